@@ -874,6 +874,13 @@ TEST(ElaborateStatic, PortConnectionsChecked)
          {},
          0,
          {"pair_1 p (.b('{i1,i0}), .y(y)) ;", "module pair_1 (", "\\pif(DW=8) .slave b [2]"}},
+        // A virtual interface naming a modport its interface lacks: once, also in a class.
+        {"virtual_interface_missing_modport",
+         bus + "module top;\n  virtual bus_if.nosuch v;\n  virtual bus_if.slave s;\n"
+               "  class agent; virtual bus_if.other w; endclass\n  initial v = null;\nendmodule\n",
+         {"F(4): ERROR: modport 'nosuch' is not defined inside interface 'bus_if' (VERI-2063)",
+          "F(6): ERROR: modport 'other' is not defined inside interface 'bus_if' (VERI-2063)"},
+         1},
         {"interconnect_net",
          "module top;\n  interconnect w;\nendmodule\n",
          {"F(2): ERROR: generic interconnect is not supported for static elaboration (VERI-1269)"}, 1},

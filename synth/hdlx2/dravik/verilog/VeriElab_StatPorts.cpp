@@ -18,11 +18,13 @@
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriVisitor.h"
 
 namespace {
 
@@ -283,7 +285,43 @@ unsigned InterfaceOfPattern(const VeriExpression *actual, const VeriIdDef *forma
     return 1;
 }
 
+// Virtual interface types (virtual bus_if.mp) whose interface declares no such modport.
+class MissingModports : public VeriVisitor {
+public:
+    MissingModports(Set *reported, VeriLibrary *library) : _reported(reported), _library(library) {}
+    void VisitTypeRef(VeriTypeRef &node) override
+    {
+        VeriVisitor::VisitTypeRef(node);
+        const VeriName *name = node.IsMarkedVirtualInterface() ? node.GetTypeName() : nullptr;
+        if (!name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix() || _reported->Get(&node)) return;
+        const VeriExpression *prefix = name->GetPrefix();
+        const VeriIdDef *interface = prefix ? prefix->GetId() : nullptr;
+        VeriModule *unit = interface && interface->IsInterfaceId() ? interface->GetModule() : nullptr;
+        // The type's name left unresolved: the interface of that name in the unit's library.
+        if (!interface && prefix && prefix->GetClassId() == ID_VeriIdRef && prefix->GetName() && _library)
+            unit = _library->GetModule(prefix->GetName(), 1, 1);
+        if (!unit || !unit->IsInterface() || !unit->LocalScope() || !unit->Name()) return;
+        const VeriIdDef *modport = unit->LocalScope()->FindLocal(name->GetSuffix());
+        if (modport && modport->IsModportId()) return;
+        _reported->Insert(&node);
+        node.Error("modport '%s' is not defined inside interface '%s'", name->GetSuffix(), unit->Name());
+    }
+
+private:
+    Set *_reported;
+    VeriLibrary *_library;
+};
+
 } // namespace
+
+void VeriStaticElaborator::CheckVirtualInterfaceModports(VeriModule *unit)
+{
+    if (!unit || !unit->GetItems()) return;
+    MissingModports check(_reported, unit->GetLibrary());
+    const Array *items = unit->GetItems();
+    for (unsigned i = 0; i < items->Size(); i++)
+        if (VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i))) item->Accept(check);
+}
 
 void VeriStaticElaborator::CheckGenericInterconnects(VeriModule *unit)
 {

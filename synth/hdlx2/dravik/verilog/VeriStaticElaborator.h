@@ -121,6 +121,8 @@ public:
     void CheckPortConnections(const VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModule *unit);
     // A generic interconnect port or declaration of the unit is refused (once a run).
     void CheckGenericInterconnects(VeriModule *unit);
+    // Virtual interface types of the unit naming a modport their interface does not declare.
+    void CheckVirtualInterfaceModports(VeriModule *unit);
 
     // ---- Bind directives (VeriElab_StatBinds.cpp) ----
     // Records the directives of the node's unit; one naming a unit alone is carried out at once.
