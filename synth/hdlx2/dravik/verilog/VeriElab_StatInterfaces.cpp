@@ -119,6 +119,8 @@ bool InstanceAndParameter(const VeriExpression *name, const VeriModule *unit, co
     const VeriExpression *prefix = name->GetPrefix();
     const char *first = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetName() : nullptr;
     const VeriIdDef *id = first ? unit->LocalScope()->FindLocal(first) : nullptr;
+    // A prefix resolved to another object (a local of that name) is no instance.
+    if (id && prefix->GetId() && prefix->GetId() != id) return false;
     const VeriModule *instantiated = id && id->IsInst() && !id->DimensionCount() ? id->GetInstantiatedUnit() : nullptr;
     const VeriIdDef *declared = instantiated && instantiated->LocalScope() ? instantiated->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
     if (!declared || !declared->IsParam() || declared->IsTypeParam()) return false;
