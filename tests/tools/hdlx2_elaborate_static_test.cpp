@@ -835,6 +835,52 @@ TEST(ElaborateStatic, PortConnectionsChecked)
          "module top(output s_t [1:0] q);\n  sub u [3:0] (.y(q));\nendmodule\n",
          {"F(4): WARNING: the actual is illegally connected to inout/output port of module 'sub', instance 'u' (VERI-1257)"}, 0,
          {"module sub", "sub u [3:0] (.y(q)) ;"}},
+        // An interface reached by a dotted name into a generate block: warned, and bound.
+        {"generated_interface_actual",
+         bus + "module core(bus_if.slave b); endmodule\nmodule top;\n"
+               "  for (genvar i = 0; i < 2; i++) begin : g bus_if bi (); end\n"
+               "  core c (.b(g[1].bi));\n  core d (.b(g[0].bi.slave));\nendmodule\n",
+         {"F(6): WARNING: illegal interface port connection 'g[1].bi' through a generate or array instance (VERI-2502)",
+          "F(7): WARNING: illegal interface port connection 'g[0].bi' through a generate or array instance (VERI-2502)"},
+         0,
+         {"core c (.b(\\g[1].bi )) ;", "core d (.b(\\g[0].bi .slave)) ;"}},
+        // Patterns and concatenations of interface actuals for an interface-array port:
+        // elements of broken arrays named element by element; checked as one actual.
+        {"pattern_actuals_right",
+         bus + "module pair(bus_if.slave b [2], output [3:0] y); assign y = b[0].d ^ b[1].d; endmodule\n"
+               "module top(output [3:0] y1, y2, y3);\n  bus_if i0 (); bus_if i1 (); bus_if arr [2] ();\n"
+               "  pair p0 (.b('{i1, i0}), .y(y1));\n  pair p1 (.b('{arr[1], arr[0]}), .y(y2));\n"
+               "  pair p2 (.b({i1.slave, i0.slave}), .y(y3));\nendmodule\n",
+         {},
+         0,
+         {"pair p0 (.b('{i1,i0}), .y(y1)) ;", "pair p1 (.b('{\\arr[1] ,\\arr[0] }), .y(y2)) ;"}},
+        {"pattern_other_interface",
+         bus + "module pair(bus_if.slave b [2]); endmodule\nmodule top;\n  bus_if i0 (); oth_if oi ();\n"
+               "  pair p (.b('{oi, i0}));\nendmodule\n",
+         {"F(3): ERROR: formal port 'b' of type 'bus_if' does not match with actual type 'oth_if' (VERI-1276)"}, 1},
+        {"pattern_size",
+         bus + "module pair(bus_if.slave b [2]); endmodule\nmodule top;\n  bus_if i0 (); bus_if i1 ();\n"
+               "  pair p (.b('{i0, i1, i0}));\nendmodule\n",
+         {"F(6): ERROR: array port 'b' is of size 2; expected an array of identical size (VERI-2026)"}, 1},
+        {"pattern_with_net",
+         bus + "module pair(bus_if.slave b [2]); endmodule\nmodule top(input [3:0] x);\n  bus_if i0 ();\n"
+               "  pair p (.b('{i0, x}));\nendmodule\n",
+         {"F(3): ERROR: formal port 'b' expects a modport or interface instance actual (VERI-1274)"}, 1},
+        // The first element binds the port: the unit gets the copy for that interface copy.
+        {"pattern_of_parameterised",
+         "interface pif #(parameter int DW = 4); logic [DW-1:0] d; modport slave(input d); endinterface\n"
+         "module pair(pif.slave b [2], output [7:0] y); assign y = 8'(b[0].DW); endmodule\n"
+         "module top(output [7:0] y);\n  pif #(8) i0 (); pif #(8) i1 ();\n  pair p (.b('{i1, i0}), .y(y));\nendmodule\n",
+         {},
+         0,
+         {"pair_1 p (.b('{i1,i0}), .y(y)) ;", "module pair_1 (", "\\pif(DW=8) .slave b [2]"}},
+        // A virtual interface naming a modport its interface lacks: once, also in a class.
+        {"virtual_interface_missing_modport",
+         bus + "module top;\n  virtual bus_if.nosuch v;\n  virtual bus_if.slave s;\n"
+               "  class agent; virtual bus_if.other w; endclass\n  initial v = null;\nendmodule\n",
+         {"F(4): ERROR: modport 'nosuch' is not defined inside interface 'bus_if' (VERI-2063)",
+          "F(6): ERROR: modport 'other' is not defined inside interface 'bus_if' (VERI-2063)"},
+         1},
         {"interconnect_net",
          "module top;\n  interconnect w;\nendmodule\n",
          {"F(2): ERROR: generic interconnect is not supported for static elaboration (VERI-1269)"}, 1},
@@ -1163,6 +1209,238 @@ endmodule
     const ToolRun again = RunTool({"-m", "sv2017", "--elaborate-static", "--top", "top", path});
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_FALSE(Has(again.out + again.err, "ERROR")) << again.out << again.err;
+}
+
+// An interface array broken into element instances is named element by element wherever a
+// statement takes an element as a virtual-interface value; a local object of the array's
+// name and an array kept whole keep their selects. Every print reads back alone.
+TEST(ElaborateStatic, BrokenInterfaceArrayElementsInStatements)
+{
+    const char *const kIf = "interface lif ();\n  logic [3:0] data;\nendinterface\n";
+    const NameCase cases[] = {
+        {"handles",
+         "module top (input logic sel);\n  lif lane [3] ();\n  virtual lif pick [3];\n  virtual lif cur;\n"
+         "  function automatic logic [3:0] peek(virtual lif v); return v.data; endfunction\n"
+         "  initial begin\n    pick[0] = lane[2];\n    cur = sel ? lane[0] : lane[1];\n"
+         "    if (cur == lane[1] && peek(lane[2]) != 0) pick[1] = lane[1];\n  end\nendmodule\n",
+         {"lif \\lane[0]  () ;", "pick[0] = \\lane[2]  ;", "(sel ? \\lane[0]  : \\lane[1] )", "(cur == \\lane[1] )",
+          "peek(\\lane[2] )", "pick[1] = \\lane[1]  ;"},
+         {"= lane[", "(lane["}},
+        {"loop_statements",
+         "module top;\n  lif lane [2] ();\n  virtual lif pick [2];\n"
+         "  for (genvar i = 0; i < 2; i++) begin : g\n    initial pick[i] = lane[1 - i];\n    assign lane[i].data = 4'(i);\n"
+         "  end\nendmodule\n",
+         {"pick[0] = \\lane[1]  ;", "assign \\lane[0] .data", "pick[1] = \\lane[0]  ;"},
+         {"= lane["}},
+        {"local_of_that_name",
+         "module top;\n  lif lane [2] ();\n  virtual lif cur;\n"
+         "  task automatic t();\n    int lane [2];\n    lane[1] = 5;\n    cur = null;\n  endtask\n"
+         "  initial cur = lane[1];\nendmodule\n",
+         {"lif \\lane[1]  () ;", "lane[1] = 5 ;", "cur = \\lane[1]  ;"},
+         {"\\lane[1]  = 5"}},
+        {"inside_block",
+         "module top;\n  virtual lif v [2];\n  for (genvar i = 0; i < 2; i++) begin : g\n    lif l [2] ();\n"
+         "    initial v[i] = l[1 - i];\n  end\nendmodule\n",
+         {"v[0] = \\g[0].l[1]  ;", "v[1] = \\g[1].l[0]  ;"},
+         {"= l[", "].l ["}},
+        // Selects of other names are left alone, their indices not evaluated (this one
+        // alone would be out of range).
+        {"other_selects",
+         "module top;\n  int vals [2] = '{3, 4};\n  lif lane [2] ();\n  virtual lif v;\n"
+         "  initial begin\n    v = lane[0];\n    if (vals['{1, 0}[0]] == 4) v = lane[1];\n  end\nendmodule\n",
+         {"v = \\lane[0]  ;", "(vals['{1,0}[0]] == 4)", "v = \\lane[1]  ;"},
+         {}},
+        // Scoped mode: the elements are declared in the kept blocks.
+        {"inside_block_scoped",
+         "module top;\n  virtual lif v [2];\n  for (genvar i = 0; i < 2; i++) begin : g\n    lif l [2] ();\n"
+         "    initial v[i] = l[1 - i];\n  end\nendmodule\n",
+         {"begin : \\g[0] ", "v[0] = \\l[1]  ;", "begin : \\g[1] ", "v[1] = \\l[0]  ;"},
+         {"= l["}},
+        {"kept_whole",
+         "module sink (lif b [2]);\n  assign b[0].data = 4'd1;\nendmodule\n"
+         "module top;\n  lif whole [2] ();\n  sink s (.b(whole));\n  virtual lif v;\n  initial v = whole[1];\nendmodule\n",
+         {"lif whole [2] () ;", "v = whole[1] ;"},
+         {"\\whole[1]"}},
+    };
+    for (const NameCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool scoped = std::string(c.name) == "inside_block_scoped";
+        const Elaborated e = Elaborate(c.name, std::string(kIf) + c.source, "top",
+                                       scoped ? std::vector<std::string>{"--set", "veri_alternative_generate_elab=1"}
+                                              : std::vector<std::string>{});
+        ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
+        const std::string top = TopModule(e.print);
+        EXPECT_TRUE(InOrder(top, c.present)) << top;
+        for (const std::string &line : c.absent) EXPECT_FALSE(Has(top, line)) << line << "\n" << top;
+        const std::string path = TempPath((std::string(c.name) + "_reread.sv").c_str());
+        WriteText(path, e.print);
+        const ToolRun again = RunTool({"-m", "sv2017", path});
+        EXPECT_EQ(again.status, 0) << again.out << again.err << e.print;
+        EXPECT_FALSE(Has(again.out + again.err, "ERROR")) << again.out << again.err;
+    }
+}
+
+// An unpacked array on a port of an instance array divides into elements, or into slices of
+// the formal's own unpacked shape; what cannot be divided so is refused (never cut as the bits
+// of a packed net). The netlists elaborated from source and print are proven equal in one run.
+TEST(ElaborateStatic, UnpackedActualsOfInstanceArrays)
+{
+    const std::string pair = "module pair (input logic [7:0] a [0:1], output logic [7:0] y [0:1]);\n"
+                             "  assign y[0] = a[0] ^ a[1];\n  assign y[1] = a[0] + a[1];\nendmodule\n"
+                             "module one (input logic [7:0] a, output logic [7:0] y);\n  assign y = ~a;\nendmodule\n";
+    struct UnpackedCase {
+        const char *name;
+        std::string top;
+        std::vector<std::string> printed;  // in order; empty for a refusal
+        const char *error;
+        // An array flat where the instance array wants a dimension of its own warns.
+        const char *warning = nullptr;
+    };
+    const char *const flat = "F(9): WARNING: connection to port 'a' has dimension of width 4, but instance array dimension is 2 "
+                             "(VERI-2025)";
+    const UnpackedCase cases[] = {
+        {"elements",
+         "module top (input logic [7:0] m [0:3], output logic [7:0] y [0:3]);\n  one u [3:0] (.a(m), .y(y));\nendmodule\n",
+         {"one \\u[3]  (.a(m[0]), .y(y[0])) ;", "one \\u[0]  (.a(m[3]), .y(y[3])) ;"},
+         nullptr},
+        {"slices_ascending",
+         "module top (input logic [7:0] q [0:3], output logic [7:0] z [0:3]);\n  pair w [0:1] (.a(q), .y(z));\nendmodule\n",
+         {"pair \\w[0]  (.a(q[0:1]), .y(z[0:1])) ;", "pair \\w[1]  (.a(q[2:3]), .y(z[2:3])) ;"},
+         nullptr, flat},
+        {"slices_descending",
+         "module top (input logic [7:0] q [3:0], output logic [7:0] z [3:0]);\n  pair w [1:0] (.a(q), .y(z));\nendmodule\n",
+         {"pair \\w[1]  (.a(q[3:2]), .y(z[3:2])) ;", "pair \\w[0]  (.a(q[1:0]), .y(z[1:0])) ;"},
+         nullptr, flat},
+        {"outer_elements",
+         "module top (input logic [7:0] r [0:1][0:1], output logic [7:0] t [0:1][0:1]);\n  pair v [0:1] (.a(r), .y(t));\n"
+         "endmodule\n",
+         {"pair \\v[0]  (.a(r[0]), .y(t[0])) ;", "pair \\v[1]  (.a(r[1]), .y(t[1])) ;"},
+         nullptr},
+        {"packed_on_unpacked_formal",
+         "module top (input logic [31:0] p, output logic [7:0] z [0:3]);\n  pair w [0:1] (.a(p), .y(z));\nendmodule\n",
+         {},
+         "F(9): ERROR: widths of the corresponding unpacked dimensions do not match (VERI-1291)"},
+        {"unpacked_on_packed_formal",
+         "module wide (input logic [15:0] a, output logic [7:0] y);\n  assign y = a[15:8] ^ a[7:0];\nendmodule\n"
+         "module top (input logic [7:0] q [0:3], output logic [7:0] z [0:1]);\n  wide u [0:1] (.a(q), .y(z));\nendmodule\n",
+         {},
+         "F(12): ERROR: widths of the corresponding unpacked dimensions do not match (VERI-1291)"},
+    };
+    ToolDir dir;
+    std::vector<EquivCase> proofs;
+    for (const UnpackedCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = pair + c.top;
+        const Elaborated e = Elaborate(std::string("unpacked_") + c.name, source);
+        if (c.error) {
+            EXPECT_EQ(e.run.status, 1) << e.run.out << e.run.err;
+            EXPECT_TRUE(Has(e.run.out + e.run.err, c.error)) << e.run.out << e.run.err;
+            EXPECT_FALSE(Has(e.print, "tmp")) << e.print;
+            continue;
+        }
+        ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        if (c.warning) {
+            EXPECT_TRUE(Has(e.run.out + e.run.err, c.warning)) << e.run.out << e.run.err;
+        } else {
+            EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
+        }
+        EXPECT_TRUE(InOrder(TopModule(e.print), c.printed)) << e.print;
+        EXPECT_FALSE(Has(e.print, "tmp")) << e.print;
+        // Both read by the RTL elaborator: the netlists must agree.
+        const std::string stem = c.name;
+        ASSERT_TRUE(WriteFile(dir.File(stem + ".sv"), source));
+        ASSERT_TRUE(WriteFile(dir.File(stem + "_print.sv"), e.print));
+        for (const char *side : {"", "_print"}) {
+            const ToolRun net = RunTool({"-m", "sv2017", "--elaborate", "--top", "top", "-o", dir.File(stem + side + ".net.v"),
+                                         dir.File(stem + side + ".sv")});
+            ASSERT_EQ(net.status, 0) << side << net.out << net.err;
+        }
+        EquivCase proof;
+        proof.name = stem;
+        proof.gold = dir.File(stem + ".net.v");
+        proof.gate = dir.File(stem + "_print.net.v");
+        proof.top = "top";
+        proofs.push_back(proof);
+    }
+    if (!HasProgram("yosys")) return;
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+}
+
+// A parameter value read through an instance of the unit (`#(.W(k.P))`) is the value of the
+// unit that instance got (its copy), with a warning; the netlists elaborated from source and
+// print are proven equal in one run. An instance placed later has no value yet: refused.
+TEST(ElaborateStatic, ParametersReadThroughInstances)
+{
+    const std::string units = "interface lif #(parameter int P = 6) (); logic [P-1:0] d; endinterface\n"
+                              "module leaf #(parameter int P = 3) (output logic [P-1:0] o); assign o = '1; endmodule\n"
+                              "module sub #(parameter int W = 4) (output logic [W-1:0] y); assign y = W'(W * 5 + 1); endmodule\n";
+    struct ThroughCase {
+        const char *name;
+        std::string top;
+        std::vector<std::string> printed;
+        std::vector<std::string> messages;
+        int status;
+    };
+    const std::string warn = ": WARNING: value of parameter 'W' cannot contain a hierarchical identifier (VERI-1993)";
+    const ThroughCase cases[] = {
+        {"interface_instances",
+         "module top (output logic [5:0] y, output logic [7:0] z);\n  lif l ();\n  lif #(.P(8)) k ();\n"
+         "  sub #(.W(l.P)) u (.y(y));\n  sub #(.W(k.P)) v (.y(z));\nendmodule\n",
+         {"\\sub(W=6)  u (.y(y)) ;", "\\sub(W=8)  v (.y(z)) ;"},
+         {"F(7)" + warn, "F(8)" + warn},
+         0},
+        {"module_instances",
+         "module top (output logic [2:0] y, output logic [4:0] z, output logic [7:0] o);\n  leaf a (.o(o[2:0]));\n  leaf #(5) b (.o(o[7:3]));\n"
+         "  sub #(.W(a.P)) u (.y(y));\n  sub #(b.P) v (.y(z));\nendmodule\n",
+         {"\\sub(W=3)  u (.y(y)) ;", "\\sub(W=5)  v (.y(z)) ;"},
+         {"F(7)" + warn, "F(8)" + warn},
+         0},
+        {"through_localparam",
+         "module top (output logic [7:0] z);\n  lif #(.P(8)) k ();\n  localparam int LP = k.P;\n"
+         "  sub #(.W(LP)) v (.y(z));\nendmodule\n",
+         {"\\sub(W=8)  v (.y(z)) ;"},
+         {},
+         0},
+        {"instance_placed_later",
+         "module top (output logic [7:0] z);\n  sub #(.W(k.P)) v (.y(z));\n  lif #(.P(8)) k ();\nendmodule\n",
+         {},
+         {"F(5)" + warn, "F(5): ERROR: value for parameter 'W' is not constant (VERI-1159)"},
+         1},
+    };
+    ToolDir dir;
+    std::vector<EquivCase> proofs;
+    for (const ThroughCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = units + c.top;
+        const Elaborated e = Elaborate(std::string("through_") + c.name, source);
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        for (const std::string &line : c.messages) EXPECT_EQ(Count(messages, line + "\n"), 1u) << line << "\n" << messages;
+        if (c.messages.empty()) {
+            EXPECT_FALSE(Has(messages, "WARNING")) << messages;
+        }
+        if (c.status) continue;
+        EXPECT_TRUE(InOrder(TopModule(e.print), c.printed)) << e.print;
+        const std::string stem = c.name;
+        ASSERT_TRUE(WriteFile(dir.File(stem + ".sv"), source));
+        ASSERT_TRUE(WriteFile(dir.File(stem + "_print.sv"), e.print));
+        for (const char *side : {"", "_print"}) {
+            const ToolRun net = RunTool({"-m", "sv2017", "--elaborate", "--top", "top", "-o", dir.File(stem + side + ".net.v"),
+                                         dir.File(stem + side + ".sv")});
+            ASSERT_EQ(net.status, 0) << side << net.out << net.err;
+        }
+        EquivCase proof;
+        proof.name = stem;
+        proof.gold = dir.File(stem + ".net.v");
+        proof.gate = dir.File(stem + "_print.net.v");
+        proof.top = "top";
+        proofs.push_back(proof);
+    }
+    if (!HasProgram("yosys")) return;
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
 }
 
 TEST(ElaborateStatic, UsageAndUnknownTop)

@@ -14,6 +14,7 @@
 #include "VeriModuleItem.h"
 #include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
+#include "VeriVisitor.h"
 
 namespace {
 
@@ -46,6 +47,12 @@ const VeriPseudoTreeNode *BoundInterface(const VeriPseudoTreeNode *parent, const
     for (unsigned level = 0; parent && port && level < kPortChainLimit; level++) {
         const VeriExpression *actual = ActualOf(instance, unit, port);
         if (!actual) return nullptr;
+        // A pattern or concatenation of interface actuals is bound by its first element.
+        if (actual->IsAssignmentPattern() || actual->IsConcat()) {
+            const Array *elements = actual->GetExpressions();
+            actual = elements && elements->Size() ? static_cast<const VeriExpression *>(elements->At(0)) : nullptr;
+            if (!actual) return nullptr;
+        }
         // A modport selection names the instance by its prefix.
         if (actual->GetClassId() == ID_VeriSelectedName) actual = actual->GetPrefix();
         if (!actual) return nullptr;
@@ -99,6 +106,71 @@ VeriIdDef *VeriStaticElaborator::InterfacePortParameter(const VeriExpression *na
     const VeriModule *unit = bound ? bound->GetUnit() : nullptr;
     VeriIdDef *param = unit && unit->LocalScope() ? unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
     return param && param->IsParam() && !param->IsTypeParam() ? param : nullptr;
+}
+
+namespace {
+
+// The instance and parameter a name inst.P names, with inst an instance declared in the
+// unit; false otherwise.
+bool InstanceAndParameter(const VeriExpression *name, const VeriModule *unit, const VeriIdDef **instance,
+                          const VeriIdDef **param)
+{
+    if (!name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix() || !unit || !unit->LocalScope()) return false;
+    const VeriExpression *prefix = name->GetPrefix();
+    const char *first = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetName() : nullptr;
+    const VeriIdDef *id = first ? unit->LocalScope()->FindLocal(first) : nullptr;
+    // A prefix resolved to another object (a local of that name) is no instance.
+    if (id && prefix->GetId() && prefix->GetId() != id) return false;
+    const VeriModule *instantiated = id && id->IsInst() && !id->DimensionCount() ? id->GetInstantiatedUnit() : nullptr;
+    const VeriIdDef *declared = instantiated && instantiated->LocalScope() ? instantiated->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    if (!declared || !declared->IsParam() || declared->IsTypeParam()) return false;
+    *instance = id;
+    *param = declared;
+    return true;
+}
+
+// A visitor finding a parameter read through an instance of the unit.
+class InstanceParameterRead : public VeriVisitor {
+public:
+    explicit InstanceParameterRead(const VeriModule *unit) : _unit(unit) {}
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        const VeriIdDef *instance = nullptr, *param = nullptr;
+        if (InstanceAndParameter(&node, _unit, &instance, &param)) found = true;
+        else VeriVisitor::VisitSelectedName(node);
+    }
+    bool found = false;
+
+private:
+    const VeriModule *_unit;
+};
+
+} // namespace
+
+VeriIdDef *VeriStaticElaborator::InstanceParameter(const VeriExpression *name, unsigned *unplaced)
+{
+    const VeriStaticElaborator *elaborator = GetCurrent();
+    const VeriPseudoTreeNode *node = elaborator ? elaborator->GetCurrentNode() : nullptr;
+    const VeriIdDef *instance = nullptr, *param = nullptr;
+    if (!node || !InstanceAndParameter(name, node->GetUnit(), &instance, &param)) return nullptr;
+    const VeriPseudoTreeNode *child = node->FindChild(instance->Name());
+    const VeriModule *unit = child && child->GetInstance() == instance ? child->GetUnit() : nullptr;
+    VeriIdDef *own = unit && unit->LocalScope() ? unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    if (!own || !own->IsParam()) {
+        *unplaced = 1;
+        return nullptr;
+    }
+    return own;
+}
+
+unsigned VeriStaticElaborator::ReadsInstanceParameter(const VeriExpression *expr)
+{
+    const VeriStaticElaborator *elaborator = GetCurrent();
+    const VeriPseudoTreeNode *node = elaborator ? elaborator->GetCurrentNode() : nullptr;
+    if (!node || !expr) return 0;
+    InstanceParameterRead read(node->GetUnit());
+    const_cast<VeriExpression *>(expr)->Accept(read);
+    return read.found ? 1 : 0;
 }
 
 char *VeriStaticElaborator::InterfaceActualsText(const VeriPseudoTreeNode *parent, const VeriIdDef *instance,
@@ -171,6 +243,26 @@ VeriExpression *ReferenceTo(VeriIdDef *element, const VeriTreeNode *at)
     return ref;
 }
 
+// Each element of the pattern or concatenation that selects an element of a broken interface
+// array (arr[k], arr[k].mp) names the element's own instance.
+void BindElementsOf(VeriExpression *list, const VeriScope *scope)
+{
+    Array *elements = list->GetExpressions();
+    for (unsigned j = 0; elements && j < elements->Size(); j++) {
+        VeriExpression *element = static_cast<VeriExpression *>(elements->At(j));
+        if (VeriIdDef *instance = ElementNamed(element, scope)) {
+            elements->Insert(j, ReferenceTo(instance, element));
+            delete element;
+            continue;
+        }
+        VeriExpression *prefix = element && element->GetClassId() == ID_VeriSelectedName ? element->GetPrefix() : nullptr;
+        if (VeriIdDef *instance = ElementNamed(prefix, scope)) {
+            VeriExpression *ref = ReferenceTo(instance, prefix);
+            if (!element->ReplaceChildExpression(prefix, ref, 1)) delete ref;
+        }
+    }
+}
+
 } // namespace
 
 void VeriStaticElaborator::BindInterfaceElementActuals(const VeriPseudoTreeNode *parent, VeriIdDef *instance)
@@ -188,6 +280,11 @@ void VeriStaticElaborator::BindInterfaceElementActuals(const VeriPseudoTreeNode 
             continue;
         }
         VeriExpression *actual = connection->GetNamedFormal() ? connection->GetConnection() : connection;
+        // The elements of a pattern or concatenation of interface actuals ('{arr[1], arr[0]}).
+        if (actual && (actual->IsAssignmentPattern() || actual->IsConcat())) {
+            BindElementsOf(actual, scope);
+            continue;
+        }
         VeriExpression *holder = connection;
         if (actual && actual->GetClassId() == ID_VeriSelectedName) {
             holder = actual;

@@ -145,9 +145,16 @@ private:
 class HierNameBinder : public VeriVisitor {
 public:
     HierNameBinder(VeriModule *unit, const Array *tops, const Map *upward)
-        : _unit(unit), _tops(tops), _upward(upward), _parents(16), _pending(4), _blocks(4)
+        : _unit(unit), _tops(tops), _upward(upward), _parents(16), _pending(4), _blocks(4), _broken(POINTER_HASH, 4)
     {
     }
+    ~HierNameBinder() override
+    {
+        MapIterator iter;
+        for (iter.First(&_broken); MapItem *item = iter.Item(); iter.Next()) delete static_cast<Set *>(item->Value());
+    }
+    HierNameBinder(const HierNameBinder &) = delete;
+    HierNameBinder &operator=(const HierNameBinder &) = delete;
 
     void PreVisitChildren(VeriTreeNode *node) override { _parents.InsertLast(node); }
     void PostVisitChildren(VeriTreeNode *) override
@@ -168,6 +175,21 @@ public:
         _pending.InsertLast(parent);
         _pending.InsertLast(&node);
         _pending.InsertLast(written);
+    }
+    // A constant select of an interface array broken into element instances (`lanes[1]`
+    // as a virtual-interface value in a statement) names the element's own instance.
+    void VisitIndexedId(VeriIndexedId &node) override
+    {
+        VeriTreeNode *parent = _parents.Size() ? static_cast<VeriTreeNode *>(_parents.At(_parents.Size() - 1)) : nullptr;
+        if (parent == &node) parent = _parents.Size() > 1 ? static_cast<VeriTreeNode *>(_parents.At(_parents.Size() - 2)) : nullptr;
+        VeriIdDef *element = parent ? BrokenElement(node) : nullptr;
+        if (!element) {
+            VeriVisitor::VisitIndexedId(node);
+            return;
+        }
+        _pending.InsertLast(parent);
+        _pending.InsertLast(&node);
+        _pending.InsertLast(new VeriIdRef(element));
     }
     // Generate blocks kept as blocks (scoped expansion) declare their own names: a name
     // written inside one starts at the innermost block that declares its first part.
@@ -195,6 +217,58 @@ public:
     }
 
 private:
+    // The names of the interface arrays the scope holds broken into element instances (each
+    // element keeps its array's name), found once per scope.
+    const Set *BrokenArrays(const VeriScope *scope)
+    {
+        if (Set *known = static_cast<Set *>(_broken.GetValue(scope))) return known;
+        Set *names = new Set(STRING_HASH, 2);
+        MapIterator ids;
+        for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
+            const VeriModule *unit = id && id->IsInst() ? id->GetInstantiatedUnit() : nullptr;
+            const VeriExpression *array = unit && unit->IsInterface() ? id->GetAttribute(" orig_array_name") : nullptr;
+            if (array && array->GetName()) names->Insert(array->GetName());
+        }
+        _broken.Insert(scope, names);
+        return names;
+    }
+
+    // The element instance "arr[k]" that a constant select of an interface array broken
+    // into elements names, declared in the innermost scope that declares the array or its
+    // elements; null for any other name, which is left as written (its index not evaluated).
+    VeriIdDef *BrokenElement(const VeriIndexedId &node)
+    {
+        const VeriExpression *prefix = node.GetPrefix();
+        const VeriExpression *index = node.GetDimensions();
+        const char *base = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetName() : nullptr;
+        if (!base || !index || index->IsRange()) return nullptr;
+        const VeriScope *scope = nullptr;
+        // Innermost scope first, the unit's own last; a scope declaring the name otherwise
+        // (an array kept whole, a local object) ends the search.
+        for (unsigned i = _parents.Size() + 1; i-- > 0;) {
+            const VeriTreeNode *holder = i ? static_cast<const VeriTreeNode *>(_parents.At(i - 1)) : nullptr;
+            const VeriScope *own = holder ? holder->LocalScope() : _unit->LocalScope();
+            if (!own) continue;
+            if (BrokenArrays(own)->Get(base)) {
+                scope = own;
+                break;
+            }
+            if (own->FindLocal(base)) return nullptr;
+        }
+        if (!scope) return nullptr;
+        VeriBaseValue *value = index->StaticEvaluateSized(0, nullptr, nullptr, 1);
+        if (!value) return nullptr;
+        char *number = Strings::itoa(value->Integer());
+        delete value;
+        char *name = Strings::concat(base, "[", number, "]");
+        Strings::free(number);
+        VeriIdDef *element = scope->FindLocal(name);
+        Strings::free(name);
+        const VeriModule *unit = element && element->IsInst() && !element->DimensionCount() ? element->GetInstantiatedUnit() : nullptr;
+        return unit && unit->IsInterface() ? element : nullptr;
+    }
+
     // The name in the elaborated units' names, or null when it stays as written.
     VeriName *Rewritten(const VeriSelectedName &node) const
     {
@@ -394,6 +468,7 @@ private:
     Array _parents;
     Array _pending;
     Array _blocks;  // scopes of the generate blocks around the node visited
+    Map _broken;  // scope -> names of the interface arrays it holds broken (Set)
 };
 
 } // namespace

@@ -657,6 +657,8 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
             actual->Error("expression size is larger than 2**%d bits", limit);
             continue;
         }
+        if (VeriStaticElaborator::ReadsInstanceParameter(actual))
+            actual->Warning("value of parameter '%s' cannot contain a hierarchical identifier", param->Name() ? param->Name() : " ");
         VeriBaseValue *value = EvaluateFor(actual, param);
         if (!value) {
             actual->Error("value for parameter '%s' is not constant", param->Name() ? param->Name() : " ");

@@ -7,19 +7,24 @@
 #include "VeriStaticElaborator.h"
 
 #include <cstdint>
+#include <string>
 
 #include "Array.h"
 #include "Message.h"
+#include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriBaseValue.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriVisitor.h"
 
 namespace {
 
@@ -202,7 +207,121 @@ const char *ModportOnArray(const VeriExpression *actual, const char **array)
     return index->IsRange() ? "with range" : nullptr;
 }
 
+// The text of a dotted name with constant element selects ("g[1].bi"), as generate
+// expansion declares the names it makes; empty for a name of another form.
+std::string DottedText(const VeriExpression *name)
+{
+    std::string text;
+    for (unsigned guard = 0; name && guard < 4096; guard++) {
+        if (name->GetClassId() == ID_VeriIdRef) return name->GetName() ? name->GetName() + text : std::string();
+        if (name->GetClassId() == ID_VeriSelectedName && name->GetSuffix()) {
+            text = "." + std::string(name->GetSuffix()) + text;
+            name = name->GetPrefix();
+            continue;
+        }
+        const VeriExpression *index = name->IsIndexedId() ? name->GetDimensions() : nullptr;
+        if (!index || index->IsRange()) return std::string();
+        VeriBaseValue *value = index->StaticEvaluateSized(0, nullptr, nullptr, 1);
+        if (!value) return std::string();
+        text = "[" + std::to_string(value->Integer()) + "]" + text;
+        delete value;
+        name = name->GetPrefix();
+    }
+    return std::string();
+}
+
+// The interface instance generate expansion made inside a generate block that a dotted
+// actual (g[1].bi, g[1].bi.slave) reaches, or null.
+const VeriIdDef *GeneratedInterfaceReached(const VeriExpression *actual, const VeriScope *scope)
+{
+    if (!actual || !scope || actual->GetClassId() != ID_VeriSelectedName) return nullptr;
+    for (const VeriExpression *name = actual; name && name->GetClassId() == ID_VeriSelectedName; name = name->GetPrefix()) {
+        const std::string text = DottedText(name);
+        const VeriIdDef *id = text.empty() ? nullptr : scope->FindLocal(text.c_str());
+        if (!id) continue;
+        const VeriModule *unit = id->IsInst() ? id->GetInstantiatedUnit() : nullptr;
+        if (unit && unit->IsInterface() && id->GetAttribute(" gen_elab_created") && id->GetAttribute(" inside_generate")) return id;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// The interface an assignment pattern or concatenation of interface actuals stands for (its
+// first element), after checking the elements against the formal: each must name an
+// interface, together as many instances as the formal's array holds, and (unless different
+// actuals are allowed) all of one interface and modport. 0 after an error (reported).
+unsigned InterfaceOfPattern(const VeriExpression *actual, const VeriIdDef *formal, InterfaceActual *out)
+{
+    const Array *elements = actual->GetExpressions();
+    uint64_t instances = 0;
+    bool counted = true;
+    const unsigned allow_different = RuntimeVariables::GetInt("veri_allow_different_interface_actuals_for_interface_port");
+    for (unsigned i = 0; elements && i < elements->Size(); i++) {
+        const VeriExpression *element = static_cast<const VeriExpression *>(elements->At(i));
+        InterfaceActual given;
+        if (!element || !InterfaceOfActual(element, &given)) {
+            formal->Error("formal port '%s' expects a modport or interface instance actual", formal->Name());
+            return 0;
+        }
+        if (!i) {
+            *out = given;
+        } else if (!allow_different && (!Strings::equal(NameOf(given.unit), NameOf(out->unit)) || !Strings::equal(given.modport, out->modport))) {
+            formal->Error("formal port '%s' expects a modport or interface instance actual", formal->Name());
+            return 0;
+        }
+        const uint64_t named = InstancesNamed(element->GetClassId() == ID_VeriSelectedName ? element->GetPrefix() : element);
+        if (!named) counted = false;
+        instances += named;
+    }
+    if (!elements || !elements->Size()) {
+        formal->Error("formal port '%s' expects a modport or interface instance actual", formal->Name());
+        return 0;
+    }
+    const uint64_t expected = formal->DimensionCount() ? ElementCount(formal, 0) : 1;
+    if (counted && expected && instances != expected && (formal->DimensionCount() || !allow_different)) {
+        actual->Error("array port '%s' is of size %u; expected an array of identical size", formal->Name(), (unsigned)expected);
+        return 0;
+    }
+    return 1;
+}
+
+// Virtual interface types (virtual bus_if.mp) whose interface declares no such modport.
+class MissingModports : public VeriVisitor {
+public:
+    MissingModports(Set *reported, VeriLibrary *library) : _reported(reported), _library(library) {}
+    void VisitTypeRef(VeriTypeRef &node) override
+    {
+        VeriVisitor::VisitTypeRef(node);
+        const VeriName *name = node.IsMarkedVirtualInterface() ? node.GetTypeName() : nullptr;
+        if (!name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix() || _reported->Get(&node)) return;
+        const VeriExpression *prefix = name->GetPrefix();
+        const VeriIdDef *interface = prefix ? prefix->GetId() : nullptr;
+        VeriModule *unit = interface && interface->IsInterfaceId() ? interface->GetModule() : nullptr;
+        // The type's name left unresolved: the interface of that name in the unit's library.
+        if (!interface && prefix && prefix->GetClassId() == ID_VeriIdRef && prefix->GetName() && _library)
+            unit = _library->GetModule(prefix->GetName(), 1, 1);
+        if (!unit || !unit->IsInterface() || !unit->LocalScope() || !unit->Name()) return;
+        const VeriIdDef *modport = unit->LocalScope()->FindLocal(name->GetSuffix());
+        if (modport && modport->IsModportId()) return;
+        _reported->Insert(&node);
+        node.Error("modport '%s' is not defined inside interface '%s'", name->GetSuffix(), unit->Name());
+    }
+
+private:
+    Set *_reported;
+    VeriLibrary *_library;
+};
+
 } // namespace
+
+void VeriStaticElaborator::CheckVirtualInterfaceModports(VeriModule *unit)
+{
+    if (!unit || !unit->GetItems()) return;
+    MissingModports check(_reported, unit->GetLibrary());
+    const Array *items = unit->GetItems();
+    for (unsigned i = 0; i < items->Size(); i++)
+        if (VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i))) item->Accept(check);
+}
 
 void VeriStaticElaborator::CheckGenericInterconnects(VeriModule *unit)
 {
@@ -244,7 +363,12 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
         const VeriExpression *actual = connection->GetNamedFormal() ? connection->GetConnection() : connection;
         if (!formal || !actual || actual->IsPortOpen()) continue;
         InterfaceActual given;
-        const unsigned names_interface = InterfaceOfActual(actual, &given);
+        unsigned names_interface = InterfaceOfActual(actual, &given);
+        const bool pattern = actual->IsAssignmentPattern() || actual->IsConcat();
+        if (pattern && elab_interface::IsInterfacePort(formal)) {
+            if (!InterfaceOfPattern(actual, formal, &given)) continue;
+            names_interface = 1;
+        }
         if (elab_interface::IsInterfacePort(formal)) {
             const VeriDataType *type = formal->GetDataType();
             if (type && type->GetDimensions()) {
@@ -259,7 +383,7 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
                               array_name ? array_name : "", indexing);
                 continue;
             }
-            if (names_interface && formal->DimensionCount()) {
+            if (names_interface && formal->DimensionCount() && !pattern) {
                 const uint64_t expected = ElementCount(formal, 0);
                 const VeriExpression *named = actual->GetClassId() == ID_VeriSelectedName ? actual->GetPrefix() : actual;
                 const uint64_t instances = InstancesNamed(named);
@@ -269,6 +393,8 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
                     continue;
                 }
             }
+            if (const VeriIdDef *generated = GeneratedInterfaceReached(actual, owner->LocalScope()))
+                actual->Warning("illegal interface port connection '%s' through a generate or array instance", generated->Name());
             if (!names_interface) {
                 if (PlainlyNoInterface(actual))
                     formal->Error("formal port '%s' expects a modport or interface instance actual", formal->Name());

@@ -134,6 +134,7 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     RegisterDefparams(node);
     RegisterBinds(node);
     CheckGenericInterconnects(unit);
+    CheckVirtualInterfaceModports(unit);
     unsigned complex = 0;
     const unsigned check_genvars = unit->GetAnalysisMode() != VERILOG_AMS;
     const Array *items = unit->GetItems();

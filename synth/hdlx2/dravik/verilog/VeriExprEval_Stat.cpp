@@ -844,6 +844,10 @@ VeriBaseValue *VeriSelectedName::StaticEvaluate(int size, VeriConstEvalFrame *fr
     VeriIdDef *param = elab_interface::ParameterOf(this);
     // Under static elaboration, a parameter of the interface an interface port is bound to.
     if (!param) param = VeriStaticElaborator::InterfacePortParameter(this);
+    // Under static elaboration, a parameter of an instance of the unit: its copy's value.
+    unsigned unplaced = 0;
+    if (!param) param = VeriStaticElaborator::InstanceParameter(this, &unplaced);
+    if (unplaced) return nullptr;
     if (param) {
         VeriIdRef ref(param);
         ref.SetLinefile(GetLinefile());

@@ -244,21 +244,47 @@ bool DimensionsOf(const VeriIdDef *id, Dimensions *dims)
     return true;
 }
 
+// The sizes of the formal's unpacked dimensions, outermost first; false when a bound is not
+// constant.
+bool UnpackedSizesOf(const VeriIdDef *formal, std::vector<uint64_t> *sizes)
+{
+    sizes->clear();
+    if (!formal || !formal->DimensionCount()) return true;
+    Dimensions dims;
+    if (!DimensionsOf(formal, &dims)) return false;
+    sizes->assign(dims.sizes.begin(), dims.sizes.begin() + dims.unpacked);
+    return true;
+}
+
+// 1 when a slice at level k (one element, or a run of elements) keeps the unpacked
+// dimensions the formal declares: an element's port takes a value of its own shape.
+bool KeepsFormalShape(const Dimensions &dims, unsigned k, uint64_t run, const std::vector<uint64_t> &formal_sizes)
+{
+    std::vector<uint64_t> kept;
+    if (k < dims.unpacked) {
+        if (run > 1) kept.push_back(run);
+        kept.insert(kept.end(), dims.sizes.begin() + k + 1, dims.sizes.begin() + dims.unpacked);
+    }
+    return kept == formal_sizes;
+}
+
 // The c slices of f bits of a name of w bits with the dimensions: each slice is one element
-// (an index) of the outermost dimension whose elements fit, or, of a packed dimension, a
-// run of them (a part select), after the index tuples of the dimensions above it, left to
-// right, all after the fixed leading indices. Null when no dimension fits.
+// (an index) of the outermost dimension whose elements fit, or a run of them (a part select
+// of a packed dimension, a slice of an unpacked one the formal has the shape of), after the
+// index tuples of the dimensions above it, left to right, all after the fixed leading
+// indices. Null when no dimension fits.
 Array *SliceDimensions(const VeriName *name, const Dimensions &dims, uint64_t w, uint64_t f, uint64_t c, const VeriTreeNode *at,
-                       const std::vector<int64_t> &fixed = {})
+                       const VeriIdDef *formal, const std::vector<int64_t> &fixed = {})
 {
     const unsigned levels = (unsigned)dims.sizes.size();
-    if (!levels || w % dims.elements) return nullptr;
+    std::vector<uint64_t> formal_sizes;
+    if (!levels || w % dims.elements || !UnpackedSizesOf(formal, &formal_sizes)) return nullptr;
     uint64_t element_width = w;
     for (unsigned k = 0; k < levels; k++) {
         element_width /= dims.sizes[k];
         if (f % element_width) continue;
         const uint64_t run = f / element_width;
-        if (!run || dims.sizes[k] % run || (run > 1 && k < dims.unpacked)) continue;
+        if (!run || dims.sizes[k] % run || !KeepsFormalShape(dims, k, run, formal_sizes)) continue;
         if (levels == 1 && fixed.empty()) return SliceName(name, dims.lefts[0], dims.rights[0], f, c, at);
         Array *result = new Array((unsigned)c);
         std::vector<uint64_t> tuple(k, 0);
@@ -322,8 +348,9 @@ Array *VeriIdRef::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal
     Dimensions dims;
     if (!id || !DimensionsOf(id, &dims)) return nullptr;
     // A packed value without dimensions of its own (a struct, an integer): bits w-1 .. 0.
-    if (dims.sizes.empty()) return dims.unpacked ? nullptr : SliceName(this, (int64_t)w - 1, 0, f, c, this);
-    return SliceDimensions(this, dims, w, f, c, this);
+    if (dims.sizes.empty())
+        return dims.unpacked || (formal && formal->DimensionCount()) ? nullptr : SliceName(this, (int64_t)w - 1, 0, f, c, this);
+    return SliceDimensions(this, dims, w, f, c, this, formal);
 }
 
 Array *VeriIndexedId::StaticElaborateActual(unsigned formal_width, VeriIdDef *formal, unsigned count, int,
@@ -359,14 +386,14 @@ Array *VeriIndexedId::StaticElaborateActual(unsigned formal_width, VeriIdDef *fo
             dims.lefts.erase(dims.lefts.begin());
             dims.rights.erase(dims.rights.begin());
             dims.sizes.erase(dims.sizes.begin());
-            return SliceDimensions(prefix, dims, w, f, c, this, {msb});
+            return SliceDimensions(prefix, dims, w, f, c, this, formal, {msb});
         }
         if ((msb >= lsb) != (dims.lefts[0] >= dims.rights[0])) return nullptr;
         dims.elements = dims.elements / dims.sizes[0] * span;
         dims.sizes[0] = span;
         dims.lefts[0] = msb;
         dims.rights[0] = lsb;
-        return SliceDimensions(prefix, dims, w, f, c, this);
+        return SliceDimensions(prefix, dims, w, f, c, this, formal);
     }
     if (span != w) return nullptr;
     return SliceName(prefix, msb, lsb, f, c, this);
@@ -769,6 +796,41 @@ private:
     const char *_name;
 };
 
+// 1 when the actual names an unpacked array or a slice of one, not one of its elements.
+bool NamesUnpacked(const VeriExpression *actual)
+{
+    unsigned indexes = 0;
+    const VeriExpression *last = nullptr;
+    if (actual && actual->IsIndexedMemoryId()) {
+        const Array *list = actual->GetIndexes();
+        indexes = list ? list->Size() : 0;
+        last = indexes ? static_cast<const VeriExpression *>(list->GetLast()) : nullptr;
+        actual = actual->GetPrefix();
+    } else if (actual && actual->IsIndexedId()) {
+        indexes = 1;
+        last = actual->GetDimensions();
+        actual = actual->GetPrefix();
+    }
+    const VeriIdDef *id = actual && actual->GetClassId() == ID_VeriIdRef ? actual->GetId() : nullptr;
+    const unsigned unpacked = id ? id->DimensionCount() : 0;
+    return unpacked > indexes || (unpacked && unpacked == indexes && last && last->IsRange());
+}
+
+// An unpacked array divided over an instance array: each of its unpacked dimensions should
+// be as wide as the instance array's dimension of the same rank.
+void WarnArrayDimensions(const VeriExpression *actual, const VeriIdDef *formal, const VeriIdDef *inst)
+{
+    const VeriIdDef *id = actual->GetClassId() == ID_VeriIdRef ? actual->GetId() : nullptr;
+    Dimensions own, array;
+    if (!id || !DimensionsOf(id, &own) || !DimensionsOf(inst, &array)) return;
+    for (unsigned k = 0; k < own.unpacked && k < array.unpacked; k++) {
+        if (own.sizes[k] == array.sizes[k]) continue;
+        actual->Warning("connection to port '%s' has dimension of width %d, but instance array dimension is %d",
+                        formal && formal->Name() ? formal->Name() : "expression", Shown(own.sizes[k]), Shown(array.sizes[k]));
+        return;
+    }
+}
+
 bool UsedWhole(VeriModuleItem *container, const VeriIdDef *array)
 {
     const Array *items = container ? container->GetItems() : nullptr;
@@ -824,12 +886,19 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
         const unsigned errors_before = MessagePrinter::ErrorCount();
         Array *pieces = actual->StaticElaborateActual((unsigned)f, formal, count, (int)inst->DimensionCount(), nullptr,
                                                       nullptr, nullptr, nullptr, 0, nullptr);
+        if (pieces && NamesUnpacked(actual) && Width(actual) != f) WarnArrayDimensions(actual, formal, inst);
         if (pieces || MessagePrinter::ErrorCount() != errors_before) return pieces;
         // An expression that cannot be cut goes whole to every element, where its width allows,
         // or an input's value is held by a temporary net that is cut instead.
         const uint64_t w = Width(actual);
         if (w == f) return Copies(actual, count);
         if (!WidthAccepted(actual, w, f, count, formal)) return nullptr;
+        // An unpacked value divides only into elements or slices of the formal's shape; bits
+        // of a packed temporary net would not stand for it.
+        if (NamesUnpacked(actual) || (formal && formal->DimensionCount())) {
+            actual->Error("widths of the corresponding unpacked dimensions do not match");
+            return nullptr;
+        }
         if (formal && (formal->GetDir() == VERI_OUTPUT || formal->GetDir() == VERI_INOUT)) {
             // What the elements drive cannot be divided: the array stays whole.
             actual->Warning("the actual is illegally connected to inout/output port of %s '%s', instance '%s'",

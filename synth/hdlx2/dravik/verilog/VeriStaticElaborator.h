@@ -101,6 +101,12 @@ public:
     // For port.P read in the unit elaborated under the current node, with port an interface
     // port: the parameter P of the interface instance the port is bound to; null otherwise.
     static VeriIdDef *InterfacePortParameter(const VeriExpression *name);
+    // For inst.P read in the unit elaborated under the current node, with inst an instance
+    // of that unit: the parameter P of the unit the instance's node got (its copy). Null
+    // otherwise; *unplaced set when the instance has no node yet (its value is not known).
+    static VeriIdDef *InstanceParameter(const VeriExpression *name, unsigned *unplaced);
+    // 1 when the expression reads a parameter through an instance (inst.P).
+    static unsigned ReadsInstanceParameter(const VeriExpression *expr);
     // The interface ports of the unit, instantiated as the instance below the parent, bound
     // to copies of their interfaces: "|port=copy" each, as one text (owned), or null.
     char *InterfaceActualsText(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, const VeriModule *unit) const;
@@ -115,6 +121,8 @@ public:
     void CheckPortConnections(const VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModule *unit);
     // A generic interconnect port or declaration of the unit is refused (once a run).
     void CheckGenericInterconnects(VeriModule *unit);
+    // Virtual interface types of the unit naming a modport their interface does not declare.
+    void CheckVirtualInterfaceModports(VeriModule *unit);
 
     // ---- Bind directives (VeriElab_StatBinds.cpp) ----
     // Records the directives of the node's unit; one naming a unit alone is carried out at once.
