@@ -118,6 +118,29 @@ const LetDesign kLetDesigns[] = {
      "  assign y = {a[3] ^ a[0], a[2] ^ a[1], a[1] ^ a[2], a[0] ^ a[3]};\n"
      "endmodule\n",
      false, "a[2] ^ a[1], a[1]", "a[2] | a[1], a[1]"},
+    // An untyped formal has its actual's sign: a signed actual compares signed against
+    // negative bounds (a saturation), an unsigned one unsigned; sign casts of let calls.
+    {"formal_takes_actual_sign",
+     "module top(input logic signed [9:0] w, input logic [9:0] u, output logic signed [9:0] y, z,\n"
+     "           output logic [7:0] s, output logic n, m);\n"
+     "  let sat8(v) = (v > 127) ? 8'sd127 : (v < -128) ? -8'sd128 : v[7:0];\n"
+     "  let neg(v) = v < 0;\n"
+     "  assign y = 10'(signed'(sat8(w)));\n"
+     "  assign z = 10'(unsigned'(sat8(w)));\n"
+     "  assign s = sat8(u);\n"
+     "  assign n = neg(w);\n"
+     "  assign m = neg(u);\n"
+     "endmodule\n",
+     "module top(input signed [9:0] w, input [9:0] u, output signed [9:0] y, z, output [7:0] s,\n"
+     "           output n, m);\n"
+     "  wire [7:0] t = (w > 127) ? 8'd127 : (w < -128) ? 8'h80 : w[7:0];\n"
+     "  assign y = {{2{t[7]}}, t};\n"
+     "  assign z = {2'b00, t};\n"
+     "  assign s = u > 127 ? 8'd127 : 8'h80;\n"
+     "  assign n = w[9];\n"
+     "  assign m = 1'b0;\n"
+     "endmodule\n",
+     false, "(w < -128) ? 8'h80", "(w < -128) ? 8'h81"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.

@@ -684,8 +684,18 @@ int64_t VeriIdRef::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *con
 
 unsigned VeriIdRef::IsSignedExpr() const
 {
-    const VeriIdDef *id = Id();
-    return id ? id->IsSigned() : 0;
+    VeriIdDef *id = Id();
+    if (!id) return 0;
+    // An untyped let or sequence formal has the sign of the actual it stands for (a formal
+    // read inside its own actual answers unsigned).
+    const VeriDataType *type = id->IsSeqPropertyFormal() ? id->GetDataType() : nullptr;
+    const VeriExpression *actual = id->IsSeqPropertyFormal() ? id->GetActualType() : nullptr;
+    if (actual && (!type || type->IsUntyped())) {
+        if (id->HasRecursionGuard()) return 0;
+        Guard guard(id);
+        return actual->IsSignedExpr();
+    }
+    return id->IsSigned();
 }
 
 int64_t VeriIndexedId::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *) const
