@@ -55,6 +55,41 @@ const Design kDesigns[] = {
      "  end\n"
      "endmodule\n",
      false, nullptr, "y.hi = a.lo", "y.lo = a.hi"},
+    // Static variables of a process's block written member by member before any whole
+    // write: a structure, a union through one member read through another, a member of a
+    // member.
+    {"block_variables_written_by_member",
+     "typedef struct packed { logic [3:0] hi; logic [3:0] lo; } half_t;\n"
+     "typedef union packed { logic [7:0] raw; half_t h; } view_t;\n"
+     "typedef struct packed { half_t p; logic v; } outer_t;\n"
+     "module top(input [7:0] a, input e, output logic [3:0] y, output logic [7:0] z, output logic [8:0] w);\n"
+     "  always_comb begin\n"
+     "    half_t s;\n"
+     "    s.hi = a[3:0];\n"
+     "    s.lo = a[7:4];\n"
+     "    y = s.hi - s.lo;\n"
+     "  end\n"
+     "  always_comb begin\n"
+     "    view_t u;\n"
+     "    u.h.lo = a[7:4];\n"
+     "    u.h.hi = ~a[3:0];\n"
+     "    z = u.raw;\n"
+     "  end\n"
+     "  always_comb begin\n"
+     "    outer_t o;\n"
+     "    o.v = e;\n"
+     "    o.p.lo = a[3:0];\n"
+     "    o.p.hi = a[7:4] & {4{e}};\n"
+     "    w = o;\n"
+     "  end\n"
+     "endmodule\n",
+     false,
+     "module top(input [7:0] a, input e, output [3:0] y, output [7:0] z, output [8:0] w);\n"
+     "  assign y = a[3:0] - a[7:4];\n"
+     "  assign z = {~a[3:0], a[7:4]};\n"
+     "  assign w = {a[7:4] & {4{e}}, a[3:0], e};\n"
+     "endmodule\n",
+     "assign z = {~a[3:0], a[7:4]}", "assign z = {a[7:4], ~a[3:0]}"},
     // A union's members overlay its bits from the least significant one; a signed member
     // extends its sign; a member is selected with a variable index.
     {"union_signed_and_variable_select",

@@ -340,6 +340,10 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
     // A variable of a subprogram call lives only in the call's data flow; a parameter is read
     // from its value.
     const unsigned param = id && id->IsParam() && part->reading;
+    // A static variable of a block of an always construct that this path has not given a
+    // value (`p.hi = a;` before any write of p) holds what the previous activation left.
+    if (id && !param && id->IsVar() && !part->kept && !id->GetElaboratedValue() && !(flow && flow->GetValue(id)))
+        elab_process::GiveStaticLocalNets(id);
     if (!id || (id->IsParam() && !param) || (!param && !id->IsNet() && !id->IsVar()) ||
         (!param && !part->kept && !id->GetElaboratedValue() && !(flow && flow->GetValue(id)))) {
         if (!elab_interface::IsThroughReportedPort(name) && !elab_interface::ReportUndeclaredInScope(name))
