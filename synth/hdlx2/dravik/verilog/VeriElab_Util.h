@@ -296,6 +296,11 @@ unsigned IsArrayReduction(const VeriExpression *name);
 // Its value for an unpacked array of bit vectors without arguments: the elements folded at
 // their width; null after the refusal of any other.
 VeriValue *EvaluateArrayReduction(const VeriExpression *name, const Array *args, int context, class VeriDataFlow *flow);
+// Whether the expression is such a reduction called with a with clause (`a.sum() with (e)`).
+unsigned IsArrayReductionWith(const VeriExpression *with);
+// Its value: e evaluated with the iterator standing for each element, the results folded at
+// the width and sign of e; null after a refusal.
+VeriValue *EvaluateArrayReductionWith(const VeriExpression *with, int context, class VeriDataFlow *flow);
 
 } // namespace elab_methods
 

@@ -418,6 +418,9 @@ VeriValue *VeriExpression::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *
         select.SetLinefile(GetLinefile());
         return select.Evaluate(context, flow, nullptr, nullptr);
     }
+    // A reduction of an array of nets with a with clause (`a.sum() with (int'(item))`).
+    if (!IsConstExpr() && elab_methods::IsArrayReductionWith(this))
+        return elab_methods::EvaluateArrayReductionWith(this, context, flow);
     // A constant expression of a kind not built here yet (a constant function call, a
     // system function of constants, a reduction of a constant array with a with expression)
     // takes the constant evaluator's value.
