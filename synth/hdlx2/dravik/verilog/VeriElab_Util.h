@@ -279,6 +279,10 @@ unsigned SpanOfSelects(const VeriExpression *name, VeriIdDef *id, const class Ve
 unsigned AssignSelects(const VeriExpression *name, VeriIdDef *id, const class VeriConstraint *type, unsigned base,
                        const class Array *indexes, unsigned first, VeriValue *value, class VeriDataFlow *flow,
                        unsigned net_type);
+// The members the selected names from base out to name pick from whole (consumed), a value of
+// the packed type (not consumed); null after a refusal.
+VeriValue *MembersOfValue(const VeriExpression *name, const VeriExpression *base, VeriValue *whole,
+                          const class VeriConstraint *type, int context);
 
 } // namespace elab_members
 
@@ -301,6 +305,10 @@ unsigned IsArrayReductionWith(const VeriExpression *with);
 // Its value: e evaluated with the iterator standing for each element, the results folded at
 // the width and sign of e; null after a refusal.
 VeriValue *EvaluateArrayReductionWith(const VeriExpression *with, int context, class VeriDataFlow *flow);
+// Whether the name is `it.index` of the iterator of the with clause being evaluated, and its
+// value there: the element's index (an int).
+unsigned IsIteratorIndex(const VeriExpression *name);
+VeriValue *EvaluateIteratorIndex(const VeriExpression *name, int context);
 
 } // namespace elab_methods
 

@@ -12,6 +12,7 @@
 #include "Array.h"
 #include "Net.h"
 #include "Strings.h"
+#include "VeriBaseValue.h"
 #include "VeriConstraint.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_Util.h"
@@ -296,6 +297,10 @@ VeriNonConstVal *Fold(unsigned method, VeriNonConstVal *result, VeriNonConstVal 
     return result;
 }
 
+// The iterator of the with clause being evaluated and the index of its present element.
+const VeriIdDef *s_iterator = nullptr;
+int s_iterator_index = 0;
+
 // The method call of a with clause and its iterator (named by the call's one argument, else
 // 'item'); the method is 0 when the clause is no reduction of an array.
 unsigned ReductionWithParts(const VeriExpression *with, VeriIdDef **iterator)
@@ -315,6 +320,20 @@ unsigned ReductionWithParts(const VeriExpression *with, VeriIdDef **iterator)
 
 } // namespace
 
+unsigned elab_methods::IsIteratorIndex(const VeriExpression *name)
+{
+    if (!s_iterator || !name || name->GetClassId() != ID_VeriSelectedName || !Strings::equal(name->GetSuffix(), "index"))
+        return 0;
+    const VeriExpression *prefix = name->GetPrefix();
+    return prefix && prefix->GetClassId() == ID_VeriIdRef && prefix->GetReferencedId() == s_iterator ? 1 : 0;
+}
+
+VeriValue *elab_methods::EvaluateIteratorIndex(const VeriExpression *, int context)
+{
+    VeriInteger index(s_iterator_index);
+    return elab_util::Fit(elab_util::FromConstant(&index, 0), context);
+}
+
 unsigned elab_methods::IsArrayReductionWith(const VeriExpression *with)
 {
     VeriIdDef *iterator = nullptr;
@@ -329,7 +348,9 @@ VeriValue *elab_methods::EvaluateArrayReductionWith(const VeriExpression *with, 
     const VeriIdDef *id = name->GetPrefix()->GetReferencedId();
     const VeriExpression *expr = with->GetRight();
     elab_util::IdShape shape;
-    if (!method || !id || !elab_util::MemoryShapeOf(id, &shape) || !shape.is_memory || !shape.width || !shape.word)
+    // (Over an array of several unpacked dimensions each element is an array: not built.)
+    if (!method || !id || !elab_util::MemoryShapeOf(id, &shape) || !shape.is_memory || !shape.width || !shape.word ||
+        shape.dims != 1 || s_iterator)
         return with->RefuseEvaluation("this array method");
     VeriValue *whole = id->EvaluateRead(flow);
     if (!whole || whole->Size() != shape.width) {
@@ -346,7 +367,12 @@ VeriValue *elab_methods::EvaluateArrayReductionWith(const VeriExpression *with, 
     const int term_context = is_signed ? -(int)width : (int)width;
     VeriNonConstVal *result = nullptr;
     unsigned failed = 0;
-    for (unsigned k = 0; !failed && k < shape.width / shape.word; k++) {
+    const unsigned count = shape.width / shape.word;
+    s_iterator = iterator;
+    for (unsigned k = 0; !failed && k < count; k++) {
+        // Word k from the least significant one; the left index's word is the most significant.
+        const int from_left = (int)(count - 1 - k);
+        s_iterator_index = shape.left <= shape.right ? shape.left + from_left : shape.left - from_left;
         local.Assign(iterator, ElementAt(whole, shape, k), 0, 0);
         VeriNonConstVal *term = elab_util::Nets(elab_util::Fit(expr->Evaluate(term_context, &local, nullptr, nullptr), term_context));
         if (!term) {
@@ -363,6 +389,7 @@ VeriValue *elab_methods::EvaluateArrayReductionWith(const VeriExpression *with, 
         result = Fold(method, result, term, with, width, is_signed);
         failed = !result;
     }
+    s_iterator = nullptr;
     delete whole;
     if (failed) {
         delete result;
