@@ -118,6 +118,78 @@ const LetDesign kLetDesigns[] = {
      "  assign y = {a[3] ^ a[0], a[2] ^ a[1], a[1] ^ a[2], a[0] ^ a[3]};\n"
      "endmodule\n",
      false, "a[2] ^ a[1], a[1]", "a[2] | a[1], a[1]"},
+    // A let call has the sign of its body: a signed result is extended by its sign into a
+    // wider target (an untyped formal, a typed one, a signed member of an untyped formal's
+    // actual), an unsigned one with zeros.
+    {"results_keep_their_sign",
+     "typedef struct packed { logic [2:0] lvl; logic signed [4:0] id; } tag_t;\n"
+     "module top(input tag_t b, input logic signed [3:0] s, input logic [3:0] u,\n"
+     "           output logic [7:0] e1, e2, e3, e4, e5);\n"
+     "  let pass(x) = x;\n"
+     "  let typed(logic signed [3:0] x) = x;\n"
+     "  let id_of(x) = x.id;\n"
+     "  assign e1 = pass(s);\n"
+     "  assign e2 = typed(u);\n"
+     "  assign e3 = id_of(b);\n"
+     "  assign e4 = pass(u);\n"
+     "  assign e5 = id_of(b) + 8'd1;\n"
+     "endmodule\n",
+     "module top(input [7:0] b, input [3:0] s, input [3:0] u, output [7:0] e1, e2, e3, e4, e5);\n"
+     "  assign e1 = {{4{s[3]}}, s};\n"
+     "  assign e2 = {{4{u[3]}}, u};\n"
+     "  assign e3 = {{3{b[4]}}, b[4:0]};\n"
+     "  assign e4 = {4'b0, u};\n"
+     "  assign e5 = {3'b0, b[4:0]} + 8'd1;\n"
+     "endmodule\n",
+     false, "assign e3 = {{3{b[4]}}, b[4:0]};", "assign e3 = {3'b0, b[4:0]};"},
+    // Members of typed formals: the formal holds its actual converted to its type (a narrower
+    // actual widened), members of members, a signed member.
+    {"typed_formal_members",
+     "typedef struct packed { logic [2:0] lvl; logic signed [4:0] id; } tag_t;\n"
+     "typedef struct packed { tag_t t; logic v; } wrap_t;\n"
+     "module top(input tag_t a, b, input logic [5:0] w, input wrap_t q, output logic up, output logic [4:0] i,\n"
+     "           output logic [2:0] l, output logic [2:0] m, output logic neg);\n"
+     "  let higher(tag_t x, tag_t y) = x.lvl > y.lvl;\n"
+     "  let id_of(tag_t x) = x.id;\n"
+     "  let lvl_of(wrap_t r) = r.v ? r.t.lvl : 3'd0;\n"
+     "  assign up = higher(a, b);\n"
+     "  assign i = id_of(w);\n"
+     "  assign l = lvl_of(q);\n"
+     "  assign m = higher(.y(a), .x(q.t)) ? 3'd5 : 3'd2;\n"
+     "  assign neg = id_of(b) < 0;\n"
+     "endmodule\n",
+     "module top(input [7:0] a, b, input [5:0] w, input [8:0] q, output up, output [4:0] i, output [2:0] l,\n"
+     "           output [2:0] m, output neg);\n"
+     "  assign up = a[7:5] > b[7:5];\n"
+     "  assign i = w[4:0];\n"
+     "  assign l = q[0] ? q[8:6] : 3'd0;\n"
+     "  assign m = q[8:6] > a[7:5] ? 3'd5 : 3'd2;\n"
+     "  assign neg = b[4];\n"
+     "endmodule\n",
+     false, "assign neg = b[4];", "assign neg = b[3];"},
+    // An untyped formal has its actual's sign: a signed actual compares signed against
+    // negative bounds (a saturation), an unsigned one unsigned; sign casts of let calls.
+    {"formal_takes_actual_sign",
+     "module top(input logic signed [9:0] w, input logic [9:0] u, output logic signed [9:0] y, z,\n"
+     "           output logic [7:0] s, output logic n, m);\n"
+     "  let sat8(v) = (v > 127) ? 8'sd127 : (v < -128) ? -8'sd128 : v[7:0];\n"
+     "  let neg(v) = v < 0;\n"
+     "  assign y = 10'(signed'(sat8(w)));\n"
+     "  assign z = 10'(unsigned'(sat8(w)));\n"
+     "  assign s = sat8(u);\n"
+     "  assign n = neg(w);\n"
+     "  assign m = neg(u);\n"
+     "endmodule\n",
+     "module top(input signed [9:0] w, input [9:0] u, output signed [9:0] y, z, output [7:0] s,\n"
+     "           output n, m);\n"
+     "  wire [7:0] t = (w > 127) ? 8'd127 : (w < -128) ? 8'h80 : w[7:0];\n"
+     "  assign y = {{2{t[7]}}, t};\n"
+     "  assign z = {2'b00, t};\n"
+     "  assign s = u > 127 ? 8'd127 : 8'h80;\n"
+     "  assign n = w[9];\n"
+     "  assign m = 1'b0;\n"
+     "endmodule\n",
+     false, "(w < -128) ? 8'h80", "(w < -128) ? 8'h81"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.

@@ -486,6 +486,59 @@ TEST(Hdlx2ElaborateDecls, RealValuesInLogicRefused)
     }
 }
 
+// A range bound that is a real value is refused at its range, never rounded into a width
+// (packed and unpacked dimensions, ports, named types, real parameters); an integer made
+// from a real builds.
+TEST(Hdlx2ElaborateDecls, RealRangeBoundsRefused)
+{
+    struct Case {
+        const char *name;
+        const char *source;
+        const char *first_error;  // null: the design builds
+    };
+    const char *real_bound = "ERROR: range index cannot be a real number (VERI-1101)";
+    const Case cases[] = {
+        {"packed_port", "module top (input logic [2:0] a,\n  output logic [2.5:0] y);\n  assign y = a;\nendmodule\n",
+         "(2): "},
+        {"unpacked_words", "module top (input logic [3:0] a, output logic [3:0] y);\n  logic [3:0] m [0:1.5];\n"
+                           "  assign m[0] = a;\n  assign y = m[0];\nendmodule\n",
+         "(2): "},
+        {"named_type", "module top #(parameter int W = 3) (input logic [3:0] a, output logic [3:0] y);\n"
+                       "  typedef logic [W * 1.5:0] t;\n  t v;\n  assign v = a;\n  assign y = v[3:0];\nendmodule\n",
+         "(2): "},
+        {"real_parameter", "module top (input logic [3:0] a, output logic [3:0] y);\n  localparam real R = 3.0;\n"
+                           "  logic [R:0] v;\n  assign v = a;\n  assign y = v;\nendmodule\n",
+         "(3): "},
+        {"child_port", "module leaf (input logic [1.5:0] i, output logic o);\n  assign o = ^i;\nendmodule\n"
+                       "module top (input logic [1:0] a, output logic y);\n  leaf u (.i(a), .o(y));\nendmodule\n",
+         "(1): "},
+        {"integer_of_a_real", "module top (input logic [3:0] a, output logic [3:0] y);\n"
+                              "  logic [$rtoi(3.5):0] v;\n  assign v = a;\n  assign y = v;\nendmodule\n",
+         nullptr},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteFile(file, c.source);
+        const ToolRun run = RunElaborate(file, "top", dir.File(std::string(c.name) + "_net.v"));
+        const std::string text = run.out + run.err;
+        if (!c.first_error) {
+            EXPECT_EQ(run.status, 0) << c.name << "\n" << text;
+            EXPECT_EQ(text.find("ERROR"), std::string::npos) << c.name << "\n" << text;
+            continue;
+        }
+        EXPECT_EQ(run.status, 1) << c.name << "\n" << text;
+        const size_t first = text.find("ERROR");
+        ASSERT_NE(first, std::string::npos) << c.name << "\n" << text;
+        EXPECT_EQ(text.compare(first, strlen(real_bound), real_bound), 0) << c.name << "\n" << text;
+        // At the line of the range.
+        const size_t line_start = text.rfind('\n', first);
+        const std::string line = text.substr(line_start == std::string::npos ? 0 : line_start + 1,
+                                             first - (line_start == std::string::npos ? 0 : line_start + 1));
+        EXPECT_NE(line.find(c.first_error), std::string::npos) << c.name << "\n" << text;
+    }
+}
+
 // Arrays without fixed words (dynamic, queues, associative ones not indexed by an
 // enumeration) are refused where they are first used, never given a false range of one
 // word; unused ones build nothing.

@@ -235,6 +235,18 @@ const ExprDesign kExprDesigns[] = {
      "  assign k = ((|v) & (|w)) + (a | b) + 4'd2;\n"
      "endmodule\n",
      false, "assign z = |w", "assign z = |v"},
+    // Casts to four-state types of values that hold x bits beside nets keep the x bits.
+    {"four_state_casts_of_unknown_bits",
+     "module top(input logic [3:0] a, b, output logic [7:0] y, output logic [5:0] z);\n"
+     "  typedef logic [7:0] byte_t;\n"
+     "  assign y = byte_t'({a, 4'bx});\n"
+     "  assign z = 6'({2'bx, b});\n"
+     "endmodule\n",
+     "module top(input [3:0] a, b, output [7:0] y, output [5:0] z);\n"
+     "  assign y = {a, 4'bx};\n"
+     "  assign z = {2'bx, b};\n"
+     "endmodule\n",
+     false, "assign z = {2'bx, b}", "assign z = {2'bx, ~b}"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.

@@ -340,6 +340,16 @@ const Design kDesigns[] = {
     {"block_static_latch", "input en, input [3:0] a, output logic [3:0] y", true,
      "always @* begin : b\n    logic [3:0] t;\n    if (en) t = a;\n    y = t;\n  end",
      "reg [3:0] t;\n  always @* if (en) t = a;\n  assign y = en ? a : t;"},
+    // String formals given constant texts (by position, by name, by default) that the body
+    // only prints; the call's other work is built.
+    {"string_formals_of_messages", "input [3:0] a, input [3:0] b, output logic [3:0] y, output logic [3:0] z", false,
+     "function automatic logic [3:0] step(input string tag, input logic [3:0] v, input string unit_name = \"u\");\n"
+     "    $display(\"%s.%s %0d\", unit_name, tag, v);\n"
+     "    return v + 4'd1;\n"
+     "  endfunction\n"
+     "  always_comb y = step(\"inc\", a);\n"
+     "  always_comb z = step(.v(b ^ a), .unit_name(\"top\"), .tag(\"x\"));",
+     "assign y = a + 4'd1;\n  assign z = (b ^ a) + 4'd1;"},
 };
 
 std::string DesignText(const Design &d, bool reference = false)
@@ -619,6 +629,10 @@ TEST(Hdlx2ElaborateProcess, Messages)
         {"reg q; wire c, d, e; always @(posedge c or d) q <= e;", {},
          "no support for synthesis of mixed edge and level triggers; assuming level triggers only. (VERI-1084)", false},
         {"logic q; wire c, d; always_ff @(c) q <= d;", {}, "always_ff block does not infer flop (VERI-2600)", false},
+        // A string formal holds only a constant text.
+        {"logic [3:0] y; wire [3:0] a;\n  function automatic logic [3:0] f(input string s); return a; endfunction\n"
+         "  always_comb y = f(string'(a));",
+         {}, "this subprogram argument is not yet supported for synthesis (VERI-1333)", true},
         {"reg [3:0] y; wire [3:0] a; always @* begin y = 0; while (a != y) y = y + 1; end", {},
          "non-constant loop count limit 250 exceeded (VERI-2568)", true},
         {"reg [3:0] y; always @* begin y = 0; forever y = y + 1; end", {},

@@ -55,6 +55,41 @@ const Design kDesigns[] = {
      "  end\n"
      "endmodule\n",
      false, nullptr, "y.hi = a.lo", "y.lo = a.hi"},
+    // Static variables of a process's block written member by member before any whole
+    // write: a structure, a union through one member read through another, a member of a
+    // member.
+    {"block_variables_written_by_member",
+     "typedef struct packed { logic [3:0] hi; logic [3:0] lo; } half_t;\n"
+     "typedef union packed { logic [7:0] raw; half_t h; } view_t;\n"
+     "typedef struct packed { half_t p; logic v; } outer_t;\n"
+     "module top(input [7:0] a, input e, output logic [3:0] y, output logic [7:0] z, output logic [8:0] w);\n"
+     "  always_comb begin\n"
+     "    half_t s;\n"
+     "    s.hi = a[3:0];\n"
+     "    s.lo = a[7:4];\n"
+     "    y = s.hi - s.lo;\n"
+     "  end\n"
+     "  always_comb begin\n"
+     "    view_t u;\n"
+     "    u.h.lo = a[7:4];\n"
+     "    u.h.hi = ~a[3:0];\n"
+     "    z = u.raw;\n"
+     "  end\n"
+     "  always_comb begin\n"
+     "    outer_t o;\n"
+     "    o.v = e;\n"
+     "    o.p.lo = a[3:0];\n"
+     "    o.p.hi = a[7:4] & {4{e}};\n"
+     "    w = o;\n"
+     "  end\n"
+     "endmodule\n",
+     false,
+     "module top(input [7:0] a, input e, output [3:0] y, output [7:0] z, output [8:0] w);\n"
+     "  assign y = a[3:0] - a[7:4];\n"
+     "  assign z = {~a[3:0], a[7:4]};\n"
+     "  assign w = {a[7:4] & {4{e}}, a[3:0], e};\n"
+     "endmodule\n",
+     "assign z = {~a[3:0], a[7:4]}", "assign z = {a[7:4], ~a[3:0]}"},
     // A union's members overlay its bits from the least significant one; a signed member
     // extends its sign; a member is selected with a variable index.
     {"union_signed_and_variable_select",
@@ -255,6 +290,38 @@ const Design kDesigns[] = {
      "  assign q = s ^ x;\n"
      "endmodule\n",
      "assign p = a * b * c;", "assign p = a * b + c;"},
+    // Reductions with a with clause: the clause's expression for each element (the iterator
+    // 'item' or the one the call names, its index() the element's index in either range
+    // direction), folded at the expression's width and sign, in a process and in continuous
+    // assignments.
+    {"array_reductions_with_clause",
+     "module top(input logic [3:0] a [4], input logic signed [3:0] s [3], input logic [3:0] d [3:1],\n"
+     "           output logic [7:0] y, output logic [2:0] n, output logic signed [7:0] z, output logic [7:0] p,\n"
+     "           output logic [3:0] m, output logic [5:0] q, output logic [7:0] r);\n"
+     "  always_comb begin\n"
+     "    y = a.sum() with (8'(item) * 8'd2);\n"
+     "    n = a.sum(x) with (3'(x > 4'd5));\n"
+     "  end\n"
+     "  assign z = s.sum() with (8'(item));\n"
+     "  assign p = a.xor() with (8'(item) << 1);\n"
+     "  assign m = a.and() with (item | 4'b0001);\n"
+     "  assign q = a.sum() with (item.index < 2 ? 6'(item) : 6'd0);\n"
+     "  always_comb r = d.sum(e) with (8'(e) * 8'(e.index));\n"
+     "endmodule\n",
+     false,
+     "module top(input [15:0] a, input [11:0] s, input [11:0] d, output [7:0] y, output [2:0] n,\n"
+     "           output signed [7:0] z, output [7:0] p, output [3:0] m, output [5:0] q, output [7:0] r);\n"
+     "  wire [3:0] a0 = a[15:12], a1 = a[11:8], a2 = a[7:4], a3 = a[3:0];\n"
+     "  wire signed [7:0] e0 = $signed(s[11:8]), e1 = $signed(s[7:4]), e2 = $signed(s[3:0]);\n"
+     "  assign y = 2 * (a0 + a1 + a2 + a3);\n"
+     "  assign n = (a0 > 5) + (a1 > 5) + (a2 > 5) + (a3 > 5);\n"
+     "  assign z = e0 + e1 + e2;\n"
+     "  assign p = ({4'b0, a0} << 1) ^ ({4'b0, a1} << 1) ^ ({4'b0, a2} << 1) ^ ({4'b0, a3} << 1);\n"
+     "  assign m = (a0 & a1 & a2 & a3) | 4'b0001;\n"
+     "  assign q = a0 + a1;\n"
+     "  assign r = d[11:8] * 3 + d[7:4] * 2 + d[3:0];\n"
+     "endmodule\n",
+     "assign n = (a0 > 5) + (a1 > 5)", "assign n = (a0 > 5) + (a1 > 4)"},
     // An interface port with a modport: one port per member, named by the port.
     {"interface_port_of_top",
      "interface bus_if(input logic clk);\n"
@@ -1032,6 +1099,10 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
          "typedef enum logic [1:0] {A, B, C} e_t;\nmodule top(input e_t s, input [1:0] k, output e_t y); "
          "assign y = s.next(k); endmodule",
          "next with non-constant argument is not supported for synthesis (VERI-2101)", true},
+        // A with clause over an array of several unpacked dimensions (each element an array).
+        {"reduction_with_clause_of_subarrays",
+         "module top(input [3:0] a [2][3], output [5:0] y); assign y = a.sum() with (6'(item[0])); endmodule",
+         "this array method is not yet supported for synthesis (VERI-1333)", true},
         {"continuous_write_through_variable_index",
          "module top(input [1:0] j, input [3:0] b, output pair_t [3:0] y); assign y[j].hi = b; endmodule",
          "an assignment target with a variable index is not yet supported for synthesis (VERI-1333)", true},

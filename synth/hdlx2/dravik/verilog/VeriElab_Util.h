@@ -279,6 +279,10 @@ unsigned SpanOfSelects(const VeriExpression *name, VeriIdDef *id, const class Ve
 unsigned AssignSelects(const VeriExpression *name, VeriIdDef *id, const class VeriConstraint *type, unsigned base,
                        const class Array *indexes, unsigned first, VeriValue *value, class VeriDataFlow *flow,
                        unsigned net_type);
+// The members the selected names from base out to name pick from whole (consumed), a value of
+// the packed type (not consumed); null after a refusal.
+VeriValue *MembersOfValue(const VeriExpression *name, const VeriExpression *base, VeriValue *whole,
+                          const class VeriConstraint *type, int context);
 
 } // namespace elab_members
 
@@ -296,6 +300,15 @@ unsigned IsArrayReduction(const VeriExpression *name);
 // Its value for an unpacked array of bit vectors without arguments: the elements folded at
 // their width; null after the refusal of any other.
 VeriValue *EvaluateArrayReduction(const VeriExpression *name, const Array *args, int context, class VeriDataFlow *flow);
+// Whether the expression is such a reduction called with a with clause (`a.sum() with (e)`).
+unsigned IsArrayReductionWith(const VeriExpression *with);
+// Its value: e evaluated with the iterator standing for each element, the results folded at
+// the width and sign of e; null after a refusal.
+VeriValue *EvaluateArrayReductionWith(const VeriExpression *with, int context, class VeriDataFlow *flow);
+// Whether the name is `it.index` of the iterator of the with clause being evaluated, and its
+// value there: the element's index (an int).
+unsigned IsIteratorIndex(const VeriExpression *name);
+VeriValue *EvaluateIteratorIndex(const VeriExpression *name, int context);
 
 } // namespace elab_methods
 

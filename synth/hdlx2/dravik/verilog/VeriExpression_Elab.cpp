@@ -418,6 +418,9 @@ VeriValue *VeriExpression::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *
         select.SetLinefile(GetLinefile());
         return select.Evaluate(context, flow, nullptr, nullptr);
     }
+    // A reduction of an array of nets with a with clause (`a.sum() with (int'(item))`).
+    if (!IsConstExpr() && elab_methods::IsArrayReductionWith(this))
+        return elab_methods::EvaluateArrayReductionWith(this, context, flow);
     // A constant expression of a kind not built here yet (a constant function call, a
     // system function of constants, a reduction of a constant array with a with expression)
     // takes the constant evaluator's value.
@@ -722,9 +725,16 @@ VeriValue *VeriCast::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *contex
     // The cast's width and sign; a type of bits only (no real, string or unpacked type).
     const unsigned size = ElaboratedSize(flow), is_signed = IsSignedExpr();
     VeriConstraint *type = EvaluateTypeInNewFrame(nullptr, flow, nullptr);
-    const unsigned bits_only = type && !type->IsRealType() && !type->IsString() &&
-                               (!type->IsArrayConstraint() || type->IsPacked()) && type->NumOfBits() == size;
+    unsigned bits_only = type && !type->IsRealType() && !type->IsString() &&
+                         (!type->IsArrayConstraint() || type->IsPacked()) && type->NumOfBits() == size;
+    const unsigned typed = type ? 1 : 0, two_state = !type || type->IsTwoState();
     delete type;
+    // A sign cast of an operand that has no type of its own (a let call) takes the bits of
+    // the operand's value.
+    const VeriDataType *target_type = _target_type && _target_type->IsDataType() ? _target_type->AsDataType() : nullptr;
+    if (!bits_only && !typed && target_type && target_type->GetClassId() == ID_VeriDataType && !target_type->GetType() &&
+        !target_type->GetDimensions() && (target_type->GetSigning() == VERI_SIGNED || target_type->GetSigning() == VERI_UNSIGNED))
+        bits_only = 1;
     if (!size || !bits_only || HasRealOperand(_expr, nullptr)) return RefuseEvaluation("this cast");
     if (!elab_util::WidthFits(this, size)) return nullptr;
     // The expression at the larger of both sizes with its own sign, then brought to the cast.
@@ -733,7 +743,7 @@ VeriValue *VeriCast::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *contex
                            Context(own > size ? own : size, _expr->IsSignedExpr()));
     VeriNonConstVal *nets = elab_util::Nets(value);
     if (!nets) return nullptr;
-    if (nets->HasXZ()) {
+    if (two_state && nets->HasXZ()) {
         // A two-state type turns x and z into 0; that is not built here.
         delete nets;
         return RefuseEvaluation("a cast of a value with x or z bits");

@@ -340,6 +340,10 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
     // A variable of a subprogram call lives only in the call's data flow; a parameter is read
     // from its value.
     const unsigned param = id && id->IsParam() && part->reading;
+    // A static variable of a block of an always construct that this path has not given a
+    // value (`p.hi = a;` before any write of p) holds what the previous activation left.
+    if (id && !param && id->IsVar() && !part->kept && !id->GetElaboratedValue() && !(flow && flow->GetValue(id)))
+        elab_process::GiveStaticLocalNets(id);
     if (!id || (id->IsParam() && !param) || (!param && !id->IsNet() && !id->IsVar()) ||
         (!param && !part->kept && !id->GetElaboratedValue() && !(flow && flow->GetValue(id)))) {
         if (!elab_interface::IsThroughReportedPort(name) && !elab_interface::ReportUndeclaredInScope(name))
@@ -569,6 +573,33 @@ unsigned elab_members::AssignSelects(const VeriExpression *name, VeriIdDef *id, 
     return AssignWalked(name, part, base, value, flow, net_type);
 }
 
+VeriValue *elab_members::MembersOfValue(const VeriExpression *name, const VeriExpression *base, VeriValue *whole,
+                                        const VeriConstraint *type, int context)
+{
+    std::vector<const VeriExpression *> steps;
+    for (const VeriExpression *step = name; step && step != base; step = step->GetPrefix()) {
+        if (step->GetClassId() != ID_VeriSelectedName) break;
+        steps.push_back(step);
+    }
+    Part part;
+    PartGuard guard{part};
+    part.type = type ? type->CopyWithElements() : nullptr;
+    part.width = whole ? whole->Size() : 0;
+    unsigned ok = whole && type && type->NumOfBits() == whole->Size() && !steps.empty() && steps.back()->GetPrefix() == base;
+    if (!ok) Refuse(name, "this member of a value that is not a packed structure");
+    for (size_t i = steps.size(); ok && i-- > 0;) ok = MemberStep(steps[i], steps[i]->GetSuffix(), &part);
+    if (!ok || part.offset < 0 || part.offset + part.width > whole->Size()) {
+        delete whole;
+        return nullptr;
+    }
+    VeriValue *member = whole->SelectRange(part.width, (unsigned)part.offset, VeriNode::X());
+    delete whole;
+    if (!member) return nullptr;
+    if (part.type && part.type->IsSigned()) member->SetSigned();
+    else member->ClearSigned();
+    return elab_util::Fit(member, context);
+}
+
 unsigned elab_members::IsScopePartName(const VeriExpression *name)
 {
     for (const VeriExpression *prefix = name ? name->GetPrefix() : nullptr; prefix; prefix = prefix->GetPrefix()) {
@@ -655,6 +686,7 @@ VeriValue *VeriSelectedName::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
 {
     if (GetClassId() == ID_VeriSelectedName && elab_methods::IsArrayReduction(this))
         return elab_methods::EvaluateArrayReduction(this, nullptr, context, flow);
+    if (elab_methods::IsIteratorIndex(this)) return elab_methods::EvaluateIteratorIndex(this, context);
     if (GetClassId() == ID_VeriSelectedName) {
         const VeriExpression *base = _prefix;
         while (base && base->GetClassId() == ID_VeriSelectedName) base = base->GetPrefix();

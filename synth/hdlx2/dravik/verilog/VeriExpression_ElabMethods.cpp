@@ -12,10 +12,13 @@
 #include "Array.h"
 #include "Net.h"
 #include "Strings.h"
+#include "VeriBaseValue.h"
 #include "VeriConstraint.h"
+#include "VeriDataFlow.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriScope.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 
@@ -264,6 +267,137 @@ unsigned ReductionMethod(const VeriExpression *name)
 
 unsigned elab_methods::IsArrayReduction(const VeriExpression *name) { return ReductionMethod(name) ? 1 : 0; }
 
+namespace {
+
+// The elements of an unpacked array's value in index order from the least significant word.
+VeriNonConstVal *ElementAt(const VeriValue *whole, const elab_util::IdShape &shape, unsigned k)
+{
+    Array *nets = new Array(shape.word);
+    for (unsigned b = shape.word; b-- > 0;) nets->InsertLast(whole->GetNet(k * shape.word + b));
+    VeriNonConstVal *element = new VeriNonConstVal(nets);
+    if (shape.is_signed) element->SetSigned();
+    return element;
+}
+
+// One step of a fold: the result at the given width and sign (null after an error).
+VeriNonConstVal *Fold(unsigned method, VeriNonConstVal *result, VeriNonConstVal *element, const VeriExpression *at,
+                      unsigned width, unsigned is_signed)
+{
+    switch (method) {
+    case VERI_SYS_CALL_SUM: result = VeriNonConstVal::Addition(result, element, VeriNode::Gnd(), at); break;
+    case VERI_SYS_CALL_PRODUCT: result = VeriNonConstVal::Multiplication(result, element, at); break;
+    case VERI_SYS_CALL_AND: result = VeriNonConstVal::BitwiseOperation(result, element, VERI_REDAND, at); break;
+    case VERI_SYS_CALL_OR: result = VeriNonConstVal::BitwiseOperation(result, element, VERI_REDOR, at); break;
+    default: result = VeriNonConstVal::BitwiseOperation(result, element, VERI_REDXOR, at); break;
+    }
+    if (!result) return nullptr;
+    result->Resize(width);
+    if (is_signed) result->SetSigned();
+    else result->ClearSigned();
+    return result;
+}
+
+// The iterator of the with clause being evaluated and the index of its present element.
+const VeriIdDef *s_iterator = nullptr;
+int s_iterator_index = 0;
+
+// The method call of a with clause and its iterator (named by the call's one argument, else
+// 'item'); the method is 0 when the clause is no reduction of an array.
+unsigned ReductionWithParts(const VeriExpression *with, VeriIdDef **iterator)
+{
+    *iterator = nullptr;
+    if (!with || with->GetClassId() != ID_VeriWithExpr || !with->GetRight() || with->GetRight()->IsRange()) return 0;
+    const VeriExpression *call = with->GetLeft();
+    if (!call || !call->IsFunctionCall()) return 0;
+    const unsigned method = ReductionMethod(call->GetPrefix());
+    const Array *args = call->GetArguments();
+    if (!method || (args && args->Size() > 1)) return 0;
+    const VeriExpression *named = args && args->Size() ? static_cast<const VeriExpression *>(args->At(0)) : nullptr;
+    VeriScope *scope = with->LocalScope();
+    *iterator = scope ? scope->FindLocal(named && named->GetName() ? named->GetName() : "item") : nullptr;
+    return *iterator ? method : 0;
+}
+
+} // namespace
+
+unsigned elab_methods::IsIteratorIndex(const VeriExpression *name)
+{
+    if (!s_iterator || !name || name->GetClassId() != ID_VeriSelectedName || !Strings::equal(name->GetSuffix(), "index"))
+        return 0;
+    const VeriExpression *prefix = name->GetPrefix();
+    return prefix && prefix->GetClassId() == ID_VeriIdRef && prefix->GetReferencedId() == s_iterator ? 1 : 0;
+}
+
+VeriValue *elab_methods::EvaluateIteratorIndex(const VeriExpression *, int context)
+{
+    VeriInteger index(s_iterator_index);
+    return elab_util::Fit(elab_util::FromConstant(&index, 0), context);
+}
+
+unsigned elab_methods::IsArrayReductionWith(const VeriExpression *with)
+{
+    VeriIdDef *iterator = nullptr;
+    return ReductionWithParts(with, &iterator) ? 1 : 0;
+}
+
+VeriValue *elab_methods::EvaluateArrayReductionWith(const VeriExpression *with, int context, VeriDataFlow *flow)
+{
+    VeriIdDef *iterator = nullptr;
+    const unsigned method = ReductionWithParts(with, &iterator);
+    const VeriExpression *name = with->GetLeft()->GetPrefix();
+    const VeriIdDef *id = name->GetPrefix()->GetReferencedId();
+    const VeriExpression *expr = with->GetRight();
+    elab_util::IdShape shape;
+    // (Over an array of several unpacked dimensions each element is an array: not built.)
+    if (!method || !id || !elab_util::MemoryShapeOf(id, &shape) || !shape.is_memory || !shape.width || !shape.word ||
+        shape.dims != 1 || s_iterator)
+        return with->RefuseEvaluation("this array method");
+    VeriValue *whole = id->EvaluateRead(flow);
+    if (!whole || whole->Size() != shape.width) {
+        delete whole;
+        return with->RefuseEvaluation("this array method");
+    }
+    // The iterator's value lives in a flow of the clause only.
+    VeriDataFlow local(flow, nullptr, flow ? flow->Clock() : nullptr, 0);
+    const unsigned width = expr->ElaboratedSize(&local), is_signed = expr->IsSignedExpr();
+    if (!width) {
+        delete whole;
+        return with->RefuseEvaluation("this array method");
+    }
+    const int term_context = is_signed ? -(int)width : (int)width;
+    VeriNonConstVal *result = nullptr;
+    unsigned failed = 0;
+    const unsigned count = shape.width / shape.word;
+    s_iterator = iterator;
+    for (unsigned k = 0; !failed && k < count; k++) {
+        // Word k from the least significant one; the left index's word is the most significant.
+        const int from_left = (int)(count - 1 - k);
+        s_iterator_index = shape.left <= shape.right ? shape.left + from_left : shape.left - from_left;
+        local.Assign(iterator, ElementAt(whole, shape, k), 0, 0);
+        VeriNonConstVal *term = elab_util::Nets(elab_util::Fit(expr->Evaluate(term_context, &local, nullptr, nullptr), term_context));
+        if (!term) {
+            failed = 1;
+            break;
+        }
+        term->Resize(width);
+        if (is_signed) term->SetSigned();
+        else term->ClearSigned();
+        if (!result) {
+            result = term;
+            continue;
+        }
+        result = Fold(method, result, term, with, width, is_signed);
+        failed = !result;
+    }
+    s_iterator = nullptr;
+    delete whole;
+    if (failed) {
+        delete result;
+        return nullptr;
+    }
+    return result ? elab_util::Fit(result, context) : nullptr;
+}
+
 VeriValue *elab_methods::EvaluateArrayReduction(const VeriExpression *name, const Array *args, int context,
                                                 VeriDataFlow *flow)
 {
@@ -286,25 +420,13 @@ VeriValue *elab_methods::EvaluateArrayReduction(const VeriExpression *name, cons
     // method's operation at the element's width.
     VeriNonConstVal *result = nullptr;
     for (unsigned k = 0; k < shape.width / shape.word; k++) {
-        Array *nets = new Array(shape.word);
-        for (unsigned b = shape.word; b-- > 0;) nets->InsertLast(whole->GetNet(k * shape.word + b));
-        VeriNonConstVal *element = new VeriNonConstVal(nets);
-        if (shape.is_signed) element->SetSigned();
+        VeriNonConstVal *element = ElementAt(whole, shape, k);
         if (!result) {
             result = element;
             continue;
         }
-        switch (method) {
-        case VERI_SYS_CALL_SUM: result = VeriNonConstVal::Addition(result, element, VeriNode::Gnd(), name); break;
-        case VERI_SYS_CALL_PRODUCT: result = VeriNonConstVal::Multiplication(result, element, name); break;
-        case VERI_SYS_CALL_AND: result = VeriNonConstVal::BitwiseOperation(result, element, VERI_REDAND, name); break;
-        case VERI_SYS_CALL_OR: result = VeriNonConstVal::BitwiseOperation(result, element, VERI_REDOR, name); break;
-        default: result = VeriNonConstVal::BitwiseOperation(result, element, VERI_REDXOR, name); break;
-        }
+        result = Fold(method, result, element, name, shape.word, shape.is_signed);
         if (!result) break;
-        result->Resize(shape.word);
-        if (shape.is_signed) result->SetSigned();
-        else result->ClearSigned();
     }
     delete whole;
     if (!result) return nullptr;

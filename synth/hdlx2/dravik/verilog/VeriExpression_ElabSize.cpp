@@ -11,6 +11,7 @@
 #include "VeriBaseValue.h"
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
+#include "VeriCopy.h"
 #include "VeriExprEval_Util.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
@@ -601,7 +602,10 @@ unsigned VeriFunctionCall::IsSignedExpr() const
     if (id && id->IsLetId()) {
         if (LetBinding::Exhausted()) return 0;
         LetBinding binding(id, _args);
-        return _func_name->IsSignedExpr();
+        // The sign of the let's body with the arguments bound.
+        const VeriModuleItem *decl = id->GetModuleItem();
+        const VeriExpression *body = decl ? decl->GetExpression() : nullptr;
+        return body ? body->IsSignedExpr() : 0;
     }
     if (!id && elab_hier::IsCallThroughInstance(this)) return elab_hier::CallSizeSign(this) < 0;
     return _func_name ? _func_name->IsSignedExpr() : 0;
@@ -684,8 +688,18 @@ int64_t VeriIdRef::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *con
 
 unsigned VeriIdRef::IsSignedExpr() const
 {
-    const VeriIdDef *id = Id();
-    return id ? id->IsSigned() : 0;
+    VeriIdDef *id = Id();
+    if (!id) return 0;
+    // An untyped let or sequence formal has the sign of the actual it stands for (a formal
+    // read inside its own actual answers unsigned).
+    const VeriDataType *type = id->IsSeqPropertyFormal() ? id->GetDataType() : nullptr;
+    const VeriExpression *actual = id->IsSeqPropertyFormal() ? id->GetActualType() : nullptr;
+    if (actual && (!type || type->IsUntyped())) {
+        if (id->HasRecursionGuard()) return 0;
+        Guard guard(id);
+        return actual->IsSignedExpr();
+    }
+    return id->IsSigned();
 }
 
 int64_t VeriIndexedId::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *) const
@@ -890,6 +904,28 @@ int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
 unsigned VeriSelectedName::IsSignedExpr() const
 {
     if (!_prefix) return 0;
+    // A member of an untyped let formal: the same member of the actual it stands for.
+    const VeriExpression *base = _prefix;
+    while (base->GetClassId() == ID_VeriSelectedName && base->GetPrefix()) base = base->GetPrefix();
+    VeriIdDef *formal = base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    const VeriDataType *formal_type = formal && elab_util::IsLetFormal(formal) ? formal->GetDataType() : nullptr;
+    VeriExpression *actual = formal && elab_util::IsLetFormal(formal) ? formal->GetActualType() : nullptr;
+    if (actual && (!formal_type || formal_type->IsUntyped()) && !formal->HasRecursionGuard()) {
+        Array suffixes(2);
+        for (const VeriExpression *step = this; step != base; step = step->GetPrefix())
+            suffixes.InsertLast(const_cast<char *>(step->GetSuffix()));
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        VeriExpression *member = actual->CopyExpr(copies);
+        for (unsigned i = suffixes.Size(); i-- > 0;) {
+            const char *suffix = static_cast<const char *>(suffixes.At(i));
+            member = new VeriSelectedName(static_cast<VeriName *>(member), Strings::dup(suffix ? suffix : ""));
+            member->SetLinefile(GetLinefile());
+        }
+        Guard guard(formal);
+        const unsigned is_signed = member->IsSignedExpr();
+        delete member;
+        return is_signed;
+    }
     if (const VeriIdDef *member = elab_interface::MemberOf(this, nullptr, 1)) return member->IsSigned();
     if (const VeriIdDef *function = FunctionOfAnyElement(this)) return function->IsSigned();
     if (const VeriIdDef *type = elab_interface::TypeOf(this)) return type->IsSigned();

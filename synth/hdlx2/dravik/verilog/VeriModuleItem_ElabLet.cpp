@@ -4,6 +4,7 @@
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriConstraint.h"
 #include "VeriCopy.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_Util.h"
@@ -133,8 +134,18 @@ VeriValue *elab_util::EvaluateLetFormalMember(const VeriExpression *name, VeriId
     const VeriExpression *read = actual ? actual : formal->GetInitialValue();
     const VeriDataType *type = formal->GetDataType();
     const unsigned cls = read ? read->GetClassId() : 0;
-    if ((type && !type->IsUntyped()) ||
-        (cls != ID_VeriIdRef && cls != ID_VeriSelectedName && cls != ID_VeriIndexedId))
+    if (read && type && !type->IsUntyped()) {
+        // A typed formal holds its actual converted to its type: the members are its bits.
+        const VeriExpression *base = name;
+        while (base && base->GetClassId() == ID_VeriSelectedName) base = base->GetPrefix();
+        VeriConstraint *formal_type = formal->CreateConstraintDispatch(nullptr, nullptr, 0);
+        VeriValue *whole = formal_type ? elab_util::EvaluateLetFormal(base, formal, 0, flow) : nullptr;
+        VeriValue *value = whole ? elab_members::MembersOfValue(name, base, whole, formal_type, context) : nullptr;
+        if (!formal_type) name->RefuseEvaluation("this member of a let argument");
+        delete formal_type;
+        return value;
+    }
+    if (cls != ID_VeriIdRef && cls != ID_VeriSelectedName && cls != ID_VeriIndexedId)
         return name->RefuseEvaluation("this member of a let argument");
     // The members from the formal outwards, put on a copy of the actual.
     Array suffixes(2);

@@ -222,12 +222,46 @@ unsigned ElaborateRealDecl(VeriIdDef *id, unsigned as_port)
     return 1;
 }
 
+// Whether a bound of one of the ranges is a real value (an error reported at the range).
+unsigned ReportRealBound(const VeriRange *range)
+{
+    for (unsigned depth = 0; range && depth < 256; depth++, range = range->GetNext()) {
+        const VeriExpression *bounds[2] = {range->GetLeft(), range->GetRight()};
+        for (const VeriExpression *bound : bounds) {
+            VeriBaseValue *value = bound ? bound->StaticEvaluate(0, nullptr, nullptr, 1) : nullptr;
+            const unsigned real = value && value->Type() == VeriBaseValue::REAL;
+            delete value;
+            if (real) {
+                range->Error("range index cannot be a real number");
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+// Whether a range of the identifier's dimensions or of its type (through named types) has a
+// real bound (`logic [2.5:0]`): such a width is refused, not rounded.
+unsigned HasRealBound(const VeriIdDef *id)
+{
+    if (ReportRealBound(id->GetDimensions())) return 1;
+    const VeriDataType *type = id->GetDataType();
+    for (unsigned depth = 0; type && depth < 64; depth++) {
+        if (ReportRealBound(type->GetDimensions())) return 1;
+        const VeriIdDef *named = type->GetId();
+        if (!named || named->GetClassId() != ID_VeriTypeId) return 0;
+        type = named->GetDataType();
+    }
+    return 0;
+}
+
 // The value of a net or variable: new nets of its shape; 0 (refused) for other types. A port
 // takes its declared direction, or the given one (an interface member).
 unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsigned direction = DIR_NONE)
 {
     elab_util::IdShape shape;
     unsigned made = 0;
+    if (HasRealBound(id)) return 0;
     if (HasResolutionFunction(id)) {
         id->Error("%s is not yet supported for synthesis", "a net of a net type with a resolution function");
         return 0;

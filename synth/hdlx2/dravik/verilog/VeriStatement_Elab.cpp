@@ -1433,6 +1433,17 @@ unsigned BindInput(VeriIdDef *formal, const VeriExpression *actual, VeriDataFlow
     VeriIdRef ref(formal);
     ref.SetLinefile(expr->GetLinefile());
     const unsigned n = ref.ElaboratedSize(call), a = expr->ElaboratedSize(reads);
+    // A string formal holds the text of a constant actual (a message the body prints).
+    if (!n && formal->GetType() == VERI_STRING && !formal->GetDimensions() && expr->IsConstExpr()) {
+        VeriValue *text = a ? expr->Evaluate(Context(a, 0), reads, nullptr, nullptr) : nullptr;
+        if (!text || !text->IsConstant()) {
+            delete text;
+            Refuse(expr, "this subprogram argument");
+            return 0;
+        }
+        call->Assign(formal, text, 0, 0);
+        return 1;
+    }
     const int context = Context(n > a ? n : a, expr->IsSignedExpr());
     VeriNonConstVal *value =
         n ? elab_util::Nets(elab_util::Fit(expr->Evaluate(context, reads, nullptr, nullptr), context)) : nullptr;
