@@ -396,6 +396,105 @@ TEST(ElaborateStatic, KeyedPatternParameterValues)
     for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << kKeyedValueRows[i].name << ": mutant proven equal";
 }
 
+// Type parameters given by a name that stands for different types in different places (a
+// type parameter handed on, one typedef name declared in two units, bounds and type() of
+// the parent's parameters) get one copy per type, named after the type; the print is proven
+// against a reference of constants. The leaf narrows -a to T and extends it to 40 bits.
+struct TypeCopyRow {
+    const char *name;
+    const char *ports;
+    const char *source;
+    const char *reference;
+    std::vector<std::string> units;  // the leaf's units in the print, in order
+};
+
+const char *const kTypedLeaf = R"(module leaf #(parameter type T = logic [7:0]) (input [7:0] a, output logic [39:0] y);
+  T t;
+  assign t = -a;
+  assign y = t;
+endmodule
+)";
+
+const TypeCopyRow kTypeCopyRows[] = {
+    {"names_for_several_types", "input [7:0] a, output [279:0] y",
+     R"(module mid #(parameter type E = logic [7:0]) (input [7:0] a, output [39:0] y);
+  if (1) begin : g
+    leaf #(.T(E)) u (.a(a), .y(y));
+  end
+endmodule
+module pa(input [7:0] a, output [39:0] y);
+  typedef logic [3:0] w_t;
+  leaf #(.T(w_t)) u (.a(a), .y(y));
+endmodule
+module pb(input [7:0] a, output [39:0] y);
+  typedef logic signed [5:0] w_t;
+  leaf #(.T(w_t)) u (.a(a), .y(y));
+endmodule
+module top(input [7:0] a, output [279:0] y);
+  mid m8 (.a(a), .y(y[39:0]));
+  mid #(.E(logic [5:0])) m6 (.a(a), .y(y[79:40]));
+  mid #(.E(logic signed [7:0])) ms (.a(a), .y(y[119:80]));
+  pa ua (.a(a), .y(y[159:120]));
+  pb ub (.a(a), .y(y[199:160]));
+  leaf #(.T(int)) ui (.a(a), .y(y[239:200]));
+  leaf #(.T(int unsigned)) uu (.a(a), .y(y[279:240]));
+endmodule
+)",
+     "module top(input [7:0] a, output [279:0] y);\n"
+     "  wire [7:0] n8 = -a; wire [5:0] n6 = -a; wire [3:0] n4 = -a; wire [31:0] n32 = -{24'b0, a};\n"
+     "  assign y = {8'b0, n32, {8{n32[31]}}, n32, {34{n6[5]}}, n6, 36'b0, n4, {32{n8[7]}}, n8, 34'b0, n6, 32'b0, n8};\n"
+     "endmodule\n",
+     {"module leaf ", "module \\leaf(T=logic[3:0]) ",
+      "module \\leaf(T=logic_signed[5:0]) ", "module \\leaf(T=int) ", "module \\leaf(T=int_unsigned) ",
+      "module \\leaf(T=logic[5:0]) ", "module \\leaf(T=logic_signed[7:0]) "}},
+    {"parent_parameters", "input [7:0] a, output [239:0] y",
+     R"(module wp #(parameter W = 8) (input [7:0] a, output [79:0] y);
+  logic signed [W-1:0] v;
+  assign v = '0;
+  leaf #(.T(logic [W-1:0])) u (.a(a), .y(y[39:0]));
+  leaf #(.T(type(v))) t (.a(a), .y(y[79:40]));
+endmodule
+module top(input [7:0] a, output [239:0] y);
+  wp #(4) w4 (.a(a), .y(y[79:0]));
+  wp #(6) w6 (.a(a), .y(y[159:80]));
+  wp w8 (.a(a), .y(y[239:160]));
+endmodule
+)",
+     "module top(input [7:0] a, output [239:0] y);\n"
+     "  wire [7:0] n8 = -a; wire [5:0] n6 = -a; wire [3:0] n4 = -a;\n"
+     "  assign y = {{32{n8[7]}}, n8, 32'b0, n8, {34{n6[5]}}, n6, 34'b0, n6, {36{n4[3]}}, n4, 36'b0, n4};\n"
+     "endmodule\n",
+     {"module leaf ", "module \\leaf(T=logic[3:0]) ", "module \\leaf(T=logic_signed[3:0]) ", "module \\leaf(T=logic[5:0]) ",
+      "module \\leaf(T=logic_signed[5:0]) ", "module \\leaf(T=logic_signed[7:0]) "}},
+};
+
+TEST(ElaborateStatic, TypeParameterCopiesFollowTheType)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is needed";
+    ToolDir dir;
+    std::vector<ProofDesign> designs;
+    for (const TypeCopyRow &row : kTypeCopyRows) {
+        SCOPED_TRACE(row.name);
+        const Elaborated e = Elaborate(row.name, std::string(kTypedLeaf) + row.source);
+        ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
+        std::vector<std::string> units;
+        for (std::string::size_type at = e.print.find("module "); at != std::string::npos; at = e.print.find("\nmodule ", at + 1)) {
+            const std::string::size_type start = e.print[at] == '\n' ? at + 1 : at;
+            const std::string::size_type end = e.print.find(' ', e.print.find(' ', start) + 1);
+            const std::string unit = e.print.substr(start, end - start + 1);
+            if (Has(unit, "leaf"))
+                units.push_back(unit);
+        }
+        EXPECT_EQ(units, row.units) << e.print;
+        designs.push_back({row.name, e.print, row.reference, false});
+    }
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    const std::vector<int> refused = MutantsRefused(
+        proofs, [&](size_t i, const std::string &gate) { return ParityMutant("top", kTypeCopyRows[i].ports, gate); });
+    for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << kTypeCopyRows[i].name << ": mutant proven equal";
+}
+
 // The $display lines of initial blocks in generated code (genvar values, widths of generated
 // nets) are the same multiset when Icarus runs the source and the print.
 TEST(ElaborateStatic, GeneratedDisplaysMatch)

@@ -54,9 +54,55 @@ void ForgetTypeValues(const Array *values)
     delete types;
 }
 
+// The evaluated types given to the listed type parameters of a value set (the set's value
+// Array -> an Array of constraints by parameter position, owned): sets are told apart by
+// these, not by the text the actuals were written in.
+Map *s_type_shapes = nullptr;
+
+void ForgetTypeShapes(const Array *values)
+{
+    Array *shapes = s_type_shapes && values ? static_cast<Array *>(s_type_shapes->GetValue(values)) : nullptr;
+    if (!shapes) return;
+    s_type_shapes->Remove(values);
+    for (unsigned i = 0; i < shapes->Size(); i++) delete static_cast<VeriConstraint *>(shapes->At(i));
+    delete shapes;
+}
+
+const VeriConstraint *TypeShapeAt(const Array *values, unsigned i)
+{
+    const Array *shapes = s_type_shapes && values ? static_cast<const Array *>(s_type_shapes->GetValue(values)) : nullptr;
+    return shapes && i < shapes->Size() ? static_cast<const VeriConstraint *>(shapes->At(i)) : nullptr;
+}
+
+// The per-parameter Array of the map for the value set, made on first use.
+Array *SlotsFor(Map **map, const Array *values, unsigned count)
+{
+    if (!*map) *map = new Map(POINTER_HASH, 4);
+    Array *slots = static_cast<Array *>((*map)->GetValue(values));
+    if (!slots) {
+        slots = new Array(count ? count : 1);
+        for (unsigned k = 0; k < count; k++) slots->InsertLast(nullptr);
+        (*map)->Insert(values, slots);
+    }
+    return slots;
+}
+
+// Two evaluated types build the same hardware: the same type, and at every level the same
+// signing, state and width (a type match alone lets `int unsigned` stand for `int`).
+bool SameShape(const VeriConstraint *a, const VeriConstraint *b)
+{
+    if (!VeriConstraint::TypesMatch(a, b)) return false;
+    for (unsigned guard = 0; a && b && guard < 4096; guard++, a = a->GetElementConstraint(), b = b->GetElementConstraint()) {
+        if (a->IsSigned() != b->IsSigned() || a->IsFourState() != b->IsFourState() || a->NumOfBits() != b->NumOfBits())
+            return false;
+    }
+    return true;
+}
+
 void DeleteValues(Array *values)
 {
     ForgetTypeValues(values);
+    ForgetTypeShapes(values);
     for (unsigned i = 0; values && i < values->Size(); i++) delete static_cast<VeriBaseValue *>(values->At(i));
     delete values;
 }
@@ -157,6 +203,48 @@ char *TypeImage(const VeriExpression *type)
     return out;
 }
 
+// The image of a type value in a unit name: that of the data type declared anew from the
+// evaluated type (keyword, signing, constant bounds: `logic_signed[5:0]`), so that a name
+// passed down (`.T(T)`), a typedef name or bounds from parameters show the type they stand
+// for; records and enumerations keep the written text (their declaration tells them apart).
+char *ShapeImage(const VeriConstraint *type, const VeriDataType *made, const VeriExpression *written)
+{
+    if (type && made && !type->ContainsRecord() && !type->ContainsUnion() && !type->ContainsEnum()) return TypeImage(made);
+    return TypeImage(written);
+}
+
+// Lists a given type parameter's value in the set when it differs from what the default gives
+// under the other values: its image in listed, the data type the copy declares, and the given
+// type (taken out of given_types) as what tells the set apart.
+void ListTypeValue(Array *values, unsigned i, const VeriExpression *actual, VeriIdDef *param, VeriConstraint *given,
+                   Array *given_types, Array *listed)
+{
+    const unsigned count = listed->Size();
+    const VeriExpression *def = param->GetInitialValue();
+    VeriConstraint *own = def && given ? def->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr) : nullptr;
+    bool differs = true;
+    if (given && own) {
+        differs = !SameShape(given, own);
+    } else {
+        char *image = TypeImage(actual);
+        char *default_image = TypeImage(def);
+        differs = !Strings::equal(image, default_image);
+        Strings::free(image);
+        Strings::free(default_image);
+    }
+    delete own;
+    if (!differs) return;
+    VeriDataType *type = TypeValueFor(actual, param);
+    listed->Insert(i, ShapeImage(given, type, actual));
+    if (type) SlotsFor(&s_type_values, values, count)->Insert(i, type);
+    for (unsigned k = 0; given && k < given_types->Size(); k++) {
+        if (given_types->At(k) != given) continue;
+        given_types->Insert(k, nullptr);
+        SlotsFor(&s_type_shapes, values, count)->Insert(i, given);
+        break;
+    }
+}
+
 // The text of a value in a unit name.
 char *ValueImage(const VeriBaseValue *value, const VeriTreeNode *at)
 {
@@ -203,6 +291,8 @@ bool SameValues(const ValueSet *set, const Array *values, const Array *images)
         if ((a == nullptr) != (b == nullptr)) return false;
         if (a && !a->IsEqual(b, 0)) return false;
         if (!SameImages(static_cast<const char *>(set->images->At(i)), static_cast<const char *>(images->At(i)))) return false;
+        const VeriConstraint *sa = TypeShapeAt(set->values, i), *sb = TypeShapeAt(values, i);
+        if ((sa == nullptr) != (sb == nullptr) || (sa && !SameShape(sa, sb))) return false;
     }
     return true;
 }
@@ -609,6 +699,8 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
     }
     const unsigned errors_before = MessagePrinter::ErrorCount();
     Array given_types(2);  // the types registered for given type parameters (owned)
+    Array given_by_param(count ? count : 1);  // per parameter: its given type among them
+    for (unsigned i = 0; i < count; i++) given_by_param.InsertLast(nullptr);
     int limit = RuntimeVariables::GetInt("veri_max_array_size");
     if (limit < 0 || limit > 31) limit = 31;
     // Given values first: the defaults that follow see them.
@@ -621,29 +713,13 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
                 actual->Error("actual for type parameter '%s' should be a data type", param->Name() ? param->Name() : "");
                 continue;
             }
-            char *image = TypeImage(actual);
-            char *own = TypeImage(param->GetInitialValue());
-            // The parameters declared with this type see the given one.
+            // The parameters declared with this type see the given one; whether it differs
+            // from the default is judged once every value is known.
             if (VeriConstraint *given = actual->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr)) {
                 VeriParamValueTable::Register(param, nullptr, given, 0);
                 given_types.InsertLast(given);
+                given_by_param.Insert(i, given);
             }
-            if (!Strings::equal(image, own)) {
-                listed->Insert(i, image);
-                if (VeriDataType *type = TypeValueFor(actual, param)) {
-                    if (!s_type_values) s_type_values = new Map(POINTER_HASH, 4);
-                    Array *types = static_cast<Array *>(s_type_values->GetValue(values));
-                    if (!types) {
-                        types = new Array(count);
-                        for (unsigned k = 0; k < count; k++) types->InsertLast(nullptr);
-                        s_type_values->Insert(values, types);
-                    }
-                    types->Insert(i, type);
-                }
-            } else {
-                Strings::free(image);
-            }
-            Strings::free(own);
             continue;
         }
         const VeriIdDef *named = actual->GetId();
@@ -685,6 +761,11 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
     // A given value enters the name unless its default, under the other values, gives it too.
     for (unsigned i = 0; i < count && MessagePrinter::ErrorCount() == errors_before; i++) {
         VeriIdDef *param = static_cast<VeriIdDef *>(params->At(i));
+        if (param && param->IsTypeParam() && actuals->At(i)) {
+            ListTypeValue(values, i, static_cast<const VeriExpression *>(actuals->At(i)), param,
+                          static_cast<VeriConstraint *>(given_by_param.At(i)), &given_types, listed);
+            continue;
+        }
         const VeriBaseValue *given = static_cast<const VeriBaseValue *>(values->At(i));
         if (!param || !given) continue;
         VeriBaseValue *def = EvaluateFor(param->GetInitialValue(), param);
