@@ -495,6 +495,65 @@ TEST(ElaborateStatic, TypeParameterCopiesFollowTheType)
     for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << kTypeCopyRows[i].name << ": mutant proven equal";
 }
 
+// A type value with unpacked dimensions becomes a typedef "type_idN" (the first free N) of
+// the instantiating unit just before the instantiation, named by the copy's parameter (a
+// typedef named by the actual is named as written); a name the copy cannot see is warned
+// about once, unless the setting says the print need not read back. Copies that share one
+// value leave no typedef unused; a failed run leaves none.
+TEST(ElaborateStatic, UnpackedTypeValues)
+{
+    const std::string sub = "module sub #(parameter type T = logic [7:0]) (input [7:0] a, output [15:0] y);\n"
+                            "  T m;\n  assign m[0] = a;\n  assign m[1] = ~a;\n  assign y = {m[1], m[0]};\nendmodule\n";
+    const char *const warning = "F(1): WARNING: type identifier 'type_id2' is not visible from module 'sub'; "
+                                "pretty-printed output will be illegal (VERI-1953)";
+    struct Case {
+        const char *name;
+        std::string top;
+        std::vector<std::string> options;
+        int status;
+        unsigned warnings;  // VERI-1953 lines
+        std::vector<std::string> present;  // in order
+        std::vector<std::string> absent;
+    } const cases[] = {
+        {"type_of_array",
+         "module top(input [7:0] a, output [31:0] y);\n  logic [7:0] arr [2];\n  logic type_id1;\n"
+         "  sub #(.T(type(arr))) u (.a(a), .y(y[15:0]));\n  sub #(.T(type(arr))) v (.a(a), .y(y[31:16]));\nendmodule\n",
+         {}, 0, 1,
+         {"logic [7:0] arr [2] ;", "typedef logic [7:0] type_id2 [0:1] ;", "\\sub(T=logic[7:0][0:1]_u)  u ",
+          "\\sub(T=logic[7:0][0:1]_u)  v ", "module \\sub(T=logic[7:0][0:1]_u)  #(parameter type T = type_id2 )"},
+         {"type_id3", "logic [0:1][7:0]"}},
+        {"legal_print_not_asked",
+         "module top(input [7:0] a, output [15:0] y);\n  logic [7:0] arr [2];\n  logic type_id1;\n"
+         "  sub #(.T(type(arr))) u (.a(a), .y(y));\nendmodule\n",
+         {"--set", "veri_make_pretty_print_legal_for_type_parameter_override=1"}, 0, 0,
+         {"typedef logic [7:0] type_id2 [0:1] ;", "#(parameter type T = type_id2 )"}, {}},
+        {"shared_value_named_typedefs",
+         "package pk;\n  typedef logic [7:0] q_t [2];\nendpackage\n"
+         "module top(input [7:0] a, output [47:0] y);\n  typedef logic [7:0] l_t [2];\n  logic [7:0] arr [2];\n"
+         "  sub #(.T(pk::q_t)) u0 (.a(a), .y(y[15:0]));\n  sub #(.T(l_t)) u1 (.a(a), .y(y[31:16]));\n"
+         "  sub #(.T(type(arr))) u2 (.a(a), .y(y[47:32]));\nendmodule\n",
+         {}, 0, 0, {"#(parameter type T = pk::q_t )"}, {"type_id"}},
+        {"failed_run",
+         "module top(input [7:0] a, output [31:0] y);\n  logic [7:0] arr [2];\n  logic type_id1;\n"
+         "  sub #(.T(type(arr))) u (.a(a), .y(y[15:0]));\n  sub #(.Q(1)) v (.a(a), .y(y[31:16]));\nendmodule\n",
+         {}, 1, 1, {"logic type_id1 ;", "sub #(.T(type(", ")) u (.a(a)"}, {"type_id2", "sub("}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(c.name, sub + c.top, "top", c.options);
+        EXPECT_EQ(e.run.status, c.status) << e.run.out << e.run.err;
+        const std::string messages = e.run.out + e.run.err;
+        unsigned count = 0;
+        for (std::string::size_type at = messages.find("(VERI-1953)"); at != std::string::npos; at = messages.find("(VERI-1953)", at + 1)) count++;
+        EXPECT_EQ(count, c.warnings) << messages;
+        if (c.warnings) {
+            EXPECT_TRUE(HasLine(messages, warning)) << messages;
+        }
+        EXPECT_TRUE(InOrder(e.print, c.present)) << e.print;
+        for (const std::string &text : c.absent) EXPECT_FALSE(Has(e.print, text)) << text << "\n" << e.print;
+    }
+}
+
 // The $display lines of initial blocks in generated code (genvar values, widths of generated
 // nets) are the same multiset when Icarus runs the source and the print.
 TEST(ElaborateStatic, GeneratedDisplaysMatch)

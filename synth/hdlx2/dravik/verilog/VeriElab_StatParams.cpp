@@ -107,12 +107,125 @@ void DeleteValues(Array *values)
     delete values;
 }
 
+// Where a type value with unpacked dimensions gets its typedef: the unit whose instantiation
+// gives the value, and that instantiation.
+struct TypedefHome {
+    VeriModule *unit;
+    VeriModuleItem *instantiation;
+    const VeriModule *instantiated;
+};
+TypedefHome s_typedef_home = {nullptr, nullptr, nullptr};
+
+// A typedef made for such a value: its unit, its declaration, and the instantiation and
+// parameter it was made for (the walk reaches an instantiation again in later passes).
+struct MadeTypedef {
+    VeriModule *unit;
+    VeriDataDecl *decl;
+    VeriIdDef *id;
+    const VeriModuleItem *instantiation;
+    const VeriIdDef *param;
+    bool used;  // a copy's parameter names it
+};
+Array *s_made_typedefs = nullptr;
+
+void MarkTypedefUsed(const VeriDataType *type)
+{
+    const VeriIdDef *id = type && type->IsTypeRef() ? type->GetId() : nullptr;
+    for (unsigned i = 0; id && s_made_typedefs && i < s_made_typedefs->Size(); i++) {
+        MadeTypedef *made = static_cast<MadeTypedef *>(s_made_typedefs->At(i));
+        if (made->id == id) made->used = true;
+    }
+}
+
+bool HasUnpackedDimension(const VeriConstraint *type)
+{
+    for (unsigned guard = 0; type && guard < 4096; guard++, type = type->GetElementConstraint())
+        if (type->IsArrayConstraint() && !type->IsPacked()) return true;
+    return false;
+}
+
+// A type with unpacked dimensions is no data type: it is declared as a typedef "type_idN"
+// (the first free N) in the instantiating unit, just before the instantiation, and named by
+// a reference to it. Null without such a unit or when the element type cannot be declared.
+VeriDataType *UnpackedTypeValue(const VeriConstraint *type, const VeriExpression *actual, VeriIdDef *param)
+{
+    VeriModule *unit = s_typedef_home.unit;
+    VeriScope *scope = unit ? unit->LocalScope() : nullptr;
+    // After an error the run fails: no item is added (the unit would not take it).
+    if (MessagePrinter::ErrorCount()) return nullptr;
+    // A typedef named: the copy names it too.
+    const VeriIdDef *named = actual->GetId();
+    if (named && named->GetClassId() == ID_VeriTypeId && !named->IsParam() && (actual->IsIdRef() || actual->IsScopeName())) {
+        VeriMapForCopy map(POINTER_HASH, 2);
+        VeriTypeRef *ref = new VeriTypeRef(static_cast<VeriName *>(actual->CopyExpr(map)), 0, nullptr);
+        ref->SetLinefile(actual->GetLinefile());
+        return ref;
+    }
+    if (!scope) return nullptr;
+    for (unsigned i = 0; s_made_typedefs && i < s_made_typedefs->Size(); i++) {
+        const MadeTypedef *made = static_cast<const MadeTypedef *>(s_made_typedefs->At(i));
+        if (made->unit == unit && made->instantiation == s_typedef_home.instantiation && made->param == param) {
+            VeriTypeRef *ref = new VeriTypeRef(made->id, 0, nullptr);
+            ref->SetLinefile(actual->GetLinefile());
+            return ref;
+        }
+    }
+    const VeriConstraint *element = type;
+    while (element && element->IsArrayConstraint() && !element->IsPacked()) element = element->GetElementConstraint();
+    if (!element || element->ContainsEnum() || element->ContainsRecord() || element->ContainsUnion() || HasUnpackedDimension(element))
+        return nullptr;
+    VeriDataType *element_type = element->CreateDataType(actual, 0);
+    VeriRange *dimensions = element_type ? type->CreateRange(1, actual) : nullptr;
+    if (!dimensions) {
+        VeriExpression::DeleteChild(element_type);
+        return nullptr;
+    }
+    char *name = nullptr;
+    for (unsigned n = 1; !name || scope->FindLocal(name); n++) {
+        Strings::free(name);
+        char *number = Strings::itoa((int)n);
+        name = Strings::concat("type_id", number);
+        Strings::free(number);
+    }
+    VeriTypeId *id = new VeriTypeId(name, dimensions);
+    id->SetLinefile(actual->GetLinefile());
+    element_type->SetLinefile(actual->GetLinefile());
+    if (!scope->Declare(id, 0, nullptr)) {
+        delete id;
+        VeriExpression::DeleteChild(element_type);
+        return nullptr;
+    }
+    VeriDataDecl *decl = new VeriDataDecl(VERI_TYPEDEF, element_type, id);
+    decl->SetLinefile(actual->GetLinefile());
+    // Before the instantiation (the walk meets the instantiation again: its instances have
+    // their nodes by then), else first.
+    Array *items = unit->GetItems();
+    unsigned position = 0;
+    for (unsigned i = 0; items && i < items->Size(); i++)
+        if (items->At(i) == s_typedef_home.instantiation) position = i;
+    if (items && items->Size()) items->InsertBefore(position, decl);
+    else unit->AddModuleItem(decl, 0, 1);
+    if (!s_made_typedefs) s_made_typedefs = new Array(2);
+    s_made_typedefs->InsertLast(new MadeTypedef{unit, decl, id, s_typedef_home.instantiation, param, false});
+    VeriTypeRef *ref = new VeriTypeRef(id, 0, nullptr);
+    ref->SetLinefile(actual->GetLinefile());
+    return ref;
+}
+
 // The data type a type parameter's actual gives the copy: the type evaluated where it was
 // given, declared anew with constant bounds (a typedef name with packed ranges is an array
 // of that type); what cannot be declared anew (enumerations, unpacked records) is the
 // type the actual names.
 VeriDataType *TypeValueFor(const VeriExpression *actual, VeriIdDef *param)
 {
+    if (VeriConstraint *evaluated = actual->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr)) {
+        VeriDataType *made = HasUnpackedDimension(evaluated) ? UnpackedTypeValue(evaluated, actual, param) : nullptr;
+        const bool unpacked = HasUnpackedDimension(evaluated);
+        delete evaluated;
+        if (unpacked && !made && !MessagePrinter::ErrorCount())
+            actual->Error("%s is not yet supported for synthesis", "this type parameter value with unpacked dimensions");
+        if (unpacked) return made;
+    }
     VeriDataType *written = actual->ConvertToDataType(param, 0);
     if (!written) return nullptr;
     VeriConstraint *type = written->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
@@ -209,6 +322,11 @@ char *TypeImage(const VeriExpression *type)
 // for; records and enumerations keep the written text (their declaration tells them apart).
 char *ShapeImage(const VeriConstraint *type, const VeriDataType *made, const VeriExpression *written)
 {
+    if (type && HasUnpackedDimension(type)) {
+        char *name = type->CreateName();
+        if (name && *name) return name;
+        Strings::free(name);
+    }
     if (type && made && !type->ContainsRecord() && !type->ContainsUnion() && !type->ContainsEnum()) return TypeImage(made);
     return TypeImage(written);
 }
@@ -486,6 +604,21 @@ char *VeriStaticElaborator::FreeCopyName(const VeriModule *base, const char *can
     return nullptr;
 }
 
+// A copy's type parameter that names a type the copy's own text cannot see (a typedef of the
+// instantiating unit): the print does not read back alone.
+static void WarnInvisibleType(const VeriModule *copy, const VeriModule *base, const VeriIdDef *param, const VeriDataType *type)
+{
+    if (RuntimeVariables::GetInt("veri_make_pretty_print_legal_for_type_parameter_override")) return;
+    const VeriIdDef *id = type && type->IsTypeRef() ? type->GetId() : nullptr;
+    const VeriExpression *name = type ? type->GetPrefix() : nullptr;
+    if (!id || !id->Name() || (name && (name->IsScopeName() || name->IsHierarchicalName()))) return;
+    VeriScope *scope = copy ? copy->LocalScope() : nullptr;
+    if (!scope || scope->Find(id->Name()) == id) return;
+    const char *keyword = VeriNode::PrintToken(base->GetKeyword());
+    param->Warning("type identifier '%s' is not visible from %s '%s'; pretty-printed output will be illegal", id->Name(),
+                   keyword ? keyword : "design element", base->Name() ? base->Name() : "");
+}
+
 VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, const Array *values, const VeriTreeNode *at)
 {
     // A name of 200 characters or more is replaced, the same long name always the same way.
@@ -540,6 +673,8 @@ VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, c
         VeriIdDef *param = map.RepointAs(static_cast<VeriIdDef *>(params->At(i)));
         if (!type || !param || !param->IsTypeParam()) continue;
         types->Insert(i, nullptr);
+        MarkTypedefUsed(type);
+        WarnInvisibleType(copy, base, param, type);
         param->SetInitialValue(type);
     }
     ForgetTypeValues(values);
@@ -857,7 +992,9 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     ApplyOverrideList(pristine, given ? list : nullptr, instance, &actuals);
     if (defparams) ApplyDefparamsFor(parent, instance, pristine, &actuals);
     Array listed(4);
+    s_typedef_home = {parent ? parent->GetUnit() : nullptr, instantiation, pristine};
     Array *values = EvaluateValueSet(pristine, &actuals, &listed, instantiation);
+    s_typedef_home = {nullptr, nullptr, nullptr};
     if (!values) {
         Strings::free(below);
         return unit;
@@ -994,6 +1131,25 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     }
     delete _repointed;
     _repointed = nullptr;
+    // Typedefs made for type values that a copy names stay after a run that succeeded; the
+    // others are taken out again (those of copies a failed run deletes go with them).
+    for (unsigned i = s_made_typedefs ? s_made_typedefs->Size() : 0; i-- > 0;) {
+        MadeTypedef *made = static_cast<MadeTypedef *>(s_made_typedefs->At(i));
+        if ((!ok && !IsStaticElabCopy(made->unit)) || (ok && !made->used)) {
+            Array *items = made->unit->GetItems();
+            for (unsigned k = 0; items && k < items->Size(); k++) {
+                if (items->At(k) != made->decl) continue;
+                items->Remove(k);
+                break;
+            }
+            if (VeriScope *scope = made->unit->LocalScope()) scope->Undeclare(made->id);
+            delete made->decl;
+            delete made->id;
+        }
+        delete made;
+    }
+    delete s_made_typedefs;
+    s_made_typedefs = nullptr;
     if (!ok) {
         // A failed run leaves no copy.
         for (unsigned i = _copies ? _copies->Size() : 0; i-- > 0;) {
