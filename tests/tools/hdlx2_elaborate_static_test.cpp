@@ -851,6 +851,22 @@ TEST(ElaborateStatic, Messages)
         {"gate_width",
          "module top(input [3:0] a, input [2:0] c, output [3:0] y);\n  and g[3:0] (y, a, c);\nendmodule\n",
          {}, "F(2): WARNING: actual bit length 3 differs from formal bit length 1 (VERI-1210)", 0, "and g [3:0] (y, a, c) ;"},
+        // The operand of a type operator given to a type parameter.
+        {"type_of_hierarchical_name",
+         "module sub #(parameter type T = logic) (output T y); assign y = '0; endmodule\n"
+         "module inner(output [3:0] x); assign x = 4'd1; endmodule\n"
+         "module top(output [3:0] y);\n  inner i0 (.x());\n  sub #(.T(type(i0.x))) u (.y(y));\nendmodule\n",
+         {}, "F(5): ERROR: type reference expression may not have hierarchical references (VERI-2018)", 1, ""},
+        {"type_of_queue_element",
+         "module sub #(parameter type T = logic) (output T y); assign y = '0; endmodule\n"
+         "module top(output [5:0] y);\n  logic [5:0] q [$];\n  sub #(.T(type(q[0]))) u (.y(y));\nendmodule\n",
+         {}, "F(4): WARNING: type reference expression may not have references to elements of dynamic objects (VERI-2019)", 0,
+         "\\sub(T=logic[5:0])  u (.y(y)) ;"},
+        {"type_of_member",
+         "module sub #(parameter type T = logic) (output T y); assign y = '0; endmodule\n"
+         "module top(output [2:0] y);\n  struct packed { logic [2:0] f; logic [4:0] g; } s;\n"
+         "  sub #(.T(type(s.f))) u (.y(y));\nendmodule\n",
+         {}, "", 0, "\\sub(T=logic[2:0])  u (.y(y)) ;"},
         {"array_too_large",
          "module m; endmodule\nmodule top;\n  m u[0:2147483646] ();\nendmodule\n",
          {}, "F(3): ERROR: illegal range [0:2147483646] in array instance 'u' (VERI-2494)", 1, "m u [0:2147483646]"},

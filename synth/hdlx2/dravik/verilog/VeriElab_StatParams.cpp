@@ -128,6 +128,9 @@ struct MadeTypedef {
 };
 Array *s_made_typedefs = nullptr;
 
+// Operands of type operators warned about (the walk reaches an instantiation in every pass).
+Set *s_type_operands_warned = nullptr;
+
 void MarkTypedefUsed(const VeriDataType *type)
 {
     const VeriIdDef *id = type && type->IsTypeRef() ? type->GetId() : nullptr;
@@ -314,6 +317,34 @@ char *TypeImage(const VeriExpression *type)
     Strings::free(text);
     while (n && out[n - 1] == '_') out[--n] = 0;
     return out;
+}
+
+// The operand of a type operator given to a type parameter: a hierarchical name is refused
+// (the copy could not name what it reaches); a select of an element of a dynamic object
+// (queue, dynamic or associative array, string) is warned about. False after an error.
+bool CheckTypeOperand(const VeriExpression *actual, Set *warned)
+{
+    const VeriExpression *operand = actual && actual->IsTypeOperator() ? actual->GetArg() : nullptr;
+    if (!operand) return true;
+    if (operand->IsSelectedName() && !operand->GetId()) {
+        operand->Error("type reference expression may not have hierarchical references");
+        return false;
+    }
+    for (const VeriExpression *e = operand; e && (e->IsIndexedId() || e->IsIndexedMemoryId() || e->IsSelectedName());) {
+        const VeriExpression *prefix = e->GetPrefix();
+        if (!prefix) break;
+        VeriConstraint *type = prefix->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
+        bool dynamic = false;
+        for (const VeriConstraint *t = type; t && !dynamic; t = t->GetElementConstraint())
+            dynamic = t->IsDynamic() || t->IsQueue() || t->IsAssociativeRange() || t->IsString();
+        delete type;
+        if (dynamic && !warned->Get(prefix)) {
+            warned->Insert(prefix);
+            prefix->Warning("type reference expression may not have references to elements of dynamic objects");
+        }
+        e = prefix;
+    }
+    return true;
 }
 
 // The image of a type value in a unit name: that of the data type declared anew from the
@@ -621,6 +652,8 @@ static void WarnInvisibleType(const VeriModule *copy, const VeriModule *base, co
 
 VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, const Array *values, const VeriTreeNode *at)
 {
+    // After an error the run fails: no copy is made (a unit is not copied then).
+    if (MessagePrinter::ErrorCount()) return nullptr;
     // A name of 200 characters or more is replaced, the same long name always the same way.
     char *wanted = Strings::dup(name);
     if (RuntimeVariables::GetInt("veri_do_not_create_long_module_names") && Strings::len(wanted) >= 200) {
@@ -848,6 +881,8 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
                 actual->Error("actual for type parameter '%s' should be a data type", param->Name() ? param->Name() : "");
                 continue;
             }
+            if (!s_type_operands_warned) s_type_operands_warned = new Set(POINTER_HASH, 4);
+            if (!CheckTypeOperand(actual, s_type_operands_warned)) continue;
             // The parameters declared with this type see the given one; whether it differs
             // from the default is judged once every value is known.
             if (VeriConstraint *given = actual->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr)) {
@@ -1150,6 +1185,8 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     }
     delete s_made_typedefs;
     s_made_typedefs = nullptr;
+    delete s_type_operands_warned;
+    s_type_operands_warned = nullptr;
     if (!ok) {
         // A failed run leaves no copy.
         for (unsigned i = _copies ? _copies->Size() : 0; i-- > 0;) {
