@@ -419,7 +419,7 @@ VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param)
     // the parameter's declared type; a type parameter naming that type stands for the type
     // registered for it (the instance's type value), else for its default.
     VeriConstraint *target = nullptr;
-    if (typed && expression->IsAssignmentPattern()) {
+    if (typed && (expression->IsAssignmentPattern() || expression->IsMultiAssignmentPattern())) {
         MessagePrinter::BeginSuppression();
         target = param->CreateConstraintDispatch(nullptr, nullptr, 0);
         MessagePrinter::EndSuppression();
@@ -897,15 +897,19 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
             actual->Error("value for parameter '%s' is not constant", param->Name() ? param->Name() : " ");
             continue;
         }
-        const int64_t width = actual->SizeSign(nullptr, nullptr);
+        // A pattern is counted against the parameter's type by its evaluation first.
+        const bool pattern = actual->IsAssignmentPattern() || actual->IsMultiAssignmentPattern();
+        const int64_t width = pattern ? 0 : actual->SizeSign(nullptr, nullptr);
         const uint64_t magnitude = width < 0 ? (uint64_t)(-width) : (uint64_t)width;
         if (magnitude > ((uint64_t)1 << limit)) {
             actual->Error("expression size is larger than 2**%d bits", limit);
             continue;
         }
+        const unsigned errors_here = MessagePrinter::ErrorCount();
         VeriBaseValue *value = EvaluateFor(actual, param);
         if (!value) {
-            actual->Error("value for parameter '%s' is not constant", param->Name() ? param->Name() : " ");
+            if (MessagePrinter::ErrorCount() == errors_here)
+                actual->Error("value for parameter '%s' is not constant", param->Name() ? param->Name() : " ");
             continue;
         }
         values->Insert(i, value);
