@@ -554,6 +554,80 @@ TEST(ElaborateStatic, UnpackedTypeValues)
     }
 }
 
+// With veri_replace_const_exprs the bounds that declarations write (nets, ports, function
+// results and locals, generated nets) print as the values of each copy; selects stay as
+// written. Yosys proves each print equal to its source (with -G, to the source with that
+// default).
+TEST(ElaborateStatic, ReplacedDeclarationRanges)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is needed";
+    const std::string source = R"(module sub #(parameter W = 4) (input [W-1:0] a, output [W-1:0] y);
+  localparam D = 2 * W;
+  wire [D-1:0] t = {a, ~a};
+  function automatic [W-1:0] f(input [W-1:0] x);
+    logic [W-1:0] m;
+    m = {W{1'b1}};
+    f = x ^ m;
+  endfunction
+  assign y = f(t[D-1:W] ^ t[W-1:0]);
+endmodule
+module top #(parameter W = 8) (input [W-1:0] a, output [W-1:0] y, output [3:0] z, output [2:0] q);
+  wire [W-1:0] n = a + 1'b1;
+  sub #(.W(W)) u (.a(n), .y(y));
+  sub v (.a(a[3:0]), .y(z));
+  for (genvar i = 0; i < 2; i++) begin : g
+    wire [i+1:0] k = a[i+1:0];
+  end
+  assign q = g[1].k ^ {1'b0, g[0].k};
+endmodule
+)";
+    struct Case {
+        const char *name;
+        std::vector<std::string> options;
+        const char *width;  // top's W
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    } const cases[] = {
+        {"as_written", {}, "8", {"wire [(W - 1):0] n", "wire [(D - 1):0] t"}, {}},
+        {"replaced",
+         {"--set", "veri_replace_const_exprs=1"},
+         "8",
+         {"function automatic [3:0] f", "logic [3:0] m", "t[(D - 1):W]", "wire [7:0] n", "wire [1:0] \\g[0].k",
+          "wire [2:0] \\g[1].k", "module \\sub(W=8)", "wire [15:0] t", "function automatic [7:0] f"},
+         {"(W - 1):0] ", "[(D - 1):0]", "[(i + 1):0]"}},
+        {"replaced_with_top_value",
+         {"--set", "veri_replace_const_exprs=1", "-G", "W=6"},
+         "6",
+         {"module \\top(W=6)", "input [5:0] a", "wire [5:0] n", "module \\sub(W=6)", "wire [11:0] t"},
+         {"[(W - 1):0] ", "[(D - 1):0]"}},
+    };
+    ToolDir dir;
+    std::vector<EquivCase> proofs;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(c.name, source, "top", c.options);
+        ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        EXPECT_TRUE(InOrder(e.print, c.present)) << e.print;
+        for (const std::string &text : c.absent) EXPECT_FALSE(Has(e.print, text)) << text << "\n" << e.print;
+        std::string gold_text = source;
+        gold_text.replace(gold_text.find("parameter W = 8"), 15, std::string("parameter W = ") + c.width);
+        std::string gate_text = e.print;
+        // The top's copy stands for the top.
+        for (std::string::size_type at; (at = gate_text.find("\\top(W=6) ")) != std::string::npos;) gate_text.replace(at, 10, "top ");
+        EquivCase proof;
+        proof.name = c.name;
+        proof.gold = dir.File(std::string(c.name) + "_gold.sv");
+        proof.gate = dir.File(std::string(c.name) + "_gate.sv");
+        proof.top = "top";
+        proof.sv = true;
+        ASSERT_TRUE(WriteFile(proof.gold, gold_text));
+        ASSERT_TRUE(WriteFile(proof.gate, gate_text));
+        proofs.push_back(proof);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+}
+
 // The $display lines of initial blocks in generated code (genvar values, widths of generated
 // nets) are the same multiset when Icarus runs the source and the print.
 TEST(ElaborateStatic, GeneratedDisplaysMatch)
