@@ -121,6 +121,13 @@ TEST_F(ParamCopies, CopyNames)
          "module top(output [7:0] a, output int b); m #(.T(logic [7:0])) u1 (.y(a)); m #(.T(int signed)) u2 (.y(b)); endmodule\n",
          {},
          {"top", "m(T=logic[7:0])", "m(T=int_signed)"}},
+        // Two specialisations of one class are two types (their evaluated types look alike).
+        {"class_specialisations",
+         "class C #(parameter int W = 4); typedef logic [W-1:0] t; endclass\n"
+         "module m #(parameter type T = int) (output [15:0] y); assign y = $bits(T::t); endmodule\n"
+         "module top(output [15:0] a, b); m #(.T(C#(8))) u (.y(a)); m #(.T(C#(16))) v (.y(b)); endmodule\n",
+         {},
+         {"top", "m(T=C_#(8))", "m(T=C_#(16))"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

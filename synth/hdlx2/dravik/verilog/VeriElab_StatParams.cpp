@@ -87,6 +87,15 @@ Array *SlotsFor(Map **map, const Array *values, unsigned count)
     return slots;
 }
 
+// An evaluated type that tells the type apart: not one that holds a class or interface type
+// (the type model keeps no specialisation's values: `C#(8)` and `C#(16)` evaluate alike).
+bool ShapeTellsApart(const VeriConstraint *type)
+{
+    for (unsigned guard = 0; type && guard < 4096; guard++, type = type->GetElementConstraint())
+        if (type->IsScalarType() && type->GetType() == VERI_CHANDLE) return false;
+    return type == nullptr;
+}
+
 // Two evaluated types build the same hardware: the same type, and at every level the same
 // signing, state and width (a type match alone lets `int unsigned` stand for `int`).
 bool SameShape(const VeriConstraint *a, const VeriConstraint *b)
@@ -370,7 +379,12 @@ void ListTypeValue(Array *values, unsigned i, const VeriExpression *actual, Veri
 {
     const unsigned count = listed->Size();
     const VeriExpression *def = param->GetInitialValue();
+    if (given && !ShapeTellsApart(given)) given = nullptr;
     VeriConstraint *own = def && given ? def->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr) : nullptr;
+    if (own && !ShapeTellsApart(own)) {
+        delete own;
+        own = nullptr;
+    }
     bool differs = true;
     if (given && own) {
         differs = !SameShape(given, own);
