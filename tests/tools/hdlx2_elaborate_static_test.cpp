@@ -396,6 +396,238 @@ TEST(ElaborateStatic, KeyedPatternParameterValues)
     for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << kKeyedValueRows[i].name << ": mutant proven equal";
 }
 
+// Type parameters given by a name that stands for different types in different places (a
+// type parameter handed on, one typedef name declared in two units, bounds and type() of
+// the parent's parameters) get one copy per type, named after the type; the print is proven
+// against a reference of constants. The leaf narrows -a to T and extends it to 40 bits.
+struct TypeCopyRow {
+    const char *name;
+    const char *ports;
+    const char *source;
+    const char *reference;
+    std::vector<std::string> units;  // the leaf's units in the print, in order
+};
+
+const char *const kTypedLeaf = R"(module leaf #(parameter type T = logic [7:0]) (input [7:0] a, output logic [39:0] y);
+  T t;
+  assign t = -a;
+  assign y = t;
+endmodule
+)";
+
+const TypeCopyRow kTypeCopyRows[] = {
+    {"names_for_several_types", "input [7:0] a, output [279:0] y",
+     R"(module mid #(parameter type E = logic [7:0]) (input [7:0] a, output [39:0] y);
+  if (1) begin : g
+    leaf #(.T(E)) u (.a(a), .y(y));
+  end
+endmodule
+module pa(input [7:0] a, output [39:0] y);
+  typedef logic [3:0] w_t;
+  leaf #(.T(w_t)) u (.a(a), .y(y));
+endmodule
+module pb(input [7:0] a, output [39:0] y);
+  typedef logic signed [5:0] w_t;
+  leaf #(.T(w_t)) u (.a(a), .y(y));
+endmodule
+module top(input [7:0] a, output [279:0] y);
+  mid m8 (.a(a), .y(y[39:0]));
+  mid #(.E(logic [5:0])) m6 (.a(a), .y(y[79:40]));
+  mid #(.E(logic signed [7:0])) ms (.a(a), .y(y[119:80]));
+  pa ua (.a(a), .y(y[159:120]));
+  pb ub (.a(a), .y(y[199:160]));
+  leaf #(.T(int)) ui (.a(a), .y(y[239:200]));
+  leaf #(.T(int unsigned)) uu (.a(a), .y(y[279:240]));
+endmodule
+)",
+     "module top(input [7:0] a, output [279:0] y);\n"
+     "  wire [7:0] n8 = -a; wire [5:0] n6 = -a; wire [3:0] n4 = -a; wire [31:0] n32 = -{24'b0, a};\n"
+     "  assign y = {8'b0, n32, {8{n32[31]}}, n32, {34{n6[5]}}, n6, 36'b0, n4, {32{n8[7]}}, n8, 34'b0, n6, 32'b0, n8};\n"
+     "endmodule\n",
+     {"module leaf ", "module \\leaf(T=logic[3:0]) ",
+      "module \\leaf(T=logic_signed[5:0]) ", "module \\leaf(T=int) ", "module \\leaf(T=int_unsigned) ",
+      "module \\leaf(T=logic[5:0]) ", "module \\leaf(T=logic_signed[7:0]) "}},
+    {"parent_parameters", "input [7:0] a, output [239:0] y",
+     R"(module wp #(parameter W = 8) (input [7:0] a, output [79:0] y);
+  logic signed [W-1:0] v;
+  assign v = '0;
+  leaf #(.T(logic [W-1:0])) u (.a(a), .y(y[39:0]));
+  leaf #(.T(type(v))) t (.a(a), .y(y[79:40]));
+endmodule
+module top(input [7:0] a, output [239:0] y);
+  wp #(4) w4 (.a(a), .y(y[79:0]));
+  wp #(6) w6 (.a(a), .y(y[159:80]));
+  wp w8 (.a(a), .y(y[239:160]));
+endmodule
+)",
+     "module top(input [7:0] a, output [239:0] y);\n"
+     "  wire [7:0] n8 = -a; wire [5:0] n6 = -a; wire [3:0] n4 = -a;\n"
+     "  assign y = {{32{n8[7]}}, n8, 32'b0, n8, {34{n6[5]}}, n6, 34'b0, n6, {36{n4[3]}}, n4, 36'b0, n4};\n"
+     "endmodule\n",
+     {"module leaf ", "module \\leaf(T=logic[3:0]) ", "module \\leaf(T=logic_signed[3:0]) ", "module \\leaf(T=logic[5:0]) ",
+      "module \\leaf(T=logic_signed[5:0]) ", "module \\leaf(T=logic_signed[7:0]) "}},
+};
+
+TEST(ElaborateStatic, TypeParameterCopiesFollowTheType)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is needed";
+    ToolDir dir;
+    std::vector<ProofDesign> designs;
+    for (const TypeCopyRow &row : kTypeCopyRows) {
+        SCOPED_TRACE(row.name);
+        const Elaborated e = Elaborate(row.name, std::string(kTypedLeaf) + row.source);
+        ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
+        std::vector<std::string> units;
+        for (std::string::size_type at = e.print.find("module "); at != std::string::npos; at = e.print.find("\nmodule ", at + 1)) {
+            const std::string::size_type start = e.print[at] == '\n' ? at + 1 : at;
+            const std::string::size_type end = e.print.find(' ', e.print.find(' ', start) + 1);
+            const std::string unit = e.print.substr(start, end - start + 1);
+            if (Has(unit, "leaf"))
+                units.push_back(unit);
+        }
+        EXPECT_EQ(units, row.units) << e.print;
+        designs.push_back({row.name, e.print, row.reference, false});
+    }
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    const std::vector<int> refused = MutantsRefused(
+        proofs, [&](size_t i, const std::string &gate) { return ParityMutant("top", kTypeCopyRows[i].ports, gate); });
+    for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << kTypeCopyRows[i].name << ": mutant proven equal";
+}
+
+// A type value with unpacked dimensions becomes a typedef "type_idN" (the first free N) of
+// the instantiating unit just before the instantiation, named by the copy's parameter (a
+// typedef named by the actual is named as written); a name the copy cannot see is warned
+// about once, unless the setting says the print need not read back. Copies that share one
+// value leave no typedef unused; a failed run leaves none.
+TEST(ElaborateStatic, UnpackedTypeValues)
+{
+    const std::string sub = "module sub #(parameter type T = logic [7:0]) (input [7:0] a, output [15:0] y);\n"
+                            "  T m;\n  assign m[0] = a;\n  assign m[1] = ~a;\n  assign y = {m[1], m[0]};\nendmodule\n";
+    const char *const warning = "F(1): WARNING: type identifier 'type_id2' is not visible from module 'sub'; "
+                                "pretty-printed output will be illegal (VERI-1953)";
+    struct Case {
+        const char *name;
+        std::string top;
+        std::vector<std::string> options;
+        int status;
+        unsigned warnings;  // VERI-1953 lines
+        std::vector<std::string> present;  // in order
+        std::vector<std::string> absent;
+    } const cases[] = {
+        {"type_of_array",
+         "module top(input [7:0] a, output [31:0] y);\n  logic [7:0] arr [2];\n  logic type_id1;\n"
+         "  sub #(.T(type(arr))) u (.a(a), .y(y[15:0]));\n  sub #(.T(type(arr))) v (.a(a), .y(y[31:16]));\nendmodule\n",
+         {}, 0, 1,
+         {"logic [7:0] arr [2] ;", "typedef logic [7:0] type_id2 [0:1] ;", "\\sub(T=logic[7:0][0:1]_u)  u ",
+          "\\sub(T=logic[7:0][0:1]_u)  v ", "module \\sub(T=logic[7:0][0:1]_u)  #(parameter type T = type_id2 )"},
+         {"type_id3", "logic [0:1][7:0]"}},
+        {"legal_print_not_asked",
+         "module top(input [7:0] a, output [15:0] y);\n  logic [7:0] arr [2];\n  logic type_id1;\n"
+         "  sub #(.T(type(arr))) u (.a(a), .y(y));\nendmodule\n",
+         {"--set", "veri_make_pretty_print_legal_for_type_parameter_override=1"}, 0, 0,
+         {"typedef logic [7:0] type_id2 [0:1] ;", "#(parameter type T = type_id2 )"}, {}},
+        {"shared_value_named_typedefs",
+         "package pk;\n  typedef logic [7:0] q_t [2];\nendpackage\n"
+         "module top(input [7:0] a, output [47:0] y);\n  typedef logic [7:0] l_t [2];\n  logic [7:0] arr [2];\n"
+         "  sub #(.T(pk::q_t)) u0 (.a(a), .y(y[15:0]));\n  sub #(.T(l_t)) u1 (.a(a), .y(y[31:16]));\n"
+         "  sub #(.T(type(arr))) u2 (.a(a), .y(y[47:32]));\nendmodule\n",
+         {}, 0, 0, {"#(parameter type T = pk::q_t )"}, {"type_id"}},
+        {"failed_run",
+         "module top(input [7:0] a, output [31:0] y);\n  logic [7:0] arr [2];\n  logic type_id1;\n"
+         "  sub #(.T(type(arr))) u (.a(a), .y(y[15:0]));\n  sub #(.Q(1)) v (.a(a), .y(y[31:16]));\nendmodule\n",
+         {}, 1, 1, {"logic type_id1 ;", "sub #(.T(type(", ")) u (.a(a)"}, {"type_id2", "sub("}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(c.name, sub + c.top, "top", c.options);
+        EXPECT_EQ(e.run.status, c.status) << e.run.out << e.run.err;
+        const std::string messages = e.run.out + e.run.err;
+        unsigned count = 0;
+        for (std::string::size_type at = messages.find("(VERI-1953)"); at != std::string::npos; at = messages.find("(VERI-1953)", at + 1)) count++;
+        EXPECT_EQ(count, c.warnings) << messages;
+        if (c.warnings) {
+            EXPECT_TRUE(HasLine(messages, warning)) << messages;
+        }
+        EXPECT_TRUE(InOrder(e.print, c.present)) << e.print;
+        for (const std::string &text : c.absent) EXPECT_FALSE(Has(e.print, text)) << text << "\n" << e.print;
+    }
+}
+
+// With veri_replace_const_exprs the bounds that declarations write (nets, ports, function
+// results and locals, generated nets) print as the values of each copy; selects stay as
+// written. Yosys proves each print equal to its source (with -G, to the source with that
+// default).
+TEST(ElaborateStatic, ReplacedDeclarationRanges)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is needed";
+    const std::string source = R"(module sub #(parameter W = 4) (input [W-1:0] a, output [W-1:0] y);
+  localparam D = 2 * W;
+  wire [D-1:0] t = {a, ~a};
+  function automatic [W-1:0] f(input [W-1:0] x);
+    logic [W-1:0] m;
+    m = {W{1'b1}};
+    f = x ^ m;
+  endfunction
+  assign y = f(t[D-1:W] ^ t[W-1:0]);
+endmodule
+module top #(parameter W = 8) (input [W-1:0] a, output [W-1:0] y, output [3:0] z, output [2:0] q);
+  wire [W-1:0] n = a + 1'b1;
+  sub #(.W(W)) u (.a(n), .y(y));
+  sub v (.a(a[3:0]), .y(z));
+  for (genvar i = 0; i < 2; i++) begin : g
+    wire [i+1:0] k = a[i+1:0];
+  end
+  assign q = g[1].k ^ {1'b0, g[0].k};
+endmodule
+)";
+    struct Case {
+        const char *name;
+        std::vector<std::string> options;
+        const char *width;  // top's W
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    } const cases[] = {
+        {"as_written", {}, "8", {"wire [(W - 1):0] n", "wire [(D - 1):0] t"}, {}},
+        {"replaced",
+         {"--set", "veri_replace_const_exprs=1"},
+         "8",
+         {"function automatic [3:0] f", "logic [3:0] m", "t[(D - 1):W]", "wire [7:0] n", "wire [1:0] \\g[0].k",
+          "wire [2:0] \\g[1].k", "module \\sub(W=8)", "wire [15:0] t", "function automatic [7:0] f"},
+         {"(W - 1):0] ", "[(D - 1):0]", "[(i + 1):0]"}},
+        {"replaced_with_top_value",
+         {"--set", "veri_replace_const_exprs=1", "-G", "W=6"},
+         "6",
+         {"module \\top(W=6)", "input [5:0] a", "wire [5:0] n", "module \\sub(W=6)", "wire [11:0] t"},
+         {"[(W - 1):0] ", "[(D - 1):0]"}},
+    };
+    ToolDir dir;
+    std::vector<EquivCase> proofs;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(c.name, source, "top", c.options);
+        ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        EXPECT_TRUE(InOrder(e.print, c.present)) << e.print;
+        for (const std::string &text : c.absent) EXPECT_FALSE(Has(e.print, text)) << text << "\n" << e.print;
+        std::string gold_text = source;
+        gold_text.replace(gold_text.find("parameter W = 8"), 15, std::string("parameter W = ") + c.width);
+        std::string gate_text = e.print;
+        // The top's copy stands for the top.
+        for (std::string::size_type at; (at = gate_text.find("\\top(W=6) ")) != std::string::npos;) gate_text.replace(at, 10, "top ");
+        EquivCase proof;
+        proof.name = c.name;
+        proof.gold = dir.File(std::string(c.name) + "_gold.sv");
+        proof.gate = dir.File(std::string(c.name) + "_gate.sv");
+        proof.top = "top";
+        proof.sv = true;
+        ASSERT_TRUE(WriteFile(proof.gold, gold_text));
+        ASSERT_TRUE(WriteFile(proof.gate, gate_text));
+        proofs.push_back(proof);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+}
+
 // The $display lines of initial blocks in generated code (genvar values, widths of generated
 // nets) are the same multiset when Icarus runs the source and the print.
 TEST(ElaborateStatic, GeneratedDisplaysMatch)
@@ -693,6 +925,22 @@ TEST(ElaborateStatic, Messages)
         {"gate_width",
          "module top(input [3:0] a, input [2:0] c, output [3:0] y);\n  and g[3:0] (y, a, c);\nendmodule\n",
          {}, "F(2): WARNING: actual bit length 3 differs from formal bit length 1 (VERI-1210)", 0, "and g [3:0] (y, a, c) ;"},
+        // The operand of a type operator given to a type parameter.
+        {"type_of_hierarchical_name",
+         "module sub #(parameter type T = logic) (output T y); assign y = '0; endmodule\n"
+         "module inner(output [3:0] x); assign x = 4'd1; endmodule\n"
+         "module top(output [3:0] y);\n  inner i0 (.x());\n  sub #(.T(type(i0.x))) u (.y(y));\nendmodule\n",
+         {}, "F(5): ERROR: type reference expression may not have hierarchical references (VERI-2018)", 1, ""},
+        {"type_of_queue_element",
+         "module sub #(parameter type T = logic) (output T y); assign y = '0; endmodule\n"
+         "module top(output [5:0] y);\n  logic [5:0] q [$];\n  sub #(.T(type(q[0]))) u (.y(y));\nendmodule\n",
+         {}, "F(4): WARNING: type reference expression may not have references to elements of dynamic objects (VERI-2019)", 0,
+         "\\sub(T=logic[5:0])  u (.y(y)) ;"},
+        {"type_of_member",
+         "module sub #(parameter type T = logic) (output T y); assign y = '0; endmodule\n"
+         "module top(output [2:0] y);\n  struct packed { logic [2:0] f; logic [4:0] g; } s;\n"
+         "  sub #(.T(type(s.f))) u (.y(y));\nendmodule\n",
+         {}, "", 0, "\\sub(T=logic[2:0])  u (.y(y)) ;"},
         {"array_too_large",
          "module m; endmodule\nmodule top;\n  m u[0:2147483646] ();\nendmodule\n",
          {}, "F(3): ERROR: illegal range [0:2147483646] in array instance 'u' (VERI-2494)", 1, "m u [0:2147483646]"},

@@ -448,4 +448,32 @@ endmodule
     EXPECT_TRUE(refused[0]) << "mutant of the statically elaborated type values proven equal";
 }
 
+// A type value with unpacked dimensions is no data type: the netlist would read it as a
+// packed vector (elements of the wrong width, silently); it is refused.
+TEST(Hdlx2ElaborateTypeParam, UnpackedTypeValuesRefused)
+{
+    ToolDir dir;
+    const char *const sub = "module sub #(parameter type T = logic [7:0]) (input [7:0] a, output [15:0] y);\n"
+                            "  T m;\n  assign m[0] = a;\n  assign m[1] = ~a;\n  assign y = {m[1], m[0]};\nendmodule\n";
+    struct Row {
+        const char *name;
+        const char *top;
+    } const rows[] = {
+        {"type_of_array", "module top(input [7:0] a, output [15:0] y);\n  logic [7:0] arr [2];\n"
+                          "  sub #(.T(type(arr))) u (.a(a), .y(y));\nendmodule\n"},
+        {"typedef_name", "module top(input [7:0] a, output [15:0] y);\n  typedef logic [7:0] pair_t [2];\n"
+                         "  sub #(.T(pair_t)) u (.a(a), .y(y));\nendmodule\n"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = dir.File(std::string(row.name) + ".sv");
+        ASSERT_TRUE(WriteFile(path, std::string(sub) + row.top));
+        const ToolRun run = RunElaborate(path, "top", dir.File(std::string(row.name) + "_net.v"));
+        EXPECT_EQ(run.status, 1) << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find("a type parameter value with unpacked dimensions is not yet supported for synthesis (VERI-1333)"),
+                  std::string::npos)
+            << run.out << run.err;
+    }
+}
+
 }  // namespace

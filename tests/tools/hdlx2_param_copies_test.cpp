@@ -121,6 +121,13 @@ TEST_F(ParamCopies, CopyNames)
          "module top(output [7:0] a, output int b); m #(.T(logic [7:0])) u1 (.y(a)); m #(.T(int signed)) u2 (.y(b)); endmodule\n",
          {},
          {"top", "m(T=logic[7:0])", "m(T=int_signed)"}},
+        // Two specialisations of one class are two types (their evaluated types look alike).
+        {"class_specialisations",
+         "class C #(parameter int W = 4); typedef logic [W-1:0] t; endclass\n"
+         "module m #(parameter type T = int) (output [15:0] y); assign y = $bits(T::t); endmodule\n"
+         "module top(output [15:0] a, b); m #(.T(C#(8))) u (.y(a)); m #(.T(C#(16))) v (.y(b)); endmodule\n",
+         {},
+         {"top", "m(T=C_#(8))", "m(T=C_#(16))"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,6 +238,16 @@ TEST_F(ParamCopies, ListAndEvaluationMessages)
          "module m #(parameter A = 1) (output y); assign y = 0; endmodule\n"
          "module top(output y); m #(.A(" + wider + ")) u (.y(y)); endmodule\n",
          {}, "(VERI-1820)", 1},
+        // A replicated pattern is counted against the parameter's type (in 64 bits, before the
+        // size limit), not read as a concatenation of any length.
+        {"replicated_pattern_count",
+         "module m #(parameter int P [4] = '{default: 0}) (output y); assign y = P[0][0]; endmodule\n"
+         "module top(output y); m #(.P('{2{1, 2, 3}})) u (.y(y)); endmodule\n",
+         {}, "ERROR: expression has 6 elements; expected 4 (VERI-1479)", 1},
+        {"replicated_pattern_huge_count",
+         "module m #(parameter type T = int, parameter T P = '{default: 0}) (output y); assign y = P[0][0]; endmodule\n"
+         "module top(output y); typedef int a4_t [4]; m #(.T(a4_t), .P('{2147483647{1, 2}})) u (.y(y)); endmodule\n",
+         {}, "ERROR: expression has 2147483647 elements; expected 4 (VERI-1479)", 1},
         {"size_limit_read",
          "module m #(parameter A = 1) (output y); assign y = 0; endmodule\n"
          "module top(output y); m #(.A(17'd5)) u (.y(y)); endmodule\n",

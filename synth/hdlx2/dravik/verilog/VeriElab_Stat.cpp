@@ -342,6 +342,7 @@ unsigned VeriStaticElaborator::Run()
     FinishBinds(MessagePrinter::ErrorCount() ? 0 : 1);
     FinishDefparams(MessagePrinter::ErrorCount() ? 0 : 1);
     if (!MessagePrinter::ErrorCount()) BindHierarchicalNames();
+    if (!MessagePrinter::ErrorCount() && RuntimeVariables::GetInt("veri_replace_const_exprs")) ReplaceDeclaredRanges();
     const unsigned ok = MessagePrinter::ErrorCount() ? 0 : 1;
     // A failed run leaves no copy: nothing of the run is used any more.
     if (!ok) {

@@ -54,11 +54,174 @@ void ForgetTypeValues(const Array *values)
     delete types;
 }
 
+// The evaluated types given to the listed type parameters of a value set (the set's value
+// Array -> an Array of constraints by parameter position, owned): sets are told apart by
+// these, not by the text the actuals were written in.
+Map *s_type_shapes = nullptr;
+
+void ForgetTypeShapes(const Array *values)
+{
+    Array *shapes = s_type_shapes && values ? static_cast<Array *>(s_type_shapes->GetValue(values)) : nullptr;
+    if (!shapes) return;
+    s_type_shapes->Remove(values);
+    for (unsigned i = 0; i < shapes->Size(); i++) delete static_cast<VeriConstraint *>(shapes->At(i));
+    delete shapes;
+}
+
+const VeriConstraint *TypeShapeAt(const Array *values, unsigned i)
+{
+    const Array *shapes = s_type_shapes && values ? static_cast<const Array *>(s_type_shapes->GetValue(values)) : nullptr;
+    return shapes && i < shapes->Size() ? static_cast<const VeriConstraint *>(shapes->At(i)) : nullptr;
+}
+
+// The per-parameter Array of the map for the value set, made on first use.
+Array *SlotsFor(Map **map, const Array *values, unsigned count)
+{
+    if (!*map) *map = new Map(POINTER_HASH, 4);
+    Array *slots = static_cast<Array *>((*map)->GetValue(values));
+    if (!slots) {
+        slots = new Array(count ? count : 1);
+        for (unsigned k = 0; k < count; k++) slots->InsertLast(nullptr);
+        (*map)->Insert(values, slots);
+    }
+    return slots;
+}
+
+// An evaluated type that tells the type apart: not one that holds a class or interface type
+// (the type model keeps no specialisation's values: `C#(8)` and `C#(16)` evaluate alike).
+bool ShapeTellsApart(const VeriConstraint *type)
+{
+    for (unsigned guard = 0; type && guard < 4096; guard++, type = type->GetElementConstraint())
+        if (type->IsScalarType() && type->GetType() == VERI_CHANDLE) return false;
+    return type == nullptr;
+}
+
+// Two evaluated types build the same hardware: the same type, and at every level the same
+// signing, state and width (a type match alone lets `int unsigned` stand for `int`).
+bool SameShape(const VeriConstraint *a, const VeriConstraint *b)
+{
+    if (!VeriConstraint::TypesMatch(a, b)) return false;
+    for (unsigned guard = 0; a && b && guard < 4096; guard++, a = a->GetElementConstraint(), b = b->GetElementConstraint()) {
+        if (a->IsSigned() != b->IsSigned() || a->IsFourState() != b->IsFourState() || a->NumOfBits() != b->NumOfBits())
+            return false;
+    }
+    return true;
+}
+
 void DeleteValues(Array *values)
 {
     ForgetTypeValues(values);
+    ForgetTypeShapes(values);
     for (unsigned i = 0; values && i < values->Size(); i++) delete static_cast<VeriBaseValue *>(values->At(i));
     delete values;
+}
+
+// Where a type value with unpacked dimensions gets its typedef: the unit whose instantiation
+// gives the value, and that instantiation.
+struct TypedefHome {
+    VeriModule *unit;
+    VeriModuleItem *instantiation;
+    const VeriModule *instantiated;
+};
+TypedefHome s_typedef_home = {nullptr, nullptr, nullptr};
+
+// A typedef made for such a value: its unit, its declaration, and the instantiation and
+// parameter it was made for (the walk reaches an instantiation again in later passes).
+struct MadeTypedef {
+    VeriModule *unit;
+    VeriDataDecl *decl;
+    VeriIdDef *id;
+    const VeriModuleItem *instantiation;
+    const VeriIdDef *param;
+    bool used;  // a copy's parameter names it
+};
+Array *s_made_typedefs = nullptr;
+
+// Operands of type operators warned about (the walk reaches an instantiation in every pass).
+Set *s_type_operands_warned = nullptr;
+
+void MarkTypedefUsed(const VeriDataType *type)
+{
+    const VeriIdDef *id = type && type->IsTypeRef() ? type->GetId() : nullptr;
+    for (unsigned i = 0; id && s_made_typedefs && i < s_made_typedefs->Size(); i++) {
+        MadeTypedef *made = static_cast<MadeTypedef *>(s_made_typedefs->At(i));
+        if (made->id == id) made->used = true;
+    }
+}
+
+bool HasUnpackedDimension(const VeriConstraint *type)
+{
+    for (unsigned guard = 0; type && guard < 4096; guard++, type = type->GetElementConstraint())
+        if (type->IsArrayConstraint() && !type->IsPacked()) return true;
+    return false;
+}
+
+// A type with unpacked dimensions is no data type: it is declared as a typedef "type_idN"
+// (the first free N) in the instantiating unit, just before the instantiation, and named by
+// a reference to it. Null without such a unit or when the element type cannot be declared.
+VeriDataType *UnpackedTypeValue(const VeriConstraint *type, const VeriExpression *actual, VeriIdDef *param)
+{
+    VeriModule *unit = s_typedef_home.unit;
+    VeriScope *scope = unit ? unit->LocalScope() : nullptr;
+    // After an error the run fails: no item is added (the unit would not take it).
+    if (MessagePrinter::ErrorCount()) return nullptr;
+    // A typedef named: the copy names it too.
+    const VeriIdDef *named = actual->GetId();
+    if (named && named->GetClassId() == ID_VeriTypeId && !named->IsParam() && (actual->IsIdRef() || actual->IsScopeName())) {
+        VeriMapForCopy map(POINTER_HASH, 2);
+        VeriTypeRef *ref = new VeriTypeRef(static_cast<VeriName *>(actual->CopyExpr(map)), 0, nullptr);
+        ref->SetLinefile(actual->GetLinefile());
+        return ref;
+    }
+    if (!scope) return nullptr;
+    for (unsigned i = 0; s_made_typedefs && i < s_made_typedefs->Size(); i++) {
+        const MadeTypedef *made = static_cast<const MadeTypedef *>(s_made_typedefs->At(i));
+        if (made->unit == unit && made->instantiation == s_typedef_home.instantiation && made->param == param) {
+            VeriTypeRef *ref = new VeriTypeRef(made->id, 0, nullptr);
+            ref->SetLinefile(actual->GetLinefile());
+            return ref;
+        }
+    }
+    const VeriConstraint *element = type;
+    while (element && element->IsArrayConstraint() && !element->IsPacked()) element = element->GetElementConstraint();
+    if (!element || element->ContainsEnum() || element->ContainsRecord() || element->ContainsUnion() || HasUnpackedDimension(element))
+        return nullptr;
+    VeriDataType *element_type = element->CreateDataType(actual, 0);
+    VeriRange *dimensions = element_type ? type->CreateRange(1, actual) : nullptr;
+    if (!dimensions) {
+        VeriExpression::DeleteChild(element_type);
+        return nullptr;
+    }
+    char *name = nullptr;
+    for (unsigned n = 1; !name || scope->FindLocal(name); n++) {
+        Strings::free(name);
+        char *number = Strings::itoa((int)n);
+        name = Strings::concat("type_id", number);
+        Strings::free(number);
+    }
+    VeriTypeId *id = new VeriTypeId(name, dimensions);
+    id->SetLinefile(actual->GetLinefile());
+    element_type->SetLinefile(actual->GetLinefile());
+    if (!scope->Declare(id, 0, nullptr)) {
+        delete id;
+        VeriExpression::DeleteChild(element_type);
+        return nullptr;
+    }
+    VeriDataDecl *decl = new VeriDataDecl(VERI_TYPEDEF, element_type, id);
+    decl->SetLinefile(actual->GetLinefile());
+    // Before the instantiation (the walk meets the instantiation again: its instances have
+    // their nodes by then), else first.
+    Array *items = unit->GetItems();
+    unsigned position = 0;
+    for (unsigned i = 0; items && i < items->Size(); i++)
+        if (items->At(i) == s_typedef_home.instantiation) position = i;
+    if (items && items->Size()) items->InsertBefore(position, decl);
+    else unit->AddModuleItem(decl, 0, 1);
+    if (!s_made_typedefs) s_made_typedefs = new Array(2);
+    s_made_typedefs->InsertLast(new MadeTypedef{unit, decl, id, s_typedef_home.instantiation, param, false});
+    VeriTypeRef *ref = new VeriTypeRef(id, 0, nullptr);
+    ref->SetLinefile(actual->GetLinefile());
+    return ref;
 }
 
 // The data type a type parameter's actual gives the copy: the type evaluated where it was
@@ -67,6 +230,14 @@ void DeleteValues(Array *values)
 // type the actual names.
 VeriDataType *TypeValueFor(const VeriExpression *actual, VeriIdDef *param)
 {
+    if (VeriConstraint *evaluated = actual->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr)) {
+        VeriDataType *made = HasUnpackedDimension(evaluated) ? UnpackedTypeValue(evaluated, actual, param) : nullptr;
+        const bool unpacked = HasUnpackedDimension(evaluated);
+        delete evaluated;
+        if (unpacked && !made && !MessagePrinter::ErrorCount())
+            actual->Error("%s is not yet supported for synthesis", "this type parameter value with unpacked dimensions");
+        if (unpacked) return made;
+    }
     VeriDataType *written = actual->ConvertToDataType(param, 0);
     if (!written) return nullptr;
     VeriConstraint *type = written->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
@@ -157,6 +328,86 @@ char *TypeImage(const VeriExpression *type)
     return out;
 }
 
+// The operand of a type operator given to a type parameter: a hierarchical name is refused
+// (the copy could not name what it reaches); a select of an element of a dynamic object
+// (queue, dynamic or associative array, string) is warned about. False after an error.
+bool CheckTypeOperand(const VeriExpression *actual, Set *warned)
+{
+    const VeriExpression *operand = actual && actual->IsTypeOperator() ? actual->GetArg() : nullptr;
+    if (!operand) return true;
+    if (operand->IsSelectedName() && !operand->GetId()) {
+        operand->Error("type reference expression may not have hierarchical references");
+        return false;
+    }
+    for (const VeriExpression *e = operand; e && (e->IsIndexedId() || e->IsIndexedMemoryId() || e->IsSelectedName());) {
+        const VeriExpression *prefix = e->GetPrefix();
+        if (!prefix) break;
+        VeriConstraint *type = prefix->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
+        bool dynamic = false;
+        for (const VeriConstraint *t = type; t && !dynamic; t = t->GetElementConstraint())
+            dynamic = t->IsDynamic() || t->IsQueue() || t->IsAssociativeRange() || t->IsString();
+        delete type;
+        if (dynamic && !warned->Get(prefix)) {
+            warned->Insert(prefix);
+            prefix->Warning("type reference expression may not have references to elements of dynamic objects");
+        }
+        e = prefix;
+    }
+    return true;
+}
+
+// The image of a type value in a unit name: that of the data type declared anew from the
+// evaluated type (keyword, signing, constant bounds: `logic_signed[5:0]`), so that a name
+// passed down (`.T(T)`), a typedef name or bounds from parameters show the type they stand
+// for; records and enumerations keep the written text (their declaration tells them apart).
+char *ShapeImage(const VeriConstraint *type, const VeriDataType *made, const VeriExpression *written)
+{
+    if (type && HasUnpackedDimension(type)) {
+        char *name = type->CreateName();
+        if (name && *name) return name;
+        Strings::free(name);
+    }
+    if (type && made && !type->ContainsRecord() && !type->ContainsUnion() && !type->ContainsEnum()) return TypeImage(made);
+    return TypeImage(written);
+}
+
+// Lists a given type parameter's value in the set when it differs from what the default gives
+// under the other values: its image in listed, the data type the copy declares, and the given
+// type (taken out of given_types) as what tells the set apart.
+void ListTypeValue(Array *values, unsigned i, const VeriExpression *actual, VeriIdDef *param, VeriConstraint *given,
+                   Array *given_types, Array *listed)
+{
+    const unsigned count = listed->Size();
+    const VeriExpression *def = param->GetInitialValue();
+    if (given && !ShapeTellsApart(given)) given = nullptr;
+    VeriConstraint *own = def && given ? def->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr) : nullptr;
+    if (own && !ShapeTellsApart(own)) {
+        delete own;
+        own = nullptr;
+    }
+    bool differs = true;
+    if (given && own) {
+        differs = !SameShape(given, own);
+    } else {
+        char *image = TypeImage(actual);
+        char *default_image = TypeImage(def);
+        differs = !Strings::equal(image, default_image);
+        Strings::free(image);
+        Strings::free(default_image);
+    }
+    delete own;
+    if (!differs) return;
+    VeriDataType *type = TypeValueFor(actual, param);
+    listed->Insert(i, ShapeImage(given, type, actual));
+    if (type) SlotsFor(&s_type_values, values, count)->Insert(i, type);
+    for (unsigned k = 0; given && k < given_types->Size(); k++) {
+        if (given_types->At(k) != given) continue;
+        given_types->Insert(k, nullptr);
+        SlotsFor(&s_type_shapes, values, count)->Insert(i, given);
+        break;
+    }
+}
+
 // The text of a value in a unit name.
 char *ValueImage(const VeriBaseValue *value, const VeriTreeNode *at)
 {
@@ -182,7 +433,7 @@ VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param)
     // the parameter's declared type; a type parameter naming that type stands for the type
     // registered for it (the instance's type value), else for its default.
     VeriConstraint *target = nullptr;
-    if (typed && expression->IsAssignmentPattern()) {
+    if (typed && (expression->IsAssignmentPattern() || expression->IsMultiAssignmentPattern())) {
         MessagePrinter::BeginSuppression();
         target = param->CreateConstraintDispatch(nullptr, nullptr, 0);
         MessagePrinter::EndSuppression();
@@ -203,6 +454,8 @@ bool SameValues(const ValueSet *set, const Array *values, const Array *images)
         if ((a == nullptr) != (b == nullptr)) return false;
         if (a && !a->IsEqual(b, 0)) return false;
         if (!SameImages(static_cast<const char *>(set->images->At(i)), static_cast<const char *>(images->At(i)))) return false;
+        const VeriConstraint *sa = TypeShapeAt(set->values, i), *sb = TypeShapeAt(values, i);
+        if ((sa == nullptr) != (sb == nullptr) || (sa && !SameShape(sa, sb))) return false;
     }
     return true;
 }
@@ -396,8 +649,25 @@ char *VeriStaticElaborator::FreeCopyName(const VeriModule *base, const char *can
     return nullptr;
 }
 
+// A copy's type parameter that names a type the copy's own text cannot see (a typedef of the
+// instantiating unit): the print does not read back alone.
+static void WarnInvisibleType(const VeriModule *copy, const VeriModule *base, const VeriIdDef *param, const VeriDataType *type)
+{
+    if (RuntimeVariables::GetInt("veri_make_pretty_print_legal_for_type_parameter_override")) return;
+    const VeriIdDef *id = type && type->IsTypeRef() ? type->GetId() : nullptr;
+    const VeriExpression *name = type ? type->GetPrefix() : nullptr;
+    if (!id || !id->Name() || (name && (name->IsScopeName() || name->IsHierarchicalName()))) return;
+    VeriScope *scope = copy ? copy->LocalScope() : nullptr;
+    if (!scope || scope->Find(id->Name()) == id) return;
+    const char *keyword = VeriNode::PrintToken(base->GetKeyword());
+    param->Warning("type identifier '%s' is not visible from %s '%s'; pretty-printed output will be illegal", id->Name(),
+                   keyword ? keyword : "design element", base->Name() ? base->Name() : "");
+}
+
 VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, const Array *values, const VeriTreeNode *at)
 {
+    // After an error the run fails: no copy is made (a unit is not copied then).
+    if (MessagePrinter::ErrorCount()) return nullptr;
     // A name of 200 characters or more is replaced, the same long name always the same way.
     char *wanted = Strings::dup(name);
     if (RuntimeVariables::GetInt("veri_do_not_create_long_module_names") && Strings::len(wanted) >= 200) {
@@ -450,6 +720,8 @@ VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, c
         VeriIdDef *param = map.RepointAs(static_cast<VeriIdDef *>(params->At(i)));
         if (!type || !param || !param->IsTypeParam()) continue;
         types->Insert(i, nullptr);
+        MarkTypedefUsed(type);
+        WarnInvisibleType(copy, base, param, type);
         param->SetInitialValue(type);
     }
     ForgetTypeValues(values);
@@ -609,6 +881,8 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
     }
     const unsigned errors_before = MessagePrinter::ErrorCount();
     Array given_types(2);  // the types registered for given type parameters (owned)
+    Array given_by_param(count ? count : 1);  // per parameter: its given type among them
+    for (unsigned i = 0; i < count; i++) given_by_param.InsertLast(nullptr);
     int limit = RuntimeVariables::GetInt("veri_max_array_size");
     if (limit < 0 || limit > 31) limit = 31;
     // Given values first: the defaults that follow see them.
@@ -621,29 +895,15 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
                 actual->Error("actual for type parameter '%s' should be a data type", param->Name() ? param->Name() : "");
                 continue;
             }
-            char *image = TypeImage(actual);
-            char *own = TypeImage(param->GetInitialValue());
-            // The parameters declared with this type see the given one.
+            if (!s_type_operands_warned) s_type_operands_warned = new Set(POINTER_HASH, 4);
+            if (!CheckTypeOperand(actual, s_type_operands_warned)) continue;
+            // The parameters declared with this type see the given one; whether it differs
+            // from the default is judged once every value is known.
             if (VeriConstraint *given = actual->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr)) {
                 VeriParamValueTable::Register(param, nullptr, given, 0);
                 given_types.InsertLast(given);
+                given_by_param.Insert(i, given);
             }
-            if (!Strings::equal(image, own)) {
-                listed->Insert(i, image);
-                if (VeriDataType *type = TypeValueFor(actual, param)) {
-                    if (!s_type_values) s_type_values = new Map(POINTER_HASH, 4);
-                    Array *types = static_cast<Array *>(s_type_values->GetValue(values));
-                    if (!types) {
-                        types = new Array(count);
-                        for (unsigned k = 0; k < count; k++) types->InsertLast(nullptr);
-                        s_type_values->Insert(values, types);
-                    }
-                    types->Insert(i, type);
-                }
-            } else {
-                Strings::free(image);
-            }
-            Strings::free(own);
             continue;
         }
         const VeriIdDef *named = actual->GetId();
@@ -651,7 +911,9 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
             actual->Error("value for parameter '%s' is not constant", param->Name() ? param->Name() : " ");
             continue;
         }
-        const int64_t width = actual->SizeSign(nullptr, nullptr);
+        // A pattern is counted against the parameter's type by its evaluation first.
+        const bool pattern = actual->IsAssignmentPattern() || actual->IsMultiAssignmentPattern();
+        const int64_t width = pattern ? 0 : actual->SizeSign(nullptr, nullptr);
         const uint64_t magnitude = width < 0 ? (uint64_t)(-width) : (uint64_t)width;
         if (magnitude > ((uint64_t)1 << limit)) {
             actual->Error("expression size is larger than 2**%d bits", limit);
@@ -659,9 +921,11 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
         }
         if (VeriStaticElaborator::ReadsInstanceParameter(actual))
             actual->Warning("value of parameter '%s' cannot contain a hierarchical identifier", param->Name() ? param->Name() : " ");
+        const unsigned errors_here = MessagePrinter::ErrorCount();
         VeriBaseValue *value = EvaluateFor(actual, param);
         if (!value) {
-            actual->Error("value for parameter '%s' is not constant", param->Name() ? param->Name() : " ");
+            if (MessagePrinter::ErrorCount() == errors_here)
+                actual->Error("value for parameter '%s' is not constant", param->Name() ? param->Name() : " ");
             continue;
         }
         values->Insert(i, value);
@@ -687,6 +951,11 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
     // A given value enters the name unless its default, under the other values, gives it too.
     for (unsigned i = 0; i < count && MessagePrinter::ErrorCount() == errors_before; i++) {
         VeriIdDef *param = static_cast<VeriIdDef *>(params->At(i));
+        if (param && param->IsTypeParam() && actuals->At(i)) {
+            ListTypeValue(values, i, static_cast<const VeriExpression *>(actuals->At(i)), param,
+                          static_cast<VeriConstraint *>(given_by_param.At(i)), &given_types, listed);
+            continue;
+        }
         const VeriBaseValue *given = static_cast<const VeriBaseValue *>(values->At(i));
         if (!param || !given) continue;
         VeriBaseValue *def = EvaluateFor(param->GetInitialValue(), param);
@@ -778,7 +1047,9 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     ApplyOverrideList(pristine, given ? list : nullptr, instance, &actuals);
     if (defparams) ApplyDefparamsFor(parent, instance, pristine, &actuals);
     Array listed(4);
+    s_typedef_home = {parent ? parent->GetUnit() : nullptr, instantiation, pristine};
     Array *values = EvaluateValueSet(pristine, &actuals, &listed, instantiation);
+    s_typedef_home = {nullptr, nullptr, nullptr};
     if (!values) {
         Strings::free(below);
         return unit;
@@ -915,6 +1186,27 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     }
     delete _repointed;
     _repointed = nullptr;
+    // Typedefs made for type values that a copy names stay after a run that succeeded; the
+    // others are taken out again (those of copies a failed run deletes go with them).
+    for (unsigned i = s_made_typedefs ? s_made_typedefs->Size() : 0; i-- > 0;) {
+        MadeTypedef *made = static_cast<MadeTypedef *>(s_made_typedefs->At(i));
+        if ((!ok && !IsStaticElabCopy(made->unit)) || (ok && !made->used)) {
+            Array *items = made->unit->GetItems();
+            for (unsigned k = 0; items && k < items->Size(); k++) {
+                if (items->At(k) != made->decl) continue;
+                items->Remove(k);
+                break;
+            }
+            if (VeriScope *scope = made->unit->LocalScope()) scope->Undeclare(made->id);
+            delete made->decl;
+            delete made->id;
+        }
+        delete made;
+    }
+    delete s_made_typedefs;
+    s_made_typedefs = nullptr;
+    delete s_type_operands_warned;
+    s_type_operands_warned = nullptr;
     if (!ok) {
         // A failed run leaves no copy.
         for (unsigned i = _copies ? _copies->Size() : 0; i-- > 0;) {

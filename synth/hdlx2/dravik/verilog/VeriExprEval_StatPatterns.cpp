@@ -302,12 +302,21 @@ VeriBaseValue *VeriMultiAssignmentPattern::StaticEvaluateAssignmentPattern(int, 
     VeriConstraint *working = own ? own : target;
     if (!working) return nullptr;
     const uint64_t n = (uint64_t)count * _exprs->Size();
+    const LabelTypeMatch label_flag(_exprs);
+    const unsigned keyed = label_flag.IsKeyed();
+    // Positional items against a fixed number of elements: a count that differs (counted in
+    // 64 bits) is a mismatch before any size limit.
+    const unsigned fixed = !working->IsScalarType() && !working->IsEnumConstraint() && !working->ContainsString() &&
+                           !working->IsDynamicSizedType() && working->Length();
+    if (!keyed && fixed && n != working->Length()) {
+        Error("expression has %d elements; expected %d", (int)(n > 0x7fffffff ? 0x7fffffff : n), (int)working->Length());
+        delete own;
+        return nullptr;
+    }
     if (eval_util::TooWide(n, this)) {
         delete own;
         return nullptr;
     }
-    const LabelTypeMatch label_flag(_exprs);
-    const unsigned keyed = label_flag.IsKeyed();
     VeriBaseValue *value = nullptr;
     if (keyed) {
         const VeriConstraint *element = working->GetElementConstraint();

@@ -153,9 +153,17 @@ Map *ParameterValues(const VeriTreeNode *at, const Array *entries, const VeriMod
                                           : actual->IsDataType() || named                  ? actual
                                                                                            : nullptr;
             VeriConstraint *type = typed ? typed->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr) : nullptr;
-            VeriDataType *data_type = type ? type->CreateDataType(actual, 0) : nullptr;
+            // An unpacked array is no data type of its own (it would be declared packed).
+            unsigned unpacked = 0;
+            for (const VeriConstraint *t = type; t && !unpacked; t = t->GetElementConstraint())
+                unpacked = t->IsArrayConstraint() && !t->IsPacked();
+            VeriDataType *data_type = type && !unpacked ? type->CreateDataType(actual, 0) : nullptr;
             delete type;
             VeriExpression::DeleteChild(written);
+            if (unpacked) {
+                actual->Error("%s is not yet supported for synthesis", "a type parameter value with unpacked dimensions");
+                continue;
+            }
             if (!data_type) {
                 actual->Error("%s is not yet supported for synthesis", "a type parameter value");
                 continue;

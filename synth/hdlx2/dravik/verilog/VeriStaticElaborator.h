@@ -183,6 +183,9 @@ private:
     // After the run: the override lists that re-pointing removed are deleted (success) or the
     // instantiations get their names and lists back and every copy goes (failure).
     void FinishCopies(unsigned ok);
+    // With veri_replace_const_exprs: the bounds of declared ranges in the design's units
+    // become their values.
+    void ReplaceDeclaredRanges() const;
     // An unmodified copy of the base unit, taken before the elaborator first changes it.
     VeriModule *Pristine(VeriModule *base);
     void KeepPristine(VeriModule *unit);
