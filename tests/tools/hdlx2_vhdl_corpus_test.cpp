@@ -994,6 +994,24 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          Ported("  signal s : bit;\n  attribute width : integer;\n  attribute width of s : signal is 1;\n"
                 "  constant c : integer := s'width + z'length;\n", ""),
          "'width' is not declared (VHDL-1241)"},
+        // Loop parameters are of the type of their range.
+        {"a parameter of an integer range given to a bit", InProcess(kObjects, "    for i in 0 to 3 loop b := i; end loop;\n"),
+         InProcess(kObjects, "    for i in 0 to 3 loop n := i; b := v(i + 1); end loop;\n"),
+         "type error near 'i'; expected type 'bit' (VHDL-1272)"},
+        {"a parameter of an enumeration type given to an integer",
+         InProcess("    type st is (s0, s1);\n    variable t : st;\n    variable n : integer;\n", "    for k in st loop n := k; end loop;\n"),
+         InProcess("    type st is (s0, s1);\n    variable t : st;\n    variable n : integer;\n",
+                   "    for k in st loop t := k; n := st'pos(k); end loop;\n"),
+         "type error near 'k'; expected type 'integer' (VHDL-1272)"},
+        {"a parameter of an array's range given to a bit", InProcess(kObjects, "    for i in v'range loop b := i; end loop;\n"),
+         InProcess(kObjects, "    for i in s'reverse_range loop s(i) := character'val(i + 47); end loop;\n"),
+         "type error near 'i'; expected type 'bit' (VHDL-1272)"},
+        {"a parameter of enumeration bounds added to", InProcess("    type st is (s0, s1, s2);\n    variable n : integer;\n",
+                   "    for k in s0 to s1 loop n := k + 1; end loop;\n"),
+         InProcess("    type st is (s0, s1, s2);\n    variable n : integer;\n", "    for k in s0 to s1 loop n := st'pos(k) + 1; end loop;\n"),
+         "0 definitions of operator \"+\" match here (VHDL-1052)"},
+        {"a generate parameter given to a bit port", Ported("", "  g : for i in 0 to 3 generate y <= i; end generate;\n"),
+         Ported("", "  g : for i in z'range generate z(i) <= a; end generate;\n"), "type error near 'i'; expected type 'bit' (VHDL-1272)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }

@@ -839,3 +839,63 @@ void VhdlName::CheckProcedureCall(const VhdlName *call)
     name->Error("'%s' is not a subprogram", name->Name());
     function->Info("'%s' is declared here", name->Name());
 }
+
+VhdlIdDef *VhdlName::DiscreteRangeType(const VhdlDiscreteRange *range)
+{
+    if (!range || !_present_scope || !SeesEveryName(_present_scope)) return nullptr;
+    switch (range->GetClassId()) {
+    case 0xc0000063u: {
+        // Bounds: the one type both may be of; integer for two of universal integer.
+        TypeChecker checker(_present_scope, 0);
+        const Types left = checker.Infer(static_cast<const VhdlRange *>(range)->GetLeftExpression(), 0);
+        const Types right = checker.Infer(static_cast<const VhdlRange *>(range)->GetRightExpression(), 0);
+        if (left.Unknown() || right.Unknown() || left.flags || right.flags) return nullptr;
+        const VhdlIdDef *common = nullptr;
+        unsigned commons = 0;
+        for (const Types *side : {&left, &right}) {
+            const Types &other = side == &left ? right : left;
+            for (unsigned i = 0; i < side->count; i++) {
+                const VhdlIdDef *t = side->types[i];
+                if (t->IsUniversalInteger() || t->IsUniversalReal() || !other.FitsBase(t) || t == common) continue;
+                common = t;
+                commons++;
+            }
+        }
+        if (commons == 1) return const_cast<VhdlIdDef *>(common);
+        if (commons) return nullptr;
+        // Both universal integers.
+        for (unsigned i = 0; i < left.count; i++)
+            if (left.types[i]->IsUniversalInteger())
+                for (unsigned k = 0; k < right.count; k++)
+                    if (right.types[k]->IsUniversalInteger()) {
+                        VhdlIdDef *integer = GetStdType("integer");
+                        return (integer && integer->IsType() && !integer->IsAlias()) ? integer : nullptr;
+                    }
+        return nullptr;
+    }
+    case 0xc0000080u: {
+        VhdlIdDef *mark = range->Name() ? _present_scope->Find(range->Name()) : nullptr;
+        if (!mark || mark->IsAlias() || mark->IsPackageInstElement() || !(mark->IsType() || mark->IsSubtype())) return nullptr;
+        return BaseOf(mark) ? mark : nullptr;
+    }
+    case 0xc00000a5u: {
+        // PREFIX'range and PREFIX'reverse_range of a one-dimensional array object or type.
+        const VhdlAttributeName *attribute = static_cast<const VhdlAttributeName *>(range);
+        const VhdlName *prefix = attribute->GetPrefix();
+        const VhdlName *designator = attribute->GetDesignator();
+        if (!prefix || !designator || !designator->Name() || attribute->GetExpression() ||
+            prefix->GetClassId() != 0xc0000080u || !prefix->Name())
+            return nullptr;
+        if (!Strings::equal_nocase(designator->Name(), "range") && !Strings::equal_nocase(designator->Name(), "reverse_range"))
+            return nullptr;
+        const VhdlIdDef *id = _present_scope->Find(prefix->Name());
+        const VhdlIdDef *array = nullptr;
+        if (IsPlainObject(id)) array = BaseOf(id->Type());
+        else if (id && !id->IsAlias() && !id->IsPackageInstElement() && (id->IsType() || id->IsSubtype())) array = BaseOf(id);
+        if (!array || !array->IsArrayType() || array->NumOfDimensions() != 1) return nullptr;
+        VhdlIdDef *index = array->IndexSubtypeAt(0);
+        return (index && BaseOf(index)) ? index : nullptr;
+    }
+    default: return nullptr;
+    }
+}
