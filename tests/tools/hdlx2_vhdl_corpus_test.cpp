@@ -994,6 +994,18 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          Ported("  signal s : bit;\n  attribute width : integer;\n  attribute width of s : signal is 1;\n"
                 "  constant c : integer := s'width + z'length;\n", ""),
          "'width' is not declared (VHDL-1241)"},
+        // Range constraints are of the type they constrain.
+        {"real bounds constraining an integer subtype", Pkg("  subtype s is integer range 0.0 to 1.0;\n"),
+         Pkg("  subtype s is integer range 0 to 1;\n  subtype r is real range 0.0 to 1.0;\n"),
+         "type error near '0'; expected type 'integer' (VHDL-1272)"},
+        {"enumeration literals constraining an integer subtype", Pkg("  type st is (a, b, c);\n  subtype s is integer range a to b;\n"),
+         Pkg("  type st is (a, b, c);\n  subtype s is st range a to b;\n  subtype n is natural range 0 to st'pos(c);\n"),
+         "type error near 'a'; expected type 'integer' (VHDL-1272)"},
+        // A configuration names an architecture of its entity.
+        {"a configuration of an architecture the entity lacks",
+         Ported("", "") + "configuration c of e is\n  for behaviour\n  end for;\nend;\n",
+         Ported("", "") + "configuration c of e is\n  for rtl\n  end for;\nend;\n",
+         "cannot find architecture 'behaviour' in entity 'e' (VHDL-1015)"},
         // Loop parameters are of the type of their range.
         {"a parameter of an integer range given to a bit", InProcess(kObjects, "    for i in 0 to 3 loop b := i; end loop;\n"),
          InProcess(kObjects, "    for i in 0 to 3 loop n := i; b := v(i + 1); end loop;\n"),

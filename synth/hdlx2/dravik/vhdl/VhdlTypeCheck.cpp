@@ -873,8 +873,14 @@ VhdlIdDef *VhdlName::DiscreteRangeType(const VhdlDiscreteRange *range)
                     }
         return nullptr;
     }
+    case 0xc0000067u:
     case 0xc0000080u: {
-        VhdlIdDef *mark = range->Name() ? _present_scope->Find(range->Name()) : nullptr;
+        // A type mark, alone or with a constraint.
+        const VhdlName *name = range->GetClassId() == 0xc0000080u
+                                   ? static_cast<const VhdlName *>(range)
+                                   : static_cast<const VhdlExplicitSubtypeIndication *>(range)->TypeMark();
+        if (!name || name->GetClassId() != 0xc0000080u) return nullptr;
+        VhdlIdDef *mark = name->Name() ? _present_scope->Find(name->Name()) : nullptr;
         if (!mark || mark->IsAlias() || mark->IsPackageInstElement() || !(mark->IsType() || mark->IsSubtype())) return nullptr;
         return BaseOf(mark) ? mark : nullptr;
     }
