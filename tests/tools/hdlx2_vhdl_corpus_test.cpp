@@ -1001,6 +1001,18 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
         {"enumeration literals constraining an integer subtype", Pkg("  type st is (a, b, c);\n  subtype s is integer range a to b;\n"),
          Pkg("  type st is (a, b, c);\n  subtype s is st range a to b;\n  subtype n is natural range 0 to st'pos(c);\n"),
          "type error near 'a'; expected type 'integer' (VHDL-1272)"},
+        // Aggregates and allocators given to objects.
+        {"others choosing the elements of an unconstrained constant",
+         Pkg("  constant c : bit_vector := (1 => '1', others => '0');\n"),
+         Pkg("  constant c : bit_vector := (0 => '1', 1 => '0');\n  constant d : bit_vector(3 downto 0) := (1 => '1', others => '0');\n"),
+         "illegal aggregate choice 'others' for an unconstrained target (VHDL-1174)"},
+        {"an allocator of another designated type", InProcess("    type ip is access integer;\n    variable x : ip;\n", "    x := new bit'('1');\n"),
+         InProcess("    type ip is access integer;\n    variable x : ip;\n", "    x := new integer'(1);\n    x := new natural;\n"),
+         "type error near 'new'; expected type 'ip' (VHDL-1272)"},
+        {"an allocator of a constrained array of another type",
+         InProcess("    type bp is access bit_vector;\n    variable x : bp;\n", "    x := new string(1 to 4);\n"),
+         InProcess("    type bp is access bit_vector;\n    variable x : bp;\n", "    x := new bit_vector(1 to 4);\n"),
+         "type error near 'new'; expected type 'bp' (VHDL-1272)"},
         // A configuration names an architecture of its entity.
         {"a configuration of an architecture the entity lacks",
          Ported("", "") + "configuration c of e is\n  for behaviour\n  end for;\nend;\n",

@@ -44,6 +44,7 @@ enum : unsigned {
     kAnyComposite = 4,  // an aggregate: an array or a record
     kNull = 8,          // the literal null: an access type
     kProcedure = 16,    // a procedure named where a value stands: no type
+    kAllocator = 32,    // an allocator: an access type to the designated type (null: any)
 };
 
 // The possible base types of an expression.
@@ -52,6 +53,7 @@ struct Types {
     const VhdlIdDef *types[kMax];
     unsigned count = 0;
     unsigned flags = 0;
+    const VhdlIdDef *designated = nullptr;  // of an allocator
 
     static Types Any()
     {
@@ -90,6 +92,10 @@ struct Types {
         }
         if ((flags & kAnyComposite) && (f->IsArrayType() || f->IsRecordType())) return 1;
         if ((flags & kNull) && f->IsAccessType()) return 1;
+        if ((flags & kAllocator) && f->IsAccessType()) {
+            const VhdlIdDef *to = BaseOf(f->DesignatedType());
+            if (!designated || !to || to == designated) return 1;
+        }
         return 0;
     }
 };
@@ -661,6 +667,24 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
         t.Add(BaseOf(id));
         return t;
     }
+    case 0xc000007bu: {
+        // new T'(value), new T or new T(constraint): an access value to T's base type.
+        const VhdlTreeNode *subtype = static_cast<const VhdlAllocator *>(node)->GetSubtype();
+        t.flags = kAllocator;
+        if (!subtype) return t;
+        if (subtype->GetClassId() == 0xc0000022u) {
+            const Types value = Infer(subtype, depth + 1);
+            if (!value.Unknown() && !value.flags && value.count == 1) t.designated = value.types[0];
+            return t;
+        }
+        const VhdlName *mark = subtype->GetClassId() == 0xc0000009u ? static_cast<const VhdlIndexedName *>(subtype)->GetPrefix()
+                               : subtype->GetClassId() == 0xc0000067u
+                                   ? static_cast<const VhdlExplicitSubtypeIndication *>(subtype)->TypeMark()
+                                   : static_cast<const VhdlName *>(subtype);
+        const VhdlIdDef *id = (mark && mark->GetClassId() == 0xc0000080u && mark->Name()) ? _scope->Find(mark->Name()) : nullptr;
+        if (id && !id->IsAlias() && !id->IsPackageInstElement() && (id->IsType() || id->IsSubtype())) t.designated = BaseOf(id);
+        return t;
+    }
     case 0xc0000016u: return Operator(static_cast<const VhdlOperator *>(node), depth);
     case 0xc000001cu: return Infer(const_cast<VhdlDiscreteRange *>(static_cast<const VhdlDiscreteRange *>(node))->ActualPart(), depth + 1), Types::Any();
     case 0xc0000063u:
@@ -708,6 +732,7 @@ void TypeChecker::CheckAgainst(const VhdlTreeNode *value, const Types &types, co
         if (designator) value->Error("%d definitions of operator %s match here", 0, designator);
         return;
     }
+    case 0xc000007bu: value->Error("type error near '%s'; expected type '%s'", "new", wanted->Name()); return;
     case 0xc0000080u:
     case 0xc0000009u:
     case 0xc000002eu: {
