@@ -1234,11 +1234,45 @@ TEST_F(VhdlCorpusTest, TheValidCorpusPassesWithTheIeeeLibrary)
         EXPECT_EQ(run.status, 0) << run.out << run.err;
         EXPECT_EQ(ProblemIds(run), std::vector<std::string>()) << run.out << run.err;
     }
-    // The checks are live on that road: a literal of the wrong type for a std_ulogic is refused.
-    Write("wrong.vhd", "library ieee;\nuse ieee.std_logic_1164.all;\npackage w is constant c : std_ulogic := 5; end;\n");
-    ToolRun run = Run("--vhdl-std 2008 -w ieee " + Quote(src + "/ieee2008/std_logic_1164.vhdl") + " -w work wrong.vhd");
-    EXPECT_EQ(run.status, 1) << run.out << run.err;
-    EXPECT_NE(run.err.find("type error near '5'; expected type 'std_ulogic' (VHDL-1272)"), std::string::npos) << run.err;
+    // The checks are live on that road: faults in the use of std_logic_1164 are refused (GHDL
+    // refuses each too).
+    auto Edge = [](const std::string &call) {
+        return "library ieee;\nuse ieee.std_logic_1164.all;\n"
+               "entity w is port (clk : in std_logic_vector(1 downto 0); q : out std_logic); end;\n"
+               "architecture rtl of w is\nbegin\n  process (clk)\n  begin\n    if " + call +
+               " then\n      q <= '1';\n    end if;\n  end process;\nend;\n";
+    };
+    const struct {
+        const char *what, *hdlx2_std, *ghdl_std, *ieee;
+        std::string text;
+        const char *message;  // the line hdlx2 gives; "" for a text both accept
+    } rows[] = {
+        {"a literal of the wrong type for a std_ulogic", "2008", "08", "ieee2008",
+         "library ieee;\nuse ieee.std_logic_1164.all;\npackage w is constant c : std_ulogic := 5; end;\n",
+         "type error near '5'; expected type 'std_ulogic' (VHDL-1272)"},
+        {"the rising edge of a vector in VHDL-2008", "2008", "08", "ieee2008", Edge("rising_edge(clk)"),
+         "type error near 'clk'; expected type 'boolean' (VHDL-1272)"},
+        {"the falling edge of a vector in VHDL-93", "93", "93", "ieee/v93", Edge("falling_edge(clk)"),
+         "type error near 'clk'; expected type 'std_ulogic' (VHDL-1272)"},
+        {"the edges of a vector's elements", "93", "93", "ieee/v93", Edge("rising_edge(clk(0)) or falling_edge(clk(1))"), ""},
+    };
+    const bool ghdl = HaveGhdl();
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        SCOPED_TRACE(rows[i].what);
+        const std::string file = "wrong" + std::to_string(i) + ".vhd";
+        Write(file, rows[i].text);
+        const std::string ieee = Quote(src + "/" + rows[i].ieee + "/std_logic_1164.vhdl");
+        ToolRun run = Run("--vhdl-std " + std::string(rows[i].hdlx2_std) + " -w ieee " + ieee + " -w work " + file);
+        EXPECT_EQ(run.status, *rows[i].message ? 1 : 0) << run.out << run.err;
+        if (*rows[i].message) {
+            EXPECT_NE(run.err.find(std::string(rows[i].message) + "\n"), std::string::npos) << run.err;
+        } else {
+            EXPECT_TRUE(ProblemIds(run).empty()) << run.out << run.err;
+        }
+        if (ghdl) {
+            EXPECT_EQ(Ghdl(rows[i].ghdl_std, file, "ghdl_ieee" + std::to_string(i)).status != 0, *rows[i].message != 0);
+        }
+    }
 }
 
 // Entity, architecture, package and body: the four infos in order and four -l lines; -w applies

@@ -507,8 +507,11 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     const VhdlIdDef *id = _scope->Find(prefix->Name());
     if (!id || id->IsAlias() || id->IsPackageInstElement()) return Types::Any();
     if (id->IsSubprogram()) {
-        // Operations a textual STANDARD may declare for fewer types than the language does.
-        if (VhdlName::IsImplicitOperationName(prefix->Name())) return Types::Any();
+        // Operations a textual STANDARD may declare for fewer types than the language does
+        // (the edge functions of bit and boolean are declared whenever STANDARD is read).
+        if (VhdlName::IsImplicitOperationName(prefix->Name()) && !Strings::equal(prefix->Name(), "rising_edge") &&
+            !Strings::equal(prefix->Name(), "falling_edge"))
+            return Types::Any();
         Set candidates(POINTER_HASH, 8);
         _scope->FindAllVisible(prefix->Name(), candidates, 0);
         SetIterator iter;
