@@ -1018,6 +1018,18 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          Ported("", "") + "configuration c of e is\n  for behaviour\n  end for;\nend;\n",
          Ported("", "") + "configuration c of e is\n  for rtl\n  end for;\nend;\n",
          "cannot find architecture 'behaviour' in entity 'e' (VHDL-1015)"},
+        // Objects of a generic type have its equality alone.
+        {"a sum of objects of a generic type",
+         "entity ge is generic (type t); port (a, b : in t; c : out t; same : out boolean); end;\n"
+         "architecture rtl of ge is begin c <= a + b; same <= a = b; end;\n",
+         "entity ge is generic (type t); port (a, b : in t; c : out t; same : out boolean); end;\n"
+         "architecture rtl of ge is\n  signal s : t;\nbegin\n  s <= a;\n  c <= s;\n  same <= a = b or a /= s;\nend;\n",
+         "0 definitions of operator \"+\" match here (VHDL-1052)", "08", "2008"},
+        {"an object of a generic type given to a bit", Pkg("  generic (type t);\n  function f (x : t) return bit;\n") +
+             "package body p is\n  function f (x : t) return bit is begin return x; end;\nend;\n",
+         Pkg("  generic (type t);\n  function f (x, y : t) return bit;\n") +
+             "package body p is\n  function f (x, y : t) return bit is begin if x = y then return '1'; end if; return '0'; end;\nend;\n",
+         "type error near 'x'; expected type 'bit' (VHDL-1272)", "08", "2008"},
         // Loop parameters are of the type of their range.
         {"a parameter of an integer range given to a bit", InProcess(kObjects, "    for i in 0 to 3 loop b := i; end loop;\n"),
          InProcess(kObjects, "    for i in 0 to 3 loop n := i; b := v(i + 1); end loop;\n"),

@@ -45,6 +45,7 @@ enum : unsigned {
     kNull = 8,          // the literal null: an access type
     kProcedure = 16,    // a procedure named where a value stands: no type
     kAllocator = 32,    // an allocator: an access type to the designated type (null: any)
+    kGeneric = 64,      // an object of a generic type: only formals of no known type take it
 };
 
 // The possible base types of an expression.
@@ -289,11 +290,25 @@ Types TypeChecker::LiteralsOf(const char *name)
     return result;
 }
 
+// The generic type an object is declared of (through its subtypes); null for other types.
+const VhdlIdDef *GenericTypeOf(const VhdlIdDef *object)
+{
+    const VhdlIdDef *type = object ? object->Type() : nullptr;
+    for (unsigned depth = 0; type && type->IsSubtype() && !type->IsAlias() && depth < 1000; depth++) type = type->Type();
+    return (type && type->IsGenericType() && !type->IsAlias() && !type->IsPackageInstElement()) ? type : nullptr;
+}
+
 Types TypeChecker::SimpleName(const VhdlName *node)
 {
     const char *name = node->Name();
     const VhdlIdDef *id = name ? _scope->Find(name) : nullptr;
     if (!id) return Types::Any();
+    // (From VHDL-2019 a generic type may be of a class whose operations it has.)
+    if (IsPlainObject(id) && GenericTypeOf(id) && !VhdlNode::IsVhdl2019()) {
+        Types t;
+        t.flags = kGeneric;
+        return t;
+    }
     if (IsPlainObject(id) || (id->IsPhysicalUnit() && !id->IsAlias())) {
         Types t;
         t.Add(BaseOf(id->Type()));
@@ -330,6 +345,11 @@ Types TypeChecker::Operator(const VhdlOperator *node, unsigned depth)
     const unsigned arity = right ? 2 : 1;
     const char *designator = VhdlNode::OperatorDesignator(node->GetOperatorToken());
     if (!designator || designator[0] != '"') return Types::Any();
+    // A generic type has its equality alone, unless generic subprograms give it more.
+    if ((l.flags | r.flags) & kGeneric) {
+        if ((l.flags | r.flags) & ~kGeneric & ~kAnyArray & ~kAnyComposite & ~kNull) return Types::Any();
+        if (Strings::equal(designator, "\"=\"") || Strings::equal(designator, "\"/=\"")) return Types::Any();
+    }
     Types result;
     unsigned matched = 0;
     // The operators visible here, and those declared with the operands' types whether or not
