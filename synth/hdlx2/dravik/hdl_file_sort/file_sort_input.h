@@ -30,10 +30,8 @@ struct FileSortPosition {
             from = pending;
             pending = 0;
         }
-        if (length - from <= 16) {
-            // Words and delimiters: a loop costs less than a call.
-            for (unsigned i = from; i < length; i++)
-                if (text[i] == '\n') location = LineFile::NextLine(location);
+        if (length - from == 1) {
+            if (text[from] == '\n') location = LineFile::NextLine(location);
             return 1;
         }
         for (const char *p = text + from; (p = (const char *)memchr(p, '\n', length - (unsigned)(p - text))); p++)
