@@ -155,7 +155,8 @@ TEST_F(AnalyzerTest, ReplacedUnitsAreRegisteredAgain)
          "module r(input a{}); endmodule\nmodule r2; endmodule\n", {"r", "r2"}},
         {"r.vhd", 5,
          "entity r is end entity;\narchitecture a of r is begin end architecture;\npackage p is end package;\n"
-         "entity r2 is end entity;\nconfiguration c of r2 is for a end for; end configuration;\n",
+         "entity r2 is end entity;\narchitecture a of r2 is begin end architecture;\n"
+         "configuration c of r2 is for a end for; end configuration;\n",
          "entity r is port (a{} : in bit); end entity;\npackage p is end package;\nentity r2 is end entity;\n",
          {"r", "r2", "c"}},
     };

@@ -994,6 +994,60 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          Ported("  signal s : bit;\n  attribute width : integer;\n  attribute width of s : signal is 1;\n"
                 "  constant c : integer := s'width + z'length;\n", ""),
          "'width' is not declared (VHDL-1241)"},
+        // Range constraints are of the type they constrain.
+        {"real bounds constraining an integer subtype", Pkg("  subtype s is integer range 0.0 to 1.0;\n"),
+         Pkg("  subtype s is integer range 0 to 1;\n  subtype r is real range 0.0 to 1.0;\n"),
+         "type error near '0'; expected type 'integer' (VHDL-1272)"},
+        {"enumeration literals constraining an integer subtype", Pkg("  type st is (a, b, c);\n  subtype s is integer range a to b;\n"),
+         Pkg("  type st is (a, b, c);\n  subtype s is st range a to b;\n  subtype n is natural range 0 to st'pos(c);\n"),
+         "type error near 'a'; expected type 'integer' (VHDL-1272)"},
+        // Aggregates and allocators given to objects.
+        {"others choosing the elements of an unconstrained constant",
+         Pkg("  constant c : bit_vector := (1 => '1', others => '0');\n"),
+         Pkg("  constant c : bit_vector := (0 => '1', 1 => '0');\n  constant d : bit_vector(3 downto 0) := (1 => '1', others => '0');\n"),
+         "illegal aggregate choice 'others' for an unconstrained target (VHDL-1174)"},
+        {"an allocator of another designated type", InProcess("    type ip is access integer;\n    variable x : ip;\n", "    x := new bit'('1');\n"),
+         InProcess("    type ip is access integer;\n    variable x : ip;\n", "    x := new integer'(1);\n    x := new natural;\n"),
+         "type error near 'new'; expected type 'ip' (VHDL-1272)"},
+        {"an allocator of a constrained array of another type",
+         InProcess("    type bp is access bit_vector;\n    variable x : bp;\n", "    x := new string(1 to 4);\n"),
+         InProcess("    type bp is access bit_vector;\n    variable x : bp;\n", "    x := new bit_vector(1 to 4);\n"),
+         "type error near 'new'; expected type 'bp' (VHDL-1272)"},
+        // A configuration names an architecture of its entity.
+        {"a configuration of an architecture the entity lacks",
+         Ported("", "") + "configuration c of e is\n  for behaviour\n  end for;\nend;\n",
+         Ported("", "") + "configuration c of e is\n  for rtl\n  end for;\nend;\n",
+         "cannot find architecture 'behaviour' in entity 'e' (VHDL-1015)"},
+        // Objects of a generic type have its equality alone.
+        {"a sum of objects of a generic type",
+         "entity ge is generic (type t); port (a, b : in t; c : out t; same : out boolean); end;\n"
+         "architecture rtl of ge is begin c <= a + b; same <= a = b; end;\n",
+         "entity ge is generic (type t); port (a, b : in t; c : out t; same : out boolean); end;\n"
+         "architecture rtl of ge is\n  signal s : t;\nbegin\n  s <= a;\n  c <= s;\n  same <= a = b or a /= s;\nend;\n",
+         "0 definitions of operator \"+\" match here (VHDL-1052)", "08", "2008"},
+        {"an object of a generic type given to a bit", Pkg("  generic (type t);\n  function f (x : t) return bit;\n") +
+             "package body p is\n  function f (x : t) return bit is begin return x; end;\nend;\n",
+         Pkg("  generic (type t);\n  function f (x, y : t) return bit;\n") +
+             "package body p is\n  function f (x, y : t) return bit is begin if x = y then return '1'; end if; return '0'; end;\nend;\n",
+         "type error near 'x'; expected type 'bit' (VHDL-1272)", "08", "2008"},
+        // Loop parameters are of the type of their range.
+        {"a parameter of an integer range given to a bit", InProcess(kObjects, "    for i in 0 to 3 loop b := i; end loop;\n"),
+         InProcess(kObjects, "    for i in 0 to 3 loop n := i; b := v(i + 1); end loop;\n"),
+         "type error near 'i'; expected type 'bit' (VHDL-1272)"},
+        {"a parameter of an enumeration type given to an integer",
+         InProcess("    type st is (s0, s1);\n    variable t : st;\n    variable n : integer;\n", "    for k in st loop n := k; end loop;\n"),
+         InProcess("    type st is (s0, s1);\n    variable t : st;\n    variable n : integer;\n",
+                   "    for k in st loop t := k; n := st'pos(k); end loop;\n"),
+         "type error near 'k'; expected type 'integer' (VHDL-1272)"},
+        {"a parameter of an array's range given to a bit", InProcess(kObjects, "    for i in v'range loop b := i; end loop;\n"),
+         InProcess(kObjects, "    for i in s'reverse_range loop s(i) := character'val(i + 47); end loop;\n"),
+         "type error near 'i'; expected type 'bit' (VHDL-1272)"},
+        {"a parameter of enumeration bounds added to", InProcess("    type st is (s0, s1, s2);\n    variable n : integer;\n",
+                   "    for k in s0 to s1 loop n := k + 1; end loop;\n"),
+         InProcess("    type st is (s0, s1, s2);\n    variable n : integer;\n", "    for k in s0 to s1 loop n := st'pos(k) + 1; end loop;\n"),
+         "0 definitions of operator \"+\" match here (VHDL-1052)"},
+        {"a generate parameter given to a bit port", Ported("", "  g : for i in 0 to 3 generate y <= i; end generate;\n"),
+         Ported("", "  g : for i in z'range generate z(i) <= a; end generate;\n"), "type error near 'i'; expected type 'bit' (VHDL-1272)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
@@ -1192,11 +1246,45 @@ TEST_F(VhdlCorpusTest, TheValidCorpusPassesWithTheIeeeLibrary)
         EXPECT_EQ(run.status, 0) << run.out << run.err;
         EXPECT_EQ(ProblemIds(run), std::vector<std::string>()) << run.out << run.err;
     }
-    // The checks are live on that road: a literal of the wrong type for a std_ulogic is refused.
-    Write("wrong.vhd", "library ieee;\nuse ieee.std_logic_1164.all;\npackage w is constant c : std_ulogic := 5; end;\n");
-    ToolRun run = Run("--vhdl-std 2008 -w ieee " + Quote(src + "/ieee2008/std_logic_1164.vhdl") + " -w work wrong.vhd");
-    EXPECT_EQ(run.status, 1) << run.out << run.err;
-    EXPECT_NE(run.err.find("type error near '5'; expected type 'std_ulogic' (VHDL-1272)"), std::string::npos) << run.err;
+    // The checks are live on that road: faults in the use of std_logic_1164 are refused (GHDL
+    // refuses each too).
+    auto Edge = [](const std::string &call) {
+        return "library ieee;\nuse ieee.std_logic_1164.all;\n"
+               "entity w is port (clk : in std_logic_vector(1 downto 0); q : out std_logic); end;\n"
+               "architecture rtl of w is\nbegin\n  process (clk)\n  begin\n    if " + call +
+               " then\n      q <= '1';\n    end if;\n  end process;\nend;\n";
+    };
+    const struct {
+        const char *what, *hdlx2_std, *ghdl_std, *ieee;
+        std::string text;
+        const char *message;  // the line hdlx2 gives; "" for a text both accept
+    } rows[] = {
+        {"a literal of the wrong type for a std_ulogic", "2008", "08", "ieee2008",
+         "library ieee;\nuse ieee.std_logic_1164.all;\npackage w is constant c : std_ulogic := 5; end;\n",
+         "type error near '5'; expected type 'std_ulogic' (VHDL-1272)"},
+        {"the rising edge of a vector in VHDL-2008", "2008", "08", "ieee2008", Edge("rising_edge(clk)"),
+         "type error near 'clk'; expected type 'boolean' (VHDL-1272)"},
+        {"the falling edge of a vector in VHDL-93", "93", "93", "ieee/v93", Edge("falling_edge(clk)"),
+         "type error near 'clk'; expected type 'std_ulogic' (VHDL-1272)"},
+        {"the edges of a vector's elements", "93", "93", "ieee/v93", Edge("rising_edge(clk(0)) or falling_edge(clk(1))"), ""},
+    };
+    const bool ghdl = HaveGhdl();
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        SCOPED_TRACE(rows[i].what);
+        const std::string file = "wrong" + std::to_string(i) + ".vhd";
+        Write(file, rows[i].text);
+        const std::string ieee = Quote(src + "/" + rows[i].ieee + "/std_logic_1164.vhdl");
+        ToolRun run = Run("--vhdl-std " + std::string(rows[i].hdlx2_std) + " -w ieee " + ieee + " -w work " + file);
+        EXPECT_EQ(run.status, *rows[i].message ? 1 : 0) << run.out << run.err;
+        if (*rows[i].message) {
+            EXPECT_NE(run.err.find(std::string(rows[i].message) + "\n"), std::string::npos) << run.err;
+        } else {
+            EXPECT_TRUE(ProblemIds(run).empty()) << run.out << run.err;
+        }
+        if (ghdl) {
+            EXPECT_EQ(Ghdl(rows[i].ghdl_std, file, "ghdl_ieee" + std::to_string(i)).status != 0, *rows[i].message != 0);
+        }
+    }
 }
 
 // Entity, architecture, package and body: the four infos in order and four -l lines; -w applies

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr size_t kHugePage = size_t(2) << 20;
+// The bytes of runs whose pages are committed at once when a run beyond them is carved.
+constexpr size_t kPopulateAhead = size_t(1) << 20;
 
 // Reserves bytes of address space without committing memory; null when refused.
 char *ReserveRange(size_t bytes)
@@ -89,6 +91,12 @@ void *BlockPool::GetSlow(unsigned cls)
     if ((size_t)(_end - _next_run) < RUN_BYTES) return ::operator new(size);
     char *run = _next_run;
     _next_run += RUN_BYTES;
+    // The pages of the next runs are committed together, one call for many page faults.
+    if (_next_run > _populated) {
+        const size_t ahead = (size_t)(_end - run) < kPopulateAhead ? (size_t)(_end - run) : kPopulateAhead;
+        madvise(run, ahead, MADV_POPULATE_WRITE);
+        _populated = run + ahead;
+    }
     _run_class[(size_t)(run - _base) / RUN_BYTES] = (unsigned char)cls;
     _bump[cls] = run + size;
     _bump_end[cls] = run + RUN_BYTES / size * size;

@@ -183,6 +183,7 @@ private:
     char *_base = nullptr;           // reserved range, null when nothing was reserved
     char *_end = nullptr;
     char *_next_run = nullptr;       // the next run to carve
+    char *_populated = nullptr;      // the range below this has its pages committed
     unsigned char *_run_class = nullptr; // size class of each carved run
     FreeBlock *_free[NUM_CLASSES] = {};  // freed blocks, most recently freed first
     char *_bump[NUM_CLASSES] = {};       // next never-used block in the class's newest run

@@ -679,6 +679,23 @@ VhdlObjectDecl::VhdlObjectDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlE
     CheckTypeMark(_subtype);
     VhdlName::CheckNamesDeclared(_init);
     VhdlName::CheckLiteralOfType(_init, TypeOf(_subtype), _subtype);
+    // An aggregate choosing others has no bounds to give an object of an unconstrained array type.
+    const VhdlIdDef *mark = (_subtype && _subtype->GetClassId() == 0xc0000080u && _subtype->Name() && _present_scope)
+                                ? _present_scope->Find(_subtype->Name()) : nullptr;
+    if (!mark || !mark->IsType() || mark->IsSubtype() || mark->IsAlias() || mark->IsPackageInstElement() ||
+        !mark->IsUnconstrainedArrayType() || !_init || _init->GetClassId() != 0xc0000098u)
+        return;
+    const Array *elements = static_cast<const VhdlAggregate *>(_init)->GetElementAssocList();
+    for (unsigned i = 0; elements && i < elements->Size(); i++) {
+        const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
+        if (!element || element->GetClassId() != 0xc000009bu) continue;
+        const Array *choices = static_cast<const VhdlElementAssoc *>(element)->GetChoices();
+        for (unsigned j = 0; choices && j < choices->Size(); j++)
+            if (choices->At(j) && ((const VhdlTreeNode *)choices->At(j))->GetClassId() == 0xc00000a4u) {
+                _init->Error("illegal aggregate choice 'others' for an unconstrained target");
+                return;
+            }
+    }
 }
 
 VhdlObjectDecl::~VhdlObjectDecl()

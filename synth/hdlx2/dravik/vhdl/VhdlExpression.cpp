@@ -2,6 +2,7 @@
 
 #include "Array.h"
 #include "HashKinds.h"
+#include "VhdlIdDef.h"
 #include "VhdlName.h"
 #include "VhdlScope.h"
 
@@ -29,6 +30,14 @@ VhdlExplicitSubtypeIndication::VhdlExplicitSubtypeIndication(VhdlName *resolutio
                                                              VhdlDiscreteRange *range)
     : _resolution_function(resolution_function), _type_mark(type_mark), _range_constraint(range)
 {
+    // The bounds of a range constraint are of the type the mark names.
+    if (!range || range->GetClassId() != 0xc0000063u || !type_mark || type_mark->GetClassId() != 0xc0000080u ||
+        !type_mark->Name() || !_present_scope)
+        return;
+    const VhdlIdDef *mark = _present_scope->Find(type_mark->Name());
+    if (!mark || mark->IsAlias() || mark->IsPackageInstElement() || !(mark->IsType() || mark->IsSubtype())) return;
+    VhdlName::CheckLiteralOfType(range->GetLeft(), mark, nullptr);
+    VhdlName::CheckLiteralOfType(range->GetRight(), mark, nullptr);
 }
 
 VhdlExplicitSubtypeIndication::~VhdlExplicitSubtypeIndication()

@@ -89,8 +89,8 @@ VhdlForScheme::VhdlForScheme(VhdlIdRef *parameter, VhdlDiscreteRange *range, uns
     _exit_label = ImplicitLabel(" exit_label");
     _next_label = ImplicitLabel(" next_label");
     if (range) range->TypeInfer(nullptr, nullptr, 347, nullptr);
-    VhdlIdDef *integer = GetStdType("integer");
-    VhdlIdDef *type = integer ? integer->BaseType() : nullptr;
+    // The parameter is of the range's type where the text tells it (else of no known type).
+    VhdlIdDef *type = VhdlName::DiscreteRangeType(range);
     if (parameter && parameter->Name()) {
         _parameter_id = new VhdlConstantId(Strings::dup(parameter->Name()));
         _parameter_id->SetLinefile(parameter->Linefile());

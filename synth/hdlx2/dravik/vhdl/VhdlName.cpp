@@ -422,10 +422,10 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
     const unsigned tag = value->GetClassId();
     const char *written = value->Name();
     const unsigned known = kind->IsScalarType() || kind->IsArrayType() || kind->IsRecordType();
-    if (!known) return;
+    if (!known && !(tag == 0xc000007bu && kind->IsAccessType())) return;
     // Names, calls, operators and conversions: the types they may give.
     const VhdlIdDef *named = (tag == 0xc0000080u && written) ? _present_scope->Find(written) : nullptr;
-    if (tag == 0xc0000016u || tag == 0xc0000009u || tag == 0xc000002eu || tag == 0xc0000022u ||
+    if (tag == 0xc0000016u || tag == 0xc0000009u || tag == 0xc000002eu || tag == 0xc0000022u || tag == 0xc000007bu ||
         (named && !named->IsEnumerationLiteral())) {
         CheckExpressionTypes(value, type, 0);
         return;

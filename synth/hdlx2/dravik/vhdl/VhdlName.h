@@ -85,6 +85,9 @@ public:
     static void CheckCondition(const VhdlExpression *condition);
     // A procedure call statement does not name functions alone.
     static void CheckProcedureCall(const VhdlName *call);
+    // The type or subtype of the values of a discrete range (a range of bounds, a type mark or
+    // a 'range attribute), as far as its text tells it for certain; null otherwise.
+    static VhdlIdDef *DiscreteRangeType(const VhdlDiscreteRange *range);
 };
 
 // A name made of one word: the text and, once resolved, the identifier.

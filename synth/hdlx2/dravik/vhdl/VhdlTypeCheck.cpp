@@ -44,6 +44,8 @@ enum : unsigned {
     kAnyComposite = 4,  // an aggregate: an array or a record
     kNull = 8,          // the literal null: an access type
     kProcedure = 16,    // a procedure named where a value stands: no type
+    kAllocator = 32,    // an allocator: an access type to the designated type (null: any)
+    kGeneric = 64,      // an object of a generic type: only formals of no known type take it
 };
 
 // The possible base types of an expression.
@@ -52,6 +54,7 @@ struct Types {
     const VhdlIdDef *types[kMax];
     unsigned count = 0;
     unsigned flags = 0;
+    const VhdlIdDef *designated = nullptr;  // of an allocator
 
     static Types Any()
     {
@@ -90,6 +93,10 @@ struct Types {
         }
         if ((flags & kAnyComposite) && (f->IsArrayType() || f->IsRecordType())) return 1;
         if ((flags & kNull) && f->IsAccessType()) return 1;
+        if ((flags & kAllocator) && f->IsAccessType()) {
+            const VhdlIdDef *to = BaseOf(f->DesignatedType());
+            if (!designated || !to || to == designated) return 1;
+        }
         return 0;
     }
 };
@@ -283,11 +290,25 @@ Types TypeChecker::LiteralsOf(const char *name)
     return result;
 }
 
+// The generic type an object is declared of (through its subtypes); null for other types.
+const VhdlIdDef *GenericTypeOf(const VhdlIdDef *object)
+{
+    const VhdlIdDef *type = object ? object->Type() : nullptr;
+    for (unsigned depth = 0; type && type->IsSubtype() && !type->IsAlias() && depth < 1000; depth++) type = type->Type();
+    return (type && type->IsGenericType() && !type->IsAlias() && !type->IsPackageInstElement()) ? type : nullptr;
+}
+
 Types TypeChecker::SimpleName(const VhdlName *node)
 {
     const char *name = node->Name();
     const VhdlIdDef *id = name ? _scope->Find(name) : nullptr;
     if (!id) return Types::Any();
+    // (From VHDL-2019 a generic type may be of a class whose operations it has.)
+    if (IsPlainObject(id) && GenericTypeOf(id) && !VhdlNode::IsVhdl2019()) {
+        Types t;
+        t.flags = kGeneric;
+        return t;
+    }
     if (IsPlainObject(id) || (id->IsPhysicalUnit() && !id->IsAlias())) {
         Types t;
         t.Add(BaseOf(id->Type()));
@@ -324,6 +345,11 @@ Types TypeChecker::Operator(const VhdlOperator *node, unsigned depth)
     const unsigned arity = right ? 2 : 1;
     const char *designator = VhdlNode::OperatorDesignator(node->GetOperatorToken());
     if (!designator || designator[0] != '"') return Types::Any();
+    // A generic type has its equality alone, unless generic subprograms give it more.
+    if ((l.flags | r.flags) & kGeneric) {
+        if ((l.flags | r.flags) & ~kGeneric & ~kAnyArray & ~kAnyComposite & ~kNull) return Types::Any();
+        if (Strings::equal(designator, "\"=\"") || Strings::equal(designator, "\"/=\"")) return Types::Any();
+    }
     Types result;
     unsigned matched = 0;
     // The operators visible here, and those declared with the operands' types whether or not
@@ -501,8 +527,11 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     const VhdlIdDef *id = _scope->Find(prefix->Name());
     if (!id || id->IsAlias() || id->IsPackageInstElement()) return Types::Any();
     if (id->IsSubprogram()) {
-        // Operations a textual STANDARD may declare for fewer types than the language does.
-        if (VhdlName::IsImplicitOperationName(prefix->Name())) return Types::Any();
+        // Operations a textual STANDARD may declare for fewer types than the language does
+        // (the edge functions of bit and boolean are declared whenever STANDARD is read).
+        if (VhdlName::IsImplicitOperationName(prefix->Name()) && !Strings::equal(prefix->Name(), "rising_edge") &&
+            !Strings::equal(prefix->Name(), "falling_edge"))
+            return Types::Any();
         Set candidates(POINTER_HASH, 8);
         _scope->FindAllVisible(prefix->Name(), candidates, 0);
         SetIterator iter;
@@ -661,6 +690,24 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
         t.Add(BaseOf(id));
         return t;
     }
+    case 0xc000007bu: {
+        // new T'(value), new T or new T(constraint): an access value to T's base type.
+        const VhdlTreeNode *subtype = static_cast<const VhdlAllocator *>(node)->GetSubtype();
+        t.flags = kAllocator;
+        if (!subtype) return t;
+        if (subtype->GetClassId() == 0xc0000022u) {
+            const Types value = Infer(subtype, depth + 1);
+            if (!value.Unknown() && !value.flags && value.count == 1) t.designated = value.types[0];
+            return t;
+        }
+        const VhdlName *mark = subtype->GetClassId() == 0xc0000009u ? static_cast<const VhdlIndexedName *>(subtype)->GetPrefix()
+                               : subtype->GetClassId() == 0xc0000067u
+                                   ? static_cast<const VhdlExplicitSubtypeIndication *>(subtype)->TypeMark()
+                                   : static_cast<const VhdlName *>(subtype);
+        const VhdlIdDef *id = (mark && mark->GetClassId() == 0xc0000080u && mark->Name()) ? _scope->Find(mark->Name()) : nullptr;
+        if (id && !id->IsAlias() && !id->IsPackageInstElement() && (id->IsType() || id->IsSubtype())) t.designated = BaseOf(id);
+        return t;
+    }
     case 0xc0000016u: return Operator(static_cast<const VhdlOperator *>(node), depth);
     case 0xc000001cu: return Infer(const_cast<VhdlDiscreteRange *>(static_cast<const VhdlDiscreteRange *>(node))->ActualPart(), depth + 1), Types::Any();
     case 0xc0000063u:
@@ -708,6 +755,7 @@ void TypeChecker::CheckAgainst(const VhdlTreeNode *value, const Types &types, co
         if (designator) value->Error("%d definitions of operator %s match here", 0, designator);
         return;
     }
+    case 0xc000007bu: value->Error("type error near '%s'; expected type '%s'", "new", wanted->Name()); return;
     case 0xc0000080u:
     case 0xc0000009u:
     case 0xc000002eu: {
@@ -838,4 +886,70 @@ void VhdlName::CheckProcedureCall(const VhdlName *call)
     if (!function || !_present_scope->SeesEveryName()) return;
     name->Error("'%s' is not a subprogram", name->Name());
     function->Info("'%s' is declared here", name->Name());
+}
+
+VhdlIdDef *VhdlName::DiscreteRangeType(const VhdlDiscreteRange *range)
+{
+    if (!range || !_present_scope || !SeesEveryName(_present_scope)) return nullptr;
+    switch (range->GetClassId()) {
+    case 0xc0000063u: {
+        // Bounds: the one type both may be of; integer for two of universal integer.
+        TypeChecker checker(_present_scope, 0);
+        const Types left = checker.Infer(static_cast<const VhdlRange *>(range)->GetLeftExpression(), 0);
+        const Types right = checker.Infer(static_cast<const VhdlRange *>(range)->GetRightExpression(), 0);
+        if (left.Unknown() || right.Unknown() || left.flags || right.flags) return nullptr;
+        const VhdlIdDef *common = nullptr;
+        unsigned commons = 0;
+        for (const Types *side : {&left, &right}) {
+            const Types &other = side == &left ? right : left;
+            for (unsigned i = 0; i < side->count; i++) {
+                const VhdlIdDef *t = side->types[i];
+                if (t->IsUniversalInteger() || t->IsUniversalReal() || !other.FitsBase(t) || t == common) continue;
+                common = t;
+                commons++;
+            }
+        }
+        if (commons == 1) return const_cast<VhdlIdDef *>(common);
+        if (commons) return nullptr;
+        // Both universal integers.
+        for (unsigned i = 0; i < left.count; i++)
+            if (left.types[i]->IsUniversalInteger())
+                for (unsigned k = 0; k < right.count; k++)
+                    if (right.types[k]->IsUniversalInteger()) {
+                        VhdlIdDef *integer = GetStdType("integer");
+                        return (integer && integer->IsType() && !integer->IsAlias()) ? integer : nullptr;
+                    }
+        return nullptr;
+    }
+    case 0xc0000067u:
+    case 0xc0000080u: {
+        // A type mark, alone or with a constraint.
+        const VhdlName *name = range->GetClassId() == 0xc0000080u
+                                   ? static_cast<const VhdlName *>(range)
+                                   : static_cast<const VhdlExplicitSubtypeIndication *>(range)->TypeMark();
+        if (!name || name->GetClassId() != 0xc0000080u) return nullptr;
+        VhdlIdDef *mark = name->Name() ? _present_scope->Find(name->Name()) : nullptr;
+        if (!mark || mark->IsAlias() || mark->IsPackageInstElement() || !(mark->IsType() || mark->IsSubtype())) return nullptr;
+        return BaseOf(mark) ? mark : nullptr;
+    }
+    case 0xc00000a5u: {
+        // PREFIX'range and PREFIX'reverse_range of a one-dimensional array object or type.
+        const VhdlAttributeName *attribute = static_cast<const VhdlAttributeName *>(range);
+        const VhdlName *prefix = attribute->GetPrefix();
+        const VhdlName *designator = attribute->GetDesignator();
+        if (!prefix || !designator || !designator->Name() || attribute->GetExpression() ||
+            prefix->GetClassId() != 0xc0000080u || !prefix->Name())
+            return nullptr;
+        if (!Strings::equal_nocase(designator->Name(), "range") && !Strings::equal_nocase(designator->Name(), "reverse_range"))
+            return nullptr;
+        const VhdlIdDef *id = _present_scope->Find(prefix->Name());
+        const VhdlIdDef *array = nullptr;
+        if (IsPlainObject(id)) array = BaseOf(id->Type());
+        else if (id && !id->IsAlias() && !id->IsPackageInstElement() && (id->IsType() || id->IsSubtype())) array = BaseOf(id);
+        if (!array || !array->IsArrayType() || array->NumOfDimensions() != 1) return nullptr;
+        VhdlIdDef *index = array->IndexSubtypeAt(0);
+        return (index && BaseOf(index)) ? index : nullptr;
+    }
+    default: return nullptr;
+    }
 }

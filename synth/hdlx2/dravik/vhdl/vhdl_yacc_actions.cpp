@@ -484,6 +484,13 @@ VhdlDesignUnit *vhdl_yacc::ConfigurationEnd(VhdlIdDef *id, VhdlName *entity_name
 void vhdl_yacc::BlockConfigurationStart(VhdlName *block_spec)
 {
     VhdlIdDef *block = block_spec ? block_spec->ResolveBlockSpecification() : nullptr;
+    // The block configuration of a configuration declaration names an architecture of its entity.
+    VhdlIdDef *unit_id = Present() ? Present()->GetOwner() : nullptr;
+    VhdlIdDef *entity = (unit_id && unit_id->IsConfiguration()) ? unit_id->GetEntityId() : nullptr;
+    VhdlPrimaryUnit *entity_unit = (entity && entity->IsEntity()) ? entity->GetPrimaryUnit() : nullptr;
+    if (!block && entity_unit && !entity_unit->IsConvertedFromVerilog() && block_spec &&
+        block_spec->GetClassId() == 0xc0000080u && block_spec->Name())
+        block_spec->Error("cannot find architecture '%s' in entity '%s'", block_spec->Name(), entity->Name());
     VhdlScope::Push(nullptr, 0);
     if (block && block->LocalScope()) Present()->SetExtendedScope(block->LocalScope());
 }
