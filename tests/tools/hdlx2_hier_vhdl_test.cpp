@@ -77,3 +77,89 @@ TEST(Hdlx2HierVhdl, TreeElaborationKeepsTheEntityInstances)
             EXPECT_EQ(CountOf(text, instance), 1u) << tree << " " << instance << "\n" << text;
     }
 }
+
+namespace {
+
+// An entity whose port names differ from the Verilog names in letter case.
+const char *const kCased = "entity cased is\n"
+                           "  port (A : in bit_vector(3 downto 0); Sel : in bit; y : out bit_vector(3 downto 0));\n"
+                           "end entity;\n"
+                           "architecture rtl of cased is\nbegin\n  y <= A when Sel = '1' else not A;\nend architecture;\n";
+
+// The lines of a netlist instantiating `cased` or `nosuch`, without their source comments.
+std::vector<std::string> InstanceLines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        const size_t comment = line.find("   //");
+        if (comment != std::string::npos) line.erase(comment);
+        if (line.rfind("    cased ", 0) == 0 || line.rfind("    nosuch ", 0) == 0) lines.push_back(line.substr(4));
+    }
+    return lines;
+}
+
+} // namespace
+
+// Named, implicit ('.name') and '.*' connections of Verilog instances of a VHDL entity: a
+// name takes the entity's port of that name in any letter case (written as the entity writes
+// it), '.name' and '.*' the identifier of that name at the instance; a name the entity lacks
+// and an implicit connection finding nothing are errors. Both roads write the same netlist.
+TEST(Hdlx2HierVhdl, ConnectionsOfEntityInstances)
+{
+    struct Row {
+        const char *name;
+        const char *body;
+        std::vector<std::string> instances;  // the instance lines, or empty with an error
+        const char *error;
+    };
+    const Row rows[] = {
+        {"named_in_other_case", "cased u (.a(a), .SEL(s), .Y(y));", {"cased u (.A({a}), .Sel(s), .y({y}));"}, nullptr},
+        {"name_of_no_port", "cased u (.a(a), .s(s), .y);", {}, "unit 'cased' does not have a port named 's' (VHDL-1697)"},
+        {"dot_name_found", "wire [3:0] A = ~a; wire Sel = s;\n  cased u (.A, .Sel, .y);",
+         {"cased u (.A({\\A[3] , \\A[2] , \\A[1] , \\A[0] }), .Sel(s), .y({y}));"}, nullptr},
+        {"dot_star", "wire sel = s;\n  cased u (.*);", {"cased u (.A({a}), .Sel(s), .y({y}));"}, nullptr},
+        {"dot_star_with_names", "cased u (.Sel(~s), .*);", {"cased u (.Sel(n4), .A({a}), .y({y}));"}, nullptr},
+        {"two_instances", "wire sel = s;\n  cased u (.*);\n  cased v (.A(4'd5), .Sel(1'b1), .y());",
+         {"cased u (.A({a}), .Sel(s), .y({y}));", "cased v (.A({n3, n2, n3, n2}), .Sel(n2));"}, nullptr},
+        {"unknown_name", "cased u (.A(a), .Sel(s), .y(y), .nosuch(s));", {},
+         "unit 'cased' does not have a port named 'nosuch' (VHDL-1697)"},
+        {"dot_name_missing", "cased u (.A(a), .Sel(s), .q);", {},
+         "'q' is not found for implicit .name port connection (VERI-2367)"},
+        {"dot_star_missing", "cased u (.A(a), .*);", {}, "'Sel' is not found for implicit .* port connection (VERI-2367)"},
+        {"dot_name_of_unknown_unit", "wire [3:0] q = a;\n  nosuch n (.q, .r(y));\n  cased u (.A(a), .Sel(s), .y());",
+         {"nosuch n (.q({a}), .r({y}));", "cased u (.A({a}), .Sel(s));"}, nullptr},
+        {"dot_name_of_unknown_unit_missing", "nosuch n (.q, .r(y));", {},
+         "'q' is not found for implicit .name port connection (VERI-2367)"},
+    };
+    ToolDir dir;
+    const std::string vhdl = dir.File("cased.vhd");
+    WriteText(vhdl, kCased);
+    for (const Row &row : rows) {
+        const std::string verilog = dir.File(std::string(row.name) + ".v");
+        WriteText(verilog, std::string("module top(input [3:0] a, input s, output [3:0] y);\n  ") + row.body +
+                               "\nendmodule\n");
+        std::string netlists[2];
+        for (int tree = 0; tree < 2; tree++) {
+            const std::string net = dir.File(std::string(row.name) + (tree ? "_tree.v" : "_unit.v"));
+            const ToolRun run = RunTool({"-m", "sv2017", vhdl, verilog, "--top", "top", "--set",
+                                         std::string("hierarchy_tree_based_elaboration=") + (tree ? "1" : "0"),
+                                         "--elaborate", "-o", net});
+            const std::string all = run.out + run.err;
+            if (row.error) {
+                EXPECT_EQ(run.status, 1) << row.name << all;
+                EXPECT_EQ(CountOf(all, row.error), 1u) << row.name << all;
+                EXPECT_NE(RunShell("test -e '" + net + "'").status, 0) << row.name;
+                continue;
+            }
+            EXPECT_EQ(run.status, 0) << row.name << tree << all;
+            netlists[tree] = ReadFile(net);
+            EXPECT_EQ(InstanceLines(netlists[tree]), row.instances) << row.name << tree << "\n" << netlists[tree];
+        }
+        EXPECT_EQ(netlists[0], netlists[1]) << row.name;
+    }
+}
