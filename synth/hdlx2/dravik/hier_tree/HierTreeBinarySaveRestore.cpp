@@ -48,9 +48,10 @@ unsigned hier_tree::_refused_restore_errors = 0;
 namespace {
 
 constexpr int32_t kMarker = (int32_t)0xBACCBEFFu;
-// Files before this version carry no check sum: they are refused as of an unknown version.
-constexpr uint32_t kFirstVersion = 0x0AB0001Au;
-constexpr uint32_t kVersion = 0x0AB0001Au;
+// Files before this version carry no check sum or no command-line overrides: they are
+// refused as of an unknown version.
+constexpr uint32_t kFirstVersion = 0x0AB0001Bu;
+constexpr uint32_t kVersion = 0x0AB0001Bu;
 // The first version whose nodes carry the actual nodes of their formals.
 constexpr uint32_t kActualNodesVersion = 0x0AB00019u;
 // The parse-tree format the numbering follows (the visitor's walk) and its flags.
@@ -621,6 +622,8 @@ unsigned HierTreeFile::Write(SaveRestore &stream, const Map *tops)
         stream.SaveString(static_cast<const char *>(item->Key()));
         SaveNodeNumber(stream, static_cast<const HierTreeNode *>(item->Value()));
     }
+    // The command-line overrides the tree was built with: a restore under others is refused.
+    stream.SaveString(hier_tree::_overrides_text);
     // Supplements, bind instances, the two bind-target tables, bind items, signatures.
     for (unsigned i = 0; i < 6; i++) stream.SaveInteger(0);
     // The check sum of everything before it: a file damaged where it still parses (a value,
@@ -700,6 +703,7 @@ Map *HierTreeFile::Read(SaveRestore &stream, Array *made)
         }
         tops->Insert(name, node);
     }
+    char *overrides_text = stream.IsOk() ? stream.RestoreString() : nullptr;
     // The tables of references and binds: this reader takes only empty ones.
     for (unsigned i = 0; i < 6 && stream.IsOk(); i++)
         if (stream.RestoreInteger()) stream.Fail();
@@ -715,7 +719,12 @@ Map *HierTreeFile::Read(SaveRestore &stream, Array *made)
             appeared = veri_file::GetModuleFromAnyLibrary(node->Name(), 1, 0);
     }
     if (appeared) Report(MESSAGE_ERROR, kChangedUnit, LibraryName(appeared), appeared->Name());
-    if (linked && !appeared) return tops;
+    if (linked && !appeared) {
+        Strings::free(hier_tree::_overrides_text);
+        hier_tree::_overrides_text = overrides_text;
+        return tops;
+    }
+    Strings::free(overrides_text);
     MapIterator iter;
     for (iter.First(tops); MapItem *item = iter.Item(); iter.Next()) Strings::free(static_cast<const char *>(item->Key()));
     delete tops;
@@ -900,12 +909,19 @@ Map *hier_tree::RestoreFor(const char *file, const Array *veri_tops, const Map *
             match = 0;
             break;
         }
-        Map *actuals = overrides && overrides->Size() ? unit->SetParameterOverrides(overrides) : nullptr;
+        // A dotted key goes below the tops, as in construction.
+        Map *own = TopOverrides(unit, veri_tops, overrides);
+        Map *actuals = own && own->Size() ? unit->SetParameterOverrides(own) : nullptr;
+        delete own;
         char *signature = VeriNode::CreateUnitCellName(unit->Name() ? unit->Name() : "", actuals, unit, 2);
         VeriModule::DeleteParameterOverrides(actuals);
         match = signature && inst->GetSignature() && !strcmp(signature, inst->GetSignature());
         Strings::free(signature);
     }
+    // Overrides reach below the tops too (dotted keys): the file's must be this run's.
+    char *asked_overrides = OverridesText(overrides && overrides->Size() ? overrides : nullptr);
+    if (!Strings::equal(asked_overrides ? asked_overrides : "", _overrides_text ? _overrides_text : "")) match = 0;
+    Strings::free(asked_overrides);
     MapIterator iter;
     for (iter.First(match ? tree : nullptr); MapItem *item = iter.Item(); iter.Next()) {
         const VeriInstanceHierTreeNode *inst = static_cast<const HierTreeNode *>(item->Value())->AsVeriInstance();

@@ -396,9 +396,27 @@ constexpr unsigned kDefparamPasses = 8;
 
 } // namespace
 
+char *hier_tree::_overrides_text = nullptr;
+
+char *hier_tree::OverridesText(const Map *overrides)
+{
+    char *text = nullptr;
+    MapIterator iter;
+    for (iter.First(overrides); MapItem *item = iter.Item(); iter.Next()) {
+        const char *name = static_cast<const char *>(item->Key());
+        const char *value = static_cast<const char *>(item->Value());
+        char *longer = Strings::concat(text ? text : "", name ? name : "#", "=", value ? value : "", "\n");
+        Strings::free(text);
+        text = longer;
+    }
+    return text;
+}
+
 Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map *overrides)
 {
     if (_top_nodes) return _top_nodes;
+    Strings::free(_overrides_text);
+    _overrides_text = OverridesText(overrides);
     const unsigned veri_count = veri_tops ? veri_tops->Size() : 0;
     const unsigned vhdl_count = vhdl_tops ? vhdl_tops->Size() : 0;
     if (!veri_count && !vhdl_count) {
@@ -725,6 +743,8 @@ Array *hier_tree::Elaborate(const Array *veri_tops, const Array *vhdl_tops, cons
 void hier_tree::Delete()
 {
     DeleteTree();
+    Strings::free(_overrides_text);
+    _overrides_text = nullptr;
     DeleteDefparamTables(1);
     _phase = 0;
 }
