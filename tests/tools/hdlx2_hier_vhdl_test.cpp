@@ -163,3 +163,63 @@ TEST(Hdlx2HierVhdl, ConnectionsOfEntityInstances)
         EXPECT_EQ(netlists[0], netlists[1]) << row.name;
     }
 }
+
+// Parameter values of Verilog instances of a VHDL entity go to its generics: by position in
+// the entity's order, by name in any letter case (written as the entity writes it); a name
+// the entity lacks is an error, a position past its generics a warning. Both roads alike.
+TEST(Hdlx2HierVhdl, OverridesOfEntityInstances)
+{
+    const char *const vhdl = "entity gen is\n  generic (Width : integer := 4; Depth : natural := 2);\n"
+                             "  port (a : in bit; y : out bit);\nend entity;\n"
+                             "architecture rtl of gen is\nbegin\n  y <= a;\nend architecture;\n";
+    struct Row {
+        const char *name;
+        const char *instance;
+        std::vector<std::string> defparams;  // the netlist's defparam lines, empty with an error
+        const char *message;                 // an error or warning, or null
+        int status;
+    };
+    const Row rows[] = {
+        {"positional", "gen #(8, 3) u (.a(a), .y(y));", {"defparam u.Width = 8;", "defparam u.Depth = 3;"}, nullptr, 0},
+        {"named_in_other_case", "gen #(.DEPTH(5), .width(6)) u (.a(a), .y(y));",
+         {"defparam u.Depth = 5;", "defparam u.Width = 6;"}, nullptr, 0},
+        {"named_twice", "gen #(.Width(1), .WIDTH(9)) u (.a(a), .y(y));", {"defparam u.Width = 1;"}, nullptr, 0},
+        {"named_twice_alike", "gen #(.Width(1), .Width(9)) u (.a(a), .y(y));", {"defparam u.Width = 1;"},
+         "multiple overrides for parameter 'Width' (VERI-1402)", 0},
+        {"one_positional", "gen #(16) u (.a(a), .y(y));", {"defparam u.Width = 16;"}, nullptr, 0},
+        {"too_many", "gen #(8, 3, 1) u (.a(a), .y(y));", {"defparam u.Width = 8;", "defparam u.Depth = 3;"},
+         "too many parameters for entity instance 'u' (VERI-1150)", 0},
+        {"no_such_generic", "gen #(.Size(8)) u (.a(a), .y(y));", {},
+         "unit 'gen' does not have a generic named 'Size' (VHDL-1361)", 1},
+    };
+    ToolDir dir;
+    const std::string entity = dir.File("gen.vhd");
+    WriteText(entity, vhdl);
+    for (const Row &row : rows) {
+        const std::string verilog = dir.File(std::string(row.name) + ".v");
+        WriteText(verilog, std::string("module top(input a, output y);\n  ") + row.instance + "\nendmodule\n");
+        std::string netlists[2];
+        for (int tree = 0; tree < 2; tree++) {
+            const std::string net = dir.File(std::string(row.name) + (tree ? "_tree.v" : "_unit.v"));
+            const ToolRun run = RunTool({entity, verilog, "--top", "top", "--set",
+                                         std::string("hierarchy_tree_based_elaboration=") + (tree ? "1" : "0"),
+                                         "--elaborate", "-o", net});
+            const std::string all = run.out + run.err;
+            EXPECT_EQ(run.status, row.status) << row.name << all;
+            if (row.message) {
+                EXPECT_EQ(CountOf(all, row.message), 1u) << row.name << all;
+            }
+            if (row.status) continue;
+            netlists[tree] = ReadFile(net);
+            std::vector<std::string> defparams;
+            size_t at = 0;
+            while ((at = netlists[tree].find("defparam ", at)) != std::string::npos) {
+                const size_t end = netlists[tree].find('\n', at);
+                defparams.push_back(netlists[tree].substr(at, end - at));
+                at = end;
+            }
+            EXPECT_EQ(defparams, row.defparams) << row.name << tree << "\n" << netlists[tree];
+        }
+        EXPECT_EQ(netlists[0], netlists[1]) << row.name;
+    }
+}

@@ -27,13 +27,14 @@ public:
     typedef unsigned (*EntityFinder)(const char *name, const void **unit, const char **library, const char **entity,
                                      const char **architecture);
     static void SetEntityFinder(EntityFinder finder) { _finder = finder; }
-    // The names of a VHDL unit's ports in declaration order, as the unit writes them (the
-    // texts living as long as the unit), appended to names.
-    typedef void (*PortLister)(const void *unit, Array *names);
+    // The names of a VHDL unit's ports (generics: its generics) in declaration order, as the
+    // unit writes them (the texts living as long as the unit), appended to names.
+    typedef void (*PortLister)(const void *unit, unsigned generics, Array *names);
     static void SetPortLister(PortLister lister) { _lister = lister; }
-    // The port names of the entity a Verilog instance names: 1 with them in names, 0 when no
-    // VHDL entity has that name.
-    static unsigned EntityPorts(const char *name, Array *names);
+    // The port (generic) names of the entity a Verilog instance names: 1 with them in names,
+    // 0 when no VHDL entity has that name.
+    static unsigned EntityPorts(const char *name, Array *names) { return EntityInterface(name, 0, names); }
+    static unsigned EntityGenerics(const char *name, Array *names) { return EntityInterface(name, 1, names); }
     // The node of the entity of that name, or null when no VHDL entity has it.
     static VhdlInstanceHierTreeNode *CreateFor(const char *name);
 
@@ -52,6 +53,8 @@ public:
     const char *GetUnitText() const { return _unit_text; }
 
 private:
+    static unsigned EntityInterface(const char *name, unsigned generics, Array *names);
+
     char *_library;
     char *_entity;
     char *_architecture;

@@ -829,10 +829,10 @@ private:
     Array _made;
 };
 
-// The port of a VHDL entity a named connection takes: the port of that name, letter case
-// aside for a basic VHDL name, an escaped Verilog name as the extended VHDL name
-// (\name\); null when the entity has none.
-const char *VhdlPortNamed(const Array &ports, const char *formal)
+// The port (generic) of a VHDL entity a name takes: the one of that name, letter case aside
+// for a basic VHDL name, an escaped Verilog name as the extended VHDL name (\name\); null
+// when the entity has none.
+const char *VhdlInterfaceNamed(const Array &ports, const char *formal)
 {
     for (unsigned i = 0; formal && i < ports.Size(); i++)
         if (Strings::equal(static_cast<const char *>(ports.At(i)), formal)) return static_cast<const char *>(ports.At(i));
@@ -906,7 +906,7 @@ unsigned CollectUnknownConnections(const char *unit_name, const VeriIdDef *inst,
         const char *formal = c->IsDotName() ? RefName(c->GetPortName()) : c->GetNamedFormal();
         const char *port = formal;
         if (vhdl) {
-            port = VhdlPortNamed(vhdl_ports, formal);
+            port = VhdlInterfaceNamed(vhdl_ports, formal);
             if (!port) {
                 MessagePrinter::Emit(MESSAGE_ERROR, "VHDL-1697", c->GetLinefile(), "unit '%s' does not have a port named '%s'",
                                      unit_name, formal ? formal : "");
@@ -993,10 +993,54 @@ Map *UnknownUnitOverrides(const Array *entries, unsigned *ok)
         if (!values) values = new Map(STRING_HASH);
         char position[24];
         snprintf(position, sizeof position, "#%u", i);
-        if (!values->Insert(Strings::dup(formal ? formal : position), text)) Strings::free(text);
+        // The first value of a parameter named twice holds.
+        char *key = Strings::dup(formal ? formal : position);
+        if (!values->Insert(key, text)) {
+            Strings::free(key);
+            Strings::free(text);
+        }
     }
     if (*ok) return values;
     DeleteUnknownUnitOverrides(values);
+    return nullptr;
+}
+
+// The overrides of an instance of a VHDL entity under the entity's generic names: a named one
+// by the generic of that name (letter case aside for a basic VHDL name), a positional one by
+// the generic at its position. A name the entity lacks is an error (*ok 0); a position past
+// its generics is warned and dropped. Consumes values.
+Map *VhdlEntityOverrides(const VeriModuleInstantiation *instantiation, const char *unit_name, Map *values, unsigned *ok)
+{
+    Array generics(4);
+    *ok = 1;
+    if (!values || !VhdlInstanceHierTreeNode::EntityGenerics(unit_name, &generics)) return values;
+    Map *named = new Map(STRING_HASH);
+    MapIterator iter;
+    for (iter.First(values); MapItem *item = iter.Item(); iter.Next()) {
+        const char *key = static_cast<const char *>(item->Key());
+        const char *generic = nullptr;
+        if (*key == '#') {
+            const unsigned long position = strtoul(key + 1, nullptr, 10);
+            if (position < generics.Size()) generic = static_cast<const char *>(generics.At((unsigned)position));
+            else {
+                const Array *insts = instantiation->GetInstances();
+                const VeriIdDef *first = insts && insts->Size() ? static_cast<const VeriIdDef *>(insts->At(0)) : nullptr;
+                instantiation->Warning("too many parameters for %s instance '%s'", "entity",
+                                       first && first->Name() ? first->Name() : unit_name);
+            }
+            if (!generic) continue;
+        } else if (!(generic = VhdlInterfaceNamed(generics, key))) {
+            MessagePrinter::Emit(MESSAGE_ERROR, "VHDL-1361", instantiation->GetLinefile(),
+                                 "unit '%s' does not have a generic named '%s'", unit_name, key);
+            *ok = 0;
+            break;
+        }
+        // The first value of one generic holds, as for a Verilog unit.
+        if (!named->GetItem(generic)) named->Insert(Strings::dup(generic), Strings::dup(static_cast<const char *>(item->Value())));
+    }
+    DeleteUnknownUnitOverrides(values);
+    if (*ok && named->Size()) return named;
+    DeleteUnknownUnitOverrides(named);
     return nullptr;
 }
 
@@ -1092,6 +1136,7 @@ void VeriModuleInstantiation::ElaborateUnknownInstances(const VeriIdDef *only) c
     // The overrides are evaluated once for all instances of the instantiation.
     unsigned ok = 1;
     Map *values = UnknownUnitOverrides(_param_values, &ok);
+    if (ok) values = VhdlEntityOverrides(this, GetInstantiatedUnitName(), values, &ok);
     if (!ok) return;
     for (unsigned i = 0; i < _insts.Size(); i++) {
         VeriIdDef *inst = static_cast<VeriIdDef *>(_insts.At(i));

@@ -100,10 +100,11 @@ unsigned FindEntityForTree(const char *name, const void **unit, const char **lib
     return 1;
 }
 
-// The port names of an entity, in declaration order, as the entity writes them.
-void ListEntityPorts(const void *unit, Array *names)
+// The port (generic) names of an entity, in declaration order, as the entity writes them.
+void ListEntityPorts(const void *unit, unsigned generics, Array *names)
 {
-    const Array *ports = static_cast<const VhdlPrimaryUnit *>(unit)->GetPortClause();
+    const VhdlPrimaryUnit *entity = static_cast<const VhdlPrimaryUnit *>(unit);
+    const Array *ports = generics ? entity->GetGenericClause() : entity->GetPortClause();
     for (unsigned i = 0; ports && i < ports->Size(); i++) {
         const VhdlDeclaration *decl = static_cast<const VhdlDeclaration *>(ports->At(i));
         const Array *ids = decl ? decl->GetIds() : nullptr;
