@@ -204,17 +204,102 @@ TEST(Hdlx2HierConfig, RulesChooseTheUnits)
     }
 }
 
-// A tree bound by a configuration is not written to a file (the file could not tell that
-// the rules changed); the tree itself is printed.
-TEST(Hdlx2HierConfig, ConfiguredTreeNotSaved)
+// A tree bound by a configuration is written to a file and read back for the same tops and
+// overrides, printing the lines construction printed and none of its messages. It is refused
+// (and built from the sources, status 1) when the configuration changed, a library gained a
+// unit a liblist could bind, or the run asks for the design top without the configuration.
+TEST(Hdlx2HierConfig, ConfiguredTreesSavedAndRestored)
 {
     ToolDir dir;
-    const std::string source = dir.File("cfg.sv");
-    WriteText(source, std::string(kUnits) + kTop + "config cfg; design work.top; instance top.u1 use work.m2; endconfig\n");
-    const std::vector<std::string> args = {"-m", "sv2017", source, "--hier", "--top", "cfg", "--save-tree", dir.File("t.hdt")};
-    const ToolRun run = RunTool(args);
-    EXPECT_EQ(run.status, 1) << run.out << run.err;
-    EXPECT_NE((run.out + run.err).find("save of hierarchy tree failed (HIER-1002)"), std::string::npos) << run.out << run.err;
-    EXPECT_NE(run.out.find("node top.u1 instance m2 m2"), std::string::npos) << run.out;
-    EXPECT_NE(RunShell("test -e '" + dir.File("t.hdt") + "'").status, 0);
+    struct Design {
+        const char *name;
+        std::vector<LibraryFile> files;
+        const char *top;
+    };
+    const std::string unit_rule = "config cfg; design work.top; instance top.u1 use work.m2; endconfig\n";
+    const std::string liblist = "config cfg; design work.top; default liblist lib2 work; endconfig\n";
+    const Design designs[] = {
+        {"use_clause", WorkDesign(unit_rule), "cfg"},
+        {"cell_rule_with_values", WorkDesign("config cfg; design work.top; cell m use work.m2 #(.W(5)); endconfig\n"), "cfg"},
+        {"default_liblist", TwoLibraries(liblist), "cfg"},
+        {"instantiated_configuration",
+         WorkDesign("config cs; design work.sub; instance sub.k use work.m2; endconfig\n"
+                    "module t2(input a, output [1:0] y); cs c(.a(a), .y(y[0])); sub s(.a(a), .y(y[1])); endmodule\n"),
+         "t2"},
+    };
+    struct Refusal {
+        const char *name;
+        const char *design;  // the design whose saved tree is restored
+        std::vector<LibraryFile> files;
+        const char *top;
+        const char *message;
+    };
+    const Refusal refusals[] = {
+        {"rule_changed", "use_clause", WorkDesign("config cfg; design work.top; instance top.u2 use work.m2; endconfig\n"),
+         "cfg", "hierarchy tree needs to be re-saved because 'work.cfg' has changed (HIER-1008)"},
+        {"unit_added", "use_clause", WorkDesign(unit_rule + "module extra(input a); endmodule\n"), "cfg",
+         "hierarchy tree needs to be re-saved because 'work.extra' has changed (HIER-1008)"},
+        // lib2's sub would now bind before work's.
+        {"unit_added_to_a_liblist_library", "default_liblist",
+         {{"lib2", std::string(kLib2) + "module sub(input a, output y); assign y = a; endmodule\n"},
+          {"work", std::string(kUnits) + kTop + liblist}},
+         "cfg", "hierarchy tree needs to be re-saved because 'lib2.sub' has changed (HIER-1008)"},
+        {"design_top_alone", "use_clause", WorkDesign(unit_rule), "top", "restore of hierarchy tree failed (HIER-1009)"},
+    };
+    auto run = [&](const std::string &name, const std::vector<LibraryFile> &files, const char *top,
+                   const std::vector<std::string> &options) {
+        std::vector<std::string> args = {"-m", "sv2017"};
+        for (size_t f = 0; f < files.size(); f++) {
+            const std::string path = dir.File(name + "_" + std::to_string(f) + ".sv");
+            WriteText(path, files[f].text);
+            args.insert(args.end(), {"-w", files[f].library, path});
+        }
+        args.insert(args.end(), {"--hier", "--top", top});
+        args.insert(args.end(), options.begin(), options.end());
+        return RunTool(args);
+    };
+    for (const Design &d : designs) {
+        const std::string file = dir.File(std::string(d.name) + ".hdt");
+        const ToolRun built = run(std::string(d.name) + "_built", d.files, d.top, {"--save-tree", file});
+        ASSERT_EQ(built.status, 0) << d.name << built.out << built.err;
+        EXPECT_NE(built.out.find("(HIER-1001)"), std::string::npos) << d.name << built.out;
+        const ToolRun restored = run(std::string(d.name) + "_restored", d.files, d.top, {"--restore-tree", file});
+        EXPECT_EQ(restored.status, 0) << d.name << restored.out << restored.err;
+        EXPECT_NE(restored.out.find("(HIER-1012)"), std::string::npos) << d.name << restored.out;
+        EXPECT_GT(HierNodeLines(built.out).size(), 2u) << d.name << built.out;
+        EXPECT_EQ(HierNodeLines(restored.out), HierNodeLines(built.out)) << d.name;
+        EXPECT_EQ(CountOf(restored.out + restored.err, "WARNING"), CountOf(built.out + built.err, "WARNING")) << d.name;
+    }
+    // Tree-based elaboration from the restored tree writes the netlist construction writes
+    // (proven against references in hdlx2_elaborate_config_test.cpp).
+    for (const Design &d : designs) {
+        const std::string tree = dir.File(std::string(d.name) + "_net.hdt");
+        std::vector<std::string> args = {"-m", "sv2017"};
+        for (size_t f = 0; f < d.files.size(); f++) {
+            const std::string path = dir.File(std::string(d.name) + "_net_" + std::to_string(f) + ".sv");
+            WriteText(path, d.files[f].text);
+            args.insert(args.end(), {"-w", d.files[f].library, path});
+        }
+        args.insert(args.end(), {"--top", d.top, "--set", "hierarchy_tree_based_elaboration=1", "--elaborate", "-o"});
+        std::vector<std::string> save = args, restore = args;
+        save.insert(save.end(), {dir.File(std::string(d.name) + "_built.v"), "--save-tree", tree});
+        restore.insert(restore.end(), {dir.File(std::string(d.name) + "_restored.v"), "--restore-tree", tree});
+        const ToolRun built = RunTool(save);
+        ASSERT_EQ(built.status, 0) << d.name << built.out << built.err;
+        const ToolRun restored = RunTool(restore);
+        EXPECT_EQ(restored.status, 0) << d.name << restored.out << restored.err;
+        EXPECT_NE(restored.out.find("(HIER-1012)"), std::string::npos) << d.name << restored.out;
+        const std::string netlist = ReadFile(dir.File(std::string(d.name) + "_built.v"));
+        EXPECT_NE(netlist.find("module"), std::string::npos) << d.name;
+        EXPECT_EQ(ReadFile(dir.File(std::string(d.name) + "_restored.v")), netlist) << d.name;
+    }
+    for (const Refusal &r : refusals) {
+        const ToolRun fresh = run(std::string(r.name) + "_fresh", r.files, r.top, {});
+        ASSERT_EQ(fresh.status, 0) << r.name << fresh.out << fresh.err;
+        const ToolRun restored =
+            run(std::string(r.name) + "_restored", r.files, r.top, {"--restore-tree", dir.File(std::string(r.design) + ".hdt")});
+        EXPECT_EQ(restored.status, 1) << r.name << restored.out << restored.err;
+        EXPECT_EQ(CountOf(restored.out + restored.err, r.message), 1u) << r.name << restored.out << restored.err;
+        EXPECT_EQ(HierNodeLines(restored.out), HierNodeLines(fresh.out)) << r.name;
+    }
 }

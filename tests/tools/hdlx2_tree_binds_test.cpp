@@ -36,10 +36,16 @@ TEST(Hdlx2TreeBinds, ProvenAgainstTheWrittenInstance)
         {"bound_in_the_top", in_top, kWritten, false, kTree},
         {"bound_at_unit_level", at_unit_level, kWritten, false, kTree},
         {"bound_beside_a_spare_unit", with_spare, kWritten, false, kTree},
+        // A unit with no items of its own: the bound instance is all it holds.
+        {"bound_into_an_empty_unit",
+         std::string(kUnits) + "module hole (input [3:0] a, output [3:0] y);\nendmodule\n"
+                               "module top (input [3:0] a, output [7:0] y);\n  hole h1(.a(a), .y(y[3:0]));\n"
+                               "  hole h2(.a(~a), .y(y[7:4]));\nendmodule\nbind hole drv d (.o(y), .a(a));\n",
+         "module top (input [3:0] a, output [7:0] y);\n  assign y = {~a ^ 4'h9, a ^ 4'h9};\nendmodule\n", false, kTree},
     };
     // Without the bound instance (w as 0) the proof fails: the instance is what it sees.
     const ReferenceChange unbound = {"(~a ^ 4'h9) + ~a, (a ^ 4'h9) + a", "~a, a"};
-    ExpectProvenAndChangesRefuted(designs, {unbound, unbound, unbound});
+    ExpectProvenAndChangesRefuted(designs, {unbound, unbound, unbound, {"~a ^ 4'h9, a ^ 4'h9", "~a ^ 4'h9, a ^ 4'h6"}});
 }
 
 // --hier shows the bound instance under the node of sub (which the second instance shares).

@@ -108,6 +108,11 @@ TEST(Hdlx2TreeFile, HierRoundTrip)
          "  tp #(.V(K + 1), .S(\"hello\"), .A('{4'hx, 4'b1z01}), .R(2.25), .L({35'h7_ffff_ffff, 35'sd1})) u(.a(a), .y(y[0]));\n"
          "  tp #(.V(-5), .U('1), .L(70'bx1z)) w(.a(a), .y(y[1]));\n  tp #(.A('{2{4'd9}})) v(.a(a), .y(y[2]));\nendmodule\n",
          {"-G", "K=2+2*3"}},
+        {"dotted_overrides",
+         leaf + "module mid #(parameter W = 8) (input a, output y);\n  leaf #(W) l(.a(a), .y(y));\nendmodule\n"
+                "module top (input [1:0] a, output [1:0] y);\n"
+                "  mid u1(.a(a[0]), .y(y[0]));\n  mid u2(.a(a[1]), .y(y[1]));\nendmodule\n",
+         {"-G", "u1.W=3", "-G", "u2.l.X=5"}},
         {"unknown_and_nested",
          "module top (input a, output y);\n  nosuch n(.a(a), .y(y));\n"
          "  module inner;\n    wire w;\n  endmodule\nendmodule\n",
@@ -168,13 +173,17 @@ TEST(Hdlx2TreeFile, RefusedFilesBuildFromSources)
                   .status,
               0);
     const std::string unknown_bytes = ReadFile(unknown_tree);
+    // A tree built with an override reaching below the top.
+    const std::string dotted_tree = dir.File("dotted.hdt");
+    ASSERT_EQ(RunHier(dir, "dotted.sv", source, {"--top", "top", "-G", "m.l.X=3", "--save-tree", dotted_tree}).status, 0);
+    const std::string dotted_bytes = ReadFile(dotted_tree);
     std::string changed = source, removed = source;
     changed.replace(changed.find("a ^ b"), 5, "a | b");
     removed.erase(removed.find("module mid"), removed.find("module top") - removed.find("module mid"));
     const Case cases[] = {
         {"parse_tree_marker", patched(0, 0xBACCBEF0u), source, {}, "' does not contain a known hierarchy tree format (HIER-1003)"},
         {"old_version", patched(5, 0x0AB00000u), source, {}, "incorrect hier_version_number 0xab00000 (HIER-1005)"},
-        {"later_version", patched(5, 0x0AB0001Bu), source, {},
+        {"later_version", patched(5, 0x0AB0001Cu), source, {},
          "' was created with a later hier_version_number; forward compatibility is not supported (HIER-1004)"},
         {"changed_unit", bytes, changed, {}, "hierarchy tree needs to be re-saved because 'work.mid' has changed (HIER-1008)"},
         {"removed_unit", bytes, removed, {"--message-type", "VERI-1063=warning"},
@@ -183,6 +192,11 @@ TEST(Hdlx2TreeFile, RefusedFilesBuildFromSources)
         {"unknown_unit_now_analysed", unknown_bytes, unknown_source + known_unit, {},
          "hierarchy tree needs to be re-saved because 'work.extra' has changed (HIER-1008)"},
         {"other_overrides", bytes, source, {"-G", "K=2"}, "restore of hierarchy tree failed (HIER-1009)"},
+        {"other_dotted_override", dotted_bytes, source, {"-G", "m.l.X=4"}, "restore of hierarchy tree failed (HIER-1009)"},
+        {"dotted_override_left_out", dotted_bytes, source, {}, "restore of hierarchy tree failed (HIER-1009)"},
+        {"dotted_override_added", bytes, source, {"-G", "m.l.X=3"}, "restore of hierarchy tree failed (HIER-1009)"},
+        {"override_beside_the_saved_one", dotted_bytes, source, {"-G", "K=4", "-G", "m.l.X=3"},
+         "restore of hierarchy tree failed (HIER-1009)"},
     };
     for (const Case &c : cases) {
         const std::string file = dir.File(std::string(c.name) + ".hdt");

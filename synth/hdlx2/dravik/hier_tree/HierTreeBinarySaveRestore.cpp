@@ -48,9 +48,10 @@ unsigned hier_tree::_refused_restore_errors = 0;
 namespace {
 
 constexpr int32_t kMarker = (int32_t)0xBACCBEFFu;
-// Files before this version carry no check sum: they are refused as of an unknown version.
-constexpr uint32_t kFirstVersion = 0x0AB0001Au;
-constexpr uint32_t kVersion = 0x0AB0001Au;
+// Files before this version carry no check sum or no command-line overrides: they are
+// refused as of an unknown version.
+constexpr uint32_t kFirstVersion = 0x0AB0001Bu;
+constexpr uint32_t kVersion = 0x0AB0001Bu;
 // The first version whose nodes carry the actual nodes of their formals.
 constexpr uint32_t kActualNodesVersion = 0x0AB00019u;
 // The parse-tree format the numbering follows (the visitor's walk) and its flags.
@@ -269,6 +270,60 @@ void Report(MessageType type, const char *format, const char *a = nullptr, const
     HierTreeNode none;
     if (type == MESSAGE_INFO) none.Info(format, a, b);
     else none.Error(format, a, b);
+}
+
+// The names of the units of every Verilog library, library by library (a count of 0 when
+// not asked for).
+void SaveLibraryUnits(SaveRestore &stream, unsigned asked)
+{
+    const Map *libraries = asked ? veri_file::GetLibraryTable() : nullptr;
+    stream.SaveInteger(libraries ? (int32_t)libraries->Size() : 0);
+    MapIterator iter;
+    for (iter.First(libraries); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriLibrary *library = static_cast<const VeriLibrary *>(item->Value());
+        const Map *table = library ? library->GetModuleTable() : nullptr;
+        stream.SaveString(library && library->GetName() ? library->GetName() : "");
+        stream.SaveInteger(table ? (int32_t)table->Size() : 0);
+        MapIterator units;
+        for (units.First(table); MapItem *unit = units.Item(); units.Next())
+            stream.SaveString(static_cast<const char *>(unit->Key()));
+    }
+}
+
+// Reads what SaveLibraryUnits wrote; the first unit of a library now that the file does not
+// list (null when there is none, or nothing was listed).
+const VeriModule *RestoreLibraryUnits(SaveRestore &stream)
+{
+    const int32_t count = RestoreCount(stream, 0);
+    if (!count) return nullptr;
+    Map listed(STRING_HASH);  // "library unit" -> 1
+    Array texts(16);
+    for (int32_t i = 0; i < count && stream.IsOk(); i++) {
+        char *library = stream.RestoreString();
+        const int32_t names = RestoreCount(stream, 0);
+        for (int32_t k = 0; k < names && stream.IsOk(); k++) {
+            char *name = stream.RestoreString();
+            char *key = Strings::concat(library ? library : "", " ", name ? name : "");
+            Strings::free(name);
+            texts.InsertLast(key);
+            listed.Insert(key, key);
+        }
+        Strings::free(library);
+    }
+    const VeriModule *appeared = nullptr;
+    MapIterator iter;
+    for (iter.First(stream.IsOk() ? veri_file::GetLibraryTable() : nullptr); !appeared && iter.Item(); iter.Next()) {
+        const VeriLibrary *library = static_cast<const VeriLibrary *>(iter.Item()->Value());
+        MapIterator units;
+        for (units.First(library ? library->GetModuleTable() : nullptr); !appeared && units.Item(); units.Next()) {
+            char *key = Strings::concat(library->GetName() ? library->GetName() : "", " ",
+                                        static_cast<const char *>(units.Item()->Key()));
+            if (!listed.GetItem(key)) appeared = static_cast<const VeriModule *>(units.Item()->Value());
+            Strings::free(key);
+        }
+    }
+    for (unsigned i = 0; i < texts.Size(); i++) Strings::free(static_cast<char *>(texts.At(i)));
+    return appeared;
 }
 
 } // namespace
@@ -597,6 +652,14 @@ unsigned HierTreeFile::Write(SaveRestore &stream, const Map *tops)
         if (FindUnit(LibraryName(unit), unit->Name(), unit->IsPackage()) != unit) continue;
         units.InsertLast(unit);
     }
+    // The configurations that bound nodes: a changed rule changes the tree.
+    const Array *configs = HierTreeConfig::Configurations();
+    for (unsigned i = 0; configs && i < configs->Size(); i++) {
+        VeriModule *config = static_cast<VeriModule *>(configs->At(i));
+        if (!config || !seen.Insert(config)) continue;
+        if (FindUnit(LibraryName(config), config->Name(), 0) != config) return 0;
+        units.InsertLast(config);
+    }
     stream.SaveInteger((int32_t)units.Size());
     for (unsigned i = 0; i < units.Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(units.At(i));
@@ -621,6 +684,12 @@ unsigned HierTreeFile::Write(SaveRestore &stream, const Map *tops)
         stream.SaveString(static_cast<const char *>(item->Key()));
         SaveNodeNumber(stream, static_cast<const HierTreeNode *>(item->Value()));
     }
+    // The tops and command-line overrides the tree was built for: a restore for others is
+    // refused.
+    stream.SaveString(hier_tree::_run_text);
+    // Under a configuration, the units of every library: the rules search libraries by
+    // liblists, so a unit analysed since could bind in place of the one the tree holds.
+    SaveLibraryUnits(stream, HierTreeConfig::IsUsed());
     // Supplements, bind instances, the two bind-target tables, bind items, signatures.
     for (unsigned i = 0; i < 6; i++) stream.SaveInteger(0);
     // The check sum of everything before it: a file damaged where it still parses (a value,
@@ -647,6 +716,7 @@ Map *HierTreeFile::Read(SaveRestore &stream, Array *made)
         return nullptr;
     }
     const int32_t units = RestoreCount(stream, 0);
+    Array configs(2);
     for (int32_t i = 0; i < units && stream.IsOk(); i++) {
         const uint32_t tag = stream.ClassTag((uint32_t)stream.RestoreInteger());
         char *library = stream.RestoreString();
@@ -668,6 +738,7 @@ Map *HierTreeFile::Read(SaveRestore &stream, Array *made)
             return nullptr;
         }
         if (unit) {
+            if (tag == ID_VeriConfiguration && unit->IsConfiguration()) configs.InsertLast(unit);
             NumberUnit(stream, unit);
             // Every bit of the signature counts: a unit changed since the save is refused.
             if (stream.IsOk() && UnitSignature(unit) != signature) {
@@ -700,6 +771,8 @@ Map *HierTreeFile::Read(SaveRestore &stream, Array *made)
         }
         tops->Insert(name, node);
     }
+    char *run_text = stream.IsOk() ? stream.RestoreString() : nullptr;
+    const VeriModule *appeared = stream.IsOk() ? RestoreLibraryUnits(stream) : nullptr;
     // The tables of references and binds: this reader takes only empty ones.
     for (unsigned i = 0; i < 6 && stream.IsOk(); i++)
         if (stream.RestoreInteger()) stream.Fail();
@@ -707,15 +780,22 @@ Map *HierTreeFile::Read(SaveRestore &stream, Array *made)
     if (stream.IsOk() && (uint32_t)stream.RestoreInteger() != sum) stream.Fail();
     if (stream.IsOk()) stream.RestoreTrailer();
     const unsigned linked = stream.IsOk() && Check(tops, made);
+    if (!linked) appeared = nullptr;
     // An instance of a unit that was not analysed then but is now would bind to it.
-    const VeriModule *appeared = nullptr;
     for (unsigned i = 0; linked && !appeared && i < made->Size(); i++) {
         const HierTreeNode *node = static_cast<const HierTreeNode *>(made->At(i));
         if (node->IsUnresolved() && node->Name() && *node->Name())
             appeared = veri_file::GetModuleFromAnyLibrary(node->Name(), 1, 0);
     }
     if (appeared) Report(MESSAGE_ERROR, kChangedUnit, LibraryName(appeared), appeared->Name());
-    if (linked && !appeared) return tops;
+    if (linked && !appeared) {
+        Strings::free(hier_tree::_run_text);
+        hier_tree::_run_text = run_text;
+        for (unsigned i = 0; i < configs.Size(); i++)
+            HierTreeConfig::NoteRestoredConfiguration(static_cast<const VeriModule *>(configs.At(i)));
+        return tops;
+    }
+    Strings::free(run_text);
     MapIterator iter;
     for (iter.First(tops); MapItem *item = iter.Item(); iter.Next()) Strings::free(static_cast<const char *>(item->Key()));
     delete tops;
@@ -820,9 +900,7 @@ unsigned hier_tree::Save(const char *file)
     unsigned ok = 0;
     {
         SaveRestore stream(file, 0);
-        // A tree bound by a configuration is not saved: the file does not record the rules,
-        // so a restore could not tell that they changed.
-        if (stream.IsOk() && _top_nodes && !HierTreeConfig::IsUsed()) ok = HierTreeFile::Write(stream, _top_nodes);
+        if (stream.IsOk() && _top_nodes) ok = HierTreeFile::Write(stream, _top_nodes);
         if (!ok) stream.Fail();
     }
     if (ok) return 1;
@@ -893,6 +971,20 @@ Map *hier_tree::RestoreFor(const char *file, const Array *veri_tops, const Map *
     for (unsigned i = 0; match && veri_tops && i < veri_tops->Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(veri_tops->At(i));
         if (!unit || unit->IsInterface()) continue;
+        if (unit->IsConfiguration()) {
+            // Its design tops, whose values the configuration (one the file depends on) gives.
+            Array designs(2);
+            HierTreeConfig::DesignTops(unit, &designs);
+            for (unsigned d = 0; match && d < designs.Size(); d++) {
+                const VeriModule *design = static_cast<const VeriModule *>(designs.At(d));
+                const HierTreeNode *node =
+                    design ? static_cast<const HierTreeNode *>(tree->GetValue(design->Name() ? design->Name() : "")) : nullptr;
+                const VeriInstanceHierTreeNode *inst = node ? node->AsVeriInstance() : nullptr;
+                if (!inst || inst->GetUnit() != design || !inst->IsTop()) match = 0;
+                asked++;
+            }
+            continue;
+        }
         asked++;
         const HierTreeNode *node = static_cast<const HierTreeNode *>(tree->GetValue(unit->Name() ? unit->Name() : ""));
         const VeriInstanceHierTreeNode *inst = node ? node->AsVeriInstance() : nullptr;
@@ -900,12 +992,20 @@ Map *hier_tree::RestoreFor(const char *file, const Array *veri_tops, const Map *
             match = 0;
             break;
         }
-        Map *actuals = overrides && overrides->Size() ? unit->SetParameterOverrides(overrides) : nullptr;
+        // A dotted key goes below the tops, as in construction.
+        Map *own = TopOverrides(unit, veri_tops, overrides);
+        Map *actuals = own && own->Size() ? unit->SetParameterOverrides(own) : nullptr;
+        delete own;
         char *signature = VeriNode::CreateUnitCellName(unit->Name() ? unit->Name() : "", actuals, unit, 2);
         VeriModule::DeleteParameterOverrides(actuals);
         match = signature && inst->GetSignature() && !strcmp(signature, inst->GetSignature());
         Strings::free(signature);
     }
+    // Overrides reach below the tops too (dotted keys), and a configuration top binds units
+    // that its design top alone would not: the file's tops and overrides must be this run's.
+    char *run = RunText(veri_tops, overrides && overrides->Size() ? overrides : nullptr);
+    if (!Strings::equal(run ? run : "", _run_text ? _run_text : "")) match = 0;
+    Strings::free(run);
     MapIterator iter;
     for (iter.First(match ? tree : nullptr); MapItem *item = iter.Item(); iter.Next()) {
         const VeriInstanceHierTreeNode *inst = static_cast<const HierTreeNode *>(item->Value())->AsVeriInstance();

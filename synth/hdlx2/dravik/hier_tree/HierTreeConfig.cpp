@@ -158,7 +158,14 @@ const ConfigInfo *HierTreeConfig::Of(const HierTreeNode *node)
     return _infos && node ? static_cast<const ConfigInfo *>(_infos->GetValue(node)) : nullptr;
 }
 
-unsigned HierTreeConfig::IsUsed() { return _infos && _infos->Size() ? 1 : 0; }
+unsigned HierTreeConfig::IsUsed() { return (_infos && _infos->Size()) || (_configs && _configs->Size()) ? 1 : 0; }
+
+void HierTreeConfig::NoteRestoredConfiguration(const VeriModule *config)
+{
+    if (!config) return;
+    if (!_configs) _configs = new Array(2);
+    _configs->InsertLast(const_cast<VeriModule *>(config));
+}
 
 void HierTreeConfig::Attach(const HierTreeNode *node, ConfigInfo *info)
 {

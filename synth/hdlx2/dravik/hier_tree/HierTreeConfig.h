@@ -60,6 +60,10 @@ public:
     static const ConfigInfo *Of(const HierTreeNode *node);
     // Whether a node of the tree is bound under a configuration.
     static unsigned IsUsed();
+    // The configurations of the tree, in order of first use (null: none); a restored tree's
+    // are noted as its file names them.
+    static const Array *Configurations() { return _configs; }
+    static void NoteRestoredConfiguration(const VeriModule *config);
     // Gives the node its info (taken over; null: none).
     static void Attach(const HierTreeNode *node, ConfigInfo *info);
     // The unit an instance made below owner (of unit owner_unit) binds to: the rules of the

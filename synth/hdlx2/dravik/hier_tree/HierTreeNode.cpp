@@ -482,7 +482,8 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
     const unsigned tree_only = hier_tree::IsTreeOnly();
     // Packages first, so that every package the unit depends on has its node.
     CreatePackageNodes(pending);
-    if (!items) return 1;
+    // A unit without items may still take the instances binds put into it.
+    if (!items && !(_unit && _unit->GetBoundInstantiations())) return 1;
     const unsigned errors = MessagePrinter::ErrorCount();
     void *saved = elab_util::InstallParameterValues(_unit, _actuals);
     hier_tree::PushHierarchy(this, Name());
@@ -490,7 +491,7 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
     unsigned ok = MessagePrinter::ErrorCount() == errors;
     // The defparams written here reach the instances made below.
     if (ok) ok = hier_tree::CollectDefparams(this);
-    for (unsigned i = 0; ok && i < items->Size(); i++) {
+    for (unsigned i = 0; ok && items && i < items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
         if (!item) continue;
         if (elab_generate::IsGenerateItem(item)) {
@@ -536,7 +537,7 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
     // The generate constructs, once the node's values are in force: their nodes follow the
     // instances of the unit's own scope.
     unsigned long long budget = GenerateBudget();
-    for (unsigned i = 0; ok && (tree_only || HasInstancesBelow()) && i < items->Size(); i++) {
+    for (unsigned i = 0; ok && items && (tree_only || HasInstancesBelow()) && i < items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
         if (item && elab_generate::IsGenerateItem(item)) ok = ExpandGenerate(item, pending, &budget);
     }

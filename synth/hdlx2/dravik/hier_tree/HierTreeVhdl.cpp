@@ -4,6 +4,17 @@
 #include "Strings.h"
 
 VhdlInstanceHierTreeNode::EntityFinder VhdlInstanceHierTreeNode::_finder = nullptr;
+VhdlInstanceHierTreeNode::PortLister VhdlInstanceHierTreeNode::_lister = nullptr;
+
+unsigned VhdlInstanceHierTreeNode::EntityInterface(const char *name, unsigned generics, Array *names)
+{
+    const void *unit = nullptr;
+    const char *library = nullptr, *entity = nullptr, *architecture = nullptr;
+    if (!_finder || !_lister || !name || !names || !_finder(name, &unit, &library, &entity, &architecture) || !unit)
+        return 0;
+    _lister(unit, generics, names);
+    return 1;
+}
 
 VhdlInstanceHierTreeNode *VhdlInstanceHierTreeNode::CreateFor(const char *name)
 {

@@ -6,6 +6,8 @@
 
 #include "HierTreeNode.h"
 
+class Array;
+
 // What a VHDL instance node stands for: a VHDL unit (not a Verilog parse-tree object).
 class VhdlTargetItem : public TargetItem {
 public:
@@ -25,6 +27,14 @@ public:
     typedef unsigned (*EntityFinder)(const char *name, const void **unit, const char **library, const char **entity,
                                      const char **architecture);
     static void SetEntityFinder(EntityFinder finder) { _finder = finder; }
+    // The names of a VHDL unit's ports (generics: its generics) in declaration order, as the
+    // unit writes them (the texts living as long as the unit), appended to names.
+    typedef void (*PortLister)(const void *unit, unsigned generics, Array *names);
+    static void SetPortLister(PortLister lister) { _lister = lister; }
+    // The port (generic) names of the entity a Verilog instance names: 1 with them in names,
+    // 0 when no VHDL entity has that name.
+    static unsigned EntityPorts(const char *name, Array *names) { return EntityInterface(name, 0, names); }
+    static unsigned EntityGenerics(const char *name, Array *names) { return EntityInterface(name, 1, names); }
     // The node of the entity of that name, or null when no VHDL entity has it.
     static VhdlInstanceHierTreeNode *CreateFor(const char *name);
 
@@ -43,11 +53,14 @@ public:
     const char *GetUnitText() const { return _unit_text; }
 
 private:
+    static unsigned EntityInterface(const char *name, unsigned generics, Array *names);
+
     char *_library;
     char *_entity;
     char *_architecture;
     char *_unit_text;
     static EntityFinder _finder;
+    static PortLister _lister;
 };
 
 #endif

@@ -396,9 +396,36 @@ constexpr unsigned kDefparamPasses = 8;
 
 } // namespace
 
+char *hier_tree::_run_text = nullptr;
+
+char *hier_tree::RunText(const Array *veri_tops, const Map *overrides)
+{
+    char *text = nullptr;
+    for (unsigned i = 0; veri_tops && i < veri_tops->Size(); i++) {
+        const VeriModule *unit = static_cast<const VeriModule *>(veri_tops->At(i));
+        if (!unit) continue;
+        const VeriLibrary *library = unit->GetLibrary();
+        char *longer = Strings::concat(text ? text : "", "top ", library && library->GetName() ? library->GetName() : "",
+                                       ".", unit->Name() ? unit->Name() : "", "\n");
+        Strings::free(text);
+        text = longer;
+    }
+    MapIterator iter;
+    for (iter.First(overrides); MapItem *item = iter.Item(); iter.Next()) {
+        const char *name = static_cast<const char *>(item->Key());
+        const char *value = static_cast<const char *>(item->Value());
+        char *longer = Strings::concat(text ? text : "", name ? name : "#", "=", value ? value : "", "\n");
+        Strings::free(text);
+        text = longer;
+    }
+    return text;
+}
+
 Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map *overrides)
 {
     if (_top_nodes) return _top_nodes;
+    Strings::free(_run_text);
+    _run_text = RunText(veri_tops, overrides);
     const unsigned veri_count = veri_tops ? veri_tops->Size() : 0;
     const unsigned vhdl_count = vhdl_tops ? vhdl_tops->Size() : 0;
     if (!veri_count && !vhdl_count) {
@@ -725,6 +752,8 @@ Array *hier_tree::Elaborate(const Array *veri_tops, const Array *vhdl_tops, cons
 void hier_tree::Delete()
 {
     DeleteTree();
+    Strings::free(_run_text);
+    _run_text = nullptr;
     DeleteDefparamTables(1);
     _phase = 0;
 }

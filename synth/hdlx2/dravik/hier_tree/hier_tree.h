@@ -388,6 +388,12 @@ private:
     static unsigned _recursion_threshold;  // 0: not set in this construction
     static void (*_creation_listener)();
     static unsigned _refused_restore_errors;
+    // The tops and command-line overrides the tree was built for (RunText), kept in its file.
+    static char *_run_text;
+    // The tops and overrides as one text, in their order: "top LIBRARY.NAME" entries, then
+    // "NAME=VALUE" ("#=VALUE" for a positional one), each ended by a newline; null without
+    // any.
+    static char *RunText(const Array *veri_tops, const Map *overrides);
     static Map *_instance_nodes;              // netlist instance -> node (elaboration only)
     static Map *_node_defparams;              // node -> DefparamTable (construction only)
     static DefparamTable *_pass_defparams;    // "top path param" -> entry, across passes

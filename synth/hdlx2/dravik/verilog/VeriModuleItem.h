@@ -995,8 +995,9 @@ public:
     void ElaborateGenerate(Map *defparams, Map *split_defparams) const;
     // The empty view of a unit that is not found, in the cell named after it: "NamedPorts"
     // with one inout port (bus) per named connection of the instance, " unknown_design" set;
-    // one view for every instance of the unit. Null for positional connections (not built).
-    Netlist *ElaborateUnknownModuleInstance(Map *values, VeriIdDef *inst) const;
+    // one view for every instance of the unit; connections: the instance's connections as the
+    // elaboration of unknown instances collects them.
+    Netlist *ElaborateUnknownModuleInstance(Map *values, VeriIdDef *inst, const void *connections) const;
 
 private:
     // Black-box instances of a unit not found: every instance, or only the one given.

@@ -5,6 +5,7 @@
 // Instance arrays make one instance per element. What is not built yet (instances of units
 // that are not found or not modules, type parameter values) is refused, never left out
 // silently.
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include "Cell.h"
 #include "DesignObj.h"
 #include "HierTreeConfig.h"
+#include "HierTreeVhdl.h"
 #include "Instance.h"
 #include "Library.h"
 #include "Map.h"
@@ -20,6 +22,7 @@
 #include "Netlist.h"
 #include "Port.h"
 #include "RuntimeVariables.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriConfigurationInfo.h"
@@ -790,16 +793,165 @@ namespace {
 unsigned ConnectsByPosition(const Array *connects)
 {
     const VeriExpression *first = connects && connects->Size() ? static_cast<const VeriExpression *>(connects->At(0)) : nullptr;
-    return first && !first->GetNamedFormal() && !first->IsDotStar() ? 1 : 0;
+    return first && !first->GetNamedFormal() && !first->IsDotStar() && !first->IsDotName() ? 1 : 0;
 }
 
-// The port of an unknown unit's view that connection k takes: its name, or by position "p_k".
-char *UnknownPortName(const VeriExpression *c, unsigned k, unsigned by_position)
+// One connection of an instance of a unit without Verilog source: the port of the unit's view
+// it takes, its actual (null: open) and where it is written.
+struct UnknownConnection {
+    char *port;
+    const VeriExpression *actual;
+    const VeriExpression *at;
+};
+
+// The connections of such an instance, in the order the view takes its ports, with the
+// references made for implicit connections.
+class UnknownConnections {
+public:
+    UnknownConnections() = default;
+    UnknownConnections(const UnknownConnections &) = delete;
+    UnknownConnections &operator=(const UnknownConnections &) = delete;
+    ~UnknownConnections()
+    {
+        for (unsigned i = 0; i < _list.Size(); i++) {
+            UnknownConnection *c = static_cast<UnknownConnection *>(_list.At(i));
+            Strings::free(c->port);
+            delete c;
+        }
+        for (unsigned i = 0; i < _made.Size(); i++) delete static_cast<VeriExpression *>(_made.At(i));
+    }
+    void Add(char *port, const VeriExpression *actual, const VeriExpression *at)
+    {
+        _list.InsertLast(new UnknownConnection{port, actual, at});
+    }
+    const VeriExpression *Made(VeriExpression *ref)
+    {
+        _made.InsertLast(ref);
+        return ref;
+    }
+    unsigned Size() const { return _list.Size(); }
+    const UnknownConnection *At(unsigned i) const { return static_cast<const UnknownConnection *>(_list.At(i)); }
+
+private:
+    Array _list;
+    Array _made;
+};
+
+// The port (generic) of a VHDL entity a name takes: the one of that name, letter case aside
+// for a basic VHDL name, an escaped Verilog name as the extended VHDL name (\name\); null
+// when the entity has none.
+const char *VhdlInterfaceNamed(const Array &ports, const char *formal)
 {
-    if (!by_position) return c && c->GetNamedFormal() ? Strings::dup(c->GetNamedFormal()) : nullptr;
-    char number[16];
-    snprintf(number, sizeof number, "%u", k);
-    return Strings::concat("p_", number);
+    for (unsigned i = 0; formal && i < ports.Size(); i++)
+        if (Strings::equal(static_cast<const char *>(ports.At(i)), formal)) return static_cast<const char *>(ports.At(i));
+    for (unsigned i = 0; formal && i < ports.Size(); i++) {
+        const char *port = static_cast<const char *>(ports.At(i));
+        if (*port != '\\' && *formal != '\\' && Strings::equal_nocase(port, formal)) return port;
+    }
+    if (!formal || *formal != '\\') return nullptr;
+    // An escaped Verilog name ends at its blank; the extended VHDL name is enclosed in
+    // backslashes.
+    char *text = Strings::concat(formal, "\\");
+    for (char *end = text + strlen(text) - 1; end > text && end[-1] == ' '; end--) {
+        end[-1] = '\\';
+        end[0] = 0;
+    }
+    const char *found = nullptr;
+    for (unsigned i = 0; !found && i < ports.Size(); i++)
+        if (Strings::equal(static_cast<const char *>(ports.At(i)), text)) found = static_cast<const char *>(ports.At(i));
+    Strings::free(text);
+    return found;
+}
+
+// A reference to the identifier of that name visible at the connection (null when none is),
+// for '.name' and '.*'.
+VeriExpression *ImplicitReference(const char *name, const VeriExpression *at)
+{
+    VeriScope *scope = at->GetDotStarScope() ? at->GetDotStarScope() : VeriNode::_present_scope;
+    VeriIdDef *id = scope && name ? scope->Find(name) : nullptr;
+    if (!id) return nullptr;
+    VeriIdRef *ref = new VeriIdRef(id);
+    ref->SetLinefile(at->GetLinefile());
+    return ref;
+}
+
+// The connections of an instance of a unit without Verilog source: by position (ports "p_K"),
+// or by name, '.name' taking the identifier of that name visible at the instance. For an
+// instance of a VHDL entity, a named port must be one of the entity's and takes its name as
+// the entity writes it, and '.*' connects each port not connected otherwise to the identifier
+// named like it. 0 after an error (reported).
+unsigned CollectUnknownConnections(const char *unit_name, const VeriIdDef *inst, UnknownConnections &out)
+{
+    const Array *connects = inst->GetPortConnects();
+    const unsigned by_position = ConnectsByPosition(connects);
+    Array vhdl_ports(8);
+    const unsigned vhdl = !by_position && VhdlInstanceHierTreeNode::EntityPorts(unit_name, &vhdl_ports);
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
+        if (!c) continue;
+        const unsigned named = c->GetNamedFormal() || c->IsDotName();
+        if (by_position ? named || c->IsDotStar() : !named && !(vhdl && c->IsDotStar())) {
+            c->Error("%s is not yet supported for synthesis", "this connection of an unknown unit");
+            return 0;
+        }
+    }
+    Set connected(POINTER_HASH);
+    const VeriExpression *star = nullptr;
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
+        if (by_position) {
+            // An empty position still gives the view its port.
+            char number[16];
+            snprintf(number, sizeof number, "%u", i);
+            out.Add(Strings::concat("p_", number), c ? c->GetConnection() : nullptr, c);
+            continue;
+        }
+        if (!c) continue;
+        if (c->IsDotStar()) {
+            star = c;
+            continue;
+        }
+        const char *formal = c->IsDotName() ? RefName(c->GetPortName()) : c->GetNamedFormal();
+        const char *port = formal;
+        if (vhdl) {
+            port = VhdlInterfaceNamed(vhdl_ports, formal);
+            if (!port) {
+                MessagePrinter::Emit(MESSAGE_ERROR, "VHDL-1697", c->GetLinefile(), "unit '%s' does not have a port named '%s'",
+                                     unit_name, formal ? formal : "");
+                return 0;
+            }
+            connected.Insert(port);
+        }
+        const VeriExpression *actual = c->IsDotName() ? c->GetPortName() : c->GetConnection();
+        if (!actual) {
+            // '.name': the identifier of that name where the instance is.
+            VeriExpression *ref = ImplicitReference(formal, c);
+            if (!ref) {
+                c->Error("'%s' is not found for implicit %s port connection", formal ? formal : "", ".name");
+                return 0;
+            }
+            actual = out.Made(ref);
+        }
+        out.Add(Strings::dup(port), actual, c);
+    }
+    for (unsigned i = 0; star && i < vhdl_ports.Size(); i++) {
+        const char *port = static_cast<const char *>(vhdl_ports.At(i));
+        if (connected.GetItem(port)) continue;
+        VeriExpression *ref = ImplicitReference(port, star);
+        if (!ref && *port != '\\') {
+            // A basic VHDL name stands for its letters in any case: the lower-case form.
+            char *lower = Strings::dup(port);
+            for (char *p = lower; *p; p++) *p = (char)tolower((unsigned char)*p);
+            ref = ImplicitReference(lower, star);
+            Strings::free(lower);
+        }
+        if (!ref) {
+            star->Error("'%s' is not found for implicit %s port connection", port, ".*");
+            return 0;
+        }
+        out.Add(Strings::dup(port), out.Made(ref), star);
+    }
+    return 1;
 }
 
 void DeleteUnknownUnitOverrides(Map *values)
@@ -849,30 +1001,69 @@ Map *UnknownUnitOverrides(const Array *entries, unsigned *ok)
         if (!values) values = new Map(STRING_HASH);
         char position[24];
         snprintf(position, sizeof position, "#%u", i);
-        if (!values->Insert(Strings::dup(formal ? formal : position), text)) Strings::free(text);
+        // The first value of a parameter named twice holds.
+        char *key = Strings::dup(formal ? formal : position);
+        if (!values->Insert(key, text)) {
+            Strings::free(key);
+            Strings::free(text);
+        }
     }
     if (*ok) return values;
     DeleteUnknownUnitOverrides(values);
     return nullptr;
 }
 
+// The overrides of an instance of a VHDL entity under the entity's generic names: a named one
+// by the generic of that name (letter case aside for a basic VHDL name), a positional one by
+// the generic at its position. A name the entity lacks is an error (*ok 0); a position past
+// its generics is warned and dropped. Consumes values.
+Map *VhdlEntityOverrides(const VeriModuleInstantiation *instantiation, const char *unit_name, Map *values, unsigned *ok)
+{
+    Array generics(4);
+    *ok = 1;
+    if (!values || !VhdlInstanceHierTreeNode::EntityGenerics(unit_name, &generics)) return values;
+    Map *named = new Map(STRING_HASH);
+    MapIterator iter;
+    for (iter.First(values); MapItem *item = iter.Item(); iter.Next()) {
+        const char *key = static_cast<const char *>(item->Key());
+        const char *generic = nullptr;
+        if (*key == '#') {
+            const unsigned long position = strtoul(key + 1, nullptr, 10);
+            if (position < generics.Size()) generic = static_cast<const char *>(generics.At((unsigned)position));
+            else {
+                const Array *insts = instantiation->GetInstances();
+                const VeriIdDef *first = insts && insts->Size() ? static_cast<const VeriIdDef *>(insts->At(0)) : nullptr;
+                instantiation->Warning("too many parameters for %s instance '%s'", "entity",
+                                       first && first->Name() ? first->Name() : unit_name);
+            }
+            if (!generic) continue;
+        } else if (!(generic = VhdlInterfaceNamed(generics, key))) {
+            MessagePrinter::Emit(MESSAGE_ERROR, "VHDL-1361", instantiation->GetLinefile(),
+                                 "unit '%s' does not have a generic named '%s'", unit_name, key);
+            *ok = 0;
+            break;
+        }
+        // The first value of one generic holds, as for a Verilog unit.
+        if (!named->GetItem(generic)) named->Insert(Strings::dup(generic), Strings::dup(static_cast<const char *>(item->Value())));
+    }
+    DeleteUnknownUnitOverrides(values);
+    if (*ok && named->Size()) return named;
+    DeleteUnknownUnitOverrides(named);
+    return nullptr;
+}
+
 } // namespace
 
-Netlist *VeriModuleInstantiation::ElaborateUnknownModuleInstance(Map *values, VeriIdDef *inst) const
+Netlist *VeriModuleInstantiation::ElaborateUnknownModuleInstance(Map *values, VeriIdDef *inst,
+                                                                 const void *connections) const
 {
     const char *unit_name = GetInstantiatedUnitName();
     Netlist *present = PresentNetlist();
     Library *library = present && present->Owner() ? present->Owner()->Owner() : nullptr;
-    if (!inst || !unit_name || !library) return nullptr;
+    const UnknownConnections *list = static_cast<const UnknownConnections *>(connections);
+    if (!inst || !unit_name || !library || !list) return nullptr;
     const Array *connects = inst->GetPortConnects();
     const unsigned by_position = ConnectsByPosition(connects);
-    for (unsigned i = 0; connects && i < connects->Size(); i++) {
-        const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
-        if (c && (by_position ? c->GetNamedFormal() || c->IsDotStar() : !c->GetNamedFormal())) {
-            c->Error("%s is not yet supported for synthesis", "this connection of an unknown unit");
-            return nullptr;
-        }
-    }
     // Named connections give the view "NamedPorts", positional ones "OrderedPorts", in the
     // cell of the unit's name; each other set of parameter values a cell of its own
     // ("nosuch(W=4)"), whose view carries them.
@@ -917,16 +1108,13 @@ Netlist *VeriModuleInstantiation::ElaborateUnknownModuleInstance(Map *values, Ve
     }
     // A port (bus) per connection, as wide as its actual; a port made for another instance
     // must have this one's width.
-    for (unsigned i = 0; connects && i < connects->Size(); i++) {
-        const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
-        const VeriExpression *actual = c ? c->GetConnection() : nullptr;
+    for (unsigned i = 0; i < list->Size(); i++) {
+        const VeriExpression *actual = list->At(i)->actual;
         const unsigned width = actual && !actual->IsPortOpen() ? actual->ElaboratedSize(nullptr) : 1;
-        char *owned = UnknownPortName(c, i, by_position);
-        const char *name = owned;
+        const char *name = list->At(i)->port;
         const PortBus *existing_bus = name ? view->GetPortBus(name) : nullptr;
         if (!name || existing_bus || view->GetPort(name)) {
             const unsigned existing = existing_bus ? existing_bus->Size() : 1;
-            Strings::free(owned);
             if (name && width != existing && actual && !actual->IsPortOpen()) {
                 actual->Error("%s is not yet supported for synthesis", "connections of different widths to one port of an unknown unit");
                 return nullptr;
@@ -935,7 +1123,6 @@ Netlist *VeriModuleInstantiation::ElaborateUnknownModuleInstance(Map *values, Ve
         }
         if (width <= 1) {
             view->AddPort(new Port(name, DIR_INOUT, 0));
-            Strings::free(owned);
             continue;
         }
         PortBus *bus = view->AddPortBus(new PortBus(name, (int)width - 1, 0, DIR_INOUT, 0));
@@ -946,7 +1133,6 @@ Netlist *VeriModuleInstantiation::ElaborateUnknownModuleInstance(Map *values, Ve
             bus->AddPort(view->AddPort(new Port(bit, DIR_INOUT, 0)));
             Strings::free(bit);
         }
-        Strings::free(owned);
     }
     return view;
 }
@@ -958,6 +1144,7 @@ void VeriModuleInstantiation::ElaborateUnknownInstances(const VeriIdDef *only) c
     // The overrides are evaluated once for all instances of the instantiation.
     unsigned ok = 1;
     Map *values = UnknownUnitOverrides(_param_values, &ok);
+    if (ok) values = VhdlEntityOverrides(this, GetInstantiatedUnitName(), values, &ok);
     if (!ok) return;
     for (unsigned i = 0; i < _insts.Size(); i++) {
         VeriIdDef *inst = static_cast<VeriIdDef *>(_insts.At(i));
@@ -966,24 +1153,20 @@ void VeriModuleInstantiation::ElaborateUnknownInstances(const VeriIdDef *only) c
             inst->Error("%s is not yet supported for synthesis", "an instance array of an unknown unit");
             continue;
         }
-        Netlist *view = ElaborateUnknownModuleInstance(values, inst);
+        UnknownConnections list;
+        if (!CollectUnknownConnections(GetInstantiatedUnitName(), inst, list)) continue;
+        Netlist *view = ElaborateUnknownModuleInstance(values, inst, &list);
         if (!view) continue;
         // Named after the generated scope it stands in, as instances of known units are.
         char *name = inst->Name() && *inst->Name() ? Strings::concat(elab_util::ScopePrefix(), inst->Name())
                                                     : UnnamedInstanceName(parent, GetInstantiatedUnitName());
         Instance *instance = parent->AddInst(new Instance(name, view, inst->GetLinefile()));
         Strings::free(name);
-        const Array *connects = inst->GetPortConnects();
-        const unsigned by_position = ConnectsByPosition(connects);
-        for (unsigned k = 0; connects && k < connects->Size(); k++) {
-            const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(k));
-            const VeriExpression *actual = c ? c->GetConnection() : nullptr;
+        for (unsigned k = 0; k < list.Size(); k++) {
+            const VeriExpression *actual = list.At(k)->actual;
             if (!actual || actual->IsPortOpen()) continue;
-            char *port_name = UnknownPortName(c, k, by_position);
-            if (!port_name) continue;
-            PortBus *bus = view->GetPortBus(port_name);
-            Port *port = bus ? nullptr : view->GetPort(port_name);
-            Strings::free(port_name);
+            PortBus *bus = view->GetPortBus(list.At(k)->port);
+            Port *port = bus ? nullptr : view->GetPort(list.At(k)->port);
             VeriValue *value = actual->Evaluate(0, nullptr, nullptr, nullptr);
             if (!value) continue;
             if (bus) value->ConnectPortBus(instance, bus);

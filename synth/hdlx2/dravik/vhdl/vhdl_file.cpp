@@ -14,6 +14,7 @@
 #include "Set.h"
 #include "Strings.h"
 #include "VeriLibrary.h"
+#include "VhdlDeclaration.h"
 #include "VhdlLibrary.h"
 #include "VhdlExpression.h"
 #include "VhdlIdDef.h"
@@ -99,6 +100,22 @@ unsigned FindEntityForTree(const char *name, const void **unit, const char **lib
     return 1;
 }
 
+// The port (generic) names of an entity, in declaration order, as the entity writes them.
+void ListEntityPorts(const void *unit, unsigned generics, Array *names)
+{
+    const VhdlPrimaryUnit *entity = static_cast<const VhdlPrimaryUnit *>(unit);
+    const Array *ports = generics ? entity->GetGenericClause() : entity->GetPortClause();
+    for (unsigned i = 0; ports && i < ports->Size(); i++) {
+        const VhdlDeclaration *decl = static_cast<const VhdlDeclaration *>(ports->At(i));
+        const Array *ids = decl ? decl->GetIds() : nullptr;
+        for (unsigned j = 0; ids && j < ids->Size(); j++) {
+            const VhdlIdDef *id = static_cast<const VhdlIdDef *>(ids->At(j));
+            const char *name = id ? (id->OrigName() ? id->OrigName() : id->Name()) : nullptr;
+            if (name) names->InsertLast(const_cast<char *>(name));
+        }
+    }
+}
+
 } // namespace
 
 // ==== Analysis ====
@@ -107,6 +124,7 @@ unsigned vhdl_file::Analyze(const char *path, const char *library, int dialect)
 {
     // Verilog instances of the entities analysed become VHDL nodes of the hierarchy tree.
     VhdlInstanceHierTreeNode::SetEntityFinder(FindEntityForTree);
+    VhdlInstanceHierTreeNode::SetPortLister(ListEntityPorts);
     if (!StartAnalysis(path, library, dialect, 1)) return 0;
     vhdl_yacc::ResetParser();
     vhdl_yacc::Run();
