@@ -63,6 +63,16 @@ const CaseDesign kCases[] = {
      "2: y = y + a; 3: y = y ^ a; endcase end",
      "reg done; integer i; always @* begin y = 0; done = 0; for (i = 0; i < 4; i = i + 1) if (!done) "
      "case (s ^ i[1:0]) 0: done = 1; 1: y = y + 1; 2: y = y + a; 3: y = y ^ a; endcase end"},
+    // A case value read from a wire assigned x or z: casex and casez take those bits as
+    // don't-cares, as simulation does.
+    {"casex_wire_assigned_x", 2, false,
+     "wire [2:0] t = {s, 1'bx};\n  always @* casex (t) 3'b00x: y = a; 3'b010: y = ~a; 3'b1x1: y = a + 1; "
+     "default: y = 0; endcase",
+     "always @* case (s) 0: y = a; 1: y = ~a; default: y = a + 1; endcase"},
+    {"casez_wire_assigned_z", 2, false,
+     "wire [1:0] t;\n  assign t = {1'bz, s[0]};\n  always @* casez ({s[1], t}) 3'b000: y = a; 3'b001: y = ~a; "
+     "3'b1?1: y = 1; default: y = 0; endcase",
+     "always @* if (!s[1]) y = s[0] ? ~a : a; else y = s[0] ? 4'd1 : 4'd0;"},
     // Wide case selectors: with a default, without one (the values before the case stay), with
     // a jump out of an item.
     {"wide_with_default", 3, false,
@@ -310,6 +320,39 @@ TEST(Hdlx2ElaborateCase, WideCaseSelectorCells)
         const std::string text = ReadFile(net);
         for (const std::string &t : c.present) EXPECT_NE(text.find(t), std::string::npos) << c.body << "\n" << text;
         for (const std::string &t : c.absent) EXPECT_EQ(text.find(t), std::string::npos) << c.body << "\n" << text;
+    }
+}
+
+// A constant x or z assigned to a casex or casez value's wire after the case was built would
+// have been a don't-care of that case: refused, not built as a select of x.
+TEST(Hdlx2ElaborateCase, DontCaresAssignedAfterTheCase)
+{
+    const std::string refused =
+        "a casex or casez value assigned x or z after the case is not yet supported for synthesis (VERI-1333)";
+    struct Case {
+        const char *style;   // casex, casez or case
+        const char *before;  // the assignment to t before the process, or ""
+        const char *after;   // the assignment to t after it, or ""
+        bool refused;
+    } cases[] = {
+        {"casex", "", "assign t = {s[1], 1'bx};", true},
+        {"casez", "", "assign t = {s[0], 1'bz};", true},
+        {"casex", "", "assign t[0] = 1'bz;\n  assign t[1] = s[0];", true},
+        {"casex", "assign t = {s[1], 1'bx};", "", false},
+        {"casex", "", "assign t = {s[1], 1'b0};", false},
+        {"casez", "", "assign t = {s[1], 1'bx};", false},
+        {"case", "", "assign t = {s[1], 1'bx};", false},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("late.v");
+        WriteText(path, std::string("module m(input [1:0] s, input [3:0] a, output reg [3:0] y);\n  wire [1:0] t;\n  ") +
+                            c.before + "\n  always @*\n    " + c.style +
+                            " (t) 2'b00: y = a; 2'b1?: y = ~a; default: y = 0; endcase\n  " + c.after + "\nendmodule\n");
+        const ToolRun run = RunElaborate(path, "m", "", {});
+        const std::string all = run.out + run.err;
+        const std::string what = std::string(c.style) + " / " + c.before + " / " + c.after;
+        EXPECT_EQ(run.status, c.refused ? 1 : 0) << what << "\n" << all;
+        EXPECT_EQ(all.find(refused) != std::string::npos, c.refused) << what << "\n" << all;
     }
 }
 

@@ -199,6 +199,35 @@ TEST_F(Hdlx2ElaborateInitialMessages, OutputsOnlyTheirInitialValueSetsAreDriven)
     }
 }
 
+// A variable that only an initial construct sets holds its constants: its nets carry their
+// power-up value, and no other net driven by the same constant takes it on.
+TEST_F(Hdlx2ElaborateInitialMessages, PowerUpValuesStayOnTheirOwnNets)
+{
+    struct Row {
+        const char *body;
+        const char *init;  // the variable's own init attribute and declaration
+    };
+    const Row rows[] = {
+        {"reg v; initial v = 1'b1; assign y = v;", "(* init = 2'bx1 *) wire [1:0]y;"},
+        {"reg v; initial v = 1'b0; assign y = v;", "(* init = 2'bx0 *) wire [1:0]y;"},
+        {"reg [1:0] v; initial v = 2'b11; assign y = v;", "(* init = 2'b11 *) wire [1:0]y;"},
+        {"reg [1:0] v; initial begin v = 2'b00; v[1] = 1'b1; end assign y = v;", "(* init = 2'b10 *) wire [1:0]y;"},
+        {"reg [1:0] v; initial v = 2'b01; assign y = {v[0], v[1]};", "(* init = 2'b10 *) wire [1:0]y;"},
+    };
+    for (const Row &row : rows) {
+        const std::string file = Write("p.v", std::string("module m(input clk, input d, output one, output zero, "
+                                                          "output [1:0] both, output reg q, output [1:0] y);\n  ") +
+                                                  row.body +
+                                                  "\n  assign one = 1'b1;\n  assign zero = 1'b0;\n  assign both = 2'b10;\n"
+                                                  "  always @(posedge clk) q <= d;\nendmodule\n");
+        const ToolRun run = RunElaborate(file, "m", dir + "/p_net.v", {});
+        ASSERT_EQ(run.status, 0) << row.body << "\n" << run.out << run.err;
+        const std::string netlist = ReadFile(dir + "/p_net.v");
+        EXPECT_NE(netlist.find(row.init), std::string::npos) << row.body << "\n" << netlist;
+        EXPECT_EQ(CountOf(netlist, "(* init"), 1u) << row.body << "\n" << netlist;
+    }
+}
+
 // The default of an input (its value when left unconnected) is no initial value: an initial
 // construct reads the input itself.
 TEST_F(Hdlx2ElaborateInitialMessages, InputDefaultIsNotReadAsInitialValue)

@@ -6,6 +6,7 @@
 
 #include "Array.h"
 #include "Instance.h"
+#include "Map.h"
 #include "Net.h"
 #include "Netlist.h"
 #include "Operators.h"
@@ -317,3 +318,81 @@ TEST_F(WriterCompileTest, OpenSwitchTerminalIsANet)
 }
 
 } // namespace
+
+// An instance whose output bits are partly open prints a net for each open bit; every one
+// must be declared, so the file also compiles where implicit nets are not allowed.
+TEST_F(WriterCompileTest, OpenInstanceBitsAreDeclaredNets)
+{
+    struct Row {
+        const char *what;
+        unsigned used_bits;   // low bits of the 4-bit result that reach the outputs
+        unsigned operator_inline;
+        bool user_instance;   // an instance of a user module, else a divider operator
+    };
+    const Row rows[] = {
+        {"divider, three low bits used", 3, 0, false},
+        {"divider, one bit used", 1, 0, false},
+        {"divider, operators inline", 2, 1, false},
+        {"user module, two bits used", 2, 0, true},
+        {"user module, one bit used", 1, 0, true},
+    };
+    for (const Row &r : rows) {
+        ResetDatabaseForTest();
+        _outputs = 0;
+        Netlist *sub = nullptr;
+        if (r.user_instance) {
+            sub = NewUserNetlist("sub");
+            Array *sa = AddBusPorts(sub, "a", 4, DIR_IN);
+            PortBus *bus = sub->AddPortBus(new PortBus("o", 3, 0, DIR_OUT, 0));
+            for (unsigned i = 0; i < 4; i++) {
+                Port *port = sub->AddPort(new Port((std::string("o[") + std::to_string(3 - i) + "]").c_str(), DIR_OUT, 0));
+                bus->AddPort(port);
+                sub->Inv(static_cast<Net *>(sa->At(i)), 0)->ConnectPort(port);
+            }
+            delete sa;
+        }
+        _top = NewUserNetlist("top");
+        Array *a = AddBusPorts(_top, "a", 4, DIR_IN);
+        Array *b = AddBusPorts(_top, "b", 4, DIR_IN);
+        Array o;
+        Instance *inst = nullptr;
+        if (r.user_instance) {
+            inst = _top->AddInst(new Instance("u", sub, 0));
+            for (unsigned i = 0; i < 4; i++) {
+                inst->Connect(sub->GetPortAt(i), static_cast<Net *>(a->At(i)));
+                Net *net = _top->AddNet(new Net((std::string("o") + std::to_string(i)).c_str(), 0));
+                inst->Connect(sub->GetPortAt(4 + i), net);
+                o.InsertLast(net);
+            }
+        } else {
+            inst = _top->AddDiv(1, a, b, &o, 0);
+        }
+        delete a;
+        delete b;
+        ASSERT_NE(inst, nullptr) << r.what;
+        // The result's most significant bits are left open, the others reach outputs.
+        Netlist *view = inst->View();
+        const unsigned width = o.Size();
+        ASSERT_GT(width, r.used_bits) << r.what;
+        for (unsigned i = 0; i < width; i++) {
+            Net *net = static_cast<Net *>(o.At(i));
+            if (i >= width - r.used_bits) {
+                Out(net);
+                continue;
+            }
+            MapIterator ports;
+            for (ports.First(view->GetPorts()); MapItem *item = ports.Item(); ports.Next()) {
+                Port *port = static_cast<Port *>(item->Value());
+                if (port && inst->GetNet(port) == net) inst->Disconnect(port);
+            }
+        }
+        RuntimeVariables::SetInt("db_operator_inline", r.operator_inline);
+        std::string file = _dir.File("open.v"), strict = _dir.File("open_strict.v");
+        ASSERT_TRUE(WriteVerilog(_top, file, 1)) << r.what;
+        std::string text = ReadFile(file);
+        WriteFile(strict, "`default_nettype none\n" + text);
+        std::string log;
+        EXPECT_TRUE(IcarusCompiles(_dir, {strict}, &log)) << r.what << "\n" << log << "\n" << text;
+        EXPECT_TRUE(YosysHierarchyOk(_dir, file, "top", &log)) << r.what << "\n" << log << "\n" << text;
+    }
+}

@@ -160,6 +160,7 @@ TEST_F(WriterTextTest, RunCompressedConcatenation)
     inst->Connect(view->GetPortAt(6), top->Pwr());
     std::string text = Write(top);
     EXPECT_TRUE(Has(text, "sub u ({d[7:4], 3'b001, Open_0});")) << text;
+    EXPECT_TRUE(Has(text, "wire Open_0;")) << text;
     EXPECT_TRUE(Has(text, "wire [7:0]d;")) << text;
     delete p;
 }

@@ -153,7 +153,7 @@ VeriWrite::VeriWrite()
       _renaming_rules(nullptr), _module_spaces(new Map(POINTER_HASH)), _port_spaces(new Map(POINTER_HASH)),
       _net_spaces(new Map(POINTER_HASH)), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)),
       _modules_by_cell(new Map(STRING_HASH)), _first_views(nullptr), _written_write_ports(new Set(POINTER_HASH)),
-      _inline_rams(new Set(POINTER_HASH)), _temp_names(new Array), _instantiated(new Set(POINTER_HASH)),
+      _inline_rams(new Set(POINTER_HASH)), _open_nets(new Map(POINTER_HASH)), _temp_names(new Array), _instantiated(new Set(POINTER_HASH)),
       _skipped(new Set(POINTER_HASH))
 {
 }
@@ -169,6 +169,8 @@ VeriWrite::~VeriWrite()
     delete _modules_by_cell;
     delete _written_write_ports;
     delete _inline_rams;
+    ForgetOpenNets();
+    delete _open_nets;
     delete _temp_names;
     delete _instantiated;
     delete _skipped;
@@ -627,6 +629,84 @@ const char *VeriWrite::InstanceName(const Instance *inst)
     return space ? space->Lookup(inst->Name()) : inst->Name();
 }
 
+unsigned VeriWrite::ConnectsByName(Netlist *view)
+{
+    Port *first = view->GetPortAt(0);
+    return view->Type() != CELL_TYPE_USER || view->IsPrimitive() || view->IsOperator() || view->Linefile() ||
+           Strings::equal(view->Name(), "NamedPorts") || (first && first->Linefile());
+}
+
+void VeriWrite::DeclareOpenNets(Netlist *netlist)
+{
+    unsigned list_open = Rtv("db_verilog_writer_write_open_port_connections");
+    MapIterator iter;
+    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+        Instance *inst = static_cast<Instance *>(item->Value());
+        Netlist *view = inst ? inst->View() : nullptr;
+        if (!view) continue;
+        unsigned write_open = list_open || !ConnectsByName(view);
+        Map *names = new Map(POINTER_HASH);
+        auto declare = [&](Port *port) {
+            char *name = NewOpenNetName(netlist);
+            if (names->Size() == 0) {
+                Text("wire ");
+                _cont_column = _column;
+            } else {
+                WriteSeparator();
+            }
+            Text(name);
+            names->Insert(port, name);
+        };
+        Set buses(POINTER_HASH);
+        MapIterator ports;
+        for (ports.First(view->GetPorts()); MapItem *port_item = ports.Item(); ports.Next()) {
+            Port *port = static_cast<Port *>(port_item->Value());
+            if (!port || port->GetDir() == DIR_NONE) continue;
+            PortBus *bus = port->Bus();
+            if (!bus) {
+                if (write_open && !inst->GetNet(port)) declare(port);
+                continue;
+            }
+            if (!buses.Insert(bus)) continue;
+            unsigned open = 0, any = write_open;
+            for (unsigned i = 0; i < bus->Size(); i++) {
+                if (inst->GetNet(bus->GetPortAt(i))) any = 1;
+                else open = 1;
+            }
+            if (!any || !open) continue;
+            for (unsigned i = 0; i < bus->Size(); i++)
+                if (!inst->GetNet(bus->GetPortAt(i))) declare(bus->GetPortAt(i));
+        }
+        if (!names->Size()) {
+            delete names;
+            continue;
+        }
+        EndStatement(nullptr);
+        _cont_column = 8;
+        _open_nets->Insert(inst, names);
+    }
+}
+
+void VeriWrite::ForgetOpenNets()
+{
+    MapIterator iter;
+    for (iter.First(_open_nets); MapItem *item = iter.Item(); iter.Next()) {
+        Map *names = static_cast<Map *>(item->Value());
+        MapIterator each;
+        for (each.First(names); MapItem *name = each.Item(); each.Next()) Strings::free(static_cast<char *>(name->Value()));
+        delete names;
+    }
+    _open_nets->Reset();
+}
+
+void VeriWrite::WriteOpenNet(Instance *inst, const Port *port)
+{
+    Map *names = static_cast<Map *>(_open_nets->GetValue(inst));
+    const char *name = names ? static_cast<const char *>(names->GetValue(port)) : nullptr;
+    if (name) Text(name);
+    else Format("Open_%u", _open_counter++);
+}
+
 char *VeriWrite::NewOpenNetName(Netlist *netlist)
 {
     if (netlist && !_net_spaces->GetValue(netlist)) NameSpacesOf(netlist, 0);
@@ -841,7 +921,7 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         Net *net = inst->GetNet(bus->GetPortAt(i));
         if (!net) {
             if (open_floats) Text("1'bz");
-            else Format("Open_%u", _open_counter++);
+            else WriteOpenNet(inst, bus->GetPortAt(i));
             i++;
             continue;
         }
@@ -1502,6 +1582,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
     }
     if (open_list) EndStatement(nullptr);
     _cont_column = 8;
+    DeclareOpenNets(netlist);
     if (Rtv("db_operator_inline")) {
         for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
             Instance *inst = static_cast<Instance *>(item->Value());
@@ -1582,6 +1663,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
     }
     _written_write_ports->Reset();
     _inline_rams->Reset();
+    ForgetOpenNets();
 }
 
 void VeriWrite::WritePrimitiveInstance(Instance *inst)
@@ -1806,9 +1888,7 @@ void VeriWrite::WriteInstance(Instance *inst)
     }
     Text(InstanceName(inst));
     Text(" (");
-    Port *first = view->GetPortAt(0);
-    unsigned named = view->Type() != CELL_TYPE_USER || view->IsPrimitive() || view->IsOperator() || view->Linefile() ||
-                     Strings::equal(view->Name(), "NamedPorts") || (first && first->Linefile());
+    unsigned named = ConnectsByName(view);
     unsigned write_open = !named || Rtv("db_verilog_writer_write_open_port_connections");
     Set buses(POINTER_HASH);
     unsigned items = 0;
@@ -1845,7 +1925,7 @@ void VeriWrite::WriteInstance(Instance *inst)
             Text("(");
         }
         if (net) WriteNetRef(net, owner);
-        else Format("Open_%u", _open_counter++);
+        else WriteOpenNet(inst, port);
         if (named) Text(")");
     }
     Text(")");

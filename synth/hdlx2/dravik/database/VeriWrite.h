@@ -91,6 +91,15 @@ private:
     // A new name "Open_%u" (open-net counter) unique among the netlist's net names, for a
     // net made up for an open terminal; the caller frees it.
     char *NewOpenNetName(Netlist *netlist);
+    // Whether instances of the view are written with named connections.
+    unsigned ConnectsByName(Netlist *view);
+    // Declares a net for each open bit an instance connection will print (bits of a partly
+    // connected port bus, open ports where they are listed): an undeclared name would be an
+    // implicit net.
+    void DeclareOpenNets(Netlist *netlist);
+    void ForgetOpenNets();
+    // The declared net of an open port of the instance.
+    void WriteOpenNet(Instance *inst, const Port *port);
     Port *PortOfNet(const Net *net);
     void WriteNetRef(const Net *net, Netlist *context, unsigned no_constants = 0);
     unsigned WriteInstancePath(Netlist *context, const Net *net);
@@ -169,6 +178,8 @@ private:
     NameSpace *_first_views;
     Set *_written_write_ports;
     Set *_inline_rams;      // RAM nets whose write ports are printed as always blocks
+    // Per instance, the names declared for its open port bits (port -> name).
+    Map *_open_nets;
     Array *_temp_names;
     Set *_instantiated;     // modules normally left out that an instance statement names
     Set *_skipped;          // modules passed over by WriteModule since they were left out

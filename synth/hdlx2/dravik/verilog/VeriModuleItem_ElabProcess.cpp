@@ -140,6 +140,16 @@ unsigned KeepsOtherDriver(const VeriValue *target, const VeriValue *value)
     return driven;
 }
 
+// A constant cell of the shared constant net's value.
+Net *FreshConstant(const Net *shared, LineFileWord linefile)
+{
+    Netlist *netlist = VeriNode::PresentNetlist();
+    if (shared == VeriNode::Gnd()) return netlist->CreateGnd(linefile);
+    if (shared == VeriNode::Pwr()) return netlist->CreatePwr(linefile);
+    if (shared == VeriNode::X()) return netlist->CreateX(linefile);
+    return netlist->CreateZ(linefile);
+}
+
 // Drives the identifier's nets from the process's final value (consumed).
 void DriveProcessValue(const VeriIdDef *id, VeriValue *target, VeriValue *value, const VeriTreeNode *from)
 {
@@ -196,7 +206,11 @@ void ApplyInitialValues(const VeriDataFlow &root, const VeriModuleItem *construc
             const VeriValue *driver = non_constant ? declared : value;
             for (unsigned bit = 0; driver && bit < target->Size() && bit < driver->Size(); bit++) {
                 Net *net = target->GetNet(bit), *source = driver->GetNet(bit);
-                if (net && source && net != source) VeriNode::ConnectNets(net, source, construct->Linefile());
+                if (!net || !source || net == source) continue;
+                // A net with a power-up value joined to a shared constant net would give that
+                // value to every net the constant drives: it gets a constant cell of its own.
+                if (net->InitValue() && VeriNode::IsConstantNet(source)) source = FreshConstant(source, construct->Linefile());
+                VeriNode::ConnectNets(net, source, construct->Linefile());
             }
             delete declared;
         }

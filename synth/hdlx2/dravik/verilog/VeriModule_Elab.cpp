@@ -1015,6 +1015,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
         ElaborateDecl(netlist, id, 0);
     }
     void *outer_forces = elab_stmt::StartForces();
+    void *outer_dont_cares = elab_stmt::StartCaseDontCares();
     for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++)
         elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(_items->At(i)));
     // The instantiations that bind directives put into every instance of the unit, and those
@@ -1035,6 +1036,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     for (unsigned i = 0; i < dynamic.Size(); i++) RefuseDynamic(static_cast<const VeriIdDef *>(dynamic.At(i)));
     s_dynamic = outer_dynamic;
     elab_stmt::EndForces(outer_forces, MessagePrinter::ErrorCount() == errors);
+    elab_stmt::EndCaseDontCares(outer_dont_cares);
     elab_process::EndInitialWrites(outer_initial_writes);
     elab_fsm::EndUnit(outer_fsm);
     if (MessagePrinter::ErrorCount() == errors) elab_hier::MakeProbePorts(netlist, this);

@@ -41,6 +41,11 @@ void ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow);
 void ElaborateForce(const VeriStatement *stmt, VeriDataFlow *flow);
 void *StartForces();
 void EndForces(void *outer, unsigned build);
+// The declared nets a casex or casez compared while nothing drove them: a constant x or z
+// assigned to one later in the unit would have been a don't-care, so that case is refused
+// when the unit's items are done (the enclosing unit's nets are kept meanwhile).
+void *StartCaseDontCares();
+void EndCaseDontCares(void *outer);
 // Marks the span of a loop's elaboration (a force in it is refused).
 struct LoopNesting {
     LoopNesting();

@@ -94,6 +94,36 @@ unsigned PatternOf(const VeriNonConstVal *value, const VeriNonConstVal *item, co
     return 1;
 }
 
+// The x or z constant a case-value bit's net already stands for: a wire a continuous
+// assignment joined with 1'bx or 1'bz (and with no other driver) reads as that constant, a
+// don't-care of casex and casez as in simulation; otherwise the net itself.
+Net *JoinedDontCare(Net *net, unsigned x_dc, unsigned z_dc)
+{
+    if (!net || !net->IsWired() || net->Driver()) return net;
+    Net *constant = nullptr;
+    for (Net *m = net->WiredNext(); m && m != net; m = m->WiredNext()) {
+        // The shared constant nets, or a constant cell of its own (a z beside other drivers).
+        const Instance *driver = VeriNode::IsConstantNet(m) ? nullptr : m->Driver();
+        Net *c = !driver                        ? (VeriNode::IsConstantNet(m) ? m : nullptr)
+                 : driver->Type() == PRIM_X     ? VeriNode::X()
+                 : driver->Type() == PRIM_Z     ? VeriNode::Z()
+                                                : net;
+        if (c == net || (c && constant && c != constant)) return net;
+        if (c) constant = c;
+    }
+    const unsigned dc = (constant == VeriNode::X() && x_dc) || (constant == VeriNode::Z() && z_dc);
+    return dc ? constant : net;
+}
+
+// Declared case-value nets of casex and casez statements undriven when compared, with the
+// statement and the don't-care kinds.
+struct PendingDontCare {
+    Net *net;
+    const VeriTreeNode *at;
+    unsigned x_dc, z_dc;
+};
+std::vector<PendingDontCare> *s_pending_dont_cares = nullptr;
+
 struct ItemMatch {
     const VeriCaseItem *item;
     Net *match;
@@ -313,6 +343,13 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
     VeriNonConstVal *value = state ? elab_util::Nets(expr->Evaluate(0, flow, nullptr, nullptr))
                                    : ValueIn(expr, flow, context, size);
     if (!value) return;
+    for (unsigned bit = 0; value_dc && (x_dc || z_dc) && bit < value->Size(); bit++) {
+        Net *net = JoinedDontCare(value->GetNet(bit), x_dc, z_dc);
+        value->SetNet(bit, net);
+        if (s_pending_dont_cares && net && !net->Driver() && !net->IsWired() && net->IsUserDeclared() &&
+            !VeriNode::IsConstantNet(net) && !net->NumOfPorts())
+            s_pending_dont_cares->push_back({net, expr, x_dc, z_dc});
+    }
     // Under edges that no if has taken apart, a case on an edge would be an asynchronous
     // control, which only an if builds.
     const Array *edges = flow->IsClocked() ? nullptr : flow->FindEdges();
@@ -548,4 +585,23 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         else flow->MergeOneHot(&selects, &flows, stmt);
     }
     for (unsigned i = 0; i < flows.Size(); i++) delete static_cast<VeriDataFlow *>(flows.At(i));
+}
+
+void *elab_stmt::StartCaseDontCares()
+{
+    std::vector<PendingDontCare> *outer = s_pending_dont_cares;
+    s_pending_dont_cares = new std::vector<PendingDontCare>();
+    return outer;
+}
+
+void elab_stmt::EndCaseDontCares(void *outer)
+{
+    const VeriTreeNode *refused = nullptr;
+    for (const PendingDontCare &p : *s_pending_dont_cares) {
+        if (p.at == refused || JoinedDontCare(p.net, p.x_dc, p.z_dc) == p.net) continue;
+        Refuse(p.at, "a casex or casez value assigned x or z after the case");
+        refused = p.at;
+    }
+    delete s_pending_dont_cares;
+    s_pending_dont_cares = static_cast<std::vector<PendingDontCare> *>(outer);
 }
