@@ -57,6 +57,26 @@ std::string TopModule(const std::string &print)
     return at == std::string::npos ? std::string() : print.substr(at);
 }
 
+// Elaborates the source and its print (top "top") into netlists in the directory and adds
+// their proof to the list.
+void AddPrintProof(const ToolDir &dir, const std::string &stem, const std::string &source, const std::string &print,
+                   std::vector<EquivCase> *proofs)
+{
+    ASSERT_TRUE(WriteFile(dir.File(stem + ".sv"), source));
+    ASSERT_TRUE(WriteFile(dir.File(stem + "_print.sv"), print));
+    for (const char *side : {"", "_print"}) {
+        const ToolRun net = RunTool({"-m", "sv2017", "--elaborate", "--top", "top", "-o", dir.File(stem + side + ".net.v"),
+                                     dir.File(stem + side + ".sv")});
+        ASSERT_EQ(net.status, 0) << side << net.out << net.err;
+    }
+    EquivCase proof;
+    proof.name = stem;
+    proof.gold = dir.File(stem + ".net.v");
+    proof.gate = dir.File(stem + "_print.net.v");
+    proof.top = "top";
+    proofs->push_back(proof);
+}
+
 struct EquivFixture {
     const char *name;
     const char *source;
@@ -1596,20 +1616,7 @@ TEST(ElaborateStatic, UnpackedActualsOfInstanceArrays)
         EXPECT_TRUE(InOrder(TopModule(e.print), c.printed)) << e.print;
         EXPECT_FALSE(Has(e.print, "tmp")) << e.print;
         // Both read by the RTL elaborator: the netlists must agree.
-        const std::string stem = c.name;
-        ASSERT_TRUE(WriteFile(dir.File(stem + ".sv"), source));
-        ASSERT_TRUE(WriteFile(dir.File(stem + "_print.sv"), e.print));
-        for (const char *side : {"", "_print"}) {
-            const ToolRun net = RunTool({"-m", "sv2017", "--elaborate", "--top", "top", "-o", dir.File(stem + side + ".net.v"),
-                                         dir.File(stem + side + ".sv")});
-            ASSERT_EQ(net.status, 0) << side << net.out << net.err;
-        }
-        EquivCase proof;
-        proof.name = stem;
-        proof.gold = dir.File(stem + ".net.v");
-        proof.gate = dir.File(stem + "_print.net.v");
-        proof.top = "top";
-        proofs.push_back(proof);
+        AddPrintProof(dir, c.name, source, e.print, &proofs);
     }
     if (!HasProgram("yosys")) return;
     std::string log;
@@ -1671,20 +1678,7 @@ TEST(ElaborateStatic, ParametersReadThroughInstances)
         }
         if (c.status) continue;
         EXPECT_TRUE(InOrder(TopModule(e.print), c.printed)) << e.print;
-        const std::string stem = c.name;
-        ASSERT_TRUE(WriteFile(dir.File(stem + ".sv"), source));
-        ASSERT_TRUE(WriteFile(dir.File(stem + "_print.sv"), e.print));
-        for (const char *side : {"", "_print"}) {
-            const ToolRun net = RunTool({"-m", "sv2017", "--elaborate", "--top", "top", "-o", dir.File(stem + side + ".net.v"),
-                                         dir.File(stem + side + ".sv")});
-            ASSERT_EQ(net.status, 0) << side << net.out << net.err;
-        }
-        EquivCase proof;
-        proof.name = stem;
-        proof.gold = dir.File(stem + ".net.v");
-        proof.gate = dir.File(stem + "_print.net.v");
-        proof.top = "top";
-        proofs.push_back(proof);
+        AddPrintProof(dir, c.name, source, e.print, &proofs);
     }
     if (!HasProgram("yosys")) return;
     std::string log;

@@ -6,7 +6,6 @@
 
 #include "Array.h"
 #include "Map.h"
-#include "Message.h"
 #include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
@@ -542,9 +541,7 @@ const VeriBaseValue *KeptLiteral(const VeriIdDef *literal)
 
 void KeepLiteral(const VeriIdDef *literal, const VeriBaseValue *value, const eval_util::ParamNesting::Marks &marks)
 {
-    if (!value || marks.attempts != MessagePrinter::EmitAttempts() || marks.params != VeriParamValueTable::Generation() ||
-        marks.values != elab_util::IdValueGeneration() || marks.tree != VeriParamId::ValuesEpoch())
-        return;
+    if (!value || !marks.Hold()) return;
     if (s_kept_literals && !KeptLiteralsHold()) DropKeptLiterals();
     if (!s_kept_literals) {
         s_kept_literals = new Map(POINTER_HASH, 64);

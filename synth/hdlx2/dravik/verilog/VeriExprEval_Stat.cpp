@@ -144,12 +144,6 @@ void DropKeptParams()
     s_kept_params = nullptr;
 }
 
-unsigned MarksHold(const ParamNesting::Marks &marks)
-{
-    return marks.attempts == MessagePrinter::EmitAttempts() && marks.params == VeriParamValueTable::Generation() &&
-           marks.values == elab_util::IdValueGeneration() && marks.tree == VeriParamId::ValuesEpoch();
-}
-
 // The kept answers of the parameter; what was kept under other values is dropped first.
 KeptParam *FindKeptParam(const VeriIdDef *id)
 {
@@ -166,7 +160,7 @@ KeptParam *FindKeptParam(const VeriIdDef *id)
 // no longer hold.
 KeptParam *KeepingPlace(const VeriIdDef *id, const ParamNesting::Marks &marks, unsigned depth)
 {
-    if (!depth || !id || !MarksHold(marks)) return nullptr;
+    if (!depth || !id || !marks.Hold()) return nullptr;
     KeptParam *kept = FindKeptParam(id);
     if (kept) return kept;
     if (!s_kept_params) {
@@ -191,6 +185,12 @@ ParamNesting::Marks::Marks()
     : attempts(MessagePrinter::EmitAttempts()), params(VeriParamValueTable::Generation()),
       values(elab_util::IdValueGeneration()), tree(VeriParamId::ValuesEpoch())
 {
+}
+
+unsigned ParamNesting::Marks::Hold() const
+{
+    return attempts == MessagePrinter::EmitAttempts() && params == VeriParamValueTable::Generation() &&
+           values == elab_util::IdValueGeneration() && tree == VeriParamId::ValuesEpoch();
 }
 
 unsigned ParamNesting::FindSize(const VeriIdDef *id, const VeriConstraint *context, int64_t *size)

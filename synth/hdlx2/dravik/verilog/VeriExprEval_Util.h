@@ -84,6 +84,8 @@ public:
     // value: under the target and the quiet flag (a copy is kept and answered).
     struct Marks {
         Marks();
+        // No message was asked for and no value changed since the marks were taken.
+        unsigned Hold() const;
         unsigned long attempts, params, values;
         unsigned tree;
     };
