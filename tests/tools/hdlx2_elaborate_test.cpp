@@ -500,6 +500,9 @@ TEST(Hdlx2Elaborate, MessagesAndRefusals)
         {"wire a; wire [65536:0] y; assign y = {65537{a}};", {"--set", "veri_max_array_size=16"},
          "expression size is larger than 2**16 bits (VERI-1820)", true},
         {"wire a; wire [3:0] y; assign y = {32'h7fffffff{a}};", {}, "expression size is larger than 2**23 bits (VERI-1820)", true},
+        // A part-select whose bound wrapped to 2^32 - 34 is refused before 2^32 nets are made.
+        {"logic [63:0] x; logic [31:0] y; localparam int unsigned W = 32; assign y = x[W ~^ 1:0];", {"-m", "sv2017"},
+         "expression size is larger than 2**23 bits (VERI-1820)", true},
         {"reg [1:0] y [0:1]; initial $readmemb(\"y.bin\", y);", {}, "cannot open file 'y.bin' (VERI-1012)", true},
         {"wire [2:0] m [0:1][0:1][0:1][0:1][0:1][0:1][0:1][0:1][0:1];", {},
          "a declaration of this type is not yet supported for synthesis (VERI-1333)", true},

@@ -115,6 +115,7 @@ unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdSha
     // The offsets of the two ends, outside the range too.
     const long long lsb_off = shape.left >= shape.right ? lsb - shape.right : shape.right - lsb;
     const long long msb_off = shape.left >= shape.right ? msb - shape.right : shape.right - msb;
+    if (!elab_util::WidthFits(name, (unsigned long long)(msb_off - lsb_off + 1))) return 0;
     span->offset = lsb_off;
     span->width = (unsigned)(msb_off - lsb_off + 1);
     if (lsb_off < 0 || msb_off >= (long long)shape.width)
