@@ -1902,11 +1902,12 @@ void VeriWrite::WriteInstance(Instance *inst)
         PortBus *bus = port->Bus();
         if (bus) {
             if (buses.Get(bus)) continue;
-            // A bus is written when any member is connected (or open ports are written).
+            // A bus is written when any member is connected (or open ports are written); it is
+            // looked at once, not again for each of its members.
+            buses.Insert(bus);
             unsigned any = write_open;
             for (unsigned i = 0; !any && i < bus->Size(); i++) any = inst->GetNet(bus->GetPortAt(i)) ? 1 : 0;
             if (!any) continue;
-            buses.Insert(bus);
             if (items++) WriteSeparator();
             if (named) {
                 Text(".");
