@@ -189,7 +189,10 @@ void Instance::Disconnect(Port *port)
     _portrefs.Remove(port);
     delete ref;
     if (InstanceWatcher::Active()) {
-        InstanceWatcher::NotifyTouched(this, was_driver);
+        // The nets it still drives are those it drove, their readers unchanged: the readers of
+        // the net let go are told with the net. (Telling that its outputs changed would walk
+        // all its references again at each port of an instance taken apart port by port.)
+        InstanceWatcher::NotifyTouched(this, 0);
         NotifyNetChanged(net, was_driver, this);
     }
 }

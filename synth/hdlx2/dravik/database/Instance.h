@@ -28,7 +28,7 @@ public:
 
     // An instance was added, connected or disconnected, or a net it reads changed driver;
     // outputs_changed is set where the nets it drives may have changed (added, or a driving
-    // port connected or disconnected).
+    // port connected; a disconnected one is told as a change of the net).
     virtual void Touched(Instance *inst, unsigned outputs_changed) = 0;
     // An instance is about to be deleted.
     virtual void Deleted(Instance *inst) = 0;

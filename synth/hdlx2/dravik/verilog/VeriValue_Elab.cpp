@@ -453,7 +453,8 @@ void VeriMultiPortVal::SetNetLocations(LineFileWord linefile)
 
 // ---- VeriConstValue ----
 
-VeriConstValue::VeriConstValue(const char *bits, unsigned is_signed) : _bits(Strings::dup(bits)), _flags(is_signed ? SIGNED : 0)
+VeriConstValue::VeriConstValue(const char *bits, unsigned is_signed)
+    : _bits(Strings::dup(bits)), _size(_bits ? (unsigned)Strings::len(_bits) : 0), _flags(is_signed ? SIGNED : 0)
 {
     for (char *p = _bits; p && *p; p++)
         if (*p >= 'A' && *p <= 'Z') *p = (char)(*p - 'A' + 'a');
@@ -466,6 +467,7 @@ void VeriConstValue::SetBits(char *bits)
     if (bits == _bits) return;
     Strings::free(_bits);
     _bits = bits;
+    _size = bits ? (unsigned)Strings::len(bits) : 0;
 }
 
 VeriValue *VeriConstValue::Copy() const
@@ -475,7 +477,7 @@ VeriValue *VeriConstValue::Copy() const
     return copy;
 }
 
-unsigned VeriConstValue::Size() const { return _bits ? (unsigned)Strings::len(_bits) : 0; }
+unsigned VeriConstValue::Size() const { return _size; }
 
 unsigned VeriConstValue::MinimumSize() const
 {

@@ -506,6 +506,7 @@ public:
 
 private:
     char *_bits;
+    unsigned _size;  // the length of _bits: bits are read one by one, often
     unsigned _flags;
 };
 
