@@ -242,6 +242,18 @@ TEST_F(Hdlx2Rules, DeclarationAndProcessChecks)
           "ERROR: illegal duplicate member 'ca' appears in implicit structure type 'CrossValType' (VERI-2437)"},
          "module m(input clk); logic [1:0] a, b; covergroup cg @(posedge clk); ca: coverpoint a; cr: cross ca, b; endgroup "
          "endmodule"},
+        // A blocking assignment's own delay or event blocks its process as a statement's would;
+        // a non-blocking assignment's does not.
+        {"a delay inside a blocking assignment of always_comb",
+         "module m(input logic a, output logic y); always_comb y = #1 a; endmodule",
+         {"WARNING: timing control in always_comb/always_latch is not allowed (VERI-1335)"},
+         "module m(input logic a, c, output logic y, z, w); always_comb y <= #1 a; "
+         "always_ff @(posedge c) z = #1 a; initial w = #1 a; endmodule"},
+        {"an event inside a blocking assignment of always_latch",
+         "module m(input logic a, c, e, output logic y); always_latch if (e) y = @(posedge c) a; endmodule",
+         {"WARNING: event control in always_comb/always_latch is not allowed (VERI-1335)"},
+         "module m(input logic a, c, e, output logic y, z); always_latch if (e) y <= @(posedge c) a; "
+         "always @(e) z = @(posedge c) a; endmodule"},
     };
     Check("", "a.sv", "-m sv2017", cases);
 }
