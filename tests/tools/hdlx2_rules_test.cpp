@@ -258,6 +258,29 @@ TEST_F(Hdlx2Rules, DeclarationAndProcessChecks)
     Check("", "a.sv", "-m sv2017", cases);
 }
 
+// A lone semicolon stands among the items of a Verilog 2001 unit or generate region only
+// where the grammar has a place for nothing: a branch of a conditional or case generate.
+TEST_F(Hdlx2Rules, StraySemicolonsOfVerilog2001Items)
+{
+    const char *const extra = "WARNING: extra semicolon is not allowed here in this dialect; use SystemVerilog mode instead "
+                              "(VERI-2050)";
+    const std::vector<Case> cases = {
+        {"a semicolon among module items", "module m; wire w; ; endmodule", {extra}, "module m; wire w; endmodule"},
+        {"a semicolon in a generate region", "module m; generate ; endgenerate endmodule", {extra},
+         "module m; generate if (1) ; else ; endgenerate endmodule"},
+        {"a semicolon in a loop generate block",
+         "module m; genvar i; generate for (i = 0; i < 2; i = i + 1) begin : b wire w; ; end endgenerate endmodule",
+         {extra},
+         "module m; genvar i; generate for (i = 0; i < 2; i = i + 1) begin : b wire w; end endgenerate "
+         "generate case (1) 0: ; default: ; endcase endgenerate endmodule"},
+    };
+    Check("", "a.v", "-m v2001", cases);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Complaints(Run("a.sv", std::string(c.bad) + "\n", "-m sv2017")), "");
+    }
+}
+
 TEST_F(Hdlx2Rules, CheckerVariableWrites)
 {
     const std::vector<Case> cases = {
