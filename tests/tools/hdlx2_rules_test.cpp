@@ -242,8 +242,43 @@ TEST_F(Hdlx2Rules, DeclarationAndProcessChecks)
           "ERROR: illegal duplicate member 'ca' appears in implicit structure type 'CrossValType' (VERI-2437)"},
          "module m(input clk); logic [1:0] a, b; covergroup cg @(posedge clk); ca: coverpoint a; cr: cross ca, b; endgroup "
          "endmodule"},
+        // A blocking assignment's own delay or event blocks its process as a statement's would;
+        // a non-blocking assignment's does not.
+        {"a delay inside a blocking assignment of always_comb",
+         "module m(input logic a, output logic y); always_comb y = #1 a; endmodule",
+         {"WARNING: timing control in always_comb/always_latch is not allowed (VERI-1335)"},
+         "module m(input logic a, c, output logic y, z, w); always_comb y <= #1 a; "
+         "always_ff @(posedge c) z = #1 a; initial w = #1 a; endmodule"},
+        {"an event inside a blocking assignment of always_latch",
+         "module m(input logic a, c, e, output logic y); always_latch if (e) y = @(posedge c) a; endmodule",
+         {"WARNING: event control in always_comb/always_latch is not allowed (VERI-1335)"},
+         "module m(input logic a, c, e, output logic y, z); always_latch if (e) y <= @(posedge c) a; "
+         "always @(e) z = @(posedge c) a; endmodule"},
     };
     Check("", "a.sv", "-m sv2017", cases);
+}
+
+// A lone semicolon stands among the items of a Verilog 2001 unit or generate region only
+// where the grammar has a place for nothing: a branch of a conditional or case generate.
+TEST_F(Hdlx2Rules, StraySemicolonsOfVerilog2001Items)
+{
+    const char *const extra = "WARNING: extra semicolon is not allowed here in this dialect; use SystemVerilog mode instead "
+                              "(VERI-2050)";
+    const std::vector<Case> cases = {
+        {"a semicolon among module items", "module m; wire w; ; endmodule", {extra}, "module m; wire w; endmodule"},
+        {"a semicolon in a generate region", "module m; generate ; endgenerate endmodule", {extra},
+         "module m; generate if (1) ; else ; endgenerate endmodule"},
+        {"a semicolon in a loop generate block",
+         "module m; genvar i; generate for (i = 0; i < 2; i = i + 1) begin : b wire w; ; end endgenerate endmodule",
+         {extra},
+         "module m; genvar i; generate for (i = 0; i < 2; i = i + 1) begin : b wire w; end endgenerate "
+         "generate case (1) 0: ; default: ; endcase endgenerate endmodule"},
+    };
+    Check("", "a.v", "-m v2001", cases);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Complaints(Run("a.sv", std::string(c.bad) + "\n", "-m sv2017")), "");
+    }
 }
 
 TEST_F(Hdlx2Rules, CheckerVariableWrites)

@@ -889,12 +889,17 @@ void VeriEventExpression::Resolve(VeriScope *scope, unsigned context)
     ResolveAttributes(scope);
 }
 
-void VeriDelayOrEventControl::Resolve(VeriScope *scope, unsigned /*context*/)
+void VeriDelayOrEventControl::Resolve(VeriScope *scope, unsigned context)
 {
+    // The control of an assignment inside always_comb or always_latch (44) or final (48)
+    // blocks the process as any timing control would.
+    const char *what = _event_control ? "event control" : "timing control";
+    if (context == 44) Warning("%s in always_comb/always_latch is not allowed", what);
+    else if (context == 48) Warning("%s in final block is illegal", what);
     Guarded(this, _delay_control, scope, 14);
     Guarded(this, _repeat_count, scope, 0);
     for (unsigned i = 0; _event_control && i < _event_control->Size(); i++)
-        Guarded(this, static_cast<VeriExpression *>(_event_control->At(i)), scope, 15);
+        Guarded(this, static_cast<VeriExpression *>(_event_control->At(i)), scope, context == 17 ? 17 : 15);
     ResolveAttributes(scope);
 }
 

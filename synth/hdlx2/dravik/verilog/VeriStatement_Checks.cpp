@@ -195,7 +195,7 @@ void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
     if (IsSystemVerilog() && InConstructor(scope)) target = 53;
     VeriResolve::Target(_lval, scope, target);
     if (_control) {
-        _control->Resolve(scope, 14);
+        _control->Resolve(scope, context);
         FunctionTimingCheck(this, scope, context);
         _potential_always_loop = 0;
     }
@@ -227,7 +227,7 @@ void VeriNonBlockingAssign::Resolve(VeriScope *scope, unsigned context)
     const unsigned errors = MessagePrinter::ErrorCount();
     VeriResolve::Target(_lval, scope, 20);
     if (_control) {
-        _control->Resolve(scope, 14);
+        _control->Resolve(scope, 65);
         AutomaticReferences(_control->GetEventControl());
         FunctionTimingCheck(this, scope, context);
         _potential_always_loop = 0;

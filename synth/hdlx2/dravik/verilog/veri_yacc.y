@@ -2569,7 +2569,7 @@ delay_value
 
 generate_item
     : attr_inst pre_comment plain_generate_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, $5.word.str); }
-    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 0); }
+    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 1); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed generate_item */
     ;
 
