@@ -5,7 +5,8 @@
 # scripts/test.sh) over every file of a corpus of valid sources (default:
 # tests/tools/data/conformance), one run a file, and prints each file's errors, warnings,
 # crashes, sanitizer reports and hangs. A file's mode is its first line's "// mode: MODE"
-# comment, else sv2017 for .sv and v2001 for .v; files under include/ are only included.
+# comment, else sv2017 for .sv and v2001 for .v (ams files run with --kernel); files under
+# include/ are only included.
 # Exit status 1 when anything was reported.
 set -uo pipefail
 if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0; fi
@@ -29,7 +30,10 @@ while IFS= read -r file; do
         *) mode=v2001 ;;
         esac
     fi
-    out=$(timeout 20 "$tool" -m "$mode" -I "$corpus/include" "$file" 2>&1)
+    # Verilog-AMS is read by the kernel's readers alone.
+    kernel=()
+    [ "$mode" = ams ] && kernel=(--kernel)
+    out=$(timeout 20 "$tool" ${kernel[@]+"${kernel[@]}"} -m "$mode" -I "$corpus/include" "$file" 2>&1)
     status=$?
     report=$(printf '%s\n' "$out" | grep -E ': (ERROR|WARNING): |Sanitizer|runtime error:' || true)
     if [ "$status" -eq 124 ]; then
