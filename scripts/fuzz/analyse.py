@@ -865,7 +865,7 @@ def run_one(job):
                 f.write(part)
         # Options may name the other files of the input: {work} stands for the folder they are in.
         # No mode: each file's extension decides its own.
-        cmd = [args.tool] + (["-m", mode] if mode else []) + ["-I", work] + [o.replace("{work}", work) for o in options] + [file]
+        cmd = [args.tool] + (["-m", mode] if mode else []) + (["--kernel"] if mode == "ams" else []) + ["-I", work] + [o.replace("{work}", work) for o in options] + [file]
         if strategy == "small-stack":
             # The deep inputs on a 1 MB stack: a refusal, never a crash.
             cmd = ["bash", "-c", 'ulimit -s %d && exec "$@"' % SMALL_STACK_KB, "bash"] + cmd
