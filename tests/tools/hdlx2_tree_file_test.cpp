@@ -2,8 +2,9 @@
 // --elaborate is written to a file and read back by a later run, which prints the same node
 // lines without building it again and elaborates netlists Yosys proves equal to the source
 // and byte for byte equal to those of construction. Foreign, later, damaged and stale files,
-// and files of other tops or other overrides, are refused with their messages; the tree is
-// then built from the sources (same node lines as a fresh build) and the run ends with 1.
+// and files of other tops, other overrides or other settings, are refused with their
+// messages; the tree is then built from the sources (same node lines as a fresh build) and
+// the run ends with 1.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -113,6 +114,10 @@ TEST(Hdlx2TreeFile, HierRoundTrip)
                 "module top (input [1:0] a, output [1:0] y);\n"
                 "  mid u1(.a(a[0]), .y(y[0]));\n  mid u2(.a(a[1]), .y(y[1]));\nendmodule\n",
          {"-G", "u1.W=3", "-G", "u2.l.X=5"}},
+        {"settings",
+         leaf + "module top (input [1:0] a, output [1:0] y);\n  leaf u1(.a(a[0]), .y(y[0]));\n"
+                "  leaf u2(.a(a[1]), .y(y[1]));\nendmodule\n",
+         {"--set", "veri_uniquify_all_instances=1", "--set", "hier_fold_hier_tree_nodes=0"}},
         {"unknown_and_nested",
          "module top (input a, output y);\n  nosuch n(.a(a), .y(y));\n"
          "  module inner;\n    wire w;\n  endmodule\nendmodule\n",
@@ -177,6 +182,11 @@ TEST(Hdlx2TreeFile, RefusedFilesBuildFromSources)
     const std::string dotted_tree = dir.File("dotted.hdt");
     ASSERT_EQ(RunHier(dir, "dotted.sv", source, {"--top", "top", "-G", "m.l.X=3", "--save-tree", dotted_tree}).status, 0);
     const std::string dotted_bytes = ReadFile(dotted_tree);
+    // A tree built under a setting that gives every instance a copy of its own.
+    const std::string uniquified_tree = dir.File("uniquified.hdt");
+    const std::vector<std::string> uniquify = {"--set", "veri_uniquify_all_instances=1"};
+    ASSERT_EQ(RunHier(dir, "uniquified.sv", source, With({"--top", "top", "--save-tree", uniquified_tree}, uniquify)).status, 0);
+    const std::string uniquified_bytes = ReadFile(uniquified_tree);
     std::string changed = source, removed = source;
     changed.replace(changed.find("a ^ b"), 5, "a | b");
     removed.erase(removed.find("module mid"), removed.find("module top") - removed.find("module mid"));
@@ -196,6 +206,12 @@ TEST(Hdlx2TreeFile, RefusedFilesBuildFromSources)
         {"dotted_override_left_out", dotted_bytes, source, {}, "restore of hierarchy tree failed (HIER-1009)"},
         {"dotted_override_added", bytes, source, {"-G", "m.l.X=3"}, "restore of hierarchy tree failed (HIER-1009)"},
         {"override_beside_the_saved_one", dotted_bytes, source, {"-G", "K=4", "-G", "m.l.X=3"},
+         "restore of hierarchy tree failed (HIER-1009)"},
+        {"setting_added", bytes, source, uniquify, "restore of hierarchy tree failed (HIER-1009)"},
+        {"setting_left_out", uniquified_bytes, source, {}, "restore of hierarchy tree failed (HIER-1009)"},
+        {"other_setting_value", uniquified_bytes, source, {"--set", "veri_uniquify_all_instances=0"},
+         "restore of hierarchy tree failed (HIER-1009)"},
+        {"folding_switched_off", bytes, source, {"--set", "hier_fold_hier_tree_nodes=0"},
          "restore of hierarchy tree failed (HIER-1009)"},
     };
     for (const Case &c : cases) {

@@ -1003,8 +1003,11 @@ Map *hier_tree::RestoreFor(const char *file, const Array *veri_tops, const Map *
     }
     // Overrides reach below the tops too (dotted keys), and a configuration top binds units
     // that its design top alone would not: the file's tops and overrides must be this run's.
+    // The settings its construction read follow them: each must have its value of then.
     char *run = RunText(veri_tops, overrides && overrides->Size() ? overrides : nullptr);
-    if (!Strings::equal(run ? run : "", _run_text ? _run_text : "")) match = 0;
+    const char *saved = _run_text ? _run_text : "";
+    const size_t length = run ? strlen(run) : 0;
+    if (strncmp(run ? run : "", saved, length) || !SettingsHold(saved + length)) match = 0;
     Strings::free(run);
     MapIterator iter;
     for (iter.First(match ? tree : nullptr); MapItem *item = iter.Item(); iter.Next()) {
