@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -325,7 +326,12 @@ TEST_F(RuntimeVariablesTest, ReadLogNamesWhatWasRead)
     std::vector<std::string> read;
     for (unsigned i = 0; i < names->Size(); i++) read.push_back(static_cast<const char *>(names->At(i)));
     delete names;
-    EXPECT_EQ(read, (std::vector<std::string>{"veri_loop_limit", "veri_preserve_x", "db_record_naming_style"}));
+    // The report of the undeclared name reads the message settings after these.
+    ASSERT_GE(read.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(read.begin(), read.begin() + 3),
+              (std::vector<std::string>{"veri_loop_limit", "veri_preserve_x", "db_record_naming_style"}));
+    EXPECT_EQ(std::count(read.begin(), read.end(), "no_such_variable_at_all"), 0);
+    EXPECT_EQ(std::count(read.begin(), read.end(), "veri_break_loops"), 0);
     EXPECT_EQ(Sys1001Count(), 1u);
     // Closed: nothing more is noted, and a reset drops an open log.
     RuntimeVariables::GetInt("veri_loop_limit");
