@@ -48,10 +48,10 @@ unsigned hier_tree::_refused_restore_errors = 0;
 namespace {
 
 constexpr int32_t kMarker = (int32_t)0xBACCBEFFu;
-// Files before this version carry no check sum or no command-line overrides: they are
-// refused as of an unknown version.
-constexpr uint32_t kFirstVersion = 0x0AB0001Bu;
-constexpr uint32_t kVersion = 0x0AB0001Bu;
+// Files before this version carry no check sum, no command-line overrides or not the
+// settings their construction read: they are refused as of an unknown version.
+constexpr uint32_t kFirstVersion = 0x0AB0001Cu;
+constexpr uint32_t kVersion = 0x0AB0001Cu;
 // The first version whose nodes carry the actual nodes of their formals.
 constexpr uint32_t kActualNodesVersion = 0x0AB00019u;
 // The parse-tree format the numbering follows (the visitor's walk) and its flags.
