@@ -169,7 +169,9 @@ TEST(Hdlx2HierVhdl, ConnectionsOfEntityInstances)
         const bool refused = row.error && !row.unknown_unit;
         EXPECT_EQ(hier.status, refused ? 1 : 0) << row.name << all;
         EXPECT_EQ(CountOf(all, "ERROR"), refused ? 1u : 0u) << row.name << all;
-        if (refused) EXPECT_EQ(CountOf(all, row.error), 1u) << row.name << all;
+        if (refused) {
+            EXPECT_EQ(CountOf(all, row.error), 1u) << row.name << all;
+        }
     }
 }
 
@@ -235,6 +237,8 @@ TEST(Hdlx2HierVhdl, OverridesOfEntityInstances)
         const ToolRun hier = RunTool({entity, verilog, "--top", "top", "--hier"});
         const std::string all = hier.out + hier.err;
         EXPECT_EQ(hier.status, row.status) << row.name << all;
-        if (row.status) EXPECT_EQ(CountOf(all, row.message), 1u) << row.name << all;
+        if (row.status) {
+            EXPECT_EQ(CountOf(all, row.message), 1u) << row.name << all;
+        }
     }
 }
