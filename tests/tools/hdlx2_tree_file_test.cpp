@@ -230,7 +230,8 @@ TEST(Hdlx2TreeFile, RefusedFilesBuildFromSources)
 
 // Through --elaborate: netlists elaborated from restored trees are the netlists construction
 // writes, and Yosys proves them equal to the sources (a parity mutant refuted). A refused
-// file still gives the netlist, with status 1; a tree printed for --hier alone is not taken.
+// file still gives the netlist, with status 1; a tree printed for --hier alone, or built under
+// another value of a setting, is not taken.
 TEST(Hdlx2TreeFile, ElaborateFromRestoredTrees)
 {
     ToolDir dir;
@@ -297,6 +298,17 @@ TEST(Hdlx2TreeFile, ElaborateFromRestoredTrees)
         EXPECT_NE((run.out + run.err).find("restore of hierarchy tree failed (HIER-1009)"), std::string::npos) << file;
         EXPECT_EQ(WithoutLocations(ReadFile(dir.File("refused.v"))), built[0]) << file;
     }
+    // Under a setting the construction reads with another value: refused, and the netlist is
+    // the one built under that setting (each instance a copy of its own), not the saved tree's.
+    const std::vector<std::string> uniquify = {"--set", "veri_uniquify_all_instances=1"};
+    ASSERT_EQ(RunElaborate(source, "top", dir.File("uniquified.v"), With(kTree, uniquify)).status, 0);
+    const std::string uniquified = WithoutLocations(ReadFile(dir.File("uniquified.v")));
+    EXPECT_NE(uniquified, built[0]);
+    const ToolRun other = RunElaborate(source, "top", dir.File("other_setting.v"),
+                                       With(With(kTree, uniquify), {"--restore-tree", dir.File(designs[0].name + ".hdt")}));
+    EXPECT_EQ(other.status, 1) << other.out << other.err;
+    EXPECT_NE((other.out + other.err).find("restore of hierarchy tree failed (HIER-1009)"), std::string::npos);
+    EXPECT_EQ(WithoutLocations(ReadFile(dir.File("other_setting.v"))), uniquified);
     // A tree holding a value the file cannot keep (a struct type) is not saved: no file.
     const std::string unsaved = dir.File("unsaved.hdt");
     const ToolRun struct_run =
