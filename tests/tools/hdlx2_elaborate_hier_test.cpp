@@ -316,6 +316,44 @@ TEST(Hdlx2ElaborateHier, CellsPerParameterValues)
     }
 }
 
+// A nested unit's cell is named apart from what its enclosing unit declares ("_c", then "_c1"),
+// not from the nested unit's own name there; both roads name it alike.
+TEST(Hdlx2ElaborateHier, NestedUnitCellsNamedApartFromTheirScope)
+{
+    struct Row {
+        const char *name;
+        const char *declared;  // declarations of the enclosing unit
+        const char *params;    // of the instance
+        const char *cell;      // the nested unit's module in the netlist
+    };
+    const Row rows[] = {
+        {"free", "", "#(4)", "inner_W_4"},
+        {"wire_of_that_name", "wire [1:0] inner_W_4 = a[1:0];", "#(4)", "inner_W_4_c"},
+        {"suffixed_name_taken_too", "wire inner_W_4 = a[0], inner_W_4_c = a[1];", "#(4)", "inner_W_4_c1"},
+        {"own_name", "", "", "inner"},
+    };
+    ToolDir dir;
+    for (const Row &row : rows) {
+        const std::string source = dir.File(std::string(row.name) + ".sv");
+        WriteFile(source, std::string("module top (input [3:0] a, output [3:0] y);\n"
+                                      "  module inner #(parameter W = 2) (input [W-1:0] a, output [W-1:0] y);\n"
+                                      "    assign y = ~a;\n  endmodule\n  ") +
+                              row.declared + "\n  inner " + row.params + " u (.a(a), .y(y));\nendmodule\n");
+        std::string written[2];
+        for (int tree = 0; tree < 2; tree++) {
+            const std::string net = dir.File(std::string(row.name) + (tree ? "_tree.v" : "_unit.v"));
+            const ToolRun run = Elaborate(source, "top", net,
+                                          {"--set", "veri_create_non_escaped_names=1", "--set",
+                                           std::string("hierarchy_tree_based_elaboration=") + (tree ? "1" : "0")});
+            ASSERT_EQ(run.status, 0) << row.name << run.out << run.err;
+            written[tree] = ReadFile(net);
+            EXPECT_EQ(CountOf(written[tree], std::string("module ") + row.cell + " ("), 1u) << row.name << written[tree];
+            EXPECT_EQ(CountOf(written[tree], "\nmodule "), 2u) << row.name << written[tree];
+        }
+        EXPECT_EQ(written[0], written[1]) << row.name;
+    }
+}
+
 // A unit that instantiates itself is refused once and nothing is written; a chain of units
 // elaborates up to the hierarchy depth limit and is refused beyond it.
 TEST(Hdlx2ElaborateHier, RecursionAndDepthLimits)

@@ -108,7 +108,8 @@ std::vector<std::string> InstanceLines(const std::string &text)
 // Named, implicit ('.name') and '.*' connections of Verilog instances of a VHDL entity: a
 // name takes the entity's port of that name in any letter case (written as the entity writes
 // it), '.name' and '.*' the identifier of that name at the instance; a name the entity lacks
-// and an implicit connection finding nothing are errors. Both roads write the same netlist.
+// and an implicit connection finding nothing are errors, which the tree alone reports too.
+// Both roads write the same netlist.
 TEST(Hdlx2HierVhdl, ConnectionsOfEntityInstances)
 {
     struct Row {
@@ -116,6 +117,7 @@ TEST(Hdlx2HierVhdl, ConnectionsOfEntityInstances)
         const char *body;
         std::vector<std::string> instances;  // the instance lines, or empty with an error
         const char *error;
+        bool unknown_unit = false;  // judged by elaboration alone: the tree has no ports of it
     };
     const Row rows[] = {
         {"named_in_other_case", "cased u (.a(a), .SEL(s), .Y(y));", {"cased u (.A({a}), .Sel(s), .y({y}));"}, nullptr},
@@ -134,7 +136,7 @@ TEST(Hdlx2HierVhdl, ConnectionsOfEntityInstances)
         {"dot_name_of_unknown_unit", "wire [3:0] q = a;\n  nosuch n (.q, .r(y));\n  cased u (.A(a), .Sel(s), .y());",
          {"nosuch n (.q({a}), .r({y}));", "cased u (.A({a}), .Sel(s));"}, nullptr},
         {"dot_name_of_unknown_unit_missing", "nosuch n (.q, .r(y));", {},
-         "'q' is not found for implicit .name port connection (VERI-2367)"},
+         "'q' is not found for implicit .name port connection (VERI-2367)", true},
     };
     ToolDir dir;
     const std::string vhdl = dir.File("cased.vhd");
@@ -161,12 +163,22 @@ TEST(Hdlx2HierVhdl, ConnectionsOfEntityInstances)
             EXPECT_EQ(InstanceLines(netlists[tree]), row.instances) << row.name << tree << "\n" << netlists[tree];
         }
         EXPECT_EQ(netlists[0], netlists[1]) << row.name;
+        // The tree alone (no elaboration) refuses what elaboration refuses, once.
+        const ToolRun hier = RunTool({"-m", "sv2017", vhdl, verilog, "--top", "top", "--hier"});
+        const std::string all = hier.out + hier.err;
+        const bool refused = row.error && !row.unknown_unit;
+        EXPECT_EQ(hier.status, refused ? 1 : 0) << row.name << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), refused ? 1u : 0u) << row.name << all;
+        if (refused) {
+            EXPECT_EQ(CountOf(all, row.error), 1u) << row.name << all;
+        }
     }
 }
 
 // Parameter values of Verilog instances of a VHDL entity go to its generics: by position in
 // the entity's order, by name in any letter case (written as the entity writes it); a name
-// the entity lacks is an error, a position past its generics a warning. Both roads alike.
+// the entity lacks is an error (the tree alone reports it too), a position past its generics
+// a warning. Both roads alike.
 TEST(Hdlx2HierVhdl, OverridesOfEntityInstances)
 {
     const char *const vhdl = "entity gen is\n  generic (Width : integer := 4; Depth : natural := 2);\n"
@@ -221,5 +233,12 @@ TEST(Hdlx2HierVhdl, OverridesOfEntityInstances)
             EXPECT_EQ(defparams, row.defparams) << row.name << tree << "\n" << netlists[tree];
         }
         EXPECT_EQ(netlists[0], netlists[1]) << row.name;
+        // The tree alone refuses a generic the entity lacks, once.
+        const ToolRun hier = RunTool({entity, verilog, "--top", "top", "--hier"});
+        const std::string all = hier.out + hier.err;
+        EXPECT_EQ(hier.status, row.status) << row.name << all;
+        if (row.status) {
+            EXPECT_EQ(CountOf(all, row.message), 1u) << row.name << all;
+        }
     }
 }

@@ -2,8 +2,9 @@
 // --elaborate is written to a file and read back by a later run, which prints the same node
 // lines without building it again and elaborates netlists Yosys proves equal to the source
 // and byte for byte equal to those of construction. Foreign, later, damaged and stale files,
-// and files of other tops or other overrides, are refused with their messages; the tree is
-// then built from the sources (same node lines as a fresh build) and the run ends with 1.
+// and files of other tops, other overrides or other settings, are refused with their
+// messages; the tree is then built from the sources (same node lines as a fresh build) and
+// the run ends with 1.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -113,6 +114,10 @@ TEST(Hdlx2TreeFile, HierRoundTrip)
                 "module top (input [1:0] a, output [1:0] y);\n"
                 "  mid u1(.a(a[0]), .y(y[0]));\n  mid u2(.a(a[1]), .y(y[1]));\nendmodule\n",
          {"-G", "u1.W=3", "-G", "u2.l.X=5"}},
+        {"settings",
+         leaf + "module top (input [1:0] a, output [1:0] y);\n  leaf u1(.a(a[0]), .y(y[0]));\n"
+                "  leaf u2(.a(a[1]), .y(y[1]));\nendmodule\n",
+         {"--set", "veri_uniquify_all_instances=1", "--set", "hier_fold_hier_tree_nodes=0"}},
         {"unknown_and_nested",
          "module top (input a, output y);\n  nosuch n(.a(a), .y(y));\n"
          "  module inner;\n    wire w;\n  endmodule\nendmodule\n",
@@ -177,13 +182,18 @@ TEST(Hdlx2TreeFile, RefusedFilesBuildFromSources)
     const std::string dotted_tree = dir.File("dotted.hdt");
     ASSERT_EQ(RunHier(dir, "dotted.sv", source, {"--top", "top", "-G", "m.l.X=3", "--save-tree", dotted_tree}).status, 0);
     const std::string dotted_bytes = ReadFile(dotted_tree);
+    // A tree built under a setting that gives every instance a copy of its own.
+    const std::string uniquified_tree = dir.File("uniquified.hdt");
+    const std::vector<std::string> uniquify = {"--set", "veri_uniquify_all_instances=1"};
+    ASSERT_EQ(RunHier(dir, "uniquified.sv", source, With({"--top", "top", "--save-tree", uniquified_tree}, uniquify)).status, 0);
+    const std::string uniquified_bytes = ReadFile(uniquified_tree);
     std::string changed = source, removed = source;
     changed.replace(changed.find("a ^ b"), 5, "a | b");
     removed.erase(removed.find("module mid"), removed.find("module top") - removed.find("module mid"));
     const Case cases[] = {
         {"parse_tree_marker", patched(0, 0xBACCBEF0u), source, {}, "' does not contain a known hierarchy tree format (HIER-1003)"},
         {"old_version", patched(5, 0x0AB00000u), source, {}, "incorrect hier_version_number 0xab00000 (HIER-1005)"},
-        {"later_version", patched(5, 0x0AB0001Cu), source, {},
+        {"later_version", patched(5, 0x0AB0001Du), source, {},
          "' was created with a later hier_version_number; forward compatibility is not supported (HIER-1004)"},
         {"changed_unit", bytes, changed, {}, "hierarchy tree needs to be re-saved because 'work.mid' has changed (HIER-1008)"},
         {"removed_unit", bytes, removed, {"--message-type", "VERI-1063=warning"},
@@ -196,6 +206,12 @@ TEST(Hdlx2TreeFile, RefusedFilesBuildFromSources)
         {"dotted_override_left_out", dotted_bytes, source, {}, "restore of hierarchy tree failed (HIER-1009)"},
         {"dotted_override_added", bytes, source, {"-G", "m.l.X=3"}, "restore of hierarchy tree failed (HIER-1009)"},
         {"override_beside_the_saved_one", dotted_bytes, source, {"-G", "K=4", "-G", "m.l.X=3"},
+         "restore of hierarchy tree failed (HIER-1009)"},
+        {"setting_added", bytes, source, uniquify, "restore of hierarchy tree failed (HIER-1009)"},
+        {"setting_left_out", uniquified_bytes, source, {}, "restore of hierarchy tree failed (HIER-1009)"},
+        {"other_setting_value", uniquified_bytes, source, {"--set", "veri_uniquify_all_instances=0"},
+         "restore of hierarchy tree failed (HIER-1009)"},
+        {"folding_switched_off", bytes, source, {"--set", "hier_fold_hier_tree_nodes=0"},
          "restore of hierarchy tree failed (HIER-1009)"},
     };
     for (const Case &c : cases) {
@@ -214,7 +230,8 @@ TEST(Hdlx2TreeFile, RefusedFilesBuildFromSources)
 
 // Through --elaborate: netlists elaborated from restored trees are the netlists construction
 // writes, and Yosys proves them equal to the sources (a parity mutant refuted). A refused
-// file still gives the netlist, with status 1; a tree printed for --hier alone is not taken.
+// file still gives the netlist, with status 1; a tree printed for --hier alone, or built under
+// another value of a setting, is not taken.
 TEST(Hdlx2TreeFile, ElaborateFromRestoredTrees)
 {
     ToolDir dir;
@@ -281,6 +298,17 @@ TEST(Hdlx2TreeFile, ElaborateFromRestoredTrees)
         EXPECT_NE((run.out + run.err).find("restore of hierarchy tree failed (HIER-1009)"), std::string::npos) << file;
         EXPECT_EQ(WithoutLocations(ReadFile(dir.File("refused.v"))), built[0]) << file;
     }
+    // Under a setting the construction reads with another value: refused, and the netlist is
+    // the one built under that setting (each instance a copy of its own), not the saved tree's.
+    const std::vector<std::string> uniquify = {"--set", "veri_uniquify_all_instances=1"};
+    ASSERT_EQ(RunElaborate(source, "top", dir.File("uniquified.v"), With(kTree, uniquify)).status, 0);
+    const std::string uniquified = WithoutLocations(ReadFile(dir.File("uniquified.v")));
+    EXPECT_NE(uniquified, built[0]);
+    const ToolRun other = RunElaborate(source, "top", dir.File("other_setting.v"),
+                                       With(With(kTree, uniquify), {"--restore-tree", dir.File(designs[0].name + ".hdt")}));
+    EXPECT_EQ(other.status, 1) << other.out << other.err;
+    EXPECT_NE((other.out + other.err).find("restore of hierarchy tree failed (HIER-1009)"), std::string::npos);
+    EXPECT_EQ(WithoutLocations(ReadFile(dir.File("other_setting.v"))), uniquified);
     // A tree holding a value the file cannot keep (a struct type) is not saved: no file.
     const std::string unsaved = dir.File("unsaved.hdt");
     const ToolRun struct_run =

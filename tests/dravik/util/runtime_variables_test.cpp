@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Array.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "message_recorder.h"
@@ -299,6 +301,46 @@ TEST_F(RuntimeVariablesTest, KeptReadsFollowEveryWrite)
         EXPECT_EQ(loop.Get(), step.loop) << step.what << ", read twice";
     }
     EXPECT_TRUE(RecordedMessages().empty());
+}
+
+// A read log names what was read while it was open, each name once in the order first read,
+// however it was read: by its declaring literal, by a text built at run time, as a string
+// variable, or kept by a RuntimeInt that had read it before the log opened. Writes, undeclared
+// names and reads outside the log are not in it.
+TEST_F(RuntimeVariablesTest, ReadLogNamesWhatWasRead)
+{
+    RuntimeInt kept("veri_preserve_x");
+    EXPECT_EQ(kept.Get(), 0u);
+    RuntimeVariables::GetInt("veri_loop_limit");
+    EXPECT_EQ(RuntimeVariables::CloseReadLog(), nullptr);
+    RuntimeVariables::OpenReadLog();
+    RuntimeVariables::SetInt("veri_break_loops", 0);
+    const std::string built = Fresh("veri_loop_limit");
+    EXPECT_EQ(RuntimeVariables::GetInt(built.c_str()), 5000u);
+    EXPECT_EQ(kept.Get(), 0u);
+    RuntimeVariables::GetString("db_record_naming_style");
+    RuntimeVariables::GetInt("veri_loop_limit");
+    RuntimeVariables::GetInt("no_such_variable_at_all");
+    Array *names = RuntimeVariables::CloseReadLog();
+    ASSERT_NE(names, nullptr);
+    std::vector<std::string> read;
+    for (unsigned i = 0; i < names->Size(); i++) read.push_back(static_cast<const char *>(names->At(i)));
+    delete names;
+    // The report of the undeclared name reads the message settings after these.
+    ASSERT_GE(read.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(read.begin(), read.begin() + 3),
+              (std::vector<std::string>{"veri_loop_limit", "veri_preserve_x", "db_record_naming_style"}));
+    EXPECT_EQ(std::count(read.begin(), read.end(), "no_such_variable_at_all"), 0);
+    EXPECT_EQ(std::count(read.begin(), read.end(), "veri_break_loops"), 0);
+    EXPECT_EQ(Sys1001Count(), 1u);
+    // Closed: nothing more is noted, and a reset drops an open log.
+    RuntimeVariables::GetInt("veri_loop_limit");
+    EXPECT_EQ(RuntimeVariables::CloseReadLog(), nullptr);
+    RuntimeVariables::OpenReadLog();
+    RuntimeVariables::GetInt("veri_loop_limit");
+    RuntimeVariables::Reset();
+    RuntimeVariables::GetInt("veri_loop_limit");
+    EXPECT_EQ(RuntimeVariables::CloseReadLog(), nullptr);
 }
 
 } // namespace

@@ -48,10 +48,10 @@ unsigned hier_tree::_refused_restore_errors = 0;
 namespace {
 
 constexpr int32_t kMarker = (int32_t)0xBACCBEFFu;
-// Files before this version carry no check sum or no command-line overrides: they are
-// refused as of an unknown version.
-constexpr uint32_t kFirstVersion = 0x0AB0001Bu;
-constexpr uint32_t kVersion = 0x0AB0001Bu;
+// Files before this version carry no check sum, no command-line overrides or not the
+// settings their construction read: they are refused as of an unknown version.
+constexpr uint32_t kFirstVersion = 0x0AB0001Cu;
+constexpr uint32_t kVersion = 0x0AB0001Cu;
 // The first version whose nodes carry the actual nodes of their formals.
 constexpr uint32_t kActualNodesVersion = 0x0AB00019u;
 // The parse-tree format the numbering follows (the visitor's walk) and its flags.
@@ -1003,8 +1003,11 @@ Map *hier_tree::RestoreFor(const char *file, const Array *veri_tops, const Map *
     }
     // Overrides reach below the tops too (dotted keys), and a configuration top binds units
     // that its design top alone would not: the file's tops and overrides must be this run's.
+    // The settings its construction read follow them: each must have its value of then.
     char *run = RunText(veri_tops, overrides && overrides->Size() ? overrides : nullptr);
-    if (!Strings::equal(run ? run : "", _run_text ? _run_text : "")) match = 0;
+    const char *saved = _run_text ? _run_text : "";
+    const size_t length = run ? strlen(run) : 0;
+    if (strncmp(run ? run : "", saved, length) || !SettingsHold(saved + length)) match = 0;
     Strings::free(run);
     MapIterator iter;
     for (iter.First(match ? tree : nullptr); MapItem *item = iter.Item(); iter.Next()) {

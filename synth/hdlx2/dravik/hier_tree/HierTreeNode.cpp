@@ -656,6 +656,14 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         const char *unit_name = item->GetInstantiatedUnitName() ? item->GetInstantiatedUnitName() : "";
         // A VHDL entity of that name: a node of its own (elaborated by the instance itself).
         if (VhdlInstanceHierTreeNode *vhdl = VhdlInstanceHierTreeNode::CreateFor(unit_name)) {
+            if (!index_text) {
+                const unsigned before = MessagePrinter::ErrorCount();
+                hier_tree::AssociateWithVhdlEntity(unit_name, instantiation, inst, _unit, holder != this);
+                if (MessagePrinter::ErrorCount() != before) {
+                    delete vhdl;
+                    return 0;
+                }
+            }
             vhdl->SetDepth(GetDepth() + 1);
             holder->AddChild(name, vhdl, index_text ? nullptr : inst);
             return 1;

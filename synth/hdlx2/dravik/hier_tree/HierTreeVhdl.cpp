@@ -1,6 +1,9 @@
 // VHDL entity nodes of the hierarchy tree.
 #include "HierTreeVhdl.h"
 
+#include <cstring>
+
+#include "Array.h"
 #include "Strings.h"
 
 VhdlInstanceHierTreeNode::EntityFinder VhdlInstanceHierTreeNode::_finder = nullptr;
@@ -14,6 +17,29 @@ unsigned VhdlInstanceHierTreeNode::EntityInterface(const char *name, unsigned ge
         return 0;
     _lister(unit, generics, names);
     return 1;
+}
+
+const char *VhdlInstanceHierTreeNode::InterfaceNamed(const Array &ports, const char *formal)
+{
+    for (unsigned i = 0; formal && i < ports.Size(); i++)
+        if (Strings::equal(static_cast<const char *>(ports.At(i)), formal)) return static_cast<const char *>(ports.At(i));
+    for (unsigned i = 0; formal && i < ports.Size(); i++) {
+        const char *port = static_cast<const char *>(ports.At(i));
+        if (*port != '\\' && *formal != '\\' && Strings::equal_nocase(port, formal)) return port;
+    }
+    if (!formal || *formal != '\\') return nullptr;
+    // An escaped Verilog name ends at its blank; the extended VHDL name is enclosed in
+    // backslashes.
+    char *text = Strings::concat(formal, "\\");
+    for (char *end = text + strlen(text) - 1; end > text && end[-1] == ' '; end--) {
+        end[-1] = '\\';
+        end[0] = 0;
+    }
+    const char *found = nullptr;
+    for (unsigned i = 0; !found && i < ports.Size(); i++)
+        if (Strings::equal(static_cast<const char *>(ports.At(i)), text)) found = static_cast<const char *>(ports.At(i));
+    Strings::free(text);
+    return found;
 }
 
 VhdlInstanceHierTreeNode *VhdlInstanceHierTreeNode::CreateFor(const char *name)

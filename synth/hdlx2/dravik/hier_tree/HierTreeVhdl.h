@@ -35,6 +35,10 @@ public:
     // 0 when no VHDL entity has that name.
     static unsigned EntityPorts(const char *name, Array *names) { return EntityInterface(name, 0, names); }
     static unsigned EntityGenerics(const char *name, Array *names) { return EntityInterface(name, 1, names); }
+    // The port (generic) of a VHDL entity a Verilog name takes, among its names: the one of
+    // that name, letter case aside for a basic VHDL name, an escaped Verilog name as the
+    // extended VHDL name (\name\); null when the entity has none.
+    static const char *InterfaceNamed(const Array &names, const char *formal);
     // The node of the entity of that name, or null when no VHDL entity has it.
     static VhdlInstanceHierTreeNode *CreateFor(const char *name);
 

@@ -5,6 +5,7 @@
 
 #include "VeriHierTreeNode.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -632,6 +633,75 @@ void hier_tree::AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem 
         const unsigned recorded = elab_interface::IsInterfacePort(port) || port->IsSeqPropertyFormal() || (listed && !port->IsPort());
         if (implicit && recorded && implicit_scope && !implicit_scope->Find(name))
             element->Error("'%s' is not found for implicit %s port connection", name, ".name");
+    }
+}
+
+void hier_tree::AssociateWithVhdlEntity(const char *unit_name, const VeriModuleItem *instantiation, const VeriIdDef *inst,
+                                        const VeriModule *context, unsigned in_generate)
+{
+    if (!unit_name || !inst) return;
+    VeriScope *implicit_scope = !context ? nullptr : in_generate ? ScopeOfNode(hier_tree::CurrentConstructionNode())
+                                                                 : context->LocalScope();
+    auto visible = [implicit_scope](const char *name) { return !implicit_scope || (name && implicit_scope->Find(name)); };
+    const Array *connects = inst->GetPortConnects();
+    const VeriExpression *first = connects && connects->Size() ? static_cast<const VeriExpression *>(connects->At(0)) : nullptr;
+    // Connections by position take the entity's ports in order: no name to check.
+    const unsigned by_position = first && !first->GetNamedFormal() && !first->IsDotStar() && !first->IsDotName();
+    Array ports(8);
+    if (!by_position && VhdlInstanceHierTreeNode::EntityPorts(unit_name, &ports)) {
+        Set connected(POINTER_HASH);
+        const VeriExpression *star = nullptr;
+        for (unsigned i = 0; connects && i < connects->Size(); i++) {
+            const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
+            if (!c) continue;
+            if (c->IsDotStar()) {
+                star = c;
+                continue;
+            }
+            const VeriIdRef *ref = c->IsDotName() ? c->GetPortName() : nullptr;
+            const VeriIdDef *id = ref ? ref->GetReferencedId() : nullptr;
+            const char *formal = ref ? (id && id->Name() ? id->Name() : ref->GetName()) : c->GetNamedFormal();
+            if (!formal) continue;
+            // An implicit connection needs its identifier first, as the instance's elaboration
+            // takes it.
+            const VeriExpression *actual = ref ? static_cast<const VeriExpression *>(ref) : c->GetConnection();
+            if (!actual && !visible(formal)) {
+                c->Error("'%s' is not found for implicit %s port connection", formal, ".name");
+                continue;
+            }
+            const char *port = VhdlInstanceHierTreeNode::InterfaceNamed(ports, formal);
+            if (!port) {
+                MessagePrinter::Emit(MESSAGE_ERROR, "VHDL-1697", c->GetLinefile(), "unit '%s' does not have a port named '%s'",
+                                     unit_name, formal);
+                continue;
+            }
+            connected.Insert(port);
+        }
+        for (unsigned i = 0; star && i < ports.Size(); i++) {
+            const char *port = static_cast<const char *>(ports.At(i));
+            if (connected.GetItem(port) || visible(port)) continue;
+            // A basic VHDL name stands for its letters in any case: the lower-case form too.
+            unsigned found = 0;
+            if (*port != '\\') {
+                char *lower = Strings::dup(port);
+                for (char *p = lower; *p; p++) *p = (char)tolower((unsigned char)*p);
+                found = visible(lower);
+                Strings::free(lower);
+            }
+            if (!found) star->Error("'%s' is not found for implicit %s port connection", port, ".*");
+        }
+    }
+    const Array *values = instantiation ? instantiation->GetParameterValues() : nullptr;
+    Array generics(4);
+    if (!values || !VhdlInstanceHierTreeNode::EntityGenerics(unit_name, &generics)) return;
+    for (unsigned i = 0; i < values->Size(); i++) {
+        const VeriExpression *entry = static_cast<const VeriExpression *>(values->At(i));
+        const char *formal = entry ? entry->GetNamedFormal() : nullptr;
+        const VeriExpression *actual = formal ? entry->GetConnection() : nullptr;
+        // An open value overrides nothing.
+        if (!actual || actual->IsPortOpen() || VhdlInstanceHierTreeNode::InterfaceNamed(generics, formal)) continue;
+        MessagePrinter::Emit(MESSAGE_ERROR, "VHDL-1361", instantiation->GetLinefile(),
+                             "unit '%s' does not have a generic named '%s'", unit_name, formal);
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include "hier_tree.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "Array.h"
 #include "Map.h"
 #include "Message.h"
@@ -421,11 +424,103 @@ char *hier_tree::RunText(const Array *veri_tops, const Map *overrides)
     return text;
 }
 
+namespace {
+
+// The value of a setting as a settings line holds it: an integer in decimal, a string one
+// quoted, an unset string one empty.
+char *SettingValue(const char *name, unsigned string)
+{
+    if (string) {
+        const char *text = RuntimeVariables::GetString(name);
+        return text ? Strings::concat("\"", text, "\"") : Strings::dup("");
+    }
+    char number[16];
+    snprintf(number, sizeof number, "%u", RuntimeVariables::GetInt(name));
+    return Strings::dup(number);
+}
+
+unsigned IsStringSetting(const char *name)
+{
+#define RTV_INT(name, value)
+#define RTV_STRING(string_name) \
+    if (Strings::equal(name, #string_name)) return 1;
+#define RTV_ALIAS(source, target)
+#include "RuntimeVariables.def"
+#undef RTV_INT
+#undef RTV_STRING
+#undef RTV_ALIAS
+    return 0;
+}
+
+} // namespace
+
+char *hier_tree::SettingsText(const Array *names)
+{
+    char *text = nullptr;
+    for (unsigned i = 0; names && i < names->Size(); i++) {
+        const char *name = static_cast<const char *>(names->At(i));
+        char *value = SettingValue(name, IsStringSetting(name));
+        char *longer = Strings::concat(text ? text : "", "set ", name, "=", value, "\n");
+        Strings::free(value);
+        Strings::free(text);
+        text = longer;
+    }
+    return text;
+}
+
+unsigned hier_tree::SettingsHold(const char *text)
+{
+    unsigned hold = 1;
+    while (hold && text && *text) {
+        const char *end = strchr(text, '\n');
+        const char *equal = end ? static_cast<const char *>(memchr(text, '=', (size_t)(end - text))) : nullptr;
+        if (!end || !equal || strncmp(text, "set ", 4) || equal < text + 4) return 0;
+        char *name = Strings::dup(text + 4);
+        name[equal - text - 4] = 0;
+        char *saved = Strings::dup(equal + 1);
+        saved[end - equal - 1] = 0;
+        // A setting this build does not have cannot be what the tree was built under.
+        if (!RuntimeVariables::IsDeclared(name)) {
+            hold = 0;
+        } else {
+            char *value = SettingValue(name, IsStringSetting(name));
+            hold = Strings::equal(value, saved);
+            Strings::free(value);
+        }
+        Strings::free(name);
+        Strings::free(saved);
+        text = end + 1;
+    }
+    return hold;
+}
+
 Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map *overrides)
 {
     if (_top_nodes) return _top_nodes;
     Strings::free(_run_text);
     _run_text = RunText(veri_tops, overrides);
+    // The settings construction reads are kept with the tree: another value of any of them
+    // may build another tree.
+    struct SettingsLog {
+        unsigned open = 1;
+        SettingsLog() { RuntimeVariables::OpenReadLog(); }
+        ~SettingsLog()
+        {
+            if (open) delete RuntimeVariables::CloseReadLog();
+        }
+        void Close()
+        {
+            Array *names = RuntimeVariables::CloseReadLog();
+            open = 0;
+            char *settings = SettingsText(names);
+            delete names;
+            if (!settings) return;
+            char *text = Strings::concat(hier_tree::_run_text ? hier_tree::_run_text : "", settings);
+            Strings::free(settings);
+            Strings::free(hier_tree::_run_text);
+            hier_tree::_run_text = text;
+        }
+    } settings_log;
     const unsigned veri_count = veri_tops ? veri_tops->Size() : 0;
     const unsigned vhdl_count = vhdl_tops ? vhdl_tops->Size() : 0;
     if (!veri_count && !vhdl_count) {
@@ -492,6 +587,7 @@ Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map
         Delete();
         return nullptr;
     }
+    settings_log.Close();
     if (_creation_listener) _creation_listener();
     return _top_nodes;
 }

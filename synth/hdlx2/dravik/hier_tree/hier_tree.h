@@ -184,6 +184,12 @@ public:
     static HierTreeNode *FindGeneratedInstanceNode(const HierTreeNode *node, const char *path, const VeriIdDef *inst);
     static void AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem *instantiation, const VeriIdDef *inst,
                                    const VeriModule *context, unsigned in_generate);
+    // The connections and parameter values of a Verilog instance of the VHDL entity of that
+    // name, checked as the instance's elaboration takes them: a named port or generic the
+    // entity lacks is an error (VHDL-1697, VHDL-1361), as is an implicit connection ('.name',
+    // '.*') finding nothing in the instantiating scope (VERI-2367). Each fault is reported.
+    static void AssociateWithVhdlEntity(const char *unit_name, const VeriModuleItem *instantiation, const VeriIdDef *inst,
+                                        const VeriModule *context, unsigned in_generate);
     static void SetTreeOnly(unsigned on) { _tree_only = on; }
     // One line per child-map entry of the tree, depth first, each top first, handed to emit
     // one at a time (the text lives for the call): "node PATH KIND UNIT SIG[ index=N][
@@ -388,12 +394,18 @@ private:
     static unsigned _recursion_threshold;  // 0: not set in this construction
     static void (*_creation_listener)();
     static unsigned _refused_restore_errors;
-    // The tops and command-line overrides the tree was built for (RunText), kept in its file.
+    // The tops, command-line overrides and settings the tree was built for (RunText), kept
+    // in its file.
     static char *_run_text;
     // The tops and overrides as one text, in their order: "top LIBRARY.NAME" entries, then
     // "NAME=VALUE" ("#=VALUE" for a positional one), each ended by a newline; null without
-    // any.
+    // any. The tree's own text adds the settings its construction read (SettingsText).
     static char *RunText(const Array *veri_tops, const Map *overrides);
+    // "set NAME=VALUE" and a newline for each runtime variable named, with its present value
+    // (a string one quoted, empty when unset); null for none. SettingsHold: 1 when every line
+    // of such a text holds now (a malformed line or an unknown variable does not).
+    static char *SettingsText(const Array *names);
+    static unsigned SettingsHold(const char *text);
     static Map *_instance_nodes;              // netlist instance -> node (elaboration only)
     static Map *_node_defparams;              // node -> DefparamTable (construction only)
     static DefparamTable *_pass_defparams;    // "top path param" -> entry, across passes

@@ -21,6 +21,7 @@ Map *string_table = nullptr;   // name -> owned kernel string or null
 Map *address_cache = nullptr;  // canonical name pointer -> value
 Map *alias_table = nullptr;    // source name -> target name, several targets per source
 Array *owned_names = nullptr;  // copies of names declared at run time through DeclareInt
+Map *read_log = nullptr;       // canonical name pointer -> nothing, in the order first read
 
 inline void *Word(unsigned v) { return (void *)(uintptr_t)v; }
 inline unsigned Num(const void *p) { return (unsigned)(uintptr_t)p; }
@@ -101,13 +102,41 @@ void RuntimeVariables::ReportUndeclared(const char *name)
                          name ? name : "");
 }
 
+void RuntimeVariables::NoteRead(const char *canonical)
+{
+    read_log->Insert(canonical, nullptr);
+}
+
+void RuntimeVariables::OpenReadLog()
+{
+    delete read_log;
+    read_log = new Map(POINTER_HASH, 31);
+    if (!++_generation) _generation = 1;
+}
+
+Array *RuntimeVariables::CloseReadLog()
+{
+    Array *names = nullptr;
+    MapIterator iter;
+    for (iter.First(read_log); MapItem *item = iter.Item(); iter.Next()) {
+        if (!names) names = new Array(read_log->Size());
+        names->InsertLast(const_cast<void *>(item->Key()));
+    }
+    delete read_log;
+    read_log = nullptr;
+    return names;
+}
+
 unsigned RuntimeVariables::GetInt(const char *name)
 {
     if (!int_table) Initialize();
     if (name) {
         MapItem *item = address_cache->GetItem(name);
         if (!item) item = int_table->GetItem(name);
-        if (item) return Num(item->Value());
+        if (item) {
+            if (read_log) NoteRead((const char *)item->Key());
+            return Num(item->Value());
+        }
     }
     ReportUndeclared(name);
     return 0;
@@ -134,6 +163,7 @@ const char *RuntimeVariables::GetString(const char *name)
         ReportUndeclared(name);
         return nullptr;
     }
+    if (read_log) NoteRead((const char *)item->Key());
     return (const char *)item->Value();
 }
 
@@ -170,6 +200,9 @@ void RuntimeVariables::DeclareInt(const char *name, unsigned value)
 void RuntimeVariables::Reset()
 {
     if (!++_generation) _generation = 1;
+    // The logged names are texts of the store.
+    delete read_log;
+    read_log = nullptr;
     delete int_table;
     int_table = nullptr;
     if (string_table) {

@@ -9,6 +9,8 @@
 #ifndef DRAVIK_RUNTIME_VARIABLES_H
 #define DRAVIK_RUNTIME_VARIABLES_H
 
+class Array;
+
 class RuntimeVariables {
 public:
     RuntimeVariables() = delete;
@@ -34,6 +36,12 @@ public:
     static void Reset();
     // Changes with every write of an integer variable and with Reset (never 0).
     static unsigned Generation() { return _generation; }
+    // While a read log is open, the names of the variables read (integer and string ones, and
+    // through RuntimeInt) are noted, each once, in the order first read: what a result built
+    // meanwhile may depend on. Opening one drops an open log and makes every RuntimeInt read
+    // anew; closing hands the names (texts of the store) to the caller, null when none.
+    static void OpenReadLog();
+    static Array *CloseReadLog();
 
 private:
     static void Initialize();
@@ -43,6 +51,7 @@ private:
     static void PropagateToAliases(const char *name, unsigned value);
     static void WriteValue(const char *name, unsigned value);
     static void ReportUndeclared(const char *name);
+    static void NoteRead(const char *canonical);
 
     static unsigned _generation;
 };

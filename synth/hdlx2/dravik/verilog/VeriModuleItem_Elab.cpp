@@ -837,32 +837,6 @@ private:
     Array _made;
 };
 
-// The port (generic) of a VHDL entity a name takes: the one of that name, letter case aside
-// for a basic VHDL name, an escaped Verilog name as the extended VHDL name (\name\); null
-// when the entity has none.
-const char *VhdlInterfaceNamed(const Array &ports, const char *formal)
-{
-    for (unsigned i = 0; formal && i < ports.Size(); i++)
-        if (Strings::equal(static_cast<const char *>(ports.At(i)), formal)) return static_cast<const char *>(ports.At(i));
-    for (unsigned i = 0; formal && i < ports.Size(); i++) {
-        const char *port = static_cast<const char *>(ports.At(i));
-        if (*port != '\\' && *formal != '\\' && Strings::equal_nocase(port, formal)) return port;
-    }
-    if (!formal || *formal != '\\') return nullptr;
-    // An escaped Verilog name ends at its blank; the extended VHDL name is enclosed in
-    // backslashes.
-    char *text = Strings::concat(formal, "\\");
-    for (char *end = text + strlen(text) - 1; end > text && end[-1] == ' '; end--) {
-        end[-1] = '\\';
-        end[0] = 0;
-    }
-    const char *found = nullptr;
-    for (unsigned i = 0; !found && i < ports.Size(); i++)
-        if (Strings::equal(static_cast<const char *>(ports.At(i)), text)) found = static_cast<const char *>(ports.At(i));
-    Strings::free(text);
-    return found;
-}
-
 // A reference to the identifier of that name visible at the connection (null when none is),
 // for '.name' and '.*'.
 VeriExpression *ImplicitReference(const char *name, const VeriExpression *at)
@@ -914,7 +888,7 @@ unsigned CollectUnknownConnections(const char *unit_name, const VeriIdDef *inst,
         const char *formal = c->IsDotName() ? RefName(c->GetPortName()) : c->GetNamedFormal();
         const char *port = formal;
         if (vhdl) {
-            port = VhdlInterfaceNamed(vhdl_ports, formal);
+            port = VhdlInstanceHierTreeNode::InterfaceNamed(vhdl_ports, formal);
             if (!port) {
                 MessagePrinter::Emit(MESSAGE_ERROR, "VHDL-1697", c->GetLinefile(), "unit '%s' does not have a port named '%s'",
                                      unit_name, formal ? formal : "");
@@ -1037,7 +1011,7 @@ Map *VhdlEntityOverrides(const VeriModuleInstantiation *instantiation, const cha
                                        first && first->Name() ? first->Name() : unit_name);
             }
             if (!generic) continue;
-        } else if (!(generic = VhdlInterfaceNamed(generics, key))) {
+        } else if (!(generic = VhdlInstanceHierTreeNode::InterfaceNamed(generics, key))) {
             MessagePrinter::Emit(MESSAGE_ERROR, "VHDL-1361", instantiation->GetLinefile(),
                                  "unit '%s' does not have a generic named '%s'", unit_name, key);
             *ok = 0;

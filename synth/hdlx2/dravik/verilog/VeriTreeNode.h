@@ -320,7 +320,8 @@ public:
     static char *CreateUnitCellName(const char *unit_name, const Map *overrides, const VeriModule *unit,
                                     unsigned non_escaped);
     // The name, or the name with "_c", then "_c1", "_c2", ... when the name is taken by
-    // another unit of the unit's library or taken(name) answers 1. A new string.
+    // another unit of the unit's library, for a nested unit (no library) by what its
+    // enclosing scope declares, or when taken(name) answers 1. A new string.
     static char *UniquifyCellName(const char *name, const VeriModule *unit, unsigned (*taken)(const char *, void *),
                                   void *data);
 

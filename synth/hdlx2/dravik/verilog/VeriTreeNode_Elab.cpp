@@ -19,6 +19,7 @@
 #include "VeriId.h"
 #include "VeriLibrary.h"
 #include "VeriModule.h"
+#include "VeriScope.h"
 #include "VeriTreeNode.h"
 #include "veri_file.h"
 
@@ -401,9 +402,16 @@ char *VeriNode::UniquifyCellName(const char *name, const VeriModule *unit, unsig
                                  void *data)
 {
     VeriLibrary *library = unit ? unit->GetLibrary() : nullptr;
+    // A nested unit (no library) is named apart from what its enclosing scope declares.
+    VeriScope *enclosing = unit && !library && unit->LocalScope() ? unit->LocalScope()->Upper() : nullptr;
     auto in_use = [&](const char *candidate) {
-        const VeriModule *other = library ? library->GetModule(candidate, 1, 0) : nullptr;
-        if (other && other != unit) return 1u;
+        if (library) {
+            const VeriModule *other = library->GetModule(candidate, 1, 0);
+            if (other && other != unit) return 1u;
+        } else if (enclosing) {
+            const VeriIdDef *other = enclosing->FindLocal(candidate);
+            if (other && other != unit->GetId()) return 1u;
+        }
         return taken && taken(candidate, data) ? 1u : 0u;
     };
     if (!name || !in_use(name)) return Strings::dup(name ? name : "");
