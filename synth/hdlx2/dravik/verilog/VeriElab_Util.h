@@ -179,9 +179,9 @@ unsigned PortDirectionOf(unsigned token);
 // the unit whose declaration was refused (reported there): its uses report nothing more.
 unsigned NamesRefusedDeclaration(const VeriExpression *name);
 // The port names of a port list that names an identifier again (`module m(a, a, y)`): for
-// each position, null for a first naming, else the name of its own port on the same nets:
-// the identifier's name, "_" and the first count from 2 that is neither the name of a port
-// identifier of the list nor that of an earlier repetition. Null when nothing repeats; the
+// each position, null for a first naming, else the name of the port the unit has for that
+// position: the identifier's name, "_" and the first count from 2 that is neither the name
+// of a port identifier of the list nor that of an earlier repetition. Null when nothing repeats; the
 // caller deletes the names and the Array (DeleteRepeatedPortNames).
 Array *RepeatedPortNames(const Array *port_ids);
 void DeleteRepeatedPortNames(Array *names);

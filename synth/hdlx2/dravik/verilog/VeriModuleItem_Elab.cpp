@@ -529,11 +529,11 @@ void MapActuals(const VeriModule *unit, const VeriIdDef *inst, const Array *form
     }
 }
 
-// The positions of a port the list names again (`module m(a, a, y)`) are ports of one net
-// of the unit, which joins their outside nets. An input or inout position the instance leaves
-// open takes the nets of another position of the port, so that the unit's logic reads them
-// whichever of its ports it reads through; positions connected to different nets (a short
-// between them) are refused. Outputs drive every actual from the one net already.
+// The positions of a port the list names again (`module m(a, a, y)`) stand for one net of
+// the unit, which joins their outside nets. The unit reads an input or inout through its
+// first port: a position the instance leaves open takes the nets of another position of the
+// port, and positions connected to different nets (a short between them) are refused.
+// Outputs drive every actual from the one net already.
 void JoinRepeatedPorts(const VeriIdDef *inst, const Array *formals, const Array *repeated, const Array &elements)
 {
     for (unsigned k = 0; k < formals->Size(); k++) {
