@@ -858,18 +858,23 @@ Array *elab_util::RepeatedPortNames(const Array *port_ids)
         if (id && id->Name()) taken.Insert(id->Name());
     }
     Array *names = new Array(count);
-    seen.Reset();
+    // Per identifier, the count its next repetition tries first.
+    Map next(POINTER_HASH, count);
     for (unsigned i = 0; i < count; i++) {
         const VeriIdDef *id = static_cast<const VeriIdDef *>(port_ids->At(i));
         char *name = nullptr;
-        if (id && id->Name() && !seen.Insert(id)) {
-            for (unsigned k = 2; !name || taken.Get(name); k++) {
+        if (id && id->Name() && next.GetItem(id)) {
+            unsigned long k = (unsigned long)next.GetValue(id);
+            for (; !name || taken.Get(name); k++) {
                 Strings::free(name);
                 char *number = Strings::itoa((int)k);
                 name = Strings::concat(id->Name(), "_", number);
                 Strings::free(number);
             }
+            next.Insert(id, (void *)k, 1);
             taken.Insert(name);
+        } else if (id) {
+            next.Insert(id, (void *)2UL);
         }
         names->InsertLast(name);
     }
