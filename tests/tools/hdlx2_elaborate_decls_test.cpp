@@ -487,7 +487,8 @@ TEST(Hdlx2ElaborateDecls, RealValuesInLogicRefused)
 }
 
 // A range bound that is a real value is refused at its range, never rounded into a width
-// (packed and unpacked dimensions, ports, named types, real parameters); an integer made
+// (packed and unpacked dimensions, ports, named types, real parameters), with one error for
+// each such declaration (its uses, which have no nets, report nothing more); an integer made
 // from a real builds.
 TEST(Hdlx2ElaborateDecls, RealRangeBoundsRefused)
 {
@@ -495,6 +496,7 @@ TEST(Hdlx2ElaborateDecls, RealRangeBoundsRefused)
         const char *name;
         const char *source;
         const char *first_error;  // null: the design builds
+        unsigned errors = 1;
     };
     const char *real_bound = "ERROR: range index cannot be a real number (VERI-1101)";
     const Case cases[] = {
@@ -512,6 +514,12 @@ TEST(Hdlx2ElaborateDecls, RealRangeBoundsRefused)
         {"child_port", "module leaf (input logic [1.5:0] i, output logic o);\n  assign o = ^i;\nendmodule\n"
                        "module top (input logic [1:0] a, output logic y);\n  leaf u (.i(a), .o(y));\nendmodule\n",
          "(1): "},
+        {"uses_in_processes_and_selects",
+         "module top (input logic clk, input logic [3:0] a, output logic [3:0] y, z, w, v);\n"
+         "  logic [2.5:0] t;\n  logic [1:0] u [0:1.5];\n  typedef logic [3.5:0] r_t;\n  r_t q;\n"
+         "  assign t = a;\n  assign y = t;\n  always_comb begin z = t[1:0]; u[0] = a[1:0]; end\n"
+         "  always_ff @(posedge clk) q <= a;\n  assign w = {u[0], u[1]} ^ q;\n  assign v = t + 1;\nendmodule\n",
+         "(2): ", 3},
         {"integer_of_a_real", "module top (input logic [3:0] a, output logic [3:0] y);\n"
                               "  logic [$rtoi(3.5):0] v;\n  assign v = a;\n  assign y = v;\nendmodule\n",
          nullptr},
@@ -528,6 +536,8 @@ TEST(Hdlx2ElaborateDecls, RealRangeBoundsRefused)
             continue;
         }
         EXPECT_EQ(run.status, 1) << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, "ERROR"), c.errors) << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, real_bound), c.errors) << c.name << "\n" << text;
         const size_t first = text.find("ERROR");
         ASSERT_NE(first, std::string::npos) << c.name << "\n" << text;
         EXPECT_EQ(text.compare(first, strlen(real_bound), real_bound), 0) << c.name << "\n" << text;

@@ -260,7 +260,9 @@ TEST(Hdlx2ElaborateEventLoops, RefusalsAndLimits)
         std::vector<std::string> extra;
         const char *message;  // shown
         bool fails;
+        unsigned errors = 0;  // the number of errors, when checked
     };
+    const char *const several_events = "multiple event control statements is not supported for synthesis (VERI-1279)";
     const char *const iff_refused = "an iff condition of an event is not yet supported for synthesis (VERI-1333)";
     const Case cases[] = {
         {"iff_on_reset_edge",
@@ -304,6 +306,12 @@ TEST(Hdlx2ElaborateEventLoops, RefusalsAndLimits)
         {"iff_on_repeated_edge_of_other_kind",
          "logic q; wire clk, en, d; always @(posedge clk or negedge clk iff en) q <= d;", {},
          "an iff condition on a repeated edge is not yet supported for synthesis (VERI-1333)", true},
+        // A second event control of a process is one error (its clock is no clock read as data).
+        {"events_in_sequence", "logic q; wire clk, d;\n  always begin @(posedge clk) q <= d; @(posedge clk) q <= ~d; end",
+         {}, several_events, true, 1},
+        {"events_of_both_edges_in_sequence",
+         "logic [1:0] q; wire clk, d;\n  always begin @(posedge clk) q <= {d, d}; @(negedge clk) q <= {d, ~d}; end", {},
+         several_events, true, 1},
         {"signal_bound_past_array",
          "logic y; wire [3:0] n; wire [7:0] v;\n  always_comb begin y = 0; for (int unsigned i = 0; i < n; i++) y ^= v[i]; end",
          {}, "WARNING: index 8 is out of range [7:0] for 'v' (VERI-1216)", false},
@@ -342,6 +350,9 @@ TEST(Hdlx2ElaborateEventLoops, RefusalsAndLimits)
         EXPECT_EQ(run.status, c.fails ? 1 : 0) << c.name << "\n" << all;
         if (!c.fails) {
             EXPECT_EQ(all.find("ERROR"), std::string::npos) << c.name << "\n" << all;
+        }
+        if (c.errors) {
+            EXPECT_EQ(CountOf(all, "ERROR"), c.errors) << c.name << "\n" << all;
         }
         EXPECT_EQ(ReadFile(output).empty(), c.fails) << c.name;
     }

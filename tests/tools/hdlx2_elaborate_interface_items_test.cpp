@@ -280,6 +280,33 @@ const Design kDesigns[] = {
      "  assign s = 4'h9;\n"
      "endmodule\n",
      "{7'b0, a[4:0]}", "{4'b0, a[7:0]}"},
+    // An interface analysed after the unit (names into it are not bound at analysis):
+    // parameters of its instances without values (the declared ones) and with values, of a
+    // single instance and of an array element, named before the instances, size declarations
+    // and a localparam.
+    {"parameters_of_an_interface_analysed_after_the_unit",
+     "module top (input logic [11:0] a, output logic [11:0] y, output logic [11:0] z, output logic [3:0] q);\n"
+     "  logic [u.W-1:0] x;\n"
+     "  logic [e[1].W-1:0] x2;\n"
+     "  localparam int K = v.W;\n"
+     "  logic [K-1:0] x3;\n"
+     "  w_if u ();\n"
+     "  w_if e [2] ();\n"
+     "  w_if #(.W(4)) v ();\n"
+     "  assign x = a;\n  assign y = x;\n"
+     "  assign x2 = ~a;\n  assign z = x2;\n"
+     "  assign x3 = a;\n  assign q = x3;\n"
+     "endmodule\n"
+     "interface w_if #(parameter int W = 6) ();\n"
+     "  logic [W-1:0] d;\n"
+     "endinterface\n",
+     false,
+     "module top (input [11:0] a, output [11:0] y, output [11:0] z, output [3:0] q);\n"
+     "  assign y = {6'b0, a[5:0]};\n"
+     "  assign z = {6'b0, ~a[5:0]};\n"
+     "  assign q = a[3:0];\n"
+     "endmodule\n",
+     "{6'b0, a[5:0]}", "{4'b0, a[7:0]}"},
     // Elements of an interface array picked inside processes by expressions of genvars and
     // parameters, written and read, in the unit and in a unit given the whole array.
     {"interface_array_elements_picked_in_processes",

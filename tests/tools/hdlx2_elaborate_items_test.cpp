@@ -442,6 +442,71 @@ TEST(Hdlx2ElaborateItems, UdpInitialValueProven)
     }
 }
 
+// A port list naming an identifier again (`module m(a, a, y)`) gives the unit one port per
+// position (the connection by name met the name twice: VDB-1008). An input's positions join
+// their outside nets: one left open takes the other's; an output drives every actual. Icarus
+// traces the source and the netlist alike over every input value (and a netlist with one
+// position left open apart), Yosys proves the netlist equal to the same wiring written
+// plainly (strictly: an open input is x) and refutes a changed one; positions connected to
+// different values are refused.
+TEST(Hdlx2ElaborateItems, PortsNamedTwiceConnectEveryPosition)
+{
+    const std::string units = "module m1(a, a, y);\n  input a;\n  output y;\n  assign y = ~a;\nendmodule\n"
+                              "module m2(a, y, y);\n  input [3:0] a;\n  output [3:0] y;\n  assign y = a + 4'd1;\nendmodule\n"
+                              "module m3(a, a_2, a, y);\n  input [1:0] a, a_2;\n  output [1:0] y;\n"
+                              "  assign y = a ^ {a_2[0], a_2[1]};\nendmodule\n";
+    const std::string ports = "module top(input p, input [3:0] b, input [1:0] c, d, output y1, y2, y3,\n"
+                              "           output [3:0] o1, o2, output [1:0] y4, y5);\n";
+    const std::string source = units + ports +
+                               "  m1 u1(p, p, y1);\n  m1 u2(p, , y2);\n  m1 u3(, p, y3);\n  m2 u4(b, o1, o2);\n"
+                               "  m3 u5(c, d, c, y4);\n  m3 u6(.a(c), .a_2(d), .y(y5));\nendmodule\n";
+    const std::string reference = ports + "  assign y1 = ~p, y2 = ~p, y3 = ~p;\n  assign o1 = b + 4'd1, o2 = b + 4'd1;\n"
+                                          "  assign y4 = c ^ {d[0], d[1]}, y5 = c ^ {d[0], d[1]};\nendmodule\n";
+    ToolDir dir;
+    WriteFile(dir.File("twice.v"), source);
+    const ToolRun run = RunElaborate(dir.File("twice.v"), "top", dir.File("net.v"));
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    const std::string net = ReadFile(dir.File("net.v"));
+    EXPECT_NE(net.find("m3 u6 (.a({c}), .a_2({d}), .a_3({c}), .y({y5}));"), std::string::npos) << net;
+    if (HasProgram("iverilog")) {
+        // Wires, not registers, reach the ports: Icarus makes an input named twice an inout.
+        const std::string bench =
+            "module tb;\n  reg [7:0] r;\n  wire p = r[0];\n  wire [3:0] b = r[3:0];\n  wire [1:0] c = r[5:4], d = r[7:6];\n"
+            "  wire y1, y2, y3;\n  wire [3:0] o1, o2;\n  wire [1:0] y4, y5;\n  integer k;\n"
+            "  top dut(p, b, c, d, y1, y2, y3, o1, o2, y4, y5);\n  initial for (k = 0; k < 256; k = k + 1) begin\n"
+            "    r = k; #1;\n    $display(\"%0d %b\", k, {y1, y2, y3, o1, o2, y4, y5});\n  end\nendmodule\n";
+        const std::string source_trace = Trace(source, bench);
+        ASSERT_NE(source_trace.find("255 "), std::string::npos) << source_trace;
+        EXPECT_EQ(Trace(net, bench), source_trace) << net;
+        std::string open = net;
+        const size_t u3 = open.find("m1 u3 (.a(p), ");
+        ASSERT_NE(u3, std::string::npos) << net;
+        EXPECT_NE(Trace(open.erase(u3 + 7, 7), bench), source_trace) << open;
+    }
+    if (HasProgram("yosys")) {
+        for (const std::string &gold : {reference, std::string(reference).replace(reference.find("o2 = b + 4'd1"), 13, "o2 = b + 4'd2")}) {
+            ToolDir own;
+            EquivCase proof;
+            proof.name = "twice";
+            proof.gold = own.File("gold.v");
+            proof.gate = dir.File("net.v");
+            proof.top = "top";
+            proof.strict_x = true;
+            WriteFile(proof.gold, gold);
+            std::string log;
+            EXPECT_EQ(ProveEquivalent(own, {proof}, &log), gold == reference) << log;
+        }
+    }
+    WriteFile(dir.File("short.v"), units + "module top(input p, q, output y);\n  m1 u(p, q, y);\nendmodule\n");
+    const ToolRun shorted = RunElaborate(dir.File("short.v"), "top", dir.File("short_net.v"));
+    EXPECT_EQ(shorted.status, 1) << shorted.out << shorted.err;
+    EXPECT_NE((shorted.out + shorted.err)
+                  .find("short.v(17): ERROR: connecting different values to the positions of a port named twice in the "
+                        "port list is not yet supported for synthesis (VERI-1333)"),
+              std::string::npos)
+        << shorted.out << shorted.err;
+}
+
 // Items synthesis refuses (an error) or drops (a warning); a refusal that is downgraded lets
 // the unit elaborate on.
 TEST(Hdlx2ElaborateItems, RefusedItemMessages)

@@ -593,6 +593,32 @@ TEST(Hdlx2Elaborate, SeveralTopsWriteEveryModuleTheyUse)
     EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log << ReadFile(output);
 }
 
+// A unit without items elaborates to a netlist without nets or instances. As the top it is
+// the design the run made and is written (Yosys reads it); as an instance it is a black box,
+// left out with a comment unless black boxes are asked for.
+TEST(Hdlx2Elaborate, EmptyUnitsWrittenAsTopsAndOnRequest)
+{
+    ToolDir dir;
+    const std::string source = dir.File("empty.v");
+    WriteText(source, "module e;\nendmodule\nmodule top(input a, output b);\n  e u ();\n  assign b = a;\nendmodule\n");
+    const std::string module_e = "\nmodule e ();", black_box = "// module not written out since it is a black box.";
+    const struct {
+        const char *top;
+        std::vector<std::string> extra;
+        bool written;
+    } cases[] = {{"e", {}, true}, {"top", {}, false}, {"top", {"--set", "db_verilog_writer_write_blackboxes=1"}, true}};
+    for (const auto &c : cases) {
+        const std::string output = dir.File(std::string(c.top) + (c.extra.empty() ? "" : "_all") + "_net.v");
+        const ToolRun run = Elaborate(source, c.top, output, c.extra);
+        ASSERT_EQ(run.status, 0) << c.top << "\n" << run.out << run.err;
+        const std::string net = ReadFile(output);
+        EXPECT_EQ(net.find(module_e) != std::string::npos, c.written) << c.top << "\n" << net;
+        EXPECT_EQ(net.find(black_box) != std::string::npos, !c.written) << c.top << "\n" << net;
+        std::string log;
+        if (c.written && HasProgram("yosys")) EXPECT_TRUE(YosysHierarchyOk(dir, output, c.top, &log)) << log << net;
+    }
+}
+
 // Without --top the tops are those analysis found; a design of packages alone has none.
 // Inputs an instance leaves unconnected take the pull of their unit's `unconnected_drive
 // (they floated); a unit outside one keeps them open.

@@ -175,6 +175,16 @@ unsigned ElaborateDeclaration(Netlist *netlist, VeriIdDef *id);
 unsigned ElaboratePortDeclaration(Netlist *netlist, VeriIdDef *id, unsigned direction);
 // The netlist port direction of a direction token.
 unsigned PortDirectionOf(unsigned token);
+// Whether the name (an identifier, or a select or member of one) names a net or variable of
+// the unit whose declaration was refused (reported there): its uses report nothing more.
+unsigned NamesRefusedDeclaration(const VeriExpression *name);
+// The port names of a port list that names an identifier again (`module m(a, a, y)`): for
+// each position, null for a first naming, else the name of the port the unit has for that
+// position: the identifier's name, "_" and the first count from 2 that is neither the name
+// of a port identifier of the list nor that of an earlier repetition. Null when nothing repeats; the
+// caller deletes the names and the Array (DeleteRepeatedPortNames).
+Array *RepeatedPortNames(const Array *port_ids);
+void DeleteRepeatedPortNames(Array *names);
 // The element indices of an instance or gate array, left bound first, and their number (1,
 // both bounds 0, for a single instance); 0 after the error for a range that is not one
 // constant dimension or whose elements do not fit the unit's budget (CountAgainstBudget).

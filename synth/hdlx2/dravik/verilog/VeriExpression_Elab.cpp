@@ -391,7 +391,8 @@ unsigned VeriExpression::ElaboratedSize(VeriDataFlow * /*flow*/) const
 
 VeriValue *VeriExpression::RefuseEvaluation(const char *kind) const
 {
-    Error("%s is not yet supported for synthesis", kind);
+    // A name whose declaration was refused has no nets: that error says it.
+    if (!elab_util::NamesRefusedDeclaration(this)) Error("%s is not yet supported for synthesis", kind);
     return nullptr;
 }
 
@@ -439,7 +440,7 @@ unsigned VeriExpression::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, un
 {
     if (IsIndexedMemoryId() && elab_ram::IsWordSelect(this)) return elab_ram::WritePart(this, value, flow);
     delete value;
-    Error("%s is not yet supported for synthesis", "this assignment target");
+    if (!elab_util::NamesRefusedDeclaration(this)) Error("%s is not yet supported for synthesis", "this assignment target");
     return 0;
 }
 

@@ -638,7 +638,7 @@ VeriValue *elab_members::EvaluatePart(const VeriExpression *name, VeriDataFlow *
         return nullptr;
     }
     if (!whole) {
-        Refuse(name, "this kind of identifier");
+        if (!elab_util::NamesRefusedDeclaration(name)) Refuse(name, "this kind of identifier");
         return nullptr;
     }
     VeriValue *value = ReadOfPart(name, part, whole, flow);

@@ -21,6 +21,7 @@
 #include "Net.h"
 #include "Netlist.h"
 #include "Port.h"
+#include "PortRef.h"
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
@@ -528,6 +529,43 @@ void MapActuals(const VeriModule *unit, const VeriIdDef *inst, const Array *form
     }
 }
 
+// The positions of a port the list names again (`module m(a, a, y)`) stand for one net of
+// the unit, which joins their outside nets. The unit reads an input or inout through its
+// first port: a position the instance leaves open takes the nets of another position of the
+// port, and positions connected to different nets (a short between them) are refused.
+// Outputs drive every actual from the one net already.
+void JoinRepeatedPorts(const VeriIdDef *inst, const Array *formals, const Array *repeated, const Array &elements)
+{
+    for (unsigned k = 0; k < formals->Size(); k++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(k));
+        const char *again = static_cast<const char *>(repeated->At(k));
+        // Each repetition against the first position, whose port has the identifier's name.
+        if (!formal || !again || formal->IsOutput() || elab_interface::IsInterfacePort(formal)) continue;
+        for (unsigned e = 0; e < elements.Size(); e++) {
+            Instance *instance = static_cast<Instance *>(elements.At(e));
+            PortBus *bus = nullptr, *other_bus = nullptr;
+            Port *port = nullptr, *other = nullptr;
+            ElementPort(instance, formal->Name(), &bus, &port);
+            ElementPort(instance, again, &other_bus, &other);
+            const unsigned width = bus ? bus->Size() : port ? 1 : 0;
+            if (!width || (other_bus ? other_bus->Size() : other ? 1 : 0) != width) continue;
+            for (unsigned b = 0; b < width; b++) {
+                Port *one = bus ? bus->GetPortAt(b) : port, *two = other_bus ? other_bus->GetPortAt(b) : other;
+                const PortRef *one_ref = one ? instance->GetPortRef(one) : nullptr;
+                const PortRef *two_ref = two ? instance->GetPortRef(two) : nullptr;
+                Net *one_net = one_ref ? one_ref->GetNet() : nullptr, *two_net = two_ref ? two_ref->GetNet() : nullptr;
+                if (one_net && two_net && one_net != two_net) {
+                    inst->Error("%s is not yet supported for synthesis",
+                                "connecting different values to the positions of a port named twice in the port list");
+                    return;
+                }
+                if (one_net && !two_net) instance->Connect(two, one_net, inst->GetLinefile());
+                if (two_net && !one_net) instance->Connect(one, two_net, inst->GetLinefile());
+            }
+        }
+    }
+}
+
 // The name of an unnamed instance of the unit: "unnamed_instance_UNIT_N", the first N the
 // netlist does not know.
 char *UnnamedInstanceName(const Netlist *netlist, const char *unit_name)
@@ -753,18 +791,26 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             DeleteParameterValues(values);
             values = nullptr;
         }
+        // A port the list names again has a port of its own in the unit's netlist.
+        Array *repeated = elab_util::RepeatedPortNames(formals);
+        auto port_name = [&](unsigned k, const VeriIdDef *formal) {
+            const char *again = repeated ? static_cast<const char *>(repeated->At(k)) : nullptr;
+            return again ? again : formal->Name();
+        };
         for (unsigned k = 0; k < actuals.Size(); k++) {
             const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(k));
             const VeriExpression *actual = static_cast<const VeriExpression *>(actuals.At(k));
             if (formal && actual && elab_interface::IsInterfacePort(formal)) {
+                if (repeated && repeated->At(k)) continue;  // refused in the unit
                 PortConnection connection{&elements, child};
                 elab_interface::ForEachMemberPort(formal, actual, child, ConnectMemberPort, &connection);
             } else if (formal && actual && !elab_interface::RefuseInterfaceActual(formal, actual, actual)) {
                 // Elements with values of their own have no one set of values for the types.
-                ConnectPort(formal->Name(), actual, elements, child, formal,
+                ConnectPort(port_name(k, formal), actual, elements, child, formal,
                             element_values.Size() || !typed_actuals ? nullptr : unit, values);
             }
         }
+        if (repeated) JoinRepeatedPorts(inst, formals, repeated, elements);
         DeleteParameterValues(values);
         for (unsigned e = 0; e < element_values.Size(); e++) DeleteParameterValues(static_cast<Map *>(element_values.At(e)));
         for (unsigned k = 0; k < made.Size(); k++) delete static_cast<VeriExpression *>(made.At(k));
@@ -775,8 +821,8 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             if (!formal || !formal->IsInput() || formal->IsInout() || (k < actuals.Size() && actuals.At(k))) continue;
             for (unsigned e = 0; e < elements.Size(); e++) {
                 Instance *instance = static_cast<Instance *>(elements.At(e));
-                PortBus *bus = instance->View()->GetPortBus(formal->Name(), 0);
-                Port *port = bus ? nullptr : instance->View()->GetPort(formal->Name(), 0);
+                PortBus *bus = instance->View()->GetPortBus(port_name(k, formal), 0);
+                Port *port = bus ? nullptr : instance->View()->GetPort(port_name(k, formal), 0);
                 const unsigned width = bus ? bus->Size() : port ? 1 : 0;
                 for (unsigned b = 0; b < width; b++) {
                     Port *bit = bus ? bus->GetPortAt(b) : port;
@@ -784,6 +830,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
                 }
             }
         }
+        elab_util::DeleteRepeatedPortNames(repeated);
     }
 }
 

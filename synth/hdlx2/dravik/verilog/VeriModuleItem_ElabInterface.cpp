@@ -1272,13 +1272,37 @@ VeriIdDef *elab_interface::TaskOf(const VeriExpression *name)
     return task && (task->IsTask() || task->IsFunction()) ? task : nullptr;
 }
 
+namespace {
+
+// For a name of a parameter (k.P, k[1].P) of an interface instance without parameter values
+// whose nets are not made yet: the interface's own parameter, which has its declared value
+// there. (When the interface is analysed after the unit, the name's suffix is not bound.)
+VeriIdDef *DeclaredParameter(const VeriExpression *name)
+{
+    const VeriExpression *prefix = name->GetPrefix();
+    const unsigned indexed =
+        prefix && (prefix->GetClassId() == ID_VeriIndexedId || prefix->GetClassId() == ID_VeriIndexedMemoryId);
+    const VeriExpression *base = indexed ? prefix->GetPrefix() : prefix;
+    const VeriIdDef *inst = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    const VeriModuleItem *item = inst && inst->IsInst() ? inst->GetModuleItem() : nullptr;
+    const VeriModuleInstantiation *instantiation =
+        item && item->GetClassId() == ID_VeriModuleInstantiation ? static_cast<const VeriModuleInstantiation *>(item) : nullptr;
+    const VeriModule *unit = instantiation ? instantiation->GetInstantiatedUnit() : nullptr;
+    if (!unit || !unit->IsInterface() || !unit->LocalScope() ||
+        (instantiation->GetParamValues() && instantiation->GetParamValues()->Size()))
+        return nullptr;
+    return unit->LocalScope()->FindLocal(name->GetSuffix());
+}
+
+} // namespace
+
 VeriIdDef *elab_interface::ParameterOf(const VeriExpression *name)
 {
     if (!s_units || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
     const VeriExpression *prefix = name->GetPrefix();
     const Owner *owner = OwnerOf(prefix);
     if (!owner) owner = EarlyOwner(name);
-    VeriIdDef *param = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
+    VeriIdDef *param = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : DeclaredParameter(name);
     return param && param->IsParam() && !param->IsTypeParam() ? param : nullptr;
 }
 

@@ -189,6 +189,8 @@ unsigned HasResolutionFunction(const VeriIdDef *id)
 
 // The used dynamic arrays of the unit being elaborated not refused yet.
 Array *s_dynamic = nullptr;
+// The nets and variables of the unit being elaborated whose declarations were refused.
+Set *s_refused = nullptr;
 
 void RefuseDynamic(const VeriIdDef *id)
 {
@@ -196,6 +198,19 @@ void RefuseDynamic(const VeriIdDef *id)
 }
 
 } // namespace
+
+unsigned elab_util::NamesRefusedDeclaration(const VeriExpression *name)
+{
+    if (!s_refused || !s_refused->Size()) return 0;
+    const VeriExpression *base = name;
+    for (unsigned depth = 0; base && base->GetClassId() != ID_VeriIdRef && depth < 64; depth++) {
+        const unsigned cls = base->GetClassId();
+        if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) return 0;
+        base = base->GetPrefix();
+    }
+    const VeriIdDef *id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    return id && s_refused->Get(id) ? 1 : 0;
+}
 
 unsigned elab_util::RefuseDynamicArray(const VeriIdDef *id)
 {
@@ -257,7 +272,7 @@ unsigned HasRealBound(const VeriIdDef *id)
 
 // The value of a net or variable: new nets of its shape; 0 (refused) for other types. A port
 // takes its declared direction, or the given one (an interface member).
-unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsigned direction = DIR_NONE)
+unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsigned direction)
 {
     elab_util::IdShape shape;
     unsigned made = 0;
@@ -326,6 +341,16 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsign
     return 1;
 }
 
+// A declaration refused with an error is remembered: the uses of its identifier, which has
+// no nets, report nothing more.
+unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsigned direction = DIR_NONE)
+{
+    const unsigned errors = MessagePrinter::ErrorCount();
+    const unsigned made = ElaborateDeclOnce(netlist, id, as_port, direction);
+    if (!made && s_refused && MessagePrinter::ErrorCount() != errors) s_refused->Insert(id);
+    return made;
+}
+
 // The identifiers a header port expression names (a name, a select of one, concatenations
 // of those) that have no value yet get their nets, as the declarations of the body make them.
 // Answers 1 when one of them is a supply net: its nets are the constant ones.
@@ -386,6 +411,48 @@ unsigned ElaborateHeaderPort(Netlist *netlist, const VeriIdDef *formal, const Ve
     return 1;
 }
 
+// A port list that names an identifier again gives it one more port, named `name`, of the
+// first port's direction, sign and bounds. An output's is on the nets of the first: each
+// actual gets the value. An input's or inout's has nets of its own that nothing reads: an
+// instance connects every position of the port to the same nets (a position it leaves open
+// takes those of another), and a net with two input ports would be written as an assignment
+// of one port to the other.
+void RepeatPort(Netlist *netlist, const VeriIdDef *id, const char *name)
+{
+    PortBus *first_bus = netlist->GetPortBus(id->Name(), 0);
+    Port *first = first_bus ? nullptr : netlist->GetPort(id->Name(), 0);
+    if (!first_bus && !first) {
+        // The first port was refused (reported there) or is of a kind without plain ports.
+        if (elab_interface::IsInterfacePort(id))
+            id->Error("%s is not yet supported for synthesis", "an interface port named twice in the port list");
+        return;
+    }
+    const DesignObj *declared = first_bus ? static_cast<const DesignObj *>(first_bus) : static_cast<const DesignObj *>(first);
+    DesignObj *made = nullptr;
+    if (first) {
+        Port *port = netlist->AddPort(new Port(name, first->GetDir(), id->GetLinefile()));
+        Net *net = first->GetDir() == DIR_OUT ? first->GetNet() : netlist->AddNet(new Net(name, id->GetLinefile()));
+        if (net) net->ConnectPort(port);
+        made = port;
+    } else {
+        PortBus *bus = netlist->AddPortBus(
+            new PortBus(name, first_bus->LeftIndex(), first_bus->IsUp(), first_bus->GetDir(), id->GetLinefile()));
+        for (unsigned k = 0; k < first_bus->Size(); k++) {
+            const Port *bit = first_bus->GetPortAt(k);
+            char *number = Strings::itoa(first_bus->IndexOf(bit));
+            char *bit_name = Strings::concat(name, "[", number, "]");
+            Strings::free(number);
+            Port *port = netlist->AddPort(new Port(bit_name, first_bus->GetDir(), id->GetLinefile()));
+            Net *net = first_bus->GetDir() == DIR_OUT ? bit->GetNet() : netlist->AddNet(new Net(bit_name, id->GetLinefile()));
+            Strings::free(bit_name);
+            bus->AddPort(port);
+            if (net) net->ConnectPort(port);
+        }
+        made = bus;
+    }
+    if (declared->GetAtt(" signed_port")) made->AddAtt(new Att(" signed_port", "1"));
+}
+
 // One continuous assignment: the right side at the larger of both sizes, fitted to the target,
 // driven with the strength when one is given; given result, the value goes there (null after
 // a message) instead of driving the target.
@@ -410,7 +477,7 @@ void ElaborateAssign(const VeriTreeNode *at, const VeriExpression *target, const
         if (!target_size) return;
     }
     if (!target_size) {
-        if (!elab_interface::IsThroughReportedPort(target))
+        if (!elab_interface::IsThroughReportedPort(target) && !elab_util::NamesRefusedDeclaration(target))
             target->Error("%s is not yet supported for synthesis", "this assignment target");
         return;
     }
@@ -777,6 +844,49 @@ unsigned elab_util::PortDirectionOf(unsigned token)
     return token == VERI_INPUT ? DIR_IN : token == VERI_OUTPUT ? DIR_OUT : DIR_INOUT;
 }
 
+Array *elab_util::RepeatedPortNames(const Array *port_ids)
+{
+    const unsigned count = port_ids ? port_ids->Size() : 0;
+    Set seen(POINTER_HASH, count);
+    unsigned repeats = 0;
+    for (unsigned i = 0; i < count; i++)
+        if (port_ids->At(i) && !seen.Insert(port_ids->At(i))) repeats = 1;
+    if (!repeats) return nullptr;
+    Set taken(STRING_HASH, count);
+    for (unsigned i = 0; i < count; i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(port_ids->At(i));
+        if (id && id->Name()) taken.Insert(id->Name());
+    }
+    Array *names = new Array(count);
+    // Per identifier, the count its next repetition tries first.
+    Map next(POINTER_HASH, count);
+    for (unsigned i = 0; i < count; i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(port_ids->At(i));
+        char *name = nullptr;
+        if (id && id->Name() && next.GetItem(id)) {
+            unsigned long k = (unsigned long)next.GetValue(id);
+            for (; !name || taken.Get(name); k++) {
+                Strings::free(name);
+                char *number = Strings::itoa((int)k);
+                name = Strings::concat(id->Name(), "_", number);
+                Strings::free(number);
+            }
+            next.Insert(id, (void *)k, 1);
+            taken.Insert(name);
+        } else if (id) {
+            next.Insert(id, (void *)2UL);
+        }
+        names->InsertLast(name);
+    }
+    return names;
+}
+
+void elab_util::DeleteRepeatedPortNames(Array *names)
+{
+    for (unsigned i = 0; names && i < names->Size(); i++) Strings::free(static_cast<char *>(names->At(i)));
+    delete names;
+}
+
 Netlist *VeriModule::LastTopNetlist() { return s_last_top; }
 
 void VeriModule::SetNextCellName(const char *name, const char *key_suffix)
@@ -941,6 +1051,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
             restore_parameters();
             if (!depth) s_last_top = shared;
             s_last_shared = 1;
+            Netlist::SetPresentDesign(shared);
             return shared;
         }
         ForgetMade(old->GetNetlist("rtl", 1));
@@ -981,11 +1092,18 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     Array dynamic(2);
     Array *outer_dynamic = s_dynamic;
     s_dynamic = &dynamic;
+    Set refused(POINTER_HASH, 2);
+    Set *outer_refused = s_refused;
+    s_refused = &refused;
     // Ports in their order, then every other net and variable of the unit's scope.
+    Array *repeated = elab_util::RepeatedPortNames(_port_ids);
     for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
         VeriIdDef *port = static_cast<VeriIdDef *>(_port_ids->At(i));
         const VeriExpression *header = port && port->IsSecondaryFlag17() ? port->GetActualType() : nullptr;
-        if (header && header->GetNamedFormal() && header->GetConnection() != header) {
+        const char *again = repeated ? static_cast<const char *>(repeated->At(i)) : nullptr;
+        if (again) {
+            RepeatPort(netlist, port, again);
+        } else if (header && header->GetNamedFormal() && header->GetConnection() != header) {
             ElaborateHeaderPort(netlist, port, header);
         } else if (port && elab_interface::IsInterfacePort(port)) {
             elab_interface::ElaboratePort(netlist, port);
@@ -1006,6 +1124,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
             Error("%s is not yet supported for synthesis", "this port");
         }
     }
+    elab_util::DeleteRepeatedPortNames(repeated);
     MapIterator ids;
     for (ids.First(_scope ? _scope->GetDeclarations() : nullptr); MapItem *item = ids.Item(); ids.Next()) {
         VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
@@ -1035,6 +1154,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     }
     for (unsigned i = 0; i < dynamic.Size(); i++) RefuseDynamic(static_cast<const VeriIdDef *>(dynamic.At(i)));
     s_dynamic = outer_dynamic;
+    s_refused = outer_refused;
     elab_stmt::EndForces(outer_forces, MessagePrinter::ErrorCount() == errors);
     elab_stmt::EndCaseDontCares(outer_dont_cares);
     elab_process::EndInitialWrites(outer_initial_writes);
@@ -1077,6 +1197,9 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     s_made->Insert(netlist, new MadeNetlist{GetSerial(), key});
     if (!depth) s_last_top = netlist;
     s_last_shared = 0;
+    // The unit just elaborated is the present design: a top without nets or instances (an
+    // empty module) is no black box and is written.
+    Netlist::SetPresentDesign(netlist);
     return netlist;
 }
 

@@ -565,8 +565,11 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
     // Reads after an event see the variables' nets, in an initial construct too (where a
     // second event control is no error).
     flow->SetTimingControl();
-    if (!flow->IsInitial() && (flow->Clock() || flow->Edges()))
+    if (!flow->IsInitial() && (flow->Clock() || flow->Edges())) {
+        // Its terms would read the first control's clock as data: this error says it all.
         stmt->Error("multiple event control statements is not supported for synthesis");
+        return;
+    }
     // The terms, with 'or' operands taken apart.
     std::vector<const VeriExpression *> terms, pending;
     const Array *list = stmt->GetAt();
