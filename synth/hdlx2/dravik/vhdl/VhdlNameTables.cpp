@@ -212,15 +212,18 @@ unsigned VhdlNode::ReservedWordToken(const char *text, unsigned long length, uns
 {
     if (editions) *editions = 0;
     if (!text || length < 2 || length > kLongestWord) return 0;
+    // The lower case and its WordHash in one pass.
     char lower[kLongestWord];
+    unsigned hash = (unsigned)length;
     for (unsigned long i = 0; i < length; i++) {
         char c = text[i];
         if (c >= 'A' && c <= 'Z') c = (char)(c + ('a' - 'A'));
         else if (!((c >= 'a' && c <= 'z') || c == '_')) return 0;
         lower[i] = c;
+        hash = hash * 31 + (unsigned char)c;
     }
     const WordSlot *slots = WordTable();
-    for (unsigned i = WordHash(lower, length) % kWordSlots; slots[i].text; i = (i + 1) % kWordSlots) {
+    for (unsigned i = hash % kWordSlots; slots[i].text; i = (i + 1) % kWordSlots) {
         if (slots[i].length == length && !memcmp(slots[i].text, lower, length)) {
             if (editions) *editions = slots[i].editions;
             return slots[i].token;
