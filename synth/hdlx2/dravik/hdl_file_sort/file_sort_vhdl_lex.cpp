@@ -1007,10 +1007,13 @@ void Use()
     }
 }
 
+// The text of the identifier Identifier looks past; its storage is kept from one to the next.
+FileSortText s_identifier;
+
 void Identifier()
 {
     const int before = s_previous.code;
-    FileSortText name;
+    FileSortText &name = s_identifier;
     name.Set(CurText());
     Advance();
     const unsigned label_start = before == VHDL_SEMI || before == VHDL_BEGIN || before == VHDL_GENERATE ||
