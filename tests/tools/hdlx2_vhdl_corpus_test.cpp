@@ -80,9 +80,10 @@ protected:
     // The edition a row is read in, by the VHDL reader alone when the row asks for it.
     template <typename Row> static std::string Options(const Row &row)
     {
-        std::string kernel;
+        std::string kernel, settings;
         if constexpr (requires { row.kernel; }) kernel = row.kernel ? "--kernel " : "";
-        return kernel + "--vhdl-std " + row.hdlx2_std;
+        if constexpr (requires { row.settings; }) settings = std::string(" ") + row.settings;
+        return kernel + "--vhdl-std " + row.hdlx2_std + settings;
     }
     // Each row's fault (hdlx2 exits 1 with the row's message lines) and its corrected twin
     // (accepted without a problem), GHDL judging both alike when it is installed.
@@ -1050,6 +1051,65 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          Ported("", "  g : for i in z'range generate z(i) <= a; end generate;\n"), "type error near 'i'; expected type 'bit' (VHDL-1272)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
+}
+
+// Before VHDL-2008 the actual of a port is a static name or a globally static expression, and
+// the actual of a signal parameter a static signal name in every edition: an index, a slice
+// bound or an expression that reads a signal, a variable or a loop parameter is warned of, an
+// error under the strict setting (the rows). Constants, tables of constants and generate
+// parameters are static. From VHDL-2008 on a port's actual may be any expression.
+TEST_F(VhdlCorpusTest, NonStaticActualsAreWarnedOf)
+{
+    const std::string kDecls = "  signal s : bit_vector(3 downto 0);\n  signal i : integer range 0 to 3;\n  signal t : bit;\n"
+                               "  constant c : integer := 1;\n  type ia is array (0 to 3) of integer;\n"
+                               "  constant tab : ia := (0, 1, 2, 3);\n";
+    auto Top = [&](const std::string &statements) {
+        return "entity leaf is port (a : in bit; y : out bit); end;\narchitecture rtl of leaf is begin y <= a; end;\n"
+               "entity top is port (p : in bit_vector(3 downto 0); q : out bit); end;\narchitecture rtl of top is\n" +
+               kDecls + "  procedure drive (signal x : out bit) is begin x <= '1'; end;\nbegin\n" + statements + "end;\n";
+    };
+    auto Mapped = [&](const std::string &actual) { return Top("  u : entity work.leaf port map (a => " + actual + ", y => q);\n"); };
+    auto Driven = [&](const std::string &statements) {
+        return Top("  process\n    variable v : integer range 0 to 3 := 0;\n  begin\n" + statements + "    wait;\n  end process;\n");
+    };
+    const std::string kWarning = "actual for formal port 'a' is neither a static name nor a globally static expression (VHDL-1443)";
+    const std::string kParameter = "actual for formal port 'x' is neither a static name nor a globally static expression (VHDL-1443)";
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        std::string message;
+        const char *ghdl_std = "93", *hdlx2_std = "93", *settings = "--setting hdlx2_strict_vhdl_ver=on";
+    } rows[] = {
+        {"a signal indexed by a signal", Mapped("s(i)"), Mapped("s(c)"), kWarning},
+        {"a port indexed by a signal, against a generate parameter", Mapped("p(i)"),
+         Top("  g : for k in 0 to 3 generate\n    u : entity work.leaf port map (a => p(k), y => open);\n  end generate;\n"),
+         kWarning},
+        {"a table of constants indexed by a signal in the index", Mapped("s(tab(i))"), Mapped("s(tab(c) + 1)"), kWarning},
+        {"an expression of signals", Mapped("t and s(0)"), Mapped("'1'"), kWarning},
+        {"a signal parameter indexed by a variable", Driven("    drive(s(v));\n"), Driven("    drive(s(c));\n"), kParameter},
+        {"a signal parameter indexed by a loop parameter", Driven("    for k in 0 to 3 loop drive(s(k)); end loop;\n"),
+         Driven("    for k in 0 to 3 loop v := k; end loop;\n    drive(s(0));\n"), kParameter},
+    };
+    JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
+    // Without the strict setting a warning; from VHDL-2008 on a port's actual needs none.
+    const struct {
+        std::string file, hdlx2_std, problems;
+    } plain[] = {{Mapped("s(i)"), "93", "VHDL-1443"},
+                 {Mapped("s(i)"), "2008", ""},
+                 {Mapped("not t"), "2008", ""},
+                 {Driven("    drive(s(v));\n"), "2008", "VHDL-1443"}};
+    for (const auto &row : plain) {
+        SCOPED_TRACE(row.hdlx2_std + " " + row.file);
+        Write("plain.vhd", row.file);
+        const ToolRun run = Run("--vhdl-std " + row.hdlx2_std + " plain.vhd");
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        std::string ids;
+        for (const std::string &id : ProblemIds(run)) ids += (ids.empty() ? "" : " ") + id;
+        EXPECT_EQ(ids, row.problems) << run.out << run.err;
+        if (!row.problems.empty()) {
+            EXPECT_NE((run.out + run.err).find("WARNING: actual for formal port"), std::string::npos) << run.err;
+        }
+    }
 }
 
 // Generic types and subprograms of an entity are formals of its generic map (GHDL 2.0 does not

@@ -62,6 +62,20 @@ static_assert(kWordSlots >= 4 * kWordCount, "the word table stays sparse");
 constexpr unsigned WordHashStep(unsigned hash, char c) { return (hash ^ (unsigned char)c) * 16777619u; }
 constexpr unsigned kWordHashStart = 2166136261u;
 
+// The lower case of each character: ASCII and Latin-1 capitals (not the times sign) move up
+// by 0x20, every other character stays.
+struct LowerCase {
+    unsigned char at[256];
+};
+constexpr LowerCase MakeLowerCase()
+{
+    LowerCase table{};
+    for (unsigned c = 0; c < 256; c++)
+        table.at[c] = (unsigned char)(((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) ? c + 0x20 : c);
+    return table;
+}
+constexpr LowerCase kLowerCase = MakeLowerCase();
+
 struct WordSlots {
     const VhdlWord *at[kWordSlots] = {};
 };
@@ -118,7 +132,7 @@ const VhdlWord *LookupWord(const char *lower, unsigned long length, unsigned has
 {
     const WordSlots &slots = WordTable();
     for (unsigned i = hash & (kWordSlots - 1); const VhdlWord *word = slots.at[i]; i = (i + 1) & (kWordSlots - 1))
-        if (!strncmp(word->text, lower, length) && !word->text[length]) return word;
+        if (word->text[0] == lower[0] && !strncmp(word->text, lower, length) && !word->text[length]) return word;
     return nullptr;
 }
 
@@ -517,12 +531,13 @@ int file_sort_vhdl_scan::Word()
     for (unsigned long i = 1; i < n && !doubled; i++) doubled = text[i] == '_' && text[i - 1] == '_';
     if (text[0] == '_' || text[n - 1] == '_' || doubled)
         hdl_file_sort::Error(s_pos.location, "illegal identifier '%s'", text);
-    // The lower case (Latin-1 capitals too, not the times sign) and the hash of it, at once.
+    // The lower case and the hash of it, at once.
     unsigned hash = kWordHashStart;
     for (unsigned long i = 0; i < n; i++) {
-        unsigned char c = (unsigned char)text[i];
-        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) text[i] = (char)(c += 0x20);
-        hash = WordHashStep(hash, (char)c);
+        const unsigned char c = (unsigned char)text[i];
+        const unsigned char lower = kLowerCase.at[c];
+        if (lower != c) text[i] = (char)lower;
+        hash = WordHashStep(hash, (char)lower);
     }
     s_token_text = text;
     const VhdlWord *word = LookupWord(text, n, hash);
@@ -992,10 +1007,13 @@ void Use()
     }
 }
 
+// The text of the identifier Identifier looks past; its storage is kept from one to the next.
+FileSortText s_identifier;
+
 void Identifier()
 {
     const int before = s_previous.code;
-    FileSortText name;
+    FileSortText &name = s_identifier;
     name.Set(CurText());
     Advance();
     const unsigned label_start = before == VHDL_SEMI || before == VHDL_BEGIN || before == VHDL_GENERATE ||

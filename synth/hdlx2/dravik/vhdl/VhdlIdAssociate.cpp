@@ -135,6 +135,80 @@ ActualObject ObjectOfActual(const VhdlDiscreteRange *actual, const VhdlScope *sc
     return result;
 }
 
+// Whether the expression reads a signal, a variable or a loop parameter, which no globally
+// static expression does: the simple names of the expression, the prefixes of its selected
+// names and the prefixes and arguments of its indexed names; attributes are passed over (most
+// of an object's attributes are static). A loop over a stack of pending nodes: deep
+// expressions are no recursion.
+unsigned ReadsObjectValue(const VhdlTreeNode *expression, const VhdlScope *scope)
+{
+    Array pending(8);
+    if (expression) pending.InsertLast(expression);
+    auto Push = [&pending](const void *child) {
+        if (child) pending.InsertLast(child);
+    };
+    while (pending.Size()) {
+        const VhdlTreeNode *item = (const VhdlTreeNode *)pending.RemoveLast();
+        switch (item->GetClassId()) {
+        case 0xc0000080u: {  // a simple name
+            const char *name = static_cast<const VhdlIdRef *>(item)->Name();
+            const VhdlIdDef *id = name ? scope->Find(name) : nullptr;
+            if (id && (id->IsSignal() || id->IsVariable())) return 1;
+            if (id && id->GetClassId() == 0xc000000bu && static_cast<const VhdlConstantId *>(id)->HasNonGloballyStaticValue())
+                return 1;
+            break;
+        }
+        case 0xc000002eu: Push(static_cast<const VhdlSelectedName *>(item)->GetPrefix()); break;
+        case 0xc0000009u: {
+            Push(static_cast<const VhdlIndexedName *>(item)->GetPrefix());
+            const Array *arguments = static_cast<const VhdlIndexedName *>(item)->GetAssocList();
+            for (unsigned i = 0; arguments && i < arguments->Size(); i++) Push(arguments->At(i));
+            break;
+        }
+        case 0xc000001cu: Push(const_cast<VhdlDiscreteRange *>(static_cast<const VhdlDiscreteRange *>(item))->ActualPart()); break;
+        case 0xc0000016u:
+            Push(static_cast<const VhdlOperator *>(item)->GetLeftExpression());
+            Push(static_cast<const VhdlOperator *>(item)->GetRightExpression());
+            break;
+        case 0xc0000098u: {
+            const Array *elements = static_cast<const VhdlAggregate *>(item)->GetElementAssocList();
+            for (unsigned i = 0; elements && i < elements->Size(); i++) Push(elements->At(i));
+            break;
+        }
+        case 0xc000009bu: Push(static_cast<const VhdlElementAssoc *>(item)->GetExpression()); break;
+        case 0xc0000022u: Push(static_cast<const VhdlQualifiedExpression *>(item)->GetAggregate()); break;
+        case 0xc0000063u:
+            Push(static_cast<const VhdlRange *>(item)->GetLeftExpression());
+            Push(static_cast<const VhdlRange *>(item)->GetRightExpression());
+            break;
+        default: break;  // literals, attributes and the rest
+        }
+    }
+    return 0;
+}
+
+// Whether an actual that names an object, or is an expression, is neither a static name nor
+// a globally static expression: an index or slice of the name, or the expression, reads a
+// signal or a variable. The object a name starts from may be a signal.
+unsigned IsNonStaticActual(const VhdlDiscreteRange *actual, const VhdlScope *scope)
+{
+    if (!actual || !scope) return 0;
+    const VhdlName *name = dynamic_cast<const VhdlName *>(actual);
+    if (!name) return ReadsObjectValue(actual, scope);
+    for (unsigned depth = 0; name && depth < 10000; depth++) {
+        const unsigned tag = name->GetClassId();
+        if (tag == 0xc0000009u) {
+            const Array *indices = static_cast<const VhdlIndexedName *>(name)->GetAssocList();
+            for (unsigned i = 0; indices && i < indices->Size(); i++)
+                if (ReadsObjectValue((const VhdlTreeNode *)indices->At(i), scope)) return 1;
+        } else if (tag != 0xc000002eu) {
+            return 0;
+        }
+        name = name->GetPrefix();
+    }
+    return 0;
+}
+
 // Whether a formal port of one mode may be given an actual port of another.
 unsigned FromVerilog(const VhdlIdDef *callee)
 {
@@ -193,6 +267,11 @@ void VhdlIdDef::CheckActual(const VhdlDiscreteRange *element, unsigned kind, con
         if (object && object->IsPort() && !ModesPair(mode, object->GetMode()))
             element->Warning("formal port '%s' of mode '%s' cannot be associated with actual port '%s' of mode '%s'",
                              formal->Name(), KeywordName(mode), object_name, KeywordName(object->GetMode()));
+        // Before VHDL-2008 an actual is a static name or a globally static expression (a
+        // conversion function's or type conversion's argument is left alone).
+        if (!IsVhdl2008() && !found.call && IsNonStaticActual(actual, _present_scope))
+            element->Warning("actual for formal port '%s' is neither a static name nor a globally static expression",
+                             formal->Name());
     } else {
         const VhdlIdDef *formal_type = formal->Type();
         if (formal->IsFile() || (formal_type && formal_type->IsFileType())) {
@@ -213,6 +292,10 @@ void VhdlIdDef::CheckActual(const VhdlDiscreteRange *element, unsigned kind, con
                 element->Error("actual %s of formal %s must be a %s", object_name, formal->Name(), "signal");
                 return;
             }
+            // The actual of a signal parameter is a static signal name.
+            if (object && IsNonStaticActual(actual, _present_scope))
+                element->Warning("actual for formal port '%s' is neither a static name nor a globally static expression",
+                                 formal->Name());
         } else if (formal->IsVariable() && !found.call) {
             if (found.expression || (object && !object->IsVariable())) {
                 element->Error("actual %s of formal %s must be a %s", object_name, formal->Name(), "variable");

@@ -408,6 +408,8 @@ public:
                          unsigned subtype_globally_static) override;
     void SetConstantTwin(VhdlIdDef *twin) override { _twin = twin; }
     VhdlIdDef *GetConstantTwin() const override { return _twin; }
+    // The value is known only as the design runs (a loop parameter's).
+    unsigned HasNonGloballyStaticValue() const { return (_flags >> 2) & 1u; }
 
 private:
     VhdlIdDef *_twin = nullptr;

@@ -55,6 +55,20 @@ const char *TextOfToken(unsigned code)
 constexpr unsigned long kLongestWord = 18;
 constexpr unsigned kWordSlots = 512;
 
+// The lower case of each character a reserved word may hold (letters and the underscore),
+// 0 for any other.
+struct WordLetters {
+    char at[256];
+};
+constexpr WordLetters MakeWordLetters()
+{
+    WordLetters table{};
+    for (unsigned c = 0; c < 256; c++)
+        table.at[c] = (c >= 'A' && c <= 'Z') ? (char)(c + ('a' - 'A')) : ((c >= 'a' && c <= 'z') || c == '_') ? (char)c : 0;
+    return table;
+}
+constexpr WordLetters kWordLetter = MakeWordLetters();
+
 struct WordSlot {
     const char *text;
     unsigned length;
@@ -212,15 +226,17 @@ unsigned VhdlNode::ReservedWordToken(const char *text, unsigned long length, uns
 {
     if (editions) *editions = 0;
     if (!text || length < 2 || length > kLongestWord) return 0;
+    // The lower case and its WordHash in one pass.
     char lower[kLongestWord];
+    unsigned hash = (unsigned)length;
     for (unsigned long i = 0; i < length; i++) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = (char)(c + ('a' - 'A'));
-        else if (!((c >= 'a' && c <= 'z') || c == '_')) return 0;
+        const char c = kWordLetter.at[(unsigned char)text[i]];
+        if (!c) return 0;
         lower[i] = c;
+        hash = hash * 31 + (unsigned char)c;
     }
     const WordSlot *slots = WordTable();
-    for (unsigned i = WordHash(lower, length) % kWordSlots; slots[i].text; i = (i + 1) % kWordSlots) {
+    for (unsigned i = hash % kWordSlots; slots[i].text; i = (i + 1) % kWordSlots) {
         if (slots[i].length == length && !memcmp(slots[i].text, lower, length)) {
             if (editions) *editions = slots[i].editions;
             return slots[i].token;

@@ -338,11 +338,12 @@ namespace {
 
 // The newest declaration of the name that the edition under analysis sees: one marked as
 // VHDL-2008 only is passed over before VHDL-2008.
-VhdlIdDef *Visible(const Map *declarations, const char *name)
+VhdlIdDef *Visible(const Map *declarations, const char *name, unsigned hash)
 {
-    VhdlIdDef *id = declarations ? (VhdlIdDef *)declarations->GetValue(name) : nullptr;
+    MapItem *first = declarations ? declarations->GetItemWithHash(name, hash) : nullptr;
+    VhdlIdDef *id = first ? (VhdlIdDef *)first->Value() : nullptr;
     if (!id || !id->IsVhdl2008Only() || VhdlNode::IsVhdl2008()) return id;
-    for (MapItem *item = declarations->GetItem(name); item; item = declarations->GetNextSameKeyItem(item)) {
+    for (MapItem *item = first; item; item = declarations->GetNextSameKeyItem(item)) {
         VhdlIdDef *other = (VhdlIdDef *)item->Value();
         if (other && !other->IsVhdl2008Only()) return other;
     }
@@ -364,41 +365,55 @@ unsigned VhdlScope::SeesEveryName() const
 
 VhdlIdDef *VhdlScope::FindLocal(const char *name) const
 {
-    if (!name) return nullptr;
+    return name ? FindLocal(name, StringKeyHash(name)) : nullptr;
+}
+
+VhdlIdDef *VhdlScope::FindLocal(const char *name, unsigned hash) const
+{
     if (_declarations)
-        if (VhdlIdDef *id = Visible(_declarations, name)) return id;
-    if (!_upper_scope && _extended_scope) return _extended_scope->FindLocal(name);
+        if (VhdlIdDef *id = Visible(_declarations, name, hash)) return id;
+    if (!_upper_scope && _extended_scope) return _extended_scope->FindLocal(name, hash);
     return nullptr;
 }
 
 VhdlIdDef *VhdlScope::Find(const char *name) const
 {
-    if (!name) return nullptr;
+    return name ? Find(name, StringKeyHash(name)) : nullptr;
+}
+
+VhdlIdDef *VhdlScope::Find(const char *name, unsigned hash) const
+{
     for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope)
         if (scope->_declarations)
-            if (VhdlIdDef *id = Visible(scope->_declarations, name)) return id;
+            if (VhdlIdDef *id = Visible(scope->_declarations, name, hash)) return id;
     for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope)
         if (scope->_extended_scope)
-            if (VhdlIdDef *id = scope->_extended_scope->Find(name)) return id;
+            if (VhdlIdDef *id = scope->_extended_scope->Find(name, hash)) return id;
     for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope)
-        if (VhdlIdDef *id = scope->FindInUseClauses(name, nullptr)) return id;
+        if (VhdlIdDef *id = scope->FindInUseClauses(name, nullptr, hash)) return id;
     return nullptr;
 }
 
 VhdlIdDef *VhdlScope::FindInUseClauses(const char *name, VhdlScope **found_in) const
 {
     if (found_in) *found_in = nullptr;
-    if (!name) return nullptr;
+    return name ? FindInUseClauses(name, found_in, StringKeyHash(name)) : nullptr;
+}
+
+VhdlIdDef *VhdlScope::FindInUseClauses(const char *name, VhdlScope **found_in, unsigned hash) const
+{
+    if (found_in) *found_in = nullptr;
     if (_visible_ids)
-        if (VhdlIdDef *id = (VhdlIdDef *)_visible_ids->GetValue(name)) {
-            if (found_in) *found_in = id->DeclaringScope();
-            return id;
-        }
+        if (MapItem *item = _visible_ids->GetItemWithHash(name, hash))
+            if (VhdlIdDef *id = (VhdlIdDef *)item->Value()) {
+                if (found_in) *found_in = id->DeclaringScope();
+                return id;
+            }
     for (unsigned i = 0; _use_clauses && i + 1 < _use_clauses->Size(); i += 2) {
         VhdlScope *used = (VhdlScope *)_use_clauses->At(i);
         const char *only = (const char *)_use_clauses->At(i + 1);
         if (!used || (only && !Strings::equal(only, name))) continue;
-        if (VhdlIdDef *id = used->FindLocal(name)) {
+        if (VhdlIdDef *id = used->FindLocal(name, hash)) {
             if (found_in) *found_in = used;
             return id;
         }
@@ -408,8 +423,13 @@ VhdlIdDef *VhdlScope::FindInUseClauses(const char *name, VhdlScope **found_in) c
 
 void VhdlScope::FindAllLocal(const char *name, Set &ids) const
 {
-    if (!name || !_declarations) return;
-    for (MapItem *item = _declarations->GetItem(name); item; item = _declarations->GetNextSameKeyItem(item))
+    if (name) FindAllLocal(name, ids, StringKeyHash(name));
+}
+
+void VhdlScope::FindAllLocal(const char *name, Set &ids, unsigned hash) const
+{
+    if (!_declarations) return;
+    for (MapItem *item = _declarations->GetItemWithHash(name, hash); item; item = _declarations->GetNextSameKeyItem(item))
         if (item->Value()) ids.Insert(item->Value());
 }
 
@@ -421,22 +441,23 @@ unsigned VhdlScope::AddsToLookupOf(const char *name) const
 void VhdlScope::FindAllVisible(const char *name, Set &ids, unsigned limit) const
 {
     if (!name) return;
+    const unsigned hash = StringKeyHash(name);
     // A secondary unit's chain leads to the unit it extends, which extends none: two levels.
     const VhdlScope *chains[2] = {this, nullptr};
     for (unsigned chain = 0; chain < 2 && chains[chain]; chain++) {
         for (const VhdlScope *scope = chains[chain]; scope && (!limit || ids.Size() < limit); scope = scope->_upper_scope) {
-            scope->FindAllLocal(name, ids);
+            scope->FindAllLocal(name, ids, hash);
             if (scope->_extended_scope && !chain) chains[1] = scope->_extended_scope;
             if (scope->_visible_ids)
-                for (MapItem *item = scope->_visible_ids->GetItem(name); item;
+                for (MapItem *item = scope->_visible_ids->GetItemWithHash(name, hash); item;
                      item = scope->_visible_ids->GetNextSameKeyItem(item))
                     if (item->Value()) ids.Insert(item->Value());
             for (unsigned i = 0; scope->_use_clauses && i + 1 < scope->_use_clauses->Size(); i += 2) {
                 const VhdlScope *used = (const VhdlScope *)scope->_use_clauses->At(i);
                 const char *only = (const char *)scope->_use_clauses->At(i + 1);
                 if (!used || (only && !Strings::equal(only, name))) continue;
-                used->FindAllLocal(name, ids);
-                if (!used->_upper_scope && used->_extended_scope) used->_extended_scope->FindAllLocal(name, ids);
+                used->FindAllLocal(name, ids, hash);
+                if (!used->_upper_scope && used->_extended_scope) used->_extended_scope->FindAllLocal(name, ids, hash);
             }
         }
     }

@@ -154,6 +154,13 @@ public:
     void DeleteDependentUnits();
 
 private:
+    // The look-ups above with the name's hash (StringKeyHash), so that a name looked up in
+    // many scopes is hashed once.
+    VhdlIdDef *FindLocal(const char *name, unsigned hash) const;
+    VhdlIdDef *Find(const char *name, unsigned hash) const;
+    VhdlIdDef *FindInUseClauses(const char *name, VhdlScope **found_in, unsigned hash) const;
+    void FindAllLocal(const char *name, Set &ids, unsigned hash) const;
+
     void UnlinkDependencies();
 
     VhdlScope *_upper_scope;

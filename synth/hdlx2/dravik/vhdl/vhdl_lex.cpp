@@ -505,7 +505,10 @@ int vhdl_lex::Word()
         VhdlTreeNode node(s_line_word);
         node.Error("illegal identifier '%s'", vhdltext);
     }
-    vhdllval.str = Strings::dup(vhdltext);
+    // The scanner knows the word's length: copied without measuring it again.
+    char *copy = Strings::allocate((unsigned long)vhdlleng);
+    memcpy(copy, vhdltext, (size_t)vhdlleng + 1);
+    vhdllval.str = copy;
     return Token(VHDL_IDENTIFIER);
 }
 
