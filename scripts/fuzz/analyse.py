@@ -818,8 +818,9 @@ def roundtrip(tool, mode, work, file, env, timeout):
     printed = os.path.join(work, "fz_printed" + os.path.splitext(file)[1])
     reprinted = os.path.join(work, "fz_reprinted" + os.path.splitext(file)[1])
     runs = []
-    for cmd in ([tool, "-m", mode, "-I", work, "-l", file], [tool, "-m", mode, "-I", work, "--print", printed, file],
-                [tool, "-m", mode, "-l", printed], [tool, "-m", mode, "--print", reprinted, printed]):
+    head = [tool, "-m", mode] + (["--kernel"] if mode == "ams" else [])
+    for cmd in (head + ["-I", work, "-l", file], head + ["-I", work, "--print", printed, file],
+                head + ["-l", printed], head + ["--print", reprinted, printed]):
         try:
             proc = subprocess.run(cmd, cwd=work, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                   timeout=3 * timeout)
