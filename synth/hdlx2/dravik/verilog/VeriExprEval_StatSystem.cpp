@@ -62,6 +62,9 @@ VeriBaseValue *CountOnes(const VeriBaseValue *value)
     return new VeriInteger(count);
 }
 
+// The one-bit unsigned answer of $onehot, $onehot0 and $isunknown (of type bit, not int).
+VeriBaseValue *OneBit(unsigned set) { return VeriBasedNumber::FromBits(Strings::dup(set ? "1" : "0"), 0); }
+
 double RealOf(const VeriBaseValue *value) { return value && !value->HasXZ() ? value->Real() : 0.0; }
 
 } // namespace
@@ -163,14 +166,14 @@ VeriBaseValue *VeriSystemFunctionCall::StaticEvaluate(int size, VeriConstEvalFra
         if (!count) return nullptr;
         const int n = count->Integer();
         delete count;
-        return new VeriInteger(_function_type == VERI_SYS_CALL_ONEHOT ? n == 1 : n <= 1);
+        return OneBit(_function_type == VERI_SYS_CALL_ONEHOT ? n == 1 : n <= 1);
     }
     case VERI_SYS_CALL_ISUNKNOWN: {
         VeriBaseValue *value = value_of(first);
         if (!value) return nullptr;
         const unsigned unknown = value->HasXZ();
         delete value;
-        return new VeriInteger((int)unknown);
+        return OneBit(unknown);
     }
     case VERI_SYS_CALL_ISUNBOUNDED: return first ? new VeriInteger((int)first->HasDollar()) : nullptr;
     case VERI_SYS_CALL_CAST: {
