@@ -125,9 +125,11 @@ VeriBaseValue *VeriSystemFunctionCall::StaticEvaluate(int size, VeriConstEvalFra
         if (!value) return nullptr;
         const double d = value->Real();
         delete value;
+        // The low 32 bits of the truncated value, also beyond 64 bits (the remainder of a
+        // division by 2^32 is exact).
         const double t = std::trunc(d);
-        const int64_t whole = std::isfinite(t) && std::fabs(t) < 9.2e18 ? (int64_t)t : 0;
-        return new VeriInteger((int)(uint32_t)(uint64_t)whole);
+        const int64_t low = std::isfinite(t) ? (int64_t)std::fmod(t, 4294967296.0) : 0;
+        return new VeriInteger((int)(uint32_t)(uint64_t)low);
     }
     case VERI_SYS_CALL_BITSTOREAL:
     case VERI_SYS_CALL_BITSTOSHORTREAL: {
