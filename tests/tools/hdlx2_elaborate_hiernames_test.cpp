@@ -780,6 +780,16 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "  assign y = u.nope(a);\n"
          "endmodule\n",
          "(4): ERROR: external reference 'nope' remains unresolved (VERI-1172)"},
+        // A unit elaborated again for a name read from above, naming itself from `$root`,
+        // is refused once (it was elaborated again and again, 1,000 times).
+        {"upward_name_into_the_instance_itself",
+         "module leaf(input [3:0] d, output [3:0] q); wire [3:0] n = d + 4'd1; assign q = n; endmodule\n"
+         "module mid(input [3:0] d, output [3:0] q); leaf u2(.d(d), .q()); assign q = $root.top.u1.u2.n; endmodule\n"
+         "module top(input [3:0] d, output [3:0] y, output [3:0] z);\n"
+         "  mid u1(.d(d), .q(z));\n"
+         "  assign y = u1.u2.n;\n"
+         "endmodule\n",
+         "(2): ERROR: this name into the instance being elaborated is not yet supported for synthesis (VERI-1333)"},
         // A branch index with no constant value names no one generated scope.
         {"generated_scope_at_a_variable_index",
          "module top(input [3:0] d, input s, output [3:0] y);\n"

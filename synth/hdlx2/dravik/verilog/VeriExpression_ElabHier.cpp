@@ -56,6 +56,7 @@ struct Record {
     Array probe_lines{2};    // where each was written (LineFileWord)
     Map read{STRING_HASH};   // rest text -> value of this unit's nets (both owned)
     Map written{STRING_HASH};  // rest texts assigned from this unit (owned keys)
+    unsigned reelaborating = 0;  // set while the unit is elaborated again for probes
 };
 
 struct State {
@@ -452,10 +453,21 @@ const VeriValue *ProbeValue(const VeriExpression *at, Record *record, const char
     Instance *instance = record->instance;
     PortBus *bus = ProbePort(instance->View(), rest);
     VeriValue *constant = bus ? nullptr : ProbeConstant(instance->View(), rest);
+    // A unit being elaborated again asks through an upward name for a probe of itself (its
+    // own instance named from above): refused, not elaborated once more (that would not end).
+    if (!bus && !constant && record->reelaborating) {
+        Refuse(at, "this name into the instance being elaborated");
+        return nullptr;
+    }
     // A unit with errors so far is not elaborated again (that would restart its error count).
-    if (!bus && !constant && !MessagePrinter::ErrorCount() && Reelaborate(record, rest, at->GetLinefile())) {
-        bus = ProbePort(instance->View(), rest);
-        constant = bus ? nullptr : ProbeConstant(instance->View(), rest);
+    if (!bus && !constant && !MessagePrinter::ErrorCount()) {
+        record->reelaborating = 1;
+        const unsigned again = Reelaborate(record, rest, at->GetLinefile());
+        record->reelaborating = 0;
+        if (again) {
+            bus = ProbePort(instance->View(), rest);
+            constant = bus ? nullptr : ProbeConstant(instance->View(), rest);
+        }
     }
     if (constant) {
         record->read.Insert(Strings::dup(rest), constant);
