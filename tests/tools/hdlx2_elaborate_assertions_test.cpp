@@ -533,6 +533,9 @@ TEST(Hdlx2ElaborateAssertions, SampledValuesInProcesses)
         {"global clocking @(posedge clk); endclocking\n  always @(posedge clk) y <= $rising_gclk(d[0]) | $steady_gclk(d);", 1,
          {"the future value of $rising_gclk is not yet supported for synthesis (VERI-1333)"}},
         {"always @(posedge clk) y <= $past(d[0], 0);", 1, {"number of ticks for $past must be 1 or greater (VERI-1586)"}},
+        // A tick count above the loop limit is refused at once, not built register by register.
+        {"always @(posedge clk) w <= $past(d, 2147483647);", 1,
+         {"$past tick count above the loop limit is not supported for synthesis (VERI-1685)"}},
     };
     for (const Case &c : cases) {
         const std::string path = TempPath("sampled.sv");
