@@ -63,7 +63,6 @@ unsigned IsConstantUnlessOne(const Net *net)
 // The binary count of the 1 bits among nets[from, to): the halves summed recursively
 // (depth log2 of the count) and added with an odd last net as carry-in; the result is one
 // bit wider than the wider half, so no carry is lost.
-
 VeriNonConstVal *SumBits(const Array *nets, unsigned from, unsigned to, const VeriTreeNode *at)
 {
     if (to - from <= 1)
