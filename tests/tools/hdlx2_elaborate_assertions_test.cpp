@@ -250,6 +250,10 @@ TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
         {"assert property (@(posedge c iff b) a);", 0, {"cell PRIM_DLATCHRS 1", "cell PRIM_AND 1", "cell sva_posedge 1"}},
         {"assert property (@(posedge c) a ##[3:1] b);", 1, {"cycle range must be ascending (VERI-1297)"}},
         {"assert property (@(posedge c) a ##[-1:2] b);", 1, {"expression cannot be negative (VERI-1285)"}},
+        {"assert property (@(posedge c) eventually [2:$] b);", 1,
+         {"unbounded range is not allowed with eventually operator (VERI-1830)"}},
+        {"assert property (@(posedge c) a |-> s_always [1:$] b);", 1,
+         {"unbounded range is not allowed with s_always operator (VERI-1830)"}},
         {"property q(n); @(posedge c) a [*n] ##1 b; endproperty\n  assert property (q(c));", 1,
          {"constant expression is required here (VERI-1240)"}},
         {"assert property (@(1'b1) a);", 0,
@@ -529,6 +533,9 @@ TEST(Hdlx2ElaborateAssertions, SampledValuesInProcesses)
         {"global clocking @(posedge clk); endclocking\n  always @(posedge clk) y <= $rising_gclk(d[0]) | $steady_gclk(d);", 1,
          {"the future value of $rising_gclk is not yet supported for synthesis (VERI-1333)"}},
         {"always @(posedge clk) y <= $past(d[0], 0);", 1, {"number of ticks for $past must be 1 or greater (VERI-1586)"}},
+        // A tick count above the loop limit is refused at once, not built register by register.
+        {"always @(posedge clk) w <= $past(d, 2147483647);", 1,
+         {"$past tick count above the loop limit is not supported for synthesis (VERI-1685)"}},
     };
     for (const Case &c : cases) {
         const std::string path = TempPath("sampled.sv");

@@ -242,6 +242,22 @@ const Design kDesigns[] = {
      "  assign z = (a ^ 4'h6) + 4'd1;\n"
      "endmodule\n",
      false, "assign z = (a ^ 4'h6) + 4'd1;", "assign z = (a ^ 4'h6) + 4'd2;"},
+    // Part-selects of names from `$root` and of plain paths, most significant bit first.
+    {"part_selects_from_root",
+     "module leaf(input logic [3:0] a, output logic [3:0] s);\n"
+     "  wire [3:0] t = a ^ 4'h6;\n"
+     "  assign s = t;\n"
+     "endmodule\n"
+     "module top(input logic [3:0] a, output logic [3:0] s, output logic [3:0] z);\n"
+     "  leaf u(.a, .s);\n"
+     "  assign z = {$root.top.u.t[3:1], $root.top.u.t[3]} ^ {1'b0, u.t[2:0]};\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [3:0] s, output [3:0] z);\n"
+     "  wire [3:0] t = a ^ 4'h6;\n"
+     "  assign s = t;\n"
+     "  assign z = {t[3:1], t[3]} ^ {1'b0, t[2:0]};\n"
+     "endmodule\n",
+     false, "assign z = {t[3:1], t[3]}", "assign z = {t[2:0], t[3]}"},
     // A name out of an instance made in a generated scope reaches the sibling of that scope
     // first, the one of the unit level only when the scope has none.
     {"upward_names_from_generated_scopes",
@@ -764,6 +780,29 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "  assign y = u.nope(a);\n"
          "endmodule\n",
          "(4): ERROR: external reference 'nope' remains unresolved (VERI-1172)"},
+        // A unit elaborated again for a name read from above, naming itself from `$root`,
+        // is refused once (it was elaborated again and again, 1,000 times).
+        {"upward_name_into_the_instance_itself",
+         "module leaf(input [3:0] d, output [3:0] q); wire [3:0] n = d + 4'd1; assign q = n; endmodule\n"
+         "module mid(input [3:0] d, output [3:0] q); leaf u2(.d(d), .q()); assign q = $root.top.u1.u2.n; endmodule\n"
+         "module top(input [3:0] d, output [3:0] y, output [3:0] z);\n"
+         "  mid u1(.d(d), .q(z));\n"
+         "  assign y = u1.u2.n;\n"
+         "endmodule\n",
+         "(2): ERROR: this name into the instance being elaborated is not yet supported for synthesis (VERI-1333)"},
+        // A branch index with no constant value names no one generated scope.
+        {"generated_scope_at_a_variable_index",
+         "module top(input [3:0] d, input s, output [3:0] y);\n"
+         "  for (genvar g = 0; g < 2; g++) begin : gen wire [3:0] k = d ^ g; end\n"
+         "  assign y = gen[s].k;\n"
+         "endmodule\n",
+         "(3): ERROR: hierarchical branch index should be a constant (VERI-1306)"},
+        {"generated_scope_at_a_variable_index_in_a_process",
+         "module top(input [3:0] d, input [1:0] s, output reg [3:0] y);\n"
+         "  for (genvar g = 0; g < 4; g++) begin : gen wire [3:0] k = d ^ g; end\n"
+         "  always @* y = gen[s + 2'd1].k[2] ? d : 4'd0;\n"
+         "endmodule\n",
+         "(3): ERROR: hierarchical branch index should be a constant (VERI-1306)"},
     };
     ToolDir dir;
     for (const Case &c : cases) {

@@ -43,6 +43,16 @@ const FunctionDesign kFunctions[] = {
     {"one_hot0", "input [5:0] a, output y", "assign y = $onehot0(a);",
      "assign y = (a[0] + a[1] + a[2] + a[3] + a[4] + a[5]) <= 1;"},
     {"one_hot_one_bit", "input a, output [1:0] y", "assign y = {$onehot(a), $onehot0(a)};", "assign y = {a, 1'b1};"},
+    // Constant x and z bits are not ones.
+    {"count_ones_unknown_bits", "input [3:0] a, output [3:0] y", "assign y = $countones({a, 4'bx1z1});",
+     "assign y = a[0] + a[1] + a[2] + a[3] + 2;"},
+    {"one_hot_unknown_bits", "input [3:0] a, output [1:0] y", "assign y = {$onehot({a, 2'bxz}), $onehot0({2'bzx, a})};",
+     "assign y = {(a[0] + a[1] + a[2] + a[3]) == 1, (a[0] + a[1] + a[2] + a[3]) <= 1};"},
+    // Folded, the bit answers are one bit wide in a concatenation.
+    {"one_bit_answers_folded", "input [4:0] a, output [4:0] y",
+     "localparam [4:0] P = {$onehot(4'b0100), $onehot0(4'b0011), $isunknown(4'b00x0), $onehot(3'bx10), 1'b0};\n"
+     "  assign y = P ^ a;",
+     "assign y = 5'b10110 ^ a;"},
     {"unknown_of_logic", "input [3:0] a, output [1:0] y", "assign y = {$isunknown(a), $isunknown(4'b10x1)};",
      "assign y = 2'b01;"},
     {"clog2_table", "input [2:0] a, output [19:0] y",
@@ -252,6 +262,14 @@ const DisplayRow kDisplays[] = {
     {"\"%o\", 4'b1010"},
     {"\"%0d\", 16'd65535"},
     {"\"%d\", 16'sh8000"},
+    // Reals in integer formats print their rounded value; plain reals are decimals.
+    {"\"%0d %d|%0d\", 2.5, 3.7, -2.5"},
+    {"\"%0d %h %b %c\", $pow(2, 10), 2.5, 1.0, 65.2"},
+    {"3.5", "4"},
+    {"\"%b\", {$onehot(4'b0100), $onehot0(4'b0011), $isunknown(4'b00x0), 1'b0}"},
+    {"\"%0d %0d\", $countones(70'h3fffffffffffffffff), $countbits(8'b1x0z_10x1, 1'bz, 1'b0)"},
+    // $rtoi keeps the low 32 bits of the truncated value, also of one beyond 64 bits.
+    {"\"%0d %0d %0d %0d\", $rtoi(1e20), $rtoi(-1e20), $rtoi(-2.7), $rtoi(3e9)"},
 };
 
 std::vector<std::string> SplitLines(const std::string &text)

@@ -340,16 +340,16 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         // place of the plain, real and AMS real ones), a class property declared "var" before
         // its lifetime, an ANSI port of "var" and its name alone, an attribute after a statement
         // label, and "super" after "this." or another prefix; the else-if chain read from the
-        // left (one production more).
-        {"productions (YYNRULES)", 2476, Define("YYNRULES")},
-        {"states (YYNSTATES)", 4986, Define("YYNSTATES")},
+        // left (one production more); the unbounded ranges of eventually and s_always (two).
+        {"productions (YYNRULES)", 2478, Define("YYNRULES")},
+        {"states (YYNSTATES)", 4987, Define("YYNSTATES")},
         // The report lists every terminal but "invalid token".
         {"terminals in the report", 466, (long)report_.terminal_codes.size()},
         {"nonterminals in the report", 800, report_.nonterminals},
-        {"productions in the report", 2476, (long)report_.lhs.size()},
-        {"last production number", 2475, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
-        {"states in the report", 4986, (long)report_.states.size()},
-        {"last state number", 4985, report_.states.empty() ? -1 : report_.states.rbegin()->first},
+        {"productions in the report", 2478, (long)report_.lhs.size()},
+        {"last production number", 2477, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
+        {"states in the report", 4987, (long)report_.states.size()},
+        {"last state number", 4986, report_.states.empty() ? -1 : report_.states.rbegin()->first},
     };
     for (const Row &row : rows) EXPECT_EQ(row.actual, row.expected) << row.what;
 }

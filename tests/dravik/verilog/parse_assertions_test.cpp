@@ -146,6 +146,9 @@ TEST_F(ParseAssertions, OperatorNodesCarryTheirOperands)
         {"always [1:$] a", "(BinaryOperator always (Range (IntVal 1) (Dollar)) (IdRef a))"},
         {"s_always [1:2] a", "(BinaryOperator s_always (Range (IntVal 1) (IntVal 2)) (IdRef a))"},
         {"eventually [1:2] a", "(BinaryOperator eventually (Range (IntVal 1) (IntVal 2)) (IdRef a))"},
+        // An unbounded range of eventually and s_always is read; elaboration refuses it.
+        {"eventually [2:$] a", "(BinaryOperator eventually (Range (IntVal 2) (Dollar)) (IdRef a))"},
+        {"s_always [1:$] a", "(BinaryOperator s_always (Range (IntVal 1) (Dollar)) (IdRef a))"},
         {"reject_on (e) a", "(BinaryOperator reject_on (IdRef e) (IdRef a))"},
         {"a s_until_with b", "(BinaryOperator s_until_with (IdRef a) (IdRef b))"},
         {"if (c) a", "(IfOperator (IdRef c) (IdRef a))"},

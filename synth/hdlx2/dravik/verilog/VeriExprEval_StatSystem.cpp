@@ -62,6 +62,9 @@ VeriBaseValue *CountOnes(const VeriBaseValue *value)
     return new VeriInteger(count);
 }
 
+// The one-bit unsigned answer of $onehot, $onehot0 and $isunknown (of type bit, not int).
+VeriBaseValue *OneBit(unsigned set) { return VeriBasedNumber::FromBits(Strings::dup(set ? "1" : "0"), 0); }
+
 double RealOf(const VeriBaseValue *value) { return value && !value->HasXZ() ? value->Real() : 0.0; }
 
 } // namespace
@@ -122,9 +125,11 @@ VeriBaseValue *VeriSystemFunctionCall::StaticEvaluate(int size, VeriConstEvalFra
         if (!value) return nullptr;
         const double d = value->Real();
         delete value;
+        // The low 32 bits of the truncated value, also beyond 64 bits (the remainder of a
+        // division by 2^32 is exact).
         const double t = std::trunc(d);
-        const int64_t whole = std::isfinite(t) && std::fabs(t) < 9.2e18 ? (int64_t)t : 0;
-        return new VeriInteger((int)(uint32_t)(uint64_t)whole);
+        const int64_t low = std::isfinite(t) ? (int64_t)std::fmod(t, 4294967296.0) : 0;
+        return new VeriInteger((int)(uint32_t)(uint64_t)low);
     }
     case VERI_SYS_CALL_BITSTOREAL:
     case VERI_SYS_CALL_BITSTOSHORTREAL: {
@@ -163,14 +168,14 @@ VeriBaseValue *VeriSystemFunctionCall::StaticEvaluate(int size, VeriConstEvalFra
         if (!count) return nullptr;
         const int n = count->Integer();
         delete count;
-        return new VeriInteger(_function_type == VERI_SYS_CALL_ONEHOT ? n == 1 : n <= 1);
+        return OneBit(_function_type == VERI_SYS_CALL_ONEHOT ? n == 1 : n <= 1);
     }
     case VERI_SYS_CALL_ISUNKNOWN: {
         VeriBaseValue *value = value_of(first);
         if (!value) return nullptr;
         const unsigned unknown = value->HasXZ();
         delete value;
-        return new VeriInteger((int)unknown);
+        return OneBit(unknown);
     }
     case VERI_SYS_CALL_ISUNBOUNDED: return first ? new VeriInteger((int)first->HasDollar()) : nullptr;
     case VERI_SYS_CALL_CAST: {

@@ -56,6 +56,7 @@ struct Record {
     Array probe_lines{2};    // where each was written (LineFileWord)
     Map read{STRING_HASH};   // rest text -> value of this unit's nets (both owned)
     Map written{STRING_HASH};  // rest texts assigned from this unit (owned keys)
+    unsigned reelaborating = 0;  // set while the unit is elaborated again for probes
 };
 
 struct State {
@@ -135,6 +136,34 @@ State::~State()
 
 void Refuse(const VeriTreeNode *at, const char *what) { at->Error("%s is not yet supported for synthesis", what); }
 
+// The bounds text ("[3:1]") of a name ending in a part-select of constant bounds
+// (`u.c[3:1]`); null for any other name.
+char *PartSelectText(const VeriExpression *name)
+{
+    if (name->GetClassId() != ID_VeriIndexedId || !name->GetPrefix()) return nullptr;
+    const VeriExpression *range = name->GetDimensions();
+    long long left = 0, right = 0;
+    if (!range || !range->IsRange() || range->GetRangeToken() || !range->GetLeft() || !range->GetRight() ||
+        !elab_util::ConstantInteger(range->GetLeft(), &left) || !elab_util::ConstantInteger(range->GetRight(), &right) ||
+        left < -0x7fffffffll || left > 0x7fffffffll || right < -0x7fffffffll || right > 0x7fffffffll)
+        return nullptr;
+    char bounds[48];
+    snprintf(bounds, sizeof bounds, "[%d:%d]", (int)left, (int)right);
+    return Strings::dup(bounds);
+}
+
+// The path of a name ending in a part-select of constant bounds (`u.c[3:1]`): its prefix's
+// path (by the given function) and "[3:1]"; null for any other name.
+char *PathWithPartSelect(const VeriExpression *name, char *(*prefix_path)(const VeriExpression *))
+{
+    char *bounds = PartSelectText(name);
+    char *prefix = bounds ? prefix_path(name->GetPrefix()) : nullptr;
+    char *path = prefix ? Strings::concat(prefix, bounds) : nullptr;
+    Strings::free(prefix);
+    Strings::free(bounds);
+    return path;
+}
+
 // The path of a name from `$root` ("top.u.x" of `$root.top.u.x`); null for any other name or
 // a select that is not a constant index.
 char *RootedPath(const VeriExpression *name)
@@ -166,26 +195,6 @@ char *RootedPath(const VeriExpression *name)
         path = longer;
         if (!path) return nullptr;
     }
-    return path;
-}
-
-// The path of a name ending in a part-select of constant bounds (`u.c[3:1]`): its prefix's
-// path and "[3:1]"; null for any other name.
-char *PathWithPartSelect(const VeriExpression *name)
-{
-    if (name->GetClassId() != ID_VeriIndexedId || !name->GetPrefix()) return nullptr;
-    const VeriExpression *range = name->GetDimensions();
-    long long left = 0, right = 0;
-    if (!range || !range->IsRange() || range->GetRangeToken() || !range->GetLeft() || !range->GetRight() ||
-        !elab_util::ConstantInteger(range->GetLeft(), &left) || !elab_util::ConstantInteger(range->GetRight(), &right) ||
-        left < -0x7fffffffll || left > 0x7fffffffll || right < -0x7fffffffll || right > 0x7fffffffll)
-        return nullptr;
-    char *prefix = elab_interface::PathText(name->GetPrefix());
-    if (!prefix) return nullptr;
-    char bounds[48];
-    snprintf(bounds, sizeof bounds, "[%d:%d]", (int)left, (int)right);
-    char *path = Strings::concat(prefix, bounds);
-    Strings::free(prefix);
     return path;
 }
 
@@ -222,14 +231,15 @@ Record *Find(const VeriExpression *name, char **rest)
     while (base->GetPrefix() && base->GetClassId() != ID_VeriIdRef) base = base->GetPrefix();
     const VeriIdDef *first = base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
     if (first && (first->IsNet() || first->IsVar() || first->IsParam())) return nullptr;
-    // `$root.top.u.x` read in the top top is `top.u.x`.
+    // `$root.top.u.x` read in the top top is `top.u.x` (also with a part-select).
     char *path = RootedPath(name);
+    if (!path) path = PathWithPartSelect(name, RootedPath);
     if (path && s_state->outer) {
         Strings::free(path);
         return nullptr;
     }
     if (!path) path = elab_interface::PathText(name);
-    if (!path) path = PathWithPartSelect(name);
+    if (!path) path = PathWithPartSelect(name, elab_interface::PathText);
     if (!path) return nullptr;
     const char *prefix = elab_util::ScopePrefix();
     // A path from the unit's own name (`top.u.x` in top) starts at the unit.
@@ -443,10 +453,21 @@ const VeriValue *ProbeValue(const VeriExpression *at, Record *record, const char
     Instance *instance = record->instance;
     PortBus *bus = ProbePort(instance->View(), rest);
     VeriValue *constant = bus ? nullptr : ProbeConstant(instance->View(), rest);
+    // A unit being elaborated again asks through an upward name for a probe of itself (its
+    // own instance named from above): refused, not elaborated once more (that would not end).
+    if (!bus && !constant && record->reelaborating) {
+        Refuse(at, "this name into the instance being elaborated");
+        return nullptr;
+    }
     // A unit with errors so far is not elaborated again (that would restart its error count).
-    if (!bus && !constant && !MessagePrinter::ErrorCount() && Reelaborate(record, rest, at->GetLinefile())) {
-        bus = ProbePort(instance->View(), rest);
-        constant = bus ? nullptr : ProbeConstant(instance->View(), rest);
+    if (!bus && !constant && !MessagePrinter::ErrorCount()) {
+        record->reelaborating = 1;
+        const unsigned again = Reelaborate(record, rest, at->GetLinefile());
+        record->reelaborating = 0;
+        if (again) {
+            bus = ProbePort(instance->View(), rest);
+            constant = bus ? nullptr : ProbeConstant(instance->View(), rest);
+        }
     }
     if (constant) {
         record->read.Insert(Strings::dup(rest), constant);

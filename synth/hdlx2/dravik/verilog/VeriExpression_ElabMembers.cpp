@@ -305,6 +305,27 @@ unsigned IsWordNetMemory(const VeriIdDef *id, const VeriConstraint *type, const 
     return value && value->IsNonConst() && value->Size() == type->NumOfBits() ? 1 : 0;
 }
 
+// A name through generated scopes (g[s].x) whose branch index (an index a member name
+// follows) has no constant value, not even in the flow (a loop variable has one): VERI-1306
+// at the index nearest the base, 1; else 0. Names into instances are refused apart.
+unsigned NonConstantBranchIndex(const VeriIdDef *base, const std::vector<Step> &steps, const VeriDataFlow *flow)
+{
+    if (!base || base->IsNet() || base->IsVar() || base->IsParam() || base->IsInst()) return 0;
+    for (size_t i = steps.size(); i-- > 1;) {
+        const VeriExpression *index = steps[i].index;
+        if (!index || steps[i].at->GetClassId() == ID_VeriSelectedName || index->IsRange()) continue;
+        const VeriExpression *member = steps[i - 1].at;
+        if (member->GetClassId() != ID_VeriSelectedName || member->GetPrefix() != steps[i].at) continue;
+        VeriValue *value = index->Evaluate(0, const_cast<VeriDataFlow *>(flow), nullptr, nullptr);
+        const unsigned constant = value && value->IsConstant() && !value->HasXZ();
+        delete value;
+        if (constant) continue;
+        index->Error("hierarchical branch index should be a constant");
+        return 1;
+    }
+    return 0;
+}
+
 unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
 {
     std::vector<Step> steps;
@@ -332,6 +353,7 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
     // A parameter of a package named through it (pkg::T[i]).
     if (!id && base && base->IsScopeName() && base->GetReferencedId() && base->GetReferencedId()->IsParam())
         id = base->GetReferencedId();
+    if (!part->kept && NonConstantBranchIndex(id, steps, flow)) return 0;
     if (id && id->IsInst() && !part->kept) {
         // Read before the instance is elaborated, or through a variable index.
         Refuse(name, "this name into an instance");

@@ -54,6 +54,12 @@ VeriNonConstVal *FirstArgumentNets(const VeriSystemFunctionCall *call, VeriDataF
     return arg ? elab_util::Nets(arg->Evaluate(0, flow, nullptr, nullptr)) : nullptr;
 }
 
+// A constant bit other than 1 (0, x or z): never a 1 bit.
+unsigned IsConstantUnlessOne(const Net *net)
+{
+    return net == VeriNode::Gnd() || net == VeriNode::X() || net == VeriNode::Z();
+}
+
 // The binary count of the 1 bits among nets[from, to): the halves summed recursively
 // (depth log2 of the count) and added with an odd last net as carry-in; the result is one
 // bit wider than the wider half, so no carry is lost.
@@ -82,9 +88,10 @@ VeriValue *CountOnes(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
 {
     VeriNonConstVal *value = FirstArgumentNets(call, flow);
     if (!value) return nullptr;
+    // Only 1 bits count: constant x and z bits are left out as 0 bits are.
     Array *bits = new Array(value->Size());
     for (unsigned bit = 0; bit < value->Size(); bit++)
-        if (Net *net = value->GetNet(bit); net && net != VeriNode::Gnd()) bits->InsertLast(net);
+        if (Net *net = value->GetNet(bit); net && !IsConstantUnlessOne(net)) bits->InsertLast(net);
     delete value;
     return SumOf(bits, call);
 }
@@ -143,9 +150,11 @@ VeriValue *OneHot(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
 {
     VeriNonConstVal *value = FirstArgumentNets(call, flow);
     if (!value) return nullptr;
+    // A constant x or z bit counts as a 0 bit, as for $countones.
     Array some(value->Size()), several(value->Size());
     for (unsigned bit = 0; bit < value->Size(); bit++) {
-        some.InsertLast(value->GetNet(bit));
+        Net *net = value->GetNet(bit);
+        some.InsertLast(net && IsConstantUnlessOne(net) ? VeriNode::Gnd() : net);
         several.InsertLast(VeriNode::Gnd());
     }
     delete value;

@@ -1,6 +1,9 @@
 // Values of identifiers during RTL elaboration: the nets of a net or variable, the constant
 // of a parameter. The values live in one table keyed by identifier for the span of a unit's
 // elaboration.
+#include <cstdio>
+#include <cstring>
+
 #include "Map.h"
 #include "Net.h"
 #include "Netlist.h"
@@ -123,13 +126,15 @@ unsigned elab_util::ElaborateMemoryDecl(Netlist *netlist, VeriIdDef *id, const I
             Strings::free(prefix);
             prefix = longer;
         }
+        // Each bit's name is the word's name and "[k]", written in place (the net keeps a copy).
+        const size_t length = Strings::len(prefix);
+        char *bit = Strings::allocate(length + 16);
+        std::memcpy(bit, prefix, length + 1);
         for (unsigned k = shape.word; k-- > 0;) {
-            char *bit_number = Strings::itoa((int)k);
-            char *bit = shape.word > 1 ? Strings::concat(prefix, "[", bit_number, "]") : Strings::dup(prefix);
-            Strings::free(bit_number);
+            if (shape.word > 1) std::snprintf(bit + length, 16, "[%u]", k);
             nets->InsertLast(netlist->AddNet(new Net(bit, id->GetLinefile())));
-            Strings::free(bit);
         }
+        Strings::free(bit);
         Strings::free(prefix);
         for (unsigned d = shape.dims; d-- > 0;) {
             const int left = shape.dims == 1 ? shape.left : shape.dim_left[d];

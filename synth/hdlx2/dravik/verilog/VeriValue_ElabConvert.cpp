@@ -357,6 +357,15 @@ char *VeriValue::FormatImage(const char *width, const char *format) const
         }
         if (p != end) return nullptr;
     }
+    if (IsReal() && (f == 'b' || f == 'o' || f == 'h' || f == 'c' || f == 's' || f == 'd')) {
+        // A real in an integer format prints its rounded integer in as few digits as that
+        // takes (not the 64 bits it is held in); a decimal takes a width as given.
+        VeriNonConstVal *rounded = Copy()->ToNonConstVal();
+        if (!rounded) return nullptr;
+        char *text = rounded->FormatImage(f == 'd' && has_width ? width : "0", format);
+        delete rounded;
+        return text;
+    }
     const unsigned size = Size();
     switch (f) {
     case 'b':

@@ -442,8 +442,9 @@ void elab_readmem::EndUnit(void *outer, unsigned build)
                 // A word net merged with another (a ring of wired nets) is driven from elsewhere.
                 continue;
             }
-
-            VeriNode::ConnectNets(into, net, p->from->Linefile());
+            // Nothing drives the word bit, so joining it needs no check of its drivers (a
+            // location asks for one); a location is kept for a buffer into another netlist.
+            VeriNode::ConnectNets(into, net, into->Owner() == net->Owner() ? 0 : p->from->Linefile());
         }
         delete source;
     }

@@ -2292,6 +2292,7 @@ sequence_expr_wo_expr
     | sequence_expr "until_with" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
     | sequence_expr "s_until_with" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
     | "eventually" bracket_range_expr sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, E($2), E($3)); }
+    | "eventually" bracket_range_dollar sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, E($2), E($3)); }
     | "s_eventually" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, nullptr, E($2)); }
     | "s_eventually" bracket_range_expr sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, E($2), E($3)); }
     | "s_eventually" bracket_range_dollar sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, E($2), E($3)); }
@@ -2299,6 +2300,7 @@ sequence_expr_wo_expr
     | "always " bracket_range_expr sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, E($2), E($3)); }
     | "always " bracket_range_dollar sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, E($2), E($3)); }
     | "s_always" bracket_range_expr sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, E($2), E($3)); }
+    | "s_always" bracket_range_dollar sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, E($2), E($3)); }
     | "strong " "(" sequence_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceUnary((unsigned)$1.word.num, E($3)); }
     | "weak" "(" sequence_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceUnary((unsigned)$1.word.num, E($3)); }
     ;
