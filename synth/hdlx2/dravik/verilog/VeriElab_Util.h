@@ -175,6 +175,9 @@ unsigned ElaborateDeclaration(Netlist *netlist, VeriIdDef *id);
 unsigned ElaboratePortDeclaration(Netlist *netlist, VeriIdDef *id, unsigned direction);
 // The netlist port direction of a direction token.
 unsigned PortDirectionOf(unsigned token);
+// The identifier a name is made from (itself, or the base of its selects and members), null
+// for another kind of name.
+const VeriIdDef *BaseIdOfName(const VeriExpression *name);
 // Whether the name (an identifier, or a select or member of one) names a net or variable of
 // the unit whose declaration was refused (reported there): its uses report nothing more.
 unsigned NamesRefusedDeclaration(const VeriExpression *name);

@@ -525,13 +525,7 @@ const VeriIdDef *FormalOf(const VeriModule *unit, const VeriExpression *connecti
 
 unsigned elab_interface::IsThroughReportedPort(const VeriExpression *name)
 {
-    const VeriExpression *base = name;
-    for (unsigned depth = 0; base && base->GetClassId() != ID_VeriIdRef && depth < 64; depth++) {
-        const unsigned cls = base->GetClassId();
-        if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) return 0;
-        base = base->GetPrefix();
-    }
-    const VeriIdDef *id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    const VeriIdDef *id = elab_util::BaseIdOfName(name);
     if (!id || !elab_interface::IsInterfacePort(id)) return 0;
     VeriIdDef *modport = nullptr;
     const VeriDataType *type = id->GetDataType();
@@ -1181,6 +1175,32 @@ VeriIdDef *elab_interface::MemberOf(const VeriExpression *name)
 
 namespace {
 
+// The instance a name's prefix names (u.W, u[1].W): the prefix, whether it indexes an array of
+// instances, the instance identifier, its instantiation and the instantiated unit (each null
+// when the prefix names no instantiation).
+struct NamedInstance {
+    const VeriExpression *prefix = nullptr;
+    unsigned indexed = 0;
+    const VeriIdDef *inst = nullptr;
+    const VeriModuleInstantiation *instantiation = nullptr;
+    const VeriModule *unit = nullptr;
+};
+
+NamedInstance InstanceNamedBy(const VeriExpression *name)
+{
+    NamedInstance named;
+    named.prefix = name->GetPrefix();
+    const VeriExpression *prefix = named.prefix;
+    named.indexed = prefix && (prefix->GetClassId() == ID_VeriIndexedId || prefix->GetClassId() == ID_VeriIndexedMemoryId);
+    const VeriExpression *base = named.indexed ? prefix->GetPrefix() : prefix;
+    named.inst = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    const VeriModuleItem *item = named.inst && named.inst->IsInst() ? named.inst->GetModuleItem() : nullptr;
+    named.instantiation =
+        item && item->GetClassId() == ID_VeriModuleInstantiation ? static_cast<const VeriModuleInstantiation *>(item) : nullptr;
+    named.unit = named.instantiation ? named.instantiation->GetInstantiatedUnit() : nullptr;
+    return named;
+}
+
 // For a name of a parameter or type (u.W, u[1].W, u.data_t) of an interface instance (or an
 // element of an array of them, picked by a constant) with parameter values whose nets are not
 // made yet (a declaration sized by it before the instance): the instance's copy of the
@@ -1188,15 +1208,12 @@ namespace {
 // Null (refused when nothing else was) for any other instance named before it.
 const Owner *EarlyOwner(const VeriExpression *name)
 {
-    const VeriExpression *prefix = name->GetPrefix();
-    const unsigned indexed =
-        prefix && (prefix->GetClassId() == ID_VeriIndexedId || prefix->GetClassId() == ID_VeriIndexedMemoryId);
-    const VeriExpression *base = indexed ? prefix->GetPrefix() : prefix;
-    const VeriIdDef *inst = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
-    const VeriModuleItem *item = inst && inst->IsInst() ? inst->GetModuleItem() : nullptr;
-    const VeriModuleInstantiation *instantiation =
-        item && item->GetClassId() == ID_VeriModuleInstantiation ? static_cast<const VeriModuleInstantiation *>(item) : nullptr;
-    const VeriModule *unit = instantiation ? instantiation->GetInstantiatedUnit() : nullptr;
+    const NamedInstance named = InstanceNamedBy(name);
+    const VeriExpression *prefix = named.prefix;
+    const unsigned indexed = named.indexed;
+    const VeriIdDef *inst = named.inst;
+    const VeriModuleInstantiation *instantiation = named.instantiation;
+    const VeriModule *unit = named.unit;
     if (!unit || !unit->IsInterface() || !instantiation->GetParamValues() || !instantiation->GetParamValues()->Size())
         return nullptr;
     const VeriIdDef *found = unit->LocalScope() ? unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
@@ -1279,15 +1296,9 @@ namespace {
 // there. (When the interface is analysed after the unit, the name's suffix is not bound.)
 VeriIdDef *DeclaredParameter(const VeriExpression *name)
 {
-    const VeriExpression *prefix = name->GetPrefix();
-    const unsigned indexed =
-        prefix && (prefix->GetClassId() == ID_VeriIndexedId || prefix->GetClassId() == ID_VeriIndexedMemoryId);
-    const VeriExpression *base = indexed ? prefix->GetPrefix() : prefix;
-    const VeriIdDef *inst = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
-    const VeriModuleItem *item = inst && inst->IsInst() ? inst->GetModuleItem() : nullptr;
-    const VeriModuleInstantiation *instantiation =
-        item && item->GetClassId() == ID_VeriModuleInstantiation ? static_cast<const VeriModuleInstantiation *>(item) : nullptr;
-    const VeriModule *unit = instantiation ? instantiation->GetInstantiatedUnit() : nullptr;
+    const NamedInstance named = InstanceNamedBy(name);
+    const VeriModuleInstantiation *instantiation = named.instantiation;
+    const VeriModule *unit = named.unit;
     if (!unit || !unit->IsInterface() || !unit->LocalScope() ||
         (instantiation->GetParamValues() && instantiation->GetParamValues()->Size()))
         return nullptr;

@@ -199,16 +199,21 @@ void RefuseDynamic(const VeriIdDef *id)
 
 } // namespace
 
-unsigned elab_util::NamesRefusedDeclaration(const VeriExpression *name)
+const VeriIdDef *elab_util::BaseIdOfName(const VeriExpression *name)
 {
-    if (!s_refused || !s_refused->Size()) return 0;
     const VeriExpression *base = name;
     for (unsigned depth = 0; base && base->GetClassId() != ID_VeriIdRef && depth < 64; depth++) {
         const unsigned cls = base->GetClassId();
-        if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) return 0;
+        if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) return nullptr;
         base = base->GetPrefix();
     }
-    const VeriIdDef *id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    return base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+}
+
+unsigned elab_util::NamesRefusedDeclaration(const VeriExpression *name)
+{
+    if (!s_refused || !s_refused->Size()) return 0;
+    const VeriIdDef *id = BaseIdOfName(name);
     return id && s_refused->Get(id) ? 1 : 0;
 }
 
