@@ -515,6 +515,57 @@ TEST(ElaborateStatic, TypeParameterCopiesFollowTheType)
     for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << kTypeCopyRows[i].name << ": mutant proven equal";
 }
 
+// A class type value keeps its specialisation in the copy it gets: the copy's type parameter
+// names the class with constant values (through the instantiating unit's parameters, its
+// typedefs and type parameters passed down), the copy is named after those values, and a
+// generate condition reading a class parameter through the type parameter selects by them.
+// The print elaborates again to itself (neither Yosys nor the netlist road reads classes).
+TEST(ElaborateStatic, ClassTypeValuesKeepTheirSpecialisation)
+{
+    const std::string units = "class C #(parameter int W = 4, parameter type E = logic);\nendclass\n"
+                              "module sub #(parameter type T = C) (input logic [15:0] a, output logic [15:0] y);\n"
+                              "  if (T::W > 4) begin : wide\n    assign y = a & ((1 << T::W) - 1);\n"
+                              "  end else begin : narrow\n    assign y = ~a;\n  end\nendmodule\n"
+                              "module pass #(parameter type T = C) (input logic [15:0] a, output logic [15:0] y);\n"
+                              "  sub #(.T(T)) w (.a(a), .y(y));\nendmodule\n";
+    struct Case {
+        const char *name;
+        std::string top;
+        std::vector<std::string> printed;  // in order
+    } const cases[] = {
+        {"literal_and_default",
+         "module top (input logic [15:0] a, output logic [15:0] y, z);\n  sub u (.a(a), .y(y));\n"
+         "  sub #(.T(C#(8))) v (.a(a), .y(z));\nendmodule\n",
+         {"sub_default u ", "\\sub(T=C(W=8))  v ", "module sub_default #(parameter type T = C )", "assign y = (~a) ;",
+          "module \\sub(T=C(W=8))  #(parameter type T = C #(8)  )", "assign y = (a & ((1 << T::W) - 1)) ;"}},
+        // Differently parameterised parents never share a copy of sub.
+        {"through_parent_values_and_typedef",
+         "module mid #(parameter int P = 4) (input logic [15:0] a, output logic [15:0] y, z);\n"
+         "  typedef C#(P + 1) cp_t;\n  sub #(.T(C#(.W(P)))) u (.a(a), .y(y));\n  sub #(.T(cp_t)) v (.a(a), .y(z));\nendmodule\n"
+         "module top (input logic [15:0] a, output logic [15:0] y1, y2, y3, y4);\n"
+         "  mid #(8) m8 (.a(a), .y(y1), .z(y2));\n  mid #(2) m2 (.a(a), .y(y3), .z(y4));\nendmodule\n",
+         {"module \\mid(P=8) ", "\\sub(T=C(W=8))  u ", "\\sub(T=C(W=9))  v ",
+          "module \\sub(T=C(W=8))  #(parameter type T = C #(.W(8))  )", "(a & ",
+          "module \\sub(T=C(W=9))  #(parameter type T = C #(9)  )", "(a & ", "module \\mid(P=2) ",
+          "\\sub(T=C(W=2))  u ", "\\sub(T=C(W=3))  v ", "module \\sub(T=C(W=2))  #(parameter type T = C #(.W(2))  )",
+          "(~a)", "module \\sub(T=C(W=3))  #(parameter type T = C #(3)  )", "(~a)"}},
+        {"passed_down",
+         "module top (input logic [15:0] a, output logic [15:0] y);\n  pass #(.T(C#(12, bit))) p (.a(a), .y(y));\nendmodule\n",
+         {"\\pass(T=C(W=12,E=bit))  p ", "\\sub(T=C(W=12,E=bit))  w ",
+          "module \\sub(T=C(W=12,E=bit))  #(parameter type T = C #(12,bit )  )", "(a & "}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(std::string("class_") + c.name, units + c.top);
+        ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
+        EXPECT_TRUE(InOrder(e.print, c.printed)) << e.print;
+        const Elaborated again = Elaborate(std::string("class_") + c.name + "_again", e.print);
+        ASSERT_EQ(again.run.status, 0) << again.run.out << again.run.err;
+        EXPECT_EQ(again.print, e.print);
+    }
+}
+
 // A type value with unpacked dimensions becomes a typedef "type_idN" (the first free N) of
 // the instantiating unit just before the instantiation, named by the copy's parameter (a
 // typedef named by the actual is named as written); a name the copy cannot see is warned

@@ -224,10 +224,103 @@ VeriDataType *UnpackedTypeValue(const VeriConstraint *type, const VeriExpression
     return ref;
 }
 
+VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param);
+char *TypeImage(const VeriExpression *type);
+VeriIdDef *ParameterNamed(const Array *params, const char *name);
+
+// The specialisation a class type value names (`C#(8)`, `pk::C#(.W(8))`): the scope name
+// with parameter values in the type's name, or null.
+VeriScopeName *SpecialisationOf(const VeriExpression *type)
+{
+    const VeriExpression *name = type ? type->GetPrefix() : nullptr;
+    for (unsigned guard = 0; name && guard < 4096; guard++, name = name->GetPrefix()) {
+        if (name->GetClassId() != ID_VeriScopeName) continue;
+        VeriScopeName *scope_name = const_cast<VeriScopeName *>(static_cast<const VeriScopeName *>(name));
+        if (scope_name->GetParamValues()) return scope_name;
+    }
+    return nullptr;
+}
+
+// The class whose parameters the specialisation's values are given to.
+const Array *SpecialisedParameters(const VeriExpression *specialisation)
+{
+    const VeriExpression *prefix = specialisation ? specialisation->GetPrefix() : nullptr;
+    const VeriIdDef *id = prefix ? prefix->GetId() : nullptr;
+    const VeriModuleItem *item = id ? id->GetModuleItem() : nullptr;
+    return item && item->IsClass() ? item->GetParameters() : nullptr;
+}
+
+// The value a class type value gives the copy. The type model keeps no specialisation's
+// values (`C#(8)` evaluates as `C` does), so the type is carried over as written, after the
+// names it passes through in the instantiating unit (its type parameters and typedefs) were
+// followed to the specialisation they stand for and each value given to a class parameter
+// was made a constant: the copy sees neither those names nor that unit's parameters.
+VeriDataType *ClassTypeValue(const VeriExpression *actual, VeriIdDef *param)
+{
+    VeriDataType *type = actual->ConvertToDataType(param, 0);
+    for (unsigned guard = 0; type && guard < 64 && !SpecialisationOf(type); guard++) {
+        const VeriIdDef *id = type->IsTypeRef() ? type->GetId() : nullptr;
+        if (!id || id->IsClassOrInterfaceType()) break;
+        const VeriExpression *named = id->IsTypeParam() ? id->GetInitialValue() : nullptr;
+        if (!named && id->GetClassId() == ID_VeriTypeId) named = id->GetDataType();
+        VeriDataType *next = named ? named->ConvertToDataType(param, 0) : nullptr;
+        if (!next) break;
+        VeriExpression::DeleteChild(type);
+        type = next;
+    }
+    VeriScopeName *specialisation = SpecialisationOf(type);
+    const Array *values = specialisation ? specialisation->GetParamValues() : nullptr;
+    const Array *formals = SpecialisedParameters(specialisation);
+    for (unsigned i = 0; values && i < values->Size(); i++) {
+        VeriExpression *element = static_cast<VeriExpression *>(values->At(i));
+        if (!element) continue;
+        const char *name = element->GetClassId() == ID_VeriPortConnect ? element->GetNamedFormal() : nullptr;
+        VeriExpression *value = name ? element->GetConnection() : element;
+        VeriIdDef *formal = name ? ParameterNamed(formals, name)
+                                 : formals && i < formals->Size() ? static_cast<VeriIdDef *>(formals->At(i)) : nullptr;
+        const VeriIdDef *value_id = value ? value->GetId() : nullptr;
+        if (!value || !formal || formal->IsTypeParam() || value->IsDataType() || (value_id && value_id->IsTypeParam())) continue;
+        VeriBaseValue *constant = EvaluateFor(value, formal);
+        VeriExpression *literal = constant ? constant->CreateExpression(value) : nullptr;
+        delete constant;
+        if (!literal) continue;
+        literal->SetLinefile(value->GetLinefile());
+        if (!(name ? element : specialisation)->ReplaceChildExpression(value, literal, 1)) delete literal;
+    }
+    return type;
+}
+
+// The image of a class type value in a unit name: the class, then its parameter values named
+// after the class's parameters: `C(W=8)`.
+char *ClassValueImage(const VeriExpression *type)
+{
+    const VeriScopeName *specialisation = SpecialisationOf(type);
+    if (!specialisation) return TypeImage(type);
+    char *text = TypeImage(specialisation->GetPrefix());
+    const Array *values = specialisation->GetParamValues();
+    const Array *formals = SpecialisedParameters(specialisation);
+    for (unsigned i = 0; values && i < values->Size(); i++) {
+        const VeriExpression *element = static_cast<const VeriExpression *>(values->At(i));
+        if (!element) continue;
+        const char *name = element->GetClassId() == ID_VeriPortConnect ? element->GetNamedFormal() : nullptr;
+        const VeriExpression *value = name ? element->GetConnection() : element;
+        const VeriIdDef *formal = !name && formals && i < formals->Size() ? static_cast<const VeriIdDef *>(formals->At(i)) : nullptr;
+        if (formal) name = formal->Name();
+        char *image = TypeImage(value);
+        char *longer = Strings::concat(text, i ? "," : "(", name ? name : "", name ? "=" : "", image);
+        Strings::free(image);
+        Strings::free(text);
+        text = longer;
+    }
+    char *closed = Strings::concat(text, values && values->Size() ? ")" : "");
+    Strings::free(text);
+    return closed;
+}
+
 // The data type a type parameter's actual gives the copy: the type evaluated where it was
 // given, declared anew with constant bounds (a typedef name with packed ranges is an array
 // of that type); what cannot be declared anew (enumerations, unpacked records) is the
-// type the actual names.
+// type the actual names; a class type value keeps its specialisation.
 VeriDataType *TypeValueFor(const VeriExpression *actual, VeriIdDef *param)
 {
     if (VeriConstraint *evaluated = actual->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr)) {
@@ -241,6 +334,11 @@ VeriDataType *TypeValueFor(const VeriExpression *actual, VeriIdDef *param)
     VeriDataType *written = actual->ConvertToDataType(param, 0);
     if (!written) return nullptr;
     VeriConstraint *type = written->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
+    if (type && !ShapeTellsApart(type)) {
+        delete type;
+        VeriExpression::DeleteChild(written);
+        return ClassTypeValue(actual, param);
+    }
     VeriDataType *made = type && !type->ContainsEnum() ? type->CreateDataType(actual, 0) : nullptr;
     delete type;
     if (!made) return written;
@@ -379,7 +477,8 @@ void ListTypeValue(Array *values, unsigned i, const VeriExpression *actual, Veri
 {
     const unsigned count = listed->Size();
     const VeriExpression *def = param->GetInitialValue();
-    if (given && !ShapeTellsApart(given)) given = nullptr;
+    const bool class_value = given && !ShapeTellsApart(given);
+    if (class_value) given = nullptr;
     VeriConstraint *own = def && given ? def->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr) : nullptr;
     if (own && !ShapeTellsApart(own)) {
         delete own;
@@ -398,7 +497,7 @@ void ListTypeValue(Array *values, unsigned i, const VeriExpression *actual, Veri
     delete own;
     if (!differs) return;
     VeriDataType *type = TypeValueFor(actual, param);
-    listed->Insert(i, ShapeImage(given, type, actual));
+    listed->Insert(i, class_value && type ? ClassValueImage(type) : ShapeImage(given, type, actual));
     if (type) SlotsFor(&s_type_values, values, count)->Insert(i, type);
     for (unsigned k = 0; given && k < given_types->Size(); k++) {
         if (given_types->At(k) != given) continue;

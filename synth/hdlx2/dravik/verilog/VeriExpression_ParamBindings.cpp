@@ -214,8 +214,11 @@ VeriIdDef *MemberThroughTypeParameter(const VeriScopeName *name, VeriParamBindin
     const VeriExpression *prefix = name->GetPrefix();
     const VeriIdDef *param = prefix && !prefix->IsScopeName() ? prefix->GetId() : nullptr;
     const char *suffix = name->GetSuffix();
-    if (!s_class_actuals || !param || !suffix || !param->IsTypeParam()) return nullptr;
-    const VeriExpression *actual = static_cast<const VeriExpression *>(s_class_actuals->GetValue(param));
+    if (!param || !suffix || !param->IsTypeParam()) return nullptr;
+    const VeriExpression *actual = s_class_actuals ? static_cast<const VeriExpression *>(s_class_actuals->GetValue(param)) : nullptr;
+    // A parameter no elaboration binds stands for its own value (a static copy's value, or
+    // the default).
+    if (!actual) actual = param->GetInitialValue();
     const VeriIdDef *class_id = VeriParamBindings::ClassNamed(actual);
     const VeriModuleItem *item = class_id ? class_id->GetModuleItem() : nullptr;
     const VeriScope *scope = item && item->IsClass() ? item->LocalScope() : nullptr;
