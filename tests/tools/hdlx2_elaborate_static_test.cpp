@@ -515,6 +515,89 @@ TEST(ElaborateStatic, TypeParameterCopiesFollowTheType)
     for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << kTypeCopyRows[i].name << ": mutant proven equal";
 }
 
+// Instances of one instantiation (`m u1 (...), u2 (...);`) that get units of their own split
+// the instantiation into one per instance, each naming its unit: under uniquify-all (nested,
+// with a list and attributes), a defparam or a bind reaching one instance, and instances bound
+// to differently parameterised interfaces. Each print is proven equal to its source and a
+// mutant of it refuted. Under veri_uniquify_all_blackbox_instances every instance of an
+// unknown unit names "unit_uniq_N" (skipping names the library holds); a failed run puts the
+// instantiation back as analysed.
+TEST(ElaborateStatic, InstancesOfOneInstantiationGetTheirOwnUnits)
+{
+    const std::string ports = "input [7:0] a, output [15:0] y";
+    const std::string leaf = "module leaf #(parameter P = 1) (input [3:0] a, output [3:0] y);\n  assign y = a ^ P;\nendmodule\n";
+    const std::vector<std::string> uniquify = {"--set", "veri_uniquify_all_instances=1"};
+    struct Case {
+        const char *name;
+        std::string source;
+        std::vector<std::string> options;
+        std::vector<std::string> printed;  // in order
+    } const cases[] = {
+        {"uniquify_all", leaf +
+         "module mid (input [3:0] a, output [3:0] y, z);\n  (* keep *) leaf #(3) l1 (.a(a), .y(y)), l2 (.a(~a), .y(z));\nendmodule\n"
+         "module top (" + ports + ");\n  mid m1 (.a(a[3:0]), .y(y[3:0]), .z(y[7:4])), m2 (.a(a[7:4]), .y(y[11:8]), .z(y[15:12]));\nendmodule\n",
+         uniquify,
+         {"mid_uniq_1 m1 (", "mid_uniq_2 m2 (", "module mid_uniq_1 ", "leaf_uniq_1 l1 (", "leaf_uniq_2 l2 (",
+          "module leaf_uniq_1 #(parameter P = 3)", "module leaf_uniq_2 #(parameter P = 3)", "module mid_uniq_2 ",
+          "leaf_uniq_3 l1 (", "leaf_uniq_4 l2 ("}},
+        {"defparam_into_one", leaf +
+         "module top (" + ports + ");\n  leaf u1 (.a(a[3:0]), .y(y[3:0])), u2 (.a(a[7:4]), .y(y[7:4]));\n  defparam u1.P = 6;\n"
+         "  assign y[15:8] = 0;\nendmodule\n",
+         {},
+         {"\\leaf(P=6)  u1 (.a(a[3:0]), .y(y[3:0])) ;", "leaf u2 (.a(a[7:4]), .y(y[7:4])) ;"}},
+        {"bind_into_one", leaf +
+         "module chk (input [3:0] v, output [3:0] o);\n  assign o = ~v;\nendmodule\n"
+         "module m (input [3:0] a, output [3:0] y, c);\n  assign y = a + 1;\nendmodule\n"
+         "module top (" + ports + ");\n  m u1 (.a(a[3:0]), .y(y[3:0]), .c(y[11:8])), u2 (.a(a[7:4]), .y(y[7:4]), .c(y[15:12]));\n"
+         "  bind u1 chk k (.v(a), .o(c));\nendmodule\n",
+         {},
+         {"m_1 u1 (", "m u2 (", "module m_1 ", "chk k (.v(a), .o(c)) ;"}},
+        {"interface_actuals",
+         "interface bus #(parameter W = 4) ();\n  logic [W-1:0] d;\nendinterface\n"
+         "module m (bus p, input [7:0] a, output [7:0] y);\n  assign p.d = a;\n  assign y = p.d + $bits(p.d);\nendmodule\n"
+         "module top (" + ports + ");\n  bus #(4) i4 ();\n  bus #(8) i8 ();\n"
+         "  m u1 (.p(i4), .a(a), .y(y[7:0])), u2 (.p(i8), .a(a), .y(y[15:8]));\nendmodule\n",
+         {},
+         {"m u1 (.p(i4), ", "m_1 u2 (.p(i8), ", "module m_1 (", "\\bus(W=8)  p,"}},
+    };
+    ToolDir dir;
+    std::vector<EquivCase> proofs;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(std::string("split_") + c.name, c.source, "top", c.options);
+        ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        EXPECT_FALSE(Has(e.run.out + e.run.err, "not yet supported")) << e.run.out << e.run.err;
+        EXPECT_TRUE(InOrder(e.print, c.printed)) << e.print;
+        AddPrintProof(dir, c.name, c.source, e.print, &proofs);
+    }
+    // Unknown units: each instance its own name; a failed run leaves the instantiations whole.
+    const std::string boxes = "module bb_uniq_2 (input i); endmodule\n"
+                              "module top (input [3:0] a);\n  bb q1 (.i(a[0])), q2 (.i(a[1]));\n  bb q3 (.i(a[2]));\n"
+                              "  cc r1 (.i(a[3]));\nendmodule\n";
+    const std::vector<std::string> black_boxes = {"--set", "veri_uniquify_all_blackbox_instances=1"};
+    const Elaborated named = Elaborate("split_black_boxes", boxes, "top", black_boxes);
+    ASSERT_EQ(named.run.status, 0) << named.run.out << named.run.err;
+    EXPECT_TRUE(InOrder(named.print, {"bb_uniq_1 q1 (.i(a[0])) ;", "bb_uniq_3 q2 (.i(a[1])) ;", "bb_uniq_4 q3 (.i(a[2])) ;",
+                                      "cc_uniq_1 r1 (.i(a[3])) ;"}))
+        << named.print;
+    std::vector<std::string> both = uniquify;
+    both.insert(both.end(), black_boxes.begin(), black_boxes.end());
+    const Elaborated failed = Elaborate("split_failed", leaf + "module top (" + ports + ");\n"
+                                        "  leaf u1 (.a(a[3:0]), .y(y[3:0])), u2 (.a(a[7:4]), .y(y[7:4]));\n"
+                                        "  bb q1 (.i(a[0])), q2 (.i(a[1]));\n  leaf #(.Q(2)) u3 (.a(a[3:0]), .y(y[11:8]));\nendmodule\n",
+                                        "top", both);
+    EXPECT_EQ(failed.run.status, 1) << failed.run.out << failed.run.err;
+    EXPECT_TRUE(InOrder(failed.print, {"leaf u1 (.a(a[3:0]), .y(y[3:0])), u2 (.a(a[7:4]), .y(y[7:4])) ;",
+                                       "bb q1 (.i(a[0])), q2 (.i(a[1])) ;"}))
+        << failed.print;
+    EXPECT_FALSE(Has(failed.print, "uniq")) << failed.print;
+    if (!HasProgram("yosys")) return;
+    std::string log;
+    ASSERT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    const std::vector<int> refused = MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
+    for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << cases[i].name << ": mutant proven equal";
+}
+
 // A class type value keeps its specialisation in the copy it gets: the copy's type parameter
 // names the class with constant values (through the instantiating unit's parameters, its
 // typedefs and type parameters passed down), the copy is named after those values, and a

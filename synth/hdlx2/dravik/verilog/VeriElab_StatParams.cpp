@@ -18,6 +18,7 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
+#include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriPseudoTreeNode.h"
@@ -38,6 +39,14 @@ struct Repointed {
     VeriModuleInstantiation *instantiation;
     VeriName *name;      // owned
     Array *values;       // owned (with the expressions)
+};
+
+// A split instantiation: the unit whose items held it, the instantiation as analysed (out of
+// the items, owned) and the instantiations that stand for it, one per instance, in order.
+struct Split {
+    VeriModule *unit;
+    VeriModuleInstantiation *original;
+    Array *singles;
 };
 
 // The data types given to the type parameters of a value set (the set's value Array ->
@@ -852,6 +861,97 @@ void VeriStaticElaborator::Repoint(VeriModuleItem *item, VeriModule *target)
     _repointed->InsertLast(record);
 }
 
+VeriModuleItem *VeriStaticElaborator::SplitInstantiation(VeriModule *unit, unsigned position)
+{
+    Array *items = unit ? unit->GetItems() : nullptr;
+    VeriModuleItem *item = items && position < items->Size() ? static_cast<VeriModuleItem *>(items->At(position)) : nullptr;
+    if (!item || item->GetClassId() != ID_VeriModuleInstantiation) return item;
+    VeriModuleInstantiation *original = static_cast<VeriModuleInstantiation *>(item);
+    const Array *instances = original->GetInstances();
+    if (!instances || instances->Size() < 2) return item;
+    Array *singles = new Array(instances->Size());
+    const Array *attributes = original->GetAttributes();
+    for (unsigned i = 0; i < instances->Size(); i++) {
+        VeriIdDef *instance = static_cast<VeriIdDef *>(instances->At(i));
+        if (!instance) continue;
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        VeriName *name = original->GetModuleName() ? original->GetModuleName()->CopyName(copies) : nullptr;
+        VeriStrength *strength = original->GetStrength() ? original->GetStrength()->Copy(copies) : nullptr;
+        VeriModuleInstantiation *single = new VeriModuleInstantiation(
+            name, strength, VeriExpression::CopyExpressionArray(original->GetParamValues(), copies), instance, nullptr);
+        single->SetLibrary(original->GetLibrary());
+        single->SetLinefile(original->GetLinefile());
+        if (attributes && attributes->Size()) {
+            Array *copied = new Array(attributes->Size());
+            for (unsigned k = 0; k < attributes->Size(); k++) {
+                const VeriAttributeInstance *attribute = static_cast<const VeriAttributeInstance *>(attributes->At(k));
+                if (attribute) copied->InsertLast(attribute->Copy(copies));
+            }
+            single->AddAttributeInstances(copied, 0);
+        }
+        singles->InsertLast(single);
+    }
+    items->Insert(position, singles->At(0));
+    for (unsigned k = 1; k < singles->Size(); k++) items->InsertAfter(position + k - 1, singles->At(k));
+    if (!_split) _split = new Array(4);
+    _split->InsertLast(new Split{unit, original, singles});
+    return static_cast<VeriModuleItem *>(singles->At(0));
+}
+
+unsigned VeriStaticElaborator::NeedsOwnInstantiation(const VeriPseudoTreeNode *parent, VeriIdDef *instance)
+{
+    VeriModule *unit = instance ? instance->GetInstantiatedUnit() : nullptr;
+    if (!unit) return instance && RuntimeVariables::GetInt("veri_uniquify_all_blackbox_instances") ? 1 : 0;
+    if (unit->IsPrimitive() || unit->IsPackage()) return 0;
+    if (RuntimeVariables::GetInt("veri_uniquify_all_instances") || HasDefparamsFor(parent, instance)) return 1;
+    VeriModule *base = BaseOf(unit);
+    char *texts[] = {DefparamsBelow(parent, instance), BindsFor(parent, instance, base, nullptr),
+                     InterfaceActualsText(parent, instance, base), UpwardNamesText(parent, instance, base)};
+    unsigned any = 0;
+    for (char *text : texts) {
+        if (text) any = 1;
+        Strings::free(text);
+    }
+    return any;
+}
+
+const char *VeriStaticElaborator::OriginalUnitName(const VeriModuleItem *instantiation) const
+{
+    for (unsigned i = 0; _repointed && i < _repointed->Size(); i++) {
+        const Repointed *record = static_cast<const Repointed *>(_repointed->At(i));
+        if (record->instantiation == instantiation && record->name) return record->name->GetName();
+    }
+    return nullptr;
+}
+
+const char *VeriStaticElaborator::NameBlackBoxInstance(VeriModuleItem *item, const char *unit_name, VeriLibrary *library)
+{
+    if (!item || item->GetClassId() != ID_VeriModuleInstantiation || !unit_name) return nullptr;
+    if (OriginalUnitName(item)) return nullptr;
+    VeriModuleInstantiation *instantiation = static_cast<VeriModuleInstantiation *>(item);
+    if (!_uniq_counters) _uniq_counters = new Map(STRING_HASH, 4);
+    const unsigned next = (unsigned)(uintptr_t)_uniq_counters->GetValue(unit_name);
+    unsigned k = next ? next : 1;
+    char *candidate = nullptr;
+    // Not the name of another unknown unit, nor of a unit the library holds (the instance
+    // would name that unit instead).
+    for (;; k++) {
+        char *number = Strings::itoa((int)k);
+        candidate = Strings::concat(unit_name, "_uniq_", number);
+        Strings::free(number);
+        if (!_unknown_units->Get(candidate) && !(library && library->GetModule(candidate, 1, 1)) && !IsElaboratorCopy(candidate)) break;
+        Strings::free(candidate);
+    }
+    if (MapItem *counter = _uniq_counters->GetItem(unit_name)) _uniq_counters->Insert(counter->Key(), (void *)(uintptr_t)(k + 1), 1);
+    else _uniq_counters->Insert(Strings::dup(unit_name), (void *)(uintptr_t)(k + 1));
+    VeriIdRef *name = new VeriIdRef(candidate);
+    name->SetLinefile(instantiation->GetModuleName() ? instantiation->GetModuleName()->GetLinefile() : instantiation->GetLinefile());
+    Repointed *record = new Repointed{instantiation, instantiation->SwapModuleName(name), nullptr};
+    if (!_repointed) _repointed = new Array(16);
+    _repointed->InsertLast(record);
+    return record->name ? record->name->GetName() : unit_name;
+}
+
 // ---- Value sets ----
 
 VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *unit, Array *values, Array *listed,
@@ -1285,6 +1385,32 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     }
     delete _repointed;
     _repointed = nullptr;
+    // Split instantiations: after a failure the one analysed stands again in a unit that stays;
+    // else it goes.
+    for (unsigned i = _split ? _split->Size() : 0; i-- > 0;) {
+        Split *split = static_cast<Split *>(_split->At(i));
+        if (!ok && !IsStaticElabCopy(split->unit)) {
+            Array *items = split->unit->GetItems();
+            const unsigned count = split->singles->Size();
+            for (unsigned k = 0; items && k + count <= items->Size(); k++) {
+                if (items->At(k) != split->singles->At(0)) continue;
+                items->Remove(k, count);
+                if (k < items->Size()) items->InsertBefore(k, split->original);
+                else items->InsertLast(split->original);
+                const Array *instances = split->original->GetInstances();
+                for (unsigned n = 0; instances && n < instances->Size(); n++)
+                    if (VeriIdDef *instance = static_cast<VeriIdDef *>(instances->At(n))) instance->SetInstantiation(split->original);
+                for (unsigned n = 0; n < count; n++) delete static_cast<VeriModuleItem *>(split->singles->At(n));
+                split->original = nullptr;
+                break;
+            }
+        }
+        delete split->original;
+        delete split->singles;
+        delete split;
+    }
+    delete _split;
+    _split = nullptr;
     // Typedefs made for type values that a copy names stay after a run that succeeded; the
     // others are taken out again (those of copies a failed run deletes go with them).
     for (unsigned i = s_made_typedefs ? s_made_typedefs->Size() : 0; i-- > 0;) {
