@@ -598,6 +598,38 @@ TEST(ElaborateStatic, InstancesOfOneInstantiationGetTheirOwnUnits)
     for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << cases[i].name << ": mutant proven equal";
 }
 
+// An enumeration given as a type value declares its literals in the copy: a literal whose name
+// the instantiated unit declares already is refused there (the print would not read back),
+// with the earlier declaration shown; without a clash the print is proven equal to the source.
+TEST(ElaborateStatic, EnumerationTypeValuesDeclareTheirLiterals)
+{
+    const std::string top = "module top (input [1:0] a, output [1:0] y);\n"
+                            "  m #(.T(enum logic [1:0] {RED, GREEN, BLUE})) u (.a(a), .y(y));\nendmodule\n";
+    const auto unit = [](const char *local) {
+        return std::string("module m #(parameter type T = logic) (input [1:0] a, output [1:0] y);\n  localparam int ") + local +
+               " = 1;\n  T v;\n  assign v = T'(a + " + local + ");\n  assign y = v;\nendmodule\n";
+    };
+    const Elaborated clash = Elaborate("enum_literal_clash", unit("RED") + top);
+    EXPECT_EQ(clash.run.status, 1) << clash.run.out << clash.run.err;
+    const std::string messages = clash.run.out + clash.run.err;
+    EXPECT_TRUE(HasLine(messages, "F(1): ERROR: 'RED' is already declared (VERI-1116)")) << messages;
+    EXPECT_TRUE(HasLine(messages, "F(2): INFO: previous declaration of 'RED' is from here (VERI-1967)")) << messages;
+    EXPECT_TRUE(Has(TopModule(clash.print), "m #(.T(enum logic [1:0] { RED, GREEN, BLUE} )) u")) << clash.print;
+    const std::string source = unit("ONE") + top;
+    const Elaborated fine = Elaborate("enum_literal_apart", source);
+    ASSERT_EQ(fine.run.status, 0) << fine.run.out << fine.run.err;
+    EXPECT_FALSE(Has(fine.run.out + fine.run.err, "VERI-1116")) << fine.run.out << fine.run.err;
+    ToolDir dir;
+    std::vector<EquivCase> proofs;
+    AddPrintProof(dir, "enum_literal_apart", source, fine.print, &proofs);
+    if (!HasProgram("yosys")) return;
+    std::string log;
+    ASSERT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    const std::vector<int> refused =
+        MutantsRefused(proofs, [](size_t, const std::string &gate) { return ParityMutant("top", "input [1:0] a, output [1:0] y", gate); });
+    EXPECT_EQ(refused, std::vector<int>{1}) << "mutant proven equal";
+}
+
 // A class type value keeps its specialisation in the copy it gets: the copy's type parameter
 // names the class with constant values (through the instantiating unit's parameters, its
 // typedefs and type parameters passed down), the copy is named after those values, and a

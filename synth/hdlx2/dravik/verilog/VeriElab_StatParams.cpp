@@ -830,6 +830,17 @@ VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, c
         types->Insert(i, nullptr);
         MarkTypedefUsed(type);
         WarnInvisibleType(copy, base, param, type);
+        // An enumeration's literals are declared where the copy declares the type: a name the
+        // copy declares already cannot be declared again (the print would not read back).
+        const Array *literals = type->IsEnum() ? type->GetEnumIds() : nullptr;
+        VeriScope *scope = copy->LocalScope();
+        for (unsigned k = 0; scope && literals && k < literals->Size(); k++) {
+            const VeriIdDef *literal = static_cast<const VeriIdDef *>(literals->At(k));
+            VeriIdDef *existing = literal && literal->Name() ? scope->FindLocal(literal->Name()) : nullptr;
+            if (!existing || existing == literal) continue;
+            (copy->GetId() ? static_cast<const VeriTreeNode *>(copy->GetId()) : copy)->Error("'%s' is already declared", literal->Name());
+            existing->Info("previous declaration of '%s' is from here", literal->Name());
+        }
         param->SetInitialValue(type);
     }
     ForgetTypeValues(values);
