@@ -630,6 +630,54 @@ TEST(ElaborateStatic, EnumerationTypeValuesDeclareTheirLiterals)
     EXPECT_EQ(refused, std::vector<int>{1}) << "mutant proven equal";
 }
 
+// $param_given answers per instance during static elaboration: an override list (even with
+// the default's value), a defparam or a top value gives the parameter; instances that differ
+// in it never share a unit. The netlist of each print is proven equal to a reference (the
+// netlist road does not take $param_given) and a mutant of it refuted.
+TEST(ElaborateStatic, ParamGivenAnswersPerInstance)
+{
+    const std::string unit = "module m #(parameter P = 1) (input [3:0] a, output [3:0] y);\n"
+                             "  if ($param_given(P)) begin : g\n    assign y = a + P;\n  end else begin : d\n    assign y = ~a;\n  end\nendmodule\n";
+    const std::string ports = "input [3:0] a, output [15:0] y";
+    struct Case {
+        const char *name;
+        std::string top;
+        std::vector<std::string> options;
+        const char *reference;  // of top's body
+        std::vector<std::string> printed;
+    } const cases[] = {
+        {"lists_and_defparams",
+         "module top (" + ports + ");\n  m #(.P(1)) u (.a(a), .y(y[3:0]));\n  m v (.a(a), .y(y[7:4]));\n"
+         "  m #(5) w (.a(a), .y(y[11:8]));\n  m x (.a(a), .y(y[15:12]));\n  defparam x.P = 1;\nendmodule\n",
+         {},
+         "assign y = {a + 4'd1, a + 4'd5, ~a, a + 4'd1};",
+         {"m_1 u (", "m_default v (", "\\m(P=5)  w (", "m_1 x ("}},
+        {"top_value",
+         "module top #(parameter P = 1) (" + ports + ");\n  if ($param_given(P)) begin : g\n    assign y = {4{a}} + P;\n"
+         "  end else begin : d\n    assign y = 0;\n  end\n  m u (.a(a), .y());\nendmodule\n",
+         {"-G", "P=1"},
+         "assign y = {4{a}} + 16'd1;",
+         {"module top_1 "}},
+    };
+    std::vector<ProofDesign> designs;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(std::string("given_") + c.name, unit + c.top, "top", c.options);
+        ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        EXPECT_TRUE(InOrder(e.print, c.printed)) << e.print;
+        EXPECT_FALSE(Has(e.print, "$param_given")) << e.print;
+        std::string print = e.print;
+        // The top's copy stands for the top in the proof.
+        for (std::string::size_type at; (at = print.find("module top_1 ")) != std::string::npos;) print.replace(at, 13, "module top ");
+        designs.push_back({c.name, print, "module top (" + ports + ");\n  " + c.reference + "\nendmodule\n", false});
+    }
+    if (!HasProgram("yosys")) return;
+    ToolDir dir;
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    const std::vector<int> refused = MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
+    for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << cases[i].name << ": mutant proven equal";
+}
+
 // A class type value keeps its specialisation in the copy it gets: the copy's type parameter
 // names the class with constant values (through the instantiating unit's parameters, its
 // typedefs and type parameters passed down), the copy is named after those values, and a

@@ -24,6 +24,7 @@
 #include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriVisitor.h"
 
 namespace {
 
@@ -148,6 +149,60 @@ Array *s_made_typedefs = nullptr;
 
 // Operands of type operators warned about (the walk reaches an instantiation in every pass).
 Set *s_type_operands_warned = nullptr;
+
+// Units that read $param_given (unit -> 1 when it does, 2 when not), and the parameters of
+// copies whose values an override list, a defparam or a top value gave.
+Map *s_reads_param_given = nullptr;
+Set *s_given_params = nullptr;
+
+class ParamGivenCalls : public VeriVisitor {
+public:
+    unsigned found = 0;
+    void VisitSystemFunctionCall(VeriSystemFunctionCall &node) override
+    {
+        if (node.GetFunctionType() == VERI_SYS_CALL_PARAM_GIVEN) found = 1;
+        if (!found) VeriVisitor::VisitSystemFunctionCall(node);
+    }
+};
+
+bool ReadsParamGiven(VeriModule *unit)
+{
+    if (!unit) return false;
+    if (!s_reads_param_given) s_reads_param_given = new Map(POINTER_HASH, 4);
+    if (const void *known = s_reads_param_given->GetValue(unit)) return (uintptr_t)known == 1;
+    ParamGivenCalls calls;
+    unit->Accept(calls);
+    s_reads_param_given->Insert(unit, (void *)(uintptr_t)(calls.found ? 1 : 2));
+    return calls.found;
+}
+
+// For a unit that reads $param_given: the parameters the actuals give a value ("|given|P,Q"),
+// which the unit's instances must agree on to share a unit; else null.
+char *GivenText(VeriModule *unit, const Array *actuals)
+{
+    const Array *params = unit ? unit->GetParameters() : nullptr;
+    if (!params || !ReadsParamGiven(unit)) return nullptr;
+    char *text = nullptr;
+    for (unsigned i = 0; i < params->Size() && i < actuals->Size(); i++) {
+        const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
+        if (!param || !actuals->At(i)) continue;
+        char *longer = Strings::concat(text ? text : "|given|", text ? "," : "", param->Name() ? param->Name() : "");
+        Strings::free(text);
+        text = longer;
+    }
+    return text;
+}
+
+// The parameters of the unit (a copy) given a value by the actuals answer 1 to $param_given.
+void RecordGivenParameters(const VeriModule *unit, const Array *actuals)
+{
+    const Array *params = unit ? unit->GetParameters() : nullptr;
+    for (unsigned i = 0; params && i < params->Size() && i < actuals->Size(); i++) {
+        if (!actuals->At(i) || !params->At(i)) continue;
+        if (!s_given_params) s_given_params = new Set(POINTER_HASH, 4);
+        s_given_params->Insert(params->At(i));
+    }
+}
 
 void MarkTypedefUsed(const VeriDataType *type)
 {
@@ -682,6 +737,11 @@ void VeriStaticElaborator::RegisterModuleCopy(VeriModule *copy, VeriModule *sour
     _copies_by_name->Insert(copy->Name(), copy);
     _copy_origins->Insert(copy, source);
     _copies->InsertLast(copy);
+}
+
+unsigned VeriStaticElaborator::IsParamGiven(const VeriIdDef *param)
+{
+    return param && s_given_params && s_given_params->Get(param) ? 1 : 0;
 }
 
 bool VeriStaticElaborator::IsElaboratorCopy(const char *name) const
@@ -1264,9 +1324,17 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
         Strings::free(below);
         return unit;
     }
+    // Instances that differ in the parameters given to a unit reading $param_given do not share.
+    if (char *given_text = GivenText(pristine, &actuals)) {
+        char *longer = Strings::concat(below ? below : "", given_text);
+        Strings::free(below);
+        Strings::free(given_text);
+        below = longer;
+    }
     // Values back at the defaults stand for the unit as analysed, not for an earlier copy.
     VeriModule *target = UnitForValues(base, defparams ? base : unit, values, &listed, instantiation, needs_default ? 1 : 0, below);
     Strings::free(below);
+    if (target != base && IsStaticElabCopy(target) && ReadsParamGiven(pristine)) RecordGivenParameters(target, &actuals);
     if (retype && target != base) RetypeInterfacePorts(parent, instance, target);
     for (unsigned i = 0; target != base && i < bound.Size(); i++) InsertBound(target, static_cast<const VeriModuleItem *>(bound.At(i)));
     for (unsigned i = 0; i < listed.Size(); i++) Strings::free(static_cast<char *>(listed.At(i)));
@@ -1348,7 +1416,10 @@ VeriModule *VeriStaticElaborator::UnitForTop(VeriModule *top)
         }
         DeleteValues(values);
     } else {
-        target = UnitForValues(top, top, values, &listed, top, copy_top);
+        char *given_text = GivenText(Pristine(top), &actuals);
+        target = UnitForValues(top, top, values, &listed, top, copy_top, given_text);
+        Strings::free(given_text);
+        if (target != top && ReadsParamGiven(Pristine(top))) RecordGivenParameters(target, &actuals);
     }
     for (unsigned i = 0; i < listed.Size(); i++) Strings::free(static_cast<char *>(listed.At(i)));
     return target;
@@ -1443,6 +1514,10 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     s_made_typedefs = nullptr;
     delete s_type_operands_warned;
     s_type_operands_warned = nullptr;
+    delete s_reads_param_given;
+    s_reads_param_given = nullptr;
+    delete s_given_params;
+    s_given_params = nullptr;
     if (!ok) {
         // A failed run leaves no copy.
         for (unsigned i = _copies ? _copies->Size() : 0; i-- > 0;) {
