@@ -712,6 +712,13 @@ TEST(ElaborateStatic, ClassTypeValuesKeepTheirSpecialisation)
           "module \\sub(T=C(W=9))  #(parameter type T = C #(9)  )", "(a & ", "module \\mid(P=2) ",
           "\\sub(T=C(W=2))  u ", "\\sub(T=C(W=3))  v ", "module \\sub(T=C(W=2))  #(parameter type T = C #(.W(2))  )",
           "(~a)", "module \\sub(T=C(W=3))  #(parameter type T = C #(3)  )", "(~a)"}},
+        // A class the instantiating unit imports is named through its package.
+        {"imported_class",
+         "package pk;\n  class D #(parameter int W = 2);\n  endclass\n  class F;\n    localparam int W = 9;\n  endclass\nendpackage\n"
+         "module top (input logic [15:0] a, output logic [15:0] y, z);\n  import pk::*;\n"
+         "  sub #(.T(D#(6))) u (.a(a), .y(y));\n  sub #(.T(F)) v (.a(a), .y(z));\nendmodule\n",
+         {"\\sub(T=pk::D(W=6))  u ", "\\sub(T=pk::F)  v ", "module \\sub(T=pk::D(W=6))  #(parameter type T = pk::D #(6)  )",
+          "(a & ", "module \\sub(T=pk::F)  #(parameter type T = pk::F )", "(a & "}},
         {"passed_down",
          "module top (input logic [15:0] a, output logic [15:0] y);\n  pass #(.T(C#(12, bit))) p (.a(a), .y(y));\nendmodule\n",
          {"\\pass(T=C(W=12,E=bit))  p ", "\\sub(T=C(W=12,E=bit))  w ",

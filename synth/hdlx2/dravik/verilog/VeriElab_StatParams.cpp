@@ -314,6 +314,27 @@ const Array *SpecialisedParameters(const VeriExpression *specialisation)
     return item && item->IsClass() ? item->GetParameters() : nullptr;
 }
 
+// A class named by a simple name that its package declares (the instantiating unit imports
+// it) is named through its package: the copy need not import it.
+VeriName *ThroughPackage(const VeriExpression *name)
+{
+    VeriIdDef *id = name && name->GetClassId() == ID_VeriIdRef ? name->GetId() : nullptr;
+    if (!id || !id->Name() || !id->IsClassOrInterfaceType()) return nullptr;
+    for (const VeriScope *scope = id->GetDeclaringScope(); scope; scope = scope->Upper()) {
+        VeriIdDef *owner = scope->Owner();
+        const VeriModuleItem *item = owner ? owner->GetModuleItem() : nullptr;
+        if (!item || item->IsClass()) continue;
+        if (!item->IsPackage() || item->IsCompilationUnit()) return nullptr;
+        VeriIdRef *package = new VeriIdRef(owner);
+        package->SetLinefile(name->GetLinefile());
+        VeriScopeName *scoped = new VeriScopeName(package, Strings::dup(id->Name()), nullptr);
+        scoped->SetReferencedVariable(id);
+        scoped->SetLinefile(name->GetLinefile());
+        return scoped;
+    }
+    return nullptr;
+}
+
 // The value a class type value gives the copy. The type model keeps no specialisation's
 // values (`C#(8)` evaluates as `C` does), so the type is carried over as written, after the
 // names it passes through in the instantiating unit (its type parameters and typedefs) were
@@ -333,6 +354,11 @@ VeriDataType *ClassTypeValue(const VeriExpression *actual, VeriIdDef *param)
         type = next;
     }
     VeriScopeName *specialisation = SpecialisationOf(type);
+    VeriExpression *named = specialisation ? specialisation->GetPrefix() : type ? type->GetPrefix() : nullptr;
+    if (VeriName *scoped = ThroughPackage(named)) {
+        VeriTreeNode *holder = specialisation ? static_cast<VeriTreeNode *>(specialisation) : type;
+        if (!holder->ReplaceChildName(static_cast<VeriName *>(named), scoped, 1)) delete scoped;
+    }
     const Array *values = specialisation ? specialisation->GetParamValues() : nullptr;
     const Array *formals = SpecialisedParameters(specialisation);
     for (unsigned i = 0; values && i < values->Size(); i++) {
