@@ -1182,6 +1182,15 @@ TEST(ElaborateStatic, Messages)
          "module top(output [2:0] y);\n  struct packed { logic [2:0] f; logic [4:0] g; } s;\n"
          "  sub #(.T(type(s.f))) u (.y(y));\nendmodule\n",
          {}, "", 0, "\\sub(T=logic[2:0])  u (.y(y)) ;"},
+        // A value read through the instance it is given to comes back to itself.
+        {"list_value_reads_itself",
+         "module m #(parameter P = 1) (output [7:0] y); assign y = P; endmodule\n"
+         "module top(output [7:0] y);\n  m #(.P(v.P + 1)) v (.y(y));\nendmodule\n",
+         {}, "F(3): ERROR: value of 'P' refers to itself; value is ignored (VERI-1219)", 1, "m #(.P((v.P + 1))) v (.y(y)) ;"},
+        {"defparam_value_reads_itself",
+         "module m #(parameter P = 1) (output [7:0] y); assign y = P; endmodule\n"
+         "module top(output [7:0] y);\n  m u (.y(y));\n  defparam u.P = u.P + 1;\nendmodule\n",
+         {}, "F(4): ERROR: value of 'P' refers to itself; value is ignored (VERI-1219)", 1, "defparam u.P = (u.P + 1) ;"},
         {"array_too_large",
          "module m; endmodule\nmodule top;\n  m u[0:2147483646] ();\nendmodule\n",
          {}, "F(3): ERROR: illegal range [0:2147483646] in array instance 'u' (VERI-2494)", 1, "m u [0:2147483646]"},

@@ -1163,7 +1163,33 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
 // The values of every overridable parameter of the pristine unit under the actuals; listed
 // gets, per parameter, the image of a given value that differs from what its default gives
 // (owned strings), else null. Null after an error.
-static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array *listed, const VeriTreeNode *at)
+namespace {
+
+// Whether an expression reads a parameter of that name through that instance (`u.P`).
+class ReadsThroughInstance : public VeriVisitor {
+public:
+    ReadsThroughInstance(const VeriIdDef *instance, const char *name) : _instance(instance), _name(name) {}
+    unsigned found = 0;
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        const VeriExpression *prefix = node.GetPrefix();
+        // The prefix is bound to the instance, or not bound and named like it.
+        const VeriIdDef *id = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetId() : nullptr;
+        if (prefix && prefix->GetClassId() == ID_VeriIdRef && (id ? id == _instance : Strings::equal(prefix->GetName(), _instance->Name())) &&
+            Strings::equal(node.GetSuffix(), _name))
+            found = 1;
+        if (!found) VeriVisitor::VisitSelectedName(node);
+    }
+
+private:
+    const VeriIdDef *_instance;
+    const char *_name;
+};
+
+} // namespace
+
+static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array *listed, const VeriTreeNode *at,
+                               const VeriIdDef *instance = nullptr)
 {
     const Array *params = pristine->GetParameters();
     const unsigned count = params ? params->Size() : 0;
@@ -1213,6 +1239,14 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
         const uint64_t magnitude = width < 0 ? (uint64_t)(-width) : (uint64_t)width;
         if (magnitude > ((uint64_t)1 << limit)) {
             actual->Error("expression size is larger than 2**%d bits", limit);
+            continue;
+        }
+        // A value read through the instance it is given to (`defparam u.P = u.P + 1;`) comes
+        // back to itself.
+        ReadsThroughInstance self(instance, param->Name());
+        if (instance && param->Name()) const_cast<VeriExpression *>(actual)->Accept(self);
+        if (self.found) {
+            actual->Error("value of '%s' refers to itself; value is ignored", param->Name());
             continue;
         }
         if (VeriStaticElaborator::ReadsInstanceParameter(actual))
@@ -1344,7 +1378,7 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     if (defparams) ApplyDefparamsFor(parent, instance, pristine, &actuals);
     Array listed(4);
     s_typedef_home = {parent ? parent->GetUnit() : nullptr, instantiation, pristine};
-    Array *values = EvaluateValueSet(pristine, &actuals, &listed, instantiation);
+    Array *values = EvaluateValueSet(pristine, &actuals, &listed, instantiation, instance);
     s_typedef_home = {nullptr, nullptr, nullptr};
     if (!values) {
         Strings::free(below);
