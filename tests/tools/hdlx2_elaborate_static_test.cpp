@@ -697,10 +697,11 @@ TEST(ElaborateStatic, ClassTypeValuesKeepTheirSpecialisation)
         std::vector<std::string> printed;  // in order
     } const cases[] = {
         {"literal_and_default",
-         "module top (input logic [15:0] a, output logic [15:0] y, z);\n  sub u (.a(a), .y(y));\n"
-         "  sub #(.T(C#(8))) v (.a(a), .y(z));\nendmodule\n",
-         {"sub_default u ", "\\sub(T=C(W=8))  v ", "module sub_default #(parameter type T = C )", "assign y = (~a) ;",
-          "module \\sub(T=C(W=8))  #(parameter type T = C #(8)  )", "assign y = (a & ((1 << T::W) - 1)) ;"}},
+         "module top (input logic [15:0] a, output logic [15:0] y, z, w);\n  sub u (.a(a), .y(y));\n"
+         "  sub #(.T(C#(8))) v (.a(a), .y(z));\n  sub #(.T(C#())) x (.a(a), .y(w));\nendmodule\n",
+         {"sub_default u ", "\\sub(T=C(W=8))  v ", "\\sub(T=C)  x ", "module sub_default #(parameter type T = C )",
+          "assign y = (~a) ;", "module \\sub(T=C(W=8))  #(parameter type T = C #(8)  )", "assign y = (a & ((1 << T::W) - 1)) ;",
+          "module \\sub(T=C)  #(parameter type T = C #()  )", "assign y = (~a) ;"}},
         // Differently parameterised parents never share a copy of sub.
         {"through_parent_values_and_typedef",
          "module mid #(parameter int P = 4) (input logic [15:0] a, output logic [15:0] y, z);\n"

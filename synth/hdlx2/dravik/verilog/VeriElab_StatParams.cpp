@@ -389,20 +389,22 @@ char *ClassValueImage(const VeriExpression *type)
     char *text = TypeImage(specialisation->GetPrefix());
     const Array *values = specialisation->GetParamValues();
     const Array *formals = SpecialisedParameters(specialisation);
+    unsigned entries = 0;
     for (unsigned i = 0; values && i < values->Size(); i++) {
         const VeriExpression *element = static_cast<const VeriExpression *>(values->At(i));
         if (!element) continue;
         const char *name = element->GetClassId() == ID_VeriPortConnect ? element->GetNamedFormal() : nullptr;
         const VeriExpression *value = name ? element->GetConnection() : element;
+        if (!value || value->IsPortOpen()) continue;
         const VeriIdDef *formal = !name && formals && i < formals->Size() ? static_cast<const VeriIdDef *>(formals->At(i)) : nullptr;
         if (formal) name = formal->Name();
         char *image = TypeImage(value);
-        char *longer = Strings::concat(text, i ? "," : "(", name ? name : "", name ? "=" : "", image);
+        char *longer = Strings::concat(text, entries++ ? "," : "(", name ? name : "", name ? "=" : "", image);
         Strings::free(image);
         Strings::free(text);
         text = longer;
     }
-    char *closed = Strings::concat(text, values && values->Size() ? ")" : "");
+    char *closed = Strings::concat(text, entries ? ")" : "");
     Strings::free(text);
     return closed;
 }
