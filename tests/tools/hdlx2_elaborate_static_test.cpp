@@ -630,11 +630,13 @@ TEST(ElaborateStatic, EnumerationTypeValuesDeclareTheirLiterals)
     EXPECT_EQ(refused, std::vector<int>{1}) << "mutant proven equal";
 }
 
-// $param_given answers per instance during static elaboration: an override list (even with
-// the default's value), a defparam or a top value gives the parameter; instances that differ
-// in it never share a unit. The netlist of each print is proven equal to a reference (the
-// netlist road does not take $param_given) and a mutant of it refuted.
-TEST(ElaborateStatic, ParamGivenAnswersPerInstance)
+// $param_given and $port_connected answer per instance during static elaboration: an
+// override list (even with the default's value), a defparam or a top value gives the
+// parameter; a connection, `.name` or `.*` finding a name connects the port, `.name()` and an
+// empty position do not; instances that differ in either never share a unit. The netlist of
+// each print is proven equal to a reference (the netlist road does not take these calls) and
+// a mutant of it refuted.
+TEST(ElaborateStatic, InstanceQueriesAnswerPerInstance)
 {
     const std::string unit = "module m #(parameter P = 1) (input [3:0] a, output [3:0] y);\n"
                              "  if ($param_given(P)) begin : g\n    assign y = a + P;\n  end else begin : d\n    assign y = ~a;\n  end\nendmodule\n";
@@ -658,6 +660,14 @@ TEST(ElaborateStatic, ParamGivenAnswersPerInstance)
          {"-G", "P=1"},
          "assign y = {4{a}} + 16'd1;",
          {"module top_1 "}},
+        {"ports_connected",
+         "module mp (input [3:0] a, input [3:0] b, output [3:0] y);\n  if ($port_connected(b)) begin : g\n    assign y = a ^ b;\n"
+         "  end else begin : d\n    assign y = ~a;\n  end\nendmodule\n"
+         "module top (" + ports + ");\n  wire [3:0] b = a + 4'd3;\n  mp u (.a(a), .b(b), .y(y[3:0]));\n"
+         "  mp v (.a(a), .b(), .y(y[7:4]));\n  mp w (.*, .y(y[11:8]));\n  mp x (a, , y[15:12]);\nendmodule\n",
+         {},
+         "assign y = {~a, a ^ (a + 4'd3), ~a, a ^ (a + 4'd3)};",
+         {"mp_1 u (", "mp_2 v (", "mp_1 w (", "mp_2 x ("}},
     };
     std::vector<ProofDesign> designs;
     for (const Case &c : cases) {
@@ -665,7 +675,7 @@ TEST(ElaborateStatic, ParamGivenAnswersPerInstance)
         const Elaborated e = Elaborate(std::string("given_") + c.name, unit + c.top, "top", c.options);
         ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
         EXPECT_TRUE(InOrder(e.print, c.printed)) << e.print;
-        EXPECT_FALSE(Has(e.print, "$param_given")) << e.print;
+        EXPECT_FALSE(Has(e.print, "$param_given") || Has(e.print, "$port_connected")) << e.print;
         std::string print = e.print;
         // The top's copy stands for the top in the proof.
         for (std::string::size_type at; (at = print.find("module top_1 ")) != std::string::npos;) print.replace(at, 13, "module top ");

@@ -150,30 +150,93 @@ Array *s_made_typedefs = nullptr;
 // Operands of type operators warned about (the walk reaches an instantiation in every pass).
 Set *s_type_operands_warned = nullptr;
 
-// Units that read $param_given (unit -> 1 when it does, 2 when not), and the parameters of
-// copies whose values an override list, a defparam or a top value gave.
-Map *s_reads_param_given = nullptr;
+// The instance queries a unit reads (unit -> 1 | 2 for $param_given | 4 for $port_connected),
+// the parameters of copies whose values an override list, a defparam or a top value gave,
+// and the ports of copies their instances connect.
+Map *s_instance_queries = nullptr;
 Set *s_given_params = nullptr;
+Set *s_connected_ports = nullptr;
 
-class ParamGivenCalls : public VeriVisitor {
+class InstanceQueries : public VeriVisitor {
 public:
-    unsigned found = 0;
+    unsigned found = 1;
     void VisitSystemFunctionCall(VeriSystemFunctionCall &node) override
     {
-        if (node.GetFunctionType() == VERI_SYS_CALL_PARAM_GIVEN) found = 1;
-        if (!found) VeriVisitor::VisitSystemFunctionCall(node);
+        if (node.GetFunctionType() == VERI_SYS_CALL_PARAM_GIVEN) found |= 2;
+        if (node.GetFunctionType() == VERI_SYS_CALL_PORT_CONNECTED) found |= 4;
+        VeriVisitor::VisitSystemFunctionCall(node);
     }
 };
 
-bool ReadsParamGiven(VeriModule *unit)
+unsigned InstanceQueriesOf(VeriModule *unit)
 {
-    if (!unit) return false;
-    if (!s_reads_param_given) s_reads_param_given = new Map(POINTER_HASH, 4);
-    if (const void *known = s_reads_param_given->GetValue(unit)) return (uintptr_t)known == 1;
-    ParamGivenCalls calls;
+    if (!unit) return 0;
+    if (!s_instance_queries) s_instance_queries = new Map(POINTER_HASH, 4);
+    if (const void *known = s_instance_queries->GetValue(unit)) return (unsigned)(uintptr_t)known;
+    InstanceQueries calls;
     unit->Accept(calls);
-    s_reads_param_given->Insert(unit, (void *)(uintptr_t)(calls.found ? 1 : 2));
+    s_instance_queries->Insert(unit, (void *)(uintptr_t)calls.found);
     return calls.found;
+}
+
+bool ReadsParamGiven(VeriModule *unit) { return InstanceQueriesOf(unit) & 2; }
+
+// For a unit that reads $port_connected: the ports the instance connects ("|connected|a,b"),
+// which the unit's instances must agree on to share a unit; each such port's position in
+// connected. Null otherwise. `.name` connects, `.name()` does not, `.*` connects the ports
+// the instantiating scope declares a name for.
+char *ConnectedText(VeriModule *unit, const VeriIdDef *instance, VeriScope *scope, Array *connected)
+{
+    const Array *ports = unit ? unit->GetPorts() : nullptr;
+    if (!ports || !instance || !(InstanceQueriesOf(unit) & 4)) return nullptr;
+    Array marks(ports->Size());
+    for (unsigned i = 0; i < ports->Size(); i++) marks.InsertLast(nullptr);
+    const Array *connects = instance->GetPortConnects();
+    bool dot_star = false;
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(i));
+        if (!connection) continue;
+        if (connection->IsDotStar()) {
+            dot_star = true;
+            continue;
+        }
+        const char *name = connection->GetNamedFormal();
+        unsigned position = i;
+        if (name) {
+            position = ports->Size();
+            for (unsigned k = 0; k < ports->Size(); k++) {
+                const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(k));
+                if (port && Strings::equal(port->Name(), name)) position = k;
+            }
+        }
+        if (position >= ports->Size()) continue;
+        const VeriExpression *actual = name ? connection->GetConnection() : connection;
+        marks.Insert(position, (void *)(uintptr_t)(name && !actual ? 1 : actual && !actual->IsPortOpen() ? 1 : 2));
+    }
+    char *text = nullptr;
+    for (unsigned k = 0; k < ports->Size(); k++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(k));
+        unsigned mark = (unsigned)(uintptr_t)marks.At(k);
+        if (!mark && dot_star && port && port->Name() && scope && scope->Find(port->Name())) mark = 1;
+        if (mark != 1 || !port) continue;
+        connected->InsertLast((void *)(uintptr_t)k);
+        char *longer = Strings::concat(text ? text : "|connected|", text ? "," : "", port->Name() ? port->Name() : "");
+        Strings::free(text);
+        text = longer;
+    }
+    return text ? text : Strings::dup("|connected|");
+}
+
+// The ports at the positions of the unit (a copy) answer 1 to $port_connected.
+void RecordConnectedPorts(const VeriModule *unit, const Array *connected)
+{
+    const Array *ports = unit ? unit->GetPorts() : nullptr;
+    for (unsigned i = 0; ports && i < connected->Size(); i++) {
+        const unsigned position = (unsigned)(uintptr_t)connected->At(i);
+        if (position >= ports->Size() || !ports->At(position)) continue;
+        if (!s_connected_ports) s_connected_ports = new Set(POINTER_HASH, 4);
+        s_connected_ports->Insert(ports->At(position));
+    }
 }
 
 // For a unit that reads $param_given: the parameters the actuals give a value ("|given|P,Q"),
@@ -770,6 +833,11 @@ void VeriStaticElaborator::RegisterModuleCopy(VeriModule *copy, VeriModule *sour
 unsigned VeriStaticElaborator::IsParamGiven(const VeriIdDef *param)
 {
     return param && s_given_params && s_given_params->Get(param) ? 1 : 0;
+}
+
+unsigned VeriStaticElaborator::IsPortConnected(const VeriIdDef *port)
+{
+    return port && s_connected_ports && s_connected_ports->Get(port) ? 1 : 0;
 }
 
 bool VeriStaticElaborator::IsElaboratorCopy(const char *name) const
@@ -1393,10 +1461,20 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
         Strings::free(given_text);
         below = longer;
     }
+    // Likewise for the ports connected to a unit reading $port_connected.
+    Array connected(2);
+    const VeriModule *owner = parent ? parent->GetUnit() : nullptr;
+    if (char *connected_text = ConnectedText(pristine, instance, owner ? owner->LocalScope() : nullptr, &connected)) {
+        char *longer = Strings::concat(below ? below : "", connected_text);
+        Strings::free(below);
+        Strings::free(connected_text);
+        below = longer;
+    }
     // Values back at the defaults stand for the unit as analysed, not for an earlier copy.
     VeriModule *target = UnitForValues(base, defparams ? base : unit, values, &listed, instantiation, needs_default ? 1 : 0, below);
     Strings::free(below);
     if (target != base && IsStaticElabCopy(target) && ReadsParamGiven(pristine)) RecordGivenParameters(target, &actuals);
+    if (target != base && IsStaticElabCopy(target)) RecordConnectedPorts(target, &connected);
     if (retype && target != base) RetypeInterfacePorts(parent, instance, target);
     for (unsigned i = 0; target != base && i < bound.Size(); i++) InsertBound(target, static_cast<const VeriModuleItem *>(bound.At(i)));
     for (unsigned i = 0; i < listed.Size(); i++) Strings::free(static_cast<char *>(listed.At(i)));
@@ -1576,10 +1654,12 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     s_made_typedefs = nullptr;
     delete s_type_operands_warned;
     s_type_operands_warned = nullptr;
-    delete s_reads_param_given;
-    s_reads_param_given = nullptr;
+    delete s_instance_queries;
+    s_instance_queries = nullptr;
     delete s_given_params;
     s_given_params = nullptr;
+    delete s_connected_ports;
+    s_connected_ports = nullptr;
     if (!ok) {
         // A failed run leaves no copy.
         for (unsigned i = _copies ? _copies->Size() : 0; i-- > 0;) {

@@ -317,6 +317,9 @@ VeriBaseValue *VeriSystemFunctionCall::StaticEvaluate(int size, VeriConstEvalFra
         return nullptr;
     }
     case VERI_SYS_CALL_PORT_CONNECTED: {
+        const VeriIdDef *port = first ? first->GetId() : nullptr;
+        if (VeriStaticElaborator::GetCurrent() && port && port->IsPort())
+            return new VeriInteger((int)VeriStaticElaborator::IsPortConnected(port));
         // Answered by the elaborator for the instance it works on; none runs here.
         if (!quiet) Error("system function call '%s' is not supported", ("$" + std::string(_name ? _name : "")).c_str());
         return nullptr;

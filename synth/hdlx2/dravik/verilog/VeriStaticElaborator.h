@@ -86,6 +86,8 @@ public:
     // $param_given of the parameter of a copy: an override list, a defparam or a top value
     // gave it a value (the copy stands for instances that all did).
     static unsigned IsParamGiven(const VeriIdDef *param);
+    // $port_connected of the port of a copy: its instances connect the port.
+    static unsigned IsPortConnected(const VeriIdDef *port);
     // The unit the instance of the instantiation below the parent's node stands for: the unit
     // itself when its parameters keep their own values, else the copy of that value set (made
     // on first use, equal sets sharing one). The instantiation is re-pointed at that unit and
