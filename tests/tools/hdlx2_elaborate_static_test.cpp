@@ -515,6 +515,238 @@ TEST(ElaborateStatic, TypeParameterCopiesFollowTheType)
     for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << kTypeCopyRows[i].name << ": mutant proven equal";
 }
 
+// Instances of one instantiation (`m u1 (...), u2 (...);`) that get units of their own split
+// the instantiation into one per instance, each naming its unit: under uniquify-all (nested,
+// with a list and attributes), a defparam or a bind reaching one instance, and instances bound
+// to differently parameterised interfaces. Each print is proven equal to its source and a
+// mutant of it refuted. Under veri_uniquify_all_blackbox_instances every instance of an
+// unknown unit names "unit_uniq_N" (skipping names the library holds); a failed run puts the
+// instantiation back as analysed.
+TEST(ElaborateStatic, InstancesOfOneInstantiationGetTheirOwnUnits)
+{
+    const std::string ports = "input [7:0] a, output [15:0] y";
+    const std::string leaf = "module leaf #(parameter P = 1) (input [3:0] a, output [3:0] y);\n  assign y = a ^ P;\nendmodule\n";
+    const std::vector<std::string> uniquify = {"--set", "veri_uniquify_all_instances=1"};
+    struct Case {
+        const char *name;
+        std::string source;
+        std::vector<std::string> options;
+        std::vector<std::string> printed;  // in order
+    } const cases[] = {
+        {"uniquify_all", leaf +
+         "module mid (input [3:0] a, output [3:0] y, z);\n  (* keep *) leaf #(3) l1 (.a(a), .y(y)), l2 (.a(~a), .y(z));\nendmodule\n"
+         "module top (" + ports + ");\n  mid m1 (.a(a[3:0]), .y(y[3:0]), .z(y[7:4])), m2 (.a(a[7:4]), .y(y[11:8]), .z(y[15:12]));\nendmodule\n",
+         uniquify,
+         {"mid_uniq_1 m1 (", "mid_uniq_2 m2 (", "module mid_uniq_1 ", "leaf_uniq_1 l1 (", "leaf_uniq_2 l2 (",
+          "module leaf_uniq_1 #(parameter P = 3)", "module leaf_uniq_2 #(parameter P = 3)", "module mid_uniq_2 ",
+          "leaf_uniq_3 l1 (", "leaf_uniq_4 l2 ("}},
+        {"defparam_into_one", leaf +
+         "module top (" + ports + ");\n  leaf u1 (.a(a[3:0]), .y(y[3:0])), u2 (.a(a[7:4]), .y(y[7:4]));\n  defparam u1.P = 6;\n"
+         "  assign y[15:8] = 0;\nendmodule\n",
+         {},
+         {"\\leaf(P=6)  u1 (.a(a[3:0]), .y(y[3:0])) ;", "leaf u2 (.a(a[7:4]), .y(y[7:4])) ;"}},
+        {"bind_into_one", leaf +
+         "module chk (input [3:0] v, output [3:0] o);\n  assign o = ~v;\nendmodule\n"
+         "module m (input [3:0] a, output [3:0] y, c);\n  assign y = a + 1;\nendmodule\n"
+         "module top (" + ports + ");\n  m u1 (.a(a[3:0]), .y(y[3:0]), .c(y[11:8])), u2 (.a(a[7:4]), .y(y[7:4]), .c(y[15:12]));\n"
+         "  bind u1 chk k (.v(a), .o(c));\nendmodule\n",
+         {},
+         {"m_1 u1 (", "m u2 (", "module m_1 ", "chk k (.v(a), .o(c)) ;"}},
+        {"interface_actuals",
+         "interface bus #(parameter W = 4) ();\n  logic [W-1:0] d;\nendinterface\n"
+         "module m (bus p, input [7:0] a, output [7:0] y);\n  assign p.d = a;\n  assign y = p.d + $bits(p.d);\nendmodule\n"
+         "module top (" + ports + ");\n  bus #(4) i4 ();\n  bus #(8) i8 ();\n"
+         "  m u1 (.p(i4), .a(a), .y(y[7:0])), u2 (.p(i8), .a(a), .y(y[15:8]));\nendmodule\n",
+         {},
+         {"m u1 (.p(i4), ", "m_1 u2 (.p(i8), ", "module m_1 (", "\\bus(W=8)  p,"}},
+    };
+    ToolDir dir;
+    std::vector<EquivCase> proofs;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(std::string("split_") + c.name, c.source, "top", c.options);
+        ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        EXPECT_FALSE(Has(e.run.out + e.run.err, "not yet supported")) << e.run.out << e.run.err;
+        EXPECT_TRUE(InOrder(e.print, c.printed)) << e.print;
+        AddPrintProof(dir, c.name, c.source, e.print, &proofs);
+    }
+    // Unknown units: each instance its own name; a failed run leaves the instantiations whole.
+    const std::string boxes = "module bb_uniq_2 (input i); endmodule\n"
+                              "module top (input [3:0] a);\n  bb q1 (.i(a[0])), q2 (.i(a[1]));\n  bb q3 (.i(a[2]));\n"
+                              "  cc r1 (.i(a[3]));\nendmodule\n";
+    const std::vector<std::string> black_boxes = {"--set", "veri_uniquify_all_blackbox_instances=1"};
+    const Elaborated named = Elaborate("split_black_boxes", boxes, "top", black_boxes);
+    ASSERT_EQ(named.run.status, 0) << named.run.out << named.run.err;
+    EXPECT_TRUE(InOrder(named.print, {"bb_uniq_1 q1 (.i(a[0])) ;", "bb_uniq_3 q2 (.i(a[1])) ;", "bb_uniq_4 q3 (.i(a[2])) ;",
+                                      "cc_uniq_1 r1 (.i(a[3])) ;"}))
+        << named.print;
+    std::vector<std::string> both = uniquify;
+    both.insert(both.end(), black_boxes.begin(), black_boxes.end());
+    const Elaborated failed = Elaborate("split_failed", leaf + "module top (" + ports + ");\n"
+                                        "  leaf u1 (.a(a[3:0]), .y(y[3:0])), u2 (.a(a[7:4]), .y(y[7:4]));\n"
+                                        "  bb q1 (.i(a[0])), q2 (.i(a[1]));\n  leaf #(.Q(2)) u3 (.a(a[3:0]), .y(y[11:8]));\nendmodule\n",
+                                        "top", both);
+    EXPECT_EQ(failed.run.status, 1) << failed.run.out << failed.run.err;
+    EXPECT_TRUE(InOrder(failed.print, {"leaf u1 (.a(a[3:0]), .y(y[3:0])), u2 (.a(a[7:4]), .y(y[7:4])) ;",
+                                       "bb q1 (.i(a[0])), q2 (.i(a[1])) ;"}))
+        << failed.print;
+    EXPECT_FALSE(Has(failed.print, "uniq")) << failed.print;
+    if (!HasProgram("yosys")) return;
+    std::string log;
+    ASSERT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    const std::vector<int> refused = MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
+    for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << cases[i].name << ": mutant proven equal";
+}
+
+// An enumeration given as a type value declares its literals in the copy: a literal whose name
+// the instantiated unit declares already is refused there (the print would not read back),
+// with the earlier declaration shown; without a clash the print is proven equal to the source.
+TEST(ElaborateStatic, EnumerationTypeValuesDeclareTheirLiterals)
+{
+    const std::string top = "module top (input [1:0] a, output [1:0] y);\n"
+                            "  m #(.T(enum logic [1:0] {RED, GREEN, BLUE})) u (.a(a), .y(y));\nendmodule\n";
+    const auto unit = [](const char *local) {
+        return std::string("module m #(parameter type T = logic) (input [1:0] a, output [1:0] y);\n  localparam int ") + local +
+               " = 1;\n  T v;\n  assign v = T'(a + " + local + ");\n  assign y = v;\nendmodule\n";
+    };
+    const Elaborated clash = Elaborate("enum_literal_clash", unit("RED") + top);
+    EXPECT_EQ(clash.run.status, 1) << clash.run.out << clash.run.err;
+    const std::string messages = clash.run.out + clash.run.err;
+    EXPECT_TRUE(HasLine(messages, "F(1): ERROR: 'RED' is already declared (VERI-1116)")) << messages;
+    EXPECT_TRUE(HasLine(messages, "F(2): INFO: previous declaration of 'RED' is from here (VERI-1967)")) << messages;
+    EXPECT_TRUE(Has(TopModule(clash.print), "m #(.T(enum logic [1:0] { RED, GREEN, BLUE} )) u")) << clash.print;
+    const std::string source = unit("ONE") + top;
+    const Elaborated fine = Elaborate("enum_literal_apart", source);
+    ASSERT_EQ(fine.run.status, 0) << fine.run.out << fine.run.err;
+    EXPECT_FALSE(Has(fine.run.out + fine.run.err, "VERI-1116")) << fine.run.out << fine.run.err;
+    ToolDir dir;
+    std::vector<EquivCase> proofs;
+    AddPrintProof(dir, "enum_literal_apart", source, fine.print, &proofs);
+    if (!HasProgram("yosys")) return;
+    std::string log;
+    ASSERT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    const std::vector<int> refused =
+        MutantsRefused(proofs, [](size_t, const std::string &gate) { return ParityMutant("top", "input [1:0] a, output [1:0] y", gate); });
+    EXPECT_EQ(refused, std::vector<int>{1}) << "mutant proven equal";
+}
+
+// $param_given and $port_connected answer per instance during static elaboration: an
+// override list (even with the default's value), a defparam or a top value gives the
+// parameter; a connection, `.name` or `.*` finding a name connects the port, `.name()` and an
+// empty position do not; instances that differ in either never share a unit. The netlist of
+// each print is proven equal to a reference (the netlist road does not take these calls) and
+// a mutant of it refuted.
+TEST(ElaborateStatic, InstanceQueriesAnswerPerInstance)
+{
+    const std::string unit = "module m #(parameter P = 1) (input [3:0] a, output [3:0] y);\n"
+                             "  if ($param_given(P)) begin : g\n    assign y = a + P;\n  end else begin : d\n    assign y = ~a;\n  end\nendmodule\n";
+    const std::string ports = "input [3:0] a, output [15:0] y";
+    struct Case {
+        const char *name;
+        std::string top;
+        std::vector<std::string> options;
+        const char *reference;  // of top's body
+        std::vector<std::string> printed;
+    } const cases[] = {
+        {"lists_and_defparams",
+         "module top (" + ports + ");\n  m #(.P(1)) u (.a(a), .y(y[3:0]));\n  m v (.a(a), .y(y[7:4]));\n"
+         "  m #(5) w (.a(a), .y(y[11:8]));\n  m x (.a(a), .y(y[15:12]));\n  defparam x.P = 1;\nendmodule\n",
+         {},
+         "assign y = {a + 4'd1, a + 4'd5, ~a, a + 4'd1};",
+         {"m_1 u (", "m_default v (", "\\m(P=5)  w (", "m_1 x ("}},
+        {"top_value",
+         "module top #(parameter P = 1) (" + ports + ");\n  if ($param_given(P)) begin : g\n    assign y = {4{a}} + P;\n"
+         "  end else begin : d\n    assign y = 0;\n  end\n  m u (.a(a), .y());\nendmodule\n",
+         {"-G", "P=1"},
+         "assign y = {4{a}} + 16'd1;",
+         {"module top_1 "}},
+        {"ports_connected",
+         "module mp (input [3:0] a, input [3:0] b, output [3:0] y);\n  if ($port_connected(b)) begin : g\n    assign y = a ^ b;\n"
+         "  end else begin : d\n    assign y = ~a;\n  end\nendmodule\n"
+         "module top (" + ports + ");\n  wire [3:0] b = a + 4'd3;\n  mp u (.a(a), .b(b), .y(y[3:0]));\n"
+         "  mp v (.a(a), .b(), .y(y[7:4]));\n  mp w (.*, .y(y[11:8]));\n  mp x (a, , y[15:12]);\nendmodule\n",
+         {},
+         "assign y = {~a, a ^ (a + 4'd3), ~a, a ^ (a + 4'd3)};",
+         {"mp_1 u (", "mp_2 v (", "mp_1 w (", "mp_2 x ("}},
+    };
+    std::vector<ProofDesign> designs;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(std::string("given_") + c.name, unit + c.top, "top", c.options);
+        ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        EXPECT_TRUE(InOrder(e.print, c.printed)) << e.print;
+        EXPECT_FALSE(Has(e.print, "$param_given") || Has(e.print, "$port_connected")) << e.print;
+        std::string print = e.print;
+        // The top's copy stands for the top in the proof.
+        for (std::string::size_type at; (at = print.find("module top_1 ")) != std::string::npos;) print.replace(at, 13, "module top ");
+        designs.push_back({c.name, print, "module top (" + ports + ");\n  " + c.reference + "\nendmodule\n", false});
+    }
+    if (!HasProgram("yosys")) return;
+    ToolDir dir;
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
+    const std::vector<int> refused = MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
+    for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << cases[i].name << ": mutant proven equal";
+}
+
+// A class type value keeps its specialisation in the copy it gets: the copy's type parameter
+// names the class with constant values (through the instantiating unit's parameters, its
+// typedefs and type parameters passed down), the copy is named after those values, and a
+// generate condition reading a class parameter through the type parameter selects by them.
+// The print elaborates again to itself (neither Yosys nor the netlist road reads classes).
+TEST(ElaborateStatic, ClassTypeValuesKeepTheirSpecialisation)
+{
+    const std::string units = "class C #(parameter int W = 4, parameter type E = logic);\nendclass\n"
+                              "module sub #(parameter type T = C) (input logic [15:0] a, output logic [15:0] y);\n"
+                              "  if (T::W > 4) begin : wide\n    assign y = a & ((1 << T::W) - 1);\n"
+                              "  end else begin : narrow\n    assign y = ~a;\n  end\nendmodule\n"
+                              "module pass #(parameter type T = C) (input logic [15:0] a, output logic [15:0] y);\n"
+                              "  sub #(.T(T)) w (.a(a), .y(y));\nendmodule\n";
+    struct Case {
+        const char *name;
+        std::string top;
+        std::vector<std::string> printed;  // in order
+    } const cases[] = {
+        {"literal_and_default",
+         "module top (input logic [15:0] a, output logic [15:0] y, z, w);\n  sub u (.a(a), .y(y));\n"
+         "  sub #(.T(C#(8))) v (.a(a), .y(z));\n  sub #(.T(C#())) x (.a(a), .y(w));\nendmodule\n",
+         {"sub_default u ", "\\sub(T=C(W=8))  v ", "\\sub(T=C)  x ", "module sub_default #(parameter type T = C )",
+          "assign y = (~a) ;", "module \\sub(T=C(W=8))  #(parameter type T = C #(8)  )", "assign y = (a & ((1 << T::W) - 1)) ;",
+          "module \\sub(T=C)  #(parameter type T = C #()  )", "assign y = (~a) ;"}},
+        // Differently parameterised parents never share a copy of sub.
+        {"through_parent_values_and_typedef",
+         "module mid #(parameter int P = 4) (input logic [15:0] a, output logic [15:0] y, z);\n"
+         "  typedef C#(P + 1) cp_t;\n  sub #(.T(C#(.W(P)))) u (.a(a), .y(y));\n  sub #(.T(cp_t)) v (.a(a), .y(z));\nendmodule\n"
+         "module top (input logic [15:0] a, output logic [15:0] y1, y2, y3, y4);\n"
+         "  mid #(8) m8 (.a(a), .y(y1), .z(y2));\n  mid #(2) m2 (.a(a), .y(y3), .z(y4));\nendmodule\n",
+         {"module \\mid(P=8) ", "\\sub(T=C(W=8))  u ", "\\sub(T=C(W=9))  v ",
+          "module \\sub(T=C(W=8))  #(parameter type T = C #(.W(8))  )", "(a & ",
+          "module \\sub(T=C(W=9))  #(parameter type T = C #(9)  )", "(a & ", "module \\mid(P=2) ",
+          "\\sub(T=C(W=2))  u ", "\\sub(T=C(W=3))  v ", "module \\sub(T=C(W=2))  #(parameter type T = C #(.W(2))  )",
+          "(~a)", "module \\sub(T=C(W=3))  #(parameter type T = C #(3)  )", "(~a)"}},
+        // A class the instantiating unit imports is named through its package.
+        {"imported_class",
+         "package pk;\n  class D #(parameter int W = 2);\n  endclass\n  class F;\n    localparam int W = 9;\n  endclass\nendpackage\n"
+         "module top (input logic [15:0] a, output logic [15:0] y, z);\n  import pk::*;\n"
+         "  sub #(.T(D#(6))) u (.a(a), .y(y));\n  sub #(.T(F)) v (.a(a), .y(z));\nendmodule\n",
+         {"\\sub(T=pk::D(W=6))  u ", "\\sub(T=pk::F)  v ", "module \\sub(T=pk::D(W=6))  #(parameter type T = pk::D #(6)  )",
+          "(a & ", "module \\sub(T=pk::F)  #(parameter type T = pk::F )", "(a & "}},
+        {"passed_down",
+         "module top (input logic [15:0] a, output logic [15:0] y);\n  pass #(.T(C#(12, bit))) p (.a(a), .y(y));\nendmodule\n",
+         {"\\pass(T=C(W=12,E=bit))  p ", "\\sub(T=C(W=12,E=bit))  w ",
+          "module \\sub(T=C(W=12,E=bit))  #(parameter type T = C #(12,bit )  )", "(a & "}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(std::string("class_") + c.name, units + c.top);
+        ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
+        EXPECT_TRUE(InOrder(e.print, c.printed)) << e.print;
+        const Elaborated again = Elaborate(std::string("class_") + c.name + "_again", e.print);
+        ASSERT_EQ(again.run.status, 0) << again.run.out << again.run.err;
+        EXPECT_EQ(again.print, e.print);
+    }
+}
+
 // A type value with unpacked dimensions becomes a typedef "type_idN" (the first free N) of
 // the instantiating unit just before the instantiation, named by the copy's parameter (a
 // typedef named by the actual is named as written); a name the copy cannot see is warned
@@ -961,6 +1193,15 @@ TEST(ElaborateStatic, Messages)
          "module top(output [2:0] y);\n  struct packed { logic [2:0] f; logic [4:0] g; } s;\n"
          "  sub #(.T(type(s.f))) u (.y(y));\nendmodule\n",
          {}, "", 0, "\\sub(T=logic[2:0])  u (.y(y)) ;"},
+        // A value read through the instance it is given to comes back to itself.
+        {"list_value_reads_itself",
+         "module m #(parameter P = 1) (output [7:0] y); assign y = P; endmodule\n"
+         "module top(output [7:0] y);\n  m #(.P(v.P + 1)) v (.y(y));\nendmodule\n",
+         {}, "F(3): ERROR: value of 'P' refers to itself; value is ignored (VERI-1219)", 1, "m #(.P((v.P + 1))) v (.y(y)) ;"},
+        {"defparam_value_reads_itself",
+         "module m #(parameter P = 1) (output [7:0] y); assign y = P; endmodule\n"
+         "module top(output [7:0] y);\n  m u (.y(y));\n  defparam u.P = u.P + 1;\nendmodule\n",
+         {}, "F(4): ERROR: value of 'P' refers to itself; value is ignored (VERI-1219)", 1, "defparam u.P = (u.P + 1) ;"},
         {"array_too_large",
          "module m; endmodule\nmodule top;\n  m u[0:2147483646] ();\nendmodule\n",
          {}, "F(3): ERROR: illegal range [0:2147483646] in array instance 'u' (VERI-2494)", 1, "m u [0:2147483646]"},

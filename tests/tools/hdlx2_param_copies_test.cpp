@@ -127,7 +127,7 @@ TEST_F(ParamCopies, CopyNames)
          "module m #(parameter type T = int) (output [15:0] y); assign y = $bits(T::t); endmodule\n"
          "module top(output [15:0] a, b); m #(.T(C#(8))) u (.y(a)); m #(.T(C#(16))) v (.y(b)); endmodule\n",
          {},
-         {"top", "m(T=C_#(8))", "m(T=C_#(16))"}},
+         {"top", "m(T=C(W=8))", "m(T=C(W=16))"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

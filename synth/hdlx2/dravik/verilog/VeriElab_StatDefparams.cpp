@@ -26,6 +26,7 @@
 #include "VeriModuleItem.h"
 #include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
+#include "VeriVisitor.h"
 
 namespace {
 
@@ -65,6 +66,24 @@ struct PartRange {
     const VeriIdDef *array = nullptr;
     const VeriExpression *at = nullptr;
     bool present = false;
+};
+
+// Whether the value reads the name it is assigned to (`defparam u.P = u.P + 1;`): the value
+// comes back to itself.
+class ReadsOwnTarget : public VeriVisitor {
+public:
+    explicit ReadsOwnTarget(const char *target) : _target(target) {}
+    unsigned found = 0;
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        char *text = node.PrettyPrintToString();
+        if (text && _target && Strings::equal(text, _target)) found = 1;
+        Strings::free(text);
+        if (!found) VeriVisitor::VisitSelectedName(node);
+    }
+
+private:
+    const char *_target;
 };
 
 // A pattern value (`'{h: 2, default: c}`) as a copy whose item values are literals, its keys
@@ -395,14 +414,20 @@ void VeriStaticElaborator::RegisterDefparamParts(VeriPseudoTreeNode *node, const
     }
     // A parameter named alone is one of the holding instance's own.
     if (!count) target = Strings::dup(own_path);
-    VeriExpression *literal = PatternWithLiterals(value);
-    if (!literal) {
+    char *written = count ? name->PrettyPrintToString() : nullptr;
+    ReadsOwnTarget own(written);
+    if (written) const_cast<VeriExpression *>(value)->Accept(own);
+    Strings::free(written);
+    VeriExpression *literal = own.found ? nullptr : PatternWithLiterals(value);
+    if (own.found) {
+        value->Error("value of '%s' refers to itself; value is ignored", static_cast<const char *>(parts.At(count)));
+    } else if (!literal) {
         VeriBaseValue *constant = value->StaticEvaluateSized(0, nullptr, nullptr, 1);
         literal = constant ? constant->CreateExpression(value) : nullptr;
         delete constant;
     }
     if (!literal) {
-        value->Error("value for parameter '%s' is not constant", static_cast<const char *>(parts.At(count)));
+        if (!own.found) value->Error("value for parameter '%s' is not constant", static_cast<const char *>(parts.At(count)));
         for (unsigned i = 0; i < parts.Size(); i++) Strings::free(static_cast<char *>(parts.At(i)));
         Strings::free(target);
         Strings::free(key);

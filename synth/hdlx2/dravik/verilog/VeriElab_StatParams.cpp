@@ -18,11 +18,13 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
+#include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriVisitor.h"
 
 namespace {
 
@@ -38,6 +40,14 @@ struct Repointed {
     VeriModuleInstantiation *instantiation;
     VeriName *name;      // owned
     Array *values;       // owned (with the expressions)
+};
+
+// A split instantiation: the unit whose items held it, the instantiation as analysed (out of
+// the items, owned) and the instantiations that stand for it, one per instance, in order.
+struct Split {
+    VeriModule *unit;
+    VeriModuleInstantiation *original;
+    Array *singles;
 };
 
 // The data types given to the type parameters of a value set (the set's value Array ->
@@ -140,6 +150,123 @@ Array *s_made_typedefs = nullptr;
 // Operands of type operators warned about (the walk reaches an instantiation in every pass).
 Set *s_type_operands_warned = nullptr;
 
+// The instance queries a unit reads (unit -> 1 | 2 for $param_given | 4 for $port_connected),
+// the parameters of copies whose values an override list, a defparam or a top value gave,
+// and the ports of copies their instances connect.
+Map *s_instance_queries = nullptr;
+Set *s_given_params = nullptr;
+Set *s_connected_ports = nullptr;
+
+class InstanceQueries : public VeriVisitor {
+public:
+    unsigned found = 1;
+    void VisitSystemFunctionCall(VeriSystemFunctionCall &node) override
+    {
+        if (node.GetFunctionType() == VERI_SYS_CALL_PARAM_GIVEN) found |= 2;
+        if (node.GetFunctionType() == VERI_SYS_CALL_PORT_CONNECTED) found |= 4;
+        VeriVisitor::VisitSystemFunctionCall(node);
+    }
+};
+
+unsigned InstanceQueriesOf(VeriModule *unit)
+{
+    if (!unit) return 0;
+    if (!s_instance_queries) s_instance_queries = new Map(POINTER_HASH, 4);
+    if (const void *known = s_instance_queries->GetValue(unit)) return (unsigned)(uintptr_t)known;
+    InstanceQueries calls;
+    unit->Accept(calls);
+    s_instance_queries->Insert(unit, (void *)(uintptr_t)calls.found);
+    return calls.found;
+}
+
+bool ReadsParamGiven(VeriModule *unit) { return InstanceQueriesOf(unit) & 2; }
+
+// For a unit that reads $port_connected: the ports the instance connects ("|connected|a,b"),
+// which the unit's instances must agree on to share a unit; each such port's position in
+// connected. Null otherwise. `.name` connects, `.name()` does not, `.*` connects the ports
+// the instantiating scope declares a name for.
+char *ConnectedText(VeriModule *unit, const VeriIdDef *instance, VeriScope *scope, Array *connected)
+{
+    const Array *ports = unit ? unit->GetPorts() : nullptr;
+    if (!ports || !instance || !(InstanceQueriesOf(unit) & 4)) return nullptr;
+    Array marks(ports->Size());
+    for (unsigned i = 0; i < ports->Size(); i++) marks.InsertLast(nullptr);
+    const Array *connects = instance->GetPortConnects();
+    bool dot_star = false;
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(i));
+        if (!connection) continue;
+        if (connection->IsDotStar()) {
+            dot_star = true;
+            continue;
+        }
+        const char *name = connection->GetNamedFormal();
+        unsigned position = i;
+        if (name) {
+            position = ports->Size();
+            for (unsigned k = 0; k < ports->Size(); k++) {
+                const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(k));
+                if (port && Strings::equal(port->Name(), name)) position = k;
+            }
+        }
+        if (position >= ports->Size()) continue;
+        const VeriExpression *actual = name ? connection->GetConnection() : connection;
+        marks.Insert(position, (void *)(uintptr_t)(name && !actual ? 1 : actual && !actual->IsPortOpen() ? 1 : 2));
+    }
+    char *text = nullptr;
+    for (unsigned k = 0; k < ports->Size(); k++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(k));
+        unsigned mark = (unsigned)(uintptr_t)marks.At(k);
+        if (!mark && dot_star && port && port->Name() && scope && scope->Find(port->Name())) mark = 1;
+        if (mark != 1 || !port) continue;
+        connected->InsertLast((void *)(uintptr_t)k);
+        char *longer = Strings::concat(text ? text : "|connected|", text ? "," : "", port->Name() ? port->Name() : "");
+        Strings::free(text);
+        text = longer;
+    }
+    return text ? text : Strings::dup("|connected|");
+}
+
+// The ports at the positions of the unit (a copy) answer 1 to $port_connected.
+void RecordConnectedPorts(const VeriModule *unit, const Array *connected)
+{
+    const Array *ports = unit ? unit->GetPorts() : nullptr;
+    for (unsigned i = 0; ports && i < connected->Size(); i++) {
+        const unsigned position = (unsigned)(uintptr_t)connected->At(i);
+        if (position >= ports->Size() || !ports->At(position)) continue;
+        if (!s_connected_ports) s_connected_ports = new Set(POINTER_HASH, 4);
+        s_connected_ports->Insert(ports->At(position));
+    }
+}
+
+// For a unit that reads $param_given: the parameters the actuals give a value ("|given|P,Q"),
+// which the unit's instances must agree on to share a unit; else null.
+char *GivenText(VeriModule *unit, const Array *actuals)
+{
+    const Array *params = unit ? unit->GetParameters() : nullptr;
+    if (!params || !ReadsParamGiven(unit)) return nullptr;
+    char *text = nullptr;
+    for (unsigned i = 0; i < params->Size() && i < actuals->Size(); i++) {
+        const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
+        if (!param || !actuals->At(i)) continue;
+        char *longer = Strings::concat(text ? text : "|given|", text ? "," : "", param->Name() ? param->Name() : "");
+        Strings::free(text);
+        text = longer;
+    }
+    return text;
+}
+
+// The parameters of the unit (a copy) given a value by the actuals answer 1 to $param_given.
+void RecordGivenParameters(const VeriModule *unit, const Array *actuals)
+{
+    const Array *params = unit ? unit->GetParameters() : nullptr;
+    for (unsigned i = 0; params && i < params->Size() && i < actuals->Size(); i++) {
+        if (!actuals->At(i) || !params->At(i)) continue;
+        if (!s_given_params) s_given_params = new Set(POINTER_HASH, 4);
+        s_given_params->Insert(params->At(i));
+    }
+}
+
 void MarkTypedefUsed(const VeriDataType *type)
 {
     const VeriIdDef *id = type && type->IsTypeRef() ? type->GetId() : nullptr;
@@ -224,10 +351,131 @@ VeriDataType *UnpackedTypeValue(const VeriConstraint *type, const VeriExpression
     return ref;
 }
 
+VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param);
+char *TypeImage(const VeriExpression *type);
+VeriIdDef *ParameterNamed(const Array *params, const char *name);
+
+// The specialisation a class type value names (`C#(8)`, `pk::C#(.W(8))`): the scope name
+// with parameter values in the type's name, or null.
+VeriScopeName *SpecialisationOf(const VeriExpression *type)
+{
+    const VeriExpression *name = type ? type->GetPrefix() : nullptr;
+    for (unsigned guard = 0; name && guard < 4096; guard++, name = name->GetPrefix()) {
+        if (name->GetClassId() != ID_VeriScopeName) continue;
+        VeriScopeName *scope_name = const_cast<VeriScopeName *>(static_cast<const VeriScopeName *>(name));
+        if (scope_name->GetParamValues()) return scope_name;
+    }
+    return nullptr;
+}
+
+// The class whose parameters the specialisation's values are given to.
+const Array *SpecialisedParameters(const VeriExpression *specialisation)
+{
+    const VeriExpression *prefix = specialisation ? specialisation->GetPrefix() : nullptr;
+    const VeriIdDef *id = prefix ? prefix->GetId() : nullptr;
+    const VeriModuleItem *item = id ? id->GetModuleItem() : nullptr;
+    return item && item->IsClass() ? item->GetParameters() : nullptr;
+}
+
+// A class named by a simple name that its package declares (the instantiating unit imports
+// it) is named through its package: the copy need not import it.
+VeriName *ThroughPackage(const VeriExpression *name)
+{
+    VeriIdDef *id = name && name->GetClassId() == ID_VeriIdRef ? name->GetId() : nullptr;
+    if (!id || !id->Name() || !id->IsClassOrInterfaceType()) return nullptr;
+    for (const VeriScope *scope = id->GetDeclaringScope(); scope; scope = scope->Upper()) {
+        VeriIdDef *owner = scope->Owner();
+        const VeriModuleItem *item = owner ? owner->GetModuleItem() : nullptr;
+        if (!item || item->IsClass()) continue;
+        if (!item->IsPackage() || item->IsCompilationUnit()) return nullptr;
+        VeriIdRef *package = new VeriIdRef(owner);
+        package->SetLinefile(name->GetLinefile());
+        VeriScopeName *scoped = new VeriScopeName(package, Strings::dup(id->Name()), nullptr);
+        scoped->SetReferencedVariable(id);
+        scoped->SetLinefile(name->GetLinefile());
+        return scoped;
+    }
+    return nullptr;
+}
+
+// The value a class type value gives the copy. The type model keeps no specialisation's
+// values (`C#(8)` evaluates as `C` does), so the type is carried over as written, after the
+// names it passes through in the instantiating unit (its type parameters and typedefs) were
+// followed to the specialisation they stand for and each value given to a class parameter
+// was made a constant: the copy sees neither those names nor that unit's parameters.
+VeriDataType *ClassTypeValue(const VeriExpression *actual, VeriIdDef *param)
+{
+    VeriDataType *type = actual->ConvertToDataType(param, 0);
+    for (unsigned guard = 0; type && guard < 64 && !SpecialisationOf(type); guard++) {
+        const VeriIdDef *id = type->IsTypeRef() ? type->GetId() : nullptr;
+        if (!id || id->IsClassOrInterfaceType()) break;
+        const VeriExpression *named = id->IsTypeParam() ? id->GetInitialValue() : nullptr;
+        if (!named && id->GetClassId() == ID_VeriTypeId) named = id->GetDataType();
+        VeriDataType *next = named ? named->ConvertToDataType(param, 0) : nullptr;
+        if (!next) break;
+        VeriExpression::DeleteChild(type);
+        type = next;
+    }
+    VeriScopeName *specialisation = SpecialisationOf(type);
+    VeriExpression *named = specialisation ? specialisation->GetPrefix() : type ? type->GetPrefix() : nullptr;
+    if (VeriName *scoped = ThroughPackage(named)) {
+        VeriTreeNode *holder = specialisation ? static_cast<VeriTreeNode *>(specialisation) : type;
+        if (!holder->ReplaceChildName(static_cast<VeriName *>(named), scoped, 1)) delete scoped;
+    }
+    const Array *values = specialisation ? specialisation->GetParamValues() : nullptr;
+    const Array *formals = SpecialisedParameters(specialisation);
+    for (unsigned i = 0; values && i < values->Size(); i++) {
+        VeriExpression *element = static_cast<VeriExpression *>(values->At(i));
+        if (!element) continue;
+        const char *name = element->GetClassId() == ID_VeriPortConnect ? element->GetNamedFormal() : nullptr;
+        VeriExpression *value = name ? element->GetConnection() : element;
+        VeriIdDef *formal = name ? ParameterNamed(formals, name)
+                                 : formals && i < formals->Size() ? static_cast<VeriIdDef *>(formals->At(i)) : nullptr;
+        const VeriIdDef *value_id = value ? value->GetId() : nullptr;
+        if (!value || !formal || formal->IsTypeParam() || value->IsDataType() || (value_id && value_id->IsTypeParam())) continue;
+        VeriBaseValue *constant = EvaluateFor(value, formal);
+        VeriExpression *literal = constant ? constant->CreateExpression(value) : nullptr;
+        delete constant;
+        if (!literal) continue;
+        literal->SetLinefile(value->GetLinefile());
+        if (!(name ? element : specialisation)->ReplaceChildExpression(value, literal, 1)) delete literal;
+    }
+    return type;
+}
+
+// The image of a class type value in a unit name: the class, then its parameter values named
+// after the class's parameters: `C(W=8)`.
+char *ClassValueImage(const VeriExpression *type)
+{
+    const VeriScopeName *specialisation = SpecialisationOf(type);
+    if (!specialisation) return TypeImage(type);
+    char *text = TypeImage(specialisation->GetPrefix());
+    const Array *values = specialisation->GetParamValues();
+    const Array *formals = SpecialisedParameters(specialisation);
+    unsigned entries = 0;
+    for (unsigned i = 0; values && i < values->Size(); i++) {
+        const VeriExpression *element = static_cast<const VeriExpression *>(values->At(i));
+        if (!element) continue;
+        const char *name = element->GetClassId() == ID_VeriPortConnect ? element->GetNamedFormal() : nullptr;
+        const VeriExpression *value = name ? element->GetConnection() : element;
+        if (!value || value->IsPortOpen()) continue;
+        const VeriIdDef *formal = !name && formals && i < formals->Size() ? static_cast<const VeriIdDef *>(formals->At(i)) : nullptr;
+        if (formal) name = formal->Name();
+        char *image = TypeImage(value);
+        char *longer = Strings::concat(text, entries++ ? "," : "(", name ? name : "", name ? "=" : "", image);
+        Strings::free(image);
+        Strings::free(text);
+        text = longer;
+    }
+    char *closed = Strings::concat(text, entries ? ")" : "");
+    Strings::free(text);
+    return closed;
+}
+
 // The data type a type parameter's actual gives the copy: the type evaluated where it was
 // given, declared anew with constant bounds (a typedef name with packed ranges is an array
 // of that type); what cannot be declared anew (enumerations, unpacked records) is the
-// type the actual names.
+// type the actual names; a class type value keeps its specialisation.
 VeriDataType *TypeValueFor(const VeriExpression *actual, VeriIdDef *param)
 {
     if (VeriConstraint *evaluated = actual->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr)) {
@@ -241,6 +489,11 @@ VeriDataType *TypeValueFor(const VeriExpression *actual, VeriIdDef *param)
     VeriDataType *written = actual->ConvertToDataType(param, 0);
     if (!written) return nullptr;
     VeriConstraint *type = written->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
+    if (type && !ShapeTellsApart(type)) {
+        delete type;
+        VeriExpression::DeleteChild(written);
+        return ClassTypeValue(actual, param);
+    }
     VeriDataType *made = type && !type->ContainsEnum() ? type->CreateDataType(actual, 0) : nullptr;
     delete type;
     if (!made) return written;
@@ -379,7 +632,8 @@ void ListTypeValue(Array *values, unsigned i, const VeriExpression *actual, Veri
 {
     const unsigned count = listed->Size();
     const VeriExpression *def = param->GetInitialValue();
-    if (given && !ShapeTellsApart(given)) given = nullptr;
+    const bool class_value = given && !ShapeTellsApart(given);
+    if (class_value) given = nullptr;
     VeriConstraint *own = def && given ? def->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr) : nullptr;
     if (own && !ShapeTellsApart(own)) {
         delete own;
@@ -398,7 +652,7 @@ void ListTypeValue(Array *values, unsigned i, const VeriExpression *actual, Veri
     delete own;
     if (!differs) return;
     VeriDataType *type = TypeValueFor(actual, param);
-    listed->Insert(i, ShapeImage(given, type, actual));
+    listed->Insert(i, class_value && type ? ClassValueImage(type) : ShapeImage(given, type, actual));
     if (type) SlotsFor(&s_type_values, values, count)->Insert(i, type);
     for (unsigned k = 0; given && k < given_types->Size(); k++) {
         if (given_types->At(k) != given) continue;
@@ -576,6 +830,16 @@ void VeriStaticElaborator::RegisterModuleCopy(VeriModule *copy, VeriModule *sour
     _copies->InsertLast(copy);
 }
 
+unsigned VeriStaticElaborator::IsParamGiven(const VeriIdDef *param)
+{
+    return param && s_given_params && s_given_params->Get(param) ? 1 : 0;
+}
+
+unsigned VeriStaticElaborator::IsPortConnected(const VeriIdDef *port)
+{
+    return port && s_connected_ports && s_connected_ports->Get(port) ? 1 : 0;
+}
+
 bool VeriStaticElaborator::IsElaboratorCopy(const char *name) const
 {
     return name && _copies_by_name && _copies_by_name->GetValue(name);
@@ -722,6 +986,17 @@ VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, c
         types->Insert(i, nullptr);
         MarkTypedefUsed(type);
         WarnInvisibleType(copy, base, param, type);
+        // An enumeration's literals are declared where the copy declares the type: a name the
+        // copy declares already cannot be declared again (the print would not read back).
+        const Array *literals = type->IsEnum() ? type->GetEnumIds() : nullptr;
+        VeriScope *scope = copy->LocalScope();
+        for (unsigned k = 0; scope && literals && k < literals->Size(); k++) {
+            const VeriIdDef *literal = static_cast<const VeriIdDef *>(literals->At(k));
+            VeriIdDef *existing = literal && literal->Name() ? scope->FindLocal(literal->Name()) : nullptr;
+            if (!existing || existing == literal) continue;
+            (copy->GetId() ? static_cast<const VeriTreeNode *>(copy->GetId()) : copy)->Error("'%s' is already declared", literal->Name());
+            existing->Info("previous declaration of '%s' is from here", literal->Name());
+        }
         param->SetInitialValue(type);
     }
     ForgetTypeValues(values);
@@ -751,6 +1026,97 @@ void VeriStaticElaborator::Repoint(VeriModuleItem *item, VeriModule *target)
     if (!keep_list) record->values = instantiation->SwapParamValues(nullptr);
     if (!_repointed) _repointed = new Array(16);
     _repointed->InsertLast(record);
+}
+
+VeriModuleItem *VeriStaticElaborator::SplitInstantiation(VeriModule *unit, unsigned position)
+{
+    Array *items = unit ? unit->GetItems() : nullptr;
+    VeriModuleItem *item = items && position < items->Size() ? static_cast<VeriModuleItem *>(items->At(position)) : nullptr;
+    if (!item || item->GetClassId() != ID_VeriModuleInstantiation) return item;
+    VeriModuleInstantiation *original = static_cast<VeriModuleInstantiation *>(item);
+    const Array *instances = original->GetInstances();
+    if (!instances || instances->Size() < 2) return item;
+    Array *singles = new Array(instances->Size());
+    const Array *attributes = original->GetAttributes();
+    for (unsigned i = 0; i < instances->Size(); i++) {
+        VeriIdDef *instance = static_cast<VeriIdDef *>(instances->At(i));
+        if (!instance) continue;
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        VeriName *name = original->GetModuleName() ? original->GetModuleName()->CopyName(copies) : nullptr;
+        VeriStrength *strength = original->GetStrength() ? original->GetStrength()->Copy(copies) : nullptr;
+        VeriModuleInstantiation *single = new VeriModuleInstantiation(
+            name, strength, VeriExpression::CopyExpressionArray(original->GetParamValues(), copies), instance, nullptr);
+        single->SetLibrary(original->GetLibrary());
+        single->SetLinefile(original->GetLinefile());
+        if (attributes && attributes->Size()) {
+            Array *copied = new Array(attributes->Size());
+            for (unsigned k = 0; k < attributes->Size(); k++) {
+                const VeriAttributeInstance *attribute = static_cast<const VeriAttributeInstance *>(attributes->At(k));
+                if (attribute) copied->InsertLast(attribute->Copy(copies));
+            }
+            single->AddAttributeInstances(copied, 0);
+        }
+        singles->InsertLast(single);
+    }
+    items->Insert(position, singles->At(0));
+    for (unsigned k = 1; k < singles->Size(); k++) items->InsertAfter(position + k - 1, singles->At(k));
+    if (!_split) _split = new Array(4);
+    _split->InsertLast(new Split{unit, original, singles});
+    return static_cast<VeriModuleItem *>(singles->At(0));
+}
+
+unsigned VeriStaticElaborator::NeedsOwnInstantiation(const VeriPseudoTreeNode *parent, VeriIdDef *instance)
+{
+    VeriModule *unit = instance ? instance->GetInstantiatedUnit() : nullptr;
+    if (!unit) return instance && RuntimeVariables::GetInt("veri_uniquify_all_blackbox_instances") ? 1 : 0;
+    if (unit->IsPrimitive() || unit->IsPackage()) return 0;
+    if (RuntimeVariables::GetInt("veri_uniquify_all_instances") || HasDefparamsFor(parent, instance)) return 1;
+    VeriModule *base = BaseOf(unit);
+    char *texts[] = {DefparamsBelow(parent, instance), BindsFor(parent, instance, base, nullptr),
+                     InterfaceActualsText(parent, instance, base), UpwardNamesText(parent, instance, base)};
+    unsigned any = 0;
+    for (char *text : texts) {
+        if (text) any = 1;
+        Strings::free(text);
+    }
+    return any;
+}
+
+const char *VeriStaticElaborator::OriginalUnitName(const VeriModuleItem *instantiation) const
+{
+    for (unsigned i = 0; _repointed && i < _repointed->Size(); i++) {
+        const Repointed *record = static_cast<const Repointed *>(_repointed->At(i));
+        if (record->instantiation == instantiation && record->name) return record->name->GetName();
+    }
+    return nullptr;
+}
+
+const char *VeriStaticElaborator::NameBlackBoxInstance(VeriModuleItem *item, const char *unit_name, VeriLibrary *library)
+{
+    if (!item || item->GetClassId() != ID_VeriModuleInstantiation || !unit_name) return nullptr;
+    if (OriginalUnitName(item)) return nullptr;
+    VeriModuleInstantiation *instantiation = static_cast<VeriModuleInstantiation *>(item);
+    if (!_uniq_counters) _uniq_counters = new Map(STRING_HASH, 4);
+    const unsigned next = (unsigned)(uintptr_t)_uniq_counters->GetValue(unit_name);
+    unsigned k = next ? next : 1;
+    char *candidate = nullptr;
+    // Not the name of another unknown unit, nor of a unit the library holds (the instance
+    // would name that unit instead).
+    for (;; k++) {
+        char *number = Strings::itoa((int)k);
+        candidate = Strings::concat(unit_name, "_uniq_", number);
+        Strings::free(number);
+        if (!_unknown_units->Get(candidate) && !(library && library->GetModule(candidate, 1, 1)) && !IsElaboratorCopy(candidate)) break;
+        Strings::free(candidate);
+    }
+    if (MapItem *counter = _uniq_counters->GetItem(unit_name)) _uniq_counters->Insert(counter->Key(), (void *)(uintptr_t)(k + 1), 1);
+    else _uniq_counters->Insert(Strings::dup(unit_name), (void *)(uintptr_t)(k + 1));
+    VeriIdRef *name = new VeriIdRef(candidate);
+    name->SetLinefile(instantiation->GetModuleName() ? instantiation->GetModuleName()->GetLinefile() : instantiation->GetLinefile());
+    Repointed *record = new Repointed{instantiation, instantiation->SwapModuleName(name), nullptr};
+    if (!_repointed) _repointed = new Array(16);
+    _repointed->InsertLast(record);
+    return record->name ? record->name->GetName() : unit_name;
 }
 
 // ---- Value sets ----
@@ -867,7 +1233,33 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
 // The values of every overridable parameter of the pristine unit under the actuals; listed
 // gets, per parameter, the image of a given value that differs from what its default gives
 // (owned strings), else null. Null after an error.
-static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array *listed, const VeriTreeNode *at)
+namespace {
+
+// Whether an expression reads a parameter of that name through that instance (`u.P`).
+class ReadsThroughInstance : public VeriVisitor {
+public:
+    ReadsThroughInstance(const VeriIdDef *instance, const char *name) : _instance(instance), _name(name) {}
+    unsigned found = 0;
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        const VeriExpression *prefix = node.GetPrefix();
+        // The prefix is bound to the instance, or not bound and named like it.
+        const VeriIdDef *id = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetId() : nullptr;
+        if (prefix && prefix->GetClassId() == ID_VeriIdRef && (id ? id == _instance : Strings::equal(prefix->GetName(), _instance->Name())) &&
+            Strings::equal(node.GetSuffix(), _name))
+            found = 1;
+        if (!found) VeriVisitor::VisitSelectedName(node);
+    }
+
+private:
+    const VeriIdDef *_instance;
+    const char *_name;
+};
+
+} // namespace
+
+static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array *listed, const VeriTreeNode *at,
+                               const VeriIdDef *instance = nullptr)
 {
     const Array *params = pristine->GetParameters();
     const unsigned count = params ? params->Size() : 0;
@@ -917,6 +1309,14 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
         const uint64_t magnitude = width < 0 ? (uint64_t)(-width) : (uint64_t)width;
         if (magnitude > ((uint64_t)1 << limit)) {
             actual->Error("expression size is larger than 2**%d bits", limit);
+            continue;
+        }
+        // A value read through the instance it is given to (`defparam u.P = u.P + 1;`) comes
+        // back to itself.
+        ReadsThroughInstance self(instance, param->Name());
+        if (instance && param->Name()) const_cast<VeriExpression *>(actual)->Accept(self);
+        if (self.found) {
+            actual->Error("value of '%s' refers to itself; value is ignored", param->Name());
             continue;
         }
         if (VeriStaticElaborator::ReadsInstanceParameter(actual))
@@ -1048,15 +1448,33 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     if (defparams) ApplyDefparamsFor(parent, instance, pristine, &actuals);
     Array listed(4);
     s_typedef_home = {parent ? parent->GetUnit() : nullptr, instantiation, pristine};
-    Array *values = EvaluateValueSet(pristine, &actuals, &listed, instantiation);
+    Array *values = EvaluateValueSet(pristine, &actuals, &listed, instantiation, instance);
     s_typedef_home = {nullptr, nullptr, nullptr};
     if (!values) {
         Strings::free(below);
         return unit;
     }
+    // Instances that differ in the parameters given to a unit reading $param_given do not share.
+    if (char *given_text = GivenText(pristine, &actuals)) {
+        char *longer = Strings::concat(below ? below : "", given_text);
+        Strings::free(below);
+        Strings::free(given_text);
+        below = longer;
+    }
+    // Likewise for the ports connected to a unit reading $port_connected.
+    Array connected(2);
+    const VeriModule *owner = parent ? parent->GetUnit() : nullptr;
+    if (char *connected_text = ConnectedText(pristine, instance, owner ? owner->LocalScope() : nullptr, &connected)) {
+        char *longer = Strings::concat(below ? below : "", connected_text);
+        Strings::free(below);
+        Strings::free(connected_text);
+        below = longer;
+    }
     // Values back at the defaults stand for the unit as analysed, not for an earlier copy.
     VeriModule *target = UnitForValues(base, defparams ? base : unit, values, &listed, instantiation, needs_default ? 1 : 0, below);
     Strings::free(below);
+    if (target != base && IsStaticElabCopy(target) && ReadsParamGiven(pristine)) RecordGivenParameters(target, &actuals);
+    if (target != base && IsStaticElabCopy(target)) RecordConnectedPorts(target, &connected);
     if (retype && target != base) RetypeInterfacePorts(parent, instance, target);
     for (unsigned i = 0; target != base && i < bound.Size(); i++) InsertBound(target, static_cast<const VeriModuleItem *>(bound.At(i)));
     for (unsigned i = 0; i < listed.Size(); i++) Strings::free(static_cast<char *>(listed.At(i)));
@@ -1138,7 +1556,10 @@ VeriModule *VeriStaticElaborator::UnitForTop(VeriModule *top)
         }
         DeleteValues(values);
     } else {
-        target = UnitForValues(top, top, values, &listed, top, copy_top);
+        char *given_text = GivenText(Pristine(top), &actuals);
+        target = UnitForValues(top, top, values, &listed, top, copy_top, given_text);
+        Strings::free(given_text);
+        if (target != top && ReadsParamGiven(Pristine(top))) RecordGivenParameters(target, &actuals);
     }
     for (unsigned i = 0; i < listed.Size(); i++) Strings::free(static_cast<char *>(listed.At(i)));
     return target;
@@ -1186,6 +1607,32 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     }
     delete _repointed;
     _repointed = nullptr;
+    // Split instantiations: after a failure the one analysed stands again in a unit that stays;
+    // else it goes.
+    for (unsigned i = _split ? _split->Size() : 0; i-- > 0;) {
+        Split *split = static_cast<Split *>(_split->At(i));
+        if (!ok && !IsStaticElabCopy(split->unit)) {
+            Array *items = split->unit->GetItems();
+            const unsigned count = split->singles->Size();
+            for (unsigned k = 0; items && k + count <= items->Size(); k++) {
+                if (items->At(k) != split->singles->At(0)) continue;
+                items->Remove(k, count);
+                if (k < items->Size()) items->InsertBefore(k, split->original);
+                else items->InsertLast(split->original);
+                const Array *instances = split->original->GetInstances();
+                for (unsigned n = 0; instances && n < instances->Size(); n++)
+                    if (VeriIdDef *instance = static_cast<VeriIdDef *>(instances->At(n))) instance->SetInstantiation(split->original);
+                for (unsigned n = 0; n < count; n++) delete static_cast<VeriModuleItem *>(split->singles->At(n));
+                split->original = nullptr;
+                break;
+            }
+        }
+        delete split->original;
+        delete split->singles;
+        delete split;
+    }
+    delete _split;
+    _split = nullptr;
     // Typedefs made for type values that a copy names stay after a run that succeeded; the
     // others are taken out again (those of copies a failed run deletes go with them).
     for (unsigned i = s_made_typedefs ? s_made_typedefs->Size() : 0; i-- > 0;) {
@@ -1207,6 +1654,12 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     s_made_typedefs = nullptr;
     delete s_type_operands_warned;
     s_type_operands_warned = nullptr;
+    delete s_instance_queries;
+    s_instance_queries = nullptr;
+    delete s_given_params;
+    s_given_params = nullptr;
+    delete s_connected_ports;
+    s_connected_ports = nullptr;
     if (!ok) {
         // A failed run leaves no copy.
         for (unsigned i = _copies ? _copies->Size() : 0; i-- > 0;) {

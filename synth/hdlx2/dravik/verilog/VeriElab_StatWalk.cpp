@@ -148,7 +148,16 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
             item->Accept(check);
         }
         if (item->GetClassId() != ID_VeriModuleInstantiation) continue;
+        // An instance that gets a unit of its own (a copy, or a black box's name) splits its
+        // instantiation into one per instance first, so that each can name its unit.
         const Array *instances = item->GetInstances();
+        unsigned split = 0;
+        for (unsigned j = 0; instances && instances->Size() > 1 && j < instances->Size() && !split; j++)
+            split = NeedsOwnInstantiation(node, static_cast<VeriIdDef *>(instances->At(j)));
+        if (split) {
+            item = SplitInstantiation(unit, i);
+            instances = item->GetInstances();
+        }
         for (unsigned j = 0; instances && j < instances->Size() && !_stopped; j++) {
             VeriIdDef *instance = static_cast<VeriIdDef *>(instances->At(j));
             if (!instance) continue;
@@ -202,13 +211,22 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
     CheckPortConnections(parent, instance, unit);
     const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
     if (!unit) {
-        // An unknown unit: its first instance gets a node and the warning, later ones nothing.
-        const char *key = unit_name ? unit_name : "";
-        if (!_unknown_units->Get(key)) {
-            _unknown_units->Insert(Strings::dup(key));
+        // An unknown unit: its first instance gets a node and the warning, later ones nothing;
+        // under veri_uniquify_all_blackbox_instances every instance gets a node and a name of
+        // its own.
+        const char *original = OriginalUnitName(instantiation);
+        const char *key = original ? original : unit_name ? unit_name : "";
+        const unsigned uniquify_black_boxes = RuntimeVariables::GetInt("veri_uniquify_all_blackbox_instances") ? 1 : 0;
+        const unsigned first = !_unknown_units->Get(key);
+        if (first || uniquify_black_boxes) {
+            if (first) _unknown_units->Insert(Strings::dup(key));
+            if (uniquify_black_boxes) {
+                const VeriModule *owner = parent->GetUnit();
+                NameBlackBoxInstance(instantiation, key, owner ? owner->GetLibrary() : nullptr);
+            }
             (void)new VeriPseudoTreeNode(nullptr, name, parent, instance);
             // The tree is built again after each pass: the warning comes once a run.
-            if (!_reported->Get(instantiation)) {
+            if (first && !_reported->Get(instantiation)) {
                 _reported->Insert(instantiation);
                 instantiation->Warning("instantiating unknown module '%s'", key);
             }

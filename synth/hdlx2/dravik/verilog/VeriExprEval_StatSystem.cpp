@@ -17,6 +17,7 @@
 #include "VeriId.h"
 #include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
+#include "VeriStaticElaborator.h"
 #include "VeriTokens.h"
 #include "VeriTypeInfo.h"
 #include "VeriUtil_Stat.h"
@@ -312,8 +313,18 @@ VeriBaseValue *VeriSystemFunctionCall::StaticEvaluate(int size, VeriConstEvalFra
         Strings::free(bits);
         return new VeriInteger(count);
     }
-    case VERI_SYS_CALL_PARAM_GIVEN:
+    case VERI_SYS_CALL_PARAM_GIVEN: {
+        // Static elaboration answers for the unit it made for the instances.
+        const VeriIdDef *param = first ? first->GetId() : nullptr;
+        if (VeriStaticElaborator::GetCurrent() && param && param->IsParam() && !param->IsEnumLiteral())
+            return new VeriInteger((int)VeriStaticElaborator::IsParamGiven(param));
+        if (!quiet) Error("system function call '%s' is not supported", ("$" + std::string(_name ? _name : "")).c_str());
+        return nullptr;
+    }
     case VERI_SYS_CALL_PORT_CONNECTED: {
+        const VeriIdDef *port = first ? first->GetId() : nullptr;
+        if (VeriStaticElaborator::GetCurrent() && port && port->IsPort())
+            return new VeriInteger((int)VeriStaticElaborator::IsPortConnected(port));
         // Answered by the elaborator for the instance it works on; none runs here.
         if (!quiet) Error("system function call '%s' is not supported", ("$" + std::string(_name ? _name : "")).c_str());
         return nullptr;

@@ -14,6 +14,7 @@
 #include "VeriModuleItem.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
+#include "VeriStaticElaborator.h"
 #include "VeriVisitor.h"
 
 namespace {
@@ -214,8 +215,11 @@ VeriIdDef *MemberThroughTypeParameter(const VeriScopeName *name, VeriParamBindin
     const VeriExpression *prefix = name->GetPrefix();
     const VeriIdDef *param = prefix && !prefix->IsScopeName() ? prefix->GetId() : nullptr;
     const char *suffix = name->GetSuffix();
-    if (!s_class_actuals || !param || !suffix || !param->IsTypeParam()) return nullptr;
-    const VeriExpression *actual = static_cast<const VeriExpression *>(s_class_actuals->GetValue(param));
+    if (!param || !suffix || !param->IsTypeParam()) return nullptr;
+    const VeriExpression *actual = s_class_actuals ? static_cast<const VeriExpression *>(s_class_actuals->GetValue(param)) : nullptr;
+    // In static elaboration the parameter stands for its own value (a copy's holds the
+    // instance's, else the default); netlist elaboration binds every class value it gives.
+    if (!actual && VeriStaticElaborator::GetCurrent()) actual = param->GetInitialValue();
     const VeriIdDef *class_id = VeriParamBindings::ClassNamed(actual);
     const VeriModuleItem *item = class_id ? class_id->GetModuleItem() : nullptr;
     const VeriScope *scope = item && item->IsClass() ? item->LocalScope() : nullptr;

@@ -83,6 +83,11 @@ public:
     bool HasDefaultCopy(const VeriModule *unit) const;
     // The unit is a copy the elaborator made.
     bool IsStaticElabCopy(const VeriModule *unit) const;
+    // $param_given of the parameter of a copy: an override list, a defparam or a top value
+    // gave it a value (the copy stands for instances that all did).
+    static unsigned IsParamGiven(const VeriIdDef *param);
+    // $port_connected of the port of a copy: its instances connect the port.
+    static unsigned IsPortConnected(const VeriIdDef *port);
     // The unit the instance of the instantiation below the parent's node stands for: the unit
     // itself when its parameters keep their own values, else the copy of that value set (made
     // on first use, equal sets sharing one). The instantiation is re-pointed at that unit and
@@ -207,6 +212,18 @@ private:
     // parameter, null to keep the default) as the parameters' values; null after VERI-1808.
     VeriModule *MakeCopy(VeriModule *base, const char *name, const Array *values, const VeriTreeNode *at);
     void Repoint(VeriModuleItem *instantiation, VeriModule *target);
+    // The instantiation at the position in the unit's items becomes one instantiation per
+    // instance, in order (each instance can then name a unit of its own); answers the first.
+    // A failed run puts the instantiation back.
+    VeriModuleItem *SplitInstantiation(VeriModule *unit, unsigned position);
+    // The instance below the parent gets a unit no other instance of its instantiation shares
+    // (uniquify-all, defparams or binds reaching it, interface actuals, upward names).
+    unsigned NeedsOwnInstantiation(const VeriPseudoTreeNode *parent, VeriIdDef *instance);
+    // Under veri_uniquify_all_blackbox_instances: the instantiation of an unknown unit names
+    // "unit_uniq_N" (N counted per unit name); the name it had, else null when renamed before.
+    const char *NameBlackBoxInstance(VeriModuleItem *instantiation, const char *unit_name, VeriLibrary *library);
+    // The unit name an instantiation had before the run renamed it, or null.
+    const char *OriginalUnitName(const VeriModuleItem *instantiation) const;
     // The value set of one use of the base unit: the memo's unit for it, made when missing.
     // With below set (the defparams that reach below the instance, as text) the copy is the
     // instance's own, shared only with instances of equal values and equal text.
@@ -236,6 +253,7 @@ private:
     Array *_repointed = nullptr;     // re-pointed instantiations with what they had (owned records)
     Map *_long_names = nullptr;      // long copy name -> its short replacement (both owned)
     Map *_uniq_counters = nullptr;   // unit name (owned) -> next _uniq_ number
+    Array *_split = nullptr;         // split instantiations (owned records)
     Set *_default_units = nullptr;   // base units that have a "_default" copy
     Map *_defparams = nullptr;       // target path -> Array of its defparam records (keys owned by the records)
     Array *_defparam_list = nullptr; // every defparam record, in the order recorded (owned)
