@@ -377,6 +377,25 @@ module top(input [7:0] a, output [23:0] y);
 endmodule
 )",
      "module top(input [7:0] a, output [23:0] y);\n  assign y = {a, a + 8'd1, ~a};\nendmodule\n"},
+    // Package literals inside array and structure values the copy cannot see by their names.
+    {"package_enum_patterns", "input [7:0] a, output [23:0] y",
+     R"(package pk;
+  typedef enum logic [1:0] {A, B, C} e_t;
+  typedef e_t list_t [2];
+  typedef struct packed { logic [3:0] k; e_t op; } cfg_t;
+endpackage
+module sub #(parameter pk::list_t OPS = '{default: pk::A}, parameter pk::cfg_t CFG = '{k: 0, op: pk::A})
+    (input [7:0] x, output [7:0] y);
+  assign y = ((OPS[0] == pk::C) ? ~x : (OPS[1] == pk::B) ? x + 8'd1 : x) ^ {CFG.k, 2'b0, CFG.op};
+endmodule
+module top(input [7:0] a, output [23:0] y);
+  import pk::*;
+  sub #(.OPS('{C, A}), .CFG('{k: 4'd3, op: B})) u0 (.x(a), .y(y[7:0]));
+  sub #(.OPS('{A, B})) u1 (.x(a), .y(y[15:8]));
+  sub #(.CFG('{k: 4'd1, op: C})) u2 (.x(a), .y(y[23:16]));
+endmodule
+)",
+     "module top(input [7:0] a, output [23:0] y);\n  assign y = {a ^ 8'h12, a + 8'd1, ~a ^ 8'h31};\nendmodule\n"},
     // A string parameter takes a given string of any length (not the default's width).
     {"string_values", "input [7:0] a, output [23:0] y",
      R"(module sub #(parameter string IMPL = "ripple") (input [7:0] a, output [7:0] y);
@@ -1070,6 +1089,29 @@ TEST(ElaborateStatic, PortConnectionsChecked)
         {"other_modport",
          bus + "module core(bus_if.slave b); endmodule\nmodule top;\n  bus_if bi();\n  core c (.b(bi.master));\nendmodule\n",
          {"F(3): ERROR: formal port 'b' of type 'slave' does not match with actual type 'master' (VERI-1276)"}, 1},
+        // Instances of one instantiation share its unit: their generic ports must be bound alike.
+        {"generic_ports_bound_differently",
+         bus + "module any(interface b); endmodule\nmodule top;\n  bus_if bi();\n"
+               "  any a1 (.b(bi.slave)), a2 (.b(bi));\nendmodule\n",
+         {"F(6): ERROR: an instantiation whose instances bind generic interface ports differently is not yet supported for "
+          "synthesis (VERI-1333)"},
+         1},
+        {"generic_ports_bound_alike",
+         bus + "module any(interface b); endmodule\nmodule top;\n  bus_if bi();\n"
+               "  any a1 (.b(bi.slave)), a2 (.b(bi.slave));\nendmodule\n",
+         {},
+         0,
+         {"\\any(b=bus_if_slave)  a1 (.b(bi.slave)), a2 (.b(bi.slave)) ;", "module \\any(b=bus_if_slave)  (\n    bus_if.slave b"}},
+        {"parameterised_interfaces_bound_differently",
+         "interface pif #(parameter int DW = 4); logic [DW-1:0] d; endinterface\nmodule use_p(pif b); endmodule\n"
+         "module top;\n  pif #(8) i8 (); pif #(6) i6 ();\n  use_p u1 (.b(i8)), u2 (.b(i6));\nendmodule\n",
+         {"F(5): ERROR: an instance bound to a parameterised interface among several of one instantiation is not yet "
+          "supported for synthesis (VERI-1333)"},
+         1},
+        {"parameterised_interfaces_bound_alike",
+         "interface pif #(parameter int DW = 4); logic [DW-1:0] d; endinterface\nmodule use_p(pif b); endmodule\n"
+         "module top;\n  pif #(8) i8 ();\n  use_p u1 (.b(i8)), u2 (.b(i8));\nendmodule\n",
+         {}, 0, {"use_p_1 u1 (.b(i8)), u2 (.b(i8)) ;", "module use_p_1 (\n    \\pif(DW=8)  b"}},
         {"other_interface_passed_down",
          bus + "module core(bus_if b); endmodule\nmodule mid(oth_if o); core c (.b(o)); endmodule\n"
                "module top;\n  oth_if oi();\n  mid m (.o(oi));\nendmodule\n",
@@ -1683,6 +1725,96 @@ TEST(ElaborateStatic, ParametersReadThroughInstances)
     if (!HasProgram("yosys")) return;
     std::string log;
     EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+}
+
+// Generic interface ports: each instance's copy is named after what its ports are bound to
+// (the interface copy, the modport given or required on the way), instances bound alike share
+// it, and its ports are declared with that interface and modport (two ports of one
+// declaration split). A selection that names no modport (an interface inside an interface)
+// leaves the unit generic. Source and print elaborate to netlists proven equal; a mutant of
+// each print is refuted.
+const char *const kGenericPortDesign = R"(interface bus_if #(parameter W = 4) ();
+  logic [W-1:0] d;
+  modport master(output d);
+  modport slave(input d);
+endinterface
+interface outer_if; bus_if inner(); endinterface
+module core(interface bus, output [7:0] y);
+  assign y = 8'(bus.d) + 8'(bus.W);
+endmodule
+module rd(interface.slave bus, output [7:0] y);
+  assign y = 8'(bus.d);
+endmodule
+module two(interface a, b, output [7:0] y);
+  assign y = 8'(a.d) ^ 8'(b.d);
+endmodule
+module mid(interface m, output [7:0] y, z);
+  core c (.bus(m), .y(y));
+  rd r (.bus(m), .y(z));
+endmodule
+module top(input [7:0] a, output [79:0] y);
+  bus_if bi();
+  bus_if #(8) bw();
+  outer_if ob();
+  assign bi.d = a[3:0];
+  assign bw.d = ~a;
+  assign ob.inner.d = a[7:4];
+  core c1(.bus(bw.slave), .y(y[7:0]));
+  core c2(.bus(bw), .y(y[15:8]));
+  rd r1(.bus(bi), .y(y[23:16]));
+  two t(.a(bi), .b(bw.slave), .y(y[31:24]));
+  mid m1(.m(bw.slave), .y(y[39:32]), .z(y[47:40]));
+  core c3(.bus(ob.inner), .y(y[55:48]));
+  core c4(bi, y[63:56]);
+  core c5(.bus(bw.slave), .y(y[71:64])), c6(.bus(bw.slave), .y(y[79:72]));
+endmodule
+)";
+
+TEST(ElaborateStatic, GenericInterfacePortCopies)
+{
+    struct GenericCase {
+        const char *name;
+        std::vector<std::string> options;
+        std::vector<std::string> printed;  // in order
+    };
+    const GenericCase cases[] = {
+        {"escaped",
+         {},
+         {"\\core(bus=bus_if(W=8)_slave)  c1 (", "\\core(bus=bus_if(W=8))  c2 (", "\\rd(bus=bus_if_slave)  r1 (",
+          "\\two(a=bus_if,b=bus_if(W=8)_slave)  t (", "\\mid(m=bus_if(W=8)_slave)  m1 (", "core c3 (",
+          "\\core(bus=bus_if)  c4 (bi",
+          "\\core(bus=bus_if(W=8)_slave)  c5 (", "module \\core(bus=bus_if(W=8)_slave)  (\n    \\bus_if(W=8) .slave bus,",
+          "module \\core(bus=bus_if(W=8))  (\n    \\bus_if(W=8)  bus,", "module \\rd(bus=bus_if_slave)  (\n    bus_if.slave bus,",
+          "module \\two(a=bus_if,b=bus_if(W=8)_slave)  (\n    bus_if a, \n    \\bus_if(W=8) .slave b,",
+          "\\core(bus=bus_if(W=8)_slave)  c (.bus(m)", "\\rd(bus=bus_if(W=8)_slave)  r (.bus(m)",
+          "module \\rd(bus=bus_if(W=8)_slave)  (", "module \\core(bus=bus_if)  (\n    bus_if bus,"}},
+        {"non_escaped",
+         {"--set", "veri_create_non_escaped_names=1"},
+         {"core_bus_bus_if_W_8_slave c1 (", "core_bus_bus_if_W_8 c2 (", "rd_bus_bus_if_slave r1 (",
+          "two_a_bus_if_b_bus_if_W_8_slave t (", "mid_m_bus_if_W_8_slave m1 (", "core c3 (", "core_bus_bus_if c4 (",
+          "module core_bus_bus_if_W_8_slave (\n    bus_if_W_8.slave bus,"}},
+    };
+    ToolDir dir;
+    std::vector<EquivCase> proofs;
+    for (const GenericCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(std::string("generic_") + c.name, kGenericPortDesign, "top", c.options);
+        ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
+        EXPECT_TRUE(InOrder(e.print, c.printed)) << e.print;
+        // One copy for c1, c5, c6 and mid's c, bound alike; the unit as analysed for c3.
+        const std::string shared = c.printed[0].substr(0, c.printed[0].find(' '));
+        EXPECT_EQ(Count(e.print, "module " + shared + " "), 1u) << e.print;
+        EXPECT_EQ(Count(e.print, shared + " "), 4u) << e.print;
+        EXPECT_EQ(Count(e.print, "module core "), 1u) << e.print;
+        AddPrintProof(dir, c.name, kGenericPortDesign, e.print, &proofs);
+    }
+    if (!HasProgram("yosys")) return;
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    const std::vector<int> refused = MutantsRefused(
+        proofs, [](size_t, const std::string &gate) { return ParityMutant("top", "input [7:0] a, output [79:0] y", gate); });
+    for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << cases[i].name << ": mutant proven equal";
 }
 
 TEST(ElaborateStatic, UsageAndUnknownTop)

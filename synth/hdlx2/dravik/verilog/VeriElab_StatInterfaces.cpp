@@ -5,15 +5,19 @@
 #include "VeriStaticElaborator.h"
 
 #include "Array.h"
+#include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
+#include "VeriCopy.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
+#include "VeriTokens.h"
 #include "VeriVisitor.h"
 
 namespace {
@@ -39,11 +43,23 @@ const VeriExpression *ActualOf(const VeriIdDef *instance, const VeriModule *unit
     return nullptr;
 }
 
-// The node of the interface instance that the port of the unit, instantiated as the instance
-// below the parent node, is bound to; null when there is none to be found.
-const VeriPseudoTreeNode *BoundInterface(const VeriPseudoTreeNode *parent, const VeriIdDef *instance,
-                                         const VeriModule *unit, const char *port)
+// The modport a port's declared type requires (bus_if.mp p, interface.mp p), or null.
+const char *RequiredModport(const VeriIdDef *port)
 {
+    const VeriDataType *type = port ? port->GetDataType() : nullptr;
+    const VeriName *name = type ? type->GetTypeName() : nullptr;
+    return name && name->GetClassId() == ID_VeriSelectedName ? name->GetSuffix() : nullptr;
+}
+
+// The node of the interface instance that the port of the unit, instantiated as the instance
+// below the parent node, is bound to; null when there is none to be found. With modport
+// given, it also gets the modport the binding passes through (the innermost one: a selection
+// in an actual, else a port's declared type on the way), and a selection that names no
+// modport of the interface found (o.inner: an interface inside an instance) gives null.
+const VeriPseudoTreeNode *BoundInterface(const VeriPseudoTreeNode *parent, const VeriIdDef *instance,
+                                         const VeriModule *unit, const char *port, const char **modport = nullptr)
+{
+    if (modport) *modport = nullptr;
     for (unsigned level = 0; parent && port && level < kPortChainLimit; level++) {
         const VeriExpression *actual = ActualOf(instance, unit, port);
         if (!actual) return nullptr;
@@ -54,8 +70,13 @@ const VeriPseudoTreeNode *BoundInterface(const VeriPseudoTreeNode *parent, const
             if (!actual) return nullptr;
         }
         // A modport selection names the instance by its prefix.
-        if (actual->GetClassId() == ID_VeriSelectedName) actual = actual->GetPrefix();
+        const char *selected = nullptr;
+        if (actual->GetClassId() == ID_VeriSelectedName) {
+            selected = actual->GetSuffix();
+            actual = actual->GetPrefix();
+        }
         if (!actual) return nullptr;
+        if (modport && !*modport) *modport = selected;
         char *name = nullptr;
         const char *whole = nullptr;  // the array an element select names
         if (actual->GetClassId() == ID_VeriIdRef) {
@@ -77,6 +98,10 @@ const VeriPseudoTreeNode *BoundInterface(const VeriPseudoTreeNode *parent, const
         const VeriModule *found_unit = found ? found->GetUnit() : nullptr;
         if (found_unit && found_unit->IsInterface()) {
             Strings::free(name);
+            if (modport && *modport) {
+                const VeriIdDef *named = found_unit->LocalScope() ? found_unit->LocalScope()->FindLocal(*modport) : nullptr;
+                if (!named || !named->IsModportId()) return nullptr;
+            }
             return found;
         }
         // The parent's own interface port: one level up.
@@ -84,6 +109,7 @@ const VeriPseudoTreeNode *BoundInterface(const VeriPseudoTreeNode *parent, const
         const VeriIdDef *parent_port = parent_unit && parent_unit->LocalScope() ? parent_unit->LocalScope()->FindLocal(name) : nullptr;
         Strings::free(name);
         if (!parent_port || !elab_interface::IsInterfacePort(parent_port)) return nullptr;
+        if (modport && !*modport) *modport = RequiredModport(parent_port);
         instance = parent->GetInstance();
         unit = parent_unit;
         port = parent_port->Name();
@@ -191,6 +217,155 @@ char *VeriStaticElaborator::InterfaceActualsText(const VeriPseudoTreeNode *paren
         text = longer;
     }
     return text;
+}
+
+namespace {
+
+// A generic interface port (interface p, interface.mp p).
+bool IsGenericPort(const VeriIdDef *port)
+{
+    if (!port || !elab_interface::IsInterfacePort(port)) return false;
+    const VeriDataType *type = port->GetDataType();
+    const VeriName *name = type ? type->GetTypeName() : nullptr;
+    if (!name) return true;
+    const VeriExpression *prefix = name->GetClassId() == ID_VeriSelectedName ? name->GetPrefix() : nullptr;
+    return prefix && prefix->GetClassId() == ID_VeriKeyword && prefix->GetKeywordToken() == VERI_INTERFACE;
+}
+
+// What a generic port of the unit is bound to on the instance below the parent: the interface
+// unit and the modport (the port's own, else the one the binding passes through; null for
+// none). False when the port is not generic or its binding cannot be told.
+bool GenericBinding(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, const VeriModule *unit,
+                    const VeriIdDef *port, VeriModule **bound, VeriIdDef **modport)
+{
+    *bound = nullptr;
+    *modport = nullptr;
+    if (!IsGenericPort(port) || !port->Name()) return false;
+    const char *through = nullptr;
+    const VeriPseudoTreeNode *node = BoundInterface(parent, instance, unit, port->Name(), &through);
+    VeriModule *found = node ? node->GetUnit() : nullptr;
+    if (!found || !found->IsInterface() || !found->GetId() || !found->Name() || !found->LocalScope()) return false;
+    const char *wanted = RequiredModport(port);
+    if (!wanted) wanted = through;
+    if (wanted) {
+        VeriIdDef *named = found->LocalScope()->FindLocal(wanted);
+        if (!named || !named->IsModportId()) return false;
+        *modport = named;
+    }
+    *bound = found;
+    return true;
+}
+
+} // namespace
+
+char *VeriStaticElaborator::GenericInterfaceNames(const VeriPseudoTreeNode *parent, const VeriIdDef *instance,
+                                                  const VeriModule *unit) const
+{
+    const Array *ports = unit ? unit->GetPorts() : nullptr;
+    if (!parent || !instance || !ports) return nullptr;
+    const unsigned plain = RuntimeVariables::GetInt("veri_create_non_escaped_names") ? 1 : 0;
+    const VeriLibrary *own = unit->GetLibrary();
+    char *text = nullptr;
+    for (unsigned i = 0; i < ports->Size(); i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        VeriModule *bound = nullptr;
+        VeriIdDef *modport = nullptr;
+        if (!GenericBinding(parent, instance, unit, port, &bound, &modport)) continue;
+        // formal=interface, the interface after its library when that is another, then the modport.
+        const VeriLibrary *library = bound->GetLibrary();
+        const bool other = library && own && library != own && library->GetName();
+        char *entry = Strings::concat(port->Name(), "=", other ? library->GetName() : "", other ? "_" : "", bound->Name(),
+                                      modport ? "_" : "", modport ? modport->Name() : "");
+        char *longer = Strings::concat(text ? text : "", text ? "," : "(", entry);
+        Strings::free(entry);
+        Strings::free(text);
+        text = longer;
+    }
+    if (!text) return nullptr;
+    char *closed = Strings::concat(text, ")");
+    Strings::free(text);
+    if (plain) {
+        // Without escaped names: _formal_interface..., every other character an underscore.
+        closed[0] = '_';
+        closed[Strings::len(closed) - 1] = 0;
+        for (char *p = closed; *p; p++)
+            if (!((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9'))) *p = '_';
+    }
+    return closed;
+}
+
+namespace {
+
+// The type naming the interface (and its modport), at the old type's place.
+VeriDataType *InterfaceType(VeriModule *iface, VeriIdDef *modport, const VeriTreeNode *at)
+{
+    VeriIdRef *unit_ref = new VeriIdRef(iface->GetId());
+    unit_ref->SetLinefile(at->GetLinefile());
+    VeriName *name = unit_ref;
+    if (modport) {
+        VeriSelectedName *selected = new VeriSelectedName(unit_ref, Strings::dup(modport->Name()));
+        selected->SetReferencedVariable(modport);
+        selected->SetLinefile(at->GetLinefile());
+        name = selected;
+    }
+    // The type refers to what its name does (the modport, else the interface).
+    VeriTypeRef *type = new VeriTypeRef(name, 0, nullptr);
+    type->SetLinefile(at->GetLinefile());
+    return type;
+}
+
+// The port's ANSI declaration in the unit's port list declares it alone: one declaring several
+// identifiers is split into one declaration each, in order. Its position, or -1 for none.
+int SoleDeclaration(VeriModule *unit, const VeriIdDef *port)
+{
+    Array *items = unit->GetPortList();
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriExpression *item = static_cast<const VeriExpression *>(items->At(i));
+        VeriAnsiPortDecl *decl = item ? item->AsAnsiPortDecl() : nullptr;
+        Array *ids = decl ? decl->GetIds() : nullptr;
+        if (!ids) continue;
+        unsigned at = ids->Size();
+        for (unsigned k = 0; k < ids->Size(); k++)
+            if (ids->At(k) == port) at = k;
+        if (at == ids->Size()) continue;
+        while (ids->Size() > 1) {
+            VeriIdDef *last = static_cast<VeriIdDef *>(ids->RemoveLast());
+            last->ResetDataType();
+            VeriMapForCopy map(POINTER_HASH, 2);
+            VeriDataType *type = decl->GetDataType() ? decl->GetDataType()->CopyDataType(map) : nullptr;
+            VeriAnsiPortDecl *alone = new VeriAnsiPortDecl(decl->GetDir(), type, last);
+            alone->SetLinefile(decl->GetLinefile());
+            items->InsertAfter(i, alone);
+        }
+        return (int)(i + at);
+    }
+    return -1;
+}
+
+} // namespace
+
+void VeriStaticElaborator::RetypeGenericInterfacePorts(const VeriPseudoTreeNode *parent, const VeriIdDef *instance,
+                                                       VeriModule *unit) const
+{
+    const Array *ports = unit ? unit->GetPorts() : nullptr;
+    for (unsigned i = 0; parent && instance && ports && i < ports->Size(); i++) {
+        VeriIdDef *port = static_cast<VeriIdDef *>(ports->At(i));
+        VeriModule *bound = nullptr;
+        VeriIdDef *modport = nullptr;
+        if (!GenericBinding(parent, instance, unit, port, &bound, &modport)) continue;
+        const int at = SoleDeclaration(unit, port);
+        if (at < 0) continue;
+        // The declaration loses the interface keyword; the port keeps it as its direction.
+        Array *items = unit->GetPortList();
+        VeriAnsiPortDecl *decl = static_cast<VeriExpression *>(items->At((unsigned)at))->AsAnsiPortDecl();
+        const VeriTreeNode *old_type = decl->GetDataType();
+        port->ResetDataType();
+        VeriAnsiPortDecl *typed = new VeriAnsiPortDecl(0, InterfaceType(bound, modport, old_type ? old_type : decl), port);
+        typed->SetLinefile(decl->GetLinefile());
+        decl->GetIds()->Reset();
+        delete decl;
+        items->Insert((unsigned)at, typed);
+    }
 }
 
 void VeriStaticElaborator::RetypeInterfacePorts(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, VeriModule *unit) const
