@@ -1817,6 +1817,71 @@ TEST(ElaborateStatic, GenericInterfacePortCopies)
     for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << cases[i].name << ": mutant proven equal";
 }
 
+// Dotted names the elaborated units refuse, each beside a valid twin: a type named through an
+// instance, a part-select against the direction of the range it selects from, a function that
+// needs arguments named without a call, a dot into a package, a package naming into the design;
+// a name made into one identifier ahead of its declaration is warned about. The lines expected
+// each appear once; a twin elaborates without a warning and its print reads back.
+TEST(ElaborateStatic, DottedNamesChecked)
+{
+    const std::string units =
+        "package pk; localparam logic [3:0] C = 4'd5; typedef struct packed { logic [1:0] h, l; } pr_t; "
+        "localparam pr_t PR = '{2'd1, 2'd2}; endpackage\n"
+        "module sub;\n  typedef logic [3:0] nib_t;\n  logic [0:3] a; logic [3:0] b;\n  assign a = 4'b1010; assign b = 4'b0110;\n"
+        "  function automatic logic [3:0] f(input logic [3:0] v); return ~v; endfunction\n"
+        "  function automatic logic [3:0] g(); return 4'd9; endfunction\nendmodule\n";
+    const std::string top = "module top(output [5:0] y);\n  sub u ();\n";  // lines 9 and 10
+    const PortCase cases[] = {
+        {"type_through_instance", units + top + "  assign y = u.nib_t;\nendmodule\n",
+         {"F(11): ERROR: illegal hierarchical name containing type name 'nib_t' (VERI-2472)"}, 1},
+        {"member_through_instance", units + top + "  assign y = u.b + 6'($bits(u.b));\nendmodule\n", {}, 0},
+        {"select_against_direction", units + top + "  assign y = u.a[2:1];\nendmodule\n",
+         {"F(11): ERROR: part-select direction is opposite from prefix index direction (VERI-1165)",
+          "F(4): INFO: see declaration of 'a' (VERI-1177)"},
+         1},
+        {"select_along_direction", units + top + "  assign y = {u.a[1:2], u.b[2:1], u.a[1+:2]};\nendmodule\n", {}, 0},
+        {"function_without_arguments", units + top + "  assign y = u.f;\nendmodule\n",
+         {"F(11): ERROR: 'f' requires 1 arguments (VERI-1182)"}, 1},
+        {"function_called", units + top + "  assign y = u.f(4'd3) ^ u.g;\nendmodule\n", {}, 0},
+        {"dot_into_package", units + top + "  assign y = pk.C;\nendmodule\n",
+         {"F(11): ERROR: incorrect hierarchical reference within package 'pk' (VERI-2075)",
+          "F(11): INFO: use class scope resolution operator '::' instead of dot '.' (VERI-2076)"},
+         1},
+        {"scope_into_package", units + top + "  assign y = pk::C ^ pk::PR.l;\nendmodule\n", {}, 0},
+        {"package_into_design",
+         units + "package use_pk; function automatic logic [3:0] h(); return top.y[3:0]; endfunction endpackage\n" + top +
+             "  logic [3:0] t;\n  assign t = use_pk::h();\nendmodule\n",
+         {"F(9): ERROR: hierarchical reference from package 'use_pk' into module 'top' is not allowed (VERI-2258)"}, 1},
+        {"package_own_names",
+         units + "package use_pk; import pk::*; function automatic logic [1:0] h(); return PR.h; endfunction endpackage\n" + top +
+             "  assign y = 6'(use_pk::h());\nendmodule\n",
+         {}, 0},
+        {"name_before_block",
+         "module top(input [3:0] a, output [3:0] y);\n  assign y = g.w;\n  if (1) begin : g\n    wire [3:0] w = ~a;\n  end\nendmodule\n",
+         {"F(2): WARNING: elaboration created identifier '\\g.w ' is used before its declaration; pretty-printed output may be "
+          "illegal (VERI-2565)"},
+         0},
+        {"name_after_block",
+         "module top(input [3:0] a, output [3:0] y);\n  if (1) begin : g\n    wire [3:0] w = ~a;\n  end\n  assign y = g.w;\nendmodule\n",
+         {}, 0},
+    };
+    for (const PortCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(std::string("dotted_") + c.name, c.source);
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        for (const std::string &line : c.lines) EXPECT_EQ(Count(messages, line + "\n"), 1u) << line << "\n" << messages;
+        if (!c.lines.empty()) continue;
+        EXPECT_FALSE(Has(messages, "WARNING")) << messages;
+        EXPECT_FALSE(Has(messages, "ERROR")) << messages;
+        const std::string path = TempPath((std::string("dotted_") + c.name + "_reread.sv").c_str());
+        WriteText(path, e.print);
+        const ToolRun again = RunTool({"-m", "sv2017", path});
+        EXPECT_EQ(again.status, 0) << again.out << again.err << e.print;
+        EXPECT_FALSE(Has(again.out + again.err, "ERROR")) << again.out << again.err;
+    }
+}
+
 TEST(ElaborateStatic, UsageAndUnknownTop)
 {
     const std::string path = TempPath("usage.v");
