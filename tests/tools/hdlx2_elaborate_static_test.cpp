@@ -1089,6 +1089,18 @@ TEST(ElaborateStatic, PortConnectionsChecked)
         {"other_modport",
          bus + "module core(bus_if.slave b); endmodule\nmodule top;\n  bus_if bi();\n  core c (.b(bi.master));\nendmodule\n",
          {"F(3): ERROR: formal port 'b' of type 'slave' does not match with actual type 'master' (VERI-1276)"}, 1},
+        // A formal named twice: an interface port keeps its first actual, any other is refused.
+        {"interface_port_connected_twice",
+         bus + "module any(interface b, output [3:0] y); assign y = b.d; endmodule\n"
+               "module top(output [3:0] y);\n  bus_if b1(); oth_if b2();\n  any a (.b(b1), .b(b2), .y(y));\nendmodule\n",
+         {"F(6): WARNING: port 'b' is already connected (VERI-1265)"},
+         0,
+         {"\\any(b=bus_if)  a (.b(b1), .y(y)) ;", "module \\any(b=bus_if)  (\n    bus_if b,"}},
+        {"port_connected_twice",
+         "module sub(input [3:0] a, output [3:0] y); assign y = a; endmodule\n"
+         "module top(input [3:0] x, output [3:0] y);\n  sub u (.a(x), .y(y), .a(~x));\nendmodule\n",
+         {"F(3): ERROR: port 'a' is already connected (VERI-1265)"},
+         1},
         // Instances of one instantiation share its unit: their generic ports must be bound alike.
         {"generic_ports_bound_differently",
          bus + "module any(interface b); endmodule\nmodule top;\n  bus_if bi();\n"
