@@ -1894,6 +1894,116 @@ TEST(ElaborateStatic, DottedNamesChecked)
     }
 }
 
+// With veri_expand_interface_array_ports, interface array ports become one port per element
+// (the last dimension running fastest): selects inside the unit name the element ports and the
+// connections name one element each, whether the actual is an interface array, a slice of
+// one (of several dimensions too), a pattern, the parent's own broken port or positional, also
+// on the elements of an instance array. The print is proven against a reference (the source itself, passing
+// interface arrays whole, is refused by netlist elaboration) and a mutant of it refuted.
+// Selects that cannot name one element and element names already taken are refused.
+const char *const kExpandedPortsDesign = R"(interface lif;
+  logic [3:0] d;
+  modport src(output d);
+  modport dst(input d);
+endinterface
+module sink(lif.dst p [1:0], output [7:0] y);
+  for (genvar i = 0; i < 2; i++) begin : g
+    assign y[i*4 +: 4] = p[i].d;
+  end
+endmodule
+module grid(lif.dst p [0:1][1:0], output [15:0] y);
+  assign y = {p[0][1].d, p[0][0].d, p[1][1].d, p[1][0].d};
+endmodule
+module mid(lif.dst q [1:0], output [7:0] y);
+  sink s (.p(q), .y(y));
+endmodule
+module tail(output [7:0] y, lif.dst p [1:0]);
+  assign y = {p[0].d, p[1].d};
+endmodule
+module top(input [15:0] a, output [71:0] y);
+  lif l [1:0] ();
+  lif n [1:0][1:0] ();
+  assign n[1][1].d = a[3:0] ^ 4'h5;
+  assign n[1][0].d = a[7:4] ^ 4'ha;
+  lif m [3:0] ();
+  lif k0 (); lif k1 ();
+  assign l[1].d = a[7:4];
+  assign l[0].d = ~a[3:0];
+  for (genvar j = 0; j < 4; j++) begin : gm
+    assign m[j].d = a[4*j +: 4] ^ 4'(j);
+  end
+  assign k0.d = a[11:8]; assign k1.d = a[15:12];
+  sink s1 (l, y[7:0]);
+  sink s2 (.p('{k1, k0}), .y(y[15:8]));
+  mid md (.q(m[3:2]), .y(y[23:16]));
+  grid gr (.p('{m[0], m[1], m[2], m[3]}), .y(y[39:24]));
+  sink sa [1:0] (.p(m[3:0]), .y(y[55:40]));
+  tail tl (y[63:56], l);
+  sink sn (.p(n[1]), .y(y[71:64]));
+endmodule
+)";
+
+TEST(ElaborateStatic, InterfaceArrayPortsExpanded)
+{
+    const std::vector<std::string> expand = {"--set", "veri_expand_interface_array_ports=1"};
+    const Elaborated e = Elaborate("expanded_ports", kExpandedPortsDesign, "top", expand);
+    ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+    EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
+    EXPECT_TRUE(InOrder(e.print, {"module grid (\n    lif.dst \\p[0][1] , \n    lif.dst \\p[0][0] , \n    lif.dst \\p[1][1] , \n"
+                                  "    lif.dst \\p[1][0] , ",
+                                  "assign y = {\\p[0][1] .d,\\p[0][0] .d,\\p[1][1] .d,\\p[1][0] .d} ;",
+                                  "module mid (\n    lif.dst \\q[1] , \n    lif.dst \\q[0] , ", "s (.\\p[1] (\\q[1] ), .\\p[0] (\\q[0] ), .y(y)) ;",
+                                  "module tail (\n    output [7:0] y, \n    lif.dst \\p[1] , \n    lif.dst \\p[0] ) ;",
+                                  "s1 (.\\p[1] (l[1]), .\\p[0] (l[0]), .y(y[7:0])) ;", "s2 (.\\p[1] (k1), .\\p[0] (k0), .y(y[15:8])) ;",
+                                  "md (.\\q[1] (m[3]), .\\q[0] (m[2]), .y(y[23:16])) ;",
+                                  "gr (.\\p[0][1] (m[0]), .\\p[0][0] (m[1]), .\\p[1][1] (m[2]), .\\p[1][0] (m[3]), .y(y[39:24])) ;",
+                                  "\\sa[1]  (.\\p[1] (m[3]), .\\p[0] (m[2]), .y(y[55:48])) ;",
+                                  "\\sa[0]  (.\\p[1] (m[1]), .\\p[0] (m[0]), .y(y[47:40])) ;",
+                                  "tl (.y(y[63:56]), .\\p[1] (l[1]), .\\p[0] (l[0])) ;",
+                                  "sn (.\\p[1] (n[1][1]), .\\p[0] (n[1][0]), .y(y[71:64])) ;", "assign y[(0 * 4) +: 4] = \\p[0] .d ;"}))
+        << e.print;
+    EXPECT_FALSE(Has(e.print, "p [1:0]")) << e.print;
+    if (HasProgram("yosys")) {
+        ToolDir dir;
+        const char *const ports = "input [15:0] a, output [71:0] y";
+        const std::string reference =
+            "module top(input [15:0] a, output [71:0] y);\n"
+            "  wire [3:0] m0 = a[3:0], m1 = a[7:4] ^ 4'd1, m2 = a[11:8] ^ 4'd2, m3 = a[15:12] ^ 4'd3;\n"
+            "  assign y = {a[3:0] ^ 4'h5, a[7:4] ^ 4'ha, ~a[3:0], a[7:4], m3, m2, m1, m0, m0, m1, m2, m3, m3, m2, a[15:12],\n"
+            "              a[11:8], a[7:4], ~a[3:0]};\nendmodule\n";
+        const std::vector<EquivCase> proofs = ElaborateAndProve(dir, {{"expanded_ports", e.print, reference, false}});
+        const std::vector<int> refused =
+            MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
+        for (int r : refused) EXPECT_TRUE(r) << "mutant proven equal";
+    }
+    const std::string lif = "interface lif;\n  logic [3:0] d;\nendinterface\n";
+    const PortCase refusals[] = {
+        {"variable_select",
+         lif + "module sink(lif p [1:0], input [1:0] s, output logic [3:0] y);\n"
+               "  always_comb begin\n    y = '0;\n    for (int i = 0; i < 2; i++) if (s[i]) y = p[i].d;\n  end\nendmodule\n"
+               "module top(input [1:0] s, output [3:0] y);\n  lif l [1:0] ();\n  sink u (.p(l), .s(s), .y(y));\nendmodule\n",
+         {"F(7): ERROR: this select of an interface array port broken into element ports is not yet supported for synthesis "
+          "(VERI-1333)"},
+         1},
+        {"element_name_taken",
+         lif + "module sink(lif p [1:0], output [3:0] y);\n  wire [3:0] \\p[1] ;\n  assign y = p[0].d;\nendmodule\n"
+               "module top(output [3:0] y);\n  lif l [1:0] ();\n  sink u (.p(l), .y(y));\nendmodule\n",
+         {"F(4): ERROR: illegal duplicate name created during elaboration; 'p[1]' cannot have multiple declarations (VERI-1253)"},
+         1},
+    };
+    for (const PortCase &c : refusals) {
+        SCOPED_TRACE(c.name);
+        const Elaborated r = Elaborate(std::string("expanded_") + c.name, c.source, "top", expand);
+        const std::string messages = r.run.out + r.run.err;
+        EXPECT_EQ(r.run.status, c.status) << messages;
+        for (const std::string &line : c.lines) EXPECT_EQ(Count(messages, line + "\n"), 1u) << line << "\n" << messages;
+        // Without the setting the arrays stay whole and nothing is refused (a wire named like an
+        // element is no element of the array).
+        const Elaborated whole = Elaborate(std::string("whole_") + c.name, c.source);
+        EXPECT_EQ(whole.run.status, 0) << whole.run.out << whole.run.err;
+    }
+}
+
 TEST(ElaborateStatic, UsageAndUnknownTop)
 {
     const std::string path = TempPath("usage.v");

@@ -516,6 +516,11 @@ private:
         const size_t length = (size_t)(open - part);
         char *base = Strings::dup(part);
         base[length] = 0;
+        // The array itself declared (a port, an array kept whole): its elements are not names.
+        if (scope->FindLocal(base)) {
+            Strings::free(base);
+            return;
+        }
         bool elements = false;
         MapIterator ids;
         for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {

@@ -119,6 +119,9 @@ public:
     // The generic interface ports of the unit (a copy of its own for the instance below the
     // parent) are declared with the interface and modport they are bound to.
     void RetypeGenericInterfacePorts(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, VeriModule *unit) const;
+    // With veri_expand_interface_array_ports: the interface array ports of the design's units
+    // become one port per element, their references and connections naming the elements.
+    void ExpandInterfaceArrayPorts() const;
     // Actuals of the instance below the parent that select an element of a broken interface
     // array with a constant index (arr[1], arr[1].mp) name the element's instance instead.
     static void BindInterfaceElementActuals(const VeriPseudoTreeNode *parent, VeriIdDef *instance);
