@@ -638,7 +638,8 @@ bool ActualElements(const VeriExpression *actual, const BrokenPorts &broken, Arr
     }
     VeriIdDef *id = actual->GetClassId() == ID_VeriIdRef ? actual->GetId() : nullptr;
     if (const Array *elements = id ? broken.ElementsOf(id) : nullptr) {
-        for (unsigned i = 0; i < elements->Size(); i++) out->InsertLast(At(new VeriIdRef(static_cast<VeriIdDef *>(elements->At(i))), actual));
+        for (unsigned i = 0; i < elements->Size(); i++)
+            out->InsertLast(At(new VeriIdRef(static_cast<VeriIdDef *>(elements->At(i))), actual));
         return true;
     }
     // An array of interface instances, whole or with its leading dimensions selected (the last
@@ -718,6 +719,14 @@ bool ActualElements(const VeriExpression *actual, const BrokenPorts &broken, Arr
 
 namespace {
 
+// The formal of a connection: the port it names in the unit's scope, else the port declared
+// at its position (before breaking).
+const VeriIdDef *FormalAt(VeriScope *scope, const Array *declared, const VeriExpression *connection, unsigned i)
+{
+    if (const char *name = connection ? connection->GetNamedFormal() : nullptr) return scope->FindLocal(name);
+    return i < declared->Size() ? static_cast<const VeriIdDef *>(declared->At(i)) : nullptr;
+}
+
 // The connections of the instance of a unit whose ports were broken: a connection to a broken
 // port becomes one named connection per element port; positional connections are named.
 void ConnectElementPorts(VeriIdDef *instance, const Array *declared, const BrokenPorts &broken)
@@ -728,9 +737,7 @@ void ConnectElementPorts(VeriIdDef *instance, const Array *declared, const Broke
     VeriScope *scope = unit ? unit->LocalScope() : nullptr;
     bool touched = false;
     for (unsigned i = 0; scope && i < connects->Size() && !touched; i++) {
-        const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(i));
-        const char *formal_name = connection ? connection->GetNamedFormal() : nullptr;
-        const VeriIdDef *formal = formal_name ? scope->FindLocal(formal_name) : i < declared->Size() ? static_cast<const VeriIdDef *>(declared->At(i)) : nullptr;
+        const VeriIdDef *formal = FormalAt(scope, declared, static_cast<const VeriExpression *>(connects->At(i)), i);
         touched = formal && broken.ElementsOf(formal);
     }
     if (!touched) return;
@@ -739,13 +746,13 @@ void ConnectElementPorts(VeriIdDef *instance, const Array *declared, const Broke
     for (unsigned i = 0; i < connects->Size() && ok; i++) {
         VeriExpression *connection = static_cast<VeriExpression *>(connects->At(i));
         if (!connection || connection->IsDotStar()) {
-            instance->Error("%s is not yet supported for synthesis", "an implicit connection to interface array ports broken into element ports");
+            instance->Error("%s is not yet supported for synthesis",
+                            "an implicit connection to interface array ports broken into element ports");
             ok = false;
             break;
         }
-        const char *formal_name = connection->GetNamedFormal();
-        const VeriIdDef *formal = formal_name ? scope->FindLocal(formal_name) : i < declared->Size() ? static_cast<const VeriIdDef *>(declared->At(i)) : nullptr;
-        VeriExpression *actual = formal_name ? connection->GetConnection() : connection;
+        const VeriIdDef *formal = FormalAt(scope, declared, connection, i);
+        VeriExpression *actual = connection->GetNamedFormal() ? connection->GetConnection() : connection;
         const Array *elements = formal ? broken.ElementsOf(formal) : nullptr;
         if (!formal || !formal->Name()) {
             ok = false;
@@ -759,7 +766,8 @@ void ConnectElementPorts(VeriIdDef *instance, const Array *declared, const Broke
         }
         Array pieces(elements->Size());
         if (actual && !actual->IsPortOpen() && !ActualElements(actual, broken, &pieces, 0)) {
-            connection->Error("%s is not yet supported for synthesis", "this actual of an interface array port broken into element ports");
+            connection->Error("%s is not yet supported for synthesis",
+                              "this actual of an interface array port broken into element ports");
             ok = false;
         } else if (actual && !actual->IsPortOpen() && pieces.Size() != elements->Size()) {
             actual->Error("array port '%s' is of size %u; expected an array of identical size", formal->Name(), elements->Size());
@@ -864,7 +872,8 @@ private:
         }
         VeriIdDef *element = constant ? _scope->FindLocal(name.c_str()) : nullptr;
         if (constant && !element) node->Error("'%s' is not declared", name.c_str());
-        else if (!element) node->Error("%s is not yet supported for synthesis", "this select of an interface array port broken into element ports");
+        else if (!element)
+            node->Error("%s is not yet supported for synthesis", "this select of an interface array port broken into element ports");
         if (element) Replace(node, At(new VeriIdRef(element), node));
     }
     void Replace(VeriExpression *node, VeriExpression *replacement)

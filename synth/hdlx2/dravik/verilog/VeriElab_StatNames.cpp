@@ -516,16 +516,14 @@ private:
         const size_t length = (size_t)(open - part);
         char *base = Strings::dup(part);
         base[length] = 0;
-        // The array itself declared (a port, an array kept whole): its elements are not names.
-        if (scope->FindLocal(base)) {
-            Strings::free(base);
-            return;
-        }
         bool elements = false;
         MapIterator ids;
         for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
             const char *name = static_cast<const char *>(item->Key());
-            if (name && !strncmp(name, part, length + 1) && !strchr(name + length, '.')) elements = true;
+            // Elements are instances or blocks (a wire named like one is none).
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
+            const bool element = id && (id->IsInst() || id->IsBlockId());
+            if (element && name && !strncmp(name, part, length + 1) && !strchr(name + length, '.')) elements = true;
             if (elements) break;
         }
         if (elements) node.Error("element index %d of '%s' is out of bounds", atoi(open + 1), base);
