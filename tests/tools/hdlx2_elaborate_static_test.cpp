@@ -1712,6 +1712,14 @@ TEST(ElaborateStatic, ParametersReadThroughInstances)
          {"\\sub(W=8)  v (.y(z)) ;"},
          {},
          0},
+        // An interface instance inside an interface instance: the port takes the inner one's copy.
+        {"interface_inside_interface",
+         "interface outer_lif #(parameter int P = 8) (); lif #(.P(3)) inner (); endinterface\n"
+         "module rd (lif b, output logic [7:0] y); assign y = 8'(b.P); endmodule\n"
+         "module top (output logic [7:0] y);\n  outer_lif o ();\n  rd r (.b(o.inner), .y(y));\nendmodule\n",
+         {"rd_1 r (.b(o.inner), .y(y)) ;", "module rd_1 (\n    \\lif(P=3)  b,"},
+         {},
+         0},
         {"instance_placed_later",
          "module top (output logic [7:0] z);\n  sub #(.W(k.P)) v (.y(z));\n  lif #(.P(8)) k ();\nendmodule\n",
          {},
@@ -1742,9 +1750,8 @@ TEST(ElaborateStatic, ParametersReadThroughInstances)
 // Generic interface ports: each instance's copy is named after what its ports are bound to
 // (the interface copy, the modport given or required on the way), instances bound alike share
 // it, and its ports are declared with that interface and modport (two ports of one
-// declaration split). A selection that names no modport (an interface inside an interface)
-// leaves the unit generic. Source and print elaborate to netlists proven equal; a mutant of
-// each print is refuted.
+// declaration split); an interface inside an interface binds the port to the inner instance.
+// Source and print elaborate to netlists proven equal; a mutant of each print is refuted.
 const char *const kGenericPortDesign = R"(interface bus_if #(parameter W = 4) ();
   logic [W-1:0] d;
   modport master(output d);
@@ -1793,7 +1800,7 @@ TEST(ElaborateStatic, GenericInterfacePortCopies)
         {"escaped",
          {},
          {"\\core(bus=bus_if(W=8)_slave)  c1 (", "\\core(bus=bus_if(W=8))  c2 (", "\\rd(bus=bus_if_slave)  r1 (",
-          "\\two(a=bus_if,b=bus_if(W=8)_slave)  t (", "\\mid(m=bus_if(W=8)_slave)  m1 (", "core c3 (",
+          "\\two(a=bus_if,b=bus_if(W=8)_slave)  t (", "\\mid(m=bus_if(W=8)_slave)  m1 (", "\\core(bus=bus_if)  c3 (",
           "\\core(bus=bus_if)  c4 (bi",
           "\\core(bus=bus_if(W=8)_slave)  c5 (", "module \\core(bus=bus_if(W=8)_slave)  (\n    \\bus_if(W=8) .slave bus,",
           "module \\core(bus=bus_if(W=8))  (\n    \\bus_if(W=8)  bus,", "module \\rd(bus=bus_if_slave)  (\n    bus_if.slave bus,",
@@ -1803,7 +1810,7 @@ TEST(ElaborateStatic, GenericInterfacePortCopies)
         {"non_escaped",
          {"--set", "veri_create_non_escaped_names=1"},
          {"core_bus_bus_if_W_8_slave c1 (", "core_bus_bus_if_W_8 c2 (", "rd_bus_bus_if_slave r1 (",
-          "two_a_bus_if_b_bus_if_W_8_slave t (", "mid_m_bus_if_W_8_slave m1 (", "core c3 (", "core_bus_bus_if c4 (",
+          "two_a_bus_if_b_bus_if_W_8_slave t (", "mid_m_bus_if_W_8_slave m1 (", "core_bus_bus_if c3 (", "core_bus_bus_if c4 (",
           "module core_bus_bus_if_W_8_slave (\n    bus_if_W_8.slave bus,"}},
     };
     ToolDir dir;
@@ -1814,11 +1821,11 @@ TEST(ElaborateStatic, GenericInterfacePortCopies)
         ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
         EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
         EXPECT_TRUE(InOrder(e.print, c.printed)) << e.print;
-        // One copy for c1, c5, c6 and mid's c, bound alike; the unit as analysed for c3.
+        // One copy for c1, c5, c6 and mid's c, bound alike; no port is left generic.
         const std::string shared = c.printed[0].substr(0, c.printed[0].find(' '));
         EXPECT_EQ(Count(e.print, "module " + shared + " "), 1u) << e.print;
         EXPECT_EQ(Count(e.print, shared + " "), 4u) << e.print;
-        EXPECT_EQ(Count(e.print, "module core "), 1u) << e.print;
+        EXPECT_FALSE(Has(e.print, "interface  bus")) << e.print;
         AddPrintProof(dir, c.name, kGenericPortDesign, e.print, &proofs);
     }
     if (!HasProgram("yosys")) return;

@@ -103,8 +103,16 @@ const VeriPseudoTreeNode *BoundInterface(const VeriPseudoTreeNode *parent, const
         const VeriModule *found_unit = found ? found->GetUnit() : nullptr;
         if (found_unit && found_unit->IsInterface()) {
             Strings::free(name);
+            const VeriIdDef *named = selected && found_unit->LocalScope() ? found_unit->LocalScope()->FindLocal(selected) : nullptr;
+            // o.inner: an interface instance inside the interface instance.
+            if (selected && (!named || !named->IsModportId())) {
+                const VeriPseudoTreeNode *inner = found->FindChild(selected);
+                const VeriModule *inner_unit = inner ? inner->GetUnit() : nullptr;
+                if (modport) *modport = nullptr;
+                return inner_unit && inner_unit->IsInterface() ? inner : nullptr;
+            }
             if (modport && *modport) {
-                const VeriIdDef *named = found_unit->LocalScope() ? found_unit->LocalScope()->FindLocal(*modport) : nullptr;
+                named = found_unit->LocalScope() ? found_unit->LocalScope()->FindLocal(*modport) : nullptr;
                 if (!named || !named->IsModportId()) return nullptr;
             }
             return found;
