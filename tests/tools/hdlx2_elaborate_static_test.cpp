@@ -377,6 +377,25 @@ module top(input [7:0] a, output [23:0] y);
 endmodule
 )",
      "module top(input [7:0] a, output [23:0] y);\n  assign y = {a, a + 8'd1, ~a};\nendmodule\n"},
+    // Package literals inside array and structure values the copy cannot see by their names.
+    {"package_enum_patterns", "input [7:0] a, output [23:0] y",
+     R"(package pk;
+  typedef enum logic [1:0] {A, B, C} e_t;
+  typedef e_t list_t [2];
+  typedef struct packed { logic [3:0] k; e_t op; } cfg_t;
+endpackage
+module sub #(parameter pk::list_t OPS = '{default: pk::A}, parameter pk::cfg_t CFG = '{k: 0, op: pk::A})
+    (input [7:0] x, output [7:0] y);
+  assign y = ((OPS[0] == pk::C) ? ~x : (OPS[1] == pk::B) ? x + 8'd1 : x) ^ {CFG.k, 2'b0, CFG.op};
+endmodule
+module top(input [7:0] a, output [23:0] y);
+  import pk::*;
+  sub #(.OPS('{C, A}), .CFG('{k: 4'd3, op: B})) u0 (.x(a), .y(y[7:0]));
+  sub #(.OPS('{A, B})) u1 (.x(a), .y(y[15:8]));
+  sub #(.CFG('{k: 4'd1, op: C})) u2 (.x(a), .y(y[23:16]));
+endmodule
+)",
+     "module top(input [7:0] a, output [23:0] y);\n  assign y = {a ^ 8'h12, a + 8'd1, ~a ^ 8'h31};\nendmodule\n"},
     // A string parameter takes a given string of any length (not the default's width).
     {"string_values", "input [7:0] a, output [23:0] y",
      R"(module sub #(parameter string IMPL = "ripple") (input [7:0] a, output [7:0] y);
@@ -1311,6 +1330,41 @@ TEST(ElaborateStatic, PortConnectionsChecked)
         {"other_modport",
          bus + "module core(bus_if.slave b); endmodule\nmodule top;\n  bus_if bi();\n  core c (.b(bi.master));\nendmodule\n",
          {"F(3): ERROR: formal port 'b' of type 'slave' does not match with actual type 'master' (VERI-1276)"}, 1},
+        // A formal named twice: an interface port keeps its first actual, any other is refused.
+        {"interface_port_connected_twice",
+         bus + "module any(interface b, output [3:0] y); assign y = b.d; endmodule\n"
+               "module top(output [3:0] y);\n  bus_if b1(); oth_if b2();\n  any a (.b(b1), .b(b2), .y(y));\nendmodule\n",
+         {"F(6): WARNING: port 'b' is already connected (VERI-1265)"},
+         0,
+         {"\\any(b=bus_if)  a (.b(b1), .y(y)) ;", "module \\any(b=bus_if)  (\n    bus_if b,"}},
+        {"port_connected_twice",
+         "module sub(input [3:0] a, output [3:0] y); assign y = a; endmodule\n"
+         "module top(input [3:0] x, output [3:0] y);\n  sub u (.a(x), .y(y), .a(~x));\nendmodule\n",
+         {"F(3): ERROR: port 'a' is already connected (VERI-1265)"},
+         1},
+        // Instances of one instantiation share its unit: their generic ports must be bound alike.
+        {"generic_ports_bound_differently",
+         bus + "module any(interface b); endmodule\nmodule top;\n  bus_if bi();\n"
+               "  any a1 (.b(bi.slave)), a2 (.b(bi));\nendmodule\n",
+         {"F(6): ERROR: an instantiation whose instances bind generic interface ports differently is not yet supported for "
+          "synthesis (VERI-1333)"},
+         1},
+        {"generic_ports_bound_alike",
+         bus + "module any(interface b); endmodule\nmodule top;\n  bus_if bi();\n"
+               "  any a1 (.b(bi.slave)), a2 (.b(bi.slave));\nendmodule\n",
+         {},
+         0,
+         {"\\any(b=bus_if_slave)  a1 (.b(bi.slave)), a2 (.b(bi.slave)) ;", "module \\any(b=bus_if_slave)  (\n    bus_if.slave b"}},
+        {"parameterised_interfaces_bound_differently",
+         "interface pif #(parameter int DW = 4); logic [DW-1:0] d; endinterface\nmodule use_p(pif b); endmodule\n"
+         "module top;\n  pif #(8) i8 (); pif #(6) i6 ();\n  use_p u1 (.b(i8)), u2 (.b(i6));\nendmodule\n",
+         {"F(5): ERROR: an instance bound to a parameterised interface among several of one instantiation is not yet "
+          "supported for synthesis (VERI-1333)"},
+         1},
+        {"parameterised_interfaces_bound_alike",
+         "interface pif #(parameter int DW = 4); logic [DW-1:0] d; endinterface\nmodule use_p(pif b); endmodule\n"
+         "module top;\n  pif #(8) i8 ();\n  use_p u1 (.b(i8)), u2 (.b(i8));\nendmodule\n",
+         {}, 0, {"use_p_1 u1 (.b(i8)), u2 (.b(i8)) ;", "module use_p_1 (\n    \\pif(DW=8)  b"}},
         {"other_interface_passed_down",
          bus + "module core(bus_if b); endmodule\nmodule mid(oth_if o); core c (.b(o)); endmodule\n"
                "module top;\n  oth_if oi();\n  mid m (.o(oi));\nendmodule\n",
@@ -1899,6 +1953,14 @@ TEST(ElaborateStatic, ParametersReadThroughInstances)
          {"\\sub(W=8)  v (.y(z)) ;"},
          {},
          0},
+        // An interface instance inside an interface instance: the port takes the inner one's copy.
+        {"interface_inside_interface",
+         "interface outer_lif #(parameter int P = 8) (); lif #(.P(3)) inner (); endinterface\n"
+         "module rd (lif b, output logic [7:0] y); assign y = 8'(b.P); endmodule\n"
+         "module top (output logic [7:0] y);\n  outer_lif o ();\n  rd r (.b(o.inner), .y(y));\nendmodule\n",
+         {"rd_1 r (.b(o.inner), .y(y)) ;", "module rd_1 (\n    \\lif(P=3)  b,"},
+         {},
+         0},
         {"instance_placed_later",
          "module top (output logic [7:0] z);\n  sub #(.W(k.P)) v (.y(z));\n  lif #(.P(8)) k ();\nendmodule\n",
          {},
@@ -1924,6 +1986,270 @@ TEST(ElaborateStatic, ParametersReadThroughInstances)
     if (!HasProgram("yosys")) return;
     std::string log;
     EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+}
+
+// Generic interface ports: each instance's copy is named after what its ports are bound to
+// (the interface copy, the modport given or required on the way), instances bound alike share
+// it, and its ports are declared with that interface and modport (two ports of one
+// declaration split); an interface inside an interface binds the port to the inner instance.
+// Source and print elaborate to netlists proven equal; a mutant of each print is refuted.
+const char *const kGenericPortDesign = R"(interface bus_if #(parameter W = 4) ();
+  logic [W-1:0] d;
+  modport master(output d);
+  modport slave(input d);
+endinterface
+interface outer_if; bus_if inner(); endinterface
+module core(interface bus, output [7:0] y);
+  assign y = 8'(bus.d) + 8'(bus.W);
+endmodule
+module rd(interface.slave bus, output [7:0] y);
+  assign y = 8'(bus.d);
+endmodule
+module two(interface a, b, output [7:0] y);
+  assign y = 8'(a.d) ^ 8'(b.d);
+endmodule
+module mid(interface m, output [7:0] y, z);
+  core c (.bus(m), .y(y));
+  rd r (.bus(m), .y(z));
+endmodule
+module top(input [7:0] a, output [79:0] y);
+  bus_if bi();
+  bus_if #(8) bw();
+  outer_if ob();
+  assign bi.d = a[3:0];
+  assign bw.d = ~a;
+  assign ob.inner.d = a[7:4];
+  core c1(.bus(bw.slave), .y(y[7:0]));
+  core c2(.bus(bw), .y(y[15:8]));
+  rd r1(.bus(bi), .y(y[23:16]));
+  two t(.a(bi), .b(bw.slave), .y(y[31:24]));
+  mid m1(.m(bw.slave), .y(y[39:32]), .z(y[47:40]));
+  core c3(.bus(ob.inner), .y(y[55:48]));
+  core c4(bi, y[63:56]);
+  core c5(.bus(bw.slave), .y(y[71:64])), c6(.bus(bw.slave), .y(y[79:72]));
+endmodule
+)";
+
+TEST(ElaborateStatic, GenericInterfacePortCopies)
+{
+    struct GenericCase {
+        const char *name;
+        std::vector<std::string> options;
+        std::vector<std::string> printed;  // in order
+    };
+    const GenericCase cases[] = {
+        {"escaped",
+         {},
+         {"\\core(bus=bus_if(W=8)_slave)  c1 (", "\\core(bus=bus_if(W=8))  c2 (", "\\rd(bus=bus_if_slave)  r1 (",
+          "\\two(a=bus_if,b=bus_if(W=8)_slave)  t (", "\\mid(m=bus_if(W=8)_slave)  m1 (", "\\core(bus=bus_if)  c3 (",
+          "\\core(bus=bus_if)  c4 (bi",
+          "\\core(bus=bus_if(W=8)_slave)  c5 (", "module \\core(bus=bus_if(W=8)_slave)  (\n    \\bus_if(W=8) .slave bus,",
+          "module \\core(bus=bus_if(W=8))  (\n    \\bus_if(W=8)  bus,", "module \\rd(bus=bus_if_slave)  (\n    bus_if.slave bus,",
+          "module \\two(a=bus_if,b=bus_if(W=8)_slave)  (\n    bus_if a, \n    \\bus_if(W=8) .slave b,",
+          "\\core(bus=bus_if(W=8)_slave)  c (.bus(m)", "\\rd(bus=bus_if(W=8)_slave)  r (.bus(m)",
+          "module \\rd(bus=bus_if(W=8)_slave)  (", "module \\core(bus=bus_if)  (\n    bus_if bus,"}},
+        {"non_escaped",
+         {"--set", "veri_create_non_escaped_names=1"},
+         {"core_bus_bus_if_W_8_slave c1 (", "core_bus_bus_if_W_8 c2 (", "rd_bus_bus_if_slave r1 (",
+          "two_a_bus_if_b_bus_if_W_8_slave t (", "mid_m_bus_if_W_8_slave m1 (", "core_bus_bus_if c3 (", "core_bus_bus_if c4 (",
+          "module core_bus_bus_if_W_8_slave (\n    bus_if_W_8.slave bus,"}},
+    };
+    ToolDir dir;
+    std::vector<EquivCase> proofs;
+    for (const GenericCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(std::string("generic_") + c.name, kGenericPortDesign, "top", c.options);
+        ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+        EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
+        EXPECT_TRUE(InOrder(e.print, c.printed)) << e.print;
+        // One copy for c1, c5, c6 and mid's c, bound alike; no port is left generic.
+        const std::string shared = c.printed[0].substr(0, c.printed[0].find(' '));
+        EXPECT_EQ(Count(e.print, "module " + shared + " "), 1u) << e.print;
+        EXPECT_EQ(Count(e.print, shared + " "), 4u) << e.print;
+        EXPECT_FALSE(Has(e.print, "interface  bus")) << e.print;
+        AddPrintProof(dir, c.name, kGenericPortDesign, e.print, &proofs);
+    }
+    if (!HasProgram("yosys")) return;
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    const std::vector<int> refused = MutantsRefused(
+        proofs, [](size_t, const std::string &gate) { return ParityMutant("top", "input [7:0] a, output [79:0] y", gate); });
+    for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << cases[i].name << ": mutant proven equal";
+}
+
+// Dotted names the elaborated units refuse, each beside a valid twin: a type named through an
+// instance, a part-select against the direction of the range it selects from, a function that
+// needs arguments named without a call, a dot into a package, a package naming into the design;
+// a name made into one identifier ahead of its declaration is warned about. The lines expected
+// each appear once; a twin elaborates without a warning and its print reads back.
+TEST(ElaborateStatic, DottedNamesChecked)
+{
+    const std::string units =
+        "package pk; localparam logic [3:0] C = 4'd5; typedef struct packed { logic [1:0] h, l; } pr_t; "
+        "localparam pr_t PR = '{2'd1, 2'd2}; endpackage\n"
+        "module sub;\n  typedef logic [3:0] nib_t;\n  logic [0:3] a; logic [3:0] b;\n  assign a = 4'b1010; assign b = 4'b0110;\n"
+        "  function automatic logic [3:0] f(input logic [3:0] v); return ~v; endfunction\n"
+        "  function automatic logic [3:0] g(); return 4'd9; endfunction\nendmodule\n";
+    const std::string top = "module top(output [5:0] y);\n  sub u ();\n";  // lines 9 and 10
+    const PortCase cases[] = {
+        {"type_through_instance", units + top + "  assign y = u.nib_t;\nendmodule\n",
+         {"F(11): ERROR: illegal hierarchical name containing type name 'nib_t' (VERI-2472)"}, 1},
+        {"member_through_instance", units + top + "  assign y = u.b + 6'($bits(u.b));\nendmodule\n", {}, 0},
+        {"select_against_direction", units + top + "  assign y = u.a[2:1];\nendmodule\n",
+         {"F(11): ERROR: part-select direction is opposite from prefix index direction (VERI-1165)",
+          "F(4): INFO: see declaration of 'a' (VERI-1177)"},
+         1},
+        {"select_along_direction", units + top + "  assign y = {u.a[1:2], u.b[2:1], u.a[1+:2]};\nendmodule\n", {}, 0},
+        {"function_without_arguments", units + top + "  assign y = u.f;\nendmodule\n",
+         {"F(11): ERROR: 'f' requires 1 arguments (VERI-1182)"}, 1},
+        {"function_called", units + top + "  assign y = u.f(4'd3) ^ u.g;\nendmodule\n", {}, 0},
+        {"dot_into_package", units + top + "  assign y = pk.C;\nendmodule\n",
+         {"F(11): ERROR: incorrect hierarchical reference within package 'pk' (VERI-2075)",
+          "F(11): INFO: use class scope resolution operator '::' instead of dot '.' (VERI-2076)"},
+         1},
+        {"scope_into_package", units + top + "  assign y = pk::C ^ pk::PR.l;\nendmodule\n", {}, 0},
+        {"package_into_design",
+         units + "package use_pk; function automatic logic [3:0] h(); return top.y[3:0]; endfunction endpackage\n" + top +
+             "  logic [3:0] t;\n  assign t = use_pk::h();\nendmodule\n",
+         {"F(9): ERROR: hierarchical reference from package 'use_pk' into module 'top' is not allowed (VERI-2258)"}, 1},
+        {"package_own_names",
+         units + "package use_pk; import pk::*; function automatic logic [1:0] h(); return PR.h; endfunction endpackage\n" + top +
+             "  assign y = 6'(use_pk::h());\nendmodule\n",
+         {}, 0},
+        {"name_before_block",
+         "module top(input [3:0] a, output [3:0] y);\n  assign y = g.w;\n  if (1) begin : g\n    wire [3:0] w = ~a;\n  end\nendmodule\n",
+         {"F(2): WARNING: elaboration created identifier '\\g.w ' is used before its declaration; pretty-printed output may be "
+          "illegal (VERI-2565)"},
+         0},
+        {"name_after_block",
+         "module top(input [3:0] a, output [3:0] y);\n  if (1) begin : g\n    wire [3:0] w = ~a;\n  end\n  assign y = g.w;\nendmodule\n",
+         {}, 0},
+    };
+    for (const PortCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(std::string("dotted_") + c.name, c.source);
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        for (const std::string &line : c.lines) EXPECT_EQ(Count(messages, line + "\n"), 1u) << line << "\n" << messages;
+        if (!c.lines.empty()) continue;
+        EXPECT_FALSE(Has(messages, "WARNING")) << messages;
+        EXPECT_FALSE(Has(messages, "ERROR")) << messages;
+        const std::string path = TempPath((std::string("dotted_") + c.name + "_reread.sv").c_str());
+        WriteText(path, e.print);
+        const ToolRun again = RunTool({"-m", "sv2017", path});
+        EXPECT_EQ(again.status, 0) << again.out << again.err << e.print;
+        EXPECT_FALSE(Has(again.out + again.err, "ERROR")) << again.out << again.err;
+    }
+}
+
+// With veri_expand_interface_array_ports, interface array ports become one port per element
+// (the last dimension running fastest): selects inside the unit name the element ports and the
+// connections name one element each, whether the actual is an interface array, a slice of
+// one (of several dimensions too), a pattern, the parent's own broken port or positional, also
+// on the elements of an instance array. The print is proven against a reference (the source itself, passing
+// interface arrays whole, is refused by netlist elaboration) and a mutant of it refuted.
+// Selects that cannot name one element and element names already taken are refused.
+const char *const kExpandedPortsDesign = R"(interface lif;
+  logic [3:0] d;
+  modport src(output d);
+  modport dst(input d);
+endinterface
+module sink(lif.dst p [1:0], output [7:0] y);
+  for (genvar i = 0; i < 2; i++) begin : g
+    assign y[i*4 +: 4] = p[i].d;
+  end
+endmodule
+module grid(lif.dst p [0:1][1:0], output [15:0] y);
+  assign y = {p[0][1].d, p[0][0].d, p[1][1].d, p[1][0].d};
+endmodule
+module mid(lif.dst q [1:0], output [7:0] y);
+  sink s (.p(q), .y(y));
+endmodule
+module tail(output [7:0] y, lif.dst p [1:0]);
+  assign y = {p[0].d, p[1].d};
+endmodule
+module top(input [15:0] a, output [71:0] y);
+  lif l [1:0] ();
+  lif n [1:0][1:0] ();
+  assign n[1][1].d = a[3:0] ^ 4'h5;
+  assign n[1][0].d = a[7:4] ^ 4'ha;
+  lif m [3:0] ();
+  lif k0 (); lif k1 ();
+  assign l[1].d = a[7:4];
+  assign l[0].d = ~a[3:0];
+  for (genvar j = 0; j < 4; j++) begin : gm
+    assign m[j].d = a[4*j +: 4] ^ 4'(j);
+  end
+  assign k0.d = a[11:8]; assign k1.d = a[15:12];
+  sink s1 (l, y[7:0]);
+  sink s2 (.p('{k1, k0}), .y(y[15:8]));
+  mid md (.q(m[3:2]), .y(y[23:16]));
+  grid gr (.p('{m[0], m[1], m[2], m[3]}), .y(y[39:24]));
+  sink sa [1:0] (.p(m[3:0]), .y(y[55:40]));
+  tail tl (y[63:56], l);
+  sink sn (.p(n[1]), .y(y[71:64]));
+endmodule
+)";
+
+TEST(ElaborateStatic, InterfaceArrayPortsExpanded)
+{
+    const std::vector<std::string> expand = {"--set", "veri_expand_interface_array_ports=1"};
+    const Elaborated e = Elaborate("expanded_ports", kExpandedPortsDesign, "top", expand);
+    ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+    EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
+    EXPECT_TRUE(InOrder(e.print, {"module grid (\n    lif.dst \\p[0][1] , \n    lif.dst \\p[0][0] , \n    lif.dst \\p[1][1] , \n"
+                                  "    lif.dst \\p[1][0] , ",
+                                  "assign y = {\\p[0][1] .d,\\p[0][0] .d,\\p[1][1] .d,\\p[1][0] .d} ;",
+                                  "module mid (\n    lif.dst \\q[1] , \n    lif.dst \\q[0] , ", "s (.\\p[1] (\\q[1] ), .\\p[0] (\\q[0] ), .y(y)) ;",
+                                  "module tail (\n    output [7:0] y, \n    lif.dst \\p[1] , \n    lif.dst \\p[0] ) ;",
+                                  "s1 (.\\p[1] (l[1]), .\\p[0] (l[0]), .y(y[7:0])) ;", "s2 (.\\p[1] (k1), .\\p[0] (k0), .y(y[15:8])) ;",
+                                  "md (.\\q[1] (m[3]), .\\q[0] (m[2]), .y(y[23:16])) ;",
+                                  "gr (.\\p[0][1] (m[0]), .\\p[0][0] (m[1]), .\\p[1][1] (m[2]), .\\p[1][0] (m[3]), .y(y[39:24])) ;",
+                                  "\\sa[1]  (.\\p[1] (m[3]), .\\p[0] (m[2]), .y(y[55:48])) ;",
+                                  "\\sa[0]  (.\\p[1] (m[1]), .\\p[0] (m[0]), .y(y[47:40])) ;",
+                                  "tl (.y(y[63:56]), .\\p[1] (l[1]), .\\p[0] (l[0])) ;",
+                                  "sn (.\\p[1] (n[1][1]), .\\p[0] (n[1][0]), .y(y[71:64])) ;", "assign y[(0 * 4) +: 4] = \\p[0] .d ;"}))
+        << e.print;
+    EXPECT_FALSE(Has(e.print, "p [1:0]")) << e.print;
+    if (HasProgram("yosys")) {
+        ToolDir dir;
+        const char *const ports = "input [15:0] a, output [71:0] y";
+        const std::string reference =
+            "module top(input [15:0] a, output [71:0] y);\n"
+            "  wire [3:0] m0 = a[3:0], m1 = a[7:4] ^ 4'd1, m2 = a[11:8] ^ 4'd2, m3 = a[15:12] ^ 4'd3;\n"
+            "  assign y = {a[3:0] ^ 4'h5, a[7:4] ^ 4'ha, ~a[3:0], a[7:4], m3, m2, m1, m0, m0, m1, m2, m3, m3, m2, a[15:12],\n"
+            "              a[11:8], a[7:4], ~a[3:0]};\nendmodule\n";
+        const std::vector<EquivCase> proofs = ElaborateAndProve(dir, {{"expanded_ports", e.print, reference, false}});
+        const std::vector<int> refused =
+            MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
+        for (int r : refused) EXPECT_TRUE(r) << "mutant proven equal";
+    }
+    const std::string lif = "interface lif;\n  logic [3:0] d;\nendinterface\n";
+    const PortCase refusals[] = {
+        {"variable_select",
+         lif + "module sink(lif p [1:0], input [1:0] s, output logic [3:0] y);\n"
+               "  always_comb begin\n    y = '0;\n    for (int i = 0; i < 2; i++) if (s[i]) y = p[i].d;\n  end\nendmodule\n"
+               "module top(input [1:0] s, output [3:0] y);\n  lif l [1:0] ();\n  sink u (.p(l), .s(s), .y(y));\nendmodule\n",
+         {"F(7): ERROR: this select of an interface array port broken into element ports is not yet supported for synthesis "
+          "(VERI-1333)"},
+         1},
+        {"element_name_taken",
+         lif + "module sink(lif p [1:0], output [3:0] y);\n  wire [3:0] \\p[1] ;\n  assign y = p[0].d;\nendmodule\n"
+               "module top(output [3:0] y);\n  lif l [1:0] ();\n  sink u (.p(l), .y(y));\nendmodule\n",
+         {"F(4): ERROR: illegal duplicate name created during elaboration; 'p[1]' cannot have multiple declarations (VERI-1253)"},
+         1},
+    };
+    for (const PortCase &c : refusals) {
+        SCOPED_TRACE(c.name);
+        const Elaborated r = Elaborate(std::string("expanded_") + c.name, c.source, "top", expand);
+        const std::string messages = r.run.out + r.run.err;
+        EXPECT_EQ(r.run.status, c.status) << messages;
+        for (const std::string &line : c.lines) EXPECT_EQ(Count(messages, line + "\n"), 1u) << line << "\n" << messages;
+        // Without the setting the arrays stay whole and nothing is refused (a wire named like an
+        // element is no element of the array).
+        const Elaborated whole = Elaborate(std::string("whole_") + c.name, c.source);
+        EXPECT_EQ(whole.run.status, 0) << whole.run.out << whole.run.err;
+    }
 }
 
 TEST(ElaborateStatic, UsageAndUnknownTop)

@@ -341,6 +341,7 @@ unsigned VeriStaticElaborator::Run()
     }
     FinishBinds(MessagePrinter::ErrorCount() ? 0 : 1);
     FinishDefparams(MessagePrinter::ErrorCount() ? 0 : 1);
+    if (!MessagePrinter::ErrorCount()) ExpandInterfaceArrayPorts();
     if (!MessagePrinter::ErrorCount()) BindHierarchicalNames();
     if (!MessagePrinter::ErrorCount() && RuntimeVariables::GetInt("veri_replace_const_exprs")) ReplaceDeclaredRanges();
     const unsigned ok = MessagePrinter::ErrorCount() ? 0 : 1;

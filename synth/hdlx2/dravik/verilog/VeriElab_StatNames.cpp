@@ -11,12 +11,14 @@
 #include <cstring>
 
 #include "Array.h"
+#include "LineFile.h"
 #include "Map.h"
 #include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriPseudoTreeNode.h"
@@ -170,7 +172,9 @@ public:
         VeriTreeNode *parent = nullptr;
         for (unsigned i = _parents.Size(); i-- > 0 && !parent;)
             if (_parents.At(i) != &node) parent = static_cast<VeriTreeNode *>(_parents.At(i));
-        VeriName *written = parent ? Rewritten(node) : nullptr;
+        Reached reached;
+        VeriName *written = parent ? Rewritten(node, &reached) : nullptr;
+        if (parent) CheckReached(node, parent, reached, written);
         if (!written) return;
         _pending.InsertLast(parent);
         _pending.InsertLast(&node);
@@ -184,6 +188,7 @@ public:
         if (parent == &node) parent = _parents.Size() > 1 ? static_cast<VeriTreeNode *>(_parents.At(_parents.Size() - 2)) : nullptr;
         VeriIdDef *element = parent ? BrokenElement(node) : nullptr;
         if (!element) {
+            CheckPartSelect(node);
             VeriVisitor::VisitIndexedId(node);
             return;
         }
@@ -217,6 +222,75 @@ public:
     }
 
 private:
+    // What the last part of a dotted name denotes and what the part before it does (an
+    // instance or block), when the name is followed to its end.
+    struct Reached {
+        VeriIdDef *target = nullptr;
+        const VeriIdDef *holder = nullptr;
+    };
+
+    // Names the elaborated units refuse: a type named through an instance, a function that
+    // needs arguments named without a call; a name made into one identifier that now stands
+    // before its declaration is warned about (the print would use it before it is declared).
+    static void CheckReached(const VeriSelectedName &node, const VeriTreeNode *parent, const Reached &reached,
+                             const VeriName *written)
+    {
+        const VeriIdDef *target = reached.target;
+        if (!target || !target->Name()) return;
+        if (reached.holder && reached.holder->IsInst() && target->GetClassId() == ID_VeriTypeId) {
+            node.Error("illegal hierarchical name containing type name '%s'", target->Name());
+            return;
+        }
+        const bool called = parent->GetClassId() == ID_VeriFunctionCall &&
+                            static_cast<const VeriExpression *>(parent)->GetPrefix() == &node;
+        if (reached.holder && target->IsFunction() && !called && !target->CanBeCalledWithoutArgs()) {
+            const Array *formals = target->GetPortIds();
+            if (formals && formals->Size()) {
+                const VeriExpression *prefix = node.GetPrefix();
+                (prefix ? static_cast<const VeriTreeNode *>(prefix) : &node)
+                    ->Error("'%s' requires %d arguments", target->Name(), (int)formals->Size());
+                return;
+            }
+        }
+        if (written && written->GetClassId() == ID_VeriIdRef && written->GetId() == target &&
+            LineFile::Precedes(node.GetLinefile(), target->GetLinefile(), 0)) {
+            char *legal = VeriNode::CreateLegalIdentifier(target->Name());
+            node.Warning("elaboration created identifier '%s' is used before its declaration; pretty-printed output may be illegal",
+                         legal ? legal : target->Name());
+            Strings::free(legal);
+        }
+    }
+
+    // A plain part-select (not +: or -:) of a dotted name whose bounds run against the
+    // direction of the declared range it selects from.
+    void CheckPartSelect(const VeriIndexedId &node) const
+    {
+        const VeriExpression *prefix = node.GetPrefix();
+        const VeriExpression *index = node.GetDimensions();
+        if (!prefix || prefix->GetClassId() != ID_VeriSelectedName || !index || !index->IsRange()) return;
+        const unsigned token = index->GetRangeToken();
+        if (token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) return;
+        Reached reached;
+        delete Rewritten(*static_cast<const VeriSelectedName *>(prefix), &reached, true);
+        const VeriIdDef *target = reached.target;
+        if (!target || !reached.holder || !target->Name()) return;
+        // The first unpacked dimension, else the first packed one.
+        const VeriRange *declared = target->GetDimensions();
+        if (!declared && target->GetDataType()) declared = target->GetDataType()->GetDimensions();
+        if (!declared || !declared->GetLeft() || !declared->GetRight() || !index->GetLeft() || !index->GetRight()) return;
+        long long bounds[4] = {0, 0, 0, 0};
+        const VeriExpression *ends[4] = {declared->GetLeft(), declared->GetRight(), index->GetLeft(), index->GetRight()};
+        for (unsigned i = 0; i < 4; i++) {
+            VeriBaseValue *value = ends[i]->StaticEvaluateSized(0, nullptr, nullptr, 1);
+            if (!value) return;
+            bounds[i] = value->Integer();
+            delete value;
+        }
+        if (bounds[0] == bounds[1] || bounds[2] == bounds[3] || (bounds[0] > bounds[1]) == (bounds[2] > bounds[3])) return;
+        index->Error("part-select direction is opposite from prefix index direction");
+        target->Info("see declaration of '%s'", target->Name());
+    }
+
     // The names of the interface arrays the scope holds broken into element instances (each
     // element keeps its array's name), found once per scope.
     const Set *BrokenArrays(const VeriScope *scope)
@@ -269,8 +343,9 @@ private:
         return unit && unit->IsInterface() ? element : nullptr;
     }
 
-    // The name in the elaborated units' names, or null when it stays as written.
-    VeriName *Rewritten(const VeriSelectedName &node) const
+    // The name in the elaborated units' names, or null when it stays as written; reached gets
+    // what its last part denotes when the name is followed to its end. Quiet: no message.
+    VeriName *Rewritten(const VeriSelectedName &node, Reached *reached, bool quiet = false) const
     {
         Array parts(4);
         if (!Parts(&node, &parts) || parts.Size() < 2) {
@@ -301,10 +376,15 @@ private:
                 name = new VeriIdRef(Strings::dup(up->Name()));
                 unit = up;
                 at = 1;
-            } else if (!top && skip && skip < count)
+            } else if (quiet || top) {
+            } else if (skip && skip < count) {
                 node.Error("'%s' is not declared under prefix '%s'", static_cast<const char *>(parts.At(skip)), "$root");
-            else if (!top && !ReportMissingInBlock(node, scope, &parts, 0))
+            } else if (const VeriModule *package = skip ? nullptr : PackageNamed(first)) {
+                node.Error("incorrect hierarchical reference within package '%s'", package->Name());
+                node.Info("use class scope resolution operator '::' instead of dot '.'");
+            } else if (!ReportMissingInBlock(node, scope, &parts, 0)) {
                 ReportMissingElement(node, scope, first);
+            }
             if (!top && !up) {
                 delete name;
                 FreeParts(&parts);
@@ -318,6 +398,7 @@ private:
             }
         }
         bool ok = true;
+        const VeriIdDef *holder = nullptr;
         while (at < count && ok) {
             const VeriScope *own = block ? block : unit ? unit->LocalScope() : nullptr;
             // The longest group of parts the unit declares as one name.
@@ -342,7 +423,7 @@ private:
             if (!id) {
                 // A part missing from an expanded generate block, or an element past the
                 // elements an array was broken into.
-                if (!ReportMissingInBlock(node, own, &parts, at))
+                if (!quiet && !ReportMissingInBlock(node, own, &parts, at))
                     ReportMissingElement(node, own, static_cast<const char *>(parts.At(at)));
                 ok = false;
                 break;
@@ -355,7 +436,12 @@ private:
                 Strings::free(group);
             }
             at = last + 1;
-            if (at >= count) break;
+            if (at >= count) {
+                reached->target = id;
+                reached->holder = holder;
+                break;
+            }
+            holder = id;
             // Through a block into its scope.
             block = id->IsBlockId() ? id->ScopeOfDeclaredItem() : nullptr;
             if (block) continue;
@@ -434,7 +520,10 @@ private:
         MapIterator ids;
         for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
             const char *name = static_cast<const char *>(item->Key());
-            if (name && !strncmp(name, part, length + 1) && !strchr(name + length, '.')) elements = true;
+            // Elements are instances or blocks (a wire named like one is none).
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
+            const bool element = id && (id->IsInst() || id->IsBlockId());
+            if (element && name && !strncmp(name, part, length + 1) && !strchr(name + length, '.')) elements = true;
             if (elements) break;
         }
         if (elements) node.Error("element index %d of '%s' is out of bounds", atoi(open + 1), base);
@@ -453,6 +542,14 @@ private:
         return false;
     }
 
+    // The package of that name in the unit's library (a dotted name into it should use '::').
+    const VeriModule *PackageNamed(const char *name) const
+    {
+        VeriLibrary *library = _unit->GetLibrary();
+        const VeriModule *unit = library && name ? library->GetModule(name, 1, 0) : nullptr;
+        return unit && unit->IsPackage() && !unit->IsCompilationUnit() && unit->Name() ? unit : nullptr;
+    }
+
     VeriModule *TopNamed(const char *name) const
     {
         for (unsigned i = 0; _tops && i < _tops->Size(); i++) {
@@ -469,6 +566,51 @@ private:
     Array _pending;
     Array _blocks;  // scopes of the generate blocks around the node visited
     Map _broken;  // scope -> names of the interface arrays it holds broken (Set)
+};
+
+// Dotted names in a package that start at a design unit: a package cannot name into the
+// design below it.
+class PackageNameCheck : public VeriVisitor {
+public:
+    PackageNameCheck(const VeriModule *package, const Array *tops) : _package(package), _tops(tops) {}
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        const VeriExpression *first = &node;
+        for (unsigned guard = 0; first && guard < 100000; guard++) {
+            const VeriExpression *prefix = first->GetClassId() == ID_VeriSelectedName || first->IsIndexedId() ? first->GetPrefix() : nullptr;
+            if (!prefix) break;
+            first = prefix;
+        }
+        const char *name = first && first != &node && first->GetClassId() == ID_VeriIdRef ? first->GetName() : nullptr;
+        VeriScope *scope = _package->LocalScope();
+        const VeriModule *unit = name && scope && !scope->Find(name) ? UnitNamed(name) : nullptr;
+        if (!unit) {
+            VeriVisitor::VisitSelectedName(node);
+            return;
+        }
+        node.Error("hierarchical reference from package '%s' into %s '%s' is not allowed", _package->Name() ? _package->Name() : "",
+                   VeriNode::PrintToken(unit->GetKeyword()), unit->Name() ? unit->Name() : "");
+    }
+    void VisitConst(VeriConst &) override {}
+    void VisitAttributeInstance(VeriAttributeInstance &) override {}
+
+private:
+    // A top of the design, or a unit of the package's library that is no package or interface.
+    const VeriModule *UnitNamed(const char *name) const
+    {
+        for (unsigned i = 0; _tops && i < _tops->Size(); i++) {
+            const VeriPseudoTreeNode *top = static_cast<const VeriPseudoTreeNode *>(_tops->At(i));
+            const VeriModule *unit = top ? top->GetUnit() : nullptr;
+            if (!unit || !Strings::equal(VeriStaticElaborator::TopName(top), name)) continue;
+            return unit->IsPackage() || unit->IsInterface() ? nullptr : unit;
+        }
+        VeriLibrary *library = _package->GetLibrary();
+        const VeriModule *unit = library ? library->GetModule(name, 1, 0) : nullptr;
+        return unit && !unit->IsPackage() && !unit->IsInterface() ? unit : nullptr;
+    }
+
+    const VeriModule *_package;
+    const Array *_tops;
 };
 
 } // namespace
@@ -504,6 +646,18 @@ void VeriStaticElaborator::BindHierarchicalNames()
             if (item) item->Accept(binder);
         }
         binder.Apply();
+    }
+    Array packages(4);
+    GetUsedPackages(&units, &packages);
+    for (unsigned i = 0; i < packages.Size(); i++) {
+        VeriModule *package = static_cast<VeriModule *>(packages.At(i));
+        if (!package || package->IsCompilationUnit()) continue;
+        PackageNameCheck check(package, _top_nodes);
+        Array *items = package->GetItems();
+        for (unsigned k = 0; items && k < items->Size(); k++) {
+            VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(k));
+            if (item) item->Accept(check);
+        }
     }
 }
 

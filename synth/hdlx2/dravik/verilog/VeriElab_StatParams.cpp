@@ -502,10 +502,24 @@ VeriDataType *TypeValueFor(const VeriExpression *actual, VeriIdDef *param)
     return made;
 }
 
+// Past this depth of nested patterns the literals inside are left as they are.
+const unsigned kPatternDepthLimit = 256;
+
 // An enumeration literal of a package that the unit does not see by its name is written
-// with its package (`pk::C`), so that the unit's parameter reads back alone.
-VeriExpression *WithPackage(VeriExpression *literal, VeriModule *unit)
+// with its package (`pk::C`), so that the unit's parameter reads back alone; so are the
+// literals inside the value's patterns and concatenations (a structure's or array's members).
+VeriExpression *WithPackage(VeriExpression *literal, VeriModule *unit, unsigned depth = 0)
 {
+    const bool list = literal && (literal->IsAssignmentPattern() || literal->IsMultiAssignmentPattern() || literal->IsConcat());
+    if (list && depth < kPatternDepthLimit) {
+        Array *elements = literal->GetExpressions();
+        for (unsigned i = 0; elements && i < elements->Size(); i++) {
+            VeriExpression *element = static_cast<VeriExpression *>(elements->At(i));
+            VeriExpression *named = WithPackage(element, unit, depth + 1);
+            if (named != element) elements->Insert(i, named);
+        }
+        return literal;
+    }
     VeriIdDef *id = literal && literal->GetClassId() == ID_VeriIdRef ? literal->GetId() : nullptr;
     if (!id || !id->IsEnumLiteral() || !id->Name()) return literal;
     VeriScope *scope = unit ? unit->LocalScope() : nullptr;
@@ -1122,7 +1136,8 @@ const char *VeriStaticElaborator::NameBlackBoxInstance(VeriModuleItem *item, con
 // ---- Value sets ----
 
 VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *unit, Array *values, Array *listed,
-                                                const VeriTreeNode *at, unsigned needs_default, const char *below)
+                                                const VeriTreeNode *at, unsigned needs_default, const char *below,
+                                                const char *suffix)
 {
     VeriModule *pristine = Pristine(base);
     const Array *params = pristine->GetParameters();
@@ -1151,6 +1166,11 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
     }
     if (entries && !plain) {
         char *longer = Strings::concat(name, ")");
+        Strings::free(name);
+        name = longer;
+    }
+    if (suffix) {
+        char *longer = Strings::concat(name, suffix);
         Strings::free(name);
         name = longer;
     }
@@ -1411,8 +1431,15 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     bool retype = false;
     if (char *bound = is_copy ? nullptr : InterfaceActualsText(parent, instance, base)) {
         retype = true;
+        // The instances of one instantiation share its unit: they must be bound alike.
         const Array *instances = instantiation->GetInstances();
-        if (instances && instances->Size() > 1) {
+        for (unsigned i = 0; instances && i < instances->Size(); i++) {
+            const VeriIdDef *other = static_cast<const VeriIdDef *>(instances->At(i));
+            if (!other || other == instance) continue;
+            char *text = InterfaceActualsText(parent, other, base);
+            const bool same = Strings::equal(text, bound);
+            Strings::free(text);
+            if (same) continue;
             instance->Error("%s is not yet supported for synthesis",
                             "an instance bound to a parameterised interface among several of one instantiation");
             Strings::free(bound);
@@ -1422,6 +1449,28 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
         char *longer = Strings::concat(below ? below : "", bound);
         Strings::free(below);
         Strings::free(bound);
+        below = longer;
+    }
+    // Instances whose generic interface ports are bound to other interfaces or modports get
+    // copies of their own, named after them, whose ports name what they are bound to.
+    char *generic = is_copy ? nullptr : GenericInterfaceNames(parent, instance, base);
+    if (generic) {
+        const Array *instances = instantiation->GetInstances();
+        for (unsigned i = 0; instances && i < instances->Size(); i++) {
+            const VeriIdDef *other = static_cast<const VeriIdDef *>(instances->At(i));
+            if (!other || other == instance) continue;
+            char *names = GenericInterfaceNames(parent, other, base);
+            const bool same = Strings::equal(names, generic);
+            Strings::free(names);
+            if (same) continue;
+            instance->Error("%s is not yet supported for synthesis",
+                            "an instantiation whose instances bind generic interface ports differently");
+            Strings::free(generic);
+            Strings::free(below);
+            return unit;
+        }
+        char *longer = Strings::concat(below ? below : "", "|generic|", generic);
+        Strings::free(below);
         below = longer;
     }
     // Instances whose upward names by unit name reach differently named copies get copies of
@@ -1451,6 +1500,7 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     Array *values = EvaluateValueSet(pristine, &actuals, &listed, instantiation, instance);
     s_typedef_home = {nullptr, nullptr, nullptr};
     if (!values) {
+        Strings::free(generic);
         Strings::free(below);
         return unit;
     }
@@ -1471,11 +1521,14 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
         below = longer;
     }
     // Values back at the defaults stand for the unit as analysed, not for an earlier copy.
-    VeriModule *target = UnitForValues(base, defparams ? base : unit, values, &listed, instantiation, needs_default ? 1 : 0, below);
+    VeriModule *target =
+        UnitForValues(base, defparams ? base : unit, values, &listed, instantiation, needs_default ? 1 : 0, below, generic);
     Strings::free(below);
     if (target != base && IsStaticElabCopy(target) && ReadsParamGiven(pristine)) RecordGivenParameters(target, &actuals);
     if (target != base && IsStaticElabCopy(target)) RecordConnectedPorts(target, &connected);
     if (retype && target != base) RetypeInterfacePorts(parent, instance, target);
+    if (generic && target != base) RetypeGenericInterfacePorts(parent, instance, target);
+    Strings::free(generic);
     for (unsigned i = 0; target != base && i < bound.Size(); i++) InsertBound(target, static_cast<const VeriModuleItem *>(bound.At(i)));
     for (unsigned i = 0; i < listed.Size(); i++) Strings::free(static_cast<char *>(listed.At(i)));
     Repoint(instantiation, target);

@@ -352,6 +352,22 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
     const VeriModule *owner = parent ? parent->GetUnit() : nullptr;
     // Connections are final once the parent's generates and implicit ports are written out.
     if (!owner || !unit || !instance || !_elaborated->Get(owner) || unit->IsPrimitive()) return;
+    // A formal named twice: the later connection to an interface port is ignored (the first
+    // one binds it), to any other port refused.
+    Array *named = instance->GetPortConnects();
+    Set connected(POINTER_HASH, 8);
+    for (unsigned i = 0; named && i < named->Size(); i++) {
+        VeriExpression *connection = static_cast<VeriExpression *>(named->At(i));
+        VeriIdDef *formal = connection && connection->GetNamedFormal() ? FormalOf(unit, connection, i) : nullptr;
+        if (!formal || connected.Insert(formal)) continue;
+        if (!elab_interface::IsInterfacePort(formal)) {
+            if (_reported->Insert(connection)) connection->Error("port '%s' is already connected", formal->Name());
+            continue;
+        }
+        connection->Warning("port '%s' is already connected", formal->Name());
+        named->Remove(i--);
+        delete connection;
+    }
     // Array connections are divided (and their widths checked) when the array breaks up.
     const unsigned array = instance->DimensionCount() ? 1 : 0;
     const Array *connects = instance->GetPortConnects();

@@ -118,6 +118,15 @@ public:
     // The interface port types of the unit (a copy of its own for the instance below the
     // parent) name the interface copies the ports are bound to.
     void RetypeInterfacePorts(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, VeriModule *unit) const;
+    // The generic interface ports of the unit, instantiated as the instance below the parent,
+    // with what they are bound to: "(port=interface_modport,...)" (owned), or null for none.
+    char *GenericInterfaceNames(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, const VeriModule *unit) const;
+    // The generic interface ports of the unit (a copy of its own for the instance below the
+    // parent) are declared with the interface and modport they are bound to.
+    void RetypeGenericInterfacePorts(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, VeriModule *unit) const;
+    // With veri_expand_interface_array_ports: the interface array ports of the design's units
+    // become one port per element, their references and connections naming the elements.
+    void ExpandInterfaceArrayPorts() const;
     // Actuals of the instance below the parent that select an element of a broken interface
     // array with a constant index (arr[1], arr[1].mp) name the element's instance instead.
     static void BindInterfaceElementActuals(const VeriPseudoTreeNode *parent, VeriIdDef *instance);
@@ -226,9 +235,10 @@ private:
     const char *OriginalUnitName(const VeriModuleItem *instantiation) const;
     // The value set of one use of the base unit: the memo's unit for it, made when missing.
     // With below set (the defparams that reach below the instance, as text) the copy is the
-    // instance's own, shared only with instances of equal values and equal text.
+    // instance's own, shared only with instances of equal values and equal text; the suffix
+    // (with below) follows the values in the copy's name.
     VeriModule *UnitForValues(VeriModule *base, VeriModule *unit, Array *values, Array *listed, const VeriTreeNode *at,
-                              unsigned needs_default, const char *below = nullptr);
+                              unsigned needs_default, const char *below = nullptr, const char *suffix = nullptr);
 
     Array *_top_mods = nullptr;     // the top units, in order
     Array *_top_nodes = nullptr;    // their nodes, owned
