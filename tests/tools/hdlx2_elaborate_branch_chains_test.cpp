@@ -305,6 +305,73 @@ std::vector<GeneratedChain> ExclusiveChains()
     return out;
 }
 
+// Chains over vectors wide enough that each finished branch keeps only the bits it changed:
+// bits one per branch, runs read back in their branch, bits far apart, whole writes after a
+// part, a target every branch writes, branches rewriting the same few bits (merged as nested
+// branches), registers.
+std::vector<GeneratedChain> WideVectorChains()
+{
+    std::vector<GeneratedChain> out;
+    // The reference is a case on s whose item i is labelled step * i (no step: the chain
+    // itself, read by the judge).
+    auto add = [&](const std::string &name, const std::string &ports, const std::string &start, const ChainShape &c,
+                   int step, bool clocked) {
+        const std::string head = clocked ? "always_ff @(posedge clk)\n" : "always_comb begin\n" + start;
+        const std::string tail = clocked ? "" : "  end";
+        const std::string gold = clocked ? "always @(posedge clk)\n" : "always @* begin\n" + start;
+        const std::string items =
+            step ? ItemsText(c, "s", 0, [&](int i) { return "7'd" + Bits(i * step); }) : ChainText(c);
+        out.push_back({name, ports, head + ChainText(c) + tail, gold + items + tail, clocked});
+    };
+    const std::string ports = "input [6:0] s, input [7:0] a, output logic [95:0] y";
+    add("wide_bit_per_branch", ports, "    y = {12{a}};\n",
+        {40, [](int i) { return "s == 7'd" + Bits(i); },
+         [](int i) { return "y[" + Bits(2 * i + 3) + "] = ~a[" + Bits(i % 8) + "];"; }, "y[95:94] = a[1:0];"},
+        1, false);
+    // Parts written and read again in their branch, a bit far up written as a part, a
+    // whole write after a part, a branch changing nothing.
+    add("wide_parts_read_back", ports, "    y = {12{a}};\n",
+        {24, [](int i) { return "s == 7'd" + Bits(i * 5); },
+         [](int i) {
+             const std::string lo = Bits(i * 3), hi = Bits(i * 3 + 2);
+             if (i == 4) return std::string("y[7:4] = a[3:0]; y = {y[94:0], y[95]};");
+             if (i == 9) return std::string("y[20] = y[20];");
+             if (i == 13) return std::string("y[2] = a[7]; y[93] = y[2] ^ a[0];");
+             return "y[" + hi + ":" + lo + "] = a[2:0] ^ 3'd" + Bits(i % 8) + "; y[" + Bits(i * 3 + 1) + "] = ~y[" + lo +
+                    "];";
+         },
+         "y[60 +: 8] = a;"},
+        5, false);
+    // Every branch, the else too, writes a few bits of one target (the else's value is the
+    // base of the merge), beside one bit of another each; overlapping conditions.
+    add("wide_every_branch_writes", "input [6:0] s, input [7:0] a, output logic [95:0] y, output logic [79:0] z",
+        "    y = {12{~a}};\n    z = {10{a ^ 8'h5a}};\n",
+        {20, [](int i) { return "a[" + Bits(i % 8) + "] && s[" + Bits(i % 7) + "]"; },
+         [](int i) { return "z[" + Bits(i * 4) + " +: 3] = a[2:0]; y[" + Bits(i + 40) + "] = a[7];"; },
+         "z[79:76] = ~a[3:0];"},
+        0, false);
+    // The same few bits in every branch: the chain is merged as nested branches.
+    add("wide_same_bits", ports, "    y = {12{a}};\n",
+        {16, [](int i) { return "s == 7'd" + Bits(i * 3); },
+         [](int i) { return "y[77:74] = a[3:0] + 4'd" + Bits(i) + ";"; }, "y[75] = 1'b0;"},
+        3, false);
+    // Registers: bits of a wide register enabled one branch each.
+    add("wide_register_bits", "input clk, input [6:0] s, input [7:0] a, output logic [95:0] y", "",
+        {30, [](int i) { return "s == 7'd" + Bits(i); },
+         [](int i) { return "y[" + Bits(i * 3) + " +: 2] <= a[" + Bits(i % 7) + " +: 2];"; }, "y[95] <= ~y[95];"},
+        1, true);
+    return out;
+}
+
+TEST(Hdlx2ElaborateBranchChains, WideVectorChainsProvenAndMutantsRefused)
+{
+    const std::vector<GeneratedChain> chains = WideVectorChains();
+    std::vector<ModuleDesign> designs;
+    for (const GeneratedChain &c : chains)
+        designs.push_back({c.name.c_str(), c.ports.c_str(), c.has_state, c.body.c_str(), c.reference.c_str()});
+    ExpectModulesProvenAndMutantsRefused(designs.data(), designs.size());
+}
+
 // Cases whose items write different targets, each with a reference written as a chain.
 std::vector<GeneratedChain> ExclusiveCases()
 {
@@ -482,6 +549,75 @@ TEST(Hdlx2ElaborateBranchChains, TargetsEveryBranchWritesAreNoLatches)
         EXPECT_EQ((run.out + run.err).find("latch"), std::string::npos) << c.name << "\n" << run.out << run.err;
         EXPECT_EQ(run.out.find("DLATCH"), std::string::npos) << c.name << "\n" << run.out;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A target written under a condition and again under its complement (c and !c, == and !=,
+// an AND and the inverse of the same AND made again, the answer of $cast and its inverse)
+// keeps nothing from before: no latch in always_comb, a register with no hold path. Near
+// complements (other constants, other operands) keep what the first write left. Proven with
+// and without word-level cells, mutants refused.
+TEST(Hdlx2ElaborateBranchChains, ComplementaryConditionsKeepNothingFromBefore)
+{
+    const ModuleDesign designs[] = {
+        {"cast_then_default", "input [1:0] a, output [2:0] y", false,
+         "typedef enum logic [1:0] {L0, L1, L2} lvl_t;\n  lvl_t l;\n  logic valid;\n"
+         "  always_comb begin\n    valid = $cast(l, a);\n    if (!valid) l = L0;\n  end\n  assign y = {valid, l};",
+         "wire v = a != 2'd3;\n  assign y = {v, v ? a : 2'd0};"},
+        {"not_of_bit", "input [4:0] a, output logic [3:0] y", false,
+         "always_comb begin\n    if (a[4]) y = a[3:0];\n    if (!a[4]) y = ~a[3:0];\n  end",
+         "assign y = a[4] ? a[3:0] : ~a[3:0];"},
+        {"equal_and_not_equal_constant", "input [7:0] a, output logic [3:0] y", false,
+         "always_comb begin\n    if (a[7:4] == 4'd3) y = a[3:0];\n    if (a[7:4] != 4'd3) y = a[3:0] + 4'd1;\n  end",
+         "assign y = a[7:4] == 4'd3 ? a[3:0] : a[3:0] + 4'd1;"},
+        {"equal_and_not_equal_signals", "input [11:0] a, output logic [3:0] y", false,
+         "always_comb begin\n    if (a[7:4] != a[11:8]) y = ~a[3:0];\n    if (a[7:4] == a[11:8]) y = a[3:0] ^ a[11:8];\n"
+         "  end",
+         "assign y = a[7:4] == a[11:8] ? a[3:0] ^ a[11:8] : ~a[3:0];"},
+        {"and_then_its_inverse", "input [5:0] a, output logic [3:0] y", false,
+         "always_comb begin\n    if (a[4] && a[5]) begin if (a[0]) y = a[3:0]; else y = 4'd9; end\n"
+         "    if (!(a[4] && a[5])) y = {a[1:0], a[5:4]};\n  end",
+         "assign y = (a[4] & a[5]) ? (a[0] ? a[3:0] : 4'd9) : {a[1:0], a[5:4]};"},
+        // Not complements: the first write's value holds where neither condition does.
+        {"other_constants", "input [11:0] a, output logic [3:0] y", false,
+         "always_comb begin\n    y = a[11:8];\n    if (a[7:4] == 4'd3) y = a[3:0];\n    if (a[7:4] != 4'd2) y = ~a[3:0];\n"
+         "  end",
+         "assign y = a[7:4] != 4'd2 ? ~a[3:0] : a[11:8];"},
+        {"other_operands", "input [11:0] a, output logic [3:0] y", false,
+         "always_comb begin\n    y = a[11:8];\n    if (a[7:4] == a[3:0]) y = a[3:0];\n    if (a[7:4] != a[11:8]) y = ~a[3:0];\n"
+         "  end",
+         "assign y = a[7:4] != a[11:8] ? ~a[3:0] : a[7:4] == a[3:0] ? a[3:0] : a[11:8];"},
+        {"register_without_hold", "input clk, input [4:0] a, output logic [3:0] y", true,
+         "always_ff @(posedge clk) begin\n    if (a[4]) y <= a[3:0];\n    if (!a[4]) y <= ~a[3:0];\n  end",
+         "always @(posedge clk) y <= a[4] ? a[3:0] : ~a[3:0];"},
+    };
+    const size_t count = sizeof designs / sizeof designs[0];
+    ExpectModulesProvenAndMutantsRefused(designs, count);
+    // No latch and no latch message in any combinational one, with and without word-level cells.
+    for (const ModuleDesign &d : designs) {
+        if (d.has_state) continue;
+        for (const char *wide : {"db_infer_wide_operators=0", "db_infer_wide_operators=1"}) {
+            const std::string path = TempPath("complements.sv");
+            WriteText(path, ModuleText(d.name, d.ports, d.body));
+            const ToolRun run = RunElaborate(path, d.name, "", {"--stats", "-m", "sv2017", "--set", wide});
+            ASSERT_EQ(run.status, 0) << d.name << "\n" << run.out << run.err;
+            EXPECT_EQ((run.out + run.err).find("latch"), std::string::npos) << d.name << " " << wide << "\n" << run.out << run.err;
+            EXPECT_EQ(run.out.find("DLATCH"), std::string::npos) << d.name << " " << wide << "\n" << run.out;
+        }
+    }
+    ToolDir dir;
+    std::vector<ProofDesign> wide;
+    for (const ModuleDesign &d : designs)
+        wide.push_back({d.name, ModuleText("top", d.ports, d.body), ModuleText("top", d.ports, d.reference), d.has_state,
+                        {"-m", "sv2017", "--set", "db_infer_wide_operators=1"}});
+    const std::vector<EquivCase> proofs = ElaborateAndProve(dir, wide);
+    ASSERT_EQ(proofs.size(), count);
+    const std::vector<int> refused = MutantsRefused(
+        proofs, [&](size_t i, const std::string &gate) { return ParityMutant("top", designs[i].ports, gate); });
+    for (size_t i = 0; i < count; i++) EXPECT_TRUE(refused[i]) << "mutant of " << designs[i].name << " proven equal";
 }
 
 } // namespace

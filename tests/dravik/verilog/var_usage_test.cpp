@@ -1,9 +1,12 @@
 // The variable-usage pass on analysed units: the unit's error mark, the driver tables
-// across a nested unit, long let chains, deep else-if chains, cycle-delayed drives and the
-// reads and writes of $cast.
+// across a nested unit, long let chains, deep else-if chains and what their branches
+// assign, cycle-delayed drives and the reads and writes of $cast.
 #include <string>
 
+#include "VeriId.h"
+#include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTreeNode.h"
 #include "parse_fixture.h"
@@ -215,6 +218,46 @@ TEST_F(VarUsage, CastTargetsAreWrittenNotRead)
         VeriNode::SetRtlElabMode();
         const std::vector<std::string> messages = Pass(Unit("cst"));
         EXPECT_EQ(Count(messages, "VERI-2336"), c.warned) << Join(messages);
+    }
+}
+
+// A variable read after an else-if chain counts as assigned there (and stays the process's
+// own, no value kept from before) only where every branch that completes assigns it;
+// branches left by a jump do not count, wherever in the chain they stand.
+TEST_F(VarUsage, ElseIfChainsAssignWhereEveryCompletingBranchDoes)
+{
+    const struct {
+        const char *chain;  // in a loop of an always_comb block, then 'z = d;'
+        unsigned local;     // d is still the process's own after the pass
+    } cases[] = {
+        {"if (c[0]) d = 1; else if (c[1]) d = 2; else if (c[2]) d = 3; else d = 4;", 1},
+        {"if (c[0]) d = 1; else if (c[1]) ; else if (c[2]) d = 3; else d = 4;", 0},
+        {"if (c[0]) d = 1; else if (c[1]) d = 2; else if (c[2]) d = 3; else ;", 0},
+        {"if (c[0]) d = 1; else if (c[1]) d = 2; else if (c[2]) d = 3;", 0},
+        {"if (c[0]) d = 1; else if (c[1]) break; else if (c[2]) d = 3; else d = 4;", 1},
+        {"if (c[0]) break; else if (c[1]) d = 2; else d = 4;", 1},
+        {"if (c[0]) d = 1; else if (c[1]) d = 2; else if (c[2]) break; else ;", 0},
+        {"if (c[0]) ; else if (c[1]) d = 2; else if (c[2]) break; else d = 4;", 0},
+        {"if (c[0]) d = 1; else if (c[1]) d = 2; else if (c[2]) break; else break;", 1},
+        {"if (c[0]) begin if (c[3]) d = 1; else d = 5; end else if (c[1]) d = 2; else d = 4;", 1},
+        {"if (c[0]) begin if (c[3]) d = 1; end else if (c[1]) d = 2; else d = 4;", 0},
+    };
+    for (const auto &c : cases) {
+        ResetReader();
+        const std::string text = std::string("module chn(input [3:0] c, output int z);\n  int d;\n"
+                                             "  always_comb begin\n    z = 0;\n"
+                                             "    for (int i = 0; i < 2; i++) begin\n      ") +
+                                 c.chain + "\n      z = d;\n    end\n  end\nendmodule\n";
+        SCOPED_TRACE(c.chain);
+        ASSERT_EQ(Errors(Analyse(text, SYSTEM_VERILOG)), 0u);
+        VeriNode::SetRtlElabMode();
+        VeriModule *unit = Unit("chn");
+        ASSERT_NE(unit, nullptr);
+        const std::vector<std::string> messages = Pass(unit);
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        const VeriIdDef *d = unit->LocalScope() ? unit->LocalScope()->FindLocal("d") : nullptr;
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->IsUsageBit20(), c.local);
     }
 }
 

@@ -146,6 +146,19 @@ public:
     // item matches. Answers the last selector cell made (null: none).
     Instance *MergeCaseSelector(unsigned is_signed, const Array *select_nets, const Array *choices, const Array *flows,
                                 VeriDataFlow *default_flow, const Array *branches, const VeriTreeNode *from);
+    // A finished branch flow of a chain gives up the bits its writes left as they were: an
+    // own value of nets that differs from the value before it (its parent's) in a run of bits
+    // far shorter than the value keeps only that run, so that a long chain of branches each
+    // writing a few bits of a wide vector holds no copy of the vector per branch. Only
+    // PrefersExclusiveMerge and MergeExclusive read such a flow; ExpandWrites gives its values
+    // their whole size again (the parent's values unchanged since) for any other merge.
+    void CompactWrites();
+    void ExpandWrites();
+    // Whether the own value of id was cut to a run by CompactWrites: *first (when given) is
+    // then the position of the run's first net in the whole value.
+    unsigned IsCompacted(const VeriIdDef *id, unsigned *first) const;
+    // Whether a chain of this many branch flows may be merged by MergeExclusive.
+    static unsigned MayMergeExclusive(unsigned flows);
 
 private:
     enum {
@@ -163,6 +176,10 @@ private:
     // of, in order, and for each the indices of the flows holding one, ascending; 0 when some
     // flow cannot be merged so.
     unsigned GatherExclusiveWrites(const Array *flows, Array *ids, std::vector<std::vector<unsigned>> *writers) const;
+    // GetLocalValue without forgetting the span of parts written.
+    VeriValue *OwnValueToChange(const VeriIdDef *id);
+    // The span of array positions Assign wrote in the own value of id: 0 when unknown.
+    unsigned PartsWritten(const VeriIdDef *id, unsigned *first, unsigned *last) const;
     // The value from before this flow: GetValue on the parent, else the elaborated nets.
     VeriValue *OuterValue(const VeriIdDef *id) const;
     // GetValue for a merge: a static variable of a block that no flow holds yet gets its
@@ -180,6 +197,11 @@ private:
     Array *_edges;
     Map *_event_ids;  // identifier to itself
     Map _goto_areas;  // target to area (owned), in order
+    Map *_runs;  // for values cut by CompactWrites: identifier to 1 + the run's first position; null: none
+    // For own values this flow made only by writes of parts of them (Assign): identifier to
+    // the span of array positions written (low half the first, high half 1 + the last);
+    // outside it they hold the value before this flow. Null: none.
+    Map *_parts_written;
     mutable Map _initial_values;  // identifier to its declared initial value (owned), at the root
     VeriScope *_subprogram_scope;
     Net *_clock;

@@ -97,17 +97,18 @@ const VeriNonConstVal *NetsOf(const VeriValue *value)
     return static_cast<const VeriNonConstVal *>(value);
 }
 
-// The first and last array positions where value's nets differ from before's (of the same
-// size); *first > *last when they differ nowhere.
-void ChangedSpan(const VeriNonConstVal *value, const VeriNonConstVal *before, unsigned *first, unsigned *last)
+// The first and last array positions from from to to where value's nets differ from
+// before's (of the same size); *first > *last when they differ nowhere there.
+void ChangedSpan(const VeriNonConstVal *value, const VeriNonConstVal *before, unsigned from, unsigned to,
+                 unsigned *first, unsigned *last)
 {
     const unsigned n = value->Size();
     *first = 1;
     *last = 0;
-    if (!n) return;
+    if (!n || from > to || to >= n) return;
     const Array *a = value->GetNets(), *b = before->GetNets();
     unsigned found = 0;
-    for (unsigned i = 0; i < n; i++) {
+    for (unsigned i = from; i <= to; i++) {
         if (a->At(i) == b->At(i)) continue;
         if (!found) *first = i;
         found = 1;
@@ -117,6 +118,58 @@ void ChangedSpan(const VeriNonConstVal *value, const VeriNonConstVal *before, un
 
 // Branch flows below this many are always merged as nested branches.
 constexpr unsigned kMinExclusiveFlows = 8;
+
+// Values narrower than this are not cut to the runs their branch changed.
+constexpr unsigned kMinCompactSize = 64;
+
+// A branch flow's own value of an identifier against the value before the branches (of the
+// same size): the array positions first to end where it differs (first > end: nowhere) and
+// its net at any position. A value CompactWrites cut holds the nets of positions from base
+// on; outside them the value before holds.
+struct Written {
+    const VeriNonConstVal *value = nullptr;
+    const VeriNonConstVal *before = nullptr;
+    unsigned compact = 0, base = 0;
+    unsigned first = 1, end = 0;
+
+    Net *At(unsigned p) const
+    {
+        if (!compact) return static_cast<Net *>(value->GetNets()->At(p));
+        if (p >= base && p - base < value->Size()) return static_cast<Net *>(value->GetNets()->At(p - base));
+        return static_cast<Net *>(before->GetNets()->At(p));
+    }
+    // The nets of positions from to to (from <= to), a new array.
+    Array *Slice(unsigned from, unsigned to) const
+    {
+        if (!compact) return new Array(*value->GetNets(), from, to);
+        Array *nets = new Array(to - from + 1);
+        for (unsigned p = from; p <= to; p++) nets->InsertLast(At(p));
+        return nets;
+    }
+    // The nets of the whole value, a new array.
+    Array *Whole() const
+    {
+        if (!compact) return value->GetNets() ? new Array(*value->GetNets()) : new Array(1);
+        Array *nets = new Array(*before->GetNets());
+        if (value->Size()) nets->SetSlice(value->GetNets(), base);
+        return nets;
+    }
+};
+
+Written WrittenBy(const VeriDataFlow *branch, const VeriIdDef *id, const VeriNonConstVal *before)
+{
+    Written w;
+    w.value = NetsOf(static_cast<const VeriValue *>(branch->OwnValues()->GetValue(id)));
+    w.before = before;
+    w.compact = branch->IsCompacted(id, &w.base);
+    if (!w.compact) {
+        if (w.value->Size()) ChangedSpan(w.value, before, 0, w.value->Size() - 1, &w.first, &w.end);
+    } else if (w.value->Size()) {
+        w.first = w.base;
+        w.end = w.base + w.value->Size() - 1;
+    }
+    return w;
+}
 
 } // namespace
 
@@ -145,7 +198,8 @@ void VeriGotoArea::SetValue(const VeriIdDef *id, VeriValue *value)
 // ---- Construction and lookups ----
 
 VeriDataFlow::VeriDataFlow(VeriDataFlow *parent, VeriScope *subprogram_scope, Net *clock, unsigned is_initial)
-    : _values(POINTER_HASH, 2), _parent(parent), _root(parent ? parent->_root : this), _edges(nullptr), _event_ids(nullptr), _goto_areas(POINTER_HASH, 2),
+    : _values(POINTER_HASH, 2), _parent(parent), _root(parent ? parent->_root : this), _edges(nullptr), _event_ids(nullptr), _goto_areas(POINTER_HASH, 2), _runs(nullptr),
+      _parts_written(nullptr),
       _initial_values(POINTER_HASH, 2), _subprogram_scope(subprogram_scope), _clock(clock), _flags(0)
 {
     if (is_initial) _flags |= INITIAL;
@@ -164,6 +218,8 @@ VeriDataFlow::~VeriDataFlow()
         delete static_cast<VeriGotoArea *>(const_cast<void *>(item->Value()));
     delete _edges;
     delete _event_ids;
+    delete _runs;
+    delete _parts_written;
     DeleteValues(&_initial_values);
 }
 
@@ -321,7 +377,15 @@ const VeriValue *VeriDataFlow::FindReadValue(const VeriIdDef *id, const VeriTree
 
 VeriValue *VeriDataFlow::GetLocalValue(const VeriIdDef *id)
 {
+    // The caller may change any bit.
+    if (_parts_written) _parts_written->Remove(id);
+    return OwnValueToChange(id);
+}
+
+VeriValue *VeriDataFlow::OwnValueToChange(const VeriIdDef *id)
+{
     elab_process::NoteWrite(id);
+    if (_runs) ExpandWrites();
     if (VeriValue *own = static_cast<VeriValue *>(_values.GetValue(id))) return own;
     VeriValue *outer = GetValue(id);
     if (!outer) return nullptr;
@@ -332,11 +396,16 @@ VeriValue *VeriDataFlow::GetLocalValue(const VeriIdDef *id)
 
 void VeriDataFlow::SetValue(const VeriIdDef *id, VeriValue *value)
 {
-    if (id && value) Store(&_values, id, value);
+    if (!id || !value) return;
+    if (_runs) _runs->Remove(id);
+    if (_parts_written) _parts_written->Remove(id);
+    Store(&_values, id, value);
 }
 
 void VeriDataFlow::RemoveValue(const VeriIdDef *id)
 {
+    if (_runs) _runs->Remove(id);
+    if (_parts_written) _parts_written->Remove(id);
     if (MapItem *item = _values.GetItem(id)) {
         delete ValueOf(item);
         _values.Remove(id);
@@ -377,10 +446,11 @@ unsigned VeriDataFlow::Assign(const VeriIdDef *id, VeriValue *value, unsigned wi
         SetValue(id, value);
         return 1;
     }
-    VeriValue *local = GetLocalValue(id);
+    const unsigned fresh = !_values.GetItem(id);
+    VeriValue *local = OwnValueToChange(id);
     // A part of a static block variable that this path has not given a value: the other bits
     // keep what the previous activation left.
-    if (!local && elab_process::GiveStaticLocalNets(id)) local = GetLocalValue(id);
+    if (!local && elab_process::GiveStaticLocalNets(id)) local = OwnValueToChange(id);
     if (!local || offset >= local->Size()) {
         delete value;
         return 0;
@@ -390,6 +460,18 @@ unsigned VeriDataFlow::Assign(const VeriIdDef *id, VeriValue *value, unsigned wi
     if (offset + width > local->Size()) width = local->Size() - offset;
     value->Resize(width);
     local->SetRange(value, width, offset);
+    // The array positions written (the most significant bit first).
+    unsigned first = local->Size() - offset - width, last = local->Size() - 1 - offset, was_first = 0, was_last = 0;
+    if (fresh || PartsWritten(id, &was_first, &was_last)) {
+        if (!fresh) {
+            first = first < was_first ? first : was_first;
+            last = last > was_last ? last : was_last;
+        }
+        if (!_parts_written) _parts_written = new Map(POINTER_HASH, 8);
+        const uintptr_t span = ((uintptr_t)(last + 1) << 32) | first;
+        if (_parts_written->GetItem(id)) _parts_written->Insert(id, reinterpret_cast<void *>(span), 1);
+        else _parts_written->Insert(id, reinterpret_cast<void *>(span));
+    }
     return 1;
 }
 
@@ -406,6 +488,7 @@ void VeriDataFlow::Jump(const VeriIdDef *target, Net *condition, const VeriTreeN
     }
     if (!condition) {
         _values.Reset();
+        if (_parts_written) _parts_written->Reset();
         SetDead();
     }
     AddGotoArea(area, from);
@@ -559,7 +642,9 @@ unsigned VeriDataFlow::GatherExclusiveWrites(const Array *flows, Array *ids,
         for (iter.First(&branch->_values); MapItem *item = iter.Item(); iter.Next()) {
             const VeriIdDef *id = IdOf(item);
             const VeriValue *before = GetValue(id);
-            if (!IsPlainNets(before) || !IsPlainNets(ValueOf(item)) || ValueOf(item)->Size() != before->Size()) return 0;
+            if (!IsPlainNets(before) || !IsPlainNets(ValueOf(item)) ||
+                (ValueOf(item)->Size() != before->Size() && !branch->IsCompacted(id, nullptr)))
+                return 0;
             uintptr_t at = reinterpret_cast<uintptr_t>(index.GetValue(id));
             if (!at) {
                 ids->InsertLast(id);
@@ -589,13 +674,11 @@ unsigned VeriDataFlow::PrefersExclusiveMerge(const Array *flows) const
         const unsigned n = before->Size();
         last.assign(n, 0);
         for (unsigned f : writers[i]) {
-            const VeriNonConstVal *value = NetsOf(static_cast<const VeriValue *>(static_cast<const VeriDataFlow *>(flows->At(f))->_values.GetValue(id)));
-            unsigned first = 0, end = 0;
-            ChangedSpan(value, before, &first, &end);
-            if (first > end) continue;
-            exclusive += end - first + 1;
-            for (unsigned b = first; b <= end; b++)
-                if (value->GetNets()->At(b) != before->GetNets()->At(b)) last[b] = f + 1;
+            const Written w = WrittenBy(static_cast<const VeriDataFlow *>(flows->At(f)), id, before);
+            if (w.first > w.end) continue;
+            exclusive += w.end - w.first + 1;
+            for (unsigned b = w.first; b <= w.end; b++)
+                if (w.At(b) != before->GetNets()->At(b)) last[b] = f + 1;
         }
         for (unsigned l : last) nested += l;
     }
@@ -613,6 +696,9 @@ void VeriDataFlow::MergeExclusive(const Array *select_nets, const Array *flows, 
     auto own_value = [&](unsigned f, const VeriIdDef *id) {
         return NetsOf(static_cast<const VeriValue *>(static_cast<const VeriDataFlow *>(flows->At(f))->_values.GetValue(id)));
     };
+    auto written = [&](unsigned f, const VeriIdDef *id, const VeriNonConstVal *before) {
+        return WrittenBy(static_cast<const VeriDataFlow *>(flows->At(f)), id, before);
+    };
     std::vector<const VeriValue *> merged;
     for (unsigned i = 0; i < ids.Size(); i++) {
         const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
@@ -626,20 +712,27 @@ void VeriDataFlow::MergeExclusive(const Array *select_nets, const Array *flows, 
         // (the value from before is never taken), each other flow's bits go on top of it
         // wherever it or the base changes them. Otherwise the base holds the bits from before.
         const unsigned from_last = exhaustive && w.size() == count;
-        const VeriNonConstVal *base = from_last ? own_value(w.back(), id) : before;
         unsigned base_first = 1, base_end = 0;
-        if (from_last) ChangedSpan(base, before, &base_first, &base_end);
+        Array *base_nets = nullptr;
+        if (from_last) {
+            const Written last = written(w.back(), id, before);
+            base_first = last.first;
+            base_end = last.end;
+            base_nets = last.Whole();
+        } else {
+            base_nets = before->GetNets() ? new Array(*before->GetNets()) : new Array(1);
+        }
         // The kind of value (sign, string) of the first branch, as the outermost of nested
         // merges gives; the marks of every value merged.
         VeriNonConstVal *result = static_cast<VeriNonConstVal *>((w[0] == 0 ? own_value(0, id) : before)->Copy());
-        result->SetNets(base->GetNets() ? new Array(*base->GetNets()) : new Array(1));
+        result->SetNets(base_nets);
         result->ClearFlagBits2And3();
         for (const VeriValue *v : merged) result->TakeMarks(v);
         // The selects exclude each other: each branch's bits go on top of the others'.
         for (size_t k = w.size() - (from_last ? 1 : 0); k-- > 0;) {
-            const VeriNonConstVal *value = own_value(w[k], id);
-            unsigned first = 0, end = 0;
-            ChangedSpan(value, before, &first, &end);
+            const Written one_written = written(w[k], id, before);
+            const VeriNonConstVal *value = one_written.value;
+            unsigned first = one_written.first, end = one_written.end;
             if (base_first <= base_end && first > end) {
                 first = base_first;
                 end = base_end;
@@ -648,7 +741,7 @@ void VeriDataFlow::MergeExclusive(const Array *select_nets, const Array *flows, 
                 end = end > base_end ? end : base_end;
             }
             if (first > end) continue;
-            VeriNonConstVal *one = new VeriNonConstVal(new Array(*value->GetNets(), first, end));
+            VeriNonConstVal *one = new VeriNonConstVal(one_written.Slice(first, end));
             one->TakeMarks(value);
             VeriNonConstVal *zero = new VeriNonConstVal(new Array(*result->GetNets(), first, end));
             Net *select = static_cast<Net *>(select_nets->At(w[k]));
@@ -658,6 +751,69 @@ void VeriDataFlow::MergeExclusive(const Array *select_nets, const Array *flows, 
         }
         SetValue(id, result);
     }
+}
+
+// ---- Branch flows holding only the runs they changed ----
+
+unsigned VeriDataFlow::MayMergeExclusive(unsigned flows) { return flows >= kMinExclusiveFlows; }
+
+unsigned VeriDataFlow::PartsWritten(const VeriIdDef *id, unsigned *first, unsigned *last) const
+{
+    const uintptr_t span = _parts_written ? reinterpret_cast<uintptr_t>(_parts_written->GetValue(id)) : 0;
+    if (!span) return 0;
+    *first = (unsigned)(span & 0xffffffffu);
+    *last = (unsigned)(span >> 32) - 1;
+    return 1;
+}
+
+unsigned VeriDataFlow::IsCompacted(const VeriIdDef *id, unsigned *first) const
+{
+    const uintptr_t at = _runs ? reinterpret_cast<uintptr_t>(_runs->GetValue(id)) : 0;
+    if (at && first) *first = (unsigned)(at - 1);
+    return at ? 1 : 0;
+}
+
+void VeriDataFlow::CompactWrites()
+{
+    if (!_parent || IsDead() || _goto_areas.Size()) return;
+    MapIterator iter;
+    for (iter.First(&_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = IdOf(item);
+        VeriValue *value = ValueOf(item);
+        const VeriValue *before = _parent->GetValue(id);
+        if (IsCompacted(id, nullptr) || !IsPlainNets(value) || !IsPlainNets(before) ||
+            value->Size() != before->Size() || value->Size() < kMinCompactSize || !value->GetNets())
+            continue;
+        // Only the parts written can differ.
+        unsigned first = 0, end = 0, from = 0, to = value->Size() - 1;
+        if (PartsWritten(id, &from, &to) && to >= value->Size()) to = value->Size() - 1;
+        ChangedSpan(NetsOf(value), NetsOf(before), from, to, &first, &end);
+        const unsigned run = first > end ? 0 : end - first + 1;
+        if (4 * (uint64_t)run > value->Size()) continue;
+        static_cast<VeriNonConstVal *>(value)->SetNets(run ? new Array(*value->GetNets(), first, end) : new Array(1));
+        if (!_runs) _runs = new Map(POINTER_HASH, 8);
+        _runs->Insert(id, reinterpret_cast<void *>((uintptr_t)(run ? first : 0) + 1));
+    }
+}
+
+void VeriDataFlow::ExpandWrites()
+{
+    Map *runs = _runs;
+    _runs = nullptr;
+    if (!runs) return;
+    MapIterator iter;
+    for (iter.First(runs); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = IdOf(item);
+        const unsigned first = (unsigned)(reinterpret_cast<uintptr_t>(item->Value()) - 1);
+        VeriValue *value = static_cast<VeriValue *>(_values.GetValue(id));
+        const VeriValue *before = _parent ? _parent->GetValue(id) : nullptr;
+        DRAVIK_ASSERT(value && IsPlainNets(before) && first + value->Size() <= before->Size());
+        if (!value || !IsPlainNets(before) || first + value->Size() > before->Size()) continue;
+        Array *whole = new Array(*before->GetNets());
+        if (value->Size()) whole->SetSlice(value->GetNets(), first);
+        static_cast<VeriNonConstVal *>(value)->SetNets(whole);
+    }
+    delete runs;
 }
 
 // ---- Merging the item flows of a case through a selector ----

@@ -115,6 +115,8 @@ void ElaborateChain(VeriDataFlow *flow, const std::vector<Branch> &branches, con
     std::vector<VeriDataFlow *> thens, elses;
     std::vector<Net *> conditions;
     VeriDataFlow *current = flow;
+    // In a long chain each finished branch keeps only the bits it changed.
+    const unsigned compact = VeriDataFlow::MayMergeExclusive((unsigned)branches.size() + 1);
     for (const Branch &b : branches) {
         if (Stopped(current)) break;
         if (b.condition == VeriNode::Pwr()) {
@@ -124,6 +126,7 @@ void ElaborateChain(VeriDataFlow *flow, const std::vector<Branch> &branches, con
         if (IsFalse(b.condition)) continue;
         VeriDataFlow *then_flow = new VeriDataFlow(flow, nullptr, nullptr, 0);
         if (b.stmt) b.stmt->ElaborateInDataFlow(then_flow);
+        if (compact) then_flow->CompactWrites();
         VeriDataFlow *else_flow = new VeriDataFlow(flow, nullptr, nullptr, 0);
         thens.push_back(then_flow);
         elses.push_back(else_flow);
@@ -131,6 +134,7 @@ void ElaborateChain(VeriDataFlow *flow, const std::vector<Branch> &branches, con
         current = else_flow;
     }
     if (last && !Stopped(current)) last->ElaborateInDataFlow(current);
+    if (compact && current != flow) current->CompactWrites();
     if (!thens.empty() && !elab_process::Stopped()) {
         Array flows((unsigned)thens.size() + 1);
         for (VeriDataFlow *t : thens) flows.InsertLast(t);
@@ -159,8 +163,10 @@ void ElaborateChain(VeriDataFlow *flow, const std::vector<Branch> &branches, con
             return;
         }
     }
+    if (current != flow) current->ExpandWrites();
     for (size_t i = thens.size(); i-- > 0;) {
         VeriDataFlow *parent = i ? elses[i - 1] : flow;
+        thens[i]->ExpandWrites();
         if (!elab_process::Stopped()) parent->MergeConditional(conditions[i], nullptr, thens[i], elses[i], from);
         delete thens[i];
         delete elses[i];

@@ -303,6 +303,10 @@ public:
     static unsigned IsXOrZNet(const Net *net);
     // The net's driver is a bit-level or a word-level flip-flop.
     static unsigned IsDrivenByFlipFlop(const Net *net);
+    // What net carries where select is side (0 or 1): through the multiplexers that drive it
+    // under select itself or under its complement (a gate of the complementary kind reading
+    // the same values), each of which passes one fixed input there.
+    static Net *PassedUnderSelect(Net *net, const Net *select, unsigned side);
     // a and b carry the same signal (inverted 0) or complementary ones (inverted 1), looking
     // through inverters, buffers, comparisons with constants and OR gates.
     static unsigned NetsMatch(const Net *a, const Net *b, unsigned inverted);

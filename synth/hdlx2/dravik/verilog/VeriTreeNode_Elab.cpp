@@ -60,6 +60,104 @@ unsigned AreComplements(const Net *a, const Net *b)
     return a->InverterInput() == b || b->InverterInput() == a;
 }
 
+// The cell type that computes the complement of a gate of this type from the same inputs
+// (0: none).
+unsigned ComplementType(unsigned type)
+{
+    switch (type) {
+    case PRIM_AND: return PRIM_NAND;
+    case PRIM_NAND: return PRIM_AND;
+    case PRIM_OR: return PRIM_NOR;
+    case PRIM_NOR: return PRIM_OR;
+    case PRIM_XOR: return PRIM_XNOR;
+    case PRIM_XNOR: return PRIM_XOR;
+    case OPER_REDUCE_AND: return OPER_REDUCE_NAND;
+    case OPER_REDUCE_NAND: return OPER_REDUCE_AND;
+    case OPER_REDUCE_OR: return OPER_REDUCE_NOR;
+    case OPER_REDUCE_NOR: return OPER_REDUCE_OR;
+    case OPER_REDUCE_XOR: return OPER_REDUCE_XNOR;
+    case OPER_REDUCE_XNOR: return OPER_REDUCE_XOR;
+    case OPER_EQUAL: return OPER_NOT_EQUAL;
+    case OPER_NOT_EQUAL: return OPER_EQUAL;
+    default: return 0;
+    }
+}
+
+// Whether the gates ga and gb (of views with the same ports) have one output each and read
+// the same nets in the same order; with deeper, inputs may also be outputs of two gates
+// that do so (an inverter or an XOR made twice for one operand).
+unsigned ReadTheSameNets(const Instance *ga, const Instance *gb, unsigned deeper);
+
+unsigned SameNet(const Net *a, const Net *b, unsigned deeper)
+{
+    if (a == b) return 1;
+    if (!deeper || !a || !b) return 0;
+    const Instance *ga = a->Driver(), *gb = b->Driver();
+    if (!ga || !gb || ga->Type() != gb->Type()) return 0;
+    const unsigned type = ga->Type();
+    const unsigned gate = type == PRIM_INV || type == PRIM_BUF || type == PRIM_AND || type == PRIM_OR ||
+                          type == PRIM_XOR || type == PRIM_XNOR || type == PRIM_NAND || type == PRIM_NOR;
+    return gate && ReadTheSameNets(ga, gb, 0);
+}
+
+unsigned ReadTheSameNets(const Instance *ga, const Instance *gb, unsigned deeper)
+{
+    const Netlist *va = ga->View(), *vb = gb->View();
+    const unsigned ports = va->NumOfPorts();
+    if (ports != vb->NumOfPorts()) return 0;
+    unsigned outputs = 0;
+    for (unsigned i = 0; i < ports; i++) {
+        const Port *pa = va->GetPortAt(i), *pb = vb->GetPortAt(i);
+        if (!pa || !pb || pa->GetDir() != pb->GetDir()) return 0;
+        if (pa->GetDir() == DIR_OUT) {
+            outputs++;
+            continue;
+        }
+        if (pa->GetDir() != DIR_IN || !SameNet(ga->GetNet(pa), gb->GetNet(pb), deeper)) return 0;
+    }
+    return outputs == 1;
+}
+
+// a and b are the one-bit outputs of complementary gates reading the same values in the
+// same order (c == d beside c != d, an OR beside a NOR), or one inverts the other or a gate
+// that does what the other does.
+unsigned AreComplementGates(const Net *a, const Net *b)
+{
+    if (!a || !b) return 0;
+    if (AreComplements(a, b)) return 1;
+    // An inverter of a gate made again for the same operands (!(p && q) beside p && q).
+    const Net *not_a = a->InverterInput(), *not_b = b->InverterInput();
+    if ((not_a && SameNet(not_a, b, 1)) || (not_b && SameNet(not_b, a, 1))) return 1;
+    const Instance *ga = a->Driver(), *gb = b->Driver();
+    if (!ga || !gb || ga == gb || !ComplementType(ga->Type()) || ComplementType(ga->Type()) != gb->Type()) return 0;
+    return ReadTheSameNets(ga, gb, 1);
+}
+
+// The data inputs and select of the multiplexer (bit-level or one bit of a word-level
+// one) that drives net; 0 when none does.
+unsigned MuxInputsOf(const Net *net, Net **d0, Net **d1, const Net **select)
+{
+    const PortRef *ref = net ? net->DriverRef() : nullptr;
+    const Instance *inst = ref ? ref->GetInst() : nullptr;
+    if (!inst) return 0;
+    if (inst->Type() == PRIM_MUX) {
+        *d0 = inst->GetInput1();
+        *d1 = inst->GetInput2();
+        *select = inst->GetControl();
+        return 1;
+    }
+    if (inst->Type() != OPER_WIDE_MUX) return 0;
+    // The outputs are the view's last ports.
+    const Netlist *view = inst->View();
+    const unsigned p = view->IndexOfPort(ref->GetPort()), n = view->NumOfPorts(), w = view->OutputSize();
+    if (p + w < n || p >= n) return 0;
+    const unsigned bit = p + w - n;
+    *d0 = inst->GetInput1Bit(bit);
+    *d1 = inst->GetInput2Net(bit);
+    *select = inst->GetControl();
+    return 1;
+}
+
 } // namespace
 
 // ---- Gates ----
@@ -124,6 +222,11 @@ Net *VeriTreeNode::MuxNets(Net *d0, Net *d1, Net *s) const
     if (d0 == _x && !preserve_x) return d1;
     if (d1 == _x && !preserve_x) return d0;
     if (!RuntimeVariables::GetInt("veri_preserve_user_nets")) {
+        // An input made by a multiplexer under this select (or its complement) passes the
+        // one input that side of the select reaches: code that writes a value under c and
+        // again under !c keeps nothing from before.
+        Net *t0 = PassedUnderSelect(d0, s, 0), *t1 = PassedUnderSelect(d1, s, 1);
+        if (t0 != d0 || t1 != d1) return MuxNets(t0, t1, s);
         if (d0 == _gnd && d1 == _pwr) return s;
         if (d0 == _pwr && d1 == _gnd) return InvertNet(s);
         const unsigned d0_is_not_s = AreComplements(d0, s);
@@ -148,6 +251,22 @@ unsigned VeriNode::IsConstantNet(const Net *net)
 }
 
 unsigned VeriNode::IsXOrZNet(const Net *net) { return net && (net == _x || net == _z); }
+
+Net *VeriNode::PassedUnderSelect(Net *net, const Net *select, unsigned side)
+{
+    if (!select || IsConstantNet(select)) return net;
+    for (unsigned step = 0; net && step < 64; step++) {
+        Net *d0 = nullptr, *d1 = nullptr;
+        const Net *t = nullptr;
+        if (!MuxInputsOf(net, &d0, &d1, &t) || !t) break;
+        Net *next = nullptr;
+        if (t == select) next = side ? d1 : d0;
+        else if (AreComplementGates(t, select)) next = side ? d0 : d1;
+        if (!next || next == net) break;
+        net = next;
+    }
+    return net;
+}
 
 unsigned VeriNode::IsDrivenByFlipFlop(const Net *net)
 {

@@ -8,6 +8,7 @@
 #include "Netlist.h"
 #include "Port.h"
 #include "PortRef.h"
+#include "RuntimeVariables.h"
 #include "VeriId.h"
 #include "VeriValue_Elab.h"
 #include "VeriValue_Util.h"
@@ -188,6 +189,15 @@ VeriNonConstVal *VeriNonConstVal::MergeNetsUnderCondition(VeriNonConstVal *one, 
     if (!one->GetNets()) one->SetNets(new Array(1));
     if (!zero->GetNets()) zero->SetNets(new Array(1));
     AlignWidth(one, zero);
+    // A bit made by a multiplexer under this select (or its complement) takes the input that
+    // side of the select reaches: a value written under c and again under !c keeps nothing
+    // from before.
+    if (!RuntimeVariables::GetInt("veri_preserve_user_nets")) {
+        for (unsigned i = 0; i < one->Size(); i++) {
+            one->GetNets()->Insert(i, PassedUnderSelect(NetAt(one, i), select, 1));
+            zero->GetNets()->Insert(i, PassedUnderSelect(NetAt(zero, i), select, 0));
+        }
+    }
     VeriNonConstVal *result = nullptr;
     if (WideOperators()) {
         if (WordLevelMux(one, select, zero, from, &result)) return result;

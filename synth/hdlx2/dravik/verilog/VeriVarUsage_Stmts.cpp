@@ -166,43 +166,100 @@ unsigned VeriConditionalStatement::VarUsage(VeriVarUsageContext *context, unsign
     if (state == VAR_FLOW_UNREACHABLE) return state;
     VeriVarUsage::Expr(_if_expr, context, VAR_USAGE_READ);
     if (!IsBranching(context)) return state;
-    // An else-if chain is walked in a loop: each 'else if' runs in the else copy of the
-    // one before it, and the levels are merged back from the innermost outward.
-    Array levels;   // per level: the context, then its merge list
-    Array else_copies;
+    // An else-if chain is walked in a loop. Each 'else if' runs in the else copy of the level
+    // before it; a branch's then copy starts from its level and the levels only grow, so
+    // while every then statement completes the chain merges as one list: the then copies
+    // (folded into one copy as they finish, so that a long chain holds a few copies, not two
+    // per branch) and the last else copy. From a then statement that does not complete on,
+    // the levels are kept and merged back from the innermost outward.
+    auto nested = [](VeriConditionalStatement *node, Ctx *level, Ctx *then_copy, unsigned then_result) {
+        Array levels;   // per level: the context, then its merge list
+        Array else_copies;
+        unsigned else_result = 0;
+        while (node) {
+            Array *list = new Array();
+            if (!then_copy) {
+                then_copy = level->Copy();
+                if (then_copy->EdgeCount() >= 2) then_copy->SetEdgeCount(0);
+                VeriStatement *then_stmt = node->_then_stmt;
+                then_result = then_stmt ? VeriVarUsage::Item(then_stmt, then_copy, VAR_FLOW_START) : 0;
+            }
+            VeriVarUsage::CloseBranch(then_copy, then_result, *list);
+            then_copy = nullptr;
+            Ctx *else_copy = level->Copy();
+            if (else_copy->EdgeCount() > 1) else_copy->SetEdgeCount(else_copy->EdgeCount() - 1);
+            levels.InsertLast(level);
+            levels.InsertLast(list);
+            else_copies.InsertLast(else_copy);
+            VeriStatement *else_stmt = node->_else_stmt;
+            if (else_stmt && else_stmt->GetClassId() == ID_VeriConditionalStatement) {
+                node = static_cast<VeriConditionalStatement *>(else_stmt);
+                level = else_copy;
+                VeriVarUsage::Expr(node->_if_expr, level, VAR_USAGE_READ);
+                continue;
+            }
+            else_result = else_stmt ? VeriVarUsage::Item(else_stmt, else_copy, VAR_FLOW_START) : 0;
+            node = nullptr;
+        }
+        for (unsigned i = else_copies.Size(); i > 0; i--) {
+            Ctx *at = static_cast<Ctx *>(levels.At(2 * (i - 1)));
+            Array *list = static_cast<Array *>(levels.At(2 * (i - 1) + 1));
+            VeriVarUsage::CloseBranch(static_cast<Ctx *>(else_copies.At(i - 1)), else_result, *list);
+            else_result = list->Size() ? VAR_FLOW_COMPLETED : VAR_FLOW_UNREACHABLE;
+            VeriVarUsage::MergeAndDelete(at, *list);
+            delete list;
+        }
+        return else_result;
+    };
     VeriConditionalStatement *node = this;
     Ctx *level = context;
-    unsigned else_result = 0;
+    Ctx *thens = nullptr;  // the merge of the then copies so far
     while (node) {
-        Array *list = new Array();
         Ctx *then_copy = level->Copy();
         if (then_copy->EdgeCount() >= 2) then_copy->SetEdgeCount(0);
         VeriStatement *then_stmt = node->_then_stmt;
-        VeriVarUsage::CloseBranch(then_copy, then_stmt ? VeriVarUsage::Item(then_stmt, then_copy, VAR_FLOW_START) : 0, *list);
+        const unsigned then_result = then_stmt ? VeriVarUsage::Item(then_stmt, then_copy, VAR_FLOW_START) : 0;
+        if (then_result == VAR_FLOW_UNREACHABLE) {
+            const unsigned rest = nested(node, level, then_copy, then_result);
+            if (!thens) return rest;
+            // The level of this branch is the else copy of the one before: one branch of it.
+            Array list;
+            list.InsertLast(thens);
+            VeriVarUsage::CloseBranch(level, rest, list);
+            VeriVarUsage::MergeAndDelete(context, list);
+            return VAR_FLOW_COMPLETED;
+        }
+        if (!thens) {
+            thens = then_copy;
+        } else {
+            // Read and assigned bits united, definitely assigned ones intersected.
+            Ctx *both = level->Copy();
+            Array pair;
+            pair.InsertLast(thens);
+            pair.InsertLast(then_copy);
+            both->Merge(pair, 0);
+            delete thens;
+            delete then_copy;
+            thens = both;
+        }
         Ctx *else_copy = level->Copy();
         if (else_copy->EdgeCount() > 1) else_copy->SetEdgeCount(else_copy->EdgeCount() - 1);
-        levels.InsertLast(level);
-        levels.InsertLast(list);
-        else_copies.InsertLast(else_copy);
+        if (level != context) delete level;
+        level = else_copy;
         VeriStatement *else_stmt = node->_else_stmt;
         if (else_stmt && else_stmt->GetClassId() == ID_VeriConditionalStatement) {
             node = static_cast<VeriConditionalStatement *>(else_stmt);
-            level = else_copy;
             VeriVarUsage::Expr(node->_if_expr, level, VAR_USAGE_READ);
             continue;
         }
-        else_result = else_stmt ? VeriVarUsage::Item(else_stmt, else_copy, VAR_FLOW_START) : 0;
-        node = nullptr;
+        const unsigned else_result = else_stmt ? VeriVarUsage::Item(else_stmt, level, VAR_FLOW_START) : 0;
+        Array list;
+        list.InsertLast(thens);
+        VeriVarUsage::CloseBranch(level, else_result, list);
+        VeriVarUsage::MergeAndDelete(context, list);
+        return VAR_FLOW_COMPLETED;
     }
-    for (unsigned i = else_copies.Size(); i > 0; i--) {
-        Ctx *at = static_cast<Ctx *>(levels.At(2 * (i - 1)));
-        Array *list = static_cast<Array *>(levels.At(2 * (i - 1) + 1));
-        VeriVarUsage::CloseBranch(static_cast<Ctx *>(else_copies.At(i - 1)), else_result, *list);
-        else_result = list->Size() ? VAR_FLOW_COMPLETED : VAR_FLOW_UNREACHABLE;
-        VeriVarUsage::MergeAndDelete(at, *list);
-        delete list;
-    }
-    return else_result;
+    return state;
 }
 
 unsigned VeriCaseStatement::VarUsage(VeriVarUsageContext *context, unsigned state)
