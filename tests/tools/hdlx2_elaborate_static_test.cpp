@@ -1358,13 +1358,12 @@ TEST(ElaborateStatic, PortConnectionsChecked)
         {"parameterised_interfaces_bound_differently",
          "interface pif #(parameter int DW = 4); logic [DW-1:0] d; endinterface\nmodule use_p(pif b); endmodule\n"
          "module top;\n  pif #(8) i8 (); pif #(6) i6 ();\n  use_p u1 (.b(i8)), u2 (.b(i6));\nendmodule\n",
-         {"F(5): ERROR: an instance bound to a parameterised interface among several of one instantiation is not yet "
-          "supported for synthesis (VERI-1333)"},
-         1},
+         {}, 0, {"use_p_1 u1 (.b(i8)) ;", "use_p_2 u2 (.b(i6)) ;", "module use_p_1 (\n    \\pif(DW=8)  b",
+                 "module use_p_2 (\n    \\pif(DW=6)  b"}},
         {"parameterised_interfaces_bound_alike",
          "interface pif #(parameter int DW = 4); logic [DW-1:0] d; endinterface\nmodule use_p(pif b); endmodule\n"
          "module top;\n  pif #(8) i8 ();\n  use_p u1 (.b(i8)), u2 (.b(i8));\nendmodule\n",
-         {}, 0, {"use_p_1 u1 (.b(i8)), u2 (.b(i8)) ;", "module use_p_1 (\n    \\pif(DW=8)  b"}},
+         {}, 0, {"use_p_1 u1 (.b(i8)) ;", "use_p_1 u2 (.b(i8)) ;", "module use_p_1 (\n    \\pif(DW=8)  b"}},
         {"other_interface_passed_down",
          bus + "module core(bus_if b); endmodule\nmodule mid(oth_if o); core c (.b(o)); endmodule\n"
                "module top;\n  oth_if oi();\n  mid m (.o(oi));\nendmodule\n",
@@ -2062,10 +2061,11 @@ TEST(ElaborateStatic, GenericInterfacePortCopies)
         ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
         EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
         EXPECT_TRUE(InOrder(e.print, c.printed)) << e.print;
-        // One copy for c1, c5, c6 and mid's c, bound alike; no port is left generic.
+        // One copy for c1, c5, c6 and mid's c, bound alike (c5 and c6 written as two
+        // instantiations); no port is left generic.
         const std::string shared = c.printed[0].substr(0, c.printed[0].find(' '));
         EXPECT_EQ(Count(e.print, "module " + shared + " "), 1u) << e.print;
-        EXPECT_EQ(Count(e.print, shared + " "), 4u) << e.print;
+        EXPECT_EQ(Count(e.print, shared + " "), 5u) << e.print;
         EXPECT_FALSE(Has(e.print, "interface  bus")) << e.print;
         AddPrintProof(dir, c.name, kGenericPortDesign, e.print, &proofs);
     }
