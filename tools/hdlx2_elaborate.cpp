@@ -213,6 +213,18 @@ bool PrintHierarchyTree(const std::vector<std::string> &tops, const std::string 
     return tree && MessagePrinter::TotalErrorCount() == errors;
 }
 
+std::vector<std::string> TopUnitNames()
+{
+    std::vector<std::string> names;
+    veri_file::RegisterTopUnits();
+    const Array *found = veri_yacc::GetTopUnits();
+    for (unsigned i = 0; found && i < found->Size(); i++) {
+        const VeriModule *unit = static_cast<const VeriModule *>(found->At(i));
+        if (unit && unit->Name()) names.emplace_back(unit->Name());
+    }
+    return names;
+}
+
 bool ElaborateTops(const std::vector<std::string> &tops, const std::string &library,
                    const std::vector<std::pair<std::string, std::string>> &overrides, const std::string &output,
                    bool stats, bool hier, const std::string &save_tree, const std::string &restore_tree)

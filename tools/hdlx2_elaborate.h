@@ -16,6 +16,9 @@ bool ElaborateTops(const std::vector<std::string> &tops, const std::string &libr
                    const std::vector<std::pair<std::string, std::string>> &overrides, const std::string &output,
                    bool stats, bool hier, const std::string &save_tree = {}, const std::string &restore_tree = {});
 
+// The names of the top units the listing shows, as the library holds them now.
+std::vector<std::string> TopUnitNames();
+
 // Builds the hierarchy tree of the tops (none given: the top units the listing shows) with
 // the overrides, prints one "node ..." line per child-map entry and deletes it. False when
 // the tree could not be built. The tree is read from restore_tree instead when that is given

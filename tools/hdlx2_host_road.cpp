@@ -308,6 +308,11 @@ int RunAsHost(const Options &given)
     bool usage_error = false;
     // With only VHDL tops given, no Verilog top is elaborated.
     const bool verilog_tops = !found_tops.empty() || vhdl_tops.empty();
+    // RTL elaboration after static elaboration takes the tops the analysis found: the units
+    // static elaboration copied are instantiated no more and would count as tops of their own.
+    std::vector<std::string> rtl_tops = found_tops;
+    if (options.elaborate_static && options.elaborate && rtl_tops.empty() && vhdl_tops.empty())
+        rtl_tops = TopUnitNames();
     if (options.elaborate_static && verilog_tops &&
         !ElaborateStaticTops(found_tops, options.work, options.parameters, &usage_error))
         failed = true;
@@ -328,7 +333,7 @@ int RunAsHost(const Options &given)
     }
     if (!usage_error && !ElaborateVhdlTops(vhdl_tops, options, overrides)) failed = true;
     if (options.elaborate && !failed && verilog_tops &&
-        !ElaborateTops(found_tops, options.work, overrides, options.output, options.stats, options.hier,
+        !ElaborateTops(rtl_tops, options.work, overrides, options.output, options.stats, options.hier,
                        options.save_tree, options.restore_tree))
         failed = true;
     std::fflush(stdout);

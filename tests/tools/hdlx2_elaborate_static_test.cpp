@@ -2264,6 +2264,41 @@ TEST(ElaborateStatic, UsageAndUnknownTop)
     EXPECT_TRUE(Has(unknown.err, "hdlx2: top unit 'nothere' not found")) << unknown.err;
 }
 
+// Static and RTL elaboration in one run elaborate the design's tops only: the units static
+// elaboration copied are instantiated no more, and elaborated on their own (here with a
+// default no instance uses) they were written as further tops, or refused.
+TEST(ElaborateStatic, ThenRtlElaborationKeepsTheTops)
+{
+    const std::string source =
+        "module leaf #(parameter W = \"inv\") (input [W-1:0] a, output [W-1:0] y);\n  assign y = ~a;\nendmodule\n"
+        "module mid #(parameter W = 2) (input [W-1:0] a, output [W-1:0] y);\n  leaf #(.W(W)) l (.a(a), .y(y));\nendmodule\n"
+        "module top(input [7:0] a, output [7:0] y);\n  mid #(.W(8)) m (.a(a), .y(y));\nendmodule\n";
+    ToolDir dir;
+    ASSERT_TRUE(WriteFile(dir.File("both.sv"), source));
+    const ToolRun run = RunTool({"-m", "sv2017", "--elaborate-static", "--elaborate", "-o", dir.File("both.net.v"),
+                                 dir.File("both.sv")});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_FALSE(Has(run.out + run.err, "ERROR")) << run.out << run.err;
+    EXPECT_TRUE(Has(run.out + run.err, "Writing netlist 'top'")) << run.out << run.err;
+    const std::string net = ReadFile(dir.File("both.net.v"));
+    EXPECT_FALSE(Has(net, "module leaf ")) << net;
+    EXPECT_FALSE(Has(net, "module mid ")) << net;
+    if (!HasProgram("yosys")) return;
+    std::vector<EquivCase> proofs;
+    ASSERT_TRUE(WriteFile(dir.File("alone.sv"), source));
+    const ToolRun alone = RunTool({"-m", "sv2017", "--elaborate", "--top", "top", "-o", dir.File("alone.net.v"),
+                                   dir.File("alone.sv")});
+    ASSERT_EQ(alone.status, 0) << alone.out << alone.err;
+    EquivCase proof;
+    proof.name = "static_then_rtl";
+    proof.gold = dir.File("alone.net.v");
+    proof.gate = dir.File("both.net.v");
+    proof.top = "top";
+    proofs.push_back(proof);
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+}
+
 // Inputs whose cost must stay bounded: the copy budget of nested loops, a huge instance
 // array and a deep else-if chain (9,000 levels: the parser's stack holds 10,000) under an
 // 8 MB stack.
