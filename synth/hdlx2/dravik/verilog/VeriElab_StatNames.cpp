@@ -118,18 +118,25 @@ void FreeParts(Array *parts)
     parts->Reset();
 }
 
+// The first part of a dotted name: the prefix its selects and indexes start from.
+const VeriExpression *FirstPartOf(const VeriExpression *name)
+{
+    const VeriExpression *first = name;
+    for (unsigned guard = 0; first && guard < 100000; guard++) {
+        const VeriExpression *prefix = first->GetClassId() == ID_VeriSelectedName || first->IsIndexedId() ? first->GetPrefix() : nullptr;
+        if (!prefix) break;
+        first = prefix;
+    }
+    return first;
+}
+
 // The first parts of dotted names that the scope does not declare (owned strings, once each).
 class UpwardFirstParts : public VeriVisitor {
 public:
     UpwardFirstParts(const VeriScope *scope, Array *names) : _scope(scope), _names(names) {}
     void VisitSelectedName(VeriSelectedName &node) override
     {
-        const VeriExpression *first = &node;
-        for (unsigned guard = 0; first && guard < 100000; guard++) {
-            const VeriExpression *prefix = first->GetClassId() == ID_VeriSelectedName || first->IsIndexedId() ? first->GetPrefix() : nullptr;
-            if (!prefix) break;
-            first = prefix;
-        }
+        const VeriExpression *first = FirstPartOf(&node);
         const char *name = first && first->GetClassId() == ID_VeriIdRef ? first->GetName() : nullptr;
         if (!name || (_scope && _scope->FindLocal(name))) return;
         for (unsigned i = 0; i < _names->Size(); i++)
@@ -575,12 +582,7 @@ public:
     PackageNameCheck(const VeriModule *package, const Array *tops) : _package(package), _tops(tops) {}
     void VisitSelectedName(VeriSelectedName &node) override
     {
-        const VeriExpression *first = &node;
-        for (unsigned guard = 0; first && guard < 100000; guard++) {
-            const VeriExpression *prefix = first->GetClassId() == ID_VeriSelectedName || first->IsIndexedId() ? first->GetPrefix() : nullptr;
-            if (!prefix) break;
-            first = prefix;
-        }
+        const VeriExpression *first = FirstPartOf(&node);
         const char *name = first && first != &node && first->GetClassId() == ID_VeriIdRef ? first->GetName() : nullptr;
         VeriScope *scope = _package->LocalScope();
         const VeriModule *unit = name && scope && !scope->Find(name) ? UnitNamed(name) : nullptr;
