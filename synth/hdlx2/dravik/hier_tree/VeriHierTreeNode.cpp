@@ -644,9 +644,8 @@ void hier_tree::AssociateWithVhdlEntity(const char *unit_name, const VeriModuleI
                                                                  : context->LocalScope();
     auto visible = [implicit_scope](const char *name) { return !implicit_scope || (name && implicit_scope->Find(name)); };
     const Array *connects = inst->GetPortConnects();
-    const VeriExpression *first = connects && connects->Size() ? static_cast<const VeriExpression *>(connects->At(0)) : nullptr;
     // Connections by position take the entity's ports in order: no name to check.
-    const unsigned by_position = first && !first->GetNamedFormal() && !first->IsDotStar() && !first->IsDotName();
+    const unsigned by_position = elab_util::ConnectsByPosition(connects);
     Array ports(8);
     if (!by_position && VhdlInstanceHierTreeNode::EntityPorts(unit_name, &ports)) {
         Set connected(POINTER_HASH);
@@ -683,8 +682,7 @@ void hier_tree::AssociateWithVhdlEntity(const char *unit_name, const VeriModuleI
             // A basic VHDL name stands for its letters in any case: the lower-case form too.
             unsigned found = 0;
             if (*port != '\\') {
-                char *lower = Strings::dup(port);
-                for (char *p = lower; *p; p++) *p = (char)tolower((unsigned char)*p);
+                char *lower = Strings::to_lower(Strings::dup(port));
                 found = visible(lower);
                 Strings::free(lower);
             }

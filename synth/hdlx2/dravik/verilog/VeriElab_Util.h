@@ -175,6 +175,8 @@ unsigned ElaborateDeclaration(Netlist *netlist, VeriIdDef *id);
 unsigned ElaboratePortDeclaration(Netlist *netlist, VeriIdDef *id, unsigned direction);
 // The netlist port direction of a direction token.
 unsigned PortDirectionOf(unsigned token);
+// Whether an instance's connections are by position (the first is neither named nor '.*').
+unsigned ConnectsByPosition(const Array *connects);
 // The identifier a name is made from (itself, or the base of its selects and members), null
 // for another kind of name.
 const VeriIdDef *BaseIdOfName(const VeriExpression *name);

@@ -834,14 +834,13 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
     }
 }
 
-namespace {
-
-// Whether an instance connects by position: its first connection is not named.
-unsigned ConnectsByPosition(const Array *connects)
+unsigned elab_util::ConnectsByPosition(const Array *connects)
 {
     const VeriExpression *first = connects && connects->Size() ? static_cast<const VeriExpression *>(connects->At(0)) : nullptr;
     return first && !first->GetNamedFormal() && !first->IsDotStar() && !first->IsDotName() ? 1 : 0;
 }
+
+namespace {
 
 // One connection of an instance of a unit without Verilog source: the port of the unit's view
 // it takes, its actual (null: open) and where it is written.
@@ -904,7 +903,7 @@ VeriExpression *ImplicitReference(const char *name, const VeriExpression *at)
 unsigned CollectUnknownConnections(const char *unit_name, const VeriIdDef *inst, UnknownConnections &out)
 {
     const Array *connects = inst->GetPortConnects();
-    const unsigned by_position = ConnectsByPosition(connects);
+    const unsigned by_position = elab_util::ConnectsByPosition(connects);
     Array vhdl_ports(8);
     const unsigned vhdl = !by_position && VhdlInstanceHierTreeNode::EntityPorts(unit_name, &vhdl_ports);
     for (unsigned i = 0; connects && i < connects->Size(); i++) {
@@ -961,8 +960,7 @@ unsigned CollectUnknownConnections(const char *unit_name, const VeriIdDef *inst,
         VeriExpression *ref = ImplicitReference(port, star);
         if (!ref && *port != '\\') {
             // A basic VHDL name stands for its letters in any case: the lower-case form.
-            char *lower = Strings::dup(port);
-            for (char *p = lower; *p; p++) *p = (char)tolower((unsigned char)*p);
+            char *lower = Strings::to_lower(Strings::dup(port));
             ref = ImplicitReference(lower, star);
             Strings::free(lower);
         }
@@ -1084,7 +1082,7 @@ Netlist *VeriModuleInstantiation::ElaborateUnknownModuleInstance(Map *values, Ve
     const UnknownConnections *list = static_cast<const UnknownConnections *>(connections);
     if (!inst || !unit_name || !library || !list) return nullptr;
     const Array *connects = inst->GetPortConnects();
-    const unsigned by_position = ConnectsByPosition(connects);
+    const unsigned by_position = elab_util::ConnectsByPosition(connects);
     // Named connections give the view "NamedPorts", positional ones "OrderedPorts", in the
     // cell of the unit's name; each other set of parameter values a cell of its own
     // ("nosuch(W=4)"), whose view carries them.
