@@ -144,6 +144,19 @@ void PrintHierarchy(const std::vector<std::pair<std::string, Netlist *>> &tops)
 
 namespace {
 
+// The top units the listing shows, each with its library (library where it has none).
+void ListedTopUnits(const std::string &library, std::vector<std::pair<std::string, std::string>> &units)
+{
+    veri_file::RegisterTopUnits();
+    const Array *found = veri_yacc::GetTopUnits();
+    for (unsigned i = 0; found && i < found->Size(); i++) {
+        const VeriModule *unit = static_cast<const VeriModule *>(found->At(i));
+        if (unit && unit->Name())
+            units.emplace_back(unit->Name(), unit->GetLibrary() && unit->GetLibrary()->GetName() ? unit->GetLibrary()->GetName()
+                                                                                                : library);
+    }
+}
+
 // The units to elaborate and their libraries: the tops given, else the top units the
 // listing shows. Empty after a message.
 bool FindTopUnits(const std::vector<std::string> &tops, const std::string &library,
@@ -158,17 +171,7 @@ bool FindTopUnits(const std::vector<std::string> &tops, const std::string &libra
         }
         units.emplace_back(top, unit->GetLibrary() && unit->GetLibrary()->GetName() ? unit->GetLibrary()->GetName() : library);
     }
-    if (tops.empty()) {
-        veri_file::RegisterTopUnits();
-        const Array *found = veri_yacc::GetTopUnits();
-        for (unsigned i = 0; found && i < found->Size(); i++) {
-            const VeriModule *unit = static_cast<const VeriModule *>(found->At(i));
-            if (unit && unit->Name())
-                units.emplace_back(unit->Name(), unit->GetLibrary() && unit->GetLibrary()->GetName()
-                                                     ? unit->GetLibrary()->GetName()
-                                                     : library);
-        }
-    }
+    if (tops.empty()) ListedTopUnits(library, units);
     if (units.empty()) {
         fmt::print(stderr, "hdlx2: no top unit to elaborate\n");
         return false;
@@ -215,13 +218,10 @@ bool PrintHierarchyTree(const std::vector<std::string> &tops, const std::string 
 
 std::vector<std::string> TopUnitNames()
 {
+    std::vector<std::pair<std::string, std::string>> units;
+    ListedTopUnits(std::string(), units);
     std::vector<std::string> names;
-    veri_file::RegisterTopUnits();
-    const Array *found = veri_yacc::GetTopUnits();
-    for (unsigned i = 0; found && i < found->Size(); i++) {
-        const VeriModule *unit = static_cast<const VeriModule *>(found->At(i));
-        if (unit && unit->Name()) names.emplace_back(unit->Name());
-    }
+    for (const auto &unit : units) names.push_back(unit.first);
     return names;
 }
 
