@@ -16,6 +16,7 @@
 #include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
+#include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -69,6 +70,22 @@ bool Parts(const VeriExpression *name, Array *parts)
         else Strings::free(static_cast<char *>(reversed.At(i)));
     }
     return ok;
+}
+
+// A part kept as written after the name left the units' names (a member, a modport): an
+// element select ("f[1]") stays a select of the member, not a member named "f[1]".
+VeriName *KeptPart(VeriName *prefix, const char *part)
+{
+    const char *open = strchr(part, '[');
+    const size_t length = strlen(part);
+    char *end = nullptr;
+    const long index = open && open != part && part[length - 1] == ']' ? strtol(open + 1, &end, 10) : 0;
+    const char *other = end ? strpbrk(open + 1, "[.") : nullptr;
+    if (!end || end != part + length - 1 || end == open + 1 || (other && other < end))
+        return new VeriSelectedName(prefix, Strings::dup(part));
+    char *base = Strings::dup(part);
+    base[open - part] = 0;
+    return new VeriIndexedId(new VeriSelectedName(prefix, base), new VeriIntVal((int)index));
 }
 
 char *JoinParts(const Array *parts, unsigned from, unsigned to)
@@ -424,7 +441,7 @@ private:
             }
             if (!id && block && name) {
                 // Not a name of the block (a member of something it declares): kept as written.
-                for (; at < count; at++) name = new VeriSelectedName(name, Strings::dup(static_cast<const char *>(parts.At(at))));
+                for (; at < count; at++) name = KeptPart(name, static_cast<const char *>(parts.At(at)));
                 break;
             }
             if (!id) {
@@ -456,7 +473,7 @@ private:
             // keep the rest as written.
             VeriModule *next = id->IsInst() ? id->GetInstantiatedUnit() : nullptr;
             if (!next) {
-                for (; at < count; at++) name = new VeriSelectedName(name, Strings::dup(static_cast<const char *>(parts.At(at))));
+                for (; at < count; at++) name = KeptPart(name, static_cast<const char *>(parts.At(at)));
                 break;
             }
             unit = next;

@@ -360,7 +360,25 @@ char *SourceText(const char *rest)
 // with the state (freed with it); null when it does not read back.
 VeriExpression *ProbeName(const char *rest, const VeriModule *unit, LineFileWord at)
 {
-    char *text = SourceText(rest);
+    char *text = nullptr;
+    // A leading name the unit declares with dots or brackets in it (`\g[1].m`, as static
+    // elaboration names what it took out of generated scopes) is one identifier, not a path:
+    // the longest such head wins.
+    VeriScope *scope = unit ? unit->LocalScope() : nullptr;
+    const char *written = rest + (*rest == '=');
+    for (size_t end = strlen(written); scope && end > 0 && !text; end--) {
+        const char c = written[end];
+        if (c && c != '.' && c != '[') continue;
+        char *head = Strings::dup(written);
+        head[end] = 0;
+        if (strpbrk(head, ".[") && scope->FindLocal(head)) {
+            char *tail = written[end] ? SourceText(written + end) : Strings::dup("");
+            text = Strings::concat("\\", head, " ", tail);
+            Strings::free(tail);
+        }
+        Strings::free(head);
+    }
+    if (!text) text = SourceText(rest);
     VeriExpression *name = veri_file::AnalyzeExpr(text, unit->GetAnalysisMode(), at);
     Strings::free(text);
     if (!name) return nullptr;

@@ -10,6 +10,7 @@
 
 #include "Array.h"
 #include "Net.h"
+#include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriConstraint.h"
 #include "VeriDataFlow.h"
@@ -17,6 +18,8 @@
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriScope.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 
@@ -350,6 +353,20 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
         base = base->GetPrefix();
     }
     if (!id) id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+    // A name from the unit's own name (`top.x` in top) is the unit's identifier.
+    // (Static elaboration may leave that first name unresolved in the units it rewrote.)
+    VeriIdDef *present = VeriNode::_present_scope ? VeriNode::_present_scope->GetContainingModule() : nullptr;
+    if (!id && present && !part->kept && base && base->GetClassId() == ID_VeriIdRef && !base->GetReferencedId() &&
+        Strings::equal(base->GetName(), present->Name()))
+        id = present;
+    if (id && id->IsModuleId() && !part->kept && !steps.empty() && steps.back().at->GetClassId() == ID_VeriSelectedName &&
+        id == present && id->GetModule() && id->GetModule()->LocalScope()) {
+        VeriIdDef *local = id->GetModule()->LocalScope()->FindLocal(steps.back().at->GetSuffix());
+        if (local && (local->IsNet() || local->IsVar() || local->IsParam())) {
+            id = local;
+            steps.pop_back();
+        }
+    }
     // A parameter of a package named through it (pkg::T[i]).
     if (!id && base && base->IsScopeName() && base->GetReferencedId() && base->GetReferencedId()->IsParam())
         id = base->GetReferencedId();
