@@ -285,6 +285,8 @@ bool ElaborateTops(const std::vector<std::string> &tops, const std::string &libr
     // One top and what it instantiates; several tops: their library.
     VeriWrite writer;
     Library *cells = netlists.size() == 1 ? nullptr : netlists[0]->Owner()->Owner();
+    // Every top is written, an empty one too (not only the one elaborated last).
+    for (Netlist *netlist : netlists) writer.AddDesignTop(netlist);
     const unsigned written = cells ? writer.WriteLibraryFile(output.c_str(), cells)
                                    : netlists.empty() ? 1 : writer.WriteNetlistFile(output.c_str(), netlists[0]);
     if (!written) {

@@ -615,7 +615,28 @@ TEST(Hdlx2Elaborate, EmptyUnitsWrittenAsTopsAndOnRequest)
         EXPECT_EQ(net.find(module_e) != std::string::npos, c.written) << c.top << "\n" << net;
         EXPECT_EQ(net.find(black_box) != std::string::npos, !c.written) << c.top << "\n" << net;
         std::string log;
-        if (c.written && HasProgram("yosys")) EXPECT_TRUE(YosysHierarchyOk(dir, output, c.top, &log)) << log << net;
+        if (c.written && HasProgram("yosys")) {
+            EXPECT_TRUE(YosysHierarchyOk(dir, output, c.top, &log)) << log << net;
+        }
+    }
+    // Several tops: each is written, also an empty one elaborated before the others.
+    const std::string tops = dir.File("tops.v");
+    WriteText(tops, "module e;\nendmodule\nmodule other(input a, output b);\n  assign b = a;\nendmodule\n");
+    for (const std::vector<std::string> &order : {std::vector<std::string>{"--top", "e", "--top", "other"},
+                                                  std::vector<std::string>{"--top", "other", "--top", "e"},
+                                                  std::vector<std::string>{}}) {
+        std::vector<std::string> args = {"--elaborate", "-o", dir.File("tops_net.v")};
+        args.insert(args.end(), order.begin(), order.end());
+        args.push_back(tops);
+        const ToolRun run = RunTool(args);
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
+        const std::string net = ReadFile(dir.File("tops_net.v"));
+        EXPECT_NE(net.find(module_e), std::string::npos) << net;
+        EXPECT_EQ(net.find(black_box), std::string::npos) << net;
+        std::string log;
+        if (HasProgram("yosys")) {
+            EXPECT_TRUE(YosysHierarchyOk(dir, dir.File("tops_net.v"), "e", &log)) << log << net;
+        }
     }
 }
 

@@ -154,8 +154,13 @@ VeriWrite::VeriWrite()
       _net_spaces(new Map(POINTER_HASH)), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)),
       _modules_by_cell(new Map(STRING_HASH)), _first_views(nullptr), _written_write_ports(new Set(POINTER_HASH)),
       _inline_rams(new Set(POINTER_HASH)), _open_nets(new Map(POINTER_HASH)), _temp_names(new Array), _instantiated(new Set(POINTER_HASH)),
-      _skipped(new Set(POINTER_HASH))
+      _skipped(new Set(POINTER_HASH)), _design_tops(new Set(POINTER_HASH))
 {
+}
+
+void VeriWrite::AddDesignTop(Netlist *netlist)
+{
+    if (netlist) _design_tops->Insert(netlist);
 }
 
 VeriWrite::~VeriWrite()
@@ -174,6 +179,7 @@ VeriWrite::~VeriWrite()
     delete _temp_names;
     delete _instantiated;
     delete _skipped;
+    delete _design_tops;
     Strings::free(_buffer);
 }
 
@@ -1170,7 +1176,9 @@ void VeriWrite::WriteModule(Netlist *netlist)
     }
     unsigned blackboxes = Rtv("db_verilog_writer_write_blackboxes");
     unsigned write = 1;
-    if (blackboxes == 0) write = !(type == CELL_TYPE_USER && !netlist->IsPrimitive() && !netlist->IsOperator() && netlist->IsBlackBox());
+    if (blackboxes == 0)
+        write = !(type == CELL_TYPE_USER && !netlist->IsPrimitive() && !netlist->IsOperator() && netlist->IsBlackBox() &&
+                  !_design_tops->Get(netlist));
     else if (blackboxes == 1) write = !(type == CELL_TYPE_USER && HasAtt(netlist, " unknown_design"));
     else write = !netlist->IsPrimitive();
     if (HasAtt(netlist, " upf_uniquified") || netlist->IsUpf()) write = 1;

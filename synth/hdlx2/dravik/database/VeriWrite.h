@@ -54,6 +54,10 @@ public:
     virtual void WriteOperatorInstance(Instance *inst);
     virtual void WriteInstance(Instance *inst);
 
+    // A top of the design written with others: written in full also when it is empty (only
+    // the present design is taken for a design rather than a black box otherwise).
+    void AddDesignTop(Netlist *netlist);
+
     // Dialect 0 (default), 1 (Verilog-2001 attributes and port list) or 2.
     void SetDialect(unsigned dialect) { _flags = (_flags & ~3u) | (dialect & 3u); }
     unsigned Dialect() const { return _flags & 3u; }
@@ -183,6 +187,7 @@ private:
     Array *_temp_names;
     Set *_instantiated;     // modules normally left out that an instance statement names
     Set *_skipped;          // modules passed over by WriteModule since they were left out
+    Set *_design_tops;      // tops written in full although empty
 };
 
 #endif
