@@ -549,6 +549,38 @@ TEST(Hdlx2ElaborateDecls, RealRangeBoundsRefused)
     }
 }
 
+// A declaration whose range reads a parameter through an instance or a generated scope
+// (`g.k.P`, `k.P`): declarations are made before instances, so the name is reported
+// unresolved at the declaration, whether it stands before or after the scope.
+TEST(Hdlx2ElaborateDecls, ScopeNamesInRangesReportedUnresolved)
+{
+    const std::string leaf = "module leaf #(parameter P = 3) (input [P-1:0] a, output [P-1:0] y);\n"
+                             "  assign y = a;\nendmodule\n";
+    const struct {
+        const char *name;
+        const char *body;
+        const char *error;
+    } cases[] = {
+        {"block_before", "  wire [g.k.P-1:0] w;\n  if (1) begin : g\n    leaf #(.P(4)) k (a[3:0], z);\n  end\n",
+         "(5): ERROR: external reference 'g.k.P' remains unresolved (VERI-1172)"},
+        {"block_after", "  if (1) begin : g\n    leaf #(.P(4)) k (a[3:0], z);\n  end\n  wire [g.k.P-1:0] w;\n",
+         "(8): ERROR: external reference 'g.k.P' remains unresolved (VERI-1172)"},
+        {"instance_before", "  wire [k.P-1:0] w;\n  leaf #(.P(4)) k (a[3:0], z);\n",
+         "(5): ERROR: external reference 'k.P' remains unresolved (VERI-1172)"},
+    };
+    ToolDir dir;
+    for (const auto &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteFile(file, leaf + "module top(input [7:0] a, output [7:0] y, output [3:0] z);\n" + c.body +
+                            "  assign w = a[3:0];\n  assign y = {4'b0, w};\nendmodule\n");
+        const ToolRun run = RunElaborate(file, "top", dir.File(std::string(c.name) + "_net.v"));
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status, 1) << c.name << "\n" << text;
+        EXPECT_NE(text.find(c.error), std::string::npos) << c.name << "\n" << text;
+        EXPECT_EQ(text.find("VERI-1333"), std::string::npos) << c.name << "\n" << text;
+    }
+}
+
 // Arrays without fixed words (dynamic, queues, associative ones not indexed by an
 // enumeration) are refused where they are first used, never given a false range of one
 // word; unused ones build nothing.

@@ -275,6 +275,40 @@ unsigned HasRealBound(const VeriIdDef *id)
     return 0;
 }
 
+// The first name through an instance or generated scope in a declaration's type (`g.k.P`
+// read before that scope is elaborated); null for none.
+class ScopeNameInType : public VeriVisitor {
+public:
+    const VeriSelectedName *found = nullptr;
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        if (found) return;
+        const VeriExpression *base = &node;
+        while (base->GetPrefix()) base = base->GetPrefix();
+        // (A name left unresolved by analysis is one into a scope made later.)
+        const VeriIdDef *id = base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
+        if (base->GetClassId() == ID_VeriIdRef && (!id || id->IsInst() || id->IsBlockId())) {
+            found = &node;
+            return;
+        }
+        VeriVisitor::VisitSelectedName(node);
+    }
+};
+
+// Reports a declaration whose type reads a name through an instance or generated scope
+// that is not elaborated yet: 1 when reported.
+unsigned ReportScopeNameInType(const VeriIdDef *id)
+{
+    ScopeNameInType visit;
+    if (VeriDataType *type = id->GetDataType()) type->Accept(visit);
+    if (!visit.found && id->GetDimensions()) id->GetDimensions()->Accept(visit);
+    if (!visit.found) return 0;
+    char *text = visit.found->PrettyPrintToString();
+    visit.found->Error("external reference '%s' remains unresolved", text ? text : "");
+    Strings::free(text);
+    return 1;
+}
+
 // The value of a net or variable: new nets of its shape; 0 (refused) for other types. A port
 // takes its declared direction, or the given one (an interface member).
 unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsigned direction)
@@ -305,6 +339,7 @@ unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, un
         return ElaborateMemoryPort(netlist, id, shape, direction);
     if (!elab_util::ShapeOf(id, &shape)) {
         if (elab_util::IsRealScalar(id)) return ElaborateRealDecl(id, as_port);
+        if (ReportScopeNameInType(id)) return 0;
         id->Error("%s is not yet supported for synthesis", "a declaration of this type");
         return 0;
     }
