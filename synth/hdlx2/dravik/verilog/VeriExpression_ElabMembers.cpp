@@ -337,7 +337,11 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
         const unsigned cls = base->GetClassId();
         if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) break;
         if ((id = elab_interface::MemberOf(base, const_cast<VeriDataFlow *>(flow), 0))) break;
-        if ((part->kept = elab_interface::FindScopeValue(base, &id, &kept_type, &part->forward))) break;
+        {
+            // A branch index may be a loop variable of the flow (g[i].x in a procedural loop).
+            elab_interface::LoopIndices indices(const_cast<VeriDataFlow *>(flow), 0);
+            if ((part->kept = elab_interface::FindScopeValue(base, &id, &kept_type, &part->forward))) break;
+        }
         if (cls == ID_VeriSelectedName) {
             steps.push_back({base, nullptr});
         } else if (const Array *indexes = base->GetIndexes()) {
