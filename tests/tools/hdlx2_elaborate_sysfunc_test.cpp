@@ -643,4 +643,43 @@ TEST(Hdlx2ElaborateSysFunc, ImmediateAssertions)
     }
 }
 
+// The warning that an assertion is ignored, which the host drops unless its type is given: for
+// every assertion not checked at elaboration, and for a condition that is neither 1 nor 0.
+TEST(Hdlx2ElaborateSysFunc, IgnoredAssertionsWarnWhenShown)
+{
+    const std::string kIgnored = "statement is ignored for synthesis (VERI-2507)";
+    struct Case {
+        const char *items;
+        bool elaborate;  // veri_ignore_assertion_statements=0
+        bool shown;      // --message-type VERI-2507=warning
+        std::vector<std::string> texts;
+        std::vector<std::string> absent = {};
+    } cases[] = {
+        {"initial assert (1'b0);", false, false, {}, {"VERI-2507", "VERI-2286"}},
+        {"initial assert (1'b0);", false, true, {"(3): WARNING: 'assert' " + kIgnored}, {"VERI-2286"}},
+        {"initial assume (a);", true, true, {"(3): WARNING: 'assume' " + kIgnored}, {"sva_"}},
+        {"always @(posedge c) begin y <= a; cover (a); end", true, true, {"(3): WARNING: 'cover' " + kIgnored}, {"sva_"}},
+        {"always @(posedge c) begin y <= a; assert (a); end", true, true, {"(3): WARNING: 'assert' " + kIgnored}, {"sva_"}},
+        // An unknown condition is neither checked nor kept; a condition on logic is kept.
+        {"initial assert (1'bx);", true, true, {"(3): WARNING: 'assert' " + kIgnored}, {"sva_", "VERI-2286"}},
+        {"initial assert (a ^ c);", true, true, {"(3): WARNING: 'assert' " + kIgnored, "cell sva_immediate_assert 1"}},
+        {"initial assert (1'b1);", true, true, {}, {"VERI-2507", "sva_"}},
+        {"initial assert (1'b0);", true, true, {"immediate assertion expression evaluates to zero (VERI-2286)"},
+         {"VERI-2507"}},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("ignored.sv");
+        WriteText(path, "module t(input c, input a, output reg y);\n  always @(posedge c) y <= a;\n  " +
+                            std::string(c.items) + "\nendmodule\n");
+        std::vector<std::string> extra = {"--stats", "-m", "sv2017"};
+        if (c.elaborate) extra.insert(extra.end(), {"--set", "veri_ignore_assertion_statements=0"});
+        if (c.shown) extra.insert(extra.end(), {"--message-type", "VERI-2507=warning"});
+        const ToolRun run = RunElaborate(path, "t", "", extra);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << c.items << "\n" << all;
+        for (const std::string &text : c.texts) EXPECT_NE(all.find(text), std::string::npos) << c.items << "\n" << all;
+        for (const std::string &text : c.absent) EXPECT_EQ(all.find(text), std::string::npos) << c.items << "\n" << all;
+    }
+}
+
 } // namespace
