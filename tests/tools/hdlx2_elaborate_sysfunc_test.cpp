@@ -215,6 +215,7 @@ TEST(Hdlx2ElaborateSysFunc, FoldedConstants)
 struct DisplayRow {
     const char *args;
     const char *ours = nullptr;  // null: equal to Icarus
+    const char *task = "display";
 };
 
 const DisplayRow kDisplays[] = {
@@ -270,6 +271,15 @@ const DisplayRow kDisplays[] = {
     {"\"%0d %0d\", $countones(70'h3fffffffffffffffff), $countbits(8'b1x0z_10x1, 1'bz, 1'b0)"},
     // $rtoi keeps the low 32 bits of the truncated value, also of one beyond 64 bits.
     {"\"%0d %0d %0d %0d\", $rtoi(1e20), $rtoi(-1e20), $rtoi(-2.7), $rtoi(3e9)"},
+    // Plain values in the task's own radix; format texts keep theirs.
+    {"5'd6", nullptr, "displayb"},
+    {"1'bx, 2'bz1, \" \", 3'b1z0", nullptr, "displayb"},
+    {"\"v=\", 4'd5, \"%0d\", 3", nullptr, "displayb"},
+    {"16'h12ab, \" x \", 8'd3", "12AB x 03", "displayh"},
+    {"8'hx5, 12'h0f0", "x50F0", "displayh"},
+    {"9'o417", nullptr, "displayo"},
+    {"7'd100, 5'd3", nullptr, "displayo"},
+    {"\"%d|%h\", 8'd9, 8'd10", "  9|0A", "displayo"},
 };
 
 std::vector<std::string> SplitLines(const std::string &text)
@@ -291,7 +301,7 @@ TEST(Hdlx2ElaborateSysFunc, DisplayTextsMatchIcarus)
     ToolDir dir;
     // Row i is on line i + 3 of the source.
     std::string body = "module t;\ninitial begin\n";
-    for (const DisplayRow &row : kDisplays) body += std::string("  $display(") + row.args + ");\n";
+    for (const DisplayRow &row : kDisplays) body += std::string("  $") + row.task + "(" + row.args + ");\n";
     body += "end\nendmodule\n";
     const std::string source = dir.File("displays.sv");
     WriteFile(source, body);
@@ -361,6 +371,7 @@ TEST(Hdlx2ElaborateSysFunc, TaskMessages)
         {"initial $display(\"w=%999999999d|\", 1);", 0, {"formatting with %d is ignored (VERI-2274)", "INFO: w=| (VERI-2124)"}},
         {"initial $display(\"w=%1.2.3d|\", 1);", 0, {"formatting with %d is ignored (VERI-2274)", "INFO: w=| (VERI-2124)"}},
         {"initial $display(\"q=%q\", 1);", 0, {"formatting with %q is ignored (VERI-2274)"}},
+        {"initial $display(\"%l|%L|%m\");", 0, {"INFO: work.t|work.t|t (VERI-2124)"}},
         {"initial begin $display(\"one\"); $info(\"two\"); end", 0, {"INFO: one (VERI-2124)", "$info : two (VERI-2470)"}},
         // A block variable read before anything is written starts at its type's default; an
         // enumeration's name() is the text of the literal its value equals, empty for none.
