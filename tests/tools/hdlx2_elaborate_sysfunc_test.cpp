@@ -444,6 +444,7 @@ struct RomCase {
     const char *task;     // the initial statement, reading "rom.mem"
     const char *file;     // the memory file; null: one word a line, word i being (i * 37 + i / 256) % 256
     unsigned address_bits;
+    const char *read = nullptr;  // the word read at a; null: rom[a]
 };
 
 std::string GeneratedWords(unsigned words)
@@ -473,6 +474,11 @@ const RomCase kRoms[] = {
     // A big ROM (the written netlist holds one literal of 8192 digits per bit, near the
     // longest token Icarus reads).
     {"big_rom", "reg [7:0] rom [0:8191];", "$readmemh(\"rom.mem\", rom);", nullptr, 13},
+    // A memory of memories takes the words element by element, the last index fastest.
+    {"memory_of_memories", "reg [7:0] rom [0:1][3:0];", "$readmemh(\"rom.mem\", rom);",
+     "10 11 12 13 // first\n2_0 21 /* second */ 22\n23\n", 3, "rom[a[2]][a[1:0]]"},
+    {"memory_of_memories_descending", "reg [3:0] rom [1:0][0:3];", "$readmemb(\"rom.mem\", rom);",
+     "1010 0101 // one\n1100 0011\n1_111 0000 1001\n0110\n", 3, "rom[a[2]][a[1:0]]"},
 };
 
 TEST(Hdlx2ElaborateSysFunc, RomsMatchIcarus)
@@ -486,8 +492,9 @@ TEST(Hdlx2ElaborateSysFunc, RomsMatchIcarus)
         const std::string low = rom.address_bits == 2 && std::string(rom.decl).find("[7:4]") != std::string::npos
                                     ? "{1'b1, a}"
                                     : "a";
+        const std::string read = rom.read ? rom.read : "rom[" + low + "]";
         WriteFile(dir.File("rom.sv"), "module " + top + "(" + ports + ");\n  " + rom.decl + "\n  initial " + rom.task +
-                                          "\n  assign y = rom[" + low + "];\nendmodule\n");
+                                          "\n  assign y = " + read + ";\nendmodule\n");
         // Run from elsewhere: the file is found beside the source.
         const ToolRun run = RunElaborate(dir.File("rom.sv"), top, dir.File("net.v"));
         ASSERT_EQ(run.status, 0) << rom.name << "\n" << run.out << run.err;
