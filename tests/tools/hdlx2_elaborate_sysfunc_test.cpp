@@ -586,6 +586,41 @@ TEST(Hdlx2ElaborateSysFunc, MemoryFileNamesFromTheEnvironment)
     EXPECT_EQ(expanded.status, 0) << expanded.out << expanded.err;
 }
 
+// A memory file's name is looked up as an include file is: beside the source, then in the
+// include directories; a home directory is expanded only on request.
+TEST(Hdlx2ElaborateSysFunc, MemoryFileNamesResolvedAsIncludes)
+{
+    struct Case {
+        const char *name;   // as the design writes it
+        const char *where;  // the directory the file is in: "src", "inc" or "home"
+        const char *extra;  // options after the call
+        int status;
+    } cases[] = {
+        {"m.mem", "src", "", 0},
+        {"m.mem", "inc", "", 1},
+        {"m.mem", "inc", " -I INC", 0},
+        {"~/m.mem", "home", "", 1},
+        {"~/m.mem", "home", " --set veri_readmem_expand_path=1", 0},
+    };
+    for (const Case &c : cases) {
+        ToolDir dir;
+        ASSERT_EQ(RunShell("cd " + dir.Path() + " && mkdir src inc home run").status, 0);
+        WriteFile(dir.File(std::string(c.where) + "/m.mem"), "5a 5b\n");
+        WriteFile(dir.File("src/m.sv"), Module("t", "input a, output [7:0] y",
+                                               (std::string("reg [7:0] rom [0:1];\n  initial $readmemh(\"") + c.name +
+                                                "\", rom);\n  assign y = rom[a];")
+                                                   .c_str()));
+        std::string extra = c.extra;
+        if (extra.find("INC") != std::string::npos) extra.replace(extra.find("INC"), 3, dir.File("inc"));
+        const ToolRun run = RunShell("cd " + dir.File("run") + " && HOME=" + dir.File("home") + " " + ToolPath() +
+                                     " --elaborate --top t " + dir.File("src/m.sv") + extra);
+        EXPECT_EQ(run.status, c.status) << c.name << " in " << c.where << c.extra << "\n" << run.out << run.err;
+        const bool refused = (run.out + run.err).find("cannot open file '" + std::string(c.name) + "' (VERI-1012)") !=
+                             std::string::npos;
+        EXPECT_EQ(refused, c.status != 0) << c.name << " in " << c.where << c.extra << "\n" << run.out << run.err;
+    }
+}
+
 // A token far longer than any word is reported once and read in bounded memory and time.
 TEST(Hdlx2ElaborateSysFunc, LongTokenIsBounded)
 {
