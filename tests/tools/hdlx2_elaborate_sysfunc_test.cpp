@@ -210,6 +210,36 @@ TEST(Hdlx2ElaborateSysFunc, FoldedConstants)
     EXPECT_NE(log.find("881373587 " + std::string(32, 'x') + " 1031"), std::string::npos) << log;
 }
 
+// A dimension the argument does not have: the warning the host drops unless its type is
+// given, and an answer of x bits; a dimension it has is answered.
+TEST(Hdlx2ElaborateSysFunc, DimensionsOutOfBounds)
+{
+    struct Case {
+        const char *call;
+        bool refused;
+    } cases[] = {
+        {"$size(a, -1)", true}, {"$left(a, 2)", true}, {"$right(m, 3)", true}, {"$high(m, 3)", true},
+        {"$size(m, 2)", false}, {"$left(m, 1)", false}, {"$high(m, 0)", false},
+    };
+    for (const Case &c : cases) {
+        ToolDir dir;
+        WriteFile(dir.File("d.sv"), Module("t", "input [7:0] a, output [31:0] y",
+                                           (std::string("wire [3:0] m [0:1];\n  assign y = ") + c.call + ";").c_str()));
+        for (const bool shown : {false, true}) {
+            std::vector<std::string> extra = {"--stats"};
+            if (shown) extra.insert(extra.end(), {"--message-type", "VERI-1268=warning"});
+            const ToolRun run = RunElaborate(dir.File("d.sv"), "t", dir.File("net.v"), extra);
+            const std::string all = run.out + run.err;
+            ASSERT_EQ(run.status, 0) << c.call << "\n" << all;
+            const bool warned = all.find("WARNING: dimension for '") != std::string::npos &&
+                                all.find("' is out of bounds (VERI-1268)") != std::string::npos;
+            EXPECT_EQ(warned, shown && c.refused) << c.call << "\n" << all;
+            const std::string net = ReadFile(dir.File("net.v"));
+            EXPECT_EQ(net.find("assign y[0] = 1'bx;") != std::string::npos, c.refused) << c.call << "\n" << net;
+        }
+    }
+}
+
 // Display texts of an initial block, line by line against Icarus's output of the same
 // $display. Where the text deliberately differs, the row gives ours.
 struct DisplayRow {
