@@ -321,6 +321,7 @@ TEST(Hdlx2ElaborateAssertions, PastInProcessesIsAShiftRegister)
         const char *name;
         const char *body;       // of "module top(input clk, input en, input [1:0] d, output reg [1:0] q)"
         const char *reference;  // the same with registers written out
+        bool above_limit = false;  // a tick count above the loop limit, its error lowered
     } cases[] = {
         {"three_ticks", "always @(posedge clk) q <= $past(d, 3);",
          "reg [1:0] p1, p2, p3;\n  always @(posedge clk) begin p1 <= d; p2 <= p1; p3 <= p2; q <= p3; end"},
@@ -338,6 +339,9 @@ TEST(Hdlx2ElaborateAssertions, PastInProcessesIsAShiftRegister)
          "reg [1:0] p;\n  always @(posedge clk) if (en) p <= d;\n  always @* q = ~p;"},
         {"default_clocking", "default clocking cb @(posedge clk); endclocking\n  always_comb q = $past(d) ^ d;",
          "reg [1:0] p;\n  always @(posedge clk) p <= d;\n  always @* q = p ^ d;"},
+        // A count above the loop limit counts as one tick.
+        {"ticks_above_the_limit", "always @(posedge clk) q <= $past(d, 2147483647);",
+         "reg [1:0] p;\n  always @(posedge clk) begin p <= d; q <= p; end", true},
     };
     ToolDir dir;
     const std::string head = "module top(input clk, input en, input [1:0] d, output reg [1:0] q);\n  ";
@@ -354,9 +358,13 @@ TEST(Hdlx2ElaborateAssertions, PastInProcessesIsAShiftRegister)
         proof.gold = dir.File(std::string(c.name) + "_gold.sv");
         proof.gate = dir.File(std::string(c.name) + "_net.v");
         WriteFile(proof.gold, head + c.reference + "\nendmodule\n");
-        const ToolRun run = RunElaborate(source, "top", proof.gate, kLowered);
+        std::vector<std::string> extra = kLowered;
+        if (c.above_limit) extra.insert(extra.end(), {"--message-type", "VERI-1685=warning"});
+        const ToolRun run = RunElaborate(source, "top", proof.gate, extra);
         ASSERT_EQ(run.status, 0) << c.name << "\n" << run.out << run.err;
         EXPECT_NE((run.out + run.err).find("(VERI-9009)"), std::string::npos) << c.name << "\n" << run.out;
+        EXPECT_EQ((run.out + run.err).find("$past tick count above the loop limit") != std::string::npos, c.above_limit)
+            << c.name << "\n" << run.out;
         proofs.push_back(proof);
     }
     std::string log;

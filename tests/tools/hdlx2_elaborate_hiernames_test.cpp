@@ -521,6 +521,26 @@ const Design kDesigns[] = {
      "  always @* for (i = 0; i < 4; i = i + 1) s[4*i +: 4] = -(k + i);\n"
      "endmodule\n",
      true, "wire [8:0] f9 = d1 + q1 + 9'd6;", "wire [8:0] f9 = d1 + q + 9'd6;"},
+    // A loop variable of a process as a branch index: each iteration names one generated
+    // scope, also under an expression, a part select and a nested loop scope.
+    {"generated_scopes_at_loop_indices",
+     "module top(input [7:0] a, output reg [3:0] y, output reg [7:0] z, output reg [3:0] w);\n"
+     "  for (genvar g = 0; g < 4; g++) begin : gen\n"
+     "    wire k = a[g] ^ g[0];\n"
+     "    wire [1:0] v = {a[g], a[7 - g]};\n"
+     "    for (genvar h = 0; h < 2; h++) begin : sub wire q = a[g + h] & a[h]; end\n"
+     "  end\n"
+     "  integer i;\n"
+     "  always @* for (i = 0; i < 4; i = i + 1) y[i] = gen[3 - i].k;\n"
+     "  always_comb for (int n = 0; n < 4; n++) z[2 * n +: 2] = gen[n].v[1:0];\n"
+     "  always_comb for (int n = 0; n < 4; n++) w[n] = gen[n].sub[n % 2].q;\n"
+     "endmodule\n",
+     "module top(input [7:0] a, output [3:0] y, output [7:0] z, output [3:0] w);\n"
+     "  assign y = {a[0], ~a[1], a[2], ~a[3]};\n"
+     "  assign z = {a[3], a[4], a[2], a[5], a[1], a[6], a[0], a[7]};\n"
+     "  assign w = {a[4] & a[1], a[2] & a[0], a[2] & a[1], a[0] & a[0]};\n"
+     "endmodule\n",
+     false, "assign y = {a[0], ~a[1], a[2], ~a[3]};", "assign y = {~a[3], a[2], ~a[1], a[0]};"},
 };
 
 TEST(Hdlx2ElaborateHierNames, DesignsProvenAndChangedModelsRefuted)

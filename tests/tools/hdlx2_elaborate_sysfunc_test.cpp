@@ -210,11 +210,42 @@ TEST(Hdlx2ElaborateSysFunc, FoldedConstants)
     EXPECT_NE(log.find("881373587 " + std::string(32, 'x') + " 1031"), std::string::npos) << log;
 }
 
+// A dimension the argument does not have: the warning the host drops unless its type is
+// given, and an answer of x bits; a dimension it has is answered.
+TEST(Hdlx2ElaborateSysFunc, DimensionsOutOfBounds)
+{
+    struct Case {
+        const char *call;
+        bool refused;
+    } cases[] = {
+        {"$size(a, -1)", true}, {"$left(a, 2)", true}, {"$right(m, 3)", true}, {"$high(m, 3)", true},
+        {"$size(m, 2)", false}, {"$left(m, 1)", false}, {"$high(m, 0)", false},
+    };
+    for (const Case &c : cases) {
+        ToolDir dir;
+        WriteFile(dir.File("d.sv"), Module("t", "input [7:0] a, output [31:0] y",
+                                           (std::string("wire [3:0] m [0:1];\n  assign y = ") + c.call + ";").c_str()));
+        for (const bool shown : {false, true}) {
+            std::vector<std::string> extra = {"--stats"};
+            if (shown) extra.insert(extra.end(), {"--message-type", "VERI-1268=warning"});
+            const ToolRun run = RunElaborate(dir.File("d.sv"), "t", dir.File("net.v"), extra);
+            const std::string all = run.out + run.err;
+            ASSERT_EQ(run.status, 0) << c.call << "\n" << all;
+            const bool warned = all.find("WARNING: dimension for '") != std::string::npos &&
+                                all.find("' is out of bounds (VERI-1268)") != std::string::npos;
+            EXPECT_EQ(warned, shown && c.refused) << c.call << "\n" << all;
+            const std::string net = ReadFile(dir.File("net.v"));
+            EXPECT_EQ(net.find("assign y[0] = 1'bx;") != std::string::npos, c.refused) << c.call << "\n" << net;
+        }
+    }
+}
+
 // Display texts of an initial block, line by line against Icarus's output of the same
 // $display. Where the text deliberately differs, the row gives ours.
 struct DisplayRow {
     const char *args;
     const char *ours = nullptr;  // null: equal to Icarus
+    const char *task = "display";
 };
 
 const DisplayRow kDisplays[] = {
@@ -270,6 +301,15 @@ const DisplayRow kDisplays[] = {
     {"\"%0d %0d\", $countones(70'h3fffffffffffffffff), $countbits(8'b1x0z_10x1, 1'bz, 1'b0)"},
     // $rtoi keeps the low 32 bits of the truncated value, also of one beyond 64 bits.
     {"\"%0d %0d %0d %0d\", $rtoi(1e20), $rtoi(-1e20), $rtoi(-2.7), $rtoi(3e9)"},
+    // Plain values in the task's own radix; format texts keep theirs.
+    {"5'd6", nullptr, "displayb"},
+    {"1'bx, 2'bz1, \" \", 3'b1z0", nullptr, "displayb"},
+    {"\"v=\", 4'd5, \"%0d\", 3", nullptr, "displayb"},
+    {"16'h12ab, \" x \", 8'd3", "12AB x 03", "displayh"},
+    {"8'hx5, 12'h0f0", "x50F0", "displayh"},
+    {"9'o417", nullptr, "displayo"},
+    {"7'd100, 5'd3", nullptr, "displayo"},
+    {"\"%d|%h\", 8'd9, 8'd10", "  9|0A", "displayo"},
 };
 
 std::vector<std::string> SplitLines(const std::string &text)
@@ -291,7 +331,7 @@ TEST(Hdlx2ElaborateSysFunc, DisplayTextsMatchIcarus)
     ToolDir dir;
     // Row i is on line i + 3 of the source.
     std::string body = "module t;\ninitial begin\n";
-    for (const DisplayRow &row : kDisplays) body += std::string("  $display(") + row.args + ");\n";
+    for (const DisplayRow &row : kDisplays) body += std::string("  $") + row.task + "(" + row.args + ");\n";
     body += "end\nendmodule\n";
     const std::string source = dir.File("displays.sv");
     WriteFile(source, body);
@@ -361,6 +401,7 @@ TEST(Hdlx2ElaborateSysFunc, TaskMessages)
         {"initial $display(\"w=%999999999d|\", 1);", 0, {"formatting with %d is ignored (VERI-2274)", "INFO: w=| (VERI-2124)"}},
         {"initial $display(\"w=%1.2.3d|\", 1);", 0, {"formatting with %d is ignored (VERI-2274)", "INFO: w=| (VERI-2124)"}},
         {"initial $display(\"q=%q\", 1);", 0, {"formatting with %q is ignored (VERI-2274)"}},
+        {"initial $display(\"%l|%L|%m\");", 0, {"INFO: work.t|work.t|t (VERI-2124)"}},
         {"initial begin $display(\"one\"); $info(\"two\"); end", 0, {"INFO: one (VERI-2124)", "$info : two (VERI-2470)"}},
         // A block variable read before anything is written starts at its type's default; an
         // enumeration's name() is the text of the literal its value equals, empty for none.
@@ -433,6 +474,7 @@ struct RomCase {
     const char *task;     // the initial statement, reading "rom.mem"
     const char *file;     // the memory file; null: one word a line, word i being (i * 37 + i / 256) % 256
     unsigned address_bits;
+    const char *read = nullptr;  // the word read at a; null: rom[a]
 };
 
 std::string GeneratedWords(unsigned words)
@@ -462,6 +504,11 @@ const RomCase kRoms[] = {
     // A big ROM (the written netlist holds one literal of 8192 digits per bit, near the
     // longest token Icarus reads).
     {"big_rom", "reg [7:0] rom [0:8191];", "$readmemh(\"rom.mem\", rom);", nullptr, 13},
+    // A memory of memories takes the words element by element, the last index fastest.
+    {"memory_of_memories", "reg [7:0] rom [0:1][3:0];", "$readmemh(\"rom.mem\", rom);",
+     "10 11 12 13 // first\n2_0 21 /* second */ 22\n23\n", 3, "rom[a[2]][a[1:0]]"},
+    {"memory_of_memories_descending", "reg [3:0] rom [1:0][0:3];", "$readmemb(\"rom.mem\", rom);",
+     "1010 0101 // one\n1100 0011\n1_111 0000 1001\n0110\n", 3, "rom[a[2]][a[1:0]]"},
 };
 
 TEST(Hdlx2ElaborateSysFunc, RomsMatchIcarus)
@@ -475,8 +522,9 @@ TEST(Hdlx2ElaborateSysFunc, RomsMatchIcarus)
         const std::string low = rom.address_bits == 2 && std::string(rom.decl).find("[7:4]") != std::string::npos
                                     ? "{1'b1, a}"
                                     : "a";
+        const std::string read = rom.read ? rom.read : "rom[" + low + "]";
         WriteFile(dir.File("rom.sv"), "module " + top + "(" + ports + ");\n  " + rom.decl + "\n  initial " + rom.task +
-                                          "\n  assign y = rom[" + low + "];\nendmodule\n");
+                                          "\n  assign y = " + read + ";\nendmodule\n");
         // Run from elsewhere: the file is found beside the source.
         const ToolRun run = RunElaborate(dir.File("rom.sv"), top, dir.File("net.v"));
         ASSERT_EQ(run.status, 0) << rom.name << "\n" << run.out << run.err;
@@ -568,6 +616,41 @@ TEST(Hdlx2ElaborateSysFunc, MemoryFileNamesFromTheEnvironment)
     EXPECT_EQ(expanded.status, 0) << expanded.out << expanded.err;
 }
 
+// A memory file's name is looked up as an include file is: beside the source, then in the
+// include directories; a home directory is expanded only on request.
+TEST(Hdlx2ElaborateSysFunc, MemoryFileNamesResolvedAsIncludes)
+{
+    struct Case {
+        const char *name;   // as the design writes it
+        const char *where;  // the directory the file is in: "src", "inc" or "home"
+        const char *extra;  // options after the call
+        int status;
+    } cases[] = {
+        {"m.mem", "src", "", 0},
+        {"m.mem", "inc", "", 1},
+        {"m.mem", "inc", " -I INC", 0},
+        {"~/m.mem", "home", "", 1},
+        {"~/m.mem", "home", " --set veri_readmem_expand_path=1", 0},
+    };
+    for (const Case &c : cases) {
+        ToolDir dir;
+        ASSERT_EQ(RunShell("cd " + dir.Path() + " && mkdir src inc home run").status, 0);
+        WriteFile(dir.File(std::string(c.where) + "/m.mem"), "5a 5b\n");
+        WriteFile(dir.File("src/m.sv"), Module("t", "input a, output [7:0] y",
+                                               (std::string("reg [7:0] rom [0:1];\n  initial $readmemh(\"") + c.name +
+                                                "\", rom);\n  assign y = rom[a];")
+                                                   .c_str()));
+        std::string extra = c.extra;
+        if (extra.find("INC") != std::string::npos) extra.replace(extra.find("INC"), 3, dir.File("inc"));
+        const ToolRun run = RunShell("cd " + dir.File("run") + " && HOME=" + dir.File("home") + " " + ToolPath() +
+                                     " --elaborate --top t " + dir.File("src/m.sv") + extra);
+        EXPECT_EQ(run.status, c.status) << c.name << " in " << c.where << c.extra << "\n" << run.out << run.err;
+        const bool refused = (run.out + run.err).find("cannot open file '" + std::string(c.name) + "' (VERI-1012)") !=
+                             std::string::npos;
+        EXPECT_EQ(refused, c.status != 0) << c.name << " in " << c.where << c.extra << "\n" << run.out << run.err;
+    }
+}
+
 // A token far longer than any word is reported once and read in bounded memory and time.
 TEST(Hdlx2ElaborateSysFunc, LongTokenIsBounded)
 {
@@ -640,6 +723,45 @@ TEST(Hdlx2ElaborateSysFunc, ImmediateAssertions)
             EXPECT_NE((run.out + run.err).find(text), std::string::npos) << c.items << "\n" << run.out << run.err;
         for (const std::string &text : c.absent)
             EXPECT_EQ((run.out + run.err).find(text), std::string::npos) << c.items << "\n" << run.out << run.err;
+    }
+}
+
+// The warning that an assertion is ignored, which the host drops unless its type is given: for
+// every assertion not checked at elaboration, and for a condition that is neither 1 nor 0.
+TEST(Hdlx2ElaborateSysFunc, IgnoredAssertionsWarnWhenShown)
+{
+    const std::string kIgnored = "statement is ignored for synthesis (VERI-2507)";
+    struct Case {
+        const char *items;
+        bool elaborate;  // veri_ignore_assertion_statements=0
+        bool shown;      // --message-type VERI-2507=warning
+        std::vector<std::string> texts;
+        std::vector<std::string> absent = {};
+    } cases[] = {
+        {"initial assert (1'b0);", false, false, {}, {"VERI-2507", "VERI-2286"}},
+        {"initial assert (1'b0);", false, true, {"(3): WARNING: 'assert' " + kIgnored}, {"VERI-2286"}},
+        {"initial assume (a);", true, true, {"(3): WARNING: 'assume' " + kIgnored}, {"sva_"}},
+        {"always @(posedge c) begin y <= a; cover (a); end", true, true, {"(3): WARNING: 'cover' " + kIgnored}, {"sva_"}},
+        {"always @(posedge c) begin y <= a; assert (a); end", true, true, {"(3): WARNING: 'assert' " + kIgnored}, {"sva_"}},
+        // An unknown condition is neither checked nor kept; a condition on logic is kept.
+        {"initial assert (1'bx);", true, true, {"(3): WARNING: 'assert' " + kIgnored}, {"sva_", "VERI-2286"}},
+        {"initial assert (a ^ c);", true, true, {"(3): WARNING: 'assert' " + kIgnored, "cell sva_immediate_assert 1"}},
+        {"initial assert (1'b1);", true, true, {}, {"VERI-2507", "sva_"}},
+        {"initial assert (1'b0);", true, true, {"immediate assertion expression evaluates to zero (VERI-2286)"},
+         {"VERI-2507"}},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("ignored.sv");
+        WriteText(path, "module t(input c, input a, output reg y);\n  always @(posedge c) y <= a;\n  " +
+                            std::string(c.items) + "\nendmodule\n");
+        std::vector<std::string> extra = {"--stats", "-m", "sv2017"};
+        if (c.elaborate) extra.insert(extra.end(), {"--set", "veri_ignore_assertion_statements=0"});
+        if (c.shown) extra.insert(extra.end(), {"--message-type", "VERI-2507=warning"});
+        const ToolRun run = RunElaborate(path, "t", "", extra);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << c.items << "\n" << all;
+        for (const std::string &text : c.texts) EXPECT_NE(all.find(text), std::string::npos) << c.items << "\n" << all;
+        for (const std::string &text : c.absent) EXPECT_EQ(all.find(text), std::string::npos) << c.items << "\n" << all;
     }
 }
 

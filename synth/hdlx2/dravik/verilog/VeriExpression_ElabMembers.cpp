@@ -336,11 +336,24 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
     // The base: a plain name, or a member of an interface port or instance.
     VeriIdDef *id = nullptr;
     const VeriConstraint *kept_type = nullptr;
+    // A branch index into generated scopes may be a loop variable of the flow (g[i].x in a
+    // procedural loop). Only names from a scope label read indices in the flow: evaluating the
+    // index of an element of a variable there would build its logic twice.
+    const VeriExpression *root = name;
+    while (root && root->GetPrefix()) root = root->GetPrefix();
+    const VeriIdDef *root_id = root ? root->GetReferencedId() : nullptr;
+    VeriDataFlow *index_flow = root_id && !root_id->IsNet() && !root_id->IsVar() && !root_id->IsParam() &&
+                                       !root_id->IsInst()
+                                   ? const_cast<VeriDataFlow *>(flow)
+                                   : nullptr;
     while (base && base->GetClassId() != ID_VeriIdRef) {
         const unsigned cls = base->GetClassId();
         if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) break;
         if ((id = elab_interface::MemberOf(base, const_cast<VeriDataFlow *>(flow), 0))) break;
-        if ((part->kept = elab_interface::FindScopeValue(base, &id, &kept_type, &part->forward))) break;
+        {
+            elab_interface::LoopIndices indices(index_flow, 0);
+            if ((part->kept = elab_interface::FindScopeValue(base, &id, &kept_type, &part->forward))) break;
+        }
         if (cls == ID_VeriSelectedName) {
             steps.push_back({base, nullptr});
         } else if (const Array *indexes = base->GetIndexes()) {

@@ -122,10 +122,14 @@ void elab_stmt::ElaborateAssertion(const VeriStatement *stmt, VeriDataFlow *flow
     if (!condition) return;
     Net *net = ConditionOf(condition, flow);
     if (Stopped(flow)) return;
+    // Only a condition known to hold or to fail is checked here.
+    if (net != VeriNode::Pwr() && net != VeriNode::Gnd()) stmt->Warning("'%s' statement is ignored for synthesis", shown);
     if (!net) {
         stmt->Warning("no netlist generated for %s", shown);
         return;
     }
+    // An x or z condition builds nothing.
+    if (VeriNode::IsConstantNet(net) && net != VeriNode::Pwr() && net != VeriNode::Gnd()) return;
     if (net != VeriNode::Pwr() && net != VeriNode::Gnd()) {
         // A condition on logic becomes an assertion cell, named after the assertion's label; a
         // directive cell, which has no output, so the sweep of dangling logic keeps it.
