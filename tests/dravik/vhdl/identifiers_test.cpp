@@ -355,6 +355,81 @@ TEST_F(VhdlIdentifiersTest, TypesDeclareTheirImplicitOperationsPerEdition)
     }
 }
 
+// In VHDL-2019 each scalar type declares the record type of its ranges: left and right of the
+// type, and the direction; composite types, and earlier editions, declare none.
+TEST_F(VhdlIdentifiersTest, ScalarTypesOf2019DeclareTheirRangeRecord)
+{
+    const std::string standard = std::string(kStandard).insert(std::string(kStandard).find("  type integer"),
+                                                               "  type direction is (ascending, descending);\n");
+    const char *const package = "package p is\n  type small is range 0 to 7;\n  type colour is (red, green);\n"
+                                "  type pair is record a, b : bit; end record;\n  type bits is array (0 to 1) of bit;\n"
+                                "  constant whole : small_range_record := (0, 7, ascending);\nend;\n";
+    // "element:type ..." of the range record of a type; "-" when there is none.
+    auto fields = [](const VhdlScope *scope, const char *type) {
+        const VhdlIdDef *record = scope ? scope->FindLocal((std::string(type) + "_range_record").c_str()) : nullptr;
+        if (!record) return std::string("-");
+        std::string text = record->IsRecordType() ? "" : "not a record: ";
+        for (unsigned i = 0; i < record->NumOfElements(); i++) {
+            const VhdlIdDef *element = record->GetElementAt(i);
+            text += std::string(i ? " " : "") + element->Name() + ":" + element->Type()->Name();
+        }
+        return text;
+    };
+    for (const int dialect : {4, 3}) {
+        SCOPED_TRACE(dialect);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", standard, dialect, "std"), 1u) << Problems();
+        AnalyzeText("p.vhd", package, dialect);
+        const VhdlScope *std_scope = vhdl_file::GetLibrary("std", 1)->GetPrimUnit("standard")->LocalScope();
+        const VhdlScope *p_scope = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("p")->LocalScope();
+        if (dialect == 4) {
+            EXPECT_EQ(Problems(), "");
+            EXPECT_EQ(fields(std_scope, "integer"), "left:integer right:integer direction:direction");
+            EXPECT_EQ(fields(std_scope, "real"), "left:real right:real direction:direction");
+            EXPECT_EQ(fields(p_scope, "small"), "left:small right:small direction:direction");
+            EXPECT_EQ(fields(p_scope, "colour"), "left:colour right:colour direction:direction");
+            // The record has the operations of a record type.
+            const std::string operations = ImplicitOperations(p_scope);
+            EXPECT_NE(operations.find("=(small_range_record,small_range_record)boolean"), std::string::npos)
+                << operations;
+            EXPECT_NE(operations.find(",(small,small,direction)small_range_record"), std::string::npos) << operations;
+        } else {
+            EXPECT_EQ(fields(std_scope, "integer"), "-");
+            EXPECT_EQ(fields(p_scope, "small"), "-");
+        }
+        // The type declared before the direction type, and composite types, get none.
+        EXPECT_EQ(fields(std_scope, "boolean"), "-");
+        EXPECT_EQ(fields(p_scope, "pair"), "-");
+        EXPECT_EQ(fields(p_scope, "bits"), "-");
+    }
+}
+
+// A package named env gives its tool and environment functions the operation codes that
+// elaboration answers; the same functions in another package get none.
+TEST_F(VhdlIdentifiersTest, PackageEnvGivesItsFunctionsTheirCodes)
+{
+    const char *const body = " is\n  function tool_type return string;\n  function tool_vendor return string;\n"
+                             "  function tool_name return string;\n  function tool_edition return string;\n"
+                             "  function tool_version return string;\n  function vhdl_version return string;\n"
+                             "  function getenv (name : string) return string;\n  procedure stop;\nend;\n";
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("e.vhd", std::string("package env") + body + "package other" + body, 3, "std"), 1u)
+        << Problems();
+    const char *const names[] = {"tool_type",    "tool_vendor",  "tool_name", "tool_edition",
+                                 "tool_version", "vhdl_version", "getenv",    "stop"};
+    VhdlLibrary *std_library = vhdl_file::GetLibrary("std", 1);
+    for (unsigned i = 0; i < 8; i++) {
+        SCOPED_TRACE(names[i]);
+        const VhdlIdDef *in_env = std_library->GetPrimUnit("env")->LocalScope()->FindLocal(names[i]);
+        const VhdlIdDef *in_other = std_library->GetPrimUnit("other")->LocalScope()->FindLocal(names[i]);
+        ASSERT_TRUE(in_env && in_other);
+        EXPECT_EQ(in_env->GetPragmaFunction(), i < 7 ? 1150 + i : 0u);
+        EXPECT_EQ(in_other->GetPragmaFunction(), 0u);
+    }
+    EXPECT_EQ(Problems(), "");
+}
+
 TEST_F(VhdlIdentifiersTest, PackageStandardGivesBitAndBooleanTheirEdges)
 {
     for (const int dialect : {3, 0}) {

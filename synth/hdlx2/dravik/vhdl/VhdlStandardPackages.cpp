@@ -115,3 +115,18 @@ void VhdlPackageDecl::MarkVhdl2008Declarations()
         });
     }
 }
+
+void VhdlPackageDecl::MarkEnvFunctions()
+{
+    const VhdlScope *scope = LocalScope();
+    const VhdlIdDef *id = GetId();
+    if (!scope || !id || !Strings::equal(id->Name(), "env")) return;
+    // The tool and environment values elaboration answers for calls of these functions.
+    static const struct {
+        const char *name;
+        unsigned code;
+    } functions[] = {{"tool_type", 1150},    {"tool_vendor", 1151},  {"tool_name", 1152}, {"tool_edition", 1153},
+                     {"tool_version", 1154}, {"vhdl_version", 1155}, {"getenv", 1156}};
+    for (const auto &function : functions)
+        if (VhdlIdDef *found = scope->FindLocal(function.name)) found->SetPragmaFunction(function.code);
+}

@@ -308,6 +308,7 @@ VhdlPackageDecl::VhdlPackageDecl(Array *context_clause, VhdlIdDef *id, Array *ge
       _decl_part(decls)
 {
     MarkVhdl2008Declarations();
+    MarkEnvFunctions();
 }
 
 VhdlPackageDecl::~VhdlPackageDecl()

@@ -283,6 +283,8 @@ public:
     void PrettyPrintUnit(std::ostream &out, unsigned level) const override;
     // Of the standard and IEEE packages: marks the declarations only VHDL-2008 and later have.
     void MarkVhdl2008Declarations();
+    // Of a package named env: gives its tool and environment functions their operation codes.
+    void MarkEnvFunctions();
     void CollectChildren(VhdlChildren &children) const override;
     unsigned IsPackageDecl() const override { return 1; }
     Array *GetGenericClause() const override { return _generic_clause; }
