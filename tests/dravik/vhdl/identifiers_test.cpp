@@ -854,6 +854,51 @@ TEST_F(VhdlIdentifiersTest, AliasesAnswerThroughWhatTheyStandFor)
     }
 }
 
+// A call whose every actual names a whole formal is put in the order of the formals, its
+// actuals bare, "open" where a formal with a default was given none; a partial formal or a
+// positional actual leaves the call as written, as does vhdl_positional_subprogram_arguments 0.
+TEST_F(VhdlIdentifiersTest, CallsNamingEveryFormalArePutInPositionalOrder)
+{
+    const char *const declarations = "  function f (a : integer; b : integer) return integer is begin return a; end;\n"
+                                     "  function k (a : integer; b : integer := 0; c : integer) return integer is\n"
+                                     "  begin return a; end;\n"
+                                     "  function v (x : bit_vector(1 downto 0)) return integer is begin return 0; end;\n"
+                                     "  procedure q (x : integer; y : integer) is begin end;\n";
+    const struct {
+        const char *what;
+        int positional;
+        const char *statement, *printed;
+    } rows[] = {
+        {"a procedure's two formals named in reverse", 1, "q(y => 2, x => 1);", "q(1, 2);"},
+        {"a function's formals named in order", 1, "n := f(a => 1, b => 2);", "n := f(1, 2);"},
+        {"a formal with a default given nothing", 1, "n := k(c => 3, a => 1);", "n := k(1, open, 3);"},
+        {"every formal named, the middle one first", 1, "n := k(b => 2, c => 3, a => 1);", "n := k(1, 2, 3);"},
+        {"partial formals", 1, "n := v(x(1) => '0', x(0) => '1');", "n := v(x(1) => '0', x(0) => '1');"},
+        {"a positional actual first", 1, "n := f(1, b => 2);", "n := f(1, b => 2);"},
+        {"the rewrite switched off", 0, "q(y => 2, x => 1);", "q(y => 2, x => 1);"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        RuntimeVariables::SetInt("vhdl_positional_subprogram_arguments", row.positional);
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        const std::string text = std::string("entity e is end;\narchitecture a of e is\n") + declarations +
+                                 "begin\n  process\n    variable n : integer;\n  begin\n    " + row.statement +
+                                 "\n    wait;\n  end process;\nend;\n";
+        const unsigned analysed = AnalyzeText("d.vhd", text, 3);
+        RuntimeVariables::SetInt("vhdl_positional_subprogram_arguments", 1);
+        ASSERT_EQ(analysed, 1u) << Problems();
+        EXPECT_EQ(Problems(), "");
+        const VhdlPrimaryUnit *entity = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("e");
+        ASSERT_TRUE(entity && entity->NumOfSecondaryUnits() == 1);
+        char *printed = VhdlTreeNode::PrettyPrintToString(entity->GetSecondaryUnitAt(0));
+        const std::string architecture = printed ? printed : "";
+        Strings::free(printed);
+        EXPECT_NE(architecture.find(std::string("        ") + row.printed + "\n"), std::string::npos) << architecture;
+    }
+}
+
 // The codes of an enumeration type's literals as its enum_encoding attribute gives them:
 // "name=code" with "1h" for one-hot and "d" for a directive, one literal after another.
 std::string Encodings(const VhdlIdDef *type)
