@@ -972,6 +972,28 @@ TEST_F(VhdlIdentifiersTest, EnumEncodingGivesTheLiteralsTheirCodes)
     EXPECT_EQ(Encodings(Declared("p", "t")), "a=/d b=/d");
     RuntimeVariables::SetInt("vhdl_ignore_synthesis_directives", 0);
     EXPECT_EQ(Encodings(Declared("p", "t")), "a=01/d b=10/d");
+
+    // A one-hot encoding of 100,000 literals would take 10^10 characters: the name is not
+    // expanded but read as one code (of unknown characters), refused as codes of another
+    // count, every literal left without a code.
+    std::string literals;
+    for (unsigned i = 0; i < 100000; i++) literals += (i ? ", l" : "l") + std::to_string(i);
+    vhdl_file::Reset();
+    ResetMessagePrinterForTest();
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    AnalyzeText("p.vhd",
+                "package p is\n  attribute enum_encoding : string;\n  type t is (" + literals +
+                    ");\n  attribute enum_encoding of t : type is \"\"\"onehot\"\"\";\nend;\n",
+                3);
+    EXPECT_EQ(Problems(), "VHDL-1285 unknown character 'o' in enumeration encoding is considered 'X'\n"
+                          "VHDL-1061 enum_encoding attribute specifies an incorrect number of valid encoding values "
+                          "for type 't'; encoding is ignored'\n");
+    const VhdlIdDef *big = Declared("p", "t");
+    ASSERT_TRUE(big && big->NumOfEnums() == 100000u);
+    for (const unsigned i : {0u, 99999u}) {
+        EXPECT_EQ(big->GetEnumAt(i)->GetEncodingString(), nullptr);
+        EXPECT_FALSE(big->GetEnumAt(i)->IsOneHotEncoding());
+    }
 }
 
 // Attribute FOREIGN naming a pragma function gives the subprogram it decorates that function;

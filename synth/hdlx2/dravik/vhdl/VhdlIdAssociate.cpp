@@ -213,6 +213,48 @@ unsigned IsNonStaticActual(const VhdlDiscreteRange *actual, const VhdlScope *sco
     return 0;
 }
 
+// The name a conversion actual converts: the argument of a call or type conversion of one
+// argument when it is a name; null for other calls and for an expression argument (a call
+// among them: the actual is then a function call, not a conversion).
+const VhdlName *ConvertedName(const VhdlDiscreteRange *actual, const VhdlScope *scope)
+{
+    const Array *arguments =
+        actual->GetClassId() == 0xc0000009u ? static_cast<const VhdlIndexedName *>(actual)->GetAssocList() : nullptr;
+    if (!arguments || arguments->Size() != 1) return nullptr;
+    const VhdlDiscreteRange *argument = (const VhdlDiscreteRange *)arguments->At(0);
+    if (argument && argument->FormalPart()) argument = const_cast<VhdlDiscreteRange *>(argument)->ActualPart();
+    const VhdlName *name = dynamic_cast<const VhdlName *>(argument);
+    return name && !ObjectOfActual(name, scope).call ? name : nullptr;
+}
+
+// Whether a port actual is neither a static name nor a globally static expression: a name
+// whose indices or slice bounds read an object, a conversion of such a name, and (where
+// expressions must be globally static) a call or expression that reads an object.
+unsigned IsNonStaticPortActual(const VhdlDiscreteRange *actual, unsigned call, const VhdlScope *scope,
+                               unsigned expressions)
+{
+    if (call) {
+        if (const VhdlName *converted = ConvertedName(actual, scope)) return IsNonStaticActual(converted, scope);
+        return expressions && ReadsObjectValue(actual, scope);
+    }
+    if (!expressions && !dynamic_cast<const VhdlName *>(actual)) return 0;
+    return IsNonStaticActual(actual, scope);
+}
+
+// Whether an interface object's subtype leaves an index range open: its base type is an
+// unconstrained array type and neither its subtype indication nor a subtype on the way to
+// the base type constrains the first index.
+unsigned HasUnconstrainedIndex(const VhdlIdDef *formal)
+{
+    const VhdlIdDef *base = formal->Type();
+    for (unsigned step = 0; base && step < 256; step++) {
+        const VhdlIdDef *next = base->Type();
+        if (!next || next == base) break;
+        base = next;
+    }
+    return base && base->IsUnconstrainedArrayType() && !formal->GetIndexRange(0);
+}
+
 // Whether a formal port of one mode may be given an actual port of another.
 unsigned FromVerilog(const VhdlIdDef *callee)
 {
@@ -271,9 +313,13 @@ void VhdlIdDef::CheckActual(const VhdlDiscreteRange *element, unsigned kind, con
         if (object && object->IsPort() && !ModesPair(mode, object->GetMode()))
             element->Warning("formal port '%s' of mode '%s' cannot be associated with actual port '%s' of mode '%s'",
                              formal->Name(), KeywordName(mode), object_name, KeywordName(object->GetMode()));
-        // Before VHDL-2008 an actual is a static name or a globally static expression (a
-        // conversion function's or type conversion's argument is left alone).
-        if (!IsVhdl2008() && !found.call && IsNonStaticActual(actual, _present_scope))
+        // Before VHDL-2008 an actual is a static name or a globally static expression, a
+        // conversion converts a static name. From VHDL-2008 on an actual that gives an
+        // unconstrained formal its index range is a static name (or a conversion of one);
+        // an expression makes a signal of its own.
+        const unsigned before2008 = !IsVhdl2008();
+        if ((before2008 || HasUnconstrainedIndex(formal)) &&
+            IsNonStaticPortActual(actual, found.call, _present_scope, before2008))
             element->Warning("actual for formal port '%s' is neither a static name nor a globally static expression",
                              formal->Name());
     } else {
