@@ -12,8 +12,10 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VhdlExpression.h"
 #include "VhdlIdDef.h"
 #include "VhdlLibrary.h"
+#include "VhdlName.h"
 #include "VhdlScope.h"
 #include "VhdlUnits.h"
 #include "vhdl_file.h"
@@ -506,6 +508,65 @@ TEST_F(VhdlIdentifiersTest, StandardPackagesMarkWhatVhdl2008Added)
         EXPECT_EQ(logic->FindLocal("to_string") != nullptr, dialect == 3);
         EXPECT_TRUE(numeric->FindLocal("to_signed"));
     }
+}
+
+// A mode view answers, for each record element it lists, a new copy of the mode it gives the
+// element: a mode, or a view by name (of a record or of an array element); null for an
+// element it does not list and for an element of another record.
+TEST_F(VhdlIdentifiersTest, AModeViewAnswersCopiesOfTheModesOfItsElements)
+{
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 4, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("p.vhd",
+                          "package p is\n  type bus_t is record req, ack, spare : bit; end record;\n"
+                          "  view master of bus_t is req : out; ack : in; end view;\n"
+                          "  type bus_array is array (0 to 1) of bus_t;\n"
+                          "  type pair_t is record one : bus_t; many : bus_array; two : bit; end record;\n"
+                          "  view pair_v of pair_t is one : view work.p.master; many : view (master); two : inout;\n"
+                          "  end view;\nend;\n",
+                          4),
+              1u)
+        << Problems();
+    EXPECT_EQ(Problems(), "");
+    const VhdlIdDef *master = Declared("p", "master"), *pair_v = Declared("p", "pair_v");
+    const VhdlIdDef *bus = Declared("p", "bus_t"), *pair = Declared("p", "pair_t");
+    ASSERT_TRUE(master && pair_v && bus && pair);
+    // "class-tag mode view-name" of a copy; "-" for null.
+    auto Text = [](const VhdlModeViewIndication *mode) -> std::string {
+        if (!mode) return "-";
+        char *view = mode->GetViewName() ? VhdlTreeNode::PrettyPrintToString(mode->GetViewName()) : nullptr;
+        const std::string text = std::to_string(mode->GetClassId() & 0xff) + " " + std::to_string(mode->GetMode()) +
+                                 " " + (view ? view : "");
+        Strings::free(view);
+        return text;
+    };
+    const struct {
+        const VhdlIdDef *view;
+        const VhdlIdDef *element;
+        const char *mode;
+    } rows[] = {
+        {master, bus->GetElement("req"), "213 340 "},       // out
+        {master, bus->GetElement("ack"), "213 318 "},       // in
+        {master, bus->GetElement("spare"), "-"},            // not listed
+        {master, pair->GetElement("two"), "-"},             // of another record
+        {pair_v, pair->GetElement("one"), "214 582 work.p.master"},
+        {pair_v, pair->GetElement("many"), "215 582 master"},
+        {pair_v, pair->GetElement("two"), "213 320 "},      // inout
+        {pair_v, nullptr, "-"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.view->Name()) + "." + (row.element ? row.element->Name() : "null"));
+        std::unique_ptr<VhdlModeViewIndication, void (*)(VhdlModeViewIndication *)> first(
+            row.view->GetModeView(row.element), [](VhdlModeViewIndication *m) { VhdlTreeNode::DeleteNode(m); });
+        std::unique_ptr<VhdlModeViewIndication, void (*)(VhdlModeViewIndication *)> second(
+            row.view->GetModeView(row.element), [](VhdlModeViewIndication *m) { VhdlTreeNode::DeleteNode(m); });
+        EXPECT_EQ(Text(first.get()), row.mode);
+        EXPECT_EQ(Text(second.get()), row.mode);
+        if (first) {
+            EXPECT_NE(first.get(), second.get());
+        }
+    }
+    // Other identifiers answer null.
+    EXPECT_EQ(bus->GetModeView(bus->GetElement("req")), nullptr);
 }
 
 } // namespace
