@@ -1191,6 +1191,14 @@ TEST_F(VhdlCorpusTest, ThePackageStandardOfTheEditionIsBuiltIn)
         {"FILE_ORIGIN_KIND twice in VHDL-2019", "2019", "", Bodies("file_origin_kind", "file_origin_kind"), kRefused},
         {"FILE_ORIGIN_KIND twice in VHDL-2008, which lacks it", "2008", "08", Bodies("file_origin_kind", "file_origin_kind"),
          "VHDL-1241 VHDL-1241 VHDL-1284"},
+        {"the range records of INTEGER and TIME in VHDL-2019", "2019", "",
+         Bodies("integer_range_record", "time_range_record") +
+             "package p is\n  constant whole : integer_range_record := (0, 7, ascending);\nend;\n",
+         ""},
+        {"INTEGER_RANGE_RECORD twice in VHDL-2019", "2019", "", Bodies("integer_range_record", "integer_range_record"),
+         kRefused},
+        {"INTEGER_RANGE_RECORD in VHDL-2008, which lacks it", "2008", "08", Bodies("integer_range_record", "integer"),
+         "VHDL-1241 VHDL-1284"},
     };
     const size_t n = sizeof rows / sizeof rows[0];
     const bool ghdl = HaveGhdl();
