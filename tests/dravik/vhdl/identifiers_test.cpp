@@ -432,6 +432,8 @@ TEST_F(VhdlIdentifiersTest, PackageEnvGivesItsFunctionsTheirCodes)
     EXPECT_EQ(Problems(), "");
 }
 
+// Package STANDARD from VHDL-2008 on: the edges of bit and boolean, and TO_STRING of its
+// scalar types (none of its subtypes); none of them in VHDL-93.
 TEST_F(VhdlIdentifiersTest, PackageStandardGivesBitAndBooleanTheirEdges)
 {
     for (const int dialect : {3, 0}) {
@@ -443,7 +445,13 @@ TEST_F(VhdlIdentifiersTest, PackageStandardGivesBitAndBooleanTheirEdges)
         for (const char *edge : {"rising_edge(bit)boolean", "falling_edge(bit)boolean", "rising_edge(boolean)boolean",
                                  "falling_edge(boolean)boolean"})
             EXPECT_EQ(ops.find(edge) != std::string::npos, since2008) << edge << "\n" << ops;
-        EXPECT_EQ(ops.find("to_string"), std::string::npos) << ops;
+        // TO_STRING of each scalar type, of no subtype, and the two of REAL.
+        for (const char *to_string : {"to_string(boolean)string", "to_string(bit)string", "to_string(integer)string",
+                                      "to_string(real)string", "to_string(file_open_status)string",
+                                      "to_string(real,natural)string", "to_string(real,string)string"})
+            EXPECT_EQ(ops.find(to_string) != std::string::npos, since2008) << to_string << "\n" << ops;
+        EXPECT_EQ(ops.find("to_string(natural)"), std::string::npos) << ops;
+        EXPECT_EQ(ops.find("to_string( universal"), std::string::npos) << ops;
         EXPECT_EQ(ops.find("minimum(integer,integer)integer") != std::string::npos, since2008) << ops;
     }
 }

@@ -285,6 +285,9 @@ public:
     void MarkVhdl2008Declarations();
     // Of a package named env: gives its tool and environment functions their operation codes.
     void MarkEnvFunctions();
+    // Of a package that depends on no unit (STANDARD) from VHDL-2008 on: TO_STRING of its
+    // scalar types and of BIT_VECTOR, with the binary, octal and hexadecimal forms.
+    void DeclareStandardToString();
     void CollectChildren(VhdlChildren &children) const override;
     unsigned IsPackageDecl() const override { return 1; }
     Array *GetGenericClause() const override { return _generic_clause; }
