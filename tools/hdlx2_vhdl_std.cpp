@@ -57,8 +57,10 @@ std::string StandardText(int dialect)
                        "  type character is (\n";
     AppendCharacterLiterals(text, dialect);
     text += ");\n"
-            "  type severity_level is (note, warning, error, failure);\n"
-            "  type integer is range -2147483648 to 2147483647;\n"
+            "  type severity_level is (note, warning, error, failure);\n";
+    // Before the scalar types, whose range records it gives a direction.
+    if (Is2019(dialect)) text += "  type direction is (ascending, descending);\n";
+    text += "  type integer is range -2147483648 to 2147483647;\n"
             "  type real is range -1.7976931348623157e308 to 1.7976931348623157e308;\n"
             "  type time is range -9223372036854775807 - 1 to 9223372036854775807\n"
             "    units\n"

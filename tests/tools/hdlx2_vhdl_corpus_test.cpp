@@ -1057,7 +1057,9 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
 // the actual of a signal parameter a static signal name in every edition: an index, a slice
 // bound or an expression that reads a signal, a variable or a loop parameter is warned of, an
 // error under the strict setting (the rows). Constants, tables of constants and generate
-// parameters are static. From VHDL-2008 on a port's actual may be any expression.
+// parameters are static. A conversion converts a static name; a call of more arguments is an
+// expression. From VHDL-2008 on a port's actual may be any expression, but an actual that
+// gives an unconstrained formal its index range is a static name or a conversion of one.
 TEST_F(VhdlCorpusTest, NonStaticActualsAreWarnedOf)
 {
     const std::string kDecls = "  signal s : bit_vector(3 downto 0);\n  signal i : integer range 0 to 3;\n  signal t : bit;\n"
@@ -1065,10 +1067,15 @@ TEST_F(VhdlCorpusTest, NonStaticActualsAreWarnedOf)
                                "  constant tab : ia := (0, 1, 2, 3);\n";
     auto Top = [&](const std::string &statements) {
         return "entity leaf is port (a : in bit; y : out bit); end;\narchitecture rtl of leaf is begin y <= a; end;\n"
+               "entity wide is port (a : in bit_vector; y : out bit); end;\n"
+               "architecture rtl of wide is begin y <= a(a'left); end;\n"
                "entity top is port (p : in bit_vector(3 downto 0); q : out bit); end;\narchitecture rtl of top is\n" +
-               kDecls + "  procedure drive (signal x : out bit) is begin x <= '1'; end;\nbegin\n" + statements + "end;\n";
+               kDecls + "  procedure drive (signal x : out bit) is begin x <= '1'; end;\n"
+               "  function conv (x : bit) return bit is begin return x; end;\n"
+               "  function pick (x : bit; k : integer) return bit is begin return x; end;\nbegin\n" + statements + "end;\n";
     };
     auto Mapped = [&](const std::string &actual) { return Top("  u : entity work.leaf port map (a => " + actual + ", y => q);\n"); };
+    auto Wide = [&](const std::string &actual) { return Top("  u : entity work.wide port map (a => " + actual + ", y => q);\n"); };
     auto Driven = [&](const std::string &statements) {
         return Top("  process\n    variable v : integer range 0 to 3 := 0;\n  begin\n" + statements + "    wait;\n  end process;\n");
     };
@@ -1089,6 +1096,13 @@ TEST_F(VhdlCorpusTest, NonStaticActualsAreWarnedOf)
         {"a signal parameter indexed by a variable", Driven("    drive(s(v));\n"), Driven("    drive(s(c));\n"), kParameter},
         {"a signal parameter indexed by a loop parameter", Driven("    for k in 0 to 3 loop drive(s(k)); end loop;\n"),
          Driven("    for k in 0 to 3 loop v := k; end loop;\n    drive(s(0));\n"), kParameter},
+        {"a conversion of a signal indexed by a signal", Mapped("conv(s(i))"), Mapped("conv(s(c))"), kWarning},
+        {"a conversion of an expression of signals", Mapped("conv(not t)"), Mapped("conv(t)"), kWarning},
+        {"a call of two arguments that reads a signal", Mapped("pick(t, c)"), Mapped("pick('1', c)"), kWarning},
+        {"an unconstrained formal given a slice with a signal bound, VHDL-2008", Wide("s(i + 1 downto i)"),
+         Wide("s(c + 1 downto c)"), kWarning, "08", "2008"},
+        {"an unconstrained formal given a type conversion of such a slice, VHDL-2008", Wide("bit_vector(s(i downto 0))"),
+         Wide("s(tab(2) downto 0)"), kWarning, "08", "2008"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
     // Without the strict setting a warning; from VHDL-2008 on a port's actual needs none.
@@ -1097,6 +1111,9 @@ TEST_F(VhdlCorpusTest, NonStaticActualsAreWarnedOf)
     } plain[] = {{Mapped("s(i)"), "93", "VHDL-1443"},
                  {Mapped("s(i)"), "2008", ""},
                  {Mapped("not t"), "2008", ""},
+                 {Wide("not s(1 downto 0)"), "2008", ""},
+                 {Mapped("conv(s(i))"), "2008", ""},
+                 {Wide("s(i + 1 downto i)"), "2008", "VHDL-1443"},
                  {Driven("    drive(s(v));\n"), "2008", "VHDL-1443"}};
     for (const auto &row : plain) {
         SCOPED_TRACE(row.hdlx2_std + " " + row.file);
@@ -1174,6 +1191,14 @@ TEST_F(VhdlCorpusTest, ThePackageStandardOfTheEditionIsBuiltIn)
         {"FILE_ORIGIN_KIND twice in VHDL-2019", "2019", "", Bodies("file_origin_kind", "file_origin_kind"), kRefused},
         {"FILE_ORIGIN_KIND twice in VHDL-2008, which lacks it", "2008", "08", Bodies("file_origin_kind", "file_origin_kind"),
          "VHDL-1241 VHDL-1241 VHDL-1284"},
+        {"the range records of INTEGER and TIME in VHDL-2019", "2019", "",
+         Bodies("integer_range_record", "time_range_record") +
+             "package p is\n  constant whole : integer_range_record := (0, 7, ascending);\nend;\n",
+         ""},
+        {"INTEGER_RANGE_RECORD twice in VHDL-2019", "2019", "", Bodies("integer_range_record", "integer_range_record"),
+         kRefused},
+        {"INTEGER_RANGE_RECORD in VHDL-2008, which lacks it", "2008", "08", Bodies("integer_range_record", "integer"),
+         "VHDL-1241 VHDL-1284"},
     };
     const size_t n = sizeof rows / sizeof rows[0];
     const bool ghdl = HaveGhdl();

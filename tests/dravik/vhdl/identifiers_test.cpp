@@ -12,8 +12,10 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VhdlExpression.h"
 #include "VhdlIdDef.h"
 #include "VhdlLibrary.h"
+#include "VhdlName.h"
 #include "VhdlScope.h"
 #include "VhdlUnits.h"
 #include "vhdl_file.h"
@@ -355,6 +357,83 @@ TEST_F(VhdlIdentifiersTest, TypesDeclareTheirImplicitOperationsPerEdition)
     }
 }
 
+// In VHDL-2019 each scalar type declares the record type of its ranges: left and right of the
+// type, and the direction; composite types, and earlier editions, declare none.
+TEST_F(VhdlIdentifiersTest, ScalarTypesOf2019DeclareTheirRangeRecord)
+{
+    const std::string standard = std::string(kStandard).insert(std::string(kStandard).find("  type integer"),
+                                                               "  type direction is (ascending, descending);\n");
+    const char *const package = "package p is\n  type small is range 0 to 7;\n  type colour is (red, green);\n"
+                                "  type pair is record a, b : bit; end record;\n  type bits is array (0 to 1) of bit;\n"
+                                "  constant whole : small_range_record := (0, 7, ascending);\nend;\n";
+    // "element:type ..." of the range record of a type; "-" when there is none.
+    auto fields = [](const VhdlScope *scope, const char *type) {
+        const VhdlIdDef *record = scope ? scope->FindLocal((std::string(type) + "_range_record").c_str()) : nullptr;
+        if (!record) return std::string("-");
+        std::string text = record->IsRecordType() ? "" : "not a record: ";
+        for (unsigned i = 0; i < record->NumOfElements(); i++) {
+            const VhdlIdDef *element = record->GetElementAt(i);
+            text += std::string(i ? " " : "") + element->Name() + ":" + element->Type()->Name();
+        }
+        return text;
+    };
+    for (const int dialect : {4, 3}) {
+        SCOPED_TRACE(dialect);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", standard, dialect, "std"), 1u) << Problems();
+        AnalyzeText("p.vhd", package, dialect);
+        const VhdlScope *std_scope = vhdl_file::GetLibrary("std", 1)->GetPrimUnit("standard")->LocalScope();
+        const VhdlScope *p_scope = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("p")->LocalScope();
+        if (dialect == 4) {
+            EXPECT_EQ(Problems(), "");
+            EXPECT_EQ(fields(std_scope, "integer"), "left:integer right:integer direction:direction");
+            EXPECT_EQ(fields(std_scope, "real"), "left:real right:real direction:direction");
+            EXPECT_EQ(fields(p_scope, "small"), "left:small right:small direction:direction");
+            EXPECT_EQ(fields(p_scope, "colour"), "left:colour right:colour direction:direction");
+            // The record has the operations of a record type.
+            const std::string operations = ImplicitOperations(p_scope);
+            EXPECT_NE(operations.find("=(small_range_record,small_range_record)boolean"), std::string::npos)
+                << operations;
+            EXPECT_NE(operations.find(",(small,small,direction)small_range_record"), std::string::npos) << operations;
+        } else {
+            EXPECT_EQ(fields(std_scope, "integer"), "-");
+            EXPECT_EQ(fields(p_scope, "small"), "-");
+        }
+        // The type declared before the direction type, and composite types, get none.
+        EXPECT_EQ(fields(std_scope, "boolean"), "-");
+        EXPECT_EQ(fields(p_scope, "pair"), "-");
+        EXPECT_EQ(fields(p_scope, "bits"), "-");
+    }
+}
+
+// A package named env gives its tool and environment functions the operation codes that
+// elaboration answers; the same functions in another package get none.
+TEST_F(VhdlIdentifiersTest, PackageEnvGivesItsFunctionsTheirCodes)
+{
+    const char *const body = " is\n  function tool_type return string;\n  function tool_vendor return string;\n"
+                             "  function tool_name return string;\n  function tool_edition return string;\n"
+                             "  function tool_version return string;\n  function vhdl_version return string;\n"
+                             "  function getenv (name : string) return string;\n  procedure stop;\nend;\n";
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("e.vhd", std::string("package env") + body + "package other" + body, 3, "std"), 1u)
+        << Problems();
+    const char *const names[] = {"tool_type",    "tool_vendor",  "tool_name", "tool_edition",
+                                 "tool_version", "vhdl_version", "getenv",    "stop"};
+    VhdlLibrary *std_library = vhdl_file::GetLibrary("std", 1);
+    for (unsigned i = 0; i < 8; i++) {
+        SCOPED_TRACE(names[i]);
+        const VhdlIdDef *in_env = std_library->GetPrimUnit("env")->LocalScope()->FindLocal(names[i]);
+        const VhdlIdDef *in_other = std_library->GetPrimUnit("other")->LocalScope()->FindLocal(names[i]);
+        ASSERT_TRUE(in_env && in_other);
+        EXPECT_EQ(in_env->GetPragmaFunction(), i < 7 ? 1150 + i : 0u);
+        EXPECT_EQ(in_other->GetPragmaFunction(), 0u);
+    }
+    EXPECT_EQ(Problems(), "");
+}
+
+// Package STANDARD from VHDL-2008 on: the edges of bit and boolean, and TO_STRING of its
+// scalar types (none of its subtypes); none of them in VHDL-93.
 TEST_F(VhdlIdentifiersTest, PackageStandardGivesBitAndBooleanTheirEdges)
 {
     for (const int dialect : {3, 0}) {
@@ -366,7 +445,13 @@ TEST_F(VhdlIdentifiersTest, PackageStandardGivesBitAndBooleanTheirEdges)
         for (const char *edge : {"rising_edge(bit)boolean", "falling_edge(bit)boolean", "rising_edge(boolean)boolean",
                                  "falling_edge(boolean)boolean"})
             EXPECT_EQ(ops.find(edge) != std::string::npos, since2008) << edge << "\n" << ops;
-        EXPECT_EQ(ops.find("to_string"), std::string::npos) << ops;
+        // TO_STRING of each scalar type, of no subtype, and the two of REAL.
+        for (const char *to_string : {"to_string(boolean)string", "to_string(bit)string", "to_string(integer)string",
+                                      "to_string(real)string", "to_string(file_open_status)string",
+                                      "to_string(real,natural)string", "to_string(real,string)string"})
+            EXPECT_EQ(ops.find(to_string) != std::string::npos, since2008) << to_string << "\n" << ops;
+        EXPECT_EQ(ops.find("to_string(natural)"), std::string::npos) << ops;
+        EXPECT_EQ(ops.find("to_string( universal"), std::string::npos) << ops;
         EXPECT_EQ(ops.find("minimum(integer,integer)integer") != std::string::npos, since2008) << ops;
     }
 }
@@ -431,6 +516,65 @@ TEST_F(VhdlIdentifiersTest, StandardPackagesMarkWhatVhdl2008Added)
         EXPECT_EQ(logic->FindLocal("to_string") != nullptr, dialect == 3);
         EXPECT_TRUE(numeric->FindLocal("to_signed"));
     }
+}
+
+// A mode view answers, for each record element it lists, a new copy of the mode it gives the
+// element: a mode, or a view by name (of a record or of an array element); null for an
+// element it does not list and for an element of another record.
+TEST_F(VhdlIdentifiersTest, AModeViewAnswersCopiesOfTheModesOfItsElements)
+{
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 4, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("p.vhd",
+                          "package p is\n  type bus_t is record req, ack, spare : bit; end record;\n"
+                          "  view master of bus_t is req : out; ack : in; end view;\n"
+                          "  type bus_array is array (0 to 1) of bus_t;\n"
+                          "  type pair_t is record one : bus_t; many : bus_array; two : bit; end record;\n"
+                          "  view pair_v of pair_t is one : view work.p.master; many : view (master); two : inout;\n"
+                          "  end view;\nend;\n",
+                          4),
+              1u)
+        << Problems();
+    EXPECT_EQ(Problems(), "");
+    const VhdlIdDef *master = Declared("p", "master"), *pair_v = Declared("p", "pair_v");
+    const VhdlIdDef *bus = Declared("p", "bus_t"), *pair = Declared("p", "pair_t");
+    ASSERT_TRUE(master && pair_v && bus && pair);
+    // "class-tag mode view-name" of a copy; "-" for null.
+    auto Text = [](const VhdlModeViewIndication *mode) -> std::string {
+        if (!mode) return "-";
+        char *view = mode->GetViewName() ? VhdlTreeNode::PrettyPrintToString(mode->GetViewName()) : nullptr;
+        const std::string text = std::to_string(mode->GetClassId() & 0xff) + " " + std::to_string(mode->GetMode()) +
+                                 " " + (view ? view : "");
+        Strings::free(view);
+        return text;
+    };
+    const struct {
+        const VhdlIdDef *view;
+        const VhdlIdDef *element;
+        const char *mode;
+    } rows[] = {
+        {master, bus->GetElement("req"), "213 340 "},       // out
+        {master, bus->GetElement("ack"), "213 318 "},       // in
+        {master, bus->GetElement("spare"), "-"},            // not listed
+        {master, pair->GetElement("two"), "-"},             // of another record
+        {pair_v, pair->GetElement("one"), "214 582 work.p.master"},
+        {pair_v, pair->GetElement("many"), "215 582 master"},
+        {pair_v, pair->GetElement("two"), "213 320 "},      // inout
+        {pair_v, nullptr, "-"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.view->Name()) + "." + (row.element ? row.element->Name() : "null"));
+        std::unique_ptr<VhdlModeViewIndication, void (*)(VhdlModeViewIndication *)> first(
+            row.view->GetModeView(row.element), [](VhdlModeViewIndication *m) { VhdlTreeNode::DeleteNode(m); });
+        std::unique_ptr<VhdlModeViewIndication, void (*)(VhdlModeViewIndication *)> second(
+            row.view->GetModeView(row.element), [](VhdlModeViewIndication *m) { VhdlTreeNode::DeleteNode(m); });
+        EXPECT_EQ(Text(first.get()), row.mode);
+        EXPECT_EQ(Text(second.get()), row.mode);
+        if (first) {
+            EXPECT_NE(first.get(), second.get());
+        }
+    }
+    // Other identifiers answer null.
+    EXPECT_EQ(bus->GetModeView(bus->GetElement("req")), nullptr);
 }
 
 } // namespace
@@ -779,6 +923,51 @@ TEST_F(VhdlIdentifiersTest, AliasesAnswerThroughWhatTheyStandFor)
     }
 }
 
+// A call whose every actual names a whole formal is put in the order of the formals, its
+// actuals bare, "open" where a formal with a default was given none; a partial formal or a
+// positional actual leaves the call as written, as does vhdl_positional_subprogram_arguments 0.
+TEST_F(VhdlIdentifiersTest, CallsNamingEveryFormalArePutInPositionalOrder)
+{
+    const char *const declarations = "  function f (a : integer; b : integer) return integer is begin return a; end;\n"
+                                     "  function k (a : integer; b : integer := 0; c : integer) return integer is\n"
+                                     "  begin return a; end;\n"
+                                     "  function v (x : bit_vector(1 downto 0)) return integer is begin return 0; end;\n"
+                                     "  procedure q (x : integer; y : integer) is begin end;\n";
+    const struct {
+        const char *what;
+        int positional;
+        const char *statement, *printed;
+    } rows[] = {
+        {"a procedure's two formals named in reverse", 1, "q(y => 2, x => 1);", "q(1, 2);"},
+        {"a function's formals named in order", 1, "n := f(a => 1, b => 2);", "n := f(1, 2);"},
+        {"a formal with a default given nothing", 1, "n := k(c => 3, a => 1);", "n := k(1, open, 3);"},
+        {"every formal named, the middle one first", 1, "n := k(b => 2, c => 3, a => 1);", "n := k(1, 2, 3);"},
+        {"partial formals", 1, "n := v(x(1) => '0', x(0) => '1');", "n := v(x(1) => '0', x(0) => '1');"},
+        {"a positional actual first", 1, "n := f(1, b => 2);", "n := f(1, b => 2);"},
+        {"the rewrite switched off", 0, "q(y => 2, x => 1);", "q(y => 2, x => 1);"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        RuntimeVariables::SetInt("vhdl_positional_subprogram_arguments", row.positional);
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        const std::string text = std::string("entity e is end;\narchitecture a of e is\n") + declarations +
+                                 "begin\n  process\n    variable n : integer;\n  begin\n    " + row.statement +
+                                 "\n    wait;\n  end process;\nend;\n";
+        const unsigned analysed = AnalyzeText("d.vhd", text, 3);
+        RuntimeVariables::SetInt("vhdl_positional_subprogram_arguments", 1);
+        ASSERT_EQ(analysed, 1u) << Problems();
+        EXPECT_EQ(Problems(), "");
+        const VhdlPrimaryUnit *entity = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("e");
+        ASSERT_TRUE(entity && entity->NumOfSecondaryUnits() == 1);
+        char *printed = VhdlTreeNode::PrettyPrintToString(entity->GetSecondaryUnitAt(0));
+        const std::string architecture = printed ? printed : "";
+        Strings::free(printed);
+        EXPECT_NE(architecture.find(std::string("        ") + row.printed + "\n"), std::string::npos) << architecture;
+    }
+}
+
 // The codes of an enumeration type's literals as its enum_encoding attribute gives them:
 // "name=code" with "1h" for one-hot and "d" for a directive, one literal after another.
 std::string Encodings(const VhdlIdDef *type)
@@ -852,6 +1041,28 @@ TEST_F(VhdlIdentifiersTest, EnumEncodingGivesTheLiteralsTheirCodes)
     EXPECT_EQ(Encodings(Declared("p", "t")), "a=/d b=/d");
     RuntimeVariables::SetInt("vhdl_ignore_synthesis_directives", 0);
     EXPECT_EQ(Encodings(Declared("p", "t")), "a=01/d b=10/d");
+
+    // A one-hot encoding of 100,000 literals would take 10^10 characters: the name is not
+    // expanded but read as one code (of unknown characters), refused as codes of another
+    // count, every literal left without a code.
+    std::string literals;
+    for (unsigned i = 0; i < 100000; i++) literals += (i ? ", l" : "l") + std::to_string(i);
+    vhdl_file::Reset();
+    ResetMessagePrinterForTest();
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    AnalyzeText("p.vhd",
+                "package p is\n  attribute enum_encoding : string;\n  type t is (" + literals +
+                    ");\n  attribute enum_encoding of t : type is \"\"\"onehot\"\"\";\nend;\n",
+                3);
+    EXPECT_EQ(Problems(), "VHDL-1285 unknown character 'o' in enumeration encoding is considered 'X'\n"
+                          "VHDL-1061 enum_encoding attribute specifies an incorrect number of valid encoding values "
+                          "for type 't'; encoding is ignored'\n");
+    const VhdlIdDef *big = Declared("p", "t");
+    ASSERT_TRUE(big && big->NumOfEnums() == 100000u);
+    for (const unsigned i : {0u, 99999u}) {
+        EXPECT_EQ(big->GetEnumAt(i)->GetEncodingString(), nullptr);
+        EXPECT_FALSE(big->GetEnumAt(i)->IsOneHotEncoding());
+    }
 }
 
 // Attribute FOREIGN naming a pragma function gives the subprogram it decorates that function;

@@ -653,11 +653,31 @@ VhdlModeViewDecl::VhdlModeViewDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype
 {
     if (!_id) return;
     _id->SetDecl(this);
-    if (VhdlIdDef *type = TypeOf(_subtype)) _id->DeclareModeViewType(type);
+    VhdlIdDef *type = TypeOf(_subtype);
+    if (type) _id->DeclareModeViewType(type);
+    if (!type || !type->IsRecordType()) return;
+    // Each element name of the view stands for the record element of that name.
+    for (unsigned i = 0; _elements && i < _elements->Size(); i++) {
+        const VhdlModeViewElement *element = (const VhdlModeViewElement *)_elements->At(i);
+        const Array *names = element ? element->GetElementNames() : nullptr;
+        for (unsigned j = 0; names && j < names->Size(); j++) {
+            const VhdlName *name = (const VhdlName *)names->At(j);
+            VhdlIdDef *record_element = name && name->Name() ? type->GetElement(name->Name()) : nullptr;
+            if (!record_element || !element->GetIndication()) continue;
+            if (!_element_modes) _element_modes = new Map(POINTER_HASH, 4);
+            _element_modes->Insert(record_element, element->GetIndication());
+        }
+    }
+}
+
+VhdlModeViewIndication *VhdlModeViewDecl::GetElementMode(const VhdlIdDef *element) const
+{
+    return _element_modes && element ? (VhdlModeViewIndication *)_element_modes->GetValue(element) : nullptr;
 }
 
 VhdlModeViewDecl::~VhdlModeViewDecl()
 {
+    delete _element_modes;
     if (_id && _id->GetDecl() == this) _id->SetDecl(nullptr);
     DeleteNode(_id);
     DeleteNode(_subtype);

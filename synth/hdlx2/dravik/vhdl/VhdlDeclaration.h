@@ -432,10 +432,13 @@ public:
     VhdlSubtypeIndication *GetSubtypeIndication() const override { return _subtype; }
 
     Array *GetElements() const { return _elements; }
+    // The mode the view gives a record element of its type; null for one it does not list.
+    VhdlModeViewIndication *GetElementMode(const VhdlIdDef *element) const;
 private:
     VhdlIdDef *_id;
     VhdlSubtypeIndication *_subtype;
     Array *_elements;
+    Map *_element_modes = nullptr;  // record element identifier to its mode indication
 };
 
 // ==== Objects ====

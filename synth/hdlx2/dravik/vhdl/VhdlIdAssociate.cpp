@@ -4,6 +4,7 @@
 // formals left without an actual.
 #include "Array.h"
 #include "HashKinds.h"
+#include "Map.h"
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
@@ -17,6 +18,9 @@
 #include "VhdlScope.h"
 
 namespace {
+
+void ReportMissingActuals(const VhdlIdDef *callee, unsigned kind, const Set &associated, const VhdlTreeNode *anchor);
+void PutInPositionalOrder(Array *actuals, const VhdlIdDef *callee, const VhdlScope *scope, unsigned kind);
 
 // The simple name a formal part starts with: x of x, x(0), x.a or x(0).b.
 const VhdlName *FormalDesignator(const VhdlName *formal)
@@ -209,6 +213,48 @@ unsigned IsNonStaticActual(const VhdlDiscreteRange *actual, const VhdlScope *sco
     return 0;
 }
 
+// The name a conversion actual converts: the argument of a call or type conversion of one
+// argument when it is a name; null for other calls and for an expression argument (a call
+// among them: the actual is then a function call, not a conversion).
+const VhdlName *ConvertedName(const VhdlDiscreteRange *actual, const VhdlScope *scope)
+{
+    const Array *arguments =
+        actual->GetClassId() == 0xc0000009u ? static_cast<const VhdlIndexedName *>(actual)->GetAssocList() : nullptr;
+    if (!arguments || arguments->Size() != 1) return nullptr;
+    const VhdlDiscreteRange *argument = (const VhdlDiscreteRange *)arguments->At(0);
+    if (argument && argument->FormalPart()) argument = const_cast<VhdlDiscreteRange *>(argument)->ActualPart();
+    const VhdlName *name = dynamic_cast<const VhdlName *>(argument);
+    return name && !ObjectOfActual(name, scope).call ? name : nullptr;
+}
+
+// Whether a port actual is neither a static name nor a globally static expression: a name
+// whose indices or slice bounds read an object, a conversion of such a name, and (where
+// expressions must be globally static) a call or expression that reads an object.
+unsigned IsNonStaticPortActual(const VhdlDiscreteRange *actual, unsigned call, const VhdlScope *scope,
+                               unsigned expressions)
+{
+    if (call) {
+        if (const VhdlName *converted = ConvertedName(actual, scope)) return IsNonStaticActual(converted, scope);
+        return expressions && ReadsObjectValue(actual, scope);
+    }
+    if (!expressions && !dynamic_cast<const VhdlName *>(actual)) return 0;
+    return IsNonStaticActual(actual, scope);
+}
+
+// Whether an interface object's subtype leaves an index range open: its base type is an
+// unconstrained array type and neither its subtype indication nor a subtype on the way to
+// the base type constrains the first index.
+unsigned HasUnconstrainedIndex(const VhdlIdDef *formal)
+{
+    const VhdlIdDef *base = formal->Type();
+    for (unsigned step = 0; base && step < 256; step++) {
+        const VhdlIdDef *next = base->Type();
+        if (!next || next == base) break;
+        base = next;
+    }
+    return base && base->IsUnconstrainedArrayType() && !formal->GetIndexRange(0);
+}
+
 // Whether a formal port of one mode may be given an actual port of another.
 unsigned FromVerilog(const VhdlIdDef *callee)
 {
@@ -267,9 +313,13 @@ void VhdlIdDef::CheckActual(const VhdlDiscreteRange *element, unsigned kind, con
         if (object && object->IsPort() && !ModesPair(mode, object->GetMode()))
             element->Warning("formal port '%s' of mode '%s' cannot be associated with actual port '%s' of mode '%s'",
                              formal->Name(), KeywordName(mode), object_name, KeywordName(object->GetMode()));
-        // Before VHDL-2008 an actual is a static name or a globally static expression (a
-        // conversion function's or type conversion's argument is left alone).
-        if (!IsVhdl2008() && !found.call && IsNonStaticActual(actual, _present_scope))
+        // Before VHDL-2008 an actual is a static name or a globally static expression, a
+        // conversion converts a static name. From VHDL-2008 on an actual that gives an
+        // unconstrained formal its index range is a static name (or a conversion of one);
+        // an expression makes a signal of its own.
+        const unsigned before2008 = !IsVhdl2008();
+        if ((before2008 || HasUnconstrainedIndex(formal)) &&
+            IsNonStaticPortActual(actual, found.call, _present_scope, before2008))
             element->Warning("actual for formal port '%s' is neither a static name nor a globally static expression",
                              formal->Name());
     } else {
@@ -330,7 +380,7 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
     const unsigned primitive = VhdlComponentId::IsPrimitiveComponent(this);
     const unsigned size = actuals ? actuals->Size() : 0;
     Set associated(STRING_HASH, size ? size : 1), named(STRING_HASH, size ? size : 1);
-    unsigned seen_named = 0;
+    unsigned seen_named = 0, seen_partial = 0, seen_positional = 0;
     // Missing actuals are reported only when every element found its formal.
     unsigned complete = 1;
     for (unsigned i = 0; i < size; i++) {
@@ -361,11 +411,13 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
             }
             if (designator != formal_part) {
                 whole = 0;
+                seen_partial = 1;
                 const VhdlDiscreteRange *actual = element->ActualPart();
                 if (!actual || actual->IsOpen())
                     element->Warning("partially associated formal '%s' cannot have actual 'open'", formal->Name());
             }
         } else {
+            seen_positional = 1;
             if (seen_named) {
                 (element ? element : anchor)->Error("positional association cannot follow named association");
                 return 1;
@@ -402,7 +454,19 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
         const VhdlScope *body_scope = spec ? spec->LocalScope() : nullptr;
         if (body_scope && (body_scope->GetFlags() & VHDL_SCOPE_WAIT)) _present_scope->MarkWaitStatement(anchor);
     }
-    if (context || !complete || primitive) return 1;
+    if (!context && complete && !primitive) ReportMissingActuals(callee, kind, associated, anchor);
+    if (seen_named && !seen_positional && !seen_partial && (IsFunction() || IsProcedure()) &&
+        RuntimeVariables::GetInt("vhdl_positional_subprogram_arguments"))
+        PutInPositionalOrder(actuals, callee, scope, kind == 313 ? 313 : 0);
+    return 1;
+}
+
+namespace {
+
+// The formals of the kind without an actual: an in formal without default, an out or inout
+// parameter.
+void ReportMissingActuals(const VhdlIdDef *callee, unsigned kind, const Set &associated, const VhdlTreeNode *anchor)
+{
     const unsigned count = NumOfFormals(callee, kind);
     for (unsigned i = 0; i < count; i++) {
         const VhdlIdDef *formal = FormalAt(callee, kind, i);
@@ -412,7 +476,7 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
             // An out or inout parameter needs a variable or signal to write.
             if (kind != 313 && kind != 342 && (formal->IsOutput() || formal->IsInout())) {
                 anchor->Error("formal '%s' of mode '%s' must have an associated actual", formal->Name(),
-                              KeywordName(formal->GetMode()));
+                              VhdlNode::KeywordName(formal->GetMode()));
                 formal->Info("'%s' is declared here", formal->Name());
             }
             continue;
@@ -422,8 +486,40 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
         else anchor->Error("formal '%s' has no actual or default value", formal->Name());
         formal->Info("'%s' is declared here", formal->Name());
     }
-    return 1;
 }
+
+// A call whose every actual names its formal, none partly, becomes the bare actuals in the
+// order of the formals, null where a formal was given none.
+void PutInPositionalOrder(Array *actuals, const VhdlIdDef *callee, const VhdlScope *scope, unsigned kind)
+{
+    if (!actuals || !scope) return;
+    const unsigned count = NumOfFormals(callee, kind);
+    Map positions(POINTER_HASH, count ? count : 1);
+    for (unsigned i = 0; i < count; i++)
+        if (VhdlIdDef *formal = FormalAt(callee, kind, i)) positions.Insert(formal, (void *)(unsigned long)i);
+    for (unsigned i = 0; i < actuals->Size(); i++) {
+        auto *element = dynamic_cast<VhdlAssocElement *>((VhdlTreeNode *)actuals->At(i));
+        const VhdlName *formal_part = element ? element->FormalPart() : nullptr;
+        if (!formal_part) continue;
+        const VhdlName *designator = FormalDesignator(formal_part);
+        VhdlIdDef *formal = designator ? FormalNamed(callee, scope, designator->Name()) : nullptr;
+        MapItem *item = formal ? positions.GetItem(formal) : nullptr;
+        if (!item) continue;
+        const unsigned v = (unsigned)(unsigned long)item->Value();
+        while (actuals->Size() <= v) actuals->InsertLast(nullptr);
+        VhdlTreeNode *w = (VhdlTreeNode *)actuals->At(v);
+        if (v < i && w) continue;
+        // The element at the formal's place moves here and is visited next.
+        if (i != v) {
+            actuals->Insert(i, w);
+            if (w) i--;
+        }
+        actuals->Insert(v, element->TakeActualPart());
+        VhdlTreeNode::DeleteNode(element);
+    }
+}
+
+} // namespace
 
 unsigned VhdlGroupTemplateId::AssociateActuals(Array *actuals, unsigned /*kind*/, unsigned /*check_missing*/,
                                                VhdlTreeNode *from)

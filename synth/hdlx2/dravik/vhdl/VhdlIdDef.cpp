@@ -1223,3 +1223,44 @@ void VhdlScopedPackageInstElement::AddScopedGeneric(VhdlIdDef *generic)
     if (!_generics) _generics = new Array(2);
     _generics->InsertLast(generic);
 }
+
+// ==== Mode views ====
+
+namespace {
+
+// A copy of the name a mode view indication names a view by: a simple name or an expanded
+// name of simple names; null for another name.
+VhdlName *CopyViewName(const VhdlName *name)
+{
+    if (!name) return nullptr;
+    if (name->GetClassId() == 0xc0000080u)
+        return name->Name() ? new VhdlIdRef(Strings::dup(name->Name()), name->Linefile()) : nullptr;
+    if (name->GetClassId() != 0xc000002eu) return nullptr;
+    VhdlName *prefix = CopyViewName(name->GetPrefix());
+    VhdlName *suffix = prefix ? CopyViewName(name->GetSuffix()) : nullptr;
+    if (!suffix) {
+        VhdlTreeNode::DeleteNode(prefix);
+        return nullptr;
+    }
+    VhdlName *copy = new VhdlSelectedName(prefix, suffix);
+    copy->SetLinefile(name->Linefile());
+    return copy;
+}
+
+} // namespace
+
+VhdlModeViewIndication *VhdlModeViewId::GetModeView(const VhdlIdDef *element) const
+{
+    const auto *decl = dynamic_cast<const VhdlModeViewDecl *>(GetDecl());
+    const VhdlModeViewIndication *mode = decl ? decl->GetElementMode(element) : nullptr;
+    if (!mode) return nullptr;
+    VhdlName *view = CopyViewName(mode->GetViewName());
+    VhdlModeViewIndication *copy;
+    switch (mode->GetClassId()) {
+    case 0xc00000d6u: copy = new VhdlRecordModeViewIndication(view, nullptr); break;
+    case 0xc00000d7u: copy = new VhdlArrayModeViewIndication(view, nullptr); break;
+    default: copy = new VhdlModeViewIndication(mode->GetMode(), view); break;
+    }
+    copy->SetLinefile(mode->Linefile());
+    return copy;
+}

@@ -820,6 +820,9 @@ public:
     unsigned GetClassId() const override { return 0xc00000d8u; }
     unsigned IsModeView() const override { return 1; }
     unsigned IsIncompleteOrUnsetType() const override { return 0; }
+    // A new copy of the mode the view gives the record element, owned by the caller; null for
+    // an element the view does not list.
+    VhdlModeViewIndication *GetModeView(const VhdlIdDef *element) const override;
 };
 
 // ==== Literals, units and elements ====

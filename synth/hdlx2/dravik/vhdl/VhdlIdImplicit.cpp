@@ -9,7 +9,9 @@
 #include "KernelAssert.h"
 #include "Map.h"
 #include "Strings.h"
+#include "VhdlDeclaration.h"
 #include "VhdlIdDef.h"
+#include "VhdlName.h"
 #include "VhdlScope.h"
 #include "vhdl_file.h"
 
@@ -60,6 +62,42 @@ void DeclareFunctionOf(VhdlIdDef *type, unsigned token, Array *formals, VhdlIdDe
     }
     formals->InsertLast(result);
     type->DeclareImplicitSubprogram(token, formals, 1, 1);
+}
+
+// The record type of a scalar type's range (left, right, direction). It holds the record
+// definition that gives it its elements, and deletes it with itself.
+class VhdlRangeRecordType : public VhdlTypeId {
+public:
+    explicit VhdlRangeRecordType(char *name) : VhdlTypeId(name) {}
+    ~VhdlRangeRecordType() override { VhdlTreeNode::DeleteNode(_definition); }
+    void Define(VhdlTypeDef *definition)
+    {
+        _definition = definition;
+        definition->DeclareTypeFor(this);
+    }
+
+private:
+    VhdlTypeDef *_definition = nullptr;
+};
+
+// Declares the range record of the scalar type, into the present scope, which owns it.
+void DeclareRangeRecord(VhdlIdDef *scalar, VhdlIdDef *direction, VhdlScope *present)
+{
+    auto *record = new VhdlRangeRecordType(Strings::concat(scalar->Name() ? scalar->Name() : "", "_range_record"));
+    present->DeclarePredefined(record);
+    VhdlScope::Push(record, 0);
+    Array *elements = new Array(3);
+    for (const auto &[name, type] : {std::pair<const char *, VhdlIdDef *>{"left", scalar}, {"right", scalar},
+                                     {"direction", direction}}) {
+        // The declaration finds its type by name before the element "direction" hides the type.
+        VhdlIdDef *element = new VhdlElementId(Strings::dup(name));
+        Array *ids = new Array(1);
+        ids->InsertLast(element);
+        elements->InsertLast(new VhdlElementDecl(ids, new VhdlIdRef(type)));
+        VhdlTreeNode::_present_scope->Declare(element);
+    }
+    VhdlScope *scope = VhdlScope::Pop();
+    record->Define(new VhdlRecordTypeDef(elements, scope));
 }
 
 } // namespace
@@ -195,6 +233,9 @@ void VhdlTypeId::DeclareImplicitOperations()
             }
         }
     }
+    // 8: the range record of a scalar type.
+    if (IsVhdl2019() && IsScalarType())
+        if (VhdlIdDef *direction = GetStdType("direction")) DeclareRangeRecord(t, direction, _present_scope);
     // 9: the matching operators of bit and std_ulogic and their one-dimensional arrays.
     if (since2008) {
         VhdlIdDef *x = one_dimensional ? e_type : array ? nullptr : t;

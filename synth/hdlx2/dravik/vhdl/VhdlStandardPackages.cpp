@@ -3,12 +3,15 @@
 // while an earlier edition is analysed.
 #include <initializer_list>
 
+#include "Array.h"
 #include "HashKinds.h"
+#include "Map.h"
 #include "Set.h"
 #include "Strings.h"
 #include "VhdlIdDef.h"
 #include "VhdlScope.h"
 #include "VhdlUnits.h"
+#include "vhdl_file.h"
 
 namespace {
 
@@ -114,4 +117,77 @@ void VhdlPackageDecl::MarkVhdl2008Declarations()
             return id->NumOfArgs() == 2 && first && first == ArgType(id, 1) && (first == u || first == s);
         });
     }
+}
+
+void VhdlPackageDecl::MarkEnvFunctions()
+{
+    const VhdlScope *scope = LocalScope();
+    const VhdlIdDef *id = GetId();
+    if (!scope || !id || !Strings::equal(id->Name(), "env")) return;
+    // The tool and environment values elaboration answers for calls of these functions.
+    static const struct {
+        const char *name;
+        unsigned code;
+    } functions[] = {{"tool_type", 1150},    {"tool_vendor", 1151},  {"tool_name", 1152}, {"tool_edition", 1153},
+                     {"tool_version", 1154}, {"vhdl_version", 1155}, {"getenv", 1156}};
+    for (const auto &function : functions)
+        if (VhdlIdDef *found = scope->FindLocal(function.name)) found->SetPragmaFunction(function.code);
+}
+
+namespace {
+
+// A function of STANDARD's that returns string: its parameters (name, type) of mode in.
+void DeclareStringFunction(VhdlIdDef *type, std::initializer_list<std::pair<const char *, VhdlIdDef *>> parameters,
+                           VhdlIdDef *string)
+{
+    Array *arguments = new Array((unsigned)parameters.size() + 1);
+    for (const auto &[name, parameter_type] : parameters) {
+        VhdlIdDef *formal = new VhdlInterfaceId(Strings::dup(name));
+        formal->DeclareInterfaceObject(parameter_type, 0, 318, 0, nullptr, 0, nullptr, 0, 0, nullptr);
+        arguments->InsertLast(formal);
+    }
+    arguments->InsertLast(string);
+    type->DeclareImplicitSubprogram(564, arguments, 1, 1);  // TO_STRING
+}
+
+} // namespace
+
+void VhdlPackageDecl::DeclareStandardToString()
+{
+    VhdlScope *scope = LocalScope();
+    VhdlIdDef *string = scope && IsVhdl2008() ? scope->FindLocal("string") : nullptr;
+    if (!string) return;
+    VhdlScope *saved = _present_scope;
+    _present_scope = scope;
+    if (!vhdl_file::PresentUnitHasNoDependencies()) {
+        _present_scope = saved;
+        return;
+    }
+    // The types first: the functions go into the map being read.
+    Array types(16);
+    MapIterator iter;
+    for (iter.First(scope->DeclArea()); MapItem *item = iter.Item(); iter.Next()) {
+        VhdlIdDef *id = (VhdlIdDef *)item->Value();
+        // The universal types have no name a call could give.
+        if (id && id->IsType() && !id->IsUniversalInteger() && !id->IsUniversalReal()) types.InsertLast(id);
+    }
+    VhdlIdDef *const bit_vector = scope->FindLocal("bit_vector");
+    for (unsigned i = 0; i < types.Size(); i++) {
+        VhdlIdDef *type = (VhdlIdDef *)types.At(i);
+        if (type->IsScalarType() && !type->IsSubtype()) {
+            DeclareStringFunction(type, {{"value", type}}, string);
+        } else if (type == bit_vector) {
+            DeclareStringFunction(type, {{"value", type}}, string);
+            // TO_BSTRING, TO_BINARY_STRING, TO_OSTRING, TO_OCTAL_STRING, TO_HSTRING, TO_HEX_STRING.
+            for (unsigned token = 572; token <= 577; token++) type->DeclareOperator(token, type, nullptr, string);
+        }
+    }
+    VhdlIdDef *const real = scope->FindLocal("real"), *const natural = scope->FindLocal("natural");
+    VhdlIdDef *const time = scope->FindLocal("time");
+    if (real) {
+        if (natural) DeclareStringFunction(real, {{"value", real}, {"digits", natural}}, string);
+        DeclareStringFunction(real, {{"value", real}, {"format", string}}, string);
+    }
+    if (time) DeclareStringFunction(time, {{"value", time}, {"unit", time}}, string);
+    _present_scope = saved;
 }

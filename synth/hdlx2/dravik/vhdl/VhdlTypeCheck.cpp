@@ -389,7 +389,13 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
         const VhdlDiscreteRange *assoc = (const VhdlDiscreteRange *)assocs->At(i);
         formals[i] = nullptr;
         actual_nodes[i] = assoc;
-        if (!assoc) return Types::Any();
+        if (!assoc) {
+            // A formal that a call put in positional order left without an actual.
+            if (named) return Types::Any();
+            positional++;
+            actuals[i] = Types::Any();
+            continue;
+        }
         if (assoc->IsNamedAssociation()) {
             const VhdlName *formal = assoc->FormalPart();
             if (!formal || formal->GetClassId() != 0xc0000080u || !formal->Name()) return Types::Any();

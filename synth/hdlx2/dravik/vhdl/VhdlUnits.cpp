@@ -307,7 +307,9 @@ VhdlPackageDecl::VhdlPackageDecl(Array *context_clause, VhdlIdDef *id, Array *ge
     : VhdlPrimaryUnit(context_clause, id, local_scope), _generic_clause(generic_clause), _generic_map(generic_map),
       _decl_part(decls)
 {
+    DeclareStandardToString();
     MarkVhdl2008Declarations();
+    MarkEnvFunctions();
 }
 
 VhdlPackageDecl::~VhdlPackageDecl()

@@ -283,6 +283,11 @@ public:
     void PrettyPrintUnit(std::ostream &out, unsigned level) const override;
     // Of the standard and IEEE packages: marks the declarations only VHDL-2008 and later have.
     void MarkVhdl2008Declarations();
+    // Of a package named env: gives its tool and environment functions their operation codes.
+    void MarkEnvFunctions();
+    // Of a package that depends on no unit (STANDARD) from VHDL-2008 on: TO_STRING of its
+    // scalar types and of BIT_VECTOR, with the binary, octal and hexadecimal forms.
+    void DeclareStandardToString();
     void CollectChildren(VhdlChildren &children) const override;
     unsigned IsPackageDecl() const override { return 1; }
     Array *GetGenericClause() const override { return _generic_clause; }
