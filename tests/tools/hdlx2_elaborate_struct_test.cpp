@@ -1017,6 +1017,18 @@ const Design kDesigns[] = {
      "assign w = ~a;", "assign w = a;"},
     // Functions of interfaces called through a modport port and through instances: each call
     // runs the function of its own instance (its parameter values, its members' nets).
+    // Interface instances inside an interface reach through its ports, one separator per
+    // level (b.n.q, b.m[1].r), also through a unit passing the port on.
+    {"nested_interface_instances_through_ports",
+     "interface inner_if; logic [1:0] q; logic r; endinterface\n"
+     "interface bus_if; logic req; logic [7:0] data; inner_if n(); inner_if m[1:0](); endinterface\n"
+     "module sink(bus_if b, output [3:0] y); assign y = {b.n.q ^ {b.req, b.n.r}, b.m[1].r, b.m[0].q[0]}; endmodule\n"
+     "module mid(bus_if b, output [3:0] y); sink s(.b(b), .y(y)); endmodule\n"
+     "module top(input [7:0] a, output [3:0] y); bus_if u(); assign u.n.q = a[1:0]; assign u.n.r = a[2];\n"
+     "  assign u.req = a[3]; assign u.m[1].r = a[4]; assign u.m[0].q = a[6:5]; mid d(.b(u), .y(y)); endmodule\n",
+     false,
+     "module top(input [7:0] a, output [3:0] y); assign y = {a[1:0] ^ {a[3], a[2]}, a[4], a[5]}; endmodule\n",
+     "a[4], a[5]}", "a[5], a[4]}"},
     {"interface_function_calls",
      "interface bus_if #(parameter W = 8) (input logic clk);\n"
      "  logic [W-1:0] data;\n"
@@ -1137,6 +1149,10 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
         "  logic [7:0] data;\n"
         "  logic ack;\n"
         "  modport dst(input req, input data, output ack);\n"
+        "endinterface\n"
+        "interface inner_if; logic [1:0] q; logic r; endinterface\n"
+        "interface nest_if; logic req; logic [7:0] data; inner_if n(); inner_if m[1:0]();\n"
+        "  modport src(input req, input data);\n"
         "endinterface\n";
     struct Case {
         const char *name;
@@ -1156,6 +1172,20 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
         // Without a modport every member is an inout port, the interface's own port too.
         {"no_modport", "module top(bus_if b, output [7:0] y); assign y = b.data; endmodule", {},
          {"input \\b.clk ;", "input \\b.req ;", "input [7:0]\\b.data ;", "input \\b.ack ;"}, {"inout"}, false},
+        // The members of interface instances inside the interface are ports too, with one
+        // separator per level; a modport leaves them out.
+        {"nested_instance_ports",
+         "module top(nest_if b, output [7:0] y); assign y = b.data ^ {6'd0, b.n.q}; endmodule", {},
+         {"module top (\\b.req , \\b.data , \\b.n.q , \\b.n.r , \\b.m[1].q , \\b.m[1].r , ", "inout [1:0]\\b.n.q ;",
+          "inout \\b.m[0].r ;"}, {}, false},
+        {"nested_instance_ports_separator",
+         "module top(nest_if b, output [7:0] y); assign y = b.data ^ {6'd0, b.n.q}; endmodule",
+         {"--set", "db_interface_modport_field_separator=__"},
+         {"module top (b__req, b__data, b__n__q, b__n__r, \\b__m[1]__q , \\b__m[1]__r , ", "inout [1:0]b__n__q;"},
+         {"\\b."}, false},
+        {"nested_instance_ports_of_modport",
+         "module top(nest_if.src b, output [7:0] y); assign y = b.data; endmodule", {},
+         {"module top (\\b.req , \\b.data , y);"}, {".n.", ".m["}, false},
         {"instance_nets",
          "module top(input clk, input [7:0] a, output [7:0] y); bus_if u(.clk(clk)); assign u.data = ~a; "
          "assign u.req = ^a; assign y = u.data + u.req; endmodule", {},
