@@ -1118,6 +1118,12 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
         {"continuous_write_through_variable_index",
          "module top(input [1:0] j, input [3:0] b, output pair_t [3:0] y); assign y[j].hi = b; endmodule",
          "an assignment target with a variable index is not yet supported for synthesis (VERI-1333)", true},
+        // A two-state member of a union reads the x and z bits the other member gave it as 0.
+        {"two_state_union_member",
+         "typedef union packed { bit [3:0] b; logic [3:0] l; } u_t;\n"
+         "module top(input [3:0] a, output logic [3:0] y, output logic w); u_t u;\n"
+         "  always_comb begin u.l = {a[3], 1'bx, 1'bz, a[0]}; y = u.b; w = u.b[2]; end endmodule",
+         "assign w = 1'b0;", false},
         {"member_of_unpacked_struct_of_an_unpacked_array",
          "typedef struct { logic [3:0] f [2]; } u_t;\nmodule top(input [3:0] a, output [3:0] y); u_t s; "
          "assign s.f[0] = a; assign y = s.f[0]; endmodule",

@@ -65,6 +65,9 @@ struct Part {
     // The part is read (not written): a parameter may be its base. The base's width.
     unsigned reading = 0;
     unsigned base_width = 0;
+    // A member step reached a member of a two-state type: x and z bits read as 0 (the other
+    // member of a union may have written them).
+    unsigned two_state = 0;
 };
 
 // Takes a select step with a variable index (an element or bit, or a +:/-: part-select of
@@ -181,6 +184,7 @@ unsigned MemberStep(const VeriExpression *at, const char *name, Part *part)
     }
     if (part->offset >= 0) part->offset += (long long)below;
     part->width = member->NumOfBits();
+    if (member->IsTwoState()) part->two_state = 1;
     VeriConstraint *next = member->CopyWithElements();
     delete part->type;
     part->type = next;
@@ -412,6 +416,16 @@ VeriNonConstVal *PartOf(const VeriValue *value, long long offset, unsigned width
 }
 
 
+// The bits of a read of a two-state member: constant x and z bits become 0.
+VeriNonConstVal *TwoStateRead(VeriNonConstVal *value)
+{
+    for (unsigned k = 0; value && k < value->Size(); k++) {
+        const Net *bit = value->GetNet(k);
+        if (bit && (bit->IsX() || bit->IsZ())) value->SetNet(k, VeriNode::Gnd());
+    }
+    return value;
+}
+
 // The value a walked part reads from the whole value of its base.
 VeriValue *ReadOfPart(const VeriExpression *name, const Part &part, const VeriValue *whole, VeriDataFlow *flow)
 {
@@ -420,6 +434,9 @@ VeriValue *ReadOfPart(const VeriExpression *name, const Part &part, const VeriVa
     const long long start = part.second ? part.second_offset : part.offset;
     const unsigned span = part.variable ? part.array_width - (unsigned)(start - part.array_offset) : part.width;
     VeriNonConstVal *value = PartOf(whole, start, part.variable && part.offset < 0 ? part.width : span);
+    // (Under a variable index the bits of the other members of each element are read too, but
+    // only bits of the member are selected.)
+    if (part.two_state) TwoStateRead(value);
     if (part.variable && part.offset >= 0) {
         // Each variable step selects among the bits the one before it selected: from the
         // offset of the next step's part (the name's part after the last) to the end of its
