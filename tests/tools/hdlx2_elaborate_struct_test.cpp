@@ -1274,6 +1274,56 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
     }
 }
 
+// Methods outside the built ones are refused by name; the end points of sequence instances
+// read outside assertions are cells of their kind on the sequence's net, `ended` deprecated
+// from SystemVerilog 2009 on.
+TEST(Hdlx2ElaborateStruct, MethodsOfValuesAndSequences)
+{
+    const std::string sequences =
+        "module top(input clk, input a, b, output y, output logic [1:0] z);\n"
+        "  sequence s; @(posedge clk) a ##1 b; endsequence\n"
+        "  sequence t(x); @(posedge clk) x ##2 a; endsequence\n"
+        "  assign y = s.triggered;\n"
+        "  always_comb z = {t(b).matched, s.ended};\n"
+        "endmodule\n";
+    struct Case {
+        const char *name;
+        const char *mode;
+        std::string source;
+        std::vector<std::string> expect;  // texts of the messages and the netlist
+        std::vector<std::string> absent;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"unknown_enumeration_method", "sv2017",
+         "typedef enum logic [1:0] {A, B, C} e_t;\nmodule top(input e_t s, output [1:0] y); assign y = s.foo(); endmodule\n",
+         {"method 'foo' is not supported for synthesis (VERI-1302)"}, {}, true},
+        {"unknown_method_in_process", "sv2017",
+         "typedef enum logic [1:0] {A, B, C} e_t;\nmodule top(input e_t s, output logic [1:0] y); "
+         "always_comb y = s.bar(1); endmodule\n",
+         {"method 'bar' is not supported for synthesis (VERI-1302)"}, {}, true},
+        {"sequence_end_points_2009", "sv2009", sequences,
+         {"method ended is deprecated in this mode of Verilog (VERI-1832)", "sva_triggered i7 (.i(n6), .o(y));",
+          "sva_matched i11 (.i(n10), .o(z[1]));", "sva_ended i15 (.i(n14), .o(z[0]));"},
+         {}, false},
+        {"sequence_end_points_2005", "sv2005", sequences, {"sva_ended i15 (.i(n14), .o(z[0]));"}, {"VERI-1832"}, false},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, c.source);
+        const std::string net = dir.File(std::string(c.name) + ".v");
+        const ToolRun run = RunElaborate(source, "top", net, {"-m", c.mode});
+        const std::string text = run.out + run.err + ReadFile(net);
+        EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << text;
+        for (const std::string &e : c.expect) EXPECT_NE(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
+        for (const std::string &e : c.absent) EXPECT_EQ(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
+        if (c.fails) {
+            EXPECT_TRUE(ReadFile(net).empty()) << c.name;
+        }
+    }
+}
+
 // Names into instances that cannot be read through a port of the instance are refused, never
 // left undriven: writes, reads before the instance, variable indices, names the instance's
 // unit does not declare (names from the top's own name are read: hdlx2_elaborate_hiernames_test).

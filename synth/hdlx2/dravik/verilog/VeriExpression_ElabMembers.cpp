@@ -10,13 +10,16 @@
 
 #include "Array.h"
 #include "Net.h"
+#include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriConstraint.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_Ram.h"
+#include "VeriElab_SysTasks.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriModuleItem.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 
@@ -720,12 +723,47 @@ unsigned elab_members::AssignPart(const VeriExpression *name, VeriDataFlow *flow
 
 // ---- Selected names ----
 
+namespace {
+
+// Whether a name is an end point of a sequence instance (s.ended, s.matched, s.triggered,
+// also of s(args)).
+unsigned IsSequenceEndPoint(const VeriExpression *name)
+{
+    const char *suffix = name->GetSuffix();
+    if (!suffix || (!Strings::equal(suffix, "ended") && !Strings::equal(suffix, "matched") && !Strings::equal(suffix, "triggered")))
+        return 0;
+    const VeriExpression *prefix = name->GetPrefix();
+    const VeriExpression *called = prefix && prefix->GetClassId() == ID_VeriFunctionCall ? prefix->GetPrefix() : prefix;
+    const VeriIdDef *id = called ? called->GetReferencedId() : nullptr;
+    const VeriModuleItem *decl = id ? id->GetModuleItem() : nullptr;
+    return decl && decl->GetClassId() == ID_VeriSequenceDecl;
+}
+
+// The value of a sequence end point outside assertions: one net, the output of the cell of
+// that kind on the sequence's net.
+VeriValue *SequenceEndPoint(const VeriExpression *name, int context, VeriDataFlow *flow)
+{
+    if (Strings::equal(name->GetSuffix(), "ended") && VeriNode::IsSystemVerilog2009OrLater())
+        name->Warning("%s %s is deprecated in this mode of Verilog", "method", "ended");
+    Net *net = elab_sva::Property(name, nullptr, flow, nullptr);
+    if (!net) {
+        Refuse(name, "this sequence end point");
+        return nullptr;
+    }
+    Array *nets = new Array(1);
+    nets->InsertLast(net);
+    return elab_util::Fit(new VeriNonConstVal(nets), context);
+}
+
+} // namespace
+
 VeriValue *VeriSelectedName::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
                                       const VeriConstraint *target) const
 {
     if (GetClassId() == ID_VeriSelectedName && elab_methods::IsArrayReduction(this))
         return elab_methods::EvaluateArrayReduction(this, nullptr, context, flow);
     if (elab_methods::IsIteratorIndex(this)) return elab_methods::EvaluateIteratorIndex(this, context);
+    if (GetClassId() == ID_VeriSelectedName && IsSequenceEndPoint(this)) return SequenceEndPoint(this, context, flow);
     if (GetClassId() == ID_VeriSelectedName) {
         const VeriExpression *base = _prefix;
         while (base && base->GetClassId() == ID_VeriSelectedName) base = base->GetPrefix();
