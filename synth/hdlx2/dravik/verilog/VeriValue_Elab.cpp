@@ -15,6 +15,8 @@
 #include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriTokenGroups.h"
 #include "VeriTokens.h"
@@ -877,7 +879,139 @@ VeriValue *VeriScopeValue::GetValue(const VeriIdDef *id) const
         if (member && member != this && member->IsScopeValue() && !member->IsModportValue())
             if (VeriValue *found = member->GetValue(id)) return found;
     }
-    return _child_value ? _child_value->GetValue(id) : nullptr;
+    if (VeriValue *found = _child_value ? _child_value->GetValue(id) : nullptr) return found;
+    // A generate block's or loop's value is stored under the label id of its own scope.
+    const VeriModuleItem *block = id && id->IsBlockId() ? id->GetModuleItem() : nullptr;
+    const VeriScope *own = block && (block->GetClassId() == ID_VeriGenerateBlock || block->GetClassId() == ID_VeriGenerateFor)
+                               ? block->LocalScope()
+                               : nullptr;
+    if (const Map *declared = own ? own->GetDeclarations() : nullptr) {
+        const VeriIdDef *label = static_cast<const VeriIdDef *>(declared->GetValue(" gen_block_label"));
+        if (!label) label = static_cast<const VeriIdDef *>(declared->GetValue(" gen_loop_label"));
+        if (label && label != id) return GetValue(label);
+    }
+    // A prototype stands for the id it names.
+    if (id && id->IsPrototypeId() && id->GetActualId() && id->GetActualId() != id) return GetValue(id->GetActualId());
+    return nullptr;
+}
+
+void VeriScopeValue::RecordParamValue(VeriIdDef *param, VeriExpression *value)
+{
+    if (!param || !param->IsParam()) {
+        if (OwnsParamValues()) delete value;
+        return;
+    }
+    if (!_param_values) _param_values = new Map(POINTER_HASH);
+    MapItem *item = _param_values->GetItem(param);
+    VeriExpression *old = item ? static_cast<VeriExpression *>(const_cast<void *>(item->Value())) : nullptr;
+    _param_values->Insert(param, value, 1);
+    if (old && old != value && OwnsParamValues()) delete old;
+}
+
+VeriExpression *VeriScopeValue::GetParamValue(const VeriIdDef *param) const
+{
+    return _param_values ? static_cast<VeriExpression *>(const_cast<void *>(_param_values->GetValue(param))) : nullptr;
+}
+
+void VeriScopeValue::HideId(VeriIdDef *id)
+{
+    if (!id) return;
+    if (!_hidden_ids) _hidden_ids = new Set(POINTER_HASH);
+    _hidden_ids->Insert(id);
+}
+
+unsigned VeriScopeValue::IsIdVisible(const VeriIdDef *id) const { return _hidden_ids && _hidden_ids->GetItem(id) ? 0 : 1; }
+
+VeriIdDef *VeriScopeValue::FindIdByName(const char *name) const
+{
+    VeriIdDef *id = _scope && name ? _scope->FindLocal(name) : nullptr;
+    if (id && IsIdVisible(id)) return id;
+    return _child_value ? _child_value->FindIdByName(name) : nullptr;
+}
+
+namespace {
+
+// Appends ", NAME=TEXT" (with "(" first) to a hierarchical name; text is taken over.
+void AppendHierItem(char **name, unsigned *items, const char *item, char *text)
+{
+    char *longer = Strings::concat(*name, (*items)++ ? "," : "(", item, "=", text);
+    Strings::free(*name);
+    Strings::free(text);
+    *name = longer;
+}
+
+} // namespace
+
+char *VeriScopeValue::CreateHierName() const
+{
+    VeriIdDef *owner_id = _scope ? _scope->Owner() : nullptr;
+    if (!owner_id || !owner_id->Name()) return nullptr;
+    char *name = nullptr;
+    const VeriModule *unit = owner_id->IsModuleId() ? owner_id->GetModule() : nullptr;
+    if (!_owner_value || (owner_id->IsInterfaceId() && unit && unit->GetLibrary())) {
+        name = Strings::dup(owner_id->Name());
+    } else {
+        char *outer = _owner_value->CreateHierName();
+        name = Strings::concat(outer ? outer : "", "_", owner_id->Name());
+        Strings::free(outer);
+    }
+    if (_owner_value && _owner_value->IsGenerateForValue() && _owner_value->GetGenVarId()) {
+        char *index = Strings::itoa(_owner_value->GetIterationIndexOfValue(this));
+        char *longer = Strings::concat(name, "[", index, "]");
+        Strings::free(name);
+        Strings::free(index);
+        name = longer;
+    }
+    unsigned items = 0;
+    MapIterator iter;
+    for (iter.First(_param_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *param = static_cast<const VeriIdDef *>(item->Key());
+        const VeriExpression *expr = static_cast<const VeriExpression *>(item->Value());
+        if (!param || !expr || expr == param->GetInitialValue()) continue;
+        char *text = nullptr;
+        if (param->IsTypeParam()) {
+            text = expr->ToString();
+        } else if (const VeriValue *member = GetValue(param)) {
+            VeriValue *copy = member->Copy();
+            VeriExpression *constant = copy ? copy->CreateConstExpr() : nullptr;  // consumes the copy
+            text = constant ? constant->ToString() : nullptr;
+            delete constant;
+        }
+        if (text) AppendHierItem(&name, &items, param->Name(), text);
+    }
+    const Array *ports = unit ? unit->GetPorts() : nullptr;
+    for (unsigned i = 0; ports && i < ports->Size(); i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        const VeriValue *member = port && port->IsInterfacePort() ? GetValue(port) : nullptr;
+        if (char *text = member ? member->CreateHierName() : nullptr) AppendHierItem(&name, &items, port->Name(), text);
+    }
+    if (items) {
+        char *closed = Strings::concat(name, ")");
+        Strings::free(name);
+        name = closed;
+    }
+    return name;
+}
+
+void VeriScopeValue::InstallOnIds(unsigned copy, unsigned extra)
+{
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Key()));
+        VeriValue *member = static_cast<VeriValue *>(const_cast<void *>(item->Value()));
+        if (!id) continue;
+        VeriValue *owner = member && member->GetOwnerValue() == this ? member->SetOwnerValue(nullptr) : nullptr;
+        VeriValue *installed = member ? member->CopyWithOwner(nullptr) : nullptr;
+        if (owner) member->SetOwnerValue(owner);
+        // An id that had no value gets none back.
+        const VeriValue *held = id->GetElaboratedValue();
+        if (installed && installed->GetScopeFlag() && held && held->GetScopeFlag()) {
+            delete installed;
+            installed = nullptr;
+        }
+        id->AssignValue(installed);
+    }
+    if (_child_value) _child_value->InstallOnIds(copy, extra);
 }
 
 VeriIdDef *VeriScopeValue::GetOwnerIdOfValue(const VeriValue *value) const
@@ -1003,6 +1137,11 @@ VeriValue *VeriScopeValue::CopyWithOwner(Map *copy_map) const
     }
     CopyTail(copy, copy_map);
     if (_child_value) copy->_child_value = _child_value->CopyWithOwner(copy_map);
+    // A modport member views the copy: its owner, and the copy's members for its items.
+    for (iter.First(copy->_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriValue *member = static_cast<VeriValue *>(const_cast<void *>(item->Value()));
+        if (member && member->IsModportValue() && !member->GetOwnerValue()) static_cast<VeriModportValue *>(member)->RebindTo(copy);
+    }
     return copy;
 }
 
@@ -1056,6 +1195,35 @@ VeriValue *VeriModportValue::CopyWithOwner(Map *copy_map) const
     }
     CopyTail(copy, copy_map);
     return copy;
+}
+
+void VeriModportValue::RebindTo(VeriScopeValue *interface_value)
+{
+    _owner_value = interface_value;
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        if (!id || id->IsNamedPort() || item->Value()) continue;
+        const VeriIdDef *named = id->GetActualId() ? id->GetActualId() : id;
+        iter.SetValue(interface_value->GetValue(named));
+    }
+}
+
+char *VeriModportValue::CreateHierName() const
+{
+    VeriIdDef *owner_id = _scope ? _scope->Owner() : nullptr;
+    char *outer = _owner_value && owner_id ? _owner_value->CreateHierName() : nullptr;
+    if (!outer) return nullptr;
+    char *name = Strings::concat(outer, "_", owner_id->Name());
+    Strings::free(outer);
+    return name;
+}
+
+// The members of a modport are the interface's: its view installs nothing of its own but the
+// child value.
+void VeriModportValue::InstallOnIds(unsigned copy, unsigned extra)
+{
+    if (_child_value) _child_value->InstallOnIds(copy, extra);
 }
 
 // ---- VeriGenerateForValue ----
@@ -1174,6 +1342,22 @@ VeriValue *VeriGenerateForValue::CopyWithOwner(Map *copy_map) const
         copy->AddIteration((int)(intptr_t)_indices->At(i), iteration_copy);
     }
     return copy;
+}
+
+char *VeriGenerateForValue::CreateHierName() const { return _owner_value ? _owner_value->CreateHierName() : nullptr; }
+
+void VeriGenerateForValue::InstallOnIds(unsigned copy, unsigned extra)
+{
+    const unsigned position = _cursor ? _cursor - 1 : 0;
+    VeriValue *iteration = position < _values->Size() ? static_cast<VeriValue *>(_values->At(position)) : nullptr;
+    if (iteration) iteration->InstallOnIds(copy, extra);
+}
+
+void VeriGenerateForValue::InstallNextIteration()
+{
+    if (_cursor >= _values->Size()) return;
+    VeriValue *iteration = static_cast<VeriValue *>(_values->At(_cursor++));
+    if (iteration) iteration->InstallOnIds(1, 0);
 }
 
 void VeriGenerateForValue::AppendTo(Array *values)

@@ -1,0 +1,192 @@
+// Values of scopes (interface instances, modport views, generate blocks and loops): owner
+// links when members are deleted or copied, look-ups through generate labels, hidden ids,
+// hierarchical names with parameter values, and iterations installed one after another on
+// the ids of their members. Leaks and double deletions are the sanitizers' to report.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Array.h"
+#include "Map.h"
+#include "Strings.h"
+#include "VeriConstVal.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriValue_Elab.h"
+#include "lex_helpers.h"
+#include "rtl_helpers.h"
+#include "veri_file.h"
+
+namespace {
+
+class ScopeValues : public RtlFixture {
+protected:
+    void SetUp() override
+    {
+        RtlFixture::SetUp();
+        ResetReader();
+        const char *text =
+            "interface bus_if #(parameter WIDTH = 4); logic [WIDTH-1:0] d; logic r; modport dst(input d); endinterface\n"
+            "module m; if (1) begin : g wire w; end for (genvar i = 0; i < 2; i++) begin : l wire v; end endmodule\n";
+        MessageCollector analysis;
+        ASSERT_TRUE(veri_file::Analyze(WriteTempFile("scope_values.sv", text).c_str(), SYSTEM_VERILOG, "work", 0));
+        _bus = veri_file::GetModule("bus_if", 1, "work");
+        _unit = veri_file::GetModule("m", 1, "work");
+        ASSERT_TRUE(_bus && _unit && _bus->LocalScope() && _unit->LocalScope());
+    }
+    void TearDown() override
+    {
+        ResetReader();
+        RtlFixture::TearDown();
+    }
+    VeriIdDef *Member(const char *name) const { return _bus->LocalScope()->FindLocal(name); }
+    VeriIdDef *Own(const char *name) const { return _unit->LocalScope()->FindLocal(name); }
+
+    VeriModule *_bus = nullptr;
+    VeriModule *_unit = nullptr;
+};
+
+TEST_F(ScopeValues, MembersAndOwnersAreDeletedOnce)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst");
+    ASSERT_TRUE(d && r && dst && dst->LocalScope());
+    // A member of a member of an interface value, deleted: every owner goes with it, once.
+    VeriScopeValue *outer = new VeriScopeValue(_bus->LocalScope());
+    VeriScopeValue *middle = new VeriScopeValue(_bus->LocalScope());
+    VeriScopeValue *inner = new VeriScopeValue(_bus->LocalScope());
+    middle->SetValue(r, inner);
+    outer->SetValue(d, middle);
+    outer->SetValue(r, new VeriIntValue(3));
+    EXPECT_EQ(inner->GetOwnerValue(), middle);
+    EXPECT_EQ(middle->GetOwnerValue(), outer);
+    delete inner;
+    // The modport of an interface value keeps the interface; a copy of the modport copies the
+    // interface and answers the copy's modport, which owns that copy.
+    VeriScopeValue *bus = new VeriScopeValue(_bus->LocalScope());
+    bus->SetValue(d, new VeriIntValue(5));
+    VeriModportValue *view = new VeriModportValue(dst->LocalScope(), bus);
+    bus->SetValue(dst, view);
+    VeriValue *copy = view->CopyWithOwner(nullptr);
+    ASSERT_TRUE(copy && copy != view && copy->IsModportValue());
+    VeriValue *copied_bus = copy->GetOwnerValue();
+    ASSERT_TRUE(copied_bus && copied_bus != bus);
+    EXPECT_EQ(copied_bus->GetValue(dst), copy);
+    EXPECT_EQ(copied_bus->GetValue(d)->Integer(), 5);
+    delete copy;  // and the copied interface
+    delete view;  // and the interface
+}
+
+TEST_F(ScopeValues, LookupsThroughLabelsAndHiddenIds)
+{
+    // The block of the if generate (its label is declared in the branch), the loop's label.
+    VeriIdDef *g = nullptr, *l = Own("l");
+    for (unsigned i = 0; _unit->GetItems() && i < _unit->GetItems()->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(_unit->GetItems()->At(i));
+        if (item && item->GetClassId() == ID_VeriGenerateConditional) {
+            const VeriModuleItem *branch = static_cast<const VeriGenerateConditional *>(item)->GetThenItem();
+            if (branch && branch->GetClassId() == ID_VeriGenerateBlock) g = static_cast<const VeriGenerateBlock *>(branch)->GetId();
+        }
+    }
+    ASSERT_TRUE(g && l && g->GetModuleItem() && l->GetModuleItem());
+    VeriScope *block_scope = g->GetModuleItem()->LocalScope(), *loop_scope = l->GetModuleItem()->LocalScope();
+    ASSERT_TRUE(block_scope && loop_scope);
+    VeriIdDef *block_label = static_cast<VeriIdDef *>(block_scope->GetDeclarations()->GetValue(" gen_block_label"));
+    VeriIdDef *loop_label = static_cast<VeriIdDef *>(loop_scope->GetDeclarations()->GetValue(" gen_loop_label"));
+    ASSERT_TRUE(block_label && loop_label);
+    VeriScopeValue *unit = new VeriScopeValue(_unit->LocalScope());
+    VeriScopeValue *block = new VeriScopeValue(block_scope);
+    VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+    unit->SetValue(block_label, block);
+    unit->SetValue(loop_label, loop);
+    // The block's and the loop's ids find the values stored under their labels.
+    EXPECT_EQ(unit->GetValue(g), block);
+    EXPECT_EQ(unit->GetValue(l), loop);
+    // A hidden id is not found by name although it has a value; the others are.
+    VeriIdDef *d = Member("d"), *r = Member("r");
+    VeriScopeValue *bus = new VeriScopeValue(_bus->LocalScope());
+    bus->SetValue(d, new VeriIntValue(1));
+    bus->SetValue(r, new VeriIntValue(2));
+    bus->HideId(d);
+    EXPECT_EQ(bus->FindIdByName("d"), nullptr);
+    EXPECT_EQ(bus->FindIdByName("r"), r);
+    EXPECT_EQ(bus->GetValue(d)->Integer(), 1);
+    EXPECT_FALSE(bus->IsIdVisible(d));
+    // The copy hides the same ids.
+    VeriValue *copy = bus->Copy();
+    EXPECT_EQ(copy->FindIdByName("d"), nullptr);
+    delete copy;
+    delete bus;
+    delete unit;
+}
+
+TEST_F(ScopeValues, HierarchicalNamesCarryParameterValues)
+{
+    VeriIdDef *width = Member("WIDTH"), *dst = Member("dst");
+    ASSERT_TRUE(width && width->GetInitialValue());
+    VeriVariable u(Strings::dup("u"));
+    VeriScope scope(_bus->LocalScope(), &u);
+    struct Case {
+        const char *name;
+        int value;        // the parameter's stored value; < 0: its own default expression
+        const char *hier;
+    };
+    const Case cases[] = {
+        {"parameter_value", 8, "u(WIDTH=8)"},
+        {"default_expression", -1, "u"},
+    };
+    for (const Case &c : cases) {
+        VeriScopeValue *bus = new VeriScopeValue(&scope);
+        if (c.value >= 0) {
+            bus->SetOwnsParamValues();
+            bus->RecordParamValue(width, new VeriIntVal(c.value));
+            bus->SetValue(width, new VeriIntValue(c.value));
+        } else {
+            bus->RecordParamValue(width, width->GetInitialValue());
+        }
+        char *name = bus->CreateHierName();
+        EXPECT_STREQ(name, c.hier) << c.name;
+        Strings::free(name);
+        // A modport view of it: the interface's name, "_", the modport's.
+        VeriModportValue *view = new VeriModportValue(dst->LocalScope(), bus);
+        bus->SetValue(dst, view);
+        name = view->CreateHierName();
+        EXPECT_EQ(std::string(name ? name : ""), std::string(c.hier) + "_dst") << c.name;
+        Strings::free(name);
+        delete bus;
+    }
+    // A value of no scope has no name.
+    VeriScopeValue nameless(nullptr);
+    EXPECT_EQ(nameless.CreateHierName(), nullptr);
+}
+
+TEST_F(ScopeValues, IterationsInstalledOneAfterAnother)
+{
+    VeriIdDef *r = Member("r");
+    VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+    for (int k = 0; k < 3; k++) {
+        VeriScopeValue *iteration = new VeriScopeValue(_bus->LocalScope());
+        iteration->SetValue(r, new VeriIntValue(10 + k));
+        loop->AddIteration(k, iteration);
+    }
+    std::vector<int> installed;
+    for (int call = 0; call < 5; call++) {
+        loop->InstallNextIteration();
+        const VeriValue *value = r->GetElaboratedValue();
+        installed.push_back(value ? value->Integer() : -1);
+    }
+    EXPECT_EQ(installed, (std::vector<int>{10, 11, 12, 12, 12}));
+    // The iteration before the cursor installs itself again; the ids hold copies.
+    r->AssignValue(nullptr);
+    loop->InstallOnIds(0, 0);
+    ASSERT_TRUE(r->GetElaboratedValue());
+    EXPECT_EQ(r->GetElaboratedValue()->Integer(), 12);
+    EXPECT_NE(r->GetElaboratedValue(), loop->GetIterationValue(2)->GetValue(r));
+    r->AssignValue(nullptr);
+    delete loop;
+}
+
+} // namespace
