@@ -9,7 +9,9 @@
 
 #include "Array.h"
 #include "Map.h"
+#include "Net.h"
 #include "Strings.h"
+#include "VeriTokens.h"
 #include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -187,6 +189,33 @@ TEST_F(ScopeValues, IterationsInstalledOneAfterAnother)
     EXPECT_NE(r->GetElaboratedValue(), loop->GetIterationValue(2)->GetValue(r));
     r->AssignValue(nullptr);
     delete loop;
+}
+
+// A choice between arrays of interface values of different lengths (c ? ifa : ifb) is
+// reported, and nothing is built; of equal lengths, element by element.
+TEST_F(ScopeValues, ChoicesBetweenInterfaceArrays)
+{
+    VeriIdDef *r = Member("r");
+    auto array = [&](unsigned count) {
+        VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+        for (unsigned k = 0; k < count; k++) {
+            VeriScopeValue *element = new VeriScopeValue(_bus->LocalScope());
+            element->SetValue(r, Input("r" + std::to_string(count) + "_" + std::to_string(k), 1));
+            loop->AddIteration((int)k, element);
+        }
+        return loop;
+    };
+    Net *c = Signal("c");
+    MessageCollector messages;
+    EXPECT_EQ(VeriValue::MergeUnderCondition(c, array(2), array(3), Op(VERI_QUESTION)), nullptr);
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"E VERI-1350 incompatible unpacked dimensions in assignment"});
+    VeriValue *merged = VeriValue::MergeUnderCondition(c, array(2), array(2), Op(VERI_QUESTION));
+    ASSERT_TRUE(merged && merged->IsGenerateForValue());
+    EXPECT_EQ(merged->NumOfElements(), 2u);
+    ASSERT_TRUE(merged->GetElementAt(1) && merged->GetElementAt(1)->GetValue(r));
+    EXPECT_EQ(merged->GetElementAt(1)->GetValue(r)->Size(), 1u);
+    EXPECT_TRUE(messages.Take().empty());
+    delete merged;
 }
 
 } // namespace
