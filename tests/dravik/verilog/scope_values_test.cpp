@@ -13,6 +13,7 @@
 #include "Strings.h"
 #include "VeriTokens.h"
 #include "VeriConstVal.h"
+#include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModule.h"
@@ -189,6 +190,55 @@ TEST_F(ScopeValues, IterationsInstalledOneAfterAnother)
     EXPECT_NE(r->GetElaboratedValue(), loop->GetIterationValue(2)->GetValue(r));
     r->AssignValue(nullptr);
     delete loop;
+}
+
+// The type of an array of interface values: an array of the element's record when every
+// element has the same shape, an instance array of each element's record otherwise (interfaces
+// of other parameter values); a modport's record is of its own kind.
+TEST_F(ScopeValues, ConstraintsOfInterfaceArrays)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst");
+    struct Case {
+        const char *name;
+        std::vector<unsigned> widths;  // of member d in each element
+        unsigned instance_array;
+    };
+    const Case cases[] = {
+        {"equal_elements", {4, 4, 4}, 0},
+        {"other_parameter_values", {4, 8, 4}, 1},
+    };
+    for (const Case &c : cases) {
+        VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+        for (size_t k = 0; k < c.widths.size(); k++) {
+            VeriScopeValue *element = new VeriScopeValue(_bus->LocalScope());
+            element->RecordMemberConstraint(d, new VeriArrayConstraint(new VeriRangeConstraint((int)c.widths[k] - 1, 0),
+                                                                       new VeriScalarTypeConstraint(VERI_LOGIC)));
+            element->RecordMemberConstraint(r, new VeriScalarTypeConstraint(VERI_LOGIC));
+            loop->AddIteration(2 - (int)k, element);
+        }
+        VeriConstraint *type = loop->CreateConstraint();
+        ASSERT_TRUE(type && type->IsArrayConstraint()) << c.name;
+        EXPECT_EQ(type->IsInstanceArrayConstraint(), c.instance_array) << c.name;
+        ASSERT_TRUE(type->GetIndexConstraint()) << c.name;
+        EXPECT_EQ(type->GetIndexConstraint()->Left(), 2) << c.name;
+        EXPECT_EQ(type->GetIndexConstraint()->Right(), 0) << c.name;
+        const VeriConstraint *element = type->GetElementConstraintAt(0);
+        ASSERT_TRUE(element && element->IsRecordConstraint()) << c.name;
+        EXPECT_EQ(element->GetRecordToken(), (unsigned)VERI_INTERFACE) << c.name;
+        EXPECT_EQ(element->GetMemberConstraintByName("d")->NumOfBits(), c.widths[0]) << c.name;
+        delete type;
+        delete loop;
+    }
+    VeriScopeValue *bus = new VeriScopeValue(_bus->LocalScope());
+    VeriModportValue *view = new VeriModportValue(dst->LocalScope(), bus);
+    bus->SetValue(dst, view);
+    view->RecordMemberConstraint(d, new VeriScalarTypeConstraint(VERI_LOGIC));
+    VeriConstraint *modport = view->CreateConstraint();
+    ASSERT_TRUE(modport && modport->IsRecordConstraint());
+    EXPECT_EQ(modport->GetRecordToken(), (unsigned)VERI_MODPORT);
+    EXPECT_EQ(bus->CreateConstraint(), nullptr);  // no member types recorded
+    delete modport;
+    delete bus;
 }
 
 // A choice between arrays of interface values of different lengths (c ? ifa : ifb) is

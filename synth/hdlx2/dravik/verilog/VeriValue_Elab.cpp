@@ -913,6 +913,19 @@ VeriExpression *VeriScopeValue::GetParamValue(const VeriIdDef *param) const
     return _param_values ? static_cast<VeriExpression *>(const_cast<void *>(_param_values->GetValue(param))) : nullptr;
 }
 
+void VeriScopeValue::RecordMemberConstraint(VeriIdDef *id, VeriConstraint *constraint)
+{
+    if (!id) {
+        delete constraint;
+        return;
+    }
+    if (!_member_constraints) _member_constraints = new Map(POINTER_HASH);
+    MapItem *item = _member_constraints->GetItem(id);
+    VeriConstraint *old = item ? static_cast<VeriConstraint *>(const_cast<void *>(item->Value())) : nullptr;
+    _member_constraints->Insert(id, constraint, 1);
+    if (old != constraint) delete old;
+}
+
 void VeriScopeValue::HideId(VeriIdDef *id)
 {
     if (!id) return;
@@ -991,6 +1004,45 @@ char *VeriScopeValue::CreateHierName() const
         name = closed;
     }
     return name;
+}
+
+VeriConstraint *VeriScopeValue::CreateConstraint() const
+{
+    if (!_member_constraints || !_member_constraints->Size()) return nullptr;
+    Array *elements = new Array(_member_constraints->Size());
+    Map *names = new Map(STRING_HASH);
+    Map positions(STRING_HASH);
+    MapIterator iter;
+    for (iter.First(_member_constraints); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Key()));
+        // A generate label stands for its block's id.
+        if (id && id->Name() && id->Name()[0] == ' ' && id->GetModuleItem() && id->GetModuleItem()->GetId())
+            id = id->GetModuleItem()->GetId();
+        if (!id || !id->Name()) continue;
+        const VeriConstraint *recorded = static_cast<const VeriConstraint *>(item->Value());
+        const VeriValue *member = GetValue(id);
+        VeriConstraint *element = recorded ? recorded->CopyWithElements() : member ? member->CreateConstraint() : nullptr;
+        if (MapItem *seen = positions.GetItem(id->Name())) {
+            // A repeated name keeps the id the scope's own look-up finds, at the first place.
+            if (!_scope || _scope->FindLocal(id->Name()) != id) {
+                delete element;
+                continue;
+            }
+            const unsigned at = (unsigned)(uintptr_t)seen->Value();
+            delete static_cast<VeriConstraint *>(elements->At(at));
+            elements->Insert(at, element);
+            names->Insert(id->Name(), id, 1);
+            continue;
+        }
+        positions.Insert(id->Name(), reinterpret_cast<void *>((uintptr_t)elements->Size()));
+        elements->InsertLast(element);
+        names->Insert(id->Name(), id);
+    }
+    const VeriIdDef *owner_id = _scope ? _scope->Owner() : nullptr;
+    const unsigned token = IsModportValue()                                                  ? VERI_MODPORT
+                           : owner_id && owner_id->IsClassOrInterfaceType()        ? VERI_CLASS
+                                                                                              : VERI_INTERFACE;
+    return new VeriRecordConstraintWithElementConstraintOwned(elements, names, token, 0, 0, _scope);
 }
 
 void VeriScopeValue::InstallOnIds(unsigned copy, unsigned extra)
@@ -1351,6 +1403,32 @@ void VeriGenerateForValue::InstallOnIds(unsigned copy, unsigned extra)
     const unsigned position = _cursor ? _cursor - 1 : 0;
     VeriValue *iteration = position < _values->Size() ? static_cast<VeriValue *>(_values->At(position)) : nullptr;
     if (iteration) iteration->InstallOnIds(copy, extra);
+}
+
+VeriConstraint *VeriGenerateForValue::CreateConstraint() const
+{
+    if (!_indices->Size() || !_values->Size()) return nullptr;
+    Array *elements = new Array(_values->Size());
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        const VeriValue *iteration = static_cast<const VeriValue *>(_values->At(i));
+        elements->InsertLast(iteration ? iteration->CreateConstraint() : nullptr);
+    }
+    const VeriValue *first_iteration = static_cast<const VeriValue *>(_values->At(0));
+    VeriConstraint *first = first_iteration ? first_iteration->CreateConstraint() : nullptr;
+    const int left = (int)(intptr_t)_indices->At(0), right = (int)(intptr_t)_indices->At(_indices->Size() - 1);
+    // Iterations of different shapes (interfaces of other parameter values) are kept each.
+    unsigned differ = 0;
+    for (unsigned i = 0; first && first->IsRecordConstraint() && i < elements->Size() && !differ; i++) {
+        const VeriConstraint *element = static_cast<const VeriConstraint *>(elements->At(i));
+        differ = !element || !element->IsCompatible(first);
+    }
+    if (differ) {
+        delete first;
+        return new VeriInstanceArrayConstraint(new VeriRangeConstraint(left, right), elements);
+    }
+    for (unsigned i = 0; i < elements->Size(); i++) delete static_cast<VeriConstraint *>(elements->At(i));
+    delete elements;
+    return new VeriArrayConstraint(new VeriRangeConstraint(left, right), first);
 }
 
 void VeriGenerateForValue::InstallNextIteration()

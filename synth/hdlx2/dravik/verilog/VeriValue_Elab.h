@@ -709,10 +709,13 @@ public:
     VeriIdDef *FindIdByName(const char *name) const override;
     char *CreateHierName() const override;
     void InstallOnIds(unsigned copy, unsigned extra) override;
+    VeriConstraint *CreateConstraint() const override;
 
     // The parameter value expression of a parameter (replaced; deleted only when owned).
     void RecordParamValue(VeriIdDef *param, VeriExpression *value);
     VeriExpression *GetParamValue(const VeriIdDef *param) const override;
+    // The type of a member (taken over; a replaced one is deleted, null deletes it).
+    void RecordMemberConstraint(VeriIdDef *id, VeriConstraint *constraint);
     // Ids that name lookup through this value does not find.
     void HideId(VeriIdDef *id);
     unsigned IsIdVisible(const VeriIdDef *id) const;
@@ -815,6 +818,7 @@ public:
     char *CreateHierName() const override;
     void InstallOnIds(unsigned copy, unsigned extra) override;
     void InstallNextIteration() override;
+    VeriConstraint *CreateConstraint() const override;
 
 private:
     Array *_indices;
