@@ -4,6 +4,7 @@
 // the ids of their members. Leaks and double deletions are the sanitizers' to report.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Map.h"
 #include "Net.h"
 #include "Strings.h"
+#include "TypeRange.h"
 #include "VeriTokens.h"
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
@@ -33,7 +35,9 @@ protected:
         RtlFixture::SetUp();
         ResetReader();
         const char *text =
-            "interface bus_if #(parameter WIDTH = 4); logic [WIDTH-1:0] d; logic r; modport dst(input d); endinterface\n"
+            "interface bus_if #(parameter WIDTH = 4); logic [WIDTH-1:0] d; logic r; modport dst(input d);\n"
+            "  if (1) begin : gb logic z; end\n"
+            "endinterface\n"
             "module m; if (1) begin : g wire w; end for (genvar i = 0; i < 2; i++) begin : l wire v; end endmodule\n";
         MessageCollector analysis;
         ASSERT_TRUE(veri_file::Analyze(WriteTempFile("scope_values.sv", text).c_str(), SYSTEM_VERILOG, "work", 0));
@@ -238,6 +242,74 @@ TEST_F(ScopeValues, ConstraintsOfInterfaceArrays)
     EXPECT_EQ(modport->GetRecordToken(), (unsigned)VERI_MODPORT);
     EXPECT_EQ(bus->CreateConstraint(), nullptr);  // no member types recorded
     delete modport;
+    delete bus;
+}
+
+// The netlist types of interface values: a structure of the members' types, of kind interface
+// (2), modport (3) or block (5), named after its interface or modport; an array of them over
+// the iteration indices.
+TEST_F(ScopeValues, TypeRangesOfInterfaceValues)
+{
+    VeriIdDef *d = Member("d"), *dst = Member("dst");
+    VeriScope *block_scope = nullptr;
+    for (unsigned i = 0; _bus->GetItems() && i < _bus->GetItems()->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(_bus->GetItems()->At(i));
+        if (item && item->GetClassId() == ID_VeriGenerateConditional) {
+            const VeriModuleItem *branch = static_cast<const VeriGenerateConditional *>(item)->GetThenItem();
+            if (branch) block_scope = branch->LocalScope();
+        }
+    }
+    ASSERT_TRUE(block_scope && block_scope->Owner());
+    auto logic4 = [] { return new VeriArrayConstraint(new VeriRangeConstraint(3, 0), new VeriScalarTypeConstraint(VERI_LOGIC)); };
+    VeriScopeValue *bus = new VeriScopeValue(_bus->LocalScope());
+    bus->RecordMemberConstraint(d, logic4());
+    VeriModportValue *view = new VeriModportValue(dst->LocalScope(), bus);
+    bus->SetValue(dst, view);
+    view->RecordMemberConstraint(d, logic4());
+    VeriScopeValue *block = new VeriScopeValue(block_scope);
+    struct Case {
+        const char *name;
+        const VeriValue *value;
+        unsigned kind;
+        const char *type_name;
+    };
+    const Case cases[] = {
+        {"interface", bus, 2, "bus_if"},
+        {"modport", view, 3, "dst"},
+        {"block", block, 5, "gb"},
+    };
+    for (const Case &c : cases) {
+        TypeRange *type = c.value->CreateTypeRange(nullptr, 0);
+        ASSERT_TRUE(type && type->IsStructured()) << c.name;
+        EXPECT_EQ(static_cast<TypeRangeStruct *>(type)->Kind(), c.kind) << c.name;
+        EXPECT_STREQ(type->TypeName(), c.type_name) << c.name;
+        EXPECT_EQ(type->Direction(), 3u) << c.name;
+        if (c.value != block) {
+            EXPECT_TRUE(type->Members() && type->Members()->GetValue("d")) << c.name;
+        }
+        delete type;
+    }
+    // The modport's name carries its interface's after it.
+    TypeRange *modport = view->CreateTypeRange(nullptr, 1);
+    const char *both = modport->TypeName();
+    EXPECT_STREQ(both + strlen(both) + 1, "bus_if");
+    EXPECT_EQ(modport->Direction(), 0u);
+    delete modport;
+    delete block;
+    // An array of interface values: one level over the iteration indices around the structure.
+    VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+    for (int k = 3; k >= 2; k--) {
+        VeriScopeValue *element = new VeriScopeValue(_bus->LocalScope());
+        element->RecordMemberConstraint(d, logic4());
+        loop->AddIteration(k, element);
+    }
+    TypeRange *array = loop->CreateTypeRange(nullptr, 0);
+    ASSERT_TRUE(array && array->IsArray());
+    EXPECT_EQ(array->LeftBound(), 3);
+    EXPECT_EQ(array->RightBound(), 2);
+    ASSERT_TRUE(array->ElementType() && array->ElementType()->IsInterface());
+    delete array;
+    delete loop;
     delete bus;
 }
 

@@ -12,6 +12,7 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "TypeRange.h"
 #include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -1045,6 +1046,91 @@ VeriConstraint *VeriScopeValue::CreateConstraint() const
     return new VeriRecordConstraintWithElementConstraintOwned(elements, names, token, 0, 0, _scope);
 }
 
+namespace {
+
+// The direction of a member in a type range: inout and ref 0, input 1, output 2, else 3.
+unsigned TypeRangeDirection(const VeriIdDef *id)
+{
+    switch (id->GetDir()) {
+    case VERI_INOUT: case VERI_REF: return 0;
+    case VERI_INPUT: return 1;
+    case VERI_OUTPUT: return 2;
+    default: return 3;
+    }
+}
+
+// The array levels of a constraint around a type range, innermost first; null (and the type
+// deleted) when a level has no index.
+TypeRange *WrapInArrayLevels(TypeRange *type, const VeriConstraint *constraint, unsigned direction)
+{
+    Array levels(2);
+    for (const VeriConstraint *level = constraint; level && level->IsArrayConstraint() && levels.Size() < 64;
+         level = level->GetElementConstraint())
+        levels.InsertLast(const_cast<VeriConstraint *>(level->GetIndexConstraint()));
+    for (unsigned k = levels.Size(); type && k-- > 0;) {
+        const VeriConstraint *index = static_cast<const VeriConstraint *>(levels.At(k));
+        if (!index) {
+            delete type;
+            return nullptr;
+        }
+        TypeRange *array = new TypeRangeArray(direction, index->Left(), index->Right(), nullptr, type);
+        array->SetPacked(index->IsPacked());
+        array->SetSigned(index->IsSigned());
+        type = array;
+    }
+    return type;
+}
+
+} // namespace
+
+TypeRange *VeriScopeValue::CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const
+{
+    const VeriIdDef *interface_id = _scope ? _scope->GetContainingInterface() : nullptr;
+    if (!interface_id) return nullptr;
+    Map *members = new Map(STRING_HASH);
+    MapIterator iter;
+    for (iter.First(_member_constraints); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        const VeriConstraint *type = static_cast<const VeriConstraint *>(item->Value());
+        if (!id || !type || !id->Name() || !id->IsVar() || id->IsFunction() || id->IsTask() || id->IsClockingId() ||
+            members->GetItem(id->Name()))
+            continue;
+        TypeRange *range = type->CreateTypeRange(flag ? 0 : TypeRangeDirection(id), flag, this);
+        if (range) members->Insert(Strings::dup(id->Name()), range);
+    }
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        const VeriValue *member = static_cast<const VeriValue *>(item->Value());
+        // A generate label stands for its block's id.
+        if (id && id->Name() && id->Name()[0] == ' ' && id->GetModuleItem() && id->GetModuleItem()->GetId())
+            id = id->GetModuleItem()->GetId();
+        if (!id || !member || member == this || !id->Name() || members->GetItem(id->Name())) continue;
+        if (!id->IsInst() && !id->IsModportId() && !id->IsBlockId()) continue;
+        const MapItem *recorded = _member_constraints ? _member_constraints->GetItem(item->Key()) : nullptr;
+        TypeRange *range =
+            member->CreateTypeRange(recorded ? static_cast<const VeriConstraint *>(recorded->Value()) : nullptr, flag);
+        if (range) members->Insert(Strings::dup(id->Name()), range);
+    }
+    const VeriIdDef *owner_id = _scope->Owner();
+    const unsigned kind = IsModportValue() ? TYPE_RANGE_MODPORT
+                          : owner_id && owner_id->IsBlockId() ? TYPE_RANGE_BLOCK
+                                                              : TYPE_RANGE_INTERFACE;
+    const unsigned direction = flag ? 0 : 3;
+    char *name = nullptr;
+    if (IsModportValue() && owner_id && owner_id->Name() && interface_id->Name()) {
+        // The modport's name and the interface's, one after the other.
+        const size_t first = strlen(owner_id->Name()), second = strlen(interface_id->Name());
+        name = Strings::allocate((unsigned)(first + second + 1));
+        memcpy(name, owner_id->Name(), first + 1);
+        memcpy(name + first + 1, interface_id->Name(), second + 1);
+    } else {
+        name = Strings::dup(owner_id && owner_id->Name() ? owner_id->Name() : interface_id->Name());
+    }
+    TypeRange *type = new TypeRangeStruct(members, kind, direction, name);
+    Strings::free(name);
+    return constraint ? WrapInArrayLevels(type, constraint, direction) : type;
+}
+
 void VeriScopeValue::InstallOnIds(unsigned copy, unsigned extra)
 {
     MapIterator iter;
@@ -1429,6 +1515,26 @@ VeriConstraint *VeriGenerateForValue::CreateConstraint() const
     for (unsigned i = 0; i < elements->Size(); i++) delete static_cast<VeriConstraint *>(elements->At(i));
     delete elements;
     return new VeriArrayConstraint(new VeriRangeConstraint(left, right), first);
+}
+
+TypeRange *VeriGenerateForValue::CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const
+{
+    VeriConstraint *made = nullptr;
+    if (!constraint) {
+        // An array over the iteration indices.
+        const int left = _indices->Size() ? (int)(intptr_t)_indices->At(0) : 0;
+        const int right = _indices->Size() ? (int)(intptr_t)_indices->At(_indices->Size() - 1)
+                                           : (int)_values->Size() - 1;
+        made = new VeriArrayConstraint(new VeriRangeConstraint(left, right), new VeriScalarTypeConstraint(VERI_REG));
+        constraint = made;
+    }
+    TypeRange *type = nullptr;
+    for (unsigned i = 0; i < _values->Size() && !type; i++) {
+        const VeriValue *iteration = static_cast<const VeriValue *>(_values->At(i));
+        if (iteration) type = iteration->CreateTypeRange(constraint, flag);
+    }
+    delete made;
+    return type;
 }
 
 void VeriGenerateForValue::InstallNextIteration()

@@ -710,6 +710,7 @@ public:
     char *CreateHierName() const override;
     void InstallOnIds(unsigned copy, unsigned extra) override;
     VeriConstraint *CreateConstraint() const override;
+    TypeRange *CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const override;
 
     // The parameter value expression of a parameter (replaced; deleted only when owned).
     void RecordParamValue(VeriIdDef *param, VeriExpression *value);
@@ -819,6 +820,7 @@ public:
     void InstallOnIds(unsigned copy, unsigned extra) override;
     void InstallNextIteration() override;
     VeriConstraint *CreateConstraint() const override;
+    TypeRange *CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const override;
 
 private:
     Array *_indices;
