@@ -4,7 +4,9 @@
 // the ids of their members. Leaks and double deletions are the sanitizers' to report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -338,6 +340,88 @@ TEST_F(ScopeValues, ChoicesBetweenInterfaceArrays)
     EXPECT_EQ(merged->GetElementAt(1)->GetValue(r)->Size(), 1u);
     EXPECT_TRUE(messages.Take().empty());
     delete merged;
+}
+
+// A long random run of the operations that move and share members (copies of values and of
+// members, choices between values, iterations installed, members deleted in place of their
+// owners): the sanitizers see every value deleted once and nothing left.
+TEST_F(ScopeValues, RandomStepsLeaveNothingBehind)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst");
+    Net *c = Signal("c");
+    VeriNonConstVal *nets = Input("n", 5);
+    std::mt19937 random(62);
+    auto bus = [&]() {
+        VeriScopeValue *value = new VeriScopeValue(_bus->LocalScope());
+        value->SetValue(d, nets->SelectRange(4, 1, nullptr));
+        value->SetValue(r, nets->SelectRange(1, 0, nullptr));
+        if (random() % 2) value->SetValue(dst, new VeriModportValue(dst->LocalScope(), value));
+        return value;
+    };
+    auto loop = [&]() {
+        VeriGenerateForValue *value = new VeriGenerateForValue(nullptr);
+        for (int k = 0; k < 2; k++) value->AddIteration(k, bus());
+        return value;
+    };
+    std::vector<VeriValue *> pool;
+    unsigned merged = 0, installed = 0, through_members = 0;
+    for (unsigned step = 0; step < 100000; step++) {
+        const unsigned op = random() % 8;
+        if (pool.size() < 4 || op == 0) {
+            pool.push_back(random() % 3 ? static_cast<VeriValue *>(bus()) : loop());
+            continue;
+        }
+        const size_t i = random() % pool.size(), j = random() % pool.size();
+        VeriValue *a = pool[i];
+        switch (op) {
+        case 1: pool.push_back(a->Copy()); break;
+        case 2: {
+            // A copy of a member (a modport, an iteration) stands for a copy of its owner.
+            VeriValue *member = a->IsGenerateForValue() ? a->GetIterationValue((int)(random() % 2)) : a->GetValue(dst);
+            if (member) {
+                pool.push_back(member->CopyWithOwner(nullptr));
+                through_members++;
+            }
+            break;
+        }
+        case 3:
+            if (i != j && a->IsGenerateForValue() == pool[j]->IsGenerateForValue() && pool.size() > 8) {
+                VeriValue *b = pool[j];
+                pool.erase(pool.begin() + (long)std::max(i, j));
+                pool.erase(pool.begin() + (long)std::min(i, j));
+                if (VeriValue *choice = VeriValue::MergeUnderCondition(c, a, b, Op(VERI_QUESTION))) pool.push_back(choice);
+                merged++;
+            }
+            break;
+        case 4:
+            if (a->IsGenerateForValue()) {
+                a->InstallNextIteration();
+                installed++;
+                if (random() % 2) r->AssignValue(nullptr);
+            }
+            break;
+        case 5: {
+            // Deleting a member takes its owner with it.
+            VeriValue *member = a->IsGenerateForValue() ? a->GetIterationValue((int)(random() % 2)) : a->GetValue(dst);
+            pool.erase(pool.begin() + (long)i);
+            delete (member ? member : a);
+            break;
+        }
+        default:
+            if (pool.size() > 12) {
+                pool.erase(pool.begin() + (long)i);
+                delete a;
+            }
+            break;
+        }
+    }
+    EXPECT_GT(merged, 1000u);
+    EXPECT_GT(installed, 1000u);
+    EXPECT_GT(through_members, 1000u);
+    r->AssignValue(nullptr);
+    d->AssignValue(nullptr);
+    for (VeriValue *value : pool) delete value;
+    delete nets;
 }
 
 } // namespace
