@@ -1259,7 +1259,15 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
         {"port_array_of_other_size",
          "module sink(bus_if.dst p[2], output y); assign y = p[0].req; endmodule\n"
          "module top(input clk, output y); bus_if u[3](.clk(clk)); sink s(.p(u), .y(y)); endmodule", {},
-         {"this interface port connection is not yet supported for synthesis (VERI-1333)"}, {}, true},
+         {"width 3 of actual differs from width 2 of formal port 'p' (VERI-1903)"}, {}, true},
+        {"one_interface_on_port_array",
+         "module sink(bus_if.dst p[2], output y); assign y = p[0].req; endmodule\n"
+         "module top(input clk, output y); bus_if u(.clk(clk)); sink s(.p(u), .y(y)); endmodule", {},
+         {"unpacked dimension mismatch between actual expression u and formal port 'p' (VERI-1293)"}, {}, true},
+        {"port_array_of_four_on_two",
+         "module sink(bus_if.dst p[2], output y); assign y = p[0].req; endmodule\n"
+         "module top(input clk, output y); bus_if u[4](.clk(clk)); sink s(.p(u), .y(y)); endmodule", {},
+         {"width 4 of actual differs from width 2 of formal port 'p' (VERI-1903)"}, {}, true},
     };
     ToolDir dir;
     for (const Case &c : cases) {

@@ -1911,7 +1911,22 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
     Array indices(4);
     char *base = ActualArray(actual, &actual_left, &actual_right, &actual_count);
     const unsigned elements = ElementIndices(child, KeyName(formal), &indices);
-    if (!base || !elements || (indices.Size() && indices.Size() != actual_count)) {
+    if (base && elements && indices.Size() && indices.Size() != actual_count) {
+        // An array of interfaces of another length than the formal's.
+        Strings::free(base);
+        actual->Error("width %d of actual differs from width %d of formal port '%s'", (int)actual_count, (int)indices.Size(),
+                      formal->Name() ? formal->Name() : "<unknown>");
+        return;
+    }
+    if (!base && elements && ActualOwner(actual)) {
+        // One interface on an array of them.
+        char *text = PathOf(actual);
+        actual->Error("unpacked dimension mismatch between actual expression %s and formal port '%s'", text ? text : "",
+                      formal->Name() ? formal->Name() : "");
+        Strings::free(text);
+        return;
+    }
+    if (!base || !elements) {
         Strings::free(base);
         Refuse(actual, "this interface port connection");
         return;
