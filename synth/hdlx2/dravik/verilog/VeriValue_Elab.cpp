@@ -1196,17 +1196,13 @@ VeriValue *VeriScopeValue::SetElement(unsigned i, VeriValue *value)
         delete value;
         return nullptr;
     }
-    MapIterator iter;
-    unsigned position = 0;
-    for (iter.First(_values); iter.Item(); iter.Next(), position++) {
-        if (position != i) continue;
-        VeriValue *old = static_cast<VeriValue *>(iter.Item()->Value());
-        iter.SetValue(value);
-        if (value && !IsModportValue()) value->SetOwnerValue(this);
-        if (old && old->GetOwnerValue() == this) old->SetOwnerValue(nullptr);
-        return old;
-    }
-    return nullptr;
+    // By position in constant time: the entry of the key at i takes the value in place.
+    const void *key = _values->GetKeyAt(i);
+    VeriValue *old = static_cast<VeriValue *>(_values->GetValueAt(i));
+    _values->Insert(key, value, 1);
+    if (value && !IsModportValue()) value->SetOwnerValue(this);
+    if (old && old->GetOwnerValue() == this) old->SetOwnerValue(nullptr);
+    return old;
 }
 
 void VeriScopeValue::AppendNets(Array *nets) const
