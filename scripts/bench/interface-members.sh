@@ -4,7 +4,8 @@
 # How RTL elaboration grows with the members of an interface: `hdlx2 --elaborate` of a top
 # holding an interface instance of N one-bit members, each driven from a bit of an input, and a unit
 # taking the instance through a modport port of all N members (one port per member) that
-# reduces them to an output. Prints processor seconds of the user's build (build/tools/hdlx2,
+# reduces them to an output; the top has an interface port of the N members as well (N ports of
+# its netlist), reduced to a second output. Prints processor seconds of the user's build (build/tools/hdlx2,
 # or BENCH_HDLX2), the time per member against the smallest count, the peak memory per member
 # and the errors. Not a test.
 #
@@ -40,7 +41,10 @@ for n in "${counts[@]}"; do
     for (i = 0; i < n; i++) printf " ^ b.m%d", i
     print ";"
     print "endmodule"
-    print "module top (input logic [63:0] a, output logic y);"
+    print "module top (input logic [63:0] a, wide_if.dst p, output logic y, output logic z);"
+    printf "  assign z = 1'\''b1"
+    for (i = 0; i < n; i++) printf " ^ p.m%d", i
+    print ";"
     print "  wide_if u ();"
     for (i = 0; i < n; i++) printf "  assign u.m%d = a[%d];\n", i, i % 64
     print "  sink s (.b(u.dst), .y(y));"

@@ -447,7 +447,7 @@ TEST(Hdlx2ElaborateInterfacePorts, PortsAndRefusals)
          "module sink #(parameter int N = 2) (interface.dst m [N], output logic y); assign y = m[0].req; endmodule\n"
          "module top (input logic clk, output logic y); bus_if u [3] (.clk(clk)); sink #(.N(2)) s (.m(u), .y(y));\n"
          "endmodule\n",
-         {"this interface port connection is not yet supported for synthesis (VERI-1333)"}, {}, true},
+         {"width 3 of actual differs from width 2 of formal port 'm' (VERI-1903)"}, {}, true},
         {"whole_array_of_several_dimensions_to_an_array_port",
          "module sink (bus_if.dst m [3], output logic y); assign y = m[0].req; endmodule\n"
          "module top (input logic clk, output logic y); bus_if u [2][3] (.clk(clk)); sink s (.m(u), .y(y));\n"

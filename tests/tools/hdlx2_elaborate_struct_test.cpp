@@ -1017,6 +1017,18 @@ const Design kDesigns[] = {
      "assign w = ~a;", "assign w = a;"},
     // Functions of interfaces called through a modport port and through instances: each call
     // runs the function of its own instance (its parameter values, its members' nets).
+    // Interface instances inside an interface reach through its ports, one separator per
+    // level (b.n.q, b.m[1].r), also through a unit passing the port on.
+    {"nested_interface_instances_through_ports",
+     "interface inner_if; logic [1:0] q; logic r; endinterface\n"
+     "interface bus_if; logic req; logic [7:0] data; inner_if n(); inner_if m[1:0](); endinterface\n"
+     "module sink(bus_if b, output [3:0] y); assign y = {b.n.q ^ {b.req, b.n.r}, b.m[1].r, b.m[0].q[0]}; endmodule\n"
+     "module mid(bus_if b, output [3:0] y); sink s(.b(b), .y(y)); endmodule\n"
+     "module top(input [7:0] a, output [3:0] y); bus_if u(); assign u.n.q = a[1:0]; assign u.n.r = a[2];\n"
+     "  assign u.req = a[3]; assign u.m[1].r = a[4]; assign u.m[0].q = a[6:5]; mid d(.b(u), .y(y)); endmodule\n",
+     false,
+     "module top(input [7:0] a, output [3:0] y); assign y = {a[1:0] ^ {a[3], a[2]}, a[4], a[5]}; endmodule\n",
+     "a[4], a[5]}", "a[5], a[4]}"},
     {"interface_function_calls",
      "interface bus_if #(parameter W = 8) (input logic clk);\n"
      "  logic [W-1:0] data;\n"
@@ -1106,6 +1118,12 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
         {"continuous_write_through_variable_index",
          "module top(input [1:0] j, input [3:0] b, output pair_t [3:0] y); assign y[j].hi = b; endmodule",
          "an assignment target with a variable index is not yet supported for synthesis (VERI-1333)", true},
+        // A two-state member of a union reads the x and z bits the other member gave it as 0.
+        {"two_state_union_member",
+         "typedef union packed { bit [3:0] b; logic [3:0] l; } u_t;\n"
+         "module top(input [3:0] a, output logic [3:0] y, output logic w); u_t u;\n"
+         "  always_comb begin u.l = {a[3], 1'bx, 1'bz, a[0]}; y = u.b; w = u.b[2]; end endmodule",
+         "assign w = 1'b0;", false},
         {"member_of_unpacked_struct_of_an_unpacked_array",
          "typedef struct { logic [3:0] f [2]; } u_t;\nmodule top(input [3:0] a, output [3:0] y); u_t s; "
          "assign s.f[0] = a; assign y = s.f[0]; endmodule",
@@ -1137,6 +1155,10 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
         "  logic [7:0] data;\n"
         "  logic ack;\n"
         "  modport dst(input req, input data, output ack);\n"
+        "endinterface\n"
+        "interface inner_if; logic [1:0] q; logic r; endinterface\n"
+        "interface nest_if; logic req; logic [7:0] data; inner_if n(); inner_if m[1:0]();\n"
+        "  modport src(input req, input data);\n"
         "endinterface\n";
     struct Case {
         const char *name;
@@ -1156,6 +1178,20 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
         // Without a modport every member is an inout port, the interface's own port too.
         {"no_modport", "module top(bus_if b, output [7:0] y); assign y = b.data; endmodule", {},
          {"input \\b.clk ;", "input \\b.req ;", "input [7:0]\\b.data ;", "input \\b.ack ;"}, {"inout"}, false},
+        // The members of interface instances inside the interface are ports too, with one
+        // separator per level; a modport leaves them out.
+        {"nested_instance_ports",
+         "module top(nest_if b, output [7:0] y); assign y = b.data ^ {6'd0, b.n.q}; endmodule", {},
+         {"module top (\\b.req , \\b.data , \\b.n.q , \\b.n.r , \\b.m[1].q , \\b.m[1].r , ", "inout [1:0]\\b.n.q ;",
+          "inout \\b.m[0].r ;"}, {}, false},
+        {"nested_instance_ports_separator",
+         "module top(nest_if b, output [7:0] y); assign y = b.data ^ {6'd0, b.n.q}; endmodule",
+         {"--set", "db_interface_modport_field_separator=__"},
+         {"module top (b__req, b__data, b__n__q, b__n__r, \\b__m[1]__q , \\b__m[1]__r , ", "inout [1:0]b__n__q;"},
+         {"\\b."}, false},
+        {"nested_instance_ports_of_modport",
+         "module top(nest_if.src b, output [7:0] y); assign y = b.data; endmodule", {},
+         {"module top (\\b.req , \\b.data , y);"}, {".n.", ".m["}, false},
         {"instance_nets",
          "module top(input clk, input [7:0] a, output [7:0] y); bus_if u(.clk(clk)); assign u.data = ~a; "
          "assign u.req = ^a; assign y = u.data + u.req; endmodule", {},
@@ -1223,7 +1259,15 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
         {"port_array_of_other_size",
          "module sink(bus_if.dst p[2], output y); assign y = p[0].req; endmodule\n"
          "module top(input clk, output y); bus_if u[3](.clk(clk)); sink s(.p(u), .y(y)); endmodule", {},
-         {"this interface port connection is not yet supported for synthesis (VERI-1333)"}, {}, true},
+         {"width 3 of actual differs from width 2 of formal port 'p' (VERI-1903)"}, {}, true},
+        {"one_interface_on_port_array",
+         "module sink(bus_if.dst p[2], output y); assign y = p[0].req; endmodule\n"
+         "module top(input clk, output y); bus_if u(.clk(clk)); sink s(.p(u), .y(y)); endmodule", {},
+         {"unpacked dimension mismatch between actual expression u and formal port 'p' (VERI-1293)"}, {}, true},
+        {"port_array_of_four_on_two",
+         "module sink(bus_if.dst p[2], output y); assign y = p[0].req; endmodule\n"
+         "module top(input clk, output y); bus_if u[4](.clk(clk)); sink s(.p(u), .y(y)); endmodule", {},
+         {"width 4 of actual differs from width 2 of formal port 'p' (VERI-1903)"}, {}, true},
     };
     ToolDir dir;
     for (const Case &c : cases) {
@@ -1235,6 +1279,56 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
         EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << run.out << run.err;
         for (const std::string &e : c.expect) EXPECT_NE(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
         for (const std::string &e : c.absent) EXPECT_EQ(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
+    }
+}
+
+// Methods outside the built ones are refused by name; the end points of sequence instances
+// read outside assertions are cells of their kind on the sequence's net, `ended` deprecated
+// from SystemVerilog 2009 on.
+TEST(Hdlx2ElaborateStruct, MethodsOfValuesAndSequences)
+{
+    const std::string sequences =
+        "module top(input clk, input a, b, output y, output logic [1:0] z);\n"
+        "  sequence s; @(posedge clk) a ##1 b; endsequence\n"
+        "  sequence t(x); @(posedge clk) x ##2 a; endsequence\n"
+        "  assign y = s.triggered;\n"
+        "  always_comb z = {t(b).matched, s.ended};\n"
+        "endmodule\n";
+    struct Case {
+        const char *name;
+        const char *mode;
+        std::string source;
+        std::vector<std::string> expect;  // texts of the messages and the netlist
+        std::vector<std::string> absent;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"unknown_enumeration_method", "sv2017",
+         "typedef enum logic [1:0] {A, B, C} e_t;\nmodule top(input e_t s, output [1:0] y); assign y = s.foo(); endmodule\n",
+         {"method 'foo' is not supported for synthesis (VERI-1302)"}, {}, true},
+        {"unknown_method_in_process", "sv2017",
+         "typedef enum logic [1:0] {A, B, C} e_t;\nmodule top(input e_t s, output logic [1:0] y); "
+         "always_comb y = s.bar(1); endmodule\n",
+         {"method 'bar' is not supported for synthesis (VERI-1302)"}, {}, true},
+        {"sequence_end_points_2009", "sv2009", sequences,
+         {"method ended is deprecated in this mode of Verilog (VERI-1832)", "sva_triggered i7 (.i(n6), .o(y));",
+          "sva_matched i11 (.i(n10), .o(z[1]));", "sva_ended i15 (.i(n14), .o(z[0]));"},
+         {}, false},
+        {"sequence_end_points_2005", "sv2005", sequences, {"sva_ended i15 (.i(n14), .o(z[0]));"}, {"VERI-1832"}, false},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, c.source);
+        const std::string net = dir.File(std::string(c.name) + ".v");
+        const ToolRun run = RunElaborate(source, "top", net, {"-m", c.mode});
+        const std::string text = run.out + run.err + ReadFile(net);
+        EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << text;
+        for (const std::string &e : c.expect) EXPECT_NE(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
+        for (const std::string &e : c.absent) EXPECT_EQ(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
+        if (c.fails) {
+            EXPECT_TRUE(ReadFile(net).empty()) << c.name;
+        }
     }
 }
 

@@ -539,6 +539,9 @@ public:
     // 'from' or 'exclude'; the open flags stay.
     void SetRangeKind(unsigned token) { _flags = (_flags & 3u) | (token << 2); }
     unsigned GetRangeKind() const { return _flags >> 2; }
+    // Whether the elaborated value of the parameter (of the type given) lies in the range: 1
+    // also when anything is missing or a bound does not evaluate (VeriAms_ElabRanges.cpp).
+    unsigned IsValueAllowed(const VeriIdDef *param, const VeriValue *value, const VeriConstraint *constraint) const;
 
 protected:
     VeriExpression *_low;

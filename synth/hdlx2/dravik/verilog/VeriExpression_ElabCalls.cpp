@@ -44,6 +44,15 @@ VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
             return value;
         }
     }
+    // Any other method of a net, variable or parameter (e.s(), a.foo()) is not built: an error,
+    // so that no netlist leaves its reader undriven.
+    const VeriExpression *called_on = !decl && name && name->GetClassId() == ID_VeriSelectedName ? name->GetPrefix() : nullptr;
+    const VeriIdDef *data = called_on && called_on->GetClassId() == ID_VeriIdRef ? called_on->GetReferencedId() : nullptr;
+    if (data && (data->IsNet() || data->IsVar() || data->IsParam()) && !data->IsInst() && name->GetSuffix() &&
+        !elab_interface::IsInterfacePort(data)) {
+        Error("method '%s' is not supported for synthesis", name->GetSuffix());
+        return nullptr;
+    }
     if (!decl || decl->GetClassId() != ID_VeriFunctionDecl) return VeriExpression::Evaluate(context, flow, context_id, target);
     VeriDataFlow *call = elab_process::CallSubprogram(decl, GetArguments(), flow, this);
     if (!call) return nullptr;

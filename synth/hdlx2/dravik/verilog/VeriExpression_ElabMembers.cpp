@@ -15,10 +15,12 @@
 #include "VeriConstraint.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_Ram.h"
+#include "VeriElab_SysTasks.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModule.h"
+#include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
@@ -68,6 +70,9 @@ struct Part {
     // The part is read (not written): a parameter may be its base. The base's width.
     unsigned reading = 0;
     unsigned base_width = 0;
+    // A member step reached a member of a two-state type: x and z bits read as 0 (the other
+    // member of a union may have written them).
+    unsigned two_state = 0;
 };
 
 // Takes a select step with a variable index (an element or bit, or a +:/-: part-select of
@@ -184,6 +189,7 @@ unsigned MemberStep(const VeriExpression *at, const char *name, Part *part)
     }
     if (part->offset >= 0) part->offset += (long long)below;
     part->width = member->NumOfBits();
+    if (member->IsTwoState()) part->two_state = 1;
     VeriConstraint *next = member->CopyWithElements();
     delete part->type;
     part->type = next;
@@ -442,6 +448,16 @@ VeriNonConstVal *PartOf(const VeriValue *value, long long offset, unsigned width
 }
 
 
+// The bits of a read of a two-state member: constant x and z bits become 0.
+VeriNonConstVal *TwoStateRead(VeriNonConstVal *value)
+{
+    for (unsigned k = 0; value && k < value->Size(); k++) {
+        const Net *bit = value->GetNet(k);
+        if (bit && (bit->IsX() || bit->IsZ())) value->SetNet(k, VeriNode::Gnd());
+    }
+    return value;
+}
+
 // The value a walked part reads from the whole value of its base.
 VeriValue *ReadOfPart(const VeriExpression *name, const Part &part, const VeriValue *whole, VeriDataFlow *flow)
 {
@@ -450,6 +466,9 @@ VeriValue *ReadOfPart(const VeriExpression *name, const Part &part, const VeriVa
     const long long start = part.second ? part.second_offset : part.offset;
     const unsigned span = part.variable ? part.array_width - (unsigned)(start - part.array_offset) : part.width;
     VeriNonConstVal *value = PartOf(whole, start, part.variable && part.offset < 0 ? part.width : span);
+    // (Under a variable index the bits of the other members of each element are read too, but
+    // only bits of the member are selected.)
+    if (part.two_state) TwoStateRead(value);
     if (part.variable && part.offset >= 0) {
         // Each variable step selects among the bits the one before it selected: from the
         // offset of the next step's part (the name's part after the last) to the end of its
@@ -733,12 +752,47 @@ unsigned elab_members::AssignPart(const VeriExpression *name, VeriDataFlow *flow
 
 // ---- Selected names ----
 
+namespace {
+
+// Whether a name is an end point of a sequence instance (s.ended, s.matched, s.triggered,
+// also of s(args)).
+unsigned IsSequenceEndPoint(const VeriExpression *name)
+{
+    const char *suffix = name->GetSuffix();
+    if (!suffix || (!Strings::equal(suffix, "ended") && !Strings::equal(suffix, "matched") && !Strings::equal(suffix, "triggered")))
+        return 0;
+    const VeriExpression *prefix = name->GetPrefix();
+    const VeriExpression *called = prefix && prefix->GetClassId() == ID_VeriFunctionCall ? prefix->GetPrefix() : prefix;
+    const VeriIdDef *id = called ? called->GetReferencedId() : nullptr;
+    const VeriModuleItem *decl = id ? id->GetModuleItem() : nullptr;
+    return decl && decl->GetClassId() == ID_VeriSequenceDecl;
+}
+
+// The value of a sequence end point outside assertions: one net, the output of the cell of
+// that kind on the sequence's net.
+VeriValue *SequenceEndPoint(const VeriExpression *name, int context, VeriDataFlow *flow)
+{
+    if (Strings::equal(name->GetSuffix(), "ended") && VeriNode::IsSystemVerilog2009OrLater())
+        name->Warning("%s %s is deprecated in this mode of Verilog", "method", "ended");
+    Net *net = elab_sva::Property(name, nullptr, flow, nullptr);
+    if (!net) {
+        Refuse(name, "this sequence end point");
+        return nullptr;
+    }
+    Array *nets = new Array(1);
+    nets->InsertLast(net);
+    return elab_util::Fit(new VeriNonConstVal(nets), context);
+}
+
+} // namespace
+
 VeriValue *VeriSelectedName::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
                                       const VeriConstraint *target) const
 {
     if (GetClassId() == ID_VeriSelectedName && elab_methods::IsArrayReduction(this))
         return elab_methods::EvaluateArrayReduction(this, nullptr, context, flow);
     if (elab_methods::IsIteratorIndex(this)) return elab_methods::EvaluateIteratorIndex(this, context);
+    if (GetClassId() == ID_VeriSelectedName && IsSequenceEndPoint(this)) return SequenceEndPoint(this, context, flow);
     if (GetClassId() == ID_VeriSelectedName) {
         const VeriExpression *base = _prefix;
         while (base && base->GetClassId() == ID_VeriSelectedName) base = base->GetPrefix();

@@ -249,18 +249,22 @@ namespace {
 unsigned ReductionMethod(const VeriExpression *name)
 {
     if (!name || name->GetClassId() != ID_VeriSelectedName || !name->GetPrefix()) return 0;
+    // The method's name first: the shape of the prefix is worked out for those names alone
+    // (for a member of an interface port it is the port's whole type, on every read).
+    const unsigned method = name->GetFunctionType();
+    switch (method) {
+    case VERI_SYS_CALL_SUM: case VERI_SYS_CALL_PRODUCT: case VERI_SYS_CALL_AND: case VERI_SYS_CALL_OR:
+    case VERI_SYS_CALL_XOR:
+        break;
+    default: return 0;
+    }
     // On an unpacked array (a member of an interface or structure of that name is no method).
     const VeriExpression *object = name->GetPrefix();
     const VeriIdDef *id = object->GetClassId() == ID_VeriIdRef ? object->GetReferencedId() : nullptr;
     elab_util::IdShape shape;
     if (!id || (!id->IsNet() && !id->IsVar()) || elab_util::ShapeOf(id, &shape) || !elab_util::MemoryShapeOf(id, &shape))
         return 0;
-    switch (name->GetFunctionType()) {
-    case VERI_SYS_CALL_SUM: case VERI_SYS_CALL_PRODUCT: case VERI_SYS_CALL_AND: case VERI_SYS_CALL_OR:
-    case VERI_SYS_CALL_XOR:
-        return name->GetFunctionType();
-    default: return 0;
-    }
+    return method;
 }
 
 } // namespace

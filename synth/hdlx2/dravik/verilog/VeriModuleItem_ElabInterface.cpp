@@ -48,6 +48,7 @@ struct Owner {
     unsigned early = 0;
     // The ports of the modport's expressions (.d(data[0])) by name, made at the first look-up.
     Map *expressions = nullptr;
+    const char *path = nullptr;  // its key among the owners (u, g[1].u, b.n)
 };
 
 // Parameter values (name -> constant expression): a copy, null for none.
@@ -420,6 +421,7 @@ Owner *Claim(const VeriTreeNode *at, const char *name, const VeriModule *origin,
         return nullptr;
     }
     Owner *owner = new Owner;
+    owner->path = path;
     owner->origin = origin;
     owner->unit = copy;
     owner->modport = CopiedModport(copy, modport);
@@ -810,10 +812,81 @@ void FunctionWrites(const VeriModule *unit, Map *written)
 // member has that driver and no other in the unit.
 unsigned ElaboratePortElement(Netlist *netlist, VeriIdDef *port, const char *name, const VeriModule *unit,
                               const VeriIdDef *modport, const Map *values, const MemberWrites &writes,
-                              const PortUses &uses)
+                              const PortUses &uses, const char *path_prefix = nullptr);
+
+// The interface instances declared in an interface (each element of an array of them, by one
+// dimension): the element name ("n", "m[1]"), its identifier and its instantiation, three
+// entries each. 0 for an array of several dimensions (refused).
+unsigned NestedInstances(const VeriModule *unit, Array *out)
 {
-    Owner *owner = Claim(port, name, unit, modport, values);
+    const Array *items = unit ? unit->GetItems() : nullptr;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (!item || item->GetClassId() != ID_VeriModuleInstantiation) continue;
+        const VeriModuleInstantiation *instantiation = static_cast<const VeriModuleInstantiation *>(item);
+        const VeriModule *inner = instantiation->GetInstantiatedUnit();
+        if (!inner || !inner->IsInterface()) continue;
+        const Array *insts = instantiation->GetInstances();
+        for (unsigned k = 0; insts && k < insts->Size(); k++) {
+            const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts->At(k));
+            if (!inst || !inst->Name()) continue;
+            int left = 0, right = 0;
+            unsigned long long count = 1;
+            if (inst->GetDimensions() &&
+                (inst->GetDimensions()->GetNext() || !elab_util::InstanceArrayRange(inst, &left, &right, &count)))
+                return 0;
+            for (unsigned long long e = 0; e < count; e++) {
+                out->InsertLast(inst->GetDimensions() ? ElementName(KeyName(inst), left > right ? left - (int)e : left + (int)e)
+                                                      : Strings::dup(KeyName(inst)));
+                out->InsertLast(inst);
+                out->InsertLast(instantiation);
+            }
+        }
+    }
+    return 1;
+}
+
+void FreeNestedInstances(Array *nested)
+{
+    for (unsigned i = 0; i < nested->Size(); i += 3) Strings::free(static_cast<char *>(nested->At(i)));
+    nested->Reset();
+}
+
+// The ports of the interface instances inside an interface port without a modport (each
+// element of an array of them): one more separator per level ("b.n.q"), registered under the
+// path of their name (b.n) so that names through the port reach them. Nothing in the unit is
+// analysed for them: their members are inout.
+unsigned ElaborateNestedPortInstances(Netlist *netlist, VeriIdDef *port, const VeriModule *unit, const char *path)
+{
+    Array nested(6);
+    if (!NestedInstances(unit, &nested)) {
+        FreeNestedInstances(&nested);
+        Refuse(port, "an interface port holding an array of interface instances of several dimensions");
+        return 0;
+    }
+    unsigned ok = 1;
+    for (unsigned i = 0; ok && i < nested.Size(); i += 3) {
+        const VeriIdDef *inst = static_cast<const VeriIdDef *>(nested.At(i + 1));
+        const VeriModuleInstantiation *instantiation = static_cast<const VeriModuleInstantiation *>(nested.At(i + 2));
+        const VeriModule *inner = instantiation->GetInstantiatedUnit();
+        Map *values = elab_util::InstanceParameterValues(instantiation, inner, inst);
+        MemberWrites writes(port, inner);
+        PortUses uses(port);
+        ok = ElaboratePortElement(netlist, port, static_cast<const char *>(nested.At(i)), inner, nullptr, values, writes,
+                                  uses, path);
+        elab_util::DeleteInstanceParameterValues(values);
+    }
+    FreeNestedInstances(&nested);
+    return ok;
+}
+
+unsigned ElaboratePortElement(Netlist *netlist, VeriIdDef *port, const char *name, const VeriModule *unit,
+                              const VeriIdDef *modport, const Map *values, const MemberWrites &writes,
+                              const PortUses &uses, const char *path_prefix)
+{
+    Owner *owner = Claim(port, name, unit, modport, values, path_prefix);
     if (!owner) return 0;
+    char *path = Strings::concat(path_prefix ? path_prefix : elab_util::ScopePrefix(), name, ".");
     Array members(8), directions(8);
     CollectMembers(owner->unit, owner->modport, &members, &directions);
     // Without a modport every member is a port, and with a modport that has methods so is
@@ -864,6 +937,8 @@ unsigned ElaboratePortElement(Netlist *netlist, VeriIdDef *port, const char *nam
         }
         ok = elab_util::ElaboratePortDeclaration(netlist, member, direction);
     }
+    if (ok && !owner->modport) ok = ElaborateNestedPortInstances(netlist, port, owner->unit, path);
+    Strings::free(path);
     elab_generate::LeaveScope();
     return ok;
 }
@@ -1742,6 +1817,38 @@ void ConnectMembers(const char *name, const Owner *owner, const VeriExpression *
         }
         Strings::free(port);
     }
+    // The ports of the interface instances inside it (the child has them only for a port
+    // without a modport), from the actual's instances of the same names.
+    Array nested(6);
+    NestedInstances(owner->unit, &nested);
+    for (unsigned i = 0; i < nested.Size(); i += 3) {
+        const char *element = static_cast<const char *>(nested.At(i));
+        char *path = Strings::concat(owner->path, ".", element);
+        const Owner *inner = s_owners ? static_cast<const Owner *>(s_owners->by_path.GetValue(path)) : nullptr;
+        Strings::free(path);
+        char *port = Strings::concat(name, Separator(), element);
+        if (inner) {
+            ConnectMembers(port, inner, actual, child, connect, data, nullptr);
+        } else {
+            // Any port of the child under that name is left without its actual: refused.
+            Array none(2);
+            CollectMembers(static_cast<const VeriModuleInstantiation *>(nested.At(i + 2))->GetInstantiatedUnit(), nullptr,
+                           &none, &none);
+            for (unsigned k = 0; k < none.Size(); k += 2) {
+                char *member = Strings::concat(port, Separator(), static_cast<const VeriIdDef *>(none.At(k))->Name());
+                const unsigned has = child->GetPortBus(member, 0) || child->GetPort(member, 0);
+                Strings::free(member);
+                if (has) {
+                    Strings::free(port);
+                    FreeNestedInstances(&nested);
+                    Refuse(actual, "this interface port connection");
+                    return;
+                }
+            }
+        }
+        Strings::free(port);
+    }
+    FreeNestedInstances(&nested);
 }
 
 } // namespace
@@ -1804,7 +1911,22 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
     Array indices(4);
     char *base = ActualArray(actual, &actual_left, &actual_right, &actual_count);
     const unsigned elements = ElementIndices(child, KeyName(formal), &indices);
-    if (!base || !elements || (indices.Size() && indices.Size() != actual_count)) {
+    if (base && elements && indices.Size() && indices.Size() != actual_count) {
+        // An array of interfaces of another length than the formal's.
+        Strings::free(base);
+        actual->Error("width %d of actual differs from width %d of formal port '%s'", (int)actual_count, (int)indices.Size(),
+                      formal->Name() ? formal->Name() : "<unknown>");
+        return;
+    }
+    if (!base && elements && ActualOwner(actual)) {
+        // One interface on an array of them.
+        char *text = PathOf(actual);
+        actual->Error("unpacked dimension mismatch between actual expression %s and formal port '%s'", text ? text : "",
+                      formal->Name() ? formal->Name() : "");
+        Strings::free(text);
+        return;
+    }
+    if (!base || !elements) {
         Strings::free(base);
         Refuse(actual, "this interface port connection");
         return;

@@ -12,9 +12,12 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "TypeRange.h"
 #include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriTokenGroups.h"
 #include "VeriTokens.h"
@@ -877,7 +880,276 @@ VeriValue *VeriScopeValue::GetValue(const VeriIdDef *id) const
         if (member && member != this && member->IsScopeValue() && !member->IsModportValue())
             if (VeriValue *found = member->GetValue(id)) return found;
     }
-    return _child_value ? _child_value->GetValue(id) : nullptr;
+    if (VeriValue *found = _child_value ? _child_value->GetValue(id) : nullptr) return found;
+    // A generate block's or loop's value is stored under the label id of its own scope.
+    const VeriModuleItem *block = id && id->IsBlockId() ? id->GetModuleItem() : nullptr;
+    const VeriScope *own = block && (block->GetClassId() == ID_VeriGenerateBlock || block->GetClassId() == ID_VeriGenerateFor)
+                               ? block->LocalScope()
+                               : nullptr;
+    if (const Map *declared = own ? own->GetDeclarations() : nullptr) {
+        const VeriIdDef *label = static_cast<const VeriIdDef *>(declared->GetValue(" gen_block_label"));
+        if (!label) label = static_cast<const VeriIdDef *>(declared->GetValue(" gen_loop_label"));
+        if (label && label != id) return GetValue(label);
+    }
+    // A prototype stands for the id it names.
+    if (id && id->IsPrototypeId() && id->GetActualId() && id->GetActualId() != id) return GetValue(id->GetActualId());
+    return nullptr;
+}
+
+void VeriScopeValue::RecordParamValue(VeriIdDef *param, VeriExpression *value)
+{
+    if (!param || !param->IsParam()) {
+        if (OwnsParamValues()) delete value;
+        return;
+    }
+    if (!_param_values) _param_values = new Map(POINTER_HASH);
+    MapItem *item = _param_values->GetItem(param);
+    VeriExpression *old = item ? static_cast<VeriExpression *>(const_cast<void *>(item->Value())) : nullptr;
+    _param_values->Insert(param, value, 1);
+    if (old && old != value && OwnsParamValues()) delete old;
+}
+
+VeriExpression *VeriScopeValue::GetParamValue(const VeriIdDef *param) const
+{
+    return _param_values ? static_cast<VeriExpression *>(const_cast<void *>(_param_values->GetValue(param))) : nullptr;
+}
+
+void VeriScopeValue::RecordMemberConstraint(VeriIdDef *id, VeriConstraint *constraint)
+{
+    if (!id) {
+        delete constraint;
+        return;
+    }
+    if (!_member_constraints) _member_constraints = new Map(POINTER_HASH);
+    MapItem *item = _member_constraints->GetItem(id);
+    VeriConstraint *old = item ? static_cast<VeriConstraint *>(const_cast<void *>(item->Value())) : nullptr;
+    _member_constraints->Insert(id, constraint, 1);
+    if (old != constraint) delete old;
+}
+
+void VeriScopeValue::HideId(VeriIdDef *id)
+{
+    if (!id) return;
+    if (!_hidden_ids) _hidden_ids = new Set(POINTER_HASH);
+    _hidden_ids->Insert(id);
+}
+
+unsigned VeriScopeValue::IsIdVisible(const VeriIdDef *id) const { return _hidden_ids && _hidden_ids->GetItem(id) ? 0 : 1; }
+
+VeriIdDef *VeriScopeValue::FindIdByName(const char *name) const
+{
+    VeriIdDef *id = _scope && name ? _scope->FindLocal(name) : nullptr;
+    if (id && IsIdVisible(id)) return id;
+    return _child_value ? _child_value->FindIdByName(name) : nullptr;
+}
+
+namespace {
+
+// Appends ", NAME=TEXT" (with "(" first) to a hierarchical name; text is taken over.
+void AppendHierItem(char **name, unsigned *items, const char *item, char *text)
+{
+    char *longer = Strings::concat(*name, (*items)++ ? "," : "(", item, "=", text);
+    Strings::free(*name);
+    Strings::free(text);
+    *name = longer;
+}
+
+} // namespace
+
+char *VeriScopeValue::CreateHierName() const
+{
+    VeriIdDef *owner_id = _scope ? _scope->Owner() : nullptr;
+    if (!owner_id || !owner_id->Name()) return nullptr;
+    char *name = nullptr;
+    const VeriModule *unit = owner_id->IsModuleId() ? owner_id->GetModule() : nullptr;
+    if (!_owner_value || (owner_id->IsInterfaceId() && unit && unit->GetLibrary())) {
+        name = Strings::dup(owner_id->Name());
+    } else {
+        char *outer = _owner_value->CreateHierName();
+        name = Strings::concat(outer ? outer : "", "_", owner_id->Name());
+        Strings::free(outer);
+    }
+    if (_owner_value && _owner_value->IsGenerateForValue() && _owner_value->GetGenVarId()) {
+        char *index = Strings::itoa(_owner_value->GetIterationIndexOfValue(this));
+        char *longer = Strings::concat(name, "[", index, "]");
+        Strings::free(name);
+        Strings::free(index);
+        name = longer;
+    }
+    unsigned items = 0;
+    MapIterator iter;
+    for (iter.First(_param_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *param = static_cast<const VeriIdDef *>(item->Key());
+        const VeriExpression *expr = static_cast<const VeriExpression *>(item->Value());
+        if (!param || !expr || expr == param->GetInitialValue()) continue;
+        char *text = nullptr;
+        if (param->IsTypeParam()) {
+            text = expr->ToString();
+        } else if (const VeriValue *member = GetValue(param)) {
+            VeriValue *copy = member->Copy();
+            VeriExpression *constant = copy ? copy->CreateConstExpr() : nullptr;  // consumes the copy
+            text = constant ? constant->ToString() : nullptr;
+            delete constant;
+        }
+        if (text) AppendHierItem(&name, &items, param->Name(), text);
+    }
+    const Array *ports = unit ? unit->GetPorts() : nullptr;
+    for (unsigned i = 0; ports && i < ports->Size(); i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        const VeriValue *member = port && port->IsInterfacePort() ? GetValue(port) : nullptr;
+        if (char *text = member ? member->CreateHierName() : nullptr) AppendHierItem(&name, &items, port->Name(), text);
+    }
+    if (items) {
+        char *closed = Strings::concat(name, ")");
+        Strings::free(name);
+        name = closed;
+    }
+    return name;
+}
+
+VeriConstraint *VeriScopeValue::CreateConstraint() const
+{
+    if (!_member_constraints || !_member_constraints->Size()) return nullptr;
+    Array *elements = new Array(_member_constraints->Size());
+    Map *names = new Map(STRING_HASH);
+    Map positions(STRING_HASH);
+    MapIterator iter;
+    for (iter.First(_member_constraints); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Key()));
+        // A generate label stands for its block's id.
+        if (id && id->Name() && id->Name()[0] == ' ' && id->GetModuleItem() && id->GetModuleItem()->GetId())
+            id = id->GetModuleItem()->GetId();
+        if (!id || !id->Name()) continue;
+        const VeriConstraint *recorded = static_cast<const VeriConstraint *>(item->Value());
+        const VeriValue *member = GetValue(id);
+        VeriConstraint *element = recorded ? recorded->CopyWithElements() : member ? member->CreateConstraint() : nullptr;
+        if (MapItem *seen = positions.GetItem(id->Name())) {
+            // A repeated name keeps the id the scope's own look-up finds, at the first place.
+            if (!_scope || _scope->FindLocal(id->Name()) != id) {
+                delete element;
+                continue;
+            }
+            const unsigned at = (unsigned)(uintptr_t)seen->Value();
+            delete static_cast<VeriConstraint *>(elements->At(at));
+            elements->Insert(at, element);
+            names->Insert(id->Name(), id, 1);
+            continue;
+        }
+        positions.Insert(id->Name(), reinterpret_cast<void *>((uintptr_t)elements->Size()));
+        elements->InsertLast(element);
+        names->Insert(id->Name(), id);
+    }
+    const VeriIdDef *owner_id = _scope ? _scope->Owner() : nullptr;
+    const unsigned token = IsModportValue()                                                  ? VERI_MODPORT
+                           : owner_id && owner_id->IsClassOrInterfaceType()        ? VERI_CLASS
+                                                                                              : VERI_INTERFACE;
+    return new VeriRecordConstraintWithElementConstraintOwned(elements, names, token, 0, 0, _scope);
+}
+
+namespace {
+
+// The direction of a member in a type range: inout and ref 0, input 1, output 2, else 3.
+unsigned TypeRangeDirection(const VeriIdDef *id)
+{
+    switch (id->GetDir()) {
+    case VERI_INOUT: case VERI_REF: return 0;
+    case VERI_INPUT: return 1;
+    case VERI_OUTPUT: return 2;
+    default: return 3;
+    }
+}
+
+// The array levels of a constraint around a type range, innermost first; null (and the type
+// deleted) when a level has no index.
+TypeRange *WrapInArrayLevels(TypeRange *type, const VeriConstraint *constraint, unsigned direction)
+{
+    Array levels(2);
+    for (const VeriConstraint *level = constraint; level && level->IsArrayConstraint() && levels.Size() < 64;
+         level = level->GetElementConstraint())
+        levels.InsertLast(const_cast<VeriConstraint *>(level->GetIndexConstraint()));
+    for (unsigned k = levels.Size(); type && k-- > 0;) {
+        const VeriConstraint *index = static_cast<const VeriConstraint *>(levels.At(k));
+        if (!index) {
+            delete type;
+            return nullptr;
+        }
+        TypeRange *array = new TypeRangeArray(direction, index->Left(), index->Right(), nullptr, type);
+        array->SetPacked(index->IsPacked());
+        array->SetSigned(index->IsSigned());
+        type = array;
+    }
+    return type;
+}
+
+} // namespace
+
+TypeRange *VeriScopeValue::CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const
+{
+    const VeriIdDef *interface_id = _scope ? _scope->GetContainingInterface() : nullptr;
+    if (!interface_id) return nullptr;
+    Map *members = new Map(STRING_HASH);
+    MapIterator iter;
+    for (iter.First(_member_constraints); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        const VeriConstraint *type = static_cast<const VeriConstraint *>(item->Value());
+        if (!id || !type || !id->Name() || !id->IsVar() || id->IsFunction() || id->IsTask() || id->IsClockingId() ||
+            members->GetItem(id->Name()))
+            continue;
+        TypeRange *range = type->CreateTypeRange(flag ? 0 : TypeRangeDirection(id), flag, this);
+        if (range) members->Insert(Strings::dup(id->Name()), range);
+    }
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        const VeriValue *member = static_cast<const VeriValue *>(item->Value());
+        // A generate label stands for its block's id.
+        if (id && id->Name() && id->Name()[0] == ' ' && id->GetModuleItem() && id->GetModuleItem()->GetId())
+            id = id->GetModuleItem()->GetId();
+        if (!id || !member || member == this || !id->Name() || members->GetItem(id->Name())) continue;
+        if (!id->IsInst() && !id->IsModportId() && !id->IsBlockId()) continue;
+        const MapItem *recorded = _member_constraints ? _member_constraints->GetItem(item->Key()) : nullptr;
+        TypeRange *range =
+            member->CreateTypeRange(recorded ? static_cast<const VeriConstraint *>(recorded->Value()) : nullptr, flag);
+        if (range) members->Insert(Strings::dup(id->Name()), range);
+    }
+    const VeriIdDef *owner_id = _scope->Owner();
+    const unsigned kind = IsModportValue() ? TYPE_RANGE_MODPORT
+                          : owner_id && owner_id->IsBlockId() ? TYPE_RANGE_BLOCK
+                                                              : TYPE_RANGE_INTERFACE;
+    const unsigned direction = flag ? 0 : 3;
+    char *name = nullptr;
+    if (IsModportValue() && owner_id && owner_id->Name() && interface_id->Name()) {
+        // The modport's name and the interface's, one after the other.
+        const size_t first = strlen(owner_id->Name()), second = strlen(interface_id->Name());
+        name = Strings::allocate((unsigned)(first + second + 1));
+        memcpy(name, owner_id->Name(), first + 1);
+        memcpy(name + first + 1, interface_id->Name(), second + 1);
+    } else {
+        name = Strings::dup(owner_id && owner_id->Name() ? owner_id->Name() : interface_id->Name());
+    }
+    TypeRange *type = new TypeRangeStruct(members, kind, direction, name);
+    Strings::free(name);
+    return constraint ? WrapInArrayLevels(type, constraint, direction) : type;
+}
+
+void VeriScopeValue::InstallOnIds(unsigned copy, unsigned extra)
+{
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Key()));
+        VeriValue *member = static_cast<VeriValue *>(const_cast<void *>(item->Value()));
+        if (!id) continue;
+        VeriValue *owner = member && member->GetOwnerValue() == this ? member->SetOwnerValue(nullptr) : nullptr;
+        VeriValue *installed = member ? member->CopyWithOwner(nullptr) : nullptr;
+        if (owner) member->SetOwnerValue(owner);
+        // An id that had no value gets none back.
+        const VeriValue *held = id->GetElaboratedValue();
+        if (installed && installed->GetScopeFlag() && held && held->GetScopeFlag()) {
+            delete installed;
+            installed = nullptr;
+        }
+        id->AssignValue(installed);
+    }
+    if (_child_value) _child_value->InstallOnIds(copy, extra);
 }
 
 VeriIdDef *VeriScopeValue::GetOwnerIdOfValue(const VeriValue *value) const
@@ -924,17 +1196,13 @@ VeriValue *VeriScopeValue::SetElement(unsigned i, VeriValue *value)
         delete value;
         return nullptr;
     }
-    MapIterator iter;
-    unsigned position = 0;
-    for (iter.First(_values); iter.Item(); iter.Next(), position++) {
-        if (position != i) continue;
-        VeriValue *old = static_cast<VeriValue *>(iter.Item()->Value());
-        iter.SetValue(value);
-        if (value && !IsModportValue()) value->SetOwnerValue(this);
-        if (old && old->GetOwnerValue() == this) old->SetOwnerValue(nullptr);
-        return old;
-    }
-    return nullptr;
+    // By position in constant time: the entry of the key at i takes the value in place.
+    const void *key = _values->GetKeyAt(i);
+    VeriValue *old = static_cast<VeriValue *>(_values->GetValueAt(i));
+    _values->Insert(key, value, 1);
+    if (value && !IsModportValue()) value->SetOwnerValue(this);
+    if (old && old->GetOwnerValue() == this) old->SetOwnerValue(nullptr);
+    return old;
 }
 
 void VeriScopeValue::AppendNets(Array *nets) const
@@ -1003,6 +1271,11 @@ VeriValue *VeriScopeValue::CopyWithOwner(Map *copy_map) const
     }
     CopyTail(copy, copy_map);
     if (_child_value) copy->_child_value = _child_value->CopyWithOwner(copy_map);
+    // A modport member views the copy: its owner, and the copy's members for its items.
+    for (iter.First(copy->_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriValue *member = static_cast<VeriValue *>(const_cast<void *>(item->Value()));
+        if (member && member->IsModportValue() && !member->GetOwnerValue()) static_cast<VeriModportValue *>(member)->RebindTo(copy);
+    }
     return copy;
 }
 
@@ -1056,6 +1329,35 @@ VeriValue *VeriModportValue::CopyWithOwner(Map *copy_map) const
     }
     CopyTail(copy, copy_map);
     return copy;
+}
+
+void VeriModportValue::RebindTo(VeriScopeValue *interface_value)
+{
+    _owner_value = interface_value;
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        if (!id || id->IsNamedPort() || item->Value()) continue;
+        const VeriIdDef *named = id->GetActualId() ? id->GetActualId() : id;
+        iter.SetValue(interface_value->GetValue(named));
+    }
+}
+
+char *VeriModportValue::CreateHierName() const
+{
+    VeriIdDef *owner_id = _scope ? _scope->Owner() : nullptr;
+    char *outer = _owner_value && owner_id ? _owner_value->CreateHierName() : nullptr;
+    if (!outer) return nullptr;
+    char *name = Strings::concat(outer, "_", owner_id->Name());
+    Strings::free(outer);
+    return name;
+}
+
+// The members of a modport are the interface's: its view installs nothing of its own but the
+// child value.
+void VeriModportValue::InstallOnIds(unsigned copy, unsigned extra)
+{
+    if (_child_value) _child_value->InstallOnIds(copy, extra);
 }
 
 // ---- VeriGenerateForValue ----
@@ -1174,6 +1476,68 @@ VeriValue *VeriGenerateForValue::CopyWithOwner(Map *copy_map) const
         copy->AddIteration((int)(intptr_t)_indices->At(i), iteration_copy);
     }
     return copy;
+}
+
+char *VeriGenerateForValue::CreateHierName() const { return _owner_value ? _owner_value->CreateHierName() : nullptr; }
+
+void VeriGenerateForValue::InstallOnIds(unsigned copy, unsigned extra)
+{
+    const unsigned position = _cursor ? _cursor - 1 : 0;
+    VeriValue *iteration = position < _values->Size() ? static_cast<VeriValue *>(_values->At(position)) : nullptr;
+    if (iteration) iteration->InstallOnIds(copy, extra);
+}
+
+VeriConstraint *VeriGenerateForValue::CreateConstraint() const
+{
+    if (!_indices->Size() || !_values->Size()) return nullptr;
+    Array *elements = new Array(_values->Size());
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        const VeriValue *iteration = static_cast<const VeriValue *>(_values->At(i));
+        elements->InsertLast(iteration ? iteration->CreateConstraint() : nullptr);
+    }
+    const VeriValue *first_iteration = static_cast<const VeriValue *>(_values->At(0));
+    VeriConstraint *first = first_iteration ? first_iteration->CreateConstraint() : nullptr;
+    const int left = (int)(intptr_t)_indices->At(0), right = (int)(intptr_t)_indices->At(_indices->Size() - 1);
+    // Iterations of different shapes (interfaces of other parameter values) are kept each.
+    unsigned differ = 0;
+    for (unsigned i = 0; first && first->IsRecordConstraint() && i < elements->Size() && !differ; i++) {
+        const VeriConstraint *element = static_cast<const VeriConstraint *>(elements->At(i));
+        differ = !element || !element->IsCompatible(first);
+    }
+    if (differ) {
+        delete first;
+        return new VeriInstanceArrayConstraint(new VeriRangeConstraint(left, right), elements);
+    }
+    for (unsigned i = 0; i < elements->Size(); i++) delete static_cast<VeriConstraint *>(elements->At(i));
+    delete elements;
+    return new VeriArrayConstraint(new VeriRangeConstraint(left, right), first);
+}
+
+TypeRange *VeriGenerateForValue::CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const
+{
+    VeriConstraint *made = nullptr;
+    if (!constraint) {
+        // An array over the iteration indices.
+        const int left = _indices->Size() ? (int)(intptr_t)_indices->At(0) : 0;
+        const int right = _indices->Size() ? (int)(intptr_t)_indices->At(_indices->Size() - 1)
+                                           : (int)_values->Size() - 1;
+        made = new VeriArrayConstraint(new VeriRangeConstraint(left, right), new VeriScalarTypeConstraint(VERI_REG));
+        constraint = made;
+    }
+    TypeRange *type = nullptr;
+    for (unsigned i = 0; i < _values->Size() && !type; i++) {
+        const VeriValue *iteration = static_cast<const VeriValue *>(_values->At(i));
+        if (iteration) type = iteration->CreateTypeRange(constraint, flag);
+    }
+    delete made;
+    return type;
+}
+
+void VeriGenerateForValue::InstallNextIteration()
+{
+    if (_cursor >= _values->Size()) return;
+    VeriValue *iteration = static_cast<VeriValue *>(_values->At(_cursor++));
+    if (iteration) iteration->InstallOnIds(1, 0);
 }
 
 void VeriGenerateForValue::AppendTo(Array *values)

@@ -706,6 +706,20 @@ public:
     unsigned GetScopeFlag() const override { return _scope_flags & 1; }
     VeriValue *CopyWithOwner(Map *copy_map) const override;
     VeriIdDef *GetScopeModule() const override;
+    VeriIdDef *FindIdByName(const char *name) const override;
+    char *CreateHierName() const override;
+    void InstallOnIds(unsigned copy, unsigned extra) override;
+    VeriConstraint *CreateConstraint() const override;
+    TypeRange *CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const override;
+
+    // The parameter value expression of a parameter (replaced; deleted only when owned).
+    void RecordParamValue(VeriIdDef *param, VeriExpression *value);
+    VeriExpression *GetParamValue(const VeriIdDef *param) const override;
+    // The type of a member (taken over; a replaced one is deleted, null deletes it).
+    void RecordMemberConstraint(VeriIdDef *id, VeriConstraint *constraint);
+    // Ids that name lookup through this value does not find.
+    void HideId(VeriIdDef *id);
+    unsigned IsIdVisible(const VeriIdDef *id) const;
 
     // Marks of the flag word: bit 1, the parameter value expressions are owned.
     void SetOwnsParamValues() { _scope_flags |= 2; }
@@ -742,6 +756,10 @@ public:
     unsigned IsModportValue() const override { return 1; }
     void SetValue(VeriIdDef *id, VeriValue *value) override;
     VeriValue *CopyWithOwner(Map *copy_map) const override;
+    char *CreateHierName() const override;
+    void InstallOnIds(unsigned copy, unsigned extra) override;
+    // Makes the interface value its owner and takes its members for the items that name them.
+    void RebindTo(VeriScopeValue *interface_value);
 };
 
 // The iterations of a generate-for loop: one scope value per genvar value.
@@ -798,6 +816,11 @@ public:
     Array *GetElements() const override { return _values; }
     VeriValue *CopyWithOwner(Map *copy_map) const override;
     void AppendTo(Array *values) override;
+    char *CreateHierName() const override;
+    void InstallOnIds(unsigned copy, unsigned extra) override;
+    void InstallNextIteration() override;
+    VeriConstraint *CreateConstraint() const override;
+    TypeRange *CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const override;
 
 private:
     Array *_indices;
