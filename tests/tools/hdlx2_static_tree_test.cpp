@@ -212,6 +212,7 @@ TEST(StaticTree, Recursion)
         std::vector<std::string> options;
         int status;
         std::string message;  // expected exactly once; empty: no warning or error at all
+        int stack_kb = 8192;
     } const cases[] = {
         {"self", "module r(input a, output y); r u(a, y); endmodule\n", {"--top", "r"}, 1,
          "ERROR: illegal recursive instantiation of instance 'u' (VERI-1236)"},
@@ -221,12 +222,14 @@ TEST(StaticTree, Recursion)
         {"chain_30_low_limit", Chain(30), {"--top", "m0", "--set", "veri_max_hierarchy_depth_in_static_elab=10"}, 0, ""},
         {"chain_2000", Chain(2000), {"--top", "m0"}, 0, ""},
         {"chain_too_deep", deep, {"--top", "m0"}, 1, "ERROR: stack overflow on recursion of 'u'; limit of 3200 was exceeded (VERI-1244)"},
+        // A 1 MB stack holds fewer levels than the ceiling: the walk stops where it runs short.
+        {"chain_past_a_small_stack", deep, {"--top", "m0"}, 1, "ERROR: stack overflow on recursion of 'u'; limit of ", 1024},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = TempPath((std::string(c.name) + ".v").c_str());
         WriteText(path, c.source);
-        std::string command = "ulimit -s 8192; timeout 60 '" + ToolPath() + "' --kernel --elaborate-static";
+        std::string command = "ulimit -s " + std::to_string(c.stack_kb) + "; timeout 60 '" + ToolPath() + "' --kernel --elaborate-static";
         for (const std::string &option : c.options) command += " '" + option + "'";
         const ToolRun run = RunShell(command + " '" + path + "'");
         EXPECT_EQ(run.status, c.status) << run.err.substr(0, 2000);

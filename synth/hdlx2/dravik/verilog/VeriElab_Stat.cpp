@@ -254,6 +254,10 @@ unsigned VeriStaticElaborator::BuildPseudoTree()
             if (node) _top_nodes->InsertLast(node);
             if (MessagePrinter::ErrorCount()) return 0;
         }
+        // The directives of the compilation units are known once the tops have their nodes
+        // (the first round only: a directive is taken once).
+        if (!round) RegisterCompilationUnitBinds();
+        if (MessagePrinter::ErrorCount()) return 0;
         if (!_defparam_late || round == kPassLimit) return 1;
         // Defparams of a top's own parameters choose its unit again.
         for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++) {

@@ -109,6 +109,19 @@ void CheckGenerateDefparams(VeriModuleItem *construct, const VeriModule *unit)
     }
 }
 
+// The stack has room for one more level of the walk: the handler and the visitors it runs
+// over the unit's items go deeper than the walk's own frames (asked from a frame that deep,
+// so that the walk stops before a visitor is refused).
+__attribute__((noinline)) unsigned RoomBelow() { return VeriNode::StackHasRoom(); }
+
+__attribute__((noinline)) unsigned RoomForALevel()
+{
+    volatile char level[8192];
+    level[0] = 0;
+    const unsigned room = RoomBelow();
+    return room && level[0] == 0;
+}
+
 } // namespace
 
 unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
@@ -187,6 +200,14 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
     VeriModule *unit = instance->GetInstantiatedUnit();
     const char *unit_name = instantiation->GetInstantiatedUnitName();
     DesignStack::PushInstance(name, instance->GetLinefile());
+    // The walk nests once per level: where the stack runs short of the ceiling's depth (a
+    // small stack), the chain is refused at the depth reached.
+    if (!RoomForALevel()) {
+        instantiation->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", name, (int)_instance_depth);
+        _stopped = 1;
+        DesignStack::PopInstance();
+        return;
+    }
     if (unit && unit->IsPackage()) {
         instantiation->Error("illegal instantiation of %s '%s'", "package", unit->Name() ? unit->Name() : "");
         DesignStack::PopInstance();

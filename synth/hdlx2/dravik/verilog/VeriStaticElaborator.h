@@ -175,6 +175,10 @@ private:
     void RegisterDefparamParts(VeriPseudoTreeNode *node, const VeriDefParamAssign *assign, Array *parts, char *key,
                                char *own_path);
     void BindIntoUnit(BindRecord *record);
+    // The compilation units of the tops' libraries, in library order.
+    void GetCompilationUnits(Array *out) const;
+    // Records the directives the compilation units hold (paths from a top, unit names).
+    void RegisterCompilationUnitBinds();
     // After the run: targets nothing matched are reported, carried-out directives removed.
     void FinishBinds(unsigned ok);
     // After the run: records nothing took are reported, applied assignments removed (success);
@@ -272,6 +276,7 @@ private:
     Array *_binds = nullptr;         // every bind target, in the order recorded (owned records)
     Set *_bind_keys = nullptr;       // the directives taken (owned keys)
     Set *_bound_into = nullptr;      // unit and directive pairs carried out (owned keys)
+    Array *_bound_items = nullptr;   // unit, instantiation: what the directives put into units
 
     static VeriStaticElaborator *_current;
 };
