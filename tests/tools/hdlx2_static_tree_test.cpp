@@ -141,7 +141,8 @@ TEST(StaticTree, Tops)
                                "module gen(interface i); endmodule\n"
                                "module top; endmodule\n"
                                "module other; endmodule\n"
-                               "module named(bus.m b, bus c); endmodule\n";
+                               "module named(bus.m b, bus c); endmodule\n"
+                               "config cfg; design work.top; endconfig\n";
     struct Case {
         const char *name;
         std::vector<std::string> options;
@@ -179,6 +180,12 @@ TEST(StaticTree, Tops)
          0,
          {"d.sv(5): INFO: compiling module 'named' (VERI-1018)"},
          {"VERI-1554", "VERI-1871"}},
+        // A configuration's rules would choose the units: refused rather than left out.
+        {"configuration",
+         {"--top", "cfg"},
+         1,
+         {"d.sv(6): ERROR: configuration is not supported for static elaboration (VERI-1269)"},
+         {"compiling module"}},
         {"copied_top_name",
          {"--top", "top", "--set", "veri_copy_top_before_static_elab=1"},
          0,
@@ -257,6 +264,8 @@ TEST(StaticTree, Instances)
         {"package", "package p; endpackage\nmodule top; p u(); endmodule\n", 1, "ERROR: illegal instantiation of package 'p' (VERI-1913)"},
         {"module_in_checker", "module sub; endmodule\nchecker chk; sub s(); endchecker\nmodule top; chk c(); endmodule\n", 1,
          "ERROR: checker 'chk' cannot instantiate 'sub' because it is not a checker (VERI-2069)"},
+        {"configuration", "module leaf; endmodule\nconfig c2; design work.leaf; endconfig\nmodule top; c2 u(); endmodule\n", 1,
+         "i.sv(3): ERROR: configuration is not supported for static elaboration (VERI-1269)"},
         {"genvar_outside_loop", "module top(output [3:0] y);\n  genvar i;\n  assign y = i;\nendmodule\n", 1,
          "i.sv(3): ERROR: invalid context for genvar 'i' (VERI-1289)"},
     };

@@ -212,6 +212,15 @@ unsigned VeriStaticElaborator::PrepareTopUnits()
         seen.Insert(unit);
         i++;
     }
+    // The rules of a configuration choose units this elaborator does not bind by: refused,
+    // not elaborated without them.
+    for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++) {
+        const VeriModule *unit = static_cast<const VeriModule *>(_top_mods->At(i));
+        if (!unit->IsConfiguration()) continue;
+        const VeriIdDef *id = unit->GetId();
+        (id ? static_cast<const VeriTreeNode *>(id) : unit)->Error("%s is not supported for static elaboration", "configuration");
+        return 0;
+    }
     const int default_suffix = RuntimeVariables::GetInt("veri_copy_top_before_static_elab");
     for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(_top_mods->At(i));

@@ -213,6 +213,11 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
         DesignStack::PopInstance();
         return;
     }
+    if (unit && unit->IsConfiguration()) {
+        instantiation->Error("%s is not supported for static elaboration", "configuration");
+        DesignStack::PopInstance();
+        return;
+    }
     // A checker instantiates checkers only.
     if (!unit || !unit->IsChecker()) {
         for (const VeriPseudoTreeNode *up = parent; up; up = up->GetParent()) {
