@@ -75,11 +75,16 @@ const char kTwoLevels[] = "module sub #(parameter A = 1, B = 2) (input a, output
 
 TEST(StaticTree, HierarchyLines)
 {
+    std::string plain_source = kTwoLevels;
+    plain_source.replace(plain_source.find("sub #(8, 16) u1"), 15, "sub u1");
     struct Case {
         const char *name;
         std::vector<std::string> options;
         std::vector<std::string> lines;
+        std::string source = kTwoLevels;
     } const cases[] = {
+        // Without an override list the instance keeps its unit.
+        {"default_values", {}, {"INFO: top", "INFO:      |---- sub(Verilog:work) : top.u1  // Instance File-line: t.v (12) "}, plain_source},
         {"plain", {}, {"INFO: top", "INFO:      |---- sub(A=8,B=16)(Verilog:work) : top.u1  // Instance File-line: t.v (12) "}},
         {"kept_list",
          {"--set", "veri_preserve_parameter_override_list=1"},
@@ -89,7 +94,7 @@ TEST(StaticTree, HierarchyLines)
         SCOPED_TRACE(c.name);
         std::vector<std::string> options = {"--top", "top", "--hier"};
         options.insert(options.end(), c.options.begin(), c.options.end());
-        const ToolRun run = Kernel("t.v", kTwoLevels, options);
+        const ToolRun run = Kernel("t.v", c.source, options);
         EXPECT_EQ(run.status, 0) << run.err;
         std::vector<std::string> tree = LinesWith(run.out + run.err, "INFO: ");
         tree.erase(std::remove_if(tree.begin(), tree.end(),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Array.h"
+#include "Map.h"
 #include "Strings.h"
 #include "VeriLibrary.h"
 #include "VeriModule.h"
@@ -132,6 +133,35 @@ TEST_F(StaticElab, FailedRunKeepsTheUnits)
     unsigned recursion = 0;
     for (const std::string &m : messages.Messages()) recursion += m.find("illegal recursive instantiation of instance 'u'") != std::string::npos;
     EXPECT_EQ(recursion, 1u);
+}
+
+// A run that made copies and then failed takes them out again: the library holds the units
+// analysis made, and the instantiations name their units with their lists as written.
+TEST_F(StaticElab, FailedRunLeavesNoCopy)
+{
+    ASSERT_TRUE(Analyse("module sub #(parameter W = 1) (input a); endmodule\n"
+                        "module bad; for (genvar i = 0; i >= 0; i++) begin : g end endmodule\n"
+                        "module top(input a); sub #(2) u1(a); sub #(3) u2(a); bad b(); endmodule\n"));
+    MessageCollector messages;
+    auto names = [] {
+        std::vector<std::string> found;
+        MapIterator units;
+        for (units.First(veri_file::GetLibrary("work")->GetModuleTable()); MapItem *item = units.Item(); units.Next())
+            found.push_back(static_cast<VeriModule *>(item->Value())->Name());
+        return found;
+    };
+    const std::vector<std::string> before = names();
+    char *top_before = Unit("top")->PrettyPrintToString();
+    EXPECT_EQ(Unit("top")->StaticElaborate(), 0u);
+    EXPECT_EQ(VeriStaticElaborator::GetCurrent(), nullptr);
+    EXPECT_EQ(names(), before);
+    char *top_after = Unit("top")->PrettyPrintToString();
+    EXPECT_STREQ(top_after, top_before);
+    Strings::free(top_before);
+    Strings::free(top_after);
+    unsigned limit = 0;
+    for (const std::string &m : messages.Messages()) limit += m.find("loop count limit") != std::string::npos;
+    EXPECT_EQ(limit, 1u);
 }
 
 } // namespace
