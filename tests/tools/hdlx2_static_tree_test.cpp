@@ -269,6 +269,8 @@ TEST(StaticTree, Instances)
         {"package", "package p; endpackage\nmodule top; p u(); endmodule\n", 1, "ERROR: illegal instantiation of package 'p' (VERI-1913)"},
         {"module_in_checker", "module sub; endmodule\nchecker chk; sub s(); endchecker\nmodule top; chk c(); endmodule\n", 1,
          "ERROR: checker 'chk' cannot instantiate 'sub' because it is not a checker (VERI-2069)"},
+        {"module_in_program", "module sub; endmodule\nprogram pg; sub s(); endprogram\nmodule top; pg p(); endmodule\n", 1,
+         "ERROR: 'sub' is not a checker and cannot be instantiated in program 'pg'"},
         {"configuration", "module leaf; endmodule\nconfig c2; design work.leaf; endconfig\nmodule top; c2 u(); endmodule\n", 1,
          "i.sv(3): ERROR: configuration is not supported for static elaboration (VERI-1269)"},
         {"genvar_outside_loop", "module top(output [3:0] y);\n  genvar i;\n  assign y = i;\nendmodule\n", 1,

@@ -218,15 +218,17 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
         DesignStack::PopInstance();
         return;
     }
-    // A checker instantiates checkers only.
+    // A checker (and a program) instantiates checkers only. The nearest unit up the tree
+    // decides: below a checker or program there is nothing else, an instance refused here
+    // aside (looking further up would make a chain of n levels cost n^2).
     if (!unit || !unit->IsChecker()) {
         for (const VeriPseudoTreeNode *up = parent; up; up = up->GetParent()) {
             const VeriModule *owner = up->GetUnit();
-            if (!owner || (!owner->IsChecker() && !owner->IsProgram())) continue;
+            if (!owner) continue;
             const char *shown = unit_name ? unit_name : name;
             if (owner->IsChecker())
                 instantiation->Error("checker '%s' cannot instantiate '%s' because it is not a checker", owner->Name() ? owner->Name() : "", shown);
-            else
+            else if (owner->IsProgram())
                 instantiation->Error("'%s' is not a checker and cannot be instantiated in program '%s'", shown, owner->Name() ? owner->Name() : "");
             break;
         }
