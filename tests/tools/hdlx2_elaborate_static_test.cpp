@@ -342,6 +342,9 @@ endmodule
     EXPECT_FALSE(Has(again.out + again.err, "ERROR")) << again.out << again.err;
     std::string log;
     EXPECT_TRUE(IcarusCompiles(dir, {gate}, &log)) << log;
+    if (HasProgram("verilator")) {
+        EXPECT_EQ(RunTool(dir.Path(), "verilator --lint-only -Wno-fatal -Wno-DECLFILENAME -Wno-UNUSED --top-module top '" + gate + "'", &log), 0) << log;
+    }
     std::string changed = source;
     changed.replace(changed.find("4'h5"), 4, "4'h4");
     std::vector<EquivCase> cases;

@@ -553,6 +553,53 @@ bind sub : u1, u3 chk d (.s(y), .o());
     EXPECT_EQ(RunShellSorted(dir, "unit_binds_gate_trace", gate), RunShellSorted(dir, "unit_binds_gold_trace", gold)) << e.print;
 }
 
+// Verilator reads binds: the source and its print run to the same lines. A directive by unit
+// name reaches the unit's three instances (the print declares the checker in the unit), one
+// by path in the compilation unit reaches its instance only.
+TEST(StaticHier, BindsRunAlikeInVerilator)
+{
+    if (!HasProgram("verilator")) GTEST_SKIP() << "verilator is needed";
+    const char *const source = R"(module chk (input clk, input [7:0] s);
+  always @(posedge clk) $display("%m %h", s);
+endmodule
+module sub (input clk, input [7:0] a, output [7:0] y);
+  assign y = a + 8'd1;
+endmodule
+module top;
+  reg clk = 0;
+  reg [7:0] a = 8'd3;
+  wire [7:0] y1, y2, y3;
+  sub u1 (.clk(clk), .a(a), .y(y1));
+  sub u2 (.clk(clk), .a(y1), .y(y2));
+  sub u3 (.clk(clk), .a(~a), .y(y3));
+  bind sub chk c (.clk(clk), .s(y));
+  integer i;
+  initial begin
+    for (i = 0; i < 6; i = i + 1) begin
+      #1 clk = 1;
+      #1 clk = 0;
+      a = a * 5 + 1;
+    end
+    $finish;
+  end
+endmodule
+bind sub chk d (.clk(clk), .s(a));
+)";
+    ToolDir dir;
+    const Elaborated e = Elaborate(dir, "vbinds", source);
+    ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+    EXPECT_FALSE(Has(e.print, "bind ")) << e.print;
+    const std::string::size_type sub = e.print.find("module sub ");
+    ASSERT_NE(sub, std::string::npos) << e.print;
+    const std::string sub_text = e.print.substr(sub, e.print.find("endmodule", sub) - sub);
+    EXPECT_TRUE(Has(sub_text, "chk c (") && Has(sub_text, "chk d (")) << e.print;
+    std::string gold, gate;
+    ASSERT_EQ(RunTool(dir.Path(), "verilator --binary -Wno-fatal --top-module top -Mdir obj_gold vbinds.sv >build_gold.log 2>&1 && obj_gold/Vtop | grep -v finish | sort", &gold), 0) << gold;
+    ASSERT_EQ(RunTool(dir.Path(), "verilator --binary -Wno-fatal --top-module top -Mdir obj_gate vbinds_print.sv >build_gate.log 2>&1 && obj_gate/Vtop | grep -v finish | sort", &gate), 0) << gate;
+    for (const char *path : {"top.u1.c ", "top.u2.c ", "top.u3.c ", "top.u1.d ", "top.u2.d ", "top.u3.d "}) EXPECT_TRUE(Has(gold, path)) << gold;
+    EXPECT_EQ(gate, gold);
+}
+
 // Directives that cannot be carried out.
 TEST(StaticHier, BindMessages)
 {
