@@ -59,6 +59,15 @@ std::string Chain(int n)
     return source + "module m" + std::to_string(n) + "(input a); endmodule\n";
 }
 
+// A unit instantiating itself with its parameter one less in a generate branch, down from n:
+// each pass of the hierarchy phase elaborates one more copy.
+std::string Countdown(int n)
+{
+    return "module r #(parameter N = " + std::to_string(n) +
+           ") (input a, output y);\n  if (N > 0) begin : g\n    r #(N - 1) u (a, y);\n  end else begin : g\n"
+           "    assign y = a;\n  end\nendmodule\n";
+}
+
 const char kTwoLevels[] = "module sub #(parameter A = 1, B = 2) (input a, output y);\n"
                           "  assign y = a;\n"
                           "endmodule\n"
@@ -234,6 +243,8 @@ TEST(StaticTree, Recursion)
         {"chain_30_low_limit", Chain(30), {"--top", "m0", "--set", "veri_max_hierarchy_depth_in_static_elab=10"}, 0, ""},
         {"chain_2000", Chain(2000), {"--top", "m0"}, 0, ""},
         {"chain_too_deep", deep, {"--top", "m0"}, 1, "ERROR: stack overflow on recursion of 'u'; limit of 3200 was exceeded (VERI-1244)"},
+        // The hierarchy phase gives up after 1,000 passes.
+        {"passes_bounded", Countdown(1100), {"--top", "r"}, 1, "ERROR: loop count limit of 1000 exceeded; condition is never false (VERI-1066)"},
         // A 1 MB stack holds fewer levels than the ceiling: the walk stops where it runs short.
         {"chain_past_a_small_stack", deep, {"--top", "m0"}, 1, "ERROR: stack overflow on recursion of 'u'; limit of ", 1024},
     };
