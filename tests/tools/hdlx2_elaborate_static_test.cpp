@@ -303,6 +303,68 @@ TEST(ElaborateStatic, PrintIsEquivalentToSource)
     EXPECT_TRUE(ProveEquivalent(dir, cases, &log)) << log;
 }
 
+// The print holds the design and nothing more: a three-level design whose parameters keep
+// their defaults, beside a unit nothing instantiates. The print reads back without a message,
+// Icarus compiles it, the unused unit is left out, and Yosys proves it equal to the source
+// register by register; a source with one default changed is refuted against it.
+TEST(ElaborateStatic, PrintIsTheDesignAlone)
+{
+    if (!HasProgram("yosys") || !HasProgram("iverilog")) GTEST_SKIP() << "yosys and iverilog are needed";
+    const std::string source = R"(module leaf #(parameter W = 4, parameter [W-1:0] K = 4'h5) (input clk, input [W-1:0] d, output reg [W-1:0] q);
+  always @(posedge clk) q <= d ^ K;
+endmodule
+module mid #(parameter N = 2) (input clk, input [3:0] d, output [3:0] q);
+  wire [3:0] t [N:0];
+  assign t[0] = d;
+  for (genvar i = 0; i < N; i++) begin : s
+    leaf l (.clk(clk), .d(t[i] + i), .q(t[i + 1]));
+  end
+  assign q = t[N];
+endmodule
+module spare (input a, output y);
+  assign y = ~a;
+endmodule
+module top (input clk, input [3:0] d, output [3:0] q, output [3:0] r);
+  mid m0 (.clk(clk), .d(d), .q(q));
+  mid m1 (.clk(clk), .d(~d), .q(r));
+endmodule
+)";
+    const Elaborated e = Elaborate("design_alone", source);
+    ASSERT_EQ(e.run.status, 0) << e.run.err;
+    EXPECT_FALSE(Has(e.print, "spare")) << e.print;
+    for (const char *unit : {"module leaf", "module mid", "module top"}) EXPECT_TRUE(Has(e.print, unit)) << e.print;
+    ToolDir dir;
+    const std::string gate = dir.File("alone_print.sv");
+    ASSERT_TRUE(WriteFile(gate, e.print));
+    const ToolRun again = RunTool({"-m", "sv2017", gate});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_FALSE(Has(again.out + again.err, "WARNING")) << again.out << again.err;
+    EXPECT_FALSE(Has(again.out + again.err, "ERROR")) << again.out << again.err;
+    std::string log;
+    EXPECT_TRUE(IcarusCompiles(dir, {gate}, &log)) << log;
+    if (HasProgram("verilator")) {
+        EXPECT_EQ(RunTool(dir.Path(), "verilator --lint-only -Wno-fatal -Wno-DECLFILENAME -Wno-UNUSED --top-module top '" + gate + "'", &log), 0) << log;
+    }
+    std::string changed = source;
+    changed.replace(changed.find("4'h5"), 4, "4'h4");
+    std::vector<EquivCase> cases;
+    for (const std::string *gold_text : std::vector<const std::string *>{&source, &changed}) {
+        EquivCase c;
+        c.name = gold_text == &source ? "alone" : "alone_changed";
+        c.gold = dir.File(c.name + "_gold.sv");
+        ASSERT_TRUE(WriteFile(c.gold, *gold_text));
+        c.gate = gate;
+        c.top = "top";
+        c.sv = true;
+        c.steps = 4;
+        c.induction = true;
+        c.registers_by_name = true;
+        cases.push_back(c);
+    }
+    EXPECT_TRUE(ProveEquivalent(dir, {cases[0]}, &log)) << log;
+    EXPECT_FALSE(ProveEquivalent(dir, {cases[1]}, &log)) << "a changed default is not caught";
+}
+
 // Parameter values given as patterns with keys (`'{default: v}`, `'{1: v, default: w}`, member
 // and type keys) take the shape of the parameter's type, and a package's enumeration literal
 // given to a unit that does not import it reads back in the copy; each copy's value is proven

@@ -461,30 +461,13 @@ endmodule
     for (const char *unit : {"unit sub(W=6)\n", "unit sub(W=20)\n", "unit sub(W=3)\n"}) EXPECT_FALSE(Has(e.run.out, unit)) << e.run.out;
 }
 
-// Binds, which Icarus does not read: the print of a design with directives simulates like a
-// reference with the bound instances written into their targets by hand.
-TEST(StaticHier, BindTracesMatchHandExpansion)
-{
-    if (!HasProgram("iverilog") || !HasProgram("vvp")) GTEST_SKIP() << "iverilog and vvp are needed";
-    const char *const units = R"(module chk (input [7:0] s, output [7:0] o);
+// The checker the directives bind, and the design with the bound instances written by hand.
+const char *const kBindUnits = R"(module chk (input [7:0] s, output [7:0] o);
   assign o = ~s;
   always @(s) #0 $display("chk %m %h", s);
 endmodule
 )";
-    const char *const design = R"(module sub (input [7:0] a, output [7:0] y);
-  assign y = a + 1;
-endmodule
-module top (input [7:0] a, output [31:0] y);
-  sub u1 (.a(a), .y(y[7:0]));
-  sub u2 (.a(a ^ 8'h55), .y(y[15:8]));
-  sub u3 (.a(~a), .y(y[23:16]));
-  assign y[31:24] = 8'h0;
-  bind top.u1 chk c (.s(a), .o());
-  bind sub : u1, u3 chk d (.s(y), .o());
-  bind sub chk e (.s(a), .o());
-endmodule
-)";
-    const char *const expanded = R"(module sub (input [7:0] a, output [7:0] y);
+const char *const kBindExpanded = R"(module sub (input [7:0] a, output [7:0] y);
   assign y = a + 1;
   chk e (.s(a), .o());
 endmodule
@@ -506,18 +489,115 @@ module top (input [7:0] a, output [31:0] y);
   assign y[31:24] = 8'h0;
 endmodule
 )";
+
+// Binds, which Icarus does not read: the print of a design with directives simulates like a
+// reference with the bound instances written into their targets by hand.
+TEST(StaticHier, BindTracesMatchHandExpansion)
+{
+    if (!HasProgram("iverilog") || !HasProgram("vvp")) GTEST_SKIP() << "iverilog and vvp are needed";
+    const char *const design = R"(module sub (input [7:0] a, output [7:0] y);
+  assign y = a + 1;
+endmodule
+module top (input [7:0] a, output [31:0] y);
+  sub u1 (.a(a), .y(y[7:0]));
+  sub u2 (.a(a ^ 8'h55), .y(y[15:8]));
+  sub u3 (.a(~a), .y(y[23:16]));
+  assign y[31:24] = 8'h0;
+  bind top.u1 chk c (.s(a), .o());
+  bind sub : u1, u3 chk d (.s(y), .o());
+  bind sub chk e (.s(a), .o());
+endmodule
+)";
     ToolDir dir;
-    const Elaborated e = Elaborate(dir, "binds", std::string(units) + design);
+    const Elaborated e = Elaborate(dir, "binds", std::string(kBindUnits) + design);
     ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
     EXPECT_FALSE(Has(e.print, "bind ")) << e.print;
     std::string log;
-    const std::string gold = Trace(dir, "binds_gold", std::string(units) + expanded, &log);
+    const std::string gold = Trace(dir, "binds_gold", std::string(kBindUnits) + kBindExpanded, &log);
     ASSERT_FALSE(gold.empty()) << log;
     EXPECT_TRUE(Has(gold, "chk tb.dut.u1.c ")) << gold;
     const std::string gate = Trace(dir, "binds_gate", e.print, &log);
     ASSERT_FALSE(gate.empty()) << log << "\n" << e.print;
     std::string sorted_gold = RunShellSorted(dir, "binds_gold_trace", gold), sorted_gate = RunShellSorted(dir, "binds_gate_trace", gate);
     EXPECT_EQ(sorted_gate, sorted_gold) << e.print;
+}
+
+// The directives written in the compilation unit, before and after the modules they name,
+// are carried out like those written in top and leave the print.
+TEST(StaticHier, CompilationUnitBindsTraceLikeHandExpansion)
+{
+    if (!HasProgram("iverilog") || !HasProgram("vvp")) GTEST_SKIP() << "iverilog and vvp are needed";
+    const char *const design = R"(bind sub chk e (.s(a), .o());
+module sub (input [7:0] a, output [7:0] y);
+  assign y = a + 1;
+endmodule
+module top (input [7:0] a, output [31:0] y);
+  sub u1 (.a(a), .y(y[7:0]));
+  sub u2 (.a(a ^ 8'h55), .y(y[15:8]));
+  sub u3 (.a(~a), .y(y[23:16]));
+  assign y[31:24] = 8'h0;
+endmodule
+bind top.u1 chk c (.s(a), .o());
+bind sub : u1, u3 chk d (.s(y), .o());
+)";
+    ToolDir dir;
+    const Elaborated e = Elaborate(dir, "unit_binds", std::string(kBindUnits) + design);
+    ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+    EXPECT_FALSE(Has(e.print, "bind ")) << e.print;
+    std::string log;
+    const std::string gold = Trace(dir, "unit_binds_gold", std::string(kBindUnits) + kBindExpanded, &log);
+    ASSERT_FALSE(gold.empty()) << log;
+    const std::string gate = Trace(dir, "unit_binds_gate", e.print, &log);
+    ASSERT_FALSE(gate.empty()) << log << "\n" << e.print;
+    EXPECT_TRUE(Has(gate, "chk tb.dut.u1.c ")) << gate;
+    EXPECT_EQ(RunShellSorted(dir, "unit_binds_gate_trace", gate), RunShellSorted(dir, "unit_binds_gold_trace", gold)) << e.print;
+}
+
+// Verilator reads binds: the source and its print run to the same lines. A directive by unit
+// name reaches the unit's three instances (the print declares the checker in the unit), one
+// by path in the compilation unit reaches its instance only.
+TEST(StaticHier, BindsRunAlikeInVerilator)
+{
+    if (!HasProgram("verilator")) GTEST_SKIP() << "verilator is needed";
+    const char *const source = R"(module chk (input clk, input [7:0] s);
+  always @(posedge clk) $display("%m %h", s);
+endmodule
+module sub (input clk, input [7:0] a, output [7:0] y);
+  assign y = a + 8'd1;
+endmodule
+module top;
+  reg clk = 0;
+  reg [7:0] a = 8'd3;
+  wire [7:0] y1, y2, y3;
+  sub u1 (.clk(clk), .a(a), .y(y1));
+  sub u2 (.clk(clk), .a(y1), .y(y2));
+  sub u3 (.clk(clk), .a(~a), .y(y3));
+  bind sub chk c (.clk(clk), .s(y));
+  integer i;
+  initial begin
+    for (i = 0; i < 6; i = i + 1) begin
+      #1 clk = 1;
+      #1 clk = 0;
+      a = a * 5 + 1;
+    end
+    $finish;
+  end
+endmodule
+bind sub chk d (.clk(clk), .s(a));
+)";
+    ToolDir dir;
+    const Elaborated e = Elaborate(dir, "vbinds", source);
+    ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
+    EXPECT_FALSE(Has(e.print, "bind ")) << e.print;
+    const std::string::size_type sub = e.print.find("module sub ");
+    ASSERT_NE(sub, std::string::npos) << e.print;
+    const std::string sub_text = e.print.substr(sub, e.print.find("endmodule", sub) - sub);
+    EXPECT_TRUE(Has(sub_text, "chk c (") && Has(sub_text, "chk d (")) << e.print;
+    std::string gold, gate;
+    ASSERT_EQ(RunTool(dir.Path(), "verilator --binary -Wno-fatal --top-module top -Mdir obj_gold vbinds.sv >build_gold.log 2>&1 && obj_gold/Vtop | grep -v finish | sort", &gold), 0) << gold;
+    ASSERT_EQ(RunTool(dir.Path(), "verilator --binary -Wno-fatal --top-module top -Mdir obj_gate vbinds_print.sv >build_gate.log 2>&1 && obj_gate/Vtop | grep -v finish | sort", &gate), 0) << gate;
+    for (const char *path : {"top.u1.c ", "top.u2.c ", "top.u3.c ", "top.u1.d ", "top.u2.d ", "top.u3.d "}) EXPECT_TRUE(Has(gold, path)) << gold;
+    EXPECT_EQ(gate, gold);
 }
 
 // Directives that cannot be carried out.
@@ -543,15 +623,34 @@ endmodule
         {"name_of_a_net", "  bind top.u1 chk u (.s(a), .o());\n", 1,
          {"ERROR: instance 'u' is already declared in the bind target scope (VERI-1323)"}, {}},
     };
+    // The same directives written in the compilation unit, after the modules.
+    const std::vector<MessageCase> unit_cases = {
+        {"unit_missing_instance", "bind sub : u1, u9 chk d (.s(y), .o());\n", 1,
+         {"ERROR: 'u9' is not a valid instance of 'sub' in bind directive (VERI-2272)"}, {"'u1' is not"}},
+        {"unit_no_such_path", "bind top.nosuch chk d (.s(a), .o());\n", 1, {"ERROR: 'top.nosuch' is not declared (VERI-1128)"}, {}},
+        {"unit_name_twice", "bind sub chk d (.s(a), .o());\nbind sub chk d (.s(y), .o());\n", 1,
+         {"ERROR: instance 'd' is already declared in the bind target scope (VERI-1323)"}, {}},
+        {"unit_path_and_unit", "bind sub chk d (.s(a), .o());\nbind top.u2 chk d (.s(y), .o());\n", 1,
+         {"ERROR: instance 'd' is already declared in the bind target scope (VERI-1323)"}, {}},
+    };
     ToolDir dir;
-    for (const MessageCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string source = std::string(units) + "module top (input [7:0] a, output [7:0] y1, y2);\n  sub u1 (.a(a), .y(y1));\n  sub u2 (.a(a), .y(y2));\n" + c.source + "endmodule\n";
-        const Elaborated e = Elaborate(dir, c.name, source);
-        const std::string messages = e.run.out + e.run.err;
-        EXPECT_EQ(e.run.status, c.status) << messages;
-        for (const std::string &text : c.expected) EXPECT_EQ(Count(messages, text), 1u) << text << "\n" << messages;
-        for (const std::string &text : c.absent) EXPECT_FALSE(Has(messages, text)) << text << "\n" << messages;
+    for (unsigned in_unit = 0; in_unit < 2; in_unit++) {
+        for (const MessageCase &c : in_unit ? unit_cases : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string top = "module top (input [7:0] a, output [7:0] y1, y2);\n  sub u1 (.a(a), .y(y1));\n  sub u2 (.a(a), .y(y2));\n";
+            const std::string source = std::string(units) + top + (in_unit ? "endmodule\n" + std::string(c.source) : c.source + std::string("endmodule\n"));
+            const Elaborated e = Elaborate(dir, c.name, source);
+            const std::string messages = e.run.out + e.run.err;
+            EXPECT_EQ(e.run.status, c.status) << messages;
+            for (const std::string &text : c.expected) EXPECT_EQ(Count(messages, text), 1u) << text << "\n" << messages;
+            for (const std::string &text : c.absent) EXPECT_FALSE(Has(messages, text)) << text << "\n" << messages;
+            // A failed run leaves the units as analysis left them: no bound instance stays.
+            if (!c.status) continue;
+            const std::string analysed = dir.File(std::string(c.name) + "_analysed.sv");
+            const ToolRun plain = RunTool({"-m", "sv2017", "--print", analysed, dir.File(std::string(c.name) + ".sv")});
+            ASSERT_EQ(plain.status, 0) << plain.err;
+            EXPECT_EQ(e.print, ReadFile(analysed));
+        }
     }
 }
 

@@ -59,6 +59,15 @@ std::string Chain(int n)
     return source + "module m" + std::to_string(n) + "(input a); endmodule\n";
 }
 
+// A unit instantiating itself with its parameter one less in a generate branch, down from n:
+// each pass of the hierarchy phase elaborates one more copy.
+std::string Countdown(int n)
+{
+    return "module r #(parameter N = " + std::to_string(n) +
+           ") (input a, output y);\n  if (N > 0) begin : g\n    r #(N - 1) u (a, y);\n  end else begin : g\n"
+           "    assign y = a;\n  end\nendmodule\n";
+}
+
 const char kTwoLevels[] = "module sub #(parameter A = 1, B = 2) (input a, output y);\n"
                           "  assign y = a;\n"
                           "endmodule\n"
@@ -75,11 +84,16 @@ const char kTwoLevels[] = "module sub #(parameter A = 1, B = 2) (input a, output
 
 TEST(StaticTree, HierarchyLines)
 {
+    std::string plain_source = kTwoLevels;
+    plain_source.replace(plain_source.find("sub #(8, 16) u1"), 15, "sub u1");
     struct Case {
         const char *name;
         std::vector<std::string> options;
         std::vector<std::string> lines;
+        std::string source = kTwoLevels;
     } const cases[] = {
+        // Without an override list the instance keeps its unit.
+        {"default_values", {}, {"INFO: top", "INFO:      |---- sub(Verilog:work) : top.u1  // Instance File-line: t.v (12) "}, plain_source},
         {"plain", {}, {"INFO: top", "INFO:      |---- sub(A=8,B=16)(Verilog:work) : top.u1  // Instance File-line: t.v (12) "}},
         {"kept_list",
          {"--set", "veri_preserve_parameter_override_list=1"},
@@ -89,7 +103,7 @@ TEST(StaticTree, HierarchyLines)
         SCOPED_TRACE(c.name);
         std::vector<std::string> options = {"--top", "top", "--hier"};
         options.insert(options.end(), c.options.begin(), c.options.end());
-        const ToolRun run = Kernel("t.v", kTwoLevels, options);
+        const ToolRun run = Kernel("t.v", c.source, options);
         EXPECT_EQ(run.status, 0) << run.err;
         std::vector<std::string> tree = LinesWith(run.out + run.err, "INFO: ");
         tree.erase(std::remove_if(tree.begin(), tree.end(),
@@ -141,7 +155,8 @@ TEST(StaticTree, Tops)
                                "module gen(interface i); endmodule\n"
                                "module top; endmodule\n"
                                "module other; endmodule\n"
-                               "module named(bus.m b, bus c); endmodule\n";
+                               "module named(bus.m b, bus c); endmodule\n"
+                               "config cfg; design work.top; endconfig\n";
     struct Case {
         const char *name;
         std::vector<std::string> options;
@@ -179,6 +194,12 @@ TEST(StaticTree, Tops)
          0,
          {"d.sv(5): INFO: compiling module 'named' (VERI-1018)"},
          {"VERI-1554", "VERI-1871"}},
+        // A configuration's rules would choose the units: refused rather than left out.
+        {"configuration",
+         {"--top", "cfg"},
+         1,
+         {"d.sv(6): ERROR: configuration is not supported for static elaboration (VERI-1269)"},
+         {"compiling module"}},
         {"copied_top_name",
          {"--top", "top", "--set", "veri_copy_top_before_static_elab=1"},
          0,
@@ -212,6 +233,7 @@ TEST(StaticTree, Recursion)
         std::vector<std::string> options;
         int status;
         std::string message;  // expected exactly once; empty: no warning or error at all
+        int stack_kb = 8192;
     } const cases[] = {
         {"self", "module r(input a, output y); r u(a, y); endmodule\n", {"--top", "r"}, 1,
          "ERROR: illegal recursive instantiation of instance 'u' (VERI-1236)"},
@@ -221,12 +243,16 @@ TEST(StaticTree, Recursion)
         {"chain_30_low_limit", Chain(30), {"--top", "m0", "--set", "veri_max_hierarchy_depth_in_static_elab=10"}, 0, ""},
         {"chain_2000", Chain(2000), {"--top", "m0"}, 0, ""},
         {"chain_too_deep", deep, {"--top", "m0"}, 1, "ERROR: stack overflow on recursion of 'u'; limit of 3200 was exceeded (VERI-1244)"},
+        // The hierarchy phase gives up after 1,000 passes.
+        {"passes_bounded", Countdown(1100), {"--top", "r"}, 1, "ERROR: loop count limit of 1000 exceeded; condition is never false (VERI-1066)"},
+        // A 1 MB stack holds fewer levels than the ceiling: the walk stops where it runs short.
+        {"chain_past_a_small_stack", deep, {"--top", "m0"}, 1, "ERROR: stack overflow on recursion of 'u'; limit of ", 1024},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = TempPath((std::string(c.name) + ".v").c_str());
         WriteText(path, c.source);
-        std::string command = "ulimit -s 8192; timeout 60 '" + ToolPath() + "' --kernel --elaborate-static";
+        std::string command = "ulimit -s " + std::to_string(c.stack_kb) + "; timeout 60 '" + ToolPath() + "' --kernel --elaborate-static";
         for (const std::string &option : c.options) command += " '" + option + "'";
         const ToolRun run = RunShell(command + " '" + path + "'");
         EXPECT_EQ(run.status, c.status) << run.err.substr(0, 2000);
@@ -254,6 +280,10 @@ TEST(StaticTree, Instances)
         {"package", "package p; endpackage\nmodule top; p u(); endmodule\n", 1, "ERROR: illegal instantiation of package 'p' (VERI-1913)"},
         {"module_in_checker", "module sub; endmodule\nchecker chk; sub s(); endchecker\nmodule top; chk c(); endmodule\n", 1,
          "ERROR: checker 'chk' cannot instantiate 'sub' because it is not a checker (VERI-2069)"},
+        {"module_in_program", "module sub; endmodule\nprogram pg; sub s(); endprogram\nmodule top; pg p(); endmodule\n", 1,
+         "ERROR: 'sub' is not a checker and cannot be instantiated in program 'pg'"},
+        {"configuration", "module leaf; endmodule\nconfig c2; design work.leaf; endconfig\nmodule top; c2 u(); endmodule\n", 1,
+         "i.sv(3): ERROR: configuration is not supported for static elaboration (VERI-1269)"},
         {"genvar_outside_loop", "module top(output [3:0] y);\n  genvar i;\n  assign y = i;\nendmodule\n", 1,
          "i.sv(3): ERROR: invalid context for genvar 'i' (VERI-1289)"},
     };

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "Array.h"
+#include "Map.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriLibrary.h"
 #include "VeriModule.h"
@@ -15,7 +18,10 @@
 #include "VeriStaticElaborator.h"
 #include "lex_helpers.h"
 #include "test_tmpdir.h"
+#include "VhdlLibrary.h"
+#include "VhdlUnits.h"
 #include "veri_file.h"
+#include "vhdl_file.h"
 
 namespace {
 
@@ -132,6 +138,127 @@ TEST_F(StaticElab, FailedRunKeepsTheUnits)
     unsigned recursion = 0;
     for (const std::string &m : messages.Messages()) recursion += m.find("illegal recursive instantiation of instance 'u'") != std::string::npos;
     EXPECT_EQ(recursion, 1u);
+}
+
+// A run that made copies and then failed takes them out again: the library holds the units
+// analysis made, and the instantiations name their units with their lists as written.
+TEST_F(StaticElab, FailedRunLeavesNoCopy)
+{
+    ASSERT_TRUE(Analyse("module sub #(parameter W = 1) (input a); endmodule\n"
+                        "module bad; for (genvar i = 0; i >= 0; i++) begin : g end endmodule\n"
+                        "module top(input a); sub #(2) u1(a); sub #(3) u2(a); bad b(); endmodule\n"));
+    MessageCollector messages;
+    auto names = [] {
+        std::vector<std::string> found;
+        MapIterator units;
+        for (units.First(veri_file::GetLibrary("work")->GetModuleTable()); MapItem *item = units.Item(); units.Next())
+            found.push_back(static_cast<VeriModule *>(item->Value())->Name());
+        return found;
+    };
+    const std::vector<std::string> before = names();
+    char *top_before = Unit("top")->PrettyPrintToString();
+    EXPECT_EQ(Unit("top")->StaticElaborate(), 0u);
+    EXPECT_EQ(VeriStaticElaborator::GetCurrent(), nullptr);
+    EXPECT_EQ(names(), before);
+    char *top_after = Unit("top")->PrettyPrintToString();
+    EXPECT_STREQ(top_after, top_before);
+    Strings::free(top_before);
+    Strings::free(top_after);
+    unsigned limit = 0;
+    for (const std::string &m : messages.Messages()) limit += m.find("loop count limit") != std::string::npos;
+    EXPECT_EQ(limit, 1u);
+}
+
+// Below a VHDL top the VHDL side makes the nodes: a design unit's node and a scope's node go
+// into tables of their own; the run does nothing at all until a node with a Verilog unit is
+// made, and then elaborates and prints the Verilog units below the VHDL nodes.
+TEST_F(StaticElab, NodesOfVhdlUnits)
+{
+    ASSERT_TRUE(Analyse(kDesign));
+    vhdl_file::Reset();
+    const std::string vhdl = _dir + "/e.vhd";
+    FILE *f = fopen(vhdl.c_str(), "wb");
+    ASSERT_TRUE(f);
+    fputs("entity e is end entity;\narchitecture rtl of e is begin end architecture;\n"
+          "entity b is end entity;\narchitecture rtl of b is begin end architecture;\n", f);
+    fclose(f);
+    ASSERT_EQ(vhdl_file::Analyze(vhdl.c_str(), "work", 3), 1u);
+    VhdlLibrary *library = vhdl_file::GetLibrary("work", 0);
+    ASSERT_TRUE(library);
+    VhdlPrimaryUnit *e = library->GetPrimUnit("e");
+    VhdlPrimaryUnit *b = library->GetPrimUnit("b");
+    ASSERT_TRUE(e && b);
+    MessageCollector messages;
+    RuntimeVariables::SetInt("veri_print_hierarchy_during_static_elab", 1);
+    {
+        VeriStaticElaborator elaborator(e, "rtl");
+        EXPECT_EQ(elaborator.AddVhdlDesignUnitNode(nullptr, nullptr, "rtl", nullptr), nullptr);
+        VeriPseudoTreeNode *top = elaborator.AddVhdlDesignUnitNode(nullptr, e, "rtl", nullptr);
+        ASSERT_TRUE(top && top->IsVhdlNode());
+        const VeriVhdlNode *top_node = static_cast<const VeriVhdlNode *>(top);
+        EXPECT_TRUE(top_node->IsDesignUnitNode());
+        EXPECT_EQ(top_node->GetVhdlUnit(), e);
+        EXPECT_EQ(top_node->GetVhdlScope(), e->LocalScope());
+        EXPECT_STREQ(top_node->GetArchitectureName(), "rtl");
+        EXPECT_STREQ(top->GetName(), "e");
+        EXPECT_EQ(elaborator.GetCurrentNode(), top);
+        // The node that stands for the unit already is the one answered.
+        EXPECT_EQ(elaborator.AddVhdlDesignUnitNode(top, e, "rtl", "again"), top);
+        // A scope node needs a node above it.
+        EXPECT_EQ(elaborator.AddVhdlUnitNode(nullptr, b->LocalScope()), nullptr);
+        VeriPseudoTreeNode *block = elaborator.AddVhdlUnitNode(top, b->LocalScope());
+        ASSERT_TRUE(block && block->IsVhdlNode());
+        EXPECT_FALSE(static_cast<const VeriVhdlNode *>(block)->IsDesignUnitNode());
+        EXPECT_EQ(block->GetParent(), top);
+        EXPECT_STREQ(block->GetName(), "b");
+        EXPECT_EQ(elaborator.GetCurrentNode(), block);
+        // Each kind in its own table.
+        const Set *unit_nodes = elaborator.GetVhdlUnitNodes(e);
+        ASSERT_TRUE(unit_nodes);
+        EXPECT_EQ(unit_nodes->Size(), 1u);
+        EXPECT_TRUE(unit_nodes->Get(top));
+        EXPECT_EQ(elaborator.GetVhdlScopeNodes(e->LocalScope()), nullptr);
+        const Set *scope_nodes = elaborator.GetVhdlScopeNodes(b->LocalScope());
+        ASSERT_TRUE(scope_nodes);
+        EXPECT_EQ(scope_nodes->Size(), 1u);
+        EXPECT_TRUE(scope_nodes->Get(block));
+        EXPECT_EQ(elaborator.GetVhdlUnitNodes(b), nullptr);
+        // No Verilog node yet: nothing happens, not even the hierarchy print.
+        messages.Take();
+        EXPECT_EQ(elaborator.RunFromVhdl(), 1u);
+        EXPECT_TRUE(messages.Messages().empty());
+        // A Verilog unit below the block: its tree is built and printed below the VHDL nodes.
+        EXPECT_EQ(elaborator.ElaborateUnitUnderNode(block, Unit("top"), nullptr, nullptr, "u"), 1u);
+        // A VHDL unit below a Verilog node is named after its instance; the run walks the
+        // Verilog units again, and the node goes with the subtree it stood in.
+        VeriPseudoTreeNode *verilog = block->FindChild("u");
+        ASSERT_TRUE(verilog && !verilog->IsVhdlNode());
+        VeriPseudoTreeNode *inner = elaborator.AddVhdlDesignUnitNode(verilog, b, nullptr, "v");
+        ASSERT_TRUE(inner);
+        EXPECT_STREQ(inner->GetName(), "v");
+        ASSERT_TRUE(elaborator.GetVhdlUnitNodes(b));
+        EXPECT_TRUE(elaborator.GetVhdlUnitNodes(b)->Get(inner));
+        messages.Take();
+        EXPECT_EQ(elaborator.RunFromVhdl(), 1u);
+        std::vector<std::string> tree;
+        for (const std::string &m : messages.Messages())
+            if (m.find("|----") != std::string::npos) tree.push_back(m);
+        std::string all;
+        for (const std::string &m : messages.Messages()) all += m + "\n";
+        ASSERT_EQ(tree.size(), 4u) << all;
+        // A scope node has no design unit of its own, hence no library.
+        EXPECT_NE(tree[0].find("b(VHDL:block-node) : e.b "), std::string::npos) << all;
+        EXPECT_NE(tree[1].find("top(Verilog:work) : e.b.u "), std::string::npos) << all;
+        EXPECT_NE(tree[2].find("mid(Verilog:work) : e.b.u.m "), std::string::npos) << all;
+        EXPECT_NE(tree[3].find("leaf(Verilog:work) : e.b.u.m.l1 "), std::string::npos) << all;
+        const Array *used = elaborator.GetUsedUnits();
+        ASSERT_TRUE(used);
+        EXPECT_EQ(used->Size(), 3u);
+        EXPECT_EQ(elaborator.GetVhdlUnitNodes(b)->Size(), 0u);
+    }
+    RuntimeVariables::SetInt("veri_print_hierarchy_during_static_elab", 0);
+    EXPECT_EQ(VeriStaticElaborator::GetCurrent(), nullptr);
+    vhdl_file::Reset();
 }
 
 } // namespace

@@ -80,12 +80,20 @@ VeriStaticElaborator::VeriStaticElaborator(VeriModule *top, Map *overrides) : _t
     _top_library = top ? top->GetLibrary() : nullptr;
 }
 
+VeriStaticElaborator::VeriStaticElaborator(VhdlDesignUnit *vhdl_top, const char *architecture) : _top_param_overrides(nullptr)
+{
+    Init(nullptr);
+    _vhdl_top_unit = vhdl_top;
+    _vhdl_top_arch_name = architecture ? Strings::dup(architecture) : nullptr;
+}
+
 void VeriStaticElaborator::Init(Map *)
 {
     _previous = _current;
     if (!_previous) {
         s_mode_before = VeriNode::_static_elab_mode;
         _instance_depth = 0;
+        VeriPseudoTreeNode::_verilog_node_made = 0;
         const int limit = RuntimeVariables::GetInt("veri_max_hierarchy_depth_in_static_elab");
         _depth_limit = limit > 0 ? (unsigned)limit : 50;
     }
@@ -99,6 +107,8 @@ void VeriStaticElaborator::Init(Map *)
     _leaf_units = new Set(POINTER_HASH, 16);
     _unknown_units = new Set(STRING_HASH, 4);
     _reported = new Set(POINTER_HASH, 4);
+    _vhdl_unit_nodes = new Map(POINTER_HASH, 4);
+    _vhdl_scope_nodes = new Map(POINTER_HASH, 4);
 }
 
 VeriStaticElaborator::~VeriStaticElaborator()
@@ -116,6 +126,9 @@ VeriStaticElaborator::~VeriStaticElaborator()
     delete _leaf_units;
     delete _unknown_units;
     delete _reported;
+    delete _vhdl_unit_nodes;
+    delete _vhdl_scope_nodes;
+    Strings::free(_vhdl_top_arch_name);
     _current = _previous;
     if (!_current) ResetStatics();
 }
@@ -124,6 +137,7 @@ void VeriStaticElaborator::ResetStatics()
 {
     _instance_depth = 0;
     _depth_limit = 50;
+    VeriPseudoTreeNode::_verilog_node_made = 0;
     VeriNode::_static_elab_mode = s_mode_before;
 }
 
@@ -133,6 +147,10 @@ void VeriStaticElaborator::ClearTables()
     MapIterator sets;
     for (sets.First(_mod_map_tab); MapItem *item = sets.Item(); sets.Next()) delete static_cast<Set *>(item->Value());
     if (_mod_map_tab) _mod_map_tab->Reset();
+    for (Map *table : {_vhdl_unit_nodes, _vhdl_scope_nodes}) {
+        for (sets.First(table); MapItem *item = sets.Item(); sets.Next()) delete static_cast<Set *>(item->Value());
+        if (table) table->Reset();
+    }
     for (unsigned i = 0; _top_nodes && i < _top_nodes->Size(); i++) delete static_cast<VeriPseudoTreeNode *>(_top_nodes->At(i));
     if (_top_nodes) _top_nodes->Reset();
     if (_leaf_units) _leaf_units->Reset();
@@ -212,6 +230,15 @@ unsigned VeriStaticElaborator::PrepareTopUnits()
         seen.Insert(unit);
         i++;
     }
+    // The rules of a configuration choose units this elaborator does not bind by: refused,
+    // not elaborated without them.
+    for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++) {
+        const VeriModule *unit = static_cast<const VeriModule *>(_top_mods->At(i));
+        if (!unit->IsConfiguration()) continue;
+        const VeriIdDef *id = unit->GetId();
+        (id ? static_cast<const VeriTreeNode *>(id) : unit)->Error("%s is not supported for static elaboration", "configuration");
+        return 0;
+    }
     const int default_suffix = RuntimeVariables::GetInt("veri_copy_top_before_static_elab");
     for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(_top_mods->At(i));
@@ -241,8 +268,57 @@ VeriPseudoTreeNode *VeriStaticElaborator::CreateTopNodes(VeriModule *top)
     return node;
 }
 
+void VeriStaticElaborator::ForgetVhdlNodesBelow(const VeriPseudoTreeNode *node)
+{
+    Array pending(4);
+    for (unsigned i = 0; i < node->ChildCount(); i++) pending.InsertLast(node->GetChild(i));
+    while (pending.Size()) {
+        const VeriPseudoTreeNode *below = static_cast<const VeriPseudoTreeNode *>(pending.RemoveLast());
+        for (unsigned i = 0; i < below->ChildCount(); i++) pending.InsertLast(below->GetChild(i));
+        if (!below->IsVhdlNode()) continue;
+        const VeriVhdlNode *vhdl = static_cast<const VeriVhdlNode *>(below);
+        Map *table = vhdl->IsDesignUnitNode() ? _vhdl_unit_nodes : _vhdl_scope_nodes;
+        const void *key = vhdl->IsDesignUnitNode() ? static_cast<const void *>(vhdl->GetVhdlUnit()) : vhdl->GetVhdlScope();
+        Set *nodes = static_cast<Set *>(table->GetValue(key));
+        if (nodes) nodes->Remove(vhdl);
+    }
+}
+
+unsigned VeriStaticElaborator::RebuildBelowVhdlNodes()
+{
+    for (unsigned round = 0;; round++) {
+        MapIterator sets;
+        for (sets.First(_mod_map_tab); MapItem *item = sets.Item(); sets.Next()) delete static_cast<Set *>(item->Value());
+        _mod_map_tab->Reset();
+        _leaf_units->Reset();
+        ForgetUnknownUnits();
+        _stopped = 0;
+        _defparam_late = 0;
+        // Down through the VHDL nodes; each Verilog node met is walked anew.
+        Array pending(4);
+        for (unsigned i = _top_nodes->Size(); i-- > 0;) pending.InsertLast(_top_nodes->At(i));
+        while (pending.Size()) {
+            VeriPseudoTreeNode *node = static_cast<VeriPseudoTreeNode *>(pending.RemoveLast());
+            if (node->IsVhdlNode()) {
+                for (unsigned i = node->ChildCount(); i-- > 0;) pending.InsertLast(node->GetChild(i));
+                continue;
+            }
+            if (!node->GetUnit()) continue;
+            ForgetVhdlNodesBelow(node);
+            node->ClearChildren();
+            _instance_depth = node->GetDepth();
+            WalkUnit(node);
+            _instance_depth = 0;
+            if (MessagePrinter::ErrorCount()) return 0;
+        }
+        if (!_defparam_late || round == kPassLimit) return 1;
+    }
+}
+
 unsigned VeriStaticElaborator::BuildPseudoTree()
 {
+    // Below a VHDL top the VHDL side made the nodes: the Verilog ones are walked again.
+    if (_vhdl_top_unit) return RebuildBelowVhdlNodes();
     // A defparam met after the instance it reaches was placed builds the tree again, now with
     // the record known (each round knows more records; they are bounded by the design).
     for (unsigned round = 0;; round++) {
@@ -254,6 +330,10 @@ unsigned VeriStaticElaborator::BuildPseudoTree()
             if (node) _top_nodes->InsertLast(node);
             if (MessagePrinter::ErrorCount()) return 0;
         }
+        // The directives of the compilation units are known once the tops have their nodes
+        // (the first round only: a directive is taken once).
+        if (!round) RegisterCompilationUnitBinds();
+        if (MessagePrinter::ErrorCount()) return 0;
         if (!_defparam_late || round == kPassLimit) return 1;
         // Defparams of a top's own parameters choose its unit again.
         for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++) {
@@ -333,6 +413,19 @@ unsigned VeriStaticElaborator::Run()
         return 0;
     }
     if (BuildPseudoTree()) ProcessHierarchy();
+    return Finish();
+}
+
+unsigned VeriStaticElaborator::RunFromVhdl()
+{
+    // Without a Verilog node there is nothing to elaborate and nothing to clean up.
+    if (!VeriPseudoTreeNode::_verilog_node_made) return 1;
+    if (BuildPseudoTree()) ProcessHierarchy();
+    return Finish();
+}
+
+unsigned VeriStaticElaborator::Finish()
+{
     if (!MessagePrinter::ErrorCount() && RuntimeVariables::GetInt("veri_print_hierarchy_during_static_elab")) {
         MessagePrinter::Emit(MESSAGE_INFO, nullptr, 0, "Printing full hierarchy\n");
         for (unsigned i = 0; i < _top_nodes->Size(); i++)

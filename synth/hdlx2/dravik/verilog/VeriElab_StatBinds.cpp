@@ -139,6 +139,35 @@ void VeriStaticElaborator::RegisterBinds(VeriPseudoTreeNode *node)
     }
 }
 
+void VeriStaticElaborator::GetCompilationUnits(Array *out) const
+{
+    Set libraries(POINTER_HASH, 2);
+    for (unsigned i = 0; out && _top_mods && i < _top_mods->Size(); i++) {
+        const VeriModule *top = static_cast<const VeriModule *>(_top_mods->At(i));
+        VeriLibrary *library = top ? top->GetLibrary() : nullptr;
+        if (!library || libraries.Get(library)) continue;
+        libraries.Insert(library);
+        MapIterator units;
+        for (units.First(library->GetModuleTable()); MapItem *item = units.Item(); units.Next()) {
+            VeriModule *unit = static_cast<VeriModule *>(item->Value());
+            if (unit && unit->IsCompilationUnit()) out->InsertLast(unit);
+        }
+    }
+}
+
+void VeriStaticElaborator::RegisterCompilationUnitBinds()
+{
+    // A compilation unit is no node of the tree: its directives are taken under a stand-in
+    // node of its own, so that a path names an instance from a top and a bare name a unit.
+    Array units(2);
+    GetCompilationUnits(&units);
+    for (unsigned i = 0; i < units.Size(); i++) {
+        VeriModule *unit = static_cast<VeriModule *>(units.At(i));
+        VeriPseudoTreeNode holder(unit, unit->Name(), nullptr);
+        RegisterBinds(&holder);
+    }
+}
+
 unsigned VeriStaticElaborator::InsertBound(VeriModule *unit, const VeriModuleItem *directive)
 {
     VeriScope *scope = unit ? unit->LocalScope() : nullptr;
@@ -189,6 +218,9 @@ unsigned VeriStaticElaborator::InsertBound(VeriModule *unit, const VeriModuleIte
     // A unit without items of its own gets its first.
     if (Array *items = unit->GetItems()) items->InsertLast(copy);
     else unit->AddModuleItem(copy, 0, 1);
+    if (!_bound_items) _bound_items = new Array(4);
+    _bound_items->InsertLast(unit);
+    _bound_items->InsertLast(copy);
     return 1;
 }
 
@@ -257,6 +289,7 @@ void VeriStaticElaborator::FinishBinds(unsigned ok)
         for (unsigned i = 0; i < _binds->Size(); i++) done.Insert(static_cast<BindRecord *>(_binds->At(i))->directive);
         Array units(8);
         GetDesignUnits(&units);
+        GetCompilationUnits(&units);
         for (unsigned u = 0; u < units.Size(); u++) {
             VeriModule *unit = static_cast<VeriModule *>(units.At(u));
             Array *items = unit ? unit->GetItems() : nullptr;
@@ -272,6 +305,32 @@ void VeriStaticElaborator::FinishBinds(unsigned ok)
             }
         }
     }
+    // A failed run takes the bound instances out of the units again (newest first), so that
+    // the units stay as analysis left them.
+    const unsigned failed = !ok || MessagePrinter::ErrorCount();
+    for (unsigned i = _bound_items ? _bound_items->Size() : 0; failed && i >= 2; i -= 2) {
+        VeriModule *unit = static_cast<VeriModule *>(_bound_items->At(i - 2));
+        VeriModuleItem *copy = static_cast<VeriModuleItem *>(_bound_items->At(i - 1));
+        Array *items = unit->GetItems();
+        for (unsigned k = items ? items->Size() : 0; k-- > 0;) {
+            if (items->At(k) != copy) continue;
+            items->Remove(k);
+            break;
+        }
+        VeriScope *scope = unit->LocalScope();
+        Array instances(2);
+        const Array *ids = copy->GetInstances();
+        for (unsigned k = 0; ids && k < ids->Size(); k++) instances.InsertLast(ids->At(k));
+        delete copy;
+        for (unsigned k = 0; k < instances.Size(); k++) {
+            VeriIdDef *id = static_cast<VeriIdDef *>(instances.At(k));
+            if (!id) continue;
+            if (scope) scope->Undeclare(id);
+            delete id;
+        }
+    }
+    delete _bound_items;
+    _bound_items = nullptr;
     for (unsigned i = 0; _binds && i < _binds->Size(); i++) DeleteBind(static_cast<BindRecord *>(_binds->At(i)));
     delete _binds;
     _binds = nullptr;

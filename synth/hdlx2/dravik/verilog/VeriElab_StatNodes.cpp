@@ -1,10 +1,11 @@
 // Pseudo-tree nodes: construction and children, paths, the recursion test, the hierarchy
-// print and the parameter values registered for a node.
+// print, the parameter values registered for a node, and the nodes of VHDL units.
 #include "Array.h"
 #include "LineFile.h"
 #include "Map.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriExpression.h"
@@ -13,12 +14,35 @@
 #include "VeriModule.h"
 #include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
+#include "VeriStaticElaborator.h"
+// Inline accessors of the VHDL objects only (names, scopes, libraries): this library does
+// not link the VHDL reader.
+#include "../vhdl/VhdlIdDef.h"
+#include "../vhdl/VhdlLibrary.h"
+#include "../vhdl/VhdlScope.h"
+#include "../vhdl/VhdlUnits.h"
+
+unsigned VeriPseudoTreeNode::_verilog_node_made = 0;
+
+namespace {
+
+const char *VhdlNameOf(const VhdlIdDef *id) { return id && id->Name() ? id->Name() : ""; }
+
+// The library name of a VHDL design unit ("work" without one).
+const char *VhdlLibraryName(const VhdlDesignUnit *unit)
+{
+    const VhdlLibrary *library = unit ? unit->GetOwningLibrary() : nullptr;
+    return library && library->Name() ? library->Name() : "work";
+}
+
+} // namespace
 
 VeriPseudoTreeNode::VeriPseudoTreeNode(VeriModule *unit, const char *name, VeriPseudoTreeNode *parent,
                                        VeriIdDef *instance)
     : _unit(unit), _name(name ? Strings::dup(name) : nullptr), _parent(parent), _children(2),
       _depth(parent ? parent->_depth + 1 : 0), _instance(instance)
 {
+    if (unit) _verilog_node_made = 1;
     if (!parent) return;
     parent->_children.InsertLast(this);
     if (!_name) return;
@@ -96,6 +120,10 @@ void VeriPseudoTreeNode::PrintHierarchy(const char *path, unsigned depth) const
         const VeriPseudoTreeNode *node = at->node;
         const VeriModuleItem *instantiation = node->GetInstantiation();
         const char *written = instantiation ? instantiation->GetInstantiatedUnitName() : nullptr;
+        const VeriVhdlNode *vhdl = node->IsVhdlNode() ? static_cast<const VeriVhdlNode *>(node) : nullptr;
+        const VhdlScope *vhdl_scope = vhdl ? vhdl->GetVhdlScope() : nullptr;
+        if (vhdl && vhdl->GetVhdlUnit()) written = VhdlNameOf(vhdl->GetVhdlUnit()->Id());
+        else if (vhdl_scope) written = VhdlNameOf(vhdl_scope->GetOwner());
         const char *unit_name = node->_unit && node->_unit->Name() ? node->_unit->Name() : written ? written : "";
         char *own_path = at->path ? Strings::concat(at->path, ".", node->_name ? node->_name : "") : Strings::dup(unit_name);
         if (!node->_parent) {
@@ -106,6 +134,7 @@ void VeriPseudoTreeNode::PrintHierarchy(const char *path, unsigned depth) const
             for (const VeriPseudoTreeNode *up = node; up && !library; up = up->_parent)
                 library = up->_unit ? up->_unit->GetLibrary() : nullptr;
             const char *library_name = library && library->GetName() ? library->GetName() : "block-node";
+            if (vhdl && vhdl->GetVhdlUnit()) library_name = VhdlLibraryName(vhdl->GetVhdlUnit());
             // The override list, when the instantiation keeps it: otherwise the list goes once
             // the instance has the unit made for its values.
             char *params = Strings::dup("");
@@ -141,7 +170,7 @@ void VeriPseudoTreeNode::PrintHierarchy(const char *path, unsigned depth) const
                 Strings::free(indent);
                 indent = longer;
             }
-            MessagePrinter::Emit(MESSAGE_INFO, nullptr, 0, "%s |---- %s(%s:%s) : %s %s %s", indent, unit_name, "Verilog",
+            MessagePrinter::Emit(MESSAGE_INFO, nullptr, 0, "%s |---- %s(%s:%s) : %s %s %s", indent, unit_name, vhdl ? "VHDL" : "Verilog",
                                  library_name, own_path, params, location);
             Strings::free(indent);
             Strings::free(location);
@@ -198,4 +227,67 @@ void VeriPseudoTreeNode::RestoreParameterValues()
     for (unsigned i = 0; _values && i < _values->Size(); i++) delete static_cast<VeriBaseValue *>(_values->At(i));
     delete _values;
     _values = nullptr;
+}
+
+// ---- VHDL nodes ----
+
+VeriVhdlNode::VeriVhdlNode(VhdlDesignUnit *design_unit, VhdlScope *scope, const char *name, VeriPseudoTreeNode *parent,
+                           const char *architecture)
+    : VeriPseudoTreeNode(nullptr, name, parent), _vhdl_unit(design_unit),
+      _vhdl_scope(design_unit ? design_unit->LocalScope() : scope), _architecture(architecture ? Strings::dup(architecture) : nullptr),
+      _vhdl_flags(design_unit ? 2u : 0u)
+{
+}
+
+VeriVhdlNode::~VeriVhdlNode() { Strings::free(_architecture); }
+
+namespace {
+
+// Adds the node to the set of the key in the table (the set made on first use).
+void AddToNodeSet(Map *table, const void *key, VeriPseudoTreeNode *node)
+{
+    Set *nodes = static_cast<Set *>(table->GetValue(key));
+    if (!nodes) {
+        nodes = new Set(POINTER_HASH, 2);
+        table->Insert(key, nodes);
+    }
+    nodes->Insert(node);
+}
+
+} // namespace
+
+VeriPseudoTreeNode *VeriStaticElaborator::AddVhdlDesignUnitNode(VeriPseudoTreeNode *current, VhdlDesignUnit *unit,
+                                                                const char *arch_name, const char *instance_name)
+{
+    if (!unit) return nullptr;
+    if (current && current->IsVhdlNode() && static_cast<VeriVhdlNode *>(current)->GetVhdlUnit() == unit) return current;
+    const char *name = current && instance_name ? instance_name : VhdlNameOf(unit->Id());
+    VeriVhdlNode *node = new VeriVhdlNode(unit, nullptr, name, current, arch_name);
+    if (!current) {
+        _top_nodes->InsertLast(node);
+        _vhdl_top_unit = unit;
+    }
+    _current_node = node;
+    AddToNodeSet(_vhdl_unit_nodes, unit, node);
+    return node;
+}
+
+VeriPseudoTreeNode *VeriStaticElaborator::AddVhdlUnitNode(VeriPseudoTreeNode *current, VhdlScope *scope)
+{
+    // A block or unit instantiated by VHDL always stands below a node.
+    if (!scope || !current) return nullptr;
+    VeriVhdlNode *node = new VeriVhdlNode(nullptr, scope, VhdlNameOf(scope->GetOwner()), current);
+    _current_node = node;
+    AddToNodeSet(_vhdl_scope_nodes, scope, node);
+    return node;
+}
+
+const Set *VeriStaticElaborator::GetVhdlUnitNodes(const VhdlDesignUnit *unit) const
+{
+    return _vhdl_unit_nodes && unit ? static_cast<const Set *>(_vhdl_unit_nodes->GetValue(unit)) : nullptr;
+}
+
+const Set *VeriStaticElaborator::GetVhdlScopeNodes(const VhdlScope *scope) const
+{
+    return _vhdl_scope_nodes && scope ? static_cast<const Set *>(_vhdl_scope_nodes->GetValue(scope)) : nullptr;
 }

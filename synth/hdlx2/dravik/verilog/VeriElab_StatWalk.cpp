@@ -109,6 +109,19 @@ void CheckGenerateDefparams(VeriModuleItem *construct, const VeriModule *unit)
     }
 }
 
+// The stack has room for one more level of the walk: the handler and the visitors it runs
+// over the unit's items go deeper than the walk's own frames (asked from a frame that deep,
+// so that the walk stops before a visitor is refused).
+__attribute__((noinline)) unsigned RoomBelow() { return VeriNode::StackHasRoom(); }
+
+__attribute__((noinline)) unsigned RoomForALevel()
+{
+    volatile char level[8192];
+    level[0] = 0;
+    const unsigned room = RoomBelow();
+    return room && level[0] == 0;
+}
+
 } // namespace
 
 unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
@@ -187,20 +200,35 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
     VeriModule *unit = instance->GetInstantiatedUnit();
     const char *unit_name = instantiation->GetInstantiatedUnitName();
     DesignStack::PushInstance(name, instance->GetLinefile());
+    // The walk nests once per level: where the stack runs short of the ceiling's depth (a
+    // small stack), the chain is refused at the depth reached.
+    if (!RoomForALevel()) {
+        instantiation->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", name, (int)_instance_depth);
+        _stopped = 1;
+        DesignStack::PopInstance();
+        return;
+    }
     if (unit && unit->IsPackage()) {
         instantiation->Error("illegal instantiation of %s '%s'", "package", unit->Name() ? unit->Name() : "");
         DesignStack::PopInstance();
         return;
     }
-    // A checker instantiates checkers only.
+    if (unit && unit->IsConfiguration()) {
+        instantiation->Error("%s is not supported for static elaboration", "configuration");
+        DesignStack::PopInstance();
+        return;
+    }
+    // A checker (and a program) instantiates checkers only. The nearest unit up the tree
+    // decides: below a checker or program there is nothing else, an instance refused here
+    // aside (looking further up would make a chain of n levels cost n^2).
     if (!unit || !unit->IsChecker()) {
         for (const VeriPseudoTreeNode *up = parent; up; up = up->GetParent()) {
             const VeriModule *owner = up->GetUnit();
-            if (!owner || (!owner->IsChecker() && !owner->IsProgram())) continue;
+            if (!owner) continue;
             const char *shown = unit_name ? unit_name : name;
             if (owner->IsChecker())
                 instantiation->Error("checker '%s' cannot instantiate '%s' because it is not a checker", owner->Name() ? owner->Name() : "", shown);
-            else
+            else if (owner->IsProgram())
                 instantiation->Error("'%s' is not a checker and cannot be instantiated in program '%s'", shown, owner->Name() ? owner->Name() : "");
             break;
         }

@@ -6,6 +6,8 @@
 #include "Array.h"
 
 class Map;
+class VhdlDesignUnit;
+class VhdlScope;
 class VeriIdDef;
 class VeriModule;
 class VeriModuleItem;
@@ -54,6 +56,11 @@ public:
     unsigned RegisterParameterValues();
     // Puts back the parameter value tables in force before RegisterParameterValues.
     void RestoreParameterValues();
+    // A node of a VHDL design unit or scope (VeriVhdlNode).
+    virtual bool IsVhdlNode() const { return false; }
+
+    // Set once a node with a Verilog unit is made; the elaborator that starts a run clears it.
+    static unsigned _verilog_node_made;
 
 private:
     VeriModule *_unit;
@@ -67,6 +74,29 @@ private:
     Map *_saved_constraints = nullptr;
     Array *_values = nullptr;  // the registered values, owned
     unsigned _registered = 0;
+};
+
+// A node of a VHDL unit in the instance tree: a design unit (a VHDL top, or a VHDL unit
+// instantiated below a Verilog node) or the scope of a VHDL block or unit instantiated by
+// VHDL. It has no Verilog unit; the VHDL objects are not owned.
+class VeriVhdlNode : public VeriPseudoTreeNode {
+public:
+    // A design-unit node when design_unit is given (its scope the unit's), else a scope node.
+    VeriVhdlNode(VhdlDesignUnit *design_unit, VhdlScope *scope, const char *name, VeriPseudoTreeNode *parent,
+                 const char *architecture = nullptr);
+    ~VeriVhdlNode() override;
+    bool IsVhdlNode() const override { return true; }
+    VhdlDesignUnit *GetVhdlUnit() const { return _vhdl_unit; }
+    VhdlScope *GetVhdlScope() const { return _vhdl_scope; }
+    const char *GetArchitectureName() const { return _architecture; }
+    // A node of a design unit (not of a block or unit scope).
+    bool IsDesignUnitNode() const { return (_vhdl_flags & 2) != 0; }
+
+private:
+    VhdlDesignUnit *_vhdl_unit;
+    VhdlScope *_vhdl_scope;
+    char *_architecture;
+    unsigned _vhdl_flags;
 };
 
 #endif

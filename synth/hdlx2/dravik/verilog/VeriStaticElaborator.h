@@ -17,6 +17,8 @@ class VeriMapForCopy;
 class VeriExpression;
 class VeriBaseValue;
 class VeriDefParamAssign;
+class VhdlDesignUnit;
+class VhdlScope;
 struct BindRecord;
 
 class VeriStaticElaborator {
@@ -26,6 +28,9 @@ public:
     // The new object is the current elaborator until it is destroyed.
     VeriStaticElaborator(const Array *tops, Map *overrides);
     VeriStaticElaborator(VeriModule *top, Map *overrides);
+    // An elaborator of a VHDL top (its architecture name may be null): no Verilog top; the
+    // VHDL side adds the nodes and calls RunFromVhdl.
+    VeriStaticElaborator(VhdlDesignUnit *vhdl_top, const char *architecture);
     ~VeriStaticElaborator();
     VeriStaticElaborator(const VeriStaticElaborator &) = delete;
     VeriStaticElaborator &operator=(const VeriStaticElaborator &) = delete;
@@ -36,6 +41,22 @@ public:
     // The phases: prepare the tops, build the tree, elaborate, print, clean up; 1 when no
     // error was counted.
     unsigned Run();
+    // The phases below the nodes the VHDL side made: nothing at all (not even the clean-up)
+    // when no node with a Verilog unit was ever made; else as Run without the tops; 1 when no
+    // error was counted.
+    unsigned RunFromVhdl();
+    // A node of the VHDL design unit below the current node (a top when current is null,
+    // named after the unit), named after the instance, with the architecture name; it becomes
+    // the current node. Null for a null unit; the current node when it stands for the unit.
+    VeriPseudoTreeNode *AddVhdlDesignUnitNode(VeriPseudoTreeNode *current, VhdlDesignUnit *unit, const char *arch_name,
+                                              const char *instance_name);
+    // A node of the scope of a VHDL block or unit instantiated by VHDL, below the current node
+    // (which must be given: null makes nothing), named after the scope's owner; it becomes the
+    // current node. Null for a null scope.
+    VeriPseudoTreeNode *AddVhdlUnitNode(VeriPseudoTreeNode *current, VhdlScope *scope);
+    // The nodes made for a VHDL design unit, and for a VHDL scope; null when none.
+    const Set *GetVhdlUnitNodes(const VhdlDesignUnit *unit) const;
+    const Set *GetVhdlScopeNodes(const VhdlScope *scope) const;
     // Appends the unit of every top node (not packages, compilation units or interfaces).
     void GetTopModules(Array *out) const;
     // Elaborates the unit inside this elaborator below the node (a top when null) under the
@@ -175,6 +196,10 @@ private:
     void RegisterDefparamParts(VeriPseudoTreeNode *node, const VeriDefParamAssign *assign, Array *parts, char *key,
                                char *own_path);
     void BindIntoUnit(BindRecord *record);
+    // The compilation units of the tops' libraries, in library order.
+    void GetCompilationUnits(Array *out) const;
+    // Records the directives the compilation units hold (paths from a top, unit names).
+    void RegisterCompilationUnitBinds();
     // After the run: targets nothing matched are reported, carried-out directives removed.
     void FinishBinds(unsigned ok);
     // After the run: records nothing took are reported, applied assignments removed (success);
@@ -192,6 +217,13 @@ private:
     unsigned ProcessHierarchy();
     unsigned ElaborateUnit(VeriModule *unit, VeriPseudoTreeNode *node);
     void ClearTables();
+    // VHDL-top runs: the Verilog nodes below VHDL nodes are walked again (their subtrees made
+    // anew); 0 after an error.
+    unsigned RebuildBelowVhdlNodes();
+    // The VHDL nodes of the node's subtree leave their tables (the subtree is to go).
+    void ForgetVhdlNodesBelow(const VeriPseudoTreeNode *node);
+    // The phases after the tree is built, shared by Run and RunFromVhdl.
+    unsigned Finish();
     void ForgetUnknownUnits();
     static void ResetStatics();
     // After the run: the override lists that re-pointing removed are deleted (success) or the
@@ -272,6 +304,11 @@ private:
     Array *_binds = nullptr;         // every bind target, in the order recorded (owned records)
     Set *_bind_keys = nullptr;       // the directives taken (owned keys)
     Set *_bound_into = nullptr;      // unit and directive pairs carried out (owned keys)
+    Array *_bound_items = nullptr;   // unit, instantiation: what the directives put into units
+    Map *_vhdl_unit_nodes = nullptr;   // VHDL design unit -> Set of its nodes (owned sets)
+    Map *_vhdl_scope_nodes = nullptr;  // VHDL scope -> Set of its nodes (owned sets)
+    VhdlDesignUnit *_vhdl_top_unit = nullptr;
+    char *_vhdl_top_arch_name = nullptr;
 
     static VeriStaticElaborator *_current;
 };
