@@ -457,6 +457,23 @@ TEST_F(Hdlx2Rules, NameReferencesAndCalls)
          "interface I; extern task put(input int v); modport e(export put); endinterface "
          "module d(I.e p); task p.put(input int v); endtask endmodule "
          "module m; I i(); d x(.p(i.e)); initial i.put(1); endmodule"},
+        // A function called in a checker may give back nothing but its value; outside a
+        // checker only continuous assignments and event controls refuse writing formals.
+        {"a function with an output formal called in a checker",
+         "checker c(input logic clk, input int a); function automatic int f(input int x, output int o); o = x; "
+         "return x; endfunction int v, w; always_ff @(posedge clk) v <= f(a, w); endchecker",
+         {"WARNING: illegal output port in function 'f' used in checker (VERI-2257)"},
+         "checker c(input logic clk, input int a); function automatic int f(input int x); return x; endfunction "
+         "int v; always_ff @(posedge clk) v <= f(a); endchecker "
+         "module m(input logic clk, input int a, output int y); int w; "
+         "function automatic int f(input int x, output int o); o = x; return x; endfunction "
+         "always_ff @(posedge clk) y <= f(a, w); endmodule"},
+        {"a function with an inout formal in an event control of a checker",
+         "checker c(input logic clk, input int a); function automatic bit f(inout int o); return o[0]; endfunction "
+         "int w; bit v; always_ff @(posedge f(w)) v <= 1; endchecker",
+         {"WARNING: illegal inout port in function 'f' used in checker (VERI-2257)"},
+         "checker c(input logic clk, input int a); function automatic bit f(input int o); return o[0]; endfunction "
+         "int w; bit v; always_ff @(posedge f(w)) v <= 1; endchecker"},
         // A function in a constraint that writes past its body: a property counted, a
         // variable of the unit; locals, a const ref and the return value are its own.
         {"a function writing a class property called from a constraint block",
