@@ -242,6 +242,24 @@ TEST_F(Hdlx2Rules, DeclarationAndProcessChecks)
           "ERROR: illegal duplicate member 'ca' appears in implicit structure type 'CrossValType' (VERI-2437)"},
          "module m(input clk); logic [1:0] a, b; covergroup cg @(posedge clk); ca: coverpoint a; cr: cross ca, b; endgroup "
          "endmodule"},
+        // The cross's value and queue types are a structure of its items and a queue of those.
+        {"a queue of cross values assigned to an integer",
+         "module m(input clk); logic [1:0] a, b; covergroup cg @(posedge clk); cx: cross a, b { "
+         "function CrossQueueType pick(); CrossQueueType q; int x; x = q; return q; endfunction "
+         "bins sel = pick(); } endgroup endmodule",
+         {"ERROR: cannot assign an unpacked type to a packed type (VERI-1349)"},
+         "module m(input clk); logic [1:0] a, b; covergroup cg @(posedge clk); cx: cross a, b { "
+         "function CrossQueueType pick(); CrossQueueType q; CrossValType v; v.a = 1; v.b = 2; q.push_back(v); "
+         "q.push_back('{a: 1, b: 3}); return q; endfunction bins sel = pick(); } endgroup endmodule"},
+        {"a cross value with a member the cross lacks",
+         "module m(input clk); logic [1:0] a, b; covergroup cg @(posedge clk); cx: cross a, b { "
+         "function CrossQueueType pick(); CrossQueueType q; q.push_back('{a: 1, c: 2}); return q; endfunction "
+         "bins sel = pick(); } endgroup endmodule",
+         {"ERROR: 'c' is not declared (VERI-1128)",
+          "ERROR: incomplete structure literal; no value is specified for field 'b' (VERI-1652)"},
+         "module m(input clk); logic [1:0] a, b; covergroup cg @(posedge clk); cx: cross a, b { "
+         "function CrossQueueType pick(); CrossQueueType q; q.push_back('{a: 1, b: 2}); return q; endfunction "
+         "bins sel = pick(); } endgroup endmodule"},
         // A blocking assignment's own delay or event blocks its process as a statement's would;
         // a non-blocking assignment's does not.
         {"a delay inside a blocking assignment of always_comb",
