@@ -301,24 +301,28 @@ TEST_F(ParseVerif, CovergroupsDeclareTheirBuiltInsAndCheckOptions)
 
 // A cross's value type is a structure of a member per crossed item, named by the item's
 // text and typed by it; its queue type holds those structures. An item crossed twice is
-// refused (the unit is not kept).
+// refused (the unit is not kept). A variable crossed directly gets a coverpoint of its own
+// that the covergroup keeps; that coverpoint, and one declared without bins, have the
+// automatic bins "auto".
 TEST_F(ParseVerif, CrossTypesHoldAMemberPerItem)
 {
     struct Case {
         const char *items;
         std::vector<std::string> members;
         unsigned duplicates;  // VERI-2437 messages
+        std::vector<std::string> implicit;  // the coverpoints made for crossed variables
     };
     const Case cases[] = {
-        {"cp, b", {"cp", "b"}, 0},
-        {"b, cp, a", {"b", "cp", "a"}, 0},
-        {"cp, cp, b", {}, 1},
+        {"cp, b", {"cp", "b"}, 0, {"b"}},
+        {"b, cp, a", {"b", "cp", "a"}, 0, {"b", "a"}},
+        {"cp, cp, b", {}, 1, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.items);
         auto messages = Analyse(std::string("module m(input clk, input [3:0] a, input [1:0] b);\n"
                                             "  covergroup cg @(posedge clk);\n"
                                             "    cp: coverpoint a;\n"
+                                            "    cq: coverpoint b { bins one = {1}; }\n"
                                             "    cx: cross ") +
                                     c.items + ";\n  endgroup\nendmodule\n",
                                 SYSTEM_VERILOG);
@@ -362,6 +366,25 @@ TEST_F(ParseVerif, CrossTypesHoldAMemberPerItem)
         ASSERT_NE(info->GetElementType(), nullptr);
         EXPECT_TRUE(info->GetElementType()->IsStruct());
         delete info;
+
+        std::vector<std::string> implicit;
+        const Array *points = static_cast<VeriCovergroup *>(cg)->GetImplicitCoverpoints();
+        for (unsigned i = 0; points && i < points->Size(); i++) {
+            VeriModuleItem *point = static_cast<VeriModuleItem *>(points->At(i));
+            ASSERT_TRUE(point->IsCoverpoint());
+            const Array *exprs = point->GetPointList();
+            ASSERT_TRUE(exprs && exprs->Size() == 1);
+            implicit.push_back(static_cast<VeriExpression *>(exprs->At(0))->GetId()->Name());
+            ASSERT_NE(point->LocalScope(), nullptr);
+            EXPECT_EQ(point->LocalScope()->Upper(), cx->LocalScope());
+            VeriIdDef *bins = point->LocalScope()->FindLocal("auto");
+            ASSERT_NE(bins, nullptr);
+            EXPECT_EQ(DumpTree(bins->GetDimensions()), "(Range)");
+        }
+        EXPECT_EQ(implicit, c.implicit);
+        // The declared coverpoints: automatic bins only where none are declared.
+        EXPECT_NE(static_cast<VeriModuleItem *>(cg->GetItems()->At(0))->LocalScope()->FindLocal("auto"), nullptr);
+        EXPECT_EQ(static_cast<VeriModuleItem *>(cg->GetItems()->At(1))->LocalScope()->FindLocal("auto"), nullptr);
     }
 }
 
