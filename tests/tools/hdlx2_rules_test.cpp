@@ -542,6 +542,17 @@ TEST_F(Hdlx2Rules, NameReferencesAndCalls)
     Check("", "a.sv", "-m sv2009 --var-usage", sv2009);
 }
 
+// Each default clause past the first is refused where it stands, so a third one on a line of
+// its own is reported too; a configuration with one default clause is accepted.
+TEST_F(Hdlx2Rules, EveryExtraDefaultClauseOfAConfigurationIsReported)
+{
+    const std::string head = "module top; endmodule\nconfig cfg;\n  design work.top;\n  default liblist work;\n";
+    const std::string refused = "ERROR: multiple configuration default clauses are not allowed (VERI-1366)\n";
+    EXPECT_EQ(Complaints(Run("c.sv", head + "  default liblist work;\n  default liblist work;\nendconfig\n", "-m sv2017")),
+              "c.sv(5): " + refused + "c.sv(6): " + refused);
+    EXPECT_EQ(Complaints(Run("c.sv", head + "  instance top.u liblist work;\nendconfig\n", "-m sv2017")), "");
+}
+
 // A pragma comment before a declaration gives its attribute to the net, the variable or
 // the named block declared after it, once the scope ends; a target the scope never declares
 // is warned where the pragma stood.
