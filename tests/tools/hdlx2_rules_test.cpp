@@ -242,6 +242,24 @@ TEST_F(Hdlx2Rules, DeclarationAndProcessChecks)
           "ERROR: illegal duplicate member 'ca' appears in implicit structure type 'CrossValType' (VERI-2437)"},
          "module m(input clk); logic [1:0] a, b; covergroup cg @(posedge clk); ca: coverpoint a; cr: cross ca, b; endgroup "
          "endmodule"},
+        // The cross's value and queue types are a structure of its items and a queue of those.
+        {"a queue of cross values assigned to an integer",
+         "module m(input clk); logic [1:0] a, b; covergroup cg @(posedge clk); cx: cross a, b { "
+         "function CrossQueueType pick(); CrossQueueType q; int x; x = q; return q; endfunction "
+         "bins sel = pick(); } endgroup endmodule",
+         {"ERROR: cannot assign an unpacked type to a packed type (VERI-1349)"},
+         "module m(input clk); logic [1:0] a, b; covergroup cg @(posedge clk); cx: cross a, b { "
+         "function CrossQueueType pick(); CrossQueueType q; CrossValType v; v.a = 1; v.b = 2; q.push_back(v); "
+         "q.push_back('{a: 1, b: 3}); return q; endfunction bins sel = pick(); } endgroup endmodule"},
+        {"a cross value with a member the cross lacks",
+         "module m(input clk); logic [1:0] a, b; covergroup cg @(posedge clk); cx: cross a, b { "
+         "function CrossQueueType pick(); CrossQueueType q; q.push_back('{a: 1, c: 2}); return q; endfunction "
+         "bins sel = pick(); } endgroup endmodule",
+         {"ERROR: 'c' is not declared (VERI-1128)",
+          "ERROR: incomplete structure literal; no value is specified for field 'b' (VERI-1652)"},
+         "module m(input clk); logic [1:0] a, b; covergroup cg @(posedge clk); cx: cross a, b { "
+         "function CrossQueueType pick(); CrossQueueType q; q.push_back('{a: 1, b: 2}); return q; endfunction "
+         "bins sel = pick(); } endgroup endmodule"},
         // A blocking assignment's own delay or event blocks its process as a statement's would;
         // a non-blocking assignment's does not.
         {"a delay inside a blocking assignment of always_comb",
@@ -457,6 +475,23 @@ TEST_F(Hdlx2Rules, NameReferencesAndCalls)
          "interface I; extern task put(input int v); modport e(export put); endinterface "
          "module d(I.e p); task p.put(input int v); endtask endmodule "
          "module m; I i(); d x(.p(i.e)); initial i.put(1); endmodule"},
+        // A function called in a checker may give back nothing but its value; outside a
+        // checker only continuous assignments and event controls refuse writing formals.
+        {"a function with an output formal called in a checker",
+         "checker c(input logic clk, input int a); function automatic int f(input int x, output int o); o = x; "
+         "return x; endfunction int v, w; always_ff @(posedge clk) v <= f(a, w); endchecker",
+         {"WARNING: illegal output port in function 'f' used in checker (VERI-2257)"},
+         "checker c(input logic clk, input int a); function automatic int f(input int x); return x; endfunction "
+         "int v; always_ff @(posedge clk) v <= f(a); endchecker "
+         "module m(input logic clk, input int a, output int y); int w; "
+         "function automatic int f(input int x, output int o); o = x; return x; endfunction "
+         "always_ff @(posedge clk) y <= f(a, w); endmodule"},
+        {"a function with an inout formal in an event control of a checker",
+         "checker c(input logic clk, input int a); function automatic bit f(inout int o); return o[0]; endfunction "
+         "int w; bit v; always_ff @(posedge f(w)) v <= 1; endchecker",
+         {"WARNING: illegal inout port in function 'f' used in checker (VERI-2257)"},
+         "checker c(input logic clk, input int a); function automatic bit f(input int o); return o[0]; endfunction "
+         "int w; bit v; always_ff @(posedge f(w)) v <= 1; endchecker"},
         // A function in a constraint that writes past its body: a property counted, a
         // variable of the unit; locals, a const ref and the return value are its own.
         {"a function writing a class property called from a constraint block",
@@ -505,6 +540,17 @@ TEST_F(Hdlx2Rules, NameReferencesAndCalls)
          "always @(posedge clk) y <= $rose(f(), @(posedge clk)); endmodule"},
     };
     Check("", "a.sv", "-m sv2009 --var-usage", sv2009);
+}
+
+// Each default clause past the first is refused where it stands, so a third one on a line of
+// its own is reported too; a configuration with one default clause is accepted.
+TEST_F(Hdlx2Rules, EveryExtraDefaultClauseOfAConfigurationIsReported)
+{
+    const std::string head = "module top; endmodule\nconfig cfg;\n  design work.top;\n  default liblist work;\n";
+    const std::string refused = "ERROR: multiple configuration default clauses are not allowed (VERI-1366)\n";
+    EXPECT_EQ(Complaints(Run("c.sv", head + "  default liblist work;\n  default liblist work;\nendconfig\n", "-m sv2017")),
+              "c.sv(5): " + refused + "c.sv(6): " + refused);
+    EXPECT_EQ(Complaints(Run("c.sv", head + "  instance top.u liblist work;\nendconfig\n", "-m sv2017")), "");
 }
 
 // A pragma comment before a declaration gives its attribute to the net, the variable or

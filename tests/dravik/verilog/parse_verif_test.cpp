@@ -23,6 +23,7 @@
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
+#include "VeriTypeInfo.h"
 #include "parse_fixture.h"
 #include "print_helpers.h"
 #include "tree_dump.h"
@@ -295,6 +296,95 @@ TEST_F(ParseVerif, CovergroupsDeclareTheirBuiltInsAndCheckOptions)
         } else {
             EXPECT_EQ(Count(run, c.message), 1u) << Join(run);
         }
+    }
+}
+
+// A cross's value type is a structure of a member per crossed item, named by the item's
+// text and typed by it; its queue type holds those structures. An item crossed twice is
+// refused (the unit is not kept). A variable crossed directly gets a coverpoint of its own
+// that the covergroup keeps; that coverpoint, and one declared without bins, have the
+// automatic bins "auto".
+TEST_F(ParseVerif, CrossTypesHoldAMemberPerItem)
+{
+    struct Case {
+        const char *items;
+        std::vector<std::string> members;
+        unsigned duplicates;  // VERI-2437 messages
+        std::vector<std::string> implicit;  // the coverpoints made for crossed variables
+    };
+    const Case cases[] = {
+        {"cp, b", {"cp", "b"}, 0, {"b"}},
+        {"b, cp, a", {"b", "cp", "a"}, 0, {"b", "a"}},
+        {"cp, cp, b", {}, 1, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.items);
+        auto messages = Analyse(std::string("module m(input clk, input [3:0] a, input [1:0] b);\n"
+                                            "  covergroup cg @(posedge clk);\n"
+                                            "    cp: coverpoint a;\n"
+                                            "    cq: coverpoint b { bins one = {1}; }\n"
+                                            "    cx: cross ") +
+                                    c.items + ";\n  endgroup\nendmodule\n",
+                                SYSTEM_VERILOG);
+        EXPECT_EQ(Count(messages, "E VERI-2437 illegal duplicate member 'cp' appears in implicit structure type "
+                                  "'CrossValType'"),
+                  c.duplicates)
+            << Join(messages);
+        if (c.duplicates) continue;
+        VeriModuleItem *cg = static_cast<VeriModuleItem *>(FirstItem(Unit("m"), "Covergroup"));
+        ASSERT_NE(cg, nullptr) << Join(messages);
+        VeriModuleItem *cx = static_cast<VeriModuleItem *>(cg->GetItems()->At(cg->GetItems()->Size() - 1));
+        ASSERT_TRUE(cx->IsCross());
+        VeriIdDef *value = cx->LocalScope()->FindLocal("CrossValType");
+        VeriIdDef *queue = cx->LocalScope()->FindLocal("CrossQueueType");
+        ASSERT_NE(value, nullptr);
+        ASSERT_NE(queue, nullptr);
+        const Array *decls = static_cast<VeriCoverageSpec *>(cx)->GetImplicitDecls();
+        ASSERT_NE(decls, nullptr);
+        ASSERT_EQ(decls->Size(), 2u);
+        EXPECT_EQ(value->GetModuleItem(), decls->At(0));
+        EXPECT_EQ(queue->GetModuleItem(), decls->At(1));
+        const VeriDataType *type = value->GetDataType();
+        ASSERT_NE(type, nullptr);
+        ASSERT_EQ(type->GetClassId(), (unsigned)ID_VeriStructUnion);
+        std::vector<std::string> members;
+        const Array *fields = static_cast<const VeriStructUnion *>(type)->GetDecls();
+        for (unsigned i = 0; fields && i < fields->Size(); i++) {
+            const VeriModuleItem *field = static_cast<const VeriModuleItem *>(fields->At(i));
+            const VeriIdDef *member = static_cast<const VeriIdDef *>(field->GetIds()->At(0));
+            members.push_back(member->Name());
+            EXPECT_EQ(field->GetDataType()->GetClassId(), (unsigned)ID_VeriTypeOperator) << member->Name();
+        }
+        EXPECT_EQ(members, c.members);
+        VeriTypeInfo *info = value->CreateTypeInfo();
+        ASSERT_NE(info, nullptr);
+        EXPECT_TRUE(info->IsStruct());
+        delete info;
+        info = queue->CreateTypeInfo();
+        ASSERT_NE(info, nullptr);
+        EXPECT_TRUE(info->IsQueue());
+        ASSERT_NE(info->GetElementType(), nullptr);
+        EXPECT_TRUE(info->GetElementType()->IsStruct());
+        delete info;
+
+        std::vector<std::string> implicit;
+        const Array *points = static_cast<VeriCovergroup *>(cg)->GetImplicitCoverpoints();
+        for (unsigned i = 0; points && i < points->Size(); i++) {
+            VeriModuleItem *point = static_cast<VeriModuleItem *>(points->At(i));
+            ASSERT_TRUE(point->IsCoverpoint());
+            const Array *exprs = point->GetPointList();
+            ASSERT_TRUE(exprs && exprs->Size() == 1);
+            implicit.push_back(static_cast<VeriExpression *>(exprs->At(0))->GetId()->Name());
+            ASSERT_NE(point->LocalScope(), nullptr);
+            EXPECT_EQ(point->LocalScope()->Upper(), cx->LocalScope());
+            VeriIdDef *bins = point->LocalScope()->FindLocal("auto");
+            ASSERT_NE(bins, nullptr);
+            EXPECT_EQ(DumpTree(bins->GetDimensions()), "(Range)");
+        }
+        EXPECT_EQ(implicit, c.implicit);
+        // The declared coverpoints: automatic bins only where none are declared.
+        EXPECT_NE(static_cast<VeriModuleItem *>(cg->GetItems()->At(0))->LocalScope()->FindLocal("auto"), nullptr);
+        EXPECT_EQ(static_cast<VeriModuleItem *>(cg->GetItems()->At(1))->LocalScope()->FindLocal("auto"), nullptr);
     }
 }
 

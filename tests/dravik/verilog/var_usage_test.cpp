@@ -262,3 +262,46 @@ TEST_F(VarUsage, ElseIfChainsAssignWhereEveryCompletingBranchDoes)
 }
 
 } // namespace
+
+// Where each identifier is written and read: in analog code (and there under an analog event
+// control) or in digital code.
+TEST_F(VarUsage, AnalogAndDigitalWritesAndReadsAreMarked)
+{
+    const std::string text = "discipline electrical; potential Voltage; flow Current; enddiscipline\n"
+                             "nature Voltage; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
+                             "nature Current; units = \"A\"; access = I; abstol = 1e-12; endnature\n"
+                             "module mix(inout electrical p, input clk);\n"
+                             "  real ra, re, rd, k;\n"
+                             "  wire w;\n"
+                             "  analog begin\n"
+                             "    ra = V(p) * k;\n"
+                             "    @(cross(V(p))) re = 1.0;\n"
+                             "  end\n"
+                             "  always @(posedge clk) rd = re;\n"
+                             "  assign w = rd > 0.0;\n"
+                             "endmodule\n";
+    ASSERT_EQ(Errors(Analyse(text, VERILOG_AMS)), 0u);
+    VeriNode::SetRtlElabMode();
+    VeriModule *unit = Unit("mix");
+    ASSERT_NE(unit, nullptr);
+    Pass(unit);
+    const struct {
+        const char *name;
+        unsigned analog_write, analog_event_write, digital_write, analog_read, digital_read;
+    } cases[] = {
+        {"ra", 1, 0, 0, 0, 0}, {"re", 1, 1, 0, 0, 1}, {"rd", 0, 0, 1, 0, 1},
+        {"k", 0, 0, 0, 1, 0},  {"w", 0, 0, 1, 0, 0},
+        // An input port is written from outside, in digital code.
+        {"clk", 0, 0, 1, 0, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        VeriIdDef *id = unit->LocalScope()->FindLocal(c.name);
+        ASSERT_NE(id, nullptr);
+        EXPECT_EQ(id->IsAssignedInAnalog(), c.analog_write);
+        EXPECT_EQ(id->IsAssignedInAnalogEvent(), c.analog_event_write);
+        EXPECT_EQ(id->IsAssignedInDigital(), c.digital_write);
+        EXPECT_EQ(id->IsUsedInAnalog(), c.analog_read);
+        EXPECT_EQ(id->IsUsedInDigital(), c.digital_read);
+    }
+}

@@ -216,6 +216,7 @@ VeriTypeInfo *WrapUnpacked(VeriTypeInfo *type, const VeriRange *range, const Ver
         const VeriIdDef *id = left ? left->GetId() : nullptr;
         if (right && right->IsDataType()) index = right->CreateTypeInfo(nullptr), associative = 1;
         else if (id) index = id->CreateTypeInfo(), associative = 1;
+        else if (left && left->IsDollar()) return new VeriQueue(type);
         else return new VeriDynamicArray(type);
     } else if (left && left->IsDollar()) {
         return new VeriQueue(type);

@@ -1453,6 +1453,12 @@ public:
     VeriExpression *GetIffExpr() const { return _iff_expr; }
     Array *GetBins() const { return _bins; }
     Array *GetImplicitDecls() const { return _implicit_decls; }
+    // Of a cross: the typedefs of CrossValType (a struct of a member per crossed item, named
+    // by its text) and CrossQueueType (a queue of those), once (VeriModuleItem_ResolveClasses.cpp).
+    void CreateCrossTypes();
+    // The automatic bins "auto": of a coverpoint in its own scope; of a cross, in the scope
+    // of a new coverpoint the covergroup keeps for the crossed expression.
+    void CreateImplicitCoverpoint(const VeriExpression *crossed);
 
 protected:
     // The 'option' and 'type_option' names cannot be covered.

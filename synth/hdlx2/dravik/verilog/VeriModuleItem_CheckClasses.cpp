@@ -692,7 +692,6 @@ void VeriItemChecks::CoverageSpec(const VeriCoverageSpec &spec)
     const Array *items = spec.GetPointList();
     if (!items || items->Size() < 2) spec.Error("cross coverage should have at least two coverage points or variables");
     Set seen(POINTER_HASH);
-    Set member_names(STRING_HASH);
     // A cross of hierarchical names, of another cross or of something that is neither a
     // variable nor a coverpoint is irregular: its bins are not checked against its items.
     unsigned regular = 1;
@@ -704,14 +703,6 @@ void VeriItemChecks::CoverageSpec(const VeriCoverageSpec &spec)
             item->Error("only coverpoints or variable identifiers are allowed as cross items");
             regular = 0;
             continue;
-        }
-        // The cross's value type holds a member named by each item's text.
-        char *text = item->PrettyPrintToString();
-        if (text && member_names.Get(text)) {
-            item->Error("illegal duplicate member '%s' appears in implicit structure type 'CrossValType'", text);
-            Strings::free(text);
-        } else if (text) {
-            member_names.Insert(text);
         }
         const VeriIdDef *id = item->GetId();
         if (!plain || !id) regular = 0;
@@ -732,8 +723,6 @@ void VeriItemChecks::CoverageSpec(const VeriCoverageSpec &spec)
             regular = 0;
         }
     }
-    SetIterator names;
-    for (names.First(&member_names); SetItem *name = names.Item(); names.Next()) Strings::free((char *)name->Key());
     for (unsigned i = 0; regular && bins && i < bins->Size(); i++) {
         const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(bins->At(i));
         const VeriIdDef *bin = decl && decl->GetClassId() == ID_VeriBinDecl ? decl->GetId() : nullptr;

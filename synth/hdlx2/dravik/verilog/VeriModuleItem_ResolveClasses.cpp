@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "Array.h"
+#include "Strings.h"
+#include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModule.h"
@@ -113,16 +115,117 @@ void VeriCovergroup::Resolve(VeriScope *scope, unsigned /*context*/)
     ResolveAttributes(scope);
 }
 
+void VeriCoverageSpec::CreateCrossTypes()
+{
+    if (_type != VERI_CROSS || !_scope || _implicit_decls) return;
+    // The parser declares both names in the cross's scope.
+    VeriIdDef *value_id = _scope->FindLocal("CrossValType");
+    VeriIdDef *queue_id = _scope->FindLocal("CrossQueueType");
+    if (!value_id || !queue_id || value_id->GetModuleItem() || queue_id->GetModuleItem()) return;
+    VeriScope *members_scope = new VeriScope(_scope, nullptr);
+    members_scope->SetFlagBits(1u << 3);
+    Array *members = new Array(_point_list && _point_list->Size() ? _point_list->Size() : 1);
+    for (unsigned i = 0; _point_list && i < _point_list->Size(); i++) {
+        const VeriExpression *item = static_cast<const VeriExpression *>(_point_list->At(i));
+        char *text = item ? item->PrettyPrintToString() : nullptr;
+        if (!text) continue;
+        VeriIdDef *member = new VeriVariable(Strings::dup(text));
+        if (!members_scope->Declare(member)) {
+            item->Error("illegal duplicate member '%s' appears in implicit structure type 'CrossValType'", text);
+            delete member;
+            Strings::free(text);
+            continue;
+        }
+        Strings::free(text);
+        VeriMapForCopy copy_map(POINTER_HASH, 2);
+        VeriTypeOperator *type = new VeriTypeOperator(item->CopyExpr(copy_map));
+        type->SetLinefile(item->GetLinefile());
+        VeriDataDecl *decl = new VeriDataDecl(VERI_STRUCT, type, member);
+        decl->SetLinefile(item->GetLinefile());
+        members->InsertLast(decl);
+    }
+    _implicit_decls = new Array(2);
+    VeriDataDecl *value_decl = new VeriDataDecl(VERI_TYPEDEF, new VeriStructUnion(VERI_STRUCT, 0, nullptr, members, members_scope), value_id);
+    VeriDataDecl *queue_decl = new VeriDataDecl(VERI_TYPEDEF, new VeriTypeRef(value_id, 0, nullptr), queue_id);
+    for (VeriDataDecl *decl : {value_decl, queue_decl}) {
+        decl->SetLinefile(GetLinefile());
+        _implicit_decls->InsertLast(decl);
+    }
+}
+
+namespace {
+
+// The covergroup whose scope holds the scope.
+VeriCovergroup *EnclosingCovergroup(const VeriScope *scope)
+{
+    for (; scope; scope = scope->Upper()) {
+        const VeriIdDef *owner = scope->Owner();
+        VeriModuleItem *item = owner ? owner->GetModuleItem() : nullptr;
+        if (item && item->IsCovergroup()) return static_cast<VeriCovergroup *>(item);
+    }
+    return nullptr;
+}
+
+// A variable crossed as it stands, which no coverpoint covers yet.
+unsigned IsUncoveredVariable(const VeriExpression *item)
+{
+    const VeriIdDef *id = item && item->GetClassId() == ID_VeriIdRef ? item->GetId() : nullptr;
+    return id && id->IsVar() && !id->IsCoverageSpecId() && !id->IsClassOrInterfaceType() && !id->IsCovergroupType() &&
+           !id->IsSecondaryFlag29();
+}
+
+unsigned HasBinDecl(const Array *bins)
+{
+    for (unsigned i = 0; bins && i < bins->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(bins->At(i));
+        if (item && item->GetClassId() == ID_VeriBinDecl) return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+void VeriCoverageSpec::CreateImplicitCoverpoint(const VeriExpression *crossed)
+{
+    VeriScope *bins_scope = _scope;
+    if (_type == VERI_CROSS) {
+        VeriCovergroup *group = _scope && crossed ? EnclosingCovergroup(_scope) : nullptr;
+        if (!group) return;
+        bins_scope = new VeriScope(_scope, nullptr);
+        VeriMapForCopy copy_map(POINTER_HASH, 2);
+        VeriCoverageSpec *point =
+            new VeriCoverageSpec(VERI_COVERPOINT, nullptr, crossed->CopyExpr(copy_map), nullptr, nullptr, bins_scope, nullptr);
+        point->SetLinefile(crossed->GetLinefile());
+        group->AddImplicitCoverpoint(point);
+    }
+    if (!bins_scope) return;
+    VeriIdDef *bins = new VeriBinsId(Strings::dup("auto"));
+    bins->SetDimensions(new VeriRange(nullptr, nullptr, VERI_NONE));
+    bins->SetLinefile(crossed ? crossed->GetLinefile() : GetLinefile());
+    if (bins_scope->Declare(bins)) return;
+    Error("'%s' is already declared", "auto");
+    delete bins;
+}
+
 void VeriCoverageSpec::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     VeriScope *own = Own(_scope, scope);
     const unsigned coverpoint = _type != VERI_CROSS;
     if (_data_type) _data_type->Resolve(scope, 27);
     VeriResolve::Exprs(_point_list, scope, coverpoint ? 58 : 65);
+    const unsigned types_made = !coverpoint && !_implicit_decls;
+    CreateCrossTypes();
     VeriResolve::Expr(_iff_expr, scope, coverpoint ? 58 : 0);
     VeriResolve::Items(_bins, own, coverpoint ? 58 : 65);
     VeriItemChecks::CoverageSpec(*this);
     VeriItemChecks::CoverageSpecTypes(*this);
+    // A variable crossed directly stands for a coverpoint of its own, with automatic bins;
+    // so does a coverpoint without bins.
+    for (unsigned i = 0; types_made && _implicit_decls && _point_list && i < _point_list->Size(); i++) {
+        const VeriExpression *item = static_cast<const VeriExpression *>(_point_list->At(i));
+        if (IsUncoveredVariable(item)) CreateImplicitCoverpoint(item);
+    }
+    if (coverpoint && _scope && !HasBinDecl(_bins) && !_scope->FindLocal("auto")) CreateImplicitCoverpoint(nullptr);
     ResolveAttributes(scope);
 }
 

@@ -284,9 +284,18 @@ void CheckAssertionCallArguments(const VeriFunctionCall &call, const VeriIdDef *
     }
 }
 
+// Whether the scope lies inside a checker.
+unsigned InChecker(const VeriScope *scope)
+{
+    for (; scope; scope = scope->Upper())
+        if (scope->Owner() && scope->Owner()->IsCheckerId()) return 1;
+    return 0;
+}
+
 // A function evaluated outside procedural code (a continuous assignment, an event control)
-// has nowhere to put what an output, inout or ref formal gives back.
-void CheckWritingFormals(const VeriFunctionCall &call, const VeriIdDef *function, unsigned kind)
+// has nowhere to put what an output, inout or ref formal gives back; nor has one called in
+// a checker, whose functions must leave nothing but their value.
+void CheckWritingFormals(const VeriFunctionCall &call, const VeriIdDef *function, unsigned kind, unsigned in_checker)
 {
     const Array *formals = function->GetPortIds();
     for (unsigned i = 0; formals && i < formals->Size(); i++) {
@@ -296,6 +305,9 @@ void CheckWritingFormals(const VeriFunctionCall &call, const VeriIdDef *function
         if (kind == VAR_USAGE_CONTINUOUS_READ)
             call.Warning("illegal %s port in function '%s' used in continuous assignment statement",
                          VeriTreeNode::PrintToken(dir), function->Name());
+        else if (in_checker)
+            call.Warning("illegal %s port in function '%s' used in %s", VeriTreeNode::PrintToken(dir), function->Name(),
+                         "checker");
         else
             call.Warning("illegal %s port in function '%s' used in event expression", VeriTreeNode::PrintToken(dir),
                          function->Name());
@@ -343,8 +355,9 @@ void VeriFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kind)
     VeriVarUsage::CheckCalledMember(_func_name, context);
     const Array *formals = function ? function->GetPortIds() : nullptr;
     if (InAssertion(context) && function && function->IsFunction()) CheckAssertionCallArguments(*this, function);
-    if ((kind == VAR_USAGE_CONTINUOUS_READ || kind == VAR_USAGE_EVENT) && function && function->IsFunction())
-        CheckWritingFormals(*this, function, kind);
+    const unsigned in_checker = InChecker(VeriNode::_present_scope);
+    if ((kind == VAR_USAGE_CONTINUOUS_READ || kind == VAR_USAGE_EVENT || in_checker) && function && function->IsFunction())
+        CheckWritingFormals(*this, function, kind, in_checker);
     VeriVarUsage::CallArguments(_args, formals, context);
     // A method of a class with parameters, or a function of an interface port, is left unbound
     // by resolution: its formals are matched here.
