@@ -687,6 +687,17 @@ TEST(ElaborateStatic, InstanceQueriesAnswerPerInstance)
          {},
          "assign y = {~a, a ^ (a + 4'd3), ~a, a ^ (a + 4'd3)};",
          {"mp_1 u (", "mp_2 v (", "mp_1 w (", "mp_2 x ("}},
+        // Calls outside generate conditions become the instance's answers in the print (read
+        // again, a copy without its list would answer otherwise); a unit without generate
+        // constructs reading $port_connected is told apart by its connections all the same.
+        {"outside_conditions",
+         "module mq #(parameter P = 1) (input [3:0] a, output [3:0] y);\n  assign y = $param_given(P) ? a + P : ~a;\nendmodule\n"
+         "module mc (input [3:0] a, input [3:0] b, output [3:0] y);\n  assign y = $port_connected(b) ? a ^ b : ~a;\nendmodule\n"
+         "module top (" + ports + ");\n  wire [3:0] b = a + 4'd3;\n  mq #(.P(1)) u (.a(a), .y(y[3:0]));\n"
+         "  mq v (.a(a), .y(y[7:4]));\n  mc w (.a(a), .b(b), .y(y[11:8]));\n  mc x (.a(a), .y(y[15:12]));\nendmodule\n",
+         {},
+         "assign y = {~a, a ^ (a + 4'd3), ~a, a + 4'd1};",
+         {"mq_1 u (", "mq v (", "mc_1 w (", "mc_2 x ("}},
     };
     std::vector<ProofDesign> designs;
     for (const Case &c : cases) {

@@ -13,6 +13,7 @@
 #include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
+#include "VeriConstVal.h"
 #include "VeriConstraint.h"
 #include "VeriCopy.h"
 #include "VeriExpression.h"
@@ -266,6 +267,54 @@ void RecordGivenParameters(const VeriModule *unit, const Array *actuals)
         s_given_params->Insert(params->At(i));
     }
 }
+
+// `$param_given` and `$port_connected` calls left in a unit after expansion (outside generate
+// conditions) become the answers the unit's instances gave: a print read again instantiates the
+// copy without its list, where the calls would answer otherwise.
+class InstanceQueryAnswers : public VeriVisitor {
+public:
+    InstanceQueryAnswers() : _parents(16), _pending(4) {}
+
+    void PreVisitChildren(VeriTreeNode *node) override { _parents.InsertLast(node); }
+    void PostVisitChildren(VeriTreeNode *) override
+    {
+        if (_parents.Size()) _parents.RemoveLast();
+    }
+    void VisitSystemFunctionCall(VeriSystemFunctionCall &node) override
+    {
+        const unsigned type = node.GetFunctionType();
+        const Array *args = node.GetArguments();
+        const VeriExpression *first = args && args->Size() == 1 ? static_cast<const VeriExpression *>(args->At(0)) : nullptr;
+        const VeriIdDef *id = first ? first->GetId() : nullptr;
+        int answer = -1;
+        if (type == VERI_SYS_CALL_PARAM_GIVEN && id && id->IsParam() && !id->IsEnumLiteral())
+            answer = (int)VeriStaticElaborator::IsParamGiven(id);
+        else if (type == VERI_SYS_CALL_PORT_CONNECTED && id && id->IsPort())
+            answer = (int)VeriStaticElaborator::IsPortConnected(id);
+        if (answer < 0 || !_parents.Size()) {
+            VeriVisitor::VisitSystemFunctionCall(node);
+            return;
+        }
+        _pending.InsertLast(_parents.At(_parents.Size() - 1));
+        _pending.InsertLast(&node);
+        _pending.InsertLast((void *)(uintptr_t)answer);
+    }
+    void Apply()
+    {
+        for (unsigned i = 0; i + 2 < _pending.Size(); i += 3) {
+            VeriTreeNode *parent = static_cast<VeriTreeNode *>(_pending.At(i));
+            VeriExpression *call = static_cast<VeriExpression *>(_pending.At(i + 1));
+            VeriExpression *literal = new VeriIntVal((int)(uintptr_t)_pending.At(i + 2));
+            literal->SetLinefile(call->GetLinefile());
+            if (!parent->ReplaceChildExpression(call, literal, 1)) delete literal;
+        }
+        _pending.Reset();
+    }
+
+private:
+    Array _parents;
+    Array _pending;
+};
 
 void MarkTypedefUsed(const VeriDataType *type)
 {
@@ -1488,7 +1537,9 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
         const VeriIdDef *param = static_cast<const VeriIdDef *>(own_params->At(i));
         if (param && !param->IsTypeParam() && !param->GetInitialValue()) missing_default = true;
     }
-    if (!given && !needs_default && !uniquify_all && !missing_default && !defparams && !below) return unit;
+    // A unit reading $port_connected answers per instance even without a generate construct.
+    const bool asks_ports = !is_copy && (InstanceQueriesOf(base) & 4);
+    if (!given && !needs_default && !uniquify_all && !missing_default && !defparams && !below && !asks_ports) return unit;
     if (uniquify_all && !given && !needs_default && !parent && !defparams) return unit;
     KeepPristine(base);
     VeriModule *pristine = Pristine(base);
@@ -1647,6 +1698,17 @@ void VeriStaticElaborator::GetDesignUnits(Array *out) const
 
 void VeriStaticElaborator::FinishCopies(unsigned ok)
 {
+    if (ok && s_instance_queries) {
+        Array units(8);
+        GetDesignUnits(&units);
+        for (unsigned i = 0; i < units.Size(); i++) {
+            VeriModule *unit = static_cast<VeriModule *>(units.At(i));
+            if (!(InstanceQueriesOf(unit) & 6)) continue;
+            InstanceQueryAnswers answers;
+            unit->Accept(answers);
+            answers.Apply();
+        }
+    }
     for (unsigned i = _repointed ? _repointed->Size() : 0; i-- > 0;) {
         Repointed *record = static_cast<Repointed *>(_repointed->At(i));
         if (ok) {
