@@ -267,6 +267,19 @@ TEST_F(ParamCopies, ListAndEvaluationMessages)
          "module m #(parameter P = 1) (output y); typedef enum bit [1:0] {A = P, B} e; assign y = 0; endmodule\n"
          "module top(output a, b); m #(.P(3)) u1 (.y(a)); m #(.P(2)) u2 (.y(b)); endmodule\n",
          {}, "(VERI-1628)", 1},
+        // Values coming back to themselves through other instances' values: one report per cycle.
+        {"list_cycle_of_two",
+         "module m #(parameter P = 1) (output [7:0] y); assign y = P; endmodule\n"
+         "module top(output [7:0] y, z); m #(.P(v.P + 1)) u (.y(y)); m #(.P(u.P + 1)) v (.y(z)); endmodule\n",
+         {}, "(VERI-1219)", 1},
+        {"list_cycle_of_three",
+         "module m #(parameter P = 1) (output [7:0] y); assign y = P; endmodule\n"
+         "module top(output [7:0] y, z, x); m #(.P(v.P + 1)) u (.y(y)); m #(w.P) v (.y(z)); m #(.P(u.P * 2)) w (.y(x)); endmodule\n",
+         {}, "(VERI-1219)", 1},
+        {"defparam_cycle_of_two",
+         "module m #(parameter P = 1) (output [7:0] y); assign y = P; endmodule\n"
+         "module top(output [7:0] y, z); m u (.y(y)); m v (.y(z)); defparam u.P = v.P + 1; defparam v.P = u.P + 1; endmodule\n",
+         {}, "(VERI-1219)", 1},
         {"size_at_limit",
          "module m #(parameter A = 1) (output y); assign y = 0; endmodule\n"
          "module top(output y); m #(.A(16'd5)) u (.y(y)); endmodule\n",

@@ -158,6 +158,9 @@ Map *s_instance_queries = nullptr;
 Set *s_given_params = nullptr;
 Set *s_connected_ports = nullptr;
 
+// Values reported as coming back to themselves: the other values of the cycle are not reported again.
+Set *s_cyclic_values = nullptr;
+
 class InstanceQueries : public VeriVisitor {
 public:
     unsigned found = 1;
@@ -1325,6 +1328,74 @@ private:
     const char *_name;
 };
 
+// The parameters a value reads through instances (`v.P`): the instance identifier (null when
+// the prefix is not bound) or the prefix's name, and the parameter's name.
+class InstanceParameterReads : public VeriVisitor {
+public:
+    Array reads{4};  // pairs: identifier or name text, parameter name
+    Array bound{4};  // per pair: 1 when the first is an identifier
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        const VeriExpression *prefix = node.GetPrefix();
+        if (prefix && prefix->GetClassId() == ID_VeriIdRef && node.GetSuffix()) {
+            const VeriIdDef *id = prefix->GetId();
+            reads.InsertLast(id ? (void *)id : (void *)prefix->GetName());
+            reads.InsertLast((void *)node.GetSuffix());
+            bound.InsertLast((void *)(uintptr_t)(id ? 1 : 0));
+        }
+        VeriVisitor::VisitSelectedName(node);
+    }
+};
+
+// The value an instance's override list gives the parameter named (named or by position), or null.
+const VeriExpression *ListedValue(const VeriIdDef *instance, const char *name)
+{
+    const VeriModuleItem *item = instance && instance->IsInst() ? instance->GetModuleInstantiation() : nullptr;
+    const Array *list = item ? item->GetParameterValues() : nullptr;
+    if (!list || !name || item->GetClassId() != ID_VeriModuleInstantiation) return nullptr;
+    const VeriModule *unit = static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit();
+    const Array *params = unit ? unit->GetParameters() : nullptr;
+    for (unsigned i = 0; i < list->Size(); i++) {
+        const VeriExpression *element = static_cast<const VeriExpression *>(list->At(i));
+        if (!element) continue;
+        const char *formal = element->GetClassId() == ID_VeriPortConnect ? element->GetNamedFormal() : nullptr;
+        if (formal) {
+            if (Strings::equal(formal, name)) return element->GetConnection();
+            continue;
+        }
+        const VeriIdDef *param = params && i < params->Size() ? static_cast<const VeriIdDef *>(params->At(i)) : nullptr;
+        if (param && Strings::equal(param->Name(), name)) return element;
+    }
+    return nullptr;
+}
+
+// Whether the value, followed through the override lists of the instances it reads (u's value
+// reads `v.P`, v's list gives P a value reading `u.P`), reads the instance's parameter of the
+// name: the values then come back to themselves, however long the way.
+// The values met on the way go to seen.
+bool ComesBackThroughLists(const VeriExpression *value, const VeriIdDef *instance, const char *name, Set &seen)
+{
+    if (!value || !instance || !name) return false;
+    Array pending(4);
+    pending.InsertLast(const_cast<VeriExpression *>(value));
+    while (pending.Size()) {
+        VeriExpression *next = static_cast<VeriExpression *>(pending.RemoveLast());
+        if (!next || seen.Get(next)) continue;
+        seen.Insert(next);
+        InstanceParameterReads walk;
+        next->Accept(walk);
+        for (unsigned i = 0; i + 1 < walk.reads.Size(); i += 2) {
+            const bool bound = walk.bound.At(i / 2) != nullptr;
+            const char *param = static_cast<const char *>(walk.reads.At(i + 1));
+            const VeriIdDef *id = bound ? static_cast<const VeriIdDef *>(walk.reads.At(i)) : nullptr;
+            const bool same = bound ? id == instance : Strings::equal(static_cast<const char *>(walk.reads.At(i)), instance->Name());
+            if (same && Strings::equal(param, name)) return true;
+            if (const VeriExpression *further = ListedValue(id, param)) pending.InsertLast(const_cast<VeriExpression *>(further));
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array *listed, const VeriTreeNode *at,
@@ -1384,8 +1455,16 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
         // back to itself.
         ReadsThroughInstance self(instance, param->Name());
         if (instance && param->Name()) const_cast<VeriExpression *>(actual)->Accept(self);
-        if (self.found) {
-            actual->Error("value of '%s' refers to itself; value is ignored", param->Name());
+        Set way(POINTER_HASH, 8);
+        if (self.found || ComesBackThroughLists(actual, instance, param->Name(), way)) {
+            bool reported = false;
+            SetIterator it;
+            for (it.First(&way); !reported && it.Item(); it.Next()) reported = s_cyclic_values && s_cyclic_values->Get(it.Item()->Key());
+            if (!reported) {
+                actual->Error("value of '%s' refers to itself; value is ignored", param->Name());
+                if (!s_cyclic_values) s_cyclic_values = new Set(POINTER_HASH, 4);
+                s_cyclic_values->Insert(const_cast<VeriExpression *>(actual));
+            }
             continue;
         }
         if (VeriStaticElaborator::ReadsInstanceParameter(actual))
@@ -1775,6 +1854,8 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     s_given_params = nullptr;
     delete s_connected_ports;
     s_connected_ports = nullptr;
+    delete s_cyclic_values;
+    s_cyclic_values = nullptr;
     if (!ok) {
         // A failed run leaves no copy.
         for (unsigned i = _copies ? _copies->Size() : 0; i-- > 0;) {
