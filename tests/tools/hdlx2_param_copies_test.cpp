@@ -137,6 +137,42 @@ TEST_F(ParamCopies, CopyNames)
     }
 }
 
+// Under veri_uniquify_all_blackbox_instances every black-box instance is named by its node:
+// instances of a unit holding one (itself or below) get units of their own, even with equal
+// values, each naming its black box apart.
+TEST_F(ParamCopies, BlackBoxNamesPerNode)
+{
+    const std::string top = "module top(input a, output y, z, w);\n  m #(.P(2)) u (.a(a), .y(y));\n  m #(.P(2)) v (.a(a), .y(z));\n"
+                            "  bb b2 (.a(a), .y(w));\nendmodule\n";
+    struct Case {
+        const char *name;
+        std::string units;
+        std::vector<std::string> printed;  // in order, each once
+    } const cases[] = {
+        {"direct", "module m #(parameter P = 1) (input a, output y);\n  bb b1 (.a(a), .y(y));\nendmodule\n",
+         {"bb_uniq_3 b2 (", "bb_uniq_1 b1 (", "bb_uniq_2 b1 ("}},
+        {"below", "module k (input a, output y);\n  bb b1 (.a(a), .y(y));\nendmodule\n"
+                  "module m #(parameter P = 1) (input a, output y);\n  k i (.a(a), .y(y));\nendmodule\n",
+         {"bb_uniq_3 b2 (", "bb_uniq_1 b1 (", "bb_uniq_2 b1 ("}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = Elaborate(c.units + top, {"--set", "veri_uniquify_all_blackbox_instances=1"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string print = ReadFile(dir + "/p.v");
+        std::string::size_type at = 0;
+        for (const std::string &text : c.printed) {
+            EXPECT_EQ(CountOf(print, text), 1u) << text << "\n" << print;
+            at = print.find(text, at);
+            ASSERT_NE(at, std::string::npos) << text << "\n" << print;
+        }
+        // u and v do not share a unit.
+        const std::vector<std::string> units = Units(run.out);
+        EXPECT_EQ(std::set<std::string>(units.begin(), units.end()).size(), units.size()) << run.out;
+        EXPECT_EQ(units.size(), std::string(c.name) == "direct" ? 3u : 5u) << run.out;
+    }
+}
+
 // Each copy lists its own values; the top's copy takes the -G value.
 TEST_F(ParamCopies, ParamValuesPerUnit)
 {

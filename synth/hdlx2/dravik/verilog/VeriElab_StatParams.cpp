@@ -185,6 +185,40 @@ unsigned InstanceQueriesOf(VeriModule *unit)
 
 bool ReadsParamGiven(VeriModule *unit) { return InstanceQueriesOf(unit) & 2; }
 
+// Units holding an instance of an unknown unit, themselves or below (unit -> 1 no, 2 yes): under
+// veri_uniquify_all_blackbox_instances each instance of such a unit names its black boxes
+// apart, so it needs a unit of its own.
+Map *s_black_box_holders = nullptr;
+
+class BlackBoxInstances : public VeriVisitor {
+public:
+    bool found = false;
+    Array below{4};  // the known units instantiated
+    void VisitModuleInstantiation(VeriModuleInstantiation &node) override
+    {
+        if (found) return;
+        VeriModule *unit = node.GetInstantiatedUnit();
+        if (!unit) found = true;
+        else if (!unit->IsPrimitive() && !unit->IsPackage()) below.InsertLast(unit);
+    }
+};
+
+bool HoldsBlackBoxes(VeriModule *unit, unsigned depth = 0)
+{
+    if (!unit) return false;
+    if (!s_black_box_holders) s_black_box_holders = new Map(POINTER_HASH, 4);
+    if (const void *known = s_black_box_holders->GetValue(unit)) return (uintptr_t)known == 2;
+    // A unit met again on its own way (a recursive instantiation) or past the depth counts as none.
+    s_black_box_holders->Insert(unit, (void *)(uintptr_t)1);
+    BlackBoxInstances walk;
+    unit->Accept(walk);
+    bool holds = walk.found;
+    for (unsigned i = 0; !holds && depth < 256 && i < walk.below.Size(); i++)
+        holds = HoldsBlackBoxes(static_cast<VeriModule *>(walk.below.At(i)), depth + 1);
+    if (holds) s_black_box_holders->Insert(unit, (void *)(uintptr_t)2, 1);
+    return holds;
+}
+
 // For a unit that reads $port_connected: the ports the instance connects ("|connected|a,b"),
 // which the unit's instances must agree on to share a unit; each such port's position in
 // connected. Null otherwise. `.name` connects, `.name()` does not, `.*` connects the ports
@@ -1618,6 +1652,14 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     }
     // A unit reading $port_connected answers per instance even without a generate construct.
     const bool asks_ports = !is_copy && (InstanceQueriesOf(base) & 4);
+    // Each instance of a unit holding black boxes names them apart: a unit of its own each.
+    if (!is_copy && parent && RuntimeVariables::GetInt("veri_uniquify_all_blackbox_instances") && HoldsBlackBoxes(base)) {
+        char number[32];
+        snprintf(number, sizeof number, "|black boxes|%p", static_cast<const void *>(instance));
+        char *longer = Strings::concat(below ? below : "", number);
+        Strings::free(below);
+        below = longer;
+    }
     if (!given && !needs_default && !uniquify_all && !missing_default && !defparams && !below && !asks_ports) return unit;
     if (uniquify_all && !given && !needs_default && !parent && !defparams) return unit;
     KeepPristine(base);
@@ -1856,6 +1898,8 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     s_connected_ports = nullptr;
     delete s_cyclic_values;
     s_cyclic_values = nullptr;
+    delete s_black_box_holders;
+    s_black_box_holders = nullptr;
     if (!ok) {
         // A failed run leaves no copy.
         for (unsigned i = _copies ? _copies->Size() : 0; i-- > 0;) {
