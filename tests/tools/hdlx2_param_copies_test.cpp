@@ -61,6 +61,16 @@ module top(output [1:0] y);
 endmodule
 )";
 
+const char kTwoInterfaces[] = R"(interface bus_if #(parameter W = 4); logic [W-1:0] d; endinterface
+module m (bus_if b, output [3:0] y); assign y = b.d; endmodule
+module top(output [3:0] y, z);
+  bus_if a ();
+  bus_if c ();
+  m u (.b(a), .y(y));
+  m v (.b(c), .y(z));
+endmodule
+)";
+
 TEST_F(ParamCopies, CopyNames)
 {
     const std::string long_value = std::string(210, '1');
@@ -90,6 +100,12 @@ TEST_F(ParamCopies, CopyNames)
          "module top(output a, b); m u1 (.y(a)); m u2 (.y(b)); endmodule\n",
          {"--set", "veri_uniquify_all_instances=1"},
          {"top", "m_uniq_2", "m_uniq_3"}},
+        // Interface instances keep the interface under veri_do_not_uniquify_interface_instances.
+        {"uniquify_all_interfaces", kTwoInterfaces, {"--set", "veri_uniquify_all_instances=1"},
+         {"top", "bus_if_uniq_1", "bus_if_uniq_2", "m_uniq_1", "m_uniq_2"}},
+        {"uniquify_all_but_interfaces", kTwoInterfaces,
+         {"--set", "veri_uniquify_all_instances=1", "--set", "veri_do_not_uniquify_interface_instances=1"},
+         {"top", "bus_if", "m_uniq_1", "m_uniq_2"}},
         {"long_name",
          "module m #(parameter [209:0] P = 0) (output y); assign y = P[0]; endmodule\n"
          "module top(output a, b); m #(.P(210'b" + long_value + ")) u1 (.y(a));\n"

@@ -185,6 +185,14 @@ unsigned InstanceQueriesOf(VeriModule *unit)
 
 bool ReadsParamGiven(VeriModule *unit) { return InstanceQueriesOf(unit) & 2; }
 
+// Whether every instance of the unit gets a unit of its own (veri_uniquify_all_instances);
+// interfaces keep theirs under veri_do_not_uniquify_interface_instances.
+unsigned UniquifiesEveryInstance(const VeriModule *unit)
+{
+    if (!RuntimeVariables::GetInt("veri_uniquify_all_instances")) return 0;
+    return unit && unit->IsInterface() && RuntimeVariables::GetInt("veri_do_not_uniquify_interface_instances") ? 0 : 1;
+}
+
 // Units holding an instance of an unknown unit, themselves or below (unit -> 1 no, 2 yes): under
 // veri_uniquify_all_blackbox_instances each instance of such a unit names its black boxes
 // apart, so it needs a unit of its own.
@@ -1170,7 +1178,7 @@ unsigned VeriStaticElaborator::NeedsOwnInstantiation(const VeriPseudoTreeNode *p
     VeriModule *unit = instance ? instance->GetInstantiatedUnit() : nullptr;
     if (!unit) return instance && RuntimeVariables::GetInt("veri_uniquify_all_blackbox_instances") ? 1 : 0;
     if (unit->IsPrimitive() || unit->IsPackage()) return 0;
-    if (RuntimeVariables::GetInt("veri_uniquify_all_instances") || HasDefparamsFor(parent, instance)) return 1;
+    if (UniquifiesEveryInstance(unit) || HasDefparamsFor(parent, instance)) return 1;
     VeriModule *base = BaseOf(unit);
     char *texts[] = {DefparamsBelow(parent, instance), BindsFor(parent, instance, base, nullptr),
                      InterfaceActualsText(parent, instance, base), UpwardNamesText(parent, instance, base)};
@@ -1260,7 +1268,7 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
         Strings::free(name);
         name = longer;
     }
-    const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
+    const unsigned uniquify_all = UniquifiesEveryInstance(base);
     if (!uniquify_all && !entries && !needs_default && !below) {
         // The unit's own values: the unit itself (a copy keeps its values).
         DeleteValues(values);
@@ -1562,8 +1570,8 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     if (!unit || unit->IsPrimitive() || unit->IsPackage() || !instantiation) return unit;
     if (parent && parent->GetUnit()) KeepPristine(parent->GetUnit());
     const Array *list = instantiation->GetParameterValues();
-    const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
     VeriModule *base = BaseOf(unit);
+    const unsigned uniquify_all = UniquifiesEveryInstance(base);
     char *below = DefparamsBelow(parent, instance);
     // Directives binding into this instance alone give it a copy of its own as well.
     Array bound(2);
