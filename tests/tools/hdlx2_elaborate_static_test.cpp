@@ -837,9 +837,9 @@ TEST(ElaborateStatic, UnpackedTypeValues)
 }
 
 // With veri_replace_const_exprs the bounds that declarations write (nets, ports, function
-// results and locals, generated nets) print as the values of each copy; selects stay as
-// written. Yosys proves each print equal to its source (with -G, to the source with that
-// default).
+// results and locals, generated nets) print as the values of each copy, and so do the bounds
+// of part-selects. Yosys proves each print equal to its source (with -G, to the source with
+// that default).
 TEST(ElaborateStatic, ReplacedDeclarationRanges)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is needed";
@@ -874,7 +874,7 @@ endmodule
         {"replaced",
          {"--set", "veri_replace_const_exprs=1"},
          "8",
-         {"function automatic [3:0] f", "logic [3:0] m", "t[(D - 1):W]", "wire [7:0] n", "wire [1:0] \\g[0].k",
+         {"function automatic [3:0] f", "logic [3:0] m", "t[7:4]", "wire [7:0] n", "wire [1:0] \\g[0].k",
           "wire [2:0] \\g[1].k", "module \\sub(W=8)", "wire [15:0] t", "function automatic [7:0] f"},
          {"(W - 1):0] ", "[(D - 1):0]", "[(i + 1):0]"}},
         {"replaced_with_top_value",

@@ -25,6 +25,7 @@
 #include "VeriExpression.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriScope.h"
 #include "VeriVisitor.h"
 
 namespace {
@@ -137,7 +138,7 @@ private:
 // The walk of one unit. Mode 1 marks target positions, whose select indices are replaced too.
 class ConstantWalk : public VeriVisitor {
 public:
-    explicit ConstantWalk(unsigned replace) : _replace(replace) {}
+    ConstantWalk(unsigned replace, VeriScope *scope) : _replace(replace), _scope(scope) {}
 
     void VisitNetRegAssign(VeriNetRegAssign &node) override
     {
@@ -280,6 +281,12 @@ public:
             VeriBaseValue *value = QuietValue(actual, size);
             VeriExpression *literal = value ? value->CreateExpression(actual) : nullptr;
             delete value;
+            // An enum literal the unit cannot see by its name leaves the value as written.
+            const VeriIdDef *named = literal ? literal->GetId() : nullptr;
+            if (named && named->IsEnumLiteral() && (!_scope || _scope->Find(named->Name()) != named)) {
+                delete literal;
+                literal = nullptr;
+            }
             if (!literal) continue;
             literal->SetLinefile(actual->GetLinefile());
             if (!(formal ? element->ReplaceChildExpression(actual, literal, 1) : node.ReplaceChildExpression(actual, literal, 1))) delete literal;
@@ -400,6 +407,7 @@ private:
     }
 
     unsigned _replace;
+    VeriScope *_scope;
     unsigned _mode = 0;
     Set _kept_ranges{POINTER_HASH, 4};
 };
@@ -415,7 +423,7 @@ void VeriStaticElaborator::ReplaceConstExprs() const
     for (unsigned u = 0; u < units.Size(); u++) {
         VeriModule *unit = static_cast<VeriModule *>(units.At(u));
         if (!unit || unit->IsPrimitive()) continue;
-        ConstantWalk walk(replace);
+        ConstantWalk walk(replace, unit->LocalScope());
         unit->Accept(walk);
     }
     if (replace) ReplaceDeclaredRanges();
