@@ -137,6 +137,14 @@ TEST_F(ParamCopies, CopyNames)
          "module top(output [7:0] a, output int b); m #(.T(logic [7:0])) u1 (.y(a)); m #(.T(int signed)) u2 (.y(b)); endmodule\n",
          {},
          {"top", "m(T=logic[7:0])", "m(T=int_signed)"}},
+        // A type operator of a system call names the call's type.
+        {"type_of_system_calls",
+         "module m #(parameter type T = logic) (output T y); assign y = '0; endmodule\n"
+         "module top(output [31:0] a, output [63:0] b, output [3:0] c);\n  logic [7:0] v;\n"
+         "  m #(.T(type($clog2(8)))) u1 (.y(a));\n  m #(.T(type($time))) u2 (.y(b));\n  m #(.T(type(v[3:0]))) u3 (.y(c));\n"
+         "  m #(.T(type($clog2(64)))) u4 (.y(a));\nendmodule\n",
+         {},
+         {"top", "m(T=integer)", "m(T=reg[63:0])", "m(T=logic[3:0])"}},
         // Two specialisations of one class are two types (their evaluated types look alike).
         {"class_specialisations",
          "class C #(parameter int W = 4); typedef logic [W-1:0] t; endclass\n"

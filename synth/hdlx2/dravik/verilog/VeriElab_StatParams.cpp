@@ -729,6 +729,8 @@ char *ShapeImage(const VeriConstraint *type, const VeriDataType *made, const Ver
         Strings::free(name);
     }
     if (type && made && !type->ContainsRecord() && !type->ContainsUnion() && !type->ContainsEnum()) return TypeImage(made);
+    // A type operator whose operand has no evaluated type (a system call) shows what it gave.
+    if (!type && made && written && written->IsTypeOperator()) return TypeImage(made);
     return TypeImage(written);
 }
 
