@@ -2,8 +2,8 @@
 # Usage: bash scripts/bench/param-copies.sh [COUNT...]   (default 4000 16000)
 #
 # How static elaboration grows with parameterised instances: `hdlx2 --elaborate-static` of a
-# top with COUNT instances of a cell, each given its own width (16 widths in turn), each cell
-# instantiating two parameterised leaves. Prints processor seconds of the user's build
+# top with COUNT instances of a cell, each given a value of its own and one of 16 widths in
+# turn (COUNT copies of the cell), each cell instantiating two parameterised leaves (32 copies). Prints processor seconds of the user's build
 # (build/tools/hdlx2, or BENCH_HDLX2), the time per instance against the smallest count, the
 # peak memory and the errors; with yosys on the path (BENCH_YOSYS=0 skips it), the processor
 # seconds of `yosys -p "read_verilog FILE; hierarchy -top top"` on the same file. Not a test.
@@ -32,13 +32,13 @@ for n in "${counts[@]}"; do
     print "module leaf #(parameter W = 1) (input [W-1:0] a, output [W-1:0] y);"
     print "  assign y = ~a;"
     print "endmodule"
-    print "module cell #(parameter W = 1) (input [W-1:0] a, output [2*W-1:0] y);"
+    print "module pcell #(parameter W = 1, parameter [31:0] ID = 0) (input [W-1:0] a, output [2*W-1:0] y);"
     print "  leaf #(.W(W)) l1 (.a(a), .y(y[W-1:0]));"
     print "  leaf #(W + W) l2 (.a({a, a}), .y());"
-    print "  assign y[2*W-1:W] = a;"
+    print "  assign y[2*W-1:W] = a ^ ID[W-1:0];"
     print "endmodule"
     print "module top(input [15:0] a, output [31:0] y);"
-    for (i = 0; i < n; i++) printf "  cell #(.W(%d)) c%d (.a(a[%d:0]), .y());\n", i % 16 + 1, i, i % 16
+    for (i = 0; i < n; i++) printf "  pcell #(.W(%d), .ID(%d)) c%d (.a(a[%d:0]), .y());\n", i % 16 + 1, i, i, i % 16
     print "  assign y = {a, a};"
     print "endmodule"
   }' > "$file"

@@ -1834,7 +1834,8 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
         GetDesignUnits(&units);
         for (unsigned i = 0; i < units.Size(); i++) {
             VeriModule *unit = static_cast<VeriModule *>(units.At(i));
-            if (!(InstanceQueriesOf(unit) & 6)) continue;
+            // Copies read what the units they were made from read.
+            if (!unit || !(InstanceQueriesOf(BaseOf(unit)) & 6)) continue;
             InstanceQueryAnswers answers;
             unit->Accept(answers);
             answers.Apply();
