@@ -111,6 +111,29 @@ TEST_F(ConstReplace, ChecksOncePerUnitInLiveBranches)
     }
 }
 
+// Positional patterns given to declared arrays are counted against the array under the unit's
+// values (a type from an override), replications in 64 bits; keyed patterns, queues and counts
+// that fit pass. The counts belong to the walk: without it the run passes.
+TEST_F(ConstReplace, ElementCountsOfDeclarations)
+{
+    const std::string source = "module sub #(parameter type T = int) (output [31:0] y);\n  T v = '{1, 2, 3};\n"
+                               "  int w [8] = '{2{1, 2, 3}};\n  int ok [6] = '{2{1, 2, 3}};\n  int k [4] = '{0: 1, default: 0};\n"
+                               "  int q [$] = '{1, 2};\n  int h [4] = '{2147483647{1, 2}};\n  assign y = 0;\nendmodule\n"
+                               "module top(output [31:0] y);\n  typedef int a4_t [4];\n  sub #(.T(a4_t)) u (.y(y));\nendmodule\n";
+    const std::vector<std::string> lines = {"F(2): ERROR: expression has 3 elements; expected 4 (VERI-1479)",
+                                            "F(3): ERROR: expression has 6 elements; expected 8 (VERI-1479)",
+                                            "F(7): ERROR: expression has 2147483647 elements; expected 4 (VERI-1479)"};
+    std::string print;
+    const ToolRun off = Elaborate(source, {}, "plain", &print);
+    EXPECT_EQ(off.status, 0) << off.err;
+    EXPECT_FALSE(Has(off.out + off.err, "(VERI-1479)")) << off.err;
+    const ToolRun on = Elaborate(source, {"--set", "veri_semantic_checking_after_static_elab=1"}, "checked", &print);
+    EXPECT_EQ(on.status, 1) << on.err;
+    const std::string messages = on.out + on.err;
+    for (const std::string &line : lines) EXPECT_EQ(CountOf(messages, line), 1u) << line << "\n" << messages;
+    EXPECT_EQ(CountOf(messages, "(VERI-1479)"), lines.size()) << messages;
+}
+
 // What the replacement writes: targets of net assignments, replication counts, declared
 // bounds and kept override lists become values; selects read on a right-hand side, the
 // ranges of an inside list and enum literals the unit cannot see stay as written.

@@ -22,6 +22,7 @@
 #include "VeriTokens.h"
 #include "VeriBaseValue.h"
 #include "VeriConstVal.h"
+#include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
@@ -234,6 +235,18 @@ public:
         WalkElements(node, node.GetExpressions());
     }
     void VisitConcat(VeriConcat &node) override { WalkElements(node, node.GetExpressions()); }
+    // The element count of a positional pattern given to a declared array, against the
+    // array's elements under the unit's values (a type from an override included).
+    void VisitDataDecl(VeriDataDecl &node) override
+    {
+        VeriVisitor::VisitDataDecl(node);
+        const Array *ids = node.GetIds();
+        for (unsigned i = 0; ids && i < ids->Size(); i++) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(ids->At(i));
+            const VeriExpression *value = id && !id->IsParam() ? id->GetInitialValue() : nullptr;
+            if (value) CheckElementCount(id, value);
+        }
+    }
     // Range bounds become their values, except in the value list of inside (mode 3), whose
     // bounds stay as written.
     void VisitRange(VeriRange &node) override
@@ -390,6 +403,33 @@ private:
         Strings::free(wanted);
         if (!constant) return nullptr;
         return chosen ? chosen : fallback;
+    }
+    static void CheckElementCount(const VeriIdDef *id, const VeriExpression *value)
+    {
+        const bool replicated = value->IsMultiAssignmentPattern();
+        if ((!value->IsAssignmentPattern() && !replicated) || value->GetTargetType()) return;
+        const Array *items = value->GetExpressions();
+        if (!items || !items->Size()) return;
+        for (unsigned i = 0; i < items->Size(); i++) {
+            const VeriExpression *item = static_cast<const VeriExpression *>(items->At(i));
+            if (!item || item->GetClassId() == ID_VeriConcatItem) return;  // keyed
+        }
+        uint64_t count = items->Size();
+        if (replicated) {
+            VeriBaseValue *times = QuietValue(value->GetRepeat());
+            const int64_t n = times && !times->HasXZ() ? times->Long() : -1;
+            delete times;
+            if (n <= 0) return;
+            count *= (uint64_t)n;  // at most 2^31 times 2^32: no wrap
+        }
+        MessagePrinter::BeginSuppression();
+        VeriConstraint *type = id->CreateConstraint(nullptr, nullptr, 0);
+        MessagePrinter::EndSuppression();
+        if (type && type->IsArrayConstraint() && !type->IsPacked() && !type->IsDynamicSizedType() && !type->IsQueue() &&
+            !type->IsAssociativeRange() && type->Length() &&
+            count != type->Length())
+            value->Error("expression has %d elements; expected %d", (int)(count > 0x7fffffff ? 0x7fffffff : count), (int)type->Length());
+        delete type;
     }
     static char *Bits(const VeriExpression *expr, int size, uint64_t width, bool is_signed)
     {
