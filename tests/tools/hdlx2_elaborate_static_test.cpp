@@ -749,6 +749,17 @@ TEST(ElaborateStatic, InstanceQueriesAnswerPerInstance)
          {},
          "assign y = {~a, a ^ (a + 4'd3), ~a, a ^ (a + 4'd3)};",
          {"mp_1 u (", "mp_2 v (", "mp_1 w (", "mp_2 x ("}},
+        // Calls outside generate conditions become the instance's answers in the print (read
+        // again, a copy without its list would answer otherwise); a unit without generate
+        // constructs reading $port_connected is told apart by its connections all the same.
+        {"outside_conditions",
+         "module mq #(parameter P = 1) (input [3:0] a, output [3:0] y);\n  assign y = $param_given(P) ? a + P : ~a;\nendmodule\n"
+         "module mc (input [3:0] a, input [3:0] b, output [3:0] y);\n  assign y = $port_connected(b) ? a ^ b : ~a;\nendmodule\n"
+         "module top (" + ports + ");\n  wire [3:0] b = a + 4'd3;\n  mq #(.P(1)) u (.a(a), .y(y[3:0]));\n"
+         "  mq v (.a(a), .y(y[7:4]));\n  mc w (.a(a), .b(b), .y(y[11:8]));\n  mc x (.a(a), .y(y[15:12]));\nendmodule\n",
+         {},
+         "assign y = {~a, a ^ (a + 4'd3), ~a, a + 4'd1};",
+         {"mq_1 u (", "mq v (", "mc_1 w (", "mc_2 x ("}},
     };
     std::vector<ProofDesign> designs;
     for (const Case &c : cases) {
@@ -888,9 +899,9 @@ TEST(ElaborateStatic, UnpackedTypeValues)
 }
 
 // With veri_replace_const_exprs the bounds that declarations write (nets, ports, function
-// results and locals, generated nets) print as the values of each copy; selects stay as
-// written. Yosys proves each print equal to its source (with -G, to the source with that
-// default).
+// results and locals, generated nets) print as the values of each copy, and so do the bounds
+// of part-selects. Yosys proves each print equal to its source (with -G, to the source with
+// that default).
 TEST(ElaborateStatic, ReplacedDeclarationRanges)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is needed";
@@ -925,7 +936,7 @@ endmodule
         {"replaced",
          {"--set", "veri_replace_const_exprs=1"},
          "8",
-         {"function automatic [3:0] f", "logic [3:0] m", "t[(D - 1):W]", "wire [7:0] n", "wire [1:0] \\g[0].k",
+         {"function automatic [3:0] f", "logic [3:0] m", "t[7:4]", "wire [7:0] n", "wire [1:0] \\g[0].k",
           "wire [2:0] \\g[1].k", "module \\sub(W=8)", "wire [15:0] t", "function automatic [7:0] f"},
          {"(W - 1):0] ", "[(D - 1):0]", "[(i + 1):0]"}},
         {"replaced_with_top_value",

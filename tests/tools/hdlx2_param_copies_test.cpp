@@ -61,6 +61,16 @@ module top(output [1:0] y);
 endmodule
 )";
 
+const char kTwoInterfaces[] = R"(interface bus_if #(parameter W = 4); logic [W-1:0] d; endinterface
+module m (bus_if b, output [3:0] y); assign y = b.d; endmodule
+module top(output [3:0] y, z);
+  bus_if a ();
+  bus_if c ();
+  m u (.b(a), .y(y));
+  m v (.b(c), .y(z));
+endmodule
+)";
+
 TEST_F(ParamCopies, CopyNames)
 {
     const std::string long_value = std::string(210, '1');
@@ -90,6 +100,12 @@ TEST_F(ParamCopies, CopyNames)
          "module top(output a, b); m u1 (.y(a)); m u2 (.y(b)); endmodule\n",
          {"--set", "veri_uniquify_all_instances=1"},
          {"top", "m_uniq_2", "m_uniq_3"}},
+        // Interface instances keep the interface under veri_do_not_uniquify_interface_instances.
+        {"uniquify_all_interfaces", kTwoInterfaces, {"--set", "veri_uniquify_all_instances=1"},
+         {"top", "bus_if_uniq_1", "bus_if_uniq_2", "m_uniq_1", "m_uniq_2"}},
+        {"uniquify_all_but_interfaces", kTwoInterfaces,
+         {"--set", "veri_uniquify_all_instances=1", "--set", "veri_do_not_uniquify_interface_instances=1"},
+         {"top", "bus_if", "m_uniq_1", "m_uniq_2"}},
         {"long_name",
          "module m #(parameter [209:0] P = 0) (output y); assign y = P[0]; endmodule\n"
          "module top(output a, b); m #(.P(210'b" + long_value + ")) u1 (.y(a));\n"
@@ -121,6 +137,14 @@ TEST_F(ParamCopies, CopyNames)
          "module top(output [7:0] a, output int b); m #(.T(logic [7:0])) u1 (.y(a)); m #(.T(int signed)) u2 (.y(b)); endmodule\n",
          {},
          {"top", "m(T=logic[7:0])", "m(T=int_signed)"}},
+        // A type operator of a system call names the call's type.
+        {"type_of_system_calls",
+         "module m #(parameter type T = logic) (output T y); assign y = '0; endmodule\n"
+         "module top(output [31:0] a, output [63:0] b, output [3:0] c);\n  logic [7:0] v;\n"
+         "  m #(.T(type($clog2(8)))) u1 (.y(a));\n  m #(.T(type($time))) u2 (.y(b));\n  m #(.T(type(v[3:0]))) u3 (.y(c));\n"
+         "  m #(.T(type($clog2(64)))) u4 (.y(a));\nendmodule\n",
+         {},
+         {"top", "m(T=integer)", "m(T=reg[63:0])", "m(T=logic[3:0])"}},
         // Two specialisations of one class are two types (their evaluated types look alike).
         {"class_specialisations",
          "class C #(parameter int W = 4); typedef logic [W-1:0] t; endclass\n"
@@ -134,6 +158,42 @@ TEST_F(ParamCopies, CopyNames)
         const ToolRun run = Elaborate(c.source, c.options);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(Units(run.out), c.units) << run.out << run.err;
+    }
+}
+
+// Under veri_uniquify_all_blackbox_instances every black-box instance is named by its node:
+// instances of a unit holding one (itself or below) get units of their own, even with equal
+// values, each naming its black box apart.
+TEST_F(ParamCopies, BlackBoxNamesPerNode)
+{
+    const std::string top = "module top(input a, output y, z, w);\n  m #(.P(2)) u (.a(a), .y(y));\n  m #(.P(2)) v (.a(a), .y(z));\n"
+                            "  bb b2 (.a(a), .y(w));\nendmodule\n";
+    struct Case {
+        const char *name;
+        std::string units;
+        std::vector<std::string> printed;  // in order, each once
+    } const cases[] = {
+        {"direct", "module m #(parameter P = 1) (input a, output y);\n  bb b1 (.a(a), .y(y));\nendmodule\n",
+         {"bb_uniq_3 b2 (", "bb_uniq_1 b1 (", "bb_uniq_2 b1 ("}},
+        {"below", "module k (input a, output y);\n  bb b1 (.a(a), .y(y));\nendmodule\n"
+                  "module m #(parameter P = 1) (input a, output y);\n  k i (.a(a), .y(y));\nendmodule\n",
+         {"bb_uniq_3 b2 (", "bb_uniq_1 b1 (", "bb_uniq_2 b1 ("}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = Elaborate(c.units + top, {"--set", "veri_uniquify_all_blackbox_instances=1"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string print = ReadFile(dir + "/p.v");
+        std::string::size_type at = 0;
+        for (const std::string &text : c.printed) {
+            EXPECT_EQ(CountOf(print, text), 1u) << text << "\n" << print;
+            at = print.find(text, at);
+            ASSERT_NE(at, std::string::npos) << text << "\n" << print;
+        }
+        // u and v do not share a unit.
+        const std::vector<std::string> units = Units(run.out);
+        EXPECT_EQ(std::set<std::string>(units.begin(), units.end()).size(), units.size()) << run.out;
+        EXPECT_EQ(units.size(), std::string(c.name) == "direct" ? 3u : 5u) << run.out;
     }
 }
 
@@ -267,6 +327,19 @@ TEST_F(ParamCopies, ListAndEvaluationMessages)
          "module m #(parameter P = 1) (output y); typedef enum bit [1:0] {A = P, B} e; assign y = 0; endmodule\n"
          "module top(output a, b); m #(.P(3)) u1 (.y(a)); m #(.P(2)) u2 (.y(b)); endmodule\n",
          {}, "(VERI-1628)", 1},
+        // Values coming back to themselves through other instances' values: one report per cycle.
+        {"list_cycle_of_two",
+         "module m #(parameter P = 1) (output [7:0] y); assign y = P; endmodule\n"
+         "module top(output [7:0] y, z); m #(.P(v.P + 1)) u (.y(y)); m #(.P(u.P + 1)) v (.y(z)); endmodule\n",
+         {}, "(VERI-1219)", 1},
+        {"list_cycle_of_three",
+         "module m #(parameter P = 1) (output [7:0] y); assign y = P; endmodule\n"
+         "module top(output [7:0] y, z, x); m #(.P(v.P + 1)) u (.y(y)); m #(w.P) v (.y(z)); m #(.P(u.P * 2)) w (.y(x)); endmodule\n",
+         {}, "(VERI-1219)", 1},
+        {"defparam_cycle_of_two",
+         "module m #(parameter P = 1) (output [7:0] y); assign y = P; endmodule\n"
+         "module top(output [7:0] y, z); m u (.y(y)); m v (.y(z)); defparam u.P = v.P + 1; defparam v.P = u.P + 1; endmodule\n",
+         {}, "(VERI-1219)", 1},
         {"size_at_limit",
          "module m #(parameter A = 1) (output y); assign y = 0; endmodule\n"
          "module top(output y); m #(.A(16'd5)) u (.y(y)); endmodule\n",

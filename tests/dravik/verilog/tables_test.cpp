@@ -505,4 +505,27 @@ TEST(VeriSystemCalls, ArgumentCountsAreKnownFunctionsOnce)
     EXPECT_EQ(sv, 29u);
 }
 
+// The data types of system calls in type positions: each a known system function once, and
+// every kind of type in use.
+TEST(VeriSystemCalls, TypesOfCallsAreKnownFunctionsOnce)
+{
+    const struct {
+        const char *name;
+        const char *kind;
+    } rows[] = {
+#define TYPE_OF_SYSTEM_CALL(name, kind) {name, #kind},
+#include "VeriTypeOfSystemCalls.def"
+#undef TYPE_OF_SYSTEM_CALL
+    };
+    std::set<std::string> names;
+    std::set<std::string> kinds;
+    for (const auto &row : rows) {
+        EXPECT_TRUE(names.insert(row.name).second) << row.name;
+        EXPECT_NE(VeriNode::GetSystemFunctionId(row.name), 0u) << row.name;
+        kinds.insert(row.kind);
+    }
+    EXPECT_EQ(names.size(), 64u);
+    EXPECT_EQ(kinds, (std::set<std::string>{"INTEGER", "REALTIME", "REG64", "REG32", "REAL", "SHORTREAL", "BIT", "STRING"}));
+}
+
 } // namespace

@@ -436,7 +436,7 @@ unsigned VeriStaticElaborator::Finish()
     FinishDefparams(MessagePrinter::ErrorCount() ? 0 : 1);
     if (!MessagePrinter::ErrorCount()) ExpandInterfaceArrayPorts();
     if (!MessagePrinter::ErrorCount()) BindHierarchicalNames();
-    if (!MessagePrinter::ErrorCount() && RuntimeVariables::GetInt("veri_replace_const_exprs")) ReplaceDeclaredRanges();
+    if (!MessagePrinter::ErrorCount()) ReplaceConstExprs();
     const unsigned ok = MessagePrinter::ErrorCount() ? 0 : 1;
     // A failed run leaves no copy: nothing of the run is used any more.
     if (!ok) {

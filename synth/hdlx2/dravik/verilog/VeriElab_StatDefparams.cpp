@@ -16,6 +16,7 @@
 #include "Array.h"
 #include "Map.h"
 #include "Message.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriCopy.h"
@@ -85,6 +86,59 @@ public:
 private:
     const char *_target;
 };
+
+// The dotted names a value reads, as written.
+class DottedReads : public VeriVisitor {
+public:
+    Array texts{4};  // owned
+    ~DottedReads() override
+    {
+        for (unsigned i = 0; i < texts.Size(); i++) Strings::free(static_cast<char *>(texts.At(i)));
+    }
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        if (char *text = node.PrettyPrintToString()) texts.InsertLast(text);
+        VeriVisitor::VisitSelectedName(node);
+    }
+};
+
+// Values of defparams reported as coming back to themselves: the other values of the cycle
+// are not reported again.
+Set *s_cyclic_defparam_values = nullptr;
+
+// Whether the value, followed through the defparams of the unit that assign the names it
+// reads (`defparam u.P = v.P + 1; defparam v.P = u.P + 1;`), reads the target as written;
+// the values met on the way go to seen.
+bool ComesBackThroughDefparams(const VeriModule *unit, const VeriExpression *value, const char *target, Set &seen)
+{
+    const Array *items = unit ? unit->GetItems() : nullptr;
+    if (!items || !value || !target) return false;
+    Array pending(4);
+    pending.InsertLast(const_cast<VeriExpression *>(value));
+    while (pending.Size()) {
+        VeriExpression *next = static_cast<VeriExpression *>(pending.RemoveLast());
+        if (!next || seen.Get(next)) continue;
+        seen.Insert(next);
+        DottedReads reads;
+        next->Accept(reads);
+        for (unsigned r = 0; r < reads.texts.Size(); r++) {
+            const char *text = static_cast<const char *>(reads.texts.At(r));
+            if (Strings::equal(text, target)) return true;
+            for (unsigned i = 0; i < items->Size(); i++) {
+                const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+                const Array *assigns = item && item->GetClassId() == ID_VeriDefParam ? item->GetDefParamAssigns() : nullptr;
+                for (unsigned k = 0; assigns && k < assigns->Size(); k++) {
+                    const VeriDefParamAssign *assign = static_cast<const VeriDefParamAssign *>(assigns->At(k));
+                    if (!assign || !assign->GetLVal() || !assign->GetRVal()) continue;
+                    char *written = assign->GetLVal()->PrettyPrintToString();
+                    if (Strings::equal(written, text)) pending.InsertLast(assign->GetRVal());
+                    Strings::free(written);
+                }
+            }
+        }
+    }
+    return false;
+}
 
 // A pattern value (`'{h: 2, default: c}`) as a copy whose item values are literals, its keys
 // as written: evaluated where it is written, it is shaped by the type of the parameter it
@@ -417,10 +471,19 @@ void VeriStaticElaborator::RegisterDefparamParts(VeriPseudoTreeNode *node, const
     char *written = count ? name->PrettyPrintToString() : nullptr;
     ReadsOwnTarget own(written);
     if (written) const_cast<VeriExpression *>(value)->Accept(own);
+    Set way(POINTER_HASH, 8);
+    if (!own.found && written && ComesBackThroughDefparams(node->GetUnit(), value, written, way)) own.found = 1;
     Strings::free(written);
     VeriExpression *literal = own.found ? nullptr : PatternWithLiterals(value);
     if (own.found) {
-        value->Error("value of '%s' refers to itself; value is ignored", static_cast<const char *>(parts.At(count)));
+        // A cycle is reported once, at the first of its values met.
+        bool reported = false;
+        SetIterator it;
+        for (it.First(&way); !reported && it.Item(); it.Next())
+            reported = s_cyclic_defparam_values && s_cyclic_defparam_values->Get(it.Item()->Key());
+        if (!reported) value->Error("value of '%s' refers to itself; value is ignored", static_cast<const char *>(parts.At(count)));
+        if (!s_cyclic_defparam_values) s_cyclic_defparam_values = new Set(POINTER_HASH, 4);
+        s_cyclic_defparam_values->Insert(const_cast<VeriExpression *>(value));
     } else if (!literal) {
         VeriBaseValue *constant = value->StaticEvaluateSized(0, nullptr, nullptr, 1);
         literal = constant ? constant->CreateExpression(value) : nullptr;
@@ -562,6 +625,8 @@ unsigned VeriStaticElaborator::ApplyDefparamsFor(const VeriPseudoTreeNode *paren
 
 void VeriStaticElaborator::FinishDefparams(unsigned ok)
 {
+    delete s_cyclic_defparam_values;
+    s_cyclic_defparam_values = nullptr;
     if (ok && _defparam_list) {
         // Records nothing took: quiet when the way ends in an unknown unit.
         for (unsigned i = 0; i < _defparam_list->Size(); i++) {

@@ -13,6 +13,7 @@
 #include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
+#include "VeriConstVal.h"
 #include "VeriConstraint.h"
 #include "VeriCopy.h"
 #include "VeriExpression.h"
@@ -157,6 +158,9 @@ Map *s_instance_queries = nullptr;
 Set *s_given_params = nullptr;
 Set *s_connected_ports = nullptr;
 
+// Values reported as coming back to themselves: the other values of the cycle are not reported again.
+Set *s_cyclic_values = nullptr;
+
 class InstanceQueries : public VeriVisitor {
 public:
     unsigned found = 1;
@@ -180,6 +184,48 @@ unsigned InstanceQueriesOf(VeriModule *unit)
 }
 
 bool ReadsParamGiven(VeriModule *unit) { return InstanceQueriesOf(unit) & 2; }
+
+// Whether every instance of the unit gets a unit of its own (veri_uniquify_all_instances);
+// interfaces keep theirs under veri_do_not_uniquify_interface_instances.
+unsigned UniquifiesEveryInstance(const VeriModule *unit)
+{
+    if (!RuntimeVariables::GetInt("veri_uniquify_all_instances")) return 0;
+    return unit && unit->IsInterface() && RuntimeVariables::GetInt("veri_do_not_uniquify_interface_instances") ? 0 : 1;
+}
+
+// Units holding an instance of an unknown unit, themselves or below (unit -> 1 no, 2 yes): under
+// veri_uniquify_all_blackbox_instances each instance of such a unit names its black boxes
+// apart, so it needs a unit of its own.
+Map *s_black_box_holders = nullptr;
+
+class BlackBoxInstances : public VeriVisitor {
+public:
+    bool found = false;
+    Array below{4};  // the known units instantiated
+    void VisitModuleInstantiation(VeriModuleInstantiation &node) override
+    {
+        if (found) return;
+        VeriModule *unit = node.GetInstantiatedUnit();
+        if (!unit) found = true;
+        else if (!unit->IsPrimitive() && !unit->IsPackage()) below.InsertLast(unit);
+    }
+};
+
+bool HoldsBlackBoxes(VeriModule *unit, unsigned depth = 0)
+{
+    if (!unit) return false;
+    if (!s_black_box_holders) s_black_box_holders = new Map(POINTER_HASH, 4);
+    if (const void *known = s_black_box_holders->GetValue(unit)) return (uintptr_t)known == 2;
+    // A unit met again on its own way (a recursive instantiation) or past the depth counts as none.
+    s_black_box_holders->Insert(unit, (void *)(uintptr_t)1);
+    BlackBoxInstances walk;
+    unit->Accept(walk);
+    bool holds = walk.found;
+    for (unsigned i = 0; !holds && depth < 256 && i < walk.below.Size(); i++)
+        holds = HoldsBlackBoxes(static_cast<VeriModule *>(walk.below.At(i)), depth + 1);
+    if (holds) s_black_box_holders->Insert(unit, (void *)(uintptr_t)2, 1);
+    return holds;
+}
 
 // For a unit that reads $port_connected: the ports the instance connects ("|connected|a,b"),
 // which the unit's instances must agree on to share a unit; each such port's position in
@@ -266,6 +312,54 @@ void RecordGivenParameters(const VeriModule *unit, const Array *actuals)
         s_given_params->Insert(params->At(i));
     }
 }
+
+// `$param_given` and `$port_connected` calls left in a unit after expansion (outside generate
+// conditions) become the answers the unit's instances gave: a print read again instantiates the
+// copy without its list, where the calls would answer otherwise.
+class InstanceQueryAnswers : public VeriVisitor {
+public:
+    InstanceQueryAnswers() : _parents(16), _pending(4) {}
+
+    void PreVisitChildren(VeriTreeNode *node) override { _parents.InsertLast(node); }
+    void PostVisitChildren(VeriTreeNode *) override
+    {
+        if (_parents.Size()) _parents.RemoveLast();
+    }
+    void VisitSystemFunctionCall(VeriSystemFunctionCall &node) override
+    {
+        const unsigned type = node.GetFunctionType();
+        const Array *args = node.GetArguments();
+        const VeriExpression *first = args && args->Size() == 1 ? static_cast<const VeriExpression *>(args->At(0)) : nullptr;
+        const VeriIdDef *id = first ? first->GetId() : nullptr;
+        int answer = -1;
+        if (type == VERI_SYS_CALL_PARAM_GIVEN && id && id->IsParam() && !id->IsEnumLiteral())
+            answer = (int)VeriStaticElaborator::IsParamGiven(id);
+        else if (type == VERI_SYS_CALL_PORT_CONNECTED && id && id->IsPort())
+            answer = (int)VeriStaticElaborator::IsPortConnected(id);
+        if (answer < 0 || !_parents.Size()) {
+            VeriVisitor::VisitSystemFunctionCall(node);
+            return;
+        }
+        _pending.InsertLast(_parents.At(_parents.Size() - 1));
+        _pending.InsertLast(&node);
+        _pending.InsertLast((void *)(uintptr_t)answer);
+    }
+    void Apply()
+    {
+        for (unsigned i = 0; i + 2 < _pending.Size(); i += 3) {
+            VeriTreeNode *parent = static_cast<VeriTreeNode *>(_pending.At(i));
+            VeriExpression *call = static_cast<VeriExpression *>(_pending.At(i + 1));
+            VeriExpression *literal = new VeriIntVal((int)(uintptr_t)_pending.At(i + 2));
+            literal->SetLinefile(call->GetLinefile());
+            if (!parent->ReplaceChildExpression(call, literal, 1)) delete literal;
+        }
+        _pending.Reset();
+    }
+
+private:
+    Array _parents;
+    Array _pending;
+};
 
 void MarkTypedefUsed(const VeriDataType *type)
 {
@@ -635,6 +729,8 @@ char *ShapeImage(const VeriConstraint *type, const VeriDataType *made, const Ver
         Strings::free(name);
     }
     if (type && made && !type->ContainsRecord() && !type->ContainsUnion() && !type->ContainsEnum()) return TypeImage(made);
+    // A type operator whose operand has no evaluated type (a system call) shows what it gave.
+    if (!type && made && written && written->IsTypeOperator()) return TypeImage(made);
     return TypeImage(written);
 }
 
@@ -1084,7 +1180,7 @@ unsigned VeriStaticElaborator::NeedsOwnInstantiation(const VeriPseudoTreeNode *p
     VeriModule *unit = instance ? instance->GetInstantiatedUnit() : nullptr;
     if (!unit) return instance && RuntimeVariables::GetInt("veri_uniquify_all_blackbox_instances") ? 1 : 0;
     if (unit->IsPrimitive() || unit->IsPackage()) return 0;
-    if (RuntimeVariables::GetInt("veri_uniquify_all_instances") || HasDefparamsFor(parent, instance)) return 1;
+    if (UniquifiesEveryInstance(unit) || HasDefparamsFor(parent, instance)) return 1;
     VeriModule *base = BaseOf(unit);
     char *texts[] = {DefparamsBelow(parent, instance), BindsFor(parent, instance, base, nullptr),
                      InterfaceActualsText(parent, instance, base), UpwardNamesText(parent, instance, base)};
@@ -1174,7 +1270,7 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
         Strings::free(name);
         name = longer;
     }
-    const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
+    const unsigned uniquify_all = UniquifiesEveryInstance(base);
     if (!uniquify_all && !entries && !needs_default && !below) {
         // The unit's own values: the unit itself (a copy keeps its values).
         DeleteValues(values);
@@ -1276,6 +1372,74 @@ private:
     const char *_name;
 };
 
+// The parameters a value reads through instances (`v.P`): the instance identifier (null when
+// the prefix is not bound) or the prefix's name, and the parameter's name.
+class InstanceParameterReads : public VeriVisitor {
+public:
+    Array reads{4};  // pairs: identifier or name text, parameter name
+    Array bound{4};  // per pair: 1 when the first is an identifier
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        const VeriExpression *prefix = node.GetPrefix();
+        if (prefix && prefix->GetClassId() == ID_VeriIdRef && node.GetSuffix()) {
+            const VeriIdDef *id = prefix->GetId();
+            reads.InsertLast(id ? (void *)id : (void *)prefix->GetName());
+            reads.InsertLast((void *)node.GetSuffix());
+            bound.InsertLast((void *)(uintptr_t)(id ? 1 : 0));
+        }
+        VeriVisitor::VisitSelectedName(node);
+    }
+};
+
+// The value an instance's override list gives the parameter named (named or by position), or null.
+const VeriExpression *ListedValue(const VeriIdDef *instance, const char *name)
+{
+    const VeriModuleItem *item = instance && instance->IsInst() ? instance->GetModuleInstantiation() : nullptr;
+    const Array *list = item ? item->GetParameterValues() : nullptr;
+    if (!list || !name || item->GetClassId() != ID_VeriModuleInstantiation) return nullptr;
+    const VeriModule *unit = static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit();
+    const Array *params = unit ? unit->GetParameters() : nullptr;
+    for (unsigned i = 0; i < list->Size(); i++) {
+        const VeriExpression *element = static_cast<const VeriExpression *>(list->At(i));
+        if (!element) continue;
+        const char *formal = element->GetClassId() == ID_VeriPortConnect ? element->GetNamedFormal() : nullptr;
+        if (formal) {
+            if (Strings::equal(formal, name)) return element->GetConnection();
+            continue;
+        }
+        const VeriIdDef *param = params && i < params->Size() ? static_cast<const VeriIdDef *>(params->At(i)) : nullptr;
+        if (param && Strings::equal(param->Name(), name)) return element;
+    }
+    return nullptr;
+}
+
+// Whether the value, followed through the override lists of the instances it reads (u's value
+// reads `v.P`, v's list gives P a value reading `u.P`), reads the instance's parameter of the
+// name: the values then come back to themselves, however long the way.
+// The values met on the way go to seen.
+bool ComesBackThroughLists(const VeriExpression *value, const VeriIdDef *instance, const char *name, Set &seen)
+{
+    if (!value || !instance || !name) return false;
+    Array pending(4);
+    pending.InsertLast(const_cast<VeriExpression *>(value));
+    while (pending.Size()) {
+        VeriExpression *next = static_cast<VeriExpression *>(pending.RemoveLast());
+        if (!next || seen.Get(next)) continue;
+        seen.Insert(next);
+        InstanceParameterReads walk;
+        next->Accept(walk);
+        for (unsigned i = 0; i + 1 < walk.reads.Size(); i += 2) {
+            const bool bound = walk.bound.At(i / 2) != nullptr;
+            const char *param = static_cast<const char *>(walk.reads.At(i + 1));
+            const VeriIdDef *id = bound ? static_cast<const VeriIdDef *>(walk.reads.At(i)) : nullptr;
+            const bool same = bound ? id == instance : Strings::equal(static_cast<const char *>(walk.reads.At(i)), instance->Name());
+            if (same && Strings::equal(param, name)) return true;
+            if (const VeriExpression *further = ListedValue(id, param)) pending.InsertLast(const_cast<VeriExpression *>(further));
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array *listed, const VeriTreeNode *at,
@@ -1335,8 +1499,16 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
         // back to itself.
         ReadsThroughInstance self(instance, param->Name());
         if (instance && param->Name()) const_cast<VeriExpression *>(actual)->Accept(self);
-        if (self.found) {
-            actual->Error("value of '%s' refers to itself; value is ignored", param->Name());
+        Set way(POINTER_HASH, 8);
+        if (self.found || ComesBackThroughLists(actual, instance, param->Name(), way)) {
+            bool reported = false;
+            SetIterator it;
+            for (it.First(&way); !reported && it.Item(); it.Next()) reported = s_cyclic_values && s_cyclic_values->Get(it.Item()->Key());
+            if (!reported) {
+                actual->Error("value of '%s' refers to itself; value is ignored", param->Name());
+                if (!s_cyclic_values) s_cyclic_values = new Set(POINTER_HASH, 4);
+                s_cyclic_values->Insert(const_cast<VeriExpression *>(actual));
+            }
             continue;
         }
         if (VeriStaticElaborator::ReadsInstanceParameter(actual))
@@ -1400,8 +1572,8 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     if (!unit || unit->IsPrimitive() || unit->IsPackage() || !instantiation) return unit;
     if (parent && parent->GetUnit()) KeepPristine(parent->GetUnit());
     const Array *list = instantiation->GetParameterValues();
-    const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
     VeriModule *base = BaseOf(unit);
+    const unsigned uniquify_all = UniquifiesEveryInstance(base);
     char *below = DefparamsBelow(parent, instance);
     // Directives binding into this instance alone give it a copy of its own as well.
     Array bound(2);
@@ -1488,7 +1660,17 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
         const VeriIdDef *param = static_cast<const VeriIdDef *>(own_params->At(i));
         if (param && !param->IsTypeParam() && !param->GetInitialValue()) missing_default = true;
     }
-    if (!given && !needs_default && !uniquify_all && !missing_default && !defparams && !below) return unit;
+    // A unit reading $port_connected answers per instance even without a generate construct.
+    const bool asks_ports = !is_copy && (InstanceQueriesOf(base) & 4);
+    // Each instance of a unit holding black boxes names them apart: a unit of its own each.
+    if (!is_copy && parent && RuntimeVariables::GetInt("veri_uniquify_all_blackbox_instances") && HoldsBlackBoxes(base)) {
+        char number[32];
+        snprintf(number, sizeof number, "|black boxes|%p", static_cast<const void *>(instance));
+        char *longer = Strings::concat(below ? below : "", number);
+        Strings::free(below);
+        below = longer;
+    }
+    if (!given && !needs_default && !uniquify_all && !missing_default && !defparams && !below && !asks_ports) return unit;
     if (uniquify_all && !given && !needs_default && !parent && !defparams) return unit;
     KeepPristine(base);
     VeriModule *pristine = Pristine(base);
@@ -1647,6 +1829,18 @@ void VeriStaticElaborator::GetDesignUnits(Array *out) const
 
 void VeriStaticElaborator::FinishCopies(unsigned ok)
 {
+    if (ok && s_instance_queries) {
+        Array units(8);
+        GetDesignUnits(&units);
+        for (unsigned i = 0; i < units.Size(); i++) {
+            VeriModule *unit = static_cast<VeriModule *>(units.At(i));
+            // Copies read what the units they were made from read.
+            if (!unit || !(InstanceQueriesOf(BaseOf(unit)) & 6)) continue;
+            InstanceQueryAnswers answers;
+            unit->Accept(answers);
+            answers.Apply();
+        }
+    }
     for (unsigned i = _repointed ? _repointed->Size() : 0; i-- > 0;) {
         Repointed *record = static_cast<Repointed *>(_repointed->At(i));
         if (ok) {
@@ -1713,6 +1907,10 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     s_given_params = nullptr;
     delete s_connected_ports;
     s_connected_ports = nullptr;
+    delete s_cyclic_values;
+    s_cyclic_values = nullptr;
+    delete s_black_box_holders;
+    s_black_box_holders = nullptr;
     if (!ok) {
         // A failed run leaves no copy.
         for (unsigned i = _copies ? _copies->Size() : 0; i-- > 0;) {

@@ -93,10 +93,65 @@ VeriDataType *ConvertTypeName(const VeriExpression *at, VeriIdDef *id, const Arr
     return inner;
 }
 
+enum class CallType { INTEGER, REALTIME, REG64, REG32, REAL, SHORTREAL, BIT, STRING };
+
+struct TypeOfSystemCall {
+    const char *name;
+    CallType kind;
+};
+
+const TypeOfSystemCall kTypeOfSystemCalls[] = {
+#define TYPE_OF_SYSTEM_CALL(name, kind) {name, CallType::kind},
+#include "VeriTypeOfSystemCalls.def"
+#undef TYPE_OF_SYSTEM_CALL
+};
+
+// The data type of a system function call the table names, at the call's place; null for
+// any other call.
+VeriDataType *SystemCallType(const VeriExpression *call)
+{
+    const char *name = call ? call->GetName() : nullptr;
+    if (!name) return nullptr;
+    if (*name == '$') name++;
+    for (const TypeOfSystemCall &row : kTypeOfSystemCalls) {
+        if (!Strings::equal(row.name, name)) continue;
+        VeriDataType *type = nullptr;
+        switch (row.kind) {
+        case CallType::INTEGER: type = new VeriDataType(VERI_INTEGER); break;
+        case CallType::REALTIME: type = new VeriDataType(VERI_REALTIME); break;
+        case CallType::REAL: type = new VeriDataType(VERI_REAL); break;
+        case CallType::SHORTREAL: type = new VeriDataType(VERI_SHORTREAL); break;
+        case CallType::BIT: type = new VeriDataType(VERI_BIT); break;
+        case CallType::STRING: type = new VeriDataType(VERI_STRING); break;
+        case CallType::REG64:
+        case CallType::REG32: {
+            VeriExpression *left = new VeriIntVal(row.kind == CallType::REG64 ? 63 : 31);
+            VeriExpression *right = new VeriIntVal(0);
+            left->SetLinefile(call->GetLinefile());
+            right->SetLinefile(call->GetLinefile());
+            VeriRange *range = new VeriRange(left, right);
+            range->SetLinefile(call->GetLinefile());
+            type = new VeriDataType(VERI_REG, 0, range);
+            break;
+        }
+        }
+        type->SetLinefile(call->GetLinefile());
+        return type;
+    }
+    return nullptr;
+}
+
 VeriDataType *Convert(const VeriExpression *actual, const VeriIdDef *type_parameter, int flag)
 {
     if (!actual) return nullptr;
     VeriMapForCopy map(POINTER_HASH, 2);
+    // type($clog2(8)) is integer, type($time) reg [63:0], ...
+    if (actual->IsTypeOperator() && actual->GetArg() && actual->GetArg()->GetClassId() == ID_VeriSystemFunctionCall) {
+        if (VeriDataType *type = SystemCallType(actual->GetArg())) return type;
+    }
+    if (actual->GetClassId() == ID_VeriSystemFunctionCall && flag) {
+        if (VeriDataType *type = SystemCallType(actual)) return type;
+    }
     if (actual->GetClassId() == ID_VeriSystemFunctionCall && actual->GetFunctionType() == VERI_SYS_CALL_TYPEOF) {
         const Array *args = actual->GetArguments();
         const VeriExpression *first = args && args->Size() ? static_cast<const VeriExpression *>(args->At(0)) : nullptr;

@@ -232,6 +232,9 @@ private:
     // With veri_replace_const_exprs: the bounds of declared ranges in the design's units
     // become their values.
     void ReplaceDeclaredRanges() const;
+    // With veri_replace_const_exprs or veri_semantic_checking_after_static_elab: the walk of
+    // every unit of the design for constant expressions (warnings; replacements with the first).
+    void ReplaceConstExprs() const;
     // An unmodified copy of the base unit, taken before the elaborator first changes it.
     VeriModule *Pristine(VeriModule *base);
     void KeepPristine(VeriModule *unit);
