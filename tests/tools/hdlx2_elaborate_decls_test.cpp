@@ -648,6 +648,14 @@ TEST(Hdlx2ElaborateDecls, HeaderLocalParametersRefuseValues)
         EXPECT_EQ(run.status, 1) << c.instance << "\n" << text;
         EXPECT_EQ(CountOf(text, c.message), 1u) << c.instance << "\n" << text;
         EXPECT_EQ(CountOf(text, "ERROR"), 1u) << c.instance << "\n" << text;
+        // Static elaboration refuses the named values alike (it dropped them with a warning).
+        if (std::string(c.message).find("VERI-1196") == std::string::npos) continue;
+        const ToolRun stat = RunTool({"-m", "sv2017", "--elaborate-static", "--top", "top", "--print",
+                                      dir.File("lp" + std::to_string(i) + "_print.sv"), file});
+        const std::string stat_text = stat.out + stat.err;
+        EXPECT_EQ(stat.status, 1) << c.instance << "\n" << stat_text;
+        EXPECT_EQ(CountOf(stat_text, c.message), 1u) << c.instance << "\n" << stat_text;
+        EXPECT_EQ(stat_text.find("VERI-1071"), std::string::npos) << c.instance << "\n" << stat_text;
     }
 }
 
