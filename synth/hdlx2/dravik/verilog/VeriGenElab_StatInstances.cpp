@@ -944,12 +944,14 @@ bool UsedWhole(VeriModuleItem *container, const VeriIdDef *array)
 unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container, VeriLibrary *, Array *, void *, void *, Set *)
 {
     // An array of interface instances used whole (passed to an interface-array port) stays
-    // whole: its elements could not stand for it.
-    if (const VeriModule *instantiated = GetInstantiatedUnit(); instantiated && instantiated->IsInterface())
+    // whole: its elements could not stand for it. So do all of them when they are kept.
+    if (const VeriModule *instantiated = GetInstantiatedUnit(); instantiated && instantiated->IsInterface()) {
+        if (RuntimeVariables::GetInt("veri_preserve_interface_array_instances")) return 1;
         for (unsigned i = 0; i < _insts.Size(); i++) {
             const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
             if (inst && inst->Name() && inst->GetDimensionAt(0) && UsedWhole(container, inst)) return 1;
         }
+    }
     ExpandImplicitPorts(container ? container->LocalScope() : nullptr, 0, nullptr, nullptr);
     VeriModule *unit = GetInstantiatedUnit();
     // An override list or a defparam can change the port widths: the connections of an
@@ -1017,8 +1019,10 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
         single->SetLibrary(_library);
         return single;
     };
+    // With parameter values the elements' interface is a copy made later, which the handle's
+    // type could not name: no handle.
     ArrayHandle handle_of = nullptr;
-    if (unit && unit->IsInterface())
+    if (unit && unit->IsInterface() && (!_param_values || !_param_values->Size()))
         handle_of = [unit](const VeriIdDef *inst, const std::vector<VeriIdDef *> &elements) -> VeriModuleItem * {
             return InterfaceArrayHandle(inst, unit, elements);
         };
