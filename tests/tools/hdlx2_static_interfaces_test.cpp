@@ -2,7 +2,7 @@
 // top --print FILE`): a broken array stays reachable by its name through a virtual interface
 // handle listing its elements; replications of interface arrays given to interface-array
 // ports are counted, never expanded; ports typed with an interface no unit is known by are
-// refused.
+// refused; binds aimed at instance arrays kept whole.
 #include <chrono>
 #include <string>
 #include <vector>
@@ -362,6 +362,43 @@ TEST(StaticInterfaces, PortsOfUnknownInterfaces)
         EXPECT_EQ(e.run.status, c.expected.empty() ? 0 : 1) << e.messages;
         for (const std::string &text : c.expected) EXPECT_EQ(CountOf(e.messages, text), 1u) << text << "\n" << e.messages;
         EXPECT_EQ(CountOf(e.messages, "ERROR"), c.expected.size()) << e.messages;
+    }
+}
+
+struct BindCase {
+    const char *target;
+    const char *warning;  // the one message expected, or empty
+    unsigned bound;       // instances of chk in the print
+};
+
+// With instance arrays kept whole, a bind aimed at the whole array (by its name or by its
+// full range, either way round) binds into it; one aimed at a slice of it warns and binds
+// nothing; the run succeeds either way.
+TEST(StaticInterfaces, BindsIntoPreservedArrays)
+{
+    const char *const units = "module chk (input [7:0] s);\nendmodule\nmodule sub (input [7:0] a);\nendmodule\n";
+    const char *const slice = "WARNING: target is an array instance slice; ignoring bind directive (VERI-2084)";
+    const std::vector<BindCase> cases = {
+        {"top.u", "", 1},
+        {"top.u[3:0]", "", 1},
+        {"u[3:0]", "", 1},
+        {"top.u[0:3]", "", 1},
+        {"top.u[1:0]", slice, 0},
+        {"u[2:1]", slice, 0},
+        {"top.u[3:1]", slice, 0},
+    };
+    ToolDir dir;
+    unsigned n = 0;
+    for (const BindCase &c : cases) {
+        SCOPED_TRACE(c.target);
+        const std::string source = std::string(units) + "module top (input [7:0] a);\n  sub u [3:0] (.a(a));\n  bind " + c.target +
+                                   " chk c (.s(a));\nendmodule\n";
+        const Elaborated e = Elaborate(dir, "bind" + std::to_string(n++), source, {"--set", "veri_preserve_array_instances=1"});
+        EXPECT_EQ(e.run.status, 0) << e.messages;
+        EXPECT_EQ(CountOf(e.messages, "WARNING"), *c.warning ? 1u : 0u) << e.messages;
+        if (*c.warning) EXPECT_EQ(CountOf(e.messages, c.warning), 1u) << e.messages;
+        EXPECT_EQ(CountOf(e.print, "chk c ("), c.bound) << e.print;
+        EXPECT_FALSE(Has(e.print, "bind ")) << e.print;
     }
 }
 
