@@ -402,4 +402,72 @@ TEST(StaticInterfaces, BindsIntoPreservedArrays)
     }
 }
 
+struct SelectCase {
+    const char *name;
+    const char *array;    // the declaration of arr in top
+    const char *read;     // the name top reads
+    const char *message;  // the one error expected, or empty
+    const char *printed;  // the assignment in the print when there is none
+};
+
+// A dotted name through an element of an instance array broken into its elements: a full
+// element select binds (also from the top); a select of fewer dimensions than the array has cannot select the
+// member (no index of it is out of bounds); an index past the array is out of bounds.
+TEST(StaticInterfaces, ElementSelectsOfBrokenArrays)
+{
+    const char *const units = "module sub;\n  logic m;\nendmodule\ninterface lif;\n  logic m;\nendinterface\n";
+    const char *const mismatch = "ERROR: cannot select 'm' inside 'arr' due to dimension mismatch (VERI-1381)";
+    const std::vector<SelectCase> cases = {
+        {"module_rows", "sub arr [2][2] ();", "arr[1].m", mismatch, ""},
+        {"interface_rows", "lif arr [2][2] ();", "arr[1].m", mismatch, ""},
+        {"from_the_top", "sub arr [2][2] ();", "top.arr[0].m", mismatch, ""},
+        {"full_select", "sub arr [2][2] ();", "arr[1][0].m", "", "assign x = \\arr[1][0] .m ;"},
+        {"full_select_from_the_top", "sub arr [1:0][0:2] ();", "top.arr[0][2].m", "", "assign x = top.\\arr[0][2] .m ;"},
+        // Used through an element select of several dimensions, an interface array stays whole.
+        {"interface_element", "lif arr [2][2] ();", "arr[0][1].m", "", "assign x = arr[0][1].m ;"},
+        {"past_the_end", "sub arr [2][2] ();", "arr[5].m", "ERROR: element index 5 of 'arr' is out of bounds (VERI-1452)", ""},
+    };
+    ToolDir dir;
+    for (const SelectCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = std::string(units) + "module top (output logic x);\n  " + c.array + "\n  assign x = " + c.read +
+                                   ";\nendmodule\n";
+        const Elaborated e = Elaborate(dir, c.name, source);
+        EXPECT_EQ(e.run.status, *c.message ? 1 : 0) << e.messages;
+        EXPECT_EQ(CountOf(e.messages, "ERROR"), *c.message ? 1u : 0u) << e.messages;
+        if (*c.message) EXPECT_EQ(CountOf(e.messages, c.message), 1u) << e.messages;
+        else EXPECT_TRUE(Has(e.print, c.printed)) << e.print;
+    }
+}
+
+// Names through elements of a two-dimensional instance array name the element instances in
+// the print, which Icarus runs like a reference with the elements written out by hand (no
+// simulator here reads the array form); a reference reading other elements is told apart.
+TEST(StaticInterfaces, TwoDimensionalElementNamesRunLikeTheirReference)
+{
+    if (!HasProgram("iverilog") || !HasProgram("vvp")) GTEST_SKIP() << "iverilog and vvp are needed";
+    const std::string sub = "module sub (input [3:0] a);\n  wire [3:0] m = a ^ 4'd5;\nendmodule\n";
+    const std::string drive = "  reg [23:0] v = 24'h13579b;\n  integer i;\n  initial begin\n    for (i = 0; i < 4; i = i + 1) begin\n"
+                              "      v = v * 3 + 24'h2468ac;\n      #1 $display(\"%0d %h %h %h\", i, ";
+    const std::string source = sub + "module top;\n" + drive +
+                               "arr[1][0].m, top.arr[0][2].m, arr[0][1].m);\n    end\n  end\n  sub arr [1:0][0:2] (.a(v));\nendmodule\n";
+    const auto reference = [&](const char *reads) {
+        return sub + "module top;\n" + drive + reads +
+               ");\n    end\n  end\n  sub e10 (.a(v[23:20]));\n  sub e11 (.a(v[19:16]));\n  sub e12 (.a(v[15:12]));\n"
+               "  sub e00 (.a(v[11:8]));\n  sub e01 (.a(v[7:4]));\n  sub e02 (.a(v[3:0]));\nendmodule\n";
+    };
+    ToolDir dir;
+    const Elaborated e = Elaborate(dir, "two_dims", source);
+    ASSERT_EQ(e.run.status, 0) << e.messages;
+    EXPECT_TRUE(Has(e.print, "\\arr[1][0] .m,top.\\arr[0][2] .m,\\arr[0][1] .m")) << e.print;
+    std::string gate, gold, other;
+    WriteFile(dir.File("gold.sv"), reference("e10.m, top.e02.m, e01.m"));
+    WriteFile(dir.File("other.sv"), reference("e01.m, top.e02.m, e10.m"));
+    ASSERT_EQ(RunTool(dir.Path(), "iverilog -g2012 -o gate.vvp two_dims_print.sv && vvp -n gate.vvp", &gate), 0) << gate << e.print;
+    ASSERT_EQ(RunTool(dir.Path(), "iverilog -g2012 -o gold.vvp gold.sv && vvp -n gold.vvp", &gold), 0) << gold;
+    ASSERT_EQ(RunTool(dir.Path(), "iverilog -g2012 -o other.vvp other.sv && vvp -n other.vvp", &other), 0) << other;
+    EXPECT_EQ(gate, gold);
+    EXPECT_NE(other, gold);
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "Array.h"
 #include "LineFile.h"
@@ -36,7 +37,26 @@ bool Parts(const VeriExpression *name, Array *parts)
     const VeriExpression *node = name;
     bool ok = true;
     while (node && ok) {
-        if (node->IsIndexedId()) {
+        if (node->IsIndexedMemoryId()) {
+            // An element of an array of several dimensions (u[1][0]): one part.
+            const VeriExpression *prefix = node->GetPrefix();
+            const Array *indexes = node->GetIndexes();
+            const char *base = prefix ? (prefix->IsSelectedName() ? prefix->GetSuffix() : prefix->GetName()) : nullptr;
+            std::string text = base ? base : "";
+            for (unsigned i = 0; base && indexes && i < indexes->Size() && ok; i++) {
+                const VeriExpression *index = static_cast<const VeriExpression *>(indexes->At(i));
+                VeriBaseValue *value = index && !index->IsRange() ? index->StaticEvaluateSized(0, nullptr, nullptr, 1) : nullptr;
+                if (!value) ok = false;
+                else text += "[" + std::to_string(value->Integer()) + "]";
+                delete value;
+            }
+            if (!base || !indexes || !ok) {
+                ok = false;
+                break;
+            }
+            reversed.InsertLast(Strings::dup(text.c_str()));
+            node = prefix->IsSelectedName() ? prefix->GetPrefix() : nullptr;
+        } else if (node->IsIndexedId()) {
             const VeriExpression *prefix = node->GetPrefix();
             const VeriExpression *index = node->GetDimensions();
             const char *base = prefix ? (prefix->IsSelectedName() ? prefix->GetSuffix() : prefix->GetName()) : nullptr;
@@ -390,7 +410,7 @@ private:
                 node.Error("incorrect hierarchical reference within package '%s'", package->Name());
                 node.Info("use class scope resolution operator '::' instead of dot '.'");
             } else if (!ReportMissingInBlock(node, scope, &parts, 0)) {
-                ReportMissingElement(node, scope, first);
+                ReportMissingElement(node, scope, &parts, 0);
             }
             if (!top && !up) {
                 delete name;
@@ -431,7 +451,7 @@ private:
                 // A part missing from an expanded generate block, or an element past the
                 // elements an array was broken into.
                 if (!quiet && !ReportMissingInBlock(node, own, &parts, at))
-                    ReportMissingElement(node, own, static_cast<const char *>(parts.At(at)));
+                    ReportMissingElement(node, own, &parts, at);
                 ok = false;
                 break;
             }
@@ -515,25 +535,36 @@ private:
         return true;
     }
 
-    // A part "u[5]" of an array whose elements are declared as "u[0]" ... but not this one.
-    static void ReportMissingElement(const VeriSelectedName &node, const VeriScope *scope, const char *part)
+    // A part "u[5]" of an array whose elements are declared as "u[0]" ... but not this one;
+    // a part "u[1]" of an array of several dimensions (elements "u[1][0]" ...) selects no
+    // element, so the next part cannot be selected inside it.
+    static void ReportMissingElement(const VeriSelectedName &node, const VeriScope *scope, const Array *parts, unsigned at)
     {
+        const char *part = static_cast<const char *>(parts->At(at));
         const char *open = part ? strchr(part, '[') : nullptr;
         if (!scope || !open || strchr(part, '.')) return;
         const size_t length = (size_t)(open - part);
+        const size_t whole = strlen(part);
         char *base = Strings::dup(part);
         base[length] = 0;
         bool elements = false;
+        bool deeper = false;
         MapIterator ids;
         for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
             const char *name = static_cast<const char *>(item->Key());
             // Elements are instances or blocks (a wire named like one is none).
             const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
             const bool element = id && (id->IsInst() || id->IsBlockId());
-            if (element && name && !strncmp(name, part, length + 1) && !strchr(name + length, '.')) elements = true;
-            if (elements) break;
+            if (!element || !name || strncmp(name, part, length + 1) || strchr(name + length, '.')) continue;
+            elements = true;
+            if (!strncmp(name, part, whole) && name[whole] == '[') deeper = true;
+            if (deeper) break;
         }
-        if (elements) node.Error("element index %d of '%s' is out of bounds", atoi(open + 1), base);
+        const char *next = at + 1 < parts->Size() ? static_cast<const char *>(parts->At(at + 1)) : nullptr;
+        if (deeper && next)
+            node.Error("cannot select '%s' inside '%s' due to dimension mismatch", next, base);
+        else if (elements)
+            node.Error("element index %d of '%s' is out of bounds", atoi(open + 1), base);
         Strings::free(base);
     }
 
