@@ -470,4 +470,38 @@ TEST(StaticInterfaces, TwoDimensionalElementNamesRunLikeTheirReference)
     EXPECT_NE(other, gold);
 }
 
+struct UnitNameCase {
+    const char *name;
+    const char *instances;  // the instances of m in top
+    const char *printed;    // the assignment in the print
+    const char *value;      // what Icarus displays running the print, or empty
+};
+
+// A dotted name starting with the name of a unit the top instantiates once reads that
+// instance (also through a copy the instance got); with two instances it stays as written.
+// Icarus reads the once-instantiated prints to the instance's value.
+TEST(StaticInterfaces, UnitNameForItsOneInstance)
+{
+    const char *const m = "module m #(parameter P = 5) (output [3:0] x);\n  assign x = P;\nendmodule\n";
+    const std::vector<UnitNameCase> cases = {
+        {"once", "  m u (.x());\n", "assign y = u.x ;", "y=5"},
+        {"once_copied", "  m #(9) u (.x());\n", "assign y = u.x ;", "y=9"},
+        {"twice", "  m u (.x());\n  m v (.x());\n", "assign y = m.x ;", ""},
+    };
+    ToolDir dir;
+    for (const UnitNameCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = std::string(m) + "module top (output [3:0] y);\n" + c.instances +
+                                   "  assign y = m.x;\n  initial #1 $display(\"y=%0d\", y);\nendmodule\n";
+        const Elaborated e = Elaborate(dir, c.name, source);
+        ASSERT_EQ(e.run.status, 0) << e.messages;
+        EXPECT_TRUE(Has(e.print, c.printed)) << e.print;
+        if (!*c.value || !HasProgram("iverilog")) continue;
+        std::string out;
+        ASSERT_EQ(RunTool(dir.Path(), std::string("iverilog -g2012 -o ") + c.name + ".vvp " + c.name + "_print.sv && vvp -n " + c.name + ".vvp", &out), 0)
+            << out << e.print;
+        EXPECT_TRUE(Has(out, c.value)) << out;
+    }
+}
+
 } // namespace

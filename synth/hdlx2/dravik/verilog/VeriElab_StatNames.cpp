@@ -173,8 +173,8 @@ private:
 
 class HierNameBinder : public VeriVisitor {
 public:
-    HierNameBinder(VeriModule *unit, const Array *tops, const Map *upward)
-        : _unit(unit), _tops(tops), _upward(upward), _parents(16), _pending(4), _blocks(4), _broken(POINTER_HASH, 4)
+    HierNameBinder(VeriModule *unit, const Array *tops, const Map *upward, const Map *sole)
+        : _unit(unit), _tops(tops), _upward(upward), _sole(sole), _parents(16), _pending(4), _blocks(4), _broken(POINTER_HASH, 4)
     {
     }
     ~HierNameBinder() override
@@ -389,6 +389,12 @@ private:
         const VeriScope *block = nullptr;  // the scope the next parts are looked up in, when a block's
         for (unsigned i = _blocks.Size(); i-- > 0 && !block;)
             if (DeclaresPrefix(static_cast<const VeriScope *>(_blocks.At(i)), &parts)) block = static_cast<const VeriScope *>(_blocks.At(i));
+        // A unit's name standing for its one instance here (a top of that name comes first).
+        if (const char *instance = !block && _sole && !TopNamed(first) ? static_cast<const char *>(_sole->GetValue(first)) : nullptr) {
+            Strings::free(static_cast<char *>(parts.At(0)));
+            parts.Insert(0, Strings::dup(instance));
+            first = static_cast<const char *>(parts.At(0));
+        }
         if (!block && !DeclaresPrefix(scope, &parts)) {
             unsigned skip = 0;
             if (Strings::equal(first, "$root")) {
@@ -600,6 +606,7 @@ private:
     VeriModule *_unit;
     const Array *_tops;
     const Map *_upward;  // first part -> the copy an upward name by unit name reaches, or null
+    const Map *_sole;    // first part (a unit's name) -> the name of its one instance here, or null
     Array _parents;
     Array _pending;
     Array _blocks;  // scopes of the generate blocks around the node visited
@@ -672,7 +679,27 @@ void VeriStaticElaborator::BindHierarchicalNames()
             }
             if (agreed && target) upward.Insert(first, target);
         }
-        HierNameBinder binder(unit, _top_nodes, upward.Size() ? &upward : nullptr);
+        // A downward name by unit name (`m.x`) names the one instance of that unit the unit
+        // holds; with several it stays as written.
+        Map sole(STRING_HASH, 2);
+        const VeriScope *scope = unit->LocalScope();
+        for (unsigned f = 0; scope && firsts && f < firsts->Size(); f++) {
+            const char *first = static_cast<const char *>(firsts->At(f));
+            if (upward.GetValue(first)) continue;
+            const VeriIdDef *found = nullptr;
+            unsigned instances = 0;
+            MapIterator ids;
+            for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
+                const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
+                VeriModule *child = id && id->IsInst() ? id->GetInstantiatedUnit() : nullptr;
+                VeriModule *base = child ? BaseOf(child) : nullptr;
+                if (!base || !Strings::equal(base->Name(), first)) continue;
+                found = id;
+                instances++;
+            }
+            if (instances == 1 && found->Name()) sole.Insert(first, found->Name());
+        }
+        HierNameBinder binder(unit, _top_nodes, upward.Size() ? &upward : nullptr, sole.Size() ? &sole : nullptr);
         Array *items = unit->GetItems();
         for (unsigned k = 0; items && k < items->Size(); k++) {
             VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(k));
