@@ -504,4 +504,52 @@ TEST(StaticInterfaces, UnitNameForItsOneInstance)
     }
 }
 
+// An input left out of a named connection list takes its default: the print writes a literal
+// default as the last connection (.a(5)); an explicitly open input (.a()), a positional list
+// and a default naming the unit's parameters are left as written. Yosys proves the netlists
+// of source and print equal, and refuses a print whose written default is changed.
+TEST(StaticInterfaces, DefaultInputsWrittenOut)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is needed";
+    const std::string source = R"(module sub (input logic [3:0] b, input int a = 5, output logic [3:0] y);
+  assign y = b + a[3:0];
+endmodule
+module top (input logic [3:0] b, output logic [3:0] y, z, w);
+  sub u (.b(b), .y(y));
+  sub v (b, , z);
+  sub x (.b(b), .a(), .y(w));
+endmodule
+)";
+    ToolDir dir;
+    const Elaborated e = Elaborate(dir, "defaults", source);
+    ASSERT_EQ(e.run.status, 0) << e.messages;
+    for (const char *line : {"sub u (.b(b), .y(y), .a(5)) ;", "sub v (b, , z) ;", "sub x (.b(b), .a(), .y(w)) ;"})
+        EXPECT_TRUE(Has(e.print, line)) << line << "\n" << e.print;
+    const Elaborated valued = Elaborate(dir, "parameter_default",
+                                        "module sub #(parameter W = 2) (input logic [3:0] b, input int c = W);\nendmodule\n"
+                                        "module top (input logic [3:0] b);\n  sub u (.b(b));\nendmodule\n");
+    ASSERT_EQ(valued.run.status, 0) << valued.messages;
+    EXPECT_TRUE(Has(valued.print, "sub u (.b(b)) ;")) << valued.print;
+    std::string mutant = e.print;
+    mutant.replace(mutant.find(".a(5)"), 5, ".a(6)");
+    WriteFile(dir.File("mutant.sv"), mutant);
+    std::vector<EquivCase> proofs;
+    for (const char *side : {"defaults", "defaults_print", "mutant"}) {
+        const std::string stem = side;
+        const ToolRun net = RunTool({"-m", "sv2017", "--elaborate", "--top", "top", "-o", dir.File(stem + ".net.v"), dir.File(stem + ".sv")});
+        ASSERT_EQ(net.status, 0) << side << net.out << net.err;
+    }
+    for (const char *gate : {"defaults_print", "mutant"}) {
+        EquivCase proof;
+        proof.name = gate;
+        proof.gold = dir.File("defaults.net.v");
+        proof.gate = dir.File(std::string(gate) + ".net.v");
+        proof.top = "top";
+        proofs.push_back(proof);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, {proofs[0]}, &log)) << log;
+    EXPECT_FALSE(ProveEquivalent(dir, {proofs[1]}, &log)) << "mutant proven equal";
+}
+
 } // namespace

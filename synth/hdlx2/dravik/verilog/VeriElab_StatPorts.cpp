@@ -15,6 +15,7 @@
 #include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
+#include "VeriCopy.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -399,6 +400,36 @@ void VeriStaticElaborator::CheckInterfacePortTypes(const VeriModule *unit)
     }
 }
 
+namespace {
+
+// An input a named connection list leaves out takes its default value (input int a = 5):
+// the value is written as the last connection (.a(5)), so that the instance names every
+// port it uses. Only literal defaults are written (a default naming the unit's parameters
+// would not mean the same in the parent); an explicitly open connection (.a()) stays open.
+void WriteDefaultInputs(VeriIdDef *instance, const VeriModule *unit)
+{
+    Array *connects = instance->GetPortConnects();
+    const Array *ports = unit->GetPorts();
+    if (!connects || !connects->Size() || !ports) return;
+    Set named(STRING_HASH, 8);
+    for (unsigned i = 0; i < connects->Size(); i++) {
+        const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(i));
+        if (!connection || !connection->GetNamedFormal()) return;
+        named.Insert(connection->GetNamedFormal());
+    }
+    for (unsigned i = 0; i < ports->Size(); i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        const VeriExpression *value = port && port->Name() && port->GetDir() == VERI_INPUT ? port->GetInitialValue() : nullptr;
+        if (!value || !value->IsConst() || named.Get(port->Name())) continue;
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        VeriPortConnect *connection = new VeriPortConnect(Strings::dup(port->Name()), value->CopyExpr(copies));
+        connection->SetLinefile(instance->GetLinefile());
+        connects->InsertLast(connection);
+    }
+}
+
+} // namespace
+
 void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModule *unit)
 {
     const VeriModule *owner = parent ? parent->GetUnit() : nullptr;
@@ -420,6 +451,7 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
         named->Remove(i--);
         delete connection;
     }
+    WriteDefaultInputs(instance, unit);
     // Array connections are divided (and their widths checked) when the array breaks up.
     const unsigned array = instance->DimensionCount() ? 1 : 0;
     const Array *connects = instance->GetPortConnects();
