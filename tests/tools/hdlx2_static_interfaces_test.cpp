@@ -478,7 +478,8 @@ struct UnitNameCase {
 };
 
 // A dotted name starting with the name of a unit the top instantiates once reads that
-// instance (also through a copy the instance got); with two instances it stays as written.
+// instance (also through a copy the instance got); with two instances, or as a type, it
+// stays as written.
 // Icarus reads the once-instantiated prints to the instance's value.
 TEST(StaticInterfaces, UnitNameForItsOneInstance)
 {
@@ -502,6 +503,12 @@ TEST(StaticInterfaces, UnitNameForItsOneInstance)
             << out << e.print;
         EXPECT_TRUE(Has(out, c.value)) << out;
     }
+    // In a type, intf.mp names the interface, also when the unit holds one instance of it.
+    const Elaborated typed = Elaborate(dir, "typed",
+                                       "interface bif;\n  logic d;\n  modport mp (input d);\nendinterface\n"
+                                       "module top;\n  bif one ();\n  virtual bif.mp v;\n  initial v = one;\nendmodule\n");
+    ASSERT_EQ(typed.run.status, 0) << typed.messages;
+    EXPECT_TRUE(Has(typed.print, "virtual bif.mp v ;")) << typed.print;
 }
 
 // An input left out of a named connection list takes its default: the print writes a literal

@@ -223,6 +223,12 @@ public:
         _pending.InsertLast(&node);
         _pending.InsertLast(new VeriIdRef(element));
     }
+    void VisitTypeRef(VeriTypeRef &node) override
+    {
+        _type_depth++;
+        VeriVisitor::VisitTypeRef(node);
+        _type_depth--;
+    }
     // Generate blocks kept as blocks (scoped expansion) declare their own names: a name
     // written inside one starts at the innermost block that declares its first part.
     void VisitGenerateBlock(VeriGenerateBlock &node) override
@@ -389,8 +395,10 @@ private:
         const VeriScope *block = nullptr;  // the scope the next parts are looked up in, when a block's
         for (unsigned i = _blocks.Size(); i-- > 0 && !block;)
             if (DeclaresPrefix(static_cast<const VeriScope *>(_blocks.At(i)), &parts)) block = static_cast<const VeriScope *>(_blocks.At(i));
-        // A unit's name standing for its one instance here (a top of that name comes first).
-        if (const char *instance = !block && _sole && !TopNamed(first) ? static_cast<const char *>(_sole->GetValue(first)) : nullptr) {
+        // A unit's name standing for its one instance here (a top of that name comes first;
+        // in a type, intf.mp names the interface).
+        if (const char *instance = !block && _sole && !_type_depth && !TopNamed(first) ? static_cast<const char *>(_sole->GetValue(first))
+                                                                                       : nullptr) {
             Strings::free(static_cast<char *>(parts.At(0)));
             parts.Insert(0, Strings::dup(instance));
             first = static_cast<const char *>(parts.At(0));
@@ -607,6 +615,7 @@ private:
     const Array *_tops;
     const Map *_upward;  // first part -> the copy an upward name by unit name reaches, or null
     const Map *_sole;    // first part (a unit's name) -> the name of its one instance here, or null
+    unsigned _type_depth = 0;  // type references the walk is inside
     Array _parents;
     Array _pending;
     Array _blocks;  // scopes of the generate blocks around the node visited
