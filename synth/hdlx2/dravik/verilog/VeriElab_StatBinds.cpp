@@ -6,12 +6,14 @@
 // nothing matched are reported.
 #include "VeriStaticElaborator.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "Array.h"
 #include "Map.h"
 #include "Message.h"
+#include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
 #include "VeriCopy.h"
@@ -62,6 +64,25 @@ bool DeclaredByItems(const VeriModule *unit, const VeriIdDef *id)
     for (unsigned i = 0; owner && items && i < items->Size(); i++)
         if (items->At(i) == owner) return true;
     return !id->IsInst();
+}
+
+// A target naming a range of an instance array kept whole (top.u[1:0] of u at the path):
+// 1 when the range spans the array's whole dimension (either way), 0 for any other range
+// (a slice, which cannot be bound), -1 when the target is no such range.
+int WholeArrayRange(const VeriExpression *target, const char *path, const VeriIdDef *instance)
+{
+    const VeriExpression *index = target && target->IsIndexedId() ? target->GetDimensions() : nullptr;
+    const VeriRange *dim = instance->GetDimensionAt(0);
+    if (!index || !index->IsRange() || !dim || instance->GetDimensionAt(1)) return -1;
+    char *prefix = target->GetPrefix() ? target->GetPrefix()->PrettyPrintToString() : nullptr;
+    const size_t length = prefix ? strlen(prefix) : 0;
+    const bool at_path = prefix && strlen(path) >= length && Strings::equal(path + strlen(path) - length, prefix) &&
+                         (strlen(path) == length || path[strlen(path) - length - 1] == '.');
+    Strings::free(prefix);
+    if (!at_path) return -1;
+    int64_t left = 0, right = 0, msb = 0, lsb = 0;
+    if (!index->EvaluateBounds(&left, &right, nullptr) || !dim->EvaluateBounds(&msb, &lsb, nullptr)) return -1;
+    return (left == msb && right == lsb) || (left == lsb && right == msb) ? 1 : 0;
 }
 
 // The dotted text of a target name ("top.u1", "u[1]"), or null.
@@ -250,6 +271,15 @@ char *VeriStaticElaborator::BindsFor(const VeriPseudoTreeNode *parent, const Ver
         bool match = false;
         if (record->instance) match = Strings::equal(record->instance, instance->Name()) && Strings::equal(record->unit_name, base->Name());
         else if (record->path) match = Strings::equal(record->path, path);
+        // An array kept whole takes a directive aimed at all its elements; one aimed at a
+        // slice of them is ignored.
+        if (!match && record->path && instance->GetDimensionAt(0) && RuntimeVariables::GetInt("veri_preserve_array_instances") &&
+            !strncmp(record->path, path, strlen(path)) && record->path[strlen(path)] == '[') {
+            const int whole = WholeArrayRange(record->at, path, instance);
+            if (!whole && !record->found) record->at->Warning("target is an array instance slice; ignoring bind directive");
+            if (!whole) record->found = 1;
+            match = whole == 1;
+        }
         if (!match) continue;
         if (record->path && record->unit_name && !Strings::equal(record->unit_name, base->Name())) {
             if (!record->found) record->at->Error("'%s' is not an instance of '%s'", instance->Name(), record->unit_name);

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "Array.h"
 #include "LineFile.h"
@@ -37,7 +38,26 @@ bool Parts(const VeriExpression *name, Array *parts)
     const VeriExpression *node = name;
     bool ok = true;
     while (node && ok) {
-        if (node->IsIndexedId()) {
+        if (node->IsIndexedMemoryId()) {
+            // An element of an array of several dimensions (u[1][0]): one part.
+            const VeriExpression *prefix = node->GetPrefix();
+            const Array *indexes = node->GetIndexes();
+            const char *base = prefix ? (prefix->IsSelectedName() ? prefix->GetSuffix() : prefix->GetName()) : nullptr;
+            std::string text = base ? base : "";
+            for (unsigned i = 0; base && indexes && i < indexes->Size() && ok; i++) {
+                const VeriExpression *index = static_cast<const VeriExpression *>(indexes->At(i));
+                VeriBaseValue *value = index && !index->IsRange() ? index->StaticEvaluateSized(0, nullptr, nullptr, 1) : nullptr;
+                if (!value) ok = false;
+                else text += "[" + std::to_string(value->Integer()) + "]";
+                delete value;
+            }
+            if (!base || !indexes || !ok) {
+                ok = false;
+                break;
+            }
+            reversed.InsertLast(Strings::dup(text.c_str()));
+            node = prefix->IsSelectedName() ? prefix->GetPrefix() : nullptr;
+        } else if (node->IsIndexedId()) {
             const VeriExpression *prefix = node->GetPrefix();
             const VeriExpression *index = node->GetDimensions();
             const char *base = prefix ? (prefix->IsSelectedName() ? prefix->GetSuffix() : prefix->GetName()) : nullptr;
@@ -170,8 +190,8 @@ private:
 
 class HierNameBinder : public VeriVisitor {
 public:
-    HierNameBinder(VeriModule *unit, const Array *tops, const Map *upward)
-        : _unit(unit), _tops(tops), _upward(upward), _parents(16), _pending(4), _blocks(4), _broken(POINTER_HASH, 4)
+    HierNameBinder(VeriModule *unit, const Array *tops, const Map *upward, const Map *sole)
+        : _unit(unit), _tops(tops), _upward(upward), _sole(sole), _parents(16), _pending(4), _blocks(4), _broken(POINTER_HASH, 4)
     {
     }
     ~HierNameBinder() override
@@ -219,6 +239,12 @@ public:
         _pending.InsertLast(parent);
         _pending.InsertLast(&node);
         _pending.InsertLast(new VeriIdRef(element));
+    }
+    void VisitTypeRef(VeriTypeRef &node) override
+    {
+        _type_depth++;
+        VeriVisitor::VisitTypeRef(node);
+        _type_depth--;
     }
     // Generate blocks kept as blocks (scoped expansion) declare their own names: a name
     // written inside one starts at the innermost block that declares its first part.
@@ -386,6 +412,14 @@ private:
         const VeriScope *block = nullptr;  // the scope the next parts are looked up in, when a block's
         for (unsigned i = _blocks.Size(); i-- > 0 && !block;)
             if (DeclaresPrefix(static_cast<const VeriScope *>(_blocks.At(i)), &parts)) block = static_cast<const VeriScope *>(_blocks.At(i));
+        // A unit's name standing for its one instance here (a top of that name comes first;
+        // in a type, intf.mp names the interface).
+        if (const char *instance = !block && _sole && !_type_depth && !TopNamed(first) ? static_cast<const char *>(_sole->GetValue(first))
+                                                                                       : nullptr) {
+            Strings::free(static_cast<char *>(parts.At(0)));
+            parts.Insert(0, Strings::dup(instance));
+            first = static_cast<const char *>(parts.At(0));
+        }
         if (!block && !DeclaresPrefix(scope, &parts)) {
             unsigned skip = 0;
             if (Strings::equal(first, "$root")) {
@@ -407,7 +441,7 @@ private:
                 node.Error("incorrect hierarchical reference within package '%s'", package->Name());
                 node.Info("use class scope resolution operator '::' instead of dot '.'");
             } else if (!ReportMissingInBlock(node, scope, &parts, 0)) {
-                ReportMissingElement(node, scope, first);
+                ReportMissingElement(node, scope, &parts, 0);
             }
             if (!top && !up) {
                 delete name;
@@ -448,7 +482,7 @@ private:
                 // A part missing from an expanded generate block, or an element past the
                 // elements an array was broken into.
                 if (!quiet && !ReportMissingInBlock(node, own, &parts, at))
-                    ReportMissingElement(node, own, static_cast<const char *>(parts.At(at)));
+                    ReportMissingElement(node, own, &parts, at);
                 ok = false;
                 break;
             }
@@ -532,25 +566,36 @@ private:
         return true;
     }
 
-    // A part "u[5]" of an array whose elements are declared as "u[0]" ... but not this one.
-    static void ReportMissingElement(const VeriSelectedName &node, const VeriScope *scope, const char *part)
+    // A part "u[5]" of an array whose elements are declared as "u[0]" ... but not this one;
+    // a part "u[1]" of an array of several dimensions (elements "u[1][0]" ...) selects no
+    // element, so the next part cannot be selected inside it.
+    static void ReportMissingElement(const VeriSelectedName &node, const VeriScope *scope, const Array *parts, unsigned at)
     {
+        const char *part = static_cast<const char *>(parts->At(at));
         const char *open = part ? strchr(part, '[') : nullptr;
         if (!scope || !open || strchr(part, '.')) return;
         const size_t length = (size_t)(open - part);
+        const size_t whole = strlen(part);
         char *base = Strings::dup(part);
         base[length] = 0;
         bool elements = false;
+        bool deeper = false;
         MapIterator ids;
         for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
             const char *name = static_cast<const char *>(item->Key());
             // Elements are instances or blocks (a wire named like one is none).
             const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
             const bool element = id && (id->IsInst() || id->IsBlockId());
-            if (element && name && !strncmp(name, part, length + 1) && !strchr(name + length, '.')) elements = true;
-            if (elements) break;
+            if (!element || !name || strncmp(name, part, length + 1) || strchr(name + length, '.')) continue;
+            elements = true;
+            if (!strncmp(name, part, whole) && name[whole] == '[') deeper = true;
+            if (deeper) break;
         }
-        if (elements) node.Error("element index %d of '%s' is out of bounds", atoi(open + 1), base);
+        const char *next = at + 1 < parts->Size() ? static_cast<const char *>(parts->At(at + 1)) : nullptr;
+        if (deeper && next)
+            node.Error("cannot select '%s' inside '%s' due to dimension mismatch", next, base);
+        else if (elements)
+            node.Error("element index %d of '%s' is out of bounds", atoi(open + 1), base);
         Strings::free(base);
     }
 
@@ -586,6 +631,8 @@ private:
     VeriModule *_unit;
     const Array *_tops;
     const Map *_upward;  // first part -> the copy an upward name by unit name reaches, or null
+    const Map *_sole;    // first part (a unit's name) -> the name of its one instance here, or null
+    unsigned _type_depth = 0;  // type references the walk is inside
     Array _parents;
     Array _pending;
     Array _blocks;  // scopes of the generate blocks around the node visited
@@ -658,7 +705,27 @@ void VeriStaticElaborator::BindHierarchicalNames()
             }
             if (agreed && target) upward.Insert(first, target);
         }
-        HierNameBinder binder(unit, _top_nodes, upward.Size() ? &upward : nullptr);
+        // A downward name by unit name (`m.x`) names the one instance of that unit the unit
+        // holds; with several it stays as written.
+        Map sole(STRING_HASH, 2);
+        const VeriScope *scope = unit->LocalScope();
+        for (unsigned f = 0; scope && firsts && f < firsts->Size(); f++) {
+            const char *first = static_cast<const char *>(firsts->At(f));
+            if (upward.GetValue(first)) continue;
+            const VeriIdDef *found = nullptr;
+            unsigned instances = 0;
+            MapIterator ids;
+            for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
+                const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
+                VeriModule *child = id && id->IsInst() ? id->GetInstantiatedUnit() : nullptr;
+                VeriModule *base = child ? BaseOf(child) : nullptr;
+                if (!base || !Strings::equal(base->Name(), first)) continue;
+                found = id;
+                instances++;
+            }
+            if (instances == 1 && found->Name()) sole.Insert(first, found->Name());
+        }
+        HierNameBinder binder(unit, _top_nodes, upward.Size() ? &upward : nullptr, sole.Size() ? &sole : nullptr);
         Array *items = unit->GetItems();
         for (unsigned k = 0; items && k < items->Size(); k++) {
             VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(k));

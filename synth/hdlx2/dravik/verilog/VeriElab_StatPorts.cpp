@@ -15,6 +15,7 @@
 #include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
+#include "VeriCopy.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -25,6 +26,7 @@
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "VeriVisitor.h"
+#include "veri_file.h"
 
 namespace {
 
@@ -187,6 +189,27 @@ uint64_t InstancesNamed(const VeriExpression *actual)
     return below * ((uint64_t)(left >= right ? left - right : right - left) + 1);
 }
 
+// The interface instances a replication names: its list as many times as its count says,
+// none for a count of 0 or less, counted in 64 bits (never expanded); UINT64_MAX when not
+// known.
+uint64_t InstancesReplicated(const VeriExpression *actual)
+{
+    const VeriExpression *repeat = actual->GetRepeat();
+    VeriBaseValue *times = repeat ? repeat->StaticEvaluate(0, nullptr, nullptr, 1) : nullptr;
+    if (!times) return UINT64_MAX;
+    const int64_t r = times->Integer();
+    delete times;
+    uint64_t once = 0;
+    const Array *exprs = actual->GetExpressions();
+    for (unsigned i = 0; exprs && i < exprs->Size(); i++) {
+        const uint64_t named = InstancesNamed(static_cast<const VeriExpression *>(exprs->At(i)));
+        if (!named) return UINT64_MAX;
+        once += named;
+    }
+    if (r <= 0 || !once) return 0;
+    return (uint64_t)r > 0x7fffffffull / once ? 0x80000000ull : (uint64_t)r * once;
+}
+
 // A modport selected on a whole array of interface instances or on a run of its elements
 // names no one instance's modport: the word for the message ("without", "with range"), or
 // null.
@@ -347,6 +370,66 @@ void VeriStaticElaborator::CheckGenericInterconnects(VeriModule *unit)
     }
 }
 
+namespace {
+
+// The interface name of a port typed with an interface no unit is known by (nosuch.mp b,
+// nosuch b); null for any other port.
+const char *UnknownInterfaceType(const VeriIdDef *port)
+{
+    if (const char *name = elab_interface::UnknownInterface(port)) return name;
+    const VeriDataType *type = port->GetDataType();
+    const VeriName *type_name = type ? type->GetTypeName() : nullptr;
+    if (!type_name || type_name->GetClassId() != ID_VeriIdRef || type_name->GetId() || !type_name->GetName()) return nullptr;
+    VeriScope *scope = port->GetDeclaringScope();
+    if (!scope || scope->Find(type_name->GetName())) return nullptr;
+    VeriLibrary *library = veri_file::GetWorkLibrary();
+    return library && !library->GetModule(type_name->GetName(), 1, 0) ? type_name->GetName() : nullptr;
+}
+
+} // namespace
+
+// A port typed with an interface that does not exist cannot be bound: each such port of the
+// unit is reported once.
+void VeriStaticElaborator::CheckInterfacePortTypes(const VeriModule *unit)
+{
+    const Array *ports = unit && _reported ? unit->GetPorts() : nullptr;
+    for (unsigned i = 0; ports && i < ports->Size(); i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        const char *unknown = port ? UnknownInterfaceType(port) : nullptr;
+        if (unknown && _reported->Insert(port)) port->Error("'%s' is an unknown type", unknown);
+    }
+}
+
+namespace {
+
+// An input a named connection list leaves out takes its default value (input int a = 5):
+// the value is written as the last connection (.a(5)), so that the instance names every
+// port it uses. Only literal defaults are written (a default naming the unit's parameters
+// would not mean the same in the parent); an explicitly open connection (.a()) stays open.
+void WriteDefaultInputs(VeriIdDef *instance, const VeriModule *unit)
+{
+    Array *connects = instance->GetPortConnects();
+    const Array *ports = unit->GetPorts();
+    if (!connects || !connects->Size() || !ports) return;
+    Set named(STRING_HASH, 8);
+    for (unsigned i = 0; i < connects->Size(); i++) {
+        const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(i));
+        if (!connection || !connection->GetNamedFormal()) return;
+        named.Insert(connection->GetNamedFormal());
+    }
+    for (unsigned i = 0; i < ports->Size(); i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        const VeriExpression *value = port && port->Name() && port->GetDir() == VERI_INPUT ? port->GetInitialValue() : nullptr;
+        if (!value || !value->IsConst() || named.Get(port->Name())) continue;
+        VeriMapForCopy copies(POINTER_HASH, 2);
+        VeriPortConnect *connection = new VeriPortConnect(Strings::dup(port->Name()), value->CopyExpr(copies));
+        connection->SetLinefile(instance->GetLinefile());
+        connects->InsertLast(connection);
+    }
+}
+
+} // namespace
+
 void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModule *unit)
 {
     const VeriModule *owner = parent ? parent->GetUnit() : nullptr;
@@ -368,6 +451,7 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
         named->Remove(i--);
         delete connection;
     }
+    WriteDefaultInputs(instance, unit);
     // Array connections are divided (and their widths checked) when the array breaks up.
     const unsigned array = instance->DimensionCount() ? 1 : 0;
     const Array *connects = instance->GetPortConnects();
@@ -381,6 +465,14 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
         InterfaceActual given;
         unsigned names_interface = InterfaceOfActual(actual, &given);
         const bool pattern = actual->IsAssignmentPattern() || actual->IsConcat();
+        if (!array && actual->GetClassId() == ID_VeriMultiConcat && elab_interface::IsInterfacePort(formal)) {
+            const uint64_t expected = formal->DimensionCount() ? ElementCount(formal, 0) : 1;
+            const uint64_t named = InstancesReplicated(actual);
+            if (expected && named != UINT64_MAX && named != expected) {
+                actual->Error("array port '%s' is of size %u; expected an array of identical size", formal->Name(), (unsigned)expected);
+                continue;
+            }
+        }
         if (pattern && elab_interface::IsInterfacePort(formal)) {
             if (!InterfaceOfPattern(actual, formal, &given)) continue;
             names_interface = 1;

@@ -148,6 +148,7 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     RegisterBinds(node);
     CheckGenericInterconnects(unit);
     CheckVirtualInterfaceModports(unit);
+    CheckInterfacePortTypes(unit);
     unsigned complex = 0;
     const unsigned check_genvars = unit->GetAnalysisMode() != VERILOG_AMS;
     const Array *items = unit->GetItems();

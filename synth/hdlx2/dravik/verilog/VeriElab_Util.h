@@ -363,6 +363,9 @@ unsigned IsInterfacePort(const VeriIdDef *id);
 // The interface unit a port is declared with and its modport (null for none); null for a
 // generic port or an interface of an unknown name.
 VeriModule *DeclaredInterface(const VeriIdDef *port, VeriIdDef **modport);
+// The interface name of a port typed intf.mp when no unit of that name is known; null for
+// any other port.
+const char *UnknownInterface(const VeriIdDef *port);
 // Whether the name reaches through an interface port the unit reported (of an interface no
 // unit of the library is, or with packed dimensions): names through it add nothing.
 unsigned IsThroughReportedPort(const VeriExpression *name);

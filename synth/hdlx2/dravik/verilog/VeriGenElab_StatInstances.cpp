@@ -14,6 +14,7 @@
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriConstVal.h"
+#include "VeriElab_Util.h"
 #include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriGenElab_Stat.h"
@@ -535,6 +536,9 @@ using ActualsOf = std::function<Array *(const VeriExpression *connection, unsign
                                         Array *decls)>;
 // The single-instance item of one element, holding the element's identifier.
 using SingleItem = std::function<VeriModuleItem *(VeriInstId *element)>;
+// A declaration that stands for a broken array (its element identifiers in element order)
+// once the array's identifier is gone, or null for none.
+using ArrayHandle = std::function<VeriModuleItem *(const VeriIdDef *inst, const std::vector<VeriIdDef *> &elements)>;
 
 namespace {
 
@@ -542,7 +546,7 @@ namespace {
 // in an item of its own with its slice of every actual, and installs them in place of the
 // item (which is deleted). Nothing changes when a range or an actual is refused.
 unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModuleItem *container, const ActualsOf &actuals_of,
-                             const SingleItem &single_item)
+                             const SingleItem &single_item, const ArrayHandle &handle_of = nullptr)
 {
     VeriScope *scope = container ? container->LocalScope() : nullptr;
     unsigned arrays = 0;
@@ -556,6 +560,7 @@ unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModul
     Array made_ids(4);
     Array temporaries(1);  // net declarations of temporary nets, first of the new items
     Array kept(1);  // single instances beside the arrays: they move to items of their own
+    std::vector<std::pair<const VeriIdDef *, unsigned>> broken;  // array, index of its first element in made_ids
     unsigned ok = 1;
     for (unsigned i = 0; i < insts.Size() && ok; i++) {
         VeriIdDef *inst = static_cast<VeriIdDef *>(insts.At(i));
@@ -575,6 +580,7 @@ unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModul
             break;
         }
         const unsigned count = (unsigned)names.size();
+        broken.emplace_back(inst, made_ids.Size());
         // One actual per element for every connection.
         const Array *connects = inst->GetPortConnects();
         std::vector<Array *> actuals;
@@ -582,7 +588,8 @@ unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModul
             const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(p));
             const VeriExpression *actual = connection ? connection->GetConnection() : nullptr;
             Array *pieces = nullptr;
-            if (actual && inst->GetDimensionAt(0) && Width(actual)) {
+            // A replication is divided also when it names nothing ({0{arr}} of interfaces).
+            if (actual && inst->GetDimensionAt(0) && (Width(actual) || actual->GetClassId() == ID_VeriMultiConcat)) {
                 pieces = actuals_of(connection, p, names, inst, scope, &temporaries);
                 if (!pieces) ok = 0;
             } else if (actual) {
@@ -643,9 +650,24 @@ unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModul
         return 0;
     }
     for (unsigned i = temporaries.Size(); i-- > 0;) produced.InsertFirst(temporaries.At(i));
-    // The item goes with its identifiers; the elements take their places in the scope.
+    Array handles(1);
+    for (unsigned b = 0; handle_of && b < broken.size(); b++) {
+        const unsigned first = broken[b].second;
+        const unsigned end = b + 1 < broken.size() ? broken[b + 1].second : made_ids.Size();
+        std::vector<VeriIdDef *> elements;
+        for (unsigned e = first; e < end; e++) elements.push_back(static_cast<VeriIdDef *>(made_ids.At(e)));
+        if (VeriModuleItem *handle = handle_of(broken[b].first, elements)) handles.InsertLast(handle);
+    }
+    for (unsigned i = 0; i < handles.Size(); i++) produced.InsertLast(handles.At(i));
+    // The item goes with its identifiers; the elements and handles take their places in the scope.
     const unsigned replaced = container->ReplaceModuleItemWithList(item, &produced);
     for (unsigned i = 0; i < made_ids.Size(); i++) scope->Declare(static_cast<VeriIdDef *>(made_ids.At(i)));
+    for (unsigned i = 0; i < handles.Size(); i++) {
+        const Array *ids = static_cast<VeriModuleItem *>(handles.At(i))->GetIds();
+        // The array's identifier stays for the references still bound to it; the handle goes
+        // in beside it.
+        for (unsigned j = 0; ids && j < ids->Size(); j++) scope->Declare(static_cast<VeriIdDef *>(ids->At(j)), 1);
+    }
     return replaced;
 }
 
@@ -831,6 +853,83 @@ void WarnArrayDimensions(const VeriExpression *actual, const VeriIdDef *formal, 
     }
 }
 
+// The element list of a broken array of interface instances from dimension `level` on, the
+// elements taken in element order from `next`: an assignment pattern per dimension (a
+// concatenation before SystemVerilog).
+VeriExpression *ElementList(const std::vector<uint64_t> &sizes, unsigned level, const std::vector<VeriIdDef *> &elements,
+                            size_t *next, const VeriTreeNode *at)
+{
+    Array *list = new Array((unsigned)sizes[level]);
+    for (uint64_t i = 0; i < sizes[level]; i++) {
+        VeriExpression *part = level + 1 < sizes.size() ? ElementList(sizes, level + 1, elements, next, at)
+                                                        : new VeriIdRef(elements[(*next)++]);
+        part->SetLinefile(at->GetLinefile());
+        list->InsertLast(part);
+    }
+    VeriExpression *result = VeriNode::IsSystemVerilog() ? static_cast<VeriExpression *>(new VeriAssignmentPattern(nullptr, list))
+                                                         : new VeriConcat(list);
+    result->SetLinefile(at->GetLinefile());
+    return result;
+}
+
+// A broken array of interface instances stays reachable by its name (from other units, by
+// hierarchical names) through a virtual interface variable of the array's name and
+// dimensions whose initial value lists the element instances, unless interface array ports
+// are broken into element ports or the handle is switched off.
+VeriModuleItem *InterfaceArrayHandle(const VeriIdDef *inst, VeriModule *iface, const std::vector<VeriIdDef *> &elements)
+{
+    if (RuntimeVariables::GetInt("veri_expand_interface_array_ports") ||
+        RuntimeVariables::GetInt("veri_do_not_create_virtual_interface_for_interface_array_instance"))
+        return nullptr;
+    VeriIdDef *iface_id = iface ? iface->GetId() : nullptr;
+    if (!iface_id || !inst->Name() || elements.empty()) return nullptr;
+    std::vector<uint64_t> sizes;
+    uint64_t total = 1;
+    for (unsigned level = 0; const VeriRange *range = inst->GetDimensionAt(level); level++) {
+        int64_t left = 0, right = 0;
+        if (!range->EvaluateBounds(&left, &right, nullptr)) return nullptr;
+        sizes.push_back((uint64_t)(left >= right ? left - right : right - left) + 1);
+        total *= sizes.back();
+        if (total > elements.size()) return nullptr;
+    }
+    if (sizes.empty() || total != elements.size()) return nullptr;
+    VeriMapForCopy copies(POINTER_HASH, 2);
+    const VeriRange *dims = inst->GetDimensions();
+    VeriVariable *handle = new VeriVariable(Strings::dup(inst->Name()), dims ? dims->CopyRange(copies) : nullptr);
+    handle->SetLinefile(inst->GetLinefile());
+    size_t next = 0;
+    handle->SetInitialValue(ElementList(sizes, 0, elements, &next, inst));
+    VeriTypeRef *type = new VeriTypeRef(iface_id, 0, nullptr);
+    type->SetVirtualInterface();
+    type->SetLinefile(inst->GetLinefile());
+    VeriDataDecl *decl = new VeriDataDecl(VERI_REG, type, handle);
+    decl->SetLinefile(inst->GetLinefile());
+    return decl;
+}
+
+// A replication of interface instances given to an array of interface ports names its list
+// as many times as its count says (none for a count of 0 or less): together as many
+// instances as the elements' ports take, f each, or "array port is of size" is reported. The
+// count is multiplied in 64 bits, never expanded. Other actuals pass.
+bool ReplicationFits(const VeriExpression *actual, const VeriIdDef *formal, uint64_t f, unsigned count)
+{
+    if (!actual || actual->GetClassId() != ID_VeriMultiConcat) return true;
+    const VeriExpression *repeat = actual->GetRepeat();
+    VeriBaseValue *times = repeat ? repeat->StaticEvaluate(0, nullptr, nullptr, 1) : nullptr;
+    if (!times) return true;
+    const int64_t r = times->Integer();
+    delete times;
+    uint64_t once = 0;
+    const Array *exprs = actual->GetExpressions();
+    for (unsigned i = 0; exprs && i < exprs->Size(); i++) once += Width(static_cast<const VeriExpression *>(exprs->At(i)));
+    const uint64_t expected = f * count;
+    const uint64_t named = r <= 0 || !once ? 0 : (uint64_t)r > kSizeBound / once ? kSizeBound + 1 : (uint64_t)r * once;
+    if (named == expected) return true;
+    actual->Error("array port '%s' is of size %u; expected an array of identical size", formal->Name() ? formal->Name() : "",
+                  (unsigned)f);
+    return false;
+}
+
 bool UsedWhole(VeriModuleItem *container, const VeriIdDef *array)
 {
     const Array *items = container ? container->GetItems() : nullptr;
@@ -845,12 +944,14 @@ bool UsedWhole(VeriModuleItem *container, const VeriIdDef *array)
 unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container, VeriLibrary *, Array *, void *, void *, Set *)
 {
     // An array of interface instances used whole (passed to an interface-array port) stays
-    // whole: its elements could not stand for it.
-    if (const VeriModule *instantiated = GetInstantiatedUnit(); instantiated && instantiated->IsInterface())
+    // whole: its elements could not stand for it. So do all of them when they are kept.
+    if (const VeriModule *instantiated = GetInstantiatedUnit(); instantiated && instantiated->IsInterface()) {
+        if (RuntimeVariables::GetInt("veri_preserve_interface_array_instances")) return 1;
         for (unsigned i = 0; i < _insts.Size(); i++) {
             const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
             if (inst && inst->Name() && inst->GetDimensionAt(0) && UsedWhole(container, inst)) return 1;
         }
+    }
     ExpandImplicitPorts(container ? container->LocalScope() : nullptr, 0, nullptr, nullptr);
     VeriModule *unit = GetInstantiatedUnit();
     // An override list or a defparam can change the port widths: the connections of an
@@ -882,7 +983,8 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
             connection->Error("port has different sizes in different instances of this array");
             return nullptr;
         }
-        if (!f) return Copies(actual, count);
+        if (f && formal && elab_interface::IsInterfacePort(formal) && !ReplicationFits(actual, formal, f, count)) return nullptr;
+        if (!f || !Width(actual)) return Copies(actual, count);
         const unsigned errors_before = MessagePrinter::ErrorCount();
         Array *pieces = actual->StaticElaborateActual((unsigned)f, formal, count, (int)inst->DimensionCount(), nullptr,
                                                       nullptr, nullptr, nullptr, 0, nullptr);
@@ -917,7 +1019,14 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
         single->SetLibrary(_library);
         return single;
     };
-    return BreakInstanceArrays(this, _insts, container, actuals_of, single_item);
+    // With parameter values the elements' interface is a copy made later, which the handle's
+    // type could not name: no handle.
+    ArrayHandle handle_of = nullptr;
+    if (unit && unit->IsInterface() && (!_param_values || !_param_values->Size()))
+        handle_of = [unit](const VeriIdDef *inst, const std::vector<VeriIdDef *> &elements) -> VeriModuleItem * {
+            return InterfaceArrayHandle(inst, unit, elements);
+        };
+    return BreakInstanceArrays(this, _insts, container, actuals_of, single_item, handle_of);
 }
 
 // A gate terminal is one bit: an actual of one bit goes to every gate, one of as many bits
@@ -932,7 +1041,7 @@ unsigned VeriGateInstantiation::StaticElaborateItem(VeriModuleItem *container, V
         const unsigned count = (unsigned)elements.size();
         const VeriExpression *actual = connection->GetConnection();
         const uint64_t w = Width(actual);
-        if (w == 1) return Copies(actual, count);
+        if (w == 1 || !w) return Copies(actual, count);
         if (w != count) {
             actual->Warning("actual bit length %d differs from formal bit length %d", Shown(w), 1);
             return nullptr;

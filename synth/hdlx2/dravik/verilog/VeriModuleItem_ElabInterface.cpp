@@ -536,6 +536,8 @@ unsigned elab_interface::IsThroughReportedPort(const VeriExpression *name)
 
 VeriModule *elab_interface::DeclaredInterface(const VeriIdDef *port, VeriIdDef **modport) { return InterfaceOf(port, modport); }
 
+const char *elab_interface::UnknownInterface(const VeriIdDef *port) { return UnknownInterfaceName(port); }
+
 unsigned elab_interface::IsInterfacePort(const VeriIdDef *id)
 {
     VeriIdDef *modport = nullptr;

@@ -831,6 +831,8 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
             // A real variable or a dynamic array has no nets to start from its value (its
             // reads are refused).
             if (!id->GetElaboratedValue() && (elab_util::IsRealScalar(id) || IsDynamicArray(id))) continue;
+            // A virtual interface handle names instances, no hardware (its reads are refused).
+            if (const VeriDataType *type = item->GetDataType(); type && type->IsVirtualInterface()) continue;
             if (!id->IsNet()) {
                 unsigned use = elab_util::InitialValueUse(id);
                 if (use == 2 && elab_process::IsWrittenByInitial(id)) use = 0;

@@ -154,6 +154,8 @@ public:
     // The connections of the instance against the formals of the unit it gets (each
     // connection once a run), after the parent unit was elaborated.
     void CheckPortConnections(const VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModule *unit);
+    // Ports of the unit typed with an interface no unit is known by (each port once a run).
+    void CheckInterfacePortTypes(const VeriModule *unit);
     // A generic interconnect port or declaration of the unit is refused (once a run).
     void CheckGenericInterconnects(VeriModule *unit);
     // Virtual interface types of the unit naming a modport their interface does not declare.
