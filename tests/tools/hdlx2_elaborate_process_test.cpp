@@ -3,8 +3,8 @@
 // induction for the ones with state) while a mutant of each is refused; the flip-flops,
 // latches and multiplexers the statistics count; the messages of processes and loops; deep
 // else-if chains.
-#include <chrono>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +13,15 @@
 #include "tool_helpers.h"
 
 namespace {
+
+// Processor seconds of the finished child processes so far (the runs of the program), which
+// load on the machine does not stretch as it stretches the wall clock.
+double ChildProcessorSeconds()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 struct Design {
     const char *name;
@@ -796,12 +805,12 @@ TEST(Hdlx2ElaborateProcess, LongElseIfChain)
     WriteText(path, "module m(input [15:0] s, output reg [2:0] y);\n  " + body + "\nendmodule\n");
     const std::string first = TempPath("chain1.v"), second = TempPath("chain2.v");
     for (const std::string &output : {first, second}) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ChildProcessorSeconds();
         const ToolRun run =
             RunShell("ulimit -s 8192 && '" + ToolPath() + "' --elaborate --top m -o '" + output + "' '" + path + "'");
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = ChildProcessorSeconds() - start;
         ASSERT_EQ(run.status, 0) << run.out.substr(0, 2000) << run.err.substr(0, 2000);
-        // The optimised build takes about 1 s, the sanitizer build about 12 s.
+        // The optimised build takes about 1 s, the sanitizer build about 10 s.
         EXPECT_LT(seconds, 60.0);
     }
     const std::string text = ReadFile(first);
@@ -812,7 +821,8 @@ TEST(Hdlx2ElaborateProcess, LongElseIfChain)
 // Bytes picked by 10,000-bit offsets: the wide adders and comparisons of the index are
 // simplified away piece by piece, each deletion touching the wide instances beside it. Those
 // mark their readers again only when one of the readers settled since (marking them at every
-// deletion made this quadratic: over 100 s in the sanitizer build, now about 11 s).
+// deletion made this quadratic: over 100 processor seconds in the sanitizer build, now about
+// 10).
 TEST(Hdlx2ElaborateProcess, WideIndexSimplifiedInBoundedTime)
 {
     const std::string path = TempPath("wide_index.sv");
@@ -828,9 +838,9 @@ TEST(Hdlx2ElaborateProcess, WideIndexSimplifiedInBoundedTime)
                     "    end\n"
                     "endmodule\n");
     const std::string output = TempPath("wide_index_net.v");
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ChildProcessorSeconds();
     const ToolRun run = Elaborate(path, "m", output, {"-m", "sv2017"});
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = ChildProcessorSeconds() - start;
     ASSERT_EQ(run.status, 0) << run.out.substr(0, 2000) << run.err.substr(0, 2000);
     EXPECT_LT(seconds, 45.0);
     EXPECT_FALSE(ReadFile(output).empty());

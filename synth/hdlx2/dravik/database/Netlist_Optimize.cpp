@@ -243,7 +243,14 @@ public:
         MapIterator iter;
         for (iter.First(inst->GetPortRefs()); MapItem *item = iter.Item(); iter.Next()) {
             const Net *net = static_cast<const PortRef *>(item->Value())->GetNet();
-            if (!net || net->NumOfPortRefs() > kMaxReaders) continue;
+            const unsigned drivers = net ? net->NumOfDriverRefs() : 0;
+            if (!drivers || net->NumOfPortRefs() > kMaxReaders) continue;
+            if (drivers == 1) {
+                if (Instance *driver = net->Driver()) {
+                    Unspread(driver);
+                    continue;
+                }
+            }
             const unsigned ram = net->IsRamNet();
             SetIterator ref_iter;
             for (ref_iter.First(net->GetPortRefs()); SetItem *ref_item = ref_iter.Item(); ref_iter.Next()) {
@@ -252,8 +259,7 @@ public:
                     if (ram) continue;
                     break;
                 }
-                Instance *driver = ref->GetInst();
-                if (driver->WorkMark() == _spread) driver->SetWorkMark(_stamp);
+                Unspread(ref->GetInst());
             }
         }
     }
@@ -265,6 +271,12 @@ private:
     // Readers of a net beyond this many are left to the full sweeps (a broad net's readers
     // look at its driver's inputs only through rules on few references).
     static constexpr unsigned kMaxReaders = 64;
+
+    // A candidate whose readers were all marked stays a candidate without that.
+    void Unspread(Instance *inst) const
+    {
+        if (inst->WorkMark() == _spread) inst->SetWorkMark(_stamp);
+    }
 
     // The tracker's marks: _stamp for a candidate, _spread for a candidate whose readers are
     // all marked.
