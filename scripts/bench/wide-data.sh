@@ -68,7 +68,7 @@ for kind in param-table wide-port wide-index; do
     best=$(measure "$work" "$tool" -m sv2017 --elaborate --top top -o "$work/net.v" "$file")
     errors=$(grep -c ': ERROR: ' "$work/out" || true)
     [ -n "$base" ] || base=$best
-    ratio=$(awk -v a="$best" -v b="$base" 'BEGIN {printf "%.2f", b > 0 ? a / b : 0}')
+    ratio=$(awk -v a="$best" -v b="$base" 'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}')
     printf "%-12s %8s %8s %7s %s\n" "$kind" "$w" "$best" "$ratio" "$errors"
   done
 done

@@ -4,7 +4,6 @@
 // latches and multiplexers the statistics count; the messages of processes and loops; deep
 // else-if chains.
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,14 +13,6 @@
 
 namespace {
 
-// Processor seconds of the finished child processes so far (the runs of the program), which
-// load on the machine does not stretch as it stretches the wall clock.
-double ChildProcessorSeconds()
-{
-    struct rusage usage {};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 struct Design {
     const char *name;
