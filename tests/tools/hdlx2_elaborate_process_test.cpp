@@ -763,7 +763,8 @@ TEST(Hdlx2ElaborateProcess, StaticReferenceAndMixedAssignmentMessages)
     }
 }
 
-// Repeat counts that give no iterations, and a huge count stopped by the loop limit at once.
+// Repeat counts that give no iterations, and a huge count stopped by the loop limit at once
+// (well within 5 processor seconds).
 TEST(Hdlx2ElaborateProcess, RepeatCountsAndLimit)
 {
     for (const char *count : {"0", "-1", "1'bx"}) {
@@ -777,7 +778,9 @@ TEST(Hdlx2ElaborateProcess, RepeatCountsAndLimit)
     const std::string path = TempPath("huge.v");
     WriteText(path, "module m(input [3:0] a, output reg [3:0] y);\n  always @* begin y = a; repeat (32'h7fffffff) "
                     "y = y ^ a; end\nendmodule\n");
+    const double start = ChildProcessorSeconds();
     const ToolRun run = Elaborate(path, "m", "");
+    EXPECT_LT(ChildProcessorSeconds() - start, 5.0);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE((run.out + run.err).find("loop count limit of 5000 exceeded; condition is never false (VERI-1066)"),
               std::string::npos)
