@@ -20,6 +20,7 @@ Shapes (N is the length or depth):
   elsif_vars  N variables given 0, then an else-if chain whose branch i writes variable i
   elsif_ff_vars the same chain in always_ff, no defaults (each register holds unless its branch runs)
   case_vars   N variables given 0, then a case whose item i writes variable i
+  case_bits   y = 0, then a case whose item i writes bit i of the N-bit vector y
 """
 import sys
 
@@ -152,9 +153,18 @@ def case_vars(n, w):
     return out
 
 
+def case_bits(n, w):
+    out = [f"module top(input [{w - 1}:0] s, input [7:0] d, output reg [{n - 1}:0] y);", "always @* begin",
+           "  y = 0;", "  case (s)"]
+    out += [f"    {w}'d{i}: y[{i}] = d[{i % 8}];" for i in range(n)]
+    out += ["  endcase", "end"]
+    return out
+
+
 SHAPES = {"elsif": chain, "elsif_ff": chain_ff, "case": case, "nested": nested, "nestcase": nestcase, "seq": seq,
           "bits": bits, "vars": variables, "nbabits": nbabits, "words": words, "elsif_bits": chain_bits,
-          "elsif_vars": chain_vars, "elsif_ff_vars": chain_ff_vars, "case_vars": case_vars}
+          "elsif_vars": chain_vars, "elsif_ff_vars": chain_ff_vars, "case_vars": case_vars,
+          "case_bits": case_bits}
 
 
 def main():

@@ -9,7 +9,8 @@
 # of non-blocking writes to the bits of a register, as many variables with an if each, and as
 # many words of a memory variable written and read; chains and cases whose branches write
 # different targets: 2,500 and 10,000 bits of a vector, 10,000 and 40,000 variables, 5,000 and
-# 20,000 registers in always_ff, a case of 7,500 and 30,000 items).
+# 20,000 registers in always_ff, a case of 7,500 and 30,000 items, a case writing one of
+# 2,500 and 10,000 bits of a vector per item).
 # Prints per size hdlx2's processor seconds (best of BENCH_RUNS, default 1), peak MiB, the
 # growth of the time from the size before (a size four times the one before: near 4x is
 # linear, 16x quadratic) and, where yosys is installed and finishes within
@@ -31,7 +32,7 @@ timeout_s=${BENCH_YOSYS_TIMEOUT:-300}
 
 shapes=("$@")
 [ ${#shapes[@]} -gt 0 ] || shapes=(elsif elsif_ff case nested nestcase seq bits vars nbabits words elsif_bits elsif_vars
-  elsif_ff_vars case_vars)
+  elsif_ff_vars case_vars case_bits)
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench_deep_processes.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
@@ -40,7 +41,7 @@ sizes_of() {
   case "$1" in
     case | case_vars) echo "7500 30000" ;;
     elsif_ff | elsif_ff_vars) echo "5000 20000" ;;
-    elsif_bits) echo "2500 10000" ;;
+    elsif_bits | case_bits) echo "2500 10000" ;;
     nested | nestcase) echo "250 900" ;;
     *) echo "10000 40000" ;;
   esac

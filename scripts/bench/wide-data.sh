@@ -5,7 +5,10 @@
 #   param-table  a constant table of 44 records holding a W-bit mask, read in loops and by a
 #                variable index (the constant's bits are read one by one);
 #   wide-port    an instance of a unit with a W-bit output port left unconnected (the writer
-#                looks at each port bus once).
+#                looks at each port bus once);
+#   wide-index   bytes of four lanes picked by W-bit offsets (the wide adders and compares of
+#                the index are simplified away piece by piece: a wide instance touched at each
+#                deletion near it marks its readers again only when one of them settled).
 # Prints processor seconds of the user's build (build/tools/hdlx2, or BENCH_HDLX2) per design
 # and width and the ratio against the smallest W: linear growth keeps 4W within 4.4x of W.
 # BENCH_RUNS (default 3) sets the runs; the best is kept. Not a test.
@@ -46,11 +49,18 @@ generate() {
       printf 'module leaf(input logic clk, input logic [3:0] d, output logic [%d:0] q, output logic p);\n' $((w - 1))
       printf '  always_ff @(posedge clk) begin q <= d; p <= ^d; end\nendmodule\n'
       printf 'module top(input logic clk, input logic [3:0] d, output logic p);\n  leaf u(.clk, .d(d), .q(), .p(p));\nendmodule\n' ;;
+    wide-index)
+      printf 'module top(input logic clk, input logic [3:0][3:0][7:0] words_i,\n'
+      printf '           input logic [3:0][%d:0] offset_i, output logic [3:0][3:0][7:0] words_o);\n' $((w - 1))
+      printf '  logic [3:0][3:0][7:0] prev_q;\n  always_ff @(posedge clk) prev_q <= words_i;\n'
+      printf '  always_comb\n    for (int l = 0; l < 4; l++) begin\n      logic [7:0][7:0] both;\n'
+      printf '      both = {words_i[l], prev_q[l]};\n'
+      printf '      for (int b = 0; b < 4; b++) words_o[l][b] = both[b + offset_i[l]];\n    end\nendmodule\n' ;;
   esac
 }
 
 printf "%-12s %8s %8s %7s %s\n" design W "$unit" ratio errors
-for kind in param-table wide-port; do
+for kind in param-table wide-port wide-index; do
   base=""
   for w in "${widths[@]}"; do
     file="$work/$kind$w.sv"
@@ -58,7 +68,7 @@ for kind in param-table wide-port; do
     best=$(measure "$work" "$tool" -m sv2017 --elaborate --top top -o "$work/net.v" "$file")
     errors=$(grep -c ': ERROR: ' "$work/out" || true)
     [ -n "$base" ] || base=$best
-    ratio=$(awk -v a="$best" -v b="$base" 'BEGIN {printf "%.2f", b > 0 ? a / b : 0}')
+    ratio=$(awk -v a="$best" -v b="$base" 'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}')
     printf "%-12s %8s %8s %7s %s\n" "$kind" "$w" "$best" "$ratio" "$errors"
   done
 done

@@ -372,6 +372,63 @@ TEST(Hdlx2ElaborateBranchChains, WideVectorChainsProvenAndMutantsRefused)
     ExpectModulesProvenAndMutantsRefused(designs.data(), designs.size());
 }
 
+// Cases over vectors wide enough that each finished item keeps only the bits it changed,
+// each with a reference written as a chain: bits one per item of a table, of sparse values
+// (one-hot selects), the same few bits in every item (merged by the selector, the items
+// given their whole values back), runs read back in their item, register bits.
+std::vector<GeneratedChain> WideVectorCases()
+{
+    std::vector<GeneratedChain> out;
+    auto add = [&](const std::string &name, const std::string &ports, const std::string &start, const ChainShape &c,
+                   const std::function<std::string(int)> &label, bool clocked) {
+        const std::string head = clocked ? "always_ff @(posedge clk)\n" : "always_comb begin\n" + start;
+        const std::string gold = clocked ? "always @(posedge clk)\n" : "always @* begin\n" + start;
+        const std::string tail = clocked ? "" : "  end";
+        out.push_back({name, ports, head + ItemsText(c, "s", 0, label) + tail, gold + ChainText(c) + tail, clocked});
+    };
+    const std::string ports = "input [15:0] s, input [7:0] a, output logic [95:0] y";
+    const auto dense = [](int i) { return "16'd" + Bits(i); };
+    const auto sparse = [](int i) { return "16'd" + Bits(i * 1231 + 7); };
+    const auto bit_per_item = [](int i) { return "y[" + Bits(2 * i + 3) + "] = ~a[" + Bits(i % 8) + "];"; };
+    add("case_wide_bit_per_item", "input [5:0] s, input [7:0] a, output logic [95:0] y", "    y = {12{a}};\n",
+        {40, [](int i) { return "s == 6'd" + Bits(i); }, bit_per_item, "y[95:94] = a[1:0];"},
+        [](int i) { return "6'd" + Bits(i); }, false);
+    add("sparse_case_wide_bits", ports, "    y = {12{a}};\n",
+        {40, [sparse](int i) { return "s == " + sparse(i); }, bit_per_item, "y[95:94] = a[1:0];"}, sparse, false);
+    add("case_wide_same_bits", "input [4:0] s, input [7:0] a, output logic [95:0] y", "    y = {12{a}};\n",
+        {16, [](int i) { return "s == 5'd" + Bits(i); },
+         [](int i) { return "y[77:74] = a[3:0] + 4'd" + Bits(i) + ";"; }, "y[75] = 1'b0;"},
+        [](int i) { return "5'd" + Bits(i); }, false);
+    add("sparse_case_wide_same_bits", ports, "    y = {12{a}};\n",
+        {16, [sparse](int i) { return "s == " + sparse(i); },
+         [](int i) { return "y[77:74] = a[3:0] ^ 4'd" + Bits(i) + ";"; }, "y[74] = a[6];"},
+        sparse, false);
+    add("case_wide_parts_read_back", ports, "    y = {12{a}};\n",
+        {24, [dense](int i) { return "s == " + dense(i); },
+         [](int i) {
+             const std::string lo = Bits(i * 3), hi = Bits(i * 3 + 2);
+             if (i == 9) return std::string("y[20] = y[20];");
+             return "y[" + hi + ":" + lo + "] = a[2:0] ^ 3'd" + Bits(i % 8) + "; y[" + Bits(i * 3 + 1) + "] = ~y[" + lo +
+                    "];";
+         },
+         "y[60 +: 8] = a;"},
+        dense, false);
+    add("case_wide_register_bits", "input clk, input [15:0] s, input [7:0] a, output logic [95:0] y", "",
+        {30, [sparse](int i) { return "s == " + sparse(i); },
+         [](int i) { return "y[" + Bits(i * 3) + " +: 2] <= a[" + Bits(i % 7) + " +: 2];"; }, "y[95] <= ~y[95];"},
+        sparse, true);
+    return out;
+}
+
+TEST(Hdlx2ElaborateBranchChains, WideVectorCasesProvenAndMutantsRefused)
+{
+    const std::vector<GeneratedChain> cases = WideVectorCases();
+    std::vector<ModuleDesign> designs;
+    for (const GeneratedChain &c : cases)
+        designs.push_back({c.name.c_str(), c.ports.c_str(), c.has_state, c.body.c_str(), c.reference.c_str()});
+    ExpectModulesProvenAndMutantsRefused(designs.data(), designs.size());
+}
+
 // Cases whose items write different targets, each with a reference written as a chain.
 std::vector<GeneratedChain> ExclusiveCases()
 {

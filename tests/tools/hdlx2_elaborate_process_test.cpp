@@ -13,6 +13,7 @@
 
 namespace {
 
+
 struct Design {
     const char *name;
     const char *ports;  // ANSI port list; every design reads an input a and drives an output y
@@ -762,7 +763,8 @@ TEST(Hdlx2ElaborateProcess, StaticReferenceAndMixedAssignmentMessages)
     }
 }
 
-// Repeat counts that give no iterations, and a huge count stopped by the loop limit at once.
+// Repeat counts that give no iterations, and a huge count stopped by the loop limit at once
+// (well within 5 processor seconds).
 TEST(Hdlx2ElaborateProcess, RepeatCountsAndLimit)
 {
     for (const char *count : {"0", "-1", "1'bx"}) {
@@ -776,30 +778,66 @@ TEST(Hdlx2ElaborateProcess, RepeatCountsAndLimit)
     const std::string path = TempPath("huge.v");
     WriteText(path, "module m(input [3:0] a, output reg [3:0] y);\n  always @* begin y = a; repeat (32'h7fffffff) "
                     "y = y ^ a; end\nendmodule\n");
+    const double start = ChildProcessorSeconds();
     const ToolRun run = Elaborate(path, "m", "");
+    EXPECT_LT(ChildProcessorSeconds() - start, 5.0);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE((run.out + run.err).find("loop count limit of 5000 exceeded; condition is never false (VERI-1066)"),
               std::string::npos)
         << run.out << run.err;
 }
 
-// A long else-if chain elaborates (walked in a loop, not by recursion) and two runs agree.
-// The parser's stack takes chains below 10,000 levels.
+// A long else-if chain elaborates under an 8 MB stack (walked in a loop, not by recursion),
+// in bounded time, and two runs agree.
 TEST(Hdlx2ElaborateProcess, LongElseIfChain)
 {
-    constexpr int kChain = 9000;
+    constexpr int kChain = 20000;
     std::string body = "always @* begin\n    if (s == 0) y = 0;\n";
     for (int i = 1; i < kChain; i++) body += "    else if (s == " + std::to_string(i) + ") y = " + std::to_string(i % 7) + ";\n";
     body += "    else y = 7;\n  end";
     const std::string path = TempPath("chain.v");
     WriteText(path, "module m(input [15:0] s, output reg [2:0] y);\n  " + body + "\nendmodule\n");
     const std::string first = TempPath("chain1.v"), second = TempPath("chain2.v");
-    const ToolRun run = Elaborate(path, "m", first);
-    ASSERT_EQ(run.status, 0) << run.out << run.err;
-    ASSERT_EQ(Elaborate(path, "m", second).status, 0);
+    for (const std::string &output : {first, second}) {
+        const double start = ChildProcessorSeconds();
+        const ToolRun run =
+            RunShell("ulimit -s 8192 && '" + ToolPath() + "' --elaborate --top m -o '" + output + "' '" + path + "'");
+        const double seconds = ChildProcessorSeconds() - start;
+        ASSERT_EQ(run.status, 0) << run.out.substr(0, 2000) << run.err.substr(0, 2000);
+        // The optimised build takes about 1 s, the sanitizer build about 10 s.
+        EXPECT_LT(seconds, 60.0);
+    }
     const std::string text = ReadFile(first);
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(text, ReadFile(second));
+}
+
+// Bytes picked by 10,000-bit offsets: the wide adders and comparisons of the index are
+// simplified away piece by piece, each deletion touching the wide instances beside it. Those
+// mark their readers again only when one of the readers settled since (marking them at every
+// deletion made this quadratic: over 100 processor seconds in the sanitizer build, now about
+// 10).
+TEST(Hdlx2ElaborateProcess, WideIndexSimplifiedInBoundedTime)
+{
+    const std::string path = TempPath("wide_index.sv");
+    WriteText(path, "module m(input logic clk, input logic [3:0][3:0][7:0] words_i,\n"
+                    "         input logic [3:0][9999:0] offset_i, output logic [3:0][3:0][7:0] words_o);\n"
+                    "  logic [3:0][3:0][7:0] prev_q;\n"
+                    "  always_ff @(posedge clk) prev_q <= words_i;\n"
+                    "  always_comb\n"
+                    "    for (int l = 0; l < 4; l++) begin\n"
+                    "      logic [7:0][7:0] both;\n"
+                    "      both = {words_i[l], prev_q[l]};\n"
+                    "      for (int b = 0; b < 4; b++) words_o[l][b] = both[b + offset_i[l]];\n"
+                    "    end\n"
+                    "endmodule\n");
+    const std::string output = TempPath("wide_index_net.v");
+    const double start = ChildProcessorSeconds();
+    const ToolRun run = Elaborate(path, "m", output, {"-m", "sv2017"});
+    const double seconds = ChildProcessorSeconds() - start;
+    ASSERT_EQ(run.status, 0) << run.out.substr(0, 2000) << run.err.substr(0, 2000);
+    EXPECT_LT(seconds, 45.0);
+    EXPECT_FALSE(ReadFile(output).empty());
 }
 
 // Statements nested beyond the bound are refused with a message, not a crash.

@@ -606,4 +606,30 @@ TEST(Hdlx2ElaborateRam, InitialValuesOfAssignedVariablesRefused)
     }
 }
 
+// A unit of 4,000 memories, each written in its own process and read by an assignment: each
+// becomes a RAM with its two ports, in bounded time (the look for instances taking a memory
+// whole walked every process of the unit once per memory: over 40 processor seconds in the
+// sanitizer build, now about 7).
+TEST(Hdlx2ElaborateRam, ManyMemoriesInBoundedTime)
+{
+    constexpr int kMemories = 4000;
+    std::string text = "module m(input logic clk, input logic we, input logic [3:0] wa, input logic [3:0] ra,\n"
+                       "         input logic [7:0] d, output logic [" + std::to_string(8 * kMemories - 1) + ":0] y);\n";
+    for (int i = 0; i < kMemories; i++) {
+        const std::string n = std::to_string(i);
+        text += "  logic [7:0] m" + n + " [0:15];\n  always_ff @(posedge clk) if (we) m" + n + "[wa] <= d ^ 8'd" +
+                std::to_string(i % 256) + ";\n  assign y[" + std::to_string(8 * i) + " +: 8] = m" + n + "[ra];\n";
+    }
+    ToolDir dir;
+    const std::string source = dir.File("mems.sv");
+    WriteFile(source, text + "endmodule\n");
+    const double start = ChildProcessorSeconds();
+    const ToolRun run = RunElaborate(source, "m", dir.File("net.v"), {"-m", "sv2017", "--stats"});
+    const double seconds = ChildProcessorSeconds() - start;
+    ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
+    EXPECT_TRUE(HasLine(run.out, "cell OPER_CLOCKED_WRITE_PORT 4000")) << run.out;
+    EXPECT_TRUE(HasLine(run.out, "cell OPER_READ_PORT 4000")) << run.out;
+    EXPECT_LT(seconds, 25.0);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,6 +104,13 @@ ToolRun RunKernel(const std::vector<std::string> &args)
 }
 
 ToolRun RunShell(const std::string &command) { return Spawn("/bin/sh", {"/bin/sh", "-c", command}); }
+
+double ChildProcessorSeconds()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 std::string Show(const std::vector<std::string> &args)
 {

@@ -43,6 +43,9 @@ bool HasLine(const std::string &text, const std::string &line);
 std::string WithoutNodeCounts(const std::string &text);
 // The path of the program.
 std::string ToolPath();
+// Processor seconds of the finished child processes so far (the runs of the program), which
+// load on the machine does not stretch as it stretches the wall clock.
+double ChildProcessorSeconds();
 // Whether GHDL, the judge of the VHDL tests, is installed.
 bool HaveGhdl();
 // Calls job(i) once for each i below count, on up to `workers` threads (at least one, at most

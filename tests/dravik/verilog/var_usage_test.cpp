@@ -261,6 +261,44 @@ TEST_F(VarUsage, ElseIfChainsAssignWhereEveryCompletingBranchDoes)
     }
 }
 
+// A disable of a named block it stands in ends the flow there and goes on at the block's
+// end: a variable read later in the block counts as assigned where every other path assigns
+// it, one read after the block only where the disabling paths assign it too. A disable of a
+// block it does not stand in changes nothing.
+TEST_F(VarUsage, DisabledBlocksGoOnAtTheirEnd)
+{
+    const struct {
+        const char *body;  // of an always_comb block after 'z = 0;'
+        unsigned local;    // d is still the process's own after the pass
+    } cases[] = {
+        {"begin : blk if (c[0]) d = 1; else disable blk; z = d; end", 1},
+        {"begin : blk if (c[0]) d = 1; else disable blk; end z = d;", 0},
+        {"begin : blk if (c[0]) disable blk; d = 1; end z = d;", 0},
+        {"begin : blk if (c[0]) begin d = 1; disable blk; end d = 2; end z = d;", 1},
+        {"begin : blk case (c) 0: disable blk; 1: d = 1; default: d = 2; endcase z = d; end", 1},
+        {"begin : outer begin : inner if (c[0]) d = 1; else disable inner; end z = d; end", 0},
+        {"begin : outer begin : inner if (c[0]) d = 1; else disable outer; end z = d; end", 1},
+        {"begin : blk for (int i = 0; i < 2; i++) begin if (c[i]) d = i; else disable blk; z = d; end end", 1},
+        {"begin : other end if (c[0]) d = 1; else disable other; z = d;", 0},
+    };
+    for (const auto &c : cases) {
+        ResetReader();
+        const std::string text = std::string("module dsb(input [3:0] c, output int z);\n  int d;\n"
+                                             "  always_comb begin\n    z = 0;\n    ") +
+                                 c.body + "\n  end\nendmodule\n";
+        SCOPED_TRACE(c.body);
+        ASSERT_EQ(Errors(Analyse(text, SYSTEM_VERILOG)), 0u);
+        VeriNode::SetRtlElabMode();
+        VeriModule *unit = Unit("dsb");
+        ASSERT_NE(unit, nullptr);
+        const std::vector<std::string> messages = Pass(unit);
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        const VeriIdDef *d = unit->LocalScope() ? unit->LocalScope()->FindLocal("d") : nullptr;
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->IsUsageBit20(), c.local);
+    }
+}
+
 } // namespace
 
 // Where each identifier is written and read: in analog code (and there under an analog event

@@ -176,18 +176,19 @@ private:
 // since their last simplification changed nothing, and the readers of what a touched instance
 // drives (rules look through the driver of an input). Once one full sweep has run under it,
 // the sweeps that follow visit only these, in the order a full sweep would. A candidate
-// carries one of the tracker's work marks (no look-up table; a deleted instance takes its mark
-// along): the first stamp marks a candidate, the later ones a candidate whose readers were
-// marked while that stamp was current.
+// carries one of the tracker's two work marks (no look-up table; a deleted instance takes its
+// mark along): the first marks a candidate, the second a candidate whose readers are marked.
 //
 // A change makes many touches of one instance in a row (each connection, each net around it);
-// its readers are marked again only where that could mark more: its driven nets changed, a
-// reader has settled since, or a broad net's readers were left out.
+// its readers are marked again only where that could mark more: its driven nets changed, one
+// of its readers has settled since, or a broad net's readers were left out. A settling
+// instance takes that mark from the drivers of its nets only, so a wide instance touched at
+// each deletion near it walks its references again only when a reader of its own settled.
 class SimplifyCandidates : public InstanceWatcher {
 public:
     explicit SimplifyCandidates(const Netlist *netlist)
         : _netlist(netlist), _stamp(DesignObj::NewWorkStamp()), _spread(DesignObj::NewWorkStamp()),
-          _spread_current(1), _complete(0)
+          _complete(0)
     {
         _previous = _active;
         _active = this;
@@ -207,11 +208,7 @@ public:
         if (inst->Owner() != _netlist) return;
         // The readers marked at its last touch still carry their marks, and a reader added
         // since was touched itself.
-        if (!outputs_changed && _spread_current && inst->WorkMark() == _spread) return;
-        if (!_spread_current) {
-            _spread = DesignObj::NewWorkStamp();
-            _spread_current = 1;
-        }
+        if (!outputs_changed && inst->WorkMark() == _spread) return;
         unsigned all_readers = 1;
         MapIterator iter;
         for (iter.First(inst->GetPortRefs()); MapItem *item = iter.Item(); iter.Next()) {
@@ -240,7 +237,31 @@ public:
     void Settled(Instance *inst)
     {
         inst->SetWorkMark(0);
-        _spread_current = 0;
+        // The instances whose marked readers it was: the drivers of its nets (drivers come
+        // first on a net; a RAM net mixes them in). A net beyond kMaxReaders left its
+        // drivers unspread.
+        MapIterator iter;
+        for (iter.First(inst->GetPortRefs()); MapItem *item = iter.Item(); iter.Next()) {
+            const Net *net = static_cast<const PortRef *>(item->Value())->GetNet();
+            const unsigned drivers = net ? net->NumOfDriverRefs() : 0;
+            if (!drivers || net->NumOfPortRefs() > kMaxReaders) continue;
+            if (drivers == 1) {
+                if (Instance *driver = net->Driver()) {
+                    Unspread(driver);
+                    continue;
+                }
+            }
+            const unsigned ram = net->IsRamNet();
+            SetIterator ref_iter;
+            for (ref_iter.First(net->GetPortRefs()); SetItem *ref_item = ref_iter.Item(); ref_iter.Next()) {
+                const PortRef *ref = static_cast<const PortRef *>(ref_item->Key());
+                if (!ref->IsDriver()) {
+                    if (ram) continue;
+                    break;
+                }
+                Unspread(ref->GetInst());
+            }
+        }
     }
     // A full sweep has run under the tracker.
     void SetComplete() { _complete = 1; }
@@ -251,17 +272,23 @@ private:
     // look at its driver's inputs only through rules on few references).
     static constexpr unsigned kMaxReaders = 64;
 
-    // The tracker's marks are the stamps from _stamp to _spread (31 bits, counted round).
+    // A candidate whose readers were all marked stays a candidate without that.
+    void Unspread(Instance *inst) const
+    {
+        if (inst->WorkMark() == _spread) inst->SetWorkMark(_stamp);
+    }
+
+    // The tracker's marks: _stamp for a candidate, _spread for a candidate whose readers are
+    // all marked.
     unsigned IsCandidate(const Instance *inst) const
     {
         const unsigned mark = inst->WorkMark();
-        return mark && ((mark - _stamp) & 0x7fffffffu) <= ((_spread - _stamp) & 0x7fffffffu);
+        return mark == _stamp || mark == _spread;
     }
 
     const Netlist *_netlist;
     unsigned _stamp;
     unsigned _spread;
-    unsigned _spread_current;
     unsigned _complete;
     SimplifyCandidates *_previous;
     static inline SimplifyCandidates *_active = nullptr;

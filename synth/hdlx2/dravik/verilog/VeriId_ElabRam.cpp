@@ -271,6 +271,16 @@ private:
 class ConnectsWhole : public VeriVisitor {
 public:
     explicit ConnectsWhole(const VeriIdDef *id) : _id(id) {}
+    // Processes, assignments, subprograms and declarations hold no instances: the walk, made
+    // once per memory, leaves them (walking every process of the unit for each memory made
+    // a unit of many memories quadratic).
+    void VisitAlwaysConstruct(VeriAlwaysConstruct &) override {}
+    void VisitInitialConstruct(VeriInitialConstruct &) override {}
+    void VisitContinuousAssign(VeriContinuousAssign &) override {}
+    void VisitTaskDecl(VeriTaskDecl &) override {}
+    void VisitFunctionDecl(VeriFunctionDecl &) override {}
+    void VisitNetDecl(VeriNetDecl &) override {}
+    void VisitDataDecl(VeriDataDecl &) override {}
     void VisitModuleInstantiation(VeriModuleInstantiation &node) override
     {
         const VeriModule *unit = node.GetInstantiatedUnit();

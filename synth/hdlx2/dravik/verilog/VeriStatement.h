@@ -620,6 +620,7 @@ public:
     ~VeriDisable() override;
     unsigned GetClassId() const override { return ID_VeriDisable; }
     unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;

@@ -501,14 +501,19 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
             if (!i || item_flows[i - 1]) continue;
             item_flows[i - 1] = new VeriDataFlow(flow, nullptr, nullptr, 0);
         }
+        // In a case of many items each finished item keeps only the bits it changed.
+        const unsigned compact = VeriDataFlow::MayMergeExclusive((unsigned)matches.size() + 1);
         // Items in source order, so their messages and cells come in that order.
-        for (unsigned i = 0; i < matches.size() && !elab_process::Stopped(); i++)
+        for (unsigned i = 0; i < matches.size() && !elab_process::Stopped(); i++) {
             if (item_flows[i] && matches[i].item->GetStatement())
                 matches[i].item->GetStatement()->ElaborateInDataFlow(item_flows[i]);
+            if (compact && item_flows[i]) item_flows[i]->CompactWrites();
+        }
         VeriDataFlow *default_flow = nullptr;
         if (!full && default_item && !elab_process::Stopped()) {
             default_flow = new VeriDataFlow(flow, nullptr, nullptr, 0);
             if (default_item->GetStatement()) default_item->GetStatement()->ElaborateInDataFlow(default_flow);
+            if (compact) default_flow->CompactWrites();
         }
         // Items writing different targets: each item's flow under its own match (where no
         // earlier item matched), not a selector input per table entry for every target.
@@ -529,6 +534,7 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
             if (default_flow) selects.InsertLast(earlier ? stmt->InvertNet(earlier) : VeriNode::Pwr());
             flow->MergeExclusive(&selects, &item_list, full || default_flow, stmt);
         } else if (!elab_process::Stopped()) {
+            for (unsigned i = 0; i < item_list.Size(); i++) static_cast<VeriDataFlow *>(item_list.At(i))->ExpandWrites();
             Array flows((unsigned)t);
             for (size_t v = t; v-- > 0;) {
                 const unsigned i = table[v];
@@ -561,12 +567,14 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
     // are known not to overlap; where nothing matches, the default or the values from before.
     Array selects((unsigned)matches.size() + 1), flows((unsigned)matches.size() + 1);
     Net *earlier = nullptr;
+    const unsigned compact = VeriDataFlow::MayMergeExclusive((unsigned)matches.size() + 1);
     for (const ItemMatch &m : matches) {
         if (IsFalse(m.match)) continue;
         Net *select = earlier && !proven_parallel ? stmt->AndNets(m.match, stmt->InvertNet(earlier)) : m.match;
         earlier = earlier ? stmt->OrNets(earlier, m.match) : m.match;
         VeriDataFlow *item_flow = new VeriDataFlow(flow, nullptr, nullptr, 0);
         if (m.item->GetStatement() && !elab_process::Stopped()) m.item->GetStatement()->ElaborateInDataFlow(item_flow);
+        if (compact) item_flow->CompactWrites();
         selects.InsertLast(select);
         flows.InsertLast(item_flow);
         // No later item is ever taken.
@@ -577,12 +585,17 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         VeriDataFlow *rest = new VeriDataFlow(flow, nullptr, nullptr, 0);
         if (!full && default_item && default_item->GetStatement() && !elab_process::Stopped())
             default_item->GetStatement()->ElaborateInDataFlow(rest);
+        if (compact) rest->CompactWrites();
         selects.InsertLast(earlier ? stmt->InvertNet(earlier) : VeriNode::Pwr());
         flows.InsertLast(rest);
     }
     if (!elab_process::Stopped()) {
-        if (flow->PrefersExclusiveMerge(&flows)) flow->MergeExclusive(&selects, &flows, 1, stmt);
-        else flow->MergeOneHot(&selects, &flows, stmt);
+        if (flow->PrefersExclusiveMerge(&flows)) {
+            flow->MergeExclusive(&selects, &flows, 1, stmt);
+        } else {
+            for (unsigned i = 0; i < flows.Size(); i++) static_cast<VeriDataFlow *>(flows.At(i))->ExpandWrites();
+            flow->MergeOneHot(&selects, &flows, stmt);
+        }
     }
     for (unsigned i = 0; i < flows.Size(); i++) delete static_cast<VeriDataFlow *>(flows.At(i));
 }

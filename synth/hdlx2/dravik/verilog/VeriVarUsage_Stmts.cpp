@@ -145,20 +145,68 @@ unsigned VeriForce::VarUsage(VeriVarUsageContext * /*context*/, unsigned state) 
 
 unsigned VeriDeAssign::VarUsage(VeriVarUsageContext * /*context*/, unsigned state) { return state; }
 
+namespace {
+
+// A named sequential block being walked: the copies of the context at the disables of it
+// inside it, which go on at its end.
+struct OpenBlock {
+    const VeriSeqBlock *block;
+    Array landed;
+    OpenBlock *outer;
+};
+OpenBlock *innermost_open_block = nullptr;
+
+// The open block a disable of the identifier leaves, where the disable stands inside it (a
+// subprogram body walked at a call is not inside its caller's blocks); else null.
+OpenBlock *DisabledOpenBlock(const VeriIdDef *target)
+{
+    if (!target) return nullptr;
+    for (OpenBlock *open = innermost_open_block; open; open = open->outer) {
+        if (open->block->GetId() != target) continue;
+        for (const VeriScope *scope = VeriNode::_present_scope; scope; scope = scope->Upper())
+            if (scope == open->block->LocalScope()) return open;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 unsigned VeriSeqBlock::VarUsage(VeriVarUsageContext *context, unsigned state)
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
     PresentScope scope(LocalScope());
     const unsigned join_none = IsParBlock() && static_cast<const VeriParBlock *>(this)->GetClosingToken() == VERI_JOIN_NONE;
     if (join_none && context) context->SetFlag(Ctx::JOIN_NONE);
+    OpenBlock open{this, Array(), innermost_open_block};
+    const unsigned named = _block_id && _scope && !IsParBlock();
+    if (named) innermost_open_block = &open;
     for (unsigned i = 0; _decl_items && i < _decl_items->Size(); i++) {
         VeriModuleItem *item = static_cast<VeriModuleItem *>(_decl_items->At(i));
         if (item && !item->IsLetDecl()) state = VeriVarUsage::Item(item, context, state);
     }
     for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
         state = VeriVarUsage::Item(static_cast<VeriModuleItem *>(_stmts->At(i)), context, state);
+    if (named) innermost_open_block = open.outer;
+    if (open.landed.Size()) {
+        // The disables go on at the end with the flow that reaches it.
+        if (state != VAR_FLOW_UNREACHABLE && context) open.landed.InsertLast(context->Copy());
+        VeriVarUsage::MergeAndDelete(context, open.landed);
+        state = VAR_FLOW_COMPLETED;
+    }
     if (join_none && context) context->ClearFlag(Ctx::JOIN_NONE);
     return state;
+}
+
+// A disable of a block it stands in ends the flow there: the block's end takes it on. Other
+// disables (of a task, of a block outside) leave the flow as it is.
+unsigned VeriDisable::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    OpenBlock *open = DisabledOpenBlock(_task_block_name ? _task_block_name->GetId() : nullptr);
+    if (!open) return state;
+    if (context) open->landed.InsertLast(context->Copy());
+    return VAR_FLOW_UNREACHABLE;
 }
 
 unsigned VeriConditionalStatement::VarUsage(VeriVarUsageContext *context, unsigned state)
