@@ -964,8 +964,11 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
         ToolRun run = RunTool({path});
         EXPECT_EQ(run.status, c.status) << run.err;
         const std::string errors = Lines(run, "ERROR");
-        if (!*c.error) EXPECT_EQ(errors, "");
-        else EXPECT_NE(errors.substr(0, errors.find('\n')).find(c.error), std::string::npos) << errors;
+        if (!*c.error) {
+            EXPECT_EQ(errors, "");
+        } else {
+            EXPECT_NE(errors.substr(0, errors.find('\n')).find(c.error), std::string::npos) << errors;
+        }
     }
 }
 
@@ -1118,8 +1121,11 @@ TEST_F(Hdlx2Conformance, LongChainsOfClassesAndTypedefsStayLinear)
         ToolRun run = RunTool(args);
         EXPECT_EQ(run.status, c.status) << run.err;
         const std::string errors = Lines(run, "ERROR");
-        if (!*c.error) EXPECT_EQ(errors, "");
-        else EXPECT_NE(errors.substr(0, errors.find('\n')).find(c.error), std::string::npos) << errors;
+        if (!*c.error) {
+            EXPECT_EQ(errors, "");
+        } else {
+            EXPECT_NE(errors.substr(0, errors.find('\n')).find(c.error), std::string::npos) << errors;
+        }
     }
 }
 

@@ -171,8 +171,11 @@ TEST_F(Hdlx2ElaborateInitialMessages, MessagesOfInitialValues)
         EXPECT_EQ(run.status != 0, row.fails) << row.body << "\n" << run.out << run.err;
         if (!row.fails) {
             const std::string netlist = ReadFile(dir + "/m_net.v");
-            if (row.init) EXPECT_NE(netlist.find(row.init), std::string::npos) << row.body << "\n" << netlist;
-            else EXPECT_EQ(netlist.find("(* init"), std::string::npos) << row.body << "\n" << netlist;
+            if (row.init) {
+                EXPECT_NE(netlist.find(row.init), std::string::npos) << row.body << "\n" << netlist;
+            } else {
+                EXPECT_EQ(netlist.find("(* init"), std::string::npos) << row.body << "\n" << netlist;
+            }
         }
     }
 }

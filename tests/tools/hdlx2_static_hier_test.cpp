@@ -22,27 +22,6 @@ size_t Count(const std::string &text, const std::string &part)
     return n;
 }
 
-struct Elaborated {
-    ToolRun run;
-    std::string print;
-};
-
-// Static elaboration of the source (written into the directory as NAME.sv) with the options.
-Elaborated Elaborate(const ToolDir &dir, const std::string &name, const std::string &source,
-                     const std::vector<std::string> &options = {})
-{
-    const std::string path = dir.File(name + ".sv");
-    const std::string printed = dir.File(name + "_print.sv");
-    WriteFile(path, source);
-    std::vector<std::string> args = {"-m", "sv2017"};
-    args.insert(args.end(), options.begin(), options.end());
-    args.insert(args.end(), {"--elaborate-static", "--top", "top", "--print", printed, path});
-    Elaborated result;
-    result.run = RunTool(args);
-    result.print = ReadFile(printed);
-    return result;
-}
-
 // A testbench for `top (input [7:0] a, output [31:0] y)`: fixed-seed random stimulus, one
 // line of y per step.
 const char *const kBench = R"(module tb;
@@ -288,7 +267,7 @@ TEST(StaticHier, DefparamTracesMatchSource)
     for (const TraceCase &c : TraceCases()) {
         SCOPED_TRACE(c.name);
         const std::string source = WithSub(c.source);
-        const Elaborated e = Elaborate(dir, c.name, source);
+        const StaticElaborated e = ElaborateStatically(dir, c.name, source);
         ASSERT_EQ(e.run.status, 0) << e.run.err;
         EXPECT_FALSE(Has(e.run.out + e.run.err, "WARNING")) << e.run.out << e.run.err;
         for (const std::string &part : c.present) EXPECT_TRUE(Has(e.print, part)) << part << "\n" << e.print;
@@ -312,7 +291,7 @@ TEST(StaticHier, TraceOfAnotherDefparamValueDiffers)
     const std::string source = WithSub(c.source);
     std::string other = source;
     other.replace(other.find("m1.s.W = 5"), 10, "m1.s.W = 6");
-    const Elaborated e = Elaborate(dir, "control", source);
+    const StaticElaborated e = ElaborateStatically(dir, "control", source);
     ASSERT_EQ(e.run.status, 0) << e.run.err;
     std::string log;
     const std::string gold = Trace(dir, "control_gold", other, &log);
@@ -398,7 +377,7 @@ endmodule
     ToolDir dir;
     for (const MessageCase &c : cases) {
         SCOPED_TRACE(c.name);
-        const Elaborated e = Elaborate(dir, c.name, std::string(sub) + c.source);
+        const StaticElaborated e = ElaborateStatically(dir, c.name, std::string(sub) + c.source);
         const std::string messages = e.run.out + e.run.err;
         EXPECT_EQ(e.run.status, c.status) << messages;
         for (const std::string &text : c.expected) EXPECT_EQ(Count(messages, text), 1u) << text << "\n" << messages;
@@ -448,7 +427,7 @@ endmodule
         SCOPED_TRACE(c.name);
         std::vector<std::string> options = c.options;
         options.push_back("--param-values");
-        const Elaborated e = Elaborate(dir, c.name, source, options);
+        const StaticElaborated e = ElaborateStatically(dir, c.name, source, options);
         ASSERT_EQ(e.run.status, 0) << e.run.err;
         const std::string::size_type at = e.run.out.find(std::string(c.unit) + "\n");
         ASSERT_NE(at, std::string::npos) << e.run.out;
@@ -457,7 +436,7 @@ endmodule
         EXPECT_TRUE(Has(lines, c.line + std::string("\n"))) << lines;
     }
     // Values the defparams did not give keep no copy: sub(W=6), sub(W=20), sub(W=3) never appear.
-    const Elaborated e = Elaborate(dir, "copies", source, {"--param-values"});
+    const StaticElaborated e = ElaborateStatically(dir, "copies", source, {"--param-values"});
     for (const char *unit : {"unit sub(W=6)\n", "unit sub(W=20)\n", "unit sub(W=3)\n"}) EXPECT_FALSE(Has(e.run.out, unit)) << e.run.out;
 }
 
@@ -509,7 +488,7 @@ module top (input [7:0] a, output [31:0] y);
 endmodule
 )";
     ToolDir dir;
-    const Elaborated e = Elaborate(dir, "binds", std::string(kBindUnits) + design);
+    const StaticElaborated e = ElaborateStatically(dir, "binds", std::string(kBindUnits) + design);
     ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
     EXPECT_FALSE(Has(e.print, "bind ")) << e.print;
     std::string log;
@@ -541,7 +520,7 @@ bind top.u1 chk c (.s(a), .o());
 bind sub : u1, u3 chk d (.s(y), .o());
 )";
     ToolDir dir;
-    const Elaborated e = Elaborate(dir, "unit_binds", std::string(kBindUnits) + design);
+    const StaticElaborated e = ElaborateStatically(dir, "unit_binds", std::string(kBindUnits) + design);
     ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
     EXPECT_FALSE(Has(e.print, "bind ")) << e.print;
     std::string log;
@@ -586,7 +565,7 @@ endmodule
 bind sub chk d (.clk(clk), .s(a));
 )";
     ToolDir dir;
-    const Elaborated e = Elaborate(dir, "vbinds", source);
+    const StaticElaborated e = ElaborateStatically(dir, "vbinds", source);
     ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
     EXPECT_FALSE(Has(e.print, "bind ")) << e.print;
     const std::string::size_type sub = e.print.find("module sub ");
@@ -639,7 +618,7 @@ endmodule
             SCOPED_TRACE(c.name);
             const std::string top = "module top (input [7:0] a, output [7:0] y1, y2);\n  sub u1 (.a(a), .y(y1));\n  sub u2 (.a(a), .y(y2));\n";
             const std::string source = std::string(units) + top + (in_unit ? "endmodule\n" + std::string(c.source) : c.source + std::string("endmodule\n"));
-            const Elaborated e = Elaborate(dir, c.name, source);
+            const StaticElaborated e = ElaborateStatically(dir, c.name, source);
             const std::string messages = e.run.out + e.run.err;
             EXPECT_EQ(e.run.status, c.status) << messages;
             for (const std::string &text : c.expected) EXPECT_EQ(Count(messages, text), 1u) << text << "\n" << messages;
@@ -681,7 +660,7 @@ module top;
 endmodule
 )";
     ToolDir dir;
-    const Elaborated e = Elaborate(dir, "root", source);
+    const StaticElaborated e = ElaborateStatically(dir, "root", source);
     ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
     EXPECT_TRUE(Has(e.print, "$root.top.\\u[1] .x")) << e.print;
     std::string gold, gate;
@@ -721,7 +700,7 @@ endmodule
 module top (input [7:0] a, output [31:0] y);
   sub u[3:0] (.a({a, ~a, a, ~a}), .y(y));
   defparam )") + c.target + ".W = 8;\nendmodule\n";
-        const Elaborated e = Elaborate(dir, "range" + std::to_string(n++), source, {"--hier"});
+        const StaticElaborated e = ElaborateStatically(dir, "range" + std::to_string(n++), source, {"--hier"});
         const std::string messages = e.run.out + e.run.err;
         EXPECT_EQ(e.run.status, c.status) << messages;
         EXPECT_EQ(Count(messages, "sub(W=8)(Verilog:work) : top.u["), c.changed) << messages;
@@ -762,7 +741,7 @@ endmodule
     for (const MessageCase &c : cases) {
         SCOPED_TRACE(c.name);
         const std::string source = std::string(sub) + "module top (input [7:0] a, output [7:0] z);\n  sub u[3:0] (.a({a, a, a, a}), .y());\n" + c.source + "endmodule\n";
-        const Elaborated e = Elaborate(dir, c.name, source);
+        const StaticElaborated e = ElaborateStatically(dir, c.name, source);
         const std::string messages = e.run.out + e.run.err;
         EXPECT_EQ(e.run.status, c.status) << messages;
         for (const std::string &text : c.expected) EXPECT_EQ(Count(messages, text), 1u) << text << "\n" << messages;
@@ -775,7 +754,7 @@ endmodule
 TEST(StaticHier, ArrayRecursionBounded)
 {
     ToolDir dir;
-    const Elaborated recursive = Elaborate(dir, "recursive", "module top; top u[1:0] (); endmodule\n");
+    const StaticElaborated recursive = ElaborateStatically(dir, "recursive", "module top; top u[1:0] (); endmodule\n");
     const std::string messages = recursive.run.out + recursive.run.err;
     EXPECT_EQ(recursive.run.status, 1) << messages;
     EXPECT_EQ(Count(messages, "(VERI-1236)"), 1u) << messages;
@@ -786,7 +765,7 @@ TEST(StaticHier, ArrayRecursionBounded)
         chain += i < 59 ? "  m" + std::to_string(i + 1) + " u[0:0] (.a(a), .y(y));\n" : std::string("  assign y = ~a;\n");
         chain += "endmodule\n";
     }
-    const Elaborated legal = Elaborate(dir, "chain", chain);
+    const StaticElaborated legal = ElaborateStatically(dir, "chain", chain);
     EXPECT_EQ(legal.run.status, 0) << legal.run.err;
     EXPECT_FALSE(Has(legal.run.out + legal.run.err, "ERROR")) << legal.run.err;
     EXPECT_FALSE(Has(legal.run.out + legal.run.err, "WARNING")) << legal.run.err;

@@ -28,30 +28,6 @@ bool InOrder(const std::string &text, const std::vector<std::string> &parts)
     return true;
 }
 
-struct Elaborated {
-    ToolRun run;
-    std::string print;
-    std::string messages;  // standard output and error, the source's path shown as "F"
-};
-
-// Static elaboration of the source (NAME.sv in the directory) with the options.
-Elaborated Elaborate(const ToolDir &dir, const std::string &name, const std::string &source,
-                     const std::vector<std::string> &options = {})
-{
-    const std::string path = dir.File(name + ".sv");
-    const std::string printed = dir.File(name + "_print.sv");
-    WriteFile(path, source);
-    std::vector<std::string> args = {"-m", "sv2017"};
-    args.insert(args.end(), options.begin(), options.end());
-    args.insert(args.end(), {"--elaborate-static", "--top", "top", "--print", printed, path});
-    Elaborated result;
-    result.run = RunTool(args);
-    result.messages = result.run.out + result.run.err;
-    for (std::string::size_type at; (at = result.messages.find(path)) != std::string::npos;) result.messages.replace(at, path.size(), "F");
-    result.print = ReadFile(printed);
-    return result;
-}
-
 const char *const kLane = "interface lif ();\n  logic [3:0] data;\nendinterface\n";
 
 struct HandleCase {
@@ -109,7 +85,7 @@ TEST(StaticInterfaces, BrokenArraysKeepAHandle)
     for (const HandleCase &c : cases) {
         SCOPED_TRACE(c.name);
         const std::string source = units + "module top (output logic [3:0] o);\n" + c.body + "endmodule\n";
-        const Elaborated e = Elaborate(dir, c.name, source, c.options);
+        const StaticElaborated e = ElaborateStatically(dir, c.name, source, c.options);
         ASSERT_EQ(e.run.status, 0) << e.messages;
         EXPECT_FALSE(Has(e.messages, "WARNING")) << e.messages;
         const std::string top = e.print.substr(std::min(e.print.find("module top"), e.print.size()));
@@ -156,11 +132,11 @@ module top;
 endmodule
 )";
     ToolDir dir;
-    const Elaborated e = Elaborate(dir, "reached", source);
+    const StaticElaborated e = ElaborateStatically(dir, "reached", source);
     ASSERT_EQ(e.run.status, 0) << e.messages;
     EXPECT_TRUE(Has(e.print, "virtual lif lane [3:0] = '{\\lane[3] ,\\lane[2] ,\\lane[1] ,\\lane[0] } ;")) << e.print;
     EXPECT_TRUE(Has(e.print, "all = c.lane ;")) << e.print;
-    const Elaborated again = Elaborate(dir, "again", e.print);
+    const StaticElaborated again = ElaborateStatically(dir, "again", e.print);
     EXPECT_EQ(again.run.status, 0) << again.messages;
     EXPECT_FALSE(Has(again.messages, "ERROR") || Has(again.messages, "WARNING")) << again.messages;
     if (!HasProgram("verilator")) GTEST_SKIP() << "verilator is needed";
@@ -269,7 +245,7 @@ TEST(StaticInterfaces, BusDesignRunsLikeItsReference)
     };
     for (const Setting &setting : settings) {
         SCOPED_TRACE(setting.name);
-        const Elaborated e = Elaborate(dir, setting.name, kBusDesign, setting.options);
+        const StaticElaborated e = ElaborateStatically(dir, setting.name, kBusDesign, setting.options);
         ASSERT_EQ(e.run.status, 0) << e.messages;
         EXPECT_TRUE(Has(e.print, setting.element)) << e.print;
         EXPECT_TRUE(Has(e.print, "look l2 (.s(arr[6].slave)")) << e.print;
@@ -313,7 +289,7 @@ TEST(StaticInterfaces, ReplicatedInterfaceArraysCounted)
     for (const ReplicationCase &c : cases) {
         SCOPED_TRACE(c.name);
         const auto start = std::chrono::steady_clock::now();
-        const Elaborated e = Elaborate(dir, c.name, std::string(units) + "module top;\n" + c.instance + "endmodule\n");
+        const StaticElaborated e = ElaborateStatically(dir, c.name, std::string(units) + "module top;\n" + c.instance + "endmodule\n");
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_LT(seconds, 2.0);
         if (*c.message) {
@@ -358,7 +334,7 @@ TEST(StaticInterfaces, PortsOfUnknownInterfaces)
     ToolDir dir;
     for (const UnknownCase &c : cases) {
         SCOPED_TRACE(c.name);
-        const Elaborated e = Elaborate(dir, c.name, c.source);
+        const StaticElaborated e = ElaborateStatically(dir, c.name, c.source);
         EXPECT_EQ(e.run.status, c.expected.empty() ? 0 : 1) << e.messages;
         for (const std::string &text : c.expected) EXPECT_EQ(CountOf(e.messages, text), 1u) << text << "\n" << e.messages;
         EXPECT_EQ(CountOf(e.messages, "ERROR"), c.expected.size()) << e.messages;
@@ -393,10 +369,12 @@ TEST(StaticInterfaces, BindsIntoPreservedArrays)
         SCOPED_TRACE(c.target);
         const std::string source = std::string(units) + "module top (input [7:0] a);\n  sub u [3:0] (.a(a));\n  bind " + c.target +
                                    " chk c (.s(a));\nendmodule\n";
-        const Elaborated e = Elaborate(dir, "bind" + std::to_string(n++), source, {"--set", "veri_preserve_array_instances=1"});
+        const StaticElaborated e = ElaborateStatically(dir, "bind" + std::to_string(n++), source, {"--set", "veri_preserve_array_instances=1"});
         EXPECT_EQ(e.run.status, 0) << e.messages;
         EXPECT_EQ(CountOf(e.messages, "WARNING"), *c.warning ? 1u : 0u) << e.messages;
-        if (*c.warning) EXPECT_EQ(CountOf(e.messages, c.warning), 1u) << e.messages;
+        if (*c.warning) {
+            EXPECT_EQ(CountOf(e.messages, c.warning), 1u) << e.messages;
+        }
         EXPECT_EQ(CountOf(e.print, "chk c ("), c.bound) << e.print;
         EXPECT_FALSE(Has(e.print, "bind ")) << e.print;
     }
@@ -432,11 +410,14 @@ TEST(StaticInterfaces, ElementSelectsOfBrokenArrays)
         SCOPED_TRACE(c.name);
         const std::string source = std::string(units) + "module top (output logic x);\n  " + c.array + "\n  assign x = " + c.read +
                                    ";\nendmodule\n";
-        const Elaborated e = Elaborate(dir, c.name, source);
+        const StaticElaborated e = ElaborateStatically(dir, c.name, source);
         EXPECT_EQ(e.run.status, *c.message ? 1 : 0) << e.messages;
         EXPECT_EQ(CountOf(e.messages, "ERROR"), *c.message ? 1u : 0u) << e.messages;
-        if (*c.message) EXPECT_EQ(CountOf(e.messages, c.message), 1u) << e.messages;
-        else EXPECT_TRUE(Has(e.print, c.printed)) << e.print;
+        if (*c.message) {
+            EXPECT_EQ(CountOf(e.messages, c.message), 1u) << e.messages;
+        } else {
+            EXPECT_TRUE(Has(e.print, c.printed)) << e.print;
+        }
     }
 }
 
@@ -457,7 +438,7 @@ TEST(StaticInterfaces, TwoDimensionalElementNamesRunLikeTheirReference)
                "  sub e00 (.a(v[11:8]));\n  sub e01 (.a(v[7:4]));\n  sub e02 (.a(v[3:0]));\nendmodule\n";
     };
     ToolDir dir;
-    const Elaborated e = Elaborate(dir, "two_dims", source);
+    const StaticElaborated e = ElaborateStatically(dir, "two_dims", source);
     ASSERT_EQ(e.run.status, 0) << e.messages;
     EXPECT_TRUE(Has(e.print, "\\arr[1][0] .m,top.\\arr[0][2] .m,\\arr[0][1] .m")) << e.print;
     std::string gate, gold, other;
@@ -494,7 +475,7 @@ TEST(StaticInterfaces, UnitNameForItsOneInstance)
         SCOPED_TRACE(c.name);
         const std::string source = std::string(m) + "module top (output [3:0] y);\n" + c.instances +
                                    "  assign y = m.x;\n  initial #1 $display(\"y=%0d\", y);\nendmodule\n";
-        const Elaborated e = Elaborate(dir, c.name, source);
+        const StaticElaborated e = ElaborateStatically(dir, c.name, source);
         ASSERT_EQ(e.run.status, 0) << e.messages;
         EXPECT_TRUE(Has(e.print, c.printed)) << e.print;
         if (!*c.value || !HasProgram("iverilog")) continue;
@@ -504,7 +485,7 @@ TEST(StaticInterfaces, UnitNameForItsOneInstance)
         EXPECT_TRUE(Has(out, c.value)) << out;
     }
     // In a type, intf.mp names the interface, also when the unit holds one instance of it.
-    const Elaborated typed = Elaborate(dir, "typed",
+    const StaticElaborated typed = ElaborateStatically(dir, "typed",
                                        "interface bif;\n  logic d;\n  modport mp (input d);\nendinterface\n"
                                        "module top;\n  bif one ();\n  virtual bif.mp v;\n  initial v = one;\nendmodule\n");
     ASSERT_EQ(typed.run.status, 0) << typed.messages;
@@ -528,11 +509,11 @@ module top (input logic [3:0] b, output logic [3:0] y, z, w);
 endmodule
 )";
     ToolDir dir;
-    const Elaborated e = Elaborate(dir, "defaults", source);
+    const StaticElaborated e = ElaborateStatically(dir, "defaults", source);
     ASSERT_EQ(e.run.status, 0) << e.messages;
     for (const char *line : {"sub u (.b(b), .y(y), .a(5)) ;", "sub v (b, , z) ;", "sub x (.b(b), .a(), .y(w)) ;"})
         EXPECT_TRUE(Has(e.print, line)) << line << "\n" << e.print;
-    const Elaborated valued = Elaborate(dir, "parameter_default",
+    const StaticElaborated valued = ElaborateStatically(dir, "parameter_default",
                                         "module sub #(parameter W = 2) (input logic [3:0] b, input int c = W);\nendmodule\n"
                                         "module top (input logic [3:0] b);\n  sub u (.b(b));\nendmodule\n");
     ASSERT_EQ(valued.run.status, 0) << valued.messages;

@@ -1159,8 +1159,11 @@ TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
         Write("generic.vhd", row.text);
         ToolRun run = Run("--vhdl-std 2008 generic.vhd");
         EXPECT_EQ(run.status, row.status) << run.out << run.err;
-        if (*row.message) EXPECT_NE((run.out + run.err).find(std::string(row.message) + "\n"), std::string::npos) << run.out << run.err;
-        else EXPECT_TRUE(ProblemIds(run).empty()) << run.out << run.err;
+        if (*row.message) {
+            EXPECT_NE((run.out + run.err).find(std::string(row.message) + "\n"), std::string::npos) << run.out << run.err;
+        } else {
+            EXPECT_TRUE(ProblemIds(run).empty()) << run.out << run.err;
+        }
     }
 }
 

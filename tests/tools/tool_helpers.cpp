@@ -424,3 +424,20 @@ std::map<std::string, std::string> OutputSections(const std::string &out)
     }
     return sections;
 }
+
+StaticElaborated ElaborateStatically(const ToolDir &dir, const std::string &name, const std::string &source,
+                                     const std::vector<std::string> &options)
+{
+    const std::string path = dir.File(name + ".sv");
+    const std::string printed = dir.File(name + "_print.sv");
+    WriteFile(path, source);
+    std::vector<std::string> args = {"-m", "sv2017"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.insert(args.end(), {"--elaborate-static", "--top", "top", "--print", printed, path});
+    StaticElaborated result;
+    result.run = RunTool(args);
+    result.messages = result.run.out + result.run.err;
+    for (std::string::size_type at; (at = result.messages.find(path)) != std::string::npos;) result.messages.replace(at, path.size(), "F");
+    result.print = ReadFile(printed);
+    return result;
+}

@@ -112,6 +112,17 @@ void WriteText(const std::string &path, const std::string &text);
 std::map<std::string, std::string> ParamLines(const std::string &text);
 
 // A test of the program over files it writes into a directory of its own, removed afterwards.
+// Static elaboration of a source written into the directory as NAME.sv, top "top", with the
+// options: the run, the print (NAME_print.sv) and the messages (standard output and error, the
+// source's path shown as "F").
+struct StaticElaborated {
+    ToolRun run;
+    std::string print;
+    std::string messages;
+};
+StaticElaborated ElaborateStatically(const ToolDir &dir, const std::string &name, const std::string &source,
+                                     const std::vector<std::string> &options = {});
+
 class ToolDirTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -427,8 +427,9 @@ TEST_F(Copy, NamesAndPlacement)
         VeriModuleItem *copy = m->CopyWithName(c.wanted, map, c.add);
         ASSERT_NE(copy, nullptr) << c.wanted;
         EXPECT_STREQ(static_cast<VeriModule *>(copy)->Name(), c.expected) << c.wanted;
-        if (c.add) EXPECT_EQ(library->GetModule(c.expected, 1, 1), copy) << c.wanted;
-        else {
+        if (c.add) {
+            EXPECT_EQ(library->GetModule(c.expected, 1, 1), copy) << c.wanted;
+        } else {
             EXPECT_EQ(library->GetModule(c.expected, 1, 1), nullptr) << c.wanted;
             delete copy;
         }

@@ -91,8 +91,11 @@ TEST_F(ParseItemsBuilt, ConstructsBecomeItems)
         ResetReader();
         auto messages = Report(std::string(c.source) + "\n", c.mode);
         EXPECT_EQ(Errors(messages), 0u) << Join(messages);
-        if (c.message) EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
-        else EXPECT_EQ(messages.size(), 0u) << Join(messages);
+        if (c.message) {
+            EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
+        } else {
+            EXPECT_EQ(messages.size(), 0u) << Join(messages);
+        }
         VeriModuleItem *item = FirstItemOf(c.unit, c.class_id);
         ASSERT_NE(item, nullptr) << Join(messages);
         EXPECT_EQ(DumpTree(item), c.dump);
@@ -212,8 +215,11 @@ TEST_F(ParseItemsBuilt, ExpressionReaderFragments)
         MessageCollector collector;
         VeriExpression *expr = veri_file::AnalyzeExpr(c.text, c.mode, 0);
         auto messages = collector.Take();
-        if (c.message) EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
-        else EXPECT_EQ(messages.size(), 0u) << Join(messages);
+        if (c.message) {
+            EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
+        } else {
+            EXPECT_EQ(messages.size(), 0u) << Join(messages);
+        }
         if (!c.dump) {
             EXPECT_EQ(expr, nullptr);
             continue;
@@ -243,8 +249,11 @@ TEST_F(ParseItemsBuilt, SolveBeforeTrailingWord)
         auto messages = Report(std::string("class k; rand int a, b; constraint c { solve a before b ") + c.word +
                                     "; } endclass\n",
                                 SYSTEM_VERILOG);
-        if (!c.message) EXPECT_EQ(messages.size(), 0u) << Join(messages);
-        else EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
+        if (!c.message) {
+            EXPECT_EQ(messages.size(), 0u) << Join(messages);
+        } else {
+            EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
+        }
     }
 }
 
@@ -326,8 +335,11 @@ TEST_F(ParseItemsBuilt, DefinitionsAgainstTheirExternDeclarations)
         SCOPED_TRACE(c.source);
         ResetReader();
         auto messages = Report(std::string(c.source) + "\n", SYSTEM_VERILOG);
-        if (c.message) EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
-        else EXPECT_EQ(messages.size(), 0u) << Join(messages);
+        if (c.message) {
+            EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
+        } else {
+            EXPECT_EQ(messages.size(), 0u) << Join(messages);
+        }
         if (!c.ports) continue;
         VeriModule *unit = Unit(c.source[0] == 'e' && c.source[7] == 'i' ? "i" : "m");
         if (c.message && c.message[0] == 'E') continue;  // refused after its errors

@@ -121,8 +121,11 @@ TEST(ScannerShortCuts, DecimalNumbersOfEveryLength)
         ResetReader();
         LexResult r = LexText(c.text, V2K);
         EXPECT_EQ(r.Summary(), c.tokens) << c.text;
-        if (*c.message) EXPECT_TRUE(r.HasMessage(c.message)) << c.text << "\n" << r.Messages();
-        else EXPECT_EQ(OtherMessages(r), "") << c.text;
+        if (*c.message) {
+            EXPECT_TRUE(r.HasMessage(c.message)) << c.text << "\n" << r.Messages();
+        } else {
+            EXPECT_EQ(OtherMessages(r), "") << c.text;
+        }
     }
 }
 

@@ -126,8 +126,11 @@ TEST_F(ParseTypes, EnumItemsExpandToTheirLiterals)
         ASSERT_NE(type, nullptr) << c.items;
         ASSERT_TRUE(type->IsEnumType()) << c.items;
         EXPECT_EQ(Names(type->GetEnumIds()), c.literals) << c.items;
-        if (c.message) EXPECT_TRUE(a.Has(c.message)) << c.items << "\n" << a.All();
-        else EXPECT_TRUE(a.messages.empty()) << c.items << "\n" << a.All();
+        if (c.message) {
+            EXPECT_TRUE(a.Has(c.message)) << c.items << "\n" << a.All();
+        } else {
+            EXPECT_TRUE(a.messages.empty()) << c.items << "\n" << a.All();
+        }
     }
 }
 
@@ -254,8 +257,11 @@ TEST_F(ParseTypes, EnumBaseTypes)
         ResetReader();
         Analysis a = Analyze(std::string("module m; enum ") + c.base + " {A, B} e; endmodule\n");
         EXPECT_EQ(a.result, 1u) << c.base << "\n" << a.All();
-        if (c.warning) EXPECT_TRUE(a.Has(c.warning)) << c.base << "\n" << a.All();
-        else EXPECT_TRUE(a.messages.empty()) << c.base << "\n" << a.All();
+        if (c.warning) {
+            EXPECT_TRUE(a.Has(c.warning)) << c.base << "\n" << a.All();
+        } else {
+            EXPECT_TRUE(a.messages.empty()) << c.base << "\n" << a.All();
+        }
         VeriDataType *type = ItemType(Unit("m"), 0);
         ASSERT_NE(type, nullptr) << c.base;
         EXPECT_EQ(Names(type->GetEnumIds()), "A B") << c.base;
@@ -436,8 +442,11 @@ TEST_F(ParseTypes, PackageImportAndExportFailures)
     for (const auto &c : cases) {
         ResetReader();
         Analysis a = Analyze(c.source);
-        if (c.message) EXPECT_TRUE(a.Has(c.message)) << c.source << "\n" << a.All();
-        else EXPECT_TRUE(a.messages.empty()) << c.source << "\n" << a.All();
+        if (c.message) {
+            EXPECT_TRUE(a.Has(c.message)) << c.source << "\n" << a.All();
+        } else {
+            EXPECT_TRUE(a.messages.empty()) << c.source << "\n" << a.All();
+        }
     }
 }
 
@@ -591,8 +600,11 @@ TEST_F(ParseTypes, VirtualInterfaceHeaderPorts)
                                          " endinterface\n") +
                              c.unit + "\n");
         EXPECT_FALSE(a.Has("syntax error")) << c.unit << "\n" << a.All();
-        if (c.message) EXPECT_TRUE(a.Has(c.message)) << c.unit << "\n" << a.All();
-        else EXPECT_TRUE(a.messages.empty()) << c.unit << "\n" << a.All();
+        if (c.message) {
+            EXPECT_TRUE(a.Has(c.message)) << c.unit << "\n" << a.All();
+        } else {
+            EXPECT_TRUE(a.messages.empty()) << c.unit << "\n" << a.All();
+        }
     }
 }
 
@@ -609,8 +621,11 @@ TEST_F(ParseTypes, RedeclaredDataObjects)
     for (const auto &c : cases) {
         ResetReader();
         Analysis a = Analyze(c.source);
-        if (c.message) EXPECT_TRUE(a.Has(c.message)) << c.source << "\n" << a.All();
-        else EXPECT_TRUE(a.messages.empty()) << c.source << "\n" << a.All();
+        if (c.message) {
+            EXPECT_TRUE(a.Has(c.message)) << c.source << "\n" << a.All();
+        } else {
+            EXPECT_TRUE(a.messages.empty()) << c.source << "\n" << a.All();
+        }
     }
 }
 

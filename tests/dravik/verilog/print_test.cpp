@@ -287,8 +287,11 @@ TEST_F(PrintTest, UnitsAndItemsPrintTheirExactText)
     for (const UnitCase &c : cases) {
         Printed printed = AnalyzeAndPrint(c.source, c.mode);
         EXPECT_TRUE(printed.ok) << c.name << ": " << printed.errors;
-        if (c.whole) EXPECT_EQ(printed.text, c.expected) << c.name;
-        else EXPECT_NE(printed.text.find(c.expected), std::string::npos) << c.name << ":\n" << printed.text;
+        if (c.whole) {
+            EXPECT_EQ(printed.text, c.expected) << c.name;
+        } else {
+            EXPECT_NE(printed.text.find(c.expected), std::string::npos) << c.name << ":\n" << printed.text;
+        }
     }
 }
 

@@ -424,8 +424,11 @@ TEST_F(ResolveUnits, PropertyOperatorsAreCheckedInTheirContext)
         std::vector<std::string> messages = collector.Take();
         veri_file::SetAnalysisMode(mode);
         delete expr;
-        if (c.message) EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
-        else EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        if (c.message) {
+            EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
+        } else {
+            EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        }
     }
 }
 
@@ -561,8 +564,11 @@ TEST_F(ResolveUnits, NestedSelfCheckedOperandsAreCheckedInLinearTime)
             ResetReader();
             messages = Analyse(c.text, SYSTEM_VERILOG);
         });
-        if (c.message) EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
-        else EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        if (c.message) {
+            EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
+        } else {
+            EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        }
     }
 }
 

@@ -264,8 +264,11 @@ TEST_F(TreeNodeTest, CommentTextTests)
         SCOPED_TRACE(joined);
         EXPECT_EQ(node.IsBlockComment(), c.block);
         EXPECT_EQ(node.IsComplete(), c.complete);
-        if (c.pieces[0]) EXPECT_STREQ(node.GetCommentString(), joined.c_str());
-        else EXPECT_EQ(node.GetCommentString(), nullptr);
+        if (c.pieces[0]) {
+            EXPECT_STREQ(node.GetCommentString(), joined.c_str());
+        } else {
+            EXPECT_EQ(node.GetCommentString(), nullptr);
+        }
     }
 }
 

@@ -422,8 +422,11 @@ TEST_F(TypeInfoModel, SelectsNarrowTheType)
         EXPECT_EQ(ImageOf(answer), c.image);
         delete answer;
         const std::vector<std::string> messages = collector.Take();
-        if (*c.message) EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
-        else EXPECT_TRUE(messages.empty()) << Join(messages);
+        if (*c.message) {
+            EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
+        } else {
+            EXPECT_TRUE(messages.empty()) << Join(messages);
+        }
     }
     // Without selects the receiver answers itself.
     VeriTypeInfo *type = Type("i").release();
@@ -453,8 +456,11 @@ TEST_F(TypeInfoModel, PackingAndDeclarationChecks)
         EXPECT_EQ(ImageOf(answer), c.image);
         delete answer;
         const std::vector<std::string> messages = collector.Take();
-        if (*c.message) EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
-        else EXPECT_TRUE(messages.empty()) << Join(messages);
+        if (*c.message) {
+            EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
+        } else {
+            EXPECT_TRUE(messages.empty()) << Join(messages);
+        }
     }
     struct Check {
         const char *name;
@@ -527,8 +533,11 @@ TEST_F(TypeInfoModel, ReferencesInSequences)
         Collector collector;
         Type(c.name)->CheckReferenceInSequence(Id(c.name), &node, 1);
         const std::vector<std::string> messages = collector.Take();
-        if (*c.message) EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
-        else EXPECT_TRUE(messages.empty()) << Join(messages);
+        if (*c.message) {
+            EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
+        } else {
+            EXPECT_TRUE(messages.empty()) << Join(messages);
+        }
     }
     VeriNode::SetAnalysisMode(saved);
 }
