@@ -465,11 +465,61 @@ char *ElementName(const char *name, int index)
     return element;
 }
 
+// The element of an interface instance array being elaborated: its position counted from
+// the right-most element (which takes the actual's low bits) and the element count (1 for
+// a single instance).
+struct ElementSlot {
+    unsigned long long position = 0, count = 1;
+};
+ElementSlot s_slot;
+
+// Sets the slot for the elements elaborated while it lives, and puts the earlier one back.
+struct SlotScope {
+    ElementSlot saved;
+    explicit SlotScope(unsigned long long count) : saved(s_slot)
+    {
+        s_slot.count = count;
+        s_slot.position = count ? count - 1 : 0;
+    }
+    ~SlotScope() { s_slot = saved; }
+};
+
 // Drives the interface port formal from the actual (an input), or the actual from it (an
-// output), as a continuous assignment would.
+// output), as a continuous assignment would. An element of an array takes the whole actual
+// when it is as wide as the formal, else its own part of an actual as wide as all elements.
 void ConnectInterfacePort(const VeriIdDef *formal, const VeriExpression *actual)
 {
-    elab_interface::ConnectAcross(formal, actual, formal->GetDir());
+    VeriIdRef ref(const_cast<VeriIdDef *>(formal));
+    ref.SetLinefile(actual->GetLinefile());
+    const unsigned long long width = ref.ElaboratedSize(nullptr);
+    const unsigned long long actual_width = actual->ElaboratedSize(nullptr);
+    if (!width || !actual_width || width == actual_width) {
+        elab_interface::ConnectAcross(formal, actual, formal->GetDir());
+        return;
+    }
+    if (s_slot.count <= 1) {
+        actual->Warning("actual bit length %d differs from formal bit length %d for port '%s'", (int)actual_width,
+                        (int)width, formal->Name());
+        elab_interface::ConnectAcross(formal, actual, formal->GetDir());
+        return;
+    }
+    if (actual_width != width * s_slot.count) {
+        actual->Error("width %d of actual differs from width %d of formal port '%s'", (int)actual_width, (int)width,
+                      formal->Name());
+        return;
+    }
+    if (formal->GetDir() != VERI_INPUT) {
+        Refuse(actual, "this interface port connection");
+        return;
+    }
+    int context = (int)actual_width;
+    if (actual->IsSignedExpr()) context = -context;
+    VeriValue *whole = elab_util::Fit(actual->Evaluate(context, nullptr, nullptr, nullptr), context);
+    if (!whole) return;
+    VeriValue *part = whole->SelectRange((unsigned)width, (unsigned)(width * s_slot.position), nullptr);
+    delete whole;
+    if (!part) return;
+    ref.EvaluateTarget(nullptr, part, formal->GetNetType());
 }
 
 } // namespace
@@ -992,6 +1042,8 @@ void ElaborateInstanceElement(Netlist *netlist, const VeriIdDef *inst, const cha
     s_active_elements->InsertLast(origin->GetLibrary());
     s_active_elements->InsertLast(key);
     ElaborateInstanceElementOf(netlist, inst, name, origin, values);
+    // The next element (to the right) takes the next lower part.
+    if (s_slot.position) s_slot.position--;
     s_active_elements->Remove(s_active_elements->Size() - 1);
     s_active_elements->Remove(s_active_elements->Size() - 1);
     Strings::free(key);
@@ -1165,6 +1217,7 @@ void elab_interface::ElaborateInstance(const VeriModuleItem *, const VeriIdDef *
     Netlist *netlist = VeriNode::PresentNetlist();
     if (!netlist || !inst->Name() || !*inst->Name()) return;
     if (!inst->GetDimensions()) {
+        SlotScope slot(1);
         ElaborateInstanceElement(netlist, inst, KeyName(inst), unit, values);
         return;
     }
@@ -1195,12 +1248,14 @@ void elab_interface::ElaborateInstance(const VeriModuleItem *, const VeriIdDef *
             return;
         }
         Strings::free(ranges);
+        SlotScope slot(total);
         ElaborateElements(netlist, inst, inst->GetDimensions(), KeyName(inst), unit, values);
         return;
     }
     int left = 0, right = 0;
     unsigned long long count = 1;
     if (!elab_util::InstanceArrayRange(inst, &left, &right, &count)) return;
+    SlotScope slot(count);
     for (unsigned long long e = 0; e < count; e++) {
         char *name = ElementName(KeyName(inst), left > right ? left - (int)e : left + (int)e);
         ElaborateInstanceElement(netlist, inst, name, unit, values);
