@@ -1061,20 +1061,6 @@ module top;
 endmodule
 )";
 
-// The numbered lines of a Verilator run of the design (top self-driving); empty on failure.
-std::string VerilatorTrace(const ToolDir &dir, const std::string &stem, const std::string &design, std::string *log)
-{
-    WriteFile(dir.File(stem + ".sv"), design);
-    std::string out;
-    const std::string command = "verilator --binary -Wno-fatal --top-module top -Mdir " + stem + "_obj " + stem +
-                                ".sv > " + stem + "_build.log 2>&1 && ./" + stem + "_obj/Vtop | grep '^[0-9]'";
-    if (RunTool(dir.Path(), command, &out) != 0) {
-        *log = out + ReadFile(dir.File(stem + "_build.log"));
-        return std::string();
-    }
-    return out;
-}
-
 TEST(ElaborateStatic, InterfaceDesignsRunAlikeInVerilator)
 {
     if (!HasProgram("verilator")) GTEST_SKIP() << "verilator is needed";
@@ -1085,9 +1071,9 @@ TEST(ElaborateStatic, InterfaceDesignsRunAlikeInVerilator)
         EXPECT_TRUE(Has(e.print, part)) << part << "\n" << e.print;
     ToolDir dir;
     std::string log;
-    const std::string gold = VerilatorTrace(dir, "gold", kInterfaceDesign, &log);
+    const std::string gold = VerilatorLines(dir, "gold", kInterfaceDesign, &log);
     ASSERT_FALSE(gold.empty()) << log;
-    const std::string gate = VerilatorTrace(dir, "gate", e.print, &log);
+    const std::string gate = VerilatorLines(dir, "gate", e.print, &log);
     ASSERT_FALSE(gate.empty()) << log << e.print;
     EXPECT_EQ(gate, gold) << e.print;
     EXPECT_EQ(RunTool(dir.Path(), "verilator --lint-only --timing -Wall -Wno-DECLFILENAME -Wno-UNUSEDSIGNAL --top-module top gate.sv", &log), 0) << log;
@@ -1095,7 +1081,7 @@ TEST(ElaborateStatic, InterfaceDesignsRunAlikeInVerilator)
     std::string swapped = kInterfaceDesign;
     swapped.replace(swapped.find("ca (.b(arr[0])"), 14, "ca (.b(arr[1])");
     swapped.replace(swapped.find("cb (.b(arr[1])"), 14, "cb (.b(arr[0])");
-    const std::string other = VerilatorTrace(dir, "swapped", swapped, &log);
+    const std::string other = VerilatorLines(dir, "swapped", swapped, &log);
     ASSERT_FALSE(other.empty()) << log;
     EXPECT_NE(other, gate);
 }

@@ -191,20 +191,6 @@ module top;
 endmodule
 )";
 
-// The numbered lines of a Verilator run of the self-driving design; empty on failure.
-std::string VerilatorLines(const ToolDir &dir, const std::string &stem, const std::string &design, std::string *log)
-{
-    WriteFile(dir.File(stem + ".sv"), design);
-    std::string out;
-    const std::string command = "verilator --binary -Wno-fatal --top-module top -Mdir " + stem + "_obj " + stem +
-                                ".sv > " + stem + "_build.log 2>&1 && ./" + stem + "_obj/Vtop | grep '^[0-9]'";
-    if (RunTool(dir.Path(), command, &out) != 0) {
-        *log = out + ReadFile(dir.File(stem + "_build.log"));
-        return std::string();
-    }
-    return out;
-}
-
 // The print runs in Verilator like the design with the instance array written out by hand
 // (the reference), under the default settings and with interface array ports broken into
 // element ports or interface arrays kept; Verilator lints each print. A reference with two

@@ -441,3 +441,16 @@ StaticElaborated ElaborateStatically(const ToolDir &dir, const std::string &name
     result.print = ReadFile(printed);
     return result;
 }
+
+std::string VerilatorLines(const ToolDir &dir, const std::string &stem, const std::string &design, std::string *log)
+{
+    WriteFile(dir.File(stem + ".sv"), design);
+    std::string out;
+    const std::string command = "verilator --binary -Wno-fatal --top-module top -Mdir " + stem + "_obj " + stem +
+                                ".sv > " + stem + "_build.log 2>&1 && ./" + stem + "_obj/Vtop | grep '^[0-9]'";
+    if (RunTool(dir.Path(), command, &out) != 0) {
+        *log = out + ReadFile(dir.File(stem + "_build.log"));
+        return std::string();
+    }
+    return out;
+}

@@ -123,6 +123,11 @@ struct StaticElaborated {
 StaticElaborated ElaborateStatically(const ToolDir &dir, const std::string &name, const std::string &source,
                                      const std::vector<std::string> &options = {});
 
+// The numbered lines (those starting with a digit) of a Verilator `--binary` run of the design,
+// written into the directory as STEM.sv with a self-driving top "top"; empty on failure, with
+// the build's output in *log.
+std::string VerilatorLines(const ToolDir &dir, const std::string &stem, const std::string &design, std::string *log);
+
 class ToolDirTest : public ::testing::Test {
 protected:
     void SetUp() override;

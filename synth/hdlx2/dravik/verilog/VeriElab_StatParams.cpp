@@ -887,17 +887,14 @@ void ApplyOverrideList(const VeriModule *unit, const Array *list, const VeriIdDe
         const VeriExpression *actual = formal ? element->GetConnection() : element;
         VeriIdDef *param = nullptr;
         if (!count && (formal || actual)) {
-            // A local parameter of the unit's parameter list named here cannot be overridden,
-            // as on the other roads; anything else is not expected.
+            // A local parameter of the unit's parameter list named here goes on to be refused
+            // as overwritten below, as on the other roads; anything else is not expected.
             const VeriScope *scope = formal ? unit->LocalScope() : nullptr;
             const VeriIdDef *local = scope ? scope->FindLocal(formal) : nullptr;
-            if (local && local->IsParam() && !local->IsEnumLiteral() && local->GetKind() != VERI_PARAMETER) {
-                const char *kind = VeriNode::PrintToken(local->GetKind());
-                element->Error("%s '%s' cannot be overwritten", kind ? kind : "localparam", formal);
-                continue;
+            if (!local || !local->IsParam() || local->IsEnumLiteral() || local->GetKind() == VERI_PARAMETER) {
+                element->Warning("%s does not expect any parameters", Keyword(unit));
+                return;
             }
-            element->Warning("%s does not expect any parameters", Keyword(unit));
-            return;
         }
         if (formal) {
             param = ParameterNamed(params, formal);

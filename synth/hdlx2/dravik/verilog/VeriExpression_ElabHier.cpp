@@ -366,18 +366,18 @@ VeriExpression *ProbeName(const char *rest, const VeriModule *unit, LineFileWord
     // the longest such head wins.
     VeriScope *scope = unit ? unit->LocalScope() : nullptr;
     const char *written = rest + (*rest == '=');
-    for (size_t end = strlen(written); scope && end > 0 && !text; end--) {
+    char *head = scope && strpbrk(written, ".[") ? Strings::dup(written) : nullptr;
+    for (size_t end = head ? strlen(written) : 0; end > 0 && !text; end--) {
         const char c = written[end];
         if (c && c != '.' && c != '[') continue;
-        char *head = Strings::dup(written);
-        head[end] = 0;
+        head[end] = 0;  // shortened from the end: the longest head comes first
         if (strpbrk(head, ".[") && scope->FindLocal(head)) {
             char *tail = written[end] ? SourceText(written + end) : Strings::dup("");
             text = Strings::concat("\\", head, " ", tail);
             Strings::free(tail);
         }
-        Strings::free(head);
     }
+    Strings::free(head);
     if (!text) text = SourceText(rest);
     VeriExpression *name = veri_file::AnalyzeExpr(text, unit->GetAnalysisMode(), at);
     Strings::free(text);
