@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LineFile.h"
 #include "Map.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
@@ -526,7 +527,7 @@ TEST_F(VhdlIdentifiersTest, AModeViewAnswersCopiesOfTheModesOfItsElements)
     ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 4, "std"), 1u) << Problems();
     ASSERT_EQ(AnalyzeText("p.vhd",
                           "package p is\n  type bus_t is record req, ack, spare : bit; end record;\n"
-                          "  view master of bus_t is req : out; ack : in; end view;\n"
+                          "  view master of bus_t is req : out; ack : in; spare : buffer; end view;\n"
                           "  type bus_array is array (0 to 1) of bus_t;\n"
                           "  type pair_t is record one : bus_t; many : bus_array; two : bit; end record;\n"
                           "  view pair_v of pair_t is one : view work.p.master; many : view (master); two : inout;\n"
@@ -554,7 +555,7 @@ TEST_F(VhdlIdentifiersTest, AModeViewAnswersCopiesOfTheModesOfItsElements)
     } rows[] = {
         {master, bus->GetElement("req"), "213 340 "},       // out
         {master, bus->GetElement("ack"), "213 318 "},       // in
-        {master, bus->GetElement("spare"), "-"},            // not listed
+        {master, bus->GetElement("spare"), "213 296 "},     // buffer
         {master, pair->GetElement("two"), "-"},             // of another record
         {pair_v, pair->GetElement("one"), "214 582 work.p.master"},
         {pair_v, pair->GetElement("many"), "215 582 master"},
@@ -575,6 +576,73 @@ TEST_F(VhdlIdentifiersTest, AModeViewAnswersCopiesOfTheModesOfItsElements)
     }
     // Other identifiers answer null.
     EXPECT_EQ(bus->GetModeView(bus->GetElement("req")), nullptr);
+}
+
+// A mode view declaration checks itself against the record it is of: each fault is reported
+// where it is written and the unit is refused, its corrected twin (the first row) passes.
+TEST_F(VhdlIdentifiersTest, ModeViewDeclarationsReportTheirFaults)
+{
+    const std::string head = "package p is\n"
+                             "  type rec_t is record a, b : bit; c : string(1 to 2); end record;\n"
+                             "  type arr_t is array (natural range <>) of rec_t;\n"
+                             "  function res (v : arr_t) return rec_t;\n"
+                             "  subtype rrec_t is res rec_t;\n"
+                             "  subtype crec_t is rec_t;\n"
+                             "  view ok of rec_t is a : in; b : out; c : inout; end view;\n";
+    const struct {
+        const char *what;
+        const char *views;  // from line 8 on
+        const char *problems;  // "LINE ID text", one a line
+    } rows[] = {
+        {"every element listed once, of a type and of an unresolved subtype",
+         "  view v of rec_t is a : in; b : buffer; c : inout; end view;\n"
+         "  view w of crec_t is a, b, c : out; end view;\n"
+         "  subtype pair_t is arr_t(0 to 1);\n"
+         "  type outer_t is record p : pair_t; q : bit; end record;\n"
+         "  view o of outer_t is p : view (ok); q : in; end view;\n",
+         ""},
+        {"a view of a scalar type",
+         "  view v of bit is a : in; end view;\n",
+         "8 VHDL-1815 subtype indication of mode view 'v' shall denote an unresolved record type or subtype\n"},
+        {"a view of an array type",
+         "  view v of arr_t is a : in; end view;\n",
+         "8 VHDL-1815 subtype indication of mode view 'v' shall denote an unresolved record type or subtype\n"},
+        {"a view of a resolved record subtype",
+         "  view v of rrec_t is a, b, c : in; end view;\n",
+         "8 VHDL-1815 subtype indication of mode view 'v' shall denote an unresolved record type or subtype\n"},
+        {"a view of a subtype of a resolved subtype",
+         "  subtype srec_t is rrec_t;\n  view v of srec_t is a, b, c : in; end view;\n",
+         "9 VHDL-1815 subtype indication of mode view 'v' shall denote an unresolved record type or subtype\n"},
+        {"an element of mode linkage",
+         "  view v of rec_t is\n    a : in;\n    b, c : linkage;\n  end view;\n",
+         "10 VHDL-1818 mode of an element mode indication cannot be linkage in mode view 'v'\n"},
+        {"an element left out",
+         "  view v of rec_t is a : in; c : out; end view;\n",
+         "8 VHDL-1816 mode for record element 'b' of record type 'rec_t' is not specified in mode view 'v'\n"},
+        // One message per id and place: the first element left out is named.
+        {"two elements left out",
+         "  view v of crec_t is b : in; end view;\n",
+         "8 VHDL-1816 mode for record element 'a' of record type 'rec_t' is not specified in mode view 'v'\n"},
+        {"a name that is no element of the record",
+         "  view v of rec_t is\n    a, b, c : in;\n    d : out;\n  end view;\n",
+         "10 VHDL-1824 mode-view element 'd' is not an element of record type 'rec_t'\n"},
+        {"an array view for a scalar element",
+         "  view v of rec_t is a : view (ok); b, c : in; end view;\n",
+         "8 VHDL-1820 array mode view is specified for a non-array record element 'a'\n"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 4, "std"), 1u) << Problems();
+        const unsigned passed = AnalyzeText("p.vhd", head + row.views + "end;\n", 4);
+        std::string found;
+        for (const RecordedMessage &m : RecordedMessages())
+            if ((m.type == MESSAGE_ERROR || m.type == MESSAGE_WARNING) && m.id != "VHDL-1284")
+                found += std::to_string(LineFile::LineNumber(m.location)) + " " + m.id + " " + m.text + "\n";
+        EXPECT_EQ(found, row.problems);
+        EXPECT_EQ(passed, *row.problems ? 0u : 1u);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "VhdlName.h"
 #include "VhdlScope.h"
 #include "VhdlSpecification.h"
+#include "VhdlTokens.h"
 #include "VhdlUnits.h"
 
 namespace {
@@ -89,7 +90,8 @@ void CheckObjectType(const VhdlDeclaration *decl, const VhdlIdDef *type, unsigne
 
 void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
 {
-    if (!indication || !_present_scope || dynamic_cast<const VhdlModeViewIndication *>(indication)) return;
+    if (!indication || !_present_scope) return;
+    if (!indication->AsName() && dynamic_cast<const VhdlModeViewIndication *>(indication)) return;
     const VhdlName *mark = indication->TypeMark();
     // The names of the bounds of the constraint's ranges are declared (the other parts of a
     // constraint may name record elements).
@@ -653,20 +655,58 @@ VhdlModeViewDecl::VhdlModeViewDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype
 {
     if (!_id) return;
     _id->SetDecl(this);
+    CheckTypeMark(_subtype);
     VhdlIdDef *type = TypeOf(_subtype);
-    if (type) _id->DeclareModeViewType(type);
-    if (!type || !type->IsRecordType()) return;
+    if (!type) return;
+    // The view is of an unresolved record type or subtype; its elements are the base type's.
+    // A subtype is resolved when it or a subtype it is declared from names a resolution function.
+    VhdlIdDef *record = type->IsSubtype() ? type->Type() : type;
+    unsigned resolved = 0;
+    const VhdlIdDef *step = type;
+    for (unsigned depth = 0; step && step->IsSubtype() && !resolved && depth < 64; depth++) {
+        const VhdlDeclaration *decl = step->GetDecl();
+        const VhdlSubtypeIndication *indication = decl ? decl->GetSubtypeIndication() : nullptr;
+        resolved = step->GetResolutionFunction() ||
+                   (indication && indication->GetClassId() == 0xc0000067u &&
+                    static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetResolutionFunction());
+        step = indication ? TypeOf(indication) : nullptr;
+    }
+    if (!record || !record->IsRecordType() || resolved) {
+        (_subtype ? (VhdlTreeNode *)_subtype : this)
+            ->Error("subtype indication of mode view '%s' shall denote an unresolved record type or subtype", _id->Name());
+        return;
+    }
+    _id->DeclareModeViewType(type);
     // Each element name of the view stands for the record element of that name.
     for (unsigned i = 0; _elements && i < _elements->Size(); i++) {
         const VhdlModeViewElement *element = (const VhdlModeViewElement *)_elements->At(i);
+        VhdlModeViewIndication *mode = element ? element->GetIndication() : nullptr;
+        if (mode && mode->GetClassId() == 0xc00000d5u && mode->GetMode() == VHDL_LINKAGE)
+            mode->Error("mode of an element mode indication cannot be linkage in mode view '%s'", _id->Name());
         const Array *names = element ? element->GetElementNames() : nullptr;
         for (unsigned j = 0; names && j < names->Size(); j++) {
             const VhdlName *name = (const VhdlName *)names->At(j);
-            VhdlIdDef *record_element = name && name->Name() ? type->GetElement(name->Name()) : nullptr;
-            if (!record_element || !element->GetIndication()) continue;
+            if (!name || !name->Name()) continue;
+            VhdlIdDef *record_element = record->GetElement(name->Name());
+            if (!record_element) {
+                name->Error("mode-view element '%s' is not an element of record type '%s'", name->Name(), record->Name());
+                continue;
+            }
+            if (!mode) continue;
+            VhdlIdDef *element_type = record_element->Type();
+            if (element_type && element_type->IsSubtype()) element_type = element_type->Type();
+            if (mode->GetClassId() == 0xc00000d7u && element_type && !element_type->IsArrayType())
+                name->Error("array mode view is specified for a non-array record element '%s'", name->Name());
             if (!_element_modes) _element_modes = new Map(POINTER_HASH, 4);
-            _element_modes->Insert(record_element, element->GetIndication());
+            _element_modes->Insert(record_element, mode);
         }
+    }
+    // Every element of the record takes its mode from the view.
+    for (unsigned i = 0; i < record->NumOfElements(); i++) {
+        const VhdlIdDef *record_element = record->GetElementAt(i);
+        if (record_element && !GetElementMode(record_element))
+            Error("mode for record element '%s' of record type '%s' is not specified in mode view '%s'",
+                  record_element->Name(), record->Name(), _id->Name());
     }
 }
 
@@ -891,7 +931,8 @@ VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entit
     const Array *designators = _entity_spec->GetEntityDesignators();
     const unsigned entity_class = _entity_spec->GetEntityClass();
     for (unsigned i = 0; designators && i < designators->Size(); i++) {
-        const VhdlName *name = dynamic_cast<const VhdlName *>((VhdlTreeNode *)designators->At(i));
+        const VhdlTreeNode *designator = (const VhdlTreeNode *)designators->At(i);
+        const VhdlName *name = designator ? designator->AsName() : nullptr;
         const unsigned tag = name ? name->GetClassId() : 0;
         if (tag != 0xc0000080u && tag != 0xc0000038u && tag != 0xc000009cu) continue;
         Set named(POINTER_HASH, 2), matching(POINTER_HASH, 2);
@@ -1037,7 +1078,8 @@ VhdlInterfaceDecl::VhdlInterfaceDecl(unsigned interface_kind, Array *ids, unsign
     CheckTypeMark(_subtype);
     VhdlIdDef *type = TypeOf(_subtype);
     VhdlName::CheckLiteralOfType(_init, type, _subtype);
-    VhdlModeViewIndication *view = dynamic_cast<VhdlModeViewIndication *>(_subtype);
+    VhdlModeViewIndication *view =
+        (_subtype && !_subtype->AsName()) ? dynamic_cast<VhdlModeViewIndication *>(_subtype) : nullptr;
     for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
         VhdlIdDef *id = (VhdlIdDef *)_ids->At(i);
         if (!id) continue;

@@ -101,7 +101,7 @@ ActualObject ObjectOfActual(const VhdlDiscreteRange *actual, const VhdlScope *sc
         break;
     }
     // Down through indexings and element selections to the name that denotes something known.
-    const VhdlName *name = dynamic_cast<const VhdlName *>(actual);
+    const VhdlName *name = actual->AsName();
     unsigned indexed = 0, selected = 0;
     for (unsigned depth = 0; name && depth < 10000; depth++) {
         const unsigned tag = name->GetClassId();
@@ -197,7 +197,7 @@ unsigned ReadsObjectValue(const VhdlTreeNode *expression, const VhdlScope *scope
 unsigned IsNonStaticActual(const VhdlDiscreteRange *actual, const VhdlScope *scope)
 {
     if (!actual || !scope) return 0;
-    const VhdlName *name = dynamic_cast<const VhdlName *>(actual);
+    const VhdlName *name = actual->AsName();
     if (!name) return ReadsObjectValue(actual, scope);
     for (unsigned depth = 0; name && depth < 10000; depth++) {
         const unsigned tag = name->GetClassId();
@@ -223,7 +223,7 @@ const VhdlName *ConvertedName(const VhdlDiscreteRange *actual, const VhdlScope *
     if (!arguments || arguments->Size() != 1) return nullptr;
     const VhdlDiscreteRange *argument = (const VhdlDiscreteRange *)arguments->At(0);
     if (argument && argument->FormalPart()) argument = const_cast<VhdlDiscreteRange *>(argument)->ActualPart();
-    const VhdlName *name = dynamic_cast<const VhdlName *>(argument);
+    const VhdlName *name = argument ? argument->AsName() : nullptr;
     return name && !ObjectOfActual(name, scope).call ? name : nullptr;
 }
 
@@ -237,7 +237,7 @@ unsigned IsNonStaticPortActual(const VhdlDiscreteRange *actual, unsigned call, c
         if (const VhdlName *converted = ConvertedName(actual, scope)) return IsNonStaticActual(converted, scope);
         return expressions && ReadsObjectValue(actual, scope);
     }
-    if (!expressions && !dynamic_cast<const VhdlName *>(actual)) return 0;
+    if (!expressions && !(actual && actual->AsName())) return 0;
     return IsNonStaticActual(actual, scope);
 }
 
@@ -543,7 +543,7 @@ unsigned VhdlGroupTemplateId::AssociateActuals(Array *actuals, unsigned /*kind*/
             constituent->Error("%s group constituents in group declaration", "too many");
             break;
         }
-        const VhdlName *name = dynamic_cast<const VhdlName *>(constituent);
+        const VhdlName *name = constituent ? constituent->AsName() : nullptr;
         const VhdlIdDef *id = (name && _present_scope) ? name->FindByName(_present_scope) : nullptr;
         if (id && entity_class && id->GetEntityClass() != entity_class)
             constituent->Error("group constituent '%s' must be %s", id->Name() ? id->Name() : "",

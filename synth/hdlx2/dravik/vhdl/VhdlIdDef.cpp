@@ -56,13 +56,27 @@ VhdlIdDef *FindIn(const VhdlScope *scope, const char *name, unsigned (VhdlIdDef:
 
 // ==== The base ====
 
-VhdlIdDef::VhdlIdDef(char *name) : _name(name), _orig_name(Strings::dup(name))
+VhdlIdDef::VhdlIdDef(char *name) : _name(name), _orig_name(name)
 {
     for (const unsigned char *p = (const unsigned char *)_name; p && *p; p++) {
         if (*p < 0x20 || (*p >= 0x7f && *p <= 0x9f))
             Error("extended identifier '%s' contains non-graphic character 0x%x", _name, (unsigned)*p);
     }
-    if (_name && _name[0] != '\\' && _name[0] != '\'') Strings::to_lower(_name);
+    LowerName();
+}
+
+// Lowers the case of a basic identifier's name; the name as written is kept apart only when
+// that changes it (most names are written in lower case: one text serves both).
+void VhdlIdDef::LowerName()
+{
+    if (!_name || _name[0] == '\\' || _name[0] == '\'') return;
+    const char *p = _name;
+    while (*p && (*(const unsigned char *)p < 'A' || *(const unsigned char *)p > 'Z') &&
+           *(const unsigned char *)p < 0xC0)
+        p++;
+    if (!*p) return;
+    _orig_name = Strings::dup(_name);
+    Strings::to_lower(_name);
 }
 
 VhdlIdDef::~VhdlIdDef()
@@ -71,8 +85,8 @@ VhdlIdDef::~VhdlIdDef()
     if (_present_scope) _present_scope->Undeclare(this);
     // An interface identifier of a list still being read sits among the pending ones.
     for (VhdlScope *scope = _present_scope; scope; scope = scope->Upper()) scope->ForgetPendingId(this);
+    if (_orig_name != _name) Strings::free(_orig_name);
     Strings::free(_name);
-    Strings::free(_orig_name);
     if (_attributes) {
         MapIterator iter;
         for (iter.First(_attributes); MapItem *item = iter.Item(); iter.Next()) {
@@ -85,11 +99,11 @@ VhdlIdDef::~VhdlIdDef()
 
 void VhdlIdDef::SetName(char *name)
 {
+    if (_orig_name != _name) Strings::free(_orig_name);
     Strings::free(_name);
-    Strings::free(_orig_name);
     _name = name;
-    _orig_name = Strings::dup(name);
-    if (_name && _name[0] != '\\' && _name[0] != '\'') Strings::to_lower(_name);
+    _orig_name = name;
+    LowerName();
 }
 
 void VhdlIdDef::NotOfThisClass(const char *operation) const

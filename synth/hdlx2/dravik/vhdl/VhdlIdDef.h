@@ -126,9 +126,10 @@ public:
 protected:
     // A declare or record operation asked of a class that cannot be declared so.
     void NotOfThisClass(const char *operation) const;
+    void LowerName();
 
     char *_name;
-    char *_orig_name;
+    char *_orig_name;  // the name as written; the same text as _name when that is lower case
     VhdlIdDef *_type = nullptr;
     Map *_attributes = nullptr;  // VhdlAttributeId -> VhdlAttributeSpec, duplicates allowed
     VhdlTreeNode *_subtype_indication = nullptr;

@@ -18,6 +18,7 @@ public:
     explicit VhdlName(LineFileWord location = 0) : VhdlSubtypeIndication(location) {}
 
     VhdlName *TypeMark() const override { return const_cast<VhdlName *>(this); }
+    VhdlName *AsName() override { return this; }
     // The identifier the name denotes; null when none is found (the name reports why).
     virtual VhdlIdDef *ResolveId() { return nullptr; }
     // The prefix and suffix of a selected name, the prefix of an indexed, attribute or

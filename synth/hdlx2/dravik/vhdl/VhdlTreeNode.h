@@ -183,6 +183,9 @@ public:
     virtual void CollectChildren(VhdlChildren &children) const { (void)children; }
     // What the node itself adds to the structural hash: its class and its own values.
     virtual unsigned LocalSignature() const;
+    // The node as a name; null for other nodes (a cast that asks no run-time type search).
+    virtual VhdlName *AsName() { return nullptr; }
+    const VhdlName *AsName() const { return const_cast<VhdlTreeNode *>(this)->AsName(); }
     // Deletes a node; inside another deletion the node waits its turn, so that deleting a
     // deep tree never nests deeper than one node.
     static void DeleteNode(VhdlTreeNode *node);

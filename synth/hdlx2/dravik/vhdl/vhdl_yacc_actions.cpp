@@ -37,7 +37,7 @@ VhdlLibrary *WorkLibrary() { return vhdl_file::GetWorkLib(); }
 
 const char *NameOf(const VhdlTreeNode *node)
 {
-    const VhdlName *name = dynamic_cast<const VhdlName *>(node);
+    const VhdlName *name = node ? node->AsName() : nullptr;
     return (name && name->Name()) ? name->Name() : "";
 }
 
