@@ -588,10 +588,13 @@ TEST_F(VhdlIdentifiersTest, ModeViewDeclarationsReportTheirFaults)
                              "  function res (v : arr_t) return rec_t;\n"
                              "  subtype rrec_t is res rec_t;\n"
                              "  subtype crec_t is rec_t;\n"
-                             "  view ok of rec_t is a : in; b : out; c : inout; end view;\n";
+                             "  view ok of rec_t is a : in; b : out; c : inout; end view;\n"
+                             "  type other_t is record a : bit; end record;\n"
+                             "  view oth of other_t is a : in; end view;\n"
+                             "  type nest_t is record r : rec_t; s : arr_t(0 to 1); end record;\n";
     const struct {
         const char *what;
-        const char *views;  // from line 8 on
+        const char *views;  // from line 11 on
         const char *problems;  // "LINE ID text", one a line
     } rows[] = {
         {"every element listed once, of a type and of an unresolved subtype",
@@ -599,36 +602,48 @@ TEST_F(VhdlIdentifiersTest, ModeViewDeclarationsReportTheirFaults)
          "  view w of crec_t is a, b, c : out; end view;\n"
          "  subtype pair_t is arr_t(0 to 1);\n"
          "  type outer_t is record p : pair_t; q : bit; end record;\n"
-         "  view o of outer_t is p : view (ok); q : in; end view;\n",
+         "  view o of outer_t is p : view (ok); q : in; end view;\n"
+         "  view n of nest_t is r : view ok; s : view (ok); end view;\n",
          ""},
         {"a view of a scalar type",
          "  view v of bit is a : in; end view;\n",
-         "8 VHDL-1815 subtype indication of mode view 'v' shall denote an unresolved record type or subtype\n"},
+         "11 VHDL-1815 subtype indication of mode view 'v' shall denote an unresolved record type or subtype\n"},
         {"a view of an array type",
          "  view v of arr_t is a : in; end view;\n",
-         "8 VHDL-1815 subtype indication of mode view 'v' shall denote an unresolved record type or subtype\n"},
+         "11 VHDL-1815 subtype indication of mode view 'v' shall denote an unresolved record type or subtype\n"},
         {"a view of a resolved record subtype",
          "  view v of rrec_t is a, b, c : in; end view;\n",
-         "8 VHDL-1815 subtype indication of mode view 'v' shall denote an unresolved record type or subtype\n"},
+         "11 VHDL-1815 subtype indication of mode view 'v' shall denote an unresolved record type or subtype\n"},
         {"a view of a subtype of a resolved subtype",
          "  subtype srec_t is rrec_t;\n  view v of srec_t is a, b, c : in; end view;\n",
-         "9 VHDL-1815 subtype indication of mode view 'v' shall denote an unresolved record type or subtype\n"},
+         "12 VHDL-1815 subtype indication of mode view 'v' shall denote an unresolved record type or subtype\n"},
         {"an element of mode linkage",
          "  view v of rec_t is\n    a : in;\n    b, c : linkage;\n  end view;\n",
-         "10 VHDL-1818 mode of an element mode indication cannot be linkage in mode view 'v'\n"},
+         "13 VHDL-1818 mode of an element mode indication cannot be linkage in mode view 'v'\n"},
         {"an element left out",
          "  view v of rec_t is a : in; c : out; end view;\n",
-         "8 VHDL-1816 mode for record element 'b' of record type 'rec_t' is not specified in mode view 'v'\n"},
+         "11 VHDL-1816 mode for record element 'b' of record type 'rec_t' is not specified in mode view 'v'\n"},
         // One message per id and place: the first element left out is named.
         {"two elements left out",
          "  view v of crec_t is b : in; end view;\n",
-         "8 VHDL-1816 mode for record element 'a' of record type 'rec_t' is not specified in mode view 'v'\n"},
+         "11 VHDL-1816 mode for record element 'a' of record type 'rec_t' is not specified in mode view 'v'\n"},
         {"a name that is no element of the record",
          "  view v of rec_t is\n    a, b, c : in;\n    d : out;\n  end view;\n",
-         "10 VHDL-1824 mode-view element 'd' is not an element of record type 'rec_t'\n"},
+         "13 VHDL-1824 mode-view element 'd' is not an element of record type 'rec_t'\n"},
+        {"a record element given a view of another record",
+         "  view v of nest_t is r : view oth; s : view (ok); end view;\n",
+         "11 VHDL-1819 type or subtype of record element 'r' is not compatible with the type or subtype of mode view "
+         "'oth'\n"},
+        {"an array element given a view of another element type",
+         "  view v of nest_t is r : view ok; s : view (oth); end view;\n",
+         "11 VHDL-1821 element type or subtype of record element 's' is not compatible with the type or subtype of "
+         "mode view 'oth'\n"},
+        {"a view named by a type",
+         "  view v of nest_t is r : view rec_t; s : view (ok); end view;\n",
+         "11 VHDL-1817 'rec_t' is not a mode view\n"},
         {"an array view for a scalar element",
          "  view v of rec_t is a : view (ok); b, c : in; end view;\n",
-         "8 VHDL-1820 array mode view is specified for a non-array record element 'a'\n"},
+         "11 VHDL-1820 array mode view is specified for a non-array record element 'a'\n"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);

@@ -697,6 +697,8 @@ VhdlModeViewDecl::VhdlModeViewDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype
             if (element_type && element_type->IsSubtype()) element_type = element_type->Type();
             if (mode->GetClassId() == 0xc00000d7u && element_type && !element_type->IsArrayType())
                 name->Error("array mode view is specified for a non-array record element '%s'", name->Name());
+            else if (mode->GetClassId() != 0xc00000d5u && element_type)
+                CheckElementView(mode, record_element->Name(), element_type);
             if (!_element_modes) _element_modes = new Map(POINTER_HASH, 4);
             _element_modes->Insert(record_element, mode);
         }
@@ -707,6 +709,37 @@ VhdlModeViewDecl::VhdlModeViewDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype
         if (record_element && !GetElementMode(record_element))
             Error("mode for record element '%s' of record type '%s' is not specified in mode view '%s'",
                   record_element->Name(), record->Name(), _id->Name());
+    }
+}
+
+// A record element of the view given a mode view of its own: the name denotes a mode view (an
+// alias or attribute whose target is not known yet passes), of the element's type for a
+// record view, of the element type of the element's array type for an array view.
+void VhdlModeViewDecl::CheckElementView(const VhdlModeViewIndication *mode, const char *element,
+                                        const VhdlIdDef *element_type)
+{
+    const VhdlName *view_name = mode->GetViewName();
+    VhdlIdDef *view = view_name ? view_name->FindByName(_present_scope) : nullptr;
+    if (!view || view->IsAlias()) return;
+    if (!view->IsModeView()) {
+        view_name->Error("'%s' is not a mode view", view_name->Name() ? view_name->Name() : view->Name());
+        return;
+    }
+    const VhdlDeclaration *decl = view->GetDecl();
+    VhdlIdDef *view_type = decl ? TypeOf(decl->GetSubtypeIndication()) : nullptr;
+    if (view_type && view_type->IsSubtype()) view_type = view_type->Type();
+    if (!view_type) return;
+    if (mode->GetClassId() == 0xc00000d7u) {
+        VhdlIdDef *of = element_type->ElementType();
+        if (of && of->IsSubtype()) of = of->Type();
+        if (of && of != view_type)
+            view_name->Error("element type or subtype of record element '%s' is not compatible with the type or "
+                             "subtype of mode view '%s'",
+                             element, view->Name());
+    } else if (element_type != view_type) {
+        view_name->Error("type or subtype of record element '%s' is not compatible with the type or subtype of mode "
+                         "view '%s'",
+                         element, view->Name());
     }
 }
 

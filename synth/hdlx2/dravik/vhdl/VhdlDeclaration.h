@@ -435,6 +435,8 @@ public:
     // The mode the view gives a record element of its type; null for one it does not list.
     VhdlModeViewIndication *GetElementMode(const VhdlIdDef *element) const;
 private:
+    void CheckElementView(const VhdlModeViewIndication *mode, const char *element, const VhdlIdDef *element_type);
+
     VhdlIdDef *_id;
     VhdlSubtypeIndication *_subtype;
     Array *_elements;
