@@ -166,4 +166,27 @@ TEST_F(VhdlUnitsTest, ReplacingAPackageDeletesTheUnitsThatUseIt)
     EXPECT_EQ(Work()->GetPrimUnit("u"), nullptr);
 }
 
+
+// Marking a unit path-dependent sets its bit 3 (0x8) and no other: the edition and bit 8
+// (children created) keep what analysis gave them.
+TEST_F(VhdlUnitsTest, MarkingAUnitPathDependentSetsItsBitAlone)
+{
+    ASSERT_EQ(AnalyzeText("design.vhd", kDesign, 4), 1u);
+    VhdlPrimaryUnit *entity = Work()->GetPrimUnit("e");
+    VhdlPrimaryUnit *package = Work()->GetPrimUnit("p");
+    ASSERT_TRUE(entity && package);
+    VhdlDesignUnit *units[] = {entity, entity->GetSecondaryUnit("rtl"), package, package->GetSecondaryUnit("p")};
+    for (VhdlDesignUnit *unit : units) {
+        ASSERT_NE(unit, nullptr);
+        const unsigned before = unit->GetFlags();
+        EXPECT_EQ(unit->IsPathDependent(), 0u);
+        VhdlNode::MarkPathDependentUnit(unit);
+        EXPECT_EQ(unit->GetFlags(), before | 0x8u);
+        EXPECT_EQ(unit->IsPathDependent(), 1u);
+        VhdlNode::MarkPathDependentUnit(unit);
+        EXPECT_EQ(unit->GetFlags(), before | 0x8u);
+    }
+    VhdlNode::MarkPathDependentUnit(nullptr);
+}
+
 } // namespace
