@@ -456,28 +456,39 @@ void VeriStaticElaborator::GetTopModules(Array *out) const
     }
 }
 
-unsigned VeriStaticElaborator::ElaborateUnitUnderNode(VeriPseudoTreeNode *node, VeriModule *unit, Map *, Array *top_units,
-                                                      const char *instance_name)
+unsigned VeriStaticElaborator::ElaborateUnitUnderNode(VeriPseudoTreeNode *node, VeriModule *unit, Map *overrides,
+                                                      Array *top_units, const char *instance_name)
 {
     if (!unit) return 1;
     const unsigned errors_before = MessagePrinter::ErrorCount();
     if (const VeriIdDef *id = unit->GetId()) id->Info("compiling module '%s'", unit->Name() ? unit->Name() : "");
-    const char *name = instance_name ? instance_name : unit->Name();
+    // The values given choose the unit: the unit itself, or its copy for that value set.
+    VeriModule *target = unit;
+    if (overrides && overrides->Size()) {
+        Map *saved_overrides = _top_param_overrides;
+        _top_param_overrides = overrides;
+        _unit_below_vhdl = 1;
+        target = UnitForTop(unit);
+        _unit_below_vhdl = 0;
+        _top_param_overrides = saved_overrides;
+        if (!target || MessagePrinter::ErrorCount() != errors_before) return 0;
+    }
+    const char *name = instance_name ? instance_name : _vhdl_instance_label ? _vhdl_instance_label : unit->Name();
     VeriPseudoTreeNode *own = node ? node->FindChild(name) : nullptr;
     if (!own) {
-        own = new VeriPseudoTreeNode(unit, name, node);
+        own = new VeriPseudoTreeNode(target, name, node);
         if (!node) _top_nodes->InsertLast(own);
     }
     VeriPseudoTreeNode *saved_node = _current_node;
     _instance_depth++;
     WalkUnit(own);
     _instance_depth--;
-    if (MessagePrinter::ErrorCount() == errors_before && !_elaborated->Get(unit)) {
-        _elaborated->Insert(unit);
-        ElaborateUnit(unit, own);
+    if (MessagePrinter::ErrorCount() == errors_before && !_elaborated->Get(target)) {
+        _elaborated->Insert(target);
+        ElaborateUnit(target, own);
     }
     _current_node = saved_node;
-    if (top_units) top_units->InsertLast(unit);
+    if (top_units) top_units->InsertLast(own->GetUnit() ? own->GetUnit() : target);
     return MessagePrinter::ErrorCount() == errors_before ? 1 : 0;
 }
 
