@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,43 @@ TEST_F(StaticElab, FailedRunLeavesNoCopy)
     unsigned limit = 0;
     for (const std::string &m : messages.Messages()) limit += m.find("loop count limit") != std::string::npos;
     EXPECT_EQ(limit, 1u);
+}
+
+// A failed run puts the library units it expanded in place back as analysis left them, in
+// their places in the library; a later run starts from there.
+TEST_F(StaticElab, FailedRunRestoresExpandedUnits)
+{
+    ASSERT_TRUE(Analyse("module top(input [3:0] a, output [3:0] y);\n"
+                        "  for (genvar i = 0; i < 4; i++) begin : g assign y[i] = ~a[i]; end\n"
+                        "  bad b();\n"
+                        "endmodule\n"
+                        "module bad; for (genvar j = 0; j >= 0; j++) begin : h end endmodule\n"
+                        "module other; endmodule\n"));
+    MessageCollector messages;
+    auto prints = [] {
+        std::vector<std::string> found;
+        MapIterator units;
+        for (units.First(veri_file::GetLibrary("work")->GetModuleTable()); MapItem *item = units.Item(); units.Next()) {
+            char *text = static_cast<VeriModule *>(item->Value())->PrettyPrintToString();
+            found.push_back(text ? text : "");
+            Strings::free(text);
+        }
+        return found;
+    };
+    const std::vector<std::string> before = prints();
+    VeriModule *analysed = Unit("top");
+    // The top is expanded in place, then its instance fails.
+    EXPECT_EQ(Unit("top")->StaticElaborate(), 0u);
+    EXPECT_EQ(prints(), before);
+    // The unit that was expanded is still there for what holds it.
+    EXPECT_STREQ(analysed->Name(), "top");
+    // A second run starts from the source again and fails the same way.
+    MessagePrinter::ResetErrorCount();
+    EXPECT_EQ(Unit("top")->StaticElaborate(), 0u);
+    EXPECT_EQ(prints(), before);
+    unsigned limits = 0;
+    for (const std::string &m : messages.Messages()) limits += m.find("loop count limit") != std::string::npos;
+    EXPECT_EQ(limits, 2u);
 }
 
 // Below a VHDL top the VHDL side makes the nodes: a design unit's node and a scope's node go

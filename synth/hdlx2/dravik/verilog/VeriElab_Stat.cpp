@@ -12,6 +12,7 @@
 #include "Strings.h"
 #include "VeriAms.h"
 #include "VeriBaseValue.h"
+#include "VeriCopy.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriGenElab_Stat.h"
@@ -116,6 +117,7 @@ VeriStaticElaborator::~VeriStaticElaborator()
     FinishBinds(0);
     FinishDefparams(0);
     FinishCopies(MessagePrinter::ErrorCount() ? 0 : 1);
+    RestoreInPlaceUnits(MessagePrinter::ErrorCount() ? 1 : 0);
     ClearTables();
     delete _mod_map_tab;
     delete _top_nodes;
@@ -131,6 +133,62 @@ VeriStaticElaborator::~VeriStaticElaborator()
     Strings::free(_vhdl_top_arch_name);
     _current = _previous;
     if (!_current) ResetStatics();
+}
+
+namespace {
+
+// Units a failed run took out of their libraries: kept alive, since names bound at analysis
+// may still lead into them.
+Array &RetiredUnits()
+{
+    static Array *units = new Array(4);
+    return *units;
+}
+
+} // namespace
+
+void VeriStaticElaborator::KeepBeforeWalk(VeriModule *unit)
+{
+    if (!unit || !unit->GetLibrary() || unit->IsPackage() || IsStaticElabCopy(unit)) return;
+    if (_before_walk && _before_walk->GetItem(unit)) return;
+    const Array *items = unit->GetItems();
+    unsigned rewritten = 0;
+    for (unsigned i = 0; items && i < items->Size() && !rewritten; i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        rewritten = item && (item->IsGenerateConstruct() || item->IsGenerateFor() || item->IsGenerateConditional() ||
+                             item->IsGenerateBlock() || item->IsGenvarDecl());
+    }
+    if (!_before_walk) _before_walk = new Map(POINTER_HASH, 8);
+    // A unit a directive already put an instance into is left as it is (null).
+    for (unsigned i = 0; rewritten && _bound_items && i + 1 < _bound_items->Size(); i += 2)
+        if (_bound_items->At(i) == unit) rewritten = 0;
+    VeriMapForCopy map(POINTER_HASH, 2);
+    VeriModule *copy = rewritten ? unit->CopyUnit(map) : nullptr;
+    if (copy) copy->SetLibrary(unit->GetLibrary());
+    _before_walk->Insert(unit, copy);
+}
+
+void VeriStaticElaborator::RestoreInPlaceUnits(unsigned failed)
+{
+    MapIterator kept;
+    for (kept.First(_before_walk); MapItem *item = kept.Item(); kept.Next()) {
+        VeriModule *unit = static_cast<VeriModule *>(item->Key());
+        VeriModule *copy = static_cast<VeriModule *>(item->Value());
+        if (!copy) continue;
+        VeriLibrary *library = failed && _elaborated && _elaborated->Get(unit) ? unit->GetLibrary() : nullptr;
+        MapIterator units;
+        for (units.First(library ? library->GetModuleTable() : nullptr); MapItem *entry = units.Item(); units.Next()) {
+            if (entry->Value() != unit) continue;
+            // The copy takes the unit's place (and its position in the library's order).
+            units.SetValue(copy);
+            RetiredUnits().InsertLast(unit);
+            copy = nullptr;
+            break;
+        }
+        delete copy;
+    }
+    delete _before_walk;
+    _before_walk = nullptr;
 }
 
 void VeriStaticElaborator::ResetStatics()
@@ -445,6 +503,8 @@ unsigned VeriStaticElaborator::Finish()
         _used_set->Reset();
     }
     FinishCopies(ok);
+    // The library units elaborated in place return to what they were before the run.
+    RestoreInPlaceUnits(!ok);
     return ok;
 }
 

@@ -234,6 +234,11 @@ private:
     void ForgetVhdlNodesBelow(const VeriPseudoTreeNode *node);
     // The phases after the tree is built, shared by Run and RunFromVhdl.
     unsigned Finish();
+    // A library unit whose items elaboration rewrites in place (generate constructs, genvars)
+    // is copied as it is before its first walk of the run; a failed run puts the copies back
+    // in the units' places in their libraries (RestoreInPlaceUnits), a successful one drops them.
+    void KeepBeforeWalk(VeriModule *unit);
+    void RestoreInPlaceUnits(unsigned failed);
     void ForgetUnknownUnits();
     static void ResetStatics();
     // After the run: the override lists that re-pointing removed are deleted (success) or the
@@ -323,6 +328,7 @@ private:
     VhdlDesignUnit *_vhdl_top_unit = nullptr;
     char *_vhdl_top_arch_name = nullptr;
     const char *_vhdl_instance_label = nullptr;
+    Map *_before_walk = nullptr;     // library unit -> its copy before the run changed it (owned)
     unsigned _unit_below_vhdl = 0;   // UnitForTop chooses the unit of an instance made by VHDL
 
     static VeriStaticElaborator *_current;
