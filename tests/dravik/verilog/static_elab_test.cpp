@@ -13,6 +13,7 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriExpression.h"
 #include "VeriLibrary.h"
 #include "VeriModule.h"
 #include "VeriPseudoTreeNode.h"
@@ -296,6 +297,58 @@ TEST_F(StaticElab, NodesOfVhdlUnits)
     }
     RuntimeVariables::SetInt("veri_print_hierarchy_during_static_elab", 0);
     EXPECT_EQ(VeriStaticElaborator::GetCurrent(), nullptr);
+    vhdl_file::Reset();
+}
+
+// Below a VHDL node a unit is elaborated with the values given under the VHDL instance's label:
+// its copy for those values, and the unique-out flag says that a copy was made.
+TEST_F(StaticElab, UnitsBelowVhdlNodesTakeTheirValues)
+{
+    ASSERT_TRUE(Analyse("module param #(parameter W = 1) (input [W-1:0] a); endmodule\n"));
+    vhdl_file::Reset();
+    const std::string vhdl = _dir + "/e.vhd";
+    FILE *f = fopen(vhdl.c_str(), "wb");
+    ASSERT_TRUE(f);
+    fputs("entity e is end entity;\narchitecture rtl of e is begin end architecture;\n", f);
+    fclose(f);
+    ASSERT_EQ(vhdl_file::Analyze(vhdl.c_str(), "work", 3), 1u);
+    VhdlPrimaryUnit *e = vhdl_file::GetLibrary("work", 0)->GetPrimUnit("e");
+    ASSERT_TRUE(e);
+    MessageCollector messages;
+    {
+        VeriStaticElaborator elaborator(e, "rtl");
+        VeriPseudoTreeNode *top = elaborator.AddVhdlDesignUnitNode(nullptr, e, "rtl", nullptr);
+        ASSERT_TRUE(top);
+        Map overrides(STRING_HASH, 1);
+        VeriExpression *two = veri_file::AnalyzeExpr("2", SYSTEM_VERILOG, 0);
+        ASSERT_TRUE(two);
+        overrides.Insert("W", two);
+        Array out(2);
+        const struct {
+            const char *label;
+            Map *overrides;
+            unsigned unique;
+        } rows[] = {{"p2", &overrides, 1}, {"p1", nullptr, 0}, {"q2", &overrides, 1}};
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.label);
+            elaborator.SetCurrentNode(top);
+            elaborator.SetVhdlInstanceLabel(row.label);
+            unsigned unique = 9;
+            EXPECT_EQ(Unit("param")->StaticElaborate(row.overrides, &out, 1, &unique), 1u);
+            EXPECT_EQ(unique, row.unique);
+            elaborator.SetVhdlInstanceLabel(nullptr);
+            const VeriPseudoTreeNode *node = top->FindChild(row.label);
+            ASSERT_TRUE(node);
+            ASSERT_TRUE(out.Size());
+            EXPECT_EQ(node->GetUnit(), out.At(out.Size() - 1));
+            EXPECT_EQ(node->GetUnit() == Unit("param"), !row.overrides);
+        }
+        // Equal values share one copy.
+        ASSERT_EQ(out.Size(), 3u);
+        EXPECT_EQ(out.At(0), out.At(2));
+        EXPECT_EQ(elaborator.RunFromVhdl(), 1u);
+        delete two;
+    }
     vhdl_file::Reset();
 }
 

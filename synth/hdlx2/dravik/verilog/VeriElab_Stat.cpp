@@ -581,8 +581,16 @@ unsigned VeriModule::StaticElaborate(Map *overrides, Array *top_units, unsigned,
     if (unique_out) *unique_out = 0;
     // Inside a running elaboration the unit is elaborated below its current node; the
     // elaborator in force belongs to its maker.
-    if (VeriStaticElaborator *current = VeriStaticElaborator::GetCurrent())
-        return current->ElaborateUnitUnderNode(current->GetCurrentNode(), this, overrides, top_units, nullptr);
+    if (VeriStaticElaborator *current = VeriStaticElaborator::GetCurrent()) {
+        VeriPseudoTreeNode *node = current->GetCurrentNode();
+        Array units(1);
+        const unsigned ok = current->ElaborateUnitUnderNode(node, this, overrides, &units, nullptr);
+        VeriModule *unit = units.Size() ? static_cast<VeriModule *>(units.At(units.Size() - 1)) : nullptr;
+        // Below a VHDL node a copy makes the VHDL unit depend on its instance path.
+        if (unique_out && node && node->IsVhdlNode() && unit && current->IsStaticElabCopy(unit)) *unique_out = 1;
+        if (top_units && unit) top_units->InsertLast(unit);
+        return ok;
+    }
     VeriStaticElaborator elaborator(this, overrides);
     const unsigned ok = elaborator.Run();
     elaborator.GetTopModules(top_units);

@@ -701,6 +701,8 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
     Array result(1);
     unsigned unique = 0;
     module->StaticElaborate(overrides.Size() ? &overrides : nullptr, &result, 1, &unique);
+    // A copy below the entity makes the entity depend on its instance path.
+    if (unique && _levels.size()) VhdlNode::MarkPathDependentUnit(const_cast<VhdlPrimaryUnit *>(_levels.back().entity));
     _elaborator->SetVhdlInstanceLabel(nullptr);
     _elaborator->SetCurrentNode(saved);
     for (VeriExpression *e : owned) delete e;
