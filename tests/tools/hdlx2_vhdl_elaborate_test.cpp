@@ -388,4 +388,45 @@ end;
     }
 }
 
+// A chain of entities, each instantiating the next: e0 the top.
+std::string EntityChain(unsigned levels)
+{
+    std::string text;
+    for (unsigned i = levels; i-- > 0;) {
+        const std::string n = std::to_string(i);
+        text += "entity e" + n + " is port (a : in bit); end;\narchitecture rtl of e" + n + " is begin\n";
+        if (i + 1 < levels) text += "  u : entity work.e" + std::to_string(i + 1) + " port map (a => a);\n";
+        text += "end;\n";
+    }
+    return text;
+}
+
+// Deep entity chains elaborate up to the depth limit and are then refused with one error,
+// also where the stack runs out first; never a crash.
+TEST_F(VhdlElaborateTool, DeepEntityChainsStopWithAnError)
+{
+    const struct {
+        unsigned levels;
+        unsigned stack_kb;
+        int status;
+        const char *message;  // once, or null for no error
+    } rows[] = {
+        {300, 8192, 0, nullptr},
+        {1100, 8192, 1, "ERROR: stack overflow from recursion of 'e1000'; limit of 1000 was exceeded (VHDL-1252)"},
+        {1100, 1024, 1, "ERROR: stack overflow from recursion of 'e"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::to_string(row.levels) + " " + std::to_string(row.stack_kb));
+        const std::string file = Write("chain" + std::to_string(row.levels) + ".vhd", EntityChain(row.levels));
+        const ToolRun run = RunShell("ulimit -s " + std::to_string(row.stack_kb) + "; timeout 120 '" + ToolPath() +
+                                     "' --elaborate-static --top e0 '" + file + "'");
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.status) << all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
+        EXPECT_EQ(CountOf(all, "ERROR"), row.message ? 1u : 0u) << all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
+        if (row.message) {
+            EXPECT_EQ(CountOf(all, row.message), 1u) << all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
+        }
+    }
+}
+
 }  // namespace

@@ -470,6 +470,9 @@ Frame GenericValues(const Array *generics, const Array *map, const Frame &frame,
 
 // ---- The walk ----
 
+// Asked from a frame of its own, below the caller's.
+__attribute__((noinline)) unsigned RoomBelow() { return VeriNode::StackHasRoom(); }
+
 struct Level {
     const VhdlPrimaryUnit *entity;
     const VhdlSecondaryUnit *architecture;
@@ -590,9 +593,11 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
                    WrittenName(architecture ? architecture->Id() : nullptr));
         return;
     }
-    if (_levels.size() >= _depth_limit) {
+    // The walk goes a level deeper while the limit and the thread's stack allow.
+    const unsigned room = RoomBelow();
+    if (_levels.size() >= _depth_limit || !room) {
         node.Error("stack overflow from recursion of '%s'; limit of %d was exceeded", WrittenName(entity->Id()),
-                   static_cast<int>(_depth_limit));
+                   static_cast<int>(room ? _depth_limit : _levels.size()));
         return;
     }
     // Through a component, the entity's generics take the component's values by name.
