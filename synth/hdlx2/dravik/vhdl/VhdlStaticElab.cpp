@@ -7,7 +7,7 @@
 // Verilog unit below a generate statement, are refused with an error.
 #include <algorithm>
 #include <cctype>
-#include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
