@@ -186,9 +186,12 @@ bool ElaborateVhdlTops(const std::vector<std::string> &tops, const Options &opti
     for (const auto &[name, text] : overrides) values.Insert(name.c_str(), text.c_str(), 1);
     const Map *given = values.Size() ? &values : nullptr;
     bool ok = true;
+    vhdl_file::ClearStaticElabDesign();
     for (const std::string &top : tops) {
         if (options.elaborate_static && !vhdl_file::Elaborate(top.c_str(), options.work.c_str(), nullptr, given, 1))
             ok = false;
+        else if (options.elaborate_static)
+            NoteVhdlElaboratedDesign();
         if (!options.elaborate || !ok) continue;
         if (!vhdl_file::Elaborate(top.c_str(), options.work.c_str(), nullptr, given, 0)) {
             ok = false;

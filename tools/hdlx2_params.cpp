@@ -25,6 +25,8 @@
 #include "VeriTokens.h"
 #include "veri_file.h"
 #include "veri_yacc.h"
+#include "VhdlUnits.h"
+#include "vhdl_file.h"
 
 namespace {
 
@@ -98,6 +100,8 @@ namespace {
 // order, each once. Empty when none ran.
 std::vector<VeriModule *> s_elaborated;
 bool s_elaborated_design = false;
+// The VHDL units of the design, when VHDL tops were elaborated.
+std::vector<VhdlPrimaryUnit *> s_vhdl_elaborated;
 
 // One line per parameter of the unit, evaluated in declaration order under the values
 // registered for the ones before it.
@@ -165,6 +169,7 @@ bool ElaborateStaticTops(const std::vector<std::string> &tops, const std::string
 {
     if (usage_error) *usage_error = false;
     s_elaborated.clear();
+    s_vhdl_elaborated.clear();
     s_elaborated_design = false;
     // -G values are read as expressions of the mode in force.
     Map values(STRING_HASH, 4);
@@ -208,6 +213,22 @@ bool ElaborateStaticTops(const std::vector<std::string> &tops, const std::string
 
 bool HasElaboratedDesign() { return s_elaborated_design; }
 
+void NoteVhdlElaboratedDesign()
+{
+    const Array *verilog = vhdl_file::GetStaticElabVerilogUnits();
+    for (unsigned i = 0; verilog && i < verilog->Size(); i++) {
+        VeriModule *unit = static_cast<VeriModule *>(verilog->At(i));
+        if (std::find(s_elaborated.begin(), s_elaborated.end(), unit) == s_elaborated.end()) s_elaborated.push_back(unit);
+    }
+    const Array *vhdl = vhdl_file::GetStaticElabVhdlUnits();
+    for (unsigned i = 0; vhdl && i < vhdl->Size(); i++) {
+        VhdlPrimaryUnit *unit = static_cast<VhdlPrimaryUnit *>(vhdl->At(i));
+        if (std::find(s_vhdl_elaborated.begin(), s_vhdl_elaborated.end(), unit) == s_vhdl_elaborated.end())
+            s_vhdl_elaborated.push_back(unit);
+    }
+    s_elaborated_design = true;
+}
+
 void PrintElaboratedDesign(std::ostream &out, const std::string &library)
 {
     VeriLibrary *work = veri_file::GetLibrary(library.c_str());
@@ -240,4 +261,6 @@ void PrintElaboratedDesign(std::ostream &out, const std::string &library)
             unit->PrettyPrint(out, 0);
         }
     }
+    // The VHDL units, in the order they can be analysed in.
+    for (const VhdlPrimaryUnit *unit : s_vhdl_elaborated) unit->PrettyPrint(out, 0);
 }

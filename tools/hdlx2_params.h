@@ -32,5 +32,8 @@ bool ElaborateStaticTops(const std::vector<std::string> &tops, const std::string
 // --print writes the packages, compilation units and those units of the library only.
 bool HasElaboratedDesign();
 void PrintElaboratedDesign(std::ostream &out, const std::string &library);
+// After a successful static elaboration of VHDL tops: their design joins the one printed (the
+// Verilog units they instantiate, then the VHDL units of the work library they use).
+void NoteVhdlElaboratedDesign();
 
 #endif

@@ -1,6 +1,10 @@
 // A --top that names no Verilog unit goes to the VHDL reader's elaboration entry: names it
 // does not know, units that are no entity, and entities whose ports have unconstrained types
-// are refused; the exit status follows the errors of the elaboration.
+// are refused; the exit status follows the errors of the elaboration. Static elaboration of a
+// VHDL top elaborates the Verilog units below it with the generic values as their parameter
+// values and prints the design they make.
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -107,6 +111,322 @@ TEST_F(VhdlElaborateTool, VerilogAndVhdlTopsTogether)
     run = RunTool({"--elaborate-static", "--top", "m", "--top", "open_vector", verilog, vhdl});
     EXPECT_EQ(run.status, 1) << run.out << run.err;
     EXPECT_NE(run.err.find("(VHDL-1423)"), std::string::npos) << run.err;
+}
+
+// ---- Verilog units below VHDL entities ----
+
+const char *const kSub = R"(module sub #(parameter W = 4) (input [W-1:0] a, output [W-1:0] y);
+  assign y = ~a;
+endmodule
+module unused(input a, output y); assign y = a; endmodule
+)";
+
+const char *const kMixed = R"(library ieee;
+use ieee.std_logic_1164.all;
+entity mid is
+  generic (N : integer := 2);
+  port (a : in std_logic_vector(N-1 downto 0); y : out std_logic_vector(N-1 downto 0));
+end;
+architecture rtl of mid is
+  component sub
+    generic (W : integer := 4);
+    port (a : in std_logic_vector(W-1 downto 0); y : out std_logic_vector(W-1 downto 0));
+  end component;
+  signal a2 : std_logic_vector(2*N-1 downto 0);
+begin
+  a2 <= a & a;
+  u0 : sub generic map (W => N * 2) port map (a => a2, y => open);
+  u1 : entity work.sub generic map (W => N) port map (a => a, y => y);
+end;
+library ieee;
+use ieee.std_logic_1164.all;
+entity top is
+  generic (M : integer := 3);
+  port (a : in std_logic_vector(7 downto 0); y : out std_logic_vector(7 downto 0));
+end;
+architecture rtl of top is
+begin
+  b : block begin
+    m0 : entity work.mid generic map (N => M) port map (a => a(M-1 downto 0), y => y(M-1 downto 0));
+  end block;
+end;
+)";
+
+std::string ReadAll(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The lines of the printed hierarchy, without their "INFO: " heads.
+std::vector<std::string> HierarchyLines(const std::string &out)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("Printing full hierarchy") != std::string::npos) {
+            inside = true;
+            continue;
+        }
+        if (!inside || line.rfind("INFO: ", 0) != 0) continue;
+        line = line.substr(6);
+        if (!line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
+
+// The top's generic values reach the Verilog units below the entities as parameter values:
+// each instantiation names the unit (or copy) it got, the top's generics hold the values given,
+// and the print, read again, elaborates to itself.
+TEST_F(VhdlElaborateTool, VerilogUnitsBelowEntitiesTakeTheGenerics)
+{
+    const std::string verilog = Write("sub.v", kSub);
+    const std::string vhdl = Write("top.vhd", kMixed);
+    const struct {
+        std::vector<std::string> given;  // -G values
+        const char *wide;                // the unit u0 gets (twice mid's N)
+        const char *narrow;              // the unit u1 gets
+        int m;
+    } rows[] = {
+        {{}, "sub(W=6)", "sub(W=3)", 3},
+        {{"-G", "M=4"}, "sub(W=8)", "sub", 4},
+        {{"-G", "m=2"}, "sub", "sub(W=2)", 2},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::to_string(row.m));
+        const std::string print = dir + "/print_" + std::to_string(row.m) + ".txt";
+        std::vector<std::string> args = {"--elaborate-static", "--top", "top", "--hier", "--print", print};
+        args.insert(args.end(), row.given.begin(), row.given.end());
+        args.push_back(verilog);
+        args.push_back(vhdl);
+        const ToolRun run = RunTool(args);
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
+        const std::vector<std::string> expected = {
+            "top",
+            "     |---- b(VHDL:block-node) : top.b  ",
+            "         |---- mid(VHDL:work) : top.b.m0  ",
+            std::string("             |---- ") + row.wide + "(Verilog:work) : top.b.m0.u0  ",
+            std::string("             |---- ") + row.narrow + "(Verilog:work) : top.b.m0.u1  ",
+        };
+        EXPECT_EQ(HierarchyLines(run.out + run.err), expected) << run.out << run.err;
+        const std::string text = ReadAll(print);
+        // A statement whose unit is the analysed one stays as written; one whose unit is a copy
+        // names it, without the values the copy holds.
+        const auto instance = [](const char *label, const char *unit, const char *written) {
+            return std::string(label) + " : " +
+                   (std::string(unit) == "sub" ? std::string(written) : "entity work.\\" + std::string(unit) + "\\ port map");
+        };
+        EXPECT_NE(text.find(instance("u0", row.wide, "sub generic map (w => (n * 2))")), std::string::npos) << text;
+        EXPECT_NE(text.find(instance("u1", row.narrow, "entity work.sub generic map (w => n)")), std::string::npos) << text;
+        EXPECT_NE(text.find("M : integer := " + std::to_string(row.m)), std::string::npos) << text;
+        for (const char *unit : {row.wide, row.narrow}) {
+            const std::string width = std::string(unit) == "sub" ? "4" : std::string(unit).substr(6, 1);
+            const std::string head = std::string(unit) == "sub" ? "module sub #(parameter W = 4)"
+                                                                : "module \\" + std::string(unit) + "  #(parameter W = " + width + ")";
+            EXPECT_NE(text.find(head), std::string::npos) << head << "\n" << text;
+        }
+        EXPECT_EQ(text.find("unused"), std::string::npos) << text;
+        // The print is the design: its Verilog and VHDL parts, read again, elaborate to the same
+        // print with the same tree.
+        const size_t split = text.find("library ieee;");
+        ASSERT_NE(split, std::string::npos) << text;
+        const std::string again = dir + "/again_" + std::to_string(row.m) + ".txt";
+        const ToolRun second = RunTool({"--elaborate-static", "--top", "top", "--hier", "--print", again,
+                                        Write("print_" + std::to_string(row.m) + ".v", text.substr(0, split)),
+                                        Write("print_" + std::to_string(row.m) + ".vhd", text.substr(split))});
+        ASSERT_EQ(second.status, 0) << second.out << second.err;
+        EXPECT_EQ(HierarchyLines(second.out + second.err), expected) << second.out << second.err;
+        EXPECT_EQ(ReadAll(again), text);
+    }
+}
+
+// Literals, generics and operations on them become Verilog values of the parameters; a value
+// that is not constant is refused.
+TEST_F(VhdlElaborateTool, GenericValuesBecomeParameterValues)
+{
+    const std::string verilog = Write("pv.v", R"(module pv #(parameter P = 0, parameter [7:0] X = 0, parameter [3:0] V = 0)
+  (input a, output y);
+  assign y = a;
+endmodule
+)");
+    const struct {
+        const char *param;    // the component's generic (the parameter of that name)
+        const char *generic;  // its type
+        const char *actual;   // what the map gives it
+        const char *value;    // the parameter's value in the copy, or null when refused
+    } rows[] = {
+        {"P", "integer", "2 ** K + 1", "9"},
+        {"P", "integer", "-K", "(-3)"},
+        {"P", "integer", "(-7) mod K", "2"},
+        {"P", "integer", "(-7) rem K", "(-1)"},
+        {"P", "integer", "K * 4 / 3 - 1", "3"},
+        {"P", "boolean", "not F", "1"},
+        {"P", "boolean", "K > 2 and not F", "1"},
+        {"P", "real", "1.5", "1.5"},
+        {"P", "string", "\"a\"\"b\"", "\"a\\\"b\""},
+        {"P", "std_logic", "'1'", "1'b1"},
+        // A string of bits for a parameter with packed dimensions is bits.
+        {"V", "std_logic_vector(3 downto 0)", "\"01Z1\"", "4'b01z1"},
+        {"X", "std_logic_vector(7 downto 0)", "x\"A5\"", "8'b10100101"},
+        {"P", "integer", "K'high", nullptr},
+        {"P", "integer", "2 ** 64", nullptr},
+    };
+    unsigned n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.actual);
+        const std::string vhdl = std::string(R"(library ieee;
+use ieee.std_logic_1164.all;
+entity t is
+  generic (K : integer := 3; F : boolean := false);
+  port (a : in std_logic; y : out std_logic);
+end;
+architecture rtl of t is
+  component pv
+    generic ()") + row.param + " : " + row.generic + R"();
+    port (a : in std_logic; y : out std_logic);
+  end component;
+begin
+  u : pv generic map ()" + row.param + " => " + row.actual + R"() port map (a => a, y => y);
+end;
+)";
+        const std::string name = "t" + std::to_string(n++);
+        const std::string print = dir + "/" + name + ".txt";
+        const ToolRun run = RunTool({"--elaborate-static", "--top", "t", "--print", print, verilog, Write(name + ".vhd", vhdl)});
+        const std::string text = ReadAll(print);
+        if (!row.value) {
+            EXPECT_EQ(run.status, 1) << text;
+            EXPECT_NE((run.out + run.err).find("value for generic '" + std::string(row.param) + "' is not constant (VHDL-1368)"),
+                      std::string::npos)
+                << run.out << run.err;
+            EXPECT_NE(text.find("u : pv generic map"), std::string::npos) << text;
+            continue;
+        }
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        const std::string assigned = std::string(row.param) + " = " + row.value;
+        const size_t at = text.find(" " + assigned);
+        ASSERT_NE(at, std::string::npos) << text;
+        EXPECT_NE(std::string(",)").find(text[at + 1 + assigned.size()]), std::string::npos) << text;
+        EXPECT_NE(text.find("u : entity work.\\pv(" + std::string(row.param) + "="), std::string::npos) << text;
+    }
+}
+
+// What static elaboration of VHDL does not build is refused with a clear error and the exit
+// status 1, and the run leaves the units as analysis left them: the print is the analysed one.
+TEST_F(VhdlElaborateTool, WhatIsNotBuiltIsRefused)
+{
+    const std::string verilog = Write("sub.v", kSub);
+    const char *const head = "library ieee;\nuse ieee.std_logic_1164.all;\n";
+    const std::string wrap = std::string(head) + R"(entity w is generic (N : integer := 2); port (a : in std_logic_vector(N-1 downto 0)); end;
+architecture rtl of w is begin
+  u : entity work.sub generic map (W => N) port map (a => a, y => open);
+end;
+)";
+    const struct {
+        const char *name;
+        std::string vhdl;  // top entity t
+        int status;
+        const char *message;  // once in the messages; for a success, once in the print
+    } rows[] = {
+        {"paths", wrap + head + R"(entity t is port (a : in std_logic_vector(7 downto 0)); end;
+architecture rtl of t is begin
+  w1 : entity work.w generic map (N => 3) port map (a => a(2 downto 0));
+  w2 : entity work.w generic map (N => 5) port map (a => a(7 downto 3));
+end;
+)",
+         1, "instance 'u' of VHDL unit 'w' standing for different Verilog units ('sub(W=3)' and 'sub(W=5)') on different paths "
+            "is not supported for static elaboration (VERI-1269)"},
+        {"generate", std::string(head) + R"(entity t is port (a : in std_logic_vector(7 downto 0)); end;
+architecture rtl of t is begin
+  g : for i in 0 to 1 generate
+    u : entity work.sub generic map (W => 4) port map (a => a(4*i+3 downto 4*i), y => open);
+  end generate;
+end;
+)",
+         1, "Verilog instance 'u' inside VHDL generate statement 'g' is not supported for static elaboration (VERI-1269)"},
+        {"wrapped_generate", wrap + head + R"(entity t is port (a : in std_logic_vector(7 downto 0)); end;
+architecture rtl of t is begin
+  g : if true generate
+    w1 : entity work.w generic map (N => 3) port map (a => a(2 downto 0));
+  end generate;
+end;
+)",
+         1, "Verilog instance 'u' inside VHDL generate statement 'g' is not supported for static elaboration (VERI-1269)"},
+        {"recursion", std::string(head) + R"(entity t is port (a : in std_logic); end;
+architecture rtl of t is begin
+  again : entity work.t port map (a => a);
+end;
+)",
+         1, "illegal recursive instantiation of 't(rtl)' (VHDL-1474)"},
+        {"unbound", std::string(head) + R"(entity t is port (a : in std_logic); end;
+architecture rtl of t is
+  component nosuch port (a : in std_logic); end component;
+begin
+  u : nosuch port map (a => a);
+end;
+)",
+         0, "    u : nosuch port map (a => a);\n"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string vhdl = Write(std::string(row.name) + ".vhd", row.vhdl);
+        const std::string analysed = dir + "/" + row.name + "_analysed.txt";
+        const std::string printed = dir + "/" + row.name + "_print.txt";
+        ASSERT_EQ(RunTool({"--print", analysed, verilog, vhdl}).status, 0);
+        const ToolRun run = RunTool({"--elaborate-static", "--top", "t", "--print", printed, verilog, vhdl});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.status) << all;
+        if (row.status) {
+            EXPECT_EQ(CountOf(all, row.message), 1u) << all;
+            EXPECT_EQ(ReadAll(printed), ReadAll(analysed));
+        } else {
+            // The black box stays as written (its warning is one the program leaves out).
+            EXPECT_EQ(CountOf(ReadAll(printed), row.message), 1u) << ReadAll(printed);
+        }
+    }
+}
+
+// A chain of entities, each instantiating the next: e0 the top.
+std::string EntityChain(unsigned levels)
+{
+    std::string text;
+    for (unsigned i = levels; i-- > 0;) {
+        const std::string n = std::to_string(i);
+        text += "entity e" + n + " is port (a : in bit); end;\narchitecture rtl of e" + n + " is begin\n";
+        if (i + 1 < levels) text += "  u : entity work.e" + std::to_string(i + 1) + " port map (a => a);\n";
+        text += "end;\n";
+    }
+    return text;
+}
+
+// Deep entity chains elaborate up to the depth limit and are then refused with one error,
+// also where the stack runs out first; never a crash.
+TEST_F(VhdlElaborateTool, DeepEntityChainsStopWithAnError)
+{
+    const struct {
+        unsigned levels;
+        unsigned stack_kb;
+        int status;
+        const char *message;  // once, or null for no error
+    } rows[] = {
+        {300, 8192, 0, nullptr},
+        {1100, 8192, 1, "ERROR: stack overflow from recursion of 'e1000'; limit of 1000 was exceeded (VHDL-1252)"},
+        {1100, 1024, 1, "ERROR: stack overflow from recursion of 'e"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::to_string(row.levels) + " " + std::to_string(row.stack_kb));
+        const std::string file = Write("chain" + std::to_string(row.levels) + ".vhd", EntityChain(row.levels));
+        const ToolRun run = RunShell("ulimit -s " + std::to_string(row.stack_kb) + "; timeout 120 '" + ToolPath() +
+                                     "' --elaborate-static --top e0 '" + file + "'");
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.status) << all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
+        EXPECT_EQ(CountOf(all, "ERROR"), row.message ? 1u : 0u) << all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
+        if (row.message) {
+            EXPECT_EQ(CountOf(all, row.message), 1u) << all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriExpression.h"
 #include "VeriLibrary.h"
 #include "VeriModule.h"
 #include "VeriPseudoTreeNode.h"
@@ -169,6 +171,43 @@ TEST_F(StaticElab, FailedRunLeavesNoCopy)
     EXPECT_EQ(limit, 1u);
 }
 
+// A failed run puts the library units it expanded in place back as analysis left them, in
+// their places in the library; a later run starts from there.
+TEST_F(StaticElab, FailedRunRestoresExpandedUnits)
+{
+    ASSERT_TRUE(Analyse("module top(input [3:0] a, output [3:0] y);\n"
+                        "  for (genvar i = 0; i < 4; i++) begin : g assign y[i] = ~a[i]; end\n"
+                        "  bad b();\n"
+                        "endmodule\n"
+                        "module bad; for (genvar j = 0; j >= 0; j++) begin : h end endmodule\n"
+                        "module other; endmodule\n"));
+    MessageCollector messages;
+    auto prints = [] {
+        std::vector<std::string> found;
+        MapIterator units;
+        for (units.First(veri_file::GetLibrary("work")->GetModuleTable()); MapItem *item = units.Item(); units.Next()) {
+            char *text = static_cast<VeriModule *>(item->Value())->PrettyPrintToString();
+            found.push_back(text ? text : "");
+            Strings::free(text);
+        }
+        return found;
+    };
+    const std::vector<std::string> before = prints();
+    VeriModule *analysed = Unit("top");
+    // The top is expanded in place, then its instance fails.
+    EXPECT_EQ(Unit("top")->StaticElaborate(), 0u);
+    EXPECT_EQ(prints(), before);
+    // The unit that was expanded is still there for what holds it.
+    EXPECT_STREQ(analysed->Name(), "top");
+    // A second run starts from the source again and fails the same way.
+    MessagePrinter::ResetErrorCount();
+    EXPECT_EQ(Unit("top")->StaticElaborate(), 0u);
+    EXPECT_EQ(prints(), before);
+    unsigned limits = 0;
+    for (const std::string &m : messages.Messages()) limits += m.find("loop count limit") != std::string::npos;
+    EXPECT_EQ(limits, 2u);
+}
+
 // Below a VHDL top the VHDL side makes the nodes: a design unit's node and a scope's node go
 // into tables of their own; the run does nothing at all until a node with a Verilog unit is
 // made, and then elaborates and prints the Verilog units below the VHDL nodes.
@@ -258,6 +297,58 @@ TEST_F(StaticElab, NodesOfVhdlUnits)
     }
     RuntimeVariables::SetInt("veri_print_hierarchy_during_static_elab", 0);
     EXPECT_EQ(VeriStaticElaborator::GetCurrent(), nullptr);
+    vhdl_file::Reset();
+}
+
+// Below a VHDL node a unit is elaborated with the values given under the VHDL instance's label:
+// its copy for those values, and the unique-out flag says that a copy was made.
+TEST_F(StaticElab, UnitsBelowVhdlNodesTakeTheirValues)
+{
+    ASSERT_TRUE(Analyse("module param #(parameter W = 1) (input [W-1:0] a); endmodule\n"));
+    vhdl_file::Reset();
+    const std::string vhdl = _dir + "/e.vhd";
+    FILE *f = fopen(vhdl.c_str(), "wb");
+    ASSERT_TRUE(f);
+    fputs("entity e is end entity;\narchitecture rtl of e is begin end architecture;\n", f);
+    fclose(f);
+    ASSERT_EQ(vhdl_file::Analyze(vhdl.c_str(), "work", 3), 1u);
+    VhdlPrimaryUnit *e = vhdl_file::GetLibrary("work", 0)->GetPrimUnit("e");
+    ASSERT_TRUE(e);
+    MessageCollector messages;
+    {
+        VeriStaticElaborator elaborator(e, "rtl");
+        VeriPseudoTreeNode *top = elaborator.AddVhdlDesignUnitNode(nullptr, e, "rtl", nullptr);
+        ASSERT_TRUE(top);
+        Map overrides(STRING_HASH, 1);
+        VeriExpression *two = veri_file::AnalyzeExpr("2", SYSTEM_VERILOG, 0);
+        ASSERT_TRUE(two);
+        overrides.Insert("W", two);
+        Array out(2);
+        const struct {
+            const char *label;
+            Map *overrides;
+            unsigned unique;
+        } rows[] = {{"p2", &overrides, 1}, {"p1", nullptr, 0}, {"q2", &overrides, 1}};
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.label);
+            elaborator.SetCurrentNode(top);
+            elaborator.SetVhdlInstanceLabel(row.label);
+            unsigned unique = 9;
+            EXPECT_EQ(Unit("param")->StaticElaborate(row.overrides, &out, 1, &unique), 1u);
+            EXPECT_EQ(unique, row.unique);
+            elaborator.SetVhdlInstanceLabel(nullptr);
+            const VeriPseudoTreeNode *node = top->FindChild(row.label);
+            ASSERT_TRUE(node);
+            ASSERT_TRUE(out.Size());
+            EXPECT_EQ(node->GetUnit(), out.At(out.Size() - 1));
+            EXPECT_EQ(node->GetUnit() == Unit("param"), !row.overrides);
+        }
+        // Equal values share one copy.
+        ASSERT_EQ(out.Size(), 3u);
+        EXPECT_EQ(out.At(0), out.At(2));
+        EXPECT_EQ(elaborator.RunFromVhdl(), 1u);
+        delete two;
+    }
     vhdl_file::Reset();
 }
 

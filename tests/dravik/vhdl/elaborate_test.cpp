@@ -61,8 +61,9 @@ TEST_F(VhdlElaborateTest, TheAnswerFollowsTheErrorsOfTheCall)
         unsigned answer;
         std::vector<std::string> ids;
     } rows[] = {
-        {"sized", nullptr, 1, {}},
-        {"SIZED", "work", 1, {}},
+        // Static elaboration reports the entity it processes.
+        {"sized", nullptr, 1, {"VHDL-1067"}},
+        {"SIZED", "work", 1, {"VHDL-1067"}},
         {"open_port", nullptr, 0, {"VHDL-1423"}},
         {"types", nullptr, 0, {"VHDL-1486"}},
         {"nosuch", nullptr, 0, {"VHDL-1485"}},

@@ -12,6 +12,7 @@
 #include "Strings.h"
 #include "VeriAms.h"
 #include "VeriBaseValue.h"
+#include "VeriCopy.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriGenElab_Stat.h"
@@ -116,6 +117,7 @@ VeriStaticElaborator::~VeriStaticElaborator()
     FinishBinds(0);
     FinishDefparams(0);
     FinishCopies(MessagePrinter::ErrorCount() ? 0 : 1);
+    RestoreInPlaceUnits(MessagePrinter::ErrorCount() ? 1 : 0);
     ClearTables();
     delete _mod_map_tab;
     delete _top_nodes;
@@ -131,6 +133,62 @@ VeriStaticElaborator::~VeriStaticElaborator()
     Strings::free(_vhdl_top_arch_name);
     _current = _previous;
     if (!_current) ResetStatics();
+}
+
+namespace {
+
+// Units a failed run took out of their libraries: kept alive, since names bound at analysis
+// may still lead into them.
+Array &RetiredUnits()
+{
+    static Array *units = new Array(4);
+    return *units;
+}
+
+} // namespace
+
+void VeriStaticElaborator::KeepBeforeWalk(VeriModule *unit)
+{
+    if (!unit || !unit->GetLibrary() || unit->IsPackage() || IsStaticElabCopy(unit)) return;
+    if (_before_walk && _before_walk->GetItem(unit)) return;
+    const Array *items = unit->GetItems();
+    unsigned rewritten = 0;
+    for (unsigned i = 0; items && i < items->Size() && !rewritten; i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        rewritten = item && (item->IsGenerateConstruct() || item->IsGenerateFor() || item->IsGenerateConditional() ||
+                             item->IsGenerateBlock() || item->IsGenvarDecl());
+    }
+    if (!_before_walk) _before_walk = new Map(POINTER_HASH, 8);
+    // A unit a directive already put an instance into is left as it is (null).
+    for (unsigned i = 0; rewritten && _bound_items && i + 1 < _bound_items->Size(); i += 2)
+        if (_bound_items->At(i) == unit) rewritten = 0;
+    VeriMapForCopy map(POINTER_HASH, 2);
+    VeriModule *copy = rewritten ? unit->CopyUnit(map) : nullptr;
+    if (copy) copy->SetLibrary(unit->GetLibrary());
+    _before_walk->Insert(unit, copy);
+}
+
+void VeriStaticElaborator::RestoreInPlaceUnits(unsigned failed)
+{
+    MapIterator kept;
+    for (kept.First(_before_walk); MapItem *item = kept.Item(); kept.Next()) {
+        VeriModule *unit = static_cast<VeriModule *>(item->Key());
+        VeriModule *copy = static_cast<VeriModule *>(item->Value());
+        if (!copy) continue;
+        VeriLibrary *library = failed && _elaborated && _elaborated->Get(unit) ? unit->GetLibrary() : nullptr;
+        MapIterator units;
+        for (units.First(library ? library->GetModuleTable() : nullptr); MapItem *entry = units.Item(); units.Next()) {
+            if (entry->Value() != unit) continue;
+            // The copy takes the unit's place (and its position in the library's order).
+            units.SetValue(copy);
+            RetiredUnits().InsertLast(unit);
+            copy = nullptr;
+            break;
+        }
+        delete copy;
+    }
+    delete _before_walk;
+    _before_walk = nullptr;
 }
 
 void VeriStaticElaborator::ResetStatics()
@@ -445,6 +503,8 @@ unsigned VeriStaticElaborator::Finish()
         _used_set->Reset();
     }
     FinishCopies(ok);
+    // The library units elaborated in place return to what they were before the run.
+    RestoreInPlaceUnits(!ok);
     return ok;
 }
 
@@ -456,28 +516,39 @@ void VeriStaticElaborator::GetTopModules(Array *out) const
     }
 }
 
-unsigned VeriStaticElaborator::ElaborateUnitUnderNode(VeriPseudoTreeNode *node, VeriModule *unit, Map *, Array *top_units,
-                                                      const char *instance_name)
+unsigned VeriStaticElaborator::ElaborateUnitUnderNode(VeriPseudoTreeNode *node, VeriModule *unit, Map *overrides,
+                                                      Array *top_units, const char *instance_name)
 {
     if (!unit) return 1;
     const unsigned errors_before = MessagePrinter::ErrorCount();
     if (const VeriIdDef *id = unit->GetId()) id->Info("compiling module '%s'", unit->Name() ? unit->Name() : "");
-    const char *name = instance_name ? instance_name : unit->Name();
+    // The values given choose the unit: the unit itself, or its copy for that value set.
+    VeriModule *target = unit;
+    if (overrides && overrides->Size()) {
+        Map *saved_overrides = _top_param_overrides;
+        _top_param_overrides = overrides;
+        _unit_below_vhdl = 1;
+        target = UnitForTop(unit);
+        _unit_below_vhdl = 0;
+        _top_param_overrides = saved_overrides;
+        if (!target || MessagePrinter::ErrorCount() != errors_before) return 0;
+    }
+    const char *name = instance_name ? instance_name : _vhdl_instance_label ? _vhdl_instance_label : unit->Name();
     VeriPseudoTreeNode *own = node ? node->FindChild(name) : nullptr;
     if (!own) {
-        own = new VeriPseudoTreeNode(unit, name, node);
+        own = new VeriPseudoTreeNode(target, name, node);
         if (!node) _top_nodes->InsertLast(own);
     }
     VeriPseudoTreeNode *saved_node = _current_node;
     _instance_depth++;
     WalkUnit(own);
     _instance_depth--;
-    if (MessagePrinter::ErrorCount() == errors_before && !_elaborated->Get(unit)) {
-        _elaborated->Insert(unit);
-        ElaborateUnit(unit, own);
+    if (MessagePrinter::ErrorCount() == errors_before && !_elaborated->Get(target)) {
+        _elaborated->Insert(target);
+        ElaborateUnit(target, own);
     }
     _current_node = saved_node;
-    if (top_units) top_units->InsertLast(unit);
+    if (top_units) top_units->InsertLast(own->GetUnit() ? own->GetUnit() : target);
     return MessagePrinter::ErrorCount() == errors_before ? 1 : 0;
 }
 
@@ -510,8 +581,16 @@ unsigned VeriModule::StaticElaborate(Map *overrides, Array *top_units, unsigned,
     if (unique_out) *unique_out = 0;
     // Inside a running elaboration the unit is elaborated below its current node; the
     // elaborator in force belongs to its maker.
-    if (VeriStaticElaborator *current = VeriStaticElaborator::GetCurrent())
-        return current->ElaborateUnitUnderNode(current->GetCurrentNode(), this, overrides, top_units, nullptr);
+    if (VeriStaticElaborator *current = VeriStaticElaborator::GetCurrent()) {
+        VeriPseudoTreeNode *node = current->GetCurrentNode();
+        Array units(1);
+        const unsigned ok = current->ElaborateUnitUnderNode(node, this, overrides, &units, nullptr);
+        VeriModule *unit = units.Size() ? static_cast<VeriModule *>(units.At(units.Size() - 1)) : nullptr;
+        // Below a VHDL node a copy makes the VHDL unit depend on its instance path.
+        if (unique_out && node && node->IsVhdlNode() && unit && current->IsStaticElabCopy(unit)) *unique_out = 1;
+        if (top_units && unit) top_units->InsertLast(unit);
+        return ok;
+    }
     VeriStaticElaborator elaborator(this, overrides);
     const unsigned ok = elaborator.Run();
     elaborator.GetTopModules(top_units);

@@ -1762,7 +1762,8 @@ VeriModule *VeriStaticElaborator::UnitForArrayPorts(VeriIdDef *instance, const c
 VeriModule *VeriStaticElaborator::UnitForTop(VeriModule *top)
 {
     // Under veri_copy_top_before_static_elab the top is elaborated in a copy of its own.
-    const unsigned copy_top = top && !top->IsPackage() && RuntimeVariables::GetInt("veri_copy_top_before_static_elab");
+    const unsigned copy_top = top && !top->IsPackage() && !_unit_below_vhdl &&
+                              RuntimeVariables::GetInt("veri_copy_top_before_static_elab");
     const unsigned defparams = top && top->Name() && _defparams && _defparams->GetValue(top->Name());
     if (!top || ((!_top_param_overrides || !_top_param_overrides->Size()) && !copy_top && !defparams)) return top;
     const Array *params = top->GetParameters();

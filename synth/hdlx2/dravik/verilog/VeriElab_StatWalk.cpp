@@ -139,6 +139,7 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
         _used_units->InsertLast(unit);
     }
     if (unit->IsPrimitive()) return 0;
+    KeepBeforeWalk(unit);
     const VeriLibrary *library = unit->GetLibrary();
     DesignStack::PushModule(library && library->GetName() ? library->GetName() : nullptr, unit->Name(),
                             unit->GetLinefile(), unit->IsPackage());

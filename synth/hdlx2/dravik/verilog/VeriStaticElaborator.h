@@ -60,7 +60,9 @@ public:
     // Appends the unit of every top node (not packages, compilation units or interfaces).
     void GetTopModules(Array *out) const;
     // Elaborates the unit inside this elaborator below the node (a top when null) under the
-    // instance name (the unit's name when null); 1 when no error was counted.
+    // instance name (else the VHDL instance label, else the unit's name) with the parameter
+    // overrides (name -> VeriExpression, not owned; the unit itself or its copy for the values);
+    // the unit elaborated is appended to top_units; 1 when no error was counted.
     unsigned ElaborateUnitUnderNode(VeriPseudoTreeNode *node, VeriModule *unit, Map *overrides, Array *top_units,
                                     const char *instance_name);
     // Every unit the elaborated design uses, each once, in walk order (tops first).
@@ -71,6 +73,12 @@ public:
     // packages use in turn, each once, in the order found.
     static void GetUsedPackages(const Array *units, Array *out);
     VeriPseudoTreeNode *GetCurrentNode() const { return _current_node; }
+    // The VHDL side moves the current node down to the node of each VHDL instance it
+    // elaborates and back when the instance ends.
+    void SetCurrentNode(VeriPseudoTreeNode *node) { _current_node = node; }
+    // The label of the VHDL instantiation being elaborated (not owned; null when none): the
+    // instance name of a Verilog unit elaborated below the current node.
+    void SetVhdlInstanceLabel(const char *label) { _vhdl_instance_label = label; }
 
     // The top unit's node with the tree of its instances below it, or null.
     VeriPseudoTreeNode *CreateTopNodes(VeriModule *top);
@@ -226,6 +234,11 @@ private:
     void ForgetVhdlNodesBelow(const VeriPseudoTreeNode *node);
     // The phases after the tree is built, shared by Run and RunFromVhdl.
     unsigned Finish();
+    // A library unit whose items elaboration rewrites in place (generate constructs, genvars)
+    // is copied as it is before its first walk of the run; a failed run puts the copies back
+    // in the units' places in their libraries (RestoreInPlaceUnits), a successful one drops them.
+    void KeepBeforeWalk(VeriModule *unit);
+    void RestoreInPlaceUnits(unsigned failed);
     void ForgetUnknownUnits();
     static void ResetStatics();
     // After the run: the override lists that re-pointing removed are deleted (success) or the
@@ -314,6 +327,9 @@ private:
     Map *_vhdl_scope_nodes = nullptr;  // VHDL scope -> Set of its nodes (owned sets)
     VhdlDesignUnit *_vhdl_top_unit = nullptr;
     char *_vhdl_top_arch_name = nullptr;
+    const char *_vhdl_instance_label = nullptr;
+    Map *_before_walk = nullptr;     // library unit -> its copy before the run changed it (owned)
+    unsigned _unit_below_vhdl = 0;   // UnitForTop chooses the unit of an instance made by VHDL
 
     static VeriStaticElaborator *_current;
 };

@@ -672,6 +672,9 @@ public:
     Array *GetIds() const override { return _ids; }
     VhdlSubtypeIndication *GetSubtypeIndication() const override { return _subtype; }
     VhdlExpression *GetInitialValue() const override { return _init; }
+    // The declaration's default becomes the value (owned from here; the old one is deleted),
+    // and the default of its identifiers too.
+    void SetInitialValue(VhdlExpression *init);
     unsigned GetMode() const { return _mode; }
 
 protected:

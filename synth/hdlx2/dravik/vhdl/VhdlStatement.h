@@ -116,6 +116,9 @@ public:
     VhdlName *GetInstantiatedUnit() const override { return _instantiated_unit; }
     Array *GetGenericMapAspect() const { return _generic_map; }
     Array *GetPortMapAspect() const { return _port_map; }
+    // The statement instantiates the unit (owned from here; the old name is deleted) with the
+    // values it holds: the generic map goes.
+    void RebindInstantiatedUnit(VhdlName *unit);
 
 private:
     VhdlName *_instantiated_unit;

@@ -86,7 +86,8 @@ public:
 
     // ---- Elaboration (the unit's static and RTL elaborators build on these) ----
     // The generic associations (an Array of VhdlAssocElement, owned by the caller) that the
-    // overrides (generic name -> value text) give the unit; null when they give none.
+    // overrides (generic name -> VHDL value text, names ignoring case) give the unit's
+    // generics; null when they give none.
     virtual Array *CreateGenericAssociations(const Map *overrides);
     // RTL elaboration of the unit under the architecture (null: the most recent) and the
     // generic associations: nothing is built yet.
@@ -147,8 +148,9 @@ public:
     // Takes a secondary unit out of the map (its destructor's step).
     void ForgetSecondaryUnit(VhdlSecondaryUnit *unit);
 
-    // Static elaboration under the architecture (null: the most recent) and the generic
-    // associations: nothing is elaborated yet.
+    // Static elaboration of a top entity under the architecture (null: the most recent) and
+    // the generic associations: the Verilog units below it are statically elaborated and the
+    // instantiations rebound to them (VhdlStaticElab.cpp); other units are refused.
     virtual void StaticElaborate(const char *architecture, const Array *generic_associations);
 
     // ---- Edits of the source text through the recorder (1: handed to the recorder and

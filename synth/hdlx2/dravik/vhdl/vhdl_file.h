@@ -149,6 +149,12 @@ public:
                               unsigned static_only);
     // 1 for static elaboration only, 0 for RTL, as the last direct elaboration set it.
     static unsigned IsStaticElabOnly();
+    // What the static elaborations of VHDL tops since the last clear used: the Verilog units
+    // (each once, in instantiation order) and the VHDL primary units of the work library (each
+    // once, in the library's order).
+    static const Array *GetStaticElabVerilogUnits();
+    static const Array *GetStaticElabVhdlUnits();
+    static void ClearStaticElabDesign();
     // The unit name given to the direct elaboration running now; null outside one.
     static const char *GetTopUnitName();
     // Called with the tops and the overrides just before they go to the hierarchy tree (null:

@@ -41,13 +41,9 @@ unsigned IsUnconstrainedObject(const VhdlIdDef *id)
 
 } // namespace
 
-// ---- Least forms of the units' elaboration ----
-
-Array *VhdlDesignUnit::CreateGenericAssociations(const Map * /*overrides*/) { return nullptr; }
+// ---- Least form of the units' RTL elaboration ----
 
 void VhdlDesignUnit::Elaborate(const char * /*architecture*/, const Array * /*generic_associations*/) {}
-
-void VhdlPrimaryUnit::StaticElaborate(const char * /*architecture*/, const Array * /*generic_associations*/) {}
 
 unsigned VhdlDesignUnit::HasUnconstrainedPort() const
 {

@@ -1,0 +1,906 @@
+// Static elaboration of a VHDL top entity. The entity hierarchy below the top is walked with
+// the generic values of each instance; every Verilog unit met below it is statically
+// elaborated by the Verilog static elaborator under the pseudo node of the VHDL instance that
+// instantiates it, with the generic values as its parameter values, and after a successful
+// run the instantiation names the unit (or copy) it got. VHDL units themselves are not
+// copied: an instantiation that would need a different Verilog unit on different paths, and a
+// Verilog unit below a generate statement, are refused with an error.
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../containers/Array.h"
+#include "../containers/Map.h"
+#include "../containers/Set.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriPseudoTreeNode.h"
+#include "VeriStaticElaborator.h"
+#include "VeriTreeNode.h"
+#include "VhdlDeclaration.h"
+#include "VhdlExpression.h"
+#include "VhdlIdDef.h"
+#include "VhdlLibrary.h"
+#include "VhdlName.h"
+#include "VhdlScope.h"
+#include "VhdlStatement.h"
+#include "VhdlTokens.h"
+#include "VhdlUnits.h"
+#include "VhdlVisitor.h"
+#include "veri_file.h"
+#include "vhdl_file.h"
+
+namespace {
+
+// What the last static elaborations of VHDL tops used (see vhdl_file::GetStaticElabVerilogUnits).
+Array &DesignVerilogUnits()
+{
+    static Array units(8);
+    return units;
+}
+
+Array &DesignVhdlUnits()
+{
+    static Array units(8);
+    return units;
+}
+
+void AppendOnce(Array &array, void *item)
+{
+    for (unsigned i = 0; i < array.Size(); i++)
+        if (array.At(i) == item) return;
+    array.InsertLast(item);
+}
+
+constexpr char kNotSupported[] = "%s is not supported for static elaboration";
+
+// A message of the Verilog catalogue at a VHDL location.
+void VerilogError(LineFileWord location, const std::string &what)
+{
+    MessagePrinter::Emit(MESSAGE_ERROR, VeriTreeNode::GetMessageId(kNotSupported), location, kNotSupported,
+                         what.c_str());
+}
+
+std::string Lowered(const char *text)
+{
+    std::string lowered = text ? text : "";
+    for (char &c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowered;
+}
+
+unsigned SameName(const char *a, const char *b) { return a && b && Lowered(a) == Lowered(b) ? 1 : 0; }
+
+// The name of an identifier as written, else its name.
+const char *WrittenName(const VhdlIdDef *id)
+{
+    if (!id) return "";
+    if (id->OrigName()) return id->OrigName();
+    return id->Name() ? id->Name() : "";
+}
+
+// ---- Constant values of generics ----
+
+struct GenericValue {
+    enum Kind { kUnknown, kInteger, kReal, kBoolean, kCharacter, kBits, kString } kind = kUnknown;
+    long long integer = 0;
+    double real = 0;
+    std::string text;  // the character, the bits (one character each) or the string
+};
+
+// The generic values of one entity instance: the generics' identifiers and their values.
+struct Frame {
+    const Array *ids = nullptr;
+    std::vector<GenericValue> values;
+
+    const GenericValue *Find(const VhdlIdDef *id, const char *name) const
+    {
+        for (unsigned i = 0; ids && i < ids->Size() && i < values.size(); i++)
+            if (ids->At(i) && ids->At(i) == id) return &values[i];
+        for (unsigned i = 0; ids && i < ids->Size() && i < values.size(); i++) {
+            const VhdlIdDef *own = static_cast<const VhdlIdDef *>(ids->At(i));
+            if (own && SameName(own->Name(), name)) return &values[i];
+        }
+        return nullptr;
+    }
+};
+
+constexpr unsigned kEvaluationDepth = 64;
+
+unsigned IsBitCharacter(char c) { return std::strchr("01uxzwlhUXZWLH-", c) && c ? 1 : 0; }
+
+// The digits of a bit-string literal (b"0101", o"17", x"ff", with underscores) as bits; 0 for
+// other bases, a size prefix or other digits.
+unsigned BitsOfLiteral(const char *text, std::string *bits)
+{
+    if (!text || !text[0]) return 0;
+    const char base = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    const unsigned width = base == 'b' ? 1 : base == 'o' ? 3 : base == 'x' ? 4 : 0;
+    if (!width || text[1] != '"') return 0;
+    bits->clear();
+    for (const char *p = text + 2; *p && *p != '"'; p++) {
+        if (*p == '_') continue;
+        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
+        unsigned digit = 0;
+        if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
+        else return 0;
+        if (digit >> width) return 0;
+        for (unsigned b = width; b-- > 0;) bits->push_back((digit >> b) & 1 ? '1' : '0');
+    }
+    return 1;
+}
+
+unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValue *out, unsigned depth);
+
+unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericValue *out, unsigned depth)
+{
+    GenericValue left, right;
+    if (!Evaluate(op->GetLeftExpression(), frame, &left, depth + 1)) return 0;
+    const unsigned token = op->GetOperatorToken();
+    if (!op->GetRightExpression()) {
+        if (left.kind == GenericValue::kInteger) {
+            long long value = left.integer;
+            if (token == VHDL_MINUS || (token == VHDL_ABS && value < 0)) {
+                if (__builtin_sub_overflow(0LL, value, &value)) return 0;
+            } else if (token != VHDL_PLUS && token != VHDL_ABS) {
+                return 0;
+            }
+            *out = left;
+            out->integer = value;
+            return 1;
+        }
+        if (left.kind == GenericValue::kReal && (token == VHDL_MINUS || token == VHDL_PLUS || token == VHDL_ABS)) {
+            *out = left;
+            if (token == VHDL_MINUS || (token == VHDL_ABS && left.real < 0)) out->real = -left.real;
+            return 1;
+        }
+        if (left.kind == GenericValue::kBoolean && token == VHDL_NOT) {
+            *out = left;
+            out->integer = !left.integer;
+            return 1;
+        }
+        return 0;
+    }
+    if (!Evaluate(op->GetRightExpression(), frame, &right, depth + 1)) return 0;
+    if (token == VHDL_AMPERSAND) {
+        const auto joinable = [](const GenericValue &v) {
+            return v.kind == GenericValue::kBits || v.kind == GenericValue::kString || v.kind == GenericValue::kCharacter;
+        };
+        if (!joinable(left) || !joinable(right)) return 0;
+        out->kind = left.kind == GenericValue::kString || right.kind == GenericValue::kString ? GenericValue::kString
+                                                                                              : GenericValue::kBits;
+        out->text = left.text + right.text;
+        return 1;
+    }
+    if (left.kind != right.kind) return 0;
+    if (token == VHDL_EQUAL || token == VHDL_NEQUAL || token == VHDL_LT || token == VHDL_SEQUAL || token == VHDL_GT ||
+        token == VHDL_GTE) {
+        int order = 0;
+        if (left.kind == GenericValue::kInteger || left.kind == GenericValue::kBoolean)
+            order = left.integer < right.integer ? -1 : left.integer > right.integer;
+        else if (left.kind == GenericValue::kReal)
+            order = left.real < right.real ? -1 : left.real > right.real;
+        else if (token == VHDL_EQUAL || token == VHDL_NEQUAL)
+            order = left.text == right.text ? 0 : 1;
+        else
+            return 0;
+        out->kind = GenericValue::kBoolean;
+        out->integer = token == VHDL_EQUAL ? order == 0 : token == VHDL_NEQUAL ? order != 0 : token == VHDL_LT ? order < 0
+                       : token == VHDL_SEQUAL ? order <= 0 : token == VHDL_GT ? order > 0 : order >= 0;
+        return 1;
+    }
+    if (left.kind == GenericValue::kBoolean && (token == VHDL_AND || token == VHDL_OR || token == VHDL_XOR)) {
+        out->kind = GenericValue::kBoolean;
+        out->integer = token == VHDL_AND ? left.integer && right.integer
+                       : token == VHDL_OR ? left.integer || right.integer : left.integer != right.integer;
+        return 1;
+    }
+    if (left.kind == GenericValue::kReal) {
+        out->kind = GenericValue::kReal;
+        if (token == VHDL_PLUS) out->real = left.real + right.real;
+        else if (token == VHDL_MINUS) out->real = left.real - right.real;
+        else if (token == VHDL_STAR) out->real = left.real * right.real;
+        else if (token == VHDL_SLASH && right.real != 0) out->real = left.real / right.real;
+        else return 0;
+        return 1;
+    }
+    if (left.kind != GenericValue::kInteger) return 0;
+    const long long a = left.integer, b = right.integer;
+    long long value = 0;
+    switch (token) {
+    case VHDL_PLUS:
+        if (__builtin_add_overflow(a, b, &value)) return 0;
+        break;
+    case VHDL_MINUS:
+        if (__builtin_sub_overflow(a, b, &value)) return 0;
+        break;
+    case VHDL_STAR:
+        if (__builtin_mul_overflow(a, b, &value)) return 0;
+        break;
+    case VHDL_SLASH:
+    case VHDL_REM:
+        if (!b || (a == INT64_MIN && b == -1)) return 0;
+        value = token == VHDL_SLASH ? a / b : a % b;
+        break;
+    case VHDL_MOD:
+        if (!b || (a == INT64_MIN && b == -1)) return 0;
+        value = a % b;
+        if (value && ((value < 0) != (b < 0))) value += b;
+        break;
+    case VHDL_EXPONENT:
+        if (b < 0) return 0;
+        value = 1;
+        for (long long i = 0; i < b; i++)
+            if (__builtin_mul_overflow(value, a, &value)) return 0;
+        break;
+    default:
+        return 0;
+    }
+    out->kind = GenericValue::kInteger;
+    out->integer = value;
+    return 1;
+}
+
+// The value of a generic actual or default written as a literal, a generic's name, or an
+// operation on them; 0 for anything else.
+unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValue *out, unsigned depth)
+{
+    if (!expr || depth > kEvaluationDepth) return 0;
+    *out = GenericValue();
+    if (const VhdlInteger *integer = dynamic_cast<const VhdlInteger *>(expr)) {
+        out->kind = GenericValue::kInteger;
+        out->integer = integer->GetValue();
+        return 1;
+    }
+    if (const VhdlReal *real = dynamic_cast<const VhdlReal *>(expr)) {
+        out->kind = GenericValue::kReal;
+        out->real = real->GetValue();
+        return 1;
+    }
+    if (const VhdlOperator *op = dynamic_cast<const VhdlOperator *>(expr)) return EvaluateOperator(op, frame, out, depth);
+    if (dynamic_cast<const VhdlCharacterLiteral *>(expr)) {
+        const char *text = expr->Name();
+        if (!text || std::strlen(text) != 3) return 0;
+        out->kind = GenericValue::kCharacter;
+        out->text.assign(1, text[1]);
+        return 1;
+    }
+    if (dynamic_cast<const VhdlBitStringLiteral *>(expr)) {
+        out->kind = GenericValue::kBits;
+        return BitsOfLiteral(expr->Name(), &out->text);
+    }
+    if (const VhdlStringLiteral *literal = dynamic_cast<const VhdlStringLiteral *>(expr)) {
+        char *image = literal->StringImage();
+        if (!image) return 0;
+        out->kind = GenericValue::kString;
+        out->text = image;
+        Strings::free(image);
+        return 1;
+    }
+    if (dynamic_cast<const VhdlIdRef *>(expr)) {
+        const VhdlIdDef *id = expr->GetId();
+        if (const GenericValue *value = frame.Find(id, expr->Name())) {
+            if (value->kind == GenericValue::kUnknown) return 0;
+            *out = *value;
+            return 1;
+        }
+        const std::string name = Lowered(expr->Name());
+        if (name == "true" || name == "false") {
+            out->kind = GenericValue::kBoolean;
+            out->integer = name == "true";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// A string value given to a generic whose type is no string type stands for bits.
+void ApplyType(const VhdlIdDef *generic, GenericValue *value)
+{
+    if (!generic || value->kind != GenericValue::kString || value->text.empty()) return;
+    const VhdlIdDef *type = generic->Type();
+    const std::string type_name = Lowered(type ? type->Name() : nullptr);
+    if (type_name.empty() || type_name.find("string") != std::string::npos) return;
+    for (char c : value->text)
+        if (!IsBitCharacter(c)) return;
+    value->kind = GenericValue::kBits;
+}
+
+char VerilogBit(char c)
+{
+    switch (std::tolower(static_cast<unsigned char>(c))) {
+    case '0':
+    case 'l':
+        return '0';
+    case '1':
+    case 'h':
+        return '1';
+    case 'z':
+        return 'z';
+    default:
+        return 'x';
+    }
+}
+
+// The value as Verilog text.
+std::string VerilogText(const GenericValue &value)
+{
+    char buffer[64];
+    switch (value.kind) {
+    case GenericValue::kInteger:
+        std::snprintf(buffer, sizeof buffer, "%lld", value.integer);
+        return buffer;
+    case GenericValue::kBoolean:
+        return value.integer ? "1" : "0";
+    case GenericValue::kReal: {
+        std::snprintf(buffer, sizeof buffer, "%.17g", value.real);
+        std::string text = buffer;
+        if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
+        return text;
+    }
+    case GenericValue::kCharacter:
+        if (IsBitCharacter(value.text[0])) return std::string("1'b") + VerilogBit(value.text[0]);
+        break;
+    case GenericValue::kBits: {
+        if (value.text.empty()) return "";
+        std::string text = std::to_string(value.text.size()) + "'b";
+        for (char c : value.text) text += VerilogBit(c);
+        return text;
+    }
+    default:
+        break;
+    }
+    if (value.kind != GenericValue::kString && value.kind != GenericValue::kCharacter) return "";
+    std::string text = "\"";
+    for (char c : value.text) {
+        if (c == '"' || c == '\\') text += '\\';
+        text += c;
+    }
+    return text + "\"";
+}
+
+// ---- The instantiated unit of a statement ----
+
+struct Binding {
+    VhdlPrimaryUnit *entity = nullptr;  // a VHDL entity
+    VeriModule *module = nullptr;       // or a Verilog unit
+    VhdlIdDef *component = nullptr;     // the component instantiated, when one is
+    const char *architecture = nullptr; // as written, or null
+    const char *name = nullptr;         // the unit's name as written
+    unsigned configuration = 0;         // a configuration is instantiated
+};
+
+VhdlLibrary *LibraryNamed(const char *name)
+{
+    if (!name || SameName(name, "work")) return vhdl_file::GetWorkLib();
+    return vhdl_file::GetLibrary(name, 0);
+}
+
+// The unit the statement instantiates: the entity or Verilog unit it names, or for a component
+// the entity of the component's name in the work library, else the Verilog unit of that name.
+Binding BindingOf(const VhdlComponentInstantiationStatement *statement, const VhdlScope *scope)
+{
+    Binding binding;
+    VhdlName *name = statement->GetInstantiatedUnit();
+    unsigned kind = 0;
+    if (const VhdlInstantiatedUnit *unit = dynamic_cast<const VhdlInstantiatedUnit *>(name)) {
+        kind = unit->GetEntityClass();
+        name = unit->GetName();
+    }
+    if (const VhdlIndexedName *indexed = dynamic_cast<const VhdlIndexedName *>(name)) {
+        const Array *list = indexed->GetAssocList();
+        const VhdlDiscreteRange *first = list && list->Size() ? static_cast<const VhdlDiscreteRange *>(list->At(0)) : nullptr;
+        binding.architecture = first ? first->Name() : nullptr;
+        name = indexed->GetPrefix();
+    }
+    const char *library = nullptr;
+    if (const VhdlSelectedName *selected = dynamic_cast<const VhdlSelectedName *>(name)) {
+        library = selected->GetPrefix() ? selected->GetPrefix()->Name() : nullptr;
+        name = selected->GetSuffix();
+    }
+    binding.name = name ? name->Name() : nullptr;
+    if (!binding.name) return binding;
+    if (kind == VhdlTokenCode::VHDL_CONFIGURATION) {
+        binding.configuration = 1;
+        return binding;
+    }
+    if (kind != VhdlNode::EntityToken) {
+        VhdlIdDef *component = name->GetId();
+        if ((!component || !component->IsComponent()) && scope) component = name->FindByName(scope);
+        if (component && component->IsComponent()) binding.component = component;
+    }
+    VhdlLibrary *vhdl = LibraryNamed(library);
+    VhdlPrimaryUnit *unit = vhdl ? vhdl->GetPrimUnit(binding.name, 1, 1) : nullptr;
+    const VhdlIdDef *id = unit ? unit->Id() : nullptr;
+    if (unit && id && id->IsEntity() && !unit->IsConvertedFromVerilog()) {
+        binding.entity = unit;
+        return binding;
+    }
+    if (id && id->IsConfiguration()) {
+        binding.configuration = 1;
+        return binding;
+    }
+    binding.module = vhdl_file::GetVerilogModule(library ? library : "work", binding.name, 0);
+    return binding;
+}
+
+// The actual the generic map gives the formal (by name, else by its position), or null.
+const VhdlDiscreteRange *ActualFor(const Array *map, const char *formal, unsigned position)
+{
+    for (unsigned i = 0; map && i < map->Size(); i++) {
+        VhdlDiscreteRange *element = static_cast<VhdlDiscreteRange *>(map->At(i));
+        if (!element) continue;
+        const VhdlName *name = element->FormalPart();
+        if (element->IsNamedAssociation()) {
+            if (name && SameName(name->Name(), formal)) return element->IsOpen() ? nullptr : element->ActualPart();
+        } else if (i == position) {
+            return element->IsOpen() ? nullptr : element->ActualPart();
+        }
+    }
+    return nullptr;
+}
+
+// The values of the generics (identifiers) from the map, evaluated in the frame; a generic
+// without actual takes its default, evaluated among the values before it (defaults_in_own)
+// or in the frame. A value that cannot be computed is unknown.
+Frame GenericValues(const Array *generics, const Array *map, const Frame &frame, unsigned defaults_in_own)
+{
+    Frame own;
+    own.ids = generics;
+    for (unsigned i = 0; generics && i < generics->Size(); i++) {
+        const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(generics->At(i));
+        GenericValue value;
+        const VhdlDiscreteRange *actual = generic ? ActualFor(map, generic->Name(), i) : nullptr;
+        if (actual) Evaluate(actual, frame, &value, 0);
+        else if (generic && generic->GetDefaultValue()) Evaluate(generic->GetDefaultValue(), defaults_in_own ? own : frame, &value, 0);
+        ApplyType(generic, &value);
+        own.values.push_back(value);
+    }
+    return own;
+}
+
+// ---- The walk ----
+
+// Asked from a frame of its own, below the caller's.
+__attribute__((noinline)) unsigned RoomBelow() { return VeriNode::StackHasRoom(); }
+
+struct Level {
+    const VhdlPrimaryUnit *entity;
+    const VhdlSecondaryUnit *architecture;
+};
+
+class StaticWalk : public VhdlVisitor {
+public:
+    explicit StaticWalk(VeriStaticElaborator *elaborator)
+        : _elaborator(elaborator), _chosen(POINTER_HASH, 8), _conflicts(POINTER_HASH, 2), _processed(POINTER_HASH, 8)
+    {
+        const int limit = RuntimeVariables::GetInt("vhdl_max_hierarchy_depth");
+        _depth_limit = limit > 0 ? static_cast<unsigned>(limit) : 1000;
+    }
+
+    // The entity under the architecture (null: none) with the generic values, below the
+    // current node of the elaborator.
+    void WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architecture, const Frame &frame);
+    // After a successful run: each instantiation of a Verilog unit names the unit it got.
+    void Rebind();
+    const Array &UsedUnits() const { return _used; }
+
+    void VisitComponentInstantiationStatement(VhdlComponentInstantiationStatement &node) override;
+    void VisitBlockStatement(VhdlBlockStatement &node) override;
+    void VisitGenerateStatement(VhdlGenerateStatement &node) override;
+    void VisitCaseGenerateStatement(VhdlCaseGenerateStatement &node) override;
+    // Processes and sequential code instantiate nothing.
+    void VisitProcessStatement(VhdlProcessStatement &) override {}
+
+private:
+    void ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding);
+
+    VeriStaticElaborator *_elaborator;
+    std::vector<Level> _levels;
+    std::vector<const VhdlStatement *> _generates;  // the generate statements around the walk
+    const Frame *_frame = nullptr;                  // the generic values of the entity walked
+    const VhdlScope *_scope = nullptr;              // the architecture's scope
+    Map _chosen;      // statement -> the Verilog unit it got
+    Set _conflicts;   // statements that got different units
+    Set _processed;   // entities and architectures reported as processed
+    Array _used{8};   // VHDL units of the design
+    unsigned _depth_limit;
+};
+
+void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architecture, const Frame &frame)
+{
+    const VhdlIdDef *id = entity->Id();
+    const VhdlIdDef *arch_id = architecture ? architecture->Id() : nullptr;
+    if (!_generates.size() && !_processed.Get(architecture ? static_cast<const void *>(architecture) : entity)) {
+        _processed.Insert(architecture ? static_cast<const void *>(architecture) : entity);
+        id->Info("processing '%s(%s)'", WrittenName(id), WrittenName(arch_id));
+    }
+    AppendOnce(_used, entity);
+    if (architecture) AppendOnce(_used, architecture);
+    _levels.push_back({entity, architecture});
+    const Frame *saved_frame = _frame;
+    const VhdlScope *saved_scope = _scope;
+    _frame = &frame;
+    _scope = architecture ? architecture->LocalScope() : entity->LocalScope();
+    TraverseArray(entity->GetStmtPart());
+    if (architecture) TraverseArray(architecture->GetStmtPart());
+    _frame = saved_frame;
+    _scope = saved_scope;
+    _levels.pop_back();
+}
+
+void StaticWalk::VisitBlockStatement(VhdlBlockStatement &node)
+{
+    if (MessagePrinter::ErrorCount()) return;
+    VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
+    if (!_generates.size() && saved) _elaborator->AddVhdlUnitNode(saved, node.LocalScope());
+    TraverseArray(node.GetStatementPart());
+    _elaborator->SetCurrentNode(saved);
+}
+
+void StaticWalk::VisitGenerateStatement(VhdlGenerateStatement &node)
+{
+    _generates.push_back(&node);
+    VhdlVisitor::VisitGenerateStatement(node);
+    _generates.pop_back();
+}
+
+void StaticWalk::VisitCaseGenerateStatement(VhdlCaseGenerateStatement &node)
+{
+    _generates.push_back(&node);
+    VhdlVisitor::VisitCaseGenerateStatement(node);
+    _generates.pop_back();
+}
+
+void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiationStatement &node)
+{
+    // After the first error of a unit body its later instances are left alone.
+    if (MessagePrinter::ErrorCount() || !_frame) return;
+    const Binding binding = BindingOf(&node, _scope);
+    const VhdlIdDef *label = node.GetLabel();
+    const char *label_name = WrittenName(label);
+    if (binding.configuration) {
+        VerilogError(node.Linefile(), std::string("instance '") + label_name + "' of VHDL configuration '" +
+                                          (binding.name ? binding.name : "") + "'");
+        return;
+    }
+    if (binding.module) {
+        ElaborateModule(node, binding);
+        return;
+    }
+    if (!binding.entity) {
+        node.Warning("'%s' remains a black box since it has no binding entity", binding.name ? binding.name : "");
+        return;
+    }
+    VhdlPrimaryUnit *entity = binding.entity;
+    VhdlSecondaryUnit *architecture = entity->GetSecondaryUnit(binding.architecture ? Lowered(binding.architecture).c_str() : nullptr);
+    if (binding.architecture && !architecture) {
+        node.Error("cannot find architecture '%s' in entity '%s'", binding.architecture, WrittenName(entity->Id()));
+        return;
+    }
+    for (const Level &level : _levels) {
+        if (level.entity != entity || level.architecture != architecture) continue;
+        node.Error("illegal recursive instantiation of '%s(%s)'", WrittenName(entity->Id()),
+                   WrittenName(architecture ? architecture->Id() : nullptr));
+        return;
+    }
+    // The walk goes a level deeper while the limit and the thread's stack allow.
+    const unsigned room = RoomBelow();
+    if (_levels.size() >= _depth_limit || !room) {
+        node.Error("stack overflow from recursion of '%s'; limit of %d was exceeded", WrittenName(entity->Id()),
+                   static_cast<int>(room ? _depth_limit : _levels.size()));
+        return;
+    }
+    // Through a component, the entity's generics take the component's values by name.
+    const VhdlIdDef *entity_id = entity->Id();
+    const Array *generics = entity_id ? entity_id->GetGenerics() : nullptr;
+    Frame frame;
+    if (binding.component) {
+        const Frame values = GenericValues(binding.component->GetGenerics(), node.GetGenericMapAspect(), *_frame, 0);
+        frame.ids = generics;
+        for (unsigned i = 0; generics && i < generics->Size(); i++) {
+            const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(generics->At(i));
+            const GenericValue *value = values.Find(nullptr, generic ? generic->Name() : nullptr);
+            GenericValue own;
+            if (value) own = *value;
+            else if (generic && generic->GetDefaultValue()) Evaluate(generic->GetDefaultValue(), frame, &own, 0);
+            frame.values.push_back(own);
+        }
+    } else {
+        frame = GenericValues(generics, node.GetGenericMapAspect(), *_frame, 1);
+    }
+    VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
+    if (!_generates.size()) _elaborator->AddVhdlDesignUnitNode(saved, entity, architecture ? WrittenName(architecture->Id()) : nullptr, label_name);
+    WalkEntity(entity, architecture, frame);
+    _elaborator->SetCurrentNode(saved);
+}
+
+void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding)
+{
+    VeriModule *module = binding.module;
+    const char *label_name = WrittenName(node.GetLabel());
+    if (_generates.size()) {
+        const VhdlIdDef *generate = _generates.back()->GetLabel();
+        VerilogError(node.Linefile(), std::string("Verilog instance '") + label_name + "' inside VHDL generate statement '" +
+                                          WrittenName(generate) + "'");
+        return;
+    }
+    // The values: the component's generics (their defaults where the map gives none), else
+    // the map's actuals for the unit's parameters by name or position.
+    std::vector<std::pair<std::string, GenericValue>> given;
+    if (binding.component) {
+        const Array *generics = binding.component->GetGenerics();
+        const Frame values = GenericValues(generics, node.GetGenericMapAspect(), *_frame, 0);
+        for (unsigned i = 0; generics && i < generics->Size(); i++) {
+            const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(generics->At(i));
+            if (!generic) continue;
+            if (values.values[i].kind == GenericValue::kUnknown) {
+                if (generic->GetDefaultValue() || ActualFor(node.GetGenericMapAspect(), generic->Name(), i)) {
+                    node.Error("value for generic '%s' is not constant", WrittenName(generic));
+                    return;
+                }
+                continue;
+            }
+            given.emplace_back(generic->Name() ? generic->Name() : "", values.values[i]);
+        }
+    } else {
+        const Array *map = node.GetGenericMapAspect();
+        const Array *params = module->GetParameters();
+        for (unsigned i = 0; map && i < map->Size(); i++) {
+            VhdlDiscreteRange *element = static_cast<VhdlDiscreteRange *>(map->At(i));
+            if (!element || element->IsOpen()) continue;
+            std::string formal;
+            if (element->IsNamedAssociation()) {
+                formal = element->FormalPart() && element->FormalPart()->Name() ? element->FormalPart()->Name() : "";
+            } else {
+                const VeriIdDef *param = params && i < params->Size() ? static_cast<const VeriIdDef *>(params->At(i)) : nullptr;
+                formal = param && param->Name() ? param->Name() : "";
+            }
+            GenericValue value;
+            if (!Evaluate(element->ActualPart(), *_frame, &value, 0)) {
+                node.Error("value for generic '%s' is not constant", formal.c_str());
+                return;
+            }
+            given.emplace_back(formal, value);
+        }
+    }
+    // Each value as a Verilog expression for the parameter of that name (ignoring case).
+    Map overrides(STRING_HASH, 4);
+    std::vector<VeriExpression *> owned;
+    const Array *params = module->GetParameters();
+    for (const auto &[formal, value] : given) {
+        const VeriIdDef *param = nullptr;
+        for (unsigned i = 0; params && i < params->Size() && !param; i++) {
+            const VeriIdDef *candidate = static_cast<const VeriIdDef *>(params->At(i));
+            if (candidate && SameName(candidate->Name(), formal.c_str())) param = candidate;
+        }
+        if (!param) continue;
+        // A string of bit characters for a parameter with packed dimensions is bits (the
+        // generic's subtype may be an anonymous constrained one).
+        GenericValue own = value;
+        if (own.kind == GenericValue::kString && param->HasPackedDimensions() && !own.text.empty() &&
+            std::all_of(own.text.begin(), own.text.end(), [](char c) { return IsBitCharacter(c) != 0; }))
+            own.kind = GenericValue::kBits;
+        const std::string text = VerilogText(own);
+        VeriExpression *expr = text.empty() ? nullptr : veri_file::AnalyzeExpr(text.c_str(), veri_file::GetAnalysisMode(), node.Linefile());
+        if (!expr) {
+            node.Error("value for generic '%s' is not constant", formal.c_str());
+            for (VeriExpression *e : owned) delete e;
+            return;
+        }
+        owned.push_back(expr);
+        overrides.Insert(param->Name(), expr, 1);
+    }
+    node.Info("switching to Verilog mode to elaborate module '%s'", binding.name);
+    VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
+    _elaborator->SetVhdlInstanceLabel(label_name);
+    Array result(1);
+    unsigned unique = 0;
+    module->StaticElaborate(overrides.Size() ? &overrides : nullptr, &result, 1, &unique);
+    // A copy below the entity makes the entity depend on its instance path.
+    if (unique && _levels.size()) VhdlNode::MarkPathDependentUnit(const_cast<VhdlPrimaryUnit *>(_levels.back().entity));
+    _elaborator->SetVhdlInstanceLabel(nullptr);
+    _elaborator->SetCurrentNode(saved);
+    for (VeriExpression *e : owned) delete e;
+    node.Info("returning to VHDL mode to continue with elaboration");
+    VeriModule *unit = result.Size() ? static_cast<VeriModule *>(result.At(result.Size() - 1)) : nullptr;
+    if (!unit) return;
+    VeriModule *earlier = static_cast<VeriModule *>(_chosen.GetValue(&node));
+    if (earlier && earlier != unit && !_conflicts.Get(&node)) {
+        _conflicts.Insert(&node);
+        const VhdlPrimaryUnit *entity = _levels.size() ? _levels.back().entity : nullptr;
+        VerilogError(node.Linefile(), std::string("instance '") + label_name + "' of VHDL unit '" +
+                                          WrittenName(entity ? entity->Id() : nullptr) + "' standing for different Verilog units ('" +
+                                          (earlier->Name() ? earlier->Name() : "") + "' and '" + (unit->Name() ? unit->Name() : "") +
+                                          "') on different paths");
+    }
+    if (!earlier) _chosen.Insert(&node, unit);
+}
+
+void StaticWalk::Rebind()
+{
+    MapIterator items;
+    for (items.First(&_chosen); MapItem *item = items.Item(); items.Next()) {
+        VhdlComponentInstantiationStatement *statement =
+            static_cast<VhdlComponentInstantiationStatement *>(const_cast<void *>(item->Key()));
+        const VeriModule *unit = static_cast<const VeriModule *>(item->Value());
+        const Binding binding = BindingOf(statement, nullptr);
+        if (!unit || binding.module == unit || !unit->Name()) continue;
+        const LineFileWord location = statement->GetInstantiatedUnit() ? statement->GetInstantiatedUnit()->Linefile()
+                                                                       : statement->Linefile();
+        const VeriLibrary *library = unit->GetLibrary();
+        const VhdlLibrary *work = vhdl_file::GetWorkLib();
+        const char *library_name = library ? library->GetName() : nullptr;
+        char *prefix = !library_name || (work && SameName(work->Name(), library_name))
+                           ? Strings::dup("work")
+                           : vhdl_file::ConvertVerilogIdentifier(library_name);
+        VhdlIdRef *library_ref = new VhdlIdRef(prefix, location);
+        VhdlIdRef *unit_ref = new VhdlIdRef(vhdl_file::ConvertVerilogIdentifier(unit->Name()), location);
+        VhdlSelectedName *name = new VhdlSelectedName(library_ref, unit_ref);
+        name->SetLinefile(location);
+        VhdlInstantiatedUnit *instantiated = new VhdlInstantiatedUnit(VhdlNode::EntityToken, name);
+        instantiated->SetLinefile(location);
+        // The unit holds the values as its own: the generic map has nothing left to give.
+        statement->RebindInstantiatedUnit(instantiated);
+    }
+}
+
+} // namespace
+
+// ---- The statement's rebinding ----
+
+void VhdlComponentInstantiationStatement::RebindInstantiatedUnit(VhdlName *unit)
+{
+    VhdlTreeNode::DeleteNode(_instantiated_unit);
+    _instantiated_unit = unit;
+    VhdlTreeNode::DeleteNodes(_generic_map);
+    _generic_map = nullptr;
+}
+
+void VhdlInterfaceDecl::SetInitialValue(VhdlExpression *init)
+{
+    if (init == _init) return;
+    VhdlTreeNode::DeleteNode(_init);
+    _init = init;
+    for (unsigned i = 0; _ids && i < _ids->Size(); i++)
+        if (VhdlIdDef *id = static_cast<VhdlIdDef *>(_ids->At(i))) id->SetDefaultValue(init);
+}
+
+// ---- Tops ----
+
+namespace {
+
+// The declaration of the top's generic that the association names, or null.
+VhdlInterfaceDecl *DeclarationOf(const VhdlDesignUnit *unit, const VhdlDiscreteRange *association, unsigned *shared)
+{
+    const VhdlName *formal = association ? association->FormalPart() : nullptr;
+    const Array *clause = unit->GetGenericClause();
+    for (unsigned i = 0; formal && clause && i < clause->Size(); i++) {
+        VhdlInterfaceDecl *decl = dynamic_cast<VhdlInterfaceDecl *>(static_cast<VhdlDeclaration *>(clause->At(i)));
+        const Array *ids = decl ? decl->GetIds() : nullptr;
+        for (unsigned j = 0; ids && j < ids->Size(); j++) {
+            const VhdlIdDef *id = static_cast<const VhdlIdDef *>(ids->At(j));
+            if (!id || !SameName(id->Name(), formal->Name())) continue;
+            *shared = ids->Size() > 1 ? 1 : 0;
+            return decl;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Array *VhdlDesignUnit::CreateGenericAssociations(const Map *overrides)
+{
+    const VhdlIdDef *id = Id();
+    const Array *generics = id ? id->GetGenerics() : nullptr;
+    if (!overrides || !generics) return nullptr;
+    Array *associations = new Array(4);
+    MapIterator items;
+    for (items.First(overrides); MapItem *item = items.Item(); items.Next()) {
+        const char *name = static_cast<const char *>(item->Key());
+        const char *text = static_cast<const char *>(item->Value());
+        const VhdlIdDef *generic = nullptr;
+        for (unsigned i = 0; i < generics->Size() && !generic; i++) {
+            const VhdlIdDef *candidate = static_cast<const VhdlIdDef *>(generics->At(i));
+            if (candidate && SameName(candidate->Name(), name)) generic = candidate;
+        }
+        if (!generic || !text) continue;
+        VhdlExpression *value = vhdl_file::AnalyzeExpr(text, static_cast<int>(GetDialect()), Linefile());
+        if (!value) continue;
+        associations->InsertLast(new VhdlAssocElement(new VhdlIdRef(Strings::dup(generic->Name()), Linefile()), value));
+    }
+    if (!associations->Size()) {
+        delete associations;
+        return nullptr;
+    }
+    return associations;
+}
+
+void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *generic_associations)
+{
+    VhdlIdDef *id = Id();
+    if (!id || IsBlackBox()) return;
+    if (!id->IsEntity()) {
+        // Configurations and packages as tops are not elaborated statically.
+        if (id->IsConfiguration()) VerilogError(Linefile(), std::string("VHDL configuration '") + WrittenName(id) + "' as top");
+        return;
+    }
+    VhdlSecondaryUnit *arch = GetSecondaryUnit(architecture ? Lowered(architecture).c_str() : nullptr);
+    if (architecture && !arch) {
+        Error("cannot find architecture '%s' in entity '%s'", architecture, WrittenName(id));
+        return;
+    }
+    const char *arch_name = arch ? WrittenName(arch->Id()) : nullptr;
+    // The top's values become the defaults of its generics: one declaration each.
+    for (unsigned i = 0; generic_associations && i < generic_associations->Size(); i++) {
+        const VhdlDiscreteRange *association = static_cast<const VhdlDiscreteRange *>(generic_associations->At(i));
+        unsigned shared = 0;
+        if (!DeclarationOf(this, association, &shared) || !shared) continue;
+        VerilogError(association->Linefile(), std::string("a value for generic '") + association->FormalPart()->Name() +
+                                                  "' declared with other generics in one declaration");
+        return;
+    }
+    VhdlScope *saved_scope = VhdlTreeNode::_present_scope;
+    VeriStaticElaborator *current = VeriStaticElaborator::GetCurrent();
+    VeriStaticElaborator *own = current ? nullptr : new VeriStaticElaborator(this, arch_name);
+    VeriStaticElaborator *elaborator = current ? current : own;
+    Frame none;
+    const Frame frame = GenericValues(id->GetGenerics(), generic_associations, none, 1);
+    VeriPseudoTreeNode *saved_node = elaborator->GetCurrentNode();
+    elaborator->AddVhdlDesignUnitNode(current ? saved_node : nullptr, this, arch_name, nullptr);
+    StaticWalk walk(elaborator);
+    walk.WalkEntity(this, arch, frame);
+    elaborator->SetCurrentNode(saved_node);
+    unsigned ok = MessagePrinter::ErrorCount() ? 0 : 1;
+    if (own && ok) ok = own->RunFromVhdl();
+    if (ok) {
+        walk.Rebind();
+        for (unsigned i = 0; generic_associations && i < generic_associations->Size(); i++) {
+            VhdlAssocElement *association = dynamic_cast<VhdlAssocElement *>(static_cast<VhdlDiscreteRange *>(generic_associations->At(i)));
+            unsigned shared = 0;
+            VhdlInterfaceDecl *decl = DeclarationOf(this, association, &shared);
+            VhdlDiscreteRange *value = decl ? association->TakeActualPart() : nullptr;
+            VhdlExpression *expression = value ? value->AsExpression() : nullptr;
+            if (expression) decl->SetInitialValue(expression);
+            else VhdlTreeNode::DeleteNode(value);
+        }
+        Array verilog(8);
+        elaborator->GetDesignUnits(&verilog);
+        for (unsigned i = 0; i < verilog.Size(); i++) AppendOnce(DesignVerilogUnits(), verilog.At(i));
+        // The VHDL units of the design with the work-library units they depend on, in the
+        // library's order (the order they can be analysed in).
+        Set units(POINTER_HASH, 8), visited(POINTER_HASH, 8);
+        for (unsigned i = 0; i < walk.UsedUnits().Size(); i++)
+            static_cast<VhdlDesignUnit *>(walk.UsedUnits().At(i))->CollectDependencies(&units, &visited);
+        const VhdlLibrary *library = GetOwningLibrary();
+        for (unsigned i = 0; library && i < library->NumOfPrimUnits(); i++) {
+            VhdlPrimaryUnit *unit = library->GetPrimUnitAt(i);
+            if (!unit || unit->IsConvertedFromVerilog()) continue;
+            unsigned used = units.Get(unit) ? 1 : 0;
+            for (unsigned j = 0; !used && j < unit->NumOfSecondaryUnits(); j++) used = units.Get(unit->GetSecondaryUnitAt(j)) ? 1 : 0;
+            if (used) AppendOnce(DesignVhdlUnits(), unit);
+        }
+    }
+    delete own;
+    VhdlTreeNode::_present_scope = saved_scope;
+}
+
+const Array *vhdl_file::GetStaticElabVerilogUnits() { return &DesignVerilogUnits(); }
+
+const Array *vhdl_file::GetStaticElabVhdlUnits() { return &DesignVhdlUnits(); }
+
+void vhdl_file::ClearStaticElabDesign()
+{
+    DesignVerilogUnits().Reset();
+    DesignVhdlUnits().Reset();
+}
