@@ -576,4 +576,63 @@ TEST(Hdlx2ElaborateHier, UnitsWithErrorsBecomeBlackBoxes)
     }
 }
 
+// Actuals of another width than their port: a single instance warns and takes the low bits of
+// a wider actual or zero-extends a narrower one; an array splits an actual as wide as all its
+// elements and gives an actual as wide as the port to each, any other width is an error. An
+// actual that takes its width from the port ('1, a pattern) and the default of an omitted
+// input are of its width.
+TEST(Hdlx2ElaborateHier, PortWidthsOfInstances)
+{
+    const std::string units =
+        "module m(input [3:0] a, output [3:0] b);\n  assign b = a ^ 4'd5;\nendmodule\n"
+        "module d(input [3:0] a = 4'd3, output [3:0] b);\n  assign b = a;\nendmodule\n"
+        "module top(input [5:0] x6, input [1:0] t2, input [3:0] x4, input [11:0] v12, input [15:0] w16,\n"
+        "           output [3:0] o4, output [11:0] o12, output [15:0] q16);\n";
+    struct Case {
+        const char *name;
+        const char *items;
+        const char *message;  // once, or "" for no width message
+        int status;
+    };
+    const Case cases[] = {
+        {"wider_named", "  m u(.a(x6), .b(o4));\n", "WARNING: actual bit length 6 differs from formal bit length 4 for port 'a' (VERI-1330)", 0},
+        {"wider_positional", "  m u(x6, o4);\n", "WARNING: actual bit length 6 differs from formal bit length 4 for port 'a' (VERI-1330)", 0},
+        {"narrower", "  m u(.a(t2), .b(o4));\n", "WARNING: actual bit length 2 differs from formal bit length 4 for port 'a' (VERI-1330)", 0},
+        {"unsized_integer", "  m u(.a(7), .b(o4));\n", "WARNING: actual bit length 32 differs from formal bit length 4 for port 'a' (VERI-1330)", 0},
+        {"same_width", "  m u(.a(x4), .b(o4));\n", "", 0},
+        {"unbased_unsized", "  m u(.a('1), .b(o4));\n", "", 0},
+        {"pattern", "  m u(.a('{1'b1, 1'b0, 1'b1, 1'b0}), .b(o4));\n", "", 0},
+        {"omitted_default", "  d u(.b(o4));\n", "", 0},
+        {"array_split", "  m u[3:0] (.a(w16), .b(q16));\n", "", 0},
+        {"array_shared", "  m u[3:0] (.a(x4), .b(q16));\n", "", 0},
+        {"array_input_12", "  m u[3:0] (.a(v12), .b(q16));\n", "ERROR: width 12 of actual differs from width 4 of formal port 'a' (VERI-1903)", 1},
+        {"array_output_12", "  m u[3:0] (.a(w16), .b(o12));\n", "ERROR: width 12 of actual differs from width 4 of formal port 'b' (VERI-1903)", 1},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv"), net = dir.File(std::string(c.name) + "_net.v");
+        WriteFile(source, units + c.items + "endmodule\n");
+        const ToolRun run = Elaborate(source, "top", net);
+        const std::string messages = run.out + run.err;
+        EXPECT_EQ(run.status, c.status) << c.name << "\n" << messages;
+        EXPECT_EQ(CountOf(messages, "(VERI-1330)") + CountOf(messages, "(VERI-1903)"), *c.message ? 1u : 0u)
+            << c.name << "\n" << messages;
+        if (*c.message) {
+            EXPECT_EQ(CountOf(messages, c.message), 1u) << c.name << "\n" << messages;
+        }
+        EXPECT_EQ(ReadFile(net).empty(), c.status != 0) << c.name;
+    }
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    // What the warned connections connect.
+    const std::string source = units +
+        "  m u1(.a(x6), .b(o4));\n  m u2(.a(t2), .b(o12[3:0]));\n  m u3(.a(7), .b(o12[7:4]));\n"
+        "  m u4[3:0] (.a(w16), .b(q16));\n  d u5(.b(o12[11:8]));\nendmodule\n";
+    const std::string reference =
+        "module top(input [5:0] x6, input [1:0] t2, input [3:0] x4, input [11:0] v12, input [15:0] w16,\n"
+        "           output [3:0] o4, output [11:0] o12, output [15:0] q16);\n"
+        "  assign o4 = x6[3:0] ^ 4'd5;\n  assign o12 = {4'd3, 4'd2, {2'b0, t2} ^ 4'd5};\n"
+        "  assign q16 = w16 ^ 16'h5555;\nendmodule\n";
+    ExpectProvenAndChangesRefuted({{"port_widths", source, reference}}, {{"x6[3:0]", "x6[4:1]"}});
+}
+
 }  // namespace

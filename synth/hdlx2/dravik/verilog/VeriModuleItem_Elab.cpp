@@ -294,8 +294,11 @@ VeriValue *PositionalVectorItems(const VeriExpression *pattern, const VeriConstr
 
 // An input actual that takes its type from its target (an assignment pattern) takes the
 // formal's type (formal, when given).
+// check_widths: the actual is the user's own (not made for an omitted port), and its width is
+// compared with the port's.
 void ConnectPort(const char *name, const VeriExpression *actual, const Array &elements, Netlist *child,
-                 const VeriIdDef *formal = nullptr, const VeriModule *unit = nullptr, const Map *values = nullptr)
+                 const VeriIdDef *formal = nullptr, const VeriModule *unit = nullptr, const Map *values = nullptr,
+                 unsigned check_widths = 0)
 {
     PortBus *bus = child->GetPortBus(name, 0);
     Port *port = bus ? nullptr : child->GetPort(name, 0);
@@ -319,6 +322,18 @@ void ConnectPort(const char *name, const VeriExpression *actual, const Array &el
     }
     const unsigned actual_size = actual->ElaboratedSize(nullptr);
     const unsigned sliced = count > 1 && (unsigned long long)width * count == actual_size;
+    // An array's elements take slices of an actual as wide as all of them, or each the whole
+    // of one as wide as the port; an actual that takes its width from the port ('0, a
+    // pattern) has it.
+    if (check_widths && actual_size && actual_size != width && !sliced && !actual->IsPortOpen() &&
+        !actual->IsUnbasedUnsized() && !elab_util::NeedsTargetType(actual)) {
+        if (count > 1) {
+            actual->Error("width %d of actual differs from width %d of formal port '%s'", (int)actual_size, (int)width, name);
+            return;
+        }
+        actual->Warning("actual bit length %d differs from formal bit length %d for port '%s'", (int)actual_size,
+                        (int)width, name);
+    }
     if (dir == DIR_OUT) {
         if (!actual_size || (count > 1 && !sliced)) {
             actual->Error("%s is not yet supported for synthesis", "this output port connection");
@@ -806,8 +821,10 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
                 elab_interface::ForEachMemberPort(formal, actual, child, ConnectMemberPort, &connection);
             } else if (formal && actual && !elab_interface::RefuseInterfaceActual(formal, actual, actual)) {
                 // Elements with values of their own have no one set of values for the types.
+                unsigned own = 1;
+                for (unsigned m = 0; own && m < made.Size(); m++) own = made.At(m) != actual;
                 ConnectPort(port_name(k, formal), actual, elements, child, formal,
-                            element_values.Size() || !typed_actuals ? nullptr : unit, values);
+                            element_values.Size() || !typed_actuals ? nullptr : unit, values, own);
             }
         }
         if (repeated) JoinRepeatedPorts(inst, formals, repeated, elements);

@@ -230,6 +230,48 @@ unsigned elab_util::RefuseDynamicArray(const VeriIdDef *id)
 
 namespace {
 
+// A memory whose bounds do not fit the shape of word nets (they reach past 32 bits) but whose
+// size is known from its ranges as written, counted in 64 bits: reported as too large for a
+// memory (a RAM candidate against the 2^31 bits of a RAM, another against the width limit).
+// 0 when it is no such memory.
+unsigned ReportOversizedMemory(const VeriIdDef *id)
+{
+    const VeriRange *range = id->GetDimensions();
+    if (!range) return 0;
+    const unsigned long long cap = 1ull << 62;
+    unsigned long long words = 1;
+    for (; range; range = range->GetNext()) {
+        const VeriExpression *left = range->GetLeft(), *right = range->GetRight();
+        if (!left) return 0;
+        VeriBaseValue *l = left->StaticEvaluate(0, nullptr, nullptr, 1);
+        VeriBaseValue *r = right ? right->StaticEvaluate(0, nullptr, nullptr, 1) : nullptr;
+        const unsigned known = l && !l->HasXZ() && (!right || (r && !r->HasXZ()));
+        const long long a = known ? l->Long() : 0, b = known && r ? r->Long() : 0;
+        delete l;
+        delete r;
+        if (!known) return 0;
+        // [N] counts N words; [a:b] the words from a to b.
+        const unsigned long long count = right ? (unsigned long long)(a > b ? a - b : b - a) + 1 : (unsigned long long)a;
+        if (!count) return 0;
+        words = words > cap / count ? cap : words * count;
+    }
+    // The type of a word: the declaration's type without its unpacked ranges.
+    VeriConstraint *word = id->CreateConstraintDispatch(nullptr, nullptr, 1);
+    const unsigned long long width = word && !(word->IsArrayConstraint() && !word->IsPacked()) ? word->NumOfBits() : 0;
+    delete word;
+    if (!width) return 0;
+    const unsigned long long bits = words > cap / width ? cap : words * width;
+    unsigned b = 0;
+    unsigned long long limit = elab_util::WidthLimit(&b);
+    if (id->IsMultiPortRamCandidate() && RuntimeVariables::GetInt("veri_extract_multiport_rams")) {
+        b = 31;
+        limit = 1ull << 31;
+    }
+    if (bits <= limit) return 0;
+    id->Error("memory size is larger than 2**%d bits", (int)b);
+    return 1;
+}
+
 // A real variable has no nets: the data flows of processes hold its values (an initial
 // block computing a table with a variable declared in it). A port of real type, or a real of
 // the unit that statements read, cannot be built.
@@ -340,6 +382,7 @@ unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, un
     if (!elab_util::ShapeOf(id, &shape)) {
         if (elab_util::IsRealScalar(id)) return ElaborateRealDecl(id, as_port);
         if (ReportScopeNameInType(id)) return 0;
+        if (!as_port && ReportOversizedMemory(id)) return 0;
         id->Error("%s is not yet supported for synthesis", "a declaration of this type");
         return 0;
     }
