@@ -635,4 +635,68 @@ TEST(Hdlx2ElaborateHier, PortWidthsOfInstances)
     ExpectProvenAndChangesRefuted({{"port_widths", source, reference}}, {{"x6[3:0]", "x6[4:1]"}});
 }
 
+// Messages and names of units and instances: a pulled input (a pull per bit), an input of a
+// supply net type (the port disconnected, the unit reading the supply), instances without a
+// name, unknown units without connections (one message for two instances), and the naming
+// style of array elements (a style that is no format of one %s and one %d is reported once
+// and not used).
+TEST(Hdlx2ElaborateHier, UnitMessagesAndInstanceNames)
+{
+    struct Case {
+        const char *name;
+        std::string source;
+        std::vector<std::string> extra;
+        std::vector<std::string> once;  // messages
+        std::vector<std::string> lines; // parts of the netlist, each present
+        size_t pulls;                   // pullup gates of the netlist
+    };
+    const std::string unit = "module m(input a, output y);\n  assign y = a;\nendmodule\n";
+    const Case cases[] = {
+        {"pulled_input",
+         "module p(input tri1 [2:0] a, output [2:0] y);\n  assign y = a;\nendmodule\n"
+         "module top(output [2:0] y);\n  p u(.a(), .y(y));\nendmodule\n",
+         {"--message-type", "VERI-2118=warning"},
+         {"WARNING: tri1 is synthesized as pullup : might cause synthesis - simulation differences (VERI-2118)"}, {}, 3},
+        {"supply_input",
+         "module s(input supply1 a, output [1:0] y);\n  assign y = {a, ~a};\nendmodule\n"
+         "module top(input x, output [1:0] y);\n  s u(.a(x), .y(y));\nendmodule\n",
+         {}, {"WARNING: disconnecting input port 'a' from 'supply1' (VERI-9008)"}, {"s u (.a(x), .y({y}))"}, 0},
+        {"unnamed_instances", unit + "module top(input x, output y, z);\n  m (x, y);\n  m (x, z);\nendmodule\n", {},
+         {"(5): WARNING: module instantiation should have an instance name (VERI-1229)",
+          "(6): WARNING: module instantiation should have an instance name (VERI-1229)"}, {"m unnamed_instance_m_0 (.a(x), .y(y))", "m unnamed_instance_m_1 (.a(x), .y(z))"}, 0},
+        {"unknown_empty", "module top(input x, output y);\n  nosuch u1();\n  nosuch u2();\n  assign y = x;\nendmodule\n",
+         {"--message-type", "VERI-1207=warning"}, {"WARNING: instantiating unknown empty module 'nosuch' (VERI-1207)"},
+         {"nosuch u1 ()", "nosuch u2 ()"}, 0},
+        {"style_used", unit + "module top(input [1:0] x, output [1:0] y);\n  m u[1:0] (x, y);\nendmodule\n",
+         {"--set", "db_instance_array_naming_style=%s_%d"}, {}, {"m u_1 (.a(x[1])", "m u_0 (.a(x[0])"}, 0},
+        {"style_not_a_format", unit + "module top(input [3:0] x, output [3:0] y);\n  m u[1:0] (x[1:0], y[1:0]);\n"
+         "  m v[1:0] (x[3:2], y[3:2]);\nendmodule\n",
+         {"--set", "db_instance_array_naming_style=%n%s"},
+         {"WARNING: instance array naming style \"%n%s\" is not used; elements are named as \"%s[%d]\" (VERI-2614)"},
+         {"m \\u[1]  (.a(x[1])", "m \\v[0]  (.a(x[2])"}, 0},
+        {"style_with_a_third_conversion", unit + "module top(input [1:0] x, output [1:0] y);\n  m u[1:0] (x, y);\nendmodule\n",
+         {"--set", "db_instance_array_naming_style=%s_%d%d"},
+         {"WARNING: instance array naming style \"%s_%d%d\" is not used; elements are named as \"%s[%d]\" (VERI-2614)"},
+         {"m \\u[0]  (.a(x[0])"}, 0},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".v"), net = dir.File(std::string(c.name) + "_net.v");
+        WriteFile(source, c.source);
+        const ToolRun run = Elaborate(source, "top", net, c.extra);
+        const std::string messages = run.out + run.err, text = ReadFile(net);
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << messages;
+        EXPECT_EQ(CountOf(messages, "WARNING"), c.once.size()) << c.name << "\n" << messages;
+        for (const std::string &m : c.once) EXPECT_EQ(CountOf(messages, m), 1u) << c.name << ": " << m << "\n" << messages;
+        for (const std::string &l : c.lines) EXPECT_NE(text.find(l), std::string::npos) << c.name << ": " << l << "\n" << text;
+        EXPECT_EQ(CountOf(text, "pullup "), c.pulls) << c.name << "\n" << text;
+    }
+    // The unit of a supply input reads the supply, whatever the port is given.
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ExpectProvenAndChangesRefuted(
+        {{"supply_input", cases[1].source,
+          "module top(input x, output [1:0] y);\n  assign y = 2'b10;\nendmodule\n"}},
+        {{"2'b10", "{1'b1, x}"}});
+}
+
 }  // namespace

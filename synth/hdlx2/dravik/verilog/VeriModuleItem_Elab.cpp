@@ -597,9 +597,11 @@ char *UnnamedInstanceName(const Netlist *netlist, const char *unit_name)
 } // namespace
 
 // The format of one index step of an instance-array element name: db_instance_array_naming_style
-// when it holds one "%s" followed by one "%d" and no other conversion, else "%s[%d]".
-const char *elab_util::ArrayNamingStyle()
+// when it holds one "%s" followed by one "%d" and no other conversion, else "%s[%d]"; a style
+// not used is reported once (at the node, when given), until another one is set.
+const char *elab_util::ArrayNamingStyle(const VeriTreeNode *at)
 {
+    static char *s_reported = nullptr;
     const char *style = RuntimeVariables::GetString("db_instance_array_naming_style");
     if (!style) return "%s[%d]";
     const char *s_at = strstr(style, "%s");
@@ -607,7 +609,13 @@ const char *elab_util::ArrayNamingStyle()
     unsigned conversions = 0;
     for (const char *c = style; *c; c++)
         if (*c == '%') conversions++;
-    return s_at && d_at && conversions == 2 && strlen(style) < 32 ? style : "%s[%d]";
+    if (s_at && d_at && conversions == 2 && strlen(style) < 32) return style;
+    if (at && !Strings::equal(s_reported, style)) {
+        Strings::free(s_reported);
+        s_reported = Strings::dup(style);
+        at->Warning("instance array naming style \"%s\" is not used; elements are named as \"%s\"", style, "%s[%d]");
+    }
+    return "%s[%d]";
 }
 
 namespace {
@@ -770,7 +778,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         }
         char *base = inst->Name() && *inst->Name() ? Strings::concat(elab_util::ScopePrefix(), inst->Name())
                                                    : UnnamedInstanceName(parent, unit->Name());
-        const char *style = elab_util::ArrayNamingStyle();
+        const char *style = elab_util::ArrayNamingStyle(range ? static_cast<const VeriTreeNode *>(inst) : nullptr);
         Array elements((unsigned)count);
         for (unsigned long long e = 0; e < count; e++) {
             char *name = nullptr;

@@ -398,11 +398,25 @@ unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, un
     }
     const unsigned net_type = id->IsNet() ? id->GetNetType() : 0;
     const unsigned supply = net_type == VERI_SUPPLY0 || net_type == VERI_SUPPLY1;
-    if (as_port && supply) {
+    if (as_port && supply && (id->GetDir() != VERI_INPUT || id->IsInterfacePort())) {
         id->Error("%s is not yet supported for synthesis", "a port of a supply net type");
         return 0;
     }
     if (as_port && direction == DIR_NONE) direction = PortDirection(id->GetDir());
+    if (as_port && supply) {
+        // An input of a supply net type: the port keeps nets of its own, which the unit does
+        // not read; the unit reads the supply's constant.
+        VeriNonConstVal *ports = CreateIdNets(netlist, id, shape, as_port, direction);
+        const char *kind = net_type == VERI_SUPPLY0 ? "supply0" : "supply1";
+        id->Warning("disconnecting input port '%s' from '%s'", id->Name(), kind);
+        Array *nets = new Array(ports->Size());
+        for (unsigned k = 0; k < ports->Size(); k++) nets->InsertLast(net_type == VERI_SUPPLY0 ? VeriNode::Gnd() : VeriNode::Pwr());
+        VeriNonConstVal *value = new VeriNonConstVal(nets);
+        if (ports->IsSigned()) value->SetSigned();
+        delete ports;
+        id->AssignValue(value);
+        return 1;
+    }
     if (VeriNonConstVal *states = as_port ? nullptr : elab_fsm::CreateStateNets(netlist, id)) {
         id->AssignValue(states);
         return 1;
@@ -411,6 +425,9 @@ unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, un
     // Supply nets carry their constant; tri0 and tri1 nets are pulled down or up, their
     // drivers winning over the pull.
     const unsigned pulled = net_type == VERI_TRI0 || net_type == VERI_TRI1;
+    if (pulled)
+        id->Warning("%s is synthesized as %s : might cause synthesis - simulation differences",
+                    net_type == VERI_TRI0 ? "tri0" : "tri1", net_type == VERI_TRI0 ? "pulldown" : "pullup");
     for (unsigned k = 0; (supply || pulled) && k < value->Size(); k++) {
         Net *net = value->GetNet(k);
         if (!net) continue;
