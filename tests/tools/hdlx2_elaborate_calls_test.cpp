@@ -258,7 +258,9 @@ TEST(Hdlx2ElaborateCalls, FunctionsWithoutAReturnValueReported)
         {"assigns_its_name", "function [3:0] f(input [3:0] x); f = x + 4'd1; endfunction", false},
         {"returns", "function [3:0] f(input [3:0] x); return x; endfunction", false},
         {"one_branch", "function [3:0] f(input [3:0] x); if (x[0]) f = x; endfunction", false},
-        {"recursive", "function automatic [3:0] f(input [3:0] x); if (x == 0) return 0; else return f(x - 1); endfunction",
+        {"recursive",
+         "function automatic [3:0] g(input [3:0] x, input integer n); if (n == 0) return x; else return g(x + 4'd1, n - 1);"
+         " endfunction\n  function automatic [3:0] f(input [3:0] x); return g(x, 3); endfunction",
          false},
     };
     ToolDir dir;
@@ -269,6 +271,7 @@ TEST(Hdlx2ElaborateCalls, FunctionsWithoutAReturnValueReported)
         const ToolRun run = RunElaborate(source, "top", dir.File(std::string(c.name) + "_net.v"), {"-m", "sv2017"});
         const std::string text = run.out + run.err;
         EXPECT_EQ(run.status, 0) << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, "has no return value assignment (VERI-2067)"), c.reported ? 2u : 0u) << c.name << "\n" << text;
         EXPECT_EQ(CountOf(text, "WARNING: function 'f' has no return value assignment (VERI-2067)"), c.reported ? 2u : 0u)
             << c.name << "\n" << text;
     }
