@@ -242,4 +242,39 @@ TEST(Hdlx2ElaborateCalls, LetCallMessages)
     }
 }
 
+// A function whose body never gives its result a value is reported at each call (its result
+// is x); one that assigns its name, returns a value, does so in one branch only, or recurses
+// with returns is not.
+TEST(Hdlx2ElaborateCalls, FunctionsWithoutAReturnValueReported)
+{
+    struct Case {
+        const char *name;
+        const char *function;  // f, called as f(w[3:0])
+        bool reported;
+    };
+    const Case cases[] = {
+        {"empty_body", "function [3:0] f(input [3:0] x); endfunction", true},
+        {"only_locals", "function [3:0] f(input [3:0] x); reg [3:0] t; t = x; endfunction", true},
+        {"assigns_its_name", "function [3:0] f(input [3:0] x); f = x + 4'd1; endfunction", false},
+        {"returns", "function [3:0] f(input [3:0] x); return x; endfunction", false},
+        {"one_branch", "function [3:0] f(input [3:0] x); if (x[0]) f = x; endfunction", false},
+        {"recursive",
+         "function automatic [3:0] g(input [3:0] x, input integer n); if (n == 0) return x; else return g(x + 4'd1, n - 1);"
+         " endfunction\n  function automatic [3:0] f(input [3:0] x); return g(x, 3); endfunction",
+         false},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, std::string("module top(input logic [7:0] w, output logic [3:0] y, z);\n  ") + c.function +
+                              "\n  assign y = f(w[3:0]);\n  assign z = f(4'd2);\nendmodule\n");
+        const ToolRun run = RunElaborate(source, "top", dir.File(std::string(c.name) + "_net.v"), {"-m", "sv2017"});
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, "has no return value assignment (VERI-2067)"), c.reported ? 2u : 0u) << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, "WARNING: function 'f' has no return value assignment (VERI-2067)"), c.reported ? 2u : 0u)
+            << c.name << "\n" << text;
+    }
+}
+
 } // namespace

@@ -576,4 +576,127 @@ TEST(Hdlx2ElaborateHier, UnitsWithErrorsBecomeBlackBoxes)
     }
 }
 
+// Actuals of another width than their port: a single instance warns and takes the low bits of
+// a wider actual or zero-extends a narrower one; an array splits an actual as wide as all its
+// elements and gives an actual as wide as the port to each, any other width is an error. An
+// actual that takes its width from the port ('1, a pattern) and the default of an omitted
+// input are of its width.
+TEST(Hdlx2ElaborateHier, PortWidthsOfInstances)
+{
+    const std::string units =
+        "module m(input [3:0] a, output [3:0] b);\n  assign b = a ^ 4'd5;\nendmodule\n"
+        "module d(input [3:0] a = 4'd3, output [3:0] b);\n  assign b = a;\nendmodule\n"
+        "module top(input [5:0] x6, input [1:0] t2, input [3:0] x4, input [11:0] v12, input [15:0] w16,\n"
+        "           output [3:0] o4, output [11:0] o12, output [15:0] q16);\n";
+    struct Case {
+        const char *name;
+        const char *items;
+        const char *message;  // once, or "" for no width message
+        int status;
+    };
+    const Case cases[] = {
+        {"wider_named", "  m u(.a(x6), .b(o4));\n", "WARNING: actual bit length 6 differs from formal bit length 4 for port 'a' (VERI-1330)", 0},
+        {"wider_positional", "  m u(x6, o4);\n", "WARNING: actual bit length 6 differs from formal bit length 4 for port 'a' (VERI-1330)", 0},
+        {"narrower", "  m u(.a(t2), .b(o4));\n", "WARNING: actual bit length 2 differs from formal bit length 4 for port 'a' (VERI-1330)", 0},
+        {"unsized_integer", "  m u(.a(7), .b(o4));\n", "WARNING: actual bit length 32 differs from formal bit length 4 for port 'a' (VERI-1330)", 0},
+        {"same_width", "  m u(.a(x4), .b(o4));\n", "", 0},
+        {"unbased_unsized", "  m u(.a('1), .b(o4));\n", "", 0},
+        {"pattern", "  m u(.a('{1'b1, 1'b0, 1'b1, 1'b0}), .b(o4));\n", "", 0},
+        {"omitted_default", "  d u(.b(o4));\n", "", 0},
+        {"array_split", "  m u[3:0] (.a(w16), .b(q16));\n", "", 0},
+        {"array_shared", "  m u[3:0] (.a(x4), .b(q16));\n", "", 0},
+        {"array_input_12", "  m u[3:0] (.a(v12), .b(q16));\n", "ERROR: width 12 of actual differs from width 4 of formal port 'a' (VERI-1903)", 1},
+        {"array_output_12", "  m u[3:0] (.a(w16), .b(o12));\n", "ERROR: width 12 of actual differs from width 4 of formal port 'b' (VERI-1903)", 1},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv"), net = dir.File(std::string(c.name) + "_net.v");
+        WriteFile(source, units + c.items + "endmodule\n");
+        const ToolRun run = Elaborate(source, "top", net);
+        const std::string messages = run.out + run.err;
+        EXPECT_EQ(run.status, c.status) << c.name << "\n" << messages;
+        EXPECT_EQ(CountOf(messages, "(VERI-1330)") + CountOf(messages, "(VERI-1903)"), *c.message ? 1u : 0u)
+            << c.name << "\n" << messages;
+        if (*c.message) {
+            EXPECT_EQ(CountOf(messages, c.message), 1u) << c.name << "\n" << messages;
+        }
+        EXPECT_EQ(ReadFile(net).empty(), c.status != 0) << c.name;
+    }
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    // What the warned connections connect.
+    const std::string source = units +
+        "  m u1(.a(x6), .b(o4));\n  m u2(.a(t2), .b(o12[3:0]));\n  m u3(.a(7), .b(o12[7:4]));\n"
+        "  m u4[3:0] (.a(w16), .b(q16));\n  d u5(.b(o12[11:8]));\nendmodule\n";
+    const std::string reference =
+        "module top(input [5:0] x6, input [1:0] t2, input [3:0] x4, input [11:0] v12, input [15:0] w16,\n"
+        "           output [3:0] o4, output [11:0] o12, output [15:0] q16);\n"
+        "  assign o4 = x6[3:0] ^ 4'd5;\n  assign o12 = {4'd3, 4'd2, {2'b0, t2} ^ 4'd5};\n"
+        "  assign q16 = w16 ^ 16'h5555;\nendmodule\n";
+    ExpectProvenAndChangesRefuted({{"port_widths", source, reference}}, {{"x6[3:0]", "x6[4:1]"}});
+}
+
+// Messages and names of units and instances: a pulled input (a pull per bit), an input of a
+// supply net type (the port disconnected, the unit reading the supply), instances without a
+// name, unknown units without connections (one message for two instances), and the naming
+// style of array elements (a style that is no format of one %s and one %d is reported once
+// and not used).
+TEST(Hdlx2ElaborateHier, UnitMessagesAndInstanceNames)
+{
+    struct Case {
+        const char *name;
+        std::string source;
+        std::vector<std::string> extra;
+        std::vector<std::string> once;  // messages
+        std::vector<std::string> lines; // parts of the netlist, each present
+        size_t pulls;                   // pullup gates of the netlist
+    };
+    const std::string unit = "module m(input a, output y);\n  assign y = a;\nendmodule\n";
+    const Case cases[] = {
+        {"pulled_input",
+         "module p(input tri1 [2:0] a, output [2:0] y);\n  assign y = a;\nendmodule\n"
+         "module top(output [2:0] y);\n  p u(.a(), .y(y));\nendmodule\n",
+         {"--message-type", "VERI-2118=warning"},
+         {"WARNING: tri1 is synthesized as pullup : might cause synthesis - simulation differences (VERI-2118)"}, {}, 3},
+        {"supply_input",
+         "module s(input supply1 a, output [1:0] y);\n  assign y = {a, ~a};\nendmodule\n"
+         "module top(input x, output [1:0] y);\n  s u(.a(x), .y(y));\nendmodule\n",
+         {}, {"WARNING: disconnecting input port 'a' from 'supply1' (VERI-9008)"}, {"s u (.a(x), .y({y}))"}, 0},
+        {"unnamed_instances", unit + "module top(input x, output y, z);\n  m (x, y);\n  m (x, z);\nendmodule\n", {},
+         {"(5): WARNING: module instantiation should have an instance name (VERI-1229)",
+          "(6): WARNING: module instantiation should have an instance name (VERI-1229)"}, {"m unnamed_instance_m_0 (.a(x), .y(y))", "m unnamed_instance_m_1 (.a(x), .y(z))"}, 0},
+        {"unknown_empty", "module top(input x, output y);\n  nosuch u1();\n  nosuch u2();\n  assign y = x;\nendmodule\n",
+         {"--message-type", "VERI-1207=warning"}, {"WARNING: instantiating unknown empty module 'nosuch' (VERI-1207)"},
+         {"nosuch u1 ()", "nosuch u2 ()"}, 0},
+        {"style_used", unit + "module top(input [1:0] x, output [1:0] y);\n  m u[1:0] (x, y);\nendmodule\n",
+         {"--set", "db_instance_array_naming_style=%s_%d"}, {}, {"m u_1 (.a(x[1])", "m u_0 (.a(x[0])"}, 0},
+        {"style_not_a_format", unit + "module top(input [3:0] x, output [3:0] y);\n  m u[1:0] (x[1:0], y[1:0]);\n"
+         "  m v[1:0] (x[3:2], y[3:2]);\nendmodule\n",
+         {"--set", "db_instance_array_naming_style=%n%s"},
+         {"WARNING: instance array naming style \"%n%s\" is not used; elements are named as \"%s[%d]\" (VERI-2614)"},
+         {"m \\u[1]  (.a(x[1])", "m \\v[0]  (.a(x[2])"}, 0},
+        {"style_with_a_third_conversion", unit + "module top(input [1:0] x, output [1:0] y);\n  m u[1:0] (x, y);\nendmodule\n",
+         {"--set", "db_instance_array_naming_style=%s_%d%d"},
+         {"WARNING: instance array naming style \"%s_%d%d\" is not used; elements are named as \"%s[%d]\" (VERI-2614)"},
+         {"m \\u[0]  (.a(x[0])"}, 0},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".v"), net = dir.File(std::string(c.name) + "_net.v");
+        WriteFile(source, c.source);
+        const ToolRun run = Elaborate(source, "top", net, c.extra);
+        const std::string messages = run.out + run.err, text = ReadFile(net);
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << messages;
+        EXPECT_EQ(CountOf(messages, "WARNING"), c.once.size()) << c.name << "\n" << messages;
+        for (const std::string &m : c.once) EXPECT_EQ(CountOf(messages, m), 1u) << c.name << ": " << m << "\n" << messages;
+        for (const std::string &l : c.lines) EXPECT_NE(text.find(l), std::string::npos) << c.name << ": " << l << "\n" << text;
+        EXPECT_EQ(CountOf(text, "pullup "), c.pulls) << c.name << "\n" << text;
+    }
+    // The unit of a supply input reads the supply, whatever the port is given.
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ExpectProvenAndChangesRefuted(
+        {{"supply_input", cases[1].source,
+          "module top(input x, output [1:0] y);\n  assign y = 2'b10;\nendmodule\n"}},
+        {{"2'b10", "{1'b1, x}"}});
+}
+
 }  // namespace

@@ -489,6 +489,9 @@ TEST(Hdlx2ElaborateRam, MemoryMessages)
     const Case cases[] = {
         {"beyond_array_limit", "reg m [0:16777215];\n  always @(posedge clk) m[a] <= 1'b1;\n  assign y = m[a];",
          "memory size is larger than 2**23 bits", 1},
+        // Bounds past 32 bits: the size is counted from the ranges as written.
+        {"bounds_past_32_bits", "reg m [0:40'hFFFFFFFFFF];\n  always @(posedge clk) m[a] <= 1'b1;\n  assign y = m[a];",
+         "memory size is larger than 2**", 1},
         {"limit_lowered", "reg [7:0] m [0:15];\n  always @(posedge clk) m[a[3:0]] <= a[7:0];\n  assign y = m[0];",
          "memory size is larger than 2**6 bits", 1},
         {"part_select_of_memory",

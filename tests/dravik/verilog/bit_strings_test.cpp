@@ -76,9 +76,25 @@ TEST(BitStrings, EdgeCases)
              return bits + " " + Num(length);
          }, "1010zzzzxxxx 12"},
         {"octal 7z", [] { return Take(B::OctToBin("7z", nullptr)); }, "111zzz"},
-        {"ascii a\\0", [] { return Take(B::AsciiToBin("a\\0", 3)); }, "01100001" + Rep(8, '0')},
-        {"ascii back", [] { return Take(B::BinToAscii(("01100001" + Rep(8, '0')).c_str())); }, "a\\0"},
-        {"ascii of x", [] { return Take(B::BinToAscii("1x")); }, "<null>"},
+        // Characters are bytes as they are: a backslash before 0 or n is two characters, a
+        // NUL is one (counted, so it is no end).
+        {"ascii a\\0", [] { return Take(B::AsciiToBin("a\\0", 3)); }, "01100001" "01011100" "00110000"},
+        {"ascii \\n", [] { return Take(B::AsciiToBin("\\n", 0)); }, "01011100" "01101110"},
+        {"ascii NUL counted", [] { return Take(B::AsciiToBin("a\0b", 3)); }, "01100001" + Rep(8, '0') + "01100010"},
+        {"ascii up to NUL", [] { return Take(B::AsciiToBin("a\0b", 0)); }, "01100001"},
+        {"ascii back with NUL", [] {
+             unsigned long count = 9;
+             char *text = B::BinToAscii(("1100001" + Rep(8, '0') + "01011100").c_str(), &count);
+             std::string shown;
+             for (unsigned long i = 0; text && i < count; i++) shown += Num((unsigned char)text[i]) + " ";
+             Strings::free(text);
+             return shown + "count " + Num((long long)count);
+         }, "97 0 92 count 3"},
+        {"ascii of x", [] {
+             unsigned long count = 9;
+             const std::string text = Take(B::BinToAscii("1x", &count));
+             return text + " " + Num((long long)count);
+         }, "<null> 0"},
         // Numbers from bits.
         {"BinToLong of signed 1", [] { return Num(B::BinToLong("1", 1)); }, "-1"},
         {"BinToInt of 40 bits", [] { return Num(B::BinToInt(("11111111" + Rep(31, '0') + "1").c_str(), 0)); }, "1"},

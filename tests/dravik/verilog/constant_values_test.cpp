@@ -102,11 +102,22 @@ TEST(ConstantScalars, IntegersAndReals)
         VeriBaseValue *value;
         std::string chars;
     } strings[] = {{new VeriReal(65.7), "A"}, {new VeriInteger(65), "A"}, {new VeriInteger(16706), "AB"},
-                   {new VeriInteger(0), std::string(1, '\0')}, {new VeriInteger(0x41004200), "A\\0B\\0"}};
+                   {new VeriInteger(0), std::string(1, '\0')}, {new VeriInteger(0x41004200), std::string("A\0B\0", 4)},
+                   {new VeriInteger(0x5c30), "\\0"}, {new VeriInteger(0x5c6e), "\\n"}};
+    // The characters are the bytes (NUL included), and an integer's characters have its bits
+    // again.
     for (const auto &s : strings) {
+        const unsigned integer = s.value->Type() == VeriBaseValue::INTEGER;
+        const std::string bits = Bits(s.value);
         Value string(s.value->ToAsciiString());
         ASSERT_NE(string, nullptr);
-        EXPECT_EQ(std::string(Take(string->Image()).c_str(), string->NumOfChars()), s.chars);
+        char *image = string->Image();
+        EXPECT_EQ(std::string(image, string->NumOfChars()), s.chars);
+        Strings::free(image);
+        const std::string back = Bits(string.get());
+        if (integer) {
+            EXPECT_EQ(bits.substr(bits.size() - back.size()), back) << s.chars;
+        }
     }
 
     // Reals are neither selected nor resized.

@@ -260,9 +260,11 @@ VeriBaseValue *VeriInteger::ToAsciiString()
     // Leading bytes of zeros are no characters.
     unsigned skip = 0;
     while (skip < 32 && !std::strncmp(bits + skip, "00000000", 8)) skip += 8;
-    char *text = BitStrings::BinToAscii(bits + skip);
+    unsigned long count = 0;
+    char *text = BitStrings::BinToAscii(bits + skip, &count);
     Strings::free(bits);
-    VeriBaseValue *result = new VeriAsciiString(text ? text : "");
+    // The integer 0 is one NUL character.
+    VeriBaseValue *result = count ? new VeriAsciiString(text, (unsigned)count) : new VeriAsciiString("");
     Strings::free(text);
     delete this;
     return result;

@@ -279,17 +279,21 @@ VeriBaseValue *VeriAsciiString::Adjust(unsigned size, unsigned is_signed, unsign
 
 VeriBaseValue *VeriAsciiString::AddInteger(int amount)
 {
-    char *bits = BitStrings::AsciiToBin(_chars, 0);
+    char *bits = BitStrings::AsciiToBin(_chars, _count);
     char *amount_bits = BitStrings::LongToBin(amount);
     char *operand = BitStrings::Resize(amount_bits, Length(bits), 1);
     Strings::free(amount_bits);
     char *sum = BitStrings::Add(bits, operand, '0');
     Strings::free(bits);
     Strings::free(operand);
-    char *text = BitStrings::BinToAscii(sum);
+    unsigned long count = 0;
+    char *text = BitStrings::BinToAscii(sum, &count);
     Strings::free(sum);
-    if (!text) return this;
-    VeriBaseValue *result = new VeriAsciiString(text, (unsigned)Length(text));
+    if (!text || !count) {
+        Strings::free(text);
+        return this;
+    }
+    VeriBaseValue *result = new VeriAsciiString(text, (unsigned)count);
     Strings::free(text);
     delete this;
     return result;

@@ -213,10 +213,40 @@ char *VeriAsciiString::CreateSourceImage(const VeriConstraint *, unsigned) const
 
 VeriExpression *VeriAsciiString::CreateConstLiteral(const VeriTreeNode *node) const
 {
-    char *image = CreatePrintImage();
-    // The escapes of the image stand for their characters, \0 for NUL whatever follows.
-    VeriExpression *literal = At(new VeriConstVal(image, VERI_STRING_LITERAL, 0, 1), node);
-    Strings::free(image);
+    // The text of a literal that reads back as these characters (the literal keeps it as
+    // written, and a print writes it): the escapes of the print image, with NUL and the
+    // other control characters as three octal digits, so that a NUL before a digit is no
+    // longer escape.
+    char *text = Strings::allocate(4ul * _count);
+    unsigned long pos = 0;
+    for (unsigned i = 0; i < _count; i++) {
+        const unsigned char c = (unsigned char)_chars[i];
+        char escape = 0;
+        switch (c) {
+        case 7: escape = 'a'; break;
+        case 9: escape = 't'; break;
+        case 10: escape = 'n'; break;
+        case 11: escape = 'v'; break;
+        case 12: escape = 'f'; break;
+        case '"': escape = '"'; break;
+        case '\\': escape = '\\'; break;
+        default: break;
+        }
+        if (escape) {
+            text[pos++] = '\\';
+            text[pos++] = escape;
+        } else if (c < 32 || (c >= 127 && c < 160)) {
+            text[pos++] = '\\';
+            text[pos++] = (char)('0' + (c >> 6));
+            text[pos++] = (char)('0' + ((c >> 3) & 7));
+            text[pos++] = (char)('0' + (c & 7));
+        } else {
+            text[pos++] = (char)c;
+        }
+    }
+    text[pos] = 0;
+    VeriExpression *literal = At(new VeriConstVal(text, VERI_STRING_LITERAL, 0, 0), node);
+    Strings::free(text);
     return literal;
 }
 

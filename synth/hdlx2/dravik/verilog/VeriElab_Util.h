@@ -215,8 +215,8 @@ void *InstallParameterValues(const VeriModule *unit, const Map *overrides);
 void RestoreParameterValues(void *saved);
 // The format of one index step of an instance- or gate-array element name:
 // db_instance_array_naming_style when it holds one "%s" followed by one "%d" and no other
-// conversion, else "%s[%d]".
-const char *ArrayNamingStyle();
+// conversion, else "%s[%d]" (a style not used is reported once, at the node when given).
+const char *ArrayNamingStyle(const VeriTreeNode *at = nullptr);
 // A gate instantiation (VeriId_ElabGates.cpp): one cell per instance and element.
 void ElaborateGateInstantiation(const VeriModuleItem *item);
 // A let call (VeriModuleItem_ElabLet.cpp): the let's body read in the caller's flow with each

@@ -6,7 +6,44 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
+#include "VeriStatement.h"
+#include "VeriTokens.h"
+#include "VeriVisitor.h"
 #include "VeriValue_Elab.h"
+
+namespace {
+
+// Whether a function's body names the function (an assignment of its result, or any other
+// use) or returns a value; a body that does neither gives its result no value.
+class NamesResult : public VeriVisitor {
+public:
+    explicit NamesResult(const VeriIdDef *function) : _function(function) {}
+    unsigned found = 0;
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        if (node.GetId() == _function) found = 1;
+        VeriVisitor::VisitIdRef(node);
+    }
+    void VisitJumpStatement(VeriJumpStatement &node) override
+    {
+        if (node.GetExpression()) found = 1;
+        VeriVisitor::VisitJumpStatement(node);
+    }
+
+private:
+    const VeriIdDef *_function;
+};
+
+unsigned GivesResult(const VeriModuleItem *decl, const VeriIdDef *function)
+{
+    NamesResult visit(function);
+    const Array *stmts = static_cast<const VeriSubprogramDecl *>(decl)->GetStatements();
+    for (unsigned i = 0; stmts && i < stmts->Size() && !visit.found; i++)
+        if (VeriTreeNode *stmt = static_cast<VeriTreeNode *>(stmts->At(i))) stmt->Accept(visit);
+    return visit.found;
+}
+
+} // namespace
 
 VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
                                       const VeriConstraint *target) const
@@ -54,6 +91,9 @@ VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
         return nullptr;
     }
     if (!decl || decl->GetClassId() != ID_VeriFunctionDecl) return VeriExpression::Evaluate(context, flow, context_id, target);
+    // A function whose body never names its result nor returns a value answers x.
+    if (!decl->GetQualifier(VERI_EXTERN) && !decl->IsDPIDecl() && !GivesResult(decl, function))
+        Warning("function '%s' has no return value assignment", function->Name());
     VeriDataFlow *call = elab_process::CallSubprogram(decl, GetArguments(), flow, this);
     if (!call) return nullptr;
     const VeriValue *result = call->GetValue(function);

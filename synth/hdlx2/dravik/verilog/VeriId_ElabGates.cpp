@@ -173,7 +173,7 @@ void ElaborateGate(const VeriGateInstantiation *item, const VeriIdDef *inst)
         char *name = nullptr;
         if (inst->Name() && *inst->Name()) {
             char index[32] = "";
-            if (range) snprintf(index, sizeof index, elab_util::ArrayNamingStyle(), "", left > right ? left - (int)k : left + (int)k);
+            if (range) snprintf(index, sizeof index, elab_util::ArrayNamingStyle(range), "", left > right ? left - (int)k : left + (int)k);
             name = Strings::concat(elab_util::ScopePrefix(), inst->Name(), index);
         }
         if (family == TRAN || family == TRANIF) {

@@ -294,8 +294,11 @@ VeriValue *PositionalVectorItems(const VeriExpression *pattern, const VeriConstr
 
 // An input actual that takes its type from its target (an assignment pattern) takes the
 // formal's type (formal, when given).
+// check_widths: the actual is the user's own (not made for an omitted port), and its width is
+// compared with the port's.
 void ConnectPort(const char *name, const VeriExpression *actual, const Array &elements, Netlist *child,
-                 const VeriIdDef *formal = nullptr, const VeriModule *unit = nullptr, const Map *values = nullptr)
+                 const VeriIdDef *formal = nullptr, const VeriModule *unit = nullptr, const Map *values = nullptr,
+                 unsigned check_widths = 0)
 {
     PortBus *bus = child->GetPortBus(name, 0);
     Port *port = bus ? nullptr : child->GetPort(name, 0);
@@ -319,6 +322,18 @@ void ConnectPort(const char *name, const VeriExpression *actual, const Array &el
     }
     const unsigned actual_size = actual->ElaboratedSize(nullptr);
     const unsigned sliced = count > 1 && (unsigned long long)width * count == actual_size;
+    // An array's elements take slices of an actual as wide as all of them, or each the whole
+    // of one as wide as the port; an actual that takes its width from the port ('0, a
+    // pattern) has it.
+    if (check_widths && actual_size && actual_size != width && !sliced && !actual->IsPortOpen() &&
+        !actual->IsUnbasedUnsized() && !elab_util::NeedsTargetType(actual)) {
+        if (count > 1) {
+            actual->Error("width %d of actual differs from width %d of formal port '%s'", (int)actual_size, (int)width, name);
+            return;
+        }
+        actual->Warning("actual bit length %d differs from formal bit length %d for port '%s'", (int)actual_size,
+                        (int)width, name);
+    }
     if (dir == DIR_OUT) {
         if (!actual_size || (count > 1 && !sliced)) {
             actual->Error("%s is not yet supported for synthesis", "this output port connection");
@@ -582,9 +597,11 @@ char *UnnamedInstanceName(const Netlist *netlist, const char *unit_name)
 } // namespace
 
 // The format of one index step of an instance-array element name: db_instance_array_naming_style
-// when it holds one "%s" followed by one "%d" and no other conversion, else "%s[%d]".
-const char *elab_util::ArrayNamingStyle()
+// when it holds one "%s" followed by one "%d" and no other conversion, else "%s[%d]"; a style
+// not used is reported once (at the node, when given), until another one is set.
+const char *elab_util::ArrayNamingStyle(const VeriTreeNode *at)
 {
+    static char *s_reported = nullptr;
     const char *style = RuntimeVariables::GetString("db_instance_array_naming_style");
     if (!style) return "%s[%d]";
     const char *s_at = strstr(style, "%s");
@@ -592,7 +609,13 @@ const char *elab_util::ArrayNamingStyle()
     unsigned conversions = 0;
     for (const char *c = style; *c; c++)
         if (*c == '%') conversions++;
-    return s_at && d_at && conversions == 2 && strlen(style) < 32 ? style : "%s[%d]";
+    if (s_at && d_at && conversions == 2 && strlen(style) < 32) return style;
+    if (at && !Strings::equal(s_reported, style)) {
+        Strings::free(s_reported);
+        s_reported = Strings::dup(style);
+        at->Warning("instance array naming style \"%s\" is not used; elements are named as \"%s\"", style, "%s[%d]");
+    }
+    return "%s[%d]";
 }
 
 namespace {
@@ -755,7 +778,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         }
         char *base = inst->Name() && *inst->Name() ? Strings::concat(elab_util::ScopePrefix(), inst->Name())
                                                    : UnnamedInstanceName(parent, unit->Name());
-        const char *style = elab_util::ArrayNamingStyle();
+        const char *style = elab_util::ArrayNamingStyle(range ? static_cast<const VeriTreeNode *>(inst) : nullptr);
         Array elements((unsigned)count);
         for (unsigned long long e = 0; e < count; e++) {
             char *name = nullptr;
@@ -806,8 +829,10 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
                 elab_interface::ForEachMemberPort(formal, actual, child, ConnectMemberPort, &connection);
             } else if (formal && actual && !elab_interface::RefuseInterfaceActual(formal, actual, actual)) {
                 // Elements with values of their own have no one set of values for the types.
+                unsigned own = 1;
+                for (unsigned m = 0; own && m < made.Size(); m++) own = made.At(m) != actual;
                 ConnectPort(port_name(k, formal), actual, elements, child, formal,
-                            element_values.Size() || !typed_actuals ? nullptr : unit, values);
+                            element_values.Size() || !typed_actuals ? nullptr : unit, values, own);
             }
         }
         if (repeated) JoinRepeatedPorts(inst, formals, repeated, elements);

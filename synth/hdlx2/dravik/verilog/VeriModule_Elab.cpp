@@ -230,6 +230,48 @@ unsigned elab_util::RefuseDynamicArray(const VeriIdDef *id)
 
 namespace {
 
+// A memory whose bounds do not fit the shape of word nets (they reach past 32 bits) but whose
+// size is known from its ranges as written, counted in 64 bits: reported as too large for a
+// memory (a RAM candidate against the 2^31 bits of a RAM, another against the width limit).
+// 0 when it is no such memory.
+unsigned ReportOversizedMemory(const VeriIdDef *id)
+{
+    const VeriRange *range = id->GetDimensions();
+    if (!range) return 0;
+    const unsigned long long cap = 1ull << 62;
+    unsigned long long words = 1;
+    for (; range; range = range->GetNext()) {
+        const VeriExpression *left = range->GetLeft(), *right = range->GetRight();
+        if (!left) return 0;
+        VeriBaseValue *l = left->StaticEvaluate(0, nullptr, nullptr, 1);
+        VeriBaseValue *r = right ? right->StaticEvaluate(0, nullptr, nullptr, 1) : nullptr;
+        const unsigned known = l && !l->HasXZ() && (!right || (r && !r->HasXZ()));
+        const long long a = known ? l->Long() : 0, b = known && r ? r->Long() : 0;
+        delete l;
+        delete r;
+        if (!known) return 0;
+        // [N] counts N words; [a:b] the words from a to b.
+        const unsigned long long count = right ? (unsigned long long)(a > b ? a - b : b - a) + 1 : (unsigned long long)a;
+        if (!count) return 0;
+        words = words > cap / count ? cap : words * count;
+    }
+    // The type of a word: the declaration's type without its unpacked ranges.
+    VeriConstraint *word = id->CreateConstraintDispatch(nullptr, nullptr, 1);
+    const unsigned long long width = word && !(word->IsArrayConstraint() && !word->IsPacked()) ? word->NumOfBits() : 0;
+    delete word;
+    if (!width) return 0;
+    const unsigned long long bits = words > cap / width ? cap : words * width;
+    unsigned b = 0;
+    unsigned long long limit = elab_util::WidthLimit(&b);
+    if (id->IsMultiPortRamCandidate() && RuntimeVariables::GetInt("veri_extract_multiport_rams")) {
+        b = 31;
+        limit = 1ull << 31;
+    }
+    if (bits <= limit) return 0;
+    id->Error("memory size is larger than 2**%d bits", (int)b);
+    return 1;
+}
+
 // A real variable has no nets: the data flows of processes hold its values (an initial
 // block computing a table with a variable declared in it). A port of real type, or a real of
 // the unit that statements read, cannot be built.
@@ -340,6 +382,7 @@ unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, un
     if (!elab_util::ShapeOf(id, &shape)) {
         if (elab_util::IsRealScalar(id)) return ElaborateRealDecl(id, as_port);
         if (ReportScopeNameInType(id)) return 0;
+        if (!as_port && ReportOversizedMemory(id)) return 0;
         id->Error("%s is not yet supported for synthesis", "a declaration of this type");
         return 0;
     }
@@ -355,11 +398,25 @@ unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, un
     }
     const unsigned net_type = id->IsNet() ? id->GetNetType() : 0;
     const unsigned supply = net_type == VERI_SUPPLY0 || net_type == VERI_SUPPLY1;
-    if (as_port && supply) {
+    if (as_port && supply && (id->GetDir() != VERI_INPUT || id->IsInterfacePort())) {
         id->Error("%s is not yet supported for synthesis", "a port of a supply net type");
         return 0;
     }
     if (as_port && direction == DIR_NONE) direction = PortDirection(id->GetDir());
+    if (as_port && supply) {
+        // An input of a supply net type: the port keeps nets of its own, which the unit does
+        // not read; the unit reads the supply's constant.
+        VeriNonConstVal *ports = CreateIdNets(netlist, id, shape, as_port, direction);
+        const char *kind = net_type == VERI_SUPPLY0 ? "supply0" : "supply1";
+        id->Warning("disconnecting input port '%s' from '%s'", id->Name(), kind);
+        Array *nets = new Array(ports->Size());
+        for (unsigned k = 0; k < ports->Size(); k++) nets->InsertLast(net_type == VERI_SUPPLY0 ? VeriNode::Gnd() : VeriNode::Pwr());
+        VeriNonConstVal *value = new VeriNonConstVal(nets);
+        if (ports->IsSigned()) value->SetSigned();
+        delete ports;
+        id->AssignValue(value);
+        return 1;
+    }
     if (VeriNonConstVal *states = as_port ? nullptr : elab_fsm::CreateStateNets(netlist, id)) {
         id->AssignValue(states);
         return 1;
@@ -368,6 +425,9 @@ unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, un
     // Supply nets carry their constant; tri0 and tri1 nets are pulled down or up, their
     // drivers winning over the pull.
     const unsigned pulled = net_type == VERI_TRI0 || net_type == VERI_TRI1;
+    if (pulled)
+        id->Warning("%s is synthesized as %s : might cause synthesis - simulation differences",
+                    net_type == VERI_TRI0 ? "tri0" : "tri1", net_type == VERI_TRI0 ? "pulldown" : "pullup");
     for (unsigned k = 0; (supply || pulled) && k < value->Size(); k++) {
         Net *net = value->GetNet(k);
         if (!net) continue;

@@ -441,14 +441,12 @@ char *BitStrings::AsciiToBin(const char *text, unsigned long count)
 {
     if (!text) return nullptr;
     if (!count) count = std::strlen(text);
+    // The bytes as they are: a backslash is a character like any other, so that a string
+    // holding a backslash before '0' or 'n' keeps both characters.
     char *r = Strings::allocate(count * 8);
     unsigned long pos = 0;
     for (unsigned long i = 0; i < count; i++) {
-        unsigned code = (unsigned char)text[i];
-        if (text[i] == '\\' && i + 1 < count && (text[i + 1] == '0' || text[i + 1] == 'n')) {
-            code = text[i + 1] == '0' ? 0 : 10;
-            i++;
-        }
+        const unsigned code = (unsigned char)text[i];
         for (unsigned b = 8; b-- > 0;) r[pos++] = ((code >> b) & 1u) ? '1' : '0';
     }
     r[pos] = 0;
@@ -593,29 +591,25 @@ char *BitStrings::BinToHex(const char *bits) { return BinToBase(bits, 4); }
 
 char *BitStrings::BinToOct(const char *bits) { return BinToBase(bits, 3); }
 
-char *BitStrings::BinToAscii(const char *bits)
+char *BitStrings::BinToAscii(const char *bits, unsigned long *count)
 {
+    if (count) *count = 0;
     if (!bits) return nullptr;
     const unsigned long n = std::strlen(bits);
     for (unsigned long i = 0; i < n; i++)
         if (!IsBinary(bits[i])) return nullptr;
     const unsigned long groups = (n + 7) / 8;
-    char *r = Strings::allocate(groups * 2);
-    unsigned long pos = 0;
+    char *r = Strings::allocate(groups);
     unsigned long start = 0;
     for (unsigned long g = 0; g < groups; g++) {
         const unsigned long take = g == 0 && n % 8 ? n % 8 : 8;
         unsigned code = 0;
         for (unsigned long i = 0; i < take; i++) code = (code << 1) | (bits[start + i] == '1' ? 1u : 0u);
         start += take;
-        if (code) {
-            r[pos++] = (char)code;
-        } else {
-            r[pos++] = '\\';
-            r[pos++] = '0';
-        }
+        r[g] = (char)code;
     }
-    r[pos] = 0;
+    r[groups] = 0;
+    if (count) *count = groups;
     return r;
 }
 

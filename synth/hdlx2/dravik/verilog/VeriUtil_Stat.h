@@ -34,8 +34,8 @@ public:
     static char *HexToBin(const char *digits, unsigned *length);
     static char *OctToBin(const char *digits, unsigned *length);
     static char *DecToBin(const char *digits, unsigned *length);
-    // 8 bits per character of the first count characters (0: all); the escapes \0 and \n
-    // read as the characters 0 and 10.
+    // 8 bits per character of the first count characters (0: up to the first NUL), each
+    // character as it is (no escapes are read: string values hold their bytes).
     static char *AsciiToBin(const char *text, unsigned long count);
 
     // ---- Numbers from bit strings ----
@@ -66,9 +66,10 @@ public:
     // group of all x gives 'x', all z 'z'; x mixed with other bits 'X', else z mixed 'Z'.
     static char *BinToHex(const char *bits);
     static char *BinToOct(const char *bits);
-    // Characters of 8 bits each from the right (the first holds the leftover bits); a zero
-    // character is written as the escape \0. Null unless the string is binary.
-    static char *BinToAscii(const char *bits);
+    // Characters of 8 bits each from the right (the first holds the leftover bits), zero
+    // bytes included; *count (may be null) receives their number. Null unless the string is
+    // binary.
+    static char *BinToAscii(const char *bits, unsigned long *count);
     // Takes the text over. A shorter text gets blanks in front up to the width; a longer
     // one keeps its last max(width, S) characters, S being the length left after the
     // leading '0's and all but one of a following run of one repeated x or z (S >= 1).
