@@ -251,6 +251,8 @@ int RunAsHost(const Options &given)
     // The files are in a library named work, the discovered ones in mervel_work: the library
     // list names libraries by their names, so that the discovered units reach the packages of work.
     RuntimeVariables::SetInt("veri_consider_work_as_lib_named_work_for_liblist", 1);
+    // --elaborate goes through the hierarchy tree unless --set gives the variable (0: unit by unit).
+    if (options.elaborate) RuntimeVariables::SetInt("hierarchy_tree_based_elaboration", 1);
     for (const auto &[name, value] : options.settings) RuntimeVariables::SetInt(name.c_str(), value);
     for (const auto &[name, text] : options.string_settings) RuntimeVariables::SetString(name.c_str(), text.c_str());
     ApplyMessageTypes(options);
