@@ -186,9 +186,15 @@ bool ElaborateVhdlTops(const std::vector<std::string> &tops, const Options &opti
     for (const auto &[name, text] : overrides) values.Insert(name.c_str(), text.c_str(), 1);
     const Map *given = values.Size() ? &values : nullptr;
     bool ok = true;
+    // Static elaboration stays static when only the host chose the tree road for --elaborate.
+    bool tree_given = false;
+    for (const auto &setting : options.settings) tree_given |= setting.first == "hierarchy_tree_based_elaboration";
+    const int tree = RuntimeVariables::GetInt("hierarchy_tree_based_elaboration");
     for (const std::string &top : tops) {
+        if (!tree_given) RuntimeVariables::SetInt("hierarchy_tree_based_elaboration", 0);
         if (options.elaborate_static && !vhdl_file::Elaborate(top.c_str(), options.work.c_str(), nullptr, given, 1))
             ok = false;
+        RuntimeVariables::SetInt("hierarchy_tree_based_elaboration", tree);
         if (!options.elaborate || !ok) continue;
         if (!vhdl_file::Elaborate(top.c_str(), options.work.c_str(), nullptr, given, 0)) {
             ok = false;

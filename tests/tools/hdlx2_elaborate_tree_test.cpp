@@ -529,6 +529,34 @@ TEST(Hdlx2ElaborateTree, ParameterValuesThroughInstancesRefused)
     EXPECT_TRUE(HasLine(unit_road.out, "inst top.v cell='sub(W=8)' uses=1")) << unit_road.out;
 }
 
+// `--elaborate` takes the tree road unless `--set hierarchy_tree_based_elaboration=0` asks
+// for the unit-by-unit road: the tree's node lines come before the instance lines only on
+// the tree road, the cells are the same on both, and so is the netlist.
+TEST(Hdlx2ElaborateTree, TreeRoadIsTheDefault)
+{
+    ToolDir dir;
+    const std::string file = dir.File("roads.v");
+    WriteText(file, std::string(kInv) + "module top (input [7:0] a, output [7:0] y, output [3:0] z);\n"
+                                        "  inv #(8) u1 (.a(a), .y(y));\n  inv u2 (.a(a[3:0]), .y(z));\nendmodule\n");
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+        bool tree;
+    } roads[] = {{"default", {}, true}, {"tree", kTree, true}, {"unit", kUnitRoad, false}};
+    std::string netlists[3];
+    for (size_t i = 0; i < 3; i++) {
+        const ToolRun run = RunElaborate(file, "top", dir.File(std::string(roads[i].name) + ".v"), With(roads[i].args, {"--hier"}));
+        ASSERT_EQ(run.status, 0) << roads[i].name << run.err;
+        EXPECT_EQ(HasLine(run.out, "node top.u1 instance inv inv(W=8) params: W=8"), roads[i].tree) << roads[i].name << run.out;
+        EXPECT_TRUE(HasLine(run.out, "inst top.u1 cell='inv(W=8)' uses=1")) << roads[i].name << run.out;
+        EXPECT_TRUE(HasLine(run.out, "inst top.u2 cell='inv' uses=1")) << roads[i].name << run.out;
+        netlists[i] = ReadText(dir.File(std::string(roads[i].name) + ".v"));
+        EXPECT_FALSE(netlists[i].empty()) << roads[i].name;
+    }
+    EXPECT_EQ(netlists[0], netlists[1]);
+    EXPECT_EQ(netlists[0], netlists[2]);
+}
+
 // Tops that cannot stand alone are refused before the tree is built; a run with no top left
 // reports that it found none (without a location) and fails; two tops give two netlists.
 TEST(Hdlx2ElaborateTree, TopUnits)
