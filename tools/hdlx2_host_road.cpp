@@ -187,11 +187,17 @@ bool ElaborateVhdlTops(const std::vector<std::string> &tops, const Options &opti
     const Map *given = values.Size() ? &values : nullptr;
     bool ok = true;
     vhdl_file::ClearStaticElabDesign();
+    // Static elaboration stays static when only the host chose the tree road for --elaborate.
+    bool tree_given = false;
+    for (const auto &setting : options.settings) tree_given |= setting.first == "hierarchy_tree_based_elaboration";
+    const int tree = RuntimeVariables::GetInt("hierarchy_tree_based_elaboration");
     for (const std::string &top : tops) {
+        if (!tree_given) RuntimeVariables::SetInt("hierarchy_tree_based_elaboration", 0);
         if (options.elaborate_static && !vhdl_file::Elaborate(top.c_str(), options.work.c_str(), nullptr, given, 1))
             ok = false;
         else if (options.elaborate_static)
             NoteVhdlElaboratedDesign();
+        RuntimeVariables::SetInt("hierarchy_tree_based_elaboration", tree);
         if (!options.elaborate || !ok) continue;
         if (!vhdl_file::Elaborate(top.c_str(), options.work.c_str(), nullptr, given, 0)) {
             ok = false;
@@ -254,6 +260,8 @@ int RunAsHost(const Options &given)
     // The files are in a library named work, the discovered ones in mervel_work: the library
     // list names libraries by their names, so that the discovered units reach the packages of work.
     RuntimeVariables::SetInt("veri_consider_work_as_lib_named_work_for_liblist", 1);
+    // --elaborate goes through the hierarchy tree unless --set gives the variable (0: unit by unit).
+    if (options.elaborate) RuntimeVariables::SetInt("hierarchy_tree_based_elaboration", 1);
     for (const auto &[name, value] : options.settings) RuntimeVariables::SetInt(name.c_str(), value);
     for (const auto &[name, text] : options.string_settings) RuntimeVariables::SetString(name.c_str(), text.c_str());
     ApplyMessageTypes(options);

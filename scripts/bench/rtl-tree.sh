@@ -63,7 +63,7 @@ for n in "${counts[@]}"; do
   errors=$(grep -c ': ERROR: ' "$work/out" || true)
   compiled=$(grep -c "compiling module 'leaf'" "$work/out" || true)
   kb=$(peak "${run[@]}")
-  unit=$(measure "$work" "$tool" --elaborate --top top -o "$work/net_unit.v" "$file")
+  unit=$(measure "$work" "$tool" --elaborate --top top --set hierarchy_tree_based_elaboration=0 -o "$work/net_unit.v" "$file")
   [ -n "$base" ] && [ "$base" != 0.00 ] || base=$best
   ys="-"
   ykb="-"

@@ -143,6 +143,7 @@ TEST(Hdlx2ElaborateChosenBinds, Refusals)
         const char *name;
         const char *top;
         const char *expect;  // with the line: "(N): ERROR: ..."
+        bool unit_road = false;
     };
     const Case cases[] = {
         {"no_such_path",
@@ -169,20 +170,24 @@ TEST(Hdlx2ElaborateChosenBinds, Refusals)
          "endmodule\n"
          "bind sub : top.u[1] chk c (.v(q), .o());\n",
          "(13): ERROR: a bind directive into an element of an instance array is not yet supported for synthesis "
-         "(VERI-1333)"},
+         "(VERI-1333)",
+         true},
         {"below_an_element_of_an_instance_array",
          "module top(input clk, input [3:0] d, output [7:0] q);\n"
          "  mid m [1:0] (.clk(clk), .d(d), .q(q));\n"
          "endmodule\n"
          "bind sub : top.m[0].u chk c (.v(q), .o());\n",
          "(13): ERROR: a bind directive into an element of an instance array is not yet supported for synthesis "
-         "(VERI-1333)"},
+         "(VERI-1333)",
+         true},
     };
     ToolDir dir;
     for (const Case &c : cases) {
         const std::string file = dir.File(std::string(c.name) + ".sv");
         WriteFile(file, std::string(kUnits) + c.top);
-        const ToolRun run = RunElaborate(file, "top", dir.File(std::string(c.name) + "_net.v"));
+        // Binds into elements of instance arrays are the tree road's (Hdlx2TreeBinds.ArrayElementsChosen).
+        const std::vector<std::string> road = {"--set", std::string("hierarchy_tree_based_elaboration=") + (c.unit_road ? "0" : "1")};
+        const ToolRun run = RunElaborate(file, "top", dir.File(std::string(c.name) + "_net.v"), road);
         const std::string out = run.out + run.err;
         EXPECT_NE(run.status, 0) << c.name << "\n" << out;
         EXPECT_EQ(CountOf(out, c.expect), 1u) << c.name << "\n" << out;

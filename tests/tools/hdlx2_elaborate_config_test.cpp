@@ -190,7 +190,7 @@ TEST(Hdlx2ElaborateConfig, BindingsProven)
     }
     RunOnThreads(proofs.size(), 4, [&](size_t i) {
         std::vector<std::string> options = design_of(i).options;
-        if (tree(i)) options.insert(options.end(), {"--set", "hierarchy_tree_based_elaboration=1"});
+        options.insert(options.end(), {"--set", tree(i) ? "hierarchy_tree_based_elaboration=1" : "hierarchy_tree_based_elaboration=0"});
         runs[i] = ElaborateFiles(dir, proofs[i].name, design_of(i).files, design_of(i).top, proofs[i].gate, options);
     });
     for (size_t i = 0; i < runs.size(); i++) {
@@ -233,7 +233,8 @@ TEST(Hdlx2ElaborateConfig, CellNames)
     for (const auto &c : cases) {
         std::vector<LibraryFile> files = WorkFiles("config cfg; design work.top; instance top.u1 use work.m2; endconfig\n" +
                                                    c.extra_unit);
-        std::vector<std::string> options;
+        // The unit-by-unit road's cell names (the tree's: Hdlx2HierConfig).
+        std::vector<std::string> options = {"--set", "hierarchy_tree_based_elaboration=0"};
         for (size_t t = 1; t < c.tops.size(); t++) options.insert(options.end(), {"--top", c.tops[t]});
         const std::string net = dir.File(std::string(c.name) + "_net.v");
         const ToolRun run = ElaborateFiles(dir, c.name, files, c.tops[0], net, options);
@@ -308,8 +309,9 @@ TEST(Hdlx2ElaborateConfig, Messages)
          {{"hierarchical branch index should be a constant (VERI-1306)", 1}, {"(VERI-2538)", 1}}},
     };
     for (const auto &c : cases) {
-        // Several tops are given one a line.
-        std::vector<std::string> tops = {""}, options;
+        // Several tops are given one a line. The unit-by-unit road's messages (the tree's:
+        // Hdlx2HierConfig).
+        std::vector<std::string> tops = {""}, options = {"--set", "hierarchy_tree_based_elaboration=0"};
         for (char ch : c.top) ch == '\n' ? tops.push_back("") : tops.back().push_back(ch);
         for (size_t t = 1; t < tops.size(); t++) options.insert(options.end(), {"--top", tops[t]});
         const ToolRun run = ElaborateFiles(dir, c.name, {{"work", "design.sv", c.source}}, tops[0], "", options);
@@ -332,7 +334,7 @@ TEST(Hdlx2ElaborateConfig, OverridesReachTheDesign)
         std::vector<std::string> options;
         std::vector<std::string> modules;
     } cases[] = {
-        {"unit_road", {"-G", "P=5"}, {"module \\top_cfg(P=5) ", "module \\m_cfg(W=5) "}},
+        {"unit_road", {"-G", "P=5", "--set", "hierarchy_tree_based_elaboration=0"}, {"module \\top_cfg(P=5) ", "module \\m_cfg(W=5) "}},
         {"tree", {"-G", "P=5", "--set", "hierarchy_tree_based_elaboration=1"}, {"module \\top(P=5) ", "module \\m(W=5) "}},
         {"tree_path", {"-G", "top.u.W=6", "--set", "hierarchy_tree_based_elaboration=1"}, {"module top ", "module \\m(W=6) "}},
     };

@@ -354,17 +354,26 @@ TEST(Hdlx2ElaborateHier, NestedUnitCellsNamedApartFromTheirScope)
     }
 }
 
-// A unit that instantiates itself is refused once and nothing is written; a chain of units
-// elaborates up to the hierarchy depth limit and is refused beyond it.
+// A unit that instantiates itself is refused once on each road (the unit-by-unit road names
+// the unit, the tree the instance) and nothing is written; a chain of units elaborates up to
+// the hierarchy depth limit and is refused beyond it.
 TEST(Hdlx2ElaborateHier, RecursionAndDepthLimits)
 {
     ToolDir dir;
     const std::string self = dir.File("self.v");
     WriteFile(self, "module r(input a, output y);\n  r u(a, y);\nendmodule\n");
-    const ToolRun recursive = Elaborate(self, "r", dir.File("self_net.v"));
-    EXPECT_EQ(recursive.status, 1);
-    EXPECT_EQ(CountOf(recursive.err, "illegal recursive module instantiation of 'r' (VERI-1261)"), 1u) << recursive.err;
-    EXPECT_TRUE(ReadFile(dir.File("self_net.v")).empty());
+    const struct {
+        const char *road;
+        const char *message;
+    } roads[] = {{"hierarchy_tree_based_elaboration=0", "illegal recursive module instantiation of 'r' (VERI-1261)"},
+                 {"hierarchy_tree_based_elaboration=1", "illegal recursive instantiation of instance 'u' (VERI-1236)"}};
+    for (const auto &road : roads) {
+        const ToolRun recursive = Elaborate(self, "r", dir.File("self_net.v"), {"--set", road.road});
+        EXPECT_EQ(recursive.status, 1) << road.road;
+        EXPECT_EQ(CountOf(recursive.err, road.message), 1u) << road.road << "\n" << recursive.err;
+        EXPECT_EQ(CountOf(recursive.err, "ERROR"), 1u) << road.road << "\n" << recursive.err;
+        EXPECT_TRUE(ReadFile(dir.File("self_net.v")).empty()) << road.road;
+    }
 
     // A chain of n units m0 .. m(n-1), the last one a buffer.
     auto chain = [&dir](unsigned n) {
@@ -536,9 +545,10 @@ TEST(Hdlx2ElaborateHier, HeaderPortExpressions)
     EXPECT_TRUE(ReadFile(dir.File("const_net.v")).empty());
 }
 
-// A unit whose contents have errors stays a black box shared by its instances (compiled
-// once), and the instantiating unit goes on with its other items: every faulty unit is
-// reported, the run fails and writes nothing.
+// On the unit-by-unit road a unit whose contents have errors stays a black box shared by its
+// instances (compiled once), and the instantiating unit goes on with its other items: every
+// faulty unit is reported, the run fails and writes nothing. (The tree road refuses such
+// parameter values while it builds the tree, before anything is compiled.)
 TEST(Hdlx2ElaborateHier, UnitsWithErrorsBecomeBlackBoxes)
 {
     ToolDir dir;
@@ -567,7 +577,7 @@ TEST(Hdlx2ElaborateHier, UnitsWithErrorsBecomeBlackBoxes)
                                       "module top(input a, output y1, output y2, output y3, output y4);\n") +
                               c.top_items + "endmodule\n");
         const std::string net = dir.File(std::string(c.name) + "_net.v");
-        const ToolRun run = Elaborate(source, "top", net);
+        const ToolRun run = Elaborate(source, "top", net, {"--set", "hierarchy_tree_based_elaboration=0"});
         EXPECT_EQ(run.status, 1) << c.name << "\n" << run.err;
         const std::string messages = run.out + run.err;
         for (const std::string &m : c.once) EXPECT_EQ(CountOf(messages, m), 1u) << c.name << ": " << m << "\n" << messages;

@@ -582,6 +582,8 @@ TEST(Hdlx2ElaborateHierNames, ElementCellsPerValues)
 
 // What cannot be built right is refused at the line that asks for it, never a netlist (nor a
 // crash: a name into a block of an initial process of an instance once read freed memory).
+// These are the unit-by-unit road's messages: the tree road reports a name that leads
+// nowhere while it builds the tree (Hdlx2TreeHierNames.WrongNamesReported).
 TEST(Hdlx2ElaborateHierNames, Refusals)
 {
     struct Case {
@@ -829,7 +831,7 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
         const std::string source = dir.File(std::string(c.name) + ".sv");
         WriteFile(source, c.source);
         const std::string net = dir.File(std::string(c.name) + "_net.v");
-        const ToolRun run = RunElaborate(source, "top", net);
+        const ToolRun run = RunElaborate(source, "top", net, {"--set", "hierarchy_tree_based_elaboration=0"});
         EXPECT_NE(run.status, 0) << c.name << "\n" << run.out << run.err;
         EXPECT_NE((run.out + run.err).find(c.expect), std::string::npos) << c.name << "\n" << run.out << run.err;
         EXPECT_EQ((run.out + run.err).find("AddressSanitizer"), std::string::npos) << c.name;

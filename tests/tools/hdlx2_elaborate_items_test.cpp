@@ -110,7 +110,8 @@ TEST(Hdlx2ElaborateItems, DefparamsTraceAlike)
 }
 
 // Defparams that nothing takes, or that name what cannot be set, are errors; two for one
-// parameter keep the later line's with a warning.
+// parameter keep the later line's with a warning. These are the unit-by-unit road's messages
+// (the tree road's: Hdlx2TreeDefparams.Messages).
 TEST(Hdlx2ElaborateItems, DefparamMessages)
 {
     struct Case {
@@ -152,7 +153,8 @@ TEST(Hdlx2ElaborateItems, DefparamMessages)
                                       "module top(input [3:0] a, output [3:0] y, output [3:0] z);\n"
                                       "  leaf u(.a(a), .y(y));\n  leaf arr[1:0] (.a(a), .y());\n  ") +
                               c.body + "\nendmodule\n");
-        const ToolRun run = RunElaborate(source, "top", dir.File(std::string(c.name) + ".v"));
+        const ToolRun run =
+            RunElaborate(source, "top", dir.File(std::string(c.name) + ".v"), {"--set", "hierarchy_tree_based_elaboration=0"});
         const std::string text = run.out + run.err;
         EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << text;
         EXPECT_EQ(text.find("ERROR") != std::string::npos, c.fails) << c.name << "\n" << text;
@@ -716,7 +718,8 @@ TEST(Hdlx2ElaborateItems, BindsIntoUnitsProven)
 }
 
 // A bind naming a unit and chosen instances of it puts the bound instance into those (its
-// unit compiled once); a bind naming only an instance is warned about and not made.
+// unit compiled once); on the unit-by-unit road a bind naming only an instance is warned
+// about and not made (the tree road makes it: Hdlx2ElaborateTree.Refusals).
 TEST(Hdlx2ElaborateItems, BindIntoChosenInstancesMessages)
 {
     struct Case {
@@ -725,13 +728,15 @@ TEST(Hdlx2ElaborateItems, BindIntoChosenInstancesMessages)
         bool in_module;
         const char *message;
         bool fails;
+        std::vector<std::string> road = {};
     };
     const Case cases[] = {
         {"unit_and_instance", "bind dut:u chk c (.a, .b, .y());", true, "INFO: compiling module 'chk' (VERI-1018)", false},
         {"unit_and_instance_file_level", "bind dut:u chk c (.a, .b, .y());", false,
          "INFO: compiling module 'chk' (VERI-1018)", false},
         {"instance_path", "bind top.u chk c (.a, .b, .y());", true,
-         "WARNING: only simple module names as bind targets are supported for synthesis (VERI-1789)", false},
+         "WARNING: only simple module names as bind targets are supported for synthesis (VERI-1789)", false,
+         {"--set", "hierarchy_tree_based_elaboration=0"}},
     };
     ToolDir dir;
     for (const Case &c : cases) {
@@ -743,7 +748,7 @@ TEST(Hdlx2ElaborateItems, BindIntoChosenInstancesMessages)
                                  (c.in_module ? "  " + directive : "") + "endmodule\n";
         const std::string file = dir.File(std::string(c.name) + ".sv");
         WriteFile(file, text);
-        const ToolRun run = RunElaborate(file, "top", dir.File(std::string(c.name) + "_net.v"));
+        const ToolRun run = RunElaborate(file, "top", dir.File(std::string(c.name) + "_net.v"), c.road);
         const std::string out = run.out + run.err;
         EXPECT_EQ(run.status != 0, c.fails) << c.name << "\n" << out;
         EXPECT_EQ(CountOf(out, c.message), 1u) << c.name << "\n" << out;

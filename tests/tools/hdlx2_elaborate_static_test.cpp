@@ -58,15 +58,16 @@ std::string TopModule(const std::string &print)
 }
 
 // Elaborates the source and its print (top "top") into netlists in the directory and adds
-// their proof to the list.
+// their proof to the list (unit by unit: the tree road refuses parameter values read
+// through instances).
 void AddPrintProof(const ToolDir &dir, const std::string &stem, const std::string &source, const std::string &print,
                    std::vector<EquivCase> *proofs)
 {
     ASSERT_TRUE(WriteFile(dir.File(stem + ".sv"), source));
     ASSERT_TRUE(WriteFile(dir.File(stem + "_print.sv"), print));
     for (const char *side : {"", "_print"}) {
-        const ToolRun net = RunTool({"-m", "sv2017", "--elaborate", "--top", "top", "-o", dir.File(stem + side + ".net.v"),
-                                     dir.File(stem + side + ".sv")});
+        const ToolRun net = RunTool({"-m", "sv2017", "--elaborate", "--set", "hierarchy_tree_based_elaboration=0", "--top",
+                                     "top", "-o", dir.File(stem + side + ".net.v"), dir.File(stem + side + ".sv")});
         ASSERT_EQ(net.status, 0) << side << net.out << net.err;
     }
     EquivCase proof;

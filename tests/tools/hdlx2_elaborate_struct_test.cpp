@@ -1344,26 +1344,32 @@ TEST(Hdlx2ElaborateStruct, NamesIntoInstancesRefused)
         const char *name;
         const char *body;
         const char *expect;
+        const char *tree_expect;  // through the tree when it differs: the tree reports the name as it builds
     };
     const Case cases[] = {
         {"write", "leaf u(.a, .s); assign u.c = 5'd0; assign y = 1'b0;",
-         "an assignment to a name inside an instance is not yet supported for synthesis (VERI-1333)"},
+         "an assignment to a name inside an instance is not yet supported for synthesis (VERI-1333)", nullptr},
         {"read_before_instance", "assign y = u.c[0]; leaf u(.a, .s);",
-         "this name into an instance is not yet supported for synthesis (VERI-1333)"},
+         "this name into an instance is not yet supported for synthesis (VERI-1333)", nullptr},
         {"variable_index", "leaf u(.a, .s); assign y = u.c[i];",
-         "this name into an instance is not yet supported for synthesis (VERI-1333)"},
+         "this name into an instance is not yet supported for synthesis (VERI-1333)", nullptr},
         {"undeclared_in_instance", "leaf u(.a, .s); assign y = u.nope;",
-         "this name into an instance is not yet supported for synthesis (VERI-1333)"},
+         "this name into an instance is not yet supported for synthesis (VERI-1333)",
+         "'nope' is not declared under prefix 'u' (VERI-1187)"},
     };
     ToolDir dir;
     for (const Case &c : cases) {
         const std::string source = dir.File(std::string(c.name) + ".sv");
         WriteFile(source, leaf + c.body + "\nendmodule\n");
         const std::string net = dir.File(std::string(c.name) + ".v");
-        const ToolRun run = RunElaborate(source, "top", net);
-        EXPECT_NE(run.status, 0) << c.name << "\n" << run.out << run.err;
-        EXPECT_NE((run.out + run.err).find(c.expect), std::string::npos) << c.name << "\n" << run.out << run.err;
-        EXPECT_TRUE(ReadFile(net).empty()) << c.name;
+        for (const int tree : {0, 1}) {
+            const ToolRun run =
+                RunElaborate(source, "top", net, {"--set", std::string("hierarchy_tree_based_elaboration=") + (tree ? "1" : "0")});
+            const char *expect = tree && c.tree_expect ? c.tree_expect : c.expect;
+            EXPECT_NE(run.status, 0) << c.name << tree << "\n" << run.out << run.err;
+            EXPECT_NE((run.out + run.err).find(expect), std::string::npos) << c.name << tree << "\n" << run.out << run.err;
+            EXPECT_TRUE(ReadFile(net).empty()) << c.name << tree;
+        }
     }
 }
 

@@ -15,6 +15,8 @@
 namespace {
 
 const std::vector<std::string> kTree = {"--set", "hierarchy_tree_based_elaboration=1"};
+// The unit-by-unit road the tree road is compared with (`--elaborate` takes the tree road).
+const std::vector<std::string> kUnitRoad = {"--set", "hierarchy_tree_based_elaboration=0"};
 
 std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string> &more)
 {
@@ -139,7 +141,7 @@ TEST(Hdlx2ElaborateTree, NetlistsProvenAndEqualToUnitRoad)
     for (const ProofDesign &d : designs) {
         const std::string source = dir.File(d.name + "_cmp.sv");
         WriteText(source, d.source);
-        const ToolRun unit_road = RunElaborate(source, "top", dir.File(d.name + "_unit.v"));
+        const ToolRun unit_road = RunElaborate(source, "top", dir.File(d.name + "_unit.v"), kUnitRoad);
         const ToolRun tree_road = RunElaborate(source, "top", dir.File(d.name + "_tree.v"), kTree);
         ASSERT_EQ(unit_road.status, 0) << d.name << unit_road.err;
         ASSERT_EQ(tree_road.status, 0) << d.name << tree_road.err;
@@ -449,9 +451,110 @@ TEST(Hdlx2ElaborateTree, TypeParameters)
         for (const std::string &line : c.lines) EXPECT_TRUE(HasLine(run.out, line)) << line << "\n" << run.out;
     }
     // The same cells on the unit-by-unit road.
-    const ToolRun unit_road = RunElaborate(source, "top", dir.File("types_unit.v"));
+    const ToolRun unit_road = RunElaborate(source, "top", dir.File("types_unit.v"), kUnitRoad);
     ASSERT_EQ(unit_road.status, 0) << unit_road.err;
     EXPECT_EQ(ReadText(dir.File("types_unit.v")), ReadText(dir.File("types_net.v")));
+}
+
+// Type parameters standing for classes: a class handed on through a parent's type parameter
+// is the parent's actual (not the parameter's default), and one class name imported from two
+// packages names two classes, so each instance gets the copy of its own class. Yosys proves
+// the netlist equal to a design written with the class constants; one changed is refuted.
+TEST(Hdlx2ElaborateTree, ClassTypeParameters)
+{
+    ToolDir dir;
+    const std::string ports = "input [7:0] a, output [7:0] y0, output [7:0] y1, output [7:0] y2, output [7:0] y";
+    const ProofDesign design = {
+        "class_types",
+        "package pa;\n  class P;\n    localparam int K = 3;\n  endclass\nendpackage\n"
+        "package pb;\n  class P;\n    localparam int K = 5;\n  endclass\nendpackage\n"
+        "class A;\n  localparam int K = 1;\nendclass\nclass B;\n  localparam int K = 2;\nendclass\n"
+        "module leaf #(parameter type C = A) (input [7:0] a, output [7:0] y);\n  assign y = a + 8'(C::K);\nendmodule\n"
+        "module mid #(parameter type C = A) (input [7:0] a, output [7:0] y);\n  leaf #(.C(C)) u (.a(a), .y(y));\n"
+        "endmodule\n"
+        "module ua (input [7:0] a, output [7:0] y);\n  import pa::*;\n  leaf #(.C(P)) u (.a(a), .y(y));\nendmodule\n"
+        "module ub (input [7:0] a, output [7:0] y);\n  import pb::*;\n  leaf #(.C(P)) u (.a(a), .y(y));\nendmodule\n"
+        "module top (" + ports + ");\n  mid m0 (.a(a), .y(y0));\n  mid #(.C(B)) m1 (.a(a), .y(y1));\n"
+        "  ua x (.a(a), .y(y2));\n  ub z (.a(a), .y(y));\nendmodule\n",
+        "module top (" + ports + ");\n  assign y0 = a + 8'd1;\n  assign y1 = a + 8'd2;\n  assign y2 = a + 8'd3;\n"
+        "  assign y = a + 8'd5;\nendmodule\n"};
+    const std::vector<std::string> options = With(kTree, {"-m", "sv2017", "--message-type", "VERI-9009=warning"});
+    if (HasProgram("yosys")) {
+        const std::vector<EquivCase> proofs = ElaborateAndProve(dir, {design}, options);
+        const std::vector<int> refused =
+            MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
+        EXPECT_TRUE(refused[0]) << "mutant proven equal";
+    }
+    const std::string source = dir.File("classes.sv");
+    WriteText(source, design.source);
+    const ToolRun run = RunElaborate(source, "top", dir.File("classes_net.v"), With(options, {"--hier"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(CountOf(run.out + run.err, "compiling module 'leaf'"), 4u) << run.out << run.err;
+    for (const char *line : {"inst top.m0.u cell='leaf(C=A)' uses=1", "inst top.m1.u cell='leaf(C=B)' uses=1",
+                             "inst top.x.u cell='leaf(C=P)' uses=1", "inst top.z.u cell='leaf(C=P)_1' uses=1"})
+        EXPECT_TRUE(HasLine(run.out, line)) << line << "\n" << run.out;
+}
+
+// A parameter value read through another instance (an interface instance, a module
+// instance, an element of an array) has no value while the tree is built: refused once at
+// the value, nothing written (the declared default of the instance's unit would be a wrong
+// value: `k.P` of `lif #(.P(8)) k` read as 6). The unit-by-unit road reads the instance's.
+TEST(Hdlx2ElaborateTree, ParameterValuesThroughInstancesRefused)
+{
+    ToolDir dir;
+    const std::string units = "interface lif #(parameter int P = 6) ();\n  logic [P-1:0] d;\nendinterface\n"
+                              "module leaf #(parameter int P = 3) (output logic [P-1:0] o);\n  assign o = '1;\nendmodule\n"
+                              "module sub #(parameter int W = 4) (output logic [7:0] y);\n  assign y = W;\nendmodule\n";
+    const struct {
+        const char *name;
+        const char *items;
+    } cases[] = {
+        {"interface_instance", "  lif #(.P(8)) k ();\n  sub #(.W(k.P)) v (.y(y));\n"},
+        {"module_instance", "  leaf #(5) b (.o());\n  sub #(b.P + 1) v (.y(y));\n"},
+        {"array_element", "  lif #(.P(7)) k [1:0] ();\n  sub #(.W(k[1].P)) v (.y(y));\n"},
+    };
+    for (const auto &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteText(file, units + "module top (output logic [7:0] y);\n" + c.items + "endmodule\n");
+        const std::string net = dir.File(std::string(c.name) + "_net.v");
+        const ToolRun run = RunElaborate(file, "top", net, With(kTree, {"-m", "sv2017"}));
+        EXPECT_EQ(run.status, 1) << c.name << run.err;
+        EXPECT_EQ(CountOf(run.err, "(12): ERROR: value for parameter 'W' is not constant (VERI-1159)"), 1u) << c.name << run.err;
+        EXPECT_EQ(CountOf(run.err, "ERROR"), 1u) << c.name << run.err;
+        EXPECT_TRUE(ReadText(net).empty()) << c.name;
+    }
+    const ToolRun unit_road = RunElaborate(dir.File("interface_instance.sv"), "top", dir.File("unit_net.v"),
+                                           With(kUnitRoad, {"-m", "sv2017", "--hier"}));
+    ASSERT_EQ(unit_road.status, 0) << unit_road.err;
+    EXPECT_TRUE(HasLine(unit_road.out, "inst top.v cell='sub(W=8)' uses=1")) << unit_road.out;
+}
+
+// `--elaborate` takes the tree road unless `--set hierarchy_tree_based_elaboration=0` asks
+// for the unit-by-unit road: the tree's node lines come before the instance lines only on
+// the tree road, the cells are the same on both, and so is the netlist.
+TEST(Hdlx2ElaborateTree, TreeRoadIsTheDefault)
+{
+    ToolDir dir;
+    const std::string file = dir.File("roads.v");
+    WriteText(file, std::string(kInv) + "module top (input [7:0] a, output [7:0] y, output [3:0] z);\n"
+                                        "  inv #(8) u1 (.a(a), .y(y));\n  inv u2 (.a(a[3:0]), .y(z));\nendmodule\n");
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+        bool tree;
+    } roads[] = {{"default", {}, true}, {"tree", kTree, true}, {"unit", kUnitRoad, false}};
+    std::string netlists[3];
+    for (size_t i = 0; i < 3; i++) {
+        const ToolRun run = RunElaborate(file, "top", dir.File(std::string(roads[i].name) + ".v"), With(roads[i].args, {"--hier"}));
+        ASSERT_EQ(run.status, 0) << roads[i].name << run.err;
+        EXPECT_EQ(HasLine(run.out, "node top.u1 instance inv inv(W=8) params: W=8"), roads[i].tree) << roads[i].name << run.out;
+        EXPECT_TRUE(HasLine(run.out, "inst top.u1 cell='inv(W=8)' uses=1")) << roads[i].name << run.out;
+        EXPECT_TRUE(HasLine(run.out, "inst top.u2 cell='inv' uses=1")) << roads[i].name << run.out;
+        netlists[i] = ReadText(dir.File(std::string(roads[i].name) + ".v"));
+        EXPECT_FALSE(netlists[i].empty()) << roads[i].name;
+    }
+    EXPECT_EQ(netlists[0], netlists[1]);
+    EXPECT_EQ(netlists[0], netlists[2]);
 }
 
 // Tops that cannot stand alone are refused before the tree is built; a run with no top left
@@ -573,7 +676,7 @@ TEST(Hdlx2ElaborateTree, Refusals)
         const std::string file = dir.File("built.sv");
         WriteText(file, units + c.units + "module top (input [1:0] a, output [1:0] y);\n  " + c.items + "\nendmodule\n");
         const ToolRun tree = RunElaborate(file, "top", dir.File("built_tree.v"), kTree);
-        const ToolRun unit_road = RunElaborate(file, "top", dir.File("built_unit.v"));
+        const ToolRun unit_road = RunElaborate(file, "top", dir.File("built_unit.v"), kUnitRoad);
         EXPECT_EQ(tree.status, 0) << c.items << tree.err;
         EXPECT_EQ(CountOf(tree.err, "VERI-1333"), 0u) << c.items << tree.err;
         EXPECT_EQ(unit_road.status, 0) << c.items << unit_road.err;

@@ -20,6 +20,8 @@
 namespace {
 
 const char *const kLeaf = "module leaf #(parameter D = 0) (input a);\nendmodule\n";
+// The unit-by-unit road the tree road is compared with (`--elaborate` takes the tree road).
+const std::vector<std::string> kUnitRoad = {"--set", "hierarchy_tree_based_elaboration=0"};
 
 // The nodes of loops, iterations and chosen alternatives, exactly and in order, with the
 // values each instance receives.
@@ -174,6 +176,15 @@ TEST(Hdlx2HierGenerate, FaultsAndLimits)
         {"case_item_not_constant",
          "  case (2'b01)\n    $test$plusargs(\"n\"): begin : c leaf z(.a(a)); end\n    2'b01: begin : d leaf w(.a(a)); end\n  endcase\n",
          {}, "generate-case item condition is not constant (VERI-1035)"},
+        // A bind written in another unit adds its instance to top's scope after analysis: the
+        // chosen block of the same name clashes with it in the tree.
+        {"if_label_equal_to_a_bound_instance",
+         "  if (1) begin : g\n    leaf l(.a(a));\n  end\nendmodule\nmodule binder;\n  bind top leaf g(.a(a));\n", {},
+         "multiple declarations of 'g' (VERI-2178)"},
+        {"case_label_equal_to_a_bound_instance",
+         "  case (2)\n    2: begin : g\n      leaf l(.a(a));\n    end\n  endcase\nendmodule\nmodule binder;\n"
+         "  bind top leaf g(.a(a));\n",
+         {}, "multiple declarations of 'g' (VERI-2178)"},
     };
     for (const Case &c : cases) {
         const std::string file = dir.File(std::string(c.name) + ".sv");
@@ -336,7 +347,7 @@ TEST(Hdlx2HierGenerate, PathsMatchSimulationAndNetlistsProven)
     std::vector<ProofDesign> proofs;
     std::vector<ReferenceChange> refuted;
     for (size_t i = 0; i < std::size(designs); i++) {
-        proofs.push_back({designs[i].name, designs[i].source, designs[i].source});
+        proofs.push_back({designs[i].name, designs[i].source, designs[i].source, false, kUnitRoad});
         refuted.push_back(changes[i]);
         proofs.push_back({std::string(designs[i].name) + "_tree", designs[i].source, designs[i].source, false,
                           {"--set", "hierarchy_tree_based_elaboration=1"}});
@@ -442,7 +453,7 @@ TEST(Hdlx2HierGenerate, InterfacePortsTakeTheirActualsInterfaces)
     for (const Design &d : designs) {
         const std::string source = units + mid + header + d.body + "endmodule\n";
         const std::string reference = header + d.reference + "endmodule\n";
-        proofs.push_back({d.name, source, reference});
+        proofs.push_back({d.name, source, reference, false, kUnitRoad});
         changes.push_back(d.change);
         proofs.push_back({std::string(d.name) + "_tree", source, reference, false, {"--set", "hierarchy_tree_based_elaboration=1"}});
         changes.push_back(d.change);
@@ -468,7 +479,7 @@ TEST(Hdlx2HierGenerate, InterfacesWithGenerateConstructs)
                                       "  chan #(4, 0) b();\n  drive u(.p(a), .x(x), .y(y));\n  drive v(.p(b), .x(x), .y(z));\nendmodule\n";
     const std::string reference = "module top (input [7:0] x, output [7:0] y, output [7:0] z);\n  assign y = ~{4'b0, x[3:0]};\n"
                                   "  assign z = {4'b0, x[3:0]};\nendmodule\n";
-    ExpectProvenAndChangesRefuted({{"interface_generate", source, reference},
+    ExpectProvenAndChangesRefuted({{"interface_generate", source, reference, false, kUnitRoad},
                                    {"interface_generate_tree", source, reference, false, {"--set", "hierarchy_tree_based_elaboration=1"}}},
                                   {{"~{4'b0", "{4'b0"}, {"~{4'b0", "{4'b0"}});
 }
@@ -536,7 +547,7 @@ TEST(Hdlx2HierGenerate, InterfacesHoldingInstances)
         const std::string source = units + d.interfaces + header + d.body + "endmodule\n";
         const std::string reference = header + d.reference + "endmodule\n";
         ASSERT_NE(reference.find(d.change.from), std::string::npos) << d.name;
-        proofs.push_back({d.name, source, reference});
+        proofs.push_back({d.name, source, reference, false, kUnitRoad});
         proofs.push_back({std::string(d.name) + "_tree", source, reference, false, {"--set", "hierarchy_tree_based_elaboration=1"}});
     }
     ToolDir dir;
@@ -566,7 +577,7 @@ TEST(Hdlx2HierGenerate, InterfacesHoldingInstances)
                                   "module top;\n  m #(3) t();\nendmodule\n";
     const std::string file = dir.File("countdown.sv");
     WriteText(file, countdown);
-    const ToolRun unit_road = RunElaborate(file, "top", dir.File("countdown_unit.v"));
+    const ToolRun unit_road = RunElaborate(file, "top", dir.File("countdown_unit.v"), kUnitRoad);
     const ToolRun tree_road = RunElaborate(file, "top", dir.File("countdown_tree.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
     EXPECT_EQ(unit_road.status, 0) << unit_road.err;
     EXPECT_EQ(tree_road.status, 0) << tree_road.err;
@@ -588,7 +599,7 @@ TEST(Hdlx2HierGenerate, InterfacesHoldingInstances)
                                       "  end else begin : l\n    assign a = i;\n  end\nendinterface\n"
                                       "module top(input logic i, output logic y);\n  ifc #(3) t (.i(i));\n  assign y = t.a;\nendmodule\n";
     WriteText(dir.File("own_countdown.sv"), own_countdown);
-    const ToolRun own_unit = RunElaborate(dir.File("own_countdown.sv"), "top", dir.File("own_unit.v"));
+    const ToolRun own_unit = RunElaborate(dir.File("own_countdown.sv"), "top", dir.File("own_unit.v"), kUnitRoad);
     const ToolRun own_tree = RunElaborate(dir.File("own_countdown.sv"), "top", dir.File("own_tree.v"),
                                           {"--set", "hierarchy_tree_based_elaboration=1"});
     EXPECT_EQ(own_unit.status, 0) << own_unit.err;
@@ -609,7 +620,7 @@ TEST(Hdlx2HierGenerate, InterfacesHoldingInstances)
         const struct {
             std::vector<std::string> args;
             const char *message;
-        } roads[] = {{{}, "illegal recursive interface instantiation of 'ifc' (VERI-1261)"},
+        } roads[] = {{kUnitRoad, "illegal recursive interface instantiation of 'ifc' (VERI-1261)"},
                      {{"--set", "hierarchy_tree_based_elaboration=1"}, "illegal recursive instantiation of instance 'l' (VERI-1236)"}};
         for (const auto &road : roads) {
             const ToolRun run = RunElaborate(path, "top", dir.File(std::string(h.name) + "_net.v"), road.args);
@@ -673,7 +684,7 @@ TEST(Hdlx2HierGenerate, DefparamsIntoInterfacesAndFromAbove)
         const std::string source = units + header + d.body + "endmodule\n";
         const std::string reference = header + d.reference + "endmodule\n";
         ASSERT_NE(reference.find(d.change.from), std::string::npos) << d.name;
-        proofs.push_back({d.name, source, reference});
+        proofs.push_back({d.name, source, reference, false, kUnitRoad});
         proofs.push_back({std::string(d.name) + "_tree", source, reference, false, {"--set", "hierarchy_tree_based_elaboration=1"}});
     }
     ToolDir dir;
@@ -787,7 +798,7 @@ TEST(Hdlx2HierGenerate, TreeRoadNamesCellsAsTheUnitRoad)
                     "  typedef struct packed { logic [1:0] src; logic [7:0] payload; } beat_t;\n"
                     "  if (1) begin : g\n    hold #(.T(beat_t)) h(.d(d), .q(q));\n  end\nendmodule\n");
     const ToolRun tree = RunElaborate(file, "top", dir.File("tree_net.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
-    const ToolRun unit = RunElaborate(file, "top", dir.File("unit_net.v"));
+    const ToolRun unit = RunElaborate(file, "top", dir.File("unit_net.v"), kUnitRoad);
     ASSERT_EQ(tree.status, 0) << tree.err;
     ASSERT_EQ(unit.status, 0) << unit.err;
     auto body = [](const std::string &text) {
@@ -820,7 +831,7 @@ TEST(Hdlx2HierGenerate, TreeRoadReadsIntoUnitsWithGeneratedInstances)
     const ToolRun tree = RunElaborate(file, "top", dir.File("tree_net.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
     EXPECT_EQ(tree.status, 0) << tree.err;
     EXPECT_EQ(CountOf(tree.err, "PROGRAM ERROR"), 0u) << tree.err;
-    const ToolRun unit = RunElaborate(file, "top", dir.File("unit_net.v"));
+    const ToolRun unit = RunElaborate(file, "top", dir.File("unit_net.v"), kUnitRoad);
     EXPECT_EQ(unit.status, 0) << unit.err;
     if (HasProgram("yosys")) {
         ElaborateAndProve(dir, {{"apart_proof", source, "module top (input a, output y, output z);\n  assign y = ~a;\n  assign z = ~a;\nendmodule\n",

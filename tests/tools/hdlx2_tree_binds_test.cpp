@@ -15,6 +15,8 @@
 namespace {
 
 const std::vector<std::string> kTree = {"--set", "hierarchy_tree_based_elaboration=1"};
+// The unit-by-unit road (`--elaborate` takes the tree road).
+const std::vector<std::string> kUnitRoad = {"--set", "hierarchy_tree_based_elaboration=0"};
 
 const char *const kUnits = "module drv (input [3:0] a, output [3:0] o);\n  assign o = a ^ 4'h9;\nendmodule\n"
                            "module sub (input [3:0] a, output [3:0] y);\n  wire [3:0] w;\n  assign y = w + a;\nendmodule\n";
@@ -189,7 +191,7 @@ TEST(Hdlx2TreeBinds, TargetScopesOffTheTreeWarned)
         WriteText(file, r.source);
         for (const bool tree : {false, true}) {
             const std::string output = dir.File(std::string(r.name) + (tree ? "_tree.v" : "_unit.v"));
-            const ToolRun run = RunElaborate(file, "top", output, tree ? kTree : std::vector<std::string>{});
+            const ToolRun run = RunElaborate(file, "top", output, tree ? kTree : kUnitRoad);
             ASSERT_EQ(run.status, 0) << r.name << run.err;
             const std::string name = r.name;
             const bool warned = !tree || name == "through_generate" || name == "into_an_interface";

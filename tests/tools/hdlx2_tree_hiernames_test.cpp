@@ -62,7 +62,8 @@ std::string Source(const char *body)
 
 // Reads two levels down into two folded instances, upward from inside a unit instantiated
 // twice (each copy reads its own neighbour), by the top's name, into iterations of a
-// generate loop and into elements of an instance array.
+// generate loop and into elements of an instance array; with external nets allowed
+// (db_allow_external_nets, the default) and not, the netlists trace alike.
 TEST(Hdlx2TreeHierNames, IcarusTracesMatchSource)
 {
     if (!HasProgram("iverilog") || !HasProgram("vvp")) GTEST_SKIP() << "iverilog and vvp are needed";
@@ -85,8 +86,11 @@ TEST(Hdlx2TreeHierNames, IcarusTracesMatchSource)
         WriteText(dir.File(name + ".sv"), Source(d.body));
         const ToolRun run = RunElaborate(dir.File(name + ".sv"), "top", dir.File(name + "_net.v"), kTree);
         ASSERT_EQ(run.status, 0) << name << run.out << run.err;
-        for (const char *side : {"", "_net"}) {
-            const std::string file = name + (*side ? "_net.v" : ".sv");
+        const ToolRun closed = RunElaborate(dir.File(name + ".sv"), "top", dir.File(name + "_closed.v"),
+                                            {"--set", "hierarchy_tree_based_elaboration=1", "--set", "db_allow_external_nets=0"});
+        ASSERT_EQ(closed.status, 0) << name << closed.out << closed.err;
+        for (const char *side : {"", "_net", "_closed"}) {
+            const std::string file = name + (*side ? std::string(side) + ".v" : std::string(".sv"));
             command += " && echo '=== " + name + side + "' && iverilog -g2012 -o " + name + side + ".vvp tb.sv " + file +
                        " && vvp -n " + name + side + ".vvp";
         }
@@ -103,6 +107,7 @@ TEST(Hdlx2TreeHierNames, IcarusTracesMatchSource)
         const std::string &gold = sections[d.name];
         EXPECT_EQ(CountOf(gold, "\n"), 200u) << d.name << gold;
         EXPECT_EQ(sections[std::string(d.name) + "_net"], gold) << d.name;
+        EXPECT_EQ(sections[std::string(d.name) + "_closed"], gold) << d.name;
     }
     EXPECT_NE(sections["changed"], sections["two_levels_down_net"]);
 }

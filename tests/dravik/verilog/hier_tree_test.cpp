@@ -419,6 +419,92 @@ TEST_F(HierTree, SecondRunWritesTheSameNetlist)
     collector.Take();
 }
 
+// Interface, class and configuration designs elaborated 20 times in one process on each road
+// write the same netlist every time and leave no tree state (LSan checks that nothing leaks):
+// parameterised interfaces through generic modport ports, an instance array bound element by
+// element, an interface holding a process, class specialisations read by value, a
+// configuration rebinding one instance.
+TEST_F(HierTree, InterfaceDesignsRepeated)
+{
+    struct Design {
+        const char *name;
+        const char *top;
+        const char *source;
+        const char *written;  // a part of the netlist text
+    };
+    const Design designs[] = {
+        {"generic_modport_port", "top",
+         "interface bus_if #(parameter int W = 8) (input logic clk);\n  logic req;\n  logic [W-1:0] data;\n  logic gnt;\n"
+         "  modport dst (input req, data, clk, output gnt);\nendinterface\n"
+         "module sink (interface.dst p, output logic [7:0] y);\n  assign p.gnt = p.req & p.data[0];\n"
+         "  assign y = p.data ^ 8'h5a;\nendmodule\n"
+         "module top (input logic clk, input logic r, input logic [7:0] d, output logic g, output logic [7:0] y);\n"
+         "  bus_if b (.clk(clk));\n  assign b.req = r;\n  assign b.data = d;\n  assign g = b.gnt;\n  sink u (.p(b), .y(y));\n"
+         "endmodule\n",
+         "sink"},
+        {"instance_array_by_element", "top",
+         "interface dif (input logic [7:0] d);\n  logic [7:0] q;\n  assign q = d + 8'd1;\nendinterface\n"
+         "module top (input logic [31:0] x, output logic [31:0] y);\n  dif a [3:0] (.d(x));\n"
+         "  assign y = {a[3].q, a[2].q, a[1].q, a[0].q};\nendmodule\n",
+         "module top"},
+        {"interface_with_a_process", "top",
+         "interface cnt_if (input logic clk);\n  logic [3:0] c;\n  always_ff @(posedge clk) c <= c + 4'd1;\nendinterface\n"
+         "module rd (cnt_if p, output logic [3:0] y);\n  assign y = p.c;\nendmodule\n"
+         "module top (input logic clk, output logic [3:0] y);\n  cnt_if i (.clk(clk));\n  rd u (.p(i), .y(y));\nendmodule\n",
+         "rd"},
+        {"class_specialisations", "top",
+         "class C #(parameter int W = 4);\n  localparam int L = W * 2;\nendclass\n"
+         "module top (output logic [7:0] y, output logic [7:0] z);\n  assign y = C#(8)::L;\n  assign z = C#(.W(3))::L;\n"
+         "endmodule\n",
+         "module top"},
+        {"configuration", "cfg",
+         "module m #(parameter W = 4) (input [3:0] a, output [3:0] y);\n  assign y = a + W;\nendmodule\n"
+         "module m2 (input [3:0] a, output [3:0] y);\n  assign y = a ^ 4'd4;\nendmodule\n"
+         "module top (input [3:0] a, output [3:0] y1, output [3:0] y2);\n  m u1 (.a(a), .y(y1));\n  m u2 (.a(a), .y(y2));\n"
+         "endmodule\nconfig cfg;\n  design work.top;\n  instance top.u1 use work.m2;\nendconfig\n",
+         "m2"},
+    };
+    for (const Design &d : designs) {
+        for (const int tree : {1, 0}) {
+            ResetReader();
+            // Classes are reported for synthesis (VERI-9009); lowered here as the tool tests lower it.
+            MessagePrinter::SetTypeOfId("VERI-9009", MESSAGE_WARNING);
+            RuntimeVariables::SetInt("hierarchy_tree_based_elaboration", tree);
+            Analyze(d.source, "repeated.sv");
+            std::string first;
+            for (int round = 0; round < 20; round++) {
+                MessageCollector collector;
+                Netlist *netlist = nullptr;
+                Array *netlists = nullptr;
+                if (tree) {
+                    Array tops(1);
+                    tops.InsertLast(Unit(d.top));
+                    netlists = hier_tree::Elaborate(&tops, nullptr, nullptr, nullptr);
+                    if (netlists && netlists->Size() == 1) netlist = static_cast<Netlist *>(netlists->At(0));
+                } else if (veri_file::ElaborateTopUnit(d.top, "work", nullptr)) {
+                    netlist = VeriModule::LastTopNetlist();
+                }
+                const std::vector<std::string> messages = collector.Take();
+                ASSERT_NE(netlist, nullptr) << d.name << " tree " << tree << " round " << round << "\n"
+                                            << (messages.empty() ? "" : messages.back());
+                std::ostringstream text;
+                VeriWrite writer;
+                EXPECT_EQ(writer.WriteNetlist(text, netlist), 1u);
+                delete netlists;
+                if (round == 0) first = text.str();
+                EXPECT_EQ(text.str(), first) << d.name << " tree " << tree << " round " << round;
+                EXPECT_EQ(hier_tree::NodeStackDepth(), 0u);
+                EXPECT_EQ(hier_tree::GetCurrentSynthesisInfo(), nullptr);
+                EXPECT_EQ(hier_tree::GetPhase(), 0);
+                EXPECT_EQ(hier_tree::GetTopNodes(), nullptr);
+            }
+            EXPECT_NE(first.find(d.written), std::string::npos) << d.name << " tree " << tree << "\n" << first;
+            RuntimeVariables::SetInt("hierarchy_tree_based_elaboration", 0);
+            MessagePrinter::ClearTypeOfId("VERI-9009");
+        }
+    }
+}
+
 // The tree alone (array, unknown, package and implicit nodes): built, shown and deleted in
 // rounds, a refused construction among them; after each Delete no node, path or unit record
 // is left. A copy of an array node for another parent owns copies of its elements.

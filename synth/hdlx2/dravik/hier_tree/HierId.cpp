@@ -257,6 +257,10 @@ Outcome ApplyIndexes(HierId &ref, HierTreeNode **at, const Step *step, unsigned 
 }
 
 // The elements from `from` on, walked from the node the element before reached.
+// Whether a generate block or loop of the node's unit has the label (a block without
+// instances has no node); answered by the resolver at work.
+unsigned HasGenerateLabel(const HierTreeNode *node, const char *label);
+
 Outcome WalkSteps(HierId &ref, HierTreeNode *at, const Array *steps, unsigned from, unsigned report)
 {
     for (unsigned k = from; k < steps->Size(); k++) {
@@ -270,8 +274,11 @@ Outcome WalkSteps(HierId &ref, HierTreeNode *at, const Array *steps, unsigned fr
                 ref.SetVeriTarget(id);
                 return kStop;
             }
-            // Unnamed generated scopes are named by elaboration's rules: nothing is decided.
-            if (declared == 2 || HasUnnamedChild(at) || at->IsBlackBox() || at->IsUnresolved()) return kStop;
+            // Unnamed generated scopes are named by elaboration's rules, a generated scope
+            // without instances has no node: nothing is decided.
+            if (declared == 2 || HasUnnamedChild(at) || at->IsBlackBox() || at->IsUnresolved() ||
+                HasGenerateLabel(at, step->text))
+                return kStop;
             if (report) {
                 const Step *prefix = static_cast<const Step *>(steps->At(k - 1));
                 step->at->Error("'%s' is not declared under prefix '%s'", step->text, prefix->text);
@@ -354,6 +361,19 @@ public:
     {
         InGenerate([&] { VeriVisitor::VisitGenerateConstruct(node); });
     }
+    // A chain of conditions (c ? x : d ? y : ...) is walked link by link: one level of
+    // recursion per link would run out of stack on chains the parser and elaboration take.
+    void VisitQuestionColon(VeriQuestionColon &node) override
+    {
+        for (VeriQuestionColon *link = &node; link;) {
+            VisitExpression(*link);
+            TraverseNode(link->GetCondition());
+            TraverseNode(link->GetThenExpression());
+            VeriExpression *rest = link->GetElseExpression();
+            link = rest && rest->GetClassId() == ID_VeriQuestionColon ? static_cast<VeriQuestionColon *>(rest) : nullptr;
+            if (!link) TraverseNode(rest);
+        }
+    }
     // A named type (`ifc.mp`, `pkg::t`) names no object of the tree.
     void VisitTypeRef(VeriTypeRef &node) override
     {
@@ -413,6 +433,10 @@ public:
     Resolver &operator=(const Resolver &) = delete;
 
     unsigned Run();
+    // Whether a generate block or loop of the node's unit has the label.
+    unsigned HasGenerateLabel(const HierTreeNode *node, const char *label);
+    // The resolver at work (null when none).
+    static Resolver *_active;
 
 private:
     struct UnitNames {
@@ -420,8 +444,6 @@ private:
         Set labels{STRING_HASH};
     };
     const UnitNames *NamesOf(VeriModule *unit);
-    // Whether a generate block or loop of the node's unit has the label.
-    unsigned HasGenerateLabel(const HierTreeNode *node, const char *label);
     void ResolveAt(HierTreeNode *node, const Array *path);
     // One name from the node at the end of the path: kFail after a report.
     Outcome ResolveName(const NameRecord &record, HierTreeNode *node, const Array *path, unsigned report);
@@ -442,6 +464,13 @@ const Resolver::UnitNames *Resolver::NamesOf(VeriModule *unit)
     unit->Accept(collector);
     _unit_names.Insert(unit, names);
     return names;
+}
+
+Resolver *Resolver::_active = nullptr;
+
+unsigned HasGenerateLabel(const HierTreeNode *node, const char *label)
+{
+    return Resolver::_active ? Resolver::_active->HasGenerateLabel(node, label) : 0;
 }
 
 unsigned Resolver::HasGenerateLabel(const HierTreeNode *node, const char *label)
@@ -569,6 +598,11 @@ void Resolver::ResolveAt(HierTreeNode *node, const Array *path)
 unsigned Resolver::Run()
 {
     if (!_top_nodes) return 0;
+    struct Active {
+        Resolver *outer = Resolver::_active;
+        explicit Active(Resolver *r) { Resolver::_active = r; }
+        ~Active() { Resolver::_active = outer; }
+    } active(this);
     // Depth first with an explicit stack: deep trees need no recursion.
     struct Frame {
         HierTreeNode *node;

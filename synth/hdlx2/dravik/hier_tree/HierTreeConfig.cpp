@@ -457,15 +457,16 @@ void HierTreeConfig::ApplyValues(Map **actuals, Map *values)
     delete values;
 }
 
-int HierTreeConfig::CopyNumberFor(const VeriModule *unit, const char *signature, const ConfigInfo *info)
+int HierTreeConfig::CopyNumberFor(const VeriModule *unit, const char *signature, const ConfigInfo *info,
+                                  const char *classes)
 {
     if (!unit) return -1;
     if (!_bindings) _bindings = new Map(STRING_HASH);
-    // The binding: the unit itself (units of one name in two libraries are two copies) and
-    // the configuration's rules in force below the node.
+    // The binding: the unit itself (units of one name in two libraries are two copies), the
+    // configuration's rules in force below the node and the classes its type parameters name.
     char address[32];
     snprintf(address, sizeof address, "%p", static_cast<const void *>(unit));
-    char *binding = Strings::concat(address, " ", info ? info->GetKey() : "");
+    char *binding = Strings::concat(address, " ", info ? info->GetKey() : "", classes ? classes : "");
     char *first_key = Strings::concat(unit->Name() ? unit->Name() : "", " ", signature ? signature : "");
     MapItem *first = _bindings->GetItem(first_key);
     if (!first) {

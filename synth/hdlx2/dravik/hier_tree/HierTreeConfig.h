@@ -78,7 +78,8 @@ public:
                          Map **values, ConfigInfo **info);
     // The copy number a node of the unit and signature needs under the info (1 and up), or -1
     // when it is the first binding of that unit and signature met in this construction.
-    static int CopyNumberFor(const VeriModule *unit, const char *signature, const ConfigInfo *info);
+    static int CopyNumberFor(const VeriModule *unit, const char *signature, const ConfigInfo *info,
+                             const char *classes = nullptr);
     // The configuration's values (taken over) replace the entries of *actuals of their names
     // (*actuals made when null).
     static void ApplyValues(Map **actuals, Map *values);

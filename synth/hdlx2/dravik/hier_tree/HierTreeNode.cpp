@@ -22,6 +22,7 @@
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriTreeNode.h"
+#include "VeriVisitor.h"
 #include "VeriHierTreeNode.h"
 #include "hier_tree.h"
 #include "veri_file.h"
@@ -614,6 +615,75 @@ unsigned ParametersHaveValues(const VeriModuleItem *instantiation, const VeriMod
 
 } // namespace
 
+namespace {
+
+// The declarations the type parameters of an instance stand for ("|ADDRESS" each, "" for
+// none): the class, or the declaration of a structure, union or enumeration. Nodes fold by
+// the declaration, not by the text naming or spelling it (`P` imported from two packages
+// names two classes; two structures of the same members are two types).
+char *DeclarationKey(const VeriModule *unit, const Map *actuals)
+{
+    char *key = Strings::dup("");
+    const Array *params = unit->GetParameters();
+    for (unsigned i = 0; actuals && params && i < params->Size(); i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(params->At(i));
+        if (!id || !id->Name() || !id->IsTypeParam()) continue;
+        const VeriExpression *value = static_cast<const VeriExpression *>(actuals->GetValue(id->Name()));
+        const void *declaration = VeriParamBindings::ClassNamed(value);
+        if (!declaration && value && value->IsDataType()) {
+            const VeriDataType *type = static_cast<const VeriDataType *>(value);
+            declaration = VeriRecordConstraint::DeclaringScope(type->GetStructScope());
+            const Array *literals = type->GetEnumIds();
+            if (!declaration && literals && literals->Size()) declaration = literals->At(0);
+        }
+        if (!declaration) continue;
+        char text[40];
+        snprintf(text, sizeof text, "|%p", declaration);
+        char *longer = Strings::concat(key, text);
+        Strings::free(key);
+        key = longer;
+    }
+    return key;
+}
+
+// A name through an instance (`k.P`, `arr[1].P`).
+class NameThroughInstance : public VeriVisitor {
+public:
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        const VeriExpression *base = &node;
+        while (base->GetPrefix()) base = base->GetPrefix();
+        const VeriIdDef *id = base->GetId();
+        if (id && (id->IsInst() || id->IsInterfaceInstance())) found = &node;
+        if (!found) VeriVisitor::VisitSelectedName(node);
+    }
+    const VeriExpression *found = nullptr;
+};
+
+// A parameter value read through another instance (`#(.W(k.P))`): the tree is built before
+// any instance is elaborated, so it has no value for it (the declared default of the
+// instance's unit would be a wrong one). Reported; answers 1 when one is refused.
+unsigned ReadsThroughInstance(const VeriModuleItem *instantiation, const VeriModule *unit)
+{
+    const Array *entries = instantiation->GetParameterValues();
+    const Array *params = unit->GetParameters();
+    for (unsigned i = 0; entries && i < entries->Size(); i++) {
+        const VeriExpression *entry = static_cast<const VeriExpression *>(entries->At(i));
+        const char *formal = entry ? entry->GetNamedFormal() : nullptr;
+        const VeriExpression *actual = formal ? entry->GetConnection() : entry;
+        if (!actual) continue;
+        NameThroughInstance visit;
+        const_cast<VeriExpression *>(actual)->Accept(visit);
+        if (!visit.found) continue;
+        const VeriIdDef *param = !formal && params && i < params->Size() ? static_cast<const VeriIdDef *>(params->At(i)) : nullptr;
+        actual->Error("value for parameter '%s' is not constant", formal ? formal : param && param->Name() ? param->Name() : "");
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
 unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *instantiation, const VeriIdDef *inst,
                                                       const VeriRange *dimension, const char *index_text, Array *pending)
 {
@@ -725,6 +795,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     const VeriRange *range = dimension ? dimension : index_text ? nullptr : inst->GetDimensions();
     const unsigned errors = MessagePrinter::ErrorCount();
     if (!holder->IsArrayInstanceNode() && !NamesOnlyParameters(instantiation, unit)) return 0;
+    if (!holder->IsArrayInstanceNode() && ReadsThroughInstance(instantiation, unit)) return 0;
     if (range) {
         // An array node: its elements take its actuals, evaluated once here.
         VeriForGenOrArrayInstNode *array = new VeriForGenOrArrayInstNode(unit, inst, instantiation);
@@ -794,17 +865,19 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     // Nodes bound under different configuration rules fold apart, unless nothing below them
     // is bound.
     const ConfigInfo *binding = config_info && (HoldsModuleInstances(unit) || unit->GetBoundInstantiations()) ? config_info : nullptr;
+    char *classes = DeclarationKey(unit, child->GetActuals());
     char *fold_key = Strings::concat(child->GetSignature(), bind_key ? bind_key : "", binding ? " config=" : "",
-                                     binding ? binding->GetKey() : "");
+                                     binding ? binding->GetKey() : "", classes);
     struct FreeKeys {
-        char *a, *b, *c;
+        char *a, *b, *c, *d;
         ~FreeKeys()
         {
             Strings::free(a);
             Strings::free(b);
             Strings::free(c);
+            Strings::free(d);
         }
-    } free_keys{path, bind_key, fold_key};
+    } free_keys{path, bind_key, fold_key, classes};
     // A node with overrides for the instances below it is a copy of its own.
     const unsigned fold = child->IsFoldable() && RuntimeVariables::GetInt("hier_fold_hier_tree_nodes") &&
                           !RuntimeVariables::GetInt("veri_uniquify_all_instances") && !below;
@@ -845,7 +918,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     if (below || bind_key) child->SetUnitInstanceIndex(hier_tree::NextCopyNumber(unit, child->GetSignature()));
     // A unit and signature bound otherwise than the first one met (another library's unit of
     // that name, other configuration rules below it) elaborate into a copy of their own.
-    const int config_copy = below || bind_key ? -1 : HierTreeConfig::CopyNumberFor(unit, child->GetSignature(), binding);
+    const int config_copy = below || bind_key ? -1 : HierTreeConfig::CopyNumberFor(unit, child->GetSignature(), binding, classes);
     if (config_copy >= 0) child->SetUnitInstanceIndex(config_copy);
     if (bind_key && !below) hier_tree::NoteChosenBindCopy(child);
     child = static_cast<VeriInstanceHierTreeNode *>(holder->AddChild(name, child, key_inst));

@@ -828,11 +828,13 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
                 PortConnection connection{&elements, child};
                 elab_interface::ForEachMemberPort(formal, actual, child, ConnectMemberPort, &connection);
             } else if (formal && actual && !elab_interface::RefuseInterfaceActual(formal, actual, actual)) {
-                // Elements with values of their own have no one set of values for the types.
+                // Elements with values of their own have no one set of values for the types;
+                // through the tree a single instance's node holds its values.
                 unsigned own = 1;
                 for (unsigned m = 0; own && m < made.Size(); m++) own = made.At(m) != actual;
+                const Map *typed_values = values ? values : tree && !range ? hier_tree::InstanceActuals(inst, 0) : nullptr;
                 ConnectPort(port_name(k, formal), actual, elements, child, formal,
-                            element_values.Size() || !typed_actuals ? nullptr : unit, values, own);
+                            element_values.Size() || !typed_actuals ? nullptr : unit, typed_values, own);
             }
         }
         if (repeated) JoinRepeatedPorts(inst, formals, repeated, elements);

@@ -1006,6 +1006,9 @@ struct SavedParameterValues {
     Map *constraints;
     Array owned_values{4};
     Array owned_types{1};
+    // Type parameters standing for classes, and the class bindings they replace.
+    Map classes{POINTER_HASH, 1};
+    Map *outer_classes = nullptr;
 };
 
 } // namespace
@@ -1016,7 +1019,8 @@ void *elab_util::InstallParameterValues(const VeriModule *unit, const Map *overr
     saved->values = VeriParamValueTable::GetLocalValues();
     saved->constraints = VeriParamValueTable::GetLocalConstraints();
     VeriParamValueTable::Clear(0);
-    if (unit) RegisterParameters(unit, overrides, &saved->owned_values, &saved->owned_types);
+    if (unit) RegisterParameters(unit, overrides, &saved->owned_values, &saved->owned_types, &saved->classes);
+    saved->outer_classes = VeriParamBindings::SwapClassActuals(saved->classes.Size() ? &saved->classes : nullptr);
     return saved;
 }
 
@@ -1024,6 +1028,7 @@ void elab_util::RestoreParameterValues(void *state)
 {
     SavedParameterValues *saved = static_cast<SavedParameterValues *>(state);
     if (!saved) return;
+    VeriParamBindings::SwapClassActuals(saved->outer_classes);
     VeriParamValueTable::Restore(saved->values, saved->constraints);
     for (unsigned i = 0; i < saved->owned_values.Size(); i++) delete static_cast<VeriBaseValue *>(saved->owned_values.At(i));
     for (unsigned i = 0; i < saved->owned_types.Size(); i++) delete static_cast<VeriConstraint *>(saved->owned_types.At(i));
