@@ -1,7 +1,8 @@
 // Values of scopes (interface instances, modport views, generate blocks and loops): owner
 // links when members are deleted or copied, look-ups through generate labels, hidden ids,
-// hierarchical names with parameter values, and iterations installed one after another on
-// the ids of their members. Leaks and double deletions are the sanitizers' to report.
+// hierarchical names with parameter values, iterations installed one after another on the ids
+// of their members and collected back from them. Leaks and double deletions are the
+// sanitizers' to report.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +40,7 @@ protected:
         const char *text =
             "interface bus_if #(parameter WIDTH = 4); logic [WIDTH-1:0] d; logic r; modport dst(input d);\n"
             "  if (1) begin : gb logic z; end\n"
+            "  function automatic logic f(input logic a); logic t, u; t = a; u = t; return u; endfunction\n"
             "endinterface\n"
             "module m; if (1) begin : g wire w; end for (genvar i = 0; i < 2; i++) begin : l wire v; end endmodule\n";
         MessageCollector analysis;
@@ -198,6 +200,88 @@ TEST_F(ScopeValues, IterationsInstalledOneAfterAnother)
     delete loop;
 }
 
+// What the ids hold goes back into a value shaped like the template: member values, nested
+// members of a scope member whose id holds nothing (a marked empty value), the declarations
+// of a scope an id opens, parameter expressions and member types; installing a marked value
+// over a marked one leaves the id empty.
+TEST_F(ScopeValues, IdsCollectedIntoTheTemplatesShape)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst"), *width = Member("WIDTH"), *f = Member("f");
+    ASSERT_TRUE(d && r && dst && width && f && f->LocalScope());
+    VeriIdDef *t = f->LocalScope()->FindLocal("t"), *u = f->LocalScope()->FindLocal("u");
+    ASSERT_TRUE(t && u);
+    VeriScopeValue *tmpl = new VeriScopeValue(_bus->LocalScope());
+    tmpl->SetValue(d, new VeriIntValue(0));
+    VeriScopeValue *nested = new VeriScopeValue(f->LocalScope());
+    nested->SetValue(t, new VeriIntValue(0));
+    tmpl->SetValue(r, nested);
+    tmpl->SetValue(f, nullptr);
+    tmpl->SetValue(dst, nullptr);
+    VeriIntVal eight(8);
+    tmpl->RecordParamValue(width, &eight);
+    tmpl->RecordMemberConstraint(d, new VeriArrayConstraint(new VeriRangeConstraint(3, 0), new VeriScalarTypeConstraint(VERI_LOGIC)));
+    // Installed: the parameter reads the stored expression, d has its type.
+    tmpl->InstallOnIds(0, 0);
+    EXPECT_EQ(width->GetActualType(), &eight);
+    ASSERT_TRUE(d->GetConstraint());
+    EXPECT_EQ(d->GetConstraint()->NumOfBits(), 4u);
+    // What each id holds before the collection; -1 for nothing.
+    struct Row {
+        const char *name;
+        VeriIdDef *id;
+        int held;
+    };
+    const Row held[] = {{"member", d, 5}, {"scope_member_without_value", r, -1}, {"nested_member", t, 9},
+                        {"declaration_of_opened_scope", u, 11}, {"scope_id_without_value", f, -1},
+                        {"modport_without_value", dst, -1}};
+    for (const Row &row : held) row.id->AssignValue(row.held < 0 ? nullptr : new VeriIntValue(row.held));
+    VeriScopeValue *target = new VeriScopeValue(_bus->LocalScope());
+    tmpl->CollectFromIds(target);
+    for (const Row &row : held) EXPECT_EQ(row.id->GetElaboratedValue(), nullptr) << row.name << ": taken from the id";
+    ASSERT_TRUE(target->GetValue(d));
+    EXPECT_EQ(target->GetValue(d)->Integer(), 5);
+    struct Scoped {
+        const char *name;
+        VeriIdDef *id;         // the member of the target
+        VeriIdDef *inner;      // its one collected member
+        int value;
+    };
+    const Scoped scoped[] = {{"nested_template", r, t, 9}, {"opened_scope", f, u, 11}};
+    for (const Scoped &c : scoped) {
+        const VeriValue *member = target->GetMemberValues()->GetItem(c.id) ? static_cast<const VeriValue *>(
+                                      target->GetMemberValues()->GetValue(c.id)) : nullptr;
+        ASSERT_TRUE(member && member->IsScopeValue()) << c.name;
+        EXPECT_TRUE(member->GetScopeFlag()) << c.name;
+        EXPECT_EQ(member->GetOwnerValue(), target) << c.name;
+        ASSERT_TRUE(member->GetMemberValues()) << c.name;
+        EXPECT_EQ(member->GetMemberValues()->Size(), 1u) << c.name;
+        ASSERT_TRUE(member->GetValue(c.inner)) << c.name;
+        EXPECT_EQ(member->GetValue(c.inner)->Integer(), c.value) << c.name;
+    }
+    EXPECT_TRUE(target->GetMemberValues()->GetItem(dst));
+    EXPECT_EQ(target->GetMemberValues()->GetValue(dst), nullptr);
+    EXPECT_EQ(target->GetParamValue(width), &eight);
+    EXPECT_EQ(width->GetActualType(), nullptr);
+    ASSERT_TRUE(target->GetMemberConstraint(d));
+    EXPECT_EQ(target->GetMemberConstraint(d)->NumOfBits(), 4u);
+    EXPECT_EQ(d->GetConstraint(), nullptr);
+    // Marked over marked: the id gets nothing back; over a plain value it gets the copy.
+    VeriScopeValue *marked = new VeriScopeValue(f->LocalScope());
+    marked->SetScopeFlag();
+    r->AssignValue(marked);
+    f->AssignValue(new VeriIntValue(1));
+    target->InstallOnIds(0, 0);
+    EXPECT_EQ(r->GetElaboratedValue(), nullptr);
+    ASSERT_TRUE(f->GetElaboratedValue() && f->GetElaboratedValue()->IsScopeValue());
+    EXPECT_TRUE(f->GetElaboratedValue()->GetScopeFlag());
+    EXPECT_EQ(d->GetElaboratedValue()->Integer(), 5);
+    for (VeriIdDef *id : {d, r, f, dst, t, u}) id->AssignValue(nullptr);
+    width->SetActualType(nullptr);
+    delete d->TakeConstraint();
+    delete target;
+    delete tmpl;
+}
+
 // The type of an array of interface values: an array of the element's record when every
 // element has the same shape, an instance array of each element's record otherwise (interfaces
 // of other parameter values); a modport's record is of its own kind.
@@ -343,8 +427,8 @@ TEST_F(ScopeValues, ChoicesBetweenInterfaceArrays)
 }
 
 // A long random run of the operations that move and share members (copies of values and of
-// members, choices between values, iterations installed, members deleted in place of their
-// owners): the sanitizers see every value deleted once and nothing left.
+// members, choices between values, iterations installed, values collected back from the ids,
+// members deleted in place of their owners): the sanitizers see every value deleted once and nothing left.
 TEST_F(ScopeValues, RandomStepsLeaveNothingBehind)
 {
     VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst");
@@ -364,9 +448,9 @@ TEST_F(ScopeValues, RandomStepsLeaveNothingBehind)
         return value;
     };
     std::vector<VeriValue *> pool;
-    unsigned merged = 0, installed = 0, through_members = 0;
+    unsigned merged = 0, installed = 0, through_members = 0, collected = 0;
     for (unsigned step = 0; step < 100000; step++) {
-        const unsigned op = random() % 8;
+        const unsigned op = random() % 9;
         if (pool.size() < 4 || op == 0) {
             pool.push_back(random() % 3 ? static_cast<VeriValue *>(bus()) : loop());
             continue;
@@ -400,6 +484,18 @@ TEST_F(ScopeValues, RandomStepsLeaveNothingBehind)
                 if (random() % 2) r->AssignValue(nullptr);
             }
             break;
+        case 6: {
+            // What the ids hold after an install goes back into a fresh value of the same shape.
+            VeriValue *tmpl = a->IsGenerateForValue() ? a->GetElementAt(0) : a;
+            if (!tmpl || tmpl->IsModportValue()) break;
+            if (a->IsGenerateForValue()) a->InstallNextIteration();
+            else a->InstallOnIds(0, 0);
+            VeriScopeValue *target = new VeriScopeValue(tmpl->GetScope());
+            a->CollectFromIds(target);
+            pool.push_back(target);
+            collected++;
+            break;
+        }
         case 5: {
             // Deleting a member takes its owner with it.
             VeriValue *member = a->IsGenerateForValue() ? a->GetIterationValue((int)(random() % 2)) : a->GetValue(dst);
@@ -418,8 +514,10 @@ TEST_F(ScopeValues, RandomStepsLeaveNothingBehind)
     EXPECT_GT(merged, 1000u);
     EXPECT_GT(installed, 1000u);
     EXPECT_GT(through_members, 1000u);
+    EXPECT_GT(collected, 1000u);
     r->AssignValue(nullptr);
     d->AssignValue(nullptr);
+    dst->AssignValue(nullptr);
     for (VeriValue *value : pool) delete value;
     delete nets;
 }

@@ -709,12 +709,14 @@ public:
     VeriIdDef *FindIdByName(const char *name) const override;
     char *CreateHierName() const override;
     void InstallOnIds(unsigned copy, unsigned extra) override;
+    void CollectFromIds(VeriValue *target) override;
     VeriConstraint *CreateConstraint() const override;
     TypeRange *CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const override;
 
     // The parameter value expression of a parameter (replaced; deleted only when owned).
     void RecordParamValue(VeriIdDef *param, VeriExpression *value);
     VeriExpression *GetParamValue(const VeriIdDef *param) const override;
+    VeriConstraint *GetMemberConstraint(const VeriIdDef *id) const override;
     // The type of a member (taken over; a replaced one is deleted, null deletes it).
     void RecordMemberConstraint(VeriIdDef *id, VeriConstraint *constraint);
     // Ids that name lookup through this value does not find.
@@ -758,6 +760,7 @@ public:
     VeriValue *CopyWithOwner(Map *copy_map) const override;
     char *CreateHierName() const override;
     void InstallOnIds(unsigned copy, unsigned extra) override;
+    void CollectFromIds(VeriValue *target) override;
     // Makes the interface value its owner and takes its members for the items that name them.
     void RebindTo(VeriScopeValue *interface_value);
 };
@@ -819,6 +822,7 @@ public:
     char *CreateHierName() const override;
     void InstallOnIds(unsigned copy, unsigned extra) override;
     void InstallNextIteration() override;
+    void CollectFromIds(VeriValue *target) override;
     VeriConstraint *CreateConstraint() const override;
     TypeRange *CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const override;
 
