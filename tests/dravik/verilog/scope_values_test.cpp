@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstring>
 #include <random>
 #include <string>
@@ -198,6 +199,60 @@ TEST_F(ScopeValues, IterationsInstalledOneAfterAnother)
     EXPECT_NE(r->GetElaboratedValue(), loop->GetIterationValue(2)->GetValue(r));
     r->AssignValue(nullptr);
     delete loop;
+}
+
+// Members by position: a modport's plain item changes the interface's member with it (the
+// one handed back is the caller's), an expression port only itself; a walk over many
+// members by position takes time in proportion to their count.
+TEST_F(ScopeValues, ElementsByPosition)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst");
+    ASSERT_TRUE(d && r && dst && dst->LocalScope());
+    VeriIdDef *item = dst->LocalScope()->FindLocal("d");
+    ASSERT_TRUE(item && item->GetActualId() == d);
+    struct Row {
+        const char *name;
+        bool interface_has_member;  // the interface value holds d before
+    };
+    const Row rows[] = {{"shared_member", true}, {"member_the_interface_lacks", false}};
+    for (const Row &row : rows) {
+        VeriScopeValue *bus = new VeriScopeValue(_bus->LocalScope());
+        VeriValue *before = row.interface_has_member ? new VeriIntValue(1) : nullptr;
+        if (before) bus->SetValue(d, before);
+        bus->SetValue(r, new VeriIntValue(2));
+        VeriModportValue *view = new VeriModportValue(dst->LocalScope(), bus);
+        bus->SetValue(dst, view);
+        view->SetValue(item, nullptr);
+        view->RebindTo(bus);
+        EXPECT_EQ(view->GetValue(item), before) << row.name;
+        VeriValue *old = view->SetElement(0, new VeriIntValue(7));
+        EXPECT_EQ(old, before) << row.name;
+        delete old;
+        ASSERT_TRUE(bus->GetValue(d)) << row.name;
+        EXPECT_EQ(bus->GetValue(d)->Integer(), 7) << row.name;
+        EXPECT_EQ(view->GetValue(item), bus->GetValue(d)) << row.name;
+        EXPECT_EQ(bus->GetValue(r)->Integer(), 2) << row.name;
+        delete bus;  // and its modport
+    }
+    // 200,000 members replaced one by one through their positions.
+    std::vector<VeriVariable *> ids;
+    VeriScopeValue *wide = new VeriScopeValue(_bus->LocalScope());
+    for (unsigned k = 0; k < 200000; k++) {
+        ids.push_back(new VeriVariable(Strings::dup("m")));
+        wide->SetValue(ids.back(), new VeriIntValue((int)k));
+    }
+    const std::clock_t start = std::clock();
+    long long sum = 0;
+    for (unsigned k = 0; k < wide->NumOfElements(); k++) {
+        sum += wide->GetElementAt(k)->Integer();
+        delete wide->SetElement(k, new VeriIntValue((int)k + 1));
+    }
+    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_EQ(sum, 199999LL * 200000LL / 2);
+    EXPECT_EQ(wide->GetElementAt(199999)->Integer(), 200000);
+    EXPECT_LT(seconds, 5.0);
+    delete wide;
+    for (VeriVariable *id : ids) delete id;
 }
 
 // What the ids hold goes back into a value shaped like the template: member values, nested

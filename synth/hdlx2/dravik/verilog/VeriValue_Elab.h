@@ -729,6 +729,9 @@ public:
     // Stores a member value without the nested-value rules (taken over; the old one is
     // deleted unless it is value).
     void StoreMember(VeriIdDef *id, VeriValue *value);
+    // Puts value (taken over) in the place of the member of the id and hands back the one
+    // there before, its owner link to this value cleared; null when the id is no member.
+    VeriValue *SwapMember(const VeriIdDef *id, VeriValue *value);
 
 protected:
     // The destruction steps after the member map has been dealt with.
@@ -757,6 +760,7 @@ public:
     ~VeriModportValue() override;
     unsigned IsModportValue() const override { return 1; }
     void SetValue(VeriIdDef *id, VeriValue *value) override;
+    VeriValue *SetElement(unsigned i, VeriValue *value) override;
     VeriValue *CopyWithOwner(Map *copy_map) const override;
     char *CreateHierName() const override;
     void InstallOnIds(unsigned copy, unsigned extra) override;

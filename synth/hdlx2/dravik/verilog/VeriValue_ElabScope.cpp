@@ -89,6 +89,17 @@ void VeriScopeValue::StoreMember(VeriIdDef *id, VeriValue *value)
     }
 }
 
+VeriValue *VeriScopeValue::SwapMember(const VeriIdDef *id, VeriValue *value)
+{
+    MapItem *item = _values ? _values->GetItem(id) : nullptr;
+    if (!item) return nullptr;
+    VeriValue *old = static_cast<VeriValue *>(item->Value());
+    _values->Insert(id, value, 1);
+    if (value && !value->IsModportValue()) value->SetOwnerValue(this);
+    if (old && old != value && old->GetOwnerValue() == this) old->SetOwnerValue(nullptr);
+    return old;
+}
+
 void VeriScopeValue::SetValue(VeriIdDef *id, VeriValue *value)
 {
     if (!id) {
@@ -651,6 +662,35 @@ void VeriModportValue::SetValue(VeriIdDef *id, VeriValue *value)
         if (old->GetOwnerValue() == this) old->SetOwnerValue(nullptr);
         delete old;
     }
+}
+
+// An item that names a member of the interface shares its value with the interface: the
+// interface's member changes with it (the one there before is deleted unless it is the one
+// handed back).
+VeriValue *VeriModportValue::SetElement(unsigned i, VeriValue *value)
+{
+    DRAVIK_ASSERT(_values && i < _values->Size());
+    if (!_values || i >= _values->Size()) {
+        delete value;
+        return nullptr;
+    }
+    const VeriIdDef *id = static_cast<const VeriIdDef *>(_values->GetKeyAt(i));
+    VeriValue *old = static_cast<VeriValue *>(_values->GetValueAt(i));
+    _values->Insert(id, value, 1);
+    if (old && old->GetOwnerValue() == this) old->SetOwnerValue(nullptr);
+    VeriScopeValue *interface_value = _owner_value ? _owner_value->ToScopeValue() : nullptr;
+    if (id && !id->IsNamedPort() && interface_value) {
+        VeriIdDef *named = id->GetActualId() ? id->GetActualId() : const_cast<VeriIdDef *>(id);
+        const Map *members = interface_value->GetMemberValues();
+        if (!members || !members->GetItem(named)) {
+            interface_value->StoreMember(named, value);
+        } else {
+            VeriValue *replaced = interface_value->SwapMember(named, value);
+            if (replaced && replaced != old) delete replaced;
+        }
+    }
+    if (old && old->GetOwnerValue() == _owner_value) old->SetOwnerValue(nullptr);
+    return old;
 }
 
 VeriValue *VeriModportValue::CopyWithOwner(Map *copy_map) const
