@@ -42,6 +42,7 @@ protected:
             "interface bus_if #(parameter WIDTH = 4); logic [WIDTH-1:0] d; logic r; modport dst(input d);\n"
             "  if (1) begin : gb logic z; end\n"
             "  function automatic logic f(input logic a); logic t, u; t = a; u = t; return u; endfunction\n"
+            "  initial begin logic hid; hid = 1'b0; end\n"
             "endinterface\n"
             "module m; if (1) begin : g wire w; end for (genvar i = 0; i < 2; i++) begin : l wire v; end endmodule\n";
         MessageCollector analysis;
@@ -127,9 +128,19 @@ TEST_F(ScopeValues, LookupsThroughLabelsAndHiddenIds)
     EXPECT_EQ(bus->FindIdByName("r"), r);
     EXPECT_EQ(bus->GetValue(d)->Integer(), 1);
     EXPECT_FALSE(bus->IsIdVisible(d));
+    // A name of a block without a name of its own is found through the value, unless hidden;
+    // a name of a named scope (the function's) is not.
+    VeriIdDef *hid = bus->FindIdByName("hid");
+    ASSERT_TRUE(hid);
+    EXPECT_STREQ(hid->Name(), "hid");
+    EXPECT_EQ(_bus->LocalScope()->FindLocal("hid"), nullptr);
+    EXPECT_EQ(bus->FindIdByName("t"), nullptr);
+    bus->HideId(hid);
+    EXPECT_EQ(bus->FindIdByName("hid"), nullptr);
     // The copy hides the same ids.
     VeriValue *copy = bus->Copy();
     EXPECT_EQ(copy->FindIdByName("d"), nullptr);
+    EXPECT_EQ(copy->FindIdByName("hid"), nullptr);
     delete copy;
     delete bus;
     delete unit;

@@ -187,10 +187,32 @@ void VeriScopeValue::HideId(VeriIdDef *id)
 
 unsigned VeriScopeValue::IsIdVisible(const VeriIdDef *id) const { return _hidden_ids && _hidden_ids->GetItem(id) ? 0 : 1; }
 
+VeriIdDef *VeriScope::FindInScopeValue(const char *name, const VeriScopeValue *value) const
+{
+    if (!name || !value) return nullptr;
+    VeriIdDef *id = FindLocal(name);
+    if (id && value->IsIdVisible(id)) return id;
+    SetIterator iter;
+    for (iter.First(_children); SetItem *item = iter.Item(); iter.Next()) {
+        const VeriScope *child = static_cast<const VeriScope *>(item->Key());
+        VeriIdDef *owner = child ? child->Owner() : nullptr;
+        if (!child || child == this) continue;
+        if (!owner || (owner->Name() && owner->Name()[0] == ' ')) {
+            if (VeriIdDef *found = child->FindInScopeValue(name, value)) return found;
+            continue;
+        }
+        // A block a loop made is found by the name written for it.
+        if (!owner->HasGeneratedName()) continue;
+        const char *written = owner->GetOriginalName() ? owner->GetOriginalName() : owner->Name();
+        if (Strings::equal(written, name) && value->IsIdVisible(owner)) return owner;
+    }
+    return nullptr;
+}
+
 VeriIdDef *VeriScopeValue::FindIdByName(const char *name) const
 {
-    VeriIdDef *id = _scope && name ? _scope->FindLocal(name) : nullptr;
-    if (id && IsIdVisible(id)) return id;
+    VeriIdDef *id = _scope ? _scope->FindInScopeValue(name, this) : nullptr;
+    if (id) return id;
     return _child_value ? _child_value->FindIdByName(name) : nullptr;
 }
 
