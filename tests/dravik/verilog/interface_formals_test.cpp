@@ -103,7 +103,8 @@ TEST_F(InterfaceFormals, MembersTakeTheirPortsOrAreReported)
         const char *formal;
         const char *separator;
         std::vector<std::string> view;       // view ports (a name ending in "[8]" a bus of 8)
-        int actual;                          // 0 one interface, 1 an outer interface, N > 1 an array of N
+        int actual;                          // 0 one interface, 1 an outer interface, N > 1 an array of N,
+                                             // -1 nothing connected
         unsigned array_size, array_index;
         std::vector<std::pair<std::string, std::string>> sources;  // view port -> top input net
         std::vector<std::string> messages;
@@ -130,6 +131,8 @@ TEST_F(InterfaceFormals, MembersTakeTheirPortsOrAreReported)
          {{"b[1].req", "e3_req_0"}, {"b[0].req", "e2_req_0"}}, {}, 18},
         {"array_of_other_length", "sink_array", "b", ".", {"b[1].req", "b[1].data[8]", "b[0].req", "b[0].data[8]"}, 4, 0, 0,
          {{"b[1].req", ""}}, {"E VERI-1903 width 4 of actual differs from width 2 of formal port 'b'"}, 0},
+        {"nothing_connected_passes_the_formals_ports", "sink_array", "b", ".",
+         {"b[1].req", "b[1].data[8]", "b[0].req", "b[0].data[8]", "c"}, -1, 0, 0, {{"b[1].req", ""}}, {}, 18},
         {"one_interface_on_an_array", "sink_array", "b", ".", {"b[1].req", "b[1].data[8]", "b[0].req", "b[0].data[8]"}, 0, 0, 0,
          {{"b[1].req", ""}}, {"E VERI-1293 unpacked dimension mismatch between actual expression u and formal port 'b'"}, 0},
     };
@@ -152,6 +155,8 @@ TEST_F(InterfaceFormals, MembersTakeTheirPortsOrAreReported)
             outer->SetValue(_outer->LocalScope()->FindLocal("n"), Bus("u_"));
             outer->SetValue(_outer->LocalScope()->FindLocal("v"), Input("v", 1));
             value = outer;
+        } else if (row.actual < 0) {
+            value = nullptr;
         } else if (row.actual > 1) {
             std::vector<int> indices;
             for (int k = row.actual - 1; k >= 0; k--) indices.push_back(k);
@@ -162,7 +167,9 @@ TEST_F(InterfaceFormals, MembersTakeTheirPortsOrAreReported)
         _u->AssignValue(value);
         unsigned position = 0;
         MessageCollector messages;
-        _actual->ElaborateFormalActual(inst, formal, row.array_size, row.array_index, &position, nullptr, nullptr);
+        VeriPortOpen open;
+        const VeriExpression *actual = row.actual < 0 ? static_cast<const VeriExpression *>(&open) : _actual;
+        actual->ElaborateFormalActual(inst, formal, row.array_size, row.array_index, &position, nullptr, nullptr);
         EXPECT_EQ(messages.Take(), row.messages);
         EXPECT_EQ(position, row.position);
         for (const auto &source : row.sources) EXPECT_EQ(Source(inst, view, source.first), source.second) << source.first;

@@ -7,6 +7,7 @@
 // members, with the modport's directions; one without has an inout port per member. An
 // instance's parameter values become its copy's.
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -2272,6 +2273,19 @@ void VeriExpression::ElaborateFormalActual(Instance *inst, VeriIdDef *formal, un
         value = id ? id->GetElaboratedValue() : nullptr;
         // A modport view stands for its interface; the formal says which members.
         if (value && value->IsModportValue() && value->GetOwnerValue()) value = value->GetOwnerValue();
+    }
+    if (!value && GetClassId() == ID_VeriPortOpen) {
+        // Nothing connected: the formal's ports (its name then the separator or an index) are
+        // passed over.
+        const std::string member = std::string(base) + Separator(), element = std::string(base) + "[";
+        Netlist *view = inst->View();
+        for (Port *port; (port = view->GetPortAt(*position));) {
+            const char *name = port->Bus() ? port->Bus()->Name() : port->Name();
+            if (!name || (strncmp(name, member.c_str(), member.size()) && strncmp(name, element.c_str(), element.size())))
+                break;
+            *position += port->Bus() ? port->Bus()->Size() : 1;
+        }
+        return;
     }
     if (!value || (!value->IsScopeValue() && !value->IsGenerateForValue())) {
         Refuse(this, "this interface port connection");
