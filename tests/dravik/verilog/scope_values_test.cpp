@@ -1,10 +1,12 @@
 // Values of scopes (interface instances, modport views, generate blocks and loops): owner
 // links when members are deleted or copied, look-ups through generate labels, hidden ids,
-// hierarchical names with parameter values, and iterations installed one after another on
-// the ids of their members. Leaks and double deletions are the sanitizers' to report.
+// hierarchical names with parameter values, iterations installed one after another on the ids
+// of their members and collected back from them. Leaks and double deletions are the
+// sanitizers' to report.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstring>
 #include <random>
 #include <string>
@@ -39,6 +41,8 @@ protected:
         const char *text =
             "interface bus_if #(parameter WIDTH = 4); logic [WIDTH-1:0] d; logic r; modport dst(input d);\n"
             "  if (1) begin : gb logic z; end\n"
+            "  function automatic logic f(input logic a); logic t, u; t = a; u = t; return u; endfunction\n"
+            "  initial begin logic hid; hid = 1'b0; end\n"
             "endinterface\n"
             "module m; if (1) begin : g wire w; end for (genvar i = 0; i < 2; i++) begin : l wire v; end endmodule\n";
         MessageCollector analysis;
@@ -124,9 +128,19 @@ TEST_F(ScopeValues, LookupsThroughLabelsAndHiddenIds)
     EXPECT_EQ(bus->FindIdByName("r"), r);
     EXPECT_EQ(bus->GetValue(d)->Integer(), 1);
     EXPECT_FALSE(bus->IsIdVisible(d));
+    // A name of a block without a name of its own is found through the value, unless hidden;
+    // a name of a named scope (the function's) is not.
+    VeriIdDef *hid = bus->FindIdByName("hid");
+    ASSERT_TRUE(hid);
+    EXPECT_STREQ(hid->Name(), "hid");
+    EXPECT_EQ(_bus->LocalScope()->FindLocal("hid"), nullptr);
+    EXPECT_EQ(bus->FindIdByName("t"), nullptr);
+    bus->HideId(hid);
+    EXPECT_EQ(bus->FindIdByName("hid"), nullptr);
     // The copy hides the same ids.
     VeriValue *copy = bus->Copy();
     EXPECT_EQ(copy->FindIdByName("d"), nullptr);
+    EXPECT_EQ(copy->FindIdByName("hid"), nullptr);
     delete copy;
     delete bus;
     delete unit;
@@ -196,6 +210,142 @@ TEST_F(ScopeValues, IterationsInstalledOneAfterAnother)
     EXPECT_NE(r->GetElaboratedValue(), loop->GetIterationValue(2)->GetValue(r));
     r->AssignValue(nullptr);
     delete loop;
+}
+
+// Members by position: a modport's plain item changes the interface's member with it (the
+// one handed back is the caller's), an expression port only itself; a walk over many
+// members by position takes time in proportion to their count.
+TEST_F(ScopeValues, ElementsByPosition)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst");
+    ASSERT_TRUE(d && r && dst && dst->LocalScope());
+    VeriIdDef *item = dst->LocalScope()->FindLocal("d");
+    ASSERT_TRUE(item && item->GetActualId() == d);
+    struct Row {
+        const char *name;
+        bool interface_has_member;  // the interface value holds d before
+    };
+    const Row rows[] = {{"shared_member", true}, {"member_the_interface_lacks", false}};
+    for (const Row &row : rows) {
+        VeriScopeValue *bus = new VeriScopeValue(_bus->LocalScope());
+        VeriValue *before = row.interface_has_member ? new VeriIntValue(1) : nullptr;
+        if (before) bus->SetValue(d, before);
+        bus->SetValue(r, new VeriIntValue(2));
+        VeriModportValue *view = new VeriModportValue(dst->LocalScope(), bus);
+        bus->SetValue(dst, view);
+        view->SetValue(item, nullptr);
+        view->RebindTo(bus);
+        EXPECT_EQ(view->GetValue(item), before) << row.name;
+        VeriValue *old = view->SetElement(0, new VeriIntValue(7));
+        EXPECT_EQ(old, before) << row.name;
+        delete old;
+        ASSERT_TRUE(bus->GetValue(d)) << row.name;
+        EXPECT_EQ(bus->GetValue(d)->Integer(), 7) << row.name;
+        EXPECT_EQ(view->GetValue(item), bus->GetValue(d)) << row.name;
+        EXPECT_EQ(bus->GetValue(r)->Integer(), 2) << row.name;
+        delete bus;  // and its modport
+    }
+    // 200,000 members replaced one by one through their positions.
+    std::vector<VeriVariable *> ids;
+    VeriScopeValue *wide = new VeriScopeValue(_bus->LocalScope());
+    for (unsigned k = 0; k < 200000; k++) {
+        ids.push_back(new VeriVariable(Strings::dup("m")));
+        wide->SetValue(ids.back(), new VeriIntValue((int)k));
+    }
+    const std::clock_t start = std::clock();
+    long long sum = 0;
+    for (unsigned k = 0; k < wide->NumOfElements(); k++) {
+        sum += wide->GetElementAt(k)->Integer();
+        delete wide->SetElement(k, new VeriIntValue((int)k + 1));
+    }
+    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_EQ(sum, 199999LL * 200000LL / 2);
+    EXPECT_EQ(wide->GetElementAt(199999)->Integer(), 200000);
+    EXPECT_LT(seconds, 5.0);
+    delete wide;
+    for (VeriVariable *id : ids) delete id;
+}
+
+// What the ids hold goes back into a value shaped like the template: member values, nested
+// members of a scope member whose id holds nothing (a marked empty value), the declarations
+// of a scope an id opens, parameter expressions and member types; installing a marked value
+// over a marked one leaves the id empty.
+TEST_F(ScopeValues, IdsCollectedIntoTheTemplatesShape)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst"), *width = Member("WIDTH"), *f = Member("f");
+    ASSERT_TRUE(d && r && dst && width && f && f->LocalScope());
+    VeriIdDef *t = f->LocalScope()->FindLocal("t"), *u = f->LocalScope()->FindLocal("u");
+    ASSERT_TRUE(t && u);
+    VeriScopeValue *tmpl = new VeriScopeValue(_bus->LocalScope());
+    tmpl->SetValue(d, new VeriIntValue(0));
+    VeriScopeValue *nested = new VeriScopeValue(f->LocalScope());
+    nested->SetValue(t, new VeriIntValue(0));
+    tmpl->SetValue(r, nested);
+    tmpl->SetValue(f, nullptr);
+    tmpl->SetValue(dst, nullptr);
+    VeriIntVal eight(8);
+    tmpl->RecordParamValue(width, &eight);
+    tmpl->RecordMemberConstraint(d, new VeriArrayConstraint(new VeriRangeConstraint(3, 0), new VeriScalarTypeConstraint(VERI_LOGIC)));
+    // Installed: the parameter reads the stored expression, d has its type.
+    tmpl->InstallOnIds(0, 0);
+    EXPECT_EQ(width->GetActualType(), &eight);
+    ASSERT_TRUE(d->GetConstraint());
+    EXPECT_EQ(d->GetConstraint()->NumOfBits(), 4u);
+    // What each id holds before the collection; -1 for nothing.
+    struct Row {
+        const char *name;
+        VeriIdDef *id;
+        int held;
+    };
+    const Row held[] = {{"member", d, 5}, {"scope_member_without_value", r, -1}, {"nested_member", t, 9},
+                        {"declaration_of_opened_scope", u, 11}, {"scope_id_without_value", f, -1},
+                        {"modport_without_value", dst, -1}};
+    for (const Row &row : held) row.id->AssignValue(row.held < 0 ? nullptr : new VeriIntValue(row.held));
+    VeriScopeValue *target = new VeriScopeValue(_bus->LocalScope());
+    tmpl->CollectFromIds(target);
+    for (const Row &row : held) EXPECT_EQ(row.id->GetElaboratedValue(), nullptr) << row.name << ": taken from the id";
+    ASSERT_TRUE(target->GetValue(d));
+    EXPECT_EQ(target->GetValue(d)->Integer(), 5);
+    struct Scoped {
+        const char *name;
+        VeriIdDef *id;         // the member of the target
+        VeriIdDef *inner;      // its one collected member
+        int value;
+    };
+    const Scoped scoped[] = {{"nested_template", r, t, 9}, {"opened_scope", f, u, 11}};
+    for (const Scoped &c : scoped) {
+        const VeriValue *member = target->GetMemberValues()->GetItem(c.id) ? static_cast<const VeriValue *>(
+                                      target->GetMemberValues()->GetValue(c.id)) : nullptr;
+        ASSERT_TRUE(member && member->IsScopeValue()) << c.name;
+        EXPECT_TRUE(member->GetScopeFlag()) << c.name;
+        EXPECT_EQ(member->GetOwnerValue(), target) << c.name;
+        ASSERT_TRUE(member->GetMemberValues()) << c.name;
+        EXPECT_EQ(member->GetMemberValues()->Size(), 1u) << c.name;
+        ASSERT_TRUE(member->GetValue(c.inner)) << c.name;
+        EXPECT_EQ(member->GetValue(c.inner)->Integer(), c.value) << c.name;
+    }
+    EXPECT_TRUE(target->GetMemberValues()->GetItem(dst));
+    EXPECT_EQ(target->GetMemberValues()->GetValue(dst), nullptr);
+    EXPECT_EQ(target->GetParamValue(width), &eight);
+    EXPECT_EQ(width->GetActualType(), nullptr);
+    ASSERT_TRUE(target->GetMemberConstraint(d));
+    EXPECT_EQ(target->GetMemberConstraint(d)->NumOfBits(), 4u);
+    EXPECT_EQ(d->GetConstraint(), nullptr);
+    // Marked over marked: the id gets nothing back; over a plain value it gets the copy.
+    VeriScopeValue *marked = new VeriScopeValue(f->LocalScope());
+    marked->SetScopeFlag();
+    r->AssignValue(marked);
+    f->AssignValue(new VeriIntValue(1));
+    target->InstallOnIds(0, 0);
+    EXPECT_EQ(r->GetElaboratedValue(), nullptr);
+    ASSERT_TRUE(f->GetElaboratedValue() && f->GetElaboratedValue()->IsScopeValue());
+    EXPECT_TRUE(f->GetElaboratedValue()->GetScopeFlag());
+    EXPECT_EQ(d->GetElaboratedValue()->Integer(), 5);
+    for (VeriIdDef *id : {d, r, f, dst, t, u}) id->AssignValue(nullptr);
+    width->SetActualType(nullptr);
+    delete d->TakeConstraint();
+    delete target;
+    delete tmpl;
 }
 
 // The type of an array of interface values: an array of the element's record when every
@@ -343,8 +493,8 @@ TEST_F(ScopeValues, ChoicesBetweenInterfaceArrays)
 }
 
 // A long random run of the operations that move and share members (copies of values and of
-// members, choices between values, iterations installed, members deleted in place of their
-// owners): the sanitizers see every value deleted once and nothing left.
+// members, choices between values, iterations installed, values collected back from the ids,
+// members deleted in place of their owners): the sanitizers see every value deleted once and nothing left.
 TEST_F(ScopeValues, RandomStepsLeaveNothingBehind)
 {
     VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst");
@@ -364,9 +514,9 @@ TEST_F(ScopeValues, RandomStepsLeaveNothingBehind)
         return value;
     };
     std::vector<VeriValue *> pool;
-    unsigned merged = 0, installed = 0, through_members = 0;
+    unsigned merged = 0, installed = 0, through_members = 0, collected = 0;
     for (unsigned step = 0; step < 100000; step++) {
-        const unsigned op = random() % 8;
+        const unsigned op = random() % 9;
         if (pool.size() < 4 || op == 0) {
             pool.push_back(random() % 3 ? static_cast<VeriValue *>(bus()) : loop());
             continue;
@@ -400,6 +550,18 @@ TEST_F(ScopeValues, RandomStepsLeaveNothingBehind)
                 if (random() % 2) r->AssignValue(nullptr);
             }
             break;
+        case 6: {
+            // What the ids hold after an install goes back into a fresh value of the same shape.
+            VeriValue *tmpl = a->IsGenerateForValue() ? a->GetElementAt(0) : a;
+            if (!tmpl || tmpl->IsModportValue()) break;
+            if (a->IsGenerateForValue()) a->InstallNextIteration();
+            else a->InstallOnIds(0, 0);
+            VeriScopeValue *target = new VeriScopeValue(tmpl->GetScope());
+            a->CollectFromIds(target);
+            pool.push_back(target);
+            collected++;
+            break;
+        }
         case 5: {
             // Deleting a member takes its owner with it.
             VeriValue *member = a->IsGenerateForValue() ? a->GetIterationValue((int)(random() % 2)) : a->GetValue(dst);
@@ -418,8 +580,10 @@ TEST_F(ScopeValues, RandomStepsLeaveNothingBehind)
     EXPECT_GT(merged, 1000u);
     EXPECT_GT(installed, 1000u);
     EXPECT_GT(through_members, 1000u);
+    EXPECT_GT(collected, 1000u);
     r->AssignValue(nullptr);
     d->AssignValue(nullptr);
+    dst->AssignValue(nullptr);
     for (VeriValue *value : pool) delete value;
     delete nets;
 }

@@ -35,6 +35,7 @@ class VeriNetRegAssign;
 class VhdlIdDef;
 class VhdlExpression;
 class VhdlTreeNode;
+class Instance;
 
 class VeriExpression : public VeriTreeNode {
 public:
@@ -298,6 +299,15 @@ public:
     unsigned ElaboratedSize(VeriDataFlow *flow) const;
     // The error that the expression's kind is not yet built for RTL elaboration; null.
     VeriValue *RefuseEvaluation(const char *kind) const;
+    // Connects this actual of an interface formal to the instance's view, member by member:
+    // a member takes the view port (or port bus) named after the formal, the separator and
+    // the member (one separator per nesting level); position counts the view ports taken.
+    // array_size and array_index: the instance array and this instance's place in it (0 and
+    // 0 for a single instance); actual_value and prefix: null except in the recursion over
+    // members (the value to connect, not owned, and the port name stood for). Other formals
+    // are left to the caller (VeriModuleItem_ElabInterface.cpp).
+    virtual void ElaborateFormalActual(Instance *inst, VeriIdDef *formal, unsigned array_size, unsigned array_index,
+                                       unsigned *position, VeriValue *actual_value, const char *prefix) const;
 
     // ---- Constant evaluation (VeriExprEval_Stat*.cpp; root answers null) ----
     // The constant value of the expression, owned by the caller; null when not constant.

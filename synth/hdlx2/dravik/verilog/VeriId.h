@@ -290,6 +290,8 @@ public:
     // when the identifier has none; ClearValues drops every value (after a unit).
     void AssignValue(VeriValue *value);
     VeriValue *GetElaboratedValue() const;
+    // The value the identifier holds, handed to the caller; the identifier holds none after.
+    VeriValue *TakeElaboratedValue();
     VeriValue *EvaluateRead(VeriDataFlow *flow) const;
     // The value EvaluateRead gives, not copied where flow or the identifier holds it (valid
     // until the next assignment in flow): *made is then null, else the value made, which the

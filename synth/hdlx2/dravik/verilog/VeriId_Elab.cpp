@@ -42,6 +42,16 @@ VeriValue *VeriIdDef::GetElaboratedValue() const
     return s_values ? static_cast<VeriValue *>(const_cast<void *>(s_values->GetValue(this))) : nullptr;
 }
 
+VeriValue *VeriIdDef::TakeElaboratedValue()
+{
+    MapItem *item = s_values ? s_values->GetItem(this) : nullptr;
+    if (!item) return nullptr;
+    s_values_generation++;
+    VeriValue *value = static_cast<VeriValue *>(const_cast<void *>(item->Value()));
+    s_values->Remove(this);
+    return value;
+}
+
 VeriValue *VeriIdDef::EvaluateRead(VeriDataFlow *flow) const
 {
     if (flow && elab_process::ReferenceActual(this)) return elab_process::ReadThroughReference(this, flow);

@@ -7,8 +7,12 @@
 // members, with the modport's directions; one without has an inout port per member. An
 // instance's parameter values become its copy's.
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Array.h"
+#include "Instance.h"
 #include "Map.h"
 #include "Message.h"
 #include "Net.h"
@@ -2164,4 +2168,206 @@ void elab_interface::ExtendCellKey(const VeriModule *unit, char **key)
     char *longer = Strings::concat(*key, s_pending->key);
     Strings::free(*key);
     *key = longer;
+}
+
+// ---- Interface formals on an instance's view, from the actual's interface value ----
+
+namespace {
+
+// The bounds of the formal's unpacked dimensions, outermost first; 0 when one is not
+// constant.
+unsigned FormalDimensions(const VeriIdDef *formal, std::vector<std::pair<int64_t, int64_t>> *dims)
+{
+    for (const VeriRange *range = formal->GetDimensions(); range; range = range->GetNext()) {
+        int64_t left = 0, right = 0;
+        if (!range->EvaluateBounds(&left, &right, nullptr) || dims->size() >= 64) return 0;
+        dims->emplace_back(left, right);
+    }
+    return 1;
+}
+
+// The interface values of an array of them, elements of inner arrays in order.
+void CollectElements(const VeriValue *value, Array *elements)
+{
+    const Array *iterations = value->GetElements();
+    for (unsigned i = 0; iterations && i < iterations->Size(); i++) {
+        VeriValue *element = static_cast<VeriValue *>(iterations->At(i));
+        if (element && element->IsGenerateForValue()) CollectElements(element, elements);
+        else elements->InsertLast(element);
+    }
+}
+
+// The name of element e (counted from the left) of a formal of those dimensions: b[1][0].
+char *FormalElementName(const char *base, const std::vector<std::pair<int64_t, int64_t>> &dims, uint64_t e)
+{
+    std::vector<int64_t> indices(dims.size());
+    for (size_t k = dims.size(); k-- > 0;) {
+        const int64_t left = dims[k].first, right = dims[k].second;
+        const uint64_t count = (uint64_t)(left > right ? left - right : right - left) + 1;
+        const int64_t step = (int64_t)(e % count);
+        indices[k] = left > right ? left - step : left + step;
+        e /= count;
+    }
+    char *name = Strings::dup(base);
+    for (int64_t index : indices) {
+        char *text = Strings::itoa((int)index);
+        char *longer = Strings::concat(name, "[", text, "]");
+        Strings::free(name);
+        Strings::free(text);
+        name = longer;
+    }
+    return name;
+}
+
+// The interface an interface value was made for (its scope's unit).
+const VeriModule *InterfaceOfValue(const VeriValue *value)
+{
+    const VeriScope *scope = value ? value->GetScope() : nullptr;
+    const VeriIdDef *owner = scope ? scope->Owner() : nullptr;
+    return owner && owner->IsInterfaceId() ? owner->GetModule() : nullptr;
+}
+
+// Connects a member's value to the view port or port bus of that name: the one at the
+// position counter when it carries the name (the view lists members in order), else the one
+// found by name; a member without value only takes its place. 0 when the view has none.
+unsigned ConnectMemberPort(const VeriExpression *actual, Instance *inst, const char *name, const VeriValue *member,
+                           unsigned *position)
+{
+    Netlist *view = inst->View();
+    Port *port = view->GetPortAt(*position);
+    PortBus *bus = port ? port->Bus() : nullptr;
+    if (!port || !Strings::equal(bus ? bus->Name() : port->Name(), name)) {
+        bus = view->GetPortBus(name);
+        port = bus ? nullptr : view->GetPort(name);
+        if (port && port->Bus()) port = nullptr;
+    }
+    if (!bus && !port) {
+        actual->Error("cannot find port '%s' on this module", name);
+        return 0;
+    }
+    const unsigned width = bus ? bus->Size() : 1;
+    VeriValue *copy = member ? member->Copy() : nullptr;
+    if (copy && copy->Size() && copy->Size() != width)
+        actual->Warning("actual bit length %d differs from formal bit length %d for port '%s'", (int)copy->Size(),
+                        (int)width, name);
+    if (copy && bus) copy->ConnectPortBus(inst, bus);
+    else if (copy) copy->ConnectPort(inst, port);
+    delete copy;
+    *position += width;
+    return 1;
+}
+
+} // namespace
+
+void VeriExpression::ElaborateFormalActual(Instance *inst, VeriIdDef *formal, unsigned array_size, unsigned array_index,
+                                           unsigned *position, VeriValue *actual_value, const char *prefix) const
+{
+    if (!inst || !formal || !position) return;
+    VeriIdDef *modport = nullptr;
+    const VeriModule *unit = InterfaceOf(formal, &modport);
+    if (!unit) return;
+    const char *base = prefix ? prefix : formal->Name();
+    const VeriValue *value = actual_value;
+    if (!value) {
+        const VeriIdDef *id = GetId();
+        value = id ? id->GetElaboratedValue() : nullptr;
+        // A modport view stands for its interface; the formal says which members.
+        if (value && value->IsModportValue() && value->GetOwnerValue()) value = value->GetOwnerValue();
+    }
+    if (!value && GetClassId() == ID_VeriPortOpen) {
+        // Nothing connected: the formal's ports (its name then the separator or an index) are
+        // passed over.
+        const std::string member = std::string(base) + Separator(), element = std::string(base) + "[";
+        Netlist *view = inst->View();
+        for (Port *port; (port = view->GetPortAt(*position));) {
+            const char *name = port->Bus() ? port->Bus()->Name() : port->Name();
+            if (!name || (strncmp(name, member.c_str(), member.size()) && strncmp(name, element.c_str(), element.size())))
+                break;
+            *position += port->Bus() ? port->Bus()->Size() : 1;
+        }
+        return;
+    }
+    if (!value || (!value->IsScopeValue() && !value->IsGenerateForValue())) {
+        Refuse(this, "this interface port connection");
+        return;
+    }
+    if (value->IsGenerateForValue() && prefix) {
+        // An array of interfaces inside an interface: its elements by their own indices.
+        const Array *iterations = value->GetElements();
+        const Array *indices = value->GetIterationIndices();
+        for (unsigned i = 0; iterations && i < iterations->Size(); i++) {
+            VeriValue *element = static_cast<VeriValue *>(iterations->At(i));
+            char *index = Strings::itoa(indices && i < indices->Size() ? (int)(intptr_t)indices->At(i) : (int)i);
+            char *name = Strings::concat(prefix, "[", index, "]");
+            if (element) ElaborateFormalActual(inst, formal, 0, 0, position, element, name);
+            Strings::free(name);
+            Strings::free(index);
+        }
+        return;
+    }
+    if (!prefix) {
+        // The formal's elements against the actual's: an array takes as many interfaces as
+        // the formal has elements (times the instances of an instance array).
+        std::vector<std::pair<int64_t, int64_t>> dims;
+        if (!FormalDimensions(formal, &dims)) {
+            Refuse(this, "this interface port connection");
+            return;
+        }
+        uint64_t count = 1;
+        for (const auto &dim : dims) count *= (uint64_t)(dim.first > dim.second ? dim.first - dim.second : dim.second - dim.first) + 1;
+        if (!value->IsGenerateForValue() && count != 1) {
+            char *text = PathOf(this);
+            Error("unpacked dimension mismatch between actual expression %s and formal port '%s'", text ? text : "",
+                  formal->Name() ? formal->Name() : "");
+            Strings::free(text);
+            return;
+        }
+        if (value->IsGenerateForValue()) {
+            Array elements(4);
+            CollectElements(value, &elements);
+            const uint64_t actual_count = elements.Size();
+            const unsigned sliced = array_size > 1 && actual_count == count * array_size;
+            if (actual_count != count && !sliced) {
+                Error("width %d of actual differs from width %d of formal port '%s'", (int)actual_count, (int)count, base);
+                return;
+            }
+            // An instance of an array takes its slice, counted from the right-most element.
+            const uint64_t first = sliced ? actual_count - (uint64_t)(array_index + 1) * count : 0;
+            for (uint64_t e = 0; e < count; e++) {
+                VeriValue *element = static_cast<VeriValue *>(elements.At((unsigned)(first + e)));
+                char *name = dims.empty() ? Strings::dup(base) : FormalElementName(base, dims, e);
+                if (element) ElaborateFormalActual(inst, formal, 0, 0, position, element, name);
+                Strings::free(name);
+            }
+            return;
+        }
+    }
+    if (unit && InterfaceOfValue(value) && InterfaceOfValue(value) != unit && !prefix) {
+        formal->Error("formal port '%s' of type '%s' does not match with actual type '%s'", formal->Name(), unit->Name(),
+                      InterfaceOfValue(value)->Name());
+        return;
+    }
+    // A modport limits the members of the formal's interface to its items.
+    Set *only = nullptr;
+    if (modport && InterfaceOfValue(value) == unit) {
+        Array members(4), directions(4);
+        CollectMembers(unit, modport, &members, &directions);
+        only = new Set(POINTER_HASH);
+        for (unsigned i = 0; i < members.Size(); i++) only->Insert(members.At(i));
+    }
+    MapIterator iter;
+    for (iter.First(value->GetMemberValues()); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        if (!id || !id->Name() || id->IsParam() || id->IsGenVar() || id->IsModportId() || id->IsFunction() || id->IsTask())
+            continue;
+        if (only && !only->GetItem(id)) continue;
+        const unsigned nested = member && (member->IsScopeValue() || member->IsGenerateForValue());
+        if (!nested && !IsMember(id)) continue;
+        char *name = Strings::concat(base, Separator(), id->Name());
+        if (nested) ElaborateFormalActual(inst, formal, 0, 0, position, member, name);
+        else ConnectMemberPort(this, inst, name, member, position);
+        Strings::free(name);
+    }
+    delete only;
 }

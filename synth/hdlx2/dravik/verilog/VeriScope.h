@@ -22,6 +22,7 @@ class VeriIdDef;
 class VeriTreeNode;
 class VeriModule;
 class VeriMapForCopy;
+class VeriScopeValue;
 
 class SaveRestore;
 
@@ -135,6 +136,10 @@ public:
     VeriIdDef *FindLocalExact(const char *name, const VeriTreeNode *from,
                               const VeriScope *from_scope, unsigned no_label_fallback) const;
     VeriIdDef *FindLocalIgnoreCase(const char *name) const;
+    // The member of a scope value of this scope that the name finds: a local id the value
+    // does not hide, else one of a child scope without a name of its own, else a generated
+    // block by its written name (VeriValue_ElabScope.cpp).
+    VeriIdDef *FindInScopeValue(const char *name, const VeriScopeValue *value) const;
     // The unit declared 'extern' under the name in this scope (the oldest), also where a full
     // definition of the name hides it from FindLocal; null when none.
     VeriModule *FindLocalExternUnit(const char *name) const;

@@ -709,12 +709,14 @@ public:
     VeriIdDef *FindIdByName(const char *name) const override;
     char *CreateHierName() const override;
     void InstallOnIds(unsigned copy, unsigned extra) override;
+    void CollectFromIds(VeriValue *target) override;
     VeriConstraint *CreateConstraint() const override;
     TypeRange *CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const override;
 
     // The parameter value expression of a parameter (replaced; deleted only when owned).
     void RecordParamValue(VeriIdDef *param, VeriExpression *value);
     VeriExpression *GetParamValue(const VeriIdDef *param) const override;
+    VeriConstraint *GetMemberConstraint(const VeriIdDef *id) const override;
     // The type of a member (taken over; a replaced one is deleted, null deletes it).
     void RecordMemberConstraint(VeriIdDef *id, VeriConstraint *constraint);
     // Ids that name lookup through this value does not find.
@@ -727,6 +729,9 @@ public:
     // Stores a member value without the nested-value rules (taken over; the old one is
     // deleted unless it is value).
     void StoreMember(VeriIdDef *id, VeriValue *value);
+    // Puts value (taken over) in the place of the member of the id and hands back the one
+    // there before, its owner link to this value cleared; null when the id is no member.
+    VeriValue *SwapMember(const VeriIdDef *id, VeriValue *value);
 
 protected:
     // The destruction steps after the member map has been dealt with.
@@ -755,9 +760,11 @@ public:
     ~VeriModportValue() override;
     unsigned IsModportValue() const override { return 1; }
     void SetValue(VeriIdDef *id, VeriValue *value) override;
+    VeriValue *SetElement(unsigned i, VeriValue *value) override;
     VeriValue *CopyWithOwner(Map *copy_map) const override;
     char *CreateHierName() const override;
     void InstallOnIds(unsigned copy, unsigned extra) override;
+    void CollectFromIds(VeriValue *target) override;
     // Makes the interface value its owner and takes its members for the items that name them.
     void RebindTo(VeriScopeValue *interface_value);
 };
@@ -819,6 +826,7 @@ public:
     char *CreateHierName() const override;
     void InstallOnIds(unsigned copy, unsigned extra) override;
     void InstallNextIteration() override;
+    void CollectFromIds(VeriValue *target) override;
     VeriConstraint *CreateConstraint() const override;
     TypeRange *CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const override;
 

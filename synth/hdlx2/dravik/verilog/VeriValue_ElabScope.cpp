@@ -1,0 +1,974 @@
+// Values of scopes: interface instances, their modport views, generate blocks and the
+// iterations of generate-for loops. A container owns its members; a member that has an owner
+// keeps the owner alive, so a member taken out of its container is deleted with it.
+#include <cstring>
+
+#include "Array.h"
+#include "KernelAssert.h"
+#include "Map.h"
+#include "Set.h"
+#include "Strings.h"
+#include "TypeRange.h"
+#include "VeriConstraint.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriTokens.h"
+#include "VeriValue_Elab.h"
+
+// ---- VeriScopeValue ----
+
+VeriScopeValue::VeriScopeValue(VeriScope *scope)
+    : _values(nullptr), _param_values(nullptr), _member_constraints(nullptr), _scope(scope), _hidden_ids(nullptr),
+      _owner_value(nullptr), _child_value(nullptr), _constraint_cache(nullptr), _ref_members(nullptr),
+      _ref_constraints(nullptr), _scope_flags(0)
+{
+}
+
+VeriScopeValue::~VeriScopeValue()
+{
+    if (_owner_value) _owner_value->RemoveMember(this);
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        if (member && member->GetOwnerValue() == this) member->SetOwnerValue(nullptr);
+        delete member;
+    }
+    delete _values;
+    _values = nullptr;
+    DestroyRest();
+}
+
+void VeriScopeValue::DestroyRest()
+{
+    MapIterator iter;
+    if (OwnsParamValues()) {
+        for (iter.First(_param_values); MapItem *item = iter.Item(); iter.Next())
+            delete static_cast<VeriExpression *>(item->Value());
+    }
+    delete _param_values;
+    for (iter.First(_member_constraints); MapItem *item = iter.Item(); iter.Next())
+        delete static_cast<VeriConstraint *>(item->Value());
+    delete _member_constraints;
+    _scope = nullptr;
+    delete _hidden_ids;
+    delete _child_value;
+    VeriValue *owner = _owner_value;
+    _owner_value = nullptr;
+    delete owner;
+    for (iter.First(_constraint_cache); MapItem *item = iter.Item(); iter.Next()) {
+        Array *constraints = static_cast<Array *>(item->Value());
+        for (unsigned i = 0; constraints && i < constraints->Size(); i++)
+            delete static_cast<VeriConstraint *>(constraints->At(i));
+        delete constraints;
+    }
+    delete _constraint_cache;
+    delete _ref_members;
+    delete _ref_constraints;
+    _param_values = _member_constraints = _constraint_cache = _ref_members = _ref_constraints = nullptr;
+    _hidden_ids = nullptr;
+    _child_value = nullptr;
+}
+
+void VeriScopeValue::StoreMember(VeriIdDef *id, VeriValue *value)
+{
+    if (!_values) _values = new Map(POINTER_HASH);
+    MapItem *item = _values->GetItem(id);
+    VeriValue *old = item ? static_cast<VeriValue *>(item->Value()) : nullptr;
+    if (value && !value->GetOwnerValue() && !value->IsModportValue()) value->SetOwnerValue(this);
+    if (item) {
+        _values->Insert(id, value, 1);
+    } else {
+        _values->Insert(id, value);
+    }
+    if (old && old != value) {
+        if (old->GetOwnerValue() == this) old->SetOwnerValue(nullptr);
+        delete old;
+    }
+}
+
+VeriValue *VeriScopeValue::SwapMember(const VeriIdDef *id, VeriValue *value)
+{
+    MapItem *item = _values ? _values->GetItem(id) : nullptr;
+    if (!item) return nullptr;
+    VeriValue *old = static_cast<VeriValue *>(item->Value());
+    _values->Insert(id, value, 1);
+    if (value && !value->IsModportValue()) value->SetOwnerValue(this);
+    if (old && old != value && old->GetOwnerValue() == this) old->SetOwnerValue(nullptr);
+    return old;
+}
+
+void VeriScopeValue::SetValue(VeriIdDef *id, VeriValue *value)
+{
+    if (!id) {
+        delete value;
+        return;
+    }
+    StoreMember(id, value);
+}
+
+VeriValue *VeriScopeValue::GetValue(const VeriIdDef *id) const
+{
+    if (_ref_members) {
+        if (MapItem *item = _ref_members->GetItem(id)) return static_cast<VeriValue *>(item->Value());
+    }
+    if (_values) {
+        if (MapItem *item = _values->GetItem(id)) return static_cast<VeriValue *>(item->Value());
+    }
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriValue *member = static_cast<const VeriValue *>(item->Value());
+        if (member && member != this && member->IsScopeValue() && !member->IsModportValue())
+            if (VeriValue *found = member->GetValue(id)) return found;
+    }
+    if (VeriValue *found = _child_value ? _child_value->GetValue(id) : nullptr) return found;
+    // A generate block's or loop's value is stored under the label id of its own scope.
+    const VeriModuleItem *block = id && id->IsBlockId() ? id->GetModuleItem() : nullptr;
+    const VeriScope *own = block && (block->GetClassId() == ID_VeriGenerateBlock || block->GetClassId() == ID_VeriGenerateFor)
+                               ? block->LocalScope()
+                               : nullptr;
+    if (const Map *declared = own ? own->GetDeclarations() : nullptr) {
+        const VeriIdDef *label = static_cast<const VeriIdDef *>(declared->GetValue(" gen_block_label"));
+        if (!label) label = static_cast<const VeriIdDef *>(declared->GetValue(" gen_loop_label"));
+        if (label && label != id) return GetValue(label);
+    }
+    // A prototype stands for the id it names.
+    if (id && id->IsPrototypeId() && id->GetActualId() && id->GetActualId() != id) return GetValue(id->GetActualId());
+    return nullptr;
+}
+
+void VeriScopeValue::RecordParamValue(VeriIdDef *param, VeriExpression *value)
+{
+    if (!param || !param->IsParam()) {
+        if (OwnsParamValues()) delete value;
+        return;
+    }
+    if (!_param_values) _param_values = new Map(POINTER_HASH);
+    MapItem *item = _param_values->GetItem(param);
+    VeriExpression *old = item ? static_cast<VeriExpression *>(const_cast<void *>(item->Value())) : nullptr;
+    _param_values->Insert(param, value, 1);
+    if (old && old != value && OwnsParamValues()) delete old;
+}
+
+VeriExpression *VeriScopeValue::GetParamValue(const VeriIdDef *param) const
+{
+    return _param_values ? static_cast<VeriExpression *>(const_cast<void *>(_param_values->GetValue(param))) : nullptr;
+}
+
+VeriConstraint *VeriScopeValue::GetMemberConstraint(const VeriIdDef *id) const
+{
+    if (_ref_constraints) {
+        if (MapItem *item = _ref_constraints->GetItem(id)) return static_cast<VeriConstraint *>(item->Value());
+    }
+    return _member_constraints ? static_cast<VeriConstraint *>(_member_constraints->GetValue(id)) : nullptr;
+}
+
+void VeriScopeValue::RecordMemberConstraint(VeriIdDef *id, VeriConstraint *constraint)
+{
+    if (!id) {
+        delete constraint;
+        return;
+    }
+    if (!_member_constraints) _member_constraints = new Map(POINTER_HASH);
+    MapItem *item = _member_constraints->GetItem(id);
+    VeriConstraint *old = item ? static_cast<VeriConstraint *>(const_cast<void *>(item->Value())) : nullptr;
+    _member_constraints->Insert(id, constraint, 1);
+    if (old != constraint) delete old;
+}
+
+void VeriScopeValue::HideId(VeriIdDef *id)
+{
+    if (!id) return;
+    if (!_hidden_ids) _hidden_ids = new Set(POINTER_HASH);
+    _hidden_ids->Insert(id);
+}
+
+unsigned VeriScopeValue::IsIdVisible(const VeriIdDef *id) const { return _hidden_ids && _hidden_ids->GetItem(id) ? 0 : 1; }
+
+VeriIdDef *VeriScope::FindInScopeValue(const char *name, const VeriScopeValue *value) const
+{
+    if (!name || !value) return nullptr;
+    VeriIdDef *id = FindLocal(name);
+    if (id && value->IsIdVisible(id)) return id;
+    SetIterator iter;
+    for (iter.First(_children); SetItem *item = iter.Item(); iter.Next()) {
+        const VeriScope *child = static_cast<const VeriScope *>(item->Key());
+        VeriIdDef *owner = child ? child->Owner() : nullptr;
+        if (!child || child == this) continue;
+        if (!owner || (owner->Name() && owner->Name()[0] == ' ')) {
+            if (VeriIdDef *found = child->FindInScopeValue(name, value)) return found;
+            continue;
+        }
+        // A block a loop made is found by the name written for it.
+        if (!owner->HasGeneratedName()) continue;
+        const char *written = owner->GetOriginalName() ? owner->GetOriginalName() : owner->Name();
+        if (Strings::equal(written, name) && value->IsIdVisible(owner)) return owner;
+    }
+    return nullptr;
+}
+
+VeriIdDef *VeriScopeValue::FindIdByName(const char *name) const
+{
+    VeriIdDef *id = _scope ? _scope->FindInScopeValue(name, this) : nullptr;
+    if (id) return id;
+    return _child_value ? _child_value->FindIdByName(name) : nullptr;
+}
+
+namespace {
+
+// Appends ", NAME=TEXT" (with "(" first) to a hierarchical name; text is taken over.
+void AppendHierItem(char **name, unsigned *items, const char *item, char *text)
+{
+    char *longer = Strings::concat(*name, (*items)++ ? "," : "(", item, "=", text);
+    Strings::free(*name);
+    Strings::free(text);
+    *name = longer;
+}
+
+} // namespace
+
+char *VeriScopeValue::CreateHierName() const
+{
+    VeriIdDef *owner_id = _scope ? _scope->Owner() : nullptr;
+    if (!owner_id || !owner_id->Name()) return nullptr;
+    char *name = nullptr;
+    const VeriModule *unit = owner_id->IsModuleId() ? owner_id->GetModule() : nullptr;
+    if (!_owner_value || (owner_id->IsInterfaceId() && unit && unit->GetLibrary())) {
+        name = Strings::dup(owner_id->Name());
+    } else {
+        char *outer = _owner_value->CreateHierName();
+        name = Strings::concat(outer ? outer : "", "_", owner_id->Name());
+        Strings::free(outer);
+    }
+    if (_owner_value && _owner_value->IsGenerateForValue() && _owner_value->GetGenVarId()) {
+        char *index = Strings::itoa(_owner_value->GetIterationIndexOfValue(this));
+        char *longer = Strings::concat(name, "[", index, "]");
+        Strings::free(name);
+        Strings::free(index);
+        name = longer;
+    }
+    unsigned items = 0;
+    MapIterator iter;
+    for (iter.First(_param_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *param = static_cast<const VeriIdDef *>(item->Key());
+        const VeriExpression *expr = static_cast<const VeriExpression *>(item->Value());
+        if (!param || !expr || expr == param->GetInitialValue()) continue;
+        char *text = nullptr;
+        if (param->IsTypeParam()) {
+            text = expr->ToString();
+        } else if (const VeriValue *member = GetValue(param)) {
+            VeriValue *copy = member->Copy();
+            VeriExpression *constant = copy ? copy->CreateConstExpr() : nullptr;  // consumes the copy
+            text = constant ? constant->ToString() : nullptr;
+            delete constant;
+        }
+        if (text) AppendHierItem(&name, &items, param->Name(), text);
+    }
+    const Array *ports = unit ? unit->GetPorts() : nullptr;
+    for (unsigned i = 0; ports && i < ports->Size(); i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        const VeriValue *member = port && port->IsInterfacePort() ? GetValue(port) : nullptr;
+        if (char *text = member ? member->CreateHierName() : nullptr) AppendHierItem(&name, &items, port->Name(), text);
+    }
+    if (items) {
+        char *closed = Strings::concat(name, ")");
+        Strings::free(name);
+        name = closed;
+    }
+    return name;
+}
+
+VeriConstraint *VeriScopeValue::CreateConstraint() const
+{
+    if (!_member_constraints || !_member_constraints->Size()) return nullptr;
+    Array *elements = new Array(_member_constraints->Size());
+    Map *names = new Map(STRING_HASH);
+    Map positions(STRING_HASH);
+    MapIterator iter;
+    for (iter.First(_member_constraints); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Key()));
+        // A generate label stands for its block's id.
+        if (id && id->Name() && id->Name()[0] == ' ' && id->GetModuleItem() && id->GetModuleItem()->GetId())
+            id = id->GetModuleItem()->GetId();
+        if (!id || !id->Name()) continue;
+        const VeriConstraint *recorded = static_cast<const VeriConstraint *>(item->Value());
+        const VeriValue *member = GetValue(id);
+        VeriConstraint *element = recorded ? recorded->CopyWithElements() : member ? member->CreateConstraint() : nullptr;
+        if (MapItem *seen = positions.GetItem(id->Name())) {
+            // A repeated name keeps the id the scope's own look-up finds, at the first place.
+            if (!_scope || _scope->FindLocal(id->Name()) != id) {
+                delete element;
+                continue;
+            }
+            const unsigned at = (unsigned)(uintptr_t)seen->Value();
+            delete static_cast<VeriConstraint *>(elements->At(at));
+            elements->Insert(at, element);
+            names->Insert(id->Name(), id, 1);
+            continue;
+        }
+        positions.Insert(id->Name(), reinterpret_cast<void *>((uintptr_t)elements->Size()));
+        elements->InsertLast(element);
+        names->Insert(id->Name(), id);
+    }
+    const VeriIdDef *owner_id = _scope ? _scope->Owner() : nullptr;
+    const unsigned token = IsModportValue()                                                  ? VERI_MODPORT
+                           : owner_id && owner_id->IsClassOrInterfaceType()        ? VERI_CLASS
+                                                                                              : VERI_INTERFACE;
+    return new VeriRecordConstraintWithElementConstraintOwned(elements, names, token, 0, 0, _scope);
+}
+
+namespace {
+
+// The direction of a member in a type range: inout and ref 0, input 1, output 2, else 3.
+unsigned TypeRangeDirection(const VeriIdDef *id)
+{
+    switch (id->GetDir()) {
+    case VERI_INOUT: case VERI_REF: return 0;
+    case VERI_INPUT: return 1;
+    case VERI_OUTPUT: return 2;
+    default: return 3;
+    }
+}
+
+// The array levels of a constraint around a type range, innermost first; null (and the type
+// deleted) when a level has no index.
+TypeRange *WrapInArrayLevels(TypeRange *type, const VeriConstraint *constraint, unsigned direction)
+{
+    Array levels(2);
+    for (const VeriConstraint *level = constraint; level && level->IsArrayConstraint() && levels.Size() < 64;
+         level = level->GetElementConstraint())
+        levels.InsertLast(const_cast<VeriConstraint *>(level->GetIndexConstraint()));
+    for (unsigned k = levels.Size(); type && k-- > 0;) {
+        const VeriConstraint *index = static_cast<const VeriConstraint *>(levels.At(k));
+        if (!index) {
+            delete type;
+            return nullptr;
+        }
+        TypeRange *array = new TypeRangeArray(direction, index->Left(), index->Right(), nullptr, type);
+        array->SetPacked(index->IsPacked());
+        array->SetSigned(index->IsSigned());
+        type = array;
+    }
+    return type;
+}
+
+} // namespace
+
+TypeRange *VeriScopeValue::CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const
+{
+    const VeriIdDef *interface_id = _scope ? _scope->GetContainingInterface() : nullptr;
+    if (!interface_id) return nullptr;
+    Map *members = new Map(STRING_HASH);
+    MapIterator iter;
+    for (iter.First(_member_constraints); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        const VeriConstraint *type = static_cast<const VeriConstraint *>(item->Value());
+        if (!id || !type || !id->Name() || !id->IsVar() || id->IsFunction() || id->IsTask() || id->IsClockingId() ||
+            members->GetItem(id->Name()))
+            continue;
+        TypeRange *range = type->CreateTypeRange(flag ? 0 : TypeRangeDirection(id), flag, this);
+        if (range) members->Insert(Strings::dup(id->Name()), range);
+    }
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        const VeriValue *member = static_cast<const VeriValue *>(item->Value());
+        // A generate label stands for its block's id.
+        if (id && id->Name() && id->Name()[0] == ' ' && id->GetModuleItem() && id->GetModuleItem()->GetId())
+            id = id->GetModuleItem()->GetId();
+        if (!id || !member || member == this || !id->Name() || members->GetItem(id->Name())) continue;
+        if (!id->IsInst() && !id->IsModportId() && !id->IsBlockId()) continue;
+        const MapItem *recorded = _member_constraints ? _member_constraints->GetItem(item->Key()) : nullptr;
+        TypeRange *range =
+            member->CreateTypeRange(recorded ? static_cast<const VeriConstraint *>(recorded->Value()) : nullptr, flag);
+        if (range) members->Insert(Strings::dup(id->Name()), range);
+    }
+    const VeriIdDef *owner_id = _scope->Owner();
+    const unsigned kind = IsModportValue() ? TYPE_RANGE_MODPORT
+                          : owner_id && owner_id->IsBlockId() ? TYPE_RANGE_BLOCK
+                                                              : TYPE_RANGE_INTERFACE;
+    const unsigned direction = flag ? 0 : 3;
+    char *name = nullptr;
+    if (IsModportValue() && owner_id && owner_id->Name() && interface_id->Name()) {
+        // The modport's name and the interface's, one after the other.
+        const size_t first = strlen(owner_id->Name()), second = strlen(interface_id->Name());
+        name = Strings::allocate((unsigned)(first + second + 1));
+        memcpy(name, owner_id->Name(), first + 1);
+        memcpy(name + first + 1, interface_id->Name(), second + 1);
+    } else {
+        name = Strings::dup(owner_id && owner_id->Name() ? owner_id->Name() : interface_id->Name());
+    }
+    TypeRange *type = new TypeRangeStruct(members, kind, direction, name);
+    Strings::free(name);
+    return constraint ? WrapInArrayLevels(type, constraint, direction) : type;
+}
+
+namespace {
+
+// Whether the id keeps a type of its own that it deletes (a variable's may be borrowed).
+unsigned KeepsOwnType(const VeriIdDef *id)
+{
+    if (id->IsVar()) return !id->IsSecondaryFlag22();
+    return id->IsParam() || id->IsInst() || id->IsBlockId() || id->IsGenVar();
+}
+
+} // namespace
+
+void VeriScopeValue::InstallOnIds(unsigned copy, unsigned extra)
+{
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Key()));
+        VeriValue *member = static_cast<VeriValue *>(const_cast<void *>(item->Value()));
+        if (!id) continue;
+        VeriValue *owner = member && member->GetOwnerValue() == this ? member->SetOwnerValue(nullptr) : nullptr;
+        VeriValue *installed = member ? member->CopyWithOwner(nullptr) : nullptr;
+        if (owner) member->SetOwnerValue(owner);
+        // An id that had no value gets none back.
+        const VeriValue *held = id->GetElaboratedValue();
+        if (installed && installed->GetScopeFlag() && held && held->GetScopeFlag()) {
+            delete installed;
+            installed = nullptr;
+        }
+        id->AssignValue(installed);
+    }
+    // Parameters read their stored expressions; members take copies of their types.
+    for (iter.First(_param_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *param = static_cast<VeriIdDef *>(const_cast<void *>(item->Key()));
+        if (param) param->SetActualType(static_cast<VeriExpression *>(item->Value()));
+    }
+    for (iter.First(_member_constraints); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Key()));
+        const VeriConstraint *type = static_cast<const VeriConstraint *>(item->Value());
+        if (!id || !type || !KeepsOwnType(id)) continue;
+        id->SetConstraint(copy ? type->CopyWithElements() : type->Copy());
+    }
+    if (_child_value) _child_value->InstallOnIds(copy, extra);
+}
+
+namespace {
+
+// A generate block's or loop's id: its value is collected under the label of its own scope.
+unsigned IsGenerateBlockId(const VeriIdDef *id)
+{
+    const VeriModuleItem *item = id->IsBlockId() ? id->GetModuleItem() : nullptr;
+    return item && (item->GetClassId() == ID_VeriGenerateBlock || item->GetClassId() == ID_VeriGenerateFor);
+}
+
+// A placeholder value for an id without one that opens a scope: the values its scope's
+// declarations hold, taken from them.
+VeriScopeValue *CollectScope(VeriScope *scope)
+{
+    VeriScopeValue *collected = new VeriScopeValue(scope);
+    collected->SetScopeFlag();
+    MapIterator iter;
+    for (iter.First(scope->GetDeclarations()); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *declared = static_cast<VeriIdDef *>(item->Value());
+        if (VeriValue *taken = declared ? declared->TakeElaboratedValue() : nullptr) collected->SetValue(declared, taken);
+    }
+    return collected;
+}
+
+} // namespace
+
+// The reverse of InstallOnIds, with this value's members as the template: the ids hand what
+// they hold to the target. A member that had no value comes back as a marked empty value when
+// it stands for a scope, so that installing it again gives the id nothing.
+void VeriScopeValue::CollectFromIds(VeriValue *target)
+{
+    VeriScopeValue *into = target ? target->ToScopeValue() : nullptr;
+    if (!into || into == this) return;
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Key()));
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        if (!id) continue;
+        VeriValue *taken = id->TakeElaboratedValue();
+        if (!taken && member && member != this && member->IsScopeValue() && !member->IsModportValue()) {
+            VeriScopeValue *nested = new VeriScopeValue(member->GetScope());
+            nested->SetScopeFlag();
+            member->CollectFromIds(nested);
+            taken = nested;
+        } else if (!taken && id->LocalScope() && id->LocalScope() != _scope && !id->IsModportId() &&
+                   !IsGenerateBlockId(id)) {
+            taken = CollectScope(id->LocalScope());
+        }
+        into->SetValue(id, taken);
+        // A view without an interface views the target.
+        if (taken && taken->IsModportValue() && !taken->GetOwnerValue()) static_cast<VeriModportValue *>(taken)->RebindTo(into);
+    }
+    for (iter.First(_param_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *param = static_cast<VeriIdDef *>(const_cast<void *>(item->Key()));
+        VeriExpression *actual = param ? param->GetActualType() : nullptr;
+        if (!actual) continue;
+        into->RecordParamValue(param, actual);
+        param->SetActualType(nullptr);
+    }
+    for (iter.First(_member_constraints); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Key()));
+        if (!id || !KeepsOwnType(id)) continue;
+        if (VeriConstraint *type = id->TakeConstraint()) into->RecordMemberConstraint(id, type);
+    }
+    if (!_child_value) return;
+    VeriValue *child = into->GetChildValue();
+    if (!child) {
+        VeriScopeValue *made = new VeriScopeValue(_child_value->GetScope());
+        made->SetScopeFlag();
+        into->SetChildValue(made);
+        child = made;
+    }
+    _child_value->CollectFromIds(child);
+}
+
+VeriIdDef *VeriScopeValue::GetOwnerIdOfValue(const VeriValue *value) const
+{
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next())
+        if (item->Value() == value) return static_cast<VeriIdDef *>(item->Key());
+    return nullptr;
+}
+
+VeriValue *VeriScopeValue::SetOwnerValue(VeriValue *owner)
+{
+    VeriValue *old = _owner_value;
+    _owner_value = owner;
+    return old;
+}
+
+void VeriScopeValue::RemoveMember(const VeriValue *member)
+{
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next())
+        if (item->Value() == member) iter.SetValue(nullptr);
+    if (_child_value == member) _child_value = nullptr;
+}
+
+VeriValue *VeriScopeValue::SetChildValue(VeriValue *child)
+{
+    VeriValue *old = _child_value;
+    _child_value = child;
+    return old;
+}
+
+unsigned VeriScopeValue::NumOfElements() const { return _values ? _values->Size() : 0; }
+
+VeriValue *VeriScopeValue::GetElementAt(unsigned i) const
+{
+    return _values && i < _values->Size() ? static_cast<VeriValue *>(_values->GetValueAt(i)) : nullptr;
+}
+
+VeriValue *VeriScopeValue::SetElement(unsigned i, VeriValue *value)
+{
+    DRAVIK_ASSERT(_values && i < _values->Size());
+    if (!_values || i >= _values->Size()) {
+        delete value;
+        return nullptr;
+    }
+    // By position in constant time: the entry of the key at i takes the value in place.
+    const void *key = _values->GetKeyAt(i);
+    VeriValue *old = static_cast<VeriValue *>(_values->GetValueAt(i));
+    _values->Insert(key, value, 1);
+    if (value && !IsModportValue()) value->SetOwnerValue(this);
+    if (old && old->GetOwnerValue() == this) old->SetOwnerValue(nullptr);
+    return old;
+}
+
+void VeriScopeValue::AppendNets(Array *nets) const
+{
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriValue *member = static_cast<const VeriValue *>(item->Value());
+        if (member) member->AppendNets(nets);
+    }
+}
+
+void VeriScopeValue::SetNetLocations(LineFileWord linefile)
+{
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        if (member) member->SetNetLocations(linefile);
+    }
+}
+
+VeriIdDef *VeriScopeValue::GetScopeModule() const { return _scope ? _scope->GetContainingModule() : nullptr; }
+
+void VeriScopeValue::CopyTail(VeriScopeValue *copy, Map *copy_map) const
+{
+    MapIterator iter;
+    for (iter.First(_param_values); MapItem *item = iter.Item(); iter.Next()) {
+        if (!copy->_param_values) copy->_param_values = new Map(POINTER_HASH);
+        copy->_param_values->Insert(item->Key(), item->Value());
+    }
+    for (iter.First(_member_constraints); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriConstraint *c = static_cast<const VeriConstraint *>(item->Value());
+        if (!copy->_member_constraints) copy->_member_constraints = new Map(POINTER_HASH);
+        copy->_member_constraints->Insert(item->Key(), c ? c->CopyResolved(copy_map) : nullptr);
+    }
+    if (_hidden_ids) copy->_hidden_ids = new Set(*_hidden_ids);
+    if (_ref_members) copy->_ref_members = new Map(*_ref_members);
+    if (_ref_constraints) copy->_ref_constraints = new Map(*_ref_constraints);
+    copy->_scope_flags |= _scope_flags & 1;
+}
+
+VeriValue *VeriScopeValue::CopyWithOwner(Map *copy_map) const
+{
+    if (_owner_value) {
+        // A member is copied together with its owner; the result is the counterpart.
+        VeriValue *owner_copy = _owner_value->CopyWithOwner(copy_map);
+        DRAVIK_ASSERT(owner_copy);
+        if (!owner_copy) return nullptr;
+        VeriValue *copied_val = _owner_value->IsGenerateForValue()
+                                    ? owner_copy->GetIterationValue(_owner_value->GetIterationIndexOfValue(this))
+                                    : owner_copy->GetValue(_owner_value->GetOwnerIdOfValue(this));
+        DRAVIK_ASSERT(copied_val);
+        if (!copied_val) delete owner_copy;
+        return copied_val;
+    }
+    VeriScopeValue *copy = new VeriScopeValue(_scope);
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        VeriValue *member_copy = nullptr;
+        if (member) {
+            VeriValue *owner = member->GetOwnerValue() == this ? member->SetOwnerValue(nullptr) : nullptr;
+            member_copy = member->CopyWithOwner(copy_map);
+            if (owner) member->SetOwnerValue(owner);
+        }
+        copy->StoreMember(static_cast<VeriIdDef *>(item->Key()), member_copy);
+    }
+    CopyTail(copy, copy_map);
+    if (_child_value) copy->_child_value = _child_value->CopyWithOwner(copy_map);
+    // A modport member views the copy: its owner, and the copy's members for its items.
+    for (iter.First(copy->_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriValue *member = static_cast<VeriValue *>(const_cast<void *>(item->Value()));
+        if (member && member->IsModportValue() && !member->GetOwnerValue()) static_cast<VeriModportValue *>(member)->RebindTo(copy);
+    }
+    return copy;
+}
+
+// ---- VeriModportValue ----
+
+VeriModportValue::VeriModportValue(VeriScope *scope, VeriValue *owner) : VeriScopeValue(scope) { _owner_value = owner; }
+
+VeriModportValue::~VeriModportValue()
+{
+    if (_owner_value) _owner_value->RemoveMember(this);
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        if (!member || !id || !id->IsNamedPort()) continue;
+        if (member->GetOwnerValue() == this) member->SetOwnerValue(nullptr);
+        delete member;
+    }
+    delete _values;
+    _values = nullptr;
+    VeriValue *owner = _owner_value;
+    _owner_value = nullptr;
+    delete owner;
+}
+
+void VeriModportValue::SetValue(VeriIdDef *id, VeriValue *value)
+{
+    if (!id) {
+        delete value;
+        return;
+    }
+    if (!_values) _values = new Map(POINTER_HASH);
+    MapItem *item = _values->GetItem(id);
+    VeriValue *old = item ? static_cast<VeriValue *>(item->Value()) : nullptr;
+    _values->Insert(id, value, 1);
+    if (old && old != value && id->IsNamedPort()) {
+        if (old->GetOwnerValue() == this) old->SetOwnerValue(nullptr);
+        delete old;
+    }
+}
+
+// An item that names a member of the interface shares its value with the interface: the
+// interface's member changes with it (the one there before is deleted unless it is the one
+// handed back).
+VeriValue *VeriModportValue::SetElement(unsigned i, VeriValue *value)
+{
+    DRAVIK_ASSERT(_values && i < _values->Size());
+    if (!_values || i >= _values->Size()) {
+        delete value;
+        return nullptr;
+    }
+    const VeriIdDef *id = static_cast<const VeriIdDef *>(_values->GetKeyAt(i));
+    VeriValue *old = static_cast<VeriValue *>(_values->GetValueAt(i));
+    _values->Insert(id, value, 1);
+    if (old && old->GetOwnerValue() == this) old->SetOwnerValue(nullptr);
+    VeriScopeValue *interface_value = _owner_value ? _owner_value->ToScopeValue() : nullptr;
+    if (id && !id->IsNamedPort() && interface_value) {
+        VeriIdDef *named = id->GetActualId() ? id->GetActualId() : const_cast<VeriIdDef *>(id);
+        const Map *members = interface_value->GetMemberValues();
+        if (!members || !members->GetItem(named)) {
+            interface_value->StoreMember(named, value);
+        } else {
+            VeriValue *replaced = interface_value->SwapMember(named, value);
+            if (replaced && replaced != old) delete replaced;
+        }
+    }
+    if (old && old->GetOwnerValue() == _owner_value) old->SetOwnerValue(nullptr);
+    return old;
+}
+
+VeriValue *VeriModportValue::CopyWithOwner(Map *copy_map) const
+{
+    if (_owner_value) return VeriScopeValue::CopyWithOwner(copy_map);
+    VeriModportValue *copy = new VeriModportValue(_scope, nullptr);
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(item->Key());
+        const VeriValue *member = static_cast<const VeriValue *>(item->Value());
+        copy->SetValue(id, member && id->IsNamedPort() ? member->CopyWithOwner(copy_map) : nullptr);
+    }
+    CopyTail(copy, copy_map);
+    return copy;
+}
+
+void VeriModportValue::RebindTo(VeriScopeValue *interface_value)
+{
+    _owner_value = interface_value;
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        if (!id || id->IsNamedPort() || item->Value()) continue;
+        const VeriIdDef *named = id->GetActualId() ? id->GetActualId() : id;
+        iter.SetValue(interface_value->GetValue(named));
+    }
+}
+
+char *VeriModportValue::CreateHierName() const
+{
+    VeriIdDef *owner_id = _scope ? _scope->Owner() : nullptr;
+    char *outer = _owner_value && owner_id ? _owner_value->CreateHierName() : nullptr;
+    if (!outer) return nullptr;
+    char *name = Strings::concat(outer, "_", owner_id->Name());
+    Strings::free(outer);
+    return name;
+}
+
+// The members of a modport are the interface's: its view installs nothing of its own but the
+// child value.
+void VeriModportValue::InstallOnIds(unsigned copy, unsigned extra)
+{
+    if (_child_value) _child_value->InstallOnIds(copy, extra);
+}
+
+// As it installs: nothing but the child value.
+void VeriModportValue::CollectFromIds(VeriValue *target)
+{
+    VeriScopeValue *into = target ? target->ToScopeValue() : nullptr;
+    if (!into || !_child_value) return;
+    VeriValue *child = into->GetChildValue();
+    if (!child) {
+        VeriScopeValue *made = new VeriScopeValue(_child_value->GetScope());
+        made->SetScopeFlag();
+        into->SetChildValue(made);
+        child = made;
+    }
+    _child_value->CollectFromIds(child);
+}
+
+// ---- VeriGenerateForValue ----
+
+VeriGenerateForValue::VeriGenerateForValue(VeriIdDef *genvar)
+    : _indices(new Array(2)), _values(new Array(2)), _genvar(genvar), _owner_value(nullptr), _cursor(0)
+{
+}
+
+VeriGenerateForValue::~VeriGenerateForValue()
+{
+    if (_owner_value) _owner_value->RemoveMember(this);
+    delete _indices;
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        VeriValue *iteration = static_cast<VeriValue *>(_values->At(i));
+        if (iteration && iteration->GetOwnerValue() == this) iteration->SetOwnerValue(nullptr);
+        delete iteration;
+    }
+    delete _values;
+    _genvar = nullptr;
+    VeriValue *owner = _owner_value;
+    _owner_value = nullptr;
+    delete owner;
+}
+
+void VeriGenerateForValue::AddIteration(int index, VeriValue *value)
+{
+    _indices->InsertLast(reinterpret_cast<void *>((intptr_t)index));
+    _values->InsertLast(value);
+    if (value && !value->IsModportValue()) value->SetOwnerValue(this);
+}
+
+VeriValue *VeriGenerateForValue::GetIterationValue(int index) const
+{
+    for (unsigned i = 0; i < _indices->Size(); i++)
+        if ((int)(intptr_t)_indices->At(i) == index) return static_cast<VeriValue *>(_values->At(i));
+    return nullptr;
+}
+
+int VeriGenerateForValue::GetIterationIndexOfValue(const VeriValue *value) const
+{
+    for (unsigned i = 0; i < _values->Size(); i++)
+        if (_values->At(i) == value) return (int)(intptr_t)_indices->At(i);
+    return 0;
+}
+
+VeriValue *VeriGenerateForValue::SetOwnerValue(VeriValue *owner)
+{
+    VeriValue *old = _owner_value;
+    _owner_value = owner;
+    return old;
+}
+
+void VeriGenerateForValue::RemoveMember(const VeriValue *member)
+{
+    for (unsigned i = 0; i < _values->Size(); i++)
+        if (_values->At(i) == member) _values->Insert(i, nullptr);
+}
+
+VeriValue *VeriGenerateForValue::GetElementAt(unsigned i) const
+{
+    return i < _values->Size() ? static_cast<VeriValue *>(_values->At(i)) : nullptr;
+}
+
+VeriValue *VeriGenerateForValue::SetElement(unsigned i, VeriValue *value)
+{
+    DRAVIK_ASSERT(i < _values->Size());
+    if (i >= _values->Size()) {
+        delete value;
+        return nullptr;
+    }
+    VeriValue *old = static_cast<VeriValue *>(_values->At(i));
+    _values->Insert(i, value);
+    if (value && !value->IsModportValue()) value->SetOwnerValue(this);
+    if (old && old->GetOwnerValue() == this) old->SetOwnerValue(nullptr);
+    return old;
+}
+
+void VeriGenerateForValue::AppendNets(Array *nets) const
+{
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        const VeriValue *iteration = static_cast<const VeriValue *>(_values->At(i));
+        if (iteration) iteration->AppendNets(nets);
+    }
+}
+
+void VeriGenerateForValue::SetNetLocations(LineFileWord linefile)
+{
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        VeriValue *iteration = static_cast<VeriValue *>(_values->At(i));
+        if (iteration) iteration->SetNetLocations(linefile);
+    }
+}
+
+VeriValue *VeriGenerateForValue::CopyWithOwner(Map *copy_map) const
+{
+    if (_owner_value) {
+        VeriValue *owner_copy = _owner_value->CopyWithOwner(copy_map);
+        DRAVIK_ASSERT(owner_copy);
+        if (!owner_copy) return nullptr;
+        VeriValue *copied_val = owner_copy->GetValue(_owner_value->GetOwnerIdOfValue(this));
+        DRAVIK_ASSERT(copied_val);
+        if (!copied_val) delete owner_copy;
+        return copied_val;
+    }
+    VeriGenerateForValue *copy = new VeriGenerateForValue(_genvar);
+    copy->_cursor = _cursor;
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        VeriValue *iteration = static_cast<VeriValue *>(_values->At(i));
+        VeriValue *iteration_copy = nullptr;
+        if (iteration) {
+            VeriValue *owner = iteration->GetOwnerValue() == this ? iteration->SetOwnerValue(nullptr) : nullptr;
+            iteration_copy = iteration->CopyWithOwner(copy_map);
+            if (owner) iteration->SetOwnerValue(owner);
+        }
+        copy->AddIteration((int)(intptr_t)_indices->At(i), iteration_copy);
+    }
+    return copy;
+}
+
+char *VeriGenerateForValue::CreateHierName() const { return _owner_value ? _owner_value->CreateHierName() : nullptr; }
+
+void VeriGenerateForValue::InstallOnIds(unsigned copy, unsigned extra)
+{
+    const unsigned position = _cursor ? _cursor - 1 : 0;
+    VeriValue *iteration = position < _values->Size() ? static_cast<VeriValue *>(_values->At(position)) : nullptr;
+    if (iteration) iteration->InstallOnIds(copy, extra);
+}
+
+VeriConstraint *VeriGenerateForValue::CreateConstraint() const
+{
+    if (!_indices->Size() || !_values->Size()) return nullptr;
+    Array *elements = new Array(_values->Size());
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        const VeriValue *iteration = static_cast<const VeriValue *>(_values->At(i));
+        elements->InsertLast(iteration ? iteration->CreateConstraint() : nullptr);
+    }
+    const VeriValue *first_iteration = static_cast<const VeriValue *>(_values->At(0));
+    VeriConstraint *first = first_iteration ? first_iteration->CreateConstraint() : nullptr;
+    const int left = (int)(intptr_t)_indices->At(0), right = (int)(intptr_t)_indices->At(_indices->Size() - 1);
+    // Iterations of different shapes (interfaces of other parameter values) are kept each.
+    unsigned differ = 0;
+    for (unsigned i = 0; first && first->IsRecordConstraint() && i < elements->Size() && !differ; i++) {
+        const VeriConstraint *element = static_cast<const VeriConstraint *>(elements->At(i));
+        differ = !element || !element->IsCompatible(first);
+    }
+    if (differ) {
+        delete first;
+        return new VeriInstanceArrayConstraint(new VeriRangeConstraint(left, right), elements);
+    }
+    for (unsigned i = 0; i < elements->Size(); i++) delete static_cast<VeriConstraint *>(elements->At(i));
+    delete elements;
+    return new VeriArrayConstraint(new VeriRangeConstraint(left, right), first);
+}
+
+TypeRange *VeriGenerateForValue::CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const
+{
+    VeriConstraint *made = nullptr;
+    if (!constraint) {
+        // An array over the iteration indices.
+        const int left = _indices->Size() ? (int)(intptr_t)_indices->At(0) : 0;
+        const int right = _indices->Size() ? (int)(intptr_t)_indices->At(_indices->Size() - 1)
+                                           : (int)_values->Size() - 1;
+        made = new VeriArrayConstraint(new VeriRangeConstraint(left, right), new VeriScalarTypeConstraint(VERI_REG));
+        constraint = made;
+    }
+    TypeRange *type = nullptr;
+    for (unsigned i = 0; i < _values->Size() && !type; i++) {
+        const VeriValue *iteration = static_cast<const VeriValue *>(_values->At(i));
+        if (iteration) type = iteration->CreateTypeRange(constraint, flag);
+    }
+    delete made;
+    return type;
+}
+
+void VeriGenerateForValue::InstallNextIteration()
+{
+    if (_cursor >= _values->Size()) return;
+    VeriValue *iteration = static_cast<VeriValue *>(_values->At(_cursor++));
+    if (iteration) iteration->InstallOnIds(1, 0);
+}
+
+// Every iteration hands the ids' values to the one target; a modport iteration stands for
+// its interface.
+void VeriGenerateForValue::CollectFromIds(VeriValue *target)
+{
+    for (unsigned i = 0; target && i < _values->Size(); i++) {
+        VeriValue *iteration = static_cast<VeriValue *>(_values->At(i));
+        if (iteration && iteration->IsModportValue() && iteration->GetOwnerValue()) iteration = iteration->GetOwnerValue();
+        if (iteration && iteration != target) iteration->CollectFromIds(target);
+    }
+}
+
+void VeriGenerateForValue::AppendTo(Array *values)
+{
+    for (unsigned i = 0; values && i < _values->Size(); i++) {
+        VeriValue *iteration = static_cast<VeriValue *>(_values->At(i));
+        if (iteration) iteration->AppendTo(values);
+    }
+}
+
