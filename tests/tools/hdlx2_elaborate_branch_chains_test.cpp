@@ -305,6 +305,21 @@ std::vector<GeneratedChain> ExclusiveChains()
     return out;
 }
 
+// Branch i of a chain or case over a 96-bit y (and an 8-bit z): a few bits of y, then more
+// statements that read them back (in a nested if or case too), write y whole or a part of z.
+std::string RunThenMore(int i)
+{
+    const std::string at = Bits(i * 4), next = Bits(i * 4 + 1);
+    const std::string run = "y[" + at + " +: 2] = a[" + Bits(i % 7) + " +: 2]; ";
+    switch (i % 5) {
+    case 0: return run + "if (a[" + Bits((i + 3) % 8) + "]) y[" + next + "] = ~y[" + at + "];";
+    case 1: return run + "case (a[1:0]) 2'd1: y[" + next + "] = a[3]; 2'd2: y[" + at + "] = y[" + next + "]; endcase";
+    case 2: return run + "y = {12{a ^ 8'd" + Bits(i) + "}};";
+    case 3: return run + "z[" + Bits(i % 8) + "] = y[" + next + "];";
+    default: return run + "y[" + Bits(i * 4 + 2) + "] = y[" + at + "] ^ a[5];";
+    }
+}
+
 // Chains over vectors wide enough that each finished branch keeps only the bits it changed:
 // bits one per branch, runs read back in their branch, bits far apart, whole writes after a
 // part, a target every branch writes, branches rewriting the same few bits (merged as nested
@@ -355,6 +370,10 @@ std::vector<GeneratedChain> WideVectorChains()
         {16, [](int i) { return "s == 7'd" + Bits(i * 3); },
          [](int i) { return "y[77:74] = a[3:0] + 4'd" + Bits(i) + ";"; }, "y[75] = 1'b0;"},
         3, false);
+    // The runs of the case above in a chain.
+    add("wide_run_then_more", "input [6:0] s, input [7:0] a, output logic [95:0] y, output logic [7:0] z",
+        "    y = {12{a}};\n    z = ~a;\n", {20, [](int i) { return "s == 7'd" + Bits(i * 5); }, RunThenMore, "y[95:94] = a[1:0];"},
+        5, false);
     // Registers: bits of a wide register enabled one branch each.
     add("wide_register_bits", "input clk, input [6:0] s, input [7:0] a, output logic [95:0] y", "",
         {30, [](int i) { return "s == 7'd" + Bits(i); },
@@ -413,6 +432,11 @@ std::vector<GeneratedChain> WideVectorCases()
          },
          "y[60 +: 8] = a;"},
         dense, false);
+    // A run written first in an item, then read by a branch nested in it, overwritten whole,
+    // or followed by a part of another target.
+    add("case_wide_run_then_more", "input [5:0] s, input [7:0] a, output logic [95:0] y, output logic [7:0] z",
+        "    y = {12{a}};\n    z = ~a;\n", {20, [](int i) { return "s == 6'd" + Bits(i); }, RunThenMore, "y[95:94] = a[1:0];"},
+        [](int i) { return "6'd" + Bits(i); }, false);
     add("case_wide_register_bits", "input clk, input [15:0] s, input [7:0] a, output logic [95:0] y", "",
         {30, [sparse](int i) { return "s == " + sparse(i); },
          [](int i) { return "y[" + Bits(i * 3) + " +: 2] <= a[" + Bits(i % 7) + " +: 2];"; }, "y[95] <= ~y[95];"},

@@ -20,6 +20,33 @@ const ModuleDesign kJumps[] = {
      "always_comb begin : scan\n    y = 4'd15;\n    for (int i = 0; i < 16; i++) if (a[i]) begin y = i; disable scan; end\n"
      "  end",
      "integer i;\n  always @* begin\n    y = 4'd15;\n    for (i = 15; i >= 0; i = i - 1) if (a[i]) y = i;\n  end"},
+    // A disable of a block in each item of a case over a wide vector, after a part of it is
+    // written (the item holds only that part until the jump), under a condition or not.
+    {"disable_after_wide_part", "input [3:0] s, input [7:0] a, output logic [95:0] y", false,
+     "always_comb begin\n    y = {12{a}};\n    case (s)\n"
+     "      4'd0: begin : b0 y[0 +: 2] = a[0 +: 2]; if (a[2]) disable b0; y[1] = ~y[0]; end\n"
+     "      4'd1: begin : b1 y[8 +: 2] = a[1 +: 2]; disable b1; y[9] = ~y[8]; end\n"
+     "      4'd2: begin : b2 y[16 +: 2] = a[2 +: 2]; if (a[2]) disable b2; y[17] = ~y[16]; end\n"
+     "      4'd3: begin : b3 y[24 +: 2] = a[3 +: 2]; disable b3; y[25] = ~y[24]; end\n"
+     "      4'd4: begin : b4 y[32 +: 2] = a[4 +: 2]; if (a[2]) disable b4; y[33] = ~y[32]; end\n"
+     "      4'd5: begin : b5 y[40 +: 2] = a[5 +: 2]; disable b5; y[41] = ~y[40]; end\n"
+     "      4'd6: begin : b6 y[48 +: 2] = a[6 +: 2]; if (a[2]) disable b6; y[49] = ~y[48]; end\n"
+     "      4'd7: begin : b7 y[56 +: 2] = a[0 +: 2]; disable b7; y[57] = ~y[56]; end\n"
+     "      4'd8: begin : b8 y[64 +: 2] = a[1 +: 2]; if (a[2]) disable b8; y[65] = ~y[64]; end\n"
+     "      4'd9: begin : b9 y[72 +: 2] = a[2 +: 2]; disable b9; y[73] = ~y[72]; end\n"
+     "      default: y[95] = a[0];\n    endcase\n  end",
+     "always @* begin\n    y = {12{a}};\n    case (s)\n"
+     "      4'd0: begin y[0 +: 2] = a[0 +: 2]; if (!a[2]) y[1] = ~y[0]; end\n"
+     "      4'd1: y[8 +: 2] = a[1 +: 2];\n"
+     "      4'd2: begin y[16 +: 2] = a[2 +: 2]; if (!a[2]) y[17] = ~y[16]; end\n"
+     "      4'd3: y[24 +: 2] = a[3 +: 2];\n"
+     "      4'd4: begin y[32 +: 2] = a[4 +: 2]; if (!a[2]) y[33] = ~y[32]; end\n"
+     "      4'd5: y[40 +: 2] = a[5 +: 2];\n"
+     "      4'd6: begin y[48 +: 2] = a[6 +: 2]; if (!a[2]) y[49] = ~y[48]; end\n"
+     "      4'd7: y[56 +: 2] = a[0 +: 2];\n"
+     "      4'd8: begin y[64 +: 2] = a[1 +: 2]; if (!a[2]) y[65] = ~y[64]; end\n"
+     "      4'd9: y[72 +: 2] = a[2 +: 2];\n"
+     "      default: y[95] = a[0];\n    endcase\n  end"},
     // A disable of the loop body's block goes on with the next iteration.
     {"disable_loop_body", "input [7:0] a, output logic [3:0] y", false,
      "always_comb begin\n    y = 0;\n    for (int i = 0; i < 8; i++) begin : body\n      if (a[i]) disable body;\n"

@@ -635,4 +635,43 @@ TEST(Hdlx2ElaborateRam, ManyMemoriesInBoundedTime)
     EXPECT_LT(seconds, 25.0);
 }
 
+// A unit of 20,000 memories among as many other items: the memories an instance takes whole
+// (by position, by name, by '.name', by '.*') or an initial construct loads stay words,
+// every other one is a RAM, in bounded time (a look at the unit's items for each memory took
+// 118 processor seconds in the sanitizer build; now about 5).
+TEST(Hdlx2ElaborateRam, MemoriesAmongManyItemsDecidedInBoundedTime)
+{
+    constexpr int kMemories = 20000;
+    const char *const kWords[] = {"p", "ms", "rom", "whole_by_position", "whole_by_name"};
+    std::string text = "module pass(input logic [7:0] p [0:15], output logic o);\n  assign o = p[0][0];\nendmodule\n"
+                       "module star(input logic [7:0] ms [0:15], output logic os);\n  assign os = ms[1][0];\nendmodule\n"
+                       "module top(input logic [3:0] ra, output logic [3:0] t, output logic [" +
+                       std::to_string(kMemories - 1) + ":0] y);\n"
+                       "  logic [7:0] p [0:15], ms [0:15], rom [0:15], whole_by_position [0:15], whole_by_name [0:15];\n"
+                       "  logic os;\n  pass u0(whole_by_position, t[0]);\n  pass u1(.p(whole_by_name), .o(t[1]));\n"
+                       "  pass u2(.p, .o(t[2]));\n  star u3(.*);\n  assign t[3] = os;\n"
+                       "  initial $readmemh(\"rom.hex\", rom);\n  assign y[0] = rom[ra][0];\n";
+    for (int i = 1; i < kMemories; i++) {
+        const std::string n = std::to_string(i);
+        text += "  logic [7:0] m" + n + " [0:15];\n  assign y[" + n + "] = ra[" + std::to_string(i % 4) + "];\n";
+    }
+    ToolDir dir;
+    const std::string source = dir.File("mems.sv");
+    WriteFile(source, text + "endmodule\n");
+    WriteFile(dir.File("rom.hex"), "01\n02\n");
+    const double start = ChildProcessorSeconds();
+    const ToolRun run = RunElaborate(source, "top", dir.File("net.v"), {"-m", "sv2017"});
+    const double seconds = ChildProcessorSeconds() - start;
+    ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
+    const std::string all = run.out + run.err;
+    size_t rams = 0;
+    for (size_t at = all.find("extracting RAM for identifier 'm"); at != std::string::npos;
+         at = all.find("extracting RAM for identifier 'm", at + 1))
+        rams++;
+    EXPECT_EQ(rams, (size_t)kMemories - 1);
+    for (const char *word : kWords)
+        EXPECT_EQ(all.find(std::string("extracting RAM for identifier '") + word + "'"), std::string::npos) << word;
+    EXPECT_LT(seconds, 20.0);
+}
+
 } // namespace

@@ -154,6 +154,10 @@ public:
     // their whole size again (the parent's values unchanged since) for any other merge.
     void CompactWrites();
     void ExpandWrites();
+    // Marks a branch flow that CompactWrites will cut once finished: the first write of a
+    // part of a wide value of nets in it keeps only that part from the start (no copy of
+    // the whole value per branch); a read of the value gives it its whole size again.
+    void KeepWrittenRuns() { _flags |= KEEPS_RUNS; }
     // Whether the own value of id was cut to a run by CompactWrites: *first (when given) is
     // then the position of the run's first net in the whole value.
     unsigned IsCompacted(const VeriIdDef *id, unsigned *first) const;
@@ -167,7 +171,8 @@ private:
         CLOCKED = 1u << 3,
         TIMED = 1u << 4,
         BOTH_EDGES = 1u << 5,
-        NO_SENSITIVITY_CHECK = 1u << 6
+        NO_SENSITIVITY_CHECK = 1u << 6,
+        KEEPS_RUNS = 1u << 7
     };
     // MergeBySelector (select_nets null) or MergeOneHot.
     void MergeSelected(const VeriValue *select_value, const Array *select_nets, const Array *flows,
@@ -176,6 +181,12 @@ private:
     // of, in order, and for each the indices of the flows holding one, ascending; 0 when some
     // flow cannot be merged so.
     unsigned GatherExclusiveWrites(const Array *flows, Array *ids, std::vector<std::vector<unsigned>> *writers) const;
+    // A fresh write of width bits at offset in a flow that keeps written runs: the own value
+    // becomes the written run alone (value taken); 0 when the value is no wide value of nets
+    // (nothing done).
+    unsigned AssignRun(const VeriIdDef *id, VeriValue *value, unsigned width, unsigned offset);
+    // The own value of id, a run cut from it, gets its whole size again.
+    void ExpandRun(const VeriIdDef *id, VeriValue *value) const;
     // GetLocalValue without forgetting the span of parts written.
     VeriValue *OwnValueToChange(const VeriIdDef *id);
     // The span of array positions Assign wrote in the own value of id: 0 when unknown.

@@ -334,7 +334,10 @@ VeriValue *VeriDataFlow::RootValue(const VeriIdDef *id, unsigned for_read) const
 VeriValue *VeriDataFlow::GetValue(const VeriIdDef *id) const
 {
     for (const VeriDataFlow *flow = this; flow; flow = flow->_parent) {
-        if (VeriValue *value = static_cast<VeriValue *>(flow->_values.GetValue(id))) return value;
+        if (VeriValue *value = static_cast<VeriValue *>(flow->_values.GetValue(id))) {
+            if (flow->_runs) flow->ExpandRun(id, value);
+            return value;
+        }
     }
     return RootValue(id, 0);
 }
@@ -358,8 +361,9 @@ VeriValue *VeriDataFlow::GetReadValue(const VeriIdDef *id, const VeriTreeNode *f
 const VeriValue *VeriDataFlow::FindReadValue(const VeriIdDef *id, const VeriTreeNode *from) const
 {
     for (const VeriDataFlow *flow = this; flow; flow = flow->_parent) {
-        const VeriValue *value = static_cast<const VeriValue *>(flow->_values.GetValue(id));
+        VeriValue *value = static_cast<VeriValue *>(flow->_values.GetValue(id));
         if (!value) continue;
+        if (flow->_runs) flow->ExpandRun(id, value);
         if (!value->GetFlagBit3()) return value;
         if (value->GetFlagBit2()) {
             const VeriTreeNode *at = from ? from : id;
@@ -385,8 +389,10 @@ VeriValue *VeriDataFlow::GetLocalValue(const VeriIdDef *id)
 VeriValue *VeriDataFlow::OwnValueToChange(const VeriIdDef *id)
 {
     elab_process::NoteWrite(id);
-    if (_runs) ExpandWrites();
-    if (VeriValue *own = static_cast<VeriValue *>(_values.GetValue(id))) return own;
+    if (VeriValue *own = static_cast<VeriValue *>(_values.GetValue(id))) {
+        if (_runs) ExpandRun(id, own);
+        return own;
+    }
     VeriValue *outer = GetValue(id);
     if (!outer) return nullptr;
     VeriValue *copy = outer->Copy();
@@ -447,6 +453,7 @@ unsigned VeriDataFlow::Assign(const VeriIdDef *id, VeriValue *value, unsigned wi
         return 1;
     }
     const unsigned fresh = !_values.GetItem(id);
+    if (fresh && (_flags & KEEPS_RUNS) && AssignRun(id, value, width, offset)) return 1;
     VeriValue *local = OwnValueToChange(id);
     // A part of a static block variable that this path has not given a value: the other bits
     // keep what the previous activation left.
@@ -479,6 +486,7 @@ unsigned VeriDataFlow::Assign(const VeriIdDef *id, VeriValue *value, unsigned wi
 
 void VeriDataFlow::Jump(const VeriIdDef *target, Net *condition, const VeriTreeNode *from)
 {
+    if (_runs) ExpandWrites();
     if (!target || !from || condition == VeriNode::Gnd()) return;
     if (condition == VeriNode::Pwr()) condition = nullptr;
     VeriGotoArea *area = new VeriGotoArea(target, condition);
@@ -496,6 +504,7 @@ void VeriDataFlow::Jump(const VeriIdDef *target, Net *condition, const VeriTreeN
 
 void VeriDataFlow::AddGotoArea(VeriGotoArea *area, const VeriTreeNode *from)
 {
+    if (_runs) ExpandWrites();
     DRAVIK_ASSERT(from && "from");
     MapIterator iter;
     for (iter.First(&_values); MapItem *item = iter.Item(); iter.Next()) {
@@ -541,6 +550,7 @@ void VeriDataFlow::AddGotoArea(VeriGotoArea *area, const VeriTreeNode *from)
 
 void VeriDataFlow::LandJumps(const VeriIdDef *target, const VeriTreeNode *from)
 {
+    if (_runs) ExpandWrites();
     VeriGotoArea *area = static_cast<VeriGotoArea *>(_goto_areas.GetValue(target));
     if (!area) return;
     _goto_areas.Remove(target);
@@ -775,13 +785,36 @@ unsigned VeriDataFlow::IsCompacted(const VeriIdDef *id, unsigned *first) const
 
 void VeriDataFlow::CompactWrites()
 {
-    if (!_parent || IsDead() || _goto_areas.Size()) return;
+    if (!_parent || IsDead() || _goto_areas.Size()) {
+        if (_runs) ExpandWrites();
+        return;
+    }
     MapIterator iter;
     for (iter.First(&_values); MapItem *item = iter.Item(); iter.Next()) {
         const VeriIdDef *id = IdOf(item);
         VeriValue *value = ValueOf(item);
         const VeriValue *before = _parent->GetValue(id);
-        if (IsCompacted(id, nullptr) || !IsPlainNets(value) || !IsPlainNets(before) ||
+        unsigned base = 0;
+        if (IsCompacted(id, &base)) {
+            // A run kept from its write: cut to the bits that differ, as the whole value is.
+            const VeriNonConstVal *nets = NetsOf(value);
+            unsigned first = 1, end = 0;
+            for (unsigned i = 0; i < nets->Size(); i++) {
+                if (nets->GetNets()->At(i) == before->GetNets()->At(base + i)) continue;
+                if (first > end) first = i;
+                end = i;
+            }
+            const unsigned run = first > end ? 0 : end - first + 1;
+            if (4 * (uint64_t)run > before->Size()) {
+                ExpandRun(id, value);
+                continue;
+            }
+            if (run == nets->Size()) continue;
+            static_cast<VeriNonConstVal *>(value)->SetNets(run ? new Array(*value->GetNets(), first, end) : new Array(1));
+            _runs->Insert(id, reinterpret_cast<void *>((uintptr_t)(run ? base + first : 0) + 1), 1);
+            continue;
+        }
+        if (!IsPlainNets(value) || !IsPlainNets(before) ||
             value->Size() != before->Size() || value->Size() < kMinCompactSize || !value->GetNets())
             continue;
         // Only the parts written can differ.
@@ -794,6 +827,46 @@ void VeriDataFlow::CompactWrites()
         if (!_runs) _runs = new Map(POINTER_HASH, 8);
         _runs->Insert(id, reinterpret_cast<void *>((uintptr_t)(run ? first : 0) + 1));
     }
+}
+
+unsigned VeriDataFlow::AssignRun(const VeriIdDef *id, VeriValue *value, unsigned width, unsigned offset)
+{
+    if (!_parent || IsDead() || _goto_areas.Size() || elab_process::ReferenceActual(id)) return 0;
+    const VeriValue *outer = _parent->GetValue(id);
+    if (!IsPlainNets(outer) || outer->Size() < kMinCompactSize || !outer->GetNets() || offset >= outer->Size())
+        return 0;
+    const unsigned size = outer->Size();
+    if (offset + width > size) width = size - offset;
+    // The array positions written (the most significant bit first).
+    const unsigned first = size - offset - width, last = size - 1 - offset;
+    VeriNonConstVal *run = new VeriNonConstVal(new Array(*outer->GetNets(), first, last));
+    if (outer->IsSigned()) run->SetSigned();
+    if (outer->IsString()) run->SetString();
+    if (outer->IsOnehot()) run->SetOnehot();
+    if (outer->GetFlagBit2() || value->GetFlagBit2()) run->SetFlagBit2();
+    if (outer->GetFlagBit3() || value->GetFlagBit3()) run->SetFlagBit3();
+    value->Resize(width);
+    run->SetRange(value, width, 0);
+    _values.Insert(id, run);
+    if (!_runs) _runs = new Map(POINTER_HASH, 8);
+    _runs->Insert(id, reinterpret_cast<void *>((uintptr_t)first + 1), 1);
+    if (!_parts_written) _parts_written = new Map(POINTER_HASH, 8);
+    _parts_written->Insert(id, reinterpret_cast<void *>(((uintptr_t)(last + 1) << 32) | first), 1);
+    return 1;
+}
+
+void VeriDataFlow::ExpandRun(const VeriIdDef *id, VeriValue *value) const
+{
+    const uintptr_t at = reinterpret_cast<uintptr_t>(_runs->GetValue(id));
+    if (!at) return;
+    _runs->Remove(id);
+    const unsigned first = (unsigned)(at - 1);
+    const VeriValue *before = _parent ? _parent->GetValue(id) : nullptr;
+    DRAVIK_ASSERT(IsPlainNets(before) && first + value->Size() <= before->Size());
+    if (!IsPlainNets(before) || first + value->Size() > before->Size()) return;
+    Array *whole = new Array(*before->GetNets());
+    if (value->Size()) whole->SetSlice(value->GetNets(), first);
+    static_cast<VeriNonConstVal *>(value)->SetNets(whole);
 }
 
 void VeriDataFlow::ExpandWrites()

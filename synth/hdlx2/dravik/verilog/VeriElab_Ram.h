@@ -16,6 +16,10 @@ class VeriTreeNode;
 class VeriValue;
 
 namespace elab_ram {
+// The unit under elaboration starts and ends: the uses of its items that decide whether a
+// memory is a RAM are gathered once for all its memories (outer: the enclosing unit's).
+void *StartUnit();
+void EndUnit(void *outer);
 
 // A memory the analysis left as a multi-port RAM candidate, of at least
 // veri_minimum_ram_size bits and more than one word, becomes a RAM net: 1 when the

@@ -238,14 +238,17 @@ unsigned AddWrite(const VeriExpression *name, Net *ram, Array *address, VeriNonC
     return 1;
 }
 
-// Whether a construct names the identifier: 1 in statements only, 2 also as an argument of
-// a system task or function ($readmem and the like).
-class NamesId : public VeriVisitor {
+// The identifiers each initial construct of a unit names: 1 in statements only, 2 also as
+// an argument of a system task or function ($readmem and the like).
+class NamesIds : public VeriVisitor {
 public:
-    explicit NamesId(const VeriIdDef *id) : _id(id) {}
+    explicit NamesIds(Map &found) : _found(found) {}
     void VisitIdRef(VeriIdRef &node) override
     {
-        if (node.GetId() == _id && _found < 1 + _in_system_call) _found = 1 + _in_system_call;
+        const VeriIdDef *id = node.GetId();
+        if (!id) return;
+        const uintptr_t level = 1 + (_in_system_call ? 1 : 0);
+        if ((uintptr_t)_found.GetValue(id) < level) _found.Insert(id, (const void *)level, 1);
     }
     void VisitSystemTaskEnable(VeriSystemTaskEnable &node) override
     {
@@ -259,21 +262,19 @@ public:
         VeriVisitor::VisitSystemFunctionCall(node);
         _in_system_call--;
     }
-    unsigned _found = 0;
 
 private:
-    const VeriIdDef *_id;
+    Map &_found;
     unsigned _in_system_call = 0;
 };
 
-// Whether an instance of the unit (in any generate construct) takes the identifier whole as
-// the actual of a port: by name, by '.name' or '.*' (a port of that name), or by position.
+// The actuals instances of a unit (in any generate construct) take whole: identifiers named
+// as the actual of a port (by name or by position), and the names of ports connected by
+// '.name' or '.*' (an identifier of that name).
 class ConnectsWhole : public VeriVisitor {
 public:
-    explicit ConnectsWhole(const VeriIdDef *id) : _id(id) {}
-    // Processes, assignments, subprograms and declarations hold no instances: the walk, made
-    // once per memory, leaves them (walking every process of the unit for each memory made
-    // a unit of many memories quadratic).
+    ConnectsWhole(Set &ids, Set &names) : _ids(ids), _names(names) {}
+    // Processes, assignments, subprograms and declarations hold no instances.
     void VisitAlwaysConstruct(VeriAlwaysConstruct &) override {}
     void VisitInitialConstruct(VeriInitialConstruct &) override {}
     void VisitContinuousAssign(VeriContinuousAssign &) override {}
@@ -285,52 +286,87 @@ public:
     {
         const VeriModule *unit = node.GetInstantiatedUnit();
         const Array *insts = node.GetInstances();
-        for (unsigned i = 0; insts && i < insts->Size() && !_found; i++) {
+        for (unsigned i = 0; insts && i < insts->Size(); i++) {
             const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts->At(i));
             const Array *connects = inst ? inst->GetPortConnects() : nullptr;
-            for (unsigned k = 0; connects && k < connects->Size() && !_found; k++) {
+            for (unsigned k = 0; connects && k < connects->Size(); k++) {
                 const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(k));
                 if (!c) continue;
                 const VeriExpression *actual = c->IsDotName() ? c->GetPortName() : c->GetNamedFormal() ? c->GetConnection() : c;
-                if (actual && actual->GetClassId() == ID_VeriIdRef && actual->GetReferencedId() == _id) _found = 1;
-                if (!actual && c->GetNamedFormal() && Strings::equal(c->GetNamedFormal(), _id->Name())) _found = 1;
+                if (actual && actual->GetClassId() == ID_VeriIdRef && actual->GetReferencedId())
+                    _ids.Insert(actual->GetReferencedId());
+                if (!actual && c->GetNamedFormal()) _names.Insert(c->GetNamedFormal());
                 if (c->IsDotStar() && unit && unit->GetPorts()) {
-                    for (unsigned j = 0; j < unit->GetPorts()->Size() && !_found; j++) {
+                    for (unsigned j = 0; j < unit->GetPorts()->Size(); j++) {
                         const VeriIdDef *port = static_cast<const VeriIdDef *>(unit->GetPorts()->At(j));
-                        if (port && Strings::equal(port->Name(), _id->Name())) _found = 1;
+                        if (port && port->Name()) _names.Insert(port->Name());
                     }
                 }
             }
         }
     }
-    unsigned _found = 0;
 
 private:
-    const VeriIdDef *_id;
+    Set &_ids;
+    Set &_names;
 };
 
-unsigned ConnectedWholeToInstance(const VeriIdDef *id)
+// What the memories of one unit ask of its items, gathered by one walk on the first
+// question (a walk per memory made a unit of many memories quadratic).
+struct UnitUses {
+    const Array *items = nullptr;
+    Set whole_ids{POINTER_HASH};
+    Set whole_names{STRING_HASH};
+    Map initial_names{POINTER_HASH};
+};
+
+// The uses of the unit under elaboration (null outside a unit).
+UnitUses *s_unit_uses = nullptr;
+
+const Array *PresentUnitItems()
 {
     const VeriIdDef *unit = VeriNode::_present_scope ? VeriNode::_present_scope->GetContainingModule() : nullptr;
-    const Array *items = unit && unit->GetModule() ? unit->GetModule()->GetItems() : nullptr;
-    ConnectsWhole visit(id);
-    for (unsigned i = 0; items && i < items->Size() && !visit._found; i++) {
-        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
-        if (item) visit.TraverseNode(item);
-    }
-    return visit._found;
+    return unit && unit->GetModule() ? unit->GetModule()->GetItems() : nullptr;
 }
 
-unsigned InitialConstructNames(const VeriIdDef *id)
+void GatherUses(UnitUses &uses, const Array *items)
 {
-    const VeriIdDef *unit = VeriNode::_present_scope ? VeriNode::_present_scope->GetContainingModule() : nullptr;
-    const Array *items = unit && unit->GetModule() ? unit->GetModule()->GetItems() : nullptr;
-    NamesId visit(id);
-    for (unsigned i = 0; items && i < items->Size() && visit._found < 2; i++) {
+    uses.items = items;
+    ConnectsWhole connects(uses.whole_ids, uses.whole_names);
+    NamesIds names(uses.initial_names);
+    for (unsigned i = 0; items && i < items->Size(); i++) {
         VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
-        if (item && item->GetClassId() == ID_VeriInitialConstruct) visit.TraverseNode(item);
+        if (!item) continue;
+        connects.TraverseNode(item);
+        if (item->GetClassId() == ID_VeriInitialConstruct) names.TraverseNode(item);
     }
-    return visit._found;
+}
+
+// The uses of the present unit's items: those of the unit under elaboration, gathered once;
+// for items of another unit (no unit started), gathered into the given local memo.
+const UnitUses &UsesOfPresentUnit(UnitUses &local)
+{
+    const Array *items = PresentUnitItems();
+    if (s_unit_uses && s_unit_uses->items == items) return *s_unit_uses;
+    if (s_unit_uses && !s_unit_uses->items && items) {
+        GatherUses(*s_unit_uses, items);
+        return *s_unit_uses;
+    }
+    GatherUses(local, items);
+    return local;
+}
+
+// Whether an instance of the unit takes the identifier whole as the actual of a port.
+unsigned ConnectedWholeToInstance(const UnitUses &uses, const VeriIdDef *id)
+{
+    return uses.whole_ids.GetItem(id) || (id->Name() && uses.whole_names.GetItem(id->Name())) ? 1 : 0;
+}
+
+// Whether an initial construct of the unit names the identifier: 1 in statements only, 2
+// also as an argument of a system task or function.
+unsigned InitialConstructNames(const UnitUses &uses, const VeriIdDef *id)
+{
+    return (unsigned)(uintptr_t)uses.initial_names.GetValue(id);
 }
 
 // The RAMs an initial construct names, while it is elaborated: each holds a value of its
@@ -358,6 +394,19 @@ public:
 
 namespace elab_ram {
 
+void *StartUnit()
+{
+    UnitUses *outer = s_unit_uses;
+    s_unit_uses = new UnitUses;
+    return outer;
+}
+
+void EndUnit(void *outer)
+{
+    delete s_unit_uses;
+    s_unit_uses = static_cast<UnitUses *>(outer);
+}
+
 unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned *made)
 {
     *made = 0;
@@ -370,10 +419,12 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned *made)
     // Contents given by a declaration or by the statements of initial constructs are the
     // RAM's initial value (bounded as memories of word nets are: the contents are built as
     // bits); given by both, or by $readmem, they are the initial values of word nets.
-    const unsigned initial = InitialConstructNames(id);
+    UnitUses local;
+    const UnitUses &uses = UsesOfPresentUnit(local);
+    const unsigned initial = InitialConstructNames(uses, id);
     if (initial == 2 || (initial && id->GetInitialValue())) return 0;
     // A memory connected whole to a port of an instance is the bus of its words' nets.
-    if (ConnectedWholeToInstance(id)) return 0;
+    if (ConnectedWholeToInstance(uses, id)) return 0;
     // A declaration's value that no statement changes is the value of word nets (a table).
     const unsigned assigned = id->IsAssignedSecondBit() || id->IsAssignedBit18() || id->IsAssignedBit19();
     if (id->GetInitialValue() && (id->IsVariableBit28() || !assigned)) return 0;

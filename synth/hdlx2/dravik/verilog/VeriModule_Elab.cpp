@@ -1191,6 +1191,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     void *outer_initial_writes = elab_process::StartInitialWrites(interface_only ? nullptr : _items);
     void *outer_generate = elab_generate::StartUnit();
     void *outer_memories = elab_readmem::StartUnit();
+    void *outer_rams = elab_ram::StartUnit();
     void *outer_owners = elab_interface::StartUnit();
     void *started_hier = elab_hier::StartUnit(this);
     void *started_binds = elab_bind::StartUnit(this);
@@ -1270,6 +1271,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     elab_defparam::EndUnit(outer_defparams, !interface_only);
     // Before the interface copies go: a pending variable may be a member of one.
     elab_readmem::EndUnit(outer_memories, MessagePrinter::ErrorCount() == errors);
+    elab_ram::EndUnit(outer_rams);
     elab_interface::EndUnit(outer_owners);
     elab_hier::EndUnit(started_hier);  // after the ends that may report at the probes it holds
     elab_bind::EndUnit(started_binds);

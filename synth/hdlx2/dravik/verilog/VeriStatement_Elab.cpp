@@ -125,6 +125,7 @@ void ElaborateChain(VeriDataFlow *flow, const std::vector<Branch> &branches, con
         }
         if (IsFalse(b.condition)) continue;
         VeriDataFlow *then_flow = new VeriDataFlow(flow, nullptr, nullptr, 0);
+        if (compact) then_flow->KeepWrittenRuns();
         if (b.stmt) b.stmt->ElaborateInDataFlow(then_flow);
         if (compact) then_flow->CompactWrites();
         VeriDataFlow *else_flow = new VeriDataFlow(flow, nullptr, nullptr, 0);
@@ -133,6 +134,7 @@ void ElaborateChain(VeriDataFlow *flow, const std::vector<Branch> &branches, con
         conditions.push_back(b.condition);
         current = else_flow;
     }
+    if (compact && current != flow) current->KeepWrittenRuns();
     if (last && !Stopped(current)) last->ElaborateInDataFlow(current);
     if (compact && current != flow) current->CompactWrites();
     if (!thens.empty() && !elab_process::Stopped()) {

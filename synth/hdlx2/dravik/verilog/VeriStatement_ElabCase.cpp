@@ -503,6 +503,8 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         }
         // In a case of many items each finished item keeps only the bits it changed.
         const unsigned compact = VeriDataFlow::MayMergeExclusive((unsigned)matches.size() + 1);
+        for (VeriDataFlow *f : item_flows)
+            if (compact && f) f->KeepWrittenRuns();
         // Items in source order, so their messages and cells come in that order.
         for (unsigned i = 0; i < matches.size() && !elab_process::Stopped(); i++) {
             if (item_flows[i] && matches[i].item->GetStatement())
@@ -512,6 +514,7 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         VeriDataFlow *default_flow = nullptr;
         if (!full && default_item && !elab_process::Stopped()) {
             default_flow = new VeriDataFlow(flow, nullptr, nullptr, 0);
+            if (compact) default_flow->KeepWrittenRuns();
             if (default_item->GetStatement()) default_item->GetStatement()->ElaborateInDataFlow(default_flow);
             if (compact) default_flow->CompactWrites();
         }
@@ -573,6 +576,7 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         Net *select = earlier && !proven_parallel ? stmt->AndNets(m.match, stmt->InvertNet(earlier)) : m.match;
         earlier = earlier ? stmt->OrNets(earlier, m.match) : m.match;
         VeriDataFlow *item_flow = new VeriDataFlow(flow, nullptr, nullptr, 0);
+        if (compact) item_flow->KeepWrittenRuns();
         if (m.item->GetStatement() && !elab_process::Stopped()) m.item->GetStatement()->ElaborateInDataFlow(item_flow);
         if (compact) item_flow->CompactWrites();
         selects.InsertLast(select);
@@ -583,6 +587,7 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
     // A full case takes no default; one without a matching item keeps the values from before.
     if (!full || !selects.Size()) {
         VeriDataFlow *rest = new VeriDataFlow(flow, nullptr, nullptr, 0);
+        if (compact) rest->KeepWrittenRuns();
         if (!full && default_item && default_item->GetStatement() && !elab_process::Stopped())
             default_item->GetStatement()->ElaborateInDataFlow(rest);
         if (compact) rest->CompactWrites();
