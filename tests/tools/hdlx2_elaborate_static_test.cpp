@@ -1978,7 +1978,8 @@ TEST(ElaborateStatic, UnpackedActualsOfInstanceArrays)
 
 // A parameter value read through an instance of the unit (`#(.W(k.P))`) is the value of the
 // unit that instance got (its copy), with a warning; the netlists elaborated from source and
-// print are proven equal in one run. An instance placed later has no value yet: refused.
+// print are proven equal in one run. An instance declared later is placed first, however long
+// the chain; the value keeps the sign of the parameter read (P - 4 of 3 is -1, not 2^32 - 1).
 TEST(ElaborateStatic, ParametersReadThroughInstances)
 {
     const std::string units = "interface lif #(parameter int P = 6) (); logic [P-1:0] d; endinterface\n"
@@ -1990,6 +1991,7 @@ TEST(ElaborateStatic, ParametersReadThroughInstances)
         std::vector<std::string> printed;
         std::vector<std::string> messages;
         int status;
+        std::string reference;  // the design with the values written in, when not the source
     };
     const std::string warn = ": WARNING: value of parameter 'W' cannot contain a hierarchical identifier (VERI-1993)";
     const ThroughCase cases[] = {
@@ -2019,11 +2021,23 @@ TEST(ElaborateStatic, ParametersReadThroughInstances)
          {"rd_1 r (.b(o.inner), .y(y)) ;", "module rd_1 (\n    \\lif(P=3)  b,"},
          {},
          0},
-        {"instance_placed_later",
+        {"instance_declared_later",
          "module top (output logic [7:0] z);\n  sub #(.W(k.P)) v (.y(z));\n  lif #(.P(8)) k ();\nendmodule\n",
-         {},
-         {"F(5)" + warn, "F(5): ERROR: value for parameter 'W' is not constant (VERI-1159)"},
-         1},
+         {"\\sub(W=8)  v (.y(z)) ;"},
+         {"F(5)" + warn},
+         0},
+        {"signed_chain_declared_later",
+         "module sg #(parameter P = 1) (output [1:0] y); assign y = (P < 0) ? 2'd1 : 2'd2; endmodule\n"
+         "module top (output [1:0] y, z, x);\n  sg #(.P(b.P - 4)) u (.y(y));\n  sg #(.P(c.P)) b (.y(z));\n"
+         "  sg #(3) c (.y(x));\nendmodule\n",
+         {"\\sg(P=(-1))  u (.y(y)) ;", "\\sg(P=3)  b (.y(z)) ;", "\\sg(P=3)  c (.y(x)) ;"},
+         {"F(6): WARNING: value of parameter 'P' cannot contain a hierarchical identifier (VERI-1993)",
+          "F(7): WARNING: value of parameter 'P' cannot contain a hierarchical identifier (VERI-1993)"},
+         0,
+         // The netlist road does not place later instances first: the values written in.
+         "module sg #(parameter P = 1) (output [1:0] y); assign y = (P < 0) ? 2'd1 : 2'd2; endmodule\n"
+         "module top (output [1:0] y, z, x);\n  sg #(.P(-1)) u (.y(y));\n  sg #(.P(3)) b (.y(z));\n"
+         "  sg #(3) c (.y(x));\nendmodule\n"},
     };
     ToolDir dir;
     std::vector<EquivCase> proofs;
@@ -2039,7 +2053,7 @@ TEST(ElaborateStatic, ParametersReadThroughInstances)
         }
         if (c.status) continue;
         EXPECT_TRUE(InOrder(TopModule(e.print), c.printed)) << e.print;
-        AddPrintProof(dir, c.name, source, e.print, &proofs);
+        AddPrintProof(dir, c.name, c.reference.empty() ? source : units + c.reference, e.print, &proofs);
     }
     if (!HasProgram("yosys")) return;
     std::string log;

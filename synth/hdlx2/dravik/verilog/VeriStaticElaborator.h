@@ -133,6 +133,10 @@ public:
     static VeriIdDef *InstanceParameter(const VeriExpression *name, unsigned *unplaced);
     // 1 when the expression reads a parameter through an instance (inst.P).
     static unsigned ReadsInstanceParameter(const VeriExpression *expr);
+    // 1 when the override list of the instantiation reads a parameter through another
+    // instance of the node's unit that has no node yet (its values are not known).
+    static unsigned WaitsForInstance(const VeriPseudoTreeNode *node, const VeriIdDef *instance,
+                                     const VeriModuleItem *instantiation);
     // The interface ports of the unit, instantiated as the instance below the parent, bound
     // to copies of their interfaces: "|port=copy" each, as one text (owned), or null.
     char *InterfaceActualsText(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, const VeriModule *unit) const;
