@@ -632,14 +632,14 @@ TEST(ElaborateStatic, InstancesOfOneInstantiationGetTheirOwnUnits)
          "module top (" + ports + ");\n  m u1 (.a(a[3:0]), .y(y[3:0]), .c(y[11:8])), u2 (.a(a[7:4]), .y(y[7:4]), .c(y[15:12]));\n"
          "  bind u1 chk k (.v(a), .o(c));\nendmodule\n",
          {},
-         {"m_1 u1 (", "m u2 (", "module m_1 ", "chk k (.v(a), .o(c)) ;"}},
+         {"m_2 u1 (", "m u2 (", "module m_2 ", "chk k (.v(a), .o(c)) ;"}},
         {"interface_actuals",
          "interface bus #(parameter W = 4) ();\n  logic [W-1:0] d;\nendinterface\n"
          "module m (bus p, input [7:0] a, output [7:0] y);\n  assign p.d = a;\n  assign y = p.d + $bits(p.d);\nendmodule\n"
          "module top (" + ports + ");\n  bus #(4) i4 ();\n  bus #(8) i8 ();\n"
          "  m u1 (.p(i4), .a(a), .y(y[7:0])), u2 (.p(i8), .a(a), .y(y[15:8]));\nendmodule\n",
          {},
-         {"m u1 (.p(i4), ", "m_1 u2 (.p(i8), ", "module m_1 (", "\\bus(W=8)  p,"}},
+         {"m u1 (.p(i4), ", "m_2 u2 (.p(i8), ", "module m_2 (", "\\bus(W=8)  p,"}},
     };
     ToolDir dir;
     std::vector<EquivCase> proofs;
@@ -734,13 +734,13 @@ TEST(ElaborateStatic, InstanceQueriesAnswerPerInstance)
          "  m #(5) w (.a(a), .y(y[11:8]));\n  m x (.a(a), .y(y[15:12]));\n  defparam x.P = 1;\nendmodule\n",
          {},
          "assign y = {a + 4'd1, a + 4'd5, ~a, a + 4'd1};",
-         {"m_1 u (", "m_default v (", "\\m(P=5)  w (", "m_1 x ("}},
+         {"m_2 u (", "m_default v (", "\\m(P=5)  w (", "m_2 x ("}},
         {"top_value",
          "module top #(parameter P = 1) (" + ports + ");\n  if ($param_given(P)) begin : g\n    assign y = {4{a}} + P;\n"
          "  end else begin : d\n    assign y = 0;\n  end\n  m u (.a(a), .y());\nendmodule\n",
          {"-G", "P=1"},
          "assign y = {4{a}} + 16'd1;",
-         {"module top_1 "}},
+         {"module top_2 "}},
         {"ports_connected",
          "module mp (input [3:0] a, input [3:0] b, output [3:0] y);\n  if ($port_connected(b)) begin : g\n    assign y = a ^ b;\n"
          "  end else begin : d\n    assign y = ~a;\n  end\nendmodule\n"
@@ -748,7 +748,7 @@ TEST(ElaborateStatic, InstanceQueriesAnswerPerInstance)
          "  mp v (.a(a), .b(), .y(y[7:4]));\n  mp w (.*, .y(y[11:8]));\n  mp x (a, , y[15:12]);\nendmodule\n",
          {},
          "assign y = {~a, a ^ (a + 4'd3), ~a, a ^ (a + 4'd3)};",
-         {"mp_1 u (", "mp_2 v (", "mp_1 w (", "mp_2 x ("}},
+         {"mp_2 u (", "mp_3 v (", "mp_2 w (", "mp_3 x ("}},
         // Calls outside generate conditions become the instance's answers in the print (read
         // again, a copy without its list would answer otherwise); a unit without generate
         // constructs reading $port_connected is told apart by its connections all the same.
@@ -759,7 +759,7 @@ TEST(ElaborateStatic, InstanceQueriesAnswerPerInstance)
          "  mq v (.a(a), .y(y[7:4]));\n  mc w (.a(a), .b(b), .y(y[11:8]));\n  mc x (.a(a), .y(y[15:12]));\nendmodule\n",
          {},
          "assign y = {~a, a ^ (a + 4'd3), ~a, a + 4'd1};",
-         {"mq_1 u (", "mq v (", "mc_1 w (", "mc_2 x ("}},
+         {"mq_2 u (", "mq v (", "mc_2 w (", "mc_3 x ("}},
     };
     std::vector<ProofDesign> designs;
     for (const Case &c : cases) {
@@ -770,7 +770,7 @@ TEST(ElaborateStatic, InstanceQueriesAnswerPerInstance)
         EXPECT_FALSE(Has(e.print, "$param_given") || Has(e.print, "$port_connected")) << e.print;
         std::string print = e.print;
         // The top's copy stands for the top in the proof.
-        for (std::string::size_type at; (at = print.find("module top_1 ")) != std::string::npos;) print.replace(at, 13, "module top ");
+        for (std::string::size_type at; (at = print.find("module top_2 ")) != std::string::npos;) print.replace(at, 13, "module top ");
         designs.push_back({c.name, print, "module top (" + ports + ");\n  " + c.reference + "\nendmodule\n", false});
     }
     if (!HasProgram("yosys")) return;
@@ -1066,7 +1066,7 @@ TEST(ElaborateStatic, InterfaceDesignsRunAlikeInVerilator)
     if (!HasProgram("verilator")) GTEST_SKIP() << "verilator is needed";
     const Elaborated e = Elaborate("interfaces", kInterfaceDesign);
     ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
-    for (const char *part : {"module prod_1 ", "\\bus_if(DW=8) .master b", "module prod_default ", ".b(\\arr[0] )",
+    for (const char *part : {"module prod_2 ", "\\bus_if(DW=8) .master b", "module prod_default ", ".b(\\arr[0] )",
                              "assign b.data = (~x[(b.DW - 1):0])", "\\bus_if(DW=7)  w [2] ()", "\\bus_if(DW=7) .slave b [2]"})
         EXPECT_TRUE(Has(e.print, part)) << part << "\n" << e.print;
     ToolDir dir;
@@ -1355,7 +1355,7 @@ TEST(ElaborateStatic, PortConnectionsChecked)
          "module top(input logic [3:0] d);\n  dut u1 (.d);\n  dut u2 (.d);\n  bind dut: u1 chk #(4) c (.d(d));\n"
          "  bind dut chk e (.d(d[0]));\nendmodule\n",
          {}, 0,
-         {"module dut ", "chk e (.d(d[0])) ;", "module top", "dut_1 u1 (.d(d)) ;", "module dut_1", "chk e (.d(d[0])) ;",
+         {"module dut ", "chk e (.d(d[0])) ;", "module top", "dut_2 u1 (.d(d)) ;", "module dut_2", "chk e (.d(d[0])) ;",
           "\\chk(N=4)  c (.d(d)) ;"}},
         {"width_named_and_positional",
          "module sub(input [3:0] a, output [1:0] y); assign y = a[1:0]; endmodule\n"
@@ -1417,12 +1417,12 @@ TEST(ElaborateStatic, PortConnectionsChecked)
         {"parameterised_interfaces_bound_differently",
          "interface pif #(parameter int DW = 4); logic [DW-1:0] d; endinterface\nmodule use_p(pif b); endmodule\n"
          "module top;\n  pif #(8) i8 (); pif #(6) i6 ();\n  use_p u1 (.b(i8)), u2 (.b(i6));\nendmodule\n",
-         {}, 0, {"use_p_1 u1 (.b(i8)) ;", "use_p_2 u2 (.b(i6)) ;", "module use_p_1 (\n    \\pif(DW=8)  b",
-                 "module use_p_2 (\n    \\pif(DW=6)  b"}},
+         {}, 0, {"use_p_2 u1 (.b(i8)) ;", "use_p_3 u2 (.b(i6)) ;", "module use_p_2 (\n    \\pif(DW=8)  b",
+                 "module use_p_3 (\n    \\pif(DW=6)  b"}},
         {"parameterised_interfaces_bound_alike",
          "interface pif #(parameter int DW = 4); logic [DW-1:0] d; endinterface\nmodule use_p(pif b); endmodule\n"
          "module top;\n  pif #(8) i8 ();\n  use_p u1 (.b(i8)), u2 (.b(i8));\nendmodule\n",
-         {}, 0, {"use_p_1 u1 (.b(i8)) ;", "use_p_1 u2 (.b(i8)) ;", "module use_p_1 (\n    \\pif(DW=8)  b"}},
+         {}, 0, {"use_p_2 u1 (.b(i8)) ;", "use_p_2 u2 (.b(i8)) ;", "module use_p_2 (\n    \\pif(DW=8)  b"}},
         {"other_interface_passed_down",
          bus + "module core(bus_if b); endmodule\nmodule mid(oth_if o); core c (.b(o)); endmodule\n"
                "module top;\n  oth_if oi();\n  mid m (.o(oi));\nendmodule\n",
@@ -1494,7 +1494,7 @@ TEST(ElaborateStatic, PortConnectionsChecked)
          "module top(output [7:0] y);\n  pif #(8) i0 (); pif #(8) i1 ();\n  pair p (.b('{i1, i0}), .y(y));\nendmodule\n",
          {},
          0,
-         {"pair_1 p (.b('{i1,i0}), .y(y)) ;", "module pair_1 (", "\\pif(DW=8) .slave b [2]"}},
+         {"pair_2 p (.b('{i1,i0}), .y(y)) ;", "module pair_2 (", "\\pif(DW=8) .slave b [2]"}},
         // A virtual interface naming a modport its interface lacks: once, also in a class.
         {"virtual_interface_missing_modport",
          bus + "module top;\n  virtual bus_if.nosuch v;\n  virtual bus_if.slave s;\n"
@@ -2018,7 +2018,7 @@ TEST(ElaborateStatic, ParametersReadThroughInstances)
          "interface outer_lif #(parameter int P = 8) (); lif #(.P(3)) inner (); endinterface\n"
          "module rd (lif b, output logic [7:0] y); assign y = 8'(b.P); endmodule\n"
          "module top (output logic [7:0] y);\n  outer_lif o ();\n  rd r (.b(o.inner), .y(y));\nendmodule\n",
-         {"rd_1 r (.b(o.inner), .y(y)) ;", "module rd_1 (\n    \\lif(P=3)  b,"},
+         {"rd_2 r (.b(o.inner), .y(y)) ;", "module rd_2 (\n    \\lif(P=3)  b,"},
          {},
          0},
         {"instance_declared_later",

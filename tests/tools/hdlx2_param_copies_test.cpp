@@ -71,6 +71,11 @@ module top(output [3:0] y, z);
 endmodule
 )";
 
+const char kThirdDiffers[] = R"(module s #(parameter P = 1) (output [3:0] y); assign y = P; endmodule
+module m (output [3:0] y); s k (.y(y)); endmodule
+module top(output [3:0] a, b, c); m u1 (.y(a)); m u2 (.y(b)); m u3 (.y(c)); defparam u3.k.P = 2; endmodule
+)";
+
 TEST_F(ParamCopies, CopyNames)
 {
     const std::string long_value = std::string(210, '1');
@@ -123,6 +128,11 @@ TEST_F(ParamCopies, CopyNames)
          "module top(output [1:0] y); m #(.P(1), .P(2)) u (.y(y)); endmodule\n",
          {},
          {"top", "m(P=1)"}},
+        // Parameterless instances whose sub-hierarchies differ: the first class keeps the unit,
+        // the second is numbered 2 (3 when a user unit holds that name).
+        {"third_hierarchy_differs", kThirdDiffers, {}, {"top", "m", "s", "m_2", "s(P=2)"}},
+        {"third_hierarchy_differs_name_taken", std::string(kThirdDiffers) + "module m_2; endmodule\n", {},
+         {"top", "m", "s", "m_3", "s(P=2)"}},
         {"top_value", "module top #(parameter P = 1) (output [3:0] y); assign y = P; endmodule\n", {"-G", "P=3"}, {"top(P=3)"}},
         {"top_value_in_place",
          "module top #(parameter P = 1) (output [3:0] y); assign y = P; endmodule\n",

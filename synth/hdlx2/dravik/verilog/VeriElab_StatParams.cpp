@@ -1008,7 +1008,7 @@ VeriModule *VeriStaticElaborator::Pristine(VeriModule *base)
 
 // ---- Names ----
 
-char *VeriStaticElaborator::FreeCopyName(const VeriModule *base, const char *candidate) const
+char *VeriStaticElaborator::FreeCopyName(const VeriModule *base, const char *candidate, unsigned first) const
 {
     VeriLibrary *library = base->GetLibrary();
     auto taken = [&](const char *name) {
@@ -1019,7 +1019,7 @@ char *VeriStaticElaborator::FreeCopyName(const VeriModule *base, const char *can
         return enclosing && !library && enclosing->FindLocal(name);
     };
     if (!taken(candidate)) return Strings::dup(candidate);
-    for (unsigned n = 1; n < 1000000; n++) {
+    for (unsigned n = first; n < 1000000; n++) {
         char *number = Strings::itoa((int)n);
         char *name = Strings::concat(candidate, "_", number);
         Strings::free(number);
@@ -1327,8 +1327,10 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
         Strings::free(name);
         name = candidate;
     } else if (below) {
-        // The instance's own copy: the name of its values made free ("m_1", "m(P=3)_1").
-        char *free_name = FreeCopyName(base, name);
+        // The instance's own copy: the name of its values, else that name numbered as a
+        // further class of instances sharing it, the first class keeping the name ("m_2",
+        // "m(P=3)_2").
+        char *free_name = FreeCopyName(base, name, 2);
         if (free_name) {
             Strings::free(name);
             name = free_name;

@@ -255,9 +255,9 @@ private:
     const Array *UpwardNamesOf(VeriModule *base);
     VeriModule *UpwardUnit(const VeriPseudoTreeNode *node, const char *first, unsigned from_parent) const;
     char *UpwardNamesText(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, VeriModule *base);
-    // A name for a new copy: the candidate, else candidate + "_" + n, free in the library and
+    // A name for a new copy: the candidate, else candidate + "_" + n (n from first), free in the library and
     // among the elaborator's copies; null when none can be had.
-    char *FreeCopyName(const VeriModule *base, const char *candidate) const;
+    char *FreeCopyName(const VeriModule *base, const char *candidate, unsigned first = 1) const;
     // The copy of the pristine unit under the name with the values (one per overridable
     // parameter, null to keep the default) as the parameters' values; null after VERI-1808.
     VeriModule *MakeCopy(VeriModule *base, const char *name, const Array *values, const VeriTreeNode *at);
