@@ -866,6 +866,12 @@ TEST(ElaborateStatic, UnpackedTypeValues)
          {"logic [7:0] arr [2] ;", "typedef logic [7:0] type_id2 [0:1] ;", "\\sub(T=logic[7:0][0:1]_u)  u ",
           "\\sub(T=logic[7:0][0:1]_u)  v ", "module \\sub(T=logic[7:0][0:1]_u)  #(parameter type T = type_id2 )"},
          {"type_id3", "logic [0:1][7:0]"}},
+        // The parent's declaration keeps the bounds it writes; the typedef has the values.
+        {"written_bounds_stay",
+         "module top #(parameter W = 8, N = 2) (input [7:0] a, output [15:0] y);\n  logic [W-1:0] arr [N];\n"
+         "  sub #(.T(type(arr))) u (.a(a), .y(y));\nendmodule\n",
+         {"--set", "veri_make_pretty_print_legal_for_type_parameter_override=1"}, 0, 0,
+         {"logic [(W - 1):0] arr [N] ;", "typedef logic [7:0] type_id1 [0:1] ;", "#(parameter type T = type_id1 )"}, {}},
         {"legal_print_not_asked",
          "module top(input [7:0] a, output [15:0] y);\n  logic [7:0] arr [2];\n  logic type_id1;\n"
          "  sub #(.T(type(arr))) u (.a(a), .y(y));\nendmodule\n",

@@ -322,6 +322,11 @@ TEST_F(ParamCopies, ListAndEvaluationMessages)
          "module m #(parameter A = 1) (output y); assign y = 0; endmodule\n"
          "module top(output y); m #(.A(17'd5)) u (.y(y)); endmodule\n",
          {"--set", "veri_max_array_size=4"}, "expression size is larger than 2**4 bits", 1},
+        // A limit past 31 acts as 31: 2**31 + 1 bits are refused at once, never built.
+        {"size_limit_capped",
+         "module m #(parameter A = 1) (output y); assign y = 0; endmodule\n"
+         "module top(output y); m #(.A({{1073741824{1'b1}}, {1073741824{1'b1}}, 1'b1})) u (.y(y)); endmodule\n",
+         {"--set", "veri_max_array_size=40"}, "expression size is larger than 2**31 bits (VERI-1820)", 1},
         {"enum_xz_in_two_state", "module top(output y); typedef enum bit [1:0] {A = 2'b1x} e; assign y = 0; endmodule\n",
          {}, "(VERI-1259)", 1},
         {"enum_implicit_after_xz", "module top(output y); typedef enum logic [1:0] {A = 2'bx0, B} e; assign y = 0; endmodule\n",

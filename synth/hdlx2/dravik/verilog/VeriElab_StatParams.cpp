@@ -596,6 +596,34 @@ VeriDataType *TypeValueFor(const VeriExpression *actual, VeriIdDef *param)
     return made;
 }
 
+// A type name written plainly (`t`, no dimensions) that names a typedef of a package, which
+// the instantiated unit does not see by that name: the package-scoped name (`pkg::t`), which
+// the copy reads alone. Null for any other value.
+VeriDataType *PackageScopedType(const VeriExpression *actual, const VeriIdDef *param)
+{
+    if (!actual || !param) return nullptr;
+    const unsigned kind = actual->GetClassId();
+    const VeriExpression *name = kind == ID_VeriTypeRef ? actual->GetTypeName() : kind == ID_VeriIdRef ? actual : nullptr;
+    if (!name || name->GetClassId() != ID_VeriIdRef || (kind == ID_VeriTypeRef && actual->GetDimensions())) return nullptr;
+    VeriIdDef *id = actual->GetId();
+    if (!id || id->GetClassId() != ID_VeriTypeId || !id->Name()) return nullptr;
+    const VeriScope *declaring = id->GetDeclaringScope();
+    VeriIdDef *owner = declaring ? declaring->Owner() : nullptr;
+    const VeriModuleItem *package = owner ? owner->GetModuleItem() : nullptr;
+    if (!package || !package->IsPackage() || !owner->Name()) return nullptr;
+    VeriScope *below = param->GetDeclaringScope();
+    if (!below || below->Find(id->Name()) == id) return nullptr;
+    VeriIdRef *prefix = new VeriIdRef(owner);
+    prefix->SetLinefile(actual->GetLinefile());
+    VeriScopeName *scoped = new VeriScopeName(prefix, Strings::dup(id->Name()), nullptr);
+    scoped->SetReferencedVariable(id);
+    scoped->SetLinefile(actual->GetLinefile());
+    VeriTypeRef *ref = new VeriTypeRef(scoped, 0, nullptr);
+    ref->SetReferencedVariable(id);
+    ref->SetLinefile(actual->GetLinefile());
+    return ref;
+}
+
 // Past this depth of nested patterns the literals inside are left as they are.
 const unsigned kPatternDepthLimit = 256;
 
@@ -763,6 +791,11 @@ void ListTypeValue(Array *values, unsigned i, const VeriExpression *actual, Veri
     if (!differs) return;
     VeriDataType *type = TypeValueFor(actual, param);
     listed->Insert(i, class_value && type ? ClassValueImage(type) : ShapeImage(given, type, actual));
+    // The name keeps the shape; the copy declares the type by its package.
+    if (VeriDataType *scoped = class_value ? nullptr : PackageScopedType(actual, param)) {
+        VeriExpression::DeleteChild(type);
+        type = scoped;
+    }
     if (type) SlotsFor(&s_type_values, values, count)->Insert(i, type);
     for (unsigned k = 0; given && k < given_types->Size(); k++) {
         if (given_types->At(k) != given) continue;
