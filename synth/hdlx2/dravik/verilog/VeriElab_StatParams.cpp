@@ -5,6 +5,7 @@
 #include "VeriStaticElaborator.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "Array.h"
 #include "Map.h"
@@ -2002,4 +2003,38 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     }
     delete _upward_names;
     _upward_names = nullptr;
+}
+
+char *VeriVhdlNode::TimeGenericText(int64_t value, const char *timescale)
+{
+    int64_t factor = 1;
+    const char *unit = "ns";
+    const char *unit_end = unit + 2;
+    if (timescale) {
+        const char *p = timescale;
+        while (*p == ' ' || *p == '\t') p++;
+        int overflow = 0;
+        const uint32_t number = (*p >= '0' && *p <= '9') ? Strings::dec_to_uint32(p, &overflow) : 0;
+        if (overflow) return nullptr;
+        if (number) factor = number;
+        while (*p >= '0' && *p <= '9') p++;
+        while (*p == ' ' || *p == '\t') p++;
+        const char *end = p;
+        while (*end && *end != '/') end++;
+        while (end > p && (end[-1] == ' ' || end[-1] == '\t')) end--;
+        if (end > p) {
+            unit = p;
+            unit_end = end;
+        }
+    }
+    int64_t product = 0;
+    if (__builtin_mul_overflow(value, factor, &product)) return nullptr;
+    char number[32];
+    snprintf(number, sizeof number, "%lld ", (long long)product);
+    const size_t length = Strings::len(number);
+    char *text = Strings::allocate(length + (size_t)(unit_end - unit));
+    memcpy(text, number, length);
+    memcpy(text + length, unit, (size_t)(unit_end - unit));
+    text[length + (unit_end - unit)] = 0;
+    return text;
 }
