@@ -815,12 +815,13 @@ TEST(ElaborateStatic, ClassTypeValuesKeepTheirSpecialisation)
           "module \\sub(T=C(W=9))  #(parameter type T = C #(9)  )", "(a & ", "module \\mid(P=2) ",
           "\\sub(T=C(W=2))  u ", "\\sub(T=C(W=3))  v ", "module \\sub(T=C(W=2))  #(parameter type T = C #(.W(2))  )",
           "(~a)", "module \\sub(T=C(W=3))  #(parameter type T = C #(3)  )", "(~a)"}},
-        // A class the instantiating unit imports is named through its package.
+        // A class the instantiating unit imports is named through its package; the value
+        // parameters of a class without type parameters name its specialised copy there.
         {"imported_class",
          "package pk;\n  class D #(parameter int W = 2);\n  endclass\n  class F;\n    localparam int W = 9;\n  endclass\nendpackage\n"
          "module top (input logic [15:0] a, output logic [15:0] y, z);\n  import pk::*;\n"
          "  sub #(.T(D#(6))) u (.a(a), .y(y));\n  sub #(.T(F)) v (.a(a), .y(z));\nendmodule\n",
-         {"\\sub(T=pk::D(W=6))  u ", "\\sub(T=pk::F)  v ", "module \\sub(T=pk::D(W=6))  #(parameter type T = pk::D #(6)  )",
+         {"\\sub(T=pk::D(W=6))  u ", "\\sub(T=pk::F)  v ", "module \\sub(T=pk::D(W=6))  #(parameter type T = pk::\\D(W=6)  )",
           "(a & ", "module \\sub(T=pk::F)  #(parameter type T = pk::F )", "(a & "}},
         {"passed_down",
          "module top (input logic [15:0] a, output logic [15:0] y);\n  pass #(.T(C#(12, bit))) p (.a(a), .y(y));\nendmodule\n",
@@ -837,6 +838,82 @@ TEST(ElaborateStatic, ClassTypeValuesKeepTheirSpecialisation)
         ASSERT_EQ(again.run.status, 0) << again.run.out << again.run.err;
         EXPECT_EQ(again.print, e.print);
     }
+}
+
+// Class references with actuals name copies of the class holding the values: equal values
+// share one copy (however written), values equal to the defaults name the class itself,
+// units of other values get copies of their own, distinct strings never share, and a class
+// naming itself with a growing value stops after 50 copies with one warning, keeping that
+// reference. The print elaborates again to itself, and the netlists of source and print are
+// proven equal.
+TEST(ElaborateStatic, ClassSpecialisationCopies)
+{
+    struct Case {
+        const char *name;
+        std::string source;
+        std::vector<std::string> printed;  // in order
+        std::vector<std::pair<std::string, unsigned>> counts;
+        std::string warning;  // exactly once, when not empty
+        bool again = true;     // the print elaborates to itself (a unit holding classes gets a
+                               // "_default" copy of its own)
+    } const cases[] = {
+        {"values_share",
+         "class C #(parameter int W = 4); logic [W-1:0] v; endclass\n"
+         "module top (input [7:0] a, output [7:0] y);\n  C #(8) h;\n  C #(4) d;\n  C #(.W(8)) e;\n  C #(2 * 4) f;\n"
+         "  assign y = ~a;\nendmodule\n",
+         {"class \\C(W=8)  #(parameter int W = 8) ;", "class C #(parameter int W = 4) ;", "\\C(W=8)  h ;", "C d ;",
+          "\\C(W=8)  e ;", "\\C(W=8)  f ;"},
+         {{"class \\C(W=8) ", 1}, {"#(", 2}},
+         ""},
+        {"per_unit_copy",
+         "class C #(parameter int W = 4); logic [W-1:0] v; endclass\n"
+         "module mid #(parameter P = 1) (input [7:0] a, output [7:0] y);\n"
+         "  class L #(parameter int K = 2); int k = K; endclass\n  C #(P) h;\n  L #(P + 1) l;\n  assign y = a + 8'(P);\nendmodule\n"
+         "module top (input [7:0] a, output [7:0] y, z);\n  mid #(3) m3 (.a(a), .y(y));\n  mid #(5) m5 (.a(a), .y(z));\nendmodule\n",
+         {"class \\C(W=3) ", "class \\C(W=5) ", "module \\mid(P=3) ", "class \\L(K=4)  #(parameter int K = 4) ;",
+          "\\C(W=3)  h ;", "\\L(K=4)  l ;", "module \\mid(P=5) ", "class \\L(K=6) ", "\\C(W=5)  h ;", "\\L(K=6)  l ;"},
+         {{"class \\C(", 2}},
+         "",
+         false},
+        {"distinct_strings",
+         "class S #(parameter string T = \"x\", parameter int K = 1); int k = K; endclass\n"
+         "module top (input [7:0] a, output [7:0] y);\n  S #(\"a b\") p;\n  S #(\"a_b\") q;\n  S #(.K(-2)) r;\n"
+         "  assign y = a;\nendmodule\n",
+         {"\\S(T=\\\"a_b\")  p ;", "\\S(T=\"a_b\")  q ;", "\\S(K=\\\\(-2\\))  r ;"},
+         {{"class \\S(", 3}},
+         ""},
+        {"self_reference",
+         "class C #(parameter int N = 0);\n  C #(N + 1) next;\n  C same;\nendclass\n"
+         "module top (input [7:0] a, output [7:0] y);\n  C #(1) h;\n  assign y = a;\nendmodule\n",
+         {"class \\C(N=2) ", "\\C(N=3)  next ;", "\\C(N=2)  same ;", "class \\C(N=50) ", "C #((N + 1))  next ;",
+          "\\C(N=50)  same ;", "\\C(N=1)  h ;"},
+         {{"class \\C(N=", 50}, {"C(N=51)", 0}},
+         "F(2): WARNING: self-referencing of class 'C' through 'C#(N=(N + 1))'; keeping original reference (VERI-2397)"},
+    };
+    ToolDir dir;
+    std::vector<EquivCase> proofs;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(std::string("class_copies_") + c.name, c.source);
+        const std::string messages = e.run.out + e.run.err;
+        ASSERT_EQ(e.run.status, 0) << messages;
+        if (c.warning.empty()) {
+            EXPECT_FALSE(Has(messages, "WARNING")) << messages;
+        } else {
+            EXPECT_EQ(CountOf(messages, c.warning + "\n"), 1u) << messages;
+        }
+        EXPECT_TRUE(InOrder(e.print, c.printed)) << e.print;
+        for (const auto &[text, times] : c.counts) EXPECT_EQ(CountOf(e.print, text), times) << text << "\n" << e.print;
+        const Elaborated again = Elaborate(std::string("class_copies_") + c.name + "_again", e.print);
+        ASSERT_EQ(again.run.status, 0) << again.run.out << again.run.err;
+        if (c.again) {
+            EXPECT_EQ(again.print, e.print);
+        }
+        AddPrintProof(dir, c.name, c.source, e.print, &proofs);
+    }
+    if (!HasProgram("yosys")) return;
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
 }
 
 // A type value with unpacked dimensions becomes a typedef "type_idN" (the first free N) of

@@ -123,6 +123,11 @@ public:
     // instance later), else the unit; null after an error. The instantiation is left as it is.
     VeriModule *UnitForArrayPorts(VeriIdDef *instance, const char *element, VeriModuleItem *instantiation, VeriModule *unit);
 
+    // ---- Class specialisation (VeriElab_StatClasses.cpp) ----
+    // Re-points the data types of the design's units that name classes with value parameters
+    // at copies of the classes holding the values (made on first use, beside the class).
+    void SpecialiseClasses() const;
+
     // ---- Interface ports (VeriElab_StatInterfaces.cpp) ----
     // For port.P read in the unit elaborated under the current node, with port an interface
     // port: the parameter P of the interface instance the port is bound to; null otherwise.
