@@ -5,9 +5,10 @@
 // copies are declared beside the class, and the class's plain name inside a copy names the
 // copy. A copy whose body names the class with actuals again is walked in turn, up to a
 // depth of 50 (`C #(N + 1)` in C's body stops there with a warning, the reference kept).
-// Classes with type parameters keep their references.
+// Classes with type parameters, and classes declared ahead, keep their references.
 #include "VeriStaticElaborator.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "Array.h"
@@ -61,6 +62,8 @@ VeriClass *ParameterisedClass(const VeriExpression *name)
     VeriClass *cls = static_cast<VeriClass *>(item);
     const Array *params = cls->GetParameters();
     if (!params || !params->Size() || !cls->LocalScope() || !cls->GetId() || !cls->GetId()->Name()) return nullptr;
+    // A class declared ahead (`typedef class C;`) keeps its references.
+    if (cls->GetId()->IsForwardTypedef()) return nullptr;
     for (unsigned i = 0; i < params->Size(); i++) {
         const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
         if (!param || !param->Name() || param->IsTypeParam()) return nullptr;
@@ -68,9 +71,11 @@ VeriClass *ParameterisedClass(const VeriExpression *name)
     return cls;
 }
 
-// The value of the expression for the parameter, as a literal (owned), or null.
-VeriExpression *ValueLiteral(const VeriExpression *expression, VeriIdDef *param)
+// The value of the expression for the parameter, as a literal (owned), or null; *decimal gets
+// the decimal text of a known integral value of at most 64 bits (owned), else null.
+VeriExpression *ValueLiteral(const VeriExpression *expression, VeriIdDef *param, char **decimal = nullptr)
 {
+    if (decimal) *decimal = nullptr;
     if (!expression || !param) return nullptr;
     // A parameter without type or packed dimension takes the value's own width, so does a
     // string (its default's width is no width of the type).
@@ -84,6 +89,17 @@ VeriExpression *ValueLiteral(const VeriExpression *expression, VeriIdDef *param)
     value = expression->FitValueToId(value, param, (int)size, nullptr);
     MessagePrinter::EndSuppression();
     VeriExpression *literal = value ? value->CreateExpression(param) : nullptr;
+    const unsigned kind = value ? value->Type() : (unsigned)VeriBaseValue::NO_KIND;
+    if (decimal && literal && (kind == VeriBaseValue::INTEGER || kind == VeriBaseValue::BASED_NUMBER) && !value->HasXZ()) {
+        char *bits = value->GetBinaryString();
+        if (bits && Strings::len(bits) <= 64) {
+            char text[32];
+            if (value->IsSigned()) snprintf(text, sizeof text, "%lld", (long long)value->Long());
+            else snprintf(text, sizeof text, "%llu", (unsigned long long)value->UnsignedLong());
+            *decimal = Strings::dup(text);
+        }
+        Strings::free(bits);
+    }
     delete value;
     return literal;
 }
@@ -188,13 +204,15 @@ VeriClass *Specialise(ClassCopies &run, VeriClass *cls, const Array *actuals, co
     for (unsigned i = 0; i < params->Size(); i++) {
         VeriIdDef *param = static_cast<VeriIdDef *>(params->At(i));
         const VeriExpression *actual = static_cast<const VeriExpression *>(given.At(i));
-        VeriExpression *value = actual ? ValueLiteral(actual, param) : nullptr;
+        char *text = nullptr;
+        VeriExpression *value = actual ? ValueLiteral(actual, param, &text) : nullptr;
         if (actual && !value) failed = true;
         values.InsertLast(value);
         if (!value) continue;
-        VeriExpression *own = ValueLiteral(param->GetInitialValue(), param);
-        char *text = Printed(value);
-        char *own_text = Printed(own);
+        char *own_text = nullptr;
+        VeriExpression *own = ValueLiteral(param->GetInitialValue(), param, &own_text);
+        if (!text) text = Printed(value);
+        if (!own_text) own_text = Printed(own);
         delete own;
         if (text && !Strings::equal(text, own_text)) {
             char *longer = Strings::concat(name, entries++ ? "," : "(", param->Name(), "=", text);
