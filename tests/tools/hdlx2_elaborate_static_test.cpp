@@ -1363,6 +1363,17 @@ TEST(ElaborateStatic, Messages)
          "module m #(parameter P = 1) (output [7:0] y); assign y = P; endmodule\n"
          "module top(output [7:0] y);\n  m u (.y(y));\n  defparam u.P = u.P + 1;\nendmodule\n",
          {}, "F(4): ERROR: value of 'P' refers to itself; value is ignored (VERI-1219)", 1, "defparam u.P = (u.P + 1) ;"},
+        // Element selects of an actual split over an instance array are checked against the
+        // declared bounds: the first index outside is named, found from the bounds.
+        {"array_actual_index_above",
+         "module sub(input [7:0] p [2]); endmodule\nmodule top(input [7:0] a [8]);\n  sub u[1:0] (.p(a[6 +: 4]));\nendmodule\n",
+         {}, "F(3): ERROR: index 8 is out of range [0:7] for 'a' (VERI-1216)", 1, ""},
+        {"array_actual_index_below",
+         "module sub(input [7:0] p [2]); endmodule\nmodule top(input [7:0] a [8:1]);\n  sub u[1:0] (.p(a[2 -: 4]));\nendmodule\n",
+         {}, "F(3): ERROR: index -1 is out of range [8:1] for 'a' (VERI-1216)", 1, ""},
+        {"array_actual_huge_select",
+         "module sub(input [7:0] p [2]); endmodule\nmodule top(input [7:0] a [8]);\n  sub u[1:0] (.p(a[0 +: 2147483647]));\nendmodule\n",
+         {}, "F(3): ERROR: width of actual 2147483647 differs from expected width of formal 16 or 32 for port 'p' (VERI-2052)", 1, ""},
         {"array_too_large",
          "module m; endmodule\nmodule top;\n  m u[0:2147483646] ();\nendmodule\n",
          {}, "F(3): ERROR: illegal range [0:2147483646] in array instance 'u' (VERI-2494)", 1, "m u [0:2147483646]"},
