@@ -89,6 +89,8 @@ TEST_F(ParamCopies, CopyNames)
         {"generate_unit_default", kGenerateUnit, {}, {"top", "m_default"}},
         // A user unit of the name pushes the copy to a free one; the user unit stays.
         {"default_name_taken", std::string(kGenerateUnit) + "module m_default; endmodule\n", {}, {"top", "m_default_1"}},
+        // So does a declaration of the compilation unit (the copy could not be declared there).
+        {"default_name_declared_outside", "localparam int m_default = 1;\n" + std::string(kGenerateUnit), {}, {"top", "m_default_1"}},
         {"override_equal_to_default",
          "module m #(parameter P = 8) (output [P-1:0] y); assign y = 0; endmodule\n"
          "module top(output [7:0] y); m #(8) u (.y(y)); endmodule\n",

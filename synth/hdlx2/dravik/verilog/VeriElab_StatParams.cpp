@@ -1048,9 +1048,11 @@ char *VeriStaticElaborator::FreeCopyName(const VeriModule *base, const char *can
     auto taken = [&](const char *name) {
         if (IsElaboratorCopy(name)) return true;
         if (library && library->GetModule(name, 1, 1)) return true;
+        // A name the enclosing scope declares (a compilation-unit declaration) is taken too:
+        // the copy could not be declared under it.
         const VeriScope *scope = base->LocalScope();
         const VeriScope *enclosing = scope ? scope->Upper() : nullptr;
-        return enclosing && !library && enclosing->FindLocal(name);
+        return enclosing && enclosing->FindLocal(name);
     };
     if (!taken(candidate)) return Strings::dup(candidate);
     for (unsigned n = first; n < 1000000; n++) {
