@@ -879,7 +879,7 @@ TEST(ElaborateStatic, ClassSpecialisationCopies)
          "class S #(parameter string T = \"x\", parameter int K = 1); int k = K; endclass\n"
          "module top (input [7:0] a, output [7:0] y);\n  S #(\"a b\") p;\n  S #(\"a_b\") q;\n  S #(.K(-2)) r;\n"
          "  assign y = a;\nendmodule\n",
-         {"\\S(T=\\\"a_b\")  p ;", "\\S(T=\"a_b\")  q ;", "\\S(K=\\\\(-2\\))  r ;"},
+         {"\\S(T=\\\"a_b\")  p ;", "\\S(T=\"a_b\")  q ;", "\\S(K=-2)  r ;"},
          {{"class \\S(", 3}},
          ""},
         {"self_reference",
@@ -2085,7 +2085,7 @@ TEST(ElaborateStatic, ParametersReadThroughInstances)
         std::vector<std::string> printed;
         std::vector<std::string> messages;
         int status;
-        std::string reference;  // the design with the values written in, when not the source
+        std::string reference = {};  // the design with the values written in, when not the source
     };
     const std::string warn = ": WARNING: value of parameter 'W' cannot contain a hierarchical identifier (VERI-1993)";
     const ThroughCase cases[] = {

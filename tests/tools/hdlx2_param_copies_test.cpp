@@ -173,6 +173,31 @@ TEST_F(ParamCopies, CopyNames)
     }
 }
 
+// Values whose images agree ("a b" and "a_b") get two copies: Icarus prints both strings
+// from the print as from the source.
+TEST_F(ParamCopies, DistinctStringsSimulateApart)
+{
+    if (!HasProgram("iverilog") || !HasProgram("vvp")) GTEST_SKIP() << "iverilog and vvp are needed";
+    const std::string source = "module m #(parameter S = \"x\") (output y); initial $display(\"<%s>\", S); assign y = 1'b0; endmodule\n"
+                               "module top(output a, b); m #(.S(\"a b\")) u1 (.y(a)); m #(.S(\"a_b\")) u2 (.y(b)); endmodule\n";
+    const ToolRun run = Elaborate(source, {});
+    ASSERT_EQ(run.status, 0) << run.err;
+    Write("src.v", source);
+    std::vector<std::string> printed[2];
+    const char *const files[2] = {"src.v", "p.v"};
+    for (int i = 0; i < 2; i++) {
+        const ToolRun sim = RunShell("cd '" + dir + "' && iverilog -g2012 -o s" + std::to_string(i) + ".vvp " + files[i] +
+                                     " && vvp -n s" + std::to_string(i) + ".vvp");
+        ASSERT_EQ(sim.status, 0) << sim.out << sim.err;
+        std::istringstream lines(sim.out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("<", 0) == 0) printed[i].push_back(line);
+        std::sort(printed[i].begin(), printed[i].end());
+    }
+    EXPECT_EQ(printed[0], (std::vector<std::string>{"<a b>", "<a_b>"}));
+    EXPECT_EQ(printed[1], printed[0]);
+}
+
 // Under veri_uniquify_all_blackbox_instances every black-box instance is named by its node:
 // instances of a unit holding one (itself or below) get units of their own, even with equal
 // values, each naming its black box apart.
@@ -261,6 +286,25 @@ endmodule
     const std::string print = ReadFile(dir + "/p.v");
     EXPECT_TRUE(Has(print, "m #(.P(4)) u1")) << print;
     EXPECT_FALSE(Has(print, "m(P=4)")) << print;
+}
+
+// A run failing after a bind put a re-pointed instance into a copy (the instance taken out
+// again, deleted) leaves the units as analysed, touching nothing deleted (sanitizers).
+TEST_F(ParamCopies, FailedRunAfterABoundCopy)
+{
+    const ToolRun run = Elaborate(R"(module chk #(parameter W = 1) (input [W-1:0] d); endmodule
+module c #(parameter W = 4) (input [W-1:0] d); endmodule
+module top(input [7:0] d); c #(8) u (.d(d)); endmodule
+bind c chk #(.W(W)) k (.d(d));
+bind top.nosuch chk k2 (.d(d));
+)",
+                                  {});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_TRUE(Has(run.err + run.out, "'top.nosuch' is not declared (VERI-1128)")) << run.err;
+    EXPECT_FALSE(Has(run.err, "Sanitizer")) << run.err;
+    const std::string print = ReadFile(dir + "/p.v");
+    EXPECT_TRUE(Has(print, "c #(8) u (.d(d))")) << print;
+    EXPECT_FALSE(Has(print, "c(W=8)")) << print;
 }
 
 TEST_F(ParamCopies, ListAndEvaluationMessages)

@@ -1180,6 +1180,18 @@ void VeriStaticElaborator::Repoint(VeriModuleItem *item, VeriModule *target)
     _repointed->InsertLast(record);
 }
 
+void VeriStaticElaborator::ForgetRepointed(const VeriModuleItem *instantiation)
+{
+    for (unsigned i = _repointed ? _repointed->Size() : 0; instantiation && i-- > 0;) {
+        Repointed *record = static_cast<Repointed *>(_repointed->At(i));
+        if (record->instantiation != instantiation) continue;
+        delete record->name;
+        DeleteExpressions(record->values);
+        delete record;
+        _repointed->Remove(i);
+    }
+}
+
 VeriModuleItem *VeriStaticElaborator::SplitInstantiation(VeriModule *unit, unsigned position)
 {
     Array *items = unit ? unit->GetItems() : nullptr;

@@ -267,6 +267,9 @@ private:
     // parameter, null to keep the default) as the parameters' values; null after VERI-1808.
     VeriModule *MakeCopy(VeriModule *base, const char *name, const Array *values, const VeriTreeNode *at);
     void Repoint(VeriModuleItem *instantiation, VeriModule *target);
+    // The instantiation is about to be deleted (a bound instance taken out after a failure):
+    // its re-pointing is forgotten, nothing to put back.
+    void ForgetRepointed(const VeriModuleItem *instantiation);
     // The instantiation at the position in the unit's items becomes one instantiation per
     // instance, in order (each instance can then name a unit of its own); answers the first.
     // A failed run puts the instantiation back.
