@@ -134,6 +134,27 @@ TEST_F(ConstReplace, ElementCountsOfDeclarations)
     EXPECT_EQ(CountOf(messages, "(VERI-1479)"), lines.size()) << messages;
 }
 
+// A pattern without an enumeration type given to an enumeration (a type from an override)
+// warns once per place: an enumeration prefix, and a copy whose type is an array, do not.
+TEST_F(ConstReplace, PatternsIntoEnumerations)
+{
+    const std::string source = "module sub #(parameter type T = int) (output [31:0] y);\n  T v = '{1};\n  T w = T'{1};\n"
+                               "  T x = int'{1};\n  assign y = 0;\nendmodule\n"
+                               "module top(output [31:0] y, z, x);\n  typedef enum logic [1:0] {A, B} e_t;\n  typedef int a1_t [1];\n"
+                               "  sub #(.T(e_t)) u (.y(y));\n  sub #(.T(e_t)) v (.y(z));\n  sub #(.T(a1_t)) w (.y(x));\nendmodule\n";
+    const std::string warning = "WARNING: target of assignment pattern cannot be an enumeration type (VERI-2140)";
+    std::string print;
+    const ToolRun off = Elaborate(source, {}, "plain", &print);
+    EXPECT_EQ(off.status, 0) << off.err;
+    EXPECT_FALSE(Has(off.out + off.err, "(VERI-2140)")) << off.err;
+    const ToolRun on = Elaborate(source, {"--set", "veri_semantic_checking_after_static_elab=1"}, "checked", &print);
+    EXPECT_EQ(on.status, 0) << on.err;
+    const std::string messages = on.out + on.err;
+    EXPECT_EQ(CountOf(messages, "F(2): " + warning), 1u) << messages;
+    EXPECT_EQ(CountOf(messages, "F(4): " + warning), 1u) << messages;
+    EXPECT_EQ(CountOf(messages, "(VERI-2140)"), 2u) << messages;
+}
+
 // What the replacement writes: targets of net assignments, replication counts, declared
 // bounds and kept override lists become values; selects read on a right-hand side, the
 // ranges of an inside list and enum literals the unit cannot see stay as written.

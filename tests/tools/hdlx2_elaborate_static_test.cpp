@@ -633,14 +633,14 @@ TEST(ElaborateStatic, InstancesOfOneInstantiationGetTheirOwnUnits)
          "module top (" + ports + ");\n  m u1 (.a(a[3:0]), .y(y[3:0]), .c(y[11:8])), u2 (.a(a[7:4]), .y(y[7:4]), .c(y[15:12]));\n"
          "  bind u1 chk k (.v(a), .o(c));\nendmodule\n",
          {},
-         {"m_1 u1 (", "m u2 (", "module m_1 ", "chk k (.v(a), .o(c)) ;"}},
+         {"m_2 u1 (", "m u2 (", "module m_2 ", "chk k (.v(a), .o(c)) ;"}},
         {"interface_actuals",
          "interface bus #(parameter W = 4) ();\n  logic [W-1:0] d;\nendinterface\n"
          "module m (bus p, input [7:0] a, output [7:0] y);\n  assign p.d = a;\n  assign y = p.d + $bits(p.d);\nendmodule\n"
          "module top (" + ports + ");\n  bus #(4) i4 ();\n  bus #(8) i8 ();\n"
          "  m u1 (.p(i4), .a(a), .y(y[7:0])), u2 (.p(i8), .a(a), .y(y[15:8]));\nendmodule\n",
          {},
-         {"m u1 (.p(i4), ", "m_1 u2 (.p(i8), ", "module m_1 (", "\\bus(W=8)  p,"}},
+         {"m u1 (.p(i4), ", "m_2 u2 (.p(i8), ", "module m_2 (", "\\bus(W=8)  p,"}},
     };
     ToolDir dir;
     std::vector<EquivCase> proofs;
@@ -735,13 +735,13 @@ TEST(ElaborateStatic, InstanceQueriesAnswerPerInstance)
          "  m #(5) w (.a(a), .y(y[11:8]));\n  m x (.a(a), .y(y[15:12]));\n  defparam x.P = 1;\nendmodule\n",
          {},
          "assign y = {a + 4'd1, a + 4'd5, ~a, a + 4'd1};",
-         {"m_1 u (", "m_default v (", "\\m(P=5)  w (", "m_1 x ("}},
+         {"m_2 u (", "m_default v (", "\\m(P=5)  w (", "m_2 x ("}},
         {"top_value",
          "module top #(parameter P = 1) (" + ports + ");\n  if ($param_given(P)) begin : g\n    assign y = {4{a}} + P;\n"
          "  end else begin : d\n    assign y = 0;\n  end\n  m u (.a(a), .y());\nendmodule\n",
          {"-G", "P=1"},
          "assign y = {4{a}} + 16'd1;",
-         {"module top_1 "}},
+         {"module top_2 "}},
         {"ports_connected",
          "module mp (input [3:0] a, input [3:0] b, output [3:0] y);\n  if ($port_connected(b)) begin : g\n    assign y = a ^ b;\n"
          "  end else begin : d\n    assign y = ~a;\n  end\nendmodule\n"
@@ -749,7 +749,7 @@ TEST(ElaborateStatic, InstanceQueriesAnswerPerInstance)
          "  mp v (.a(a), .b(), .y(y[7:4]));\n  mp w (.*, .y(y[11:8]));\n  mp x (a, , y[15:12]);\nendmodule\n",
          {},
          "assign y = {~a, a ^ (a + 4'd3), ~a, a ^ (a + 4'd3)};",
-         {"mp_1 u (", "mp_2 v (", "mp_1 w (", "mp_2 x ("}},
+         {"mp_2 u (", "mp_3 v (", "mp_2 w (", "mp_3 x ("}},
         // Calls outside generate conditions become the instance's answers in the print (read
         // again, a copy without its list would answer otherwise); a unit without generate
         // constructs reading $port_connected is told apart by its connections all the same.
@@ -760,7 +760,7 @@ TEST(ElaborateStatic, InstanceQueriesAnswerPerInstance)
          "  mq v (.a(a), .y(y[7:4]));\n  mc w (.a(a), .b(b), .y(y[11:8]));\n  mc x (.a(a), .y(y[15:12]));\nendmodule\n",
          {},
          "assign y = {~a, a ^ (a + 4'd3), ~a, a + 4'd1};",
-         {"mq_1 u (", "mq v (", "mc_1 w (", "mc_2 x ("}},
+         {"mq_2 u (", "mq v (", "mc_2 w (", "mc_3 x ("}},
     };
     std::vector<ProofDesign> designs;
     for (const Case &c : cases) {
@@ -771,7 +771,7 @@ TEST(ElaborateStatic, InstanceQueriesAnswerPerInstance)
         EXPECT_FALSE(Has(e.print, "$param_given") || Has(e.print, "$port_connected")) << e.print;
         std::string print = e.print;
         // The top's copy stands for the top in the proof.
-        for (std::string::size_type at; (at = print.find("module top_1 ")) != std::string::npos;) print.replace(at, 13, "module top ");
+        for (std::string::size_type at; (at = print.find("module top_2 ")) != std::string::npos;) print.replace(at, 13, "module top ");
         designs.push_back({c.name, print, "module top (" + ports + ");\n  " + c.reference + "\nendmodule\n", false});
     }
     if (!HasProgram("yosys")) return;
@@ -816,12 +816,13 @@ TEST(ElaborateStatic, ClassTypeValuesKeepTheirSpecialisation)
           "module \\sub(T=C(W=9))  #(parameter type T = C #(9)  )", "(a & ", "module \\mid(P=2) ",
           "\\sub(T=C(W=2))  u ", "\\sub(T=C(W=3))  v ", "module \\sub(T=C(W=2))  #(parameter type T = C #(.W(2))  )",
           "(~a)", "module \\sub(T=C(W=3))  #(parameter type T = C #(3)  )", "(~a)"}},
-        // A class the instantiating unit imports is named through its package.
+        // A class the instantiating unit imports is named through its package; the value
+        // parameters of a class without type parameters name its specialised copy there.
         {"imported_class",
          "package pk;\n  class D #(parameter int W = 2);\n  endclass\n  class F;\n    localparam int W = 9;\n  endclass\nendpackage\n"
          "module top (input logic [15:0] a, output logic [15:0] y, z);\n  import pk::*;\n"
          "  sub #(.T(D#(6))) u (.a(a), .y(y));\n  sub #(.T(F)) v (.a(a), .y(z));\nendmodule\n",
-         {"\\sub(T=pk::D(W=6))  u ", "\\sub(T=pk::F)  v ", "module \\sub(T=pk::D(W=6))  #(parameter type T = pk::D #(6)  )",
+         {"\\sub(T=pk::D(W=6))  u ", "\\sub(T=pk::F)  v ", "module \\sub(T=pk::D(W=6))  #(parameter type T = pk::\\D(W=6)  )",
           "(a & ", "module \\sub(T=pk::F)  #(parameter type T = pk::F )", "(a & "}},
         {"passed_down",
          "module top (input logic [15:0] a, output logic [15:0] y);\n  pass #(.T(C#(12, bit))) p (.a(a), .y(y));\nendmodule\n",
@@ -838,6 +839,82 @@ TEST(ElaborateStatic, ClassTypeValuesKeepTheirSpecialisation)
         ASSERT_EQ(again.run.status, 0) << again.run.out << again.run.err;
         EXPECT_EQ(again.print, e.print);
     }
+}
+
+// Class references with actuals name copies of the class holding the values: equal values
+// share one copy (however written), values equal to the defaults name the class itself,
+// units of other values get copies of their own, distinct strings never share, and a class
+// naming itself with a growing value stops after 50 copies with one warning, keeping that
+// reference. The print elaborates again to itself, and the netlists of source and print are
+// proven equal.
+TEST(ElaborateStatic, ClassSpecialisationCopies)
+{
+    struct Case {
+        const char *name;
+        std::string source;
+        std::vector<std::string> printed;  // in order
+        std::vector<std::pair<std::string, unsigned>> counts;
+        std::string warning;  // exactly once, when not empty
+        bool again = true;     // the print elaborates to itself (a unit holding classes gets a
+                               // "_default" copy of its own)
+    } const cases[] = {
+        {"values_share",
+         "class C #(parameter int W = 4); logic [W-1:0] v; endclass\n"
+         "module top (input [7:0] a, output [7:0] y);\n  C #(8) h;\n  C #(4) d;\n  C #(.W(8)) e;\n  C #(2 * 4) f;\n"
+         "  assign y = ~a;\nendmodule\n",
+         {"class \\C(W=8)  #(parameter int W = 8) ;", "class C #(parameter int W = 4) ;", "\\C(W=8)  h ;", "C d ;",
+          "\\C(W=8)  e ;", "\\C(W=8)  f ;"},
+         {{"class \\C(W=8) ", 1}, {"#(", 2}},
+         ""},
+        {"per_unit_copy",
+         "class C #(parameter int W = 4); logic [W-1:0] v; endclass\n"
+         "module mid #(parameter P = 1) (input [7:0] a, output [7:0] y);\n"
+         "  class L #(parameter int K = 2); int k = K; endclass\n  C #(P) h;\n  L #(P + 1) l;\n  assign y = a + 8'(P);\nendmodule\n"
+         "module top (input [7:0] a, output [7:0] y, z);\n  mid #(3) m3 (.a(a), .y(y));\n  mid #(5) m5 (.a(a), .y(z));\nendmodule\n",
+         {"class \\C(W=3) ", "class \\C(W=5) ", "module \\mid(P=3) ", "class \\L(K=4)  #(parameter int K = 4) ;",
+          "\\C(W=3)  h ;", "\\L(K=4)  l ;", "module \\mid(P=5) ", "class \\L(K=6) ", "\\C(W=5)  h ;", "\\L(K=6)  l ;"},
+         {{"class \\C(", 2}},
+         "",
+         false},
+        {"distinct_strings",
+         "class S #(parameter string T = \"x\", parameter int K = 1); int k = K; endclass\n"
+         "module top (input [7:0] a, output [7:0] y);\n  S #(\"a b\") p;\n  S #(\"a_b\") q;\n  S #(.K(-2)) r;\n"
+         "  assign y = a;\nendmodule\n",
+         {"\\S(T=\\\"a_b\")  p ;", "\\S(T=\"a_b\")  q ;", "\\S(K=-2)  r ;"},
+         {{"class \\S(", 3}},
+         ""},
+        {"self_reference",
+         "class C #(parameter int N = 0);\n  C #(N + 1) next;\n  C same;\nendclass\n"
+         "module top (input [7:0] a, output [7:0] y);\n  C #(1) h;\n  assign y = a;\nendmodule\n",
+         {"class \\C(N=2) ", "\\C(N=3)  next ;", "\\C(N=2)  same ;", "class \\C(N=50) ", "C #((N + 1))  next ;",
+          "\\C(N=50)  same ;", "\\C(N=1)  h ;"},
+         {{"class \\C(N=", 50}, {"C(N=51)", 0}},
+         "F(2): WARNING: self-referencing of class 'C' through 'C#(N=(N + 1))'; keeping original reference (VERI-2397)"},
+    };
+    ToolDir dir;
+    std::vector<EquivCase> proofs;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(std::string("class_copies_") + c.name, c.source);
+        const std::string messages = e.run.out + e.run.err;
+        ASSERT_EQ(e.run.status, 0) << messages;
+        if (c.warning.empty()) {
+            EXPECT_FALSE(Has(messages, "WARNING")) << messages;
+        } else {
+            EXPECT_EQ(CountOf(messages, c.warning + "\n"), 1u) << messages;
+        }
+        EXPECT_TRUE(InOrder(e.print, c.printed)) << e.print;
+        for (const auto &[text, times] : c.counts) EXPECT_EQ(CountOf(e.print, text), times) << text << "\n" << e.print;
+        const Elaborated again = Elaborate(std::string("class_copies_") + c.name + "_again", e.print);
+        ASSERT_EQ(again.run.status, 0) << again.run.out << again.run.err;
+        if (c.again) {
+            EXPECT_EQ(again.print, e.print);
+        }
+        AddPrintProof(dir, c.name, c.source, e.print, &proofs);
+    }
+    if (!HasProgram("yosys")) return;
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
 }
 
 // A type value with unpacked dimensions becomes a typedef "type_idN" (the first free N) of
@@ -867,6 +944,12 @@ TEST(ElaborateStatic, UnpackedTypeValues)
          {"logic [7:0] arr [2] ;", "typedef logic [7:0] type_id2 [0:1] ;", "\\sub(T=logic[7:0][0:1]_u)  u ",
           "\\sub(T=logic[7:0][0:1]_u)  v ", "module \\sub(T=logic[7:0][0:1]_u)  #(parameter type T = type_id2 )"},
          {"type_id3", "logic [0:1][7:0]"}},
+        // The parent's declaration keeps the bounds it writes; the typedef has the values.
+        {"written_bounds_stay",
+         "module top #(parameter W = 8, N = 2) (input [7:0] a, output [15:0] y);\n  logic [W-1:0] arr [N];\n"
+         "  sub #(.T(type(arr))) u (.a(a), .y(y));\nendmodule\n",
+         {"--set", "veri_make_pretty_print_legal_for_type_parameter_override=1"}, 0, 0,
+         {"logic [(W - 1):0] arr [N] ;", "typedef logic [7:0] type_id1 [0:1] ;", "#(parameter type T = type_id1 )"}, {}},
         {"legal_print_not_asked",
          "module top(input [7:0] a, output [15:0] y);\n  logic [7:0] arr [2];\n  logic type_id1;\n"
          "  sub #(.T(type(arr))) u (.a(a), .y(y));\nendmodule\n",
@@ -1067,7 +1150,7 @@ TEST(ElaborateStatic, InterfaceDesignsRunAlikeInVerilator)
     if (!HasProgram("verilator")) GTEST_SKIP() << "verilator is needed";
     const Elaborated e = Elaborate("interfaces", kInterfaceDesign);
     ASSERT_EQ(e.run.status, 0) << e.run.out << e.run.err;
-    for (const char *part : {"module prod_1 ", "\\bus_if(DW=8) .master b", "module prod_default ", ".b(\\arr[0] )",
+    for (const char *part : {"module prod_2 ", "\\bus_if(DW=8) .master b", "module prod_default ", ".b(\\arr[0] )",
                              "assign b.data = (~x[(b.DW - 1):0])", "\\bus_if(DW=7)  w [2] ()", "\\bus_if(DW=7) .slave b [2]"})
         EXPECT_TRUE(Has(e.print, part)) << part << "\n" << e.print;
     ToolDir dir;
@@ -1281,6 +1364,17 @@ TEST(ElaborateStatic, Messages)
          "module m #(parameter P = 1) (output [7:0] y); assign y = P; endmodule\n"
          "module top(output [7:0] y);\n  m u (.y(y));\n  defparam u.P = u.P + 1;\nendmodule\n",
          {}, "F(4): ERROR: value of 'P' refers to itself; value is ignored (VERI-1219)", 1, "defparam u.P = (u.P + 1) ;"},
+        // Element selects of an actual split over an instance array are checked against the
+        // declared bounds: the first index outside is named, found from the bounds.
+        {"array_actual_index_above",
+         "module sub(input [7:0] p [2]); endmodule\nmodule top(input [7:0] a [8]);\n  sub u[1:0] (.p(a[6 +: 4]));\nendmodule\n",
+         {}, "F(3): ERROR: index 8 is out of range [0:7] for 'a' (VERI-1216)", 1, ""},
+        {"array_actual_index_below",
+         "module sub(input [7:0] p [2]); endmodule\nmodule top(input [7:0] a [8:1]);\n  sub u[1:0] (.p(a[2 -: 4]));\nendmodule\n",
+         {}, "F(3): ERROR: index -1 is out of range [8:1] for 'a' (VERI-1216)", 1, ""},
+        {"array_actual_huge_select",
+         "module sub(input [7:0] p [2]); endmodule\nmodule top(input [7:0] a [8]);\n  sub u[1:0] (.p(a[0 +: 2147483647]));\nendmodule\n",
+         {}, "F(3): ERROR: width of actual 2147483647 differs from expected width of formal 16 or 32 for port 'p' (VERI-2052)", 1, ""},
         {"array_too_large",
          "module m; endmodule\nmodule top;\n  m u[0:2147483646] ();\nendmodule\n",
          {}, "F(3): ERROR: illegal range [0:2147483646] in array instance 'u' (VERI-2494)", 1, "m u [0:2147483646]"},
@@ -1356,7 +1450,7 @@ TEST(ElaborateStatic, PortConnectionsChecked)
          "module top(input logic [3:0] d);\n  dut u1 (.d);\n  dut u2 (.d);\n  bind dut: u1 chk #(4) c (.d(d));\n"
          "  bind dut chk e (.d(d[0]));\nendmodule\n",
          {}, 0,
-         {"module dut ", "chk e (.d(d[0])) ;", "module top", "dut_1 u1 (.d(d)) ;", "module dut_1", "chk e (.d(d[0])) ;",
+         {"module dut ", "chk e (.d(d[0])) ;", "module top", "dut_2 u1 (.d(d)) ;", "module dut_2", "chk e (.d(d[0])) ;",
           "\\chk(N=4)  c (.d(d)) ;"}},
         {"width_named_and_positional",
          "module sub(input [3:0] a, output [1:0] y); assign y = a[1:0]; endmodule\n"
@@ -1418,12 +1512,12 @@ TEST(ElaborateStatic, PortConnectionsChecked)
         {"parameterised_interfaces_bound_differently",
          "interface pif #(parameter int DW = 4); logic [DW-1:0] d; endinterface\nmodule use_p(pif b); endmodule\n"
          "module top;\n  pif #(8) i8 (); pif #(6) i6 ();\n  use_p u1 (.b(i8)), u2 (.b(i6));\nendmodule\n",
-         {}, 0, {"use_p_1 u1 (.b(i8)) ;", "use_p_2 u2 (.b(i6)) ;", "module use_p_1 (\n    \\pif(DW=8)  b",
-                 "module use_p_2 (\n    \\pif(DW=6)  b"}},
+         {}, 0, {"use_p_2 u1 (.b(i8)) ;", "use_p_3 u2 (.b(i6)) ;", "module use_p_2 (\n    \\pif(DW=8)  b",
+                 "module use_p_3 (\n    \\pif(DW=6)  b"}},
         {"parameterised_interfaces_bound_alike",
          "interface pif #(parameter int DW = 4); logic [DW-1:0] d; endinterface\nmodule use_p(pif b); endmodule\n"
          "module top;\n  pif #(8) i8 ();\n  use_p u1 (.b(i8)), u2 (.b(i8));\nendmodule\n",
-         {}, 0, {"use_p_1 u1 (.b(i8)) ;", "use_p_1 u2 (.b(i8)) ;", "module use_p_1 (\n    \\pif(DW=8)  b"}},
+         {}, 0, {"use_p_2 u1 (.b(i8)) ;", "use_p_2 u2 (.b(i8)) ;", "module use_p_2 (\n    \\pif(DW=8)  b"}},
         {"other_interface_passed_down",
          bus + "module core(bus_if b); endmodule\nmodule mid(oth_if o); core c (.b(o)); endmodule\n"
                "module top;\n  oth_if oi();\n  mid m (.o(oi));\nendmodule\n",
@@ -1495,7 +1589,7 @@ TEST(ElaborateStatic, PortConnectionsChecked)
          "module top(output [7:0] y);\n  pif #(8) i0 (); pif #(8) i1 ();\n  pair p (.b('{i1, i0}), .y(y));\nendmodule\n",
          {},
          0,
-         {"pair_1 p (.b('{i1,i0}), .y(y)) ;", "module pair_1 (", "\\pif(DW=8) .slave b [2]"}},
+         {"pair_2 p (.b('{i1,i0}), .y(y)) ;", "module pair_2 (", "\\pif(DW=8) .slave b [2]"}},
         // A virtual interface naming a modport its interface lacks: once, also in a class.
         {"virtual_interface_missing_modport",
          bus + "module top;\n  virtual bus_if.nosuch v;\n  virtual bus_if.slave s;\n"
@@ -1979,7 +2073,8 @@ TEST(ElaborateStatic, UnpackedActualsOfInstanceArrays)
 
 // A parameter value read through an instance of the unit (`#(.W(k.P))`) is the value of the
 // unit that instance got (its copy), with a warning; the netlists elaborated from source and
-// print are proven equal in one run. An instance placed later has no value yet: refused.
+// print are proven equal in one run. An instance declared later is placed first, however long
+// the chain; the value keeps the sign of the parameter read (P - 4 of 3 is -1, not 2^32 - 1).
 TEST(ElaborateStatic, ParametersReadThroughInstances)
 {
     const std::string units = "interface lif #(parameter int P = 6) (); logic [P-1:0] d; endinterface\n"
@@ -1991,6 +2086,7 @@ TEST(ElaborateStatic, ParametersReadThroughInstances)
         std::vector<std::string> printed;
         std::vector<std::string> messages;
         int status;
+        std::string reference = {};  // the design with the values written in, when not the source
     };
     const std::string warn = ": WARNING: value of parameter 'W' cannot contain a hierarchical identifier (VERI-1993)";
     const ThroughCase cases[] = {
@@ -2017,14 +2113,26 @@ TEST(ElaborateStatic, ParametersReadThroughInstances)
          "interface outer_lif #(parameter int P = 8) (); lif #(.P(3)) inner (); endinterface\n"
          "module rd (lif b, output logic [7:0] y); assign y = 8'(b.P); endmodule\n"
          "module top (output logic [7:0] y);\n  outer_lif o ();\n  rd r (.b(o.inner), .y(y));\nendmodule\n",
-         {"rd_1 r (.b(o.inner), .y(y)) ;", "module rd_1 (\n    \\lif(P=3)  b,"},
+         {"rd_2 r (.b(o.inner), .y(y)) ;", "module rd_2 (\n    \\lif(P=3)  b,"},
          {},
          0},
-        {"instance_placed_later",
+        {"instance_declared_later",
          "module top (output logic [7:0] z);\n  sub #(.W(k.P)) v (.y(z));\n  lif #(.P(8)) k ();\nendmodule\n",
-         {},
-         {"F(5)" + warn, "F(5): ERROR: value for parameter 'W' is not constant (VERI-1159)"},
-         1},
+         {"\\sub(W=8)  v (.y(z)) ;"},
+         {"F(5)" + warn},
+         0},
+        {"signed_chain_declared_later",
+         "module sg #(parameter P = 1) (output [1:0] y); assign y = (P < 0) ? 2'd1 : 2'd2; endmodule\n"
+         "module top (output [1:0] y, z, x);\n  sg #(.P(b.P - 4)) u (.y(y));\n  sg #(.P(c.P)) b (.y(z));\n"
+         "  sg #(3) c (.y(x));\nendmodule\n",
+         {"\\sg(P=(-1))  u (.y(y)) ;", "\\sg(P=3)  b (.y(z)) ;", "\\sg(P=3)  c (.y(x)) ;"},
+         {"F(6): WARNING: value of parameter 'P' cannot contain a hierarchical identifier (VERI-1993)",
+          "F(7): WARNING: value of parameter 'P' cannot contain a hierarchical identifier (VERI-1993)"},
+         0,
+         // The netlist road does not place later instances first: the values written in.
+         "module sg #(parameter P = 1) (output [1:0] y); assign y = (P < 0) ? 2'd1 : 2'd2; endmodule\n"
+         "module top (output [1:0] y, z, x);\n  sg #(.P(-1)) u (.y(y));\n  sg #(.P(3)) b (.y(z));\n"
+         "  sg #(3) c (.y(x));\nendmodule\n"},
     };
     ToolDir dir;
     std::vector<EquivCase> proofs;
@@ -2040,7 +2148,7 @@ TEST(ElaborateStatic, ParametersReadThroughInstances)
         }
         if (c.status) continue;
         EXPECT_TRUE(InOrder(TopModule(e.print), c.printed)) << e.print;
-        AddPrintProof(dir, c.name, source, e.print, &proofs);
+        AddPrintProof(dir, c.name, c.reference.empty() ? source : units + c.reference, e.print, &proofs);
     }
     if (!HasProgram("yosys")) return;
     std::string log;

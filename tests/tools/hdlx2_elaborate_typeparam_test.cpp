@@ -425,7 +425,10 @@ endmodule
     const ToolRun run = RunTool({"--elaborate-static", "--top", "top", "--print", dir.File("static_print.sv"), dir.File("static.sv")});
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const std::string print = ReadFile(dir.File("static_print.sv"));
+    // A type the top imports from a package is named through the package below (sub does not
+    // import it).
     for (const char *text : {"module \\sub(T=logic[3:0])  #(parameter type T = logic [3:0] )", "logic [2:0] t ;",
+                             "#(parameter type T = tp::beat_t )",
                              "module sub_default #(parameter type T = logic [7:0] )", "} [1:0] )"})
         EXPECT_NE(print.find(text), std::string::npos) << text << "\n" << print;
     const std::string reference = R"(module top(input clk, input [15:0] a, output [74:0] y);

@@ -71,6 +71,11 @@ module top(output [3:0] y, z);
 endmodule
 )";
 
+const char kThirdDiffers[] = R"(module s #(parameter P = 1) (output [3:0] y); assign y = P; endmodule
+module m (output [3:0] y); s k (.y(y)); endmodule
+module top(output [3:0] a, b, c); m u1 (.y(a)); m u2 (.y(b)); m u3 (.y(c)); defparam u3.k.P = 2; endmodule
+)";
+
 TEST_F(ParamCopies, CopyNames)
 {
     const std::string long_value = std::string(210, '1');
@@ -84,6 +89,8 @@ TEST_F(ParamCopies, CopyNames)
         {"generate_unit_default", kGenerateUnit, {}, {"top", "m_default"}},
         // A user unit of the name pushes the copy to a free one; the user unit stays.
         {"default_name_taken", std::string(kGenerateUnit) + "module m_default; endmodule\n", {}, {"top", "m_default_1"}},
+        // So does a declaration of the compilation unit (the copy could not be declared there).
+        {"default_name_declared_outside", "localparam int m_default = 1;\n" + std::string(kGenerateUnit), {}, {"top", "m_default_1"}},
         {"override_equal_to_default",
          "module m #(parameter P = 8) (output [P-1:0] y); assign y = 0; endmodule\n"
          "module top(output [7:0] y); m #(8) u (.y(y)); endmodule\n",
@@ -123,6 +130,11 @@ TEST_F(ParamCopies, CopyNames)
          "module top(output [1:0] y); m #(.P(1), .P(2)) u (.y(y)); endmodule\n",
          {},
          {"top", "m(P=1)"}},
+        // Parameterless instances whose sub-hierarchies differ: the first class keeps the unit,
+        // the second is numbered 2 (3 when a user unit holds that name).
+        {"third_hierarchy_differs", kThirdDiffers, {}, {"top", "m", "s", "m_2", "s(P=2)"}},
+        {"third_hierarchy_differs_name_taken", std::string(kThirdDiffers) + "module m_2; endmodule\n", {},
+         {"top", "m", "s", "m_3", "s(P=2)"}},
         {"top_value", "module top #(parameter P = 1) (output [3:0] y); assign y = P; endmodule\n", {"-G", "P=3"}, {"top(P=3)"}},
         {"top_value_in_place",
          "module top #(parameter P = 1) (output [3:0] y); assign y = P; endmodule\n",
@@ -159,6 +171,31 @@ TEST_F(ParamCopies, CopyNames)
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(Units(run.out), c.units) << run.out << run.err;
     }
+}
+
+// Values whose images agree ("a b" and "a_b") get two copies: Icarus prints both strings
+// from the print as from the source.
+TEST_F(ParamCopies, DistinctStringsSimulateApart)
+{
+    if (!HasProgram("iverilog") || !HasProgram("vvp")) GTEST_SKIP() << "iverilog and vvp are needed";
+    const std::string source = "module m #(parameter S = \"x\") (output y); initial $display(\"<%s>\", S); assign y = 1'b0; endmodule\n"
+                               "module top(output a, b); m #(.S(\"a b\")) u1 (.y(a)); m #(.S(\"a_b\")) u2 (.y(b)); endmodule\n";
+    const ToolRun run = Elaborate(source, {});
+    ASSERT_EQ(run.status, 0) << run.err;
+    Write("src.v", source);
+    std::vector<std::string> printed[2];
+    const char *const files[2] = {"src.v", "p.v"};
+    for (int i = 0; i < 2; i++) {
+        const ToolRun sim = RunShell("cd '" + dir + "' && iverilog -g2012 -o s" + std::to_string(i) + ".vvp " + files[i] +
+                                     " && vvp -n s" + std::to_string(i) + ".vvp");
+        ASSERT_EQ(sim.status, 0) << sim.out << sim.err;
+        std::istringstream lines(sim.out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("<", 0) == 0) printed[i].push_back(line);
+        std::sort(printed[i].begin(), printed[i].end());
+    }
+    EXPECT_EQ(printed[0], (std::vector<std::string>{"<a b>", "<a_b>"}));
+    EXPECT_EQ(printed[1], printed[0]);
 }
 
 // Under veri_uniquify_all_blackbox_instances every black-box instance is named by its node:
@@ -251,6 +288,25 @@ endmodule
     EXPECT_FALSE(Has(print, "m(P=4)")) << print;
 }
 
+// A run failing after a bind put a re-pointed instance into a copy (the instance taken out
+// again, deleted) leaves the units as analysed, touching nothing deleted (sanitizers).
+TEST_F(ParamCopies, FailedRunAfterABoundCopy)
+{
+    const ToolRun run = Elaborate(R"(module chk #(parameter W = 1) (input [W-1:0] d); endmodule
+module c #(parameter W = 4) (input [W-1:0] d); endmodule
+module top(input [7:0] d); c #(8) u (.d(d)); endmodule
+bind c chk #(.W(W)) k (.d(d));
+bind top.nosuch chk k2 (.d(d));
+)",
+                                  {});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_TRUE(Has(run.err + run.out, "'top.nosuch' is not declared (VERI-1128)")) << run.err;
+    EXPECT_FALSE(Has(run.err, "Sanitizer")) << run.err;
+    const std::string print = ReadFile(dir + "/p.v");
+    EXPECT_TRUE(Has(print, "c #(8) u (.d(d))")) << print;
+    EXPECT_FALSE(Has(print, "c(W=8)")) << print;
+}
+
 TEST_F(ParamCopies, ListAndEvaluationMessages)
 {
     const std::string wider = "{(2**23+1){1'b1}}";
@@ -312,6 +368,11 @@ TEST_F(ParamCopies, ListAndEvaluationMessages)
          "module m #(parameter A = 1) (output y); assign y = 0; endmodule\n"
          "module top(output y); m #(.A(17'd5)) u (.y(y)); endmodule\n",
          {"--set", "veri_max_array_size=4"}, "expression size is larger than 2**4 bits", 1},
+        // A limit past 31 acts as 31: 2**31 + 1 bits are refused at once, never built.
+        {"size_limit_capped",
+         "module m #(parameter A = 1) (output y); assign y = 0; endmodule\n"
+         "module top(output y); m #(.A({{1073741824{1'b1}}, {1073741824{1'b1}}, 1'b1})) u (.y(y)); endmodule\n",
+         {"--set", "veri_max_array_size=40"}, "expression size is larger than 2**31 bits (VERI-1820)", 1},
         {"enum_xz_in_two_state", "module top(output y); typedef enum bit [1:0] {A = 2'b1x} e; assign y = 0; endmodule\n",
          {}, "(VERI-1259)", 1},
         {"enum_implicit_after_xz", "module top(output y); typedef enum logic [1:0] {A = 2'bx0, B} e; assign y = 0; endmodule\n",

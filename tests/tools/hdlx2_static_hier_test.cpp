@@ -102,7 +102,7 @@ module top (input [7:0] a, output [31:0] y);
   assign y = {y1, y2, 16'h0};
 endmodule
 )",
-         {"module mid_1 ", "module \\sub(W=5) "},
+         {"module mid_2 ", "module \\sub(W=5) "},
          {"defparam"}},
         // Into a generate loop, from inside it and from the top.
         {"generate_loop", R"(module top (input [7:0] a, output [31:0] y);
@@ -222,8 +222,8 @@ module top (input [7:0] a, output [31:0] y);
   umid #(3) m3 (.a(a), .y(y[31:16]));
 endmodule
 )",
-         {"module leaf_1 ", "module leaf_2 ", "\\umid(P=2) .k", "\\umid(P=3) .k"},
-         {"module leaf_3 ", "umid.k"}},
+         {"module leaf_2 ", "module leaf_3 ", "\\umid(P=2) .k", "\\umid(P=3) .k"},
+         {"module leaf_4 ", "umid.k"}},
         // Instances in a generate loop with the loop's value: one copy per value.
         {"loop_values", R"(module top (input [7:0] a, output [31:0] y);
   genvar i;

@@ -495,6 +495,7 @@ unsigned VeriStaticElaborator::Finish()
     if (!MessagePrinter::ErrorCount()) ExpandInterfaceArrayPorts();
     if (!MessagePrinter::ErrorCount()) BindHierarchicalNames();
     if (!MessagePrinter::ErrorCount()) ReplaceConstExprs();
+    if (!MessagePrinter::ErrorCount()) SpecialiseClasses();
     const unsigned ok = MessagePrinter::ErrorCount() ? 0 : 1;
     // A failed run leaves no copy: nothing of the run is used any more.
     if (!ok) {

@@ -351,6 +351,7 @@ void VeriStaticElaborator::FinishBinds(unsigned ok)
         Array instances(2);
         const Array *ids = copy->GetInstances();
         for (unsigned k = 0; ids && k < ids->Size(); k++) instances.InsertLast(ids->At(k));
+        ForgetRepointed(copy);
         delete copy;
         for (unsigned k = 0; k < instances.Size(); k++) {
             VeriIdDef *id = static_cast<VeriIdDef *>(instances.At(k));

@@ -202,6 +202,42 @@ VeriIdDef *VeriStaticElaborator::InstanceParameter(const VeriExpression *name, u
     return own;
 }
 
+namespace {
+
+// A visitor finding a parameter read through another instance of the unit that has no node
+// below the unit's node yet.
+class UnplacedInstanceRead : public VeriVisitor {
+public:
+    UnplacedInstanceRead(const VeriPseudoTreeNode *node, const VeriIdDef *self) : _node(node), _self(self) {}
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        const VeriIdDef *instance = nullptr, *param = nullptr;
+        if (InstanceAndParameter(&node, _node->GetUnit(), &instance, &param)) {
+            if (instance != _self && instance->Name() && !_node->FindChild(instance->Name())) found = true;
+        } else {
+            VeriVisitor::VisitSelectedName(node);
+        }
+    }
+    bool found = false;
+
+private:
+    const VeriPseudoTreeNode *_node;
+    const VeriIdDef *_self;
+};
+
+} // namespace
+
+unsigned VeriStaticElaborator::WaitsForInstance(const VeriPseudoTreeNode *node, const VeriIdDef *instance,
+                                                const VeriModuleItem *instantiation)
+{
+    const Array *list = instantiation ? instantiation->GetParameterValues() : nullptr;
+    if (!node || !node->GetUnit() || !list) return 0;
+    UnplacedInstanceRead read(node, instance);
+    for (unsigned i = 0; i < list->Size() && !read.found; i++)
+        if (VeriExpression *value = static_cast<VeriExpression *>(list->At(i))) value->Accept(read);
+    return read.found ? 1 : 0;
+}
+
 unsigned VeriStaticElaborator::ReadsInstanceParameter(const VeriExpression *expr)
 {
     const VeriStaticElaborator *elaborator = GetCurrent();

@@ -5,6 +5,7 @@
 #include "VeriStaticElaborator.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "Array.h"
 #include "Map.h"
@@ -596,6 +597,34 @@ VeriDataType *TypeValueFor(const VeriExpression *actual, VeriIdDef *param)
     return made;
 }
 
+// A type name written plainly (`t`, no dimensions) that names a typedef of a package, which
+// the instantiated unit does not see by that name: the package-scoped name (`pkg::t`), which
+// the copy reads alone. Null for any other value.
+VeriDataType *PackageScopedType(const VeriExpression *actual, const VeriIdDef *param)
+{
+    if (!actual || !param) return nullptr;
+    const unsigned kind = actual->GetClassId();
+    const VeriExpression *name = kind == ID_VeriTypeRef ? actual->GetTypeName() : kind == ID_VeriIdRef ? actual : nullptr;
+    if (!name || name->GetClassId() != ID_VeriIdRef || (kind == ID_VeriTypeRef && actual->GetDimensions())) return nullptr;
+    VeriIdDef *id = actual->GetId();
+    if (!id || id->GetClassId() != ID_VeriTypeId || !id->Name()) return nullptr;
+    const VeriScope *declaring = id->GetDeclaringScope();
+    VeriIdDef *owner = declaring ? declaring->Owner() : nullptr;
+    const VeriModuleItem *package = owner ? owner->GetModuleItem() : nullptr;
+    if (!package || !package->IsPackage() || !owner->Name()) return nullptr;
+    VeriScope *below = param->GetDeclaringScope();
+    if (!below || below->Find(id->Name()) == id) return nullptr;
+    VeriIdRef *prefix = new VeriIdRef(owner);
+    prefix->SetLinefile(actual->GetLinefile());
+    VeriScopeName *scoped = new VeriScopeName(prefix, Strings::dup(id->Name()), nullptr);
+    scoped->SetReferencedVariable(id);
+    scoped->SetLinefile(actual->GetLinefile());
+    VeriTypeRef *ref = new VeriTypeRef(scoped, 0, nullptr);
+    ref->SetReferencedVariable(id);
+    ref->SetLinefile(actual->GetLinefile());
+    return ref;
+}
+
 // Past this depth of nested patterns the literals inside are left as they are.
 const unsigned kPatternDepthLimit = 256;
 
@@ -763,6 +792,11 @@ void ListTypeValue(Array *values, unsigned i, const VeriExpression *actual, Veri
     if (!differs) return;
     VeriDataType *type = TypeValueFor(actual, param);
     listed->Insert(i, class_value && type ? ClassValueImage(type) : ShapeImage(given, type, actual));
+    // The name keeps the shape; the copy declares the type by its package.
+    if (VeriDataType *scoped = class_value ? nullptr : PackageScopedType(actual, param)) {
+        VeriExpression::DeleteChild(type);
+        type = scoped;
+    }
     if (type) SlotsFor(&s_type_values, values, count)->Insert(i, type);
     for (unsigned k = 0; given && k < given_types->Size(); k++) {
         if (given_types->At(k) != given) continue;
@@ -1008,18 +1042,20 @@ VeriModule *VeriStaticElaborator::Pristine(VeriModule *base)
 
 // ---- Names ----
 
-char *VeriStaticElaborator::FreeCopyName(const VeriModule *base, const char *candidate) const
+char *VeriStaticElaborator::FreeCopyName(const VeriModule *base, const char *candidate, unsigned first) const
 {
     VeriLibrary *library = base->GetLibrary();
     auto taken = [&](const char *name) {
         if (IsElaboratorCopy(name)) return true;
         if (library && library->GetModule(name, 1, 1)) return true;
+        // A name the enclosing scope declares (a compilation-unit declaration) is taken too:
+        // the copy could not be declared under it.
         const VeriScope *scope = base->LocalScope();
         const VeriScope *enclosing = scope ? scope->Upper() : nullptr;
-        return enclosing && !library && enclosing->FindLocal(name);
+        return enclosing && enclosing->FindLocal(name);
     };
     if (!taken(candidate)) return Strings::dup(candidate);
-    for (unsigned n = 1; n < 1000000; n++) {
+    for (unsigned n = first; n < 1000000; n++) {
         char *number = Strings::itoa((int)n);
         char *name = Strings::concat(candidate, "_", number);
         Strings::free(number);
@@ -1142,6 +1178,18 @@ void VeriStaticElaborator::Repoint(VeriModuleItem *item, VeriModule *target)
     if (!keep_list) record->values = instantiation->SwapParamValues(nullptr);
     if (!_repointed) _repointed = new Array(16);
     _repointed->InsertLast(record);
+}
+
+void VeriStaticElaborator::ForgetRepointed(const VeriModuleItem *instantiation)
+{
+    for (unsigned i = _repointed ? _repointed->Size() : 0; instantiation && i-- > 0;) {
+        Repointed *record = static_cast<Repointed *>(_repointed->At(i));
+        if (record->instantiation != instantiation) continue;
+        delete record->name;
+        DeleteExpressions(record->values);
+        delete record;
+        _repointed->Remove(i);
+    }
 }
 
 VeriModuleItem *VeriStaticElaborator::SplitInstantiation(VeriModule *unit, unsigned position)
@@ -1327,8 +1375,10 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
         Strings::free(name);
         name = candidate;
     } else if (below) {
-        // The instance's own copy: the name of its values made free ("m_1", "m(P=3)_1").
-        char *free_name = FreeCopyName(base, name);
+        // The instance's own copy: the name of its values, else that name numbered as a
+        // further class of instances sharing it, the first class keeping the name ("m_2",
+        // "m(P=3)_2").
+        char *free_name = FreeCopyName(base, name, 2);
         if (free_name) {
             Strings::free(name);
             name = free_name;
@@ -1968,4 +2018,38 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     }
     delete _upward_names;
     _upward_names = nullptr;
+}
+
+char *VeriVhdlNode::TimeGenericText(int64_t value, const char *timescale)
+{
+    int64_t factor = 1;
+    const char *unit = "ns";
+    const char *unit_end = unit + 2;
+    if (timescale) {
+        const char *p = timescale;
+        while (*p == ' ' || *p == '\t') p++;
+        int overflow = 0;
+        const uint32_t number = (*p >= '0' && *p <= '9') ? Strings::dec_to_uint32(p, &overflow) : 0;
+        if (overflow) return nullptr;
+        if (number) factor = number;
+        while (*p >= '0' && *p <= '9') p++;
+        while (*p == ' ' || *p == '\t') p++;
+        const char *end = p;
+        while (*end && *end != '/') end++;
+        while (end > p && (end[-1] == ' ' || end[-1] == '\t')) end--;
+        if (end > p) {
+            unit = p;
+            unit_end = end;
+        }
+    }
+    int64_t product = 0;
+    if (__builtin_mul_overflow(value, factor, &product)) return nullptr;
+    char number[32];
+    snprintf(number, sizeof number, "%lld ", (long long)product);
+    const size_t length = Strings::len(number);
+    char *text = Strings::allocate(length + (size_t)(unit_end - unit));
+    memcpy(text, number, length);
+    memcpy(text + length, unit, (size_t)(unit_end - unit));
+    text[length + (unit_end - unit)] = 0;
+    return text;
 }

@@ -407,7 +407,19 @@ private:
     static void CheckElementCount(const VeriIdDef *id, const VeriExpression *value)
     {
         const bool replicated = value->IsMultiAssignmentPattern();
-        if ((!value->IsAssignmentPattern() && !replicated) || value->GetTargetType()) return;
+        if (!value->IsAssignmentPattern() && !replicated) return;
+        // An enumeration takes no pattern but one of an enumeration type (the type may come
+        // from an override).
+        const VeriExpression *prefix = value->GetTargetType();
+        MessagePrinter::BeginSuppression();
+        VeriConstraint *target = id->CreateConstraint(nullptr, nullptr, 0);
+        VeriConstraint *given = target && target->IsEnumConstraint() && prefix ? prefix->EvaluateTypeInNewFrame() : nullptr;
+        MessagePrinter::EndSuppression();
+        if (target && target->IsEnumConstraint() && !(given && given->IsEnumConstraint()))
+            value->Warning("target of assignment pattern cannot be an enumeration type");
+        delete given;
+        delete target;
+        if (prefix) return;
         const Array *items = value->GetExpressions();
         if (!items || !items->Size()) return;
         for (unsigned i = 0; i < items->Size(); i++) {

@@ -153,6 +153,9 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     unsigned complex = 0;
     const unsigned check_genvars = unit->GetAnalysisMode() != VERILOG_AMS;
     const Array *items = unit->GetItems();
+    // Instances whose override list reads a parameter of an instance declared later wait for
+    // it (pairs: instance, instantiation).
+    Array waiting(2);
     for (unsigned i = 0; items && i < items->Size() && !_stopped; i++) {
         VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
         if (!item) continue;
@@ -186,8 +189,33 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
                 const VeriModule *instantiated = instance->GetInstantiatedUnit();
                 if ((!instantiated || !instantiated->IsInterface()) && !_elaborated->Get(unit)) continue;
             }
+            if (WaitsForInstance(node, instance, item)) {
+                waiting.InsertLast(instance);
+                waiting.InsertLast(item);
+                continue;
+            }
             HandleInstance(node, instance, item);
         }
+    }
+    // The waiting instances once what they read is placed, in declaration order; those still
+    // waiting when no more can be placed (the instance read has no node) go as they are.
+    for (unsigned progress = 1; waiting.Size() && !_stopped;) {
+        const unsigned last_round = !progress;
+        progress = 0;
+        Array still(2);
+        for (unsigned i = 0; i + 1 < waiting.Size() && !_stopped; i += 2) {
+            VeriIdDef *instance = static_cast<VeriIdDef *>(waiting.At(i));
+            VeriModuleItem *item = static_cast<VeriModuleItem *>(waiting.At(i + 1));
+            if (!last_round && WaitsForInstance(node, instance, item)) {
+                still.InsertLast(instance);
+                still.InsertLast(item);
+                continue;
+            }
+            progress = 1;
+            HandleInstance(node, instance, item);
+        }
+        waiting.Reset();
+        for (unsigned i = 0; i < still.Size(); i++) waiting.InsertLast(still.At(i));
     }
     _current_node = saved_node;
     DesignStack::PopModule();

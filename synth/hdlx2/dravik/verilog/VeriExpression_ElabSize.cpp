@@ -18,6 +18,7 @@
 #include "VeriId.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriStaticElaborator.h"
 #include "VeriTokenGroups.h"
 #include "VeriTokens.h"
 #include "VeriTypeInfo.h"
@@ -842,6 +843,15 @@ int64_t VeriSelectedName::SizeSign(VeriConstEvalFrame *frame, const VeriConstrai
     if (const VeriIdDef *function = FunctionOfAnyElement(this)) return function->SizeSign(frame, context);
     if (const VeriIdDef *type = elab_interface::TypeOf(this)) return type->SizeSign(frame, context);
     if (VeriIdDef *param = elab_interface::ParameterOf(this)) {
+        VeriIdRef ref(param);
+        return ref.SizeSign(frame, context);
+    }
+    // Under static elaboration, a parameter of the interface a port is bound to, or of an
+    // instance of this unit: its type in that unit's copy (as the value read there).
+    unsigned unplaced = 0;
+    VeriIdDef *param = VeriStaticElaborator::InterfacePortParameter(this);
+    if (!param) param = VeriStaticElaborator::InstanceParameter(this, &unplaced);
+    if (param) {
         VeriIdRef ref(param);
         return ref.SizeSign(frame, context);
     }

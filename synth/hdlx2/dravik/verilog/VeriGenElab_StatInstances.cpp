@@ -245,6 +245,24 @@ bool DimensionsOf(const VeriIdDef *id, Dimensions *dims)
     return true;
 }
 
+// Warns of the first index of the select [msb, lsb] outside the identifier's outermost
+// dimension ("index 8 is out of range [0:7] for 'a'" for a[6 +: 4]), found from the bounds
+// (a select of 2^31 indices costs no more than one of two); 1 when one was outside.
+unsigned CheckIndexRange(const VeriTreeNode *at, const VeriIdDef *id, int64_t msb, int64_t lsb)
+{
+    Dimensions dims;
+    if (!at || !id || !id->Name() || !DimensionsOf(id, &dims) || dims.sizes.empty()) return 0;
+    const int64_t left = dims.lefts[0], right = dims.rights[0];
+    const int64_t low = msb < lsb ? msb : lsb, high = msb < lsb ? lsb : msb;
+    const int64_t bound_low = left < right ? left : right, bound_high = left < right ? right : left;
+    int64_t outside = 0;
+    if (low < bound_low) outside = low;
+    else if (high > bound_high) outside = bound_high + 1;
+    else return 0;
+    at->Warning("index %d is out of range [%d:%d] for '%s'", (int)outside, (int)left, (int)right, id->Name());
+    return 1;
+}
+
 // The sizes of the formal's unpacked dimensions, outermost first; false when a bound is not
 // constant.
 bool UnpackedSizesOf(const VeriIdDef *formal, std::vector<uint64_t> *sizes)
@@ -375,9 +393,10 @@ Array *VeriIndexedId::StaticElaborateActual(unsigned formal_width, VeriIdDef *fo
         return nullptr;
     }
     const uint64_t span = (uint64_t)(msb >= lsb ? msb - lsb : lsb - msb) + 1;
+    const VeriIdDef *id = GetPrefix()->GetClassId() == ID_VeriIdRef ? GetPrefix()->GetId() : nullptr;
+    CheckIndexRange(index, id, msb, lsb);
     // A run of the outer elements of a name of several dimensions (x[3:2] of logic [3:0][7:0]):
     // the outer dimension narrowed to the run.
-    const VeriIdDef *id = GetPrefix()->GetClassId() == ID_VeriIdRef ? GetPrefix()->GetId() : nullptr;
     Dimensions dims;
     if (id && DimensionsOf(id, &dims) && dims.sizes.size() > 1) {
         if (!index->IsRange()) {

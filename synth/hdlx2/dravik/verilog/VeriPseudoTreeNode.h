@@ -3,6 +3,8 @@
 #ifndef DRAVIK_VERI_PSEUDO_TREE_NODE_H
 #define DRAVIK_VERI_PSEUDO_TREE_NODE_H
 
+#include <cstdint>
+
 #include "Array.h"
 
 class Map;
@@ -91,6 +93,10 @@ public:
     const char *GetArchitectureName() const { return _architecture; }
     // A node of a design unit (not of a block or unit scope).
     bool IsDesignUnitNode() const { return (_vhdl_flags & 2) != 0; }
+    // The VHDL text of a `time` generic given the value under the timescale text (null: none):
+    // the value times the timescale's number, a blank, the timescale's unit ("ns" without
+    // one), "5 under 10ns/1ns" giving "50 ns". Null when the product overflows 64 bits.
+    static char *TimeGenericText(int64_t value, const char *timescale);
 
 private:
     VhdlDesignUnit *_vhdl_unit;

@@ -131,6 +131,11 @@ public:
     // instance later), else the unit; null after an error. The instantiation is left as it is.
     VeriModule *UnitForArrayPorts(VeriIdDef *instance, const char *element, VeriModuleItem *instantiation, VeriModule *unit);
 
+    // ---- Class specialisation (VeriElab_StatClasses.cpp) ----
+    // Re-points the data types of the design's units that name classes with value parameters
+    // at copies of the classes holding the values (made on first use, beside the class).
+    void SpecialiseClasses() const;
+
     // ---- Interface ports (VeriElab_StatInterfaces.cpp) ----
     // For port.P read in the unit elaborated under the current node, with port an interface
     // port: the parameter P of the interface instance the port is bound to; null otherwise.
@@ -141,6 +146,10 @@ public:
     static VeriIdDef *InstanceParameter(const VeriExpression *name, unsigned *unplaced);
     // 1 when the expression reads a parameter through an instance (inst.P).
     static unsigned ReadsInstanceParameter(const VeriExpression *expr);
+    // 1 when the override list of the instantiation reads a parameter through another
+    // instance of the node's unit that has no node yet (its values are not known).
+    static unsigned WaitsForInstance(const VeriPseudoTreeNode *node, const VeriIdDef *instance,
+                                     const VeriModuleItem *instantiation);
     // The interface ports of the unit, instantiated as the instance below the parent, bound
     // to copies of their interfaces: "|port=copy" each, as one text (owned), or null.
     char *InterfaceActualsText(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, const VeriModule *unit) const;
@@ -264,13 +273,16 @@ private:
     const Array *UpwardNamesOf(VeriModule *base);
     VeriModule *UpwardUnit(const VeriPseudoTreeNode *node, const char *first, unsigned from_parent) const;
     char *UpwardNamesText(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, VeriModule *base);
-    // A name for a new copy: the candidate, else candidate + "_" + n, free in the library and
+    // A name for a new copy: the candidate, else candidate + "_" + n (n from first), free in the library and
     // among the elaborator's copies; null when none can be had.
-    char *FreeCopyName(const VeriModule *base, const char *candidate) const;
+    char *FreeCopyName(const VeriModule *base, const char *candidate, unsigned first = 1) const;
     // The copy of the pristine unit under the name with the values (one per overridable
     // parameter, null to keep the default) as the parameters' values; null after VERI-1808.
     VeriModule *MakeCopy(VeriModule *base, const char *name, const Array *values, const VeriTreeNode *at);
     void Repoint(VeriModuleItem *instantiation, VeriModule *target);
+    // The instantiation is about to be deleted (a bound instance taken out after a failure):
+    // its re-pointing is forgotten, nothing to put back.
+    void ForgetRepointed(const VeriModuleItem *instantiation);
     // The instantiation at the position in the unit's items becomes one instantiation per
     // instance, in order (each instance can then name a unit of its own); answers the first.
     // A failed run puts the instantiation back.
