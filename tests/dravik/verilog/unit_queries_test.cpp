@@ -15,6 +15,7 @@
 #include "Libset.h"
 #include "Library.h"
 #include "LineFile.h"
+#include "Instance.h"
 #include "Netlist.h"
 #include "Port.h"
 #include "VeriCopy.h"
@@ -685,4 +686,39 @@ TEST_F(UnitQueries, NestedCopiesFindTheirOriginalThroughTheEnclosingUnits)
         EXPECT_STREQ(c.unit->GetCopiedFromName(), c.copied_from_name);
         EXPECT_EQ(c.unit->GetCopiedFromModule(), c.copied_from);
     }
+}
+
+// While RTL elaboration runs without a configuration, an instance finds its unit in the
+// libraries that library declarations declared before the work library.
+TEST_F(UnitQueries, ElaborationFindsUnitsOfDeclaredLibrariesFirst)
+{
+    const std::string dir = hdlx2_test::MakeTempDir("declared_elab");
+    ASSERT_FALSE(dir.empty());
+    ASSERT_EQ(mkdir((dir + "/rtl").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((dir + "/gate").c_str(), 0755), 0);
+    std::ofstream(dir + "/rtl/top.v") << "module top(input a, output y); g u(a, y); endmodule\n";
+    std::ofstream(dir + "/gate/g.v") << "module g(input a, output y); assign y = ~a; endmodule\n";
+    std::ofstream(dir + "/w.v") << "module g(input a, output work_y); assign work_y = a; endmodule\n";
+    std::ofstream(dir + "/lib.map") << "library rtl \"rtl/*.v\";\nlibrary gate \"gate/*.v\";\n";
+    MessageCollector collector;
+    veri_file::Analyze((dir + "/w.v").c_str(), VERILOG_2K, "work", 0);
+    veri_file::Analyze((dir + "/lib.map").c_str(), VERILOG_2K, nullptr, 0);
+    for (const char *file : {"/rtl/top.v", "/gate/g.v"}) veri_file::Analyze((dir + file).c_str(), VERILOG_2K, nullptr, 0);
+    veri_file::SetWorkLibrary(veri_file::GetLibrary("work"));
+    EXPECT_EQ(Errors(collector.Take()), 0u);
+    VeriModule *top = veri_file::GetModule("top", 1, "rtl");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(veri_file::GetModule("g", 1, "work"), nullptr);
+    ASSERT_NE(veri_file::GetModule("g", 1, "gate"), nullptr);
+    EXPECT_EQ(veri_file::ElaborateTopUnit("top", "rtl", nullptr), 1u);
+    std::vector<std::string> messages = collector.Take();
+    EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+    const Netlist *netlist = VeriModule::LastTopNetlist();
+    ASSERT_NE(netlist, nullptr) << Join(messages);
+    const Instance *instance = netlist->GetInst("u");
+    ASSERT_NE(instance, nullptr);
+    // The unit of the declared library, not the work library's of the same name.
+    EXPECT_NE(instance->View()->GetPort("y"), nullptr);
+    EXPECT_EQ(instance->View()->GetPort("work_y"), nullptr);
+    hdlx2_test::RemoveTempDir(dir);
 }
