@@ -580,7 +580,6 @@ unsigned veri_file::IsRegisteredUnit(const char *, const char *) { return 0; }
 // ---- Locations and lookups through imports ----
 
 LineFileWord veri_file::GetCurrentLinefile() { return veri_lex::CurrentLinefile(nullptr, 0, 1); }
-LineFileWord veri_file::TakeSavedLinefile() { return veri_lex::TakeSavedLinefile(); }
 void veri_file::SetImportLinefileCheck(unsigned flag) { s_import_linefile_check = flag; }
 unsigned veri_file::GetImportLinefileCheck() { return s_import_linefile_check; }
 void veri_file::NoteImplicitImport(const VeriTreeNode *node, Map *import_map, unsigned made)

@@ -137,7 +137,6 @@ public:
 
     // ---- Locations and lookups through imports ----
     static LineFileWord GetCurrentLinefile();
-    static LineFileWord TakeSavedLinefile();
     static void SetImportLinefileCheck(unsigned flag);
     static unsigned GetImportLinefileCheck();
     // The recent wildcard imports turned explicit by scope lookups: the reference node and
