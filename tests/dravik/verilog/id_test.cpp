@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Array.h"
+#include "Message.h"
 #include "Strings.h"
 #include "VeriConstVal.h"
 #include "VeriExpression.h"
@@ -16,6 +17,7 @@
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 #include "tree_test_support.h"
+#include "veri_file.h"
 
 namespace {
 
@@ -134,6 +136,43 @@ TEST_F(IdTest, NamesFromTokensAndNodes)
     VeriVariable v(Strings::dup("mem"), new VeriRange(new VeriIntVal(0), new VeriIntVal(7)));
     ASSERT_NE(v.GetDimensions(), nullptr);
     EXPECT_TRUE(v.GetDimensions()->IsUnpackedDimension());
+}
+
+// The kinds that hold unpacked dimensions answer the chain given last as their dimension
+// list, marked unpacked (the earlier chain is deleted); another kind refuses a chain.
+TEST_F(IdTest, DimensionListsOfTheKindsThatHoldOne)
+{
+    struct Case {
+        const char *what;
+        VeriIdDef *id;
+        bool holds;
+    } const cases[] = {
+        {"variable", new VeriVariable(Strings::dup("v")), true},
+        {"instance", new VeriInstId(Strings::dup("u"), nullptr, nullptr), true},
+        {"parameter", new VeriParamId(Strings::dup("p")), true},
+        {"block", new VeriBlockId(Strings::dup("b")), false},
+    };
+    // Parameters take unpacked dimensions from SystemVerilog on.
+    VeriNode::SetAnalysisMode(SYSTEM_VERILOG);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.id->GetDimensionList(), nullptr);
+        const unsigned errors = MessagePrinter::ErrorCount();
+        c.id->SetDimensions(new VeriRange(new VeriIntVal(0), new VeriIntVal(3)));
+        VeriRange *last = new VeriRange(new VeriIntVal(7), new VeriIntVal(0));
+        c.id->SetDimensions(last);
+        c.id->SetDimensions(nullptr);
+        if (c.holds) {
+            EXPECT_EQ(c.id->GetDimensionList(), last);
+            EXPECT_TRUE(last->IsUnpackedDimension());
+            EXPECT_EQ(c.id->DimensionCount(), 1u);
+            EXPECT_EQ(MessagePrinter::ErrorCount(), errors);
+        } else {
+            EXPECT_EQ(c.id->GetDimensionList(), nullptr);
+            EXPECT_EQ(MessagePrinter::ErrorCount(), errors + 2);
+        }
+        delete c.id;
+    }
 }
 
 TEST_F(IdTest, SetNameCopiesTheText)

@@ -11,6 +11,7 @@
 #include "Set.h"
 #include "Message.h"
 #include "Strings.h"
+#include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -166,6 +167,38 @@ TEST_F(TopUnit, FindTopUnitWarnsOfASecondMatch)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0],
               "W VERI-1409 top-level design unit 'top' was specified more than once; ignoring 'top' of library 'lib_b'");
+}
+
+// A registered copy answers for the unit it was copied from by that unit's name (and for
+// itself by its own); the unit and its copy registered both are one top, not two.
+TEST_F(TopUnit, FindTopUnitTakesACopyForItsOriginal)
+{
+    Analyze("module top; endmodule\n", "lib_a");
+    VeriModule *top = veri_file::GetModule("top", 1, "lib_a");
+    ASSERT_NE(top, nullptr);
+    VeriMapForCopy map(POINTER_HASH, 2);
+    VeriModule *copy = static_cast<VeriModule *>(top->CopyWithName("top_copy", map, 1));
+    ASSERT_NE(copy, nullptr);
+    struct Case {
+        const char *what;
+        std::vector<VeriModule *> registered;
+        const char *name;
+        VeriModule *found;
+    } const cases[] = {
+        {"the copy alone, by the original's name", {copy}, "top", top},
+        {"the copy alone, by its own name", {copy}, "top_copy", copy},
+        {"the copy and then the original", {copy, top}, "top", top},
+        {"the original and then the copy", {top, copy}, "top", top},
+        {"the original alone, by the copy's name", {top}, "top_copy", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        veri_yacc::ResetTopUnits();
+        for (VeriModule *unit : c.registered) veri_yacc::AddTopUnit(unit);
+        MessageCollector collector;
+        EXPECT_EQ(veri_yacc::FindTopUnit(c.name), c.found);
+        EXPECT_TRUE(collector.Take().empty());
+    }
 }
 
 // Override texts become expressions of the unit's parameters: unit/name forms, names of

@@ -15,9 +15,12 @@
 #include "Libset.h"
 #include "Library.h"
 #include "LineFile.h"
+#include "Instance.h"
 #include "Netlist.h"
 #include "Port.h"
+#include "VeriCopy.h"
 #include "VeriExpression.h"
+#include "VeriLibrary.h"
 #include "VeriScope.h"
 #include "veri_file.h"
 #include "RuntimeVariables.h"
@@ -585,4 +588,137 @@ TEST_F(UnitQueries, SequenceFormalsKeepTheirDeclaredType)
         EXPECT_EQ(text, c.type);
     }
     EXPECT_EQ(scope->FindLocal("v")->GetFormalDataType(), nullptr);
+}
+
+namespace {
+
+// The names of the units the library holds, in its order.
+std::vector<std::string> UnitNames(const char *library_name)
+{
+    std::vector<std::string> names;
+    const Map *table = veri_file::GetModuleTable(library_name);
+    MapIterator iter;
+    for (iter.First(table); table && iter.Item(); iter.Next())
+        names.push_back(static_cast<const VeriModule *>(iter.Item()->Value())->Name());
+    return names;
+}
+
+VeriModule *NestedUnit(const VeriModule *outer, const char *name)
+{
+    VeriScope *scope = outer ? outer->LocalScope() : nullptr;
+    const VeriIdDef *id = scope ? scope->FindLocal(name) : nullptr;
+    return id ? id->GetModule() : nullptr;
+}
+
+} // namespace
+
+// Static elaboration copies a unit for each set of parameter values: the copy answers the
+// unit it was made from, a copy of that copy the first original, units read from source none.
+TEST_F(UnitQueries, StaticCopiesAnswerTheUnitTheyWereCopiedFrom)
+{
+    VeriModule *top = AnalyseOne("module m #(parameter P = 1) (output [P-1:0] y); assign y = '0; endmodule\n"
+                                 "module top(output [3:0] y4, output y1); m #(.P(4)) u(y4); m v(y1); endmodule\n",
+                                 "top");
+    ASSERT_NE(top, nullptr);
+    VeriModule *m = Unit("m");
+    ASSERT_NE(m, nullptr);
+    MessageCollector collector;
+    Array tops(1);
+    ASSERT_EQ(top->StaticElaborate(nullptr, &tops), 1u) << Join(collector.Take());
+    VeriModule *copy = nullptr;
+    for (const std::string &name : UnitNames("work"))
+        if (name.rfind("m(", 0) == 0) copy = Unit(name.c_str());
+    ASSERT_NE(copy, nullptr) << ::testing::PrintToString(UnitNames("work"));
+    EXPECT_STREQ(copy->GetCopiedFromName(), "m");
+    EXPECT_EQ(copy->GetCopiedFromModule(), m);
+    for (const char *original : {"m", "top"}) {
+        SCOPED_TRACE(original);
+        EXPECT_EQ(Unit(original)->GetCopiedFromName(), nullptr);
+        EXPECT_EQ(Unit(original)->GetCopiedFromModule(), nullptr);
+    }
+    VeriMapForCopy map(POINTER_HASH, 2);
+    VeriModule *second = static_cast<VeriModule *>(copy->CopyWithName("m_again", map, 1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Unit("m_again"), second);
+    EXPECT_STREQ(second->GetCopiedFromName(), "m");
+    EXPECT_EQ(second->GetCopiedFromModule(), m);
+}
+
+// A nested unit copied beside itself finds its original in the scope above; a nested unit
+// inside a copy of its enclosing unit sees only itself there and follows the originals'
+// names from the library down.
+TEST_F(UnitQueries, NestedCopiesFindTheirOriginalThroughTheEnclosingUnits)
+{
+    VeriModule *outer = AnalyseOne("module outer; module mid; module inner; endmodule inner i(); endmodule mid d(); endmodule\n",
+                                   "outer");
+    ASSERT_NE(outer, nullptr);
+    VeriModule *mid = NestedUnit(outer, "mid");
+    VeriModule *inner = NestedUnit(mid, "inner");
+    ASSERT_NE(inner, nullptr);
+    MessageCollector collector;
+    VeriMapForCopy beside_map(POINTER_HASH, 2);
+    VeriModule *beside = static_cast<VeriModule *>(inner->CopyWithName("inner_copy", beside_map, 1));
+    ASSERT_NE(beside, nullptr);
+    EXPECT_EQ(NestedUnit(mid, "inner_copy"), beside);
+    VeriMapForCopy outer_map(POINTER_HASH, 2);
+    VeriModule *outer_copy = static_cast<VeriModule *>(outer->CopyWithName("outer_copy", outer_map, 1));
+    ASSERT_NE(outer_copy, nullptr);
+    VeriModule *mid_in_copy = NestedUnit(outer_copy, "mid");
+    VeriModule *inner_in_copy = NestedUnit(mid_in_copy, "inner");
+    ASSERT_NE(inner_in_copy, nullptr);
+    ASSERT_NE(inner_in_copy, inner);
+    EXPECT_EQ(Errors(collector.Take()), 0u);
+
+    struct Case {
+        const char *what;
+        const VeriModule *unit;
+        const char *copied_from_name;
+        const VeriModule *copied_from;
+    } const cases[] = {
+        {"a nested original", inner, nullptr, nullptr},
+        {"a nested copy beside its original", beside, "inner", inner},
+        {"a copy of the outermost unit", outer_copy, "outer", outer},
+        {"a unit nested in that copy", mid_in_copy, "mid", mid},
+        {"a unit nested two levels in that copy", inner_in_copy, "inner", inner},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_STREQ(c.unit->GetCopiedFromName(), c.copied_from_name);
+        EXPECT_EQ(c.unit->GetCopiedFromModule(), c.copied_from);
+    }
+}
+
+// While RTL elaboration runs without a configuration, an instance finds its unit in the
+// libraries that library declarations declared before the work library.
+TEST_F(UnitQueries, ElaborationFindsUnitsOfDeclaredLibrariesFirst)
+{
+    const std::string dir = hdlx2_test::MakeTempDir("declared_elab");
+    ASSERT_FALSE(dir.empty());
+    ASSERT_EQ(mkdir((dir + "/rtl").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((dir + "/gate").c_str(), 0755), 0);
+    std::ofstream(dir + "/rtl/top.v") << "module top(input a, output y); g u(a, y); endmodule\n";
+    std::ofstream(dir + "/gate/g.v") << "module g(input a, output y); assign y = ~a; endmodule\n";
+    std::ofstream(dir + "/w.v") << "module g(input a, output work_y); assign work_y = a; endmodule\n";
+    std::ofstream(dir + "/lib.map") << "library rtl \"rtl/*.v\";\nlibrary gate \"gate/*.v\";\n";
+    MessageCollector collector;
+    veri_file::Analyze((dir + "/w.v").c_str(), VERILOG_2K, "work", 0);
+    veri_file::Analyze((dir + "/lib.map").c_str(), VERILOG_2K, nullptr, 0);
+    for (const char *file : {"/rtl/top.v", "/gate/g.v"}) veri_file::Analyze((dir + file).c_str(), VERILOG_2K, nullptr, 0);
+    veri_file::SetWorkLibrary(veri_file::GetLibrary("work"));
+    EXPECT_EQ(Errors(collector.Take()), 0u);
+    VeriModule *top = veri_file::GetModule("top", 1, "rtl");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(veri_file::GetModule("g", 1, "work"), nullptr);
+    ASSERT_NE(veri_file::GetModule("g", 1, "gate"), nullptr);
+    EXPECT_EQ(veri_file::ElaborateTopUnit("top", "rtl", nullptr), 1u);
+    std::vector<std::string> messages = collector.Take();
+    EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+    const Netlist *netlist = VeriModule::LastTopNetlist();
+    ASSERT_NE(netlist, nullptr) << Join(messages);
+    const Instance *instance = netlist->GetInst("u");
+    ASSERT_NE(instance, nullptr);
+    // The unit of the declared library, not the work library's of the same name.
+    EXPECT_NE(instance->View()->GetPort("y"), nullptr);
+    EXPECT_EQ(instance->View()->GetPort("work_y"), nullptr);
+    hdlx2_test::RemoveTempDir(dir);
 }

@@ -43,7 +43,8 @@ VeriModule::VeriModule(const VeriModule &node, VeriMapForCopy &id_map)
     : VeriModuleItem(node, id_map), _id(nullptr), _parameter_ports(nullptr), _ports(nullptr), _items(nullptr),
       _scope(nullptr), _bound_instantiations(nullptr), _bound_set(nullptr), _flags(node._flags & 0x3ffu), _library(nullptr),
       _port_scope(nullptr), _header_items(nullptr), _parameters(nullptr), _port_ids(nullptr),
-      _compiler_directives(nullptr), _keywords_versions(node._keywords_versions), _serial(NextSerial())
+      _compiler_directives(nullptr), _keywords_versions(node._keywords_versions), _serial(NextSerial()),
+      _copied_from(Strings::dup(node._copied_from ? node._copied_from : node.Name()))
 {
     _id = DeclaredId(node._id, id_map);
     if (_id == node._id) _id = nullptr;   // a unit owns its identifier: never share it

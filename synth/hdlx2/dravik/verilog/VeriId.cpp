@@ -772,6 +772,14 @@ void VeriExternForkjoinTaskId::AddTaskImplementation(VeriModuleItem *task_decl)
 
 // ---- VeriInstId ----
 
+void VeriInstId::SetDimensions(VeriRange *dimensions)
+{
+    if (!dimensions || dimensions == _dimensions) return;
+    delete _dimensions;
+    _dimensions = dimensions;
+    MarkUnpacked(_dimensions);
+}
+
 VeriInstId::VeriInstId(char *name, VeriRange *dimensions, Array *port_connects)
     : VeriIdDef(name), _dimensions(dimensions), _port_connects(port_connects ? port_connects->Size() : 1),
       _instantiation(nullptr), _scope_value(nullptr), _inst_flags(0), _constraint(nullptr)

@@ -1430,6 +1430,8 @@ public:
     unsigned CalculateSignature() const override;
     unsigned CalculateElabSignature() const override;
     VeriRange *GetDimensions() const override { return _dimensions; }
+    // Replaces the instance-array dimensions (the old chain is deleted); null is ignored.
+    void SetDimensions(VeriRange *dimensions) override;
     VeriModuleItem *GetModuleInstantiation() const override { return _instantiation; }
     void SetInstantiation(VeriModuleItem *instantiation) override { _instantiation = instantiation; }
     VeriModuleItem *GetModuleItem() const override { return _instantiation; }

@@ -30,7 +30,7 @@ VeriModule::VeriModule(VeriIdDef *id, Array *parameter_ports, Array *ports, Arra
     : _id(id), _parameter_ports(parameter_ports), _ports(ports), _items(items), _scope(scope),
       _bound_instantiations(nullptr), _bound_set(nullptr), _flags(VeriNode::GetAnalysisMode() & 0xfu), _library(nullptr),
       _port_scope(nullptr), _header_items(nullptr), _parameters(nullptr), _port_ids(nullptr),
-      _compiler_directives(nullptr), _keywords_versions(0), _serial(NextSerial())
+      _compiler_directives(nullptr), _keywords_versions(0), _serial(NextSerial()), _copied_from(nullptr)
 {
     if (_id) _id->SetModule(this);
     // The pending import-by-use record belongs to the unit now.
@@ -83,6 +83,8 @@ void VeriModule::DestroyUnit()
     _port_ids = nullptr;
     if (_compiler_directives) veri_file::DeleteDirectives(_compiler_directives, 0);
     _compiler_directives = nullptr;
+    Strings::free(_copied_from);
+    _copied_from = nullptr;
     // Units replaced while this compilation unit was open and used them (its items referred
     // to them until now).
     if (IsCompilationUnit()) veri_file::DeleteUnitsSetAsideFor(this);

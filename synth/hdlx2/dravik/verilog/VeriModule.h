@@ -40,6 +40,12 @@ public:
     unsigned IsModule() const final { return 1; }
     unsigned IsCompilationUnit() const final { return (_flags >> 9) & 1; }
     VeriLibrary *GetLibrary() const final { return _library; }
+    // Every copy records the name its first original had (a copy of a copy keeps it).
+    const char *GetCopiedFromName() const final { return _copied_from; }
+    // The unit of that name in the copy's library; a nested copy looks in the scope above,
+    // then follows the names of its enclosing units' originals down from the outermost unit
+    // a library holds. Null when no other unit answers.
+    VeriModule *GetCopiedFromModule() const final;
     unsigned GetKeyword() const override { return 336; }
     Array *GetBoundInstantiations() const final { return _bound_instantiations; }
 
@@ -253,6 +259,7 @@ protected:
     Map *_compiler_directives;
     unsigned _keywords_versions;
     unsigned long _serial;
+    char *_copied_from;            // owned; null for a unit read from source
     static unsigned long NextSerial();
 };
 

@@ -212,6 +212,10 @@ public:
     virtual VeriModuleItem *AsDataDecl() { return nullptr; }
     virtual VeriLibrary *GetLibrary() const { return nullptr; }
     virtual void SetLibrary(VeriLibrary * /*library*/) {}
+    // A design unit made as a copy of another: the name of the unit it was copied from and
+    // that unit (null for a unit read from source).
+    virtual const char *GetCopiedFromName() const { return nullptr; }
+    virtual VeriModule *GetCopiedFromModule() const { return nullptr; }
     virtual unsigned GetKeyword() const { return 0; }
     // Instantiations placed into a design unit by bind directives.
     virtual Array *GetBoundInstantiations() const { return nullptr; }

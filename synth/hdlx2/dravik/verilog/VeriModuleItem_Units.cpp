@@ -3,6 +3,7 @@
 #include "Array.h"
 #include "Map.h"
 #include "Strings.h"
+#include "VeriConfigurationInfo.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriItemSupport.h"
@@ -11,6 +12,7 @@
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriVarUsage.h"
 #include "VeriVisitor.h"
 #include "veri_file.h"
 
@@ -25,6 +27,11 @@ VeriModule *veri_item::FindInstantiatedUnit(const char *unit_name, const VeriNam
         if (VeriModule *unit = id->GetModule()) return unit;
     }
     if (VeriModule *unit = veri_file::GetModuleFromLiblist(unit_name, 1, 1)) return unit;
+    // RTL elaboration without a configuration (and outside a unit's variable-usage pass)
+    // looks in the libraries of library declarations before the work library.
+    if (VeriNode::IsRtlElabMode() && !VeriConfigurationInfo::Present() && !VeriVarUsageState::nesting) {
+        if (VeriModule *unit = veri_file::GetModuleFromDeclaredLibraries(unit_name, 1, 1)) return unit;
+    }
     if (VeriLibrary *work = veri_file::GetWorkLibrary()) {
         if (VeriModule *unit = work->GetModule(unit_name, 1, 1)) return unit;
     }

@@ -226,6 +226,38 @@ void VeriModule::SetTimeScaleDirective(const char *text, unsigned remove)
     veri_file::SetDirective(_compiler_directives, new VeriCompilerDirectiveString("timescale", text));
 }
 
+// ---- The unit a copy was made from ----
+
+VeriModule *VeriModule::GetCopiedFromModule() const
+{
+    if (!_copied_from) return nullptr;
+    if (_library) {
+        VeriModule *unit = _library->GetModule(_copied_from, 1, 1);
+        return unit != this ? unit : nullptr;
+    }
+    // A nested copy: the name as the scope above sees it.
+    VeriScope *upper = _scope ? _scope->Upper() : nullptr;
+    const VeriIdDef *seen = upper ? upper->Find(_copied_from) : nullptr;
+    VeriModule *unit = seen && seen->IsModuleId() ? seen->GetModule() : nullptr;
+    if (unit && unit != this) return unit;
+    // It sees itself (it lies in a copy of its enclosing unit): the originals' names of the
+    // enclosing units lead from the outermost one a library holds.
+    Array path(4);
+    path.InsertFirst(_copied_from);
+    const VeriModule *outer = this;
+    while (outer && !outer->GetLibrary()) {
+        outer = EnclosingUnit(outer);
+        if (outer) path.InsertFirst(outer->_copied_from ? outer->_copied_from : outer->Name());
+    }
+    VeriModule *at = outer ? outer->GetLibrary()->GetModule(static_cast<const char *>(path.At(0)), 1, 1) : nullptr;
+    for (unsigned i = 1; at && i < path.Size(); i++) {
+        VeriScope *scope = at->LocalScope();
+        const VeriIdDef *id = scope ? scope->FindLocal(static_cast<const char *>(path.At(i))) : nullptr;
+        at = id && id->IsModuleId() ? id->GetModule() : nullptr;
+    }
+    return at != this ? at : nullptr;
+}
+
 // ---- Compilation units ----
 
 VeriModule *VeriModule::FindCompilationUnit() const

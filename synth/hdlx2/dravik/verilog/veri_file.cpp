@@ -102,6 +102,7 @@ Map *s_set_aside = nullptr;                // compilation unit -> Array of units
 // Libraries.
 Map *s_all_libraries = nullptr;            // name (owned by the library) -> VeriLibrary*
 Set *s_liblist = nullptr;                  // owned names
+veri_file::VhdlUnitLookup s_vhdl_unit_lookup = nullptr;   // kept over resets: the VHDL reader's
 Set *s_readmem_files = nullptr;            // owned names, letter case ignored
 
 void FreeStringMap(Map *&map, unsigned free_keys, unsigned free_values)
@@ -579,7 +580,6 @@ unsigned veri_file::IsRegisteredUnit(const char *, const char *) { return 0; }
 // ---- Locations and lookups through imports ----
 
 LineFileWord veri_file::GetCurrentLinefile() { return veri_lex::CurrentLinefile(nullptr, 0, 1); }
-LineFileWord veri_file::TakeSavedLinefile() { return veri_lex::TakeSavedLinefile(); }
 void veri_file::SetImportLinefileCheck(unsigned flag) { s_import_linefile_check = flag; }
 unsigned veri_file::GetImportLinefileCheck() { return s_import_linefile_check; }
 void veri_file::NoteImplicitImport(const VeriTreeNode *node, Map *import_map, unsigned made)
@@ -1425,6 +1425,35 @@ VeriModule *veri_file::GetPackageFromLiblist(const char *name, unsigned case_sen
         if (VeriModule *unit = library->GetPackage(name, case_sensitive, restore)) return unit;
     }
     return nullptr;
+}
+
+void veri_file::SetVhdlUnitLookup(VhdlUnitLookup lookup) { s_vhdl_unit_lookup = lookup; }
+
+unsigned veri_file::GetUnitFromLiblist(const char *name, unsigned case_sensitive, unsigned restore, VeriModule **unit,
+                                       VhdlPrimaryUnit **vhdl_unit)
+{
+    if (unit) *unit = nullptr;
+    if (vhdl_unit) *vhdl_unit = nullptr;
+    if (!name) return 0;
+    SetIterator iter;
+    for (iter.First(s_liblist); s_liblist && iter.Item(); iter.Next()) {
+        const char *library_name = static_cast<const char *>(iter.Item()->Key());
+        VeriLibrary *library = LiblistLibrary(library_name, restore);
+        if (VeriModule *found = library ? library->GetModule(name, case_sensitive, restore) : nullptr) {
+            if (unit) *unit = found;
+            return 1;
+        }
+        if (!s_vhdl_unit_lookup) continue;
+        // "work" names the VHDL library named like the present work library.
+        if (Strings::equal(library_name, "work") && library && library->GetName()) library_name = library->GetName();
+        if (VhdlPrimaryUnit *found = s_vhdl_unit_lookup(library_name, name, restore)) {
+            if (vhdl_unit) *vhdl_unit = found;
+            return 1;
+        }
+    }
+    VhdlPrimaryUnit *found = s_vhdl_unit_lookup ? s_vhdl_unit_lookup(nullptr, name, restore) : nullptr;
+    if (vhdl_unit) *vhdl_unit = found;
+    return found ? 1 : 0;
 }
 
 VeriModule *veri_file::GetModuleFromDeclaredLibraries(const char *name, unsigned case_sensitive, unsigned restore)

@@ -19,6 +19,7 @@ class VeriExpression;
 class VeriTreeNode;
 class VeriCompilerDirective;
 class VeriMapForCopy;
+class VhdlPrimaryUnit;
 class Cell;
 
 // Analysis modes (the low four bits of a unit's flag word record the one in force).
@@ -136,7 +137,6 @@ public:
 
     // ---- Locations and lookups through imports ----
     static LineFileWord GetCurrentLinefile();
-    static LineFileWord TakeSavedLinefile();
     static void SetImportLinefileCheck(unsigned flag);
     static unsigned GetImportLinefileCheck();
     // The recent wildcard imports turned explicit by scope lookups: the reference node and
@@ -246,6 +246,17 @@ public:
                                             unsigned restore);
     static VeriModule *GetPackageFromLiblist(const char *name, unsigned case_sensitive,
                                              unsigned restore);
+    // The VHDL primary unit of the name in the VHDL library of that name (not made when
+    // missing), or in the VHDL library search order when library is null. The VHDL reader
+    // installs it (this library does not link that reader); it stays until replaced.
+    typedef VhdlPrimaryUnit *(*VhdlUnitLookup)(const char *library, const char *name, unsigned restore);
+    static void SetVhdlUnitLookup(VhdlUnitLookup lookup);
+    // The first unit of the name over the liblist, asking each library for a Verilog unit and
+    // then the VHDL library of its name for a VHDL unit; after the list, the VHDL search
+    // order. A hit fills one output (*unit or *vhdl_unit; either may be null) and answers 1;
+    // both outputs are cleared first.
+    static unsigned GetUnitFromLiblist(const char *name, unsigned case_sensitive, unsigned restore, VeriModule **unit,
+                                       VhdlPrimaryUnit **vhdl_unit);
     // The first unit of the name in the libraries that library declarations name, in their
     // order ("work" as in the liblist); no library is made.
     static VeriModule *GetModuleFromDeclaredLibraries(const char *name, unsigned case_sensitive,

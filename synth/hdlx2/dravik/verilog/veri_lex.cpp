@@ -493,7 +493,6 @@ LineFileWord veri_lex::CurrentLinefile(const char *file, unsigned line, unsigned
 }
 
 unsigned veri_lex::HasLocationWord() { return s_location_word ? 1 : 0; }
-LineFileWord veri_lex::TakeSavedLinefile() { return 0; }
 unsigned veri_lex::TokenLine() { return s_token_line; }
 unsigned veri_lex::TokenEndColumn() { return s_token_end_column; }
 unsigned veri_lex::EscapedNameFlag() { return s_escaped_name; }
@@ -2387,11 +2386,9 @@ int veri_lex::LibraryWithName()
 
 int veri_lex::UnitKeyword(int token)
 {
-    // Neither the protected-unit flag nor a saved position carries over from text before
-    // the keyword.
+    // The protected-unit flag does not carry over from text before the keyword.
     int first_line = verilloc.first_line, first_column = verilloc.first_column;
     s_protected_flag = 0;
-    (void)TakeSavedLinefile();
     // A library file read for resolution may skip a unit nobody wants; the hooks read the
     // unit name ahead.
     if (veri_file::SkipFilteredUnit(token) || !veri_file::SkipUnwantedLibraryUnit()) return veri_file::SkipUnitText();

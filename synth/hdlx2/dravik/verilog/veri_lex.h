@@ -112,7 +112,6 @@ public:
     static LineFileWord CurrentLinefile(const char *file, unsigned line, unsigned use_token_line);
     // 1 once an input gave the scanner a location word (CurrentLinefile answers 0 before).
     static unsigned HasLocationWord();
-    static LineFileWord TakeSavedLinefile();
     static unsigned TokenLine();
     static unsigned TokenEndColumn();
     static unsigned EscapedNameFlag();

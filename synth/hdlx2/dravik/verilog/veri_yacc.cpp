@@ -931,11 +931,17 @@ VeriModule *veri_yacc::FindTopUnit(const char *name)
     VeriModule *found = nullptr;
     for (unsigned i = 0; i < s_static_elab_tops->Size(); i++) {
         VeriModule *unit = (VeriModule *)s_static_elab_tops->At(i);
-        if (!unit || !Strings::equal(unit->Name(), name)) continue;
+        if (!unit) continue;
+        // A copy stands for the unit it was copied from under that unit's name.
+        VeriModule *match = Strings::equal(unit->Name(), name) ? unit : nullptr;
+        if (!match && Strings::equal(unit->GetCopiedFromName(), name))
+            match = unit->GetLibrary() ? unit->GetLibrary()->GetModule(name, 1, 1) : nullptr;
+        if (!match || match == found) continue;
         if (!found) {
-            found = unit;
+            found = match;
             continue;
         }
+        unit = match;
         VeriLibrary *library = unit->GetLibrary();
         unit->Warning("top-level design unit '%s' was specified more than once; ignoring '%s' of library '%s'", name,
                       name, library && library->GetName() ? library->GetName() : "");

@@ -85,6 +85,25 @@ char *vhdl_file::ConvertVerilogIdentifier(const char *name)
     return Strings::dup(extended.c_str());
 }
 
+VhdlPrimaryUnit *vhdl_file::GetUnitForVerilog(const char *library_name, const char *name, unsigned restore)
+{
+    if (!name || !*name) return nullptr;
+    // A Verilog escaped name is looked up without its backslash and closing blank; then as an
+    // extended identifier.
+    const size_t length = std::strlen(name);
+    const std::string plain = length >= 2 && name[0] == '\\' && name[length - 1] == ' ' ? std::string(name + 1, length - 2)
+                                                                                       : std::string(name);
+    const std::string extended = "\\" + plain + "\\";
+    if (!library_name) {
+        if (VhdlPrimaryUnit *unit = GetUnitFromSearchOrder(plain.c_str(), restore, 1)) return unit;
+        return GetUnitFromSearchOrder(extended.c_str(), restore, 1);
+    }
+    const VhdlLibrary *library = GetLibrary(library_name, 0);
+    if (!library) return nullptr;
+    if (VhdlPrimaryUnit *unit = library->GetPrimUnit(plain.c_str(), restore, 1)) return unit;
+    return library->GetPrimUnit(extended.c_str(), restore, 1);
+}
+
 VeriModule *vhdl_file::GetVerilogModule(const char *library_name, const char *unit_name, unsigned keep_work)
 {
     if (!library_name || !unit_name) return nullptr;

@@ -205,6 +205,7 @@ VhdlLibrary *vhdl_file::GetLibrary(const char *name, unsigned create)
     if (!s_library_table) {
         if (!create) return nullptr;
         s_library_table = new Map(STRING_HASH, 2);
+        veri_file::SetVhdlUnitLookup(GetUnitForVerilog);
     }
     if (VhdlLibrary *library = (VhdlLibrary *)s_library_table->GetValue(name)) return library;
     // A basic name names one library in any letter case; an extended identifier keeps its case.

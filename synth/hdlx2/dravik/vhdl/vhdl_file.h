@@ -79,6 +79,10 @@ public:
     static const char *ShortenLongName(const char *name, const char *prefix);
 
     // ---- Verilog modules seen from VHDL ----
+    // The primary unit a Verilog name denotes in the VHDL library of that name (not made), or
+    // in the search order for a null library; installed as the Verilog reader's VHDL look-up
+    // once the first VHDL library is made.
+    static VhdlPrimaryUnit *GetUnitForVerilog(const char *library, const char *name, unsigned restore);
     // The VHDL form of a Verilog identifier (a new string; null for null): a name with an
     // upper-case letter or one that needs escaping in Verilog becomes an extended identifier
     // (inner backslashes doubled); an escaped name keeps its text under
