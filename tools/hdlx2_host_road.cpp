@@ -262,6 +262,9 @@ int RunAsHost(const Options &given)
     RuntimeVariables::SetInt("veri_consider_work_as_lib_named_work_for_liblist", 1);
     // --elaborate goes through the hierarchy tree unless --set gives the variable (0: unit by unit).
     if (options.elaborate) RuntimeVariables::SetInt("hierarchy_tree_based_elaboration", 1);
+    // The written netlist holds every unit it instantiates, one without ports or contents too,
+    // so that it reads on its own; units never found stay black-box comments (--set gives 0 back).
+    if (options.elaborate) RuntimeVariables::SetInt("db_verilog_writer_write_blackboxes", 1);
     for (const auto &[name, value] : options.settings) RuntimeVariables::SetInt(name.c_str(), value);
     for (const auto &[name, text] : options.string_settings) RuntimeVariables::SetString(name.c_str(), text.c_str());
     ApplyMessageTypes(options);

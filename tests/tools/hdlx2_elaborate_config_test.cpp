@@ -296,6 +296,14 @@ TEST(Hdlx2ElaborateConfig, Messages)
          units + "interface ifc; logic v; endinterface\nconfig ci; design ifc; endconfig\n"
                  "module t3(input [3:0] a, output [3:0] y); ci k(); m u(.a(a), .y(y)); endmodule\n",
          "t3", 1, {{"instantiating interface through a configuration is not supported (VERI-2082)", 1}}},
+        // A cell rule that binds an interface instance to another interface (it was ignored:
+        // the written interface's values reached the netlist).
+        {"interface_instance_rebound",
+         "interface ifc; logic [7:0] d; assign d = 8'h0F; endinterface\n"
+         "interface ifc2; logic [7:0] d; assign d = 8'hFF; endinterface\n"
+         "module top(output [7:0] q); ifc i(); assign q = i.d; endmodule\n"
+         "config cfg; design work.top; default liblist work; cell ifc use work.ifc2; endconfig\n",
+         "cfg", 1, {{"instantiating interface through a configuration is not supported (VERI-2082)", 1}}},
         {"path_into_configuration",
          std::string(kUnits) + "module sub(input [3:0] a, output [3:0] y); m k(.a(a), .y(y)); endmodule\n"
                                "config inner; design sub; endconfig\n"

@@ -606,7 +606,10 @@ TEST(Hdlx2Elaborate, EmptyUnitsWrittenAsTopsAndOnRequest)
         const char *top;
         std::vector<std::string> extra;
         bool written;
-    } cases[] = {{"e", {}, true}, {"top", {}, false}, {"top", {"--set", "db_verilog_writer_write_blackboxes=1"}, true}};
+    } cases[] = {{"e", {}, true},
+                 {"top", {}, true},
+                 {"top", {"--set", "db_verilog_writer_write_blackboxes=0"}, false},
+                 {"top", {"--set", "db_verilog_writer_write_blackboxes=1"}, true}};
     for (const auto &c : cases) {
         const std::string output = dir.File(std::string(c.top) + (c.extra.empty() ? "" : "_all") + "_net.v");
         const ToolRun run = Elaborate(source, c.top, output, c.extra);

@@ -679,6 +679,12 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         for (unsigned i = 0; i < _insts.Size(); i++) {
             const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
             if (!inst) continue;
+            // A configuration that binds the instance to another interface is refused, as the
+            // tree refuses it: elaborating the written interface would ignore the rule.
+            if (VeriConfigurationInfo::Present()) {
+                VeriConfiguredInstance binding(this, GetInstantiatedUnitName(), inst->Name(), unit);
+                if (binding.Refused()) continue;
+            }
             const unsigned errors = MessagePrinter::ErrorCount();
             Map *values = ParameterValues(this, _param_values, unit, inst->Name());
             if (MessagePrinter::ErrorCount() == errors) elab_interface::ElaborateInstance(this, inst, unit, values);
