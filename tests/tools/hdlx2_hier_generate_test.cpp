@@ -581,7 +581,8 @@ TEST(Hdlx2HierGenerate, InterfacesHoldingInstances)
     const ToolRun tree_road = RunElaborate(file, "top", dir.File("countdown_tree.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
     EXPECT_EQ(unit_road.status, 0) << unit_road.err;
     EXPECT_EQ(tree_road.status, 0) << tree_road.err;
-    EXPECT_EQ(CountOf(ReadFile(dir.File("countdown_tree.v")), "\nmodule "), 4u);
+    // top, m, m(N=2), m(N=1) and the empty m(N=0) at the end of the countdown.
+    EXPECT_EQ(CountOf(ReadFile(dir.File("countdown_tree.v")), "\nmodule "), 5u);
     EXPECT_EQ(ReadFile(dir.File("countdown_unit.v")), ReadFile(dir.File("countdown_tree.v")));
     const std::string self = dir.File("self.sv");
     WriteText(self, "interface ring;\n  logic a;\n  mm u();\nendinterface\nmodule mm;\n  ring s();\nendmodule\n"

@@ -197,7 +197,11 @@ TEST(Hdlx2TreeDefparams, Messages)
         {"feeding_back",
          std::string(kUnits) + "module loop #(parameter W = 1) (input [7:0] a, output [7:0] y);\n  assign y = a + W;\n"
                                "  defparam top.l.W = W + 1;\nendmodule\n" + kPorts + "  loop l(.a(a), .y(y[7:0]));\nendmodule\n",
-         {}, 1, "defparams that keep changing the hierarchy tree is not yet supported for synthesis (VERI-1333)", ""},
+         {}, 1, "ERROR: hierarchy tree construction did not settle after 1100 passes (VERI-2615)", ""},
+        {"feeding_back_lower_depth",
+         std::string(kUnits) + "module loop #(parameter W = 1) (input [7:0] a, output [7:0] y);\n  assign y = a + W;\n"
+                               "  defparam top.l.W = W + 1;\nendmodule\n" + kPorts + "  loop l(.a(a), .y(y[7:0]));\nendmodule\n",
+         {"--set", "veri_max_hierarchy_depth=20"}, 1, "ERROR: hierarchy tree construction did not settle after 120 passes (VERI-2615)", ""},
     };
     for (const Case &c : cases) {
         const ToolRun run = RunHier(dir, std::string(c.name) + ".sv", c.source, With({"--top", "top"}, c.args));

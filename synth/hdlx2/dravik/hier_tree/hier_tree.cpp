@@ -395,7 +395,7 @@ unsigned OverrideSets(const Map *overrides, const VeriModule *unit, const VeriId
 
 const char *const kNoTop = "could not find top-level module/unit; aborting hierarchy tree creation";
 // The construction passes that defparams from a top's name may ask for.
-constexpr unsigned kDefparamPasses = 8;
+constexpr const char *kUnsettled = "hierarchy tree construction did not settle after %d passes";
 
 } // namespace
 
@@ -562,16 +562,17 @@ Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map
     }
     // Refused tops went on to construction; their errors end it below. A pass that met a
     // defparam from a top's name written below the top builds the tree again with it, until
-    // a pass adds nothing new to those (at most kDefparamPasses passes).
+    // a pass adds nothing new to those (at most veri_max_hierarchy_depth + 100 passes).
     _phase = 1;
     unsigned built = 0;
+    const int depth = RuntimeVariables::GetInt("veri_max_hierarchy_depth");
+    const unsigned passes = (unsigned)(depth > 0 ? depth : 0) + 100;
     for (unsigned pass = 1;; pass++) {
         _defparams_changed = 0;
         built = CreateFromTopUnits(veri_tops, vhdl_tops, overrides, 1);
         if (!built || MessagePrinter::ErrorCount() != errors || !_defparams_changed) break;
-        if (pass == kDefparamPasses) {
-            MessagePrinter::Emit(MESSAGE_ERROR, VeriNode::GetMessageId("%s is not yet supported for synthesis"), 0,
-                                 "%s is not yet supported for synthesis", "defparams that keep changing the hierarchy tree");
+        if (pass == passes) {
+            MessagePrinter::Emit(MESSAGE_ERROR, VeriNode::GetMessageId(kUnsettled), 0, kUnsettled, (int)passes);
             built = 0;
             break;
         }

@@ -174,24 +174,32 @@ unsigned VeriBasedNumber::IsEqual(const VeriBaseValue *other, unsigned loose) co
 
 // ---- VeriAsciiString ----
 
+namespace {
+
+// The letter after a backslash that writes the character in a string literal, or 0.
+char EscapeLetter(unsigned char c)
+{
+    switch (c) {
+    case 7: return 'a';
+    case 9: return 't';
+    case 10: return 'n';
+    case 11: return 'v';
+    case 12: return 'f';
+    case '"': return '"';
+    case '\\': return '\\';
+    default: return 0;
+    }
+}
+
+} // namespace
+
 char *VeriAsciiString::CreatePrintImage() const
 {
     char *text = Strings::allocate(2ul * _count);
     unsigned long pos = 0;
     for (unsigned i = 0; i < _count; i++) {
         const char c = _chars[i];
-        char escape = 0;
-        switch (c) {
-        case 0: escape = '0'; break;
-        case 7: escape = 'a'; break;
-        case 9: escape = 't'; break;
-        case 10: escape = 'n'; break;
-        case 11: escape = 'v'; break;
-        case 12: escape = 'f'; break;
-        case '"': escape = '"'; break;
-        case '\\': escape = '\\'; break;
-        default: break;
-        }
+        const char escape = c ? EscapeLetter((unsigned char)c) : '0';
         if (escape) {
             text[pos++] = '\\';
             text[pos++] = escape;
@@ -221,17 +229,7 @@ VeriExpression *VeriAsciiString::CreateConstLiteral(const VeriTreeNode *node) co
     unsigned long pos = 0;
     for (unsigned i = 0; i < _count; i++) {
         const unsigned char c = (unsigned char)_chars[i];
-        char escape = 0;
-        switch (c) {
-        case 7: escape = 'a'; break;
-        case 9: escape = 't'; break;
-        case 10: escape = 'n'; break;
-        case 11: escape = 'v'; break;
-        case 12: escape = 'f'; break;
-        case '"': escape = '"'; break;
-        case '\\': escape = '\\'; break;
-        default: break;
-        }
+        const char escape = EscapeLetter(c);
         if (escape) {
             text[pos++] = '\\';
             text[pos++] = escape;
