@@ -749,6 +749,48 @@ endmodule
     }
 }
 
+// An interface whose upward name by unit name reaches differently parameterised copies of
+// that unit gets a copy per copy reached; told not to copy interfaces for such names, the
+// instances share the interface as analysed, its upward name kept as written.
+TEST(StaticHier, InterfaceCopiesForUpwardNames)
+{
+    const char *const source = R"(interface ifc;
+  logic [7:0] v;
+  assign v = mid.x;
+endinterface
+module mid #(parameter P = 1) (output [7:0] y);
+  wire [7:0] x = P;
+  ifc i ();
+  assign y = i.v;
+endmodule
+module top (output [7:0] y1, output [7:0] y2);
+  mid #(1) a (.y(y1));
+  mid #(2) b (.y(y2));
+endmodule
+)";
+    struct Case {
+        const char *name;
+        std::vector<std::string> options;
+        size_t interfaces;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {"copied", {}, 2, {"interface ifc_2 ", "ifc_2 i () ;", "assign v = \\mid(P=2) .x ;"}, {}},
+        {"shared", {"--set", "veri_do_not_copy_interfaces_for_hier_ids=1"}, 1, {"assign v = mid.x ;"}, {"ifc_2"}},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const StaticElaborated e = ElaborateStatically(dir, c.name, source, c.options);
+        ASSERT_EQ(e.run.status, 0) << e.messages;
+        EXPECT_EQ(Count(e.print, "\ninterface "), c.interfaces) << e.print;
+        EXPECT_EQ(Count(e.print, "module \\mid(P=2) "), 1u) << e.print;
+        for (const std::string &part : c.present) EXPECT_TRUE(Has(e.print, part)) << part << "\n" << e.print;
+        for (const std::string &part : c.absent) EXPECT_FALSE(Has(e.print, part)) << part << "\n" << e.print;
+    }
+}
+
 // Recursion through an instance array stops with one message; a legal chain of one-element
 // arrays, 60 units deep, elaborates without any.
 TEST(StaticHier, ArrayRecursionBounded)

@@ -14,6 +14,7 @@
 #include "Array.h"
 #include "LineFile.h"
 #include "Map.h"
+#include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
@@ -783,6 +784,8 @@ VeriModule *VeriStaticElaborator::UpwardUnit(const VeriPseudoTreeNode *node, con
 
 char *VeriStaticElaborator::UpwardNamesText(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, VeriModule *base)
 {
+    // Interfaces may be told to share one unit whatever their upward names reach.
+    if (base && base->IsInterface() && RuntimeVariables::GetInt("veri_do_not_copy_interfaces_for_hier_ids")) return nullptr;
     const Array *firsts = parent ? UpwardNamesOf(base) : nullptr;
     char *text = nullptr;
     for (unsigned i = 0; firsts && i < firsts->Size(); i++) {
