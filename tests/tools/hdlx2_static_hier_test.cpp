@@ -791,6 +791,45 @@ endmodule
     }
 }
 
+// Names into generate blocks that expansion left out (a branch not selected, an iteration
+// not run) are refused, from the parent and inside the unit; names into the blocks kept bind.
+TEST(StaticHier, NamesIntoBlocksLeftOut)
+{
+    const char *const sub = R"(module sub #(parameter P = 0) (input [7:0] a, output [7:0] y);
+  if (P) begin : g_on
+    wire [7:0] x = a;
+    for (genvar i = 0; i < 2; i++) begin : h
+      wire [7:0] t = x + i;
+    end
+  end else begin : g_off
+    wire [7:0] z = ~a;
+  end
+  assign y = a;
+)";
+    const std::vector<MessageCase> cases = {
+        {"kept", "  assign z = u1.g_on.x ^ u1.g_on.h[1].t ^ u0.g_off.z;\n", 0, {}, {"ERROR"}},
+        {"branch_not_selected", "  assign z = u0.g_on.x;\n", 1, {"ERROR: 'g_on' is not declared under prefix 'u0' (VERI-1187)"}, {}},
+        {"else_not_selected", "  assign z = u1.g_off.z;\n", 1, {"ERROR: 'g_off' is not declared under prefix 'u1' (VERI-1187)"}, {}},
+        {"iteration_not_run", "  assign z = u1.g_on.h[2].t;\n", 1, {"ERROR: 'h[2]' is not declared under prefix 'g_on' (VERI-1187)"}, {}},
+        {"inside_the_unit", "", 1, {"ERROR: 'g_on' is not declared (VERI-1128)"}, {"VERI-1187"}},
+    };
+    ToolDir dir;
+    for (const MessageCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The last row reads the block inside the unit, which only u0 lacks.
+        const std::string inner = *c.source ? "" : "  wire [7:0] w = g_on.x;\n";
+        const std::string source = std::string(sub) + inner + "endmodule\n" +
+                                   "module top (input [7:0] a, output [7:0] y0, y1, z);\n  sub #(0) u0 (.a(a), .y(y0));\n"
+                                   "  sub #(1) u1 (.a(a), .y(y1));\n" + c.source + "endmodule\n";
+        const StaticElaborated e = ElaborateStatically(dir, c.name, source);
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        for (const std::string &text : c.expected) EXPECT_EQ(Count(messages, text), 1u) << text << "\n" << messages;
+        for (const std::string &text : c.absent) EXPECT_FALSE(Has(messages, text)) << text << "\n" << messages;
+        if (c.status == 0) EXPECT_TRUE(Has(e.print, "u1.\\g_on.h[1].t ")) << e.print;
+    }
+}
+
 // Recursion through an instance array stops with one message; a legal chain of one-element
 // arrays, 60 units deep, elaborates without any.
 TEST(StaticHier, ArrayRecursionBounded)

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "Array.h"
@@ -189,10 +190,14 @@ private:
     Array *_names;
 };
 
+// The scope of the unit as analysed (before generate expansion), or null when none is kept.
+using SourceScopeOf = std::function<const VeriScope *(VeriModule *unit)>;
+
 class HierNameBinder : public VeriVisitor {
 public:
-    HierNameBinder(VeriModule *unit, const Array *tops, const Map *upward, const Map *sole)
-        : _unit(unit), _tops(tops), _upward(upward), _sole(sole), _parents(16), _pending(4), _blocks(4), _broken(POINTER_HASH, 4)
+    HierNameBinder(VeriModule *unit, const Array *tops, const Map *upward, const Map *sole, SourceScopeOf source_scope)
+        : _unit(unit), _tops(tops), _upward(upward), _sole(sole), _source_scope(std::move(source_scope)), _parents(16),
+          _pending(4), _blocks(4), _broken(POINTER_HASH, 4)
     {
     }
     ~HierNameBinder() override
@@ -441,8 +446,8 @@ private:
             } else if (const VeriModule *package = skip ? nullptr : PackageNamed(first)) {
                 node.Error("incorrect hierarchical reference within package '%s'", package->Name());
                 node.Info("use class scope resolution operator '::' instead of dot '.'");
-            } else if (!ReportMissingInBlock(node, scope, &parts, 0)) {
-                ReportMissingElement(node, scope, &parts, 0);
+            } else if (!ReportMissingInBlock(node, scope, &parts, 0) && !ReportMissingElement(node, scope, &parts, 0)) {
+                ReportUnexpandedBlock(node, unit, &parts, 0);
             }
             if (!top && !up) {
                 delete name;
@@ -482,8 +487,9 @@ private:
             if (!id) {
                 // A part missing from an expanded generate block, or an element past the
                 // elements an array was broken into.
-                if (!quiet && !ReportMissingInBlock(node, own, &parts, at))
-                    ReportMissingElement(node, own, &parts, at);
+                if (!quiet && !ReportMissingInBlock(node, own, &parts, at) && !ReportMissingElement(node, own, &parts, at) &&
+                    !block)
+                    ReportUnexpandedBlock(node, unit, &parts, at);
                 ok = false;
                 break;
             }
@@ -570,11 +576,11 @@ private:
     // A part "u[5]" of an array whose elements are declared as "u[0]" ... but not this one;
     // a part "u[1]" of an array of several dimensions (elements "u[1][0]" ...) selects no
     // element, so the next part cannot be selected inside it.
-    static void ReportMissingElement(const VeriSelectedName &node, const VeriScope *scope, const Array *parts, unsigned at)
+    static bool ReportMissingElement(const VeriSelectedName &node, const VeriScope *scope, const Array *parts, unsigned at)
     {
         const char *part = static_cast<const char *>(parts->At(at));
         const char *open = part ? strchr(part, '[') : nullptr;
-        if (!scope || !open || strchr(part, '.')) return;
+        if (!scope || !open || strchr(part, '.')) return false;
         const size_t length = (size_t)(open - part);
         const size_t whole = strlen(part);
         char *base = Strings::dup(part);
@@ -598,6 +604,30 @@ private:
         else if (elements)
             node.Error("element index %d of '%s' is out of bounds", atoi(open + 1), base);
         Strings::free(base);
+        return elements;
+    }
+
+    // A part naming a generate block of the unit as analysed that expansion left out (a
+    // branch not selected, an iteration not run, a block that declares nothing): nothing
+    // of the elaborated unit answers to it, so the name cannot be written in its names.
+    // Reported under the part before it (the instance), or alone when the name starts there.
+    bool ReportUnexpandedBlock(const VeriSelectedName &node, VeriModule *unit, const Array *parts, unsigned at) const
+    {
+        const VeriScope *source = unit && _source_scope ? _source_scope(unit) : nullptr;
+        const char *part = static_cast<const char *>(parts->At(at));
+        if (!source || source == unit->LocalScope() || !part || strchr(part, '.')) return false;
+        char *base = Strings::dup(part);
+        if (char *open = strchr(base, '[')) *open = 0;
+        // The constructs' own scopes (a loop's, a condition's) hold their blocks' names.
+        const VeriIdDef *id = source->FindLocal(base);
+        if (!id) id = source->FindInUnnamedChildScopes(base);
+        Strings::free(base);
+        if (!id || !id->IsBlockId()) return false;
+        if (at)
+            node.Error("'%s' is not declared under prefix '%s'", part, static_cast<const char *>(parts->At(at - 1)));
+        else
+            node.Error("'%s' is not declared", part);
+        return true;
     }
 
     // The scope declares some group of the name's leading parts (a local start after all).
@@ -633,6 +663,7 @@ private:
     const Array *_tops;
     const Map *_upward;  // first part -> the copy an upward name by unit name reaches, or null
     const Map *_sole;    // first part (a unit's name) -> the name of its one instance here, or null
+    SourceScopeOf _source_scope;
     unsigned _type_depth = 0;  // type references the walk is inside
     Array _parents;
     Array _pending;
@@ -726,7 +757,11 @@ void VeriStaticElaborator::BindHierarchicalNames()
             }
             if (instances == 1 && found->Name()) sole.Insert(first, found->Name());
         }
-        HierNameBinder binder(unit, _top_nodes, upward.Size() ? &upward : nullptr, sole.Size() ? &sole : nullptr);
+        auto source_scope = [this](VeriModule *of) -> const VeriScope * {
+            VeriModule *source = Pristine(BaseOf(of));
+            return source ? source->LocalScope() : nullptr;
+        };
+        HierNameBinder binder(unit, _top_nodes, upward.Size() ? &upward : nullptr, sole.Size() ? &sole : nullptr, source_scope);
         Array *items = unit->GetItems();
         for (unsigned k = 0; items && k < items->Size(); k++) {
             VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(k));
