@@ -373,6 +373,23 @@ endmodule
          0,
          {"WARNING: illegal defparam 'nowhere.W' in module 'top' (VERI-1238)"},
          {"ERROR"}},
+        // Into generated blocks: one that holds no such parameter, one expansion left out;
+        // the warning is the only message (the defparam stays, its target as written).
+        {"generated_block_without_parameter", R"(module top (input [7:0] a, output [7:0] y);
+  sub u (.a(a), .y(y));
+  for (genvar i = 0; i < 2; i++) begin : g
+    wire [7:0] t = a + i;
+  end
+  if (0) begin : off
+    wire [7:0] t = a;
+  end
+  defparam g[1].W = 3;
+  defparam off.W = 4;
+endmodule
+)",
+         0,
+         {"WARNING: illegal defparam 'g[1].W' in module 'top' (VERI-1238)", "WARNING: illegal defparam 'off.W' in module 'top' (VERI-1238)"},
+         {"ERROR"}},
     };
     ToolDir dir;
     for (const MessageCase &c : cases) {

@@ -23,6 +23,7 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
+#include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriPseudoTreeNode.h"
@@ -259,6 +260,15 @@ public:
         _blocks.InsertLast(node.LocalScope());
         VeriVisitor::VisitGenerateBlock(node);
         _blocks.RemoveLast();
+    }
+    // A defparam left in the design is one the defparam step warned about (it reached no
+    // parameter): its target stays as written, without a second message; its value is a name
+    // like any other.
+    void VisitDefParamAssign(VeriDefParamAssign &node) override
+    {
+        PreVisitChildren(&node);
+        if (VeriExpression *value = node.GetRVal()) value->Accept(*this);
+        PostVisitChildren(&node);
     }
     void VisitConst(VeriConst &) override {}
     void VisitAttributeInstance(VeriAttributeInstance &) override {}
