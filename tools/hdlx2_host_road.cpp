@@ -301,10 +301,15 @@ int RunAsHost(const Options &given)
     }
     const int top_language = options.top.empty() ? 1 : TopLanguage(options.top);
     std::vector<std::pair<std::string, std::string>> overrides;
+    // Through the hierarchy tree the tree reads the texts of Verilog tops itself (VHDL
+    // literals in them included).
+    const bool tree_reads = top_language != 2 && options.elaborate && !options.elaborate_static &&
+                            RuntimeVariables::GetInt("hierarchy_tree_based_elaboration");
     for (const auto &[name, text] : options.parameters) {
         std::string value = text, error;
-        const bool converted = top_language == 2 ? new_dravik::HDLX2_ANALYZER::convert_kvn_parameter_to_vhdl(value, error)
-                                                 : new_dravik::HDLX2_ANALYZER::convert_kvn_parameter_to_verilog(value, error);
+        const bool converted = tree_reads          ? true
+                               : top_language == 2 ? new_dravik::HDLX2_ANALYZER::convert_kvn_parameter_to_vhdl(value, error)
+                                                   : new_dravik::HDLX2_ANALYZER::convert_kvn_parameter_to_verilog(value, error);
         if (converted) {
             overrides.emplace_back(name, value);
         } else {

@@ -31,6 +31,7 @@ TEST(Hdlx2ElaborateCheckers, InstancesProven)
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
     const std::string step_ports = "input clk, input [3:0] a, output y, output ok2, output ok3";
     const std::string loop_ports = "input [3:0] a, output [1:0] y, output z";
+    const std::string clock_ports = "input clk, input a, input b, output y, output z";
     const std::vector<ProofDesign> designs = {
         {"step",
          std::string(kStepChecker) + "module top(" + step_ports + ");\n"
@@ -67,6 +68,25 @@ TEST(Hdlx2ElaborateCheckers, InstancesProven)
          "  assign z = ~^a[1:0] & ~^a[3:2];\n"
          "endmodule\n",
          false, kDowngraded},
+        // An input defaulting to $inferred_clock left without argument takes the clock of the
+        // default clocking where the instance stands (its falling edge here); given one, the
+        // argument.
+        {"inferred_clock",
+         "checker ck_reg(input logic d, output bit q, input logic c = $inferred_clock);\n"
+         "  always_ff @(posedge c) q <= d;\n"
+         "endchecker\n"
+         "module top(" + clock_ports + ");\n"
+         "  default clocking cb @(negedge clk); endclocking\n"
+         "  ck_reg k1(a, y);\n"
+         "  ck_reg k2(.d(b), .q(z), .c(clk));\n"
+         "endmodule\n",
+         "module top(" + clock_ports + ");\n"
+         "  reg q1, q2;\n"
+         "  always @(negedge clk) q1 <= a;\n"
+         "  always @(posedge clk) q2 <= b;\n"
+         "  assign y = q1;\n  assign z = q2;\n"
+         "endmodule\n",
+         true, kDowngraded},
     };
     ToolDir dir;
     const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs);
@@ -75,7 +95,11 @@ TEST(Hdlx2ElaborateCheckers, InstancesProven)
     for (const char *name : {"\\k1.prev[0]", "\\k2.prev[0]", "\\k3.prev[0]"}) EXPECT_NE(step.find(name), std::string::npos) << name;
     const std::string loop = ReadFile(dir.File("loop_net.v"));
     for (const char *name : {"\\g[1].c.t"}) EXPECT_NE(loop.find(name), std::string::npos) << name << "\n" << loop;
-    const std::vector<std::string> ports = {step_ports, loop_ports};
+    // The proof does not tell clock edges apart: the inferred clock is the inverted clock.
+    const std::string clocked = ReadFile(dir.File("inferred_clock_net.v"));
+    for (const char *text : {"not (\\k1.c , clk)", "\\k1.q  (.d(a), .clk(\\k1.c )", "\\k2.q  (.d(b), .clk(clk)"})
+        EXPECT_NE(clocked.find(text), std::string::npos) << text << "\n" << clocked;
+    const std::vector<std::string> ports = {step_ports, loop_ports, clock_ports};
     const std::vector<int> refused =
         MutantsRefused(proofs, [&](size_t i, const std::string &gate) { return ParityMutant("top", ports[i], gate); });
     for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << "mutant of " << proofs[i].name << " proven equal";
@@ -104,6 +128,8 @@ TEST(Hdlx2ElaborateCheckers, InstanceMessages)
          {"ERROR: this kind of checker formal is not yet supported for synthesis (VERI-1333)"}, true},
         {"untyped_formal", "ck_un k1(a);", true,
          {"ERROR: this kind of checker formal is not yet supported for synthesis (VERI-1333)"}, true},
+        // $inferred_clock without a clock where the instance stands.
+        {"no_clock_to_infer", "ck_clk k1(a[0], y);", true, {"is not sensitive to clock (VERI-1841)"}, true},
         {"array", "ck_step k[1:0](clk, a, y);", true,
          {"ERROR: an array of checker instances is not yet supported for synthesis (VERI-1333)"}, true},
         // A checker placed in a process builds nothing and only warns; the process is built.
@@ -118,7 +144,9 @@ TEST(Hdlx2ElaborateCheckers, InstanceMessages)
                                  "checker ck_ev(input logic d, event e);\n  logic q;\n  always_ff @e q <= d;\nendchecker\n"
                                  "checker ck_un(untyped u);\n  logic q;\n  assign q = u;\nendchecker\n"
                                  "module top(input clk, input [3:0] a, output y);\n  " +
-                                 c.body + "\nendmodule\n";
+                                 c.body + "\nendmodule\n"
+                                 "checker ck_clk(input logic d, output bit q, input logic c = $inferred_clock);\n"
+                                 "  always_ff @(posedge c) q <= d;\nendchecker\n";
         WriteFile(source, text);
         std::vector<std::string> args = {"-m", "sv2017", "--elaborate", "--top", "top", "-o", dir.File(std::string(c.name) + "_net.v")};
         if (c.downgraded) args.insert(args.end(), {"--message-type", "VERI-9009=warning"});

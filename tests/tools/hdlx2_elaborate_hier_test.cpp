@@ -3,6 +3,7 @@
 // refuted), the cells made per unit and parameter values and shared by their instances, the
 // instance tree of --hier, the limits of recursive and deep hierarchies, header port
 // expressions, and units with errors kept as black boxes.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,13 @@ const Design kDesigns[] = {
      {}, "", "", "ext u2(b[0]", "ext u2(b[1]",
      "module ext(input i, output o);\n  assign o = ~i;\nendmodule\n"
      "module wide(input [3:0] i, output [3:0] o);\n  assign o = i + 4'd5;\nendmodule\n"},
+    // Top overrides written as VHDL literals: a bit-string literal and a character literal.
+    {"vhdl_literal_overrides", "top",
+     "module top #(parameter W = 4, parameter [7:0] C = 8'd0) (input [W-1:0] a, output [W-1:0] y, output [7:0] c);\n"
+     "  assign y = a ^ C[W-1:0];\n"
+     "  assign c = C;\n"
+     "endmodule\n",
+     {"W=X\"6\"", "C='a'"}, "-set W 6 -set C 97", "\\top(W=4'h6,C=\"a\")", "a ^ C[W-1:0]", "a ^ C[W-2:0]"},
 };
 
 ToolRun Elaborate(const std::string &source, const std::string &top, const std::string &output,
@@ -313,6 +321,49 @@ TEST(Hdlx2ElaborateHier, CellsPerParameterValues)
         EXPECT_EQ(CountOf(run.out + run.err, "compiling module 'm'"), 4u) << run.out << run.err;
         const std::string written = ReadFile(net);
         for (const std::string &module : c.modules) EXPECT_EQ(CountOf(written, module), 1u) << module << "\n" << written;
+    }
+}
+
+// What the top-level overrides reach and what they report: a parameter by its name, by the
+// top's name or the library's with it, a text in VHDL form, a name no top has, a path to an
+// instance's parameter, and a text that is no value.
+TEST(Hdlx2ElaborateHier, TopOverrideTexts)
+{
+    ToolDir dir;
+    const std::string source = dir.File("ovr.v");
+    WriteFile(source,
+              "module sub #(parameter W = 2) (input [W-1:0] a, output [W-1:0] y); assign y = ~a; endmodule\n"
+              "module top #(parameter WIDTH = 4, parameter [15:0] C = \"z\") (input [WIDTH-1:0] a, output [15:0] c,\n"
+              "    output [3:0] p, output [3:0] q);\n"
+              "  assign c = C;\n"
+              "  sub u1 (.a(a[1:0]), .y(p[1:0])); sub u2 (.a(a[1:0]), .y(q[1:0]));\n"
+              "endmodule\n");
+    struct Case {
+        std::string override;
+        bool fails;
+        std::vector<std::string> shown;  // texts of the messages, or of the netlist
+    };
+    const Case cases[] = {
+        {"WIDTH=8", false, {"module \\top(WIDTH=8)  (", "input [7:0]a;"}},
+        {"top.WIDTH=8", false, {"module \\top(WIDTH=8)  ("}},
+        {"work.top.WIDTH=8", false, {"module \\top(WIDTH=8)  ("}},
+        {"top/WIDTH=8", false, {"module \\top(WIDTH=8)  ("}},
+        {"WIDTH=X\"0F\"", false, {"input [14:0]a;"}},
+        {"WIDTH=(B\"1\", B\"0\")", false, {"input [1:0]a;"}},
+        {"C='a'", false, {"assign c[6] = 1'b1;", "assign c[5] = 1'b1;", "assign c[4] = 1'b0;"}},
+        {"u1.W=3", false, {"module \\sub(W=3)  (", "module sub ("}},
+        {"other/WIDTH=8", false, {"module top (", "input [3:0]a;"}},
+        {"NOPE=1", false, {"WARNING: module 'top' does not have a parameter named 'NOPE' to override (VERI-1928)"}},
+        {"WIDTH=8'hZ%", true, {"ERROR: unknown literal value '8'hZ%' of parameter 'WIDTH' is ignored (VERI-1186)"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.override);
+        const std::string net = dir.File("ovr_net.v");
+        std::remove(net.c_str());
+        const ToolRun run = Elaborate(source, "top", net, {"--set", "hierarchy_tree_based_elaboration=1", "-G", c.override});
+        EXPECT_EQ(run.status != 0, c.fails) << run.out << run.err;
+        const std::string shown = run.out + run.err + ReadFile(net);
+        for (const std::string &text : c.shown) EXPECT_NE(shown.find(text), std::string::npos) << text << "\n" << shown;
     }
 }
 

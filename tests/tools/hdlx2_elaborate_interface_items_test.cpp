@@ -480,6 +480,34 @@ const Design kDesigns[] = {
      "  assign y = a ^ 4'd5;\n"
      "endmodule\n",
      "a ^ 4'd5", "a ^ 4'd4"},
+    // A unit reaching through its modport port into an interface instance the interface
+    // holds takes the whole interface: it reads and drives the inner instance's members.
+    {"modport_port_reaching_an_inner_instance",
+     "interface lane_if; logic [3:0] x; logic [3:0] y; endinterface\n"
+     "interface hub_if;\n"
+     "  logic [3:0] a, b;\n"
+     "  lane_if n ();\n"
+     "  modport mp (input a, output b);\n"
+     "endinterface\n"
+     "module cons (hub_if.mp p, output logic [3:0] o);\n"
+     "  assign p.b = p.a + 4'd1;\n"
+     "  assign o = p.n.x ^ p.a;\n"
+     "  assign p.n.y = p.n.x & p.a;\n"
+     "endmodule\n"
+     "module top (input logic [3:0] d, input logic [3:0] e, output logic [3:0] y, output logic [3:0] z,\n"
+     "            output logic [3:0] w);\n"
+     "  hub_if i ();\n"
+     "  assign i.a = d; assign i.n.x = e;\n"
+     "  cons u (.p(i), .o(z));\n"
+     "  assign y = i.b; assign w = i.n.y;\n"
+     "endmodule\n",
+     false,
+     "module top (input [3:0] d, input [3:0] e, output [3:0] y, output [3:0] z, output [3:0] w);\n"
+     "  assign y = d + 4'd1;\n"
+     "  assign z = e ^ d;\n"
+     "  assign w = e & d;\n"
+     "endmodule\n",
+     "assign w = e & d;", "assign w = e | d;"},
 };
 
 TEST(Hdlx2ElaborateInterfaceItems, DesignsProvenAndChangedModelsRefuted)
@@ -563,6 +591,22 @@ TEST(Hdlx2ElaborateInterfaceItems, PortsAndMessages)
          {"(10): WARNING: modport 'src' contains interface method; using full interface (VERI-1840)",
           "(8): INFO: 'src' is declared here (VERI-1310)", "output \\b.v ;", "output [7:0]\\b.data ;"},
          {"inout"}, false},
+        // A name through a modport port that reaches an instance the interface holds goes
+        // outside the modport: the whole interface, the modport's members analysed as for a
+        // port without one; a modport port naming only its own members keeps the modport.
+        {"modport_port_reaching_an_inner_instance_takes_the_whole_interface",
+         "interface lane_if; logic [3:0] x; endinterface\n"
+         "interface hub_if; logic [3:0] a, b, c; lane_if n (); modport mp (input a, output b); endinterface\n"
+         "module cons (hub_if.mp p, output logic [3:0] o); assign p.b = p.a; assign o = p.n.x; endmodule\n"
+         "module plain (hub_if.mp p); assign p.b = ~p.a; endmodule\n"
+         "module top (input logic [3:0] d, output logic [3:0] y, output logic [3:0] z, output logic [3:0] v);\n"
+         "  hub_if i (); hub_if j (); assign i.a = d; assign i.n.x = ~d; assign j.a = d;\n"
+         "  cons u (.p(i), .o(z)); plain q (.p(j)); assign y = i.b; assign v = j.b;\n"
+         "endmodule\n",
+         {"(7): WARNING: module refers to objects outside modport 'mp' via port 'p'; using full interface (VERI-2574)",
+          "module cons (\\p.a , \\p.b , \\p.c , \\p.n.x , o);", "input [3:0]\\p.a ;", "output [3:0]\\p.b ;",
+          "inout [3:0]\\p.n.x ;", "module plain (\\p.a , \\p.b );"},
+         {"VERI-1333", "(8): WARNING: module refers"}, false},
         // The members such a modport does not list: the unit's clock (the interface's own
         // input) and a member it never names are inputs, one a task it enables assigns an
         // output; every member of a port the unit passes on whole to an instance stays inout

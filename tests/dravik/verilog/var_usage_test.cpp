@@ -261,6 +261,57 @@ TEST_F(VarUsage, ElseIfChainsAssignWhereEveryCompletingBranchDoes)
     }
 }
 
+// What an else-if chain leaves with every branch walked: a variable definitely assigned
+// where each completing branch assigns it, its condition included (a later condition that
+// assigns it does not count for the branches before it), through if statements nested in a
+// branch, and wherever in the chain a branch is left by a jump; a variable that one branch
+// assigns or reads is marked so, whichever branch it is.
+TEST_F(VarUsage, ElseIfChainsKeepWhatEachBranchChanges)
+{
+    const struct {
+        const char *chain;  // in a loop of an always_comb block, then 'z = d;'
+        unsigned local;     // d is still the process's own after the pass
+        unsigned assigned;  // e is marked assigned in a process
+        unsigned read;      // r is marked read
+    } cases[] = {
+        {"if (c[0]) d = 1; else if ((d = c[1])) z = 1; else d = 4;", 1, 0, 0},
+        {"if (c[0]) z = 1; else if ((d = c[1])) z = 2; else d = 4;", 0, 0, 0},
+        {"if (c[0]) z = 1; else if (c[1]) z = 2; else if ((d = c[2])) z = 3; else d = 4;", 0, 0, 0},
+        {"if (c[0]) d = 1; else if (c[1]) begin if (c[3]) d = 2; else e = 1; end else d = 4;", 0, 1, 0},
+        {"if (c[0]) d = 1; else if (c[1]) begin if (c[3]) d = 2; else d = 3; end else d = 4;", 1, 0, 0},
+        {"if (c[0]) d = 1; else if (c[1]) begin if (c[3]) d = 2; else d = 3; end else if (c[2]) z = 1; else d = 4;", 0, 0, 0},
+        {"if (c[0]) d = 1; else if (c[1]) begin d = 2; e = 0; end else if (c[2]) d = 3; else d = 4;", 1, 1, 0},
+        {"if (c[0]) d = 1; else if (c[1]) d = 2; else if (c[2]) z = r; else d = 4;", 0, 0, 1},
+        {"if (c[0]) d = 1; else if (c[1]) z = 2; else if (c[2]) d = 3; else d = 4;", 0, 0, 0},
+        {"if (c[0]) begin d = 1; e = 1; end else if (c[1]) d = 2; else if (c[2]) break; else d = 4;", 1, 1, 0},
+        {"if (c[0]) d = 1; else if (c[1]) z = r; else if (c[2]) break; else d = 4;", 0, 0, 1},
+        {"if (c[0]) break; else if (c[1]) begin d = 2; e = 2; end else d = 4;", 1, 1, 0},
+        {"if (c[0]) d = 1; else if (r) d = 2; else d = 4;", 1, 0, 1},
+    };
+    for (const auto &c : cases) {
+        ResetReader();
+        const std::string text = std::string("module chk(input [3:0] c, input r, output int z);\n  int d, e;\n"
+                                             "  always_comb begin\n    z = 0;\n"
+                                             "    for (int i = 0; i < 2; i++) begin\n      ") +
+                                 c.chain + "\n      z = d;\n    end\n  end\nendmodule\n";
+        SCOPED_TRACE(c.chain);
+        ASSERT_EQ(Errors(Analyse(text, SYSTEM_VERILOG)), 0u);
+        VeriNode::SetRtlElabMode();
+        VeriModule *unit = Unit("chk");
+        ASSERT_NE(unit, nullptr);
+        const std::vector<std::string> messages = Pass(unit);
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        const VeriScope *scope = unit->LocalScope();
+        const VeriIdDef *d = scope ? scope->FindLocal("d") : nullptr;
+        const VeriIdDef *e = scope ? scope->FindLocal("e") : nullptr;
+        const VeriIdDef *r = scope ? scope->FindLocal("r") : nullptr;
+        ASSERT_TRUE(d && e && r);
+        EXPECT_EQ(d->IsUsageBit20(), c.local);
+        EXPECT_EQ(e->IsAssignedBit18(), c.assigned);
+        EXPECT_EQ(r->IsUsed(), c.read);
+    }
+}
+
 // A disable of a named block it stands in ends the flow there and goes on at the block's
 // end: a variable read later in the block counts as assigned where every other path assigns
 // it, one read after the block only where the disabling paths assign it too. A disable of a

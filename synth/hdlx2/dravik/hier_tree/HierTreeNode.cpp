@@ -376,7 +376,16 @@ VeriInstanceHierTreeNode *VeriInstanceHierTreeNode::CreateUnitTreeNodes(VeriModu
         elab_util::DeleteInstanceParameterValues(config_values);
         return nullptr;
     }
-    Map *actuals = overrides && overrides->Size() ? unit->SetParameterOverrides(overrides) : nullptr;
+    // The override texts in their Verilog form (VHDL literals and aggregates converted).
+    Map veri_texts(STRING_HASH);
+    MapIterator texts;
+    for (texts.First(overrides); MapItem *item = texts.Item(); texts.Next()) {
+        char *veri = nullptr;
+        hier_tree::ConvertOverrideValue(static_cast<const char *>(item->Value()), &veri, nullptr);
+        veri_texts.Insert(item->Key(), veri, 1);
+    }
+    Map *actuals = veri_texts.Size() ? unit->SetParameterOverrides(&veri_texts) : nullptr;
+    for (texts.First(&veri_texts); MapItem *item = texts.Item(); texts.Next()) Strings::free(static_cast<char *>(item->Value()));
     HierTreeConfig::ApplyValues(&actuals, config_values);
     VeriInstanceHierTreeNode *node = new VeriInstanceHierTreeNode(unit, nullptr, nullptr, actuals, 1);
     node->SetDepth(0);

@@ -371,6 +371,11 @@ public:
     static DefparamTable *NodeDefparams(const HierTreeNode *node, unsigned create);
     // The override tables alive (node, unit and pass tables): 0 once the tree is deleted.
     static unsigned DefparamTableCount();
+    // The Verilog and the VHDL form of a top-level override text (new strings, either place
+    // may be null): a character literal 'c' is the string "c" in Verilog, a bit-string
+    // literal X"0F" the based literal 8'h0F, an aggregate (a, b) or {a, b} the concatenation
+    // of its converted elements; any other text stays as it is in both.
+    static void ConvertOverrideValue(const char *text, char **veri, char **vhdl);
 
 private:
     // Delete without the tables kept across construction passes.

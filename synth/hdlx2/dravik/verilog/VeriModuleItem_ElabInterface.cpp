@@ -809,6 +809,8 @@ public:
     }
     unsigned WholeUse() const { return _refs > _through_members; }
     unsigned ConnectsMember(const char *member) const { return member && _connected.GetItem(member) ? 1 : 0; }
+    // The names the unit writes after the port and a dot (p.x), each once.
+    const Set &Named() const { return _named; }
     void VisitIdRef(VeriIdRef &node) override
     {
         if (node.GetReferencedId() == _port) _refs++;
@@ -822,6 +824,7 @@ public:
         if (base && base->GetClassId() == ID_VeriIdRef && base->GetReferencedId() == _port) {
             _through_members++;
             if (_in_instance && node.GetSuffix()) _connected.Insert(node.GetSuffix());
+            if (node.GetSuffix()) _named.Insert(node.GetSuffix());
         }
         VeriVisitor::VisitSelectedName(node);
     }
@@ -836,7 +839,22 @@ private:
     const VeriIdDef *_port;
     unsigned _refs = 0, _through_members = 0, _in_instance = 0, _analysed = 0;
     Set _connected{STRING_HASH};
+    Set _named{STRING_HASH};
 };
+
+// An interface instance declared in the interface that the unit names through the port (a
+// modport lists no instances: the name reaches outside any modport), or null.
+const char *InstanceOutsideModport(const PortUses &uses, const VeriModule *unit)
+{
+    const VeriScope *scope = unit ? unit->LocalScope() : nullptr;
+    SetIterator it;
+    for (it.First(&uses.Named()); SetItem *item = it.Item(); it.Next()) {
+        const char *name = static_cast<const char *>(item->Key());
+        const VeriIdDef *id = scope ? scope->FindLocal(name) : nullptr;
+        if (id && id->IsInst()) return name;
+    }
+    return nullptr;
+}
 
 // Whether a modport exports a task or function (the unit defines it; its body may assign any
 // member).
@@ -1200,6 +1218,17 @@ unsigned elab_interface::ElaboratePort(Netlist *netlist, VeriIdDef *port)
     VeriModule *holder = unit_id && unit_id->IsModuleId() ? unit_id->GetModule() : nullptr;
     PortUses uses(port);
     if (holder) holder->Accept(writes);
+    if (holder && modport && !HasMethod(modport)) {
+        // A name through the port that reaches an instance of the interface goes outside
+        // the modport: the port takes the whole interface.
+        PortUses names(port);
+        names.Walk(holder);
+        if (InstanceOutsideModport(names, unit)) {
+            port->Warning("module refers to objects outside modport '%s' via port '%s'; using full interface",
+                          modport->Name(), port->Name());
+            modport = nullptr;
+        }
+    }
     if (holder && (!modport || HasMethod(modport))) uses.Walk(holder);
     if (!port->GetDimensions())
         return ElaboratePortElement(netlist, port, KeyName(port), unit, modport, values, writes, uses);

@@ -1,6 +1,7 @@
 // RTL elaboration of checker instances. A checker has no netlist of its own: each instance
 // elaborates a copy of the checker into the instantiating netlist, its formals and variables
-// named by the instance ("k1.v"), each input formal driven from its argument (or its default),
+// named by the instance ("k1.v"), each input formal driven from its argument (or its default,
+// $inferred_clock the clock where the instance stands),
 // each output formal driving its argument, its items elaborated under the instance name.
 // Formals that stand for an event, a sequence, a property or an untyped expression are
 // refused. Every instance reports that checkers are not synthesizable; its logic is
@@ -19,6 +20,7 @@
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriValue_Elab.h"
 
 namespace {
 
@@ -44,6 +46,16 @@ unsigned IsDataFormal(const VeriIdDef *formal)
     if (type->IsUntyped()) return 0;
     const unsigned token = type->GetType();
     return token != VERI_EVENT && token != VERI_SEQUENCE && token != VERI_PROPERTY ? 1 : 0;
+}
+
+// Whether a formal's default is $inferred_clock: an input left without argument takes the
+// clock inferred where the instance stands.
+unsigned DefaultsToInferredClock(const VeriIdDef *formal)
+{
+    const VeriExpression *initial = formal ? formal->GetInitialValue() : nullptr;
+    return initial && initial->GetClassId() == ID_VeriSystemFunctionCall && Strings::equal(initial->GetName(), "inferred_clock")
+               ? 1
+               : 0;
 }
 
 // The argument of each formal of the checker for the instance, by position, name or .*; a
@@ -148,7 +160,8 @@ void ElaborateChecker(const VeriModule *checker, const VeriIdDef *inst)
         if (!IsDataFormal(formal)) Refuse(formal, "this kind of checker formal");
         if (formal->IsInout()) Refuse(formal, "an inout checker formal");
         const VeriExpression *initial = formal ? formal->GetInitialValue() : nullptr;
-        if (formal && !bound.At(k) && initial && initial->GetClassId() == ID_VeriSystemFunctionCall)
+        if (formal && !bound.At(k) && initial && initial->GetClassId() == ID_VeriSystemFunctionCall &&
+            !(DefaultsToInferredClock(formal) && formal->IsInput()))
             Refuse(initial, "this default of a checker formal");
     }
     if (MessagePrinter::ErrorCount() != errors) return;
@@ -166,7 +179,8 @@ void ElaborateChecker(const VeriModule *checker, const VeriIdDef *inst)
     elab_generate::LeaveScope();
     if (MessagePrinter::ErrorCount() != errors) return;
     // Arguments are read where the instance is: inputs drive their formals, outputs are
-    // driven by theirs. A formal without argument takes its default, read in the checker.
+    // driven by theirs. A formal without argument takes its default, read in the checker;
+    // $inferred_clock is read where the instance is (its default clocking).
     VeriScope *outer_scope = VeriNode::_present_scope;
     for (unsigned k = 0; formals && k < formals->Size(); k++) {
         const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(k));
@@ -174,6 +188,18 @@ void ElaborateChecker(const VeriModule *checker, const VeriIdDef *inst)
         const unsigned output = formal->IsOutput();
         if (!actual && !output) actual = formal->GetInitialValue();
         if (!actual) continue;
+        if (actual == formal->GetInitialValue() && DefaultsToInferredClock(formal)) {
+            // The clock net drives the formal (a single net: its width is no expression's).
+            VeriNode::_present_scope = outer_scope;
+            VeriValue *clock = actual->Evaluate(1, nullptr, nullptr, nullptr);
+            if (!clock) continue;
+            VeriIdRef ref(const_cast<VeriIdDef *>(formal));
+            ref.SetLinefile(inst->GetLinefile());
+            const unsigned width = ref.ElaboratedSize(nullptr);
+            if (width) clock->Resize(width);
+            ref.EvaluateTarget(nullptr, clock, formal->GetNetType());
+            continue;
+        }
         VeriNode::_present_scope = actual == formal->GetInitialValue() ? copy->LocalScope() : outer_scope;
         elab_interface::ConnectAcross(formal, actual, output ? VERI_OUTPUT : VERI_INPUT);
     }

@@ -84,6 +84,7 @@ VeriVarUsageContext::VeriVarUsageContext(const VeriVarUsageContext &orig, unsign
 
 VeriVarUsageContext::~VeriVarUsageContext()
 {
+    EndJournal(nullptr, 0);
     delete _active_ids;
     if (_owns_map) {
         delete _id_indices;
@@ -129,6 +130,97 @@ void VeriVarUsageContext::AddActiveId(VeriIdDef *id)
     _active_ids->Insert(id);
 }
 
+void VeriVarUsageContext::SetBitOf(unsigned which, unsigned index, unsigned value)
+{
+    BitArray &bits = BitsOf(which);
+    const unsigned old = bits.GetBit(index);
+    if (old == value) return;
+    if (_journal) _journal->InsertLast(reinterpret_cast<void *>(((uintptr_t)index << 3) | (which << 1) | old));
+    if (value)
+        bits.SetBit(index);
+    else
+        bits.ClearBit(index);
+}
+
+void VeriVarUsageContext::JournalWhole()
+{
+    if (!_journal) return;
+    if (!_saved) _saved = new Array();
+    _journal->InsertLast(reinterpret_cast<void *>(((uintptr_t)_saved->Size() << 3) | (3u << 1)));
+    _saved->InsertLast(new BitArray(_definitely_assigned));
+    _saved->InsertLast(new BitArray(_assigned));
+    _saved->InsertLast(new BitArray(_read));
+}
+
+void VeriVarUsageContext::StartJournal()
+{
+    EndJournal(nullptr, 0);
+    _journal = new Array();
+}
+
+void VeriVarUsageContext::EndJournal(Map *changes, unsigned undo)
+{
+    if (!_journal) return;
+    auto key = [](unsigned index) { return reinterpret_cast<void *>((uintptr_t)index); };
+    if (changes) {
+        // The old bits of each index the journal names, walked newest first so that the
+        // earliest entry (the state at the start) is the one left. A saved whole names the
+        // indices whose bits differ from now, or that a later entry named.
+        Map old_bits(POINTER_HASH);  // index -> old bits | known mask << 3
+        auto note = [&](unsigned index, unsigned which, unsigned bit) {
+            const uintptr_t was = reinterpret_cast<uintptr_t>(old_bits.GetValue(key(index)));
+            const uintptr_t now = (was & ~((uintptr_t)9 << which)) | ((uintptr_t)bit << which) | ((uintptr_t)8 << which);
+            old_bits.Insert(key(index), reinterpret_cast<void *>(now), 1);
+        };
+        for (unsigned e = _journal->Size(); e > 0; e--) {
+            const uintptr_t entry = reinterpret_cast<uintptr_t>(_journal->At(e - 1));
+            const unsigned which = (entry >> 1) & 3;
+            if (which != 3) {
+                note((unsigned)(entry >> 3), which, entry & 1);
+                continue;
+            }
+            for (unsigned k = 0; k < 3; k++) {
+                const BitArray *whole = static_cast<const BitArray *>(_saved->At((unsigned)(entry >> 3) + k));
+                for (unsigned index = 1; index <= _ids->Size(); index++) {
+                    const unsigned bit = whole->GetBit(index);
+                    if (bit != BitsOf(k).GetBit(index) || old_bits.GetItem(key(index))) note(index, k, bit);
+                }
+            }
+        }
+        MapIterator it;
+        for (it.First(&old_bits); MapItem *item = it.Item(); it.Next()) {
+            const unsigned index = (unsigned)reinterpret_cast<uintptr_t>(item->Key());
+            const uintptr_t was = reinterpret_cast<uintptr_t>(item->Value());
+            unsigned old = 0, now = 0;
+            for (unsigned k = 0; k < 3; k++) {
+                const unsigned bit = BitsOf(k).GetBit(index);
+                now |= bit << k;
+                old |= ((was >> (k + 3)) & 1 ? (unsigned)((was >> k) & 1) : bit) << k;
+            }
+            if (old != now) changes->Insert(key(index), reinterpret_cast<void *>((uintptr_t)(old | now << 3)), 1);
+        }
+    }
+    // The undo changes bits through the setters with the journal already ended.
+    Array *journal = _journal;
+    _journal = nullptr;
+    for (unsigned e = undo ? journal->Size() : 0; e > 0; e--) {
+        const uintptr_t entry = reinterpret_cast<uintptr_t>(journal->At(e - 1));
+        const unsigned which = (entry >> 1) & 3;
+        if (which != 3) {
+            SetBitOf(which, (unsigned)(entry >> 3), entry & 1);
+            continue;
+        }
+        for (unsigned k = 0; k < 3; k++) {
+            const BitArray *whole = static_cast<const BitArray *>(_saved->At((unsigned)(entry >> 3) + k));
+            for (unsigned index = 1; index <= _ids->Size(); index++) SetBitOf(k, index, whole->GetBit(index));
+        }
+    }
+    for (unsigned i = 0; _saved && i < _saved->Size(); i++) delete static_cast<BitArray *>(_saved->At(i));
+    delete _saved;
+    _saved = nullptr;
+    delete journal;
+}
+
 void VeriVarUsageContext::Merge(const Array &branches, unsigned union_all)
 {
     Array definite, assigned, read;
@@ -140,6 +232,7 @@ void VeriVarUsageContext::Merge(const Array &branches, unsigned union_all)
         read.InsertLast(&branch->_read);
     }
     if (!definite.Size()) return;
+    JournalWhole();
     if (union_all) {
         for (unsigned i = 0; i < definite.Size(); i++) _definitely_assigned.Union(static_cast<const BitArray *>(definite.At(i)));
     } else {
@@ -166,7 +259,7 @@ void VeriVarUsageContext::MergeSequenceBranches(unsigned oper, VeriVarUsageConte
             if (id && id->IsAssertionLocalVariable() && from->IsDefinitelyAssigned(index) && into->IsReadHere(index) &&
                 !into->IsDefinitelyAssigned(index) && !IsDefinitelyAssigned(index))
                 VeriVarUsageState::Error(id, "local variable '%s' referenced in expression where it does not flow", id->Name());
-            into->_read.ClearBit(index);
+            into->ClearRead(index);
         }
     }
     // A local variable flows out of an 'or' only when both operands assign it.

@@ -122,6 +122,7 @@ public:
     unsigned Has(unsigned flag) const { return (_flags & flag) ? 1 : 0; }
     void SetFlag(unsigned flag) { _flags |= flag; }
     void ClearFlag(unsigned flag) { _flags &= ~flag; }
+    void SetFlags(unsigned flags) { _flags = flags; }
     unsigned EdgeCount() const { return (_flags & EDGE_MASK) >> EDGE_SHIFT; }
     // Saturates at 1023 rather than carrying into the function and task bits.
     void SetEdgeCount(unsigned count);
@@ -131,10 +132,20 @@ public:
     unsigned IsDefinitelyAssigned(unsigned index) const { return _definitely_assigned.GetBit(index); }
     unsigned IsAssignedHere(unsigned index) const { return _assigned.GetBit(index); }
     unsigned IsReadHere(unsigned index) const { return _read.GetBit(index); }
-    void SetDefinitelyAssigned(unsigned index) { _definitely_assigned.SetBit(index); }
-    void SetAssigned(unsigned index) { _assigned.SetBit(index); }
-    void SetRead(unsigned index) { _read.SetBit(index); }
-    void ClearDefinitelyAssigned(unsigned index) { _definitely_assigned.ClearBit(index); }
+    void SetDefinitelyAssigned(unsigned index) { SetBitOf(0, index, 1); }
+    void SetAssigned(unsigned index) { SetBitOf(1, index, 1); }
+    void SetRead(unsigned index) { SetBitOf(2, index, 1); }
+    void ClearDefinitelyAssigned(unsigned index) { SetBitOf(0, index, 0); }
+    void ClearRead(unsigned index) { SetBitOf(2, index, 0); }
+
+    // A journal of the changes to the three bit arrays, so that a branch can be walked on
+    // the context itself rather than on a copy and then taken back: one entry per changed
+    // bit, and the whole arrays before a merge. Journals do not nest; copies start without.
+    void StartJournal();
+    // Ends the journal: the indices whose bits changed while it was kept, each once, go to
+    // changes (index -> old bits | new bits << 3; bit 0 definitely assigned, 1 assigned,
+    // 2 read); with undo the bits are put back as they were at the start.
+    void EndJournal(Map *changes, unsigned undo);
 
     VeriExpression *GetAssignmentValue() const { return _assignment_value; }
     void SetAssignmentValue(VeriExpression *value) { _assignment_value = value; }
@@ -146,6 +157,12 @@ public:
 private:
     // A copy of the original's bit arrays, sharing its index map.
     explicit VeriVarUsageContext(const VeriVarUsageContext &orig, unsigned copied_flags);
+    BitArray &BitsOf(unsigned which) { return which == 0 ? _definitely_assigned : which == 1 ? _assigned : _read; }
+    // Sets or clears a bit of one array (0 definitely assigned, 1 assigned, 2 read), logging
+    // a change in the journal.
+    void SetBitOf(unsigned which, unsigned index, unsigned value);
+    // Logs the three arrays whole before a change of many bits.
+    void JournalWhole();
 
     Map *_id_indices;  // identifier -> index, shared by copies, owned by the original
     Array *_ids;       // identifiers by index - 1, shared as the map is
@@ -158,6 +175,8 @@ private:
     VeriExpression *_assignment_value;
     unsigned _owns_map;
     unsigned _serial;
+    Array *_journal = nullptr;  // entries (index << 3 | which << 1 | old bit); which 3: a saved whole
+    Array *_saved = nullptr;    // per whole entry, the three arrays before it
 };
 
 // The statics of the pass. Each is changed only through a scoped guard and restored.

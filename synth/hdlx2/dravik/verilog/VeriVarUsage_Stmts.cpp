@@ -209,17 +209,83 @@ unsigned VeriDisable::VarUsage(VeriVarUsageContext *context, unsigned state)
     return VAR_FLOW_UNREACHABLE;
 }
 
+namespace {
+
+// The then statements of an else-if chain folded into one as they finish, kept as their
+// difference from the level the chain has reached (a branch's level is the one before with
+// its condition read): the indices definitely assigned at the level but not in every then
+// statement (missing), those definitely assigned in every one but not at the level (extra),
+// and those assigned or read in some then statement but not at the level. The changes are
+// maps index -> old bits | new bits << 3 (bit 0 definitely assigned, 1 assigned, 2 read).
+struct FoldedThens {
+    Set missing{POINTER_HASH}, extra{POINTER_HASH}, assigned{POINTER_HASH}, read{POINTER_HASH};
+    unsigned any = 0;
+
+    // A then statement walked on the level, by what it changed.
+    void Fold(const Map &changes)
+    {
+        if (any) {
+            // An index outside the level's definitely assigned ones that the statement did
+            // not change is not definitely assigned by it.
+            Array gone;
+            SetIterator it;
+            for (it.First(&extra); SetItem *item = it.Item(); it.Next()) {
+                const uintptr_t bits = reinterpret_cast<uintptr_t>(changes.GetValue(item->Key()));
+                if (!((bits >> 3) & 1)) gone.InsertLast(item->Key());
+            }
+            for (unsigned i = 0; i < gone.Size(); i++) extra.Remove(gone.At(i));
+        }
+        MapIterator it;
+        for (it.First(&changes); MapItem *item = it.Item(); it.Next()) {
+            const uintptr_t bits = reinterpret_cast<uintptr_t>(item->Value());
+            const unsigned old = bits & 7, now = (bits >> 3) & 7;
+            if ((old & 1) && !(now & 1)) missing.Insert(item->Key());
+            if (!any && !(old & 1) && (now & 1)) extra.Insert(item->Key());
+            if ((now & 2) && !(old & 2)) assigned.Insert(item->Key());
+            if ((now & 4) && !(old & 4)) read.Insert(item->Key());
+        }
+        any = 1;
+    }
+    // The level changed under the folded statements (a condition was read on it).
+    void Advance(const Map &changes)
+    {
+        MapIterator it;
+        for (it.First(&changes); MapItem *item = it.Item(); it.Next()) {
+            const uintptr_t bits = reinterpret_cast<uintptr_t>(item->Value());
+            const unsigned old = bits & 7, now = (bits >> 3) & 7;
+            if (!(old & 1) && (now & 1) && !extra.Remove(item->Key())) missing.Insert(item->Key());
+            if ((old & 1) && !(now & 1) && !missing.Remove(item->Key())) extra.Insert(item->Key());
+            if ((old & 2) && !(now & 2)) assigned.Insert(item->Key());
+            if ((old & 4) && !(now & 4)) read.Insert(item->Key());
+        }
+    }
+    // The folded then statements as a context of their own.
+    Ctx *Make(const Ctx *level) const
+    {
+        Ctx *made = level->Copy();
+        SetIterator it;
+        for (it.First(&missing); SetItem *item = it.Item(); it.Next()) made->ClearDefinitelyAssigned(Index(item));
+        for (it.First(&extra); SetItem *item = it.Item(); it.Next()) made->SetDefinitelyAssigned(Index(item));
+        for (it.First(&assigned); SetItem *item = it.Item(); it.Next()) made->SetAssigned(Index(item));
+        for (it.First(&read); SetItem *item = it.Item(); it.Next()) made->SetRead(Index(item));
+        return made;
+    }
+    static unsigned Index(const SetItem *item) { return (unsigned)reinterpret_cast<uintptr_t>(item->Key()); }
+};
+
+} // namespace
+
 unsigned VeriConditionalStatement::VarUsage(VeriVarUsageContext *context, unsigned state)
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
     VeriVarUsage::Expr(_if_expr, context, VAR_USAGE_READ);
     if (!IsBranching(context)) return state;
-    // An else-if chain is walked in a loop. Each 'else if' runs in the else copy of the level
-    // before it; a branch's then copy starts from its level and the levels only grow, so
-    // while every then statement completes the chain merges as one list: the then copies
-    // (folded into one copy as they finish, so that a long chain holds a few copies, not two
-    // per branch) and the last else copy. From a then statement that does not complete on,
-    // the levels are kept and merged back from the innermost outward.
+    // An else-if chain is walked in a loop. Each 'else if' runs in the else branch of the
+    // level before it; a branch's then statement starts from its level and the levels only
+    // grow, so while every then statement completes the chain merges as one list: the then
+    // statements folded into one as they finish, and the last else branch. From a then
+    // statement that does not complete on, the levels are kept as copies and merged back
+    // from the innermost outward.
     auto nested = [](VeriConditionalStatement *node, Ctx *level, Ctx *then_copy, unsigned then_result) {
         Array levels;   // per level: the context, then its merge list
         Array else_copies;
@@ -259,54 +325,59 @@ unsigned VeriConditionalStatement::VarUsage(VeriVarUsageContext *context, unsign
         }
         return else_result;
     };
+    // The common road walks every branch on one context, the level: a then statement is
+    // walked on it under a journal, folded into the then statements so far by what it
+    // changed, and taken back; the next condition is read on it as the else branch. A
+    // branch so costs what it changes, not the size of the context.
     VeriConditionalStatement *node = this;
-    Ctx *level = context;
-    Ctx *thens = nullptr;  // the merge of the then copies so far
+    Ctx *level = context->Copy();
+    FoldedThens thens;
     while (node) {
-        Ctx *then_copy = level->Copy();
-        if (then_copy->EdgeCount() >= 2) then_copy->SetEdgeCount(0);
+        const unsigned flags = level->GetFlags();
+        VeriExpression *value = level->GetAssignmentValue();
+        level->SetAssignmentValue(nullptr);
+        if (level->EdgeCount() >= 2) level->SetEdgeCount(0);
+        level->StartJournal();
         VeriStatement *then_stmt = node->_then_stmt;
-        const unsigned then_result = then_stmt ? VeriVarUsage::Item(then_stmt, then_copy, VAR_FLOW_START) : 0;
-        if (then_result == VAR_FLOW_UNREACHABLE) {
-            const unsigned rest = nested(node, level, then_copy, then_result);
-            if (!thens) return rest;
-            // The level of this branch is the else copy of the one before: one branch of it.
+        const unsigned then_result = then_stmt ? VeriVarUsage::Item(then_stmt, level, VAR_FLOW_START) : 0;
+        Ctx *then_copy = then_result == VAR_FLOW_UNREACHABLE ? level->Copy() : nullptr;
+        Map changes(POINTER_HASH);
+        level->EndJournal(then_copy ? nullptr : &changes, 1);
+        level->SetFlags(flags);
+        level->SetAssignmentValue(value);
+        if (then_copy) {
+            if (!thens.any) {
+                delete level;
+                return nested(node, context, then_copy, then_result);
+            }
+            // The level of this branch is the else branch of the one before.
             Array list;
-            list.InsertLast(thens);
+            list.InsertLast(thens.Make(level));
+            const unsigned rest = nested(node, level, then_copy, then_result);
             VeriVarUsage::CloseBranch(level, rest, list);
             VeriVarUsage::MergeAndDelete(context, list);
             return VAR_FLOW_COMPLETED;
         }
-        if (!thens) {
-            thens = then_copy;
-        } else {
-            // Read and assigned bits united, definitely assigned ones intersected.
-            Ctx *both = level->Copy();
-            Array pair;
-            pair.InsertLast(thens);
-            pair.InsertLast(then_copy);
-            both->Merge(pair, 0);
-            delete thens;
-            delete then_copy;
-            thens = both;
-        }
-        Ctx *else_copy = level->Copy();
-        if (else_copy->EdgeCount() > 1) else_copy->SetEdgeCount(else_copy->EdgeCount() - 1);
-        if (level != context) delete level;
-        level = else_copy;
+        thens.Fold(changes);
+        if (level->EdgeCount() > 1) level->SetEdgeCount(level->EdgeCount() - 1);
         VeriStatement *else_stmt = node->_else_stmt;
         if (else_stmt && else_stmt->GetClassId() == ID_VeriConditionalStatement) {
             node = static_cast<VeriConditionalStatement *>(else_stmt);
+            Map read(POINTER_HASH);
+            level->StartJournal();
             VeriVarUsage::Expr(node->_if_expr, level, VAR_USAGE_READ);
+            level->EndJournal(&read, 0);
+            thens.Advance(read);
             continue;
         }
-        const unsigned else_result = else_stmt ? VeriVarUsage::Item(else_stmt, level, VAR_FLOW_START) : 0;
         Array list;
-        list.InsertLast(thens);
+        list.InsertLast(thens.Make(level));
+        const unsigned else_result = else_stmt ? VeriVarUsage::Item(else_stmt, level, VAR_FLOW_START) : 0;
         VeriVarUsage::CloseBranch(level, else_result, list);
         VeriVarUsage::MergeAndDelete(context, list);
         return VAR_FLOW_COMPLETED;
     }
+    delete level;
     return state;
 }
 
