@@ -44,12 +44,14 @@ protected:
             "  function automatic logic f(input logic a); logic t, u; t = a; u = t; return u; endfunction\n"
             "  initial begin logic hid; hid = 1'b0; end\n"
             "endinterface\n"
-            "module m; if (1) begin : g wire w; end for (genvar i = 0; i < 2; i++) begin : l wire v; end endmodule\n";
+            "module m; if (1) begin : g wire w; end for (genvar i = 0; i < 2; i++) begin : l wire v; end endmodule\n"
+            "package pk; logic q; endpackage\n";
         MessageCollector analysis;
         ASSERT_TRUE(veri_file::Analyze(WriteTempFile("scope_values.sv", text).c_str(), SYSTEM_VERILOG, "work", 0));
         _bus = veri_file::GetModule("bus_if", 1, "work");
         _unit = veri_file::GetModule("m", 1, "work");
-        ASSERT_TRUE(_bus && _unit && _bus->LocalScope() && _unit->LocalScope());
+        _package = veri_file::GetModule("pk", 1, "work");
+        ASSERT_TRUE(_bus && _unit && _package && _bus->LocalScope() && _unit->LocalScope() && _package->LocalScope());
     }
     void TearDown() override
     {
@@ -61,6 +63,7 @@ protected:
 
     VeriModule *_bus = nullptr;
     VeriModule *_unit = nullptr;
+    VeriModule *_package = nullptr;
 };
 
 TEST_F(ScopeValues, MembersAndOwnersAreDeletedOnce)
@@ -490,6 +493,392 @@ TEST_F(ScopeValues, ChoicesBetweenInterfaceArrays)
     EXPECT_EQ(merged->GetElementAt(1)->GetValue(r)->Size(), 1u);
     EXPECT_TRUE(messages.Take().empty());
     delete merged;
+}
+
+// A choice between interface values keeps their modport views working: a view of the chosen
+// value shares its new members (not the ones merged away), and an array of views of the
+// elements of interface arrays stays an array of views, each of its merged interface.
+TEST_F(ScopeValues, ChoicesKeepModportViews)
+{
+    VeriIdDef *d = Member("d"), *dst = Member("dst");
+    ASSERT_TRUE(d && dst && dst->LocalScope());
+    VeriIdDef *item = dst->LocalScope()->FindLocal("d");
+    ASSERT_TRUE(item);
+    unsigned made = 0;
+    auto bus = [&]() {
+        VeriScopeValue *value = new VeriScopeValue(_bus->LocalScope());
+        value->SetValue(d, Input("d" + std::to_string(made++), 4));
+        VeriModportValue *view = new VeriModportValue(dst->LocalScope(), value);
+        view->SetValue(item, nullptr);
+        view->RebindTo(value);
+        value->SetValue(dst, view);
+        return value;
+    };
+    auto views = [&]() {
+        VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+        for (int k = 0; k < 2; k++) loop->AddIteration(k, bus()->GetValue(dst));
+        return loop;
+    };
+    Net *c = Signal("c");
+    struct Row {
+        const char *name;
+        bool arrays;
+    };
+    const Row rows[] = {{"interface_values", false}, {"arrays_of_views", true}};
+    for (const Row &row : rows) {
+        VeriValue *one = row.arrays ? static_cast<VeriValue *>(views()) : bus();
+        VeriValue *zero = row.arrays ? static_cast<VeriValue *>(views()) : bus();
+        VeriValue *merged = VeriValue::MergeUnderCondition(c, zero, one, Op(VERI_QUESTION));
+        ASSERT_TRUE(merged) << row.name;
+        std::vector<const VeriValue *> checked;
+        if (row.arrays) {
+            ASSERT_EQ(merged->NumOfElements(), 2u) << row.name;
+            for (unsigned i = 0; i < 2; i++) checked.push_back(merged->GetElementAt(i));
+        } else {
+            checked.push_back(merged->GetValue(dst));
+        }
+        for (const VeriValue *view : checked) {
+            ASSERT_TRUE(view && view->IsModportValue()) << row.name;
+            const VeriValue *interface_value = view->GetOwnerValue();
+            ASSERT_TRUE(interface_value && interface_value->GetValue(d)) << row.name;
+            EXPECT_EQ(view->GetValue(item), interface_value->GetValue(d)) << row.name;
+            EXPECT_EQ(view->GetValue(item)->Size(), 4u) << row.name;
+        }
+        delete merged;
+    }
+}
+
+// The ids of a scope tree hand their values to one scope value: the scope's own declarations
+// as members (a parameter's actual into the parameter values), an unnamed block's into the
+// same value, a function's scope as a nested marked value, a generate block under its label
+// (found again by the block's id), a modport as a view of the value whose plain items share
+// the interface's members; the scope's types go with the value; a skipped id keeps its value,
+// and a package's scope gives nothing.
+TEST_F(ScopeValues, ScopeTreeCollectedIntoOneValue)
+{
+    VeriScope *scope = _bus->LocalScope();
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst"), *width = Member("WIDTH"), *f = Member("f");
+    VeriIdDef *gb = nullptr;
+    for (unsigned i = 0; _bus->GetItems() && i < _bus->GetItems()->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(_bus->GetItems()->At(i));
+        if (item && item->GetClassId() == ID_VeriGenerateConditional) {
+            const VeriModuleItem *branch = static_cast<const VeriGenerateConditional *>(item)->GetThenItem();
+            if (branch && branch->GetClassId() == ID_VeriGenerateBlock) gb = static_cast<const VeriGenerateBlock *>(branch)->GetId();
+        }
+    }
+    ASSERT_TRUE(d && r && dst && width && f && gb && f->LocalScope() && dst->LocalScope() && gb->GetModuleItem());
+    VeriIdDef *t = f->LocalScope()->FindLocal("t"), *item = dst->LocalScope()->FindLocal("d");
+    VeriScope *block_scope = gb->GetModuleItem()->LocalScope();
+    ASSERT_TRUE(t && item && block_scope);
+    VeriIdDef *label = static_cast<VeriIdDef *>(block_scope->GetDeclarations()->GetValue(" gen_block_label"));
+    VeriIdDef *z = block_scope->FindLocal("z");
+    ASSERT_TRUE(label && z);
+    VeriScopeValue probe(scope);
+    VeriIdDef *hid = probe.FindIdByName("hid");
+    ASSERT_TRUE(hid);
+    VeriNonConstVal *nets = Input("n", 4);
+    VeriIntVal eight(8);
+    struct Row {
+        const char *name;
+        VeriIdDef *skip;
+        bool r_collected;  // r's value moves into the collected value
+    };
+    const Row rows[] = {{"every_id", nullptr, true}, {"r_skipped", r, false}};
+    for (const Row &row : rows) {
+        d->AssignValue(nets->Copy());
+        r->AssignValue(new VeriIntValue(1));
+        t->AssignValue(new VeriIntValue(4));
+        hid->AssignValue(new VeriIntValue(6));
+        item->AssignValue(new VeriIntValue(99));  // a plain item's own value is dropped
+        VeriScopeValue *block = new VeriScopeValue(block_scope);
+        block->SetValue(z, new VeriIntValue(3));
+        label->AssignValue(block);
+        width->SetActualType(&eight);
+        Array *types = new Array(1);
+        types->InsertLast(new VeriScalarTypeConstraint(VERI_LOGIC));
+        scope->AddToConstraintCache(d, types);
+        VeriScopeValue *value = new VeriScopeValue(scope);
+        scope->CollectScopeValue(value, row.skip, 0, nullptr, 0);
+        for (VeriIdDef *id : {d, t, hid, item, label})
+            EXPECT_EQ(id->GetElaboratedValue(), nullptr) << row.name << ": " << id->Name() << " taken";
+        EXPECT_EQ(r->GetElaboratedValue() != nullptr, !row.r_collected) << row.name;
+        EXPECT_EQ(value->GetMemberValues()->GetItem(r) != nullptr, row.r_collected) << row.name;
+        ASSERT_TRUE(value->GetValue(d)) << row.name;
+        EXPECT_EQ(value->GetValue(d)->GetNet(0), nets->GetNet(0)) << row.name;
+        ASSERT_TRUE(value->GetValue(hid)) << row.name;
+        EXPECT_EQ(value->GetValue(hid)->Integer(), 6) << row.name;
+        EXPECT_EQ(value->GetParamValue(width), &eight) << row.name;
+        EXPECT_EQ(width->GetActualType(), nullptr) << row.name;
+        EXPECT_EQ(value->GetValue(gb), block) << row.name;
+        EXPECT_EQ(block->GetOwnerValue(), value) << row.name;
+        const VeriValue *function = value->GetValue(f);
+        ASSERT_TRUE(function && function->IsScopeValue() && !function->IsModportValue()) << row.name;
+        EXPECT_TRUE(function->GetScopeFlag()) << row.name;
+        ASSERT_TRUE(function->GetValue(t)) << row.name;
+        EXPECT_EQ(function->GetValue(t)->Integer(), 4) << row.name;
+        VeriValue *view = value->GetValue(dst);
+        ASSERT_TRUE(view && view->IsModportValue()) << row.name;
+        EXPECT_EQ(view->GetOwnerValue(), value) << row.name;
+        EXPECT_EQ(view->GetValue(item), value->GetValue(d)) << row.name;
+        EXPECT_TRUE(value->GetConstraintCache()) << row.name;
+        EXPECT_EQ(scope->GetConstraintCache(), nullptr) << row.name;
+        delete view;  // takes the interface value with it
+        r->AssignValue(nullptr);
+    }
+    // Package members are not collected.
+    VeriIdDef *q = _package->LocalScope()->FindLocal("q");
+    ASSERT_TRUE(q);
+    q->AssignValue(new VeriIntValue(2));
+    VeriScopeValue *package = new VeriScopeValue(_package->LocalScope());
+    _package->LocalScope()->CollectScopeValue(package, nullptr, 0, nullptr, 0);
+    EXPECT_EQ(package->NumOfElements(), 0u);
+    ASSERT_TRUE(q->GetElaboratedValue());
+    q->AssignValue(nullptr);
+    delete package;
+    delete nets;
+}
+
+// The nets of a value by identifier: bit members whole, nested scope values and the
+// iterations of a loop appended under the same id in order, nothing for parameters and views;
+// a member with a bit lacking its net fails AllBitsHaveNets, deep inside too.
+TEST_F(ScopeValues, NetsByIdAndMissingNets)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst"), *width = Member("WIDTH"), *f = Member("f");
+    ASSERT_TRUE(d && r && dst && width && f && f->LocalScope());
+    VeriIdDef *t = f->LocalScope()->FindLocal("t");
+    ASSERT_TRUE(t);
+    VeriNonConstVal *nets = Input("n", 8);
+    auto bits = [&](unsigned width_of, unsigned offset) { return nets->SelectRange(width_of, offset, nullptr); };
+    VeriScopeValue *bus = new VeriScopeValue(_bus->LocalScope());
+    bus->SetValue(d, bits(4, 0));
+    bus->SetValue(width, new VeriIntValue(4));
+    bus->SetValue(dst, new VeriModportValue(dst->LocalScope(), bus));
+    VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+    for (int k = 0; k < 2; k++) {
+        VeriScopeValue *iteration = new VeriScopeValue(f->LocalScope());
+        iteration->SetValue(t, bits(1, 4 + (unsigned)k));
+        loop->AddIteration(k, iteration);
+    }
+    bus->SetValue(f, loop);
+    bus->SetValue(r, bits(1, 6));
+    Map by_id(POINTER_HASH);
+    bus->CollectNetsById(&by_id);
+    struct Row {
+        const char *name;
+        VeriIdDef *id;
+        unsigned nets;  // 0: no entry
+    };
+    const Row rows[] = {{"bit_member", d, 4}, {"iterations_appended", t, 2}, {"one_bit", r, 1},
+                        {"parameter", width, 0}, {"modport_view", dst, 0}, {"loop_itself", f, 0}};
+    for (const Row &row : rows) {
+        const Array *found = static_cast<const Array *>(by_id.GetValue(row.id));
+        ASSERT_EQ(found != nullptr, row.nets != 0) << row.name;
+        if (found) {
+            EXPECT_EQ(found->Size(), row.nets) << row.name;
+        }
+    }
+    EXPECT_EQ(by_id.Size(), 3u);
+    // The nets themselves: d's in the value's own order, t's those of the iterations one after
+    // the other.
+    Array expected_d(4);
+    bus->GetValue(d)->AppendNets(&expected_d);
+    const Array *got_d = static_cast<const Array *>(by_id.GetValue(d));
+    for (unsigned i = 0; got_d && i < 4; i++) EXPECT_EQ(got_d->At(i), expected_d.At(i));
+    const Array *got_t = static_cast<const Array *>(by_id.GetValue(t));
+    ASSERT_TRUE(got_t && got_t->Size() == 2);
+    EXPECT_EQ(got_t->At(0), loop->GetIterationValue(0)->GetValue(t)->GetNet(0));
+    EXPECT_EQ(got_t->At(1), loop->GetIterationValue(1)->GetValue(t)->GetNet(0));
+    MapIterator iter;
+    for (iter.First(&by_id); MapItem *item = iter.Item(); iter.Next()) delete static_cast<Array *>(item->Value());
+    EXPECT_TRUE(bus->AllBitsHaveNets());
+    // A bit without net in an iteration, then at the top.
+    Array *holed = new Array(2);
+    holed->InsertLast(nets->GetNet(0));
+    holed->InsertLast(nullptr);
+    delete loop->GetIterationValue(1)->ToScopeValue()->SwapMember(t, new VeriNonConstVal(holed));
+    EXPECT_FALSE(bus->AllBitsHaveNets());
+    EXPECT_FALSE(loop->AllBitsHaveNets());
+    EXPECT_TRUE(loop->GetIterationValue(0)->AllBitsHaveNets());
+    delete bus;
+    delete nets;
+}
+
+// Member storage compacted after removals (order and positions kept); a class member's value
+// recorded where its scope is (the base class's members in the child value); a loop given an
+// exact number of iterations.
+TEST_F(ScopeValues, StorageClassMembersAndIterationCounts)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *width = Member("WIDTH"), *f = Member("f");
+    ASSERT_TRUE(d && r && width && f && f->LocalScope());
+    VeriIdDef *t = f->LocalScope()->FindLocal("t"), *u = f->LocalScope()->FindLocal("u");
+    ASSERT_TRUE(t && u);
+    std::vector<VeriVariable *> ids;
+    VeriScopeValue *wide = new VeriScopeValue(_bus->LocalScope());
+    for (int k = 0; k < 10; k++) {
+        ids.push_back(new VeriVariable(Strings::dup("m")));
+        wide->SetValue(ids.back(), new VeriIntValue(k));
+    }
+    Map *members = wide->GetMemberValues();
+    for (int k : {1, 4, 5}) {
+        delete static_cast<VeriValue *>(members->GetValue(ids[(size_t)k]));
+        members->Remove(ids[(size_t)k]);
+    }
+    ASSERT_TRUE(members->HasGarbage());
+    wide->ResizeMembers();
+    ASSERT_TRUE(wide->GetMemberValues());
+    EXPECT_FALSE(wide->GetMemberValues()->HasGarbage());
+    std::vector<int> kept;
+    for (unsigned i = 0; i < wide->NumOfElements(); i++) kept.push_back(wide->GetElementAt(i)->Integer());
+    EXPECT_EQ(kept, (std::vector<int>{0, 2, 3, 6, 7, 8, 9}));
+    EXPECT_EQ(wide->GetValue(ids[6])->Integer(), 6);
+    EXPECT_EQ(wide->GetValue(ids[4]), nullptr);
+    delete wide;
+    for (VeriVariable *id : ids) delete id;
+
+    VeriScopeValue *object = new VeriScopeValue(_bus->LocalScope());
+    object->SetChildValue(new VeriScopeValue(f->LocalScope()));
+    struct Member {
+        const char *name;
+        VeriIdDef *id;
+        bool in_child;
+    };
+    const Member placed[] = {{"own_member", d, false}, {"base_member", t, true}, {"own_again", r, false},
+                             {"base_again", u, true}};
+    for (const Member &m : placed) object->SetClassValue(m.id, new VeriIntValue(7));
+    for (const Member &m : placed) {
+        EXPECT_EQ(object->GetMemberValues()->GetItem(m.id) != nullptr, !m.in_child) << m.name;
+        const Map *child = object->GetChildValue()->GetMemberValues();
+        EXPECT_EQ(child && child->GetItem(m.id), m.in_child) << m.name;
+        ASSERT_TRUE(object->GetValue(m.id)) << m.name;
+        EXPECT_EQ(object->GetValue(m.id)->Integer(), 7) << m.name;
+    }
+    object->SetClassValue(d, new VeriIntValue(8));
+    EXPECT_EQ(object->GetValue(d)->Integer(), 8);
+    object->SetClassValue(nullptr, new VeriIntValue(9));  // deleted
+    delete object;
+
+    struct Count {
+        const char *name;
+        std::vector<int> indices;  // before
+        unsigned count;
+        std::vector<int> after;
+    };
+    const Count counts[] = {{"from_empty", {}, 3, {0, 1, 2}},
+                            {"ascending_grown", {4, 5}, 4, {4, 5, 6, 7}},
+                            {"descending_grown", {3, 2}, 4, {3, 2, 1, 0}},
+                            {"shrunk", {0, 1, 2, 3}, 1, {0}},
+                            {"emptied", {7, 8}, 0, {}},
+                            {"unchanged", {2, 9}, 2, {2, 9}}};
+    for (const Count &c : counts) {
+        VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+        for (int index : c.indices) {
+            VeriScopeValue *iteration = new VeriScopeValue(_bus->LocalScope());
+            iteration->SetValue(r, new VeriIntValue(index));
+            loop->AddIteration(index, iteration);
+        }
+        for (unsigned k = 0; k < c.indices.size(); k++) loop->InstallNextIteration();
+        loop->SetIterationCount(c.count);
+        std::vector<int> after;
+        for (unsigned i = 0; i < loop->NumOfElements(); i++)
+            after.push_back((int)(intptr_t)loop->GetIterationIndices()->At(i));
+        EXPECT_EQ(after, c.after) << c.name;
+        for (unsigned i = 0; i < loop->NumOfElements(); i++) {
+            const VeriValue *iteration = loop->GetElementAt(i);
+            EXPECT_EQ(iteration != nullptr, i < c.indices.size()) << c.name << " " << i;
+            if (iteration) {
+                EXPECT_EQ(iteration->GetValue(r)->Integer(), c.indices[i]) << c.name;
+            }
+        }
+        // The next iteration installed is past the end: nothing, and no fault.
+        loop->InstallNextIteration();
+        r->AssignValue(nullptr);
+        delete loop;
+    }
+}
+
+// A variable of interface type refers to its instance: a copy over the instance's own nets;
+// for an unpacked dimension an array of such copies under the dimension's indices; an array
+// of instances renumbered left to right by the formal's dimension, refused (null) for another
+// length; a modport view with a copy of its interface.
+TEST_F(ScopeValues, InterfacePortValuesReferToTheInstance)
+{
+    VeriIdDef *d = Member("d"), *dst = Member("dst");
+    ASSERT_TRUE(d && dst && dst->LocalScope());
+    VeriIdDef *item = dst->LocalScope()->FindLocal("d");
+    ASSERT_TRUE(item);
+    VeriNonConstVal *nets = Input("n", 4);
+    auto bus = [&]() {
+        VeriScopeValue *value = new VeriScopeValue(_bus->LocalScope());
+        value->SetValue(d, nets->Copy());
+        VeriModportValue *view = new VeriModportValue(dst->LocalScope(), value);
+        view->SetValue(item, nullptr);
+        view->RebindTo(value);
+        value->SetValue(dst, view);
+        return value;
+    };
+    auto range = [](int left, int right) {
+        return new VeriArrayConstraint(new VeriRangeConstraint(left, right), new VeriScalarTypeConstraint(VERI_LOGIC));
+    };
+    // The nets of d reached through a value are n's.
+    auto refers = [&](const VeriValue *value) {
+        const VeriValue *member = value ? value->GetValue(d) : nullptr;
+        return member && member->Size() == 4 && member->GetNet(3) == nets->GetNet(3);
+    };
+    VeriScopeValue *one = bus();
+    VeriValue *plain = one->CreateInterfacePortValue(nullptr, nullptr, "b", nullptr);
+    ASSERT_TRUE(plain && plain != one && plain->IsScopeValue());
+    EXPECT_TRUE(refers(plain));
+    EXPECT_EQ(plain->GetOwnerValue(), nullptr);
+    delete plain;
+    VeriConstraint *two = range(2, 1);
+    VeriValue *spread = one->CreateInterfacePortValue(nullptr, nullptr, "b", two);
+    ASSERT_TRUE(spread && spread->IsGenerateForValue());
+    ASSERT_EQ(spread->NumOfElements(), 2u);
+    for (int index : {2, 1}) {
+        EXPECT_TRUE(refers(spread->GetIterationValue(index))) << index;
+        EXPECT_EQ(spread->GetIterationValue(index)->GetOwnerValue(), spread) << index;
+    }
+    delete spread;
+    // The modport view: a view of a copy of the interface, sharing the copy's member.
+    VeriValue *view = one->GetValue(dst)->CreateInterfacePortValue(nullptr, nullptr, "b", nullptr);
+    ASSERT_TRUE(view && view->IsModportValue() && view->GetOwnerValue() && view->GetOwnerValue() != one);
+    EXPECT_EQ(view->GetValue(item), view->GetOwnerValue()->GetValue(d));
+    EXPECT_TRUE(refers(view->GetOwnerValue()));
+    delete view;
+    delete one;
+
+    VeriGenerateForValue *array = new VeriGenerateForValue(nullptr);
+    array->AddIteration(1, bus());
+    array->AddIteration(0, bus());
+    VeriValue *first = array->GetIterationValue(1);
+    struct Row {
+        const char *name;
+        VeriConstraint *unpacked;  // owned by the row
+        std::vector<int> indices;   // of the result; empty: null
+    };
+    const Row rows[] = {{"no_dimension", nullptr, {1, 0}},
+                        {"ascending_formal", range(0, 1), {0, 1}},
+                        {"other_numbers", range(5, 4), {5, 4}},
+                        {"other_length", range(0, 3), {}}};
+    for (const Row &row : rows) {
+        VeriValue *formal = array->CreateInterfacePortValue(nullptr, nullptr, "b", row.unpacked);
+        EXPECT_EQ(formal != nullptr, !row.indices.empty()) << row.name;
+        if (formal) {
+            ASSERT_TRUE(formal->IsGenerateForValue() && formal != array) << row.name;
+            std::vector<int> indices;
+            for (unsigned i = 0; i < formal->NumOfElements(); i++) {
+                indices.push_back((int)(intptr_t)formal->GetIterationIndices()->At(i));
+                EXPECT_TRUE(refers(formal->GetElementAt(i))) << row.name;
+                EXPECT_NE(formal->GetElementAt(i), first) << row.name;
+            }
+            EXPECT_EQ(indices, row.indices) << row.name;
+        }
+        delete formal;
+        delete row.unpacked;
+    }
+    delete two;
+    delete array;
+    delete nets;
 }
 
 // A long random run of the operations that move and share members (copies of values and of
