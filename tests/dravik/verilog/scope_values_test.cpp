@@ -182,7 +182,21 @@ TEST_F(ScopeValues, HierarchicalNamesCarryParameterValues)
         name = view->CreateHierName();
         EXPECT_EQ(std::string(name ? name : ""), std::string(c.hier) + "_dst") << c.name;
         Strings::free(name);
+        // A copy outlives the value: the parameter expressions it holds are its own when the
+        // value's were.
+        VeriValue *copy = bus->Copy();
+        const VeriExpression *stored = bus->GetParamValue(width);
         delete bus;
+        const VeriExpression *kept = copy->GetParamValue(width);
+        ASSERT_TRUE(kept) << c.name;
+        EXPECT_EQ(kept == stored, c.value < 0) << c.name;
+        char *text = kept->ToString();
+        EXPECT_STREQ(text, c.value >= 0 ? "8" : "4") << c.name;
+        Strings::free(text);
+        name = copy->CreateHierName();
+        EXPECT_STREQ(name, c.hier) << c.name;
+        Strings::free(name);
+        delete copy;
     }
     // A value of no scope has no name.
     VeriScopeValue nameless(nullptr);
@@ -213,6 +227,45 @@ TEST_F(ScopeValues, IterationsInstalledOneAfterAnother)
     EXPECT_NE(r->GetElaboratedValue(), loop->GetIterationValue(2)->GetValue(r));
     r->AssignValue(nullptr);
     delete loop;
+}
+
+// A copy of one element of an array of two dimensions (a loop inside a loop) copies the
+// whole array and answers the counterpart: the row for a row, the element for an element.
+TEST_F(ScopeValues, ElementsOfNestedLoopsCopied)
+{
+    VeriIdDef *r = Member("r");
+    VeriGenerateForValue *outer = new VeriGenerateForValue(nullptr);
+    for (int row = 0; row < 2; row++) {
+        VeriGenerateForValue *inner = new VeriGenerateForValue(nullptr);
+        for (int column = 0; column < 3; column++) {
+            VeriScopeValue *element = new VeriScopeValue(_bus->LocalScope());
+            element->SetValue(r, new VeriIntValue(10 * row + column));
+            inner->AddIteration(column, element);
+        }
+        outer->AddIteration(row, inner);
+    }
+    struct Row {
+        const char *name;
+        int row;
+        int column;  // < 0: the row itself
+    };
+    const Row rows[] = {{"row", 1, -1}, {"element_of_first_row", 0, 2}, {"element_of_second_row", 1, 1}};
+    for (const Row &c : rows) {
+        VeriValue *inner = outer->GetIterationValue(c.row);
+        VeriValue *original = c.column < 0 ? inner : inner->GetIterationValue(c.column);
+        VeriValue *copy = original->CopyWithOwner(nullptr);
+        ASSERT_TRUE(copy && copy != original) << c.name;
+        EXPECT_EQ(copy->IsGenerateForValue(), c.column < 0) << c.name;
+        const VeriValue *element = c.column < 0 ? copy->GetIterationValue(2) : copy;
+        ASSERT_TRUE(element && element->GetValue(r)) << c.name;
+        EXPECT_EQ(element->GetValue(r)->Integer(), 10 * c.row + (c.column < 0 ? 2 : c.column)) << c.name;
+        // The copied array holds the counterpart at the same place.
+        VeriValue *copied_row = c.column < 0 ? copy : copy->GetOwnerValue();
+        ASSERT_TRUE(copied_row && copied_row->GetOwnerValue()) << c.name;
+        EXPECT_EQ(copied_row->GetOwnerValue()->GetIterationValue(c.row), copied_row) << c.name;
+        delete copy;  // and the copied array
+    }
+    delete outer;
 }
 
 // Members by position: a modport's plain item changes the interface's member with it (the

@@ -10,6 +10,7 @@
 #include "Strings.h"
 #include "TypeRange.h"
 #include "VeriConstraint.h"
+#include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModule.h"
@@ -596,10 +597,14 @@ VeriIdDef *VeriScopeValue::GetScopeModule() const { return _scope ? _scope->GetC
 
 void VeriScopeValue::CopyTail(VeriScopeValue *copy, Map *copy_map) const
 {
+    // Owned parameter expressions are copied, so that the copy outlives this value.
+    VeriMapForCopy id_map(POINTER_HASH, 2);
+    if (OwnsParamValues()) copy->SetOwnsParamValues();
     MapIterator iter;
     for (iter.First(_param_values); MapItem *item = iter.Item(); iter.Next()) {
         if (!copy->_param_values) copy->_param_values = new Map(POINTER_HASH);
-        copy->_param_values->Insert(item->Key(), item->Value());
+        const VeriExpression *expr = static_cast<const VeriExpression *>(item->Value());
+        copy->_param_values->Insert(item->Key(), OwnsParamValues() && expr ? expr->CopyExpr(id_map) : expr);
     }
     for (iter.First(_member_constraints); MapItem *item = iter.Item(); iter.Next()) {
         const VeriConstraint *c = static_cast<const VeriConstraint *>(item->Value());
@@ -871,7 +876,10 @@ VeriValue *VeriGenerateForValue::CopyWithOwner(Map *copy_map) const
         VeriValue *owner_copy = _owner_value->CopyWithOwner(copy_map);
         DRAVIK_ASSERT(owner_copy);
         if (!owner_copy) return nullptr;
-        VeriValue *copied_val = owner_copy->GetValue(_owner_value->GetOwnerIdOfValue(this));
+        // A loop inside a loop (an array of several dimensions) is an iteration of its owner.
+        VeriValue *copied_val = _owner_value->IsGenerateForValue()
+                                    ? owner_copy->GetIterationValue(_owner_value->GetIterationIndexOfValue(this))
+                                    : owner_copy->GetValue(_owner_value->GetOwnerIdOfValue(this));
         DRAVIK_ASSERT(copied_val);
         if (!copied_val) delete owner_copy;
         return copied_val;
