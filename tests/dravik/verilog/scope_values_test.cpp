@@ -39,7 +39,7 @@ protected:
         RtlFixture::SetUp();
         ResetReader();
         const char *text =
-            "interface bus_if #(parameter WIDTH = 4); logic [WIDTH-1:0] d; logic r; modport dst(input d);\n"
+            "interface bus_if #(parameter WIDTH = 4); logic [WIDTH-1:0] d; logic r; modport dst(input d); modport exp(output .e(r));\n"
             "  if (1) begin : gb logic z; end\n"
             "  function automatic logic f(input logic a); logic t, u; t = a; u = t; return u; endfunction\n"
             "  initial begin logic hid; hid = 1'b0; end\n"
@@ -94,6 +94,31 @@ TEST_F(ScopeValues, MembersAndOwnersAreDeletedOnce)
     EXPECT_EQ(copied_bus->GetValue(d)->Integer(), 5);
     delete copy;  // and the copied interface
     delete view;  // and the interface
+    // The modport of an element of an interface array, deleted: the element goes, and the
+    // array with its other elements, each once.
+    VeriGenerateForValue *array = new VeriGenerateForValue(nullptr);
+    for (int k = 0; k < 2; k++) {
+        VeriScopeValue *element = new VeriScopeValue(_bus->LocalScope());
+        element->SetValue(d, new VeriIntValue(k));
+        element->SetValue(dst, new VeriModportValue(dst->LocalScope(), element));
+        array->AddIteration(k, element);
+    }
+    VeriValue *element_view = array->GetIterationValue(1)->GetValue(dst);
+    ASSERT_TRUE(element_view && element_view->GetOwnerValue() == array->GetIterationValue(1));
+    delete element_view;
+    // A copy of a modport without interface whose expression port holds a value it owns.
+    VeriIdDef *exp = Member("exp");
+    ASSERT_TRUE(exp && exp->LocalScope());
+    VeriModportValue *alone = new VeriModportValue(exp->LocalScope(), nullptr);
+    VeriIdDef *port = exp->LocalScope()->FindLocal("e");
+    ASSERT_TRUE(port && port->IsNamedPort());
+    VeriScopeValue *held = new VeriScopeValue(_bus->LocalScope());
+    held->SetOwnerValue(alone);
+    alone->SetValue(port, held);
+    VeriValue *alone_copy = alone->CopyWithOwner(nullptr);
+    ASSERT_TRUE(alone_copy && alone_copy->IsModportValue());
+    delete alone_copy;
+    delete alone;
 }
 
 TEST_F(ScopeValues, LookupsThroughLabelsAndHiddenIds)

@@ -727,8 +727,15 @@ VeriValue *VeriModportValue::CopyWithOwner(Map *copy_map) const
     MapIterator iter;
     for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
         VeriIdDef *id = static_cast<VeriIdDef *>(item->Key());
-        const VeriValue *member = static_cast<const VeriValue *>(item->Value());
-        copy->SetValue(id, member && id->IsNamedPort() ? member->CopyWithOwner(copy_map) : nullptr);
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        VeriValue *member_copy = nullptr;
+        if (member && id->IsNamedPort()) {
+            // Copied alone: through its owner link it would copy this view again.
+            VeriValue *owner = member->GetOwnerValue() == this ? member->SetOwnerValue(nullptr) : nullptr;
+            member_copy = member->CopyWithOwner(copy_map);
+            if (owner) member->SetOwnerValue(owner);
+        }
+        copy->SetValue(id, member_copy);
     }
     CopyTail(copy, copy_map);
     return copy;
