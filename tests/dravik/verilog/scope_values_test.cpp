@@ -626,6 +626,77 @@ TEST_F(ScopeValues, ChoicesKeepModportViews)
     }
 }
 
+// An id's value replaced where it lives: a member (a modport view follows the new value), a
+// function's own value inside the value of its scope, a member of a nested value, through a
+// view to its interface; an id held nowhere is refused and the value stays the caller's. A
+// function's type is found in the value of its scope; a view's member nets take the
+// locations of its items.
+TEST_F(ScopeValues, IdValuesReplacedWhereTheyLive)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst"), *f = Member("f"), *w = Own("w");
+    ASSERT_TRUE(d && r && dst && f && f->LocalScope() && dst->LocalScope());
+    VeriIdDef *t = f->LocalScope()->FindLocal("t"), *item = dst->LocalScope()->FindLocal("d");
+    ASSERT_TRUE(t && item);
+    VeriScopeValue *bus = new VeriScopeValue(_bus->LocalScope());
+    bus->SetValue(d, Input("d0", 4));
+    bus->SetValue(r, new VeriIntValue(0));
+    VeriScopeValue *function = new VeriScopeValue(f->LocalScope());
+    function->SetValue(f, new VeriIntValue(1));
+    function->SetValue(t, new VeriIntValue(2));
+    function->RecordMemberConstraint(f, new VeriScalarTypeConstraint(VERI_LOGIC));
+    bus->SetValue(f, function);
+    VeriModportValue *view = new VeriModportValue(dst->LocalScope(), bus);
+    view->SetValue(item, nullptr);
+    view->RebindTo(bus);
+    bus->SetValue(dst, view);
+    // The function's own value is set inside its scope's value.
+    bus->SetValue(f, new VeriIntValue(5));
+    EXPECT_EQ(bus->GetValue(f), function);
+    EXPECT_EQ(function->GetValue(f)->Integer(), 5);
+    ASSERT_TRUE(bus->GetMemberConstraint(f));
+    EXPECT_EQ(bus->GetMemberConstraint(f)->NumOfBits(), 1u);
+    struct Row {
+        const char *name;
+        VeriValue *through;  // the value asked
+        VeriIdDef *id;
+        bool done;
+        VeriValue *holder;  // where the id's value is found afterwards
+    };
+    const Row rows[] = {{"member", bus, d, true, bus},
+                        {"own_value_of_a_function", bus, f, true, function},
+                        {"member_of_a_nested_value", bus, t, true, function},
+                        {"through_the_view", view, r, true, bus},
+                        {"id_held_nowhere", bus, w, false, nullptr},
+                        {"no_id", bus, nullptr, false, nullptr}};
+    int next = 10;
+    for (const Row &row : rows) {
+        VeriValue *value = row.id == d ? static_cast<VeriValue *>(Input("d" + std::to_string(next), 4))
+                                       : new VeriIntValue(next);
+        EXPECT_EQ(row.through->ReplaceIdValue(row.id, value) != 0, row.done) << row.name;
+        if (!row.done) {
+            delete value;
+            continue;
+        }
+        const VeriValue *found = row.holder->GetMemberValues()->GetValue(row.id)
+                                     ? static_cast<const VeriValue *>(row.holder->GetMemberValues()->GetValue(row.id))
+                                     : nullptr;
+        EXPECT_EQ(found, value) << row.name;
+        // The view's item follows d at once.
+        EXPECT_EQ(view->GetValue(item), bus->GetValue(d)) << row.name;
+        next++;
+    }
+    EXPECT_EQ(bus->GetValue(f), function);
+    // The view's item shares the new d (the old one is gone).
+    EXPECT_EQ(view->GetValue(item), bus->GetValue(d));
+    EXPECT_EQ(view->GetValue(item)->Size(), 4u);
+    // Locations of a view's members.
+    view->SetMemberLocations();
+    ASSERT_TRUE(bus->GetValue(d)->GetNet(0));
+    EXPECT_EQ(bus->GetValue(d)->GetNet(0)->Linefile(), item->Linefile());
+    EXPECT_NE(item->Linefile(), 0u);
+    delete bus;
+}
+
 // The ids of a scope tree hand their values to one scope value: the scope's own declarations
 // as members (a parameter's actual into the parameter values), an unnamed block's into the
 // same value, a function's scope as a nested marked value, a generate block under its label

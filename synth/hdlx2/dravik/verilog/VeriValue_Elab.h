@@ -735,6 +735,9 @@ public:
     void CollectNetsById(Map *nets_by_id) const override;
     unsigned AllBitsHaveNets() const override;
     VeriIdDef *GetScopeOwnerId() const override;
+    // Puts value (taken over) in the place of the id's value, here, in a nested value or in
+    // the child value; 1 when done, else 0 and the value stays the caller's.
+    unsigned ReplaceIdValue(VeriIdDef *id, VeriValue *value) override;
     VeriValue *SetMemberByName(const char *name, VeriValue *value) override;
     void RebindToInterface(VeriValue *interface_value, Map *copy_map) override;
     void TakeConstraintCache() override;
@@ -797,6 +800,9 @@ public:
     // Every plain item takes the interface value's member for the id it names (and a copy of
     // its type); an expression port without value takes the scope value its id holds.
     void RebindToInterface(VeriValue *interface_value, Map *copy_map) override;
+    unsigned ReplaceIdValue(VeriIdDef *id, VeriValue *value) override;
+    // The nets of each member take the location of the member's id.
+    void SetMemberLocations() override;
 };
 
 // The iterations of a generate-for loop: one scope value per genvar value.
@@ -868,6 +874,7 @@ public:
     VeriValue *SetMemberByName(const char *name, VeriValue *value) override;
     void RebindToInterface(VeriValue *interface_value, Map *copy_map) override;
     void TakeConstraintCache() override;
+    void SetMemberLocations() override;
 
 private:
     Array *_indices;

@@ -107,6 +107,15 @@ void VeriScopeValue::SetValue(VeriIdDef *id, VeriValue *value)
         delete value;
         return;
     }
+    // A member that holds the id itself (a function's scope holding its own value) takes a
+    // value that is not a scope value in its place.
+    MapItem *item = _values ? _values->GetItem(id) : nullptr;
+    VeriValue *current = item ? static_cast<VeriValue *>(item->Value()) : nullptr;
+    if (current && current != this && current->IsScopeValue() && (!value || !value->IsScopeValue()) &&
+        current->GetMemberValues() && current->GetMemberValues()->GetItem(id)) {
+        current->SetValue(id, value);
+        return;
+    }
     StoreMember(id, value);
 }
 
@@ -163,7 +172,11 @@ VeriConstraint *VeriScopeValue::GetMemberConstraint(const VeriIdDef *id) const
     if (_ref_constraints) {
         if (MapItem *item = _ref_constraints->GetItem(id)) return static_cast<VeriConstraint *>(item->Value());
     }
-    return _member_constraints ? static_cast<VeriConstraint *>(_member_constraints->GetValue(id)) : nullptr;
+    VeriConstraint *recorded = _member_constraints ? static_cast<VeriConstraint *>(_member_constraints->GetValue(id)) : nullptr;
+    if (recorded || !id || !id->IsFunction()) return recorded;
+    // A function's type is recorded in the value of its scope.
+    const VeriValue *member = _values ? static_cast<const VeriValue *>(_values->GetValue(id)) : nullptr;
+    return member && member != this ? member->GetMemberConstraint(id) : nullptr;
 }
 
 void VeriScopeValue::RecordMemberConstraint(VeriIdDef *id, VeriConstraint *constraint)
@@ -1417,5 +1430,84 @@ void VeriGenerateForValue::TakeConstraintCache()
     for (unsigned i = 0; i < _values->Size(); i++) {
         VeriValue *iteration = static_cast<VeriValue *>(_values->At(i));
         if (iteration && !iteration->IsModportValue()) iteration->TakeConstraintCache();
+    }
+}
+
+// ---- Replacing an id's value; locations of members ----
+
+unsigned VeriScopeValue::ReplaceIdValue(VeriIdDef *id, VeriValue *value)
+{
+    if (!id || value == this) return 0;
+    if (_ref_members && _ref_members->GetItem(id)) {
+        _ref_members->Insert(id, value, 1);
+        return 1;
+    }
+    if (MapItem *item = _values ? _values->GetItem(id) : nullptr) {
+        VeriValue *current = static_cast<VeriValue *>(item->Value());
+        const unsigned holds_id = current && current != this && current->IsScopeValue() && current->GetMemberValues() &&
+                                  current->GetMemberValues()->GetItem(id);
+        if (holds_id && (!value || !value->IsScopeValue())) {
+            current->SetValue(id, value);
+            return 1;
+        }
+        // A port's value may belong to another container already.
+        if (value && id->IsPort() && value->GetOwnerValue()) {
+            _values->Insert(id, value, 1);
+            if (current && current != value) {
+                if (current->GetOwnerValue() == this) current->SetOwnerValue(nullptr);
+                delete current;
+            }
+        } else {
+            StoreMember(id, value);
+        }
+        RebindToInterface(this, nullptr);
+        return 1;
+    }
+    // Deeper: a member's own members (its link to this cleared, so that a view asking its
+    // interface does not come back here), then the child value.
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        if (!member || member == this || member == value) continue;
+        VeriValue *owner = member->GetOwnerValue() == this ? member->SetOwnerValue(nullptr) : nullptr;
+        const unsigned done = member->ReplaceIdValue(id, value);
+        if (owner) member->SetOwnerValue(owner);
+        if (done) return 1;
+    }
+    return _child_value && _child_value != value ? _child_value->ReplaceIdValue(id, value) : 0;
+}
+
+// A view's interface holds the members first.
+unsigned VeriModportValue::ReplaceIdValue(VeriIdDef *id, VeriValue *value)
+{
+    if (!id || value == this) return 0;
+    if (_owner_value) {
+        VeriValue *owner = _owner_value;
+        _owner_value = nullptr;  // the interface's walk over its members passes this view
+        const unsigned done = owner->ReplaceIdValue(id, value);
+        _owner_value = owner;
+        if (done) {
+            if (VeriScopeValue *interface_value = owner->ToScopeValue()) RebindToInterface(interface_value, nullptr);
+            return 1;
+        }
+    }
+    return VeriScopeValue::ReplaceIdValue(id, value);
+}
+
+void VeriModportValue::SetMemberLocations()
+{
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        if (id && member) member->SetNetLocations(id->Linefile());
+    }
+}
+
+void VeriGenerateForValue::SetMemberLocations()
+{
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        VeriValue *iteration = static_cast<VeriValue *>(_values->At(i));
+        if (iteration) iteration->SetMemberLocations();
     }
 }
