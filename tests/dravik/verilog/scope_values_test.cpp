@@ -14,7 +14,9 @@
 
 #include "Array.h"
 #include "Map.h"
+#include "DesignObj.h"
 #include "Net.h"
+#include "RuntimeVariables.h"
 #include "Strings.h"
 #include "TypeRange.h"
 #include "VeriTokens.h"
@@ -1028,6 +1030,155 @@ TEST_F(ScopeValues, InterfacePortValuesReferToTheInstance)
     delete two;
     delete array;
     delete nets;
+}
+
+// An interface instance made again under another name gets nets of its own named after it:
+// "u.d[3]" with the default separator, "u__d[3]" with "__", "u[1].d[3]" for an element of an
+// instance array; constants are carried; its modport views the new instance. A generate loop
+// keeps its index numbers, and one iteration made alone is the counterpart in a copy of its
+// loop.
+TEST_F(ScopeValues, FreshNetsNamedAfterTheContainer)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst"), *width = Member("WIDTH");
+    ASSERT_TRUE(d && r && dst && width && dst->LocalScope());
+    VeriIdDef *item = dst->LocalScope()->FindLocal("d");
+    ASSERT_TRUE(item);
+    VeriNonConstVal *nets = Input("n", 5);
+    auto bus = [&]() {
+        VeriScopeValue *value = new VeriScopeValue(_bus->LocalScope());
+        value->SetValue(width, new VeriIntValue(4));
+        value->SetValue(d, nets->SelectRange(4, 1, nullptr));
+        value->SetValue(r, nets->SelectRange(1, 0, nullptr));
+        value->RecordMemberConstraint(d, new VeriArrayConstraint(new VeriRangeConstraint(3, 0),
+                                                                 new VeriScalarTypeConstraint(VERI_LOGIC)));
+        value->RecordMemberConstraint(r, new VeriScalarTypeConstraint(VERI_LOGIC));
+        VeriModportValue *view = new VeriModportValue(dst->LocalScope(), value);
+        view->SetValue(item, nullptr);
+        view->RebindTo(value);
+        value->SetValue(dst, view);
+        return value;
+    };
+    // The names of a member's nets, most significant first.
+    auto names = [](const VeriValue *value, const VeriIdDef *id) {
+        std::vector<std::string> out;
+        const VeriValue *member = value ? value->GetValue(id) : nullptr;
+        for (unsigned i = member ? member->Size() : 0; i-- > 0;) {
+            const Net *net = member->GetNet(i);
+            out.push_back(net && net->Name() ? net->Name() : "?");
+        }
+        return out;
+    };
+    struct Row {
+        const char *name;
+        const char *separator;  // null: the default
+        int left, right;        // an instance array when left >= 0
+        int element;            // the element looked at
+        std::vector<std::string> d_nets, r_nets;
+    };
+    const Row rows[] = {
+        {"instance", nullptr, -1, -1, 0, {"u.d[3]", "u.d[2]", "u.d[1]", "u.d[0]"}, {"u.r"}},
+        {"separator", "__", -1, -1, 0, {"u__d[3]", "u__d[2]", "u__d[1]", "u__d[0]"}, {"u__r"}},
+        {"instance_array", nullptr, 1, 0, 1, {"u[1].d[3]", "u[1].d[2]", "u[1].d[1]", "u[1].d[0]"}, {"u[1].r"}},
+    };
+    VeriScopeValue *tmpl = bus();
+    for (const Row &row : rows) {
+        if (row.separator) RuntimeVariables::SetString("db_interface_modport_field_separator", row.separator);
+        VeriConstraint *dimension =
+            row.left >= 0 ? new VeriArrayConstraint(new VeriRangeConstraint(row.left, row.right),
+                                                    new VeriScalarTypeConstraint(VERI_LOGIC))
+                          : nullptr;
+        VeriValue *made = tmpl->CreateIdValue(nullptr, nullptr, nullptr, "u", dimension, nullptr, 0, nullptr);
+        RuntimeVariables::SetString("db_interface_modport_field_separator", "");
+        ASSERT_TRUE(made) << row.name;
+        const VeriValue *instance = made;
+        if (dimension) {
+            ASSERT_TRUE(made->IsGenerateForValue()) << row.name;
+            std::vector<int> indices;
+            for (unsigned i = 0; i < made->NumOfElements(); i++) indices.push_back((int)(intptr_t)made->GetIterationIndices()->At(i));
+            EXPECT_EQ(indices, (std::vector<int>{row.left, row.right})) << row.name;
+            instance = made->GetIterationValue(row.element);
+        }
+        ASSERT_TRUE(instance && instance->IsScopeValue()) << row.name;
+        EXPECT_EQ(names(instance, d), row.d_nets) << row.name;
+        EXPECT_EQ(names(instance, r), row.r_nets) << row.name;
+        EXPECT_NE(instance->GetValue(d)->GetNet(0), tmpl->GetValue(d)->GetNet(0)) << row.name;
+        ASSERT_TRUE(instance->GetValue(width)) << row.name;
+        EXPECT_EQ(instance->GetValue(width)->Integer(), 4) << row.name;
+        const VeriValue *view = instance->GetValue(dst);
+        ASSERT_TRUE(view && view->IsModportValue()) << row.name;
+        EXPECT_EQ(view->GetOwnerValue(), instance) << row.name;
+        EXPECT_EQ(view->GetValue(item), instance->GetValue(d)) << row.name;
+        delete made;
+        delete dimension;
+    }
+    delete tmpl;
+    // A loop of three iterations, and its middle iteration alone.
+    VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+    for (int k = 0; k < 3; k++) loop->AddIteration(k, bus());
+    VeriValue *whole = loop->CreateIdValue(nullptr, nullptr, nullptr, "g", nullptr, nullptr, 0, nullptr);
+    ASSERT_TRUE(whole && whole->IsGenerateForValue());
+    ASSERT_EQ(whole->NumOfElements(), 3u);
+    for (int k = 0; k < 3; k++) {
+        const std::string prefix = "g[" + std::to_string(k) + "]";
+        EXPECT_EQ(names(whole->GetIterationValue(k), r), std::vector<std::string>{prefix + ".r"}) << k;
+    }
+    delete whole;
+    VeriValue *alone = loop->GetIterationValue(1)->CreateIdValue(nullptr, nullptr, nullptr, "h[1]", nullptr, nullptr, 0, nullptr);
+    ASSERT_TRUE(alone && alone->IsScopeValue());
+    EXPECT_EQ(names(alone, r), std::vector<std::string>{"h[1].r"});
+    ASSERT_TRUE(alone->GetOwnerValue() && alone->GetOwnerValue()->IsGenerateForValue());
+    EXPECT_EQ(alone->GetOwnerValue()->GetIterationValue(1), alone);
+    EXPECT_EQ(alone->GetOwnerValue()->NumOfElements(), 1u);
+    delete alone;  // and its loop
+    delete loop;
+    delete nets;
+}
+
+// The fresh nets of a bit value: the template's constant bits stay the shared constants
+// outside any container and inside a subprogram, not in an interface; a template net's
+// attributes reach the fresh net at the same place.
+TEST_F(ScopeValues, FreshNetsOfBitValues)
+{
+    VeriIdDef *f = Member("f");
+    ASSERT_TRUE(f && f->LocalScope());
+    Net *plain = Signal("p");
+    plain->AddAtt(new Att("keep", "1"));
+    VeriConstraint *type =
+        new VeriArrayConstraint(new VeriRangeConstraint(3, 0), new VeriScalarTypeConstraint(VERI_LOGIC));
+    VeriScopeValue in_interface(_bus->LocalScope()), in_function(f->LocalScope());
+    struct Row {
+        const char *name;
+        VeriValue *owner;
+        bool constants_shared;
+    };
+    const Row rows[] = {{"no_container", nullptr, true}, {"interface", &in_interface, false},
+                        {"function", &in_function, true}};
+    for (const Row &row : rows) {
+        // Most significant first: 1, 0, x and a plain net.
+        Array *bits = new Array(4);
+        bits->InsertLast(plain);
+        bits->InsertLast(VeriNode::X());
+        bits->InsertLast(VeriNode::Gnd());
+        bits->InsertLast(VeriNode::Pwr());
+        VeriNonConstVal tmpl(bits);
+        VeriValue *made = tmpl.CreateIdValue(row.owner, type, nullptr, row.name, nullptr, nullptr, 0, nullptr);
+        ASSERT_TRUE(made && made->Size() == 4 && made->GetNets()) << row.name;
+        const Array *out = made->GetNets();
+        const Net *shared[] = {VeriNode::X(), VeriNode::Gnd(), VeriNode::Pwr()};
+        for (unsigned position = 1; position < 4; position++) {
+            const Net *net = static_cast<const Net *>(out->At(position));
+            EXPECT_EQ(net == shared[position - 1], row.constants_shared) << row.name << " position " << position;
+            EXPECT_NE(net, nullptr) << row.name;
+        }
+        const Net *fresh = static_cast<const Net *>(out->At(0));
+        ASSERT_TRUE(fresh && fresh != plain) << row.name;
+        EXPECT_EQ(std::string(fresh->Name() ? fresh->Name() : ""), std::string(row.name) + "[3]");
+        EXPECT_STREQ(fresh->GetAttValue("keep"), "1") << row.name;
+        delete made;
+    }
+    EXPECT_EQ(VeriNonConstVal(new Array(1)).CreateIdValue(nullptr, nullptr, nullptr, "v", nullptr, nullptr, 0, nullptr),
+              nullptr);
+    delete type;
 }
 
 // A long random run of the operations that move and share members (copies of values and of

@@ -313,6 +313,10 @@ public:
     unsigned ReplaceXZWithZero(const VeriConstraint *constraint) override;
     void ConnectPortBus(Instance *inst, PortBus *bus) override;
     void ConnectPort(Instance *inst, Port *port) override;
+    // Fresh nets made by the constraint and named after the identifier (VeriValue_ElabFreshNets.cpp).
+    VeriValue *CreateIdValue(VeriValue *owner, const VeriConstraint *constraint, VeriIdDef *id, const char *name,
+                             const VeriConstraint *unpacked, const VeriValue *only_child, unsigned depth,
+                             Map *copy_map) const override;
     void Resize(unsigned bits) override;
     void Minimize() override;
     Net *GetNet(unsigned bit) const override;
@@ -739,6 +743,9 @@ public:
     // the child value; 1 when done, else 0 and the value stays the caller's.
     unsigned ReplaceIdValue(VeriIdDef *id, VeriValue *value) override;
     VeriValue *SetMemberByName(const char *name, VeriValue *value) override;
+    VeriValue *CreateIdValue(VeriValue *owner, const VeriConstraint *constraint, VeriIdDef *id, const char *name,
+                             const VeriConstraint *unpacked, const VeriValue *only_child, unsigned depth,
+                             Map *copy_map) const override;
     void RebindToInterface(VeriValue *interface_value, Map *copy_map) override;
     void TakeConstraintCache() override;
 
@@ -803,6 +810,9 @@ public:
     unsigned ReplaceIdValue(VeriIdDef *id, VeriValue *value) override;
     // The nets of each member take the location of the member's id.
     void SetMemberLocations() override;
+    VeriValue *CreateIdValue(VeriValue *owner, const VeriConstraint *constraint, VeriIdDef *id, const char *name,
+                             const VeriConstraint *unpacked, const VeriValue *only_child, unsigned depth,
+                             Map *copy_map) const override;
 };
 
 // The iterations of a generate-for loop: one scope value per genvar value.
@@ -875,6 +885,9 @@ public:
     void RebindToInterface(VeriValue *interface_value, Map *copy_map) override;
     void TakeConstraintCache() override;
     void SetMemberLocations() override;
+    VeriValue *CreateIdValue(VeriValue *owner, const VeriConstraint *constraint, VeriIdDef *id, const char *name,
+                             const VeriConstraint *unpacked, const VeriValue *only_child, unsigned depth,
+                             Map *copy_map) const override;
 
 private:
     Array *_indices;
