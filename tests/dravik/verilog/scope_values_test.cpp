@@ -16,6 +16,7 @@
 #include "Map.h"
 #include "DesignObj.h"
 #include "Net.h"
+#include "Netlist.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "TypeRange.h"
@@ -1178,6 +1179,20 @@ TEST_F(ScopeValues, FreshNetsOfBitValues)
     }
     EXPECT_EQ(VeriNonConstVal(new Array(1)).CreateIdValue(nullptr, nullptr, nullptr, "v", nullptr, nullptr, 0, nullptr),
               nullptr);
+    // A RAM's value: fresh bits, a RAM net of its own in the netlist, its marks kept.
+    Net *ram = Top()->AddNet(new RamNet("mem", 16, 0));
+    Array *ram_bits = new Array(4);
+    for (unsigned i = 0; i < 4; i++) ram_bits->InsertLast(Signal("m" + std::to_string(i)));
+    VeriMultiPortVal memory(ram_bits, ram);
+    memory.SetSigned();
+    VeriValue *copy = memory.CreateIdValue(nullptr, type, nullptr, "w", nullptr, nullptr, 0, nullptr);
+    ASSERT_TRUE(copy && copy->IsMultiPortVal());
+    EXPECT_TRUE(copy->IsSigned());
+    ASSERT_TRUE(copy->GetRamNet() && copy->GetRamNet() != ram);
+    EXPECT_EQ(copy->GetRamNet()->Owner(), Top());
+    EXPECT_EQ(copy->Size(), 4u);
+    EXPECT_NE(copy->GetNet(0), memory.GetNet(0));
+    delete copy;
     delete type;
 }
 

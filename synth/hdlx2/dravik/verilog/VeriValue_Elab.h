@@ -460,6 +460,10 @@ public:
     VeriValue *CreateInitialValue() const override;
     void SetNetLocations(LineFileWord linefile) override;
     unsigned IsMultiPortVal() const override { return 1; }
+    // Fresh bit nets as a net value's, and a copy of the RAM net in the present netlist.
+    VeriValue *CreateIdValue(VeriValue *owner, const VeriConstraint *constraint, VeriIdDef *id, const char *name,
+                             const VeriConstraint *unpacked, const VeriValue *only_child, unsigned depth,
+                             Map *copy_map) const override;
     Net *GetRamNet() const override { return _ram_net; }
     void SetRamNet(Net *ram) override { _ram_net = ram; }
 

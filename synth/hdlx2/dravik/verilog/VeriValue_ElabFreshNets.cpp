@@ -10,6 +10,7 @@
 #include "KernelAssert.h"
 #include "Map.h"
 #include "Net.h"
+#include "Netlist.h"
 #include "Strings.h"
 #include "VeriConstraint.h"
 #include "VeriCopy.h"
@@ -116,6 +117,22 @@ VeriValue *VeriNonConstVal::CreateIdValue(VeriValue *owner, const VeriConstraint
     VeriNonConstVal *result = new VeriNonConstVal(nets);
     if (IsSigned()) result->SetSigned();
     return result;
+}
+
+VeriValue *VeriMultiPortVal::CreateIdValue(VeriValue *owner, const VeriConstraint *constraint, VeriIdDef *id,
+                                           const char *name, const VeriConstraint *unpacked,
+                                           const VeriValue *only_child, unsigned depth, Map *copy_map) const
+{
+    VeriValue *fresh =
+        VeriNonConstVal::CreateIdValue(owner, constraint, id, name, unpacked, only_child, depth, copy_map);
+    if (!fresh) return nullptr;
+    Netlist *netlist = VeriNode::PresentNetlist();
+    Net *ram = _ram_net && netlist ? netlist->AddNet(_ram_net->Copy()) : nullptr;
+    const Array *nets = fresh->GetNets();
+    VeriMultiPortVal *made = new VeriMultiPortVal(nets ? new Array(*nets) : static_cast<Array *>(nullptr), ram);
+    made->_flags = _flags & (SIGNED | STRING | BLOCKING | NON_BLOCKING | ONEHOT);
+    delete fresh;
+    return made;
 }
 
 // ---- Scope values ----
