@@ -14,7 +14,10 @@
 
 #include "Array.h"
 #include "Map.h"
+#include "DesignObj.h"
 #include "Net.h"
+#include "Netlist.h"
+#include "RuntimeVariables.h"
 #include "Strings.h"
 #include "TypeRange.h"
 #include "VeriTokens.h"
@@ -39,17 +42,19 @@ protected:
         RtlFixture::SetUp();
         ResetReader();
         const char *text =
-            "interface bus_if #(parameter WIDTH = 4); logic [WIDTH-1:0] d; logic r; modport dst(input d);\n"
+            "interface bus_if #(parameter WIDTH = 4); logic [WIDTH-1:0] d; logic r; modport dst(input d); modport exp(output .e(r));\n"
             "  if (1) begin : gb logic z; end\n"
             "  function automatic logic f(input logic a); logic t, u; t = a; u = t; return u; endfunction\n"
             "  initial begin logic hid; hid = 1'b0; end\n"
             "endinterface\n"
-            "module m; if (1) begin : g wire w; end for (genvar i = 0; i < 2; i++) begin : l wire v; end endmodule\n";
+            "module m; if (1) begin : g wire w; end for (genvar i = 0; i < 2; i++) begin : l wire v; end endmodule\n"
+            "package pk; logic q; endpackage\n";
         MessageCollector analysis;
         ASSERT_TRUE(veri_file::Analyze(WriteTempFile("scope_values.sv", text).c_str(), SYSTEM_VERILOG, "work", 0));
         _bus = veri_file::GetModule("bus_if", 1, "work");
         _unit = veri_file::GetModule("m", 1, "work");
-        ASSERT_TRUE(_bus && _unit && _bus->LocalScope() && _unit->LocalScope());
+        _package = veri_file::GetModule("pk", 1, "work");
+        ASSERT_TRUE(_bus && _unit && _package && _bus->LocalScope() && _unit->LocalScope() && _package->LocalScope());
     }
     void TearDown() override
     {
@@ -61,6 +66,7 @@ protected:
 
     VeriModule *_bus = nullptr;
     VeriModule *_unit = nullptr;
+    VeriModule *_package = nullptr;
 };
 
 TEST_F(ScopeValues, MembersAndOwnersAreDeletedOnce)
@@ -91,6 +97,31 @@ TEST_F(ScopeValues, MembersAndOwnersAreDeletedOnce)
     EXPECT_EQ(copied_bus->GetValue(d)->Integer(), 5);
     delete copy;  // and the copied interface
     delete view;  // and the interface
+    // The modport of an element of an interface array, deleted: the element goes, and the
+    // array with its other elements, each once.
+    VeriGenerateForValue *array = new VeriGenerateForValue(nullptr);
+    for (int k = 0; k < 2; k++) {
+        VeriScopeValue *element = new VeriScopeValue(_bus->LocalScope());
+        element->SetValue(d, new VeriIntValue(k));
+        element->SetValue(dst, new VeriModportValue(dst->LocalScope(), element));
+        array->AddIteration(k, element);
+    }
+    VeriValue *element_view = array->GetIterationValue(1)->GetValue(dst);
+    ASSERT_TRUE(element_view && element_view->GetOwnerValue() == array->GetIterationValue(1));
+    delete element_view;
+    // A copy of a modport without interface whose expression port holds a value it owns.
+    VeriIdDef *exp = Member("exp");
+    ASSERT_TRUE(exp && exp->LocalScope());
+    VeriModportValue *alone = new VeriModportValue(exp->LocalScope(), nullptr);
+    VeriIdDef *port = exp->LocalScope()->FindLocal("e");
+    ASSERT_TRUE(port && port->IsNamedPort());
+    VeriScopeValue *held = new VeriScopeValue(_bus->LocalScope());
+    held->SetOwnerValue(alone);
+    alone->SetValue(port, held);
+    VeriValue *alone_copy = alone->CopyWithOwner(nullptr);
+    ASSERT_TRUE(alone_copy && alone_copy->IsModportValue());
+    delete alone_copy;
+    delete alone;
 }
 
 TEST_F(ScopeValues, LookupsThroughLabelsAndHiddenIds)
@@ -179,7 +210,21 @@ TEST_F(ScopeValues, HierarchicalNamesCarryParameterValues)
         name = view->CreateHierName();
         EXPECT_EQ(std::string(name ? name : ""), std::string(c.hier) + "_dst") << c.name;
         Strings::free(name);
+        // A copy outlives the value: the parameter expressions it holds are its own when the
+        // value's were.
+        VeriValue *copy = bus->Copy();
+        const VeriExpression *stored = bus->GetParamValue(width);
         delete bus;
+        const VeriExpression *kept = copy->GetParamValue(width);
+        ASSERT_TRUE(kept) << c.name;
+        EXPECT_EQ(kept == stored, c.value < 0) << c.name;
+        char *text = kept->ToString();
+        EXPECT_STREQ(text, c.value >= 0 ? "8" : "4") << c.name;
+        Strings::free(text);
+        name = copy->CreateHierName();
+        EXPECT_STREQ(name, c.hier) << c.name;
+        Strings::free(name);
+        delete copy;
     }
     // A value of no scope has no name.
     VeriScopeValue nameless(nullptr);
@@ -210,6 +255,45 @@ TEST_F(ScopeValues, IterationsInstalledOneAfterAnother)
     EXPECT_NE(r->GetElaboratedValue(), loop->GetIterationValue(2)->GetValue(r));
     r->AssignValue(nullptr);
     delete loop;
+}
+
+// A copy of one element of an array of two dimensions (a loop inside a loop) copies the
+// whole array and answers the counterpart: the row for a row, the element for an element.
+TEST_F(ScopeValues, ElementsOfNestedLoopsCopied)
+{
+    VeriIdDef *r = Member("r");
+    VeriGenerateForValue *outer = new VeriGenerateForValue(nullptr);
+    for (int row = 0; row < 2; row++) {
+        VeriGenerateForValue *inner = new VeriGenerateForValue(nullptr);
+        for (int column = 0; column < 3; column++) {
+            VeriScopeValue *element = new VeriScopeValue(_bus->LocalScope());
+            element->SetValue(r, new VeriIntValue(10 * row + column));
+            inner->AddIteration(column, element);
+        }
+        outer->AddIteration(row, inner);
+    }
+    struct Row {
+        const char *name;
+        int row;
+        int column;  // < 0: the row itself
+    };
+    const Row rows[] = {{"row", 1, -1}, {"element_of_first_row", 0, 2}, {"element_of_second_row", 1, 1}};
+    for (const Row &c : rows) {
+        VeriValue *inner = outer->GetIterationValue(c.row);
+        VeriValue *original = c.column < 0 ? inner : inner->GetIterationValue(c.column);
+        VeriValue *copy = original->CopyWithOwner(nullptr);
+        ASSERT_TRUE(copy && copy != original) << c.name;
+        EXPECT_EQ(copy->IsGenerateForValue(), c.column < 0) << c.name;
+        const VeriValue *element = c.column < 0 ? copy->GetIterationValue(2) : copy;
+        ASSERT_TRUE(element && element->GetValue(r)) << c.name;
+        EXPECT_EQ(element->GetValue(r)->Integer(), 10 * c.row + (c.column < 0 ? 2 : c.column)) << c.name;
+        // The copied array holds the counterpart at the same place.
+        VeriValue *copied_row = c.column < 0 ? copy : copy->GetOwnerValue();
+        ASSERT_TRUE(copied_row && copied_row->GetOwnerValue()) << c.name;
+        EXPECT_EQ(copied_row->GetOwnerValue()->GetIterationValue(c.row), copied_row) << c.name;
+        delete copy;  // and the copied array
+    }
+    delete outer;
 }
 
 // Members by position: a modport's plain item changes the interface's member with it (the
@@ -490,6 +574,626 @@ TEST_F(ScopeValues, ChoicesBetweenInterfaceArrays)
     EXPECT_EQ(merged->GetElementAt(1)->GetValue(r)->Size(), 1u);
     EXPECT_TRUE(messages.Take().empty());
     delete merged;
+}
+
+// A choice between interface values keeps their modport views working: a view of the chosen
+// value shares its new members (not the ones merged away), and an array of views of the
+// elements of interface arrays stays an array of views, each of its merged interface.
+TEST_F(ScopeValues, ChoicesKeepModportViews)
+{
+    VeriIdDef *d = Member("d"), *dst = Member("dst");
+    ASSERT_TRUE(d && dst && dst->LocalScope());
+    VeriIdDef *item = dst->LocalScope()->FindLocal("d");
+    ASSERT_TRUE(item);
+    unsigned made = 0;
+    auto bus = [&]() {
+        VeriScopeValue *value = new VeriScopeValue(_bus->LocalScope());
+        value->SetValue(d, Input("d" + std::to_string(made++), 4));
+        VeriModportValue *view = new VeriModportValue(dst->LocalScope(), value);
+        view->SetValue(item, nullptr);
+        view->RebindTo(value);
+        value->SetValue(dst, view);
+        return value;
+    };
+    auto views = [&]() {
+        VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+        for (int k = 0; k < 2; k++) loop->AddIteration(k, bus()->GetValue(dst));
+        return loop;
+    };
+    Net *c = Signal("c");
+    struct Row {
+        const char *name;
+        bool arrays;
+    };
+    const Row rows[] = {{"interface_values", false}, {"arrays_of_views", true}};
+    for (const Row &row : rows) {
+        VeriValue *one = row.arrays ? static_cast<VeriValue *>(views()) : bus();
+        VeriValue *zero = row.arrays ? static_cast<VeriValue *>(views()) : bus();
+        VeriValue *merged = VeriValue::MergeUnderCondition(c, zero, one, Op(VERI_QUESTION));
+        ASSERT_TRUE(merged) << row.name;
+        std::vector<const VeriValue *> checked;
+        if (row.arrays) {
+            ASSERT_EQ(merged->NumOfElements(), 2u) << row.name;
+            for (unsigned i = 0; i < 2; i++) checked.push_back(merged->GetElementAt(i));
+        } else {
+            checked.push_back(merged->GetValue(dst));
+        }
+        for (const VeriValue *view : checked) {
+            ASSERT_TRUE(view && view->IsModportValue()) << row.name;
+            const VeriValue *interface_value = view->GetOwnerValue();
+            ASSERT_TRUE(interface_value && interface_value->GetValue(d)) << row.name;
+            EXPECT_EQ(view->GetValue(item), interface_value->GetValue(d)) << row.name;
+            EXPECT_EQ(view->GetValue(item)->Size(), 4u) << row.name;
+        }
+        delete merged;
+    }
+}
+
+// An id's value replaced where it lives: a member (a modport view follows the new value), a
+// function's own value inside the value of its scope, a member of a nested value, through a
+// view to its interface; an id held nowhere is refused and the value stays the caller's. A
+// function's type is found in the value of its scope; a view's member nets take the
+// locations of its items.
+TEST_F(ScopeValues, IdValuesReplacedWhereTheyLive)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst"), *f = Member("f"), *w = Own("w");
+    ASSERT_TRUE(d && r && dst && f && f->LocalScope() && dst->LocalScope());
+    VeriIdDef *t = f->LocalScope()->FindLocal("t"), *item = dst->LocalScope()->FindLocal("d");
+    ASSERT_TRUE(t && item);
+    VeriScopeValue *bus = new VeriScopeValue(_bus->LocalScope());
+    bus->SetValue(d, Input("d0", 4));
+    bus->SetValue(r, new VeriIntValue(0));
+    VeriScopeValue *function = new VeriScopeValue(f->LocalScope());
+    function->SetValue(f, new VeriIntValue(1));
+    function->SetValue(t, new VeriIntValue(2));
+    function->RecordMemberConstraint(f, new VeriScalarTypeConstraint(VERI_LOGIC));
+    bus->SetValue(f, function);
+    VeriModportValue *view = new VeriModportValue(dst->LocalScope(), bus);
+    view->SetValue(item, nullptr);
+    view->RebindTo(bus);
+    bus->SetValue(dst, view);
+    // The function's own value is set inside its scope's value.
+    bus->SetValue(f, new VeriIntValue(5));
+    EXPECT_EQ(bus->GetValue(f), function);
+    EXPECT_EQ(function->GetValue(f)->Integer(), 5);
+    ASSERT_TRUE(bus->GetMemberConstraint(f));
+    EXPECT_EQ(bus->GetMemberConstraint(f)->NumOfBits(), 1u);
+    struct Row {
+        const char *name;
+        VeriValue *through;  // the value asked
+        VeriIdDef *id;
+        bool done;
+        VeriValue *holder;  // where the id's value is found afterwards
+    };
+    const Row rows[] = {{"member", bus, d, true, bus},
+                        {"own_value_of_a_function", bus, f, true, function},
+                        {"member_of_a_nested_value", bus, t, true, function},
+                        {"through_the_view", view, r, true, bus},
+                        {"id_held_nowhere", bus, w, false, nullptr},
+                        {"no_id", bus, nullptr, false, nullptr}};
+    int next = 10;
+    for (const Row &row : rows) {
+        VeriValue *value = row.id == d ? static_cast<VeriValue *>(Input("d" + std::to_string(next), 4))
+                                       : new VeriIntValue(next);
+        EXPECT_EQ(row.through->ReplaceIdValue(row.id, value) != 0, row.done) << row.name;
+        if (!row.done) {
+            delete value;
+            continue;
+        }
+        const VeriValue *found = row.holder->GetMemberValues()->GetValue(row.id)
+                                     ? static_cast<const VeriValue *>(row.holder->GetMemberValues()->GetValue(row.id))
+                                     : nullptr;
+        EXPECT_EQ(found, value) << row.name;
+        // The view's item follows d at once.
+        EXPECT_EQ(view->GetValue(item), bus->GetValue(d)) << row.name;
+        next++;
+    }
+    EXPECT_EQ(bus->GetValue(f), function);
+    // The view's item shares the new d (the old one is gone).
+    EXPECT_EQ(view->GetValue(item), bus->GetValue(d));
+    EXPECT_EQ(view->GetValue(item)->Size(), 4u);
+    // Locations of a view's members.
+    view->SetMemberLocations();
+    ASSERT_TRUE(bus->GetValue(d)->GetNet(0));
+    EXPECT_EQ(bus->GetValue(d)->GetNet(0)->Linefile(), item->Linefile());
+    EXPECT_NE(item->Linefile(), 0u);
+    delete bus;
+}
+
+// The ids of a scope tree hand their values to one scope value: the scope's own declarations
+// as members (a parameter's actual into the parameter values), an unnamed block's into the
+// same value, a function's scope as a nested marked value, a generate block under its label
+// (found again by the block's id), a modport as a view of the value whose plain items share
+// the interface's members; the scope's types go with the value; a skipped id keeps its value,
+// and a package's scope gives nothing.
+TEST_F(ScopeValues, ScopeTreeCollectedIntoOneValue)
+{
+    VeriScope *scope = _bus->LocalScope();
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst"), *width = Member("WIDTH"), *f = Member("f");
+    VeriIdDef *gb = nullptr;
+    for (unsigned i = 0; _bus->GetItems() && i < _bus->GetItems()->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(_bus->GetItems()->At(i));
+        if (item && item->GetClassId() == ID_VeriGenerateConditional) {
+            const VeriModuleItem *branch = static_cast<const VeriGenerateConditional *>(item)->GetThenItem();
+            if (branch && branch->GetClassId() == ID_VeriGenerateBlock) gb = static_cast<const VeriGenerateBlock *>(branch)->GetId();
+        }
+    }
+    ASSERT_TRUE(d && r && dst && width && f && gb && f->LocalScope() && dst->LocalScope() && gb->GetModuleItem());
+    VeriIdDef *t = f->LocalScope()->FindLocal("t"), *item = dst->LocalScope()->FindLocal("d");
+    VeriScope *block_scope = gb->GetModuleItem()->LocalScope();
+    ASSERT_TRUE(t && item && block_scope);
+    VeriIdDef *label = static_cast<VeriIdDef *>(block_scope->GetDeclarations()->GetValue(" gen_block_label"));
+    VeriIdDef *z = block_scope->FindLocal("z");
+    ASSERT_TRUE(label && z);
+    VeriScopeValue probe(scope);
+    VeriIdDef *hid = probe.FindIdByName("hid");
+    ASSERT_TRUE(hid);
+    VeriNonConstVal *nets = Input("n", 4);
+    VeriIntVal eight(8);
+    struct Row {
+        const char *name;
+        VeriIdDef *skip;
+        bool r_collected;  // r's value moves into the collected value
+    };
+    const Row rows[] = {{"every_id", nullptr, true}, {"r_skipped", r, false}};
+    for (const Row &row : rows) {
+        d->AssignValue(nets->Copy());
+        r->AssignValue(new VeriIntValue(1));
+        t->AssignValue(new VeriIntValue(4));
+        hid->AssignValue(new VeriIntValue(6));
+        item->AssignValue(new VeriIntValue(99));  // a plain item's own value is dropped
+        VeriScopeValue *block = new VeriScopeValue(block_scope);
+        block->SetValue(z, new VeriIntValue(3));
+        label->AssignValue(block);
+        width->SetActualType(&eight);
+        Array *types = new Array(1);
+        types->InsertLast(new VeriScalarTypeConstraint(VERI_LOGIC));
+        scope->AddToConstraintCache(d, types);
+        VeriScopeValue *value = new VeriScopeValue(scope);
+        scope->CollectScopeValue(value, row.skip, 0, nullptr, 0);
+        for (VeriIdDef *id : {d, t, hid, item, label})
+            EXPECT_EQ(id->GetElaboratedValue(), nullptr) << row.name << ": " << id->Name() << " taken";
+        EXPECT_EQ(r->GetElaboratedValue() != nullptr, !row.r_collected) << row.name;
+        EXPECT_EQ(value->GetMemberValues()->GetItem(r) != nullptr, row.r_collected) << row.name;
+        ASSERT_TRUE(value->GetValue(d)) << row.name;
+        EXPECT_EQ(value->GetValue(d)->GetNet(0), nets->GetNet(0)) << row.name;
+        ASSERT_TRUE(value->GetValue(hid)) << row.name;
+        EXPECT_EQ(value->GetValue(hid)->Integer(), 6) << row.name;
+        EXPECT_EQ(value->GetParamValue(width), &eight) << row.name;
+        EXPECT_EQ(width->GetActualType(), nullptr) << row.name;
+        EXPECT_EQ(value->GetValue(gb), block) << row.name;
+        EXPECT_EQ(block->GetOwnerValue(), value) << row.name;
+        const VeriValue *function = value->GetValue(f);
+        ASSERT_TRUE(function && function->IsScopeValue() && !function->IsModportValue()) << row.name;
+        EXPECT_TRUE(function->GetScopeFlag()) << row.name;
+        ASSERT_TRUE(function->GetValue(t)) << row.name;
+        EXPECT_EQ(function->GetValue(t)->Integer(), 4) << row.name;
+        VeriValue *view = value->GetValue(dst);
+        ASSERT_TRUE(view && view->IsModportValue()) << row.name;
+        EXPECT_EQ(view->GetOwnerValue(), value) << row.name;
+        EXPECT_EQ(view->GetValue(item), value->GetValue(d)) << row.name;
+        EXPECT_TRUE(value->GetConstraintCache()) << row.name;
+        EXPECT_EQ(scope->GetConstraintCache(), nullptr) << row.name;
+        delete view;  // takes the interface value with it
+        r->AssignValue(nullptr);
+    }
+    // Package members are not collected.
+    VeriIdDef *q = _package->LocalScope()->FindLocal("q");
+    ASSERT_TRUE(q);
+    q->AssignValue(new VeriIntValue(2));
+    VeriScopeValue *package = new VeriScopeValue(_package->LocalScope());
+    _package->LocalScope()->CollectScopeValue(package, nullptr, 0, nullptr, 0);
+    EXPECT_EQ(package->NumOfElements(), 0u);
+    ASSERT_TRUE(q->GetElaboratedValue());
+    q->AssignValue(nullptr);
+    delete package;
+    delete nets;
+}
+
+// The nets of a value by identifier: bit members whole, nested scope values and the
+// iterations of a loop appended under the same id in order, nothing for parameters and views;
+// a member with a bit lacking its net fails AllBitsHaveNets, deep inside too.
+TEST_F(ScopeValues, NetsByIdAndMissingNets)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst"), *width = Member("WIDTH"), *f = Member("f");
+    ASSERT_TRUE(d && r && dst && width && f && f->LocalScope());
+    VeriIdDef *t = f->LocalScope()->FindLocal("t");
+    ASSERT_TRUE(t);
+    VeriNonConstVal *nets = Input("n", 8);
+    auto bits = [&](unsigned width_of, unsigned offset) { return nets->SelectRange(width_of, offset, nullptr); };
+    VeriScopeValue *bus = new VeriScopeValue(_bus->LocalScope());
+    bus->SetValue(d, bits(4, 0));
+    bus->SetValue(width, new VeriIntValue(4));
+    bus->SetValue(dst, new VeriModportValue(dst->LocalScope(), bus));
+    VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+    for (int k = 0; k < 2; k++) {
+        VeriScopeValue *iteration = new VeriScopeValue(f->LocalScope());
+        iteration->SetValue(t, bits(1, 4 + (unsigned)k));
+        loop->AddIteration(k, iteration);
+    }
+    bus->SetValue(f, loop);
+    bus->SetValue(r, bits(1, 6));
+    Map by_id(POINTER_HASH);
+    bus->CollectNetsById(&by_id);
+    struct Row {
+        const char *name;
+        VeriIdDef *id;
+        unsigned nets;  // 0: no entry
+    };
+    const Row rows[] = {{"bit_member", d, 4}, {"iterations_appended", t, 2}, {"one_bit", r, 1},
+                        {"parameter", width, 0}, {"modport_view", dst, 0}, {"loop_itself", f, 0}};
+    for (const Row &row : rows) {
+        const Array *found = static_cast<const Array *>(by_id.GetValue(row.id));
+        ASSERT_EQ(found != nullptr, row.nets != 0) << row.name;
+        if (found) {
+            EXPECT_EQ(found->Size(), row.nets) << row.name;
+        }
+    }
+    EXPECT_EQ(by_id.Size(), 3u);
+    // The nets themselves: d's in the value's own order, t's those of the iterations one after
+    // the other.
+    Array expected_d(4);
+    bus->GetValue(d)->AppendNets(&expected_d);
+    const Array *got_d = static_cast<const Array *>(by_id.GetValue(d));
+    for (unsigned i = 0; got_d && i < 4; i++) EXPECT_EQ(got_d->At(i), expected_d.At(i));
+    const Array *got_t = static_cast<const Array *>(by_id.GetValue(t));
+    ASSERT_TRUE(got_t && got_t->Size() == 2);
+    EXPECT_EQ(got_t->At(0), loop->GetIterationValue(0)->GetValue(t)->GetNet(0));
+    EXPECT_EQ(got_t->At(1), loop->GetIterationValue(1)->GetValue(t)->GetNet(0));
+    MapIterator iter;
+    for (iter.First(&by_id); MapItem *item = iter.Item(); iter.Next()) delete static_cast<Array *>(item->Value());
+    EXPECT_TRUE(bus->AllBitsHaveNets());
+    // A bit without net in an iteration, then at the top.
+    Array *holed = new Array(2);
+    holed->InsertLast(nets->GetNet(0));
+    holed->InsertLast(nullptr);
+    delete loop->GetIterationValue(1)->ToScopeValue()->SwapMember(t, new VeriNonConstVal(holed));
+    EXPECT_FALSE(bus->AllBitsHaveNets());
+    EXPECT_FALSE(loop->AllBitsHaveNets());
+    EXPECT_TRUE(loop->GetIterationValue(0)->AllBitsHaveNets());
+    delete bus;
+    delete nets;
+}
+
+// Member storage compacted after removals (order and positions kept); a class member's value
+// recorded where its scope is (the base class's members in the child value); a loop given an
+// exact number of iterations.
+TEST_F(ScopeValues, StorageClassMembersAndIterationCounts)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *width = Member("WIDTH"), *f = Member("f");
+    ASSERT_TRUE(d && r && width && f && f->LocalScope());
+    VeriIdDef *t = f->LocalScope()->FindLocal("t"), *u = f->LocalScope()->FindLocal("u");
+    ASSERT_TRUE(t && u);
+    std::vector<VeriVariable *> ids;
+    VeriScopeValue *wide = new VeriScopeValue(_bus->LocalScope());
+    for (int k = 0; k < 10; k++) {
+        ids.push_back(new VeriVariable(Strings::dup("m")));
+        wide->SetValue(ids.back(), new VeriIntValue(k));
+    }
+    Map *members = wide->GetMemberValues();
+    for (int k : {1, 4, 5}) {
+        delete static_cast<VeriValue *>(members->GetValue(ids[(size_t)k]));
+        members->Remove(ids[(size_t)k]);
+    }
+    ASSERT_TRUE(members->HasGarbage());
+    wide->ResizeMembers();
+    ASSERT_TRUE(wide->GetMemberValues());
+    EXPECT_FALSE(wide->GetMemberValues()->HasGarbage());
+    std::vector<int> kept;
+    for (unsigned i = 0; i < wide->NumOfElements(); i++) kept.push_back(wide->GetElementAt(i)->Integer());
+    EXPECT_EQ(kept, (std::vector<int>{0, 2, 3, 6, 7, 8, 9}));
+    EXPECT_EQ(wide->GetValue(ids[6])->Integer(), 6);
+    EXPECT_EQ(wide->GetValue(ids[4]), nullptr);
+    delete wide;
+    for (VeriVariable *id : ids) delete id;
+
+    VeriScopeValue *object = new VeriScopeValue(_bus->LocalScope());
+    object->SetChildValue(new VeriScopeValue(f->LocalScope()));
+    struct Member {
+        const char *name;
+        VeriIdDef *id;
+        bool in_child;
+    };
+    const Member placed[] = {{"own_member", d, false}, {"base_member", t, true}, {"own_again", r, false},
+                             {"base_again", u, true}};
+    for (const Member &m : placed) object->SetClassValue(m.id, new VeriIntValue(7));
+    for (const Member &m : placed) {
+        EXPECT_EQ(object->GetMemberValues()->GetItem(m.id) != nullptr, !m.in_child) << m.name;
+        const Map *child = object->GetChildValue()->GetMemberValues();
+        EXPECT_EQ(child && child->GetItem(m.id), m.in_child) << m.name;
+        ASSERT_TRUE(object->GetValue(m.id)) << m.name;
+        EXPECT_EQ(object->GetValue(m.id)->Integer(), 7) << m.name;
+    }
+    object->SetClassValue(d, new VeriIntValue(8));
+    EXPECT_EQ(object->GetValue(d)->Integer(), 8);
+    object->SetClassValue(nullptr, new VeriIntValue(9));  // deleted
+    delete object;
+
+    struct Count {
+        const char *name;
+        std::vector<int> indices;  // before
+        unsigned count;
+        std::vector<int> after;
+    };
+    const Count counts[] = {{"from_empty", {}, 3, {0, 1, 2}},
+                            {"ascending_grown", {4, 5}, 4, {4, 5, 6, 7}},
+                            {"descending_grown", {3, 2}, 4, {3, 2, 1, 0}},
+                            {"shrunk", {0, 1, 2, 3}, 1, {0}},
+                            {"emptied", {7, 8}, 0, {}},
+                            {"unchanged", {2, 9}, 2, {2, 9}}};
+    for (const Count &c : counts) {
+        VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+        for (int index : c.indices) {
+            VeriScopeValue *iteration = new VeriScopeValue(_bus->LocalScope());
+            iteration->SetValue(r, new VeriIntValue(index));
+            loop->AddIteration(index, iteration);
+        }
+        for (unsigned k = 0; k < c.indices.size(); k++) loop->InstallNextIteration();
+        loop->SetIterationCount(c.count);
+        std::vector<int> after;
+        for (unsigned i = 0; i < loop->NumOfElements(); i++)
+            after.push_back((int)(intptr_t)loop->GetIterationIndices()->At(i));
+        EXPECT_EQ(after, c.after) << c.name;
+        for (unsigned i = 0; i < loop->NumOfElements(); i++) {
+            const VeriValue *iteration = loop->GetElementAt(i);
+            EXPECT_EQ(iteration != nullptr, i < c.indices.size()) << c.name << " " << i;
+            if (iteration) {
+                EXPECT_EQ(iteration->GetValue(r)->Integer(), c.indices[i]) << c.name;
+            }
+        }
+        // The next iteration installed is past the end: nothing, and no fault.
+        loop->InstallNextIteration();
+        r->AssignValue(nullptr);
+        delete loop;
+    }
+}
+
+// A variable of interface type refers to its instance: a copy over the instance's own nets;
+// for an unpacked dimension an array of such copies under the dimension's indices; an array
+// of instances renumbered left to right by the formal's dimension, refused (null) for another
+// length; a modport view with a copy of its interface.
+TEST_F(ScopeValues, InterfacePortValuesReferToTheInstance)
+{
+    VeriIdDef *d = Member("d"), *dst = Member("dst");
+    ASSERT_TRUE(d && dst && dst->LocalScope());
+    VeriIdDef *item = dst->LocalScope()->FindLocal("d");
+    ASSERT_TRUE(item);
+    VeriNonConstVal *nets = Input("n", 4);
+    auto bus = [&]() {
+        VeriScopeValue *value = new VeriScopeValue(_bus->LocalScope());
+        value->SetValue(d, nets->Copy());
+        VeriModportValue *view = new VeriModportValue(dst->LocalScope(), value);
+        view->SetValue(item, nullptr);
+        view->RebindTo(value);
+        value->SetValue(dst, view);
+        return value;
+    };
+    auto range = [](int left, int right) {
+        return new VeriArrayConstraint(new VeriRangeConstraint(left, right), new VeriScalarTypeConstraint(VERI_LOGIC));
+    };
+    // The nets of d reached through a value are n's.
+    auto refers = [&](const VeriValue *value) {
+        const VeriValue *member = value ? value->GetValue(d) : nullptr;
+        return member && member->Size() == 4 && member->GetNet(3) == nets->GetNet(3);
+    };
+    VeriScopeValue *one = bus();
+    VeriValue *plain = one->CreateInterfacePortValue(nullptr, nullptr, "b", nullptr);
+    ASSERT_TRUE(plain && plain != one && plain->IsScopeValue());
+    EXPECT_TRUE(refers(plain));
+    EXPECT_EQ(plain->GetOwnerValue(), nullptr);
+    delete plain;
+    VeriConstraint *two = range(2, 1);
+    VeriValue *spread = one->CreateInterfacePortValue(nullptr, nullptr, "b", two);
+    ASSERT_TRUE(spread && spread->IsGenerateForValue());
+    ASSERT_EQ(spread->NumOfElements(), 2u);
+    for (int index : {2, 1}) {
+        EXPECT_TRUE(refers(spread->GetIterationValue(index))) << index;
+        EXPECT_EQ(spread->GetIterationValue(index)->GetOwnerValue(), spread) << index;
+    }
+    delete spread;
+    // The modport view: a view of a copy of the interface, sharing the copy's member.
+    VeriValue *view = one->GetValue(dst)->CreateInterfacePortValue(nullptr, nullptr, "b", nullptr);
+    ASSERT_TRUE(view && view->IsModportValue() && view->GetOwnerValue() && view->GetOwnerValue() != one);
+    EXPECT_EQ(view->GetValue(item), view->GetOwnerValue()->GetValue(d));
+    EXPECT_TRUE(refers(view->GetOwnerValue()));
+    delete view;
+    delete one;
+
+    VeriGenerateForValue *array = new VeriGenerateForValue(nullptr);
+    array->AddIteration(1, bus());
+    array->AddIteration(0, bus());
+    VeriValue *first = array->GetIterationValue(1);
+    struct Row {
+        const char *name;
+        VeriConstraint *unpacked;  // owned by the row
+        std::vector<int> indices;   // of the result; empty: null
+    };
+    const Row rows[] = {{"no_dimension", nullptr, {1, 0}},
+                        {"ascending_formal", range(0, 1), {0, 1}},
+                        {"other_numbers", range(5, 4), {5, 4}},
+                        {"other_length", range(0, 3), {}}};
+    for (const Row &row : rows) {
+        VeriValue *formal = array->CreateInterfacePortValue(nullptr, nullptr, "b", row.unpacked);
+        EXPECT_EQ(formal != nullptr, !row.indices.empty()) << row.name;
+        if (formal) {
+            ASSERT_TRUE(formal->IsGenerateForValue() && formal != array) << row.name;
+            std::vector<int> indices;
+            for (unsigned i = 0; i < formal->NumOfElements(); i++) {
+                indices.push_back((int)(intptr_t)formal->GetIterationIndices()->At(i));
+                EXPECT_TRUE(refers(formal->GetElementAt(i))) << row.name;
+                EXPECT_NE(formal->GetElementAt(i), first) << row.name;
+            }
+            EXPECT_EQ(indices, row.indices) << row.name;
+        }
+        delete formal;
+        delete row.unpacked;
+    }
+    delete two;
+    delete array;
+    delete nets;
+}
+
+// An interface instance made again under another name gets nets of its own named after it:
+// "u.d[3]" with the default separator, "u__d[3]" with "__", "u[1].d[3]" for an element of an
+// instance array; constants are carried; its modport views the new instance. A generate loop
+// keeps its index numbers, and one iteration made alone is the counterpart in a copy of its
+// loop.
+TEST_F(ScopeValues, FreshNetsNamedAfterTheContainer)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst"), *width = Member("WIDTH");
+    ASSERT_TRUE(d && r && dst && width && dst->LocalScope());
+    VeriIdDef *item = dst->LocalScope()->FindLocal("d");
+    ASSERT_TRUE(item);
+    VeriNonConstVal *nets = Input("n", 5);
+    auto bus = [&]() {
+        VeriScopeValue *value = new VeriScopeValue(_bus->LocalScope());
+        value->SetValue(width, new VeriIntValue(4));
+        value->SetValue(d, nets->SelectRange(4, 1, nullptr));
+        value->SetValue(r, nets->SelectRange(1, 0, nullptr));
+        value->RecordMemberConstraint(d, new VeriArrayConstraint(new VeriRangeConstraint(3, 0),
+                                                                 new VeriScalarTypeConstraint(VERI_LOGIC)));
+        value->RecordMemberConstraint(r, new VeriScalarTypeConstraint(VERI_LOGIC));
+        VeriModportValue *view = new VeriModportValue(dst->LocalScope(), value);
+        view->SetValue(item, nullptr);
+        view->RebindTo(value);
+        value->SetValue(dst, view);
+        return value;
+    };
+    // The names of a member's nets, most significant first.
+    auto names = [](const VeriValue *value, const VeriIdDef *id) {
+        std::vector<std::string> out;
+        const VeriValue *member = value ? value->GetValue(id) : nullptr;
+        for (unsigned i = member ? member->Size() : 0; i-- > 0;) {
+            const Net *net = member->GetNet(i);
+            out.push_back(net && net->Name() ? net->Name() : "?");
+        }
+        return out;
+    };
+    struct Row {
+        const char *name;
+        const char *separator;  // null: the default
+        int left, right;        // an instance array when left >= 0
+        int element;            // the element looked at
+        std::vector<std::string> d_nets, r_nets;
+    };
+    const Row rows[] = {
+        {"instance", nullptr, -1, -1, 0, {"u.d[3]", "u.d[2]", "u.d[1]", "u.d[0]"}, {"u.r"}},
+        {"separator", "__", -1, -1, 0, {"u__d[3]", "u__d[2]", "u__d[1]", "u__d[0]"}, {"u__r"}},
+        {"instance_array", nullptr, 1, 0, 1, {"u[1].d[3]", "u[1].d[2]", "u[1].d[1]", "u[1].d[0]"}, {"u[1].r"}},
+    };
+    VeriScopeValue *tmpl = bus();
+    for (const Row &row : rows) {
+        if (row.separator) RuntimeVariables::SetString("db_interface_modport_field_separator", row.separator);
+        VeriConstraint *dimension =
+            row.left >= 0 ? new VeriArrayConstraint(new VeriRangeConstraint(row.left, row.right),
+                                                    new VeriScalarTypeConstraint(VERI_LOGIC))
+                          : nullptr;
+        VeriValue *made = tmpl->CreateIdValue(nullptr, nullptr, nullptr, "u", dimension, nullptr, 0, nullptr);
+        RuntimeVariables::SetString("db_interface_modport_field_separator", "");
+        ASSERT_TRUE(made) << row.name;
+        const VeriValue *instance = made;
+        if (dimension) {
+            ASSERT_TRUE(made->IsGenerateForValue()) << row.name;
+            std::vector<int> indices;
+            for (unsigned i = 0; i < made->NumOfElements(); i++) indices.push_back((int)(intptr_t)made->GetIterationIndices()->At(i));
+            EXPECT_EQ(indices, (std::vector<int>{row.left, row.right})) << row.name;
+            instance = made->GetIterationValue(row.element);
+        }
+        ASSERT_TRUE(instance && instance->IsScopeValue()) << row.name;
+        EXPECT_EQ(names(instance, d), row.d_nets) << row.name;
+        EXPECT_EQ(names(instance, r), row.r_nets) << row.name;
+        EXPECT_NE(instance->GetValue(d)->GetNet(0), tmpl->GetValue(d)->GetNet(0)) << row.name;
+        ASSERT_TRUE(instance->GetValue(width)) << row.name;
+        EXPECT_EQ(instance->GetValue(width)->Integer(), 4) << row.name;
+        const VeriValue *view = instance->GetValue(dst);
+        ASSERT_TRUE(view && view->IsModportValue()) << row.name;
+        EXPECT_EQ(view->GetOwnerValue(), instance) << row.name;
+        EXPECT_EQ(view->GetValue(item), instance->GetValue(d)) << row.name;
+        delete made;
+        delete dimension;
+    }
+    delete tmpl;
+    // A loop of three iterations, and its middle iteration alone.
+    VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+    for (int k = 0; k < 3; k++) loop->AddIteration(k, bus());
+    VeriValue *whole = loop->CreateIdValue(nullptr, nullptr, nullptr, "g", nullptr, nullptr, 0, nullptr);
+    ASSERT_TRUE(whole && whole->IsGenerateForValue());
+    ASSERT_EQ(whole->NumOfElements(), 3u);
+    for (int k = 0; k < 3; k++) {
+        const std::string prefix = "g[" + std::to_string(k) + "]";
+        EXPECT_EQ(names(whole->GetIterationValue(k), r), std::vector<std::string>{prefix + ".r"}) << k;
+    }
+    delete whole;
+    VeriValue *alone = loop->GetIterationValue(1)->CreateIdValue(nullptr, nullptr, nullptr, "h[1]", nullptr, nullptr, 0, nullptr);
+    ASSERT_TRUE(alone && alone->IsScopeValue());
+    EXPECT_EQ(names(alone, r), std::vector<std::string>{"h[1].r"});
+    ASSERT_TRUE(alone->GetOwnerValue() && alone->GetOwnerValue()->IsGenerateForValue());
+    EXPECT_EQ(alone->GetOwnerValue()->GetIterationValue(1), alone);
+    EXPECT_EQ(alone->GetOwnerValue()->NumOfElements(), 1u);
+    delete alone;  // and its loop
+    delete loop;
+    delete nets;
+}
+
+// The fresh nets of a bit value: the template's constant bits stay the shared constants
+// outside any container and inside a subprogram, not in an interface; a template net's
+// attributes reach the fresh net at the same place.
+TEST_F(ScopeValues, FreshNetsOfBitValues)
+{
+    VeriIdDef *f = Member("f");
+    ASSERT_TRUE(f && f->LocalScope());
+    Net *plain = Signal("p");
+    plain->AddAtt(new Att("keep", "1"));
+    VeriConstraint *type =
+        new VeriArrayConstraint(new VeriRangeConstraint(3, 0), new VeriScalarTypeConstraint(VERI_LOGIC));
+    VeriScopeValue in_interface(_bus->LocalScope()), in_function(f->LocalScope());
+    struct Row {
+        const char *name;
+        VeriValue *owner;
+        bool constants_shared;
+    };
+    const Row rows[] = {{"no_container", nullptr, true}, {"interface", &in_interface, false},
+                        {"function", &in_function, true}};
+    for (const Row &row : rows) {
+        // Most significant first: 1, 0, x and a plain net.
+        Array *bits = new Array(4);
+        bits->InsertLast(plain);
+        bits->InsertLast(VeriNode::X());
+        bits->InsertLast(VeriNode::Gnd());
+        bits->InsertLast(VeriNode::Pwr());
+        VeriNonConstVal tmpl(bits);
+        VeriValue *made = tmpl.CreateIdValue(row.owner, type, nullptr, row.name, nullptr, nullptr, 0, nullptr);
+        ASSERT_TRUE(made && made->Size() == 4 && made->GetNets()) << row.name;
+        const Array *out = made->GetNets();
+        const Net *shared[] = {VeriNode::X(), VeriNode::Gnd(), VeriNode::Pwr()};
+        for (unsigned position = 1; position < 4; position++) {
+            const Net *net = static_cast<const Net *>(out->At(position));
+            EXPECT_EQ(net == shared[position - 1], row.constants_shared) << row.name << " position " << position;
+            EXPECT_NE(net, nullptr) << row.name;
+        }
+        const Net *fresh = static_cast<const Net *>(out->At(0));
+        ASSERT_TRUE(fresh && fresh != plain) << row.name;
+        EXPECT_EQ(std::string(fresh->Name() ? fresh->Name() : ""), std::string(row.name) + "[3]");
+        EXPECT_STREQ(fresh->GetAttValue("keep"), "1") << row.name;
+        delete made;
+    }
+    EXPECT_EQ(VeriNonConstVal(new Array(1)).CreateIdValue(nullptr, nullptr, nullptr, "v", nullptr, nullptr, 0, nullptr),
+              nullptr);
+    // A RAM's value: fresh bits, a RAM net of its own in the netlist, its marks kept.
+    Net *ram = Top()->AddNet(new RamNet("mem", 16, 0));
+    Array *ram_bits = new Array(4);
+    for (unsigned i = 0; i < 4; i++) ram_bits->InsertLast(Signal("m" + std::to_string(i)));
+    VeriMultiPortVal memory(ram_bits, ram);
+    memory.SetSigned();
+    VeriValue *copy = memory.CreateIdValue(nullptr, type, nullptr, "w", nullptr, nullptr, 0, nullptr);
+    ASSERT_TRUE(copy && copy->IsMultiPortVal());
+    EXPECT_TRUE(copy->IsSigned());
+    ASSERT_TRUE(copy->GetRamNet() && copy->GetRamNet() != ram);
+    EXPECT_EQ(copy->GetRamNet()->Owner(), Top());
+    EXPECT_EQ(copy->Size(), 4u);
+    EXPECT_NE(copy->GetNet(0), memory.GetNet(0));
+    delete copy;
+    delete type;
 }
 
 // A long random run of the operations that move and share members (copies of values and of

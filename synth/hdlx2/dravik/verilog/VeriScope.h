@@ -140,6 +140,13 @@ public:
     // does not hide, else one of a child scope without a name of its own, else a generated
     // block by its written name (VeriValue_ElabScope.cpp).
     VeriIdDef *FindInScopeValue(const char *name, const VeriScopeValue *value) const;
+    // Moves the values of this scope tree's ids into value (VeriValue_ElabScope.cpp): the
+    // ids' own as members, child scopes as nested scope or modport values, generate blocks
+    // under their labels (their values stay with the label ids when keep_generate_values),
+    // a class's base-class scope into the child value unless no_base_class. skip_id is left
+    // alone; visited (made here when null) holds the ids already handled.
+    void CollectScopeValue(VeriScopeValue *value, VeriIdDef *skip_id, unsigned keep_generate_values, Set *visited,
+                           unsigned no_base_class);
     // The unit declared 'extern' under the name in this scope (the oldest), also where a full
     // definition of the name hides it from FindLocal; null when none.
     VeriModule *FindLocalExternUnit(const char *name) const;

@@ -234,14 +234,29 @@ public:
     virtual VeriValue *CreateAccessValue();
 
     // ---- Further operations of scope, generate-for and net values ----
+    // Compacts the member storage of a scope value after members were removed, so that
+    // members by position stay constant-time, with room for the scope's other declarations.
     virtual void ResizeMembers() {}
+    // Records the value (taken over) of a class member: in the value whose scope declares it
+    // (a base class's members live in the child value); others delete it.
     virtual void SetClassValue(VeriIdDef * /*id*/, VeriValue *value);
+    // A generate-for value gets exactly count iterations: missing ones are null, indexed on
+    // from the last index; those beyond count are deleted.
     virtual void SetIterationCount(unsigned /*count*/) {}
+    // The value by which a variable of interface type refers to this instance (new; its nets
+    // are the instance's): a copy, and for an unpacked dimension an array of copies whose
+    // iterations take the dimension's indices.
     virtual VeriValue *CreateInterfacePortValue(const VeriConstraint * /*constraint*/, VeriIdDef * /*id*/,
                                                 const char * /*name*/, const VeriConstraint * /*unpacked*/) const
     {
         return nullptr;
     }
+    // Clean-up of a member against the scope value holding it: a modport view shares that
+    // value's members for its plain items; with the flag, nested values clean their own.
+    virtual void ClearMemberNets(VeriValue * /*scope_value*/, unsigned /*flag*/) {}
+    // Records the bit nets of the members, by identifier, into the map (id -> Array of Net,
+    // the arrays the caller's); nested values recursively, iterations appended in order.
+    virtual void CollectNetsById(Map * /*nets_by_id*/) const {}
     // The identifier of the unit that holds the value's scope.
     virtual VeriIdDef *GetScopeModule() const;
     // Every bit from 0 up to Size - 1 has a net.
@@ -298,6 +313,10 @@ public:
     unsigned ReplaceXZWithZero(const VeriConstraint *constraint) override;
     void ConnectPortBus(Instance *inst, PortBus *bus) override;
     void ConnectPort(Instance *inst, Port *port) override;
+    // Fresh nets made by the constraint and named after the identifier (VeriValue_ElabFreshNets.cpp).
+    VeriValue *CreateIdValue(VeriValue *owner, const VeriConstraint *constraint, VeriIdDef *id, const char *name,
+                             const VeriConstraint *unpacked, const VeriValue *only_child, unsigned depth,
+                             Map *copy_map) const override;
     void Resize(unsigned bits) override;
     void Minimize() override;
     Net *GetNet(unsigned bit) const override;
@@ -441,6 +460,10 @@ public:
     VeriValue *CreateInitialValue() const override;
     void SetNetLocations(LineFileWord linefile) override;
     unsigned IsMultiPortVal() const override { return 1; }
+    // Fresh bit nets as a net value's, and a copy of the RAM net in the present netlist.
+    VeriValue *CreateIdValue(VeriValue *owner, const VeriConstraint *constraint, VeriIdDef *id, const char *name,
+                             const VeriConstraint *unpacked, const VeriValue *only_child, unsigned depth,
+                             Map *copy_map) const override;
     Net *GetRamNet() const override { return _ram_net; }
     void SetRamNet(Net *ram) override { _ram_net = ram; }
 
@@ -712,6 +735,23 @@ public:
     void CollectFromIds(VeriValue *target) override;
     VeriConstraint *CreateConstraint() const override;
     TypeRange *CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const override;
+    void ResizeMembers() override;
+    void SetClassValue(VeriIdDef *id, VeriValue *value) override;
+    VeriValue *CreateInterfacePortValue(const VeriConstraint *constraint, VeriIdDef *id, const char *name,
+                                        const VeriConstraint *unpacked) const override;
+    void ClearMemberNets(VeriValue *scope_value, unsigned flag) override;
+    void CollectNetsById(Map *nets_by_id) const override;
+    unsigned AllBitsHaveNets() const override;
+    VeriIdDef *GetScopeOwnerId() const override;
+    // Puts value (taken over) in the place of the id's value, here, in a nested value or in
+    // the child value; 1 when done, else 0 and the value stays the caller's.
+    unsigned ReplaceIdValue(VeriIdDef *id, VeriValue *value) override;
+    VeriValue *SetMemberByName(const char *name, VeriValue *value) override;
+    VeriValue *CreateIdValue(VeriValue *owner, const VeriConstraint *constraint, VeriIdDef *id, const char *name,
+                             const VeriConstraint *unpacked, const VeriValue *only_child, unsigned depth,
+                             Map *copy_map) const override;
+    void RebindToInterface(VeriValue *interface_value, Map *copy_map) override;
+    void TakeConstraintCache() override;
 
     // The parameter value expression of a parameter (replaced; deleted only when owned).
     void RecordParamValue(VeriIdDef *param, VeriExpression *value);
@@ -767,6 +807,16 @@ public:
     void CollectFromIds(VeriValue *target) override;
     // Makes the interface value its owner and takes its members for the items that name them.
     void RebindTo(VeriScopeValue *interface_value);
+    void ClearMemberNets(VeriValue *scope_value, unsigned flag) override;
+    // Every plain item takes the interface value's member for the id it names (and a copy of
+    // its type); an expression port without value takes the scope value its id holds.
+    void RebindToInterface(VeriValue *interface_value, Map *copy_map) override;
+    unsigned ReplaceIdValue(VeriIdDef *id, VeriValue *value) override;
+    // The nets of each member take the location of the member's id.
+    void SetMemberLocations() override;
+    VeriValue *CreateIdValue(VeriValue *owner, const VeriConstraint *constraint, VeriIdDef *id, const char *name,
+                             const VeriConstraint *unpacked, const VeriValue *only_child, unsigned depth,
+                             Map *copy_map) const override;
 };
 
 // The iterations of a generate-for loop: one scope value per genvar value.
@@ -829,6 +879,19 @@ public:
     void CollectFromIds(VeriValue *target) override;
     VeriConstraint *CreateConstraint() const override;
     TypeRange *CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const override;
+    void SetIterationCount(unsigned count) override;
+    VeriValue *CreateInterfacePortValue(const VeriConstraint *constraint, VeriIdDef *id, const char *name,
+                                        const VeriConstraint *unpacked) const override;
+    void ClearMemberNets(VeriValue *scope_value, unsigned flag) override;
+    void CollectNetsById(Map *nets_by_id) const override;
+    unsigned AllBitsHaveNets() const override;
+    VeriValue *SetMemberByName(const char *name, VeriValue *value) override;
+    void RebindToInterface(VeriValue *interface_value, Map *copy_map) override;
+    void TakeConstraintCache() override;
+    void SetMemberLocations() override;
+    VeriValue *CreateIdValue(VeriValue *owner, const VeriConstraint *constraint, VeriIdDef *id, const char *name,
+                             const VeriConstraint *unpacked, const VeriValue *only_child, unsigned depth,
+                             Map *copy_map) const override;
 
 private:
     Array *_indices;

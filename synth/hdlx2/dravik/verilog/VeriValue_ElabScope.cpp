@@ -10,6 +10,7 @@
 #include "Strings.h"
 #include "TypeRange.h"
 #include "VeriConstraint.h"
+#include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModule.h"
@@ -106,6 +107,15 @@ void VeriScopeValue::SetValue(VeriIdDef *id, VeriValue *value)
         delete value;
         return;
     }
+    // A member that holds the id itself (a function's scope holding its own value) takes a
+    // value that is not a scope value in its place.
+    MapItem *item = _values ? _values->GetItem(id) : nullptr;
+    VeriValue *current = item ? static_cast<VeriValue *>(item->Value()) : nullptr;
+    if (current && current != this && current->IsScopeValue() && (!value || !value->IsScopeValue()) &&
+        current->GetMemberValues() && current->GetMemberValues()->GetItem(id)) {
+        current->SetValue(id, value);
+        return;
+    }
     StoreMember(id, value);
 }
 
@@ -162,7 +172,11 @@ VeriConstraint *VeriScopeValue::GetMemberConstraint(const VeriIdDef *id) const
     if (_ref_constraints) {
         if (MapItem *item = _ref_constraints->GetItem(id)) return static_cast<VeriConstraint *>(item->Value());
     }
-    return _member_constraints ? static_cast<VeriConstraint *>(_member_constraints->GetValue(id)) : nullptr;
+    VeriConstraint *recorded = _member_constraints ? static_cast<VeriConstraint *>(_member_constraints->GetValue(id)) : nullptr;
+    if (recorded || !id || !id->IsFunction()) return recorded;
+    // A function's type is recorded in the value of its scope.
+    const VeriValue *member = _values ? static_cast<const VeriValue *>(_values->GetValue(id)) : nullptr;
+    return member && member != this ? member->GetMemberConstraint(id) : nullptr;
 }
 
 void VeriScopeValue::RecordMemberConstraint(VeriIdDef *id, VeriConstraint *constraint)
@@ -596,10 +610,14 @@ VeriIdDef *VeriScopeValue::GetScopeModule() const { return _scope ? _scope->GetC
 
 void VeriScopeValue::CopyTail(VeriScopeValue *copy, Map *copy_map) const
 {
+    // Owned parameter expressions are copied, so that the copy outlives this value.
+    VeriMapForCopy id_map(POINTER_HASH, 2);
+    if (OwnsParamValues()) copy->SetOwnsParamValues();
     MapIterator iter;
     for (iter.First(_param_values); MapItem *item = iter.Item(); iter.Next()) {
         if (!copy->_param_values) copy->_param_values = new Map(POINTER_HASH);
-        copy->_param_values->Insert(item->Key(), item->Value());
+        const VeriExpression *expr = static_cast<const VeriExpression *>(item->Value());
+        copy->_param_values->Insert(item->Key(), OwnsParamValues() && expr ? expr->CopyExpr(id_map) : expr);
     }
     for (iter.First(_member_constraints); MapItem *item = iter.Item(); iter.Next()) {
         const VeriConstraint *c = static_cast<const VeriConstraint *>(item->Value());
@@ -722,8 +740,15 @@ VeriValue *VeriModportValue::CopyWithOwner(Map *copy_map) const
     MapIterator iter;
     for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
         VeriIdDef *id = static_cast<VeriIdDef *>(item->Key());
-        const VeriValue *member = static_cast<const VeriValue *>(item->Value());
-        copy->SetValue(id, member && id->IsNamedPort() ? member->CopyWithOwner(copy_map) : nullptr);
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        VeriValue *member_copy = nullptr;
+        if (member && id->IsNamedPort()) {
+            // Copied alone: through its owner link it would copy this view again.
+            VeriValue *owner = member->GetOwnerValue() == this ? member->SetOwnerValue(nullptr) : nullptr;
+            member_copy = member->CopyWithOwner(copy_map);
+            if (owner) member->SetOwnerValue(owner);
+        }
+        copy->SetValue(id, member_copy);
     }
     CopyTail(copy, copy_map);
     return copy;
@@ -871,7 +896,10 @@ VeriValue *VeriGenerateForValue::CopyWithOwner(Map *copy_map) const
         VeriValue *owner_copy = _owner_value->CopyWithOwner(copy_map);
         DRAVIK_ASSERT(owner_copy);
         if (!owner_copy) return nullptr;
-        VeriValue *copied_val = owner_copy->GetValue(_owner_value->GetOwnerIdOfValue(this));
+        // A loop inside a loop (an array of several dimensions) is an iteration of its owner.
+        VeriValue *copied_val = _owner_value->IsGenerateForValue()
+                                    ? owner_copy->GetIterationValue(_owner_value->GetIterationIndexOfValue(this))
+                                    : owner_copy->GetValue(_owner_value->GetOwnerIdOfValue(this));
         DRAVIK_ASSERT(copied_val);
         if (!copied_val) delete owner_copy;
         return copied_val;
@@ -972,3 +1000,514 @@ void VeriGenerateForValue::AppendTo(Array *values)
     }
 }
 
+
+// ---- Collection of a scope tree into a scope value ----
+
+namespace {
+
+// The label id a generate block or loop declares in its own scope, or null.
+VeriIdDef *GenerateLabelOf(const VeriScope *scope)
+{
+    const Map *declared = scope ? scope->GetDeclarations() : nullptr;
+    if (!declared) return nullptr;
+    VeriIdDef *label = static_cast<VeriIdDef *>(declared->GetValue(" gen_block_label"));
+    return label ? label : static_cast<VeriIdDef *>(declared->GetValue(" gen_loop_label"));
+}
+
+// The value an id holds, taken from it; the value being filled stays where it is (a scope's
+// label may hold the value that collects its scope).
+VeriValue *TakeIdValue(VeriIdDef *id, const VeriValue *into)
+{
+    if (id->GetElaboratedValue() == into) return nullptr;
+    return id->TakeElaboratedValue();
+}
+
+} // namespace
+
+void VeriScope::CollectScopeValue(VeriScopeValue *value, VeriIdDef *skip_id, unsigned keep_generate_values,
+                                  Set *visited, unsigned no_base_class)
+{
+    if (!value) return;
+    // A package's members live in the package's own netlist.
+    const VeriIdDef *unit = GetContainingModule();
+    if (unit && unit->IsUnitIdOfPackage() && !GetContainingClass()) return;
+    Set *made = visited ? nullptr : new Set(POINTER_HASH);
+    if (made) visited = made;
+    if (Map *cache = GetConstraintCache()) {
+        if (!value->GetConstraintCache()) {
+            value->SetConstraintCache(cache);
+            SetConstraintCache(nullptr);
+        }
+    }
+    SetIterator children;
+    for (children.First(_children); SetItem *item = children.Item(); children.Next()) {
+        VeriScope *child = static_cast<VeriScope *>(item->Key());
+        if (!child || child == this) continue;
+        VeriIdDef *owner = child->Owner();
+        VeriIdDef *label = GenerateLabelOf(child);
+        if (label || (!keep_generate_values && owner && owner->IsBlockId() && owner->HasGeneratedName())) {
+            if (label && label != skip_id && !visited->GetItem(label)) {
+                value->SetValue(label, TakeIdValue(label, value));
+                visited->Insert(label);
+            }
+            if (!keep_generate_values) {
+                // The block is known by its label's value (a member of its own would hide it).
+                if (owner) visited->Insert(owner);
+                // The block's types go with its value.
+                const Map *members = value->GetMemberValues();
+                VeriValue *block = label && members ? static_cast<VeriValue *>(members->GetValue(label)) : nullptr;
+                if (block && block->IsScopeValue() && !block->GetConstraintCache() && child->GetConstraintCache()) {
+                    block->SetConstraintCache(child->GetConstraintCache());
+                    child->SetConstraintCache(nullptr);
+                }
+                continue;
+            }
+        }
+        if (!owner) {
+            child->CollectScopeValue(value, skip_id, keep_generate_values, visited, no_base_class);
+            continue;
+        }
+        if (owner->IsPrototypeId() || owner->IsModuleId() || owner == skip_id || visited->GetItem(owner)) continue;
+        VeriScopeValue *child_value =
+            owner->IsModportId() ? new VeriModportValue(child, value) : new VeriScopeValue(child);
+        child_value->SetScopeFlag();
+        // A function's or block's own value goes with the members of its scope.
+        if (!owner->IsModportId() && !owner->IsClassOrInterfaceType()) {
+            if (VeriValue *own = TakeIdValue(owner, value)) child_value->SetValue(owner, own);
+        }
+        visited->Insert(owner);
+        child->CollectScopeValue(child_value, skip_id, keep_generate_values, visited, no_base_class);
+        value->SetValue(owner, child_value);
+    }
+    MapIterator iter;
+    for (iter.First(GetDeclarations()); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(item->Value());
+        if (!id || id == skip_id || visited->GetItem(id)) continue;
+        visited->Insert(id);
+        VeriValue *taken = TakeIdValue(id, value);
+        // A plain item of a modport shares the interface's member (bound below).
+        if (value->IsModportValue() && !id->IsNamedPort()) {
+            delete taken;
+            taken = nullptr;
+        }
+        value->SetValue(id, taken);
+        if (VeriExpression *actual = id->IsParam() ? id->GetActualType() : nullptr) {
+            value->RecordParamValue(id, actual);
+            id->SetActualType(nullptr);
+        }
+    }
+    for (iter.First(value->GetMemberValues()); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        if (id && member && member != value && !id->IsPort()) member->ClearMemberNets(value, 0);
+    }
+    VeriScope *base = no_base_class ? nullptr : GetBaseClassScope();
+    if (base && base != this && !visited->GetItem(base)) {
+        visited->Insert(base);
+        VeriValue *child = value->GetChildValue();
+        if (!child) {
+            child = new VeriScopeValue(base);
+            value->SetChildValue(child);
+        }
+        if (VeriScopeValue *into = child->ToScopeValue()) base->CollectScopeValue(into, nullptr, 0, visited, 0);
+    }
+    delete made;
+}
+
+// ---- Member clean-up, nets by id, storage ----
+
+void VeriScopeValue::ClearMemberNets(VeriValue *, unsigned flag)
+{
+    if (!flag) return;
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        if (member && member != this) member->ClearMemberNets(this, flag);
+    }
+}
+
+// A view of the scope value (or of none yet) takes its members for the plain items; what the
+// items held before is not the view's, and a view of another interface is left alone.
+void VeriModportValue::ClearMemberNets(VeriValue *scope_value, unsigned)
+{
+    VeriScopeValue *interface_value = scope_value ? scope_value->ToScopeValue() : nullptr;
+    if (!interface_value || interface_value == this) return;
+    if (!_owner_value) _owner_value = interface_value;
+    if (_owner_value != interface_value) return;
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        if (!id || id->IsNamedPort() || id->IsFunction() || id->IsTask()) continue;
+        const VeriIdDef *named = id->GetActualId() ? id->GetActualId() : id;
+        iter.SetValue(interface_value->GetValue(named));
+    }
+}
+
+void VeriGenerateForValue::ClearMemberNets(VeriValue *, unsigned flag)
+{
+    if (!flag) return;
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        VeriValue *iteration = static_cast<VeriValue *>(_values->At(i));
+        if (iteration && !iteration->IsModportValue()) iteration->ClearMemberNets(iteration, flag);
+    }
+}
+
+namespace {
+
+// Appends the nets of a plain member value to the id's entry (made on first need).
+void RecordNetsOf(const VeriIdDef *id, const VeriValue *member, Map *nets_by_id)
+{
+    Array nets(member->Size() ? member->Size() : 1);
+    member->AppendNets(&nets);
+    if (!nets.Size()) return;
+    Array *entry = static_cast<Array *>(nets_by_id->GetValue(id));
+    if (!entry) {
+        entry = new Array(nets.Size());
+        nets_by_id->Insert(id, entry);
+    }
+    entry->Append(&nets);
+}
+
+} // namespace
+
+// Parameters, genvars and modport views hold no nets of their own (a view's are the
+// interface's, recorded under the interface's ids).
+void VeriScopeValue::CollectNetsById(Map *nets_by_id) const
+{
+    if (!nets_by_id) return;
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        const VeriValue *member = static_cast<const VeriValue *>(item->Value());
+        if (!id || !member || member == this || member->IsModportValue() || id->IsParam() || id->IsGenVar() ||
+            id->IsModportId())
+            continue;
+        if (member->IsScopeValue() || member->IsGenerateForValue()) member->CollectNetsById(nets_by_id);
+        else RecordNetsOf(id, member, nets_by_id);
+    }
+    if (_child_value) _child_value->CollectNetsById(nets_by_id);
+}
+
+void VeriGenerateForValue::CollectNetsById(Map *nets_by_id) const
+{
+    for (unsigned i = 0; nets_by_id && i < _values->Size(); i++) {
+        const VeriValue *iteration = static_cast<const VeriValue *>(_values->At(i));
+        if (iteration && !iteration->IsModportValue()) iteration->CollectNetsById(nets_by_id);
+    }
+}
+
+unsigned VeriScopeValue::AllBitsHaveNets() const
+{
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        const VeriValue *member = static_cast<const VeriValue *>(item->Value());
+        if (!member || member == this || member->IsModportValue() || (id && (id->IsParam() || id->IsGenVar())))
+            continue;
+        if (!member->AllBitsHaveNets()) return 0;
+    }
+    return 1;
+}
+
+unsigned VeriGenerateForValue::AllBitsHaveNets() const
+{
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        const VeriValue *iteration = static_cast<const VeriValue *>(_values->At(i));
+        if (iteration && !iteration->IsModportValue() && !iteration->AllBitsHaveNets()) return 0;
+    }
+    return 1;
+}
+
+void VeriScopeValue::ResizeMembers()
+{
+    unsigned missing = 0;
+    MapIterator iter;
+    for (iter.First(_scope ? _scope->GetDeclarations() : nullptr); MapItem *item = iter.Item(); iter.Next())
+        if (!_values || !_values->GetItem(item->Value())) missing++;
+    if (_values && _values->HasGarbage()) {
+        // The live entries again from the first slot, in their order.
+        Map *compact = new Map(POINTER_HASH, _values->Size() + missing);
+        for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) compact->Insert(item->Key(), item->Value(), 0, 1);
+        delete _values;
+        _values = compact;
+        return;
+    }
+    if (!missing) return;
+    if (!_values) _values = new Map(POINTER_HASH, missing);
+    else _values->Reserve(missing);
+}
+
+void VeriScopeValue::SetClassValue(VeriIdDef *id, VeriValue *value)
+{
+    if (!id) {
+        delete value;
+        return;
+    }
+    const Map *declared = _scope ? _scope->GetDeclarations() : nullptr;
+    const unsigned here = (_values && _values->GetItem(id)) || (declared && id->Name() && declared->GetValue(id->Name()) == id);
+    if (!here && _child_value) {
+        _child_value->SetClassValue(id, value);
+        return;
+    }
+    StoreMember(id, value);
+}
+
+void VeriGenerateForValue::SetIterationCount(unsigned count)
+{
+    while (_values->Size() > count) {
+        VeriValue *iteration = static_cast<VeriValue *>(_values->RemoveLast());
+        _indices->RemoveLast();
+        if (iteration && iteration->GetOwnerValue() == this) iteration->SetOwnerValue(nullptr);
+        delete iteration;
+    }
+    const unsigned size = _indices->Size();
+    const int step = size >= 2 && (int)(intptr_t)_indices->At(size - 1) < (int)(intptr_t)_indices->At(size - 2) ? -1 : 1;
+    int next = size ? (int)(intptr_t)_indices->At(size - 1) + step : 0;
+    for (unsigned i = size; i < count; i++, next += step) AddIteration(next, nullptr);
+    if (_cursor > count) _cursor = count;
+}
+
+// ---- Values of interface ports ----
+
+namespace {
+
+// A copy of the value alone (its members and iterations, not its owner); a modport view is
+// copied with its interface, whose copy owns it.
+VeriValue *CopyAlone(const VeriValue *value)
+{
+    if (!value) return nullptr;
+    if (value->IsModportValue()) return value->CopyWithOwner(nullptr);
+    VeriValue *self = const_cast<VeriValue *>(value);
+    VeriValue *owner = self->SetOwnerValue(nullptr);
+    VeriValue *copy = value->CopyWithOwner(nullptr);
+    self->SetOwnerValue(owner);
+    return copy;
+}
+
+// The bounds of an unpacked dimension.
+void BoundsOf(const VeriConstraint *unpacked, int *left, int *right)
+{
+    const VeriConstraint *index = unpacked->GetIndexConstraint();
+    *left = index ? index->Left() : unpacked->Left();
+    *right = index ? index->Right() : unpacked->Right();
+}
+
+} // namespace
+
+// Without a dimension the copy of this instance (with its owner when it has one, so that its
+// hierarchical name holds); with one, an array whose every element refers to this instance.
+VeriValue *VeriScopeValue::CreateInterfacePortValue(const VeriConstraint *constraint, VeriIdDef *id, const char *name,
+                                                    const VeriConstraint *unpacked) const
+{
+    if (!unpacked || !unpacked->IsArrayConstraint()) return CopyWithOwner(nullptr);
+    int left = 0, right = 0;
+    BoundsOf(unpacked, &left, &right);
+    const int step = left <= right ? 1 : -1;
+    VeriGenerateForValue *array = new VeriGenerateForValue(nullptr);
+    for (int index = left;; index += step) {
+        VeriValue *element = unpacked->GetElementConstraint() && unpacked->GetElementConstraint()->IsArrayConstraint()
+                                 ? CreateInterfacePortValue(constraint, id, name, unpacked->GetElementConstraint())
+                                 : CopyAlone(this);
+        array->AddIteration(index, element);
+        if (index == right) break;
+    }
+    return array;
+}
+
+// An array of instances on a formal array of as many elements: the same iterations under the
+// formal's indices, left to right; another length gives null. Without a dimension, a copy.
+VeriValue *VeriGenerateForValue::CreateInterfacePortValue(const VeriConstraint *constraint, VeriIdDef *id,
+                                                          const char *name, const VeriConstraint *unpacked) const
+{
+    if (!unpacked || !unpacked->IsArrayConstraint()) return CopyAlone(this);
+    int left = 0, right = 0;
+    BoundsOf(unpacked, &left, &right);
+    const unsigned length = (unsigned)(left <= right ? right - left : left - right) + 1;
+    if (length != _values->Size()) return nullptr;
+    const int step = left <= right ? 1 : -1;
+    const VeriConstraint *inner = unpacked->GetElementConstraint();
+    VeriGenerateForValue *array = new VeriGenerateForValue(_genvar);
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        const VeriValue *iteration = static_cast<const VeriValue *>(_values->At(i));
+        VeriValue *element = nullptr;
+        if (iteration && iteration->IsGenerateForValue()) {
+            element = iteration->CreateInterfacePortValue(constraint, id, name, inner);
+            if (!element) {
+                delete array;
+                return nullptr;
+            }
+        } else {
+            element = CopyAlone(iteration);
+        }
+        array->AddIteration(left + step * (int)i, element);
+    }
+    return array;
+}
+
+// ---- Owners, members by name, re-binding and types ----
+
+VeriIdDef *VeriScopeValue::GetScopeOwnerId() const { return _scope ? _scope->Owner() : nullptr; }
+
+VeriValue *VeriScopeValue::SetMemberByName(const char *name, VeriValue *value)
+{
+    VeriIdDef *id = _scope && name ? _scope->FindLocal(name) : nullptr;
+    if (!id) {
+        if (_owner_value) return _owner_value->SetMemberByName(name, value);
+        delete value;
+        return nullptr;
+    }
+    if (_values && _values->GetItem(id)) return SwapMember(id, value);
+    StoreMember(id, value);
+    return nullptr;
+}
+
+VeriValue *VeriGenerateForValue::SetMemberByName(const char *name, VeriValue *value)
+{
+    DRAVIK_ASSERT(_owner_value);
+    if (_owner_value) return _owner_value->SetMemberByName(name, value);
+    delete value;
+    return nullptr;
+}
+
+// Each member views its own container: a modport this value, a nested value itself.
+void VeriScopeValue::RebindToInterface(VeriValue *, Map *copy_map)
+{
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        if (member && member != this) member->RebindToInterface(this, copy_map);
+    }
+}
+
+void VeriModportValue::RebindToInterface(VeriValue *interface_value, Map *copy_map)
+{
+    VeriScopeValue *into = interface_value ? interface_value->ToScopeValue() : nullptr;
+    if (!_scope || !into || into == this) return;
+    // A view of another interface (a port's, held by a unit's value) stays as it is.
+    if (!_owner_value) _owner_value = into;
+    if (_owner_value != into) return;
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(item->Key());
+        if (!id) continue;
+        if (id->IsNamedPort()) {
+            const VeriValue *held = item->Value() ? nullptr : id->GetElaboratedValue();
+            if (held && held->IsScopeValue()) iter.SetValue(id->TakeElaboratedValue());
+            continue;
+        }
+        if (id->IsFunction() || id->IsTask()) continue;
+        const VeriIdDef *named = id->GetActualId() ? id->GetActualId() : id;
+        iter.SetValue(into->GetValue(named));
+        const VeriConstraint *type = into->GetMemberConstraint(named);
+        RecordMemberConstraint(id, type ? type->CopyResolved(copy_map) : nullptr);
+    }
+}
+
+// A modport iteration views its own interface.
+void VeriGenerateForValue::RebindToInterface(VeriValue *interface_value, Map *copy_map)
+{
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        VeriValue *iteration = static_cast<VeriValue *>(_values->At(i));
+        if (!iteration) continue;
+        iteration->RebindToInterface(iteration->IsModportValue() ? iteration->GetOwnerValue() : interface_value, copy_map);
+    }
+}
+
+void VeriScopeValue::TakeConstraintCache()
+{
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        if (member && member != this && !member->IsModportValue()) member->TakeConstraintCache();
+    }
+    if (_constraint_cache || !_scope || !_scope->GetConstraintCache()) return;
+    _constraint_cache = _scope->GetConstraintCache();
+    _scope->SetConstraintCache(nullptr);
+}
+
+void VeriGenerateForValue::TakeConstraintCache()
+{
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        VeriValue *iteration = static_cast<VeriValue *>(_values->At(i));
+        if (iteration && !iteration->IsModportValue()) iteration->TakeConstraintCache();
+    }
+}
+
+// ---- Replacing an id's value; locations of members ----
+
+unsigned VeriScopeValue::ReplaceIdValue(VeriIdDef *id, VeriValue *value)
+{
+    if (!id || value == this) return 0;
+    if (_ref_members && _ref_members->GetItem(id)) {
+        _ref_members->Insert(id, value, 1);
+        return 1;
+    }
+    if (MapItem *item = _values ? _values->GetItem(id) : nullptr) {
+        VeriValue *current = static_cast<VeriValue *>(item->Value());
+        const unsigned holds_id = current && current != this && current->IsScopeValue() && current->GetMemberValues() &&
+                                  current->GetMemberValues()->GetItem(id);
+        if (holds_id && (!value || !value->IsScopeValue())) {
+            current->SetValue(id, value);
+            return 1;
+        }
+        // A port's value may belong to another container already.
+        if (value && id->IsPort() && value->GetOwnerValue()) {
+            _values->Insert(id, value, 1);
+            if (current && current != value) {
+                if (current->GetOwnerValue() == this) current->SetOwnerValue(nullptr);
+                delete current;
+            }
+        } else {
+            StoreMember(id, value);
+        }
+        RebindToInterface(this, nullptr);
+        return 1;
+    }
+    // Deeper: a member's own members (its link to this cleared, so that a view asking its
+    // interface does not come back here), then the child value.
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        if (!member || member == this || member == value) continue;
+        VeriValue *owner = member->GetOwnerValue() == this ? member->SetOwnerValue(nullptr) : nullptr;
+        const unsigned done = member->ReplaceIdValue(id, value);
+        if (owner) member->SetOwnerValue(owner);
+        if (done) return 1;
+    }
+    return _child_value && _child_value != value ? _child_value->ReplaceIdValue(id, value) : 0;
+}
+
+// A view's interface holds the members first.
+unsigned VeriModportValue::ReplaceIdValue(VeriIdDef *id, VeriValue *value)
+{
+    if (!id || value == this) return 0;
+    if (_owner_value) {
+        VeriValue *owner = _owner_value;
+        _owner_value = nullptr;  // the interface's walk over its members passes this view
+        const unsigned done = owner->ReplaceIdValue(id, value);
+        _owner_value = owner;
+        if (done) {
+            if (VeriScopeValue *interface_value = owner->ToScopeValue()) RebindToInterface(interface_value, nullptr);
+            return 1;
+        }
+    }
+    return VeriScopeValue::ReplaceIdValue(id, value);
+}
+
+void VeriModportValue::SetMemberLocations()
+{
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        if (id && member) member->SetNetLocations(id->Linefile());
+    }
+}
+
+void VeriGenerateForValue::SetMemberLocations()
+{
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        VeriValue *iteration = static_cast<VeriValue *>(_values->At(i));
+        if (iteration) iteration->SetMemberLocations();
+    }
+}
