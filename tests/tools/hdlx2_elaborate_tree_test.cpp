@@ -498,8 +498,8 @@ TEST(Hdlx2ElaborateTree, ClassTypeParameters)
 // A parameter value read through another instance (a module or interface instance, an
 // element of an array, an instance in a loop iteration or a chosen block, a sibling in the
 // same iteration) takes that instance's own values: its overrides, its defaults computed
-// from them, a defparam into it; an instance whose values read one made later, or one that
-// itself reads another, waits for it. Both roads build each design, Yosys proves both
+// from them, a defparam into it; so do the conditions of if and case generates. An instance
+// whose values read one made later, or one that itself reads another, waits for it. Both roads build each design, Yosys proves both
 // netlists equal to the source. What has no value in the tree (a net, a name through an
 // instance below the instance) is refused once at the value, nothing written.
 TEST(Hdlx2ElaborateTree, ParameterValuesThroughInstances)
@@ -531,6 +531,11 @@ TEST(Hdlx2ElaborateTree, ParameterValuesThroughInstances)
         {"defparam_into_instance", "  leaf b (.o());\n  defparam b.P = 7;\n  sub #(.W(b.P)) v (.y(y));\n  sub #(.W(b.Q)) x (.y(z));\n",
          7, 14},
         {"inside_a_unit", "  pair #(3) p (.y(y));\n  pair q (.y(z));\n", 6, 4},
+        {"generate_choices",
+         "  leaf #(5) b (.o());\n  if (b.P > 4) begin : big\n    sub #(9) s (.y(y));\n  end else begin : narrow\n"
+         "    sub #(1) s (.y(y));\n  end\n  case (b.Q)\n    10: begin : ten\n      sub #(2) s (.y(z));\n    end\n"
+         "    default: begin : other\n      sub #(3) s (.y(z));\n    end\n  endcase\n",
+         9, 2},
     };
     std::vector<ProofDesign> designs;
     for (const auto &c : built) {

@@ -844,38 +844,17 @@ Array *EntriesWithValuesThroughInstances(const VeriModuleItem *instantiation, co
     Array *copies = new Array(entries->Size());
     for (unsigned i = 0; i < entries->Size() && !*refused; i++) {
         const VeriExpression *entry = static_cast<const VeriExpression *>(entries->At(i));
-        VeriMapForCopy map(POINTER_HASH, 2);
-        VeriExpression *copy = entry ? entry->CopyExpr(map) : nullptr;
-        copies->InsertLast(copy);
-        if (!copy) continue;
-        NamesThroughScopes walk;
-        copy->Accept(walk);
-        for (unsigned k = 0; k + 1 < walk.found.Size() && !*refused; k += 2) {
-            VeriTreeNode *parent = static_cast<VeriTreeNode *>(walk.found.At(k));
-            VeriExpression *name = static_cast<VeriExpression *>(walk.found.At(k + 1));
-            VeriBaseValue *value = ValueThroughInstance(name, from, owner);
-            VeriExpression *literal = value ? value->CreateExpression(name) : nullptr;
-            delete value;
-            if (literal) literal->SetLinefile(name->GetLinefile());
-            unsigned replaced = 0;
-            if (literal && !parent) {
-                copies->Insert(i, literal);
-                delete copy;
-                copy = literal;
-                replaced = 1;
-            } else if (literal) {
-                replaced = parent->ReplaceChildExpression(name, literal, 1);
-                if (!replaced) delete literal;
-            }
-            if (replaced) continue;
-            *refused = 1;
-            if (quiet) continue;
-            const char *formal = entry->GetNamedFormal();
-            const VeriExpression *actual = formal && entry->GetConnection() ? entry->GetConnection() : entry;
-            const VeriIdDef *param = !formal && params && i < params->Size() ? static_cast<const VeriIdDef *>(params->At(i)) : nullptr;
-            actual->Error("value for parameter '%s' is not constant",
-                          formal ? formal : param && param->Name() ? param->Name() : "");
+        VeriExpression *copy = entry ? hier_tree::CopyWithValuesThroughInstances(entry, from, owner, refused) : nullptr;
+        if (!copy && entry && !*refused) {
+            VeriMapForCopy map(POINTER_HASH, 2);
+            copy = entry->CopyExpr(map);
         }
+        copies->InsertLast(copy);
+        if (!*refused || quiet) continue;
+        const char *formal = entry->GetNamedFormal();
+        const VeriExpression *actual = formal && entry->GetConnection() ? entry->GetConnection() : entry;
+        const VeriIdDef *param = !formal && params && i < params->Size() ? static_cast<const VeriIdDef *>(params->At(i)) : nullptr;
+        actual->Error("value for parameter '%s' is not constant", formal ? formal : param && param->Name() ? param->Name() : "");
     }
     if (!*refused) return copies;
     DeleteEntries(copies);
@@ -883,6 +862,41 @@ Array *EntriesWithValuesThroughInstances(const VeriModuleItem *instantiation, co
 }
 
 } // namespace
+
+VeriExpression *hier_tree::CopyWithValuesThroughInstances(const VeriExpression *expr, const HierTreeNode *from,
+                                                          const HierTreeNode *owner, unsigned *refused)
+{
+    *refused = 0;
+    if (!expr) return nullptr;
+    NamesThroughScopes look;
+    const_cast<VeriExpression *>(expr)->Accept(look);
+    if (!look.found.Size()) return nullptr;
+    VeriMapForCopy map(POINTER_HASH, 2);
+    VeriExpression *copy = expr->CopyExpr(map);
+    if (!copy) return nullptr;
+    NamesThroughScopes walk;
+    copy->Accept(walk);
+    for (unsigned k = 0; k + 1 < walk.found.Size(); k += 2) {
+        VeriTreeNode *parent = static_cast<VeriTreeNode *>(walk.found.At(k));
+        VeriExpression *name = static_cast<VeriExpression *>(walk.found.At(k + 1));
+        VeriBaseValue *value = ValueThroughInstance(name, from, owner);
+        VeriExpression *literal = value ? value->CreateExpression(name) : nullptr;
+        delete value;
+        if (literal) literal->SetLinefile(name->GetLinefile());
+        unsigned replaced = 0;
+        if (literal && !parent) {
+            delete copy;
+            return literal;
+        }
+        if (literal) replaced = parent->ReplaceChildExpression(name, literal, 1);
+        if (replaced) continue;
+        delete literal;
+        delete copy;
+        *refused = 1;
+        return nullptr;
+    }
+    return copy;
+}
 
 unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *instantiation, const VeriIdDef *inst,
                                                       const VeriRange *dimension, const char *index_text, Array *pending)
