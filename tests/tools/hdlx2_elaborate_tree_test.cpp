@@ -495,38 +495,98 @@ TEST(Hdlx2ElaborateTree, ClassTypeParameters)
         EXPECT_TRUE(HasLine(run.out, line)) << line << "\n" << run.out;
 }
 
-// A parameter value read through another instance (an interface instance, a module
-// instance, an element of an array) has no value while the tree is built: refused once at
-// the value, nothing written (the declared default of the instance's unit would be a wrong
-// value: `k.P` of `lif #(.P(8)) k` read as 6). The unit-by-unit road reads the instance's.
-TEST(Hdlx2ElaborateTree, ParameterValuesThroughInstancesRefused)
+// A parameter value read through another instance (a module or interface instance, an
+// element of an array, an instance in a loop iteration or a chosen block, a sibling in the
+// same iteration) takes that instance's own values: its overrides, its defaults computed
+// from them, a defparam into it; so do the conditions of if and case generates. An instance
+// whose values read one made later, or one that itself reads another, waits for it. Both roads build each design, Yosys proves both
+// netlists equal to the source. What has no value in the tree (a net, a name through an
+// instance below the instance) is refused once at the value, nothing written.
+TEST(Hdlx2ElaborateTree, ParameterValuesThroughInstances)
 {
     ToolDir dir;
     const std::string units = "interface lif #(parameter int P = 6) ();\n  logic [P-1:0] d;\nendinterface\n"
-                              "module leaf #(parameter int P = 3) (output logic [P-1:0] o);\n  assign o = '1;\nendmodule\n"
-                              "module sub #(parameter int W = 4) (output logic [7:0] y);\n  assign y = W;\nendmodule\n";
+                              "module leaf #(parameter int P = 3, parameter int Q = P * 2) (output logic [P-1:0] o);\n"
+                              "  wire w = 1'b0;\n  assign o = '1;\nendmodule\n"
+                              "module sub #(parameter int W = 4) (output logic [7:0] y);\n  assign y = W;\nendmodule\n"
+                              "module pair #(parameter int P = 2) (output logic [7:0] y);\n  leaf #(P) j (.o());\n"
+                              "  sub #(.W(j.Q)) s (.y(y));\nendmodule\n";
+    const std::string ports = "module top (output logic [7:0] y, output logic [7:0] z);\n";
     const struct {
         const char *name;
         const char *items;
-    } cases[] = {
-        {"interface_instance", "  lif #(.P(8)) k ();\n  sub #(.W(k.P)) v (.y(y));\n"},
-        {"module_instance", "  leaf #(5) b (.o());\n  sub #(b.P + 1) v (.y(y));\n"},
-        {"array_element", "  lif #(.P(7)) k [1:0] ();\n  sub #(.W(k[1].P)) v (.y(y));\n"},
+        int y, z;
+    } built[] = {
+        {"interface_instance", "  lif #(.P(8)) k ();\n  sub #(.W(k.P)) v (.y(y));\n  sub #(k.P - 1) x (.y(z));\n", 8, 7},
+        {"module_instance", "  leaf #(5) b (.o());\n  sub #(b.P + 1) v (.y(y));\n  sub #(.W(b.Q)) x (.y(z));\n", 6, 10},
+        {"array_elements", "  lif #(.P(7)) k [1:0] ();\n  leaf #(2) a [0:2] (.o());\n  sub #(.W(k[1].P)) v (.y(y));\n"
+                           "  sub #(.W(a[2].Q)) x (.y(z));\n", 7, 4},
+        {"loop_iteration_and_block",
+         "  for (genvar i = 0; i < 3; i++) begin : g\n    leaf #(i + 2) k (.o());\n  end\n"
+         "  if (1) begin : b\n    leaf #(9) k (.o());\n  end\n  sub #(.W(g[2].k.P)) v (.y(y));\n  sub #(.W(b.k.Q)) x (.y(z));\n",
+         4, 18},
+        {"sibling_in_iteration",
+         "  wire [15:0] t;\n  for (genvar i = 1; i < 3; i++) begin : g\n    leaf #(i * 3) k (.o());\n"
+         "    sub #(.W(k.P + i)) s (.y(t[8*i-1 -: 8]));\n  end\n  assign y = t[15:8];\n  assign z = t[7:0];\n", 8, 4},
+        {"defparam_into_instance", "  leaf b (.o());\n  defparam b.P = 7;\n  sub #(.W(b.P)) v (.y(y));\n  sub #(.W(b.Q)) x (.y(z));\n",
+         7, 14},
+        {"inside_a_unit", "  pair #(3) p (.y(y));\n  pair q (.y(z));\n", 6, 4},
+        {"generate_choices",
+         "  leaf #(5) b (.o());\n  if (b.P > 4) begin : big\n    sub #(9) s (.y(y));\n  end else begin : narrow\n"
+         "    sub #(1) s (.y(y));\n  end\n  case (b.Q)\n    10: begin : ten\n      sub #(2) s (.y(z));\n    end\n"
+         "    default: begin : other\n      sub #(3) s (.y(z));\n    end\n  endcase\n",
+         9, 2},
     };
-    for (const auto &c : cases) {
+    std::vector<ProofDesign> designs;
+    for (const auto &c : built) {
+        const std::string reference = "module top (output logic [7:0] y, output logic [7:0] z);\n  assign y = 8'd" + std::to_string(c.y) +
+                                      ";\n  assign z = 8'd" + std::to_string(c.z) + ";\nendmodule\n";
+        designs.push_back({std::string(c.name) + "_tree", units + ports + c.items + "endmodule\n", reference, false, kTree});
+        designs.push_back({std::string(c.name) + "_unit", units + ports + c.items + "endmodule\n", reference, false, kUnitRoad});
+    }
+    if (HasProgram("yosys")) {
+        const std::vector<EquivCase> proofs = ElaborateAndProve(dir, designs, {"-m", "sv2017"});
+        const std::vector<int> refused = MutantsRefused(proofs, [&](size_t, const std::string &gate) {
+            return ParityMutant("top", "output logic [7:0] y, output logic [7:0] z", gate);
+        });
+        for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << designs[i].name << ": mutant proven equal";
+    }
+    // The tree alone builds an instance reading one declared after it, and one reading an
+    // instance whose own values read another.
+    const struct {
+        const char *name;
+        const char *items;
+        const char *line;
+    } later[] = {
+        {"declared_later", "  sub #(.W(b.P)) v (.y(y));\n  leaf #(5) b (.o());\n  assign z = 0;\n", "inst top.v cell='sub(W=5)' uses=1"},
+        {"chain", "  sub #(.W(c.P)) v (.y(y));\n  leaf #(.P(b.Q)) c (.o());\n  leaf #(3) b (.o());\n  assign z = 0;\n",
+         "inst top.v cell='sub(W=6)' uses=1"},
+    };
+    for (const auto &c : later) {
         const std::string file = dir.File(std::string(c.name) + ".sv");
-        WriteText(file, units + "module top (output logic [7:0] y);\n" + c.items + "endmodule\n");
+        WriteText(file, units + ports + c.items + "endmodule\n");
+        const ToolRun run = RunElaborate(file, "top", dir.File(std::string(c.name) + "_net.v"), With(kTree, {"-m", "sv2017", "--hier"}));
+        EXPECT_EQ(run.status, 0) << c.name << run.err;
+        EXPECT_TRUE(HasLine(run.out, c.line)) << c.name << ": " << c.line << "\n" << run.out;
+    }
+    const struct {
+        const char *name;
+        const char *items;
+    } refused[] = {
+        {"net", "  leaf #(5) b (.o());\n  sub #(.W(b.w)) v (.y(y));\n  assign z = 0;\n"},
+        {"two_levels", "  pair p (.y(z));\n  sub #(.W(p.j.P)) v (.y(y));\n"},
+        {"not_an_instance", "  if (1) begin : b\n    wire w;\n  end\n  sub #(.W(b.k.P)) v (.y(y));\n  assign z = 0;\n"},
+    };
+    for (const auto &c : refused) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteText(file, units + ports + c.items + "endmodule\n");
         const std::string net = dir.File(std::string(c.name) + "_net.v");
         const ToolRun run = RunElaborate(file, "top", net, With(kTree, {"-m", "sv2017"}));
         EXPECT_EQ(run.status, 1) << c.name << run.err;
-        EXPECT_EQ(CountOf(run.err, "(12): ERROR: value for parameter 'W' is not constant (VERI-1159)"), 1u) << c.name << run.err;
+        EXPECT_EQ(CountOf(run.err, "ERROR: value for parameter 'W' is not constant (VERI-1159)"), 1u) << c.name << run.err;
         EXPECT_EQ(CountOf(run.err, "ERROR"), 1u) << c.name << run.err;
         EXPECT_TRUE(ReadText(net).empty()) << c.name;
     }
-    const ToolRun unit_road = RunElaborate(dir.File("interface_instance.sv"), "top", dir.File("unit_net.v"),
-                                           With(kUnitRoad, {"-m", "sv2017", "--hier"}));
-    ASSERT_EQ(unit_road.status, 0) << unit_road.err;
-    EXPECT_TRUE(HasLine(unit_road.out, "inst top.v cell='sub(W=8)' uses=1")) << unit_road.out;
 }
 
 // `--elaborate` takes the tree road unless `--set hierarchy_tree_based_elaboration=0` asks

@@ -12,6 +12,7 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriBaseValue.h"
 #include "VeriCopy.h"
 #include "VeriConstraint.h"
 #include "VeriElab_Util.h"
@@ -485,6 +486,15 @@ void hier_tree::PushGenerateBranches(const VeriModuleItem *item, Array *pending)
     }
 }
 
+namespace {
+
+unsigned ValuesReadThroughScopes(const VeriModuleItem *instantiation);
+Array *EntriesWithValuesThroughInstances(const VeriModuleItem *instantiation, const VeriModule *unit, const HierTreeNode *from,
+                                         const HierTreeNode *owner, unsigned quiet, unsigned *refused);
+void DeleteEntries(Array *entries);
+
+} // namespace
+
 unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
 {
     ClearNeedsExpansion();
@@ -497,6 +507,7 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
     const unsigned errors = MessagePrinter::ErrorCount();
     void *saved = elab_util::InstallParameterValues(_unit, _actuals);
     hier_tree::PushHierarchy(this, Name());
+    Array deferred(2);
     CheckEnumLiteralValues();
     unsigned ok = MessagePrinter::ErrorCount() == errors;
     // The defparams written here reach the instances made below.
@@ -519,6 +530,12 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
             // A bind puts its instantiation into the target unit, whose nodes take it below.
             continue;
         } else if (item->GetClassId() == ID_VeriModuleInstantiation) {
+            if (static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit() && ValuesReadThroughScopes(item)) {
+                // Its values read other instances (`#(.W(k.P))`, `#(.W(g[1].k.P))`): made once
+                // theirs are.
+                deferred.InsertLast(const_cast<VeriModuleItem *>(item));
+                continue;
+            }
             const Array *insts = item->GetInstances();
             for (unsigned k = 0; ok && insts && k < insts->Size(); k++) {
                 const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts->At(k));
@@ -550,6 +567,28 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
     for (unsigned i = 0; ok && items && (tree_only || HasInstancesBelow()) && i < items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
         if (item && elab_generate::IsGenerateItem(item)) ok = ExpandGenerate(item, pending, &budget);
+    }
+    // The instances reading others, in passes (one may read another made in an earlier pass);
+    // those still without values at the end report what they cannot read.
+    for (unsigned last = 0, progress = 1; ok && deferred.Size() && (progress || !last);) {
+        last = !progress;
+        progress = 0;
+        for (unsigned i = 0; ok && i < deferred.Size(); i++) {
+            const VeriModuleItem *item = static_cast<const VeriModuleItem *>(deferred.At(i));
+            if (!item) continue;
+            unsigned refused = 0;
+            const VeriModule *unit = static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit();
+            DeleteEntries(EntriesWithValuesThroughInstances(item, unit, this, this, 1, &refused));
+            if (refused && !last) continue;
+            deferred.Insert(i, nullptr);
+            progress = 1;
+            const Array *insts = item->GetInstances();
+            for (unsigned k = 0; ok && insts && k < insts->Size(); k++) {
+                const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts->At(k));
+                if (inst) ok = CreateInstanceNode(item, inst, nullptr, nullptr, pending);
+            }
+        }
+        if (last) break;
     }
     hier_tree::PopHierarchy();
     elab_util::RestoreParameterValues(saved);
@@ -655,43 +694,218 @@ char *DeclarationKey(const VeriModule *unit, const Map *actuals)
     return key;
 }
 
-// A name through an instance (`k.P`, `arr[1].P`).
-class NameThroughInstance : public VeriVisitor {
+// Whether a selected name reaches into an instance or a generated scope of the unit
+// (`k.P`, `arr[1].P`, `g[2].k.P`, `b.k.P`; the label of a chosen generate block is not
+// bound to a declaration).
+unsigned IsNameThroughScope(const VeriExpression &name)
+{
+    const VeriExpression *base = &name;
+    while (base->GetPrefix()) base = base->GetPrefix();
+    const VeriIdDef *id = base->GetId();
+    if (!id) return base->GetClassId() == ID_VeriIdRef || base->GetClassId() == ID_VeriIndexedId;
+    return id->IsInst() || id->IsInterfaceInstance() || id->IsBlockId();
+}
+
+// The names through instances and generated scopes in an expression, each with the parent
+// holding it (null for the expression itself).
+class NamesThroughScopes : public VeriVisitor {
 public:
+    void PreVisitChildren(VeriTreeNode *node) override { _parents.InsertLast(node); }
+    void PostVisitChildren(VeriTreeNode *) override
+    {
+        if (_parents.Size()) _parents.RemoveLast();
+    }
     void VisitSelectedName(VeriSelectedName &node) override
     {
-        const VeriExpression *base = &node;
-        while (base->GetPrefix()) base = base->GetPrefix();
-        const VeriIdDef *id = base->GetId();
-        if (id && (id->IsInst() || id->IsInterfaceInstance())) found = &node;
-        if (!found) VeriVisitor::VisitSelectedName(node);
+        if (!IsNameThroughScope(node)) {
+            VeriVisitor::VisitSelectedName(node);
+            return;
+        }
+        VeriTreeNode *parent = nullptr;
+        for (unsigned i = _parents.Size(); i-- > 0 && !parent;)
+            if (_parents.At(i) != &node) parent = static_cast<VeriTreeNode *>(_parents.At(i));
+        found.InsertLast(parent);
+        found.InsertLast(&node);
     }
-    const VeriExpression *found = nullptr;
+    Array found{4};  // pairs: parent (or null), name
+
+private:
+    Array _parents{8};
 };
 
-// A parameter value read through another instance (`#(.W(k.P))`): the tree is built before
-// any instance is elaborated, so it has no value for it (the declared default of the
-// instance's unit would be a wrong one). Reported; answers 1 when one is refused.
-unsigned ReadsThroughInstance(const VeriModuleItem *instantiation, const VeriModule *unit)
+// The node of the instance a name's prefix reaches (`k`, `arr[1]`, `g[2].k`, `b.k`): the
+// first component is looked up from the innermost node of the construction path out to the
+// unit's node, each further one among the children of the node before. Null when the tree
+// holds no such node (yet), or an index is not constant.
+const HierTreeNode *NodeOfPrefix(const VeriExpression *prefix, const HierTreeNode *from, const HierTreeNode *owner)
+{
+    Array parts(4);  // tip first
+    for (const VeriExpression *at = prefix; at; at = at->GetPrefix()) parts.InsertLast(const_cast<VeriExpression *>(at));
+    const HierTreeNode *node = nullptr;
+    for (unsigned i = parts.Size(); i-- > 0;) {
+        const VeriExpression *part = static_cast<const VeriExpression *>(parts.At(i));
+        const unsigned first = i + 1 == parts.Size();
+        const char *name = nullptr;
+        const VeriExpression *index = nullptr;
+        switch (part->GetClassId()) {
+        case ID_VeriIdRef: name = part->GetName(); break;
+        case ID_VeriIndexedId:
+            index = part->GetDimensions();
+            if (first) name = part->GetName();
+            break;
+        case ID_VeriSelectedName: name = part->GetSuffix(); break;
+        default: return nullptr;
+        }
+        if (first && !name) return nullptr;
+        if (first) {
+            for (const HierTreeNode *scope = from; scope && !node; scope = scope == owner ? nullptr : scope->GetParent())
+                node = scope->FindChild(name);
+        } else if (name) {
+            node = node->FindChild(name);
+        }
+        if (!node) return nullptr;
+        if (!index) continue;
+        if (index->IsRange()) return nullptr;
+        VeriBaseValue *value = index->StaticEvaluateSized(0, nullptr, nullptr, 1);
+        const unsigned known = value && value->Type() != VeriBaseValue::REAL && !value->HasXZ();
+        char *text = known ? Strings::itoa((int)value->Integer()) : nullptr;
+        delete value;
+        node = text ? node->FindChild(text) : nullptr;
+        Strings::free(text);
+        if (!node) return nullptr;
+    }
+    return node;
+}
+
+// The value of a parameter an instance's unit takes under the instance's actuals, or null.
+VeriBaseValue *ParameterOfUnit(const VeriModule *unit, const Map *actuals, const char *name)
+{
+    VeriIdDef *param = unit && unit->LocalScope() && name ? unit->LocalScope()->FindLocal(name) : nullptr;
+    if (!param || !param->IsParam() || param->IsTypeParam()) return nullptr;
+    void *saved = elab_util::InstallParameterValues(unit, actuals);
+    const VeriBaseValue *value = VeriParamValueTable::GetValue(param);
+    VeriBaseValue *copy = value ? value->Copy() : nullptr;
+    elab_util::RestoreParameterValues(saved);
+    return copy;
+}
+
+// The value a name through an instance reads (`k.P`): a value parameter of the node the
+// tree made for the instance; of an instance without a node of its own (an interface
+// without instances inside), the values of its instantiation, which no defparam reaches.
+// Null when neither gives one.
+VeriBaseValue *ValueThroughInstance(const VeriExpression *name, const HierTreeNode *from, const HierTreeNode *owner)
+{
+    const VeriExpression *prefix = name->GetPrefix();
+    if (!prefix || !name->GetSuffix()) return nullptr;
+    const HierTreeNode *node = NodeOfPrefix(prefix, from, owner);
+    const VeriInstanceHierTreeNode *inst = node ? node->AsVeriInstance() : nullptr;
+    if (inst) return ParameterOfUnit(inst->GetUnit(), inst->GetActuals(), name->GetSuffix());
+    // An interface instance named alone (`k.P`, `k[1].P`).
+    const VeriExpression *named = prefix->GetClassId() == ID_VeriIndexedId && prefix->GetPrefix() ? prefix->GetPrefix() : prefix;
+    if (node || (prefix->GetClassId() != ID_VeriIdRef && prefix->GetClassId() != ID_VeriIndexedId) ||
+        (named != prefix && named->GetClassId() != ID_VeriIdRef))
+        return nullptr;
+    const VeriIdDef *id = prefix->GetId() ? prefix->GetId() : named->GetId();
+    const VeriModuleItem *item = id && (id->IsInst() || id->IsInterfaceInstance()) ? id->GetModuleInstantiation() : nullptr;
+    const VeriModule *unit = item && item->GetClassId() == ID_VeriModuleInstantiation
+                                 ? static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit()
+                                 : nullptr;
+    if (!unit || !unit->IsInterface() || HoldsModuleInstances(unit) || HierTreeConfig::Of(owner)) return nullptr;
+    Map *values = elab_util::InstanceParameterValues(item, unit, id);
+    VeriBaseValue *value = ParameterOfUnit(unit, values, name->GetSuffix());
+    elab_util::DeleteInstanceParameterValues(values);
+    return value;
+}
+
+// Whether the parameter values of an instantiation read names through instances or
+// generated scopes.
+unsigned ValuesReadThroughScopes(const VeriModuleItem *instantiation)
 {
     const Array *entries = instantiation->GetParameterValues();
-    const Array *params = unit->GetParameters();
     for (unsigned i = 0; entries && i < entries->Size(); i++) {
-        const VeriExpression *entry = static_cast<const VeriExpression *>(entries->At(i));
-        const char *formal = entry ? entry->GetNamedFormal() : nullptr;
-        const VeriExpression *actual = formal ? entry->GetConnection() : entry;
-        if (!actual) continue;
-        NameThroughInstance visit;
-        const_cast<VeriExpression *>(actual)->Accept(visit);
-        if (!visit.found) continue;
-        const VeriIdDef *param = !formal && params && i < params->Size() ? static_cast<const VeriIdDef *>(params->At(i)) : nullptr;
-        actual->Error("value for parameter '%s' is not constant", formal ? formal : param && param->Name() ? param->Name() : "");
-        return 1;
+        VeriExpression *entry = static_cast<VeriExpression *>(entries->At(i));
+        if (!entry) continue;
+        NamesThroughScopes walk;
+        entry->Accept(walk);
+        if (walk.found.Size()) return 1;
     }
     return 0;
 }
 
+void DeleteEntries(Array *entries)
+{
+    for (unsigned i = 0; entries && i < entries->Size(); i++) delete static_cast<VeriExpression *>(entries->At(i));
+    delete entries;
+}
+
+// The parameter values of an instantiation with each name read through an instance (`k.P`,
+// `g[2].k.P`) replaced by the literal of the value the tree gives it: a copy of the list
+// (DeleteEntries), null when no value reads one. A name the tree gives no value (not a
+// parameter, an instance made later, a name through an instance of an instance) is reported
+// unless quiet; *refused is then 1.
+Array *EntriesWithValuesThroughInstances(const VeriModuleItem *instantiation, const VeriModule *unit, const HierTreeNode *from,
+                                         const HierTreeNode *owner, unsigned quiet, unsigned *refused)
+{
+    *refused = 0;
+    if (!ValuesReadThroughScopes(instantiation)) return nullptr;
+    const Array *entries = instantiation->GetParameterValues();
+    const Array *params = unit->GetParameters();
+    Array *copies = new Array(entries->Size());
+    for (unsigned i = 0; i < entries->Size() && !*refused; i++) {
+        const VeriExpression *entry = static_cast<const VeriExpression *>(entries->At(i));
+        VeriExpression *copy = entry ? hier_tree::CopyWithValuesThroughInstances(entry, from, owner, refused) : nullptr;
+        if (!copy && entry && !*refused) {
+            VeriMapForCopy map(POINTER_HASH, 2);
+            copy = entry->CopyExpr(map);
+        }
+        copies->InsertLast(copy);
+        if (!*refused || quiet) continue;
+        const char *formal = entry->GetNamedFormal();
+        const VeriExpression *actual = formal && entry->GetConnection() ? entry->GetConnection() : entry;
+        const VeriIdDef *param = !formal && params && i < params->Size() ? static_cast<const VeriIdDef *>(params->At(i)) : nullptr;
+        actual->Error("value for parameter '%s' is not constant", formal ? formal : param && param->Name() ? param->Name() : "");
+    }
+    if (!*refused) return copies;
+    DeleteEntries(copies);
+    return nullptr;
+}
+
 } // namespace
+
+VeriExpression *hier_tree::CopyWithValuesThroughInstances(const VeriExpression *expr, const HierTreeNode *from,
+                                                          const HierTreeNode *owner, unsigned *refused)
+{
+    *refused = 0;
+    if (!expr) return nullptr;
+    NamesThroughScopes look;
+    const_cast<VeriExpression *>(expr)->Accept(look);
+    if (!look.found.Size()) return nullptr;
+    VeriMapForCopy map(POINTER_HASH, 2);
+    VeriExpression *copy = expr->CopyExpr(map);
+    if (!copy) return nullptr;
+    NamesThroughScopes walk;
+    copy->Accept(walk);
+    for (unsigned k = 0; k + 1 < walk.found.Size(); k += 2) {
+        VeriTreeNode *parent = static_cast<VeriTreeNode *>(walk.found.At(k));
+        VeriExpression *name = static_cast<VeriExpression *>(walk.found.At(k + 1));
+        VeriBaseValue *value = ValueThroughInstance(name, from, owner);
+        VeriExpression *literal = value ? value->CreateExpression(name) : nullptr;
+        delete value;
+        if (literal) literal->SetLinefile(name->GetLinefile());
+        unsigned replaced = 0;
+        if (literal && !parent) {
+            delete copy;
+            return literal;
+        }
+        if (literal) replaced = parent->ReplaceChildExpression(name, literal, 1);
+        if (replaced) continue;
+        delete literal;
+        delete copy;
+        *refused = 1;
+        return nullptr;
+    }
+    return copy;
+}
 
 unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *instantiation, const VeriIdDef *inst,
                                                       const VeriRange *dimension, const char *index_text, Array *pending)
@@ -804,14 +1018,26 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     const VeriRange *range = dimension ? dimension : index_text ? nullptr : inst->GetDimensions();
     const unsigned errors = MessagePrinter::ErrorCount();
     if (!holder->IsArrayInstanceNode() && !NamesOnlyParameters(instantiation, unit)) return 0;
-    if (!holder->IsArrayInstanceNode() && ReadsThroughInstance(instantiation, unit)) return 0;
+    // Values read through other instances take the values of those instances' nodes.
+    unsigned refused = 0;
+    Array *entries = holder->IsArrayInstanceNode() ? nullptr
+                                                   : EntriesWithValuesThroughInstances(instantiation, unit, holder, this, 0, &refused);
+    if (refused) return 0;
+    struct FreeEntries {
+        Array *entries;
+        ~FreeEntries() { DeleteEntries(entries); }
+    } free_entries{entries};
+    auto instance_values = [&]() {
+        return entries ? elab_util::ParameterValuesOf(instantiation, entries, unit, inst->Name())
+                       : elab_util::InstanceParameterValues(instantiation, unit, inst);
+    };
     if (range) {
         // An array node: its elements take its actuals, evaluated once here.
         VeriForGenOrArrayInstNode *array = new VeriForGenOrArrayInstNode(unit, inst, instantiation);
         array->SetDepth(GetDepth());
         holder->AddChild(name, array, index_text ? nullptr : inst);
         VeriForGenOrArrayInstNode *outer = holder->IsArrayInstanceNode() ? static_cast<VeriForGenOrArrayInstNode *>(holder) : nullptr;
-        Map *array_actuals = outer ? CopyActuals(outer->GetActuals()) : elab_util::InstanceParameterValues(instantiation, unit, inst);
+        Map *array_actuals = outer ? CopyActuals(outer->GetActuals()) : instance_values();
         if (!outer) HierTreeConfig::ApplyValues(&array_actuals, config_values);
         if (!outer) config_values = nullptr;
         array->SetActuals(array_actuals);
@@ -844,7 +1070,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         return 0;
     }
     const VeriForGenOrArrayInstNode *array = holder->IsArrayInstanceNode() ? static_cast<VeriForGenOrArrayInstNode *>(holder) : nullptr;
-    Map *actuals = array ? CopyActuals(array->GetActuals()) : elab_util::InstanceParameterValues(instantiation, unit, inst);
+    Map *actuals = array ? CopyActuals(array->GetActuals()) : instance_values();
     if (!array) HierTreeConfig::ApplyValues(&actuals, config_values);
     if (!array) config_values = nullptr;
     if (MessagePrinter::ErrorCount() != errors) {

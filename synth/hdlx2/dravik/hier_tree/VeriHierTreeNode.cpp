@@ -119,6 +119,8 @@ HierTreeNode *VeriForGenOrArrayInstNode::GetOutermostArrayInstNode() const
 
 namespace {
 
+HierTreeNode *CurrentPathNode(const VeriInstanceHierTreeNode *owner);
+
 // The values of generate constructs are computed with the node's parameter values installed;
 // genvars live in a constant-evaluation frame handed down through nested loops, and the
 // body of a loop reads its index through the parameter table (instance actuals are
@@ -148,6 +150,14 @@ private:
     // Counts new iteration or array-element nodes against the budget; 0 (reported at at,
     // naming the budget) when they do not fit.
     unsigned Spend(unsigned long long count, const VeriTreeNode *at);
+    // A copy of a generate expression with the names it reads through instances replaced by
+    // their values (hier_tree::CopyWithValuesThroughInstances), null when it reads none or
+    // one has no value (the expression itself then reports what it cannot be).
+    VeriExpression *Resolved(const VeriExpression *expr) const
+    {
+        unsigned refused = 0;
+        return hier_tree::CopyWithValuesThroughInstances(expr, CurrentPathNode(_owner), _owner, &refused);
+    }
 
     VeriInstanceHierTreeNode *_owner;
     Array *_pending;
@@ -306,7 +316,9 @@ unsigned GenerateExpander::Conditional(const VeriGenerateConditional *construct,
     // An else-if chain is followed in a loop: the alternatives between make no nodes.
     while (construct) {
         const VeriExpression *condition = construct->GetIfExpr();
-        VeriBaseValue *value = condition ? condition->StaticEvaluateSized(0, frame, nullptr, 1) : nullptr;
+        VeriExpression *resolved = Resolved(condition);
+        VeriBaseValue *value = condition ? (resolved ? resolved : condition)->StaticEvaluateSized(0, frame, nullptr, 1) : nullptr;
+        delete resolved;
         if (!value && !RefusedAsSelected(condition, construct)) construct->Error("constant expression is required here");
         const unsigned holds = Holds(value);
         delete value;
@@ -360,7 +372,9 @@ unsigned GenerateExpander::Case(const VeriGenerateCase *construct, VeriConstEval
         const int size = elab_generate::CaseSize(construct, frame);
         const unsigned width = (unsigned)(size < 0 ? -size : size), is_signed = size < 0 ? 1 : 0;
         auto evaluate = [&](const VeriExpression *expr) -> VeriBaseValue * {
-            VeriBaseValue *value = expr ? expr->StaticEvaluateSized(size, frame, nullptr, 1) : nullptr;
+            VeriExpression *resolved = Resolved(expr);
+            VeriBaseValue *value = expr ? (resolved ? resolved : expr)->StaticEvaluateSized(size, frame, nullptr, 1) : nullptr;
+            delete resolved;
             return value ? value->Adjust(width, is_signed, 0, 0) : nullptr;
         };
         VeriBaseValue *selected = evaluate(selector);
@@ -458,6 +472,9 @@ unsigned GenerateExpander::For(const VeriGenerateFor *loop, VeriConstEvalFrame *
     VeriBaseValue *const before = VeriParamValueTable::GetValue(index);
     VeriBaseValue *registered = nullptr;
     unsigned ok = 1;
+    // A bound read through an instance (`i < k.N`) takes that instance's value.
+    VeriExpression *const resolved = Resolved(condition);
+    if (resolved) condition = resolved;
     for (unsigned long long n = 1;; n++) {
         if (n > passes) {
             if (limit > 0) condition->Error("loop count limit of %d exceeded; condition is never false", limit);
@@ -523,6 +540,7 @@ unsigned GenerateExpander::For(const VeriGenerateFor *loop, VeriConstEvalFrame *
     }
     delete registered;
     frame.RemoveValue(genvar);
+    delete resolved;
     if (!linked) delete node;
     return ok;
 }

@@ -9,6 +9,7 @@ class Map;
 class Set;
 class Netlist;
 class VeriIdDef;
+class VeriExpression;
 class VeriModule;
 class VeriModuleItem;
 class HierTreeNode;
@@ -236,6 +237,13 @@ public:
     static void PushHierarchy(HierTreeNode *node, const char *name);
     static void PopHierarchy();
     static HierTreeNode *CurrentConstructionNode();
+    // A copy of the expression with each name it reads through an instance or a generated
+    // scope of the unit (`k.P`, `g[1].k.P`) replaced by the literal of the value the tree
+    // gives it, looked up from the node `from` out to the unit's node `owner`; null when it
+    // reads none. A name without a value there (a net, an instance not made yet) answers
+    // null with *refused 1.
+    static VeriExpression *CopyWithValuesThroughInstances(const VeriExpression *expr, const HierTreeNode *from,
+                                                          const HierTreeNode *owner, unsigned *refused);
     // The instance depth from which construction searches the path for a recursion
     // (max_hier_tree_depth_for_recursion at first); raised past the depth, doubling, when a
     // search found none.
