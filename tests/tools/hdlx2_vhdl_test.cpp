@@ -99,7 +99,7 @@ TEST_F(VhdlToolTest, TokensPerEdition)
 
 TEST_F(VhdlToolTest, TokenLinesShowLocationsAndValues)
 {
-    Write("v.vhd", "entity\n  x_1 16#ff# 1.5E-3\n\"s\"\"t\" ('c') b\"1_0\" ;\n");
+    Write("v.vhd", "entity\n  x_1 16#ff# 1.5E-3\n\"s\"\"t\" ('c') b\"1_0\" ;\n0 123456789 1234567890 1_000 7E2\n");
     ToolRun run = Run("--vhdl-std 2008 --vhdl-tokens v.vhd");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
@@ -113,7 +113,12 @@ TEST_F(VhdlToolTest, TokenLinesShowLocationsAndValues)
               "3:9-3:12 386 <character> 'c'\n"
               "3:12-3:13 260 )\n"
               "3:14-3:20 383 <bit string> b\"10\"\n"
-              "3:21-3:22 268 ;\n");
+              "3:21-3:22 268 ;\n"
+              "4:1-4:2 380 <integer> 0\n"
+              "4:3-4:12 380 <integer> 123456789\n"
+              "4:13-4:23 380 <integer> 1234567890\n"
+              "4:24-4:29 380 <integer> 1000\n"
+              "4:30-4:33 380 <integer> 700\n");
     // Errors of the scanner fail the run; only VHDL files are read.
     Write("e.vhd", "2#102#\n");
     Write("m.v", "module m; garbage endmodule\n");

@@ -141,6 +141,8 @@ TEST_F(VhdlUnitsTest, LiteralAndIdentifierChecks)
         {"constant c : integer := 1#0#;", kVhdl93, "SORT-1006 base value 1 must be at least two and at most sixteen\n"},
         {"constant c : integer := 2#102#;", kVhdl93, "SORT-1009 digit '2' is larger than the base of 2#102#\n"},
         {"constant c : integer := 1E-3;", kVhdl93, "SORT-1007 exponent of an integer literal cannot be negative\n"},
+        {"constant c : integer := 1_0e-3;", kVhdl93, "SORT-1007 exponent of an integer literal cannot be negative\n"},
+        {"constant c : integer := 1_000e+3 + 7e0;", kVhdl93, ""},
         {"constant c : integer := 1E9;", kVhdl93, ""},
         {"constant c : integer := 3E9;", kVhdl93, ""},
         {"constant c : integer := 2#1#E31;", kVhdl93, "SORT-1008 literal 2#1#E31 exceeds maximum integer value\n"},
@@ -163,6 +165,39 @@ TEST_F(VhdlUnitsTest, LiteralAndIdentifierChecks)
         ASSERT_NE(file, nullptr);
         EXPECT_EQ(Messages(), c.messages);
         EXPECT_EQ(Declares(file), "package:p package:q");
+    }
+}
+
+// A message names the line of its token, whatever came before it: line ends alone or in runs
+// of white space short and long, comments of both forms, carriage returns.
+TEST_F(VhdlUnitsTest, MessagesNameTheLineOfTheirToken)
+{
+    struct Case {
+        const char *name;
+        const char *before;  // the text between "package p is" and the faulty declaration
+        unsigned line;
+    };
+    const std::string spaces(40, ' ');
+    const std::string long_run = "\n" + spaces + "\n" + spaces + "\n";
+    const Case cases[] = {
+        {"same_line", " ", 1},
+        {"one_line_end", "\n", 2},
+        {"short_run", "\n\n  \n", 4},
+        {"long_run", long_run.c_str(), 4},
+        {"line_comment", " -- note\n  -- more \n", 3},
+        {"block_comment", " /* one\n two\n\n */ ", 4},
+        {"carriage_returns", "\r\n\r\n", 3},
+        {"declarations", "\n  constant a : integer := 1;\n  signal s : bit;\n", 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        hdl_file_sort::ResetAll();
+        RecordedMessages().clear();
+        MessagePrinter::ClearDuplicateTable();
+        const std::string text = std::string("package p is") + c.before + "constant c : integer := a__b; end;\n";
+        ASSERT_NE(ScanText(text, kVhdl2008, "lines.vhd"), nullptr);
+        ASSERT_EQ(RecordedMessages().size(), 1u) << Messages();
+        EXPECT_EQ(LineFile::LineNumber(RecordedMessages()[0].location), c.line);
     }
 }
 

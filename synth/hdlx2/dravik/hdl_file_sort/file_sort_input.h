@@ -30,8 +30,11 @@ struct FileSortPosition {
             from = pending;
             pending = 0;
         }
-        if (length - from == 1) {
-            if (text[from] == '\n') location = LineFile::NextLine(location);
+        // Most matches are a word, a delimiter or a line end with its indentation: a loop
+        // over a few characters costs less than a call of memchr.
+        if (length - from <= 16) {
+            for (const char *p = text + from, *end = text + length; p < end; p++)
+                if (*p == '\n') location = LineFile::NextLine(location);
             return 1;
         }
         for (const char *p = text + from; (p = (const char *)memchr(p, '\n', length - (unsigned)(p - text))); p++)

@@ -598,21 +598,21 @@ unsigned BaseOf(const char *text, unsigned clamp)
 int file_sort_vhdl_scan::IntegerLiteral(unsigned based)
 {
     const char *written = file_sort_vhdltext;
-    char *text = Normalised(written);
-    unsigned base = 10;
-    const char *digits = text;
-    const char *digits_end = nullptr;
-    const char *exponent = nullptr;
-    if (based) {
-        base = BaseOf(text, 1);
-        digits = text + strcspn(text, "#:") + 1;
-        digits_end = digits + strcspn(digits, "#:");
-        exponent = *digits_end ? digits_end + 1 : nullptr;
-    } else {
-        digits_end = strchr(text, 'E');
-        if (!digits_end) digits_end = text + Strings::len(text);
-        exponent = *digits_end ? digits_end : nullptr;
+    // A decimal literal passes at any size: whether its value fits depends on the library it
+    // is analysed into (a standard package may declare types of 64 bits), which the analysis
+    // itself decides. Only its exponent is judged here, on the text as written.
+    if (!based) {
+        const char *exponent = written + strcspn(written, "eE");
+        if (*exponent && exponent[1] == '-')
+            hdl_file_sort::Error(s_pos.location, "exponent of an integer literal cannot be negative");
+        s_token_text = written;
+        return Token(VHDL_INTEGER);
     }
+    char *text = Normalised(written);
+    const unsigned base = BaseOf(text, 1);
+    const char *digits = text + strcspn(text, "#:") + 1;
+    const char *digits_end = digits + strcspn(digits, "#:");
+    const char *exponent = *digits_end ? digits_end + 1 : nullptr;
     // The exponent: a count of zeros appended in the base.
     uint64_t zeros = 0;
     if (exponent && *exponent == 'E') {
@@ -626,14 +626,7 @@ int file_sort_vhdl_scan::IntegerLiteral(unsigned based)
             if (overflow) zeros = UINT64_MAX;
         }
     }
-    // A decimal literal passes at any size: whether its value fits depends on the library it
-    // is analysed into (a standard package may declare types of 64 bits), which the analysis
-    // itself decides. Based literals keep the edition's bound.
-    if (!based) {
-        Strings::free(text);
-        s_token_text = written;
-        return Token(VHDL_INTEGER);
-    }
+    // Based literals keep the edition's bound.
     const uint64_t limit = s_mode == HDL_VHDL_2019 && base == 10 ? (1ull << 63) : (1ull << 31);
     uint64_t value = 0;
     unsigned overflow = 0;

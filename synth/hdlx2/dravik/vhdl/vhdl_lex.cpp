@@ -525,6 +525,17 @@ int vhdl_lex::CharacterLiteral()
 
 int vhdl_lex::IntegerLiteral()
 {
+    // Most literals are a few decimal digits: below 10^9 a value fits every bound and no
+    // message can arise, so it is read without a cleaned copy.
+    if (vhdlleng <= 9) {
+        int64_t value = 0;
+        int i = 0;
+        for (; i < vhdlleng && vhdltext[i] >= '0' && vhdltext[i] <= '9'; i++) value = value * 10 + (vhdltext[i] - '0');
+        if (i == vhdlleng) {
+            vhdllval.ival = value;
+            return Token(VHDL_INTEGER);
+        }
+    }
     char *text = CleanedLiteral(vhdltext, vhdlleng);
     const char *end = text + Strings::len(text);
     char *delimiter = strpbrk(text, "#:");
