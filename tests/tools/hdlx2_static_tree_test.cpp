@@ -296,3 +296,71 @@ TEST(StaticTree, Instances)
 }
 
 } // namespace
+
+namespace {
+
+// Sorted non-empty lines of an Icarus run of the file in the directory; empty on failure.
+std::vector<std::string> IcarusLines(const ToolDir &dir, const std::string &file, std::string *log)
+{
+    std::string out;
+    if (RunTool(dir.Path(), "iverilog -g2012 -o " + file + ".vvp " + file + " && vvp -n " + file + ".vvp", &out) != 0) {
+        *log = out;
+        return {};
+    }
+    std::vector<std::string> lines;
+    for (std::string::size_type at = 0; at < out.size();) {
+        std::string::size_type end = out.find('\n', at);
+        if (end == std::string::npos) end = out.size();
+        if (end > at) lines.push_back(out.substr(at, end - at));
+        at = end + 1;
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+} // namespace
+
+// A unit name that a system task takes names the unit: in a copy of the unit its own name
+// becomes the copy's (the name as written would name the unit left behind, or none in the
+// print); a name that a declaration takes names the declared object and stays.
+TEST(StaticTree, UnitNamesOfSystemTasksInCopies)
+{
+    const std::string sub_head = "`timescale 1ns/1ps\nmodule sub #(parameter P = 1)(input c, output y);\n  assign y = c;\n";
+    const std::string top = "module top(input c, output y, output z);\n  sub u(c, y);\n  sub #(2) v(c, z);\nendmodule\n";
+    struct Case {
+        const char *name;
+        const char *body;
+        std::vector<std::string> printed;  // each once in the print
+        unsigned simulate;                 // Icarus runs source and print alike
+    } const cases[] = {
+        {"printtimescale", "  initial $printtimescale(sub);\n", {"$printtimescale (\\sub(P=2) ) ;"}, 1},
+        {"dumpvars_after_level", "  initial $dumpvars(0, sub);\n", {"$dumpvars (0,\\sub(P=2) ) ;"}, 1},
+        {"assertion_control", "  initial $assertoff(0, sub);\n  initial $assertcontrol(3, 1, 1, 0, sub);\n",
+         {"$assertoff (0,\\sub(P=2) ) ;", "$assertcontrol (3,1,1,0,\\sub(P=2) ) ;"}, 0},
+        // Generate expansion makes the default copy too (sub_default).
+        {"in_generate_block", "  if (P > 0) begin : g\n    initial $printtimescale(sub);\n  end\n",
+         {"$printtimescale (sub_default) ;", "$printtimescale (\\sub(P=2) ) ;"}, 1},
+        {"declared_in_block", "  initial begin : b\n    reg sub;\n    sub = 1;\n    $dumpvars(0, sub);\n  end\n", {}, 1},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = sub_head + c.body + "endmodule\n" + top;
+        const StaticElaborated e = ElaborateStatically(dir, c.name, source);
+        EXPECT_EQ(e.run.status, 0) << e.messages;
+        EXPECT_FALSE(Has(e.messages, "ERROR")) << e.messages;
+        EXPECT_TRUE(Has(e.print, "module \\sub(P=2) ")) << e.print;
+        for (const std::string &text : c.printed) EXPECT_EQ(Count(e.print, text), 1u) << text << "\n" << e.print;
+        // Names that stay as written: only the base unit's own (none when it is copied too).
+        const size_t kept = Count(e.print, "(sub)") + Count(e.print, ",sub)");
+        EXPECT_EQ(kept, c.printed.empty() ? 2u : Has(e.print, "module sub ") ? c.printed.size() : 0u) << e.print;
+        const ToolRun again = RunTool({"-m", "sv2017", dir.File(std::string(c.name) + "_print.sv")});
+        EXPECT_EQ(again.status, 0) << again.out << again.err;
+        EXPECT_FALSE(Has(again.out + again.err, "WARNING") || Has(again.out + again.err, "ERROR")) << again.out << again.err;
+        if (!c.simulate || !HasProgram("iverilog") || !HasProgram("vvp")) continue;
+        std::string log;
+        const std::vector<std::string> source_lines = IcarusLines(dir, std::string(c.name) + ".sv", &log);
+        ASSERT_FALSE(source_lines.empty()) << log;
+        EXPECT_EQ(IcarusLines(dir, std::string(c.name) + "_print.sv", &log), source_lines) << log << e.print;
+    }
+}
