@@ -286,12 +286,16 @@ TEST(StaticTree, Instances)
          "i.sv(3): ERROR: configuration is not supported for static elaboration (VERI-1269)"},
         {"genvar_outside_loop", "module top(output [3:0] y);\n  genvar i;\n  assign y = i;\nendmodule\n", 1,
          "i.sv(3): ERROR: invalid context for genvar 'i' (VERI-1289)"},
+        {"unnamed_instance", "module sub(input a); endmodule\nmodule top(input a, b);\n  sub (a);\n  sub (b);\nendmodule\n", 0,
+         "i.sv(4): WARNING: module instantiation should have an instance name (VERI-1229)"},
+        {"unnamed_gate_instance", "module top(input a, output y);\n  not (y, a);\nendmodule\n", 0, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const ToolRun run = Kernel("i.sv", c.source, {"--top", "top"});
         EXPECT_EQ(run.status, c.status) << run.err;
-        EXPECT_EQ(Count(run.out + run.err, c.message), 1u) << run.out << run.err;
+        if (*c.message) EXPECT_EQ(Count(run.out + run.err, c.message), 1u) << run.out << run.err;
+        else EXPECT_FALSE(Has(run.out + run.err, "WARNING") || Has(run.out + run.err, "ERROR")) << run.out << run.err;
     }
 }
 
@@ -363,4 +367,55 @@ TEST(StaticTree, UnitNamesOfSystemTasksInCopies)
         ASSERT_FALSE(source_lines.empty()) << log;
         EXPECT_EQ(IcarusLines(dir, std::string(c.name) + "_print.sv", &log), source_lines) << log << e.print;
     }
+}
+
+// Unnamed instances are elaborated each under a node of its own: one whose override list
+// needs a copy gets it, and a unit reached only through one is printed. The netlists of the
+// source, of static elaboration followed by netlist elaboration, and of the print are proven
+// equal; a changed value is told apart.
+TEST(StaticTree, UnnamedInstancesElaborated)
+{
+    const std::string source = "module sub #(parameter P = 1)(input [3:0] a, output [3:0] y);\n"
+                               "  if (P == 1) begin : g\n    assign y = ~a;\n  end else begin : g\n"
+                               "    assign y = a + 4'(P);\n  end\nendmodule\n"
+                               "module leaf(input [3:0] a, output [3:0] y);\n  assign y = a ^ 4'h6;\nendmodule\n"
+                               "module top(input [3:0] a, input [3:0] b, output [3:0] y, output [3:0] z, output [3:0] w);\n"
+                               "  sub #(1) (a, y);\n  sub #(2) (b, z);\n  leaf (a, w);\nendmodule\n";
+    ToolDir dir;
+    ASSERT_TRUE(WriteFile(dir.File("u.sv"), source));
+    std::string changed = source;
+    changed.replace(changed.find("sub #(2)"), 8, "sub #(3)");
+    ASSERT_TRUE(WriteFile(dir.File("changed.sv"), changed));
+    const ToolRun alone = RunTool({"-m", "sv2017", "--elaborate", "-o", dir.File("alone.v"), dir.File("u.sv")});
+    ASSERT_EQ(alone.status, 0) << alone.out << alone.err;
+    const ToolRun both = RunTool({"-m", "sv2017", "--elaborate-static", "--elaborate", "-o", dir.File("both.v"), dir.File("u.sv")});
+    ASSERT_EQ(both.status, 0) << both.out << both.err;
+    const ToolRun print = RunTool({"-m", "sv2017", "--elaborate-static", "--print", dir.File("print.sv"), dir.File("u.sv")});
+    ASSERT_EQ(print.status, 0) << print.out << print.err;
+    EXPECT_EQ(Count(print.out + print.err, "should have an instance name (VERI-1229)"), 3u) << print.out << print.err;
+    const std::string printed = ReadFile(dir.File("print.sv"));
+    for (const char *unit : {"module leaf ", "module \\sub(P=2) "}) EXPECT_TRUE(Has(printed, unit)) << unit << "\n" << printed;
+    const ToolRun again = RunTool({"-m", "sv2017", "--elaborate", "-o", dir.File("again.v"), dir.File("print.sv")});
+    ASSERT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_FALSE(Has(again.out + again.err, "unknown module")) << again.out << again.err;
+    const ToolRun mutant = RunTool({"-m", "sv2017", "--elaborate", "-o", dir.File("changed.v"), dir.File("changed.sv")});
+    ASSERT_EQ(mutant.status, 0) << mutant.out << mutant.err;
+    if (!HasProgram("yosys")) return;
+    std::vector<EquivCase> proofs;
+    for (const char *gate : {"both.v", "again.v"}) {
+        EquivCase proof;
+        proof.name = gate;
+        proof.gold = dir.File("alone.v");
+        proof.gate = dir.File(gate);
+        proof.top = "top";
+        proofs.push_back(proof);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    EquivCase refuted;
+    refuted.name = "changed";
+    refuted.gold = dir.File("changed.v");
+    refuted.gate = dir.File("both.v");
+    refuted.top = "top";
+    EXPECT_FALSE(ProveEquivalent(dir, {refuted}, &log));
 }

@@ -317,9 +317,21 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
 {
     if (!parent || !instance || !instantiation || _stopped) return;
     const char *name = instance->Name();
-    if (!name || parent->FindChild(name)) return;  // unnamed, or the name is declared twice
+    if (name && *name && parent->FindChild(name)) return;  // the name is declared twice
     VeriModule *unit = instance->GetInstantiatedUnit();
     const char *unit_name = instantiation->GetInstantiatedUnitName();
+    // An unnamed instance of a unit is warned about (once a run; the tree is built again after
+    // each pass) and, unless asked otherwise, elaborated under a node of its own like a named
+    // one: its unit (or the copy its values need) belongs to the design.
+    if (!name || !*name) {
+        if (unit && !unit->IsPrimitive() && !_reported->Get(instance)) {
+            _reported->Insert(instance);
+            const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
+            instantiation->Warning("%s instantiation should have an instance name", keyword ? keyword : "module");
+        }
+        if (!RuntimeVariables::GetInt("veri_static_elaborate_unnamed_instances")) return;
+        name = "";
+    }
     DesignStack::PushInstance(name, instance->GetLinefile());
     // The walk nests once per level: where the stack runs short of the ceiling's depth (a
     // small stack), the chain is refused at the depth reached.
