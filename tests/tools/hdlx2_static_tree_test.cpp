@@ -113,6 +113,33 @@ TEST(StaticTree, HierarchyLines)
     }
 }
 
+// The tree is a report of its own: on both roads it is printed whole after a warning that
+// the road drops (the host road drops the unknown unit's), and the lines are the same.
+TEST(StaticTree, HierarchyLinesAfterDroppedWarning)
+{
+    const std::string source = "module sub(input a); endmodule\nmodule top(input a);\n  sub s(a);\n  nosuch n(a);\nendmodule\n";
+    const std::vector<std::string> expected = {"INFO: top", "INFO:      |---- sub(Verilog:work) : top.s  // Instance File-line: w.v (3) ",
+                                               "INFO:      |---- nosuch(Verilog:work) : top.n  // Instance File-line: w.v (4) "};
+    for (const bool kernel : {true, false}) {
+        SCOPED_TRACE(kernel ? "kernel" : "host");
+        const std::string path = TempPath("w.v");
+        WriteText(path, source);
+        const std::vector<std::string> args = {"-m", "sv2017", "--elaborate-static", "--top", "top", "--hier", path};
+        ToolRun run = kernel ? RunKernel(args) : RunTool(args);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        std::string all = run.out + run.err;
+        for (std::string::size_type at; (at = all.find(path)) != std::string::npos;) all.replace(at, path.size(), "w.v");
+        std::vector<std::string> tree = LinesWith(all, "INFO: ");
+        tree.erase(std::remove_if(tree.begin(), tree.end(),
+                                  [](const std::string &line) {
+                                      return line == "INFO: " || Has(line, "Printing full hierarchy") || Has(line, "VERI-1018");
+                                  }),
+                   tree.end());
+        EXPECT_EQ(tree, expected) << all;
+        EXPECT_TRUE(Has(all, "Printing full hierarchy")) << all;
+    }
+}
+
 // The paths of the tree are the %m paths a simulator prints, with shared leaves left out:
 // the second instance of a plain leaf shares the first's node, a leaf holding a gate does not.
 TEST(StaticTree, PathsMatchSimulator)
