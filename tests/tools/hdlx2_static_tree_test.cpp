@@ -113,6 +113,33 @@ TEST(StaticTree, HierarchyLines)
     }
 }
 
+// The tree is a report of its own: on both roads it is printed whole after a warning that
+// the road drops (the host road drops the unknown unit's), and the lines are the same.
+TEST(StaticTree, HierarchyLinesAfterDroppedWarning)
+{
+    const std::string source = "module sub(input a); endmodule\nmodule top(input a);\n  sub s(a);\n  nosuch n(a);\nendmodule\n";
+    const std::vector<std::string> expected = {"INFO: top", "INFO:      |---- sub(Verilog:work) : top.s  // Instance File-line: w.v (3) ",
+                                               "INFO:      |---- nosuch(Verilog:work) : top.n  // Instance File-line: w.v (4) "};
+    for (const bool kernel : {true, false}) {
+        SCOPED_TRACE(kernel ? "kernel" : "host");
+        const std::string path = TempPath("w.v");
+        WriteText(path, source);
+        const std::vector<std::string> args = {"-m", "sv2017", "--elaborate-static", "--top", "top", "--hier", path};
+        ToolRun run = kernel ? RunKernel(args) : RunTool(args);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        std::string all = run.out + run.err;
+        for (std::string::size_type at; (at = all.find(path)) != std::string::npos;) all.replace(at, path.size(), "w.v");
+        std::vector<std::string> tree = LinesWith(all, "INFO: ");
+        tree.erase(std::remove_if(tree.begin(), tree.end(),
+                                  [](const std::string &line) {
+                                      return line == "INFO: " || Has(line, "Printing full hierarchy") || Has(line, "VERI-1018");
+                                  }),
+                   tree.end());
+        EXPECT_EQ(tree, expected) << all;
+        EXPECT_TRUE(Has(all, "Printing full hierarchy")) << all;
+    }
+}
+
 // The paths of the tree are the %m paths a simulator prints, with shared leaves left out:
 // the second instance of a plain leaf shares the first's node, a leaf holding a gate does not.
 TEST(StaticTree, PathsMatchSimulator)
@@ -286,13 +313,136 @@ TEST(StaticTree, Instances)
          "i.sv(3): ERROR: configuration is not supported for static elaboration (VERI-1269)"},
         {"genvar_outside_loop", "module top(output [3:0] y);\n  genvar i;\n  assign y = i;\nendmodule\n", 1,
          "i.sv(3): ERROR: invalid context for genvar 'i' (VERI-1289)"},
+        {"unnamed_instance", "module sub(input a); endmodule\nmodule top(input a, b);\n  sub (a);\n  sub (b);\nendmodule\n", 0,
+         "i.sv(4): WARNING: module instantiation should have an instance name (VERI-1229)"},
+        {"unnamed_gate_instance", "module top(input a, output y);\n  not (y, a);\nendmodule\n", 0, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const ToolRun run = Kernel("i.sv", c.source, {"--top", "top"});
         EXPECT_EQ(run.status, c.status) << run.err;
-        EXPECT_EQ(Count(run.out + run.err, c.message), 1u) << run.out << run.err;
+        if (*c.message) EXPECT_EQ(Count(run.out + run.err, c.message), 1u) << run.out << run.err;
+        else EXPECT_FALSE(Has(run.out + run.err, "WARNING") || Has(run.out + run.err, "ERROR")) << run.out << run.err;
     }
 }
 
 } // namespace
+
+namespace {
+
+// Sorted non-empty lines of an Icarus run of the file in the directory; empty on failure.
+std::vector<std::string> IcarusLines(const ToolDir &dir, const std::string &file, std::string *log)
+{
+    std::string out;
+    if (RunTool(dir.Path(), "iverilog -g2012 -o " + file + ".vvp " + file + " && vvp -n " + file + ".vvp", &out) != 0) {
+        *log = out;
+        return {};
+    }
+    std::vector<std::string> lines;
+    for (std::string::size_type at = 0; at < out.size();) {
+        std::string::size_type end = out.find('\n', at);
+        if (end == std::string::npos) end = out.size();
+        if (end > at) lines.push_back(out.substr(at, end - at));
+        at = end + 1;
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+} // namespace
+
+// A unit name that a system task takes names the unit: in a copy of the unit its own name
+// becomes the copy's (the name as written would name the unit left behind, or none in the
+// print); a name that a declaration takes names the declared object and stays.
+TEST(StaticTree, UnitNamesOfSystemTasksInCopies)
+{
+    const std::string sub_head = "`timescale 1ns/1ps\nmodule sub #(parameter P = 1)(input c, output y);\n  assign y = c;\n";
+    const std::string top = "module top(input c, output y, output z);\n  sub u(c, y);\n  sub #(2) v(c, z);\nendmodule\n";
+    struct Case {
+        const char *name;
+        const char *body;
+        std::vector<std::string> printed;  // each once in the print
+        unsigned simulate;                 // Icarus runs source and print alike
+    } const cases[] = {
+        {"printtimescale", "  initial $printtimescale(sub);\n", {"$printtimescale (\\sub(P=2) ) ;"}, 1},
+        {"dumpvars_after_level", "  initial $dumpvars(0, sub);\n", {"$dumpvars (0,\\sub(P=2) ) ;"}, 1},
+        {"assertion_control", "  initial $assertoff(0, sub);\n  initial $assertcontrol(3, 1, 1, 0, sub);\n",
+         {"$assertoff (0,\\sub(P=2) ) ;", "$assertcontrol (3,1,1,0,\\sub(P=2) ) ;"}, 0},
+        // Generate expansion makes the default copy too (sub_default).
+        {"in_generate_block", "  if (P > 0) begin : g\n    initial $printtimescale(sub);\n  end\n",
+         {"$printtimescale (sub_default) ;", "$printtimescale (\\sub(P=2) ) ;"}, 1},
+        {"declared_in_block", "  initial begin : b\n    reg sub;\n    sub = 1;\n    $dumpvars(0, sub);\n  end\n", {}, 1},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = sub_head + c.body + "endmodule\n" + top;
+        const StaticElaborated e = ElaborateStatically(dir, c.name, source);
+        EXPECT_EQ(e.run.status, 0) << e.messages;
+        EXPECT_FALSE(Has(e.messages, "ERROR")) << e.messages;
+        EXPECT_TRUE(Has(e.print, "module \\sub(P=2) ")) << e.print;
+        for (const std::string &text : c.printed) EXPECT_EQ(Count(e.print, text), 1u) << text << "\n" << e.print;
+        // Names that stay as written: only the base unit's own (none when it is copied too).
+        const size_t kept = Count(e.print, "(sub)") + Count(e.print, ",sub)");
+        EXPECT_EQ(kept, c.printed.empty() ? 2u : Has(e.print, "module sub ") ? c.printed.size() : 0u) << e.print;
+        const ToolRun again = RunTool({"-m", "sv2017", dir.File(std::string(c.name) + "_print.sv")});
+        EXPECT_EQ(again.status, 0) << again.out << again.err;
+        EXPECT_FALSE(Has(again.out + again.err, "WARNING") || Has(again.out + again.err, "ERROR")) << again.out << again.err;
+        if (!c.simulate || !HasProgram("iverilog") || !HasProgram("vvp")) continue;
+        std::string log;
+        const std::vector<std::string> source_lines = IcarusLines(dir, std::string(c.name) + ".sv", &log);
+        ASSERT_FALSE(source_lines.empty()) << log;
+        EXPECT_EQ(IcarusLines(dir, std::string(c.name) + "_print.sv", &log), source_lines) << log << e.print;
+    }
+}
+
+// Unnamed instances are elaborated each under a node of its own: one whose override list
+// needs a copy gets it, and a unit reached only through one is printed. The netlists of the
+// source, of static elaboration followed by netlist elaboration, and of the print are proven
+// equal; a changed value is told apart.
+TEST(StaticTree, UnnamedInstancesElaborated)
+{
+    const std::string source = "module sub #(parameter P = 1)(input [3:0] a, output [3:0] y);\n"
+                               "  if (P == 1) begin : g\n    assign y = ~a;\n  end else begin : g\n"
+                               "    assign y = a + 4'(P);\n  end\nendmodule\n"
+                               "module leaf(input [3:0] a, output [3:0] y);\n  assign y = a ^ 4'h6;\nendmodule\n"
+                               "module top(input [3:0] a, input [3:0] b, output [3:0] y, output [3:0] z, output [3:0] w);\n"
+                               "  sub #(1) (a, y);\n  sub #(2) (b, z);\n  leaf (a, w);\nendmodule\n";
+    ToolDir dir;
+    ASSERT_TRUE(WriteFile(dir.File("u.sv"), source));
+    std::string changed = source;
+    changed.replace(changed.find("sub #(2)"), 8, "sub #(3)");
+    ASSERT_TRUE(WriteFile(dir.File("changed.sv"), changed));
+    const ToolRun alone = RunTool({"-m", "sv2017", "--elaborate", "-o", dir.File("alone.v"), dir.File("u.sv")});
+    ASSERT_EQ(alone.status, 0) << alone.out << alone.err;
+    const ToolRun both = RunTool({"-m", "sv2017", "--elaborate-static", "--elaborate", "-o", dir.File("both.v"), dir.File("u.sv")});
+    ASSERT_EQ(both.status, 0) << both.out << both.err;
+    const ToolRun print = RunTool({"-m", "sv2017", "--elaborate-static", "--print", dir.File("print.sv"), dir.File("u.sv")});
+    ASSERT_EQ(print.status, 0) << print.out << print.err;
+    EXPECT_EQ(Count(print.out + print.err, "should have an instance name (VERI-1229)"), 3u) << print.out << print.err;
+    const std::string printed = ReadFile(dir.File("print.sv"));
+    for (const char *unit : {"module leaf ", "module \\sub(P=2) "}) EXPECT_TRUE(Has(printed, unit)) << unit << "\n" << printed;
+    const ToolRun again = RunTool({"-m", "sv2017", "--elaborate", "-o", dir.File("again.v"), dir.File("print.sv")});
+    ASSERT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_FALSE(Has(again.out + again.err, "unknown module")) << again.out << again.err;
+    const ToolRun mutant = RunTool({"-m", "sv2017", "--elaborate", "-o", dir.File("changed.v"), dir.File("changed.sv")});
+    ASSERT_EQ(mutant.status, 0) << mutant.out << mutant.err;
+    if (!HasProgram("yosys")) return;
+    std::vector<EquivCase> proofs;
+    for (const char *gate : {"both.v", "again.v"}) {
+        EquivCase proof;
+        proof.name = gate;
+        proof.gold = dir.File("alone.v");
+        proof.gate = dir.File(gate);
+        proof.top = "top";
+        proofs.push_back(proof);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
+    EquivCase refuted;
+    refuted.name = "changed";
+    refuted.gold = dir.File("changed.v");
+    refuted.gate = dir.File("both.v");
+    refuted.top = "top";
+    EXPECT_FALSE(ProveEquivalent(dir, {refuted}, &log));
+}

@@ -121,6 +121,7 @@ TEST_F(MessageTest, NotesGoWithTheirMessage)
         const char *id;
         LineFileWord at;
         bool printed;
+        bool end_notes = false;  // EndNotes first: what follows is a report of its own
     };
     const Step steps[] = {
         {MESSAGE_WARNING, "TEST-1", use, true},
@@ -135,12 +136,17 @@ TEST_F(MessageTest, NotesGoWithTheirMessage)
         {MESSAGE_WARNING, "TEST-9", use, false},  // ignored by its id
         {MESSAGE_INFO, "TEST-2", other, false},   // its notes too, wherever they stand
         {MESSAGE_INFO, nullptr, 0, false},
+        {MESSAGE_INFO, nullptr, 0, true, true},   // a report of its own after the dropped one
+        {MESSAGE_INFO, "TEST-2", other, true},
+        {MESSAGE_WARNING, "TEST-1", use, false},  // a repeat again
+        {MESSAGE_INFO, "TEST-2", decl, true, true},
         {MESSAGE_ERROR, "TEST-3", other, true},
         {MESSAGE_INFO, "TEST-2", decl, true},     // a note of the printed error
     };
     for (unsigned i = 0; i < sizeof steps / sizeof steps[0]; i++) {
         const Step &step = steps[i];
         Got().clear();
+        if (step.end_notes) MessagePrinter::EndNotes();
         const MessageType got = MessagePrinter::Emit(step.type, step.id, step.at, "text");
         EXPECT_EQ(got, step.printed ? step.type : MESSAGE_IGNORE) << "step " << i;
         EXPECT_EQ(Got().size(), step.printed ? 1u : 0u) << "step " << i;

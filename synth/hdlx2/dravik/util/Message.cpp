@@ -349,6 +349,8 @@ void MessagePrinter::ResetErrorCount()
     ClearDuplicateTable();
 }
 
+void MessagePrinter::EndNotes() { notes_dropped = 0; }
+
 void MessagePrinter::ClearDuplicateTable()
 {
     delete duplicates;

@@ -88,6 +88,9 @@ public:
     static unsigned long NewMessageAttempts();
     static void ResetErrorCount();       // also clears the duplicate table
     static void ClearDuplicateTable();
+    // The infos that follow are a report of their own, not notes of the last error or
+    // warning: they are printed even when that message was dropped.
+    static void EndNotes();
 
     // ---- Output ----
     // "ERROR:", "WARNING:", "INFO:", "--" or "PROGRAM ERROR:"; null for other types.

@@ -485,6 +485,9 @@ unsigned VeriStaticElaborator::RunFromVhdl()
 unsigned VeriStaticElaborator::Finish()
 {
     if (!MessagePrinter::ErrorCount() && RuntimeVariables::GetInt("veri_print_hierarchy_during_static_elab")) {
+        // The tree is no note of the last message: a warning dropped by its type (an unknown
+        // unit's, say) does not take the tree with it.
+        MessagePrinter::EndNotes();
         MessagePrinter::Emit(MESSAGE_INFO, nullptr, 0, "Printing full hierarchy\n");
         for (unsigned i = 0; i < _top_nodes->Size(); i++)
             static_cast<const VeriPseudoTreeNode *>(_top_nodes->At(i))->PrintHierarchy(nullptr, 0);

@@ -45,7 +45,8 @@ VeriPseudoTreeNode::VeriPseudoTreeNode(VeriModule *unit, const char *name, VeriP
     if (unit) _verilog_node_made = 1;
     if (!parent) return;
     parent->_children.InsertLast(this);
-    if (!_name) return;
+    // An unnamed instance is no child of any name: each has a node of its own.
+    if (!_name || !*_name) return;
     if (!parent->_children_by_name) parent->_children_by_name = new Map(STRING_HASH, 4);
     parent->_children_by_name->Insert(_name, this);
 }

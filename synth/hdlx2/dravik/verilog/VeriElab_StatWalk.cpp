@@ -19,6 +19,7 @@
 #include "VeriModuleItem.h"
 #include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
+#include "VeriStatement.h"
 #include "VeriVisitor.h"
 #include "veri_file.h"
 
@@ -45,21 +46,96 @@ bool IsComplexItem(const VeriModuleItem *item)
            item->GetClassId() == ID_VeriGenerateCase || item->IsBindDirective();
 }
 
-// A genvar has a value only inside the generate loop it controls: a reference met outside
-// generate constructs is an error (not in Verilog-AMS).
-class GenvarContext : public VeriVisitor {
+// The first argument of the system task that may name a unit, or -1 for a task that takes
+// no unit names: $dumpvars and the assertion controls after their level (or their control
+// values), $printtimescale its one argument.
+int FirstUnitNameArgument(const char *task)
+{
+    static const char *const after_level[] = {"dumpvars", "asserton", "assertoff", "assertkill", "assertpasson",
+                                              "assertpassoff", "assertfailon", "assertfailoff", "assertnonvacuouson",
+                                              "assertvacuousoff"};
+    if (!task) return -1;
+    for (const char *name : after_level)
+        if (Strings::equal(task, name)) return 1;
+    if (Strings::equal(task, "assertcontrol")) return 4;
+    if (Strings::equal(task, "printtimescale")) return 0;
+    return -1;
+}
+
+// The checks the walk makes on a unit's items, with the walk's present scope following the
+// scopes the items open:
+// - a genvar has a value only inside the generate loop it controls: a reference met outside
+//   generate constructs is an error (not in Verilog-AMS);
+// - in a copy, a unit name that a system task takes and that names the unit copied
+//   ($dumpvars(0, sub) in a copy of sub) names the copy: the print holds the copy under its
+//   own name, and the name as written would name another unit, or none.
+class WalkChecks : public VeriVisitor {
 public:
+    WalkChecks(const VeriModule *unit, const VeriModule *base, unsigned check_genvars)
+        : _unit(unit), _base(base != unit ? base : nullptr), _check_genvars(check_genvars), _scopes(4)
+    {
+    }
+    void PreVisitChildren(VeriTreeNode *node) override
+    {
+        VeriScope *scope = node ? node->LocalScope() : nullptr;
+        _scopes.InsertLast(scope ? VeriStaticElaborator::SetPresentScope(scope) : VeriStaticElaborator::_present_scope);
+    }
+    void PostVisitChildren(VeriTreeNode *) override
+    {
+        if (_scopes.Size()) VeriStaticElaborator::RestorePresentScope(static_cast<VeriScope *>(_scopes.RemoveLast()));
+    }
     void VisitIdRef(VeriIdRef &node) override
     {
         const VeriIdDef *id = node.GetId();
-        if (id && id->IsGenVar()) node.Error("invalid context for genvar '%s'", id->Name() ? id->Name() : "");
+        if (_check_genvars && !_generate_depth && id && id->IsGenVar())
+            node.Error("invalid context for genvar '%s'", id->Name() ? id->Name() : "");
         VeriVisitor::VisitIdRef(node);
     }
-    void VisitGenerateBlock(VeriGenerateBlock &) override {}
-    void VisitGenerateFor(VeriGenerateFor &) override {}
-    void VisitGenerateCase(VeriGenerateCase &) override {}
-    void VisitGenerateConditional(VeriGenerateConditional &) override {}
-    void VisitGenerateConstruct(VeriGenerateConstruct &) override {}
+    void VisitSystemTaskEnable(VeriSystemTaskEnable &node) override
+    {
+        const int first = _base ? FirstUnitNameArgument(node.GetName()) : -1;
+        const Array *args = first >= 0 ? node.GetArguments() : nullptr;
+        const unsigned allowed = VeriStaticElaborator::SetAllowUnitNames(1);
+        for (unsigned i = first >= 0 ? (unsigned)first : 0; args && i < args->Size(); i++) {
+            VeriExpression *arg = static_cast<VeriExpression *>(args->At(i));
+            if (!arg || arg->GetClassId() != ID_VeriIdRef) continue;
+            VeriIdRef *ref = static_cast<VeriIdRef *>(arg);
+            const VeriIdDef *bound = ref->GetId();
+            if (bound && !bound->GetModule()) continue;
+            if (!Strings::equal(ref->GetName(), _base->Name()) || !VeriStaticElaborator::IsUnitName(ref->GetName())) continue;
+            if (bound) ref->SetReferencedVariable(nullptr);
+            ref->SetName(_unit->Name());
+        }
+        VeriStaticElaborator::RestoreAllowUnitNames(allowed);
+        VeriVisitor::VisitSystemTaskEnable(node);
+    }
+    // Generate constructs are walked for unit names only (in copies); their genvars have
+    // values inside.
+    void VisitGenerateBlock(VeriGenerateBlock &node) override { InGenerate([&] { VeriVisitor::VisitGenerateBlock(node); }); }
+    void VisitGenerateFor(VeriGenerateFor &node) override { InGenerate([&] { VeriVisitor::VisitGenerateFor(node); }); }
+    void VisitGenerateCase(VeriGenerateCase &node) override { InGenerate([&] { VeriVisitor::VisitGenerateCase(node); }); }
+    void VisitGenerateConditional(VeriGenerateConditional &node) override
+    {
+        InGenerate([&] { VeriVisitor::VisitGenerateConditional(node); });
+    }
+    void VisitGenerateConstruct(VeriGenerateConstruct &node) override
+    {
+        InGenerate([&] { VeriVisitor::VisitGenerateConstruct(node); });
+    }
+
+private:
+    template <class Visit> void InGenerate(Visit visit)
+    {
+        if (!_base) return;
+        _generate_depth++;
+        visit();
+        _generate_depth--;
+    }
+    const VeriModule *_unit;
+    const VeriModule *_base;  // the unit copied, when the unit is a copy
+    const unsigned _check_genvars;
+    unsigned _generate_depth = 0;
+    Array _scopes;  // the present scopes to put back, one per node entered
 };
 
 // A defparam inside a generate construct changes parameters below the construct only: its
@@ -124,6 +200,16 @@ __attribute__((noinline)) unsigned RoomForALevel()
 
 } // namespace
 
+VeriScope *VeriStaticElaborator::_present_scope = nullptr;
+unsigned VeriStaticElaborator::_allow_unit_names = 0;
+
+unsigned VeriStaticElaborator::IsUnitName(const char *name)
+{
+    if (!_allow_unit_names || !name) return 0;
+    const VeriIdDef *id = _present_scope ? _present_scope->Find(name) : nullptr;
+    return !id || id->GetModule() ? 1 : 0;
+}
+
 unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
 {
     VeriModule *unit = node ? node->GetUnit() : nullptr;
@@ -152,6 +238,9 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     CheckInterfacePortTypes(unit);
     unsigned complex = 0;
     const unsigned check_genvars = unit->GetAnalysisMode() != VERILOG_AMS;
+    VeriScope *present = SetPresentScope(unit->LocalScope());
+    const unsigned allowed = SetAllowUnitNames(0);
+    const VeriModule *base = BaseOf(unit);
     const Array *items = unit->GetItems();
     // Instances whose override list reads a parameter of an instance declared later wait for
     // it (pairs: instance, instantiation).
@@ -161,9 +250,9 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
         if (!item) continue;
         if (IsComplexItem(item)) complex = 1;
         if (IsComplexItem(item) && item->GetClassId() != ID_VeriGateInstantiation && !item->IsClass()) CheckGenerateDefparams(item, unit);
-        if (check_genvars && !item->IsGenvarDecl()) {
-            GenvarContext check;
-            item->Accept(check);
+        if ((check_genvars || base != unit) && !item->IsGenvarDecl()) {
+            WalkChecks checks(unit, base, check_genvars);
+            item->Accept(checks);
         }
         if (item->GetClassId() != ID_VeriModuleInstantiation) continue;
         // An instance that gets a unit of its own (a copy, or a black box's name) splits its
@@ -217,6 +306,8 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
         waiting.Reset();
         for (unsigned i = 0; i < still.Size(); i++) waiting.InsertLast(still.At(i));
     }
+    RestoreAllowUnitNames(allowed);
+    RestorePresentScope(present);
     _current_node = saved_node;
     DesignStack::PopModule();
     return complex;
@@ -226,9 +317,21 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
 {
     if (!parent || !instance || !instantiation || _stopped) return;
     const char *name = instance->Name();
-    if (!name || parent->FindChild(name)) return;  // unnamed, or the name is declared twice
+    if (name && *name && parent->FindChild(name)) return;  // the name is declared twice
     VeriModule *unit = instance->GetInstantiatedUnit();
     const char *unit_name = instantiation->GetInstantiatedUnitName();
+    // An unnamed instance of a unit is warned about (once a run; the tree is built again after
+    // each pass) and, unless asked otherwise, elaborated under a node of its own like a named
+    // one: its unit (or the copy its values need) belongs to the design.
+    if (!name || !*name) {
+        if (unit && !unit->IsPrimitive() && !_reported->Get(instance)) {
+            _reported->Insert(instance);
+            const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
+            instantiation->Warning("%s instantiation should have an instance name", keyword ? keyword : "module");
+        }
+        if (!RuntimeVariables::GetInt("veri_static_elaborate_unnamed_instances")) return;
+        name = "";
+    }
     DesignStack::PushInstance(name, instance->GetLinefile());
     // The walk nests once per level: where the stack runs short of the ceiling's depth (a
     // small stack), the chain is refused at the depth reached.

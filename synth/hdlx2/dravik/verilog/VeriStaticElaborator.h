@@ -17,6 +17,7 @@ class VeriMapForCopy;
 class VeriExpression;
 class VeriBaseValue;
 class VeriDefParamAssign;
+class VeriScope;
 class VhdlDesignUnit;
 class VhdlScope;
 struct BindRecord;
@@ -98,6 +99,32 @@ public:
     static constexpr unsigned kDepthCeiling = 3200;
     // Passes of the hierarchy phase before it gives up.
     static constexpr unsigned kPassLimit = 1000;
+
+    // The scope the module walk stands in: the unit's while its items are walked, a block's,
+    // loop's or subprogram's while the walk is inside one; null outside walks. Every walk sets
+    // it and puts the scope it replaced back (SetPresentScope answers that scope).
+    static VeriScope *_present_scope;
+    static VeriScope *SetPresentScope(VeriScope *scope)
+    {
+        VeriScope *previous = _present_scope;
+        _present_scope = scope;
+        return previous;
+    }
+    static void RestorePresentScope(VeriScope *previous) { _present_scope = previous; }
+    // 1 while the walk is in the arguments of a system task that takes unit names ($dumpvars,
+    // $printtimescale, the assertion controls): there a name no declaration takes names a
+    // unit. Set and put back as the present scope is.
+    static unsigned _allow_unit_names;
+    static unsigned SetAllowUnitNames(unsigned allow)
+    {
+        const unsigned previous = _allow_unit_names;
+        _allow_unit_names = allow ? 1 : 0;
+        return previous;
+    }
+    static void RestoreAllowUnitNames(unsigned previous) { _allow_unit_names = previous; }
+    // Where unit names are allowed: 1 when the name is not declared in the present scope or
+    // above it (or is declared as a unit there), so that it names a unit.
+    static unsigned IsUnitName(const char *name);
 
     // The walk of one unit under the node, and the handler of one instance identifier of a
     // module instantiation below it (in VeriElab_StatWalk.cpp).
