@@ -5,7 +5,8 @@
 // streams of ranges of an array's elements; memory files into memories of several
 // dimensions. Yosys proves each netlist equal to a reference written with plain vectors and
 // refutes a changed reference of each; Icarus simulates the memories filled from files
-// against their sources. -G values of every literal form set the top's parameters.
+// against their sources. -G values of every literal form set the top's parameters; one
+// naming nothing constant is an error.
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -333,6 +334,15 @@ TEST(Hdlx2ElaborateValues, OverrideValuesOfEveryLiteralForm)
         c.gold = dir.File("src.v");
         std::string refuted;
         EXPECT_FALSE(ProveEquivalent(dir, {c}, &refuted)) << c.name << " equals the defaults";
+    }
+    // A value naming nothing constant is an error on both roads (the parameter kept its
+    // default without a word, under a cell named after the value).
+    for (const char *road : {"hierarchy_tree_based_elaboration=1", "hierarchy_tree_based_elaboration=0"}) {
+        const std::string net = dir.File("named_net.v");
+        const ToolRun run = RunElaborate(dir.File("src.v"), "top", net, {"-G", "N=nosuch", "--set", road});
+        EXPECT_EQ(run.status, 1) << road << "\n" << run.out << run.err;
+        EXPECT_EQ(CountOf(run.out + run.err, "value for parameter 'N' is not constant (VERI-1159)"), 1u)
+            << road << "\n" << run.out << run.err;
     }
 }
 
