@@ -248,6 +248,47 @@ TEST(Hdlx2ElaborateCase, QualifierAndPragmaMessages)
     }
 }
 
+// Items that can never match are told: a constant that differs from a known bit of the case
+// value (a constant case value, or an item wider than the case value), once per item; an x or
+// z bit that is no don't-care of the case kind. Inside a function, elaborated per call, only
+// the x and z comparison is told. Don't-cares, matching items and variable items say nothing.
+TEST(Hdlx2ElaborateCase, ItemsThatNeverMatch)
+{
+    const std::string never = "case condition never applies (VERI-1166)";
+    const std::string never_xz = "case condition never applies due to comparison with 'x' or 'z' (VERI-1017)";
+    struct Case {
+        const char *items;  // the always block's body, or a function and its call
+        size_t nevers, xzs;
+    } cases[] = {
+        {"always @* case (2'b01) 2'b10: y = a; 2'b01: y = ~a; default: y = 0; endcase", 1, 0},
+        // Once per item (a message repeated at one place is shown once).
+        {"always @* case (2'b01)\n    2'b00, 2'b11: y = a;\n    2'b10: y = ~a;\n    default: y = 0;\n  endcase", 2, 0},
+        {"always @* case (s) 2'bx1: y = a; default: y = 0; endcase", 0, 1},
+        {"always @* case (s) 2'b1z: y = a; 2'b01: y = ~a; default: y = 0; endcase", 0, 1},
+        {"always @* casez (s) 2'bx1: y = a; default: y = 0; endcase", 0, 1},
+        {"always @* casez (s) 2'bz1: y = a; 2'b?0: y = ~a; endcase", 0, 0},
+        {"always @* casex (s) 2'bx1: y = a; default: y = 0; endcase", 0, 0},
+        {"always @* case (s) 3'b100: y = a; 3'b001: y = ~a; default: y = 0; endcase", 1, 0},
+        {"always @* case ({s[0], 1'b0}) 2'b01: y = a; 2'b10: y = ~a; default: y = 0; endcase", 1, 0},
+        {"always @* case (s) 0, 1: y = a; 2: y = ~a; default: y = 0; endcase", 0, 0},
+        {"always @* case (a[1:0]) s: y = a; default: y = 0; endcase", 0, 0},
+        {"function [3:0] f(input [1:0] k, input [3:0] v);\n"
+         "    case (k) 3'b100: f = v; 2'bx0: f = 0; default: f = ~v; endcase\n  endfunction\n"
+         "  always @* y = f(s, a) ^ f(2'b01, a);",
+         0, 1},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("never.sv");
+        WriteText(path, std::string("module m(input [1:0] s, input [3:0] a, output reg [3:0] y);\n  ") + c.items +
+                            "\nendmodule\n");
+        const ToolRun run = RunElaborate(path, "m", "", {"-m", "sv2017"});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << c.items << "\n" << all;
+        EXPECT_EQ(CountOf(all, never), c.nevers) << c.items << "\n" << all;
+        EXPECT_EQ(CountOf(all, never_xz), c.xzs) << c.items << "\n" << all;
+    }
+}
+
 // Reads a level-sensitive process does not list in its event control, and a clock read as
 // data in its own clocked process.
 TEST(Hdlx2ElaborateCase, SensitivityAndClockReads)

@@ -162,6 +162,12 @@ TEST_F(Hdlx2ElaborateInitialMessages, MessagesOfInitialValues)
          "WARNING: delay control is not supported for synthesis", false, "(* init = 4'b0010 *)"},
         {"reg [3:0] m [0:1]; initial $readmemh(\"m.hex\", m); assign y = m[a[0]];", {},
          "ERROR: cannot open file 'm.hex' (VERI-1012)", true},
+        // A variable read but only given a value by its declaration or an initial construct
+        // is that constant (the host keeps the message quiet unless asked for it).
+        {"reg [3:0] q; initial q = 4'd5; assign y = q;", {"--message-type", "VERI-1220=warning"},
+         "WARNING: using initial value of 'q' since it is never assigned (VERI-1220)", false, "(* init = 4'b0101 *)"},
+        {"reg [3:0] q = 4'd9; assign y = q ^ a;", {"--message-type", "VERI-1220=warning"},
+         "WARNING: using initial value of 'q' since it is never assigned (VERI-1220)", false},
     };
     for (const Row &row : rows) {
         const std::string file =

@@ -2,6 +2,7 @@
 // below them, into and inside generate scopes, which wins of two) traced against the source
 // by Icarus, with the cell of each parameter set; the defparams that cannot be applied; the
 // --message-type option that changes a message's type.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -408,6 +409,33 @@ TEST(Hdlx2ElaborateItems, AliasesProven)
         WriteFile(proof.gold, gold);
         std::string log;
         EXPECT_EQ(ProveEquivalent(own, {proof}, &log), gold == reference) << log;
+    }
+}
+
+// Aliases that cannot join: widths that differ once the parameters are known (the
+// instance's width) and a signal joined to itself; each is one error and no netlist.
+TEST(Hdlx2ElaborateItems, AliasMessages)
+{
+    const struct {
+        const char *body;
+        const char *message;
+    } cases[] = {
+        {"module sub #(parameter P = 4) (input [3:0] a, output [P-1:0] y);\n  wire [3:0] w;\n  wire [P-1:0] v;\n"
+         "  alias w = v;\n  assign w = a;\n  assign y = v;\nendmodule\n"
+         "module top(input [3:0] a, output [5:0] y);\n  sub #(6) u(a, y);\nendmodule\n",
+         "alias bit length 4 differs from actual bit length 6 (VERI-1345)"},
+        {"module top(input [3:0] a, output [3:0] y);\n  wire [3:0] w;\n  alias w = w;\n  assign w = a;\n"
+         "  assign y = w;\nendmodule\n",
+         "aliasing an individual signal 'w' to itself is not allowed (VERI-1650)"},
+    };
+    for (const auto &c : cases) {
+        const std::string path = TempPath("alias.sv"), net = TempPath("alias_net.v");
+        WriteText(path, c.body);
+        std::remove(net.c_str());
+        const ToolRun run = RunElaborate(path, "top", net, {"-m", "sv2017"});
+        EXPECT_EQ(run.status, 1) << c.body << "\n" << run.err;
+        EXPECT_EQ(CountOf(run.out + run.err, c.message), 1u) << c.body << "\n" << run.out << run.err;
+        EXPECT_TRUE(ReadFile(net).empty()) << c.body;
     }
 }
 

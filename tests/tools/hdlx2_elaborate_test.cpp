@@ -552,6 +552,31 @@ TEST(Hdlx2Elaborate, MessagesAndRefusals)
         << run.err;
 }
 
+// A continuous assignment is told it truncates only when bits are lost: a constant or real
+// whose value fits the target says nothing (a real was taken as 64 bits: every real into a
+// narrower net was told).
+TEST(Hdlx2Elaborate, TruncationToldOnlyWhenBitsAreLost)
+{
+    const std::string truncated = "truncated to fit in target size";
+    const struct {
+        const char *body;
+        bool told;
+    } cases[] = {
+        {"wire [3:0] r; assign r = 6'h3f;", true},    {"wire [3:0] r; assign r = 6'h0f;", false},
+        {"wire [31:0] r; assign r = 4.0;", false},    {"wire [31:0] r; assign r = 2.5 * 4;", false},
+        {"wire [3:0] r; assign r = 100.0;", true},    {"wire [3:0] r; assign r = -2.0;", false},
+        {"wire [7:0] r; assign r = 255.4;", false},   {"wire [7:0] r; assign r = 255.5;", true},
+        {"wire [7:0] r; assign r = -200.0;", true},   {"wire [31:0] r; assign r = 1.0e30;", true},
+    };
+    for (const auto &c : cases) {
+        const std::string path = TempPath("trunc.v");
+        WriteText(path, std::string("module m;\n  ") + c.body + "\nendmodule\n");
+        const ToolRun run = Elaborate(path, "m", TempPath("trunc_net.v"));
+        EXPECT_EQ(run.status, 0) << c.body << "\n" << run.err;
+        EXPECT_EQ((run.out + run.err).find(truncated) != std::string::npos, c.told) << c.body << "\n" << run.out << run.err;
+    }
+}
+
 TEST(Hdlx2Elaborate, PortsKeepTheirNamesAndTwoRunsAgree)
 {
     const std::string path = TempPath("ports.v");

@@ -5,9 +5,12 @@
 // streams of ranges of an array's elements; memory files into memories of several
 // dimensions. Yosys proves each netlist equal to a reference written with plain vectors and
 // refutes a changed reference of each; Icarus simulates the memories filled from files
-// against their sources.
+// against their sources. -G values of every literal form set the top's parameters; one
+// naming nothing constant is an error.
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -277,6 +280,70 @@ TEST(Hdlx2ElaborateValues, StreamRangeOfDescendingArrayRefused)
     EXPECT_NE((run.out + run.err).find("a range of the elements of a descending array is not yet supported for synthesis"),
               std::string::npos)
         << run.out << run.err;
+}
+
+// A -G value of each literal form (sized, unsized based, signed, negative, real with and
+// without exponent, string) reaches its parameter as the same value written in the source
+// would: Yosys proves the netlist of the cell named after the override equal to the source
+// with that value as the default, and refutes it against the source's own defaults.
+TEST(Hdlx2ElaborateValues, OverrideValuesOfEveryLiteralForm)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    const std::string head = "module top #(parameter [7:0] P = @P@, parameter real R = @R@, parameter integer N = @N@,\n"
+                             "    parameter Q = @Q@, parameter S = @S@)\n"
+                             "  (input [7:0] a, output [7:0] y, output [31:0] r, n, q, output [23:0] s);\n"
+                             "  assign y = a ^ P;\n  assign r = R * 4;\n  assign n = N + a;\n  assign q = Q;\n"
+                             "  assign s = S;\nendmodule\n";
+    const std::vector<std::pair<std::string, std::string>> defaults = {
+        {"P", "1"}, {"R", "1.0"}, {"N", "2"}, {"Q", "0"}, {"S", "\"ab\""}};
+    auto text = [&](const std::string &name, const std::string &value) {
+        std::string t = head;
+        for (const auto &[n, v] : defaults) t.replace(t.find("@" + n + "@"), n.size() + 2, n == name ? value : v);
+        return t;
+    };
+    struct Row {
+        const char *name, *value, *cell;
+    } rows[] = {
+        {"P", "8'hff", "top(P=8'hff)"},   {"P", "'h1f", "top(P='h1f)"},     {"P", "-3", "top(P=-3)"},
+        {"P", "4'b1010", "top(P=4'b1010)"}, {"Q", "-8'sd3", "top(Q=-8'sd3)"}, {"Q", "2.5", "top(Q=2.5)"},
+        {"Q", "1e1", "top(Q=10.0)"},      {"Q", "16'hffff", "top(Q=16'hffff)"}, {"R", "2.5", "top(R=2.5)"},
+        {"R", "-1.25", "top(R=-1.25)"},   {"N", "-5", "top(N=-5)"},         {"S", "\"xyz\"", "top(S=\"xyz\")"},
+    };
+    ToolDir dir;
+    WriteText(dir.File("src.v"), text("", ""));
+    std::vector<EquivCase> proofs;
+    for (size_t i = 0; i < std::size(rows); i++) {
+        const Row &r = rows[i];
+        const std::string stem = "g" + std::to_string(i);
+        EquivCase c;
+        c.name = stem;
+        c.gold = dir.File(stem + "_gold.v");
+        c.gate = dir.File(stem + "_net.v");
+        c.top = "top";
+        c.gate_top = std::string("\\") + r.cell;
+        WriteText(c.gold, text(r.name, r.value));
+        const ToolRun run = RunElaborate(dir.File("src.v"), "top", c.gate, {"-G", std::string(r.name) + "=" + r.value});
+        EXPECT_EQ(run.status, 0) << r.name << "=" << r.value << "\n" << run.out << run.err;
+        EXPECT_NE(ReadFile(c.gate).find(std::string("module \\") + r.cell + " "), std::string::npos)
+            << r.name << "=" << r.value << "\n" << ReadFile(c.gate).substr(0, 400);
+        proofs.push_back(c);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+    for (EquivCase c : proofs) {
+        c.gold = dir.File("src.v");
+        std::string refuted;
+        EXPECT_FALSE(ProveEquivalent(dir, {c}, &refuted)) << c.name << " equals the defaults";
+    }
+    // A value naming nothing constant is an error on both roads (the parameter kept its
+    // default without a word, under a cell named after the value).
+    for (const char *road : {"hierarchy_tree_based_elaboration=1", "hierarchy_tree_based_elaboration=0"}) {
+        const std::string net = dir.File("named_net.v");
+        const ToolRun run = RunElaborate(dir.File("src.v"), "top", net, {"-G", "N=nosuch", "--set", road});
+        EXPECT_EQ(run.status, 1) << road << "\n" << run.out << run.err;
+        EXPECT_EQ(CountOf(run.out + run.err, "value for parameter 'N' is not constant (VERI-1159)"), 1u)
+            << road << "\n" << run.out << run.err;
+    }
 }
 
 } // namespace

@@ -728,8 +728,13 @@ void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *val
             delete type;
         } else if (actual) {
             const unsigned typed = IsTypedParameter(id);
+            const unsigned errors = MessagePrinter::ErrorCount();
             value = actual->StaticEvaluateSized(typed ? size : 0, nullptr, nullptr, 0);
             if (typed) value = ref.FitValueToId(value, id, size, nullptr);
+            // A value that names nothing constant (a top's override naming no parameter) is
+            // an error, not the default in silence.
+            if (!value && MessagePrinter::ErrorCount() == errors)
+                actual->Error("value for parameter '%s' is not constant", id->Name());
         } else {
             value = ref.StaticEvaluateSized(size, nullptr, nullptr, 0);
             value = ref.FitValueToId(value, id, size, nullptr);

@@ -63,6 +63,27 @@ Net *MatchNet(const VeriNonConstVal *value, const VeriNonConstVal *item, unsigne
     return match;
 }
 
+// Why an item value can never match the case value, before any net is built: 1 when an x
+// or z bit of the item is no don't-care (only an x or z of the case value would compare
+// equal, which synthesis never sees), 2 when a bit of both is a known constant and they
+// differ; 0 otherwise. x and z bits of the case value leave the test alone.
+unsigned NeverMatches(const VeriNonConstVal *value, const VeriNonConstVal *item, unsigned x_dc, unsigned z_dc,
+                      unsigned value_dc)
+{
+    auto dont_care = [&](const Net *n) { return (n == VeriNode::X() && x_dc) || (n == VeriNode::Z() && z_dc); };
+    for (unsigned bit = 0; bit < value->Size(); bit++)
+        if (VeriNode::IsXOrZNet(value->GetNet(bit)) && !(value_dc && dont_care(value->GetNet(bit)))) return 0;
+    unsigned differs = 0;
+    for (unsigned bit = 0; bit < value->Size() && bit < item->Size(); bit++) {
+        const Net *v = value->GetNet(bit), *i = item->GetNet(bit);
+        if (dont_care(i) || (value_dc && dont_care(v))) continue;
+        if (VeriNode::IsXOrZNet(i)) return 1;
+        if ((i == VeriNode::Pwr() || i == VeriNode::Gnd()) && (v == VeriNode::Pwr() || v == VeriNode::Gnd()) && i != v)
+            differs = 2;
+    }
+    return differs;
+}
+
 // A constant item value over the case value's variable bits: the table indices it takes are
 // those equal to base outside the free bits.
 struct Pattern {
@@ -424,6 +445,12 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
                 return;
             }
             item_values++;
+            // An item that can never match is told (its match is the 0 net in any case);
+            // inside a subprogram, elaborated per call often with constant arguments, only
+            // the x and z comparison is.
+            const unsigned no_match = NeverMatches(value, choice, x_dc, z_dc, value_dc);
+            if (no_match == 1) c->Warning("case condition never applies due to comparison with 'x' or 'z'");
+            else if (no_match == 2 && !flow->InSubprogram()) c->Warning("case condition never applies");
             Pattern p;
             unsigned never = 0;
             if (all_constant && !PatternOf(value, choice, positions, x_dc, z_dc, value_dc, &p, &never)) all_constant = 0;

@@ -601,7 +601,8 @@ public:
     VeriValue *ToConstForOperation() override;
     unsigned Size() const override { return 64; }
     unsigned MinimumSize() const override { return 64; }
-    unsigned IsWithinSize(unsigned bit, unsigned) const override { return bit < 64; }
+    // Of the rounded integer the real converts to (every bit of one that is not finite).
+    unsigned IsWithinSize(unsigned bit, unsigned keep_sign) const override;
     unsigned HasXZ() const override { return 0; }
     unsigned IsConstant() const override { return 1; }
     unsigned IsAllZero() const override { return _value == 0.0; }

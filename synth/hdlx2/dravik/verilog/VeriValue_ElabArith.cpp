@@ -122,7 +122,8 @@ struct TempOperator {
 };
 
 // Closes an adder run: one adder cell over bits first..last (from the LSB) of a and b (no b:
-// one constant 0 bit) with the carries; the sums go into a.
+// one constant 0 bit) with the carries (no cout: its carry out stays unconnected); the sums
+// go into a.
 void CloseRun(VeriNonConstVal *a, const VeriNonConstVal *b, unsigned first, unsigned last, Net *cin, Net *cout,
               const VeriTreeNode *from)
 {
@@ -133,19 +134,29 @@ void CloseRun(VeriNonConstVal *a, const VeriNonConstVal *b, unsigned first, unsi
         if (b) ins_b.InsertLast(BitAt(b, i));
     }
     if (!b) ins_b.InsertLast(VeriNode::Gnd());
-    Present()->AddAdder(cin, &ins_a, &ins_b, &outs, &cout, from->Linefile());
+    Present()->AddAdder(cin, &ins_a, &ins_b, &outs, cout ? &cout : nullptr, from->Linefile());
     for (unsigned i = 0; i < width; i++) SetBit(a, last - i, static_cast<Net *>(outs.At(i)));
 }
 
 // The carry chain of an adder or incrementer: bits that fold to a net pass their carry on,
-// the others gather into runs, each one adder cell from the carry into it.
+// the others gather into runs, each one adder cell from the carry into it. The carry out of
+// an open run is made when a later bit asks for it: the last run of a sum leaves it out (a
+// chain of a million sums kept a million such nets).
 class CarryChain {
 public:
     CarryChain(VeriNonConstVal *a, const VeriNonConstVal *b, Net *carry, const VeriTreeNode *from)
         : _a(a), _b(b), _from(from), _carry(carry)
     {
     }
-    Net *Carry() const { return _carry; }
+    // The carry into the next bit.
+    Net *Carry()
+    {
+        if (_open && !_run_cout) _carry = _run_cout = NewNet();
+        return _carry;
+    }
+    // The same when it exists already; null for the carry out of an open run not yet made
+    // (a new net, equal to no operand bit).
+    Net *KnownCarry() const { return _open && !_run_cout ? nullptr : _carry; }
     // Bit i folds to sum with next as its carry out.
     void Folds(unsigned i, Net *sum, Net *next)
     {
@@ -161,8 +172,8 @@ public:
         _open = 1;
         _first = i;
         _run_cin = _carry;
-        _run_cout = NewNet();
-        _carry = _run_cout;
+        _run_cout = nullptr;
+        _carry = nullptr;
     }
     // The last bit was width - 1.
     void Close(unsigned width)
@@ -293,15 +304,15 @@ VeriNonConstVal *VeriNonConstVal::Addition(VeriNonConstVal *a, VeriNonConstVal *
     const unsigned width = a->Size();
     CarryChain chain(a, b, c, from);
     for (unsigned i = 0; i < width; i++) {
-        Net *x = BitAt(a, i), *y = BitAt(b, i), *k = chain.Carry();
+        Net *x = BitAt(a, i), *y = BitAt(b, i), *k = chain.KnownCarry();
         Net *sum = nullptr, *next = nullptr;
         if (simplify) {
-            if (x == y) sum = k, next = x;
-            else if (k == x) sum = y, next = x;
-            else if (k == y) sum = x, next = y;
-            else if (IsZeroOne(x, y)) sum = from->InvertNet(k), next = k;
+            if (x == y) sum = chain.Carry(), next = x;
+            else if (k && k == x) sum = y, next = x;
+            else if (k && k == y) sum = x, next = y;
+            else if (IsZeroOne(x, y)) k = chain.Carry(), sum = from->InvertNet(k), next = k;
         }
-        if (!sum && incrementor) {
+        if (!sum && incrementor && k) {
             if (IsZeroOne(k, y)) sum = from->InvertNet(x), next = x;
             else if (IsZeroOne(k, x)) sum = from->InvertNet(y), next = y;
         }
@@ -368,11 +379,11 @@ VeriNonConstVal *VeriNonConstVal::Negation(VeriNonConstVal *a, const VeriTreeNod
     // The incrementer: plus one, from the least significant bit.
     CarryChain chain(a, nullptr, Pwr(), from);
     for (unsigned i = 0; i < width; i++) {
-        Net *x = BitAt(a, i), *carry = chain.Carry();
+        Net *x = BitAt(a, i), *carry = chain.KnownCarry();
         Net *sum = nullptr, *next = nullptr;
-        if (x == carry) sum = Gnd(), next = carry;
-        else if (x == Gnd()) sum = carry, next = Gnd();
-        else if (carry == Gnd()) sum = x, next = Gnd();
+        if (carry && x == carry) sum = Gnd(), next = carry;
+        else if (x == Gnd()) sum = chain.Carry(), next = Gnd();
+        else if (carry && carry == Gnd()) sum = x, next = Gnd();
         if (sum) chain.Folds(i, sum, next);
         else chain.Keeps(i);
     }

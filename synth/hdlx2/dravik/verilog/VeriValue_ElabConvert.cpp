@@ -218,6 +218,18 @@ double VeriNonConstVal::Real() const
 int VeriRealValue::Integer() const { return (int)(uint32_t)RealLow64(_value); }
 int64_t VeriRealValue::LongInteger() const { return (int64_t)RealLow64(_value); }
 
+unsigned VeriRealValue::IsWithinSize(unsigned bit, unsigned keep_sign) const
+{
+    // The integer's significant bits (a sign bit besides them for a negative one, or when
+    // the sign is kept); a real beyond 64 bits keeps all 64.
+    if (!std::isfinite(_value) || _value >= 9.2e18 || _value <= -9.2e18) return bit < 64;
+    const int64_t v = LongInteger();
+    const uint64_t magnitude = v < 0 ? ~(uint64_t)v : (uint64_t)v;
+    unsigned d = magnitude ? 64 - (unsigned)__builtin_clzll(magnitude) : 0;
+    if (v < 0 || keep_sign) d++;
+    return bit < (d ? d : 1);
+}
+
 int VeriCompositeValue::Integer() const
 {
     if (Size() >= 32) return 0;
