@@ -1234,6 +1234,8 @@ unsigned VeriStaticElaborator::NeedsOwnInstantiation(const VeriPseudoTreeNode *p
     VeriModule *unit = instance ? instance->GetInstantiatedUnit() : nullptr;
     if (!unit) return instance && RuntimeVariables::GetInt("veri_uniquify_all_blackbox_instances") ? 1 : 0;
     if (unit->IsPrimitive() || unit->IsPackage()) return 0;
+    // Under a configuration each instance may be bound to a unit of its own.
+    if (_config_scope || unit->IsConfiguration()) return 1;
     if (UniquifiesEveryInstance(unit) || HasDefparamsFor(parent, instance)) return 1;
     VeriModule *base = BaseOf(unit);
     char *texts[] = {DefparamsBelow(parent, instance), BindsFor(parent, instance, base, nullptr),
@@ -1726,12 +1728,23 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
         Strings::free(below);
         below = longer;
     }
-    if (!given && !needs_default && !uniquify_all && !missing_default && !defparams && !below && !asks_ports) return unit;
+    // Under a configuration whose rules reach below the instance, each binding of them gets
+    // its own unit.
+    if (char *configured = is_copy ? nullptr : ConfigScopeText(base)) {
+        char *longer = Strings::concat(below ? below : "", configured);
+        Strings::free(below);
+        Strings::free(configured);
+        below = longer;
+    }
+    const bool config_values = !is_copy && HasConfigValues();
+    if (!given && !config_values && !needs_default && !uniquify_all && !missing_default && !defparams && !below && !asks_ports)
+        return unit;
     if (uniquify_all && !given && !needs_default && !parent && !defparams) return unit;
     KeepPristine(base);
     VeriModule *pristine = Pristine(base);
     Array actuals(4);
     ApplyOverrideList(pristine, given ? list : nullptr, instance, &actuals);
+    if (config_values) ApplyConfigValues(pristine, &actuals);
     if (defparams) ApplyDefparamsFor(parent, instance, pristine, &actuals);
     Array listed(4);
     s_typedef_home = {parent ? parent->GetUnit() : nullptr, instantiation, pristine};

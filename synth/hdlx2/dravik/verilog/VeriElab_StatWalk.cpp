@@ -243,8 +243,9 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
         DesignStack::PopInstance();
         return;
     }
-    if (unit && unit->IsConfiguration()) {
-        instantiation->Error("%s is not supported for static elaboration", "configuration");
+    // Under a configuration its rules choose the unit (kept in force for the walk below).
+    ConfigBinding binding(this);
+    if (!BindConfigured(parent, instance, instantiation, &unit, &binding)) {
         DesignStack::PopInstance();
         return;
     }
@@ -266,6 +267,7 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
     // The unit that stands for the instance's parameter values.
     BindInterfaceElementActuals(parent, instance);
     unit = UnitForInstance(parent, instance, instantiation, unit);
+    RepointConfigured(instantiation, unit, binding);
     CheckPortConnections(parent, instance, unit);
     const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
     if (!unit) {
