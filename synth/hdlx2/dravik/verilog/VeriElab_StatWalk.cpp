@@ -134,7 +134,10 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
         _mod_map_tab->Insert(unit, nodes);
     }
     nodes->Insert(node);
-    if (!_used_set->Get(unit)) {
+    // The items' genvar references are checked on the unit's first walk of the run (later
+    // walks see the same items, or items expansion made without genvars).
+    const bool first_walk = !_used_set->Get(unit);
+    if (first_walk) {
         _used_set->Insert(unit);
         _used_units->InsertLast(unit);
     }
@@ -151,7 +154,7 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     CheckVirtualInterfaceModports(unit);
     CheckInterfacePortTypes(unit);
     unsigned complex = 0;
-    const unsigned check_genvars = unit->GetAnalysisMode() != VERILOG_AMS;
+    const unsigned check_genvars = first_walk && unit->GetAnalysisMode() != VERILOG_AMS;
     const Array *items = unit->GetItems();
     // Instances whose override list reads a parameter of an instance declared later wait for
     // it (pairs: instance, instantiation).
