@@ -261,6 +261,12 @@ void PrintElaboratedDesign(std::ostream &out, const std::string &library)
             unit->PrettyPrint(out, 0);
         }
     }
+    // Units of other libraries a configuration bound instances to, in design order.
+    for (VeriModule *unit : s_elaborated) {
+        if (!unit || unit->IsPackage() || unit->GetLibrary() == work) continue;
+        VeriNode::BeginUnitWalks();
+        unit->PrettyPrint(out, 0);
+    }
     // The VHDL units, in the order they can be analysed in.
     for (const VhdlPrimaryUnit *unit : s_vhdl_elaborated) unit->PrettyPrint(out, 0);
 }

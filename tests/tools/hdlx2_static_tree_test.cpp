@@ -221,12 +221,12 @@ TEST(StaticTree, Tops)
          0,
          {"d.sv(5): INFO: compiling module 'named' (VERI-1018)"},
          {"VERI-1554", "VERI-1871"}},
-        // A configuration's rules would choose the units: refused rather than left out.
+        // A configuration stands for its design tops.
         {"configuration",
          {"--top", "cfg"},
-         1,
-         {"d.sv(6): ERROR: configuration is not supported for static elaboration (VERI-1269)"},
-         {"compiling module"}},
+         0,
+         {"d.sv(3): INFO: compiling module 'top' (VERI-1018)"},
+         {"VERI-1269"}},
         {"copied_top_name",
          {"--top", "top", "--set", "veri_copy_top_before_static_elab=1"},
          0,
@@ -309,8 +309,9 @@ TEST(StaticTree, Instances)
          "ERROR: checker 'chk' cannot instantiate 'sub' because it is not a checker (VERI-2069)"},
         {"module_in_program", "module sub; endmodule\nprogram pg; sub s(); endprogram\nmodule top; pg p(); endmodule\n", 1,
          "ERROR: 'sub' is not a checker and cannot be instantiated in program 'pg'"},
-        {"configuration", "module leaf; endmodule\nconfig c2; design work.leaf; endconfig\nmodule top; c2 u(); endmodule\n", 1,
-         "i.sv(3): ERROR: configuration is not supported for static elaboration (VERI-1269)"},
+        // An instance of a configuration is an instance of its design.
+        {"configuration", "module leaf; endmodule\nconfig c2; design work.leaf; endconfig\nmodule top; c2 u(); endmodule\n", 0,
+         "i.sv(3): INFO: compiling module 'top'"},
         {"genvar_outside_loop", "module top(output [3:0] y);\n  genvar i;\n  assign y = i;\nendmodule\n", 1,
          "i.sv(3): ERROR: invalid context for genvar 'i' (VERI-1289)"},
         {"unnamed_instance", "module sub(input a); endmodule\nmodule top(input a, b);\n  sub (a);\n  sub (b);\nendmodule\n", 0,

@@ -119,6 +119,7 @@ VeriStaticElaborator::~VeriStaticElaborator()
     FinishCopies(MessagePrinter::ErrorCount() ? 0 : 1);
     RestoreInPlaceUnits(MessagePrinter::ErrorCount() ? 1 : 0);
     ClearTables();
+    DeleteConfigState();
     delete _mod_map_tab;
     delete _top_nodes;
     delete _top_mods;
@@ -288,15 +289,8 @@ unsigned VeriStaticElaborator::PrepareTopUnits()
         seen.Insert(unit);
         i++;
     }
-    // The rules of a configuration choose units this elaborator does not bind by: refused,
-    // not elaborated without them.
-    for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++) {
-        const VeriModule *unit = static_cast<const VeriModule *>(_top_mods->At(i));
-        if (!unit->IsConfiguration()) continue;
-        const VeriIdDef *id = unit->GetId();
-        (id ? static_cast<const VeriTreeNode *>(id) : unit)->Error("%s is not supported for static elaboration", "configuration");
-        return 0;
-    }
+    // A configuration stands for its design tops, under its rules.
+    if (!ExpandConfigurationTops()) return 0;
     const int default_suffix = RuntimeVariables::GetInt("veri_copy_top_before_static_elab");
     for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(_top_mods->At(i));
@@ -310,7 +304,7 @@ unsigned VeriStaticElaborator::PrepareTopUnits()
     // The tops' override values: a top whose values change is elaborated in its copy.
     for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(_top_mods->At(i));
-        _top_mods->Insert(i, UnitForTop(unit));
+        _top_mods->Insert(i, UnitForTopAt(i, unit));
         if (MessagePrinter::ErrorCount()) return 0;
     }
     return 1;
@@ -384,7 +378,9 @@ unsigned VeriStaticElaborator::BuildPseudoTree()
         _stopped = 0;
         _defparam_late = 0;
         for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++) {
+            SetConfigScope(TopConfigScope(i));
             VeriPseudoTreeNode *node = CreateTopNodes(static_cast<VeriModule *>(_top_mods->At(i)));
+            SetConfigScope(nullptr);
             if (node) _top_nodes->InsertLast(node);
             if (MessagePrinter::ErrorCount()) return 0;
         }
@@ -397,7 +393,7 @@ unsigned VeriStaticElaborator::BuildPseudoTree()
         for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++) {
             VeriModule *base = BaseOf(static_cast<VeriModule *>(_top_mods->At(i)));
             if (!base || !base->Name() || !_defparams || !_defparams->GetValue(base->Name())) continue;
-            _top_mods->Insert(i, UnitForTop(base));
+            _top_mods->Insert(i, UnitForTopAt(i, base));
             if (MessagePrinter::ErrorCount()) return 0;
         }
     }
@@ -493,6 +489,7 @@ unsigned VeriStaticElaborator::Finish()
             static_cast<const VeriPseudoTreeNode *>(_top_nodes->At(i))->PrintHierarchy(nullptr, 0);
         MessagePrinter::Emit(MESSAGE_INFO, nullptr, 0, "\n");
     }
+    if (!MessagePrinter::ErrorCount()) ReportUnusedConfigRules();
     FinishBinds(MessagePrinter::ErrorCount() ? 0 : 1);
     FinishDefparams(MessagePrinter::ErrorCount() ? 0 : 1);
     if (!MessagePrinter::ErrorCount()) ExpandInterfaceArrayPorts();

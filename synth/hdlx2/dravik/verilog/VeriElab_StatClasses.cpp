@@ -328,9 +328,33 @@ void VeriStaticElaborator::SpecialiseClasses() const
     Array units(8);
     GetDesignUnits(&units);
     ClassCopies run;
+    // The copies of a unit that names no type and has no type parameter name no class either:
+    // one walk of the unit answers for all of them (origin -> 1 when it names none).
+    Map plain(POINTER_HASH, 8);
     for (unsigned i = 0; i < units.Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(units.At(i));
-        if (unit) SpecialiseIn(run, unit, 1);
+        if (!unit) continue;
+        VeriModule *origin = _copy_origins ? static_cast<VeriModule *>(_copy_origins->GetValue(unit)) : nullptr;
+        if (origin) {
+            MapItem *known = plain.GetItem(origin);
+            if (!known) {
+                unsigned names_none = 1;
+                const Array *params = origin->GetParameters();
+                for (unsigned k = 0; params && k < params->Size() && names_none; k++) {
+                    const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(k));
+                    if (param && param->IsTypeParam()) names_none = 0;
+                }
+                if (names_none) {
+                    ClassReferences walk;
+                    origin->Accept(walk);
+                    names_none = walk.refs.Size() ? 0 : 1;
+                }
+                plain.Insert(origin, reinterpret_cast<void *>(static_cast<uintptr_t>(names_none)));
+                known = plain.GetItem(origin);
+            }
+            if (known->Value()) continue;
+        }
+        SpecialiseIn(run, unit, 1);
     }
     // The bodies of the copies made, each once, in the order made.
     for (unsigned i = 0; i < run.pending.Size(); i++)

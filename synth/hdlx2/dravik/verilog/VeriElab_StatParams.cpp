@@ -161,6 +161,9 @@ Set *s_connected_ports = nullptr;
 
 // Values reported as coming back to themselves: the other values of the cycle are not reported again.
 Set *s_cyclic_values = nullptr;
+// The defaults of parameters whose value and shape are literals, evaluated once a run
+// (parameter -> VeriBaseValue, owned).
+Map *s_literal_defaults = nullptr;
 
 class InstanceQueries : public VeriVisitor {
 public:
@@ -806,11 +809,29 @@ void ListTypeValue(Array *values, unsigned i, const VeriExpression *actual, Veri
     }
 }
 
+// The parameter's default and shape are literals: its value is the same under any other values.
+bool HasLiteralDefault(const VeriIdDef *param)
+{
+    const VeriExpression *initial = param->GetInitialValue();
+    if (!initial || !initial->IsConst() || initial->IsDataType()) return false;
+    const VeriDataType *type = param->GetDataType();
+    if (!type) return true;
+    if (type->GetTypeName()) return false;
+    for (const VeriRange *range = type->GetDimensions(); range; range = range->GetNext()) {
+        const VeriExpression *left = range->GetLeft(), *right = range->GetRight();
+        if (!left || !right || !left->IsConst() || !right->IsConst()) return false;
+    }
+    return true;
+}
+
 // The text of a value in a unit name.
 char *ValueImage(const VeriBaseValue *value, const VeriTreeNode *at)
 {
     VeriExpression *literal = value ? value->CreateExpression(at) : nullptr;
-    char *text = literal ? literal->PrettyPrintToString() : nullptr;
+    // A plain non-negative integer prints as its digits (without a stream).
+    char *text = literal && literal->GetClassId() == ID_VeriIntVal && literal->Integer() >= 0 ? Strings::itoa(literal->Integer())
+                 : literal                                                                     ? literal->PrettyPrintToString()
+                                                                                               : nullptr;
     delete literal;
     if (!text) return Strings::dup("");
     return text;
@@ -862,15 +883,25 @@ bool SameValues(const ValueSet *set, const Array *values, const Array *images)
 // kind, signedness and bits (or image) and each type image.
 char *ValueKey(const VeriModule *base, const Array *values, const Array *images)
 {
-    char address[32];
-    snprintf(address, sizeof address, "%p", static_cast<const void *>(base));
-    char *key = Strings::dup(address);
+    // Digits written by hand: the key is made for every instance.
+    char address[2 * sizeof(uintptr_t) + 1];
+    char *at = address + sizeof address - 1;
+    *at = '\0';
+    for (uintptr_t bits = reinterpret_cast<uintptr_t>(base); at == address + sizeof address - 1 || bits; bits >>= 4)
+        *--at = "0123456789abcdef"[bits & 15];
+    char *key = Strings::dup(at);
     for (unsigned i = 0; i < values->Size(); i++) {
         const VeriBaseValue *value = static_cast<const VeriBaseValue *>(values->At(i));
         char *text = nullptr;
         char kind[16] = "-";
         if (value) {
-            snprintf(kind, sizeof kind, "%u%c", value->Type(), value->IsSigned() ? 's' : 'u');
+            char digits[12];
+            unsigned count = 0;
+            for (unsigned type = value->Type(); count == 0 || type; type /= 10) digits[count++] = (char)('0' + type % 10);
+            unsigned length = 0;
+            while (count) kind[length++] = digits[--count];
+            kind[length++] = value->IsSigned() ? 's' : 'u';
+            kind[length] = '\0';
             text = value->Type() == VeriBaseValue::REAL || value->Type() == VeriBaseValue::STRING ? value->CreatePrintImage()
                                                                                                  : value->GetBinaryString();
         }
@@ -1234,6 +1265,8 @@ unsigned VeriStaticElaborator::NeedsOwnInstantiation(const VeriPseudoTreeNode *p
     VeriModule *unit = instance ? instance->GetInstantiatedUnit() : nullptr;
     if (!unit) return instance && RuntimeVariables::GetInt("veri_uniquify_all_blackbox_instances") ? 1 : 0;
     if (unit->IsPrimitive() || unit->IsPackage()) return 0;
+    // Under a configuration each instance may be bound to a unit of its own.
+    if (_config_scope || unit->IsConfiguration()) return 1;
     if (UniquifiesEveryInstance(unit) || HasDefparamsFor(parent, instance)) return 1;
     VeriModule *base = BaseOf(unit);
     char *texts[] = {DefparamsBelow(parent, instance), BindsFor(parent, instance, base, nullptr),
@@ -1552,11 +1585,12 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
             continue;
         }
         // A value read through the instance it is given to (`defparam u.P = u.P + 1;`) comes
-        // back to itself.
+        // back to itself (a literal reads nothing).
+        const bool literal = actual->IsConst();
         ReadsThroughInstance self(instance, param->Name());
-        if (instance && param->Name()) const_cast<VeriExpression *>(actual)->Accept(self);
+        if (!literal && instance && param->Name()) const_cast<VeriExpression *>(actual)->Accept(self);
         Set way(POINTER_HASH, 8);
-        if (self.found || ComesBackThroughLists(actual, instance, param->Name(), way)) {
+        if (!literal && (self.found || ComesBackThroughLists(actual, instance, param->Name(), way))) {
             bool reported = false;
             SetIterator it;
             for (it.First(&way); !reported && it.Item(); it.Next()) reported = s_cyclic_values && s_cyclic_values->Get(it.Item()->Key());
@@ -1567,7 +1601,7 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
             }
             continue;
         }
-        if (VeriStaticElaborator::ReadsInstanceParameter(actual))
+        if (!literal && VeriStaticElaborator::ReadsInstanceParameter(actual))
             actual->Warning("value of parameter '%s' cannot contain a hierarchical identifier", param->Name() ? param->Name() : " ");
         const unsigned errors_here = MessagePrinter::ErrorCount();
         VeriBaseValue *value = EvaluateFor(actual, param);
@@ -1606,6 +1640,18 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
         }
         const VeriBaseValue *given = static_cast<const VeriBaseValue *>(values->At(i));
         if (!param || !given) continue;
+        // A literal default is the same for every instance: evaluated once.
+        if (HasLiteralDefault(param)) {
+            if (!s_literal_defaults) s_literal_defaults = new Map(POINTER_HASH, 8);
+            MapItem *known = s_literal_defaults->GetItem(param);
+            if (!known) {
+                s_literal_defaults->Insert(param, EvaluateFor(param->GetInitialValue(), param));
+                known = s_literal_defaults->GetItem(param);
+            }
+            const VeriBaseValue *def = static_cast<const VeriBaseValue *>(known->Value());
+            if (!def || !def->IsEqual(given, 0)) listed->Insert(i, ValueImage(given, at));
+            continue;
+        }
         VeriBaseValue *def = EvaluateFor(param->GetInitialValue(), param);
         if (!def || !def->IsEqual(given, 0)) listed->Insert(i, ValueImage(given, at));
         delete def;
@@ -1726,12 +1772,23 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
         Strings::free(below);
         below = longer;
     }
-    if (!given && !needs_default && !uniquify_all && !missing_default && !defparams && !below && !asks_ports) return unit;
+    // Under a configuration whose rules reach below the instance, each binding of them gets
+    // its own unit.
+    if (char *configured = is_copy ? nullptr : ConfigScopeText(base)) {
+        char *longer = Strings::concat(below ? below : "", configured);
+        Strings::free(below);
+        Strings::free(configured);
+        below = longer;
+    }
+    const bool config_values = !is_copy && HasConfigValues();
+    if (!given && !config_values && !needs_default && !uniquify_all && !missing_default && !defparams && !below && !asks_ports)
+        return unit;
     if (uniquify_all && !given && !needs_default && !parent && !defparams) return unit;
     KeepPristine(base);
     VeriModule *pristine = Pristine(base);
     Array actuals(4);
     ApplyOverrideList(pristine, given ? list : nullptr, instance, &actuals);
+    if (config_values) ApplyConfigValues(pristine, &actuals);
     if (defparams) ApplyDefparamsFor(parent, instance, pristine, &actuals);
     Array listed(4);
     s_typedef_home = {parent ? parent->GetUnit() : nullptr, instantiation, pristine};
@@ -1966,6 +2023,11 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     s_connected_ports = nullptr;
     delete s_cyclic_values;
     s_cyclic_values = nullptr;
+    MapIterator defaults;
+    for (defaults.First(s_literal_defaults); MapItem *item = defaults.Item(); defaults.Next())
+        delete static_cast<VeriBaseValue *>(const_cast<void *>(item->Value()));
+    delete s_literal_defaults;
+    s_literal_defaults = nullptr;
     delete s_black_box_holders;
     s_black_box_holders = nullptr;
     if (!ok) {

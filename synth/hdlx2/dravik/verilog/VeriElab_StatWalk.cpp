@@ -220,7 +220,10 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
         _mod_map_tab->Insert(unit, nodes);
     }
     nodes->Insert(node);
-    if (!_used_set->Get(unit)) {
+    // The items' genvar references are checked on the unit's first walk of the run (later
+    // walks see the same items, or items expansion made without genvars).
+    const bool first_walk = !_used_set->Get(unit);
+    if (first_walk) {
         _used_set->Insert(unit);
         _used_units->InsertLast(unit);
     }
@@ -237,7 +240,7 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     CheckVirtualInterfaceModports(unit);
     CheckInterfacePortTypes(unit);
     unsigned complex = 0;
-    const unsigned check_genvars = unit->GetAnalysisMode() != VERILOG_AMS;
+    const unsigned check_genvars = first_walk && unit->GetAnalysisMode() != VERILOG_AMS;
     VeriScope *present = SetPresentScope(unit->LocalScope());
     const unsigned allowed = SetAllowUnitNames(0);
     const VeriModule *base = BaseOf(unit);
@@ -346,8 +349,9 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
         DesignStack::PopInstance();
         return;
     }
-    if (unit && unit->IsConfiguration()) {
-        instantiation->Error("%s is not supported for static elaboration", "configuration");
+    // Under a configuration its rules choose the unit (kept in force for the walk below).
+    ConfigBinding binding(this);
+    if (!BindConfigured(parent, instance, instantiation, &unit, &binding)) {
         DesignStack::PopInstance();
         return;
     }
@@ -369,6 +373,7 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
     // The unit that stands for the instance's parameter values.
     BindInterfaceElementActuals(parent, instance);
     unit = UnitForInstance(parent, instance, instantiation, unit);
+    RepointConfigured(instantiation, unit, binding);
     CheckPortConnections(parent, instance, unit);
     const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
     if (!unit) {

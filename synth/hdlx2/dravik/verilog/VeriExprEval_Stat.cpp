@@ -131,17 +131,17 @@ Map *s_kept_params = nullptr; // identifier -> KeptParam
 unsigned long s_kept_params_generation = 0, s_kept_values_generation = 0;
 unsigned s_kept_tree_epoch = 0;
 
+// The table is emptied, not freed: it is filled and dropped again for nearly every value.
 void DropKeptParams()
 {
-    if (!s_kept_params) return;
+    if (!s_kept_params || !s_kept_params->Size()) return;
     MapIterator iter;
     for (iter.First(s_kept_params); MapItem *item = iter.Item(); iter.Next()) {
         KeptParam *kept = static_cast<KeptParam *>(item->Value());
         delete kept->value;
         delete kept;
     }
-    delete s_kept_params;
-    s_kept_params = nullptr;
+    s_kept_params->Reset();
 }
 
 // The kept answers of the parameter; what was kept under other values is dropped first.
@@ -163,8 +163,8 @@ KeptParam *KeepingPlace(const VeriIdDef *id, const ParamNesting::Marks &marks, u
     if (!depth || !id || !marks.Hold()) return nullptr;
     KeptParam *kept = FindKeptParam(id);
     if (kept) return kept;
-    if (!s_kept_params) {
-        s_kept_params = new Map(POINTER_HASH, 64);
+    if (!s_kept_params) s_kept_params = new Map(POINTER_HASH, 64);
+    if (!s_kept_params->Size()) {
         s_kept_params_generation = VeriParamValueTable::Generation();
         s_kept_values_generation = elab_util::IdValueGeneration();
         s_kept_tree_epoch = VeriParamId::ValuesEpoch();

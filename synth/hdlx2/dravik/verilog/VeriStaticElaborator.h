@@ -21,6 +21,7 @@ class VeriScope;
 class VhdlDesignUnit;
 class VhdlScope;
 struct BindRecord;
+struct StaticConfigScope;
 
 class VeriStaticElaborator {
 public:
@@ -157,6 +158,50 @@ public:
     // defparams of the element's path give (made on first use, shared by the element's own
     // instance later), else the unit; null after an error. The instantiation is left as it is.
     VeriModule *UnitForArrayPorts(VeriIdDef *instance, const char *element, VeriModuleItem *instantiation, VeriModule *unit);
+
+    // ---- Configurations (VeriElab_StatConfigs.cpp) ----
+    // The configuration rules in force for one instance below the current node: made at the
+    // start of the instance's handling, they stay in force for the walk below it and the
+    // outer ones come back at its end.
+    class ConfigBinding {
+    public:
+        explicit ConfigBinding(VeriStaticElaborator *owner);
+        ~ConfigBinding();
+        ConfigBinding(const ConfigBinding &) = delete;
+        ConfigBinding &operator=(const ConfigBinding &) = delete;
+        StaticConfigScope *scope = nullptr;  // owned: the rules below the instance
+        Map *values = nullptr;               // owned: parameter name -> value of use clauses
+
+    private:
+        VeriStaticElaborator *_owner;
+        StaticConfigScope *_outer_scope;
+        Map *_outer_values;
+    };
+    // The unit the rules in force bind the instance to (a configuration: its design, under its
+    // own rules), into *unit; the rules below the instance and the use clauses' values go into
+    // binding and are in force from here. 0 after an error (reported).
+    unsigned BindConfigured(const VeriPseudoTreeNode *parent, const VeriIdDef *instance, VeriModuleItem *instantiation,
+                            VeriModule **unit, ConfigBinding *binding);
+    // Under a configuration the instantiation names the unit the instance got.
+    void RepointConfigured(VeriModuleItem *instantiation, VeriModule *unit, const ConfigBinding &binding);
+    // Each configuration among the tops becomes its design tops, with the rules and the values
+    // its instance clauses give them; 0 after an error.
+    unsigned ExpandConfigurationTops();
+    // UnitForTop of the top at that position, with the values its configuration gives.
+    VeriModule *UnitForTopAt(unsigned position, VeriModule *top);
+    // The rules in force for the walk of the top at that position (null: none).
+    StaticConfigScope *TopConfigScope(unsigned position) const;
+    void SetConfigScope(StaticConfigScope *scope) { _config_scope = scope; }
+    // The rules in force below the present instance of the unit when they differ from one
+    // instance to another (an instance clause reaching below it, a cell's liblist) and the
+    // unit instantiates units: their text, owned; else null.
+    char *ConfigScopeText(const VeriModule *unit) const;
+    // The values of the use clause in force replace the entries of their parameters.
+    void ApplyConfigValues(const VeriModule *unit, Array *actuals) const;
+    unsigned HasConfigValues() const;
+    // Instance clauses with a use clause that bound no instance (after the run).
+    void ReportUnusedConfigRules();
+    void DeleteConfigState();
 
     // ---- Class specialisation (VeriElab_StatClasses.cpp) ----
     // Re-points the data types of the design's units that name classes with value parameters
@@ -369,6 +414,14 @@ private:
     const char *_vhdl_instance_label = nullptr;
     Map *_before_walk = nullptr;     // library unit -> its copy before the run changed it (owned)
     unsigned _unit_below_vhdl = 0;   // UnitForTop chooses the unit of an instance made by VHDL
+    StaticConfigScope *_config_scope = nullptr;  // the rules in force at the walk's point
+    Map *_config_values = nullptr;    // the use clause's values for the instance being bound
+    Array *_config_tops = nullptr;    // per top: its StaticConfigScope (owned) or null
+    Array *_config_top_values = nullptr;  // per top: the values its configuration gives (owned maps)
+    Map *_config_paths = nullptr;     // configuration -> its VeriConfigPaths (owned)
+    Array *_configs = nullptr;        // configurations used, in order of first use
+    Set *_config_used_rules = nullptr;  // instance clauses that bound an instance
+    Map *_config_originals = nullptr; // instantiation -> the unit it named before the run bound it
 
     static VeriStaticElaborator *_current;
 };
