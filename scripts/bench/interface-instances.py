@@ -65,6 +65,9 @@ def arrays(n):
 
 
 def main():
+    if len(sys.argv) == 2 and sys.argv[1] in ("--help", "-h"):
+        sys.stdout.write(__doc__)
+        return 0
     if len(sys.argv) != 3 or sys.argv[1] not in ("instances", "arrays"):
         sys.stderr.write(__doc__)
         return 2

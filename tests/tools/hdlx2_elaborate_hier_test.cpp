@@ -442,16 +442,20 @@ TEST(Hdlx2ElaborateHier, RecursionAndDepthLimits)
         std::vector<std::string> extra;
         bool passes;
         const char *message;
+        int stack_kb = 8192;
+        const char *absent = nullptr;  // a text the message must not hold
     };
     const Case cases[] = {
         {1001, {}, true, ""},
         {1002, {}, false, "stack overflow on recursion of 'm1001'; limit of 1000 was exceeded (VERI-1244)"},
         {6, {"--set", "veri_max_hierarchy_depth=5"}, true, ""},
         {7, {"--set", "veri_max_hierarchy_depth=5"}, false, "limit of 5 was exceeded (VERI-1244)"},
+        // A 1 MB stack runs short before the limit: the message gives the depth reached, not the limit.
+        {1001, {}, false, "stack overflow on recursion of 'm", 1024, "limit of 1000 "},
     };
     for (const Case &c : cases) {
         const std::string net = dir.File("chain_net.v");
-        const ToolRun run = RunShell("ulimit -s 8192 && '" + ToolPath() + "' --elaborate --top m0 -o '" + net + "' " +
+        const ToolRun run = RunShell("ulimit -s " + std::to_string(c.stack_kb) + " && '" + ToolPath() + "' --elaborate --top m0 -o '" + net + "' " +
                                      [&] {
                                          std::string s;
                                          for (const std::string &e : c.extra) s += e + " ";
@@ -463,6 +467,7 @@ TEST(Hdlx2ElaborateHier, RecursionAndDepthLimits)
             EXPECT_EQ(CountOf(ReadFile(net), "\nmodule "), c.units) << c.units;
         } else {
             EXPECT_EQ(CountOf(run.err, c.message), 1u) << c.units << "\n" << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+            if (c.absent) EXPECT_EQ(CountOf(run.err, c.absent), 0u) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
         }
     }
 }

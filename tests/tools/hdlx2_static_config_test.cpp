@@ -8,42 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "shared/equiv_helpers.h"
+#include "config_designs.h"
 #include "tool_helpers.h"
 
+using namespace config_designs;
+
 namespace {
-
-struct LibraryFile {
-    std::string library;
-    std::string name;
-    std::string text;
-};
-
-// m adds W, m2 exclusive-ors W, m3 inverts; all of 4 bits.
-const char *const kUnits =
-    "module m #(parameter W = 4) (input [3:0] a, output [3:0] y); assign y = a + W; endmodule\n"
-    "module m2 #(parameter W = 4) (input [3:0] a, output [3:0] y); assign y = a ^ W; endmodule\n"
-    "module m3(input [3:0] a, output [3:0] y); assign y = ~a; endmodule\n";
-// A top with two instances of m and a third inside a generate block g.
-const char *const kTop =
-    "module top(input [3:0] a, output [3:0] y1, y2, y3);\n"
-    "  m u1(.a(a), .y(y1));\n"
-    "  m u2(.a(a), .y(y2));\n"
-    "  if (1) begin : g\n"
-    "    m u3(.a(a), .y(y3));\n"
-    "  end\n"
-    "endmodule\n";
-const char *const kPorts = "input [3:0] a, output [3:0] y1, output [3:0] y2, output [3:0] y3";
-
-std::string Reference(const std::string &y1, const std::string &y2, const std::string &y3)
-{
-    return std::string("module top(") + kPorts + ");\n  assign y1 = " + y1 + ";\n  assign y2 = " + y2 +
-           ";\n  assign y3 = " + y3 + ";\nendmodule\n";
-}
-
-std::vector<LibraryFile> WorkFiles(const std::string &config)
-{
-    return {{"work", "units.sv", kUnits}, {"work", "top.sv", kTop}, {"work", "cfg.sv", config}};
-}
 
 // Statically elaborates the files (each after the -w of its library) from the top and prints
 // the design into print (when given).
@@ -52,26 +22,11 @@ ToolRun ElaborateStatic(const ToolDir &dir, const std::string &prefix, const std
 {
     std::vector<std::string> args = {"-m", "sv2017"};
     args.insert(args.end(), options.begin(), options.end());
-    for (const LibraryFile &file : files) {
-        args.insert(args.end(), {"-w", file.library});
-        args.push_back(dir.File(prefix + "_" + file.name));
-        EXPECT_TRUE(WriteFile(args.back(), file.text));
-    }
+    const std::vector<std::string> inputs = FileArgs(dir, prefix, files);
+    args.insert(args.end(), inputs.begin(), inputs.end());
     args.insert(args.end(), {"--elaborate-static", "--top", top});
     if (!print.empty()) args.insert(args.end(), {"--print", print});
     return RunTool(args);
-}
-
-// The print with its top under a wrapper that flips bit 0 of y1 where the parity of a is 1.
-std::string FlippedY1(const std::string &print)
-{
-    std::string text = print;
-    const std::string head = "module top (";
-    const size_t at = text.find(head);
-    if (at == std::string::npos) return {};
-    text.replace(at, head.size(), "module top_inner (");
-    return text + "module top(" + kPorts + ");\n  wire [3:0] inner_y1;\n  top_inner inner(.a(a), .y1(inner_y1), .y2(y2), .y3(y3));\n"
-                  "  assign y1 = inner_y1 ^ {3'b0, ^a};\nendmodule\n";
 }
 
 } // namespace
@@ -158,7 +113,7 @@ TEST(Hdlx2StaticConfig, BindingsProven)
     }
     std::string log;
     EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
-    const std::vector<int> refused = MutantsRefused(proofs, [](size_t, const std::string &gate) { return FlippedY1(gate); });
+    const std::vector<int> refused = MutantsRefused(proofs, [](size_t, const std::string &gate) { return FlippedY1("top", gate); });
     for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << "mutant of " << proofs[i].name << " proven equal";
     // One unit per binding of sub.
     const std::string deep_print = ReadFile(dir.File("deep_path_print.sv"));

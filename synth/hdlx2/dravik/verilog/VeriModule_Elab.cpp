@@ -1063,7 +1063,8 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     }
     const int limit = RuntimeVariables::GetInt("veri_max_hierarchy_depth");
     if ((int)depth > limit || !StackHasRoom()) {
-        Error("stack overflow on recursion of '%s'; limit of %d was exceeded", Name(), limit);
+        // Where the stack runs short before the limit, the depth reached is the limit met.
+        Error("stack overflow on recursion of '%s'; limit of %d was exceeded", Name(), (int)depth > limit ? limit : (int)depth);
         return nullptr;
     }
     if (!IsVarUsageDone()) AnalyzeVarUsage();
@@ -1351,7 +1352,7 @@ Netlist *VeriConfiguration::Elaborate(const Map *actual_params, const Array *por
     const unsigned depth = s_active ? s_active->Size() / 2 : 0;
     const int limit = RuntimeVariables::GetInt("veri_max_hierarchy_depth");
     if ((int)depth > limit || !StackHasRoom()) {
-        Error("stack overflow on recursion of '%s'; limit of %d was exceeded", Name(), limit);
+        Error("stack overflow on recursion of '%s'; limit of %d was exceeded", Name(), (int)depth > limit ? limit : (int)depth);
         Strings::free(key);
         delete designs;
         return nullptr;
