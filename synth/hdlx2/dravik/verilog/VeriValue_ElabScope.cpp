@@ -630,20 +630,28 @@ void VeriScopeValue::CopyTail(VeriScopeValue *copy, Map *copy_map) const
     copy->_scope_flags |= _scope_flags & 1;
 }
 
+namespace {
+
+// A member is copied together with its owner: the owner is copied and the result is the
+// member's counterpart in that copy (a loop inside a loop, an array of several dimensions, is
+// an iteration of its owner).
+VeriValue *CounterpartInOwnerCopy(const VeriValue *owner, const VeriValue *member, Map *copy_map)
+{
+    VeriValue *owner_copy = owner->CopyWithOwner(copy_map);
+    DRAVIK_ASSERT(owner_copy);
+    if (!owner_copy) return nullptr;
+    VeriValue *copied_val = owner->IsGenerateForValue() ? owner_copy->GetIterationValue(owner->GetIterationIndexOfValue(member))
+                                                        : owner_copy->GetValue(owner->GetOwnerIdOfValue(member));
+    DRAVIK_ASSERT(copied_val);
+    if (!copied_val) delete owner_copy;
+    return copied_val;
+}
+
+} // namespace
+
 VeriValue *VeriScopeValue::CopyWithOwner(Map *copy_map) const
 {
-    if (_owner_value) {
-        // A member is copied together with its owner; the result is the counterpart.
-        VeriValue *owner_copy = _owner_value->CopyWithOwner(copy_map);
-        DRAVIK_ASSERT(owner_copy);
-        if (!owner_copy) return nullptr;
-        VeriValue *copied_val = _owner_value->IsGenerateForValue()
-                                    ? owner_copy->GetIterationValue(_owner_value->GetIterationIndexOfValue(this))
-                                    : owner_copy->GetValue(_owner_value->GetOwnerIdOfValue(this));
-        DRAVIK_ASSERT(copied_val);
-        if (!copied_val) delete owner_copy;
-        return copied_val;
-    }
+    if (_owner_value) return CounterpartInOwnerCopy(_owner_value, this, copy_map);
     VeriScopeValue *copy = new VeriScopeValue(_scope);
     MapIterator iter;
     for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
@@ -892,18 +900,7 @@ void VeriGenerateForValue::SetNetLocations(LineFileWord linefile)
 
 VeriValue *VeriGenerateForValue::CopyWithOwner(Map *copy_map) const
 {
-    if (_owner_value) {
-        VeriValue *owner_copy = _owner_value->CopyWithOwner(copy_map);
-        DRAVIK_ASSERT(owner_copy);
-        if (!owner_copy) return nullptr;
-        // A loop inside a loop (an array of several dimensions) is an iteration of its owner.
-        VeriValue *copied_val = _owner_value->IsGenerateForValue()
-                                    ? owner_copy->GetIterationValue(_owner_value->GetIterationIndexOfValue(this))
-                                    : owner_copy->GetValue(_owner_value->GetOwnerIdOfValue(this));
-        DRAVIK_ASSERT(copied_val);
-        if (!copied_val) delete owner_copy;
-        return copied_val;
-    }
+    if (_owner_value) return CounterpartInOwnerCopy(_owner_value, this, copy_map);
     VeriGenerateForValue *copy = new VeriGenerateForValue(_genvar);
     copy->_cursor = _cursor;
     for (unsigned i = 0; i < _values->Size(); i++) {
