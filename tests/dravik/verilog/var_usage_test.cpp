@@ -28,6 +28,22 @@ protected:
         if (unit) unit->AnalyzeVarUsage();
         return collector.Take();
     }
+    // Unit chk after the pass, its always_comb block running the chain in a loop and then
+    // 'z = d;' (inputs c[3:0] and r, variables d and e); null when analysis or the pass fails.
+    VeriModule *ChainInLoop(const char *chain)
+    {
+        ResetReader();
+        const std::string text = std::string("module chk(input [3:0] c, input r, output int z);\n  int d, e;\n"
+                                             "  always_comb begin\n    z = 0;\n"
+                                             "    for (int i = 0; i < 2; i++) begin\n      ") +
+                                 chain + "\n      z = d;\n    end\n  end\nendmodule\n";
+        EXPECT_EQ(Errors(Analyse(text, SYSTEM_VERILOG)), 0u);
+        VeriNode::SetRtlElabMode();
+        VeriModule *unit = Unit("chk");
+        const std::vector<std::string> messages = Pass(unit);
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        return unit && !Errors(messages) ? unit : nullptr;
+    }
 };
 
 TEST_F(VarUsage, ErrorsMarkTheUnitEvenPastThePrinterLimit)
@@ -243,18 +259,9 @@ TEST_F(VarUsage, ElseIfChainsAssignWhereEveryCompletingBranchDoes)
         {"if (c[0]) begin if (c[3]) d = 1; end else if (c[1]) d = 2; else d = 4;", 0},
     };
     for (const auto &c : cases) {
-        ResetReader();
-        const std::string text = std::string("module chn(input [3:0] c, output int z);\n  int d;\n"
-                                             "  always_comb begin\n    z = 0;\n"
-                                             "    for (int i = 0; i < 2; i++) begin\n      ") +
-                                 c.chain + "\n      z = d;\n    end\n  end\nendmodule\n";
         SCOPED_TRACE(c.chain);
-        ASSERT_EQ(Errors(Analyse(text, SYSTEM_VERILOG)), 0u);
-        VeriNode::SetRtlElabMode();
-        VeriModule *unit = Unit("chn");
+        VeriModule *unit = ChainInLoop(c.chain);
         ASSERT_NE(unit, nullptr);
-        const std::vector<std::string> messages = Pass(unit);
-        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
         const VeriIdDef *d = unit->LocalScope() ? unit->LocalScope()->FindLocal("d") : nullptr;
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->IsUsageBit20(), c.local);
@@ -289,18 +296,9 @@ TEST_F(VarUsage, ElseIfChainsKeepWhatEachBranchChanges)
         {"if (c[0]) d = 1; else if (r) d = 2; else d = 4;", 1, 0, 1},
     };
     for (const auto &c : cases) {
-        ResetReader();
-        const std::string text = std::string("module chk(input [3:0] c, input r, output int z);\n  int d, e;\n"
-                                             "  always_comb begin\n    z = 0;\n"
-                                             "    for (int i = 0; i < 2; i++) begin\n      ") +
-                                 c.chain + "\n      z = d;\n    end\n  end\nendmodule\n";
         SCOPED_TRACE(c.chain);
-        ASSERT_EQ(Errors(Analyse(text, SYSTEM_VERILOG)), 0u);
-        VeriNode::SetRtlElabMode();
-        VeriModule *unit = Unit("chk");
+        VeriModule *unit = ChainInLoop(c.chain);
         ASSERT_NE(unit, nullptr);
-        const std::vector<std::string> messages = Pass(unit);
-        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
         const VeriScope *scope = unit->LocalScope();
         const VeriIdDef *d = scope ? scope->FindLocal("d") : nullptr;
         const VeriIdDef *e = scope ? scope->FindLocal("e") : nullptr;
