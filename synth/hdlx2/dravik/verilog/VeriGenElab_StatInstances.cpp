@@ -564,7 +564,7 @@ namespace {
 // Breaks every array instance of the item into elements named after their indices, each
 // in an item of its own with its slice of every actual, and installs them in place of the
 // item (which is deleted). Nothing changes when a range or an actual is refused.
-unsigned BreakInstanceArrays(VeriModuleItem *item, const Array &insts, VeriModuleItem *container, const ActualsOf &actuals_of,
+unsigned ExpandInstanceArray(VeriModuleItem *item, const Array &insts, VeriModuleItem *container, const ActualsOf &actuals_of,
                              const SingleItem &single_item, const ArrayHandle &handle_of = nullptr)
 {
     VeriScope *scope = container ? container->LocalScope() : nullptr;
@@ -1045,7 +1045,7 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
         handle_of = [unit](const VeriIdDef *inst, const std::vector<VeriIdDef *> &elements) -> VeriModuleItem * {
             return InterfaceArrayHandle(inst, unit, elements);
         };
-    return BreakInstanceArrays(this, _insts, container, actuals_of, single_item, handle_of);
+    return ExpandInstanceArray(this, _insts, container, actuals_of, single_item, handle_of);
 }
 
 // A gate terminal is one bit: an actual of one bit goes to every gate, one of as many bits
@@ -1081,7 +1081,7 @@ unsigned VeriGateInstantiation::StaticElaborateItem(VeriModuleItem *container, V
         return new VeriGateInstantiation(_inst_type, _strength ? _strength->Copy(copies) : nullptr,
                                          VeriExpression::CopyExpressionArray(_delay, copies), element, nullptr);
     };
-    return BreakInstanceArrays(this, *_insts, container, actuals_of, single_item);
+    return ExpandInstanceArray(this, *_insts, container, actuals_of, single_item);
 }
 
 // ---- Temporary nets ----
