@@ -282,3 +282,78 @@ TEST(Hdlx2ElaborateClassParams, SpecialisationsOfOwnParametersProven)
         MutantsRefused(proofs, [&](size_t, const std::string &gate) { return ParityMutant("top", ports, gate); });
     for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << "mutant of " << designs[i].name << " proven equal";
 }
+
+// A class object declared in a unit whose class names itself, through a member, a typedef or
+// its base, with ever new parameter values (`C#(N+1) next;`) needs ever new specialisations:
+// refused once, with the class keyword and the specialisation the chain started from, where
+// the class is named again, in bounded time on both roads. Handles of a specialisation met
+// before (a list node, a parent, a singleton, values that come round again) are no error.
+TEST(Hdlx2ElaborateClassParams, ClassesNamingThemselves)
+{
+    struct Case {
+        const char *name;
+        const char *classes;
+        const char *objects;
+        const char *message;  // null: none
+        std::vector<std::string> extra;
+    };
+    const Case cases[] = {
+        {"growing", "class C #(int N = 1);\n  C #(N + 1) next;\nendclass\n", "C #(P) c;",
+         "(2): WARNING: illegal recursive class instantiation of 'C(N=1)' (VERI-1261)", {}},
+        // Thirty specialisations down to C(N=0), which holds itself: within the default limit,
+        // not within a limit of 20.
+        {"long_chain", "class C #(int N = 30);\n  C #(N > 0 ? N - 1 : 0) next;\nendclass\n", "C c;", nullptr, {}},
+        {"long_chain_lower_limit", "class C #(int N = 30);\n  C #(N > 0 ? N - 1 : 0) next;\nendclass\n", "C c;",
+         "(2): WARNING: illegal recursive class instantiation of 'C(N=30)' (VERI-1261)", {"--set", "veri_max_hierarchy_depth=20"}},
+        {"growing_several_objects", "class C #(int N = 1);\n  int x;\n  C #(N + 2) next;\nendclass\n",
+         "C #(2) c, d;\n  C #(4) e;\n  C #(P + 10) f;", "(3): WARNING: illegal recursive class instantiation of 'C(N=2)' (VERI-1261)", {}},
+        {"growing_static_queue", "class Q #(int N = 1);\n  static Q #(N + 3) more[$];\nendclass\n", "Q #(.N(3)) q;",
+         "(2): WARNING: illegal recursive class instantiation of 'Q(N=3)' (VERI-1261)", {}},
+        {"growing_through_typedef", "class T #(int K = 1);\n  typedef T #(K + 5) next_t;\n  next_t t;\nendclass\n", "T t;",
+         "(3): WARNING: illegal recursive class instantiation of 'T(K=1)' (VERI-1261)", {}},
+        {"growing_through_base",
+         "typedef class D;\nclass B #(int N = 1);\n  D #(N + 1) d;\nendclass\nclass D #(int N = 1) extends B #(N);\nendclass\n",
+         "D #(2) x;", "(5): WARNING: illegal recursive class instantiation of 'B(N=2)' (VERI-1261)", {}},
+        {"growing_inside_a_holder",
+         "class C #(int N = 1);\n  C #(N - 1) prev;\nendclass\nclass holder;\n  int x;\n  C #(0) c;\nendclass\n", "holder h;",
+         "(2): WARNING: illegal recursive class instantiation of 'C(N=0)' (VERI-1261)", {}},
+        {"list_node", "class node;\n  int v;\n  node next;\nendclass\n", "node n;", nullptr, {}},
+        {"same_values", "class C #(int N = 1);\n  C #(N) again;\n  C bare;\nendclass\n", "C #(P) c;", nullptr, {}},
+        {"values_coming_round", "class R #(int N = 1);\n  R #((N + 1) % 3) next;\nendclass\n", "R #(P) r;", nullptr, {}},
+        {"parent_through_base",
+         "typedef class D;\nclass B #(int N = 1);\n  D #(N) child;\nendclass\nclass D #(int N = 1) extends B #(N);\n  B #(N) parent;\nendclass\n",
+         "D #(2) x;", nullptr, {}},
+        {"singleton", "class registry #(type T = int, int MAX = 16);\n  typedef registry #(T, MAX) this_t;\n  static protected this_t inst;\nendclass\n",
+         "registry #(byte, 4) r;\n  registry s;", nullptr, {}},
+        {"shared_specialisations",
+         "class ok #(int W = 1);\n  int x;\nendclass\n"
+         "class holder #(int W = 4);\n  ok #(W) a;\n  ok #(.W(4)) b;\n  ok c;\n  ok #(W + 1) d;\nendclass\n"
+         "class outer;\n  holder #(4) h1;\n  holder h2;\n  holder #(5) h3;\nendclass\n",
+         "outer o;\n  holder #(4) h;", nullptr, {}},
+    };
+    const std::vector<std::vector<std::string>> roads = {{}, {"--set", "hierarchy_tree_based_elaboration=0"}};
+    ToolDir dir;
+    for (const Case &c : cases) {
+        for (size_t road = 0; road < roads.size(); road++) {
+            const std::string label = std::string(c.name) + " road " + std::to_string(road);
+            const std::string source = dir.File(std::string(c.name) + ".sv");
+            WriteFile(source, std::string(c.classes) +
+                                  "module leaf #(parameter int P = 1) (input [3:0] a, output [3:0] y);\n  " + c.objects +
+                                  "\n  assign y = a + P;\nendmodule\n"
+                                  "module top(input [3:0] a, output [3:0] y, output [3:0] z);\n"
+                                  "  leaf #(1) u1(.a, .y);\n  leaf #(2) u2(.a, .y(z));\nendmodule\n");
+            std::vector<std::string> args = {"-m", "sv2017", "--message-type", "VERI-9009=warning", "--elaborate", "--top", "top",
+                                              "-o", dir.File(std::string(c.name) + "_net.v")};
+            args.insert(args.end(), roads[road].begin(), roads[road].end());
+            args.insert(args.end(), c.extra.begin(), c.extra.end());
+            args.push_back(source);
+            const ToolRun run = RunTool(args);
+            const std::string shown = run.out + run.err;
+            EXPECT_EQ(run.status, 0) << label << "\n" << shown;
+            EXPECT_EQ(CountOf(shown, "recursive"), c.message ? 1u : 0u) << label << "\n" << shown;
+            if (c.message) {
+                EXPECT_EQ(CountOf(shown, std::string(c.name) + ".sv" + c.message), 1u) << label << "\n" << shown;
+            }
+        }
+    }
+}

@@ -2952,6 +2952,18 @@ public:
     // The name reaches its object through a class specialisation: parameter values on it or
     // on a prefix (`C#(8)::f`, `C#(byte)::T`), or a prefix that is a typedef of a class.
     static unsigned Specialises(const VeriExpression *name);
+    // Binds the parameters of the class to the values (C#(..)'s list; null or `#()` for the
+    // defaults), each value parameter's actual evaluated to a constant first, as it stands
+    // before any of them is bound: a later binding of the same class leaves these alone.
+    // 0 when a value is not constant (nothing of the class is bound then).
+    unsigned BindEvaluated(const VeriIdDef *class_id, const Array *values);
+    // During RTL elaboration, a class object declared in a unit: the objects its class
+    // holds (members of a class type, the base class) are followed specialisation by
+    // specialisation. A handle of a specialisation already followed ends the chain; a chain
+    // of ever new values (`C#(N+1) next;`) beyond the hierarchy depth limit is a recursive
+    // class instantiation, warned about once (the object has no netlist; the walk stops).
+    // 1 when warned about (now or before).
+    static unsigned RefuseRecursiveObject(const VeriIdDef *object);
 
     Array _saved;                // of saved bindings (owned), in binding order
     Array _type_refs;            // temporary type references over borrowed names (owned)

@@ -3,10 +3,12 @@
 // `C#(8)::g()` answers g's type with W standing for 8. Each bound parameter has its value
 // (for a type parameter also its data type and type token) swapped for the actual, which
 // stays owned where it is written; VeriParamBindings puts everything back when it goes.
+#include <cstdint>
 #include <cstdio>
 
 #include "Array.h"
 #include "Map.h"
+#include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriExpression.h"
@@ -15,6 +17,7 @@
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriStaticElaborator.h"
+#include "VeriTokens.h"
 #include "VeriVisitor.h"
 
 namespace {
@@ -342,8 +345,264 @@ void VeriParamBindings::NoteSpecialisation(const VeriExpression *name, const Ver
               "class");
 }
 
+unsigned VeriParamBindings::BindEvaluated(const VeriIdDef *class_id, const Array *values)
+{
+    const VeriModuleItem *item = class_id ? class_id->GetModuleItem() : nullptr;
+    if (!item || !item->IsClass()) return 0;
+    const Array *params = item->GetParameters();
+    const VeriScope *scope = item->LocalScope();
+    const unsigned count = params ? params->Size() : 0;
+    if (!count) return 1;
+    if (!scope) return 0;
+    const unsigned defaults = !values || (values->Size() == 1 && !values->At(0));
+    Map actuals(POINTER_HASH, count);
+    unsigned position = 0;
+    for (unsigned i = 0; !defaults && i < values->Size(); i++) {
+        VeriExpression *value = static_cast<VeriExpression *>(values->At(i));
+        const char *named = value ? value->GetNamedFormal() : nullptr;
+        const VeriIdDef *param = nullptr;
+        if (named) {
+            param = scope->FindLocal(named);
+            if (!Holds(params, param)) continue;
+            value = value->GetConnection() == value ? nullptr : value->GetConnection();
+        } else {
+            param = position < count ? static_cast<const VeriIdDef *>(params->At(position)) : nullptr;
+            position++;
+        }
+        if (!param || !value || value->IsPortOpen()) continue;
+        if (!param->IsTypeParam()) {
+            VeriBaseValue *now = value->StaticEvaluateSized(0, nullptr, nullptr, 1);
+            VeriExpression *constant = now ? now->CreateExpression(value) : nullptr;
+            delete now;
+            if (!constant) return 0;
+            constant->SetLinefile(value->GetLinefile());
+            _constants.InsertLast(constant);
+            value = constant;
+        }
+        actuals.Insert(param, value);
+    }
+    for (unsigned i = 0; i < count; i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(params->At(i));
+        if (!id || !id->IsParam() || id->GetClassId() != ID_VeriParamId) continue;
+        VeriExpression *actual = static_cast<VeriExpression *>(actuals.GetValue(id));
+        if (!actual && id->IsTypeParam()) actual = id->GetInitialValue();
+        Bind(static_cast<VeriParamId *>(id), actual, *this);
+    }
+    return 1;
+}
+
+namespace {
+
+// The specialisations whose objects were followed in this elaboration, "class|name" (keys
+// owned) -> 1 when they hold no object of themselves, 2 when refused (already reported).
+Map *s_object_walks = nullptr;
+
+// The class an object's data type names and the parameter values written on it, through
+// typedefs (`typedef C#(N+1) next_t; next_t n;`). Null for a type naming no class.
+const VeriIdDef *ClassOfObjectType(const VeriDataType *type, const Array **values)
+{
+    *values = nullptr;
+    for (unsigned depth = 0; type && depth < kMaxTypedefDepth; depth++) {
+        const VeriName *name = type->GetTypeName();
+        const VeriIdDef *id = name && !type->GetPackedDimensions() ? name->GetId() : nullptr;
+        if (!id) return nullptr;
+        if (id->IsClassOrInterfaceType()) {
+            const VeriModuleItem *item = id->GetModuleItem();
+            if (!item || !item->IsClass()) return nullptr;
+            *values = name->IsScopeName() ? name->GetParamValues() : nullptr;
+            return id;
+        }
+        if (id->IsParam() || !id->IsTypeParam()) return nullptr;
+        type = id->GetDataType();
+    }
+    return nullptr;
+}
+
+// A specialisation being followed: its class, the bindings that make it, its name and key,
+// and how far its members and base are followed.
+struct ObjectFrame {
+    const VeriClass *cls;
+    VeriParamBindings *bindings;
+    char *name;
+    char *key;
+    unsigned next_item;
+};
+
+// The name of the specialisation that the class's parameters, as bound now, make; null
+// where a value parameter has no constant value (the walk then cannot tell).
+char *BoundSpecialisationName(const VeriClass *cls)
+{
+    const Array *params = cls->GetParameters();
+    const unsigned count = params ? params->Size() : 0;
+    Array actuals(count ? count : 1);
+    Array owned(count ? count : 1);
+    unsigned constant = 1;
+    for (unsigned i = 0; i < count && constant; i++) {
+        VeriIdDef *param = static_cast<VeriIdDef *>(params->At(i));
+        if (!param) {
+            actuals.InsertLast(nullptr);
+            continue;
+        }
+        if (param->IsTypeParam()) {
+            actuals.InsertLast(param->GetDataType());
+            continue;
+        }
+        VeriIdRef ref(param);
+        ref.SetLinefile(param->GetLinefile());
+        VeriBaseValue *value = ref.StaticEvaluate(0, nullptr, nullptr, 1);
+        VeriExpression *expression = value ? value->CreateExpression(&ref) : nullptr;
+        delete value;
+        if (!expression) constant = 0;
+        owned.InsertLast(expression);
+        actuals.InsertLast(expression);
+    }
+    char *name = constant ? cls->GetSpecializationName(&actuals) : nullptr;
+    for (unsigned i = 0; i < owned.Size(); i++) delete static_cast<VeriExpression *>(owned.At(i));
+    return name;
+}
+
+void MarkWalked(const char *key, unsigned status)
+{
+    if (!s_object_walks) s_object_walks = new Map(STRING_HASH);
+    if (s_object_walks->GetItem(key)) return;
+    s_object_walks->Insert(Strings::dup(key), reinterpret_cast<void *>(static_cast<uintptr_t>(status)));
+}
+
+unsigned WalkedStatus(const char *key)
+{
+    return s_object_walks ? static_cast<unsigned>(reinterpret_cast<uintptr_t>(s_object_walks->GetValue(key))) : 0;
+}
+
+// Follows the specialisation chain of objects from one class object, depth first with a
+// stack of its own (a chain may be as deep as the hierarchy depth limit). Answers 1 when the
+// chain of distinct specialisations runs beyond the limit (reported here, or when walked
+// before): a class that names itself with ever new parameter values.
+class ObjectWalk {
+public:
+    ObjectWalk() : _limit(RuntimeVariables::GetInt("veri_max_hierarchy_depth")), _on_path(STRING_HASH) {}
+    ~ObjectWalk()
+    {
+        while (_path.Size()) Pop();
+    }
+    unsigned Run(const VeriIdDef *class_id, const Array *values, const VeriIdDef *object)
+    {
+        unsigned refused = Enter(class_id, values, object, object);
+        while (!refused && _path.Size()) {
+            ObjectFrame *frame = static_cast<ObjectFrame *>(_path.At(_path.Size() - 1));
+            const Array *items = frame->cls->GetItems();
+            const unsigned count = items ? items->Size() : 0;
+            if (frame->next_item > count) {
+                MarkWalked(frame->key, 1);
+                Pop();
+                continue;
+            }
+            // The members first, the base class last.
+            const unsigned at = frame->next_item++;
+            if (at == count) {
+                const VeriName *base = static_cast<const VeriName *>(frame->cls->GetBaseClassName());
+                const VeriIdDef *base_id = base ? base->GetId() : nullptr;
+                if (base_id && base_id->IsClassOrInterfaceType())
+                    refused = Enter(base_id, base->IsScopeName() ? base->GetParamValues() : nullptr, nullptr, base);
+                continue;
+            }
+            const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(at));
+            if (!item || !item->IsDataDecl() || item->GetDeclType() == VERI_TYPEDEF) continue;
+            const Array *ids = item->GetIds();
+            const VeriIdDef *member = ids && ids->Size() ? static_cast<const VeriIdDef *>(ids->At(0)) : nullptr;
+            if (!member || member->IsParam()) continue;
+            const Array *member_values = nullptr;
+            const VeriIdDef *member_class = ClassOfObjectType(item->GetDataType(), &member_values);
+            if (member_class) refused = Enter(member_class, member_values, member, member);
+        }
+        if (refused)
+            for (unsigned i = 0; i < _path.Size(); i++) MarkWalked(static_cast<ObjectFrame *>(_path.At(i))->key, 2);
+        return refused;
+    }
+
+private:
+    // Binds the class to the values, as they evaluate under the specialisations entered so
+    // far, and enters the specialisation they make unless it has been followed before. The
+    // member is the object declared of the class (null for a base class), `at` the node that
+    // names the class (the member, or the base class name).
+    unsigned Enter(const VeriIdDef *class_id, const Array *values, const VeriIdDef *member, const VeriTreeNode *at)
+    {
+        const VeriClass *cls = static_cast<const VeriClass *>(class_id->GetModuleItem());
+        VeriParamBindings *bindings = new VeriParamBindings();
+        // Inside a class its bare name is the specialisation being followed.
+        const VeriScope *declared = member ? member->GetDeclaringScope() : nullptr;
+        const unsigned same = !values && _path.Size() && Within(declared, cls->LocalScope());
+        if (!same && !bindings->BindEvaluated(class_id, values)) {
+            delete bindings;
+            return 0;
+        }
+        char *name = BoundSpecialisationName(cls);
+        char address[32];
+        snprintf(address, sizeof address, "%p|", static_cast<const void *>(cls));
+        char *key = name ? Strings::concat(address, name) : nullptr;
+        const unsigned status = key ? WalkedStatus(key) : 1;
+        if (status || !key) {
+            Strings::free(name);
+            Strings::free(key);
+            delete bindings;
+            return status == 2;
+        }
+        // A handle of a specialisation being followed (`node next;`, a parent or a singleton
+        // of its own type) closes the chain: nothing new to follow.
+        const unsigned closed = _on_path.GetItem(key) ? 1 : 0;
+        if (!closed && (int)_path.Size() <= _limit) {
+            _path.InsertLast(new ObjectFrame{cls, bindings, name, key, 0});
+            _on_path.Insert(key, nullptr);
+            return 0;
+        }
+        Strings::free(name);
+        Strings::free(key);
+        delete bindings;
+        if (closed) return 0;
+        // Ever new values (`C#(N+1) next;`): the specialisation of this class the chain
+        // started from is named, where the class is named again.
+        const char *first = nullptr;
+        for (unsigned i = 0; i < _path.Size() && !first; i++) {
+            const ObjectFrame *frame = static_cast<const ObjectFrame *>(_path.At(i));
+            if (frame->cls == cls) first = frame->name;
+        }
+        at->Warning("illegal recursive %s instantiation of '%s'", "class", first ? first : class_id->Name());
+        return 1;
+    }
+    void Pop()
+    {
+        ObjectFrame *frame = static_cast<ObjectFrame *>(_path.At(_path.Size() - 1));
+        _path.Remove(_path.Size() - 1);
+        _on_path.Remove(frame->key);
+        delete frame->bindings;
+        Strings::free(frame->name);
+        Strings::free(frame->key);
+        delete frame;
+    }
+
+    const int _limit;
+    Array _path;   // of ObjectFrame (owned), outermost first
+    Map _on_path;  // the keys of the frames
+};
+
+} // namespace
+
+unsigned VeriParamBindings::RefuseRecursiveObject(const VeriIdDef *object)
+{
+    if (!object || object->IsParam()) return 0;
+    const Array *values = nullptr;
+    const VeriIdDef *class_id = ClassOfObjectType(object->GetDataType(), &values);
+    if (!class_id) return 0;
+    ObjectWalk walk;
+    return walk.Run(class_id, values, object);
+}
+
 void VeriParamBindings::ForgetSpecialisations()
 {
+    MapIterator walks;
+    for (walks.First(s_object_walks); MapItem *item = walks.Item(); walks.Next())
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+    delete s_object_walks;
+    s_object_walks = nullptr;
     MapIterator keys;
     for (keys.First(s_specialisations); MapItem *item = keys.Item(); keys.Next())
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
