@@ -85,6 +85,22 @@ unsigned Holds(const Array *list, const void *element)
     return 0;
 }
 
+// The class parameter a value of a specialisation's list gives (a named one by its name, else
+// the next by position, counted in *position); *value becomes the value itself (null for a
+// named entry without one). Null for a name the class has no parameter of.
+const VeriIdDef *ParameterOfValue(const Array *params, const VeriScope *scope, VeriExpression **value, unsigned *position)
+{
+    const char *named = *value ? (*value)->GetNamedFormal() : nullptr;
+    if (named) {
+        const VeriIdDef *param = scope->FindLocal(named);
+        if (!Holds(params, param)) return nullptr;
+        *value = (*value)->GetConnection() == *value ? nullptr : (*value)->GetConnection();
+        return param;
+    }
+    const unsigned at = (*position)++;
+    return params && at < params->Size() ? static_cast<const VeriIdDef *>(params->At(at)) : nullptr;
+}
+
 // The data type a type parameter takes from its actual: a data-type node as written, or a
 // temporary reference over a name of a type (kept in the bindings); null for anything else.
 VeriDataType *TypeOfActual(VeriExpression *actual, VeriParamBindings &bindings)
@@ -131,16 +147,7 @@ void BindClass(const VeriIdDef *class_id, const Array *values, VeriParamBindings
     unsigned position = 0;
     for (unsigned i = 0; !defaults && i < values->Size(); i++) {
         VeriExpression *value = static_cast<VeriExpression *>(values->At(i));
-        const char *named = value ? value->GetNamedFormal() : nullptr;
-        const VeriIdDef *param = nullptr;
-        if (named) {
-            param = scope->FindLocal(named);
-            if (!Holds(params, param)) continue;
-            value = value->GetConnection() == value ? nullptr : value->GetConnection();
-        } else {
-            param = position < count ? static_cast<const VeriIdDef *>(params->At(position)) : nullptr;
-            position++;
-        }
+        const VeriIdDef *param = ParameterOfValue(params, scope, &value, &position);
         // An open entry (`#(, 16)`) leaves its parameter at the default.
         if (!param || !value || value->IsPortOpen()) continue;
         if (Reaches(value, scope)) {
@@ -359,16 +366,7 @@ unsigned VeriParamBindings::BindEvaluated(const VeriIdDef *class_id, const Array
     unsigned position = 0;
     for (unsigned i = 0; !defaults && i < values->Size(); i++) {
         VeriExpression *value = static_cast<VeriExpression *>(values->At(i));
-        const char *named = value ? value->GetNamedFormal() : nullptr;
-        const VeriIdDef *param = nullptr;
-        if (named) {
-            param = scope->FindLocal(named);
-            if (!Holds(params, param)) continue;
-            value = value->GetConnection() == value ? nullptr : value->GetConnection();
-        } else {
-            param = position < count ? static_cast<const VeriIdDef *>(params->At(position)) : nullptr;
-            position++;
-        }
+        const VeriIdDef *param = ParameterOfValue(params, scope, &value, &position);
         if (!param || !value || value->IsPortOpen()) continue;
         if (!param->IsTypeParam()) {
             VeriBaseValue *now = value->StaticEvaluateSized(0, nullptr, nullptr, 1);
