@@ -429,4 +429,30 @@ TEST_F(VhdlElaborateTool, DeepEntityChainsStopWithAnError)
     }
 }
 
+// Long operator chains in the statements of an entity do not exhaust a 1 MB stack: the walk
+// that finds the instances below does not descend into them, and still finds an instance next
+// to them inside a block.
+TEST_F(VhdlElaborateTool, LongOperatorChainsOnASmallStack)
+{
+    std::string chain = "a";
+    for (int i = 0; i < 100000; ++i) chain += " and a";
+    const std::string vhdl = Write("long.vhd", "entity long is port (a : in bit; y, z, w : out bit); end;\n"
+                                               "architecture r of long is begin\n"
+                                               "  y <= " + chain + ";\n"
+                                               "  with a select z <= " + chain + " when '1', '0' when others;\n"
+                                               "  assert (" + chain + ") = a report \"never\";\n"
+                                               "  b : block begin\n"
+                                               "    w <= " + chain + ";\n"
+                                               "    u : entity work.sub port map (x => a);\n"
+                                               "  end block;\n"
+                                               "end;\n");
+    const std::string verilog = Write("sub.v", "module sub (input x); endmodule\n");
+    const ToolRun run = RunShell("ulimit -s 1024; timeout 120 '" + ToolPath() + "' --elaborate-static --top long --hier '" +
+                                 verilog + "' '" + vhdl + "'");
+    const std::string all = run.out + run.err;
+    EXPECT_EQ(run.status, 0) << all.substr(0, 2000);
+    EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all.substr(0, 2000);
+    EXPECT_NE(all.find("sub(Verilog:work) : long.b.u"), std::string::npos) << all.substr(0, 2000);
+}
+
 }  // namespace

@@ -498,8 +498,16 @@ public:
     void VisitBlockStatement(VhdlBlockStatement &node) override;
     void VisitGenerateStatement(VhdlGenerateStatement &node) override;
     void VisitCaseGenerateStatement(VhdlCaseGenerateStatement &node) override;
-    // Processes and sequential code instantiate nothing.
+    // Processes, assignments, calls and assertions instantiate nothing; their expressions are
+    // not walked (a long operator chain would otherwise be walked recursively).
     void VisitProcessStatement(VhdlProcessStatement &) override {}
+    void VisitConditionalSignalAssignment(VhdlConditionalSignalAssignment &) override {}
+    void VisitSelectedSignalAssignment(VhdlSelectedSignalAssignment &) override {}
+    void VisitSignalAssignmentStatement(VhdlSignalAssignmentStatement &) override {}
+    void VisitConditionalForceAssignmentStatement(VhdlConditionalForceAssignmentStatement &) override {}
+    void VisitSelectedForceAssignment(VhdlSelectedForceAssignment &) override {}
+    void VisitProcedureCallStatement(VhdlProcedureCallStatement &) override {}
+    void VisitAssertionStatement(VhdlAssertionStatement &) override {}
 
 private:
     void ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding);
