@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <functional>
 #include <memory>
+#include <pthread.h>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -154,6 +155,25 @@ template <class T> T *FirstIn(VhdlTreeNode *root)
     return finder.found;
 }
 
+// Runs the work on a thread of the stack size.
+void OnStackOf(size_t bytes, const std::function<void()> &work)
+{
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, bytes);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(
+                  &thread, &attributes,
+                  [](void *argument) -> void * {
+                      (*(const std::function<void()> *)argument)();
+                      return nullptr;
+                  },
+                  (void *)&work),
+              0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
 class VhdlVisitorTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -269,6 +289,62 @@ TEST_F(VhdlVisitorTest, EachClassLevelWalksItsOwnChildrenBetweenTheHooks)
         recorder.root->Accept(recorder);
         EXPECT_EQ(recorder.Text(), row.trace);
     }
+}
+
+// Records every node a walk reaches (each visit chain ends in VisitTreeNode once) and the hooks
+// around each one's children. With the default operations an operator chain is walked in a
+// loop; overriding VisitOperator makes the walk recursive.
+class OrderRecorder : public VhdlVisitor {
+public:
+    std::vector<const VhdlTreeNode *> log;
+    void VisitTreeNode(VhdlTreeNode &node) override { log.push_back(&node); }
+    void PreVisitChildren(VhdlTreeNode & /*node*/) override { log.push_back(nullptr); }
+    void PostVisitChildren(VhdlTreeNode &node) override { log.push_back(&node); }
+};
+
+class RecursiveOrderRecorder : public OrderRecorder {
+public:
+    void VisitOperator(VhdlOperator &node) override { VhdlVisitor::VisitOperator(node); }
+};
+
+// An operator chain is walked in a loop in the order of the recursive walk, whatever its mix of
+// operators and of operands that are themselves operators; a chain of 100,000 terms is walked
+// on a 256 KB stack.
+TEST_F(VhdlVisitorTest, OperatorChainsWalkInLoopsInTheRecursiveOrder)
+{
+    std::string chain = "a";
+    for (int i = 0; i < 100000; ++i) chain += " and a";
+    ASSERT_TRUE(AnalyzeText("chain.vhd", "entity c is port (a, b : in bit; i : in integer; y, z : out bit; n : out integer); end;\n"
+                                         "architecture r of c is begin\n"
+                                         "  y <= a and (b or a) and not b and (a and b);\n"
+                                         "  n <= i + 2 * i - (i - 1) + abs i;\n"
+                                         "  z <= " + chain + ";\n"
+                                         "end;\n"));
+    VhdlPrimaryUnit *unit = Unit("c");
+    ASSERT_NE(unit, nullptr);
+    VhdlSecondaryUnit *arch = unit->GetSecondaryUnit("r");
+    ASSERT_NE(arch, nullptr);
+    Array *stmts = arch->GetStmtPart();
+    ASSERT_EQ(stmts->Size(), 3u);
+    OrderRecorder plain;
+    EXPECT_TRUE(plain.WalksOperatorChainsByDefault());
+    for (unsigned i = 0; i < 2; i++) {
+        SCOPED_TRACE(i);
+        OrderRecorder looped;
+        RecursiveOrderRecorder recursive;
+        EXPECT_FALSE(recursive.WalksOperatorChainsByDefault());
+        looped.TraverseNode((VhdlTreeNode *)stmts->At(i));
+        recursive.TraverseNode((VhdlTreeNode *)stmts->At(i));
+        EXPECT_GT(looped.log.size(), 20u);
+        EXPECT_EQ(looped.log, recursive.log);
+    }
+    size_t nodes = 0;
+    OnStackOf(256u << 10, [&] {
+        OrderRecorder looped;
+        looped.TraverseNode((VhdlTreeNode *)stmts->At(2));
+        nodes = looped.log.size();
+    });
+    EXPECT_GT(nodes, 300000u);
 }
 
 // An entity is walked with every architecture in full before its own generics, ports,

@@ -500,9 +500,56 @@ void VhdlVisitor::WalkOwnChildren(VhdlAggregate &node)
 
 void VhdlVisitor::WalkOwnChildren(VhdlAllocator &node) { TraverseNode(node.GetSubtype()); }
 
+unsigned VhdlVisitor::WalksOperatorChainsByDefault()
+{
+#if defined(__GNUC__) && !defined(__clang__)
+    // The final overriders of the two operations, compared with those of a plain visitor.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    typedef void (*TraverseFunction)(VhdlVisitor *, VhdlTreeNode *);
+    typedef void (*VisitFunction)(VhdlVisitor *, VhdlOperator &);
+    static VhdlVisitor plain;
+    return (TraverseFunction)(this->*(&VhdlVisitor::TraverseNode)) ==
+                   (TraverseFunction)(plain.*(&VhdlVisitor::TraverseNode)) &&
+                   (VisitFunction)(this->*(&VhdlVisitor::VisitOperator)) ==
+                   (VisitFunction)(plain.*(&VhdlVisitor::VisitOperator))
+               ? 1
+               : 0;
+#pragma GCC diagnostic pop
+#else
+    return 0;
+#endif
+}
+
+// A left-deep chain (a and b and c ...) holds one operator per term in its left operands.
+// With the default operations the chain below this operator is walked in a loop: down the
+// left spine the base visit and the PreVisitChildren hook of each link, then the leftmost
+// operand, then back up the right operand, the operator and the PostVisitChildren hook of
+// each link, which is the order of the recursive walk. A visitor that overrides either
+// operation is walked recursively so that it sees every link through its override.
 void VhdlVisitor::WalkOwnChildren(VhdlOperator &node)
 {
-    TraverseNode(node.GetLeftExpression());
+    VhdlExpression *left = node.GetLeftExpression();
+    if (left && left->GetClassId() == node.GetClassId() && WalksOperatorChainsByDefault()) {
+        Array spine(64);
+        for (;;) {
+            VhdlOperator *link = static_cast<VhdlOperator *>(left);
+            VisitExpression(*link);
+            PreVisitChildren(*link);
+            spine.InsertLast(link);
+            left = link->GetLeftExpression();
+            if (!left || left->GetClassId() != node.GetClassId()) break;
+        }
+        TraverseNode(left);
+        for (unsigned i = spine.Size(); i-- > 0;) {
+            VhdlOperator *link = static_cast<VhdlOperator *>(spine.At(i));
+            TraverseNode(link->GetRightExpression());
+            TraverseNode(link->GetOperatorId());
+            PostVisitChildren(*link);
+        }
+    } else {
+        TraverseNode(left);
+    }
     TraverseNode(node.GetRightExpression());
     TraverseNode(node.GetOperatorId());
 }

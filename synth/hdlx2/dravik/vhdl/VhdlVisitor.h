@@ -50,6 +50,10 @@ public:
     // The count of visit operations, one per tree class.
     static unsigned NumVisitOperations();
 
+    // 1 when neither TraverseNode nor VisitOperator is overridden: operator chains are then
+    // walked in a loop rather than recursively.
+    unsigned WalksOperatorChainsByDefault();
+
 private:
     // The children that a class adds at its own level, in walk order.
 #define VHDL_VISIT_NODE(C, B) void WalkOwnChildren(Vhdl##C &node);
