@@ -14,6 +14,7 @@
 
 #include "Message.h"
 #include "RuntimeVariables.h"
+#include "Strings.h"
 #include "acf.h"
 #include "basex.h"
 #include "cfg.h"
@@ -26,6 +27,7 @@
 #include "hdlx2_params.h"
 #include "hdlx2_std.h"
 #include "hdlx2_vhdl_std.h"
+#include "hier_tree.h"
 #include "msg.h"
 #include "veri_file.h"
 #include "Map.h"
@@ -230,6 +232,16 @@ void PrintEntities(BASEX_ANALYZE_INFO &info, HDB_NAMESPACE *ns, size_t known_fil
             fmt::print("ordered {} library={} version={}\n", entry.path, entry.library, entry.version);
 }
 
+// The Verilog form of a top-level override text, as the hierarchy tree converts it.
+std::string VerilogOverrideText(const std::string &text)
+{
+    char *veri = nullptr;
+    hier_tree::ConvertOverrideValue(text.c_str(), &veri, nullptr);
+    std::string converted = veri ? veri : text;
+    Strings::free(veri);
+    return converted;
+}
+
 }  // namespace
 
 std::string CheckHostRoad(const Options &options)
@@ -307,6 +319,9 @@ int RunAsHost(const Options &given)
                             RuntimeVariables::GetInt("hierarchy_tree_based_elaboration");
     for (const auto &[name, text] : options.parameters) {
         std::string value = text, error;
+        // Unit by unit, a Verilog top's text takes the form the tree gives it (VHDL
+        // character and bit-string literals and aggregates become Verilog ones).
+        if (!tree_reads && top_language != 2) value = VerilogOverrideText(text);
         const bool converted = tree_reads          ? true
                                : top_language == 2 ? new_dravik::HDLX2_ANALYZER::convert_kvn_parameter_to_vhdl(value, error)
                                                    : new_dravik::HDLX2_ANALYZER::convert_kvn_parameter_to_verilog(value, error);

@@ -1,7 +1,8 @@
 // Let calls in RTL elaboration through `hdlx2 --elaborate`: the netlists of designs that call
 // lets (nested, with named and default arguments, without arguments, in processes, in
 // generate scopes, selecting bits of their formals) proven equal by Yosys to references
-// written without lets, and a changed reference refuted; the messages of let calls.
+// written without lets, and a changed reference refuted; the messages of let calls; the
+// nesting bound of recursive functions and tasks.
 #include <string>
 #include <vector>
 
@@ -274,6 +275,55 @@ TEST(Hdlx2ElaborateCalls, FunctionsWithoutAReturnValueReported)
         EXPECT_EQ(CountOf(text, "has no return value assignment (VERI-2067)"), c.reported ? 2u : 0u) << c.name << "\n" << text;
         EXPECT_EQ(CountOf(text, "WARNING: function 'f' has no return value assignment (VERI-2067)"), c.reported ? 2u : 0u)
             << c.name << "\n" << text;
+    }
+}
+
+// Recursive functions and tasks under an 8 MB stack: 900 nested calls (veri_max_stack_depth)
+// elaborate, one more is refused with the limit named, as is a recursion that never ends (its
+// argument a signal); a smaller limit holds alike. A 1 MB stack runs short before 900 calls:
+// refused too, never a crash.
+TEST(Hdlx2ElaborateCalls, RecursionDepthBounded)
+{
+    const std::string units =
+        "module top(input logic [31:0] a, output logic [31:0] y);\n"
+        "  function automatic [31:0] f(input integer n, input [31:0] v);\n"
+        "    if (n == 0) f = v; else f = f(n - 1, v ^ n);\n  endfunction\n"
+        "  function automatic [31:0] g(input [31:0] v);\n"
+        "    if (v == 0) g = 0; else g = g(v - 1) + 1;\n  endfunction\n"
+        "  task automatic t(input integer n, input [31:0] v, output [31:0] o);\n"
+        "    if (n == 0) o = v; else t(n - 1, v + 1, o);\n  endtask\n  ";
+    struct Case {
+        const char *name;
+        const char *item;
+        std::vector<std::string> extra;
+        const char *message;  // null: elaborates
+        int stack_kb = 8192;
+    };
+    const Case cases[] = {
+        {"function_at_limit", "assign y = f(899, a);", {}, nullptr},
+        {"function_past_limit", "assign y = f(900, a);", {}, "stack overflow on recursion of 'f'; limit of 900 was exceeded (VERI-1244)"},
+        {"function_without_end", "assign y = g(a);", {}, "stack overflow on recursion of 'g'; limit of 900 was exceeded (VERI-1244)"},
+        {"task_at_limit", "always_comb t(899, a, y);", {}, nullptr},
+        {"task_past_limit", "always_comb t(900, a, y);", {}, "stack overflow on recursion of 't'; limit of 900 was exceeded (VERI-1244)"},
+        {"lower_limit_at", "assign y = f(9, a);", {"--set", "veri_max_stack_depth=10"}, nullptr},
+        {"lower_limit_past", "assign y = f(10, a);", {"--set", "veri_max_stack_depth=10"},
+         "stack overflow on recursion of 'f'; limit of 10 was exceeded (VERI-1244)"},
+        {"small_stack", "assign y = f(899, a);", {}, "stack overflow on recursion of '", 1024},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv"), net = dir.File(std::string(c.name) + "_net.v");
+        WriteFile(source, units + c.item + "\nendmodule\n");
+        std::string extra;
+        for (const std::string &e : c.extra) extra += " " + e;
+        const ToolRun run = RunShell("ulimit -s " + std::to_string(c.stack_kb) + " && '" + ToolPath() +
+                                     "' -m sv2017 --elaborate --top top -o '" + net + "'" + extra + " '" + source + "'");
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status, c.message ? 1 : 0) << c.name << "\n" << text.substr(0, 3000);
+        EXPECT_EQ(ReadFile(net).empty(), c.message != nullptr) << c.name;
+        if (c.message) {
+            EXPECT_EQ(CountOf(text, c.message), 1u) << c.name << "\n" << text.substr(0, 3000);
+        }
     }
 }
 

@@ -367,7 +367,8 @@ TEST(Hdlx2ElaborateGenerate, HierPathsNameGeneratedScopes)
 
 // The iteration limits: one loop runs at most veri_loop_limit iterations, and all loops of
 // a unit together at most 100 times that, so that nested loops cannot multiply past it; gate
-// terminals of the wrong width; constructs synthesis refuses (an error) or drops (a warning).
+// terminals of the wrong width; constructs synthesis refuses (an error) or drops (a warning);
+// conditions that are not constant.
 TEST(Hdlx2ElaborateGenerate, LimitsWidthsAndRefusals)
 {
     struct Case {
@@ -376,7 +377,11 @@ TEST(Hdlx2ElaborateGenerate, LimitsWidthsAndRefusals)
         const char *limit;
         const char *message;  // null: elaborates without error
         bool fails = true;    // the message is an error
+        const char *units = "";  // units before the top
     };
+    const char *sub = "module sub(input a, output q);\n  assign q = a;\nendmodule\n";
+    const char *bus = "interface bus;\n  logic v;\nendinterface\n"
+                      "module isub(bus b, input a, output q);\n  if (b.v) assign q = a; else assign q = ~a;\nendmodule\n";
     const Case cases[] = {
         {"ten_at_ten", "for (i = 0; i < 10; i = i + 1) begin : g end", "10", nullptr},
         {"eleven_at_ten", "for (i = 0; i < 11; i = i + 1) begin : g end", "10",
@@ -404,12 +409,22 @@ TEST(Hdlx2ElaborateGenerate, LimitsWidthsAndRefusals)
         // Conditions on ports are refused by the analysis already.
         {"port_condition", "if (a[0]) assign y = a; else assign y = ~a;", "10", "'a' is not a constant (VERI-1188)"},
         {"port_case", "case (a) 0: assign y = a; default: assign y = ~a; endcase", "10", "'a' is not a constant (VERI-1188)"},
+        // Conditions the analysis cannot judge are refused by elaboration: a name into an
+        // instance, a variable of an interface port, a function of the simulation's run.
+        {"condition_on_instance_output", "sub u(.a(a[0]), .q()); if (u.q) assign y = a; else assign y = ~a;", "10",
+         "generate condition is not constant (VERI-1036)", true, sub},
+        {"loop_condition_on_instance_output", "sub u(.a(a[0]), .q()); for (i = 0; i < u.q; i = i + 1) begin : g end",
+         "10", "non-constant loop condition is not supported for 'for' (VERI-1080)", true, sub},
+        {"condition_on_interface_port_variable", "bus b(); isub s(.b(b), .a(a[0]), .q());", "10",
+         "generate condition is not constant (VERI-1036)", true, bus},
+        {"condition_on_plusargs", "if ($test$plusargs(\"x\")) assign y = a; else assign y = ~a;", "10",
+         "generate condition is not constant (VERI-1036)"},
     };
     ToolDir dir;
     for (const Case &c : cases) {
         const std::string source = dir.File(std::string(c.name) + ".sv");
         const bool drives = std::string(c.body).find("assign") != std::string::npos;
-        WriteFile(source, std::string("module top(input [3:0] a, output [3:0] y);\n  genvar i, j, k;\n  ") + c.body +
+        WriteFile(source, std::string(c.units) + "module top(input [3:0] a, output [3:0] y);\n  genvar i, j, k;\n  " + c.body +
                               (drives ? "\n" : "\n  assign y = a;\n") + "endmodule\n");
         const ToolRun run = RunTool({"--elaborate", "--top", "top", "--set", std::string("veri_loop_limit=") + c.limit, "-o",
                                      dir.File(std::string(c.name) + ".v"), source});
@@ -419,6 +434,9 @@ TEST(Hdlx2ElaborateGenerate, LimitsWidthsAndRefusals)
         EXPECT_EQ(text.find("ERROR") != std::string::npos, fails) << c.name << "\n" << text;
         if (c.message) {
             EXPECT_NE(text.find(c.message), std::string::npos) << c.name << "\n" << text;
+        }
+        if (fails) {
+            EXPECT_TRUE(ReadFile(dir.File(std::string(c.name) + ".v")).empty()) << c.name;
         }
     }
 }

@@ -5,6 +5,7 @@
 // equal to its source and refuses a mutant of each; memories beyond the array size limit
 // and selects the words do not have give their messages. Variables never assigned take
 // their declaration initial values, proven against the constants they give.
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -365,6 +366,72 @@ TEST(Hdlx2ElaborateRam, RamWordSelectsProvenAndMutantsRefused)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
     ProveRamDesigns(kRamWordSelectDesigns, sizeof kRamWordSelectDesigns / sizeof kRamWordSelectDesigns[0]);
+}
+
+// The write ports of one process form one always block in the netlist, in the order the
+// process wrote them (a later write wins); each other process writes in a block of its own.
+// Yosys proves each netlist equal to its source.
+TEST(Hdlx2ElaborateRam, WritePortsGroupedByProcess)
+{
+    const char *ports =
+        "input clk, input we, input we2, input [1:0] wa, input [1:0] wb, input [1:0] ra, input [3:0] a, output [3:0] y";
+    struct Row {
+        Design design;
+        std::vector<size_t> blocks;  // write statements of each always block, in order
+    };
+    const Row rows[] = {
+        {{"two_processes", ports, true,
+          "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa] <= a;\n"
+          "  always @(posedge clk) if (we2) mem[wb] <= ~a;\n  assign y = mem[ra];"},
+         {1, 1}},
+        {{"one_process", ports, true,
+          "reg [3:0] mem [0:3];\n  always @(posedge clk) begin if (we) mem[wa] <= a; if (we2) mem[wb] <= ~a; end\n"
+          "  assign y = mem[ra];"},
+         {2}},
+        {{"two_writes_then_one", ports, true,
+          "reg [3:0] mem [0:3];\n  always @(posedge clk) begin if (we) mem[wa] <= a; if (we2) mem[wb] <= ~a; end\n"
+          "  always @(posedge clk) if (we && !we2) mem[ra] <= 4'd0;\n  assign y = mem[ra];"},
+         {2, 1}},
+    };
+    ToolDir dir;
+    std::string source;
+    for (const Row &r : rows) source += DesignText(r.design);
+    const std::string gold = dir.File("processes.sv");
+    WriteFile(gold, source);
+    std::vector<EquivCase> proofs;
+    for (const Row &r : rows) {
+        const Design &d = r.design;
+        const std::string net = dir.File(std::string(d.name) + "_net.v");
+        const ToolRun run = RunElaborate(gold, d.name, net);
+        ASSERT_EQ(run.status, 0) << d.name << "\n" << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find("extracting RAM for identifier 'mem'"), std::string::npos) << d.name;
+        // The always blocks of the top that write mem, and the writes in each.
+        std::vector<size_t> blocks;
+        const std::vector<std::string> lines = [&] {
+            std::vector<std::string> all;
+            std::istringstream in(ReadFile(net));
+            for (std::string line; std::getline(in, line);) all.push_back(line);
+            return all;
+        }();
+        for (size_t i = 0; i < lines.size(); i++) {
+            if (lines[i].find("always @(posedge clk)") == std::string::npos || lines[i].find("Ram[") != std::string::npos)
+                continue;
+            if (lines[i].find("mem[") != std::string::npos) {
+                blocks.push_back(1);
+                continue;
+            }
+            size_t writes = 0;
+            for (i++; i < lines.size() && lines[i].find("end") == std::string::npos; i++)
+                writes += lines[i].find("mem[") != std::string::npos;
+            blocks.push_back(writes);
+        }
+        EXPECT_EQ(blocks, r.blocks) << d.name << "\n" << ReadFile(net);
+        proofs.push_back(ProofOf(d, gold, net));
+        proofs.back().steps = 8;
+    }
+    if (!HasProgram("yosys")) return;
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;
 }
 
 // RAMs in cells below the top: two instances share one cell and its RAM, another

@@ -7,6 +7,7 @@
 // refutes a changed reference of each; Icarus simulates the memories filled from files
 // against their sources. -G values of every literal form set the top's parameters; one
 // naming nothing constant is an error.
+#include <cstdio>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -283,9 +284,10 @@ TEST(Hdlx2ElaborateValues, StreamRangeOfDescendingArrayRefused)
 }
 
 // A -G value of each literal form (sized, unsized based, signed, negative, real with and
-// without exponent, string) reaches its parameter as the same value written in the source
-// would: Yosys proves the netlist of the cell named after the override equal to the source
-// with that value as the default, and refutes it against the source's own defaults.
+// without exponent, string, and the VHDL character, bit-string and aggregate forms) reaches
+// its parameter as the same value written in the source would, on both roads: Yosys proves
+// the netlist of the cell named after the override equal to the source with that value as
+// the default, and refutes it against the source's own defaults.
 TEST(Hdlx2ElaborateValues, OverrideValuesOfEveryLiteralForm)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
@@ -303,30 +305,45 @@ TEST(Hdlx2ElaborateValues, OverrideValuesOfEveryLiteralForm)
     };
     struct Row {
         const char *name, *value, *cell;
+        const char *source;  // the value written in the source, when the override is no Verilog
     } rows[] = {
-        {"P", "8'hff", "top(P=8'hff)"},   {"P", "'h1f", "top(P='h1f)"},     {"P", "-3", "top(P=-3)"},
-        {"P", "4'b1010", "top(P=4'b1010)"}, {"Q", "-8'sd3", "top(Q=-8'sd3)"}, {"Q", "2.5", "top(Q=2.5)"},
-        {"Q", "1e1", "top(Q=10.0)"},      {"Q", "16'hffff", "top(Q=16'hffff)"}, {"R", "2.5", "top(R=2.5)"},
-        {"R", "-1.25", "top(R=-1.25)"},   {"N", "-5", "top(N=-5)"},         {"S", "\"xyz\"", "top(S=\"xyz\")"},
+        {"P", "8'hff", "top(P=8'hff)", nullptr}, {"P", "'h1f", "top(P='h1f)", nullptr},
+        {"P", "-3", "top(P=-3)", nullptr}, {"P", "4'b1010", "top(P=4'b1010)", nullptr},
+        {"Q", "-8'sd3", "top(Q=-8'sd3)", nullptr}, {"Q", "2.5", "top(Q=2.5)", nullptr},
+        {"Q", "1e1", "top(Q=10.0)", nullptr}, {"Q", "16'hffff", "top(Q=16'hffff)", nullptr},
+        {"R", "2.5", "top(R=2.5)", nullptr}, {"R", "-1.25", "top(R=-1.25)", nullptr},
+        {"N", "-5", "top(N=-5)", nullptr}, {"S", "\"xyz\"", "top(S=\"xyz\")", nullptr},
+        {"P", "X\"F0\"", "top(P=8'hF0)", "8'hf0"},
+        {"P", "B\"1010\"", "top(P=4'b1010)", "4'b1010"},
+        {"P", "D\"5\"", "top(P=3'd5)", "3'd5"},
+        {"Q", "SX\"F\"", "top(Q=4'shF)", "-4'sd1"},
+        {"Q", "O\"17\"", "top(Q=6'o17)", "6'd15"},
+        {"S", "'z'", "top(S=\"z\")", "\"z\""},
+        {"Q", "(X\"4\", B\"01\")", "top(Q={4'h4,2'b01})", "6'b010001"},
     };
+    const char *const roads[] = {"hierarchy_tree_based_elaboration=1", "hierarchy_tree_based_elaboration=0"};
     ToolDir dir;
     WriteText(dir.File("src.v"), text("", ""));
     std::vector<EquivCase> proofs;
     for (size_t i = 0; i < std::size(rows); i++) {
         const Row &r = rows[i];
-        const std::string stem = "g" + std::to_string(i);
-        EquivCase c;
-        c.name = stem;
-        c.gold = dir.File(stem + "_gold.v");
-        c.gate = dir.File(stem + "_net.v");
-        c.top = "top";
-        c.gate_top = std::string("\\") + r.cell;
-        WriteText(c.gold, text(r.name, r.value));
-        const ToolRun run = RunElaborate(dir.File("src.v"), "top", c.gate, {"-G", std::string(r.name) + "=" + r.value});
-        EXPECT_EQ(run.status, 0) << r.name << "=" << r.value << "\n" << run.out << run.err;
-        EXPECT_NE(ReadFile(c.gate).find(std::string("module \\") + r.cell + " "), std::string::npos)
-            << r.name << "=" << r.value << "\n" << ReadFile(c.gate).substr(0, 400);
-        proofs.push_back(c);
+        const std::string gold = dir.File("g" + std::to_string(i) + "_gold.v");
+        WriteText(gold, text(r.name, r.source ? r.source : r.value));
+        for (int road = 0; road < 2; road++) {
+            const std::string stem = "g" + std::to_string(i) + "_" + std::to_string(road);
+            EquivCase c;
+            c.name = stem;
+            c.gold = gold;
+            c.gate = dir.File(stem + "_net.v");
+            c.top = "top";
+            c.gate_top = std::string("\\") + r.cell;
+            const ToolRun run = RunElaborate(dir.File("src.v"), "top", c.gate,
+                                             {"-G", std::string(r.name) + "=" + r.value, "--set", roads[road]});
+            EXPECT_EQ(run.status, 0) << roads[road] << " " << r.name << "=" << r.value << "\n" << run.out << run.err;
+            EXPECT_NE(ReadFile(c.gate).find(std::string("module \\") + r.cell + " "), std::string::npos)
+                << roads[road] << " " << r.name << "=" << r.value << "\n" << ReadFile(c.gate).substr(0, 400);
+            proofs.push_back(c);
+        }
     }
     std::string log;
     EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
@@ -335,14 +352,25 @@ TEST(Hdlx2ElaborateValues, OverrideValuesOfEveryLiteralForm)
         std::string refuted;
         EXPECT_FALSE(ProveEquivalent(dir, {c}, &refuted)) << c.name << " equals the defaults";
     }
-    // A value naming nothing constant is an error on both roads (the parameter kept its
-    // default without a word, under a cell named after the value).
-    for (const char *road : {"hierarchy_tree_based_elaboration=1", "hierarchy_tree_based_elaboration=0"}) {
-        const std::string net = dir.File("named_net.v");
-        const ToolRun run = RunElaborate(dir.File("src.v"), "top", net, {"-G", "N=nosuch", "--set", road});
-        EXPECT_EQ(run.status, 1) << road << "\n" << run.out << run.err;
-        EXPECT_EQ(CountOf(run.out + run.err, "value for parameter 'N' is not constant (VERI-1159)"), 1u)
-            << road << "\n" << run.out << run.err;
+    // A value naming nothing constant, and texts that are no value in either language, are
+    // errors on both roads (the parameter kept its default without a word, under a cell
+    // named after the value; unit by unit the VHDL forms were syntax errors).
+    const struct {
+        const char *override, *message;
+    } refusals[] = {
+        {"N=nosuch", "value for parameter 'N' is not constant (VERI-1159)"},
+        {"P=X\"FG\"", "syntax error near 'G' (VERI-1137)"},
+        {"Q=F\"1.5\"", "syntax error near '\"1.5\"' (VERI-1137)"},
+    };
+    for (const char *road : roads) {
+        for (const auto &refusal : refusals) {
+            const std::string net = dir.File("named_net.v");
+            std::remove(net.c_str());
+            const ToolRun run = RunElaborate(dir.File("src.v"), "top", net, {"-G", refusal.override, "--set", road});
+            EXPECT_EQ(run.status, 1) << road << " " << refusal.override << "\n" << run.out << run.err;
+            EXPECT_EQ(CountOf(run.out + run.err, refusal.message), 1u) << road << "\n" << run.out << run.err;
+            EXPECT_TRUE(ReadFile(net).empty()) << road << " " << refusal.override;
+        }
     }
 }
 

@@ -1,12 +1,17 @@
 // Top units: the entry that elaborates one named top and the units it refuses, the list of
 // top units with its lookup by name, the reader routine that registers the units nothing
-// instantiates, and parameter overrides parsed from their texts.
+// instantiates, parameter overrides parsed from their texts, and instances of units never
+// analysed.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "Array.h"
+#include "Cell.h"
+#include "Instance.h"
+#include "Library.h"
+#include "Netlist.h"
 #include "Map.h"
 #include "Set.h"
 #include "Message.h"
@@ -284,6 +289,56 @@ TEST_F(TopUnit, MemoryFilesReadAreRecorded)
     EXPECT_EQ(read, (std::vector<std::string>{high, low}));
     ResetReader();
     EXPECT_EQ(veri_file::GetReadmemFiles(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Instances of units never analysed, unit by unit: each unit is reported once (with
+// connections VERI-1063, without VERI-1207), and its instances share one black-box view
+// named after the way they connect, marked as an unknown design, with a four-bit bus per
+// named connection.
+TEST_F(TopUnit, UnknownUnitsShareOneBlackBoxView)
+{
+    Analyze("module top(input [3:0] a, output [3:0] y, output [3:0] z);\n"
+            "  nosuch u1(.a(a), .y(y));\n  nosuch u2(.a(a), .y(z));\n"
+            "  empty e1();\n  empty e2();\n"
+            "endmodule\n");
+    unsigned answer = 0;
+    const std::vector<std::string> messages = Elaborate("top", &answer);
+    EXPECT_EQ(answer, 1u);
+    auto count = [&messages](const std::string &prefix) {
+        size_t n = 0;
+        for (const std::string &m : messages) n += m.rfind(prefix, 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(count("W VERI-1063 instantiating unknown module 'nosuch'"), 1u);
+    EXPECT_EQ(count("W VERI-1207 instantiating unknown empty module 'empty'"), 1u);
+    EXPECT_EQ(count("W VERI-1063"), 1u);
+    EXPECT_EQ(count("W VERI-1207"), 1u);
+    Netlist *top = VeriModule::LastTopNetlist();
+    ASSERT_NE(top, nullptr);
+    const Library *library = top->Owner()->Owner();
+    const struct {
+        const char *unit, *first, *second;
+        unsigned ports;
+    } rows[] = {{"nosuch", "u1", "u2", 2}, {"empty", "e1", "e2", 0}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.unit);
+        const Cell *cell = library->GetCell(row.unit, 1);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->NumOfNetlists(), 1u);
+        const Netlist *view = cell->GetNetlist("NamedPorts", 1);
+        ASSERT_NE(view, nullptr);
+        EXPECT_NE(view->GetAtt(" unknown_design"), nullptr);
+        EXPECT_EQ(view->NumOfPortBuses(), row.ports);
+        EXPECT_EQ(view->NumOfPorts(), 4 * row.ports);
+        const Instance *first = top->GetInst(row.first), *second = top->GetInst(row.second);
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first->View(), view);
+        EXPECT_EQ(second->View(), view);
+    }
 }
 
 } // namespace
