@@ -139,6 +139,13 @@ public:
     // The walk of one unit under the node, and the handler of one instance identifier of a
     // module instantiation below it (in VeriElab_StatWalk.cpp).
     unsigned WalkUnit(VeriPseudoTreeNode *node);  // 1 when the unit cannot be a shared leaf
+    // Nothing of the design makes a new walk build another tree once its units are
+    // elaborated (no generate constructs, instance arrays, gates, classes, binds,
+    // configurations, defparams, interfaces or override values read through instances),
+    // provided elaboration leaves the units' items as they are.
+    unsigned IsSettledDesign() const;
+    // On such a tree: the connection checks a new walk would make, in its order.
+    void CheckConnectionsOfTree();
     void HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModuleItem *instantiation);
 
     // ---- Parameter values and unit copies (VeriElab_StatParams.cpp) ----
