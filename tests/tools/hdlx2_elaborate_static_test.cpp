@@ -1458,6 +1458,16 @@ TEST(ElaborateStatic, PortConnectionsChecked)
          {"F(3): WARNING: actual bit length 8 differs from formal bit length 4 for port 'a' (VERI-1330)",
           "F(4): WARNING: actual bit length 3 differs from formal bit length 4 (VERI-1210)"},
          0},
+        // At every level of a tree without generates, each connection once: the copy two
+        // instances share has its own connection checked once.
+        {"widths_at_every_level",
+         "module leaf #(parameter W = 2) (input [W-1:0] a); endmodule\n"
+         "module mid #(parameter W = 4) (input [W-1:0] a); leaf #(.W(W)) l (.a(a[0])); endmodule\n"
+         "module top(input [7:0] v);\n  mid #(.W(8)) m1 (.a(v[3:0]));\n  mid #(.W(8)) m2 (.a(v[2:0]));\nendmodule\n",
+         {"F(4): WARNING: actual bit length 4 differs from formal bit length 8 for port 'a' (VERI-1330)",
+          "F(5): WARNING: actual bit length 3 differs from formal bit length 8 for port 'a' (VERI-1330)",
+          "F(2): WARNING: actual bit length 1 differs from formal bit length 8 for port 'a' (VERI-1330)"},
+         0},
         // The unit copy of the override sets the width.
         {"width_under_override",
          "module sub #(parameter W = 4) (input [W-1:0] a); endmodule\nmodule top(input [3:0] v);\n  sub #(.W(8)) u (.a(v));\nendmodule\n",

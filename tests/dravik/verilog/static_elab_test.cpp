@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Array.h"
+#include "DesignStack.h"
 #include "Map.h"
 #include "RuntimeVariables.h"
 #include "Set.h"
@@ -20,7 +21,9 @@
 #include "VeriStaticElaborator.h"
 #include "lex_helpers.h"
 #include "test_tmpdir.h"
+#include "VhdlIdDef.h"
 #include "VhdlLibrary.h"
+#include "VhdlTreeNode.h"
 #include "VhdlUnits.h"
 #include "veri_file.h"
 #include "vhdl_file.h"
@@ -350,6 +353,171 @@ TEST_F(StaticElab, UnitsBelowVhdlNodesTakeTheirValues)
         delete two;
     }
     vhdl_file::Reset();
+}
+
+// A VHDL design-unit node keeps the values defparams give its unit's generics: copies of
+// them, carried into a copy of the node with the architecture name; once the unit was
+// elaborated for the node a further defparam is refused with a warning. The node answers
+// the path-dependence bit of its primary unit, and finds its way back as a top.
+TEST_F(StaticElab, VhdlNodeCopiesAndDefparams)
+{
+    ASSERT_TRUE(Analyse(kDesign));
+    vhdl_file::Reset();
+    const std::string vhdl = _dir + "/e.vhd";
+    FILE *f = fopen(vhdl.c_str(), "wb");
+    ASSERT_TRUE(f);
+    fputs("entity e is generic (w : integer := 1; d : integer := 2); end entity;\n"
+          "architecture rtl of e is begin end architecture;\n"
+          "entity b is end entity;\narchitecture rtl of b is begin end architecture;\n", f);
+    fclose(f);
+    ASSERT_EQ(vhdl_file::Analyze(vhdl.c_str(), "work", 3), 1u);
+    VhdlPrimaryUnit *e = vhdl_file::GetLibrary("work", 0)->GetPrimUnit("e");
+    VhdlPrimaryUnit *b = vhdl_file::GetLibrary("work", 0)->GetPrimUnit("b");
+    ASSERT_TRUE(e && b);
+    VhdlIdDef *w = e->FindLocalId("w", 1);
+    VhdlIdDef *d = e->FindLocalId("d", 1);
+    ASSERT_TRUE(w && d);
+    VeriExpression *five = veri_file::AnalyzeExpr("5", SYSTEM_VERILOG, 0);
+    VeriExpression *sum = veri_file::AnalyzeExpr("3 + 4", SYSTEM_VERILOG, 0);
+    ASSERT_TRUE(five && sum);
+    auto text = [](const VeriExpression *value) {
+        char *printed = value ? value->PrettyPrintToString() : nullptr;
+        const std::string answer = printed ? printed : "<none>";
+        Strings::free(printed);
+        return answer;
+    };
+    auto warnings = [](MessageCollector &messages) {
+        unsigned count = 0;
+        for (const std::string &m : messages.Take())
+            count += m.find("cross-language complex defparam is not supported yet") != std::string::npos &&
+                     m.find("VERI-1887") != std::string::npos;
+        return count;
+    };
+    MessageCollector messages;
+    {
+        VeriStaticElaborator elaborator(e, "rtl");
+        VeriPseudoTreeNode *top = elaborator.AddVhdlDesignUnitNode(nullptr, e, "rtl", nullptr);
+        ASSERT_TRUE(top);
+        VeriVhdlNode *node = static_cast<VeriVhdlNode *>(top);
+        EXPECT_STREQ(top->GetUnitName(), "e");
+        EXPECT_EQ(top->GetVhdlPrimaryUnit(), e);
+        EXPECT_FALSE(top->IsBlockNode());
+        EXPECT_FALSE(top->IsBlackBox());
+        EXPECT_EQ(elaborator.GetCurrentVhdlNode(), top);
+        EXPECT_EQ(elaborator.FindTopNodeByVhdlUnit(e), top);
+        EXPECT_EQ(elaborator.FindTopNodeByVhdlUnit(b), nullptr);
+        EXPECT_EQ(elaborator.FindTopNodeByModule(Unit("top")), nullptr);
+
+        // Before elaboration every defparam is taken, the last per generic winning; the node
+        // keeps copies, not the caller's expressions.
+        EXPECT_TRUE(top->ApplyVhdlDefparam(w, five));
+        EXPECT_TRUE(top->ApplyVhdlDefparam(d, five));
+        EXPECT_TRUE(top->ApplyVhdlDefparam(d, sum));
+        EXPECT_FALSE(top->ApplyVhdlDefparam(nullptr, five));
+        EXPECT_FALSE(top->ApplyVhdlDefparam(w, nullptr));
+        EXPECT_EQ(warnings(messages), 0u);
+        EXPECT_EQ(node->DefparamCount(), 2u);
+        EXPECT_NE(node->GetDefparamValue(w), five);
+        EXPECT_EQ(text(node->GetDefparamValue(w)), "5");
+        EXPECT_EQ(text(node->GetDefparamValue(d)), "(3 + 4)");
+
+        // The copy: own architecture text and value copies, in the unit's table, in the map.
+        Map node_map(POINTER_HASH, 2);
+        VeriVhdlNode *copy = node->Copy(top, &node_map);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->GetParent(), top);
+        EXPECT_EQ(node_map.GetValue(node), copy);
+        EXPECT_EQ(copy->GetVhdlUnit(), e);
+        EXPECT_TRUE(copy->IsDesignUnitNode());
+        EXPECT_FALSE(copy->IsVhdlElaborated());
+        ASSERT_TRUE(copy->GetArchitectureName());
+        EXPECT_STREQ(copy->GetArchitectureName(), "rtl");
+        EXPECT_NE(copy->GetArchitectureName(), node->GetArchitectureName());
+        EXPECT_EQ(copy->DefparamCount(), 2u);
+        EXPECT_NE(copy->GetDefparamValue(d), node->GetDefparamValue(d));
+        EXPECT_EQ(text(copy->GetDefparamValue(w)), "5");
+        EXPECT_EQ(text(copy->GetDefparamValue(d)), "(3 + 4)");
+        ASSERT_TRUE(elaborator.GetVhdlUnitNodes(e));
+        EXPECT_TRUE(elaborator.GetVhdlUnitNodes(e)->Get(copy));
+        // The copy's name changes alone; a null name changes nothing.
+        copy->SetArchitectureName("other");
+        copy->SetArchitectureName(nullptr);
+        EXPECT_STREQ(copy->GetArchitectureName(), "other");
+        EXPECT_STREQ(node->GetArchitectureName(), "rtl");
+
+        // Once elaborated: refused with VERI-1887, once per defparam; the flag goes into copies.
+        top->SetVhdlFlag0();
+        EXPECT_FALSE(top->ApplyVhdlDefparam(w, sum));
+        EXPECT_EQ(warnings(messages), 1u);
+        EXPECT_TRUE(copy->ApplyVhdlDefparam(w, sum));
+        EXPECT_EQ(warnings(messages), 0u);
+        VeriVhdlNode *late = node->Copy(nullptr, nullptr);
+        EXPECT_TRUE(late->IsVhdlElaborated());
+        EXPECT_FALSE(late->ApplyVhdlDefparam(d, five));
+        EXPECT_EQ(warnings(messages), 1u);
+        delete late;
+
+        // Bit 3 of the primary unit's flag word, for a design-unit node and a scope node.
+        VeriPseudoTreeNode *block = elaborator.AddVhdlUnitNode(top, b->LocalScope());
+        ASSERT_TRUE(block);
+        EXPECT_TRUE(block->IsBlockNode());
+        EXPECT_EQ(block->GetVhdlPrimaryUnit(), b);
+        EXPECT_STREQ(block->GetUnitName(), "b");
+        const struct {
+            VhdlPrimaryUnit *marked;
+            bool top_flag, block_flag;
+        } rows[] = {{nullptr, false, false}, {b, false, true}, {e, true, true}};
+        for (const auto &row : rows) {
+            if (row.marked) VhdlNode::MarkPathDependentUnit(row.marked);
+            EXPECT_EQ(top->IsVhdlUnitFlag3(), row.top_flag) << (row.marked ? row.marked->Name() : "none");
+            EXPECT_EQ(copy->IsVhdlUnitFlag3(), row.top_flag);
+            EXPECT_EQ(block->IsVhdlUnitFlag3(), row.block_flag);
+        }
+        // Bound to another unit, the node stands for it and joins its set.
+        Map table(POINTER_HASH, 2);
+        EXPECT_TRUE(copy->BindVhdlUnit(b, &table));
+        EXPECT_EQ(copy->GetVhdlUnit(), b);
+        EXPECT_EQ(copy->GetVhdlScope(), b->LocalScope());
+        EXPECT_STREQ(copy->GetUnitName(), "b");
+        ASSERT_TRUE(table.GetValue(b));
+        EXPECT_TRUE(static_cast<Set *>(table.GetValue(b))->Get(copy));
+        delete static_cast<Set *>(table.GetValue(b));
+        EXPECT_FALSE(copy->BindVhdlUnit(nullptr, nullptr));
+    }
+    delete five;
+    delete sum;
+    vhdl_file::Reset();
+}
+
+// Entering a VHDL unit puts its primary unit on the design stack, and the architecture on
+// that entry, for the guards' lives; a secondary unit without a VHDL entry is ignored.
+TEST(StaticElabGuards, DesignStackOfVhdlUnits)
+{
+    DesignStack::Reset();
+    {
+        SecondaryUnitInfoNode alone("rtl", 0);
+        EXPECT_EQ(DesignStack::Depth(), 0u);
+    }
+    DesignStack::PushModule("work", "top", 0, 1);
+    {
+        InstanceInfoNode instance("u1", nullptr, 0, 0);
+        PrimaryUnitInfoNode primary("work", "e", 0, 0);
+        ASSERT_TRUE(DesignStack::Top());
+        EXPECT_TRUE(DesignStack::Top()->IsVHDL());
+        EXPECT_STREQ(DesignStack::Top()->GetPrimaryUnit(), "e");
+        {
+            SecondaryUnitInfoNode secondary("rtl", 0);
+            EXPECT_STREQ(DesignStack::Top()->GetSecondaryUnit(), "rtl");
+            char *path = DesignStack::GetHierarchicalName(nullptr);
+            EXPECT_STREQ(path, "top.u1");
+            Strings::free(path);
+        }
+        EXPECT_EQ(DesignStack::Top()->GetSecondaryUnit(), nullptr);
+        EXPECT_EQ(DesignStack::Depth(), 2u);
+    }
+    EXPECT_EQ(DesignStack::Depth(), 1u);
+    EXPECT_STREQ(DesignStack::Top()->GetPrimaryUnit(), "top");
+    DesignStack::Reset();
 }
 
 } // namespace

@@ -428,6 +428,39 @@ unsigned VeriStaticElaborator::ElaborateUnit(VeriModule *unit, VeriPseudoTreeNod
     return expanded;
 }
 
+namespace {
+
+// The unit's items and, for each module instantiation, its instances, in order (owned).
+Array *ShapeOf(const VeriModule *unit)
+{
+    Array *shape = new Array(8);
+    const Array *items = unit ? unit->GetItems() : nullptr;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        shape->InsertLast(item);
+        const Array *instances = item && item->GetClassId() == ID_VeriModuleInstantiation ? item->GetInstances() : nullptr;
+        for (unsigned j = 0; instances && j < instances->Size(); j++) shape->InsertLast(instances->At(j));
+    }
+    return shape;
+}
+
+unsigned SameShape(const VeriModule *unit, const Array *before)
+{
+    Array *now = ShapeOf(unit);
+    unsigned same = before && now->Size() == before->Size();
+    for (unsigned i = 0; same && i < now->Size(); i++) same = now->At(i) == before->At(i);
+    delete now;
+    return same;
+}
+
+void DeleteShapes(Array *shapes)
+{
+    for (unsigned i = 0; i < shapes->Size(); i++) delete static_cast<Array *>(shapes->At(i));
+    shapes->Reset();
+}
+
+} // namespace
+
 unsigned VeriStaticElaborator::ProcessHierarchy()
 {
     for (unsigned pass = 0;; pass++) {
@@ -446,12 +479,29 @@ unsigned VeriStaticElaborator::ProcessHierarchy()
             pending.InsertLast(unit);
         }
         if (!pending.Size()) return 1;
+        // A settled design whose elaboration leaves every unit's items and instances as they
+        // were would get the same tree again: only the connection checks that wait for the
+        // elaborated parents are left to do.
+        unsigned settled = IsSettledDesign();
+        Array shapes(settled ? pending.Size() : 1);
+        for (unsigned i = 0; settled && i < pending.Size(); i++)
+            shapes.InsertLast(ShapeOf(static_cast<const VeriModule *>(pending.At(i))));
         for (unsigned i = 0; i < pending.Size(); i++) {
             VeriModule *unit = static_cast<VeriModule *>(pending.At(i));
             _elaborated->Insert(unit);
             const Set *nodes = static_cast<const Set *>(_mod_map_tab->GetValue(unit));
             ElaborateUnit(unit, static_cast<VeriPseudoTreeNode *>(nodes->GetAt(0)));
-            if (MessagePrinter::ErrorCount()) return 0;
+            if (MessagePrinter::ErrorCount()) {
+                DeleteShapes(&shapes);
+                return 0;
+            }
+        }
+        for (unsigned i = 0; settled && i < pending.Size(); i++)
+            settled = SameShape(static_cast<const VeriModule *>(pending.At(i)), static_cast<const Array *>(shapes.At(i)));
+        DeleteShapes(&shapes);
+        if (settled && IsSettledDesign()) {
+            CheckConnectionsOfTree();
+            return MessagePrinter::ErrorCount() ? 0 : 1;
         }
         // What expansion made (generated instances, broken arrays) joins the tree.
         if (!BuildPseudoTree()) return 0;

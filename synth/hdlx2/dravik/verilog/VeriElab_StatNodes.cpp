@@ -58,6 +58,8 @@ VeriPseudoTreeNode::~VeriPseudoTreeNode()
     Strings::free(_name);
 }
 
+const char *VeriPseudoTreeNode::GetUnitName() const { return _unit ? _unit->Name() : nullptr; }
+
 VeriModuleItem *VeriPseudoTreeNode::GetInstantiation() const
 {
     return _instance ? _instance->GetModuleInstantiation() : nullptr;
@@ -232,16 +234,6 @@ void VeriPseudoTreeNode::RestoreParameterValues()
 
 // ---- VHDL nodes ----
 
-VeriVhdlNode::VeriVhdlNode(VhdlDesignUnit *design_unit, VhdlScope *scope, const char *name, VeriPseudoTreeNode *parent,
-                           const char *architecture)
-    : VeriPseudoTreeNode(nullptr, name, parent), _vhdl_unit(design_unit),
-      _vhdl_scope(design_unit ? design_unit->LocalScope() : scope), _architecture(architecture ? Strings::dup(architecture) : nullptr),
-      _vhdl_flags(design_unit ? 2u : 0u)
-{
-}
-
-VeriVhdlNode::~VeriVhdlNode() { Strings::free(_architecture); }
-
 namespace {
 
 // Adds the node to the set of the key in the table (the set made on first use).
@@ -281,6 +273,42 @@ VeriPseudoTreeNode *VeriStaticElaborator::AddVhdlUnitNode(VeriPseudoTreeNode *cu
     _current_node = node;
     AddToNodeSet(_vhdl_scope_nodes, scope, node);
     return node;
+}
+
+void VeriStaticElaborator::RegisterVhdlNode(VeriVhdlNode *node)
+{
+    if (!node) return;
+    if (node->IsDesignUnitNode()) {
+        if (node->GetVhdlUnit()) AddToNodeSet(_vhdl_unit_nodes, node->GetVhdlUnit(), node);
+    } else if (node->GetVhdlScope()) {
+        AddToNodeSet(_vhdl_scope_nodes, node->GetVhdlScope(), node);
+    }
+}
+
+VeriPseudoTreeNode *VeriStaticElaborator::GetCurrentVhdlNode() const
+{
+    return _current_node && _current_node->IsVhdlNode() ? _current_node : nullptr;
+}
+
+VeriPseudoTreeNode *VeriStaticElaborator::FindTopNodeByModule(const VeriModuleItem *unit) const
+{
+    for (unsigned i = 0; unit && _top_nodes && i < _top_nodes->Size(); i++) {
+        VeriPseudoTreeNode *top = static_cast<VeriPseudoTreeNode *>(_top_nodes->At(i));
+        if (top && static_cast<const VeriModuleItem *>(top->GetUnit()) == unit) return top;
+    }
+    return nullptr;
+}
+
+VeriPseudoTreeNode *VeriStaticElaborator::FindTopNodeByVhdlUnit(const VhdlDesignUnit *unit) const
+{
+    for (unsigned i = 0; unit && _top_nodes && i < _top_nodes->Size(); i++) {
+        VeriPseudoTreeNode *top = static_cast<VeriPseudoTreeNode *>(_top_nodes->At(i));
+        if (!top || !top->IsVhdlNode()) continue;
+        const VhdlDesignUnit *own = static_cast<const VeriVhdlNode *>(top)->GetVhdlUnit();
+        if (own == unit || (top->GetVhdlPrimaryUnit() && static_cast<const VhdlDesignUnit *>(top->GetVhdlPrimaryUnit()) == unit))
+            return top;
+    }
+    return nullptr;
 }
 
 const Set *VeriStaticElaborator::GetVhdlUnitNodes(const VhdlDesignUnit *unit) const

@@ -429,3 +429,85 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
     }
     DesignStack::PopInstance();
 }
+
+// ---- The connection checks of a settled tree ----
+
+unsigned VeriStaticElaborator::IsSettledDesign() const
+{
+    // What a new walk would do otherwise: expand, break arrays, bind, configure, re-apply
+    // defparams or place an instance after the one whose parameter it reads.
+    if (_vhdl_top_unit || (_vhdl_unit_nodes && _vhdl_unit_nodes->Size()) || (_configs && _configs->Size()) ||
+        (_binds && _binds->Size()) || (_defparam_list && _defparam_list->Size()) || !_top_nodes)
+        return 0;
+    for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++)
+        if (TopConfigScope(i)) return 0;
+    for (unsigned u = 0; u < _used_units->Size(); u++) {
+        const VeriModule *unit = static_cast<const VeriModule *>(_used_units->At(u));
+        if (!unit || unit->IsPrimitive()) continue;
+        if (unit->IsInterface()) return 0;
+        const Array *items = unit->GetItems();
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+            if (!item) continue;
+            if (IsComplexItem(item) || item->IsGenvarDecl()) return 0;
+            if (item->GetClassId() != ID_VeriModuleInstantiation) continue;
+            const Array *instances = item->GetInstances();
+            for (unsigned j = 0; instances && j < instances->Size(); j++) {
+                const VeriIdDef *instance = static_cast<const VeriIdDef *>(instances->At(j));
+                if (instance && instance->DimensionCount()) return 0;
+            }
+            const Array *values = item->GetParameterValues();
+            for (unsigned j = 0; values && j < values->Size(); j++)
+                if (ReadsInstanceParameter(static_cast<const VeriExpression *>(values->At(j)))) return 0;
+        }
+    }
+    return 1;
+}
+
+void VeriStaticElaborator::CheckConnectionsOfTree()
+{
+    // Depth first without recursion, each instance's connections before the walk below it,
+    // as HandleInstance meets them.
+    struct Frame {
+        VeriPseudoTreeNode *node;
+        unsigned item;
+        unsigned instance;
+    };
+    const unsigned unnamed = RuntimeVariables::GetInt("veri_static_elaborate_unnamed_instances") ? 1 : 0;
+    Array stack(8);
+    for (unsigned t = 0; t < _top_nodes->Size(); t++) {
+        stack.InsertLast(new Frame{static_cast<VeriPseudoTreeNode *>(_top_nodes->At(t)), 0, 0});
+        while (stack.Size()) {
+            Frame *at = static_cast<Frame *>(stack.At(stack.Size() - 1));
+            const VeriModule *owner = at->node ? at->node->GetUnit() : nullptr;
+            const Array *items = owner && !owner->IsPrimitive() ? owner->GetItems() : nullptr;
+            if (!items || at->item >= items->Size()) {
+                delete static_cast<Frame *>(stack.RemoveLast());
+                continue;
+            }
+            const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(at->item));
+            const Array *instances = item && item->GetClassId() == ID_VeriModuleInstantiation ? item->GetInstances() : nullptr;
+            if (!instances || at->instance >= instances->Size()) {
+                at->item++;
+                at->instance = 0;
+                continue;
+            }
+            VeriIdDef *instance = static_cast<VeriIdDef *>(instances->At(at->instance++));
+            if (!instance) continue;
+            const char *name = instance->Name();
+            VeriPseudoTreeNode *child = nullptr;
+            if (name && *name) {
+                child = at->node->FindChild(name);
+                if (child && child->GetInstance() != instance) continue;  // the name is declared twice
+            } else {
+                if (!unnamed) continue;
+                for (unsigned c = 0; c < at->node->ChildCount() && !child; c++)
+                    if (at->node->GetChild(c)->GetInstance() == instance) child = at->node->GetChild(c);
+            }
+            VeriModule *unit = child ? child->GetUnit() : instance->GetInstantiatedUnit();
+            if (unit && unit->IsPackage()) continue;
+            CheckPortConnections(at->node, instance, unit);
+            if (child) stack.InsertLast(new Frame{child, 0, 0});
+        }
+    }
+}

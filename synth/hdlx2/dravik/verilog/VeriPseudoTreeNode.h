@@ -6,10 +6,14 @@
 #include <cstdint>
 
 #include "Array.h"
+#include "LineFile.h"
 
 class Map;
 class VhdlDesignUnit;
+class VhdlIdDef;
+class VhdlPrimaryUnit;
 class VhdlScope;
+class VeriExpression;
 class VeriIdDef;
 class VeriModule;
 class VeriModuleItem;
@@ -61,6 +65,29 @@ public:
     // A node of a VHDL design unit or scope (VeriVhdlNode).
     virtual bool IsVhdlNode() const { return false; }
 
+    // ---- What a VHDL node answers differently (the defaults are a Verilog node's) ----
+    // The name of the unit the node stands for; null for a node without one.
+    virtual const char *GetUnitName() const;
+    // The node stands for a unit that is not elaborated (a VHDL unit marked black box).
+    virtual bool IsBlackBox() const { return false; }
+    // The node stands for the scope of a VHDL block or of a unit VHDL instantiated.
+    virtual bool IsBlockNode() const { return false; }
+    // Marks the node's VHDL unit as elaborated for it.
+    virtual void SetVhdlFlag0() {}
+    // The VHDL primary unit the node stands for, or null.
+    virtual VhdlPrimaryUnit *GetVhdlPrimaryUnit() const { return nullptr; }
+    // The node's VHDL primary unit must be elaborated per instance (it reads its instance
+    // path): bit 3 of the unit's flag word.
+    virtual bool IsVhdlUnitFlag3() const { return false; }
+    // The node stands for the VHDL unit from now on and joins the unit's set in the table
+    // (unit -> Set of nodes, the set made on demand); false for a node that is no VHDL node.
+    virtual bool BindVhdlUnit(VhdlDesignUnit *, Map *) { return false; }
+    // A defparam gives the generic of the node's VHDL unit the value (a copy is kept);
+    // false when it cannot be used.
+    virtual bool ApplyVhdlDefparam(const VhdlIdDef *, const VeriExpression *) { return false; }
+    virtual void SetArchitectureName(const char *) {}
+    virtual const char *GetArchitectureName() const { return nullptr; }
+
     // Set once a node with a Verilog unit is made; the elaborator that starts a run clears it.
     static unsigned _verilog_node_made;
 
@@ -83,16 +110,45 @@ private:
 // VHDL. It has no Verilog unit; the VHDL objects are not owned.
 class VeriVhdlNode : public VeriPseudoTreeNode {
 public:
+    // Bits of the node's flag word.
+    enum : unsigned {
+        VHDL_ELABORATED = 0x1,  // the VHDL unit was elaborated for this node
+        VHDL_DESIGN_UNIT = 0x2  // a design-unit node (else a scope node)
+    };
     // A design-unit node when design_unit is given (its scope the unit's), else a scope node.
     VeriVhdlNode(VhdlDesignUnit *design_unit, VhdlScope *scope, const char *name, VeriPseudoTreeNode *parent,
                  const char *architecture = nullptr);
+    // Frees the architecture name and the defparam values.
     ~VeriVhdlNode() override;
     bool IsVhdlNode() const override { return true; }
     VhdlDesignUnit *GetVhdlUnit() const { return _vhdl_unit; }
     VhdlScope *GetVhdlScope() const { return _vhdl_scope; }
-    const char *GetArchitectureName() const { return _architecture; }
     // A node of a design unit (not of a block or unit scope).
-    bool IsDesignUnitNode() const { return (_vhdl_flags & 2) != 0; }
+    bool IsDesignUnitNode() const { return (_vhdl_flags & VHDL_DESIGN_UNIT) != 0; }
+    bool IsVhdlElaborated() const { return (_vhdl_flags & VHDL_ELABORATED) != 0; }
+
+    // A new node below the parent (a top when null) for the same VHDL unit, scope and
+    // instance name, with a copy of the architecture name, the two flag bits and a copy of
+    // every defparam value; node_map (when given) maps this node to the copy. The copy joins
+    // the current elaborator's tables of VHDL nodes.
+    VeriVhdlNode *Copy(VeriPseudoTreeNode *parent, Map *node_map) const;
+    // The value a defparam gave the generic, or null.
+    const VeriExpression *GetDefparamValue(const VhdlIdDef *generic) const;
+    unsigned DefparamCount() const;
+
+    const char *GetUnitName() const override;
+    bool IsBlackBox() const override;
+    bool IsBlockNode() const override { return !IsDesignUnitNode(); }
+    void SetVhdlFlag0() override { _vhdl_flags |= VHDL_ELABORATED; }
+    VhdlPrimaryUnit *GetVhdlPrimaryUnit() const override;
+    bool IsVhdlUnitFlag3() const override;
+    bool BindVhdlUnit(VhdlDesignUnit *unit, Map *table) override;
+    // The value is kept (replacing an earlier one for the generic); once the unit was
+    // elaborated for the node it comes too late: VERI-1887 and false.
+    bool ApplyVhdlDefparam(const VhdlIdDef *generic, const VeriExpression *value) override;
+    // A copy of the text replaces the name; null is ignored.
+    void SetArchitectureName(const char *name) override;
+    const char *GetArchitectureName() const override { return _architecture; }
     // The VHDL text of a `time` generic given the value under the timescale text (null: none):
     // the value times the timescale's number, a blank, the timescale's unit ("ns" without
     // one), "5 under 10ns/1ns" giving "50 ns". Null when the product overflows 64 bits.
@@ -103,6 +159,29 @@ private:
     VhdlScope *_vhdl_scope;
     char *_architecture;
     unsigned _vhdl_flags;
+    Map *_generic_defparams = nullptr;  // VHDL generic id -> VeriExpression (owned), made on first use
+};
+
+// Design-stack guards for a VHDL unit being entered: the primary unit's entry (library, unit
+// name, the unit identifier's location) for the guard's life, and the secondary unit (an
+// architecture) set on the entry above it for the guard's life.
+class PrimaryUnitInfoNode {
+public:
+    PrimaryUnitInfoNode(const char *library, const char *unit, LineFileWord unit_location, unsigned new_level);
+    virtual ~PrimaryUnitInfoNode();
+    PrimaryUnitInfoNode(const PrimaryUnitInfoNode &) = delete;
+    PrimaryUnitInfoNode &operator=(const PrimaryUnitInfoNode &) = delete;
+};
+
+class SecondaryUnitInfoNode {
+public:
+    SecondaryUnitInfoNode(const char *architecture, LineFileWord location);
+    virtual ~SecondaryUnitInfoNode();
+    SecondaryUnitInfoNode(const SecondaryUnitInfoNode &) = delete;
+    SecondaryUnitInfoNode &operator=(const SecondaryUnitInfoNode &) = delete;
+
+private:
+    unsigned _pushed;
 };
 
 #endif

@@ -13,6 +13,7 @@ class VeriModule;
 class VeriModuleItem;
 class VeriTreeNode;
 class VeriPseudoTreeNode;
+class VeriVhdlNode;
 class VeriMapForCopy;
 class VeriExpression;
 class VeriBaseValue;
@@ -56,6 +57,14 @@ public:
     // (which must be given: null makes nothing), named after the scope's owner; it becomes the
     // current node. Null for a null scope.
     VeriPseudoTreeNode *AddVhdlUnitNode(VeriPseudoTreeNode *current, VhdlScope *scope);
+    // The node joins the table of its VHDL design unit (a design-unit node) or scope.
+    void RegisterVhdlNode(VeriVhdlNode *node);
+    // The current node when it is a VHDL node, else null.
+    VeriPseudoTreeNode *GetCurrentVhdlNode() const;
+    // The top node of the Verilog unit, and the top node of the VHDL design unit (its own or
+    // its primary unit); null when none.
+    VeriPseudoTreeNode *FindTopNodeByModule(const VeriModuleItem *unit) const;
+    VeriPseudoTreeNode *FindTopNodeByVhdlUnit(const VhdlDesignUnit *unit) const;
     // The nodes made for a VHDL design unit, and for a VHDL scope; null when none.
     const Set *GetVhdlUnitNodes(const VhdlDesignUnit *unit) const;
     const Set *GetVhdlScopeNodes(const VhdlScope *scope) const;
@@ -130,6 +139,13 @@ public:
     // The walk of one unit under the node, and the handler of one instance identifier of a
     // module instantiation below it (in VeriElab_StatWalk.cpp).
     unsigned WalkUnit(VeriPseudoTreeNode *node);  // 1 when the unit cannot be a shared leaf
+    // Nothing of the design makes a new walk build another tree once its units are
+    // elaborated (no generate constructs, instance arrays, gates, classes, binds,
+    // configurations, defparams, interfaces or override values read through instances),
+    // provided elaboration leaves the units' items as they are.
+    unsigned IsSettledDesign() const;
+    // On such a tree: the connection checks a new walk would make, in its order.
+    void CheckConnectionsOfTree();
     void HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModuleItem *instantiation);
 
     // ---- Parameter values and unit copies (VeriElab_StatParams.cpp) ----

@@ -1,0 +1,148 @@
+// Nodes of VHDL units in the static-elaboration instance tree: construction, copy, the
+// defparam values given to the unit's generics, what the node answers about its unit, and
+// the design-stack guards for entering a VHDL unit.
+#include "DesignStack.h"
+#include "Map.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriCopy.h"
+#include "VeriExpression.h"
+#include "VeriPseudoTreeNode.h"
+#include "VeriStaticElaborator.h"
+// Inline accessors of the VHDL objects only: this library does not link the VHDL reader.
+#include "../vhdl/VhdlIdDef.h"
+#include "../vhdl/VhdlScope.h"
+#include "../vhdl/VhdlUnits.h"
+#include "../vhdl/vhdl_file.h"
+
+VeriVhdlNode::VeriVhdlNode(VhdlDesignUnit *design_unit, VhdlScope *scope, const char *name, VeriPseudoTreeNode *parent,
+                           const char *architecture)
+    : VeriPseudoTreeNode(nullptr, name, parent), _vhdl_unit(design_unit),
+      _vhdl_scope(design_unit ? design_unit->LocalScope() : scope), _architecture(architecture ? Strings::dup(architecture) : nullptr),
+      _vhdl_flags(design_unit ? VHDL_DESIGN_UNIT : 0u)
+{
+}
+
+VeriVhdlNode::~VeriVhdlNode()
+{
+    Strings::free(_architecture);
+    MapIterator it;
+    for (it.First(_generic_defparams); MapItem *item = it.Item(); it.Next())
+        delete static_cast<VeriExpression *>(const_cast<void *>(item->Value()));
+    delete _generic_defparams;
+}
+
+VeriVhdlNode *VeriVhdlNode::Copy(VeriPseudoTreeNode *parent, Map *node_map) const
+{
+    VeriVhdlNode *copy = new VeriVhdlNode(_vhdl_unit, _vhdl_scope, GetName(), parent, _architecture);
+    copy->_vhdl_flags = _vhdl_flags & (VHDL_ELABORATED | VHDL_DESIGN_UNIT);
+    MapIterator it;
+    for (it.First(_generic_defparams); MapItem *item = it.Item(); it.Next()) {
+        const VeriExpression *value = static_cast<const VeriExpression *>(item->Value());
+        if (!value) continue;
+        // Each value through a map of its own: the copies share no identifier table.
+        VeriMapForCopy id_map(POINTER_HASH, 2);
+        if (!copy->_generic_defparams) copy->_generic_defparams = new Map(POINTER_HASH, 4);
+        copy->_generic_defparams->Insert(item->Key(), value->CopyExpr(id_map));
+    }
+    if (node_map) node_map->Insert(this, copy, 1);
+    if (VeriStaticElaborator *elaborator = VeriStaticElaborator::GetCurrent()) elaborator->RegisterVhdlNode(copy);
+    return copy;
+}
+
+const VeriExpression *VeriVhdlNode::GetDefparamValue(const VhdlIdDef *generic) const
+{
+    return _generic_defparams && generic ? static_cast<const VeriExpression *>(_generic_defparams->GetValue(generic)) : nullptr;
+}
+
+unsigned VeriVhdlNode::DefparamCount() const { return _generic_defparams ? _generic_defparams->Size() : 0; }
+
+const char *VeriVhdlNode::GetUnitName() const
+{
+    const VhdlIdDef *owner = _vhdl_scope ? _vhdl_scope->GetOwner() : nullptr;
+    if (!owner && _vhdl_unit) owner = _vhdl_unit->Id();
+    return owner ? owner->Name() : nullptr;
+}
+
+VhdlPrimaryUnit *VeriVhdlNode::GetVhdlPrimaryUnit() const
+{
+    if (_vhdl_unit && _vhdl_unit->IsPrimaryUnit()) return _vhdl_unit->AsPrimaryUnit();
+    const VhdlIdDef *owner = _vhdl_scope ? _vhdl_scope->GetOwner() : nullptr;
+    return owner && owner->IsDesignUnit() ? owner->GetPrimaryUnit() : nullptr;
+}
+
+bool VeriVhdlNode::IsBlackBox() const
+{
+    // Only a unit Verilog instantiated is a black box here; a unit VHDL reached is VHDL's.
+    const VhdlPrimaryUnit *primary = GetVhdlPrimaryUnit();
+    if (!primary || !IsDesignUnitNode()) return false;
+    return primary->IsBlackBox() || (primary->Id() && vhdl_file::IsUserBlackBox(primary->Id()->Name()));
+}
+
+bool VeriVhdlNode::IsVhdlUnitFlag3() const
+{
+    const VhdlPrimaryUnit *primary = GetVhdlPrimaryUnit();
+    return primary && (primary->GetFlags() & VHDL_UNIT_PATH_DEPENDENT) != 0;
+}
+
+bool VeriVhdlNode::BindVhdlUnit(VhdlDesignUnit *unit, Map *table)
+{
+    if (!unit) return false;
+    _vhdl_unit = unit;
+    _vhdl_scope = unit->LocalScope();
+    if (!table) return true;
+    Set *nodes = static_cast<Set *>(table->GetValue(unit));
+    if (!nodes) {
+        nodes = new Set(POINTER_HASH, 2);
+        table->Insert(unit, nodes);
+    }
+    nodes->Insert(this);
+    return true;
+}
+
+bool VeriVhdlNode::ApplyVhdlDefparam(const VhdlIdDef *generic, const VeriExpression *value)
+{
+    if (!generic || !value) return false;
+    if (!_generic_defparams) _generic_defparams = new Map(POINTER_HASH, 4);
+    VeriMapForCopy id_map(POINTER_HASH, 2);
+    VeriExpression *copy = value->CopyExpr(id_map);
+    delete static_cast<VeriExpression *>(_generic_defparams->GetValue(generic));
+    _generic_defparams->Insert(generic, copy, 1);
+    // The unit was elaborated with the values it had then: this one would change nothing.
+    if (IsVhdlElaborated()) {
+        value->Warning("cross-language complex defparam is not supported yet");
+        return false;
+    }
+    return true;
+}
+
+void VeriVhdlNode::SetArchitectureName(const char *name)
+{
+    if (!name) return;
+    char *copy = Strings::dup(name);
+    Strings::free(_architecture);
+    _architecture = copy;
+}
+
+// ---- Design-stack guards ----
+
+PrimaryUnitInfoNode::PrimaryUnitInfoNode(const char *library, const char *unit, LineFileWord unit_location, unsigned new_level)
+{
+    DesignStack::PushPrimaryUnit(library, unit, unit_location, new_level);
+}
+
+PrimaryUnitInfoNode::~PrimaryUnitInfoNode() { DesignStack::PopPrimaryUnit(); }
+
+SecondaryUnitInfoNode::SecondaryUnitInfoNode(const char *architecture, LineFileWord location) : _pushed(0)
+{
+    // The secondary unit belongs to the VHDL primary unit's entry on top of the stack.
+    const DesignInfo *top = DesignStack::Top();
+    if (!top || !top->IsVHDL() || !top->GetPrimaryUnit()) return;
+    DesignStack::PushSecondaryUnit(architecture, location);
+    _pushed = 1;
+}
+
+SecondaryUnitInfoNode::~SecondaryUnitInfoNode()
+{
+    if (_pushed) DesignStack::PopSecondaryUnit();
+}
