@@ -104,7 +104,9 @@ TEST_F(NodeMapFilter, EntriesStayExactThroughGrowthAndChurn)
         for (unsigned i = 0; i < count; i++) {
             const VeriExpression *value = nodes[i]->GetAttribute("a");
             ASSERT_EQ(value != nullptr, attribute[i] != 0) << when << " " << i;
-            if (value) EXPECT_EQ(value->Integer(), (int)i) << when << " " << i;
+            if (value) {
+                EXPECT_EQ(value->Integer(), (int)i) << when << " " << i;
+            }
             ASSERT_EQ(nodes[i]->GetComments() != nullptr, comment[i] != 0) << when << " " << i;
             EXPECT_EQ(nodes[i]->Linefile(), LineFile::Encode(i % 5 ? "a.v" : "b.v", i + 1)) << when << " " << i;
         }
