@@ -3,6 +3,7 @@
 // binding of references whose names the scanner hashed (or did not).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,70 @@ TEST_F(NodeMapFilter, EveryNodeFindsExactlyItsOwnEntries)
     EXPECT_EQ(nodes[97]->GetAttributes(), nullptr);
     nodes[97]->AddAttributeInstances(taken, 0);
     EXPECT_NE(nodes[97]->GetAttribute("a"), nullptr);
+    for (VeriTreeNode *node : nodes) delete node;
+    EXPECT_EQ(VeriTreeNode::GetAttributeMap(), nullptr);
+    EXPECT_EQ(VeriTreeNode::GetCommentMap(), nullptr);
+}
+
+// Entries given, taken and given again to other nodes by the ten thousand: every node keeps
+// answering exactly its own, its location stays as set (moved too, it keeps its attributes),
+// and after the attribute map is cleared a new one answers only its own entries.
+TEST_F(NodeMapFilter, EntriesStayExactThroughGrowthAndChurn)
+{
+    const unsigned count = 60000;
+    std::vector<VeriTreeNode *> nodes;
+    for (unsigned i = 0; i < count; i++) nodes.push_back(new VeriTreeNode(LineFile::Encode("a.v", i + 1)));
+    std::vector<unsigned> attribute(count, 0), comment(count, 0);
+    auto give_comment = [&](unsigned i) {
+        Array *comments = new Array(1);
+        comments->InsertLast(new VeriCommentNode(LineFile::Encode("a.v", i + 1)));
+        nodes[i]->AddComments(comments, 0);
+        comment[i] = 1;
+    };
+    for (unsigned i = 0; i < count; i += 2) {
+        nodes[i]->AddAttribute("a", new VeriIntVal((int)i));
+        attribute[i] = 1;
+    }
+    for (unsigned i = 0; i < count; i += 3) give_comment(i);
+    // Half the entries move to the neighbour: the taken ones leave stale bits behind.
+    for (unsigned i = 0; i + 1 < count; i += 4) {
+        VeriNode::DeleteNodeArray(nodes[i]->TakeAttributes());
+        attribute[i] = 0;
+        nodes[i + 1]->AddAttribute("a", new VeriIntVal((int)(i + 1)));
+        attribute[i + 1] = 1;
+        if (comment[i]) {
+            VeriNode::DeleteNodeArray(nodes[i]->TakeComments());
+            comment[i] = 0;
+            if (!comment[i + 1]) give_comment(i + 1);
+        }
+    }
+    for (unsigned i = 0; i < count; i += 5) nodes[i]->SetLinefile(LineFile::Encode("b.v", i + 1));
+    auto check = [&](const char *when) {
+        for (unsigned i = 0; i < count; i++) {
+            const VeriExpression *value = nodes[i]->GetAttribute("a");
+            ASSERT_EQ(value != nullptr, attribute[i] != 0) << when << " " << i;
+            if (value) {
+                EXPECT_EQ(value->Integer(), (int)i) << when << " " << i;
+            }
+            ASSERT_EQ(nodes[i]->GetComments() != nullptr, comment[i] != 0) << when << " " << i;
+            EXPECT_EQ(nodes[i]->Linefile(), LineFile::Encode(i % 5 ? "a.v" : "b.v", i + 1)) << when << " " << i;
+        }
+    };
+    check("after churn");
+    VeriTreeNode::ClearAttributeMap();
+    std::fill(attribute.begin(), attribute.end(), 0);
+    for (unsigned i = 0; i < count; i += 7) {
+        nodes[i]->AddAttribute("a", new VeriIntVal((int)i));
+        attribute[i] = 1;
+    }
+    check("after a new map");
+    // A node rebuilt from another takes its entries; the old one answers none.
+    VeriTreeNode *rebuilt = new VeriTreeNode(nodes[7], 1);
+    ASSERT_NE(rebuilt->GetAttribute("a"), nullptr);
+    EXPECT_EQ(rebuilt->GetAttribute("a")->Integer(), 7);
+    EXPECT_EQ(nodes[7]->GetAttributes(), nullptr);
+    EXPECT_EQ(rebuilt->Linefile(), nodes[7]->Linefile());
+    delete rebuilt;
     for (VeriTreeNode *node : nodes) delete node;
     EXPECT_EQ(VeriTreeNode::GetAttributeMap(), nullptr);
     EXPECT_EQ(VeriTreeNode::GetCommentMap(), nullptr);

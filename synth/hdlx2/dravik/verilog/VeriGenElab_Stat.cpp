@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Array.h"
+#include "HashKinds.h"
 #include "Map.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
@@ -328,7 +329,9 @@ unsigned VeriGenerateElaborator::CopyDeclarations(VeriScope *source, VeriScope *
             continue;
         }
         char *new_name = CreatePathName(name, nullptr);
-        if ((_module_scope && _module_scope->FindLocal(new_name)) || (_new_ids && _new_ids->GetItem(new_name))) {
+        // Hashed once for the look-up and the insertion into the new names.
+        const unsigned hash = StringKeyHash(new_name);
+        if ((_module_scope && _module_scope->FindLocal(new_name)) || (_new_ids && _new_ids->GetItemWithHash(new_name, hash))) {
             id->Error("illegal duplicate name created during elaboration; '%s' cannot have multiple declarations", new_name);
             Strings::free(new_name);
             return 0;
@@ -347,7 +350,7 @@ unsigned VeriGenerateElaborator::CopyDeclarations(VeriScope *source, VeriScope *
         orig->SetLinefile(id->GetLinefile());
         copy->AddAttribute(" orig_id_name", orig);
         if (!_new_ids) _new_ids = new Map(STRING_HASH, 8);
-        _new_ids->Insert(copy->Name(), copy);
+        _new_ids->InsertAbsent(copy->Name(), copy, hash);
     }
     return 1;
 }
@@ -633,12 +636,11 @@ void VeriGenerateElaborator::ElaborateBlockScoped(VeriIdDef *block_id, Array *it
     if (block_id) new_id->AddAttribute(" orig_id_name", new VeriIdRef(Strings::dup(base ? base : "")));
     if (_current_scope == _module_scope) {
         if (!_new_ids) _new_ids = new Map(STRING_HASH, 8);
-        if (_new_ids->GetItem(new_id->Name())) {
+        if (!_new_ids->Insert(new_id->Name(), new_id)) {
             construct->Error("name conflict during elaboration for '%s'", new_id->Name());
             delete new_id;
             return;
         }
-        _new_ids->Insert(new_id->Name(), new_id);
     } else if (!_current_scope->DeclareBlockId(new_id)) {
         construct->Error("name conflict during elaboration for '%s'", new_id->Name());
         delete new_id;

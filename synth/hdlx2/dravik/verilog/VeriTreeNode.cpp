@@ -29,13 +29,80 @@ int VeriNode::_rtl_elab_mode = 0;
 
 namespace {
 
-// VeriTreeNode* -> Array of VeriAttributeInstance* / VeriCommentNode*. The attribute map and
-// its filter are the class's, so that ResolveAttributes can ask the filter in line.
+// VeriTreeNode* -> Array of VeriAttributeInstance* / VeriCommentNode*. The attribute map is
+// the class's, so that ResolveAttributes can ask the node's flag in line.
 Map *&attribute_map = VeriTreeNode::_attribute_map;
 Map *comment_map = nullptr;
 
-using EntryFilter = VeriTreeNode::EntryFilter;
-EntryFilter &attribute_filter = VeriTreeNode::_attribute_filter;
+// The nodes given an entry in the comment map, as bits indexed by a hash of their address:
+// a clear bit proves that a node has no entry, so that the many nodes without comments
+// skip the look-up. A bit is not cleared when its entry goes (a stale one costs only the
+// look-up); the table is rebuilt from the map's keys once the bits noted since the last
+// rebuild reach a sixteenth of it, and grows then so that the entries fill at most a
+// thirty-second of it. A map installed from outside may hold entries never noted here:
+// while one is in place every node is looked up.
+struct EntryFilter {
+    static constexpr unsigned MIN_LOG_BITS = 16;
+    uint64_t *bits = nullptr;            // null: nothing noted since the map was made
+    unsigned log_bits = MIN_LOG_BITS;    // the table holds 2^log_bits bits
+    unsigned noted = 0;                  // bits set since the last rebuild
+    unsigned complete = 1;               // 0 while the map may hold entries that were not noted
+
+    // The top log_bits bits of the address times an odd constant: block-pool addresses
+    // share their low bits, the product's top bits mix all of them.
+    unsigned BitOf(const VeriTreeNode *node) const
+    {
+        const uint64_t p = reinterpret_cast<uintptr_t>(node);
+        return (unsigned)((p * 0x9e3779b97f4a7c15ull) >> (64 - log_bits));
+    }
+    unsigned MayHold(const VeriTreeNode *node) const
+    {
+        if (!complete) return 1;
+        if (!bits) return 0;
+        const unsigned b = BitOf(node);
+        return (unsigned)(bits[b / 64] >> (b % 64)) & 1u;
+    }
+    void Set(const VeriTreeNode *node)
+    {
+        const unsigned b = BitOf(node);
+        bits[b / 64] |= uint64_t(1) << (b % 64);
+    }
+    // Notes a node just given an entry in the map.
+    void Note(const Map *map, const VeriTreeNode *node)
+    {
+        if (!bits || ++noted > (uint64_t(1) << log_bits) / 16) {
+            Rebuild(map);
+            return;
+        }
+        Set(node);
+    }
+    // Forgets every bit (the map is gone).
+    void Reset()
+    {
+        delete[] bits;
+        bits = nullptr;
+        log_bits = MIN_LOG_BITS;
+        noted = 0;
+        complete = 1;
+    }
+    // A table sized for the map's entries, holding exactly their bits.
+    void Rebuild(const Map *map)
+    {
+        const unsigned entries = map ? map->Size() : 0;
+        unsigned want = MIN_LOG_BITS;
+        while (want < 40 && (uint64_t(1) << want) / 32 < entries) want++;
+        const uint64_t words = (uint64_t(1) << want) / 64;
+        if (!bits || want != log_bits) {
+            delete[] bits;
+            bits = new uint64_t[words];
+            log_bits = want;
+        }
+        for (uint64_t i = 0; i < words; i++) bits[i] = 0;
+        MapIterator iter;
+        for (iter.First(map); MapItem *item = iter.Item(); iter.Next()) Set(static_cast<const VeriTreeNode *>(item->Key()));
+        noted = entries;
+    }
+};
 EntryFilter comment_filter;
 
 // VeriIdDef* -> count of its sightings through package imports.
@@ -48,46 +115,43 @@ struct GlobalClockingRecord {
 };
 GlobalClockingRecord *global_clocking = nullptr;
 
-Array *ArrayOf(const Map *map, const EntryFilter &filter, const VeriTreeNode *node)
+Array *ArrayOf(const Map *map, unsigned may_hold, const VeriTreeNode *node)
 {
-    if (!map || !filter.MayHold(node)) return nullptr;
+    if (!map || !may_hold) return nullptr;
     return static_cast<Array *>(map->GetValue(node));
 }
 
 // Attaches the array as the node's entry of one of the two maps (made on demand) when the
 // node has none, and answers null; otherwise answers the node's array, leaving 'nodes' to
 // the caller.
-Array *AttachOrExisting(Map *&map, EntryFilter &filter, const VeriTreeNode *node, Array *nodes)
+Array *AttachOrExisting(Map *&map, const VeriTreeNode *node, Array *nodes)
 {
     if (!map) map = new Map(POINTER_HASH, 2);
-    filter.Note(node);
     if (map->Insert(node, nodes)) return nullptr;
-    return ArrayOf(map, filter, node);
+    return static_cast<Array *>(map->GetValue(node));
 }
 
 // Removes the node's entry from one of the two maps and returns its array; the map goes
 // when that was its last entry.
-Array *TakeEntry(Map *&map, EntryFilter &filter, const VeriTreeNode *node)
+Array *TakeEntry(Map *&map, unsigned may_hold, const VeriTreeNode *node)
 {
-    MapItem *item = map && filter.MayHold(node) ? map->GetItem(node) : nullptr;
+    MapItem *item = map && may_hold ? map->GetItem(node) : nullptr;
     if (!item) return nullptr;
     Array *nodes = static_cast<Array *>(item->Value());
     map->RemoveItem(item);
     if (!map->Size()) {
         delete map;
         map = nullptr;
-        filter.complete = 1;
     }
     return nodes;
 }
 
 // Deletes one of the two maps with every array in it and every node in those arrays. The
 // global is cleared first, so that the nodes' own destructors do not look into it.
-void DeleteMapOfNodeArrays(Map *&global, EntryFilter &filter)
+void DeleteMapOfNodeArrays(Map *&global)
 {
     Map *map = global;
     global = nullptr;
-    filter.complete = 1;
     if (!map) return;
     MapIterator iter;
     for (iter.First(map); MapItem *item = iter.Item(); iter.Next())
@@ -213,6 +277,9 @@ void VeriNode::DeleteNodeArray(Array *nodes)
 
 // ---- Construction and destruction ----
 
+// The attribute flag lives in the location's word: a node costs no more for it.
+static_assert(sizeof(VeriTreeNode) == 2 * sizeof(void *) && sizeof(void *) == sizeof(LineFileWord));
+
 VeriTreeNode::VeriTreeNode(LineFileWord linefile) : _linefile(linefile)
 {
     if (!_linefile) {
@@ -232,7 +299,7 @@ VeriTreeNode::VeriTreeNode(VeriTreeNode *from, int copy_linefile)
 
 VeriTreeNode::~VeriTreeNode()
 {
-    if (Array *attributes = ArrayOf(attribute_map, attribute_filter, this)) {
+    if (Array *attributes = ArrayOf(attribute_map, MayHaveAttributes(), this)) {
         DeleteNodeArray(attributes);
         DRAVIK_ASSERT(attribute_map);
         if (attribute_map) {
@@ -382,7 +449,8 @@ unsigned DeleteSpecsFrom(Array *instances, const char *name)
 void VeriTreeNode::AddAttributeInstances(Array *instances, int replace)
 {
     if (!instances) return;
-    Array *existing = AttachOrExisting(attribute_map, attribute_filter, this, instances);
+    Array *existing = AttachOrExisting(attribute_map, this, instances);
+    _may_have_attributes = 1;
     if (!existing) return;
 
     for (unsigned j = 0; j < instances->Size(); j++) {
@@ -425,7 +493,7 @@ VeriExpression *VeriTreeNode::GetAttribute(const char *name) const
     return spec ? spec->GetValue() : nullptr;
 }
 
-Array *VeriTreeNode::GetAttributes() const { return ArrayOf(attribute_map, attribute_filter, this); }
+Array *VeriTreeNode::GetAttributes() const { return ArrayOf(attribute_map, MayHaveAttributes(), this); }
 
 unsigned VeriTreeNode::RemoveAttribute(const char *name)
 {
@@ -434,7 +502,13 @@ unsigned VeriTreeNode::RemoveAttribute(const char *name)
     return DeleteSpecsFrom(attributes, name);
 }
 
-Array *VeriTreeNode::TakeAttributes() { return TakeEntry(attribute_map, attribute_filter, this); }
+Array *VeriTreeNode::TakeAttributes()
+{
+    Array *attributes = TakeEntry(attribute_map, MayHaveAttributes(), this);
+    _may_have_attributes = 0;
+    if (!attribute_map && attributes) _attribute_flags_complete = 1;
+    return attributes;
+}
 
 namespace {
 
@@ -495,10 +569,14 @@ Map *VeriTreeNode::GetAttributeMap() { return attribute_map; }
 void VeriTreeNode::SetAttributeMap(Map *map)
 {
     attribute_map = map;
-    attribute_filter.complete = map ? 0 : 1;
+    _attribute_flags_complete = map ? 0 : 1;
 }
 
-void VeriTreeNode::ClearAttributeMap() { DeleteMapOfNodeArrays(attribute_map, attribute_filter); }
+void VeriTreeNode::ClearAttributeMap()
+{
+    DeleteMapOfNodeArrays(attribute_map);
+    _attribute_flags_complete = 1;
+}
 
 // ---- Comments ----
 
@@ -523,8 +601,11 @@ unsigned AllRead(const Array *comments)
 void VeriTreeNode::AddComments(Array *comments, int at_front)
 {
     if (!comments) return;
-    Array *existing = AttachOrExisting(comment_map, comment_filter, this, comments);
-    if (!existing) return;
+    Array *existing = AttachOrExisting(comment_map, this, comments);
+    if (!existing) {
+        comment_filter.Note(comment_map, this);
+        return;
+    }
     if (!AllRead(existing) || !AllRead(comments)) {
         if (at_front) existing->Prepend(comments);
         else existing->Append(comments);
@@ -543,9 +624,15 @@ void VeriTreeNode::AddComments(Array *comments, int at_front)
     delete comments;
 }
 
-Array *VeriTreeNode::GetComments() const { return ArrayOf(comment_map, comment_filter, this); }
+Array *VeriTreeNode::GetComments() const { return ArrayOf(comment_map, comment_filter.MayHold(this), this); }
 
-Array *VeriTreeNode::TakeComments() { return TakeEntry(comment_map, comment_filter, this); }
+Array *VeriTreeNode::TakeComments()
+{
+    if (!comment_map) return nullptr;
+    Array *comments = TakeEntry(comment_map, comment_filter.MayHold(this), this);
+    if (!comment_map) comment_filter.Reset();
+    return comments;
+}
 
 Map *VeriTreeNode::GetCommentMap() { return comment_map; }
 
@@ -555,7 +642,11 @@ void VeriTreeNode::SetCommentMap(Map *map)
     comment_filter.complete = map ? 0 : 1;
 }
 
-void VeriTreeNode::ClearCommentMap() { DeleteMapOfNodeArrays(comment_map, comment_filter); }
+void VeriTreeNode::ClearCommentMap()
+{
+    DeleteMapOfNodeArrays(comment_map);
+    comment_filter.Reset();
+}
 
 // ---- VeriCommentNode ----
 

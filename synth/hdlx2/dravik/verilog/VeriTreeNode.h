@@ -507,10 +507,10 @@ public:
     // Removes the node's attribute entry; the caller owns the returned array.
     Array *TakeAttributes();
     // Resolves the values of the node's attributes in the scope. Runs for nearly every node
-    // a resolve walk meets, nearly all of them without attributes: the filter tells in line.
+    // a resolve walk meets, nearly all of them without attributes: the node's flag tells.
     void ResolveAttributes(VeriScope *scope)
     {
-        if (_attribute_map && scope && _attribute_filter.MayHold(this)) ResolveAttributeValues(scope);
+        if (scope && MayHaveAttributes()) ResolveAttributeValues(scope);
     }
     static unsigned AttributesContain(const char *name, const Array *instances);
     static Map *GetAttributeMap();
@@ -589,48 +589,29 @@ public:
     static unsigned _print_list_limit;
 
     // ---- Side tables of attributes and comments (VeriTreeNode.cpp) ----
-    // The nodes given an entry in one of the two maps, as bits indexed by a hash of their
-    // address: a clear bit proves that a node has no entry, so that the many nodes without
-    // attributes or comments skip the look-up. Bits are never cleared (a stale one costs only
-    // the look-up). A map installed from outside may hold entries never noted here: while one
-    // is in place every node is looked up.
-    struct EntryFilter {
-        static constexpr unsigned BITS = 1u << 16;
-        uint64_t bits[BITS / 64] = {};
-        unsigned complete = 1;   // 0 while the map may hold entries that were not noted
-
-        static unsigned BitOf(const VeriTreeNode *node)
-        {
-            const uintptr_t p = reinterpret_cast<uintptr_t>(node);
-            return (unsigned)((p >> 4) ^ (p >> 20)) & (BITS - 1);
-        }
-        void Note(const VeriTreeNode *node)
-        {
-            const unsigned b = BitOf(node);
-            bits[b / 64] |= uint64_t(1) << (b % 64);
-        }
-        unsigned MayHold(const VeriTreeNode *node) const
-        {
-            if (!complete) return 1;
-            const unsigned b = BitOf(node);
-            return (unsigned)(bits[b / 64] >> (b % 64)) & 1u;
-        }
-    };
-    // Node -> Array of its VeriAttributeInstance nodes, and its filter; only VeriTreeNode.cpp
-    // changes them.
+    // Node -> Array of its VeriAttributeInstance nodes; only VeriTreeNode.cpp changes it. A
+    // node's own flag tells whether it may have an entry, so that the many nodes without
+    // attributes skip the look-up however many nodes have one. A map installed from outside
+    // may hold entries of nodes whose flag is clear: while one is in place
+    // (_attribute_flags_complete 0) every node is looked up.
     static Map *_attribute_map;
-    static EntryFilter _attribute_filter;
+    static unsigned _attribute_flags_complete;
+    unsigned MayHaveAttributes() const { return _attribute_map && (_may_have_attributes || !_attribute_flags_complete); }
 
 private:
     // ResolveAttributes of a node that may have attributes.
     void ResolveAttributeValues(VeriScope *scope);
 
 protected:
-    LineFileWord _linefile;
+    // The location, and the attribute flag in the bit the location never uses: set when the
+    // node is given an entry in the attribute map, cleared when the entry is taken (one left
+    // set after the map went costs only a look-up).
+    LineFileWord _linefile : 63;
+    LineFileWord _may_have_attributes : 1 = 0;
 };
 
 inline Map *VeriTreeNode::_attribute_map = nullptr;
-inline VeriTreeNode::EntryFilter VeriTreeNode::_attribute_filter;
+inline unsigned VeriTreeNode::_attribute_flags_complete = 1;
 
 // A source comment with its delimiters.
 class VeriCommentNode final : public VeriTreeNode {
