@@ -201,6 +201,7 @@ VeriValue *VeriScopeValue::CreateIdValue(VeriValue *owner, const VeriConstraint 
     }
     VeriScopeValue *made = new VeriScopeValue(_scope);
     Map *own_map = copy_map ? new Map(*copy_map) : new Map(POINTER_HASH);
+    made->_constraint_cache = CopyConstraintCache(own_map);
     CopyTail(made, own_map);
     const char *separator = VeriModule::GetModportFieldSeparator();
     for (unsigned pass = 0; pass < 3; pass++) {
