@@ -51,7 +51,8 @@ protected:
             "  initial begin logic hid; hid = 1'b0; end\n"
             "endinterface\n"
             "module m; if (1) begin : g wire w; end for (genvar i = 0; i < 2; i++) begin : l wire v; end endmodule\n"
-            "package pk; logic q; endpackage\n";
+            "package pk; logic q; endpackage\n"
+            "module pm(input logic [3:0] pin); endmodule\n";
         MessageCollector analysis;
         ASSERT_TRUE(veri_file::Analyze(WriteTempFile("scope_values.sv", text).c_str(), SYSTEM_VERILOG, "work", 0));
         _bus = veri_file::GetModule("bus_if", 1, "work");
@@ -1536,6 +1537,84 @@ TEST_F(ScopeValues, CopiesOwnTheirTypeCache)
         EXPECT_EQ(type->NumOfBits(), 5u) << c.name;
         EXPECT_EQ(type->GetElementConstraintAt(1), copied->At(1)) << c.name;
         delete copy;
+    }
+}
+
+// The ports of an interface port identifier: a bus per vector member (named after the port,
+// the separator and the member) whose ports carry the member's net names, a port of that name
+// for a bit; the port's direction, inout for a nested instance when the setting asks; a
+// user-declared bus of the name warned about and the member's bus numbered; loops index it.
+TEST_F(ScopeValues, PortsOfPortIdentifiers)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst"), *width = Member("WIDTH");
+    VeriModule *holder = veri_file::GetModule("pm", 1, "work");
+    VeriIdDef *pin = holder && holder->LocalScope() ? holder->LocalScope()->FindLocal("pin") : nullptr;
+    ASSERT_TRUE(d && r && dst && width && pin);
+    struct Row {
+        const char *name;
+        unsigned loop, nesting, ignore_nested, declared;
+        std::vector<std::string> buses;  // with their port names
+        std::vector<std::string> bits;   // one-bit ports
+        unsigned direction;
+        unsigned warnings;
+    };
+    const Row rows[] = {
+        {"members", 0, 0, 0, 0, {"b.d:n3 n2 n1 n0"}, {"b.r"}, DIR_IN, 0},
+        {"nested_kept", 0, 1, 0, 0, {"b.d:n3 n2 n1 n0"}, {"b.r"}, DIR_IN, 0},
+        {"nested_ignored", 0, 1, 1, 0, {"b.d:n3 n2 n1 n0"}, {"b.r"}, DIR_INOUT, 0},
+        {"declared_already", 0, 0, 0, 1, {"b.d:", "b.d_2:n3 n2 n1 n0"}, {"b.r"}, DIR_IN, 1},
+        {"loop", 1, 0, 0, 0, {"b[0].d:n3 n2 n1 n0", "b[1].d:m3 m2 m1 m0"}, {"b[0].r", "b[1].r"}, DIR_IN, 0},
+    };
+    for (const Row &row : rows) {
+        Netlist *top = NewTop(std::string("id_ports_") + row.name);
+        auto bus = [&](const char *prefix) {
+            Array *nets = new Array(4);
+            for (int b = 3; b >= 0; b--) nets->InsertLast(Signal(prefix + std::to_string(b)));
+            VeriScopeValue *value = new VeriScopeValue(_bus->LocalScope());
+            value->SetValue(width, new VeriIntValue(4));
+            value->SetValue(d, new VeriNonConstVal(nets));
+            value->SetValue(r, new VeriNonConstVal(Signal(std::string(prefix) + "r")));
+            value->SetValue(dst, new VeriModportValue(dst->LocalScope(), value));
+            value->RecordMemberConstraint(d, new VeriArrayConstraint(new VeriRangeConstraint(3, 0), new VeriScalarTypeConstraint(VERI_LOGIC)));
+            value->RecordMemberConstraint(r, new VeriScalarTypeConstraint(VERI_LOGIC));
+            return value;
+        };
+        VeriValue *value = bus("n");
+        if (row.loop) {
+            VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+            loop->AddIteration(0, value);
+            loop->AddIteration(1, bus("m"));
+            value = loop;
+        }
+        if (row.declared) top->AddPortBus(new PortBus("b.d", 3, 0, DIR_IN, _bus->Linefile()));
+        RuntimeVariables::SetInt("veri_ignore_direction_of_nested_interface_instance_ports", (int)row.ignore_nested);
+        MessageCollector messages;
+        value->CreateIdPorts(0, pin, "b", row.nesting);
+        RuntimeVariables::SetInt("veri_ignore_direction_of_nested_interface_instance_ports", 0);
+        std::vector<std::string> buses, bits;
+        MapIterator iter;
+        for (iter.First(top->GetPortBuses()); MapItem *item = iter.Item(); iter.Next()) {
+            const PortBus *port_bus = static_cast<const PortBus *>(item->Value());
+            std::string text = std::string(port_bus->Name()) + ":";
+            for (unsigned k = 0; k < port_bus->Size(); k++) {
+                const Port *port = port_bus->GetPortAt(k);
+                text += std::string(k ? " " : "") + port->Name();
+                EXPECT_EQ(port->GetDir(), row.direction) << row.name << " " << port->Name();
+            }
+            buses.push_back(text);
+        }
+        for (iter.First(top->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
+            const Port *port = static_cast<const Port *>(item->Value());
+            if (port->Bus()) continue;
+            bits.push_back(port->Name());
+            EXPECT_EQ(port->GetDir(), row.direction) << row.name << " " << port->Name();
+        }
+        EXPECT_EQ(buses, row.buses) << row.name;
+        EXPECT_EQ(bits, row.bits) << row.name;
+        const unsigned warnings = (unsigned)std::count(messages.Messages().begin(), messages.Messages().end(),
+                                                       std::string("W VERI-1098 port 'b.d' is already defined"));
+        EXPECT_EQ(warnings, row.warnings) << row.name << "\n" << ::testing::PrintToString(messages.Messages());
+        delete value;
     }
 }
 

@@ -320,6 +320,10 @@ public:
     // Ports of the present netlist on the nets (VeriValue_ElabScope.cpp): a bus name[w-1..0]
     // for two bits or more, else one port; a user-declared port of the name is an error.
     void CreatePorts(unsigned direction, const char *name, const VeriTreeNode *from) override;
+    // Ports of the present netlist on the nets for a port identifier: on a bus named after
+    // the identifier (ports named after the nets) for vectors, else a port of its name; a
+    // nameless identifier takes the name given and the bus of that name (VeriValue_ElabScope.cpp).
+    void CreateIdPorts(unsigned direction, VeriIdDef *id, const char *name, unsigned nesting) override;
     // Deletes the nets nothing uses (no port, reference or wired partner, nor such a net on
     // their bus), recording them in the set; their bits become null (VeriValue_ElabScope.cpp).
     void RemoveUnusedNets(Set *deleted_nets) override;
@@ -768,6 +772,10 @@ public:
     void RemoveUnusedNets(Set *deleted_nets) override;
     // A port (bus) per member with a value, named name, the separator and the member's name.
     void CreatePorts(unsigned direction, const char *name, const VeriTreeNode *from) override;
+    // The ports of an interface port identifier: a bus per vector member named name (else the
+    // identifier's), the separator and the member's name, holding ports named after the
+    // member's nets; nested instances one separator deeper (nesting counts them).
+    void CreateIdPorts(unsigned direction, VeriIdDef *id, const char *name, unsigned nesting) override;
 
     // The parameter value expression of a parameter (replaced; deleted only when owned).
     void RecordParamValue(VeriIdDef *param, VeriExpression *value);
@@ -919,6 +927,7 @@ public:
     void RemoveUnusedNets(Set *deleted_nets) override;
     // The ports of each iteration, named name[index].
     void CreatePorts(unsigned direction, const char *name, const VeriTreeNode *from) override;
+    void CreateIdPorts(unsigned direction, VeriIdDef *id, const char *name, unsigned nesting) override;
 
 private:
     Array *_indices;

@@ -12,6 +12,7 @@
 #include "Netlist.h"
 #include "Port.h"
 #include "PortRef.h"
+#include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
 #include "TypeRange.h"
@@ -1784,5 +1785,174 @@ void VeriGenerateForValue::RemoveUnusedNets(Set *deleted_nets)
             continue;
         }
         iteration->RemoveUnusedNets(deleted_nets);
+    }
+}
+
+// ---- Ports of port identifiers ----
+
+namespace {
+
+unsigned UserDeclaredPortNamed(const Netlist *netlist, const char *name)
+{
+    const Port *port = name ? netlist->GetPort(name) : nullptr;
+    const PortBus *bus = name ? netlist->GetPortBus(name) : nullptr;
+    return (port && port->IsUserDeclared()) || (bus && bus->IsUserDeclared());
+}
+
+// Bounds of a type: its index range when it is an array, else 0 and 0.
+void TypeBounds(const VeriConstraint *type, int *left, int *right)
+{
+    const VeriConstraint *index = type && type->IsArrayConstraint() ? type->GetIndexConstraint() : nullptr;
+    *left = index ? index->Left() : 0;
+    *right = index ? index->Right() : 0;
+}
+
+// A bus of width bits whose elements span left..right: indexed as the range for one bit per
+// element, else width-1 down to 0.
+PortBus *NewPortBus(const char *name, unsigned width, int left, int right, unsigned code, LineFileWord at)
+{
+    const int64_t span = (int64_t)(left > right ? left - right : right - left) + 1;
+    const unsigned per_element = (unsigned)(width / span);
+    if (per_element == 1) return new PortBus(name, left, left < right, code, at);
+    return new PortBus(name, (int)width - 1, 0, code, at);
+}
+
+} // namespace
+
+void VeriNonConstVal::CreateIdPorts(unsigned direction, VeriIdDef *id, const char *name, unsigned)
+{
+    Netlist *netlist = VeriNode::PresentNetlist();
+    if (!netlist || !_nets) return;
+    const unsigned code = DirectionCode(direction);
+    const unsigned size = _nets->Size();
+    const char *id_name = id ? id->Name() : nullptr;
+    if (id_name && UserDeclaredPortNamed(netlist, id_name)) id->Warning("port '%s' is already defined", id_name);
+    const char *port_name = id_name ? id_name : name;
+    const LineFileWord at = id ? id->Linefile() : 0;
+    PortBus *bus = nullptr;
+    if (!id) {
+        if (size > 1) bus = netlist->AddPortBus(new PortBus(nullptr, (int)size - 1, 0, code, 0));
+    } else if (id_name) {
+        if (id->HasPackedDimensions() || id->GetDimensionAt(0) || id->IsStructType() || size > 1) {
+            const VeriConstraint *type = id->GetConstraint();
+            int left = (int)size - 1, right = 0;
+            unsigned width = size;
+            if (type) {
+                width = type->NumOfBits();
+                TypeBounds(type, &left, &right);
+            }
+            bus = netlist->AddPortBus(NewPortBus(id_name, width, left, right, code, at));
+        }
+    } else if (name) {
+        bus = netlist->GetPortBus(name);
+    }
+    if (!bus && id && size == 1) {
+        const Net *net = static_cast<const Net *>(_nets->At(0));
+        const NetBus *net_bus = net ? net->Bus() : nullptr;
+        if (net_bus && net_bus->Size() == 1)
+            bus = netlist->AddPortBus(new PortBus(port_name, net_bus->LeftIndex(), net_bus->LeftIndex() < net_bus->RightIndex(), code, at));
+    }
+    char *names = nullptr;  // of the nets, for a nameless bus
+    for (unsigned i = 0; i < size; i++) {
+        Net *net = static_cast<Net *>(_nets->At(i));
+        if (!net) continue;
+        Port *port = nullptr;
+        if (id) {
+            port = new Port(bus ? net->Name() : port_name, code, at);
+        } else {
+            port = new Port(nullptr, code, 0);
+            port->AddAtt(new Att(" orig_port_name", net->Name()));
+            if (bus) {
+                char *more = names ? Strings::concat(names, " ", net->Name()) : Strings::dup(net->Name());
+                Strings::free(names);
+                names = more;
+            }
+        }
+        CopyNetAttributes(net, port);
+        if (bus) bus->AddPort(port);
+        netlist->AddPort(port);
+        net->ConnectPort(port);
+    }
+    if (!id && bus && names) bus->AddAtt(new Att(" orig_port_name", names));
+    Strings::free(names);
+}
+
+void VeriScopeValue::CreateIdPorts(unsigned, VeriIdDef *id, const char *name, unsigned nesting)
+{
+    Netlist *netlist = VeriNode::PresentNetlist();
+    if (!netlist || !_values || !_scope) return;
+    // The members in the order of their declarations, then instances held without one.
+    Array order(_values->Size());
+    Set listed(POINTER_HASH);
+    MapIterator iter;
+    for (iter.First(_scope->GetDeclarations()); MapItem *item = iter.Item(); iter.Next()) {
+        const void *member_id = item->Value();
+        if (member_id && listed.Insert(member_id)) order.InsertLast(const_cast<void *>(member_id));
+    }
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *member_id = static_cast<const VeriIdDef *>(item->Key());
+        if (member_id && member_id->IsInst() && listed.Insert(member_id)) order.InsertLast(const_cast<VeriIdDef *>(member_id));
+    }
+    const char *separator = VeriModule::GetModportFieldSeparator();
+    const char *base = name ? name : id && id->Name() ? id->Name() : "";
+    const LineFileWord at = id ? id->Linefile() : 0;
+    const unsigned ignore_nested = nesting && RuntimeVariables::GetInt("veri_ignore_direction_of_nested_interface_instance_ports");
+    for (unsigned i = 0; i < order.Size(); i++) {
+        VeriIdDef *member_id = static_cast<VeriIdDef *>(order.At(i));
+        VeriValue *member = GetValue(member_id);  // a generate block through its label
+        if (!member || member == this || !member_id->Name()) continue;
+        const unsigned instance = member_id->IsInst();
+        const unsigned size = GetMemberSize(member_id);
+        if (!instance && (!size || (!member_id->IsNet() && !member_id->IsVar() && !member->IsScopeValue() &&
+                                    !member->IsGenerateForValue()))) continue;
+        if (member_id->IsParam() || member_id->IsGenVar() || member_id->IsModportId() || member_id->IsFunction() ||
+            member_id->IsTask())
+            continue;
+        unsigned direction = member_id->GetDir() ? member_id->GetDir() : id ? id->GetDir() : 0;
+        if (ignore_nested) direction = 0;
+        char *full = Strings::concat(base, separator, member_id->Name());
+        char *bus_name = nullptr;
+        if (member->IsNonConst() && (size > 1 || member_id->HasPackedDimensions() || member_id->GetDimensionAt(0))) {
+            int left = 0, right = 0;
+            TypeBounds(GetMemberConstraint(member_id), &left, &right);
+            bus_name = Strings::dup(full);
+            if (UserDeclaredPortNamed(netlist, full)) {
+                if (id) id->Warning("port '%s' is already defined", full);
+                for (unsigned n = 2; netlist->GetPortBus(bus_name); n++) {
+                    Strings::free(bus_name);
+                    char *number = Strings::itoa((int)n);
+                    bus_name = Strings::concat(full, "_", number);
+                    Strings::free(number);
+                }
+            }
+            netlist->AddPortBus(NewPortBus(bus_name, size, left, right, DirectionCode(direction), at));
+        }
+        if (member->IsScopeValue()) {
+            member->CreateIdPorts(direction, id, full, nesting + instance);
+        } else if (member->IsGenerateForValue()) {
+            member->CreateIdPorts(direction, member_id, full, nesting + instance);
+        } else if (member->IsNonConst()) {
+            // A nameless identifier at the port's place: the ports go on the bus made above.
+            VeriVariable nameless(nullptr);
+            nameless.SetLinefile(at);
+            member->CreateIdPorts(direction, &nameless, bus_name ? bus_name : full, nesting);
+        }
+        Strings::free(bus_name);
+        Strings::free(full);
+    }
+}
+
+void VeriGenerateForValue::CreateIdPorts(unsigned, VeriIdDef *id, const char *name, unsigned nesting)
+{
+    if (!id) return;
+    const char *base = name ? name : id->Name() ? id->Name() : "";
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        VeriValue *iteration = static_cast<VeriValue *>(_values->At(i));
+        if (!iteration) continue;
+        char *number = Strings::itoa((int)(intptr_t)_indices->At(i));
+        char *indexed = Strings::concat(base, "[", number, "]");
+        Strings::free(number);
+        iteration->CreateIdPorts(0, id, indexed, nesting);
+        Strings::free(indexed);
     }
 }
