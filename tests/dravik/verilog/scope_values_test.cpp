@@ -1618,4 +1618,44 @@ TEST_F(ScopeValues, PortsOfPortIdentifiers)
     }
 }
 
+// A modport expression port of an interface made again on fresh nets reads the new members
+// (and only those); the identifiers hold afterwards what they held before.
+TEST_F(ScopeValues, ExpressionPortsReadTheFreshMembers)
+{
+    VeriIdDef *r = Member("r"), *exp = Member("exp");
+    ASSERT_TRUE(r && exp && exp->LocalScope());
+    VeriIdDef *e = exp->LocalScope()->FindLocal("e");
+    ASSERT_TRUE(e && e->IsNamedPort());
+    Net *old_r = Signal("old_r");
+    VeriScopeValue *tmpl = new VeriScopeValue(_bus->LocalScope());
+    tmpl->SetValue(r, new VeriNonConstVal(old_r));
+    tmpl->RecordMemberConstraint(r, new VeriScalarTypeConstraint(VERI_LOGIC));
+    VeriModportValue *view = new VeriModportValue(exp->LocalScope(), tmpl);
+    view->SetValue(e, nullptr);
+    tmpl->SetValue(exp, view);
+    Net *held = Signal("held");
+    r->AssignValue(new VeriNonConstVal(held));
+    struct Row {
+        const char *name;
+        const char *prefix;
+    } const rows[] = {{"first", "u"}, {"second", "w"}};
+    for (const Row &row : rows) {
+        VeriValue *made = tmpl->CreateIdValue(nullptr, nullptr, nullptr, row.prefix, nullptr, nullptr, 0, nullptr);
+        ASSERT_TRUE(made) << row.name;
+        const VeriValue *new_r = made->GetValue(r);
+        const VeriValue *new_view = made->GetValue(exp);
+        ASSERT_TRUE(new_r && new_view && new_view->IsModportValue()) << row.name;
+        const VeriValue *port = new_view->GetValue(e);
+        ASSERT_TRUE(port && port->Size() == 1) << row.name;
+        EXPECT_EQ(port->GetNet(0), new_r->GetNet(0)) << row.name;
+        EXPECT_NE(port->GetNet(0), old_r) << row.name;
+        EXPECT_STREQ(new_r->GetNet(0)->Name(), (std::string(row.prefix) + ".r").c_str()) << row.name;
+        ASSERT_TRUE(r->GetElaboratedValue()) << row.name;
+        EXPECT_EQ(r->GetElaboratedValue()->GetNet(0), held) << row.name;
+        delete made;
+    }
+    r->AssignValue(nullptr);
+    delete tmpl;
+}
+
 } // namespace
