@@ -5,6 +5,7 @@
 // through another unit's type parameter; each class gets its own cell, also two classes of
 // one name from two packages. Yosys proves the netlists equal to designs written with the
 // numbers.
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -294,29 +295,29 @@ TEST(Hdlx2ElaborateClassParams, ClassesNamingThemselves)
         const char *name;
         const char *classes;
         const char *objects;
-        const char *message;  // null: none
+        const char *message;  // null: no error
         std::vector<std::string> extra;
     };
     const Case cases[] = {
         {"growing", "class C #(int N = 1);\n  C #(N + 1) next;\nendclass\n", "C #(P) c;",
-         "(2): WARNING: illegal recursive class instantiation of 'C(N=1)' (VERI-1261)", {}},
+         "(2): ERROR: illegal recursive class instantiation of 'C(N=1)' (VERI-1261)", {}},
         // Thirty specialisations down to C(N=0), which holds itself: within the default limit,
         // not within a limit of 20.
         {"long_chain", "class C #(int N = 30);\n  C #(N > 0 ? N - 1 : 0) next;\nendclass\n", "C c;", nullptr, {}},
         {"long_chain_lower_limit", "class C #(int N = 30);\n  C #(N > 0 ? N - 1 : 0) next;\nendclass\n", "C c;",
-         "(2): WARNING: illegal recursive class instantiation of 'C(N=30)' (VERI-1261)", {"--set", "veri_max_hierarchy_depth=20"}},
+         "(2): ERROR: illegal recursive class instantiation of 'C(N=30)' (VERI-1261)", {"--set", "veri_max_hierarchy_depth=20"}},
         {"growing_several_objects", "class C #(int N = 1);\n  int x;\n  C #(N + 2) next;\nendclass\n",
-         "C #(2) c, d;\n  C #(4) e;\n  C #(P + 10) f;", "(3): WARNING: illegal recursive class instantiation of 'C(N=2)' (VERI-1261)", {}},
+         "C #(2) c, d;\n  C #(4) e;\n  C #(P + 10) f;", "(3): ERROR: illegal recursive class instantiation of 'C(N=2)' (VERI-1261)", {}},
         {"growing_static_queue", "class Q #(int N = 1);\n  static Q #(N + 3) more[$];\nendclass\n", "Q #(.N(3)) q;",
-         "(2): WARNING: illegal recursive class instantiation of 'Q(N=3)' (VERI-1261)", {}},
+         "(2): ERROR: illegal recursive class instantiation of 'Q(N=3)' (VERI-1261)", {}},
         {"growing_through_typedef", "class T #(int K = 1);\n  typedef T #(K + 5) next_t;\n  next_t t;\nendclass\n", "T t;",
-         "(3): WARNING: illegal recursive class instantiation of 'T(K=1)' (VERI-1261)", {}},
+         "(3): ERROR: illegal recursive class instantiation of 'T(K=1)' (VERI-1261)", {}},
         {"growing_through_base",
          "typedef class D;\nclass B #(int N = 1);\n  D #(N + 1) d;\nendclass\nclass D #(int N = 1) extends B #(N);\nendclass\n",
-         "D #(2) x;", "(5): WARNING: illegal recursive class instantiation of 'B(N=2)' (VERI-1261)", {}},
+         "D #(2) x;", "(5): ERROR: illegal recursive class instantiation of 'B(N=2)' (VERI-1261)", {}},
         {"growing_inside_a_holder",
          "class C #(int N = 1);\n  C #(N - 1) prev;\nendclass\nclass holder;\n  int x;\n  C #(0) c;\nendclass\n", "holder h;",
-         "(2): WARNING: illegal recursive class instantiation of 'C(N=0)' (VERI-1261)", {}},
+         "(2): ERROR: illegal recursive class instantiation of 'C(N=0)' (VERI-1261)", {}},
         {"list_node", "class node;\n  int v;\n  node next;\nendclass\n", "node n;", nullptr, {}},
         {"same_values", "class C #(int N = 1);\n  C #(N) again;\n  C bare;\nendclass\n", "C #(P) c;", nullptr, {}},
         {"values_coming_round", "class R #(int N = 1);\n  R #((N + 1) % 3) next;\nendclass\n", "R #(P) r;", nullptr, {}},
@@ -342,18 +343,22 @@ TEST(Hdlx2ElaborateClassParams, ClassesNamingThemselves)
                                   "\n  assign y = a + P;\nendmodule\n"
                                   "module top(input [3:0] a, output [3:0] y, output [3:0] z);\n"
                                   "  leaf #(1) u1(.a, .y);\n  leaf #(2) u2(.a, .y(z));\nendmodule\n");
+            const std::string net = dir.File(std::string(c.name) + "_" + std::to_string(road) + "_net.v");
             std::vector<std::string> args = {"-m", "sv2017", "--message-type", "VERI-9009=warning", "--elaborate", "--top", "top",
-                                              "-o", dir.File(std::string(c.name) + "_net.v")};
+                                              "-o", net};
             args.insert(args.end(), roads[road].begin(), roads[road].end());
             args.insert(args.end(), c.extra.begin(), c.extra.end());
             args.push_back(source);
             const ToolRun run = RunTool(args);
             const std::string shown = run.out + run.err;
-            EXPECT_EQ(run.status, 0) << label << "\n" << shown;
+            EXPECT_EQ(run.status, c.message ? 1 : 0) << label << "\n" << shown;
+            EXPECT_EQ(CountOf(shown, "ERROR"), c.message ? 1u : 0u) << label << "\n" << shown;
             EXPECT_EQ(CountOf(shown, "recursive"), c.message ? 1u : 0u) << label << "\n" << shown;
             if (c.message) {
                 EXPECT_EQ(CountOf(shown, std::string(c.name) + ".sv" + c.message), 1u) << label << "\n" << shown;
             }
+            // A refused top leaves no netlist behind.
+            EXPECT_EQ(std::ifstream(net).good(), c.message == nullptr) << label;
         }
     }
 }

@@ -846,7 +846,7 @@ TEST(ElaborateStatic, ClassTypeValuesKeepTheirSpecialisation)
 // units of other values get copies of their own, distinct strings never share, and a class
 // naming itself with a growing value stops after 50 copies with one warning, keeping that
 // reference. The print elaborates again to itself, and the netlists of source and print are
-// proven equal.
+// proven equal (not for the class naming itself, which the netlist road refuses).
 TEST(ElaborateStatic, ClassSpecialisationCopies)
 {
     struct Case {
@@ -857,6 +857,7 @@ TEST(ElaborateStatic, ClassSpecialisationCopies)
         std::string warning;  // exactly once, when not empty
         bool again = true;     // the print elaborates to itself (a unit holding classes gets a
                                // "_default" copy of its own)
+        bool netlists = true;  // source and print have netlists, proven equal
     } const cases[] = {
         {"values_share",
          "class C #(parameter int W = 4); logic [W-1:0] v; endclass\n"
@@ -889,7 +890,8 @@ TEST(ElaborateStatic, ClassSpecialisationCopies)
          {"class \\C(N=2) ", "\\C(N=3)  next ;", "\\C(N=2)  same ;", "class \\C(N=50) ", "C #((N + 1))  next ;",
           "\\C(N=50)  same ;", "\\C(N=1)  h ;"},
          {{"class \\C(N=", 50}, {"C(N=51)", 0}},
-         "F(2): WARNING: self-referencing of class 'C' through 'C#(N=(N + 1))'; keeping original reference (VERI-2397)"},
+         "F(2): WARNING: self-referencing of class 'C' through 'C#(N=(N + 1))'; keeping original reference (VERI-2397)",
+         true, false},
     };
     ToolDir dir;
     std::vector<EquivCase> proofs;
@@ -910,7 +912,7 @@ TEST(ElaborateStatic, ClassSpecialisationCopies)
         if (c.again) {
             EXPECT_EQ(again.print, e.print);
         }
-        AddPrintProof(dir, c.name, c.source, e.print, &proofs);
+        if (c.netlists) AddPrintProof(dir, c.name, c.source, e.print, &proofs);
     }
     if (!HasProgram("yosys")) return;
     std::string log;

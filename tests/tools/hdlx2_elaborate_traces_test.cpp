@@ -2,8 +2,9 @@
 // of enumerations and arrays, members selected through variable indices, package names): the
 // source runs in Verilator and the netlists `hdlx2 --elaborate` writes run in Icarus, under
 // one random stimulus (a fixed seed), and the traces must be the same; a netlist changed on
-// one input's parity is told apart.
-#include <iterator>
+// one input's parity is told apart. Interface designs (interface and modport ports, instance
+// arrays, processes and instances inside interfaces) are run so on both elaboration roads.
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,7 +44,7 @@ struct TraceDesign {
     const char *body;
 };
 
-const TraceDesign kDesigns[] = {
+const std::vector<TraceDesign> kDesigns = {
     // A member of an element picked by a variable index: only the member's bits.
     {"member_of_variable_element", 34, 8,
      "  fg_t arr [0:3];\n"
@@ -120,27 +121,103 @@ const TraceDesign kDesigns[] = {
      "  assign y = {v, K};\n"},
 };
 
+// Interfaces on their own: a parameterised one reached through interface ports, one with
+// processes of its own, modports, an instance array bound element by element (also through a
+// loop), a modport port passed down, and an interface holding an interface.
+const char kInterfaceShared[] =
+    "interface pbus_if #(parameter int W = 4) (input logic clk);\n"
+    "  logic [W-1:0] data;\n"
+    "  logic valid;\n"
+    "endinterface\n"
+    "module producer(pbus_if p, input logic [11:0] v);\n"
+    "  assign p.data = v;\n"
+    "  assign p.valid = ^v;\n"
+    "endmodule\n"
+    "module consumer(pbus_if c, output logic [12:0] o);\n"
+    "  assign o = {c.valid, c.data + 12'd5};\n"
+    "endmodule\n"
+    "interface bus_if(input logic clk);\n"
+    "  logic req;\n"
+    "  logic [7:0] data;\n"
+    "  modport src(output req, output data);\n"
+    "  modport dst(input req, input data);\n"
+    "endinterface\n"
+    "module drive(bus_if.src b, input logic [8:0] v);\n"
+    "  assign b.data = v[7:0];\n"
+    "  assign b.req = v[8];\n"
+    "endmodule\n"
+    "module take(bus_if.dst b, output logic [7:0] o);\n"
+    "  assign o = b.req ? b.data : ~b.data;\n"
+    "endmodule\n"
+    "module relay(bus_if.dst b, output logic [7:0] o);\n"
+    "  take t(.b(b), .o(o));\n"
+    "endmodule\n"
+    "interface cnt_if(input logic clk, input logic rst);\n"
+    "  logic [7:0] d, q, n;\n"
+    "  assign n = d + 8'd3;\n"
+    "  always_ff @(posedge clk) if (rst) q <= '0; else q <= n ^ q;\n"
+    "endinterface\n"
+    "interface inner_if;\n"
+    "  logic [3:0] x, z;\n"
+    "  assign z = x ^ 4'h5;\n"
+    "endinterface\n"
+    "interface outer_if(input logic clk);\n"
+    "  inner_if i();\n"
+    "  logic [3:0] w;\n"
+    "endinterface\n";
+
+const std::vector<TraceDesign> kInterfaceDesigns = {
+    {"parameterised_interface_ports", 12, 13,
+     "  pbus_if #(.W(12)) b(.clk(clk));\n"
+     "  producer p(.p(b), .v(a));\n"
+     "  consumer q(.c(b), .o(y));\n"},
+    {"instance_array_by_element", 27, 24,
+     "  bus_if v [0:2] (.clk(clk));\n"
+     "  drive d0(.b(v[0]), .v(a[8:0]));\n"
+     "  drive d1(.b(v[1]), .v(a[17:9]));\n"
+     "  drive d2(.b(v[2]), .v(a[26:18]));\n"
+     "  take t0(.b(v[0]), .o(y[7:0]));\n"
+     "  for (genvar k = 1; k < 3; k++) begin : g\n"
+     "    take t(.b(v[k]), .o(y[8*k+7:8*k]));\n"
+     "  end\n"},
+    {"modport_port_passed_down", 9, 8,
+     "  bus_if u(.clk(clk));\n"
+     "  drive d(.b(u), .v(a));\n"
+     "  relay r(.b(u), .o(y));\n"},
+    {"interface_with_processes", 9, 16,
+     "  cnt_if k(.clk(clk), .rst(a[0]));\n"
+     "  assign k.d = a[8:1];\n"
+     "  assign y = {k.q, k.n};\n"},
+    {"nested_interfaces", 8, 12,
+     "  outer_if o(.clk(clk));\n"
+     "  assign o.i.x = a[3:0];\n"
+     "  assign o.w = a[7:4];\n"
+     "  assign y = {o.i.z, o.w, o.i.x};\n"},
+};
+
 std::string Header(const TraceDesign &d)
 {
     return std::string("input clk, input [") + std::to_string(d.width - 1) + ":0] a, output [" +
            std::to_string(d.outputs - 1) + ":0] y";
 }
 
-std::string Source()
+std::string Source(const char *shared, const std::vector<TraceDesign> &designs)
 {
-    std::string text = kShared;
-    for (const TraceDesign &d : kDesigns) text += std::string("module ") + d.name + "(" + Header(d) + ");\n" + d.body + "endmodule\n";
+    std::string text = shared;
+    for (const TraceDesign &d : designs) text += std::string("module ") + d.name + "(" + Header(d) + ");\n" + d.body + "endmodule\n";
     return text;
 }
 
-// A top driving every design (its module name with the suffix) from one xorshift sequence
-// and printing the cycle and every output after each rising clock edge.
-std::string Bench(const std::string &suffix)
+// A top driving the designs (their module names with the suffix) from one xorshift sequence
+// and printing the cycle and every output after each rising clock edge; with `only` set, that
+// design alone, on the stimulus it gets among all of them.
+std::string Bench(const std::vector<TraceDesign> &designs, const std::string &suffix, int only = -1)
 {
     std::string text = "module top;\n  reg clk = 0;\n  reg [31:0] s0 = 32'd62, s1 = 32'd1919;\n  integer c;\n";
     std::string drive, shown, values;
-    for (size_t i = 0; i < std::size(kDesigns); i++) {
-        const TraceDesign &d = kDesigns[i];
+    for (size_t i = 0; i < designs.size(); i++) {
+        if (only >= 0 && i != (size_t)only) continue;
+        const TraceDesign &d = designs[i];
         const std::string k = std::to_string(i);
         text += "  reg [" + std::to_string(d.width - 1) + ":0] a" + k + ";\n  wire [" + std::to_string(d.outputs - 1) +
                 ":0] y" + k + ";\n  " + d.name + suffix + " u" + k + "(.clk(clk), .a(a" + k + "), .y(y" + k + "));\n";
@@ -158,10 +235,11 @@ std::string Bench(const std::string &suffix)
 }
 
 // The numbered lines of an Icarus run of the bench over the gates; empty on failure.
-std::string IcarusLines(const ToolDir &dir, const std::string &stem, const std::string &gates, std::string *log)
+std::string IcarusLines(const ToolDir &dir, const std::string &stem, const std::string &gates, const std::string &bench,
+                        std::string *log)
 {
     WriteFile(dir.File(stem + "_gates.v"), gates);
-    WriteFile(dir.File(stem + "_bench.v"), Bench("_gate"));
+    WriteFile(dir.File(stem + "_bench.v"), bench);
     std::string out;
     const std::string command = "iverilog -g2012 -o " + stem + "_sim " + stem + "_bench.v " + stem + "_gates.v > " + stem +
                                 "_build.log 2>&1 && vvp -n " + stem + "_sim | grep '^[0-9]'";
@@ -177,11 +255,11 @@ TEST(Hdlx2ElaborateTraces, NetlistsRunLikeTheirSources)
     if (!HasProgram("verilator") || !HasProgram("iverilog")) GTEST_SKIP() << "verilator and iverilog are needed";
     ToolDir dir;
     std::string log;
-    const std::string source_trace = VerilatorLines(dir, "source", Source() + Bench(""), &log);
+    const std::string source_trace = VerilatorLines(dir, "source", Source(kShared, kDesigns) + Bench(kDesigns, ""), &log);
     ASSERT_FALSE(source_trace.empty()) << log;
     ASSERT_EQ(CountOf(source_trace, "\n"), 120u) << source_trace;
     const std::string design = dir.File("designs.sv");
-    WriteFile(design, Source());
+    WriteFile(design, Source(kShared, kDesigns));
     std::vector<std::string> tops, netlists;
     for (const TraceDesign &d : kDesigns) {
         const std::string net = dir.File(std::string(d.name) + "_net.v");
@@ -190,7 +268,7 @@ TEST(Hdlx2ElaborateTraces, NetlistsRunLikeTheirSources)
         tops.push_back(d.name);
         netlists.push_back(ReadFile(net));
     }
-    const std::string netlist_trace = IcarusLines(dir, "netlists", RenamedGateModules(tops, netlists), &log);
+    const std::string netlist_trace = IcarusLines(dir, "netlists", RenamedGateModules(tops, netlists), Bench(kDesigns, "_gate"), &log);
     ASSERT_FALSE(netlist_trace.empty()) << log;
     // Line by line, so that a difference names its cycle.
     std::vector<std::string> expected, got;
@@ -200,14 +278,68 @@ TEST(Hdlx2ElaborateTraces, NetlistsRunLikeTheirSources)
     }
     EXPECT_EQ(got, expected);
     // One design's netlist changed where its input's parity is 1: another trace.
-    for (size_t i = 0; i < std::size(kDesigns); i++) {
+    for (size_t i = 0; i < kDesigns.size(); i++) {
         SCOPED_TRACE(kDesigns[i].name);
         std::vector<std::string> changed = netlists;
         changed[i] = ParityMutant(kDesigns[i].name, Header(kDesigns[i]), netlists[i]);
         ASSERT_FALSE(changed[i].empty());
-        const std::string mutant_trace = IcarusLines(dir, "mutant" + std::to_string(i), RenamedGateModules(tops, changed), &log);
+        const std::string mutant_trace =
+            IcarusLines(dir, "mutant" + std::to_string(i), RenamedGateModules(tops, changed), Bench(kDesigns, "_gate"), &log);
         ASSERT_FALSE(mutant_trace.empty()) << log;
         EXPECT_NE(mutant_trace, source_trace);
+    }
+}
+
+// The "cycle value" lines of one design's column in a trace of all designs.
+std::string ColumnOf(const std::string &trace, size_t column)
+{
+    std::string lines;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::vector<std::string> words;
+        for (std::string word; fields >> word;) words.push_back(word);
+        if (words.size() > column + 1) lines += words[0] + " " + words[column + 1] + "\n";
+    }
+    return lines;
+}
+
+// Interface designs on both roads: each netlist, alone in its bench, runs in Icarus like its
+// source in Verilator (all designs in one run, under the same stimulus each gets there); the
+// netlist changed on one input's parity runs otherwise.
+TEST(Hdlx2ElaborateTraces, InterfaceNetlistsRunLikeTheirSources)
+{
+    if (!HasProgram("verilator") || !HasProgram("iverilog")) GTEST_SKIP() << "verilator and iverilog are needed";
+    ToolDir dir;
+    std::string log;
+    const std::string source_trace =
+        VerilatorLines(dir, "interfaces", Source(kInterfaceShared, kInterfaceDesigns) + Bench(kInterfaceDesigns, ""), &log);
+    ASSERT_FALSE(source_trace.empty()) << log;
+    ASSERT_EQ(CountOf(source_trace, "\n"), 120u) << source_trace;
+    const std::string design = dir.File("interface_designs.sv");
+    WriteFile(design, Source(kInterfaceShared, kInterfaceDesigns));
+    const std::vector<std::vector<std::string>> roads = {{}, {"--set", "hierarchy_tree_based_elaboration=0"}};
+    for (size_t road = 0; road < roads.size(); road++) {
+        for (size_t i = 0; i < kInterfaceDesigns.size(); i++) {
+            const TraceDesign &d = kInterfaceDesigns[i];
+            const std::string stem = std::string(d.name) + "_" + std::to_string(road);
+            SCOPED_TRACE(stem);
+            const std::string net = dir.File(stem + "_net.v");
+            const ToolRun run = RunElaborate(design, d.name, net, roads[road]);
+            ASSERT_EQ(run.status, 0) << run.out << run.err;
+            const std::string netlist = ReadFile(net);
+            const std::string bench = Bench(kInterfaceDesigns, "_gate", (int)i);
+            const std::string expected = ColumnOf(source_trace, i);
+            ASSERT_EQ(CountOf(expected, "\n"), 120u) << source_trace;
+            const std::string got = IcarusLines(dir, stem, RenamedGateModules({d.name}, {netlist}), bench, &log);
+            ASSERT_FALSE(got.empty()) << log << netlist;
+            EXPECT_EQ(ColumnOf(got, 0), expected) << netlist;
+            const std::string mutant = ParityMutant(d.name, Header(d), netlist);
+            ASSERT_FALSE(mutant.empty());
+            const std::string changed = IcarusLines(dir, stem + "_mutant", RenamedGateModules({d.name}, {mutant}), bench, &log);
+            ASSERT_FALSE(changed.empty()) << log;
+            EXPECT_NE(ColumnOf(changed, 0), expected);
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 // Values of scopes (interface instances, modport views, generate blocks and loops): owner
 // links when members are deleted or copied, look-ups through generate labels, hidden ids,
 // hierarchical names with parameter values, iterations installed one after another on the ids
-// of their members and collected back from them. Leaks and double deletions are the
-// sanitizers' to report.
+// of their members and collected back from them; member widths, members taken out of
+// containers, ports of members, nets nothing uses, and the type caches of copies. Leaks and
+// double deletions are the sanitizers' to report.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +29,8 @@
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "Port.h"
+#include "Set.h"
 #include "VeriValue_Elab.h"
 #include "lex_helpers.h"
 #include "rtl_helpers.h"
@@ -48,7 +51,8 @@ protected:
             "  initial begin logic hid; hid = 1'b0; end\n"
             "endinterface\n"
             "module m; if (1) begin : g wire w; end for (genvar i = 0; i < 2; i++) begin : l wire v; end endmodule\n"
-            "package pk; logic q; endpackage\n";
+            "package pk; logic q; endpackage\n"
+            "module pm(input logic [3:0] pin); endmodule\n";
         MessageCollector analysis;
         ASSERT_TRUE(veri_file::Analyze(WriteTempFile("scope_values.sv", text).c_str(), SYSTEM_VERILOG, "work", 0));
         _bus = veri_file::GetModule("bus_if", 1, "work");
@@ -1290,6 +1294,368 @@ TEST_F(ScopeValues, RandomStepsLeaveNothingBehind)
     dst->AssignValue(nullptr);
     for (VeriValue *value : pool) delete value;
     delete nets;
+}
+
+// Member widths: the recorded type's, the held value's for parameters and modports; members
+// taken out of an interface, of every element of an interface array (also of an element
+// that is a modport of an interface of its own) and through a reference; with detach, the
+// member's nets leave the cells reading them, the constant drivers excepted.
+TEST_F(ScopeValues, MemberSizesAndMembersTakenOut)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst"), *width = Member("WIDTH"), *hid = nullptr;
+    ASSERT_TRUE(d && r && dst && width);
+    VeriScopeValue *sizes = new VeriScopeValue(_bus->LocalScope());
+    sizes->RecordMemberConstraint(d, new VeriArrayConstraint(new VeriRangeConstraint(5, 0), new VeriScalarTypeConstraint(VERI_LOGIC)));
+    sizes->RecordMemberConstraint(r, new VeriScalarTypeConstraint(VERI_LOGIC));
+    width->AssignValue(new VeriIntValue(4));
+    struct SizeRow {
+        const char *name;
+        const VeriIdDef *id;
+        unsigned size;
+    } const size_rows[] = {{"recorded_vector", d, 6}, {"recorded_bit", r, 1}, {"parameter_value", width, 32},
+                           {"modport_without_value", dst, 0}, {"no_id", hid, 0}};
+    for (const SizeRow &row : size_rows) EXPECT_EQ(sizes->GetMemberSize(row.id), row.size) << row.name;
+    width->AssignValue(nullptr);
+    delete sizes;
+
+    VeriNonConstVal *nets = Input("n", 5);
+    auto bus = [&](unsigned low) {
+        VeriScopeValue *value = new VeriScopeValue(_bus->LocalScope());
+        value->SetValue(d, nets->SelectRange(4, low, nullptr));
+        value->SetValue(r, nets->SelectRange(1, 4, nullptr));
+        return value;
+    };
+    // Elements taken out: each iteration becomes its d, on the nets it had there.
+    VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+    loop->AddIteration(1, bus(1));
+    loop->AddIteration(0, bus(0));
+    VeriScopeValue *other = bus(1);
+    VeriModportValue *view = new VeriModportValue(dst->LocalScope(), other);
+    other->SetValue(dst, view);
+    loop->AddIteration(2, view);  // the view keeps its interface alive
+    std::vector<const Net *> before;
+    for (int k : {1, 0, 2}) {
+        const VeriValue *iteration = k == 2 ? other : loop->GetIterationValue(k);
+        before.push_back(iteration->GetValue(d)->GetNet(0));
+    }
+    EXPECT_EQ(loop->GetMemberValueOf(d, 0), loop);
+    ASSERT_EQ(loop->NumOfElements(), 3u);
+    for (unsigned i = 0; i < 3; i++) {
+        const VeriValue *element = loop->GetElementAt(i);
+        ASSERT_TRUE(element && element->IsNonConst() && element->Size() == 4) << i;
+        EXPECT_EQ(element->GetNet(0), before[i]) << i;
+    }
+    delete loop;
+    // A reference refers to the member afterwards.
+    VeriScopeValue *held = bus(0);
+    VeriAccessValue access(held);
+    EXPECT_EQ(access.GetMemberValueOf(r, 0), &access);
+    EXPECT_EQ(access.GetAccessedValue(), held->GetValue(r));
+    // Detached: d's nets leave the adder that reads them; r's and the constant nets stay.
+    VeriValue *sum = held->GetValue(d)->Copy()->BinaryOperation(Op(VERI_PLUS), Bits("0101"));
+    ASSERT_TRUE(sum);
+    Output(sum, "s");
+    const VeriValue *d_value = held->GetValue(d);
+    unsigned d_refs = 0;
+    for (unsigned b = 0; b < 4; b++) d_refs += d_value->GetNet(b)->NumOfPortRefs();
+    ASSERT_GT(d_refs, 0u);
+    VeriValue *read_r = held->GetValue(r)->Copy()->UnaryOperation(Op(VERI_REDNOT));
+    ASSERT_TRUE(read_r);
+    Output(read_r, "t");
+    const unsigned r_refs = held->GetValue(r)->GetNet(0)->NumOfPortRefs(), gnd_refs = VeriNode::Gnd()->NumOfPortRefs();
+    EXPECT_EQ(held->GetMemberValueOf(d, 0), d_value);
+    EXPECT_EQ(held->GetMemberValueOf(d, 1), d_value);
+    for (unsigned b = 0; b < 4; b++) EXPECT_EQ(d_value->GetNet(b)->NumOfPortRefs(), 0u) << b;
+    EXPECT_EQ(held->GetValue(r)->GetNet(0)->NumOfPortRefs(), r_refs);
+    EXPECT_EQ(VeriNode::Gnd()->NumOfPortRefs(), gnd_refs);
+    delete held;
+    delete nets;
+}
+
+// Ports of interface values: one per member with its name after the container's and the
+// separator (index suffixes for loops), buses for vectors with the member's nets and their
+// attributes; parameters and modports make none; a user-declared bus of the name is refused.
+TEST_F(ScopeValues, PortsOfMembers)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst"), *width = Member("WIDTH");
+    ASSERT_TRUE(d && r && dst && width);
+    struct Row {
+        const char *name;
+        const char *separator;  // null: the default
+        unsigned loop;          // two elements of a loop
+        unsigned declared;      // a user-declared bus of d's name first
+        std::vector<std::string> ports;  // in netlist order
+        const char *error;
+    };
+    const Row rows[] = {
+        {"instance", nullptr, 0, 0, {"b.d[3]", "b.d[2]", "b.d[1]", "b.d[0]", "b.r"}, nullptr},
+        {"separator", "__", 0, 0, {"b__d[3]", "b__d[2]", "b__d[1]", "b__d[0]", "b__r"}, nullptr},
+        {"loop", nullptr, 1, 0, {"b[0].d[3]", "b[0].d[2]", "b[0].d[1]", "b[0].d[0]", "b[0].r", "b[1].d[3]", "b[1].d[2]", "b[1].d[1]",
+                                 "b[1].d[0]", "b[1].r"}, nullptr},
+        {"declared_already", nullptr, 0, 1, {"b.r"}, "E VERI-1098 port 'b.d' is already defined"},
+    };
+    for (const Row &row : rows) {
+        Netlist *top = NewTop(std::string("ports_") + row.name);
+        std::vector<Net *> bits;
+        Array *d_nets = new Array(4);
+        for (int b = 0; b < 4; b++) {
+            bits.push_back(Signal("n" + std::to_string(b)));
+            d_nets->InsertLast(bits.back());
+        }
+        bits[0]->AddAtt(new Att("keep", "1"));
+        Net *r_net = Signal("q");
+        auto bus = [&]() {
+            VeriScopeValue *value = new VeriScopeValue(_bus->LocalScope());
+            value->SetValue(width, new VeriIntValue(4));
+            value->SetValue(d, new VeriNonConstVal(new Array(*d_nets)));
+            value->SetValue(r, new VeriNonConstVal(r_net));
+            value->SetValue(dst, new VeriModportValue(dst->LocalScope(), value));
+            return value;
+        };
+        VeriValue *value = bus();
+        if (row.loop) {
+            VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+            loop->AddIteration(0, value);
+            loop->AddIteration(1, bus());
+            value = loop;
+        }
+        if (row.declared) top->AddPortBus(new PortBus("b.d", 3, 0, DIR_IN, _bus->Linefile()));
+        if (row.separator) RuntimeVariables::SetString("db_interface_modport_field_separator", row.separator);
+        MessageCollector messages;
+        value->CreatePorts(0, "b", Op(VERI_INTERFACE));
+        RuntimeVariables::SetString("db_interface_modport_field_separator", "");
+        std::vector<std::string> names;
+        MapIterator iter;
+        for (iter.First(top->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
+            const Port *port = static_cast<const Port *>(item->Value());
+            if (std::string(port->Name()).rfind("b", 0) == 0) names.push_back(port->Name());
+        }
+        EXPECT_EQ(names, row.ports) << row.name;
+        const unsigned errors = (unsigned)std::count_if(messages.Messages().begin(), messages.Messages().end(),
+                                                        [&](const std::string &m) { return row.error && m.find(row.error) != std::string::npos; });
+        EXPECT_EQ(errors, row.error ? 1u : 0u) << row.name << "\n" << ::testing::PrintToString(messages.Messages());
+        if (!row.declared) {
+            // The most significant port of d's bus is on d's first net and takes its attribute.
+            const std::string first = row.ports[0];
+            const Port *port = top->GetPort(first.c_str());
+            ASSERT_TRUE(port) << row.name;
+            EXPECT_EQ(port->GetNet(), bits[0]) << row.name;
+            EXPECT_TRUE(port->GetAtt("keep")) << row.name;
+            const std::string bus_name = first.substr(0, first.rfind('['));
+            const PortBus *port_bus = top->GetPortBus(bus_name.c_str());
+            ASSERT_TRUE(port_bus) << row.name;
+            EXPECT_EQ(port_bus->Size(), 4u) << row.name;
+            EXPECT_EQ(port_bus->LeftIndex(), 3) << row.name;
+        }
+        delete value;
+        delete d_nets;
+    }
+}
+
+// Nets nothing uses leave the netlist once; a net with a port, a reader or a used neighbour
+// on its bus stays, and values holding a deleted net lose that bit.
+TEST_F(ScopeValues, UnusedNetsRemovedOnce)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst");
+    ASSERT_TRUE(d && r && dst);
+    VeriNonConstVal *ported = Input("p", 1);
+    Net *loose = Signal("loose");
+    Net *read = Signal("read");
+    VeriValue *use = (new VeriNonConstVal(read))->UnaryOperation(Op(VERI_REDNOT));
+    ASSERT_TRUE(use);
+    Output(use, "o");
+    // A bus of two nets, one of them read: both stay.
+    Net *bus_low = Top()->AddNet(new Net("w[0]", 0)), *bus_high = Top()->AddNet(new Net("w[1]", 0));
+    NetBus *net_bus = Top()->AddNetBus(new NetBus("w", 1, 0, 0));
+    net_bus->AddNet(bus_high);
+    net_bus->AddNet(bus_low);
+    VeriValue *bus_use = (new VeriNonConstVal(bus_high))->UnaryOperation(Op(VERI_REDNOT));
+    Output(bus_use, "o2");
+    struct Row {
+        const char *name;
+        Net *net;
+        unsigned kept;
+    } const rows[] = {{"port", ported->GetNet(0), 1}, {"unused", loose, 0}, {"read", read, 1}, {"bus_neighbour_read", bus_low, 1}};
+    VeriScopeValue *bus = new VeriScopeValue(_bus->LocalScope());
+    Array *d_nets = new Array(4);
+    for (const Row &row : rows) d_nets->InsertLast(row.net);
+    bus->SetValue(d, new VeriNonConstVal(d_nets));
+    bus->SetValue(r, new VeriNonConstVal(loose));  // the same net, deleted once
+    bus->SetValue(dst, new VeriModportValue(dst->LocalScope(), bus));
+    VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+    loop->AddIteration(0, bus);
+    const unsigned nets_before = Top()->NumOfNets();
+    Set deleted(POINTER_HASH);
+    loop->RemoveUnusedNets(&deleted);
+    EXPECT_EQ(deleted.Size(), 1u);
+    EXPECT_TRUE(deleted.GetItem(loose));
+    EXPECT_EQ(Top()->NumOfNets(), nets_before - 1);
+    const VeriValue *d_value = bus->GetValue(d);
+    for (unsigned i = 0; i < 4; i++) EXPECT_EQ(d_value->GetNets()->At(i) != nullptr, rows[i].kept) << rows[i].name;
+    EXPECT_EQ(bus->GetValue(r)->GetNets()->At(0), nullptr);
+    delete loop;
+    delete ported;
+}
+
+// A copy of an interface value, also one on fresh nets, has a type cache of its own: member
+// types that refer to the cache's element types stay sound when the original is gone.
+TEST_F(ScopeValues, CopiesOwnTheirTypeCache)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r");
+    ASSERT_TRUE(d && r);
+    Map names(STRING_HASH);
+    names.Insert("a", d);
+    names.Insert("b", r);
+    auto bus = [&]() {
+        VeriScopeValue *value = new VeriScopeValue(_bus->LocalScope());
+        Array *elements = new Array(2);
+        elements->InsertLast(new VeriScalarTypeConstraint(VERI_LOGIC));
+        elements->InsertLast(new VeriArrayConstraint(new VeriRangeConstraint(3, 0), new VeriScalarTypeConstraint(VERI_LOGIC)));
+        Map *cache = new Map(POINTER_HASH);
+        cache->Insert(d, elements);
+        value->SetConstraintCache(cache);
+        value->RecordMemberConstraint(r, new VeriRecordConstraint(elements, &names, VERI_STRUCT, 0, 0, nullptr));
+        return value;
+    };
+    struct Case {
+        const char *name;
+        unsigned fresh_nets;
+    } const cases[] = {{"copy", 0}, {"fresh_nets", 1}};
+    for (const Case &c : cases) {
+        VeriScopeValue *original = bus();
+        const Array *elements = static_cast<const Array *>(original->GetConstraintCache()->GetValue(d));
+        VeriValue *copy = c.fresh_nets ? original->CreateIdValue(nullptr, nullptr, nullptr, "u", nullptr, nullptr, 0, nullptr)
+                                       : original->Copy();
+        ASSERT_TRUE(copy) << c.name;
+        delete original;
+        const Map *cache = copy->GetConstraintCache();
+        ASSERT_TRUE(cache) << c.name;
+        const Array *copied = static_cast<const Array *>(cache->GetValue(d));
+        ASSERT_TRUE(copied && copied != elements && copied->Size() == 2) << c.name;
+        const VeriConstraint *type = copy->GetMemberConstraint(r);
+        ASSERT_TRUE(type) << c.name;
+        EXPECT_EQ(type->NumOfBits(), 5u) << c.name;
+        EXPECT_EQ(type->GetElementConstraintAt(1), copied->At(1)) << c.name;
+        delete copy;
+    }
+}
+
+// The ports of an interface port identifier: a bus per vector member (named after the port,
+// the separator and the member) whose ports carry the member's net names, a port of that name
+// for a bit; the port's direction, inout for a nested instance when the setting asks; a
+// user-declared bus of the name warned about and the member's bus numbered; loops index it.
+TEST_F(ScopeValues, PortsOfPortIdentifiers)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r"), *dst = Member("dst"), *width = Member("WIDTH");
+    VeriModule *holder = veri_file::GetModule("pm", 1, "work");
+    VeriIdDef *pin = holder && holder->LocalScope() ? holder->LocalScope()->FindLocal("pin") : nullptr;
+    ASSERT_TRUE(d && r && dst && width && pin);
+    struct Row {
+        const char *name;
+        unsigned loop, nesting, ignore_nested, declared;
+        std::vector<std::string> buses;  // with their port names
+        std::vector<std::string> bits;   // one-bit ports
+        unsigned direction;
+        unsigned warnings;
+    };
+    const Row rows[] = {
+        {"members", 0, 0, 0, 0, {"b.d:n3 n2 n1 n0"}, {"b.r"}, DIR_IN, 0},
+        {"nested_kept", 0, 1, 0, 0, {"b.d:n3 n2 n1 n0"}, {"b.r"}, DIR_IN, 0},
+        {"nested_ignored", 0, 1, 1, 0, {"b.d:n3 n2 n1 n0"}, {"b.r"}, DIR_INOUT, 0},
+        {"declared_already", 0, 0, 0, 1, {"b.d:", "b.d_2:n3 n2 n1 n0"}, {"b.r"}, DIR_IN, 1},
+        {"loop", 1, 0, 0, 0, {"b[0].d:n3 n2 n1 n0", "b[1].d:m3 m2 m1 m0"}, {"b[0].r", "b[1].r"}, DIR_IN, 0},
+    };
+    for (const Row &row : rows) {
+        Netlist *top = NewTop(std::string("id_ports_") + row.name);
+        auto bus = [&](const char *prefix) {
+            Array *nets = new Array(4);
+            for (int b = 3; b >= 0; b--) nets->InsertLast(Signal(prefix + std::to_string(b)));
+            VeriScopeValue *value = new VeriScopeValue(_bus->LocalScope());
+            value->SetValue(width, new VeriIntValue(4));
+            value->SetValue(d, new VeriNonConstVal(nets));
+            value->SetValue(r, new VeriNonConstVal(Signal(std::string(prefix) + "r")));
+            value->SetValue(dst, new VeriModportValue(dst->LocalScope(), value));
+            value->RecordMemberConstraint(d, new VeriArrayConstraint(new VeriRangeConstraint(3, 0), new VeriScalarTypeConstraint(VERI_LOGIC)));
+            value->RecordMemberConstraint(r, new VeriScalarTypeConstraint(VERI_LOGIC));
+            return value;
+        };
+        VeriValue *value = bus("n");
+        if (row.loop) {
+            VeriGenerateForValue *loop = new VeriGenerateForValue(nullptr);
+            loop->AddIteration(0, value);
+            loop->AddIteration(1, bus("m"));
+            value = loop;
+        }
+        if (row.declared) top->AddPortBus(new PortBus("b.d", 3, 0, DIR_IN, _bus->Linefile()));
+        RuntimeVariables::SetInt("veri_ignore_direction_of_nested_interface_instance_ports", (int)row.ignore_nested);
+        MessageCollector messages;
+        value->CreateIdPorts(0, pin, "b", row.nesting);
+        RuntimeVariables::SetInt("veri_ignore_direction_of_nested_interface_instance_ports", 0);
+        std::vector<std::string> buses, bits;
+        MapIterator iter;
+        for (iter.First(top->GetPortBuses()); MapItem *item = iter.Item(); iter.Next()) {
+            const PortBus *port_bus = static_cast<const PortBus *>(item->Value());
+            std::string text = std::string(port_bus->Name()) + ":";
+            for (unsigned k = 0; k < port_bus->Size(); k++) {
+                const Port *port = port_bus->GetPortAt(k);
+                text += std::string(k ? " " : "") + port->Name();
+                EXPECT_EQ(port->GetDir(), row.direction) << row.name << " " << port->Name();
+            }
+            buses.push_back(text);
+        }
+        for (iter.First(top->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
+            const Port *port = static_cast<const Port *>(item->Value());
+            if (port->Bus()) continue;
+            bits.push_back(port->Name());
+            EXPECT_EQ(port->GetDir(), row.direction) << row.name << " " << port->Name();
+        }
+        EXPECT_EQ(buses, row.buses) << row.name;
+        EXPECT_EQ(bits, row.bits) << row.name;
+        const unsigned warnings = (unsigned)std::count(messages.Messages().begin(), messages.Messages().end(),
+                                                       std::string("W VERI-1098 port 'b.d' is already defined"));
+        EXPECT_EQ(warnings, row.warnings) << row.name << "\n" << ::testing::PrintToString(messages.Messages());
+        delete value;
+    }
+}
+
+// A modport expression port of an interface made again on fresh nets reads the new members
+// (and only those); the identifiers hold afterwards what they held before.
+TEST_F(ScopeValues, ExpressionPortsReadTheFreshMembers)
+{
+    VeriIdDef *r = Member("r"), *exp = Member("exp");
+    ASSERT_TRUE(r && exp && exp->LocalScope());
+    VeriIdDef *e = exp->LocalScope()->FindLocal("e");
+    ASSERT_TRUE(e && e->IsNamedPort());
+    Net *old_r = Signal("old_r");
+    VeriScopeValue *tmpl = new VeriScopeValue(_bus->LocalScope());
+    tmpl->SetValue(r, new VeriNonConstVal(old_r));
+    tmpl->RecordMemberConstraint(r, new VeriScalarTypeConstraint(VERI_LOGIC));
+    VeriModportValue *view = new VeriModportValue(exp->LocalScope(), tmpl);
+    view->SetValue(e, nullptr);
+    tmpl->SetValue(exp, view);
+    Net *held = Signal("held");
+    r->AssignValue(new VeriNonConstVal(held));
+    struct Row {
+        const char *name;
+        const char *prefix;
+    } const rows[] = {{"first", "u"}, {"second", "w"}};
+    for (const Row &row : rows) {
+        VeriValue *made = tmpl->CreateIdValue(nullptr, nullptr, nullptr, row.prefix, nullptr, nullptr, 0, nullptr);
+        ASSERT_TRUE(made) << row.name;
+        const VeriValue *new_r = made->GetValue(r);
+        const VeriValue *new_view = made->GetValue(exp);
+        ASSERT_TRUE(new_r && new_view && new_view->IsModportValue()) << row.name;
+        const VeriValue *port = new_view->GetValue(e);
+        ASSERT_TRUE(port && port->Size() == 1) << row.name;
+        EXPECT_EQ(port->GetNet(0), new_r->GetNet(0)) << row.name;
+        EXPECT_NE(port->GetNet(0), old_r) << row.name;
+        EXPECT_STREQ(new_r->GetNet(0)->Name(), (std::string(row.prefix) + ".r").c_str()) << row.name;
+        ASSERT_TRUE(r->GetElaboratedValue()) << row.name;
+        EXPECT_EQ(r->GetElaboratedValue()->GetNet(0), held) << row.name;
+        delete made;
+    }
+    r->AssignValue(nullptr);
+    delete tmpl;
 }
 
 } // namespace

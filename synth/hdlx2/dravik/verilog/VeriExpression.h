@@ -2961,8 +2961,7 @@ public:
     // holds (members of a class type, the base class) are followed specialisation by
     // specialisation. A handle of a specialisation already followed ends the chain; a chain
     // of ever new values (`C#(N+1) next;`) beyond the hierarchy depth limit is a recursive
-    // class instantiation, warned about once (the object has no netlist; the walk stops).
-    // 1 when warned about (now or before).
+    // class instantiation, an error reported once. 1 when refused so (now or before).
     static unsigned RefuseRecursiveObject(const VeriIdDef *object);
 
     Array _saved;                // of saved bindings (owned), in binding order

@@ -563,7 +563,7 @@ private:
             const ObjectFrame *frame = static_cast<const ObjectFrame *>(_path.At(i));
             if (frame->cls == cls) first = frame->name;
         }
-        at->Warning("illegal recursive %s instantiation of '%s'", "class", first ? first : class_id->Name());
+        at->Error("illegal recursive %s instantiation of '%s'", "class", first ? first : class_id->Name());
         return 1;
     }
     void Pop()

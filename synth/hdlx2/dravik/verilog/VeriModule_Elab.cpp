@@ -745,18 +745,15 @@ void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *val
     }
 }
 
-// An array of class objects of more than one unpacked dimension cannot be built: reported, 1.
-// An object whose class names itself with ever new parameter values is warned about.
+// An array of class objects of more than one unpacked dimension cannot be built, nor an object
+// whose class names itself with ever new parameter values: reported, 1.
 unsigned RefuseClassArray(const VeriIdDef *id)
 {
     const VeriDataType *type = id && !id->IsParam() ? id->GetDataType() : nullptr;
     if (!type || !VeriParamBindings::ClassNamed(type)) return 0;
     unsigned dimensions = 0;
     for (const VeriRange *range = id->GetDimensions(); range; range = range->GetNext()) dimensions++;
-    if (dimensions < 2) {
-        VeriParamBindings::RefuseRecursiveObject(id);
-        return 0;
-    }
+    if (dimensions < 2) return VeriParamBindings::RefuseRecursiveObject(id);
     id->Error("multidimensional class instances are not supported for synthesis");
     return 1;
 }

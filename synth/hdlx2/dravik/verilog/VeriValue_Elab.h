@@ -317,6 +317,16 @@ public:
     VeriValue *CreateIdValue(VeriValue *owner, const VeriConstraint *constraint, VeriIdDef *id, const char *name,
                              const VeriConstraint *unpacked, const VeriValue *only_child, unsigned depth,
                              Map *copy_map) const override;
+    // Ports of the present netlist on the nets (VeriValue_ElabScope.cpp): a bus name[w-1..0]
+    // for two bits or more, else one port; a user-declared port of the name is an error.
+    void CreatePorts(unsigned direction, const char *name, const VeriTreeNode *from) override;
+    // Ports of the present netlist on the nets for a port identifier: on a bus named after
+    // the identifier (ports named after the nets) for vectors, else a port of its name; a
+    // nameless identifier takes the name given and the bus of that name (VeriValue_ElabScope.cpp).
+    void CreateIdPorts(unsigned direction, VeriIdDef *id, const char *name, unsigned nesting) override;
+    // Deletes the nets nothing uses (no port, reference or wired partner, nor such a net on
+    // their bus), recording them in the set; their bits become null (VeriValue_ElabScope.cpp).
+    void RemoveUnusedNets(Set *deleted_nets) override;
     void Resize(unsigned bits) override;
     void Minimize() override;
     Net *GetNet(unsigned bit) const override;
@@ -753,6 +763,19 @@ public:
                              Map *copy_map) const override;
     void RebindToInterface(VeriValue *interface_value, Map *copy_map) override;
     void TakeConstraintCache() override;
+    // The width of a member: its recorded type's when that is not 1 bit; the value's of a
+    // parameter, genvar, instance, modport or class type.
+    unsigned GetMemberSize(const VeriIdDef *id) const override;
+    // The member of the id; with detach, the nets of its bit members leave the cells that
+    // read or drive them (the constant drivers excepted).
+    VeriValue *GetMemberValueOf(const VeriIdDef *id, unsigned detach) override;
+    void RemoveUnusedNets(Set *deleted_nets) override;
+    // A port (bus) per member with a value, named name, the separator and the member's name.
+    void CreatePorts(unsigned direction, const char *name, const VeriTreeNode *from) override;
+    // The ports of an interface port identifier: a bus per vector member named name (else the
+    // identifier's), the separator and the member's name, holding ports named after the
+    // member's nets; nested instances one separator deeper (nesting counts them).
+    void CreateIdPorts(unsigned direction, VeriIdDef *id, const char *name, unsigned nesting) override;
 
     // The parameter value expression of a parameter (replaced; deleted only when owned).
     void RecordParamValue(VeriIdDef *param, VeriExpression *value);
@@ -779,6 +802,9 @@ protected:
     void DestroyRest();
     // Copies parameter values, constraints, hidden ids, child and flags into copy.
     void CopyTail(VeriScopeValue *copy, Map *copy_map) const;
+    // A copy of the constraint cache (null without one); the map then sends each array of
+    // the cache to its copy, so that member types copied through it refer to the copy's.
+    Map *CopyConstraintCache(Map *copy_map) const;
 
     Map *_values;
     Map *_param_values;
@@ -815,6 +841,8 @@ public:
     unsigned ReplaceIdValue(VeriIdDef *id, VeriValue *value) override;
     // The nets of each member take the location of the member's id.
     void SetMemberLocations() override;
+    // The members are the interface's, cleaned with it.
+    void RemoveUnusedNets(Set *) override {}
     VeriValue *CreateIdValue(VeriValue *owner, const VeriConstraint *constraint, VeriIdDef *id, const char *name,
                              const VeriConstraint *unpacked, const VeriValue *only_child, unsigned depth,
                              Map *copy_map) const override;
@@ -893,6 +921,13 @@ public:
     VeriValue *CreateIdValue(VeriValue *owner, const VeriConstraint *constraint, VeriIdDef *id, const char *name,
                              const VeriConstraint *unpacked, const VeriValue *only_child, unsigned depth,
                              Map *copy_map) const override;
+    // Each iteration becomes its member of the id (a modport iteration that views another
+    // interface asks that interface); answers itself.
+    VeriValue *GetMemberValueOf(const VeriIdDef *id, unsigned detach) override;
+    void RemoveUnusedNets(Set *deleted_nets) override;
+    // The ports of each iteration, named name[index].
+    void CreatePorts(unsigned direction, const char *name, const VeriTreeNode *from) override;
+    void CreateIdPorts(unsigned direction, VeriIdDef *id, const char *name, unsigned nesting) override;
 
 private:
     Array *_indices;
@@ -1078,6 +1113,9 @@ public:
     unsigned IsCompositeValue() const override;
     unsigned IsMinTypMax() const override;
     VeriValue *CreateAccessValue() override;
+
+    // The value referred to becomes its member of the id; answers itself.
+    VeriValue *GetMemberValueOf(const VeriIdDef *id, unsigned detach) override;
 
     VeriValue *GetAccessedValue() const { return _value; }
     // A copy of the value referred to, or null.

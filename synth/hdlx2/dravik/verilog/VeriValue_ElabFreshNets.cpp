@@ -164,6 +164,34 @@ const char *MemberName(const VeriIdDef *id, const VeriValue *member)
     return owner && owner->Name() ? owner->Name() : id->Name();
 }
 
+// The expression ports of a view of the new value take the values of their expressions,
+// read with the new value's bit and constant members on their identifiers; what the
+// identifiers held before is theirs again afterwards.
+void EvaluateExpressionPorts(VeriValue *view, const VeriValue *made)
+{
+    Array ports(2);
+    MapIterator iter;
+    for (iter.First(view->GetMemberValues()); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        if (id && id->IsNamedPort() && id->GetNamedPortItem() && !item->Value()) ports.InsertLast(const_cast<VeriIdDef *>(id));
+    }
+    if (!ports.Size()) return;
+    Array ids(4), saved(4);
+    for (iter.First(made->GetMemberValues()); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Key()));
+        const VeriValue *member = static_cast<const VeriValue *>(item->Value());
+        if (!id || !member || member->IsScopeValue() || member->IsGenerateForValue()) continue;
+        ids.InsertLast(id);
+        saved.InsertLast(id->TakeElaboratedValue());
+        id->AssignValue(member->Copy());
+    }
+    for (unsigned i = 0; i < ports.Size(); i++) {
+        VeriIdDef *port = static_cast<VeriIdDef *>(ports.At(i));
+        view->SetValue(port, port->GetNamedPortItem()->Evaluate(0, nullptr, nullptr, nullptr));
+    }
+    for (unsigned i = 0; i < ids.Size(); i++) static_cast<VeriIdDef *>(ids.At(i))->AssignValue(static_cast<VeriValue *>(saved.At(i)));
+}
+
 } // namespace
 
 VeriValue *VeriScopeValue::CreateIdValue(VeriValue *owner, const VeriConstraint *constraint, VeriIdDef *id,
@@ -201,6 +229,7 @@ VeriValue *VeriScopeValue::CreateIdValue(VeriValue *owner, const VeriConstraint 
     }
     VeriScopeValue *made = new VeriScopeValue(_scope);
     Map *own_map = copy_map ? new Map(*copy_map) : new Map(POINTER_HASH);
+    made->_constraint_cache = CopyConstraintCache(own_map);
     CopyTail(made, own_map);
     const char *separator = VeriModule::GetModportFieldSeparator();
     for (unsigned pass = 0; pass < 3; pass++) {
@@ -216,11 +245,13 @@ VeriValue *VeriScopeValue::CreateIdValue(VeriValue *owner, const VeriConstraint 
             VeriValue *result = nullptr;
             if (member && member != this) {
                 if (member->IsModportValue()) {
-                    // A view of the new value: its items are bound below.
+                    // A view of the new value: its plain items are bound below, its
+                    // expression ports read the new members.
                     result = new VeriModportValue(member->GetScope(), made);
                     MapIterator items;
                     for (items.First(member->GetMemberValues()); MapItem *entry = items.Item(); items.Next())
                         result->SetValue(static_cast<VeriIdDef *>(entry->Key()), nullptr);
+                    EvaluateExpressionPorts(result, made);
                 } else {
                     const unsigned whole = member_id->IsModportId() || (member_id->IsClockingId() && !member->IsScopeValue());
                     char *full = whole ? Strings::dup(name ? name : "")

@@ -4,8 +4,15 @@
 #include <cstring>
 
 #include "Array.h"
+#include "DesignObj.h"
+#include "Instance.h"
 #include "KernelAssert.h"
 #include "Map.h"
+#include "Net.h"
+#include "Netlist.h"
+#include "Port.h"
+#include "PortRef.h"
+#include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
 #include "TypeRange.h"
@@ -630,6 +637,29 @@ void VeriScopeValue::CopyTail(VeriScopeValue *copy, Map *copy_map) const
     copy->_scope_flags |= _scope_flags & 1;
 }
 
+Map *VeriScopeValue::CopyConstraintCache(Map *copy_map) const
+{
+    if (!_constraint_cache) return nullptr;
+    Map *cache = new Map(POINTER_HASH, _constraint_cache->Size());
+    MapIterator iter;
+    // The arrays first, so that constraints of one array referring to another resolve.
+    for (iter.First(_constraint_cache); MapItem *item = iter.Item(); iter.Next()) {
+        const Array *constraints = static_cast<const Array *>(item->Value());
+        Array *fresh = constraints ? new Array(constraints->Size()) : nullptr;
+        if (constraints && copy_map) copy_map->Insert(constraints, fresh, 1);
+        cache->Insert(item->Key(), fresh);
+    }
+    for (iter.First(_constraint_cache); MapItem *item = iter.Item(); iter.Next()) {
+        const Array *constraints = static_cast<const Array *>(item->Value());
+        Array *fresh = static_cast<Array *>(cache->GetValue(item->Key()));
+        for (unsigned k = 0; constraints && k < constraints->Size(); k++) {
+            const VeriConstraint *c = static_cast<const VeriConstraint *>(constraints->At(k));
+            fresh->InsertLast(c ? c->CopyResolved(copy_map) : nullptr);
+        }
+    }
+    return cache;
+}
+
 namespace {
 
 // A member is copied together with its owner: the owner is copied and the result is the
@@ -653,19 +683,23 @@ VeriValue *VeriScopeValue::CopyWithOwner(Map *copy_map) const
 {
     if (_owner_value) return CounterpartInOwnerCopy(_owner_value, this, copy_map);
     VeriScopeValue *copy = new VeriScopeValue(_scope);
+    // A map of this copy's own: the cache's arrays go to the copy's.
+    Map *own_map = copy_map ? new Map(*copy_map) : new Map(POINTER_HASH);
+    copy->_constraint_cache = CopyConstraintCache(own_map);
     MapIterator iter;
     for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
         VeriValue *member = static_cast<VeriValue *>(item->Value());
         VeriValue *member_copy = nullptr;
         if (member) {
             VeriValue *owner = member->GetOwnerValue() == this ? member->SetOwnerValue(nullptr) : nullptr;
-            member_copy = member->CopyWithOwner(copy_map);
+            member_copy = member->CopyWithOwner(own_map);
             if (owner) member->SetOwnerValue(owner);
         }
         copy->StoreMember(static_cast<VeriIdDef *>(item->Key()), member_copy);
     }
-    CopyTail(copy, copy_map);
-    if (_child_value) copy->_child_value = _child_value->CopyWithOwner(copy_map);
+    CopyTail(copy, own_map);
+    if (_child_value) copy->_child_value = _child_value->CopyWithOwner(own_map);
+    delete own_map;
     // A modport member views the copy: its owner, and the copy's members for its items.
     for (iter.First(copy->_values); MapItem *item = iter.Item(); iter.Next()) {
         VeriValue *member = static_cast<VeriValue *>(const_cast<void *>(item->Value()));
@@ -1506,5 +1540,419 @@ void VeriGenerateForValue::SetMemberLocations()
     for (unsigned i = 0; i < _values->Size(); i++) {
         VeriValue *iteration = static_cast<VeriValue *>(_values->At(i));
         if (iteration) iteration->SetMemberLocations();
+    }
+}
+
+// ---- Member widths and members taken from containers ----
+
+unsigned VeriScopeValue::GetMemberSize(const VeriIdDef *id) const
+{
+    if (!id) return 0;
+    const VeriValue *held = id->GetElaboratedValue();
+    const unsigned elaborated = held ? held->Size() : 0;
+    if (id->IsGenVar() || id->IsInst() || id->IsModportId() || id->IsClassOrInterfaceType()) return elaborated;
+    const VeriConstraint *type = GetMemberConstraint(id);
+    if (type && type->NumOfBits() != 1) return type->NumOfBits();
+    return id->IsParam() ? elaborated : 1;
+}
+
+namespace {
+
+// The nets of the value leave every cell but the constant drivers.
+void DisconnectFromCells(const VeriValue *value)
+{
+    const Array *nets = value && value->IsNonConst() ? value->GetNets() : nullptr;
+    for (unsigned i = 0; nets && i < nets->Size(); i++) {
+        Net *net = static_cast<Net *>(nets->At(i));
+        if (!net || net == VeriNode::Gnd() || net == VeriNode::Pwr() || net == VeriNode::X() || net == VeriNode::Z() ||
+            net->IsConstant())
+            continue;
+        Array refs(net->NumOfPortRefs());
+        SetIterator iter;
+        for (iter.First(net->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) refs.InsertLast(const_cast<void *>(item->Key()));
+        for (unsigned k = 0; k < refs.Size(); k++) {
+            const PortRef *ref = static_cast<const PortRef *>(refs.At(k));
+            Instance *inst = ref->GetInst();
+            const unsigned type = inst->Type();
+            if (type == PRIM_PWR || type == PRIM_GND || type == PRIM_X || type == PRIM_Z) continue;
+            net->DisconnectInst(inst, ref->GetPort());
+        }
+    }
+}
+
+} // namespace
+
+VeriValue *VeriScopeValue::GetMemberValueOf(const VeriIdDef *id, unsigned detach)
+{
+    VeriValue *found = GetValue(id);
+    if (!detach || !found) return found;
+    DisconnectFromCells(found);
+    MapIterator iter;
+    for (iter.First(found->GetMemberValues()); MapItem *item = iter.Item(); iter.Next())
+        DisconnectFromCells(static_cast<const VeriValue *>(item->Value()));
+    return found;
+}
+
+VeriValue *VeriGenerateForValue::GetMemberValueOf(const VeriIdDef *id, unsigned detach)
+{
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        VeriValue *iteration = static_cast<VeriValue *>(_values->At(i));
+        if (!iteration) continue;
+        // A view of another interface (not this loop's) asks that interface.
+        VeriValue *container = iteration;
+        if (iteration->IsModportValue() && iteration->GetOwnerValue() && iteration->GetOwnerValue() != this)
+            container = iteration->GetOwnerValue();
+        VeriValue *member = container->GetMemberValueOf(id, detach);
+        if (member == container) continue;  // an inner loop, changed in place
+        // The member leaves its container, which is then deleted: taken out of the container's
+        // own members, or else (found deeper) copied alone.
+        VeriScopeValue *scope = container->ToScopeValue();
+        const VeriIdDef *holder = member && scope ? scope->GetOwnerIdOfValue(member) : nullptr;
+        if (iteration->GetOwnerValue() == this) iteration->SetOwnerValue(nullptr);
+        if (holder) {
+            member = scope->SwapMember(holder, nullptr);
+        } else if (member) {
+            member = member->CopyWithOwner(nullptr);
+        }
+        _values->Insert(i, member);
+        if (member && !member->IsModportValue() && !member->GetOwnerValue()) member->SetOwnerValue(this);
+        delete iteration;
+    }
+    return this;
+}
+
+VeriValue *VeriAccessValue::GetMemberValueOf(const VeriIdDef *id, unsigned detach)
+{
+    if (_value) _value = _value->GetMemberValueOf(id, detach);
+    return this;
+}
+
+// ---- Ports of values ----
+
+namespace {
+
+unsigned DirectionCode(unsigned direction) { return direction == VERI_INPUT ? DIR_IN : direction == VERI_OUTPUT ? DIR_OUT : DIR_INOUT; }
+
+// Every attribute of the net on the port (one of the same name replaced).
+void CopyNetAttributes(const Net *net, Port *port)
+{
+    MapIterator iter;
+    for (iter.First(net->GetAttributes()); MapItem *item = iter.Item(); iter.Next()) {
+        const Att *att = static_cast<const Att *>(item->Value());
+        if (!att || !att->Key()) continue;
+        port->AddAtt(att->Copy());
+    }
+}
+
+} // namespace
+
+void VeriNonConstVal::CreatePorts(unsigned direction, const char *name, const VeriTreeNode *from)
+{
+    DRAVIK_ASSERT(name && from && _nets);
+    Netlist *netlist = VeriNode::PresentNetlist();
+    if (!name || !from || !_nets || !netlist) return;
+    const unsigned code = DirectionCode(direction);
+    const unsigned size = _nets->Size();
+    const LineFileWord at = from->Linefile();
+    if (size > 1) {
+        const PortBus *existing = netlist->GetPortBus(name);
+        if (existing && existing->IsUserDeclared()) {
+            from->Error("port '%s' is already defined", name);
+            return;
+        }
+        PortBus *bus = netlist->AddPortBus(new PortBus(name, (int)size - 1, 0, code, at));
+        for (unsigned i = 0; i < size; i++) {
+            char *number = Strings::itoa((int)(size - 1 - i));
+            char *bit = Strings::concat(name, "[", number, "]");
+            Strings::free(number);
+            Port *port = netlist->AddPort(new Port(bit, code, at));
+            Strings::free(bit);
+            bus->AddPort(port);
+            if (Net *net = static_cast<Net *>(_nets->At(i))) {
+                net->ConnectPort(port);
+                CopyNetAttributes(net, port);
+            }
+        }
+        return;
+    }
+    const Port *existing = netlist->GetPort(name);
+    if (existing && existing->IsUserDeclared()) {
+        from->Error("port '%s' is already defined", name);
+        return;
+    }
+    Port *port = netlist->AddPort(new Port(name, code, at));
+    if (Net *net = size == 1 ? static_cast<Net *>(_nets->At(0)) : nullptr) {
+        net->ConnectPort(port);
+        CopyNetAttributes(net, port);
+    }
+}
+
+void VeriScopeValue::CreatePorts(unsigned, const char *name, const VeriTreeNode *from)
+{
+    const char *separator = VeriModule::GetModportFieldSeparator();
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        if (!id || !member || member == this || id->IsModportId() || id->IsParam() || id->IsGenVar()) continue;
+        char *full = Strings::concat(name ? name : "", separator, id->Name());
+        member->CreatePorts(id->GetDir(), full, from);
+        Strings::free(full);
+    }
+}
+
+void VeriGenerateForValue::CreatePorts(unsigned direction, const char *name, const VeriTreeNode *from)
+{
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        VeriValue *iteration = static_cast<VeriValue *>(_values->At(i));
+        if (!iteration) continue;
+        char *number = Strings::itoa((int)(intptr_t)_indices->At(i));
+        char *indexed = Strings::concat(name ? name : "", "[", number, "]");
+        Strings::free(number);
+        iteration->CreatePorts(direction, indexed, from);
+        Strings::free(indexed);
+    }
+}
+
+// ---- Nets nothing uses ----
+
+namespace {
+
+// The shared constant nets always count as used.
+unsigned NetInUse(const Net *net)
+{
+    if (net == VeriNode::Gnd() || net == VeriNode::Pwr() || net == VeriNode::X() || net == VeriNode::Z()) return 1;
+    return net->NumOfPorts() || net->NumOfPortRefs() || net->IsWired();
+}
+
+// Whether a net of the bus other than those already deleted is in use (kept per bus).
+unsigned BusInUse(const NetBus *bus, const Set *deleted_nets, Map *verdicts)
+{
+    if (const MapItem *item = verdicts->GetItem(bus)) return item->Value() ? 1 : 0;
+    unsigned used = 0;
+    for (unsigned k = 0; !used && k < bus->Size(); k++) {
+        const Net *other = bus->GetNetAt(k);
+        used = other && !deleted_nets->GetItem(other) && NetInUse(other);
+    }
+    verdicts->Insert(bus, used ? bus : nullptr);
+    return used;
+}
+
+} // namespace
+
+void VeriNonConstVal::RemoveUnusedNets(Set *deleted_nets)
+{
+    if (!_nets || !deleted_nets) return;
+    Map verdicts(POINTER_HASH);
+    for (unsigned i = 0; i < _nets->Size(); i++) {
+        Net *net = static_cast<Net *>(_nets->At(i));
+        if (!net) continue;
+        if (deleted_nets->GetItem(net)) {
+            _nets->Insert(i, nullptr);
+            continue;
+        }
+        if (NetInUse(net)) continue;
+        if (const NetBus *bus = net->Bus()) {
+            if (BusInUse(bus, deleted_nets, &verdicts)) continue;
+        }
+        deleted_nets->Insert(net);
+        _nets->Insert(i, nullptr);
+        delete net;
+    }
+}
+
+void VeriScopeValue::RemoveUnusedNets(Set *deleted_nets)
+{
+    MapIterator iter;
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        VeriValue *member = static_cast<VeriValue *>(item->Value());
+        if (!member || member == this) continue;
+        // A view belonging to this value shares its members: they are cleaned here.
+        if (member->IsModportValue() && member->GetOwnerValue() == this) continue;
+        member->RemoveUnusedNets(deleted_nets);
+    }
+}
+
+void VeriGenerateForValue::RemoveUnusedNets(Set *deleted_nets)
+{
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        VeriValue *iteration = static_cast<VeriValue *>(_values->At(i));
+        if (!iteration) continue;
+        // A view of an interface of its own is cleaned through that interface.
+        if (iteration->IsModportValue()) {
+            VeriValue *owner = iteration->GetOwnerValue();
+            if (owner && owner != this) owner->RemoveUnusedNets(deleted_nets);
+            continue;
+        }
+        iteration->RemoveUnusedNets(deleted_nets);
+    }
+}
+
+// ---- Ports of port identifiers ----
+
+namespace {
+
+unsigned UserDeclaredPortNamed(const Netlist *netlist, const char *name)
+{
+    const Port *port = name ? netlist->GetPort(name) : nullptr;
+    const PortBus *bus = name ? netlist->GetPortBus(name) : nullptr;
+    return (port && port->IsUserDeclared()) || (bus && bus->IsUserDeclared());
+}
+
+// Bounds of a type: its index range when it is an array, else 0 and 0.
+void TypeBounds(const VeriConstraint *type, int *left, int *right)
+{
+    const VeriConstraint *index = type && type->IsArrayConstraint() ? type->GetIndexConstraint() : nullptr;
+    *left = index ? index->Left() : 0;
+    *right = index ? index->Right() : 0;
+}
+
+// A bus of width bits whose elements span left..right: indexed as the range for one bit per
+// element, else width-1 down to 0.
+PortBus *NewPortBus(const char *name, unsigned width, int left, int right, unsigned code, LineFileWord at)
+{
+    const int64_t span = (int64_t)(left > right ? left - right : right - left) + 1;
+    const unsigned per_element = (unsigned)(width / span);
+    if (per_element == 1) return new PortBus(name, left, left < right, code, at);
+    return new PortBus(name, (int)width - 1, 0, code, at);
+}
+
+} // namespace
+
+void VeriNonConstVal::CreateIdPorts(unsigned direction, VeriIdDef *id, const char *name, unsigned)
+{
+    Netlist *netlist = VeriNode::PresentNetlist();
+    if (!netlist || !_nets) return;
+    const unsigned code = DirectionCode(direction);
+    const unsigned size = _nets->Size();
+    const char *id_name = id ? id->Name() : nullptr;
+    if (id_name && UserDeclaredPortNamed(netlist, id_name)) id->Warning("port '%s' is already defined", id_name);
+    const char *port_name = id_name ? id_name : name;
+    const LineFileWord at = id ? id->Linefile() : 0;
+    PortBus *bus = nullptr;
+    if (!id) {
+        if (size > 1) bus = netlist->AddPortBus(new PortBus(nullptr, (int)size - 1, 0, code, 0));
+    } else if (id_name) {
+        if (id->HasPackedDimensions() || id->GetDimensionAt(0) || id->IsStructType() || size > 1) {
+            const VeriConstraint *type = id->GetConstraint();
+            int left = (int)size - 1, right = 0;
+            unsigned width = size;
+            if (type) {
+                width = type->NumOfBits();
+                TypeBounds(type, &left, &right);
+            }
+            bus = netlist->AddPortBus(NewPortBus(id_name, width, left, right, code, at));
+        }
+    } else if (name) {
+        bus = netlist->GetPortBus(name);
+    }
+    if (!bus && id && size == 1) {
+        const Net *net = static_cast<const Net *>(_nets->At(0));
+        const NetBus *net_bus = net ? net->Bus() : nullptr;
+        if (net_bus && net_bus->Size() == 1)
+            bus = netlist->AddPortBus(new PortBus(port_name, net_bus->LeftIndex(), net_bus->LeftIndex() < net_bus->RightIndex(), code, at));
+    }
+    char *names = nullptr;  // of the nets, for a nameless bus
+    for (unsigned i = 0; i < size; i++) {
+        Net *net = static_cast<Net *>(_nets->At(i));
+        if (!net) continue;
+        Port *port = nullptr;
+        if (id) {
+            port = new Port(bus ? net->Name() : port_name, code, at);
+        } else {
+            port = new Port(nullptr, code, 0);
+            port->AddAtt(new Att(" orig_port_name", net->Name()));
+            if (bus) {
+                char *more = names ? Strings::concat(names, " ", net->Name()) : Strings::dup(net->Name());
+                Strings::free(names);
+                names = more;
+            }
+        }
+        CopyNetAttributes(net, port);
+        if (bus) bus->AddPort(port);
+        netlist->AddPort(port);
+        net->ConnectPort(port);
+    }
+    if (!id && bus && names) bus->AddAtt(new Att(" orig_port_name", names));
+    Strings::free(names);
+}
+
+void VeriScopeValue::CreateIdPorts(unsigned, VeriIdDef *id, const char *name, unsigned nesting)
+{
+    Netlist *netlist = VeriNode::PresentNetlist();
+    if (!netlist || !_values || !_scope) return;
+    // The members in the order of their declarations, then instances held without one.
+    Array order(_values->Size());
+    Set listed(POINTER_HASH);
+    MapIterator iter;
+    for (iter.First(_scope->GetDeclarations()); MapItem *item = iter.Item(); iter.Next()) {
+        const void *member_id = item->Value();
+        if (member_id && listed.Insert(member_id)) order.InsertLast(const_cast<void *>(member_id));
+    }
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *member_id = static_cast<const VeriIdDef *>(item->Key());
+        if (member_id && member_id->IsInst() && listed.Insert(member_id)) order.InsertLast(const_cast<VeriIdDef *>(member_id));
+    }
+    const char *separator = VeriModule::GetModportFieldSeparator();
+    const char *base = name ? name : id && id->Name() ? id->Name() : "";
+    const LineFileWord at = id ? id->Linefile() : 0;
+    const unsigned ignore_nested = nesting && RuntimeVariables::GetInt("veri_ignore_direction_of_nested_interface_instance_ports");
+    for (unsigned i = 0; i < order.Size(); i++) {
+        VeriIdDef *member_id = static_cast<VeriIdDef *>(order.At(i));
+        VeriValue *member = GetValue(member_id);  // a generate block through its label
+        if (!member || member == this || !member_id->Name()) continue;
+        const unsigned instance = member_id->IsInst();
+        const unsigned size = GetMemberSize(member_id);
+        if (!instance && (!size || (!member_id->IsNet() && !member_id->IsVar() && !member->IsScopeValue() &&
+                                    !member->IsGenerateForValue()))) continue;
+        if (member_id->IsParam() || member_id->IsGenVar() || member_id->IsModportId() || member_id->IsFunction() ||
+            member_id->IsTask())
+            continue;
+        unsigned direction = member_id->GetDir() ? member_id->GetDir() : id ? id->GetDir() : 0;
+        if (ignore_nested) direction = 0;
+        char *full = Strings::concat(base, separator, member_id->Name());
+        char *bus_name = nullptr;
+        if (member->IsNonConst() && (size > 1 || member_id->HasPackedDimensions() || member_id->GetDimensionAt(0))) {
+            int left = 0, right = 0;
+            TypeBounds(GetMemberConstraint(member_id), &left, &right);
+            bus_name = Strings::dup(full);
+            if (UserDeclaredPortNamed(netlist, full)) {
+                if (id) id->Warning("port '%s' is already defined", full);
+                for (unsigned n = 2; netlist->GetPortBus(bus_name); n++) {
+                    Strings::free(bus_name);
+                    char *number = Strings::itoa((int)n);
+                    bus_name = Strings::concat(full, "_", number);
+                    Strings::free(number);
+                }
+            }
+            netlist->AddPortBus(NewPortBus(bus_name, size, left, right, DirectionCode(direction), at));
+        }
+        if (member->IsScopeValue()) {
+            member->CreateIdPorts(direction, id, full, nesting + instance);
+        } else if (member->IsGenerateForValue()) {
+            member->CreateIdPorts(direction, member_id, full, nesting + instance);
+        } else if (member->IsNonConst()) {
+            // A nameless identifier at the port's place: the ports go on the bus made above.
+            VeriVariable nameless(nullptr);
+            nameless.SetLinefile(at);
+            member->CreateIdPorts(direction, &nameless, bus_name ? bus_name : full, nesting);
+        }
+        Strings::free(bus_name);
+        Strings::free(full);
+    }
+}
+
+void VeriGenerateForValue::CreateIdPorts(unsigned, VeriIdDef *id, const char *name, unsigned nesting)
+{
+    if (!id) return;
+    const char *base = name ? name : id->Name() ? id->Name() : "";
+    for (unsigned i = 0; i < _values->Size(); i++) {
+        VeriValue *iteration = static_cast<VeriValue *>(_values->At(i));
+        if (!iteration) continue;
+        char *number = Strings::itoa((int)(intptr_t)_indices->At(i));
+        char *indexed = Strings::concat(base, "[", number, "]");
+        Strings::free(number);
+        iteration->CreateIdPorts(0, id, indexed, nesting);
+        Strings::free(indexed);
     }
 }
