@@ -843,8 +843,18 @@ TEST(StaticHier, NamesIntoBlocksLeftOut)
         EXPECT_EQ(e.run.status, c.status) << messages;
         for (const std::string &text : c.expected) EXPECT_EQ(Count(messages, text), 1u) << text << "\n" << messages;
         for (const std::string &text : c.absent) EXPECT_FALSE(Has(messages, text)) << text << "\n" << messages;
-        if (c.status == 0) EXPECT_TRUE(Has(e.print, "u1.\\g_on.h[1].t ")) << e.print;
+        if (c.status == 0) {
+            EXPECT_TRUE(Has(e.print, "u1.\\g_on.h[1].t ")) << e.print;
+        }
     }
+    // A unit without parameters reading a block of its own that expansion left out.
+    const StaticElaborated plain = ElaborateStatically(dir, "parameterless",
+                                                       "module top (input [7:0] a, output [7:0] y);\n"
+                                                       "  if (0) begin : g_on\n    wire [7:0] x = a;\n  end\n"
+                                                       "  assign y = g_on.x;\nendmodule\n");
+    const std::string messages = plain.run.out + plain.run.err;
+    EXPECT_EQ(plain.run.status, 1) << messages;
+    EXPECT_EQ(Count(messages, "ERROR: 'g_on' is not declared (VERI-1128)"), 1u) << messages;
 }
 
 // Recursion through an instance array stops with one message; a legal chain of one-element

@@ -1050,13 +1050,34 @@ VeriModule *VeriStaticElaborator::BaseOf(VeriModule *unit) const
     return unit;
 }
 
+namespace {
+
+// Whether one of the unit's own items is a generate construct (a loop, a conditional, a
+// region or a block).
+unsigned HasGenerateConstruct(const VeriModule *unit)
+{
+    const Array *items = unit->GetItems();
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (item && (item->IsGenerateConstruct() || item->IsGenerateFor() || item->IsGenerateConditional() ||
+                     item->IsGenerateBlock()))
+            return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
 void VeriStaticElaborator::KeepPristine(VeriModule *unit)
 {
     if (!unit || IsStaticElabCopy(unit) || unit->IsPrimitive() || unit->IsPackage()) return;
     const Array *params = unit->GetParameters();
     // A unit without parameters is copied only under defparams (an instance that defparams
-    // reach below gets a copy of its own).
-    if ((!params || !params->Size()) && !_defparams && !RuntimeVariables::GetInt("veri_uniquify_all_instances")) return;
+    // reach below gets a copy of its own). One with generate constructs is kept as well: names
+    // into the blocks its expansion leaves out are checked against it.
+    if ((!params || !params->Size()) && !_defparams && !RuntimeVariables::GetInt("veri_uniquify_all_instances") &&
+        !HasGenerateConstruct(unit))
+        return;
     if (!_pristine) _pristine = new Map(POINTER_HASH, 16);
     if (_pristine->GetItem(unit)) return;
     VeriMapForCopy map(POINTER_HASH, 2);
