@@ -393,14 +393,14 @@ void hier_tree::DeleteChosenBinds()
     _bind_copies = nullptr;
 }
 
-void hier_tree::NoteChosenBindCopy(VeriInstanceHierTreeNode *node)
+void hier_tree::NoteNumberedCopy(VeriInstanceHierTreeNode *node)
 {
     if (!node) return;
     if (!_bind_copies) _bind_copies = new Array(2);
     _bind_copies->InsertLast(node);
 }
 
-void hier_tree::ReleaseSingleBindCopyNumbers()
+void hier_tree::ReleaseSingleCopyNumbers()
 {
     if (!_bind_copies || !RuntimeVariables::GetInt("hier_fold_hier_tree_nodes") ||
         RuntimeVariables::GetInt("veri_uniquify_all_instances"))
