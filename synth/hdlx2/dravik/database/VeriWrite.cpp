@@ -932,6 +932,8 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         const char constant = net ? ConstantChar(net) : 0;
         bits[k] = {net, net && !constant ? PortOfNet(net) : nullptr, constant};
     }
+    const NameSpace *names = nullptr;
+    unsigned names_known = 0;
     unsigned items = 0;
     Text("{");
     unsigned i = 0;
@@ -988,10 +990,19 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
             else if (!(first == nb->LeftIndex() && last == nb->RightIndex())) Bounds(first, last);
             continue;
         }
-        // A net of this netlist that is neither constant nor of a bus: its port or its name.
-        if (net->Owner() && net->Owner() != owner) WriteNetRef(net, owner);
-        else if (port) WritePortRef(port, nullptr);
-        else Text(NetName(net));
+        // A net of this netlist that is neither constant nor of a bus: its port or its name
+        // (the netlist's names looked up once).
+        if (net->Owner() && net->Owner() != owner) {
+            WriteNetRef(net, owner);
+        } else if (port) {
+            WritePortRef(port, nullptr);
+        } else if (net->Owner()) {
+            if (!names_known) names = static_cast<NameSpace *>(_net_spaces->GetValue(owner));
+            names_known = 1;
+            Text(names ? names->Lookup(net->Name()) : net->Name());
+        } else {
+            Text(net->Name());
+        }
         i++;
     }
     Text("}");
