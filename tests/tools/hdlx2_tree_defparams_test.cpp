@@ -155,6 +155,11 @@ TEST(Hdlx2TreeDefparams, NodesAndPriorities)
           "inst top.m2.s cell='leaf(W=4)' uses=1"}},
         {"alone_by_defparam", Design("  leaf u1(.a(a), .y(y[7:0]));\n  mid m2(.a(a), .y(y[15:8]));\n  defparam m2.s.W = 6;\n"), {},
          {"inst top.m2 cell='mid' uses=1", "inst top.m2.s cell='leaf(W=6)' uses=1"}},
+        // The unit is also a top of its own signature: the copy keeps its number, the top its leaf.
+        {"beside_a_top", Design("  leaf u1(.a(a), .y(y[7:0]));\n  mid m2(.a(a), .y(y[15:8]));\n  defparam m2.s.W = 6;\n"),
+         {"--top", "mid"},
+         {"inst top.m2 cell='mid_1' uses=1", "inst top.m2.s cell='leaf(W=6)' uses=1", "inst mid cell='mid' uses=1",
+          "inst mid.s cell='leaf' uses=2"}},
     };
     for (const Case &c : copies) {
         const std::string file = dir.File(std::string("copies_") + c.name + ".v");

@@ -314,8 +314,9 @@ public:
     // Notes a node that took a copy number of its own for binds into chosen instances or for
     // the overrides below it.
     static void NoteNumberedCopy(VeriInstanceHierTreeNode *node);
-    // Such a node whose unit and signature have no other copy keeps no number.
-    static void ReleaseSingleCopyNumbers();
+    // Such a node whose unit and signature have no other copy or node among the nodes keeps
+    // no number.
+    static void ReleaseSingleCopyNumbers(const Array *nodes);
     // In elaboration: whether the node being elaborated has the bound instantiation's node.
     static unsigned BindsIntoNode(const VeriModuleItem *instantiation);
 
