@@ -84,6 +84,10 @@ TEST(Hdlx2TreeDefparams, ProvenAgainstFlattenedReferences)
          std::string(kUnits) + "module mid_1 (input [7:0] a, output [7:0] y);\n  assign y = ~a;\nendmodule\n" + kPorts +
              "  mid_1 k(.a(a), .y(y[7:0]));\n  leaf u(.a(a), .y(y[15:8]));\n" + mids + "  defparam m2.s.W = 7;\nendmodule\n",
          std::string(kPorts) + "  assign y = {a + 8'd7, a + 8'd2, a + 8'd2, ~a};\nendmodule\n"},
+        // Copies of their own: one alone in its signature, two sharing theirs.
+        {"lone_copy", Design(two + "  mid m1(.a(a), .y(y[23:16]));\n  leaf u3(.a(a), .y(y[31:24]));\n  defparam m1.s.W = 4;\n"),
+         Reference(2, 2, 4, 2)},
+        {"two_copies", Design(two + mids + "  defparam m1.s.W = 3, m2.s.W = 5;\n"), Reference(2, 2, 3, 5)},
         {"command_line_paths", Design(two + mids + "  defparam u2.W = 5;\n"), Reference(2, 7, 3, 2), false,
          {"-G", "m1.s.W=3", "-G", "top.u2.W=7"}},
         {"command_line_unit", Design(two + mids), Reference(12, 12, 12, 12), false, {"-G", "leaf.W=12"}},
@@ -139,14 +143,36 @@ TEST(Hdlx2TreeDefparams, NodesAndPriorities)
         EXPECT_EQ(CountOf(run.out, "WARNING"), CountOf(run.out, "VERI-1209")) << c.name << run.out;
         for (const std::string &line : c.lines) EXPECT_TRUE(HasLine(run.out, line)) << c.name << ": " << line << "\n" << run.out;
     }
-    // Elaborated, a copy of its own is written under its copy number, once.
-    const std::string file = dir.File("copies.v");
-    WriteText(file, plain);
-    const ToolRun run = RunElaborate(file, "top", dir.File("copies_net.v"), With(kTree, {"--hier", "-G", "m2.s.W=3"}));
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(HasLine(run.out, "inst top.m1 cell='mid' uses=1")) << run.out;
-    EXPECT_TRUE(HasLine(run.out, "inst top.m2 cell='mid_1' uses=1")) << run.out;
-    EXPECT_TRUE(HasLine(run.out, "inst top.m2.s cell='leaf(W=3)' uses=1")) << run.out;
+    // Elaborated, a copy of its own is written under its copy number, once, when another node
+    // has its unit and signature; a copy alone in its signature keeps no number.
+    const std::string lone = Design("  leaf u1(.a(a), .y(y[7:0]));\n  mid m2(.a(a), .y(y[15:8]));\n");
+    const Case copies[] = {
+        {"beside_a_shared_node", plain, {"-G", "m2.s.W=3"},
+         {"inst top.m1 cell='mid' uses=1", "inst top.m2 cell='mid_1' uses=1", "inst top.m2.s cell='leaf(W=3)' uses=1"}},
+        {"alone", lone, {"-G", "m2.s.W=3"}, {"inst top.m2 cell='mid' uses=1", "inst top.m2.s cell='leaf(W=3)' uses=1"}},
+        {"two_copies", plain, {"-G", "m1.s.W=3", "-G", "m2.s.W=4"},
+         {"inst top.m1 cell='mid_1' uses=1", "inst top.m2 cell='mid_2' uses=1", "inst top.m1.s cell='leaf(W=3)' uses=1",
+          "inst top.m2.s cell='leaf(W=4)' uses=1"}},
+        {"alone_by_defparam", Design("  leaf u1(.a(a), .y(y[7:0]));\n  mid m2(.a(a), .y(y[15:8]));\n  defparam m2.s.W = 6;\n"), {},
+         {"inst top.m2 cell='mid' uses=1", "inst top.m2.s cell='leaf(W=6)' uses=1"}},
+        // The unit is also a top of its own signature: the copy keeps its number, the top its leaf.
+        {"beside_a_top", Design("  leaf u1(.a(a), .y(y[7:0]));\n  mid m2(.a(a), .y(y[15:8]));\n  defparam m2.s.W = 6;\n"),
+         {"--top", "mid"},
+         {"inst top.m2 cell='mid_1' uses=1", "inst top.m2.s cell='leaf(W=6)' uses=1", "inst mid cell='mid' uses=1",
+          "inst mid.s cell='leaf' uses=2"}},
+    };
+    for (const Case &c : copies) {
+        const std::string file = dir.File(std::string("copies_") + c.name + ".v");
+        WriteText(file, c.source);
+        const std::string output = dir.File(std::string("copies_") + c.name + "_net.v");
+        const ToolRun run = RunElaborate(file, "top", output, With(kTree, With({"--hier"}, c.args)));
+        ASSERT_EQ(run.status, 0) << c.name << run.err;
+        for (const std::string &line : c.lines) EXPECT_TRUE(HasLine(run.out, line)) << c.name << ": " << line << "\n" << run.out;
+        // Every cell is written once.
+        const std::string net = ReadFile(output);
+        for (const char *cell : {"module mid ", "module mid_1 ", "module mid_2 "})
+            EXPECT_LE(CountOf(net, cell), 1u) << c.name << ": " << cell << "\n" << net;
+    }
 }
 
 // Overrides that may not be applied or reach nothing: each reported once (at its line where

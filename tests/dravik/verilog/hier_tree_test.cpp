@@ -587,7 +587,8 @@ TEST_F(HierTree, DefparamRoundsLeaveNoTable)
                 "node top top top top",
                 "node top.u1 instance leaf leaf(W=3) params: W=3",
                 "node top.u2 instance leaf leaf(W=6) params: W=6",
-                "node top.s instance side side index=1",
+                // A copy of its own for the override below it, alone in its signature: no number.
+                "node top.s instance side side",
                 "node top.s.n instance leaf leaf(W=4) params: W=4",
             };
             EXPECT_EQ(lines, expected) << round;

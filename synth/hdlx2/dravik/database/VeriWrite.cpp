@@ -919,35 +919,44 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
     if (!bus || !inst) return;
     Netlist *owner = inst->Owner();
     unsigned size = bus->Size();
+    // Each bit's net, constant and port are looked up once: the runs below look at them again.
+    struct Bit {
+        Net *net;
+        Port *port;
+        char constant;
+    };
+    Bit few[64];
+    Bit *bits = size <= 64 ? few : new Bit[size];
+    for (unsigned k = 0; k < size; k++) {
+        Net *net = inst->GetNet(bus->GetPortAt(k));
+        const char constant = net ? ConstantChar(net) : 0;
+        bits[k] = {net, net && !constant ? PortOfNet(net) : nullptr, constant};
+    }
+    const NameSpace *names = nullptr;
+    unsigned names_known = 0;
     unsigned items = 0;
     Text("{");
     unsigned i = 0;
     while (i < size) {
         if (items++) WriteSeparator();
-        Net *net = inst->GetNet(bus->GetPortAt(i));
+        Net *net = bits[i].net;
         if (!net) {
             if (open_floats) Text("1'bz");
             else WriteOpenNet(inst, bus->GetPortAt(i));
             i++;
             continue;
         }
-        if (ConstantChar(net)) {
-            char *bits = Strings::allocate(size - i + 1);
+        if (bits[i].constant) {
+            char *text = Strings::allocate(size - i + 1);
             unsigned n = 0;
-            while (i < size) {
-                Net *next = inst->GetNet(bus->GetPortAt(i));
-                char c = next ? ConstantChar(next) : 0;
-                if (!c) break;
-                bits[n++] = c;
-                i++;
-            }
-            bits[n] = 0;
+            for (; i < size && bits[i].constant; i++) text[n++] = bits[i].constant;
+            text[n] = 0;
             Format("%u'b", n);
-            Text(bits);
-            Strings::free(bits);
+            Text(text);
+            Strings::free(text);
             continue;
         }
-        Port *port = PortOfNet(net);
+        Port *port = bits[i].port;
         if (port && port->Bus()) {
             // A run of consecutive bits of one port bus.
             PortBus *pb = port->Bus();
@@ -955,8 +964,7 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
             int step = pb->IsUp() ? 1 : -1;
             i++;
             while (i < size) {
-                Net *next = inst->GetNet(bus->GetPortAt(i));
-                Port *next_port = next && !ConstantChar(next) ? PortOfNet(next) : nullptr;
+                Port *next_port = bits[i].port;
                 if (!next_port || next_port->Bus() != pb || pb->IndexOf(next_port) != last + step) break;
                 last += step;
                 i++;
@@ -972,9 +980,8 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
             int step = nb->IsUp() ? 1 : -1;
             i++;
             while (i < size) {
-                Net *next = inst->GetNet(bus->GetPortAt(i));
-                if (!next || ConstantChar(next) || PortOfNet(next) || next->Bus() != nb || nb->IndexOf(next) != last + step)
-                    break;
+                Net *next = bits[i].net;
+                if (!next || bits[i].constant || bits[i].port || next->Bus() != nb || nb->IndexOf(next) != last + step) break;
                 last += step;
                 i++;
             }
@@ -983,10 +990,23 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
             else if (!(first == nb->LeftIndex() && last == nb->RightIndex())) Bounds(first, last);
             continue;
         }
-        WriteNetRef(net, owner);
+        // A net of this netlist that is neither constant nor of a bus: its port or its name
+        // (the netlist's names looked up once).
+        if (net->Owner() && net->Owner() != owner) {
+            WriteNetRef(net, owner);
+        } else if (port) {
+            WritePortRef(port, nullptr);
+        } else if (net->Owner()) {
+            if (!names_known) names = static_cast<NameSpace *>(_net_spaces->GetValue(owner));
+            names_known = 1;
+            Text(names ? names->Lookup(net->Name()) : net->Name());
+        } else {
+            Text(net->Name());
+        }
         i++;
     }
     Text("}");
+    if (bits != few) delete[] bits;
 }
 
 // ---- Entry points ----
@@ -1906,7 +1926,6 @@ void VeriWrite::WriteInstance(Instance *inst)
         // A port of direction 3 is not in the module's port list: listing it would shift
         // every later positional connection.
         if (!port || port->GetDir() == DIR_NONE) continue;
-        Net *net = inst->GetNet(port);
         PortBus *bus = port->Bus();
         if (bus) {
             if (buses.Get(bus)) continue;
@@ -1926,6 +1945,7 @@ void VeriWrite::WriteInstance(Instance *inst)
             if (named) Text(")");
             continue;
         }
+        Net *net = inst->GetNet(port);
         if (!net && !write_open) continue;
         if (items++) WriteSeparator();
         if (named) {

@@ -393,29 +393,48 @@ void hier_tree::DeleteChosenBinds()
     _bind_copies = nullptr;
 }
 
-void hier_tree::NoteChosenBindCopy(VeriInstanceHierTreeNode *node)
+void hier_tree::NoteNumberedCopy(VeriInstanceHierTreeNode *node)
 {
     if (!node) return;
     if (!_bind_copies) _bind_copies = new Array(2);
     _bind_copies->InsertLast(node);
 }
 
-void hier_tree::ReleaseSingleBindCopyNumbers()
+void hier_tree::ReleaseSingleCopyNumbers(const Array *nodes)
 {
     if (!_bind_copies || !RuntimeVariables::GetInt("hier_fold_hier_tree_nodes") ||
         RuntimeVariables::GetInt("veri_uniquify_all_instances"))
         return;
+    // The nodes of each unit name and signature in the tree (tops, folded nodes and copies).
+    Map counts(STRING_HASH);
+    for (unsigned i = 0; nodes && i < nodes->Size(); i++) {
+        const VeriInstanceHierTreeNode *node = static_cast<const HierTreeNode *>(nodes->At(i))->AsVeriInstance();
+        const VeriModule *unit = node ? node->GetUnit() : nullptr;
+        if (!unit) continue;
+        char *key = Strings::concat(unit->Name() ? unit->Name() : "", " ", node->GetSignature());
+        MapItem *item = counts.GetItem(key);
+        if (item) {
+            counts.Insert(item->Key(), reinterpret_cast<void *>(reinterpret_cast<uintptr_t>(item->Value()) + 1), 1);
+            Strings::free(key);
+        } else {
+            counts.Insert(key, reinterpret_cast<void *>(static_cast<uintptr_t>(1)));
+        }
+    }
     for (unsigned i = 0; i < _bind_copies->Size(); i++) {
         VeriInstanceHierTreeNode *node = static_cast<VeriInstanceHierTreeNode *>(_bind_copies->At(i));
         const VeriModule *unit = node->GetUnit();
         if (!node->IsFoldable() || node->GetUnitInstanceIndex() != 1) continue;
-        // No other copy of the signature: none numbered after it, none folded under it.
+        // No other copy of the signature: none numbered after it, none folded under it, no
+        // other node (a top) of that unit and signature.
         char *key = Strings::concat(unit && unit->Name() ? unit->Name() : "", " ", node->GetSignature());
         const uintptr_t last = _copy_numbers ? reinterpret_cast<uintptr_t>(_copy_numbers->GetValue(key)) : 0;
+        const uintptr_t alike = reinterpret_cast<uintptr_t>(counts.GetValue(key));
         Strings::free(key);
         const Map *folded = _veri_fold_map ? static_cast<const Map *>(_veri_fold_map->GetValue(unit)) : nullptr;
-        if (last == 1 && !(folded && folded->GetItem(node->GetSignature()))) node->ClearUnitInstanceIndex();
+        if (last == 1 && alike == 1 && !(folded && folded->GetItem(node->GetSignature()))) node->ClearUnitInstanceIndex();
     }
+    MapIterator iter;
+    for (iter.First(&counts); MapItem *item = iter.Item(); iter.Next()) Strings::free(static_cast<char *>(item->Key()));
 }
 
 unsigned hier_tree::BindsIntoNode(const VeriModuleItem *instantiation)

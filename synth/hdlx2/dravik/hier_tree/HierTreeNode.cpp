@@ -1155,7 +1155,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     // that name, other configuration rules below it) elaborate into a copy of their own.
     const int config_copy = below || bind_key ? -1 : HierTreeConfig::CopyNumberFor(unit, child->GetSignature(), binding, classes);
     if (config_copy >= 0) child->SetUnitInstanceIndex(config_copy);
-    if (bind_key && !below) hier_tree::NoteChosenBindCopy(child);
+    if (below || bind_key) hier_tree::NoteNumberedCopy(child);
     child = static_cast<VeriInstanceHierTreeNode *>(holder->AddChild(name, child, key_inst));
     HierTreeConfig::Attach(child, config_info);
     config_info = nullptr;

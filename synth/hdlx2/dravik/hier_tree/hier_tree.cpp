@@ -658,7 +658,7 @@ unsigned hier_tree::CreateFromTopUnits(const Array *veri_tops, const Array *, co
         if (node && node->NeedsExpansion()) ok = node->CreateHierTreeNodes(&pending);
     }
     if (!ok) return 0;
-    ReleaseSingleBindCopyNumbers();
+    ReleaseSingleCopyNumbers(&pending);
     // Every instance shows its own copy: the nodes of one signature are numbered in
     // construction order; a signature met once keeps no number.
     if (uniquify && RuntimeVariables::GetInt("veri_uniquify_all_instances")) {

@@ -311,10 +311,12 @@ public:
     // Reports each target that chose nothing or could not be taken, once; 0 after an error.
     static unsigned ReportChosenBindTargets();
     static void DeleteChosenBinds();
-    // Notes a node that took a copy number of its own for binds into chosen instances.
-    static void NoteChosenBindCopy(VeriInstanceHierTreeNode *node);
-    // Such a node whose unit and signature have no other copy keeps no number.
-    static void ReleaseSingleBindCopyNumbers();
+    // Notes a node that took a copy number of its own for binds into chosen instances or for
+    // the overrides below it.
+    static void NoteNumberedCopy(VeriInstanceHierTreeNode *node);
+    // Such a node whose unit and signature have no other copy or node among the nodes keeps
+    // no number.
+    static void ReleaseSingleCopyNumbers(const Array *nodes);
     // In elaboration: whether the node being elaborated has the bound instantiation's node.
     static unsigned BindsIntoNode(const VeriModuleItem *instantiation);
 
@@ -427,7 +429,7 @@ private:
     static unsigned _defparams_changed;       // the pass table changed in this pass
     static Array *_chosen_binds;              // ChosenBindTarget (construction only)
     static Map *_node_paths;                  // node -> path from its top (construction only)
-    static Array *_bind_copies;               // nodes numbered for binds (construction only)
+    static Array *_bind_copies;               // nodes numbered for binds or defparams (construction only)
     static Array *_bound_paths;               // paths of bound instances' nodes (construction only)
     static unsigned _making_bound_instance;   // the instance being made is a bound one
 
