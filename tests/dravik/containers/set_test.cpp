@@ -154,6 +154,46 @@ TEST(SetTest, InsertAfterAndBeforeUseFreedSlotsNearTheReference)
                                           : set.InsertBefore(Key(row.new_key), Key(row.ref_key));
         EXPECT_EQ(result, row.result) << row.init << " -" << row.removed << (row.after ? " after" : " before");
         EXPECT_EQ(Walk(set), row.walk) << row.init << " -" << row.removed << (row.after ? " after" : " before");
+        // A new key that the caller knows is absent, put in without a search, lands alike.
+        if (!row.result) continue;
+        Set absent(STRING_HASH, 0);
+        Fill(absent, row.init, row.removed);
+        if (row.after)
+            absent.InsertAbsentAfter(Key(row.new_key), Key(row.ref_key));
+        else
+            absent.InsertAbsentBefore(Key(row.new_key), Key(row.ref_key));
+        EXPECT_EQ(Walk(absent), row.walk) << row.init << " -" << row.removed << (row.after ? " absent after" : " absent before");
+        for (const char *p = row.walk; *p; p++) EXPECT_EQ(absent.Get(Key(*p)), Key(*p)) << row.walk << " " << *p;
+        EXPECT_EQ(absent.Size(), strlen(row.walk));
+    }
+}
+
+// Keys put in without a search take the slots Insert gives them, through growth and the
+// bucket table, into freed slots too, and are found afterwards.
+TEST(SetTest, InsertAbsentTakesTheSlotsOfInsert)
+{
+    struct Row {
+        const char *init, *removed, *added;
+    } rows[] = {
+        {"", "", "abcdefghijklmnopqrstuvwxyz"}, // grows from two slots past the bucket table
+        {"abcde", "", "fghij"},                 // the bucket table comes with the sixth key
+        {"abcdefgh", "bdf", "xyz"},             // freed slots first, most recently freed first
+        {"ab", "ab", "xyz"},                    // an emptied set starts from its first slot
+    };
+    for (const Row &row : rows) {
+        Set searched(POINTER_HASH, 0), absent(POINTER_HASH, 0);
+        Fill(searched, row.init, row.removed);
+        Fill(absent, row.init, row.removed);
+        for (const char *p = row.added; *p; p++) {
+            searched.Insert(Key(*p));
+            absent.InsertAbsent(Key(*p));
+        }
+        EXPECT_EQ(Walk(absent), Walk(searched)) << row.init << " -" << row.removed << " +" << row.added;
+        EXPECT_EQ(absent.Size(), searched.Size());
+        const std::string walk = Walk(searched);
+        for (char c : walk) EXPECT_EQ(absent.Get(Key(c)), Key(c)) << walk << " " << c;
+        for (char c : walk) EXPECT_EQ(absent.Remove(Key(c)), 1u) << walk << " " << c;
+        EXPECT_EQ(absent.Size(), 0u);
     }
 }
 

@@ -29,18 +29,24 @@ unsigned Set::Insert(const void *key, unsigned force_overwrite)
 // slot, in free-list order, on that side of the reference; failing that, into the
 // reference's own slot, the reference moving to the next freed slot or to the end.
 // InsertAfter needs a freed slot to begin with; InsertBefore does not.
+// A key known to be absent (absent) is not searched for.
 unsigned Set::InsertNextTo(const void *new_key, const void *ref_key, unsigned force_overwrite,
-                           bool after)
+                           bool after, bool absent)
 {
+    auto insert = [&]() -> unsigned {
+        if (!absent) return Insert(new_key, force_overwrite);
+        InsertAbsent(new_key);
+        return 1;
+    };
     SetItem *item_ref = (new_key && ref_key && (_garbage || !after)) ? Find(ref_key) : nullptr;
-    if (!item_ref || Find(new_key)) return Insert(new_key, force_overwrite);
+    if (!item_ref || (!absent && Find(new_key))) return insert();
     for (SetItem **link = &_garbage; *link; link = &(*link)->_next) {
         SetItem *slot = *link;
         if (after ? slot > item_ref : slot < item_ref) {
             *link = slot->_next;
             slot->_next = _garbage;
             _garbage = slot;
-            return Insert(new_key, force_overwrite);
+            return insert();
         }
     }
     // The new key takes the reference's slot and the reference is inserted again.
@@ -48,6 +54,27 @@ unsigned Set::InsertNextTo(const void *new_key, const void *ref_key, unsigned fo
     Rekey(item_ref, new_key);
     Insert(stored_ref, 0);
     return 1;
+}
+
+void Set::InsertAbsent(const void *key)
+{
+    DRAVIK_ASSERT(key);
+    DRAVIK_COSTLY_ASSERT(!Find(key));
+    if (!key) return;
+    GrowIfFull();
+    TakeSlot(key);
+}
+
+void Set::InsertAbsentAfter(const void *new_key, const void *ref_key)
+{
+    DRAVIK_COSTLY_ASSERT(!Find(new_key));
+    InsertNextTo(new_key, ref_key, 0, true, true);
+}
+
+void Set::InsertAbsentBefore(const void *new_key, const void *ref_key)
+{
+    DRAVIK_COSTLY_ASSERT(!Find(new_key));
+    InsertNextTo(new_key, ref_key, 0, false, true);
 }
 
 unsigned Set::InsertAfter(const void *new_key, const void *ref_key, unsigned force_overwrite)

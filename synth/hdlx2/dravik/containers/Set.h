@@ -50,6 +50,10 @@ public:
     // Insert new_key just after / before ref_key in walk order where a freed slot allows it.
     unsigned InsertAfter(const void *new_key, const void *ref_key, unsigned force_overwrite = 0);
     unsigned InsertBefore(const void *new_key, const void *ref_key, unsigned force_overwrite = 0);
+    // The same three for a non-null key the caller knows is absent: no search for it first.
+    void InsertAbsent(const void *key);
+    void InsertAbsentAfter(const void *new_key, const void *ref_key);
+    void InsertAbsentBefore(const void *new_key, const void *ref_key);
 
     // The stored key equal to key, or null.
     void *Get(const void *key) const;
@@ -79,7 +83,7 @@ private:
 
     void RemoveSlot(SetItem *slot);
     unsigned InsertNextTo(const void *new_key, const void *ref_key, unsigned force_overwrite,
-                          bool after);
+                          bool after, bool absent = false);
 };
 
 // A position in a Set, held as a slot index so that it stays valid while the set grows.

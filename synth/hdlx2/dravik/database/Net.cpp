@@ -295,8 +295,10 @@ void Net::DisconnectPort(Port *port)
 // Drivers before loads: a driver goes before the first load, a load after the last driver.
 void Net::PlaceRef(PortRef *port_ref)
 {
+    // The reference is on no net's list yet (a new one, or one taken off its old net), so it
+    // goes in without a search for it.
     if (IsRamNet() || !_portrefs.Size()) {
-        _portrefs.Insert(port_ref);
+        _portrefs.InsertAbsent(port_ref);
         return;
     }
     // Scan from both ends at once, so the work is bounded by the smaller side.
@@ -334,14 +336,14 @@ void Net::PlaceRef(PortRef *port_ref)
     }
     if (port_ref->IsDriver()) {
         if (first_load) {
-            _portrefs.InsertBefore(port_ref, first_load);
+            _portrefs.InsertAbsentBefore(port_ref, first_load);
         } else {
-            _portrefs.Insert(port_ref);
+            _portrefs.InsertAbsent(port_ref);
         }
     } else if (last_driver) {
-        _portrefs.InsertAfter(port_ref, last_driver);
+        _portrefs.InsertAbsentAfter(port_ref, last_driver);
     } else {
-        _portrefs.Insert(port_ref);
+        _portrefs.InsertAbsent(port_ref);
     }
 }
 

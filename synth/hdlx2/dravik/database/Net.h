@@ -71,7 +71,8 @@ public:
     // Connects a netlist port to this net (refused across netlists while external nets are off).
     void ConnectPort(Port *port);
     void DisconnectPort(Port *port);
-    // Lists a new reference (drivers before loads) and decides whether it drives the net.
+    // Lists a new reference, one on no net's list (drivers before loads), and decides whether
+    // it drives the net.
     void AddPortRef(PortRef *port_ref);
     // Takes a reference off the net. When it was the driver, the driver rules choose
     // again among the driver references left, so a net with drivers never reads undriven.

@@ -606,6 +606,20 @@ unsigned long Netlist::CollectPortsByPrefix(const char *name, char separator, Ar
 
 // ---- Nets ----
 
+// Names an unnamed net or net bus "n<counter>", as NameInNetSpace does, and answers the hash
+// of the name: it is hashed once for the look-ups and the entry.
+unsigned Netlist::NameCountedNet(DesignObj *obj)
+{
+    unsigned hash = 0;
+    char *candidate = CountedName("n", &_net_counter, [&](const char *c) {
+        hash = StringKeyHash(c);
+        return !Holds(_nets, c, hash) && !Holds(_net_buses, c, hash);
+    });
+    obj->SetName(candidate);
+    Strings::free(candidate);
+    return hash;
+}
+
 unsigned Netlist::NetNameFree(const char *name) const
 {
     return !(_nets && _nets->GetValue(name)) && !(_net_buses && _net_buses->GetValue(name));
@@ -660,8 +674,13 @@ Net *Netlist::AddNet(Net *net)
     if (net->Owner()) return net;
     // A name free in both tables (the usual case) is hashed once for the look-ups and the entry.
     const char *name = net->Name();
-    const unsigned hash = name ? StringKeyHash(name) : 0;
-    if (name && !Holds(_nets, name, hash) && !Holds(_net_buses, name, hash)) {
+    if (!name) {
+        const unsigned free_hash = NameCountedNet(net);
+        if (net->IsRamNet()) _may_have_ram_nets = 1;
+        return RegisterFree(_nets, net, this, free_hash);
+    }
+    const unsigned hash = StringKeyHash(name);
+    if (!Holds(_nets, name, hash) && !Holds(_net_buses, name, hash)) {
         if (net->IsRamNet()) _may_have_ram_nets = 1;
         return RegisterFree(_nets, net, this, hash);
     }
@@ -682,6 +701,9 @@ NetBus *Netlist::AddNetBus(NetBus *net_bus)
     if (!net_bus) return nullptr;
     DRAVIK_ASSERT(!net_bus->Owner());
     if (net_bus->Owner()) return net_bus;
+    if (!net_bus->Name()) {
+        return RegisterFree(_net_buses, net_bus, this, NameCountedNet(net_bus));
+    }
     NameInNetSpace(net_bus, 0);
     return Register(_net_buses, net_bus, this);
 }
@@ -779,7 +801,17 @@ Instance *Netlist::AddInst(Instance *inst)
     if (_indexed_expression_depth && !IsOperator()) inst->AddAtt(new Att("indexed_expression", "1"));
     const char *name = inst->Name();
     const unsigned hash = name ? StringKeyHash(name) : 0;
-    if (name && !Holds(_insts, name, hash)) {
+    if (!name) {
+        // "i<counter>", as NameNewInst names it, hashed once for its look-ups and its entry.
+        unsigned free_hash = 0;
+        char *candidate = CountedName("i", &_inst_counter, [&](const char *c) {
+            free_hash = StringKeyHash(c);
+            return !Holds(_insts, c, free_hash) && !Holds(_ports, c, free_hash) && !Holds(_port_buses, c, free_hash);
+        });
+        inst->SetName(candidate);
+        Strings::free(candidate);
+        RegisterFree(_insts, inst, this, free_hash);
+    } else if (!Holds(_insts, name, hash)) {
         RegisterFree(_insts, inst, this, hash);
     } else {
         NameNewInst(inst);

@@ -321,6 +321,7 @@ private:
     void NameNewInst(Instance *inst);
     void NameNewFsm(Fsm *fsm);
     unsigned NetNameFree(const char *name) const;
+    unsigned NameCountedNet(DesignObj *obj);
     void NameInNetSpace(DesignObj *obj, unsigned new_is_bus_side);
     unsigned PortNameFree(const char *name) const;
     void MoveTypeRange(const char *from, const char *to);
