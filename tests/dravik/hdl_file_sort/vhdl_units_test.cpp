@@ -124,6 +124,12 @@ TEST_F(VhdlUnitsTest, LiteralAndIdentifierChecks)
         {"constant c : integer := a__b;", kVhdl93, "SORT-1005 illegal identifier 'a__b'\n"},
         {"constant c : integer := _a;", kVhdl93, "SORT-1005 illegal identifier '_a'\n"},
         {"constant c : integer := a_;", kVhdl93, "SORT-1005 illegal identifier 'a_'\n"},
+        // Named as written, capitals and all; words with single underscores and digits pass.
+        {"constant c : integer := Ab__C;", kVhdl93, "SORT-1005 illegal identifier 'Ab__C'\n"},
+        {"constant c : integer := A_1_b2 + x_Y;", kVhdl93, ""},
+        {"constant c : integer := a_b_;", kVhdl93, "SORT-1005 illegal identifier 'a_b_'\n"},
+        {"constant c : integer := \xE9_\xE0__1;", kVhdl93, "SORT-1005 illegal identifier '\xE9_\xE0__1'\n"},
+        {"constant c : integer := \xC9_1;", kVhdl93, ""},
         {"constant c : integer := 2147483647;", kVhdl93, ""},
         // A decimal literal passes at any size: the analysis decides whether its type holds it.
         {"constant c : integer := 2147483648;", kVhdl93, ""},

@@ -16,11 +16,21 @@ struct FileSortPosition {
     unsigned saved_pending = 0;
 
     // Moves over a match of length characters; 1 when it reached text that was not pushed
-    // back. Every line end in that text moves the location one line on.
-    unsigned Account(const char *text, unsigned length)
+    // back. Every line end in that text moves the location one line on. It runs for every
+    // match: most are a word, a delimiter or a line end with its indentation, whose few
+    // characters are looked at in line, without a call.
+    [[gnu::always_inline]] unsigned Account(const char *text, unsigned length)
     {
         saved_location = location;
         saved_pending = pending;
+        if (pending || length > 16) return AccountFrom(text, length);
+        for (const char *p = text, *end = text + length; p < end; p++)
+            if (*p == '\n') location = LineFile::NextLine(location);
+        return 1;
+    }
+    // Account's other matches: those that start in pushed-back text and the long ones.
+    unsigned AccountFrom(const char *text, unsigned length)
+    {
         unsigned from = 0;
         if (pending) {
             if (pending >= length) {
@@ -30,8 +40,6 @@ struct FileSortPosition {
             from = pending;
             pending = 0;
         }
-        // Most matches are a word, a delimiter or a line end with its indentation: a loop
-        // over a few characters costs less than a call of memchr.
         if (length - from <= 16) {
             for (const char *p = text + from, *end = text + length; p < end; p++)
                 if (*p == '\n') location = LineFile::NextLine(location);

@@ -27,6 +27,8 @@ using namespace file_sort_vhdl_scan;
 unsigned file_sort_vhdl_lex::_nesting = 0;
 unsigned file_sort_vhdl_lex::_generate_depth = 0;
 
+FileSortPosition file_sort_vhdl_scan::s_scan_position;
+
 namespace {
 
 constexpr unsigned kBufferSize = 16384;
@@ -42,11 +44,12 @@ constexpr unsigned E_2019 = E2019;
 
 struct VhdlWord {
     const char *text;
+    unsigned length;
     int token;
     unsigned editions;
 };
-const VhdlWord kWords[] = {
-#define SORT_VHDL_WORD(text, token, editions) {text, token, editions},
+constexpr VhdlWord kWords[] = {
+#define SORT_VHDL_WORD(text, token, editions) {text, sizeof(text) - 1, token, editions},
 #include "FileSortVhdlWords.def"
 #undef SORT_VHDL_WORD
 };
@@ -80,26 +83,22 @@ struct WordSlots {
     const VhdlWord *at[kWordSlots] = {};
 };
 
-const WordSlots &WordTable()
-{
-    static const WordSlots table = [] {
-        WordSlots slots;
-        for (const VhdlWord &word : kWords) {
-            unsigned hash = kWordHashStart;
-            for (const char *c = word.text; *c; c++) hash = WordHashStep(hash, *c);
-            unsigned i = hash & (kWordSlots - 1);
-            while (slots.at[i]) i = (i + 1) & (kWordSlots - 1);
-            slots.at[i] = &word;
-        }
-        return slots;
-    }();
-    return table;
-}
+// Built at compile time: every word of every file is looked up in it.
+constexpr WordSlots kWordTable = [] {
+    WordSlots slots;
+    for (const VhdlWord &word : kWords) {
+        unsigned hash = kWordHashStart;
+        for (const char *c = word.text; *c; c++) hash = WordHashStep(hash, *c);
+        unsigned i = hash & (kWordSlots - 1);
+        while (slots.at[i]) i = (i + 1) & (kWordSlots - 1);
+        slots.at[i] = &word;
+    }
+    return slots;
+}();
 
 // ---- Input and locations ----
 dravik_stream *s_stream = nullptr;
 dravik_stream_factory s_registered_callback = nullptr;
-FileSortPosition s_pos;
 unsigned s_edition = E93;
 unsigned s_mode = 9;
 int s_last_token = 0;
@@ -130,9 +129,9 @@ unsigned HasBlockComments() { return (s_edition & (E2008 | E2019 | EPSL)) ? 1 : 
 // The reserved word of a lower-case text of that length and hash; null for other words.
 const VhdlWord *LookupWord(const char *lower, unsigned long length, unsigned hash)
 {
-    const WordSlots &slots = WordTable();
+    const WordSlots &slots = kWordTable;
     for (unsigned i = hash & (kWordSlots - 1); const VhdlWord *word = slots.at[i]; i = (i + 1) & (kWordSlots - 1))
-        if (word->text[0] == lower[0] && !strncmp(word->text, lower, length) && !word->text[length]) return word;
+        if (word->length == length && word->text[0] == lower[0] && !memcmp(word->text, lower, length)) return word;
     return nullptr;
 }
 
@@ -149,9 +148,7 @@ void SetTokenCopy(const char *text, unsigned long n)
 
 // ==== State and locations ====
 
-void file_sort_vhdl_scan::Account(const char *text, unsigned length) { s_pos.Account(text, length); }
-
-void file_sort_vhdl_scan::Reaccount(const char *text, unsigned length) { s_pos.Reaccount(text, length); }
+void file_sort_vhdl_scan::Reaccount(const char *text, unsigned length) { s_scan_position.Reaccount(text, length); }
 
 void file_sort_vhdl_scan::SetText(const char *text) { s_token_text = text ? text : ""; }
 
@@ -173,7 +170,7 @@ unsigned file_sort_vhdl_scan::HasAt() { return (s_edition & (E2008 | E2019 | EPS
 
 const char *file_sort_vhdl_lex::TokenText() { return s_token_text; }
 
-LineFileWord file_sort_vhdl_lex::CurrentLocation() { return s_pos.location; }
+LineFileWord file_sort_vhdl_lex::CurrentLocation() { return s_scan_position.location; }
 
 void file_sort_vhdl_lex::RegisterStreamCallback(dravik_stream_factory callback) { s_registered_callback = callback; }
 
@@ -192,13 +189,13 @@ void file_sort_vhdl_lex::PushBackText(const char *text)
         FatalError("flex scanner push-back overflow");
         return;
     }
-    s_pos.pending += (unsigned)length;
+    s_scan_position.pending += (unsigned)length;
 }
 
 void file_sort_vhdl_lex::FatalError(const char *message)
 {
     if (HadFault()) return;  // the scan is ending already
-    hdl_file_sort::Error(s_pos.location, "%s", message ? message : "fatal scanner error");
+    hdl_file_sort::Error(s_scan_position.location, "%s", message ? message : "fatal scanner error");
     Fault();
 }
 
@@ -236,8 +233,8 @@ unsigned file_sort_vhdl_lex::OpenFile(const char *path)
     VhdlLexUtil::SetVhdlVersionValue(version);
     hdl_file_sort::InitPragmaTriggers();
     s_stream = stream;
-    s_pos.location = LineFile::Encode(path, 1);
-    s_pos.pending = 0;
+    s_scan_position.location = LineFile::Encode(path, 1);
+    s_scan_position.pending = 0;
     if (!FlexPushBuffer(kBufferSize)) {
         EndScan();
         return 0;
@@ -268,7 +265,7 @@ void file_sort_vhdl_lex::EndScan()
     s_taken = nullptr;
     delete s_skipping;
     s_skipping = nullptr;
-    s_pos.Clear();
+    s_scan_position.Clear();
     s_token_copy.Clear();
     s_token_text = "";
     ClearFault();
@@ -417,13 +414,13 @@ void file_sort_vhdl_scan::SkippedDirective(char kind)
 void file_sort_vhdl_scan::ConditionToken(int token)
 {
     const unsigned with_text = token == VHDL_IDENTIFIER || token == VHDL_STRING;
-    VhdlLexUtil::AddConditionToken(s_condition, token, with_text ? file_sort_vhdltext : nullptr, s_pos.location);
+    VhdlLexUtil::AddConditionToken(s_condition, token, with_text ? file_sort_vhdltext : nullptr, s_scan_position.location);
 }
 
 void file_sort_vhdl_scan::EndCondition()
 {
     const unsigned state = Current();
-    const unsigned value = VhdlLexUtil::EvaluateCondition(s_condition, s_pos.location);
+    const unsigned value = VhdlLexUtil::EvaluateCondition(s_condition, s_scan_position.location);
     VhdlLexUtil::ClearConditionTokens(s_condition);
     unsigned d = s_cond_depth;
     if (state == S_CIF) {
@@ -512,7 +509,7 @@ void file_sort_vhdl_scan::ProtectLineEnd()
 
 void file_sort_vhdl_scan::EnvelopeCharacter(const char *text)
 {
-    if (!BlockFlag()) hdl_file_sort::Error(s_pos.location, "error in protected region near '%s'", text);
+    if (!BlockFlag()) hdl_file_sort::Error(s_scan_position.location, "error in protected region near '%s'", text);
 }
 
 void file_sort_vhdl_scan::EndKeyBlock()
@@ -523,14 +520,16 @@ void file_sort_vhdl_scan::EndKeyBlock()
 
 // ==== Words and literals ====
 
-int file_sort_vhdl_scan::Word()
+int file_sort_vhdl_scan::Word(unsigned checked)
 {
     char *text = file_sort_vhdltext;
     const unsigned long n = (unsigned long)file_sort_vhdlleng;
-    unsigned doubled = 0;
-    for (unsigned long i = 1; i < n && !doubled; i++) doubled = text[i] == '_' && text[i - 1] == '_';
-    if (text[0] == '_' || text[n - 1] == '_' || doubled)
-        hdl_file_sort::Error(s_pos.location, "illegal identifier '%s'", text);
+    if (!checked) {
+        unsigned doubled = 0;
+        for (unsigned long i = 1; i < n && !doubled; i++) doubled = text[i] == '_' && text[i - 1] == '_';
+        if (text[0] == '_' || text[n - 1] == '_' || doubled)
+            hdl_file_sort::Error(s_scan_position.location, "illegal identifier '%s'", text);
+    }
     // The lower case and the hash of it, at once.
     unsigned hash = kWordHashStart;
     for (unsigned long i = 0; i < n; i++) {
@@ -548,7 +547,7 @@ int file_sort_vhdl_scan::Word()
 int file_sort_vhdl_scan::ExtendedIdentifier()
 {
     if (s_mode == HDL_VHDL_87)
-        hdl_file_sort::Error(s_pos.location, "construct '%s' is not allowed in VHDL'87; use VHDL'93 mode instead",
+        hdl_file_sort::Error(s_scan_position.location, "construct '%s' is not allowed in VHDL'87; use VHDL'93 mode instead",
                              file_sort_vhdltext);
     s_token_text = file_sort_vhdltext;
     return Token(VHDL_IDENTIFIER);
@@ -586,7 +585,7 @@ unsigned BaseOf(const char *text, unsigned clamp)
     uint64_t value = Strings::dec_to_uint64(prefix, &overflow);
     Strings::free(prefix);
     if (overflow || value < 2 || value > 16) {
-        hdl_file_sort::Error(s_pos.location, "base value %d must be at least two and at most sixteen",
+        hdl_file_sort::Error(s_scan_position.location, "base value %d must be at least two and at most sixteen",
                              (int)(overflow ? 0x7fffffff : (value > 0x7fffffff ? 0x7fffffff : value)));
         if (clamp) return value < 2 && !overflow ? 2 : 16;
     }
@@ -604,7 +603,7 @@ int file_sort_vhdl_scan::IntegerLiteral(unsigned based)
     if (!based) {
         const char *exponent = written + strcspn(written, "eE");
         if (*exponent && exponent[1] == '-')
-            hdl_file_sort::Error(s_pos.location, "exponent of an integer literal cannot be negative");
+            hdl_file_sort::Error(s_scan_position.location, "exponent of an integer literal cannot be negative");
         s_token_text = written;
         return Token(VHDL_INTEGER);
     }
@@ -618,7 +617,7 @@ int file_sort_vhdl_scan::IntegerLiteral(unsigned based)
     if (exponent && *exponent == 'E') {
         const char *e = exponent + 1;
         if (*e == '-') {
-            hdl_file_sort::Error(s_pos.location, "exponent of an integer literal cannot be negative");
+            hdl_file_sort::Error(s_scan_position.location, "exponent of an integer literal cannot be negative");
         } else {
             if (*e == '+') e++;
             int overflow = 0;
@@ -652,9 +651,9 @@ int file_sort_vhdl_scan::IntegerLiteral(unsigned based)
         }
     }
     if (overflow || value > limit || (value == limit && s_last_token != VHDL_MINUS))
-        hdl_file_sort::Error(s_pos.location, "literal %s exceeds maximum integer value", written);
+        hdl_file_sort::Error(s_scan_position.location, "literal %s exceeds maximum integer value", written);
     else if (stop)
-        hdl_file_sort::Error(s_pos.location, "digit '%c' is larger than the base of %s", *stop, written);
+        hdl_file_sort::Error(s_scan_position.location, "digit '%c' is larger than the base of %s", *stop, written);
     Strings::free(text);
     s_token_text = written;
     return Token(VHDL_INTEGER);
@@ -669,7 +668,7 @@ int file_sort_vhdl_scan::BasedReal()
     const char *end = digits + strcspn(digits, "#:");
     for (const char *p = digits; p < end; p++) {
         if (*p == '.') continue;
-        if (DigitValue(*p) >= base) hdl_file_sort::Error(s_pos.location, "digit '%c' is larger than the base of %s", *p, written);
+        if (DigitValue(*p) >= base) hdl_file_sort::Error(s_scan_position.location, "digit '%c' is larger than the base of %s", *p, written);
     }
     Strings::free(text);
     s_token_text = written;
@@ -706,7 +705,7 @@ int file_sort_vhdl_scan::BitString()
             if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_')) {
                 FlexLess((int)(open - text));
                 if (text[0] >= '0' && text[0] <= '9') return IntegerLiteral(0);
-                return Word();
+                return Word(0);
             }
         }
     }

@@ -3,6 +3,8 @@
 #ifndef DRAVIK_FILE_SORT_VHDL_SCAN_H
 #define DRAVIK_FILE_SORT_VHDL_SCAN_H
 
+#include "file_sort_input.h"
+
 namespace file_sort_vhdl_scan {
 
 // The scanner's states; Begin and Current translate them to flex's numbers.
@@ -29,7 +31,9 @@ void ClearFault();
 int FlexRefill(char *buffer, int size);
 
 // ---- State and locations ----
-void Account(const char *text, unsigned length);
+// Where the scan stands in the file; every match moves it (in line: it runs for each match).
+extern FileSortPosition s_scan_position;
+[[gnu::always_inline]] inline void Account(const char *text, unsigned length) { s_scan_position.Account(text, length); }
 void Reaccount(const char *text, unsigned length);
 // Records the token as the last one returned and answers it; SetText gives its text.
 int Token(int token);
@@ -63,7 +67,8 @@ void EnvelopeCharacter(const char *text);
 void EndKeyBlock();
 
 // ---- Words and literals ----
-int Word();
+// checked: the scanner matched a word with no leading, trailing or doubled underscore.
+int Word(unsigned checked);
 int ExtendedIdentifier();
 int IntegerLiteral(unsigned based);
 int BasedReal();

@@ -23,6 +23,8 @@
 
 VhdlTokenValue vhdllval;
 VhdlTokenLocation vhdllloc;
+unsigned long vhdl_lex::_pushed_back = 0;
+unsigned long vhdl_lex::_protected_count = 0;
 
 namespace {
 
@@ -46,9 +48,7 @@ vhdl_lex::FaultGuard *s_guard = nullptr;
 
 // ---- Locations ----
 LineFileWord s_line_word = 0;
-unsigned long s_pushed_back = 0;
-// Characters of store-supplied text still ahead, and whether such text is being scanned.
-unsigned long s_protected_count = 0;
+// Whether store-supplied text is being scanned.
 unsigned s_protected_text = 0;
 
 // ---- Tokens ----
@@ -93,13 +93,13 @@ void ResetInput(unsigned string_mode, LineFileWord given_location)
 {
     s_string_mode = string_mode;
     s_given_location = given_location;
-    s_pushed_back = 0;
+    vhdl_lex::_pushed_back = 0;
     s_last_token = 0;
     s_at_end = 0;
     s_fatal = 0;
     s_decimal64 = DecimalsAt64Bits();
     s_captured_lines.Clear();
-    s_protected_count = 0;
+    vhdl_lex::_protected_count = 0;
     s_protected_text = 0;
     vhdl_lex::ResetPeriphery();
     vhdl_lex::ResetProtect();
@@ -267,7 +267,7 @@ void vhdl_lex::PushBack(const char *text)
 {
     if (!text || !*text || !s_buffer || s_at_end) return;
     const unsigned long length = Strings::len(text);
-    if (Guarded([&] { VhdlFlexInsertText(text, length); })) s_pushed_back += length;
+    if (Guarded([&] { VhdlFlexInsertText(text, length); })) vhdl_lex::_pushed_back += length;
 }
 
 unsigned vhdl_lex::EndOfInput()
@@ -302,7 +302,7 @@ unsigned vhdl_lex::PopFile()
     if (s_buffer) VhdlFlexSwitchToBuffer(s_buffer);
     delete entry;
     s_protected_text = 0;
-    s_protected_count = 0;
+    vhdl_lex::_protected_count = 0;
     return s_file_stack->Size() ? 0 : 1;
 }
 
@@ -344,12 +344,12 @@ vhdl_lex::FaultGuard *vhdl_lex::SetFaultGuard(FaultGuard *guard)
 
 // ==== Locations ====
 
-void vhdl_lex::UpdateLocation(const char *text, int length)
+void vhdl_lex::UpdateLocationSlow(const char *text, int length)
 {
     const unsigned long n = (unsigned long)length;
-    if (s_protected_count) s_protected_count -= n < s_protected_count ? n : s_protected_count;
-    if (s_pushed_back && s_pushed_back >= n) {
-        s_pushed_back -= n;
+    if (_protected_count) _protected_count -= n < _protected_count ? n : _protected_count;
+    if (_pushed_back && _pushed_back >= n) {
+        _pushed_back -= n;
         return;
     }
     vhdllloc.first_line = vhdllloc.last_line;
@@ -358,17 +358,17 @@ void vhdl_lex::UpdateLocation(const char *text, int length)
         if (vhdllloc.last_line < INT32_MAX) vhdllloc.last_line++;
         vhdllloc.last_column = 1;
     } else {
-        const unsigned long moved = n - s_pushed_back;
+        const unsigned long moved = n - _pushed_back;
         vhdllloc.last_column = moved > (unsigned long)(INT32_MAX - vhdllloc.last_column)
                                    ? INT32_MAX
                                    : vhdllloc.last_column + (int32_t)moved;
     }
-    s_pushed_back = 0;
+    _pushed_back = 0;
 }
 
 void vhdl_lex::GiveBack(int keep)
 {
-    s_pushed_back += (unsigned long)(vhdlleng - keep);
+    _pushed_back += (unsigned long)(vhdlleng - keep);
     VhdlFlexLess(keep);
 }
 
@@ -376,14 +376,14 @@ LineFileWord vhdl_lex::CurrentLineFile() { return s_line_word; }
 
 void vhdl_lex::CodeNewline()
 {
-    if (!s_protected_count) s_protected_text = 0;
+    if (!_protected_count) s_protected_text = 0;
     NextLine();
 }
 
 unsigned vhdl_lex::IsInProtectedText(unsigned clear)
 {
     const unsigned answer = s_protected_text;
-    if (clear && !s_protected_count) s_protected_text = 0;
+    if (clear && !_protected_count) s_protected_text = 0;
     return answer;
 }
 
@@ -392,8 +392,8 @@ void vhdl_lex::PushBackProtected(const char *text)
     if (!text || !*text || !s_buffer || s_at_end) return;
     const unsigned long length = Strings::len(text);
     if (!Guarded([&] { VhdlFlexInsertText(text, length); })) return;
-    s_pushed_back += length;
-    s_protected_count += length;
+    _pushed_back += length;
+    _protected_count += length;
     s_protected_text = 1;
 }
 

@@ -134,8 +134,24 @@ public:
     static FaultGuard *SetFaultGuard(FaultGuard *guard);
 
     // ---- Locations ----
-    // Runs before every rule action: moves the token location over the match.
-    static void UpdateLocation(const char *text, int length);
+    // Runs before every rule action: moves the token location over the match. A match that
+    // ends on its line, with no text given back or inserted ahead, moves the columns in line.
+    [[gnu::always_inline]] static void UpdateLocation(const char *text, int length)
+    {
+        if ((_pushed_back | _protected_count) || length <= 0 || text[length - 1] == '\n' ||
+            vhdllloc.last_column > INT32_MAX - length) {
+            UpdateLocationSlow(text, length);
+            return;
+        }
+        vhdllloc.first_line = vhdllloc.last_line;
+        vhdllloc.first_column = vhdllloc.last_column;
+        vhdllloc.last_column += length;
+    }
+    static void UpdateLocationSlow(const char *text, int length);
+    // Characters given back or inserted ahead that were counted already, and characters of
+    // store-supplied text still ahead.
+    static unsigned long _pushed_back;
+    static unsigned long _protected_count;
     // Gives back the match but its first keep characters; they are read again without moving
     // the location (they were counted when first matched).
     static void GiveBack(int keep);
