@@ -61,11 +61,14 @@ endmodule
 module upnet (output [3:0] y);
   assign y = top.g + top.r;
 endmodule
-module upnet_b (output [3:0] y);
-  assign y = top.g ^ top.r;
-endmodule
 module wrapup (output [3:0] y);
-  upnet_b n(.y(y));
+  upnet n(.y(y));
+endmodule
+module upsrc (output [3:0] y);
+  assign y = top.a.r ^ 4'h3;
+endmodule
+module wrapsrc (output [3:0] y);
+  upsrc n(.y(y));
 endmodule
 )";
 
@@ -91,8 +94,9 @@ std::string Source(const char *body)
     return std::string(kUnits) + "module top (input clk, input [3:0] d, output [7:0] y);\n" + body + "endmodule\n";
 }
 
-// Each form of reference, with nets of other netlists allowed (with and without instance
-// paths written for them) and closed into ports: every netlist traces as its source.
+// Each form of reference (down, up to a sibling, from the top, driving a net, up to a net of
+// the top), with nets of other netlists allowed (with and without instance paths written for
+// them) and closed into ports: every netlist traces as its source.
 TEST(Hdlx2TreeRefs, IcarusTracesMatchSource)
 {
     if (!HasProgram("iverilog") || !HasProgram("vvp")) GTEST_SKIP() << "iverilog and vvp are needed";
@@ -107,8 +111,10 @@ TEST(Hdlx2TreeRefs, IcarusTracesMatchSource)
         {"top_reads_deep_register", "  outer deep(.clk(clk), .d(d ^ 4'h6));\n  mid u1(.clk(clk), .d(d));\n"
                                     "  assign y = {deep.m.u2.x, top.deep.m.u2.x ^ u1.u2.x};\n"},
         {"reference_drives_net", "  drv a(.clk(clk), .q(y[3:0]));\n  assign a.w = d + 4'd3;\n  assign y[7:4] = a.w;\n"},
+        // One copy of the reading unit serves an instance in top and one below another unit.
         {"top_nets_from_below", "  wire [3:0] g = d ^ 4'h9;\n  reg [3:0] r;\n  always @(posedge clk) r <= d;\n"
                                 "  upnet n1(.y(y[3:0]));\n  wrapup w(.y(y[7:4]));\n"},
+        {"upward_from_shared_copy", "  src a(.clk(clk), .d(d), .q());\n  upsrc n1(.y(y[3:0]));\n  wrapsrc w(.y(y[7:4]));\n"},
         {"probes_of_two_units", "  wire [3:0] pa, pb;\n  mid_a ma(.clk(clk), .d(d), .o(pa));\n"
                                 "  mid_b mb(.clk(clk), .d(d), .o(pb));\n  assign y = {pb, pa};\n"},
     };

@@ -616,6 +616,41 @@ const VeriValue *MakeInbound(const VeriExpression *at, const char *path, unsigne
     return value;
 }
 
+// The input port of the present unit for the upward name path that an instance made here
+// carries without this unit having read it (a copy elaborated below another unit first),
+// made as a read of the name here would make it; null when no unit around reaches it.
+const VeriValue *OutwardValue(const VeriExpression *at, const char *path)
+{
+    const char *dot = strchr(path, '.');
+    if (!s_state->outer || !dot || dot == path) return nullptr;
+    char *first = Strings::dup(path);
+    first[dot - path] = 0;
+    // The first unit around named so, or declaring the name (as FindUpward searches).
+    State *outer = s_state->outer;
+    for (; outer && outer->unit; outer = outer->outer) {
+        if (Strings::equal(first, outer->unit->Name())) break;
+        VeriScope *around = outer->unit->LocalScope();
+        const VeriIdDef *declared = around ? around->Find(first) : nullptr;
+        if (declared && !declared->IsModuleId()) break;
+    }
+    const unsigned from_unit = outer && outer->unit && Strings::equal(first, outer->unit->Name());
+    Strings::free(first);
+    if (!outer || !outer->unit) return nullptr;
+    const char *below = from_unit ? dot + 1 : path;
+    char *rest = nullptr;
+    Record *record = RecordOfPrefix(outer, below, 0, &rest);
+    const VeriValue *outer_value = record ? ProbeValue(at, record, rest) : nullptr;
+    Strings::free(rest);
+    if (!record && from_unit && !strpbrk(below, ".[")) {
+        // A net or variable of that unit (`top.g`).
+        VeriScope *around = outer->unit->LocalScope();
+        const VeriIdDef *id = around ? around->FindLocal(below) : nullptr;
+        if (id && (id->IsNet() || id->IsVar())) outer_value = elab_util::OuterIdValue(id);
+    }
+    if (!outer_value || !outer_value->Size()) return nullptr;
+    return MakeInbound(at, path, outer_value->Size(), outer_value->IsSigned(), outer);
+}
+
 // Connects the input ports that carry upward names of an instance made in the present unit
 // to what the names read here; an upward name this unit cannot read is reported.
 void ConnectInbound(Instance *instance)
@@ -665,6 +700,7 @@ void ConnectInbound(Instance *instance)
             const VeriIdDef *id = scope ? scope->FindLocal(below) : nullptr;
             if (id && (id->IsNet() || id->IsVar())) value = id->GetElaboratedValue();
         }
+        if (!found && !value && !s_state->inbound.GetItem(path)) value = OutwardValue(&at, path);
         if (!value || value->Size() != bus->Size()) {
             if (!MessagePrinter::ErrorCount())
                 at.Error("%s is not yet supported for synthesis", "a name from an instance out to this unit");
