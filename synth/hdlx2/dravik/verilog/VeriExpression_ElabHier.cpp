@@ -7,10 +7,10 @@
 // constant kept on the netlist, no port. A name through several instances asks each level
 // for the rest of it. A continuous assignment to such a name drives it through an input
 // port made the same way. A name out of the unit (`top.u.x`, `u.x` of an instance of a
-// unit around it, `$root.top.u.x`, `top.g` of a net declared in a unit around it before the
-// instance) is read through an input port of the unit, which the
-// unit that reaches the instance connects when it makes this unit's instance (units between
-// pass it on through ports of their own). A process assigning such a name assigns a variable
+// unit around it, `$root.top.u.x`, `top.g` of a net or variable of a unit around it) is
+// read through an input port of the unit, which the unit that reaches the instance connects
+// when it makes this unit's instance (units between pass it on through ports of their own,
+// also for a copy made first below another unit). A process assigning such a name assigns a variable
 // of its own that drives the port. A function of an instance called from outside is computed
 // there from input ports its arguments drive. Names into instances elaborated later and
 // names with variable indices are refused.
@@ -587,12 +587,12 @@ VeriValue *InboundPort(State *state, const char *path, unsigned width, unsigned 
     return value;
 }
 
+const VeriValue *MakeInbound(const VeriExpression *at, const char *path, unsigned width, unsigned is_signed, State *owner);
+
 // The nets of the input port of the present unit that carries an upward name (made on first
 // use): as wide as the value the unit of owner reads through its instance. Each unit between
 // gets such a port too; each connects the port of the instance it makes to its own, and the
 // unit of owner connects it to what it reads. Null after an error.
-const VeriValue *MakeInbound(const VeriExpression *at, const char *path, unsigned width, unsigned is_signed, State *owner);
-
 const VeriValue *InboundValue(const VeriExpression *at, const char *path, Record *record, const char *rest, State *owner)
 {
     if (const MapItem *known = s_state->inbound.GetItem(path)) return static_cast<const VeriValue *>(known->Value());
