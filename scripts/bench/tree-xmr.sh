@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: bash scripts/bench/tree-xmr.sh [N]   (default 500)
+# Usage: bash scripts/bench/tree-xmr.sh [N]   (default 5000)
 #
 # References across instances through the hierarchy tree: `hdlx2 --elaborate --set
 # hierarchy_tree_based_elaboration=1 --top top -G W=8 -o F` of a top holding N and then 4N
@@ -16,7 +16,7 @@ cd "$(dirname "$0")/../.."
 source scripts/bench/common.sh
 bench_hdlx2 tree-xmr
 tool=$(cd "$(dirname "$hdlx2")" && pwd)/$(basename "$hdlx2")
-n=${1:-500}
+n=${1:-5000}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench_tree_xmr.XXXXXX")
 trap 'rm -rf "$work"' EXIT
