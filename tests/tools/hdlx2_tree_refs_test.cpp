@@ -163,6 +163,43 @@ TEST(Hdlx2TreeRefs, IcarusTracesMatchSource)
     EXPECT_EQ(CountOf(sections["changed"], "\n"), 1000u);
 }
 
+// Upward names that cannot be read or driven through ports are refused on both roads, each
+// once, with no netlist written (a memory read whole wrote a unit driving nothing).
+TEST(Hdlx2TreeRefs, UpwardNamesRefused)
+{
+    ToolDir dir;
+    struct Case {
+        const char *name;
+        const char *unit;  // body of module low (input clk, input [3:0] d, output [3:0] o)
+        const char *message;
+    };
+    const Case cases[] = {
+        {"memory_read_whole", "  assign o = top.m;\n", "(2): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
+        {"net_driven", "  assign top.g = d;\n  assign o = d;\n",
+         "(2): ERROR: an assignment to a name out of this unit is not yet supported for synthesis (VERI-1333)"},
+        {"variable_assigned_in_process", "  always @(posedge clk) top.r <= d;\n  assign o = d;\n",
+         "(2): ERROR: an assignment in a process to a name out of this unit is not yet supported for synthesis (VERI-1333)"},
+    };
+    const char *const top = "module top (input clk, input [3:0] d, output [3:0] y);\n  wire [3:0] g;\n  reg [3:0] r;\n"
+                            "  reg [3:0] m [0:3];\n  always @(posedge clk) m[d[1:0]] <= d;\n"
+                            "  low l(.clk(clk), .d(d), .o(y));\nendmodule\n";
+    for (const Case &c : cases) {
+        const std::string source = "module low (input clk, input [3:0] d, output [3:0] o);\n" + std::string(c.unit) + "endmodule\n" + top;
+        for (const char *road : {"1", "0"}) {
+            const std::string stem = std::string(c.name) + "_" + road;
+            const std::string file = dir.File(stem + ".sv");
+            WriteText(file, source);
+            const ToolRun run = RunElaborate(file, "top", dir.File(stem + ".v"),
+                                             {"--set", std::string("hierarchy_tree_based_elaboration=") + road});
+            const std::string all = run.out + run.err;
+            EXPECT_EQ(run.status, 1) << stem << all;
+            EXPECT_EQ(CountOf(all, stem + ".sv" + c.message), 1u) << stem << all;
+            EXPECT_EQ(CountOf(all, "ERROR"), 1u) << stem << all;
+            EXPECT_TRUE(ReadFile(dir.File(stem + ".v")).empty()) << stem;
+        }
+    }
+}
+
 const char *const kInterface = R"(interface bus_if;
   logic [3:0] v;
   modport dev(input v);

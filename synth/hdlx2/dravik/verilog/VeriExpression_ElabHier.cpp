@@ -359,6 +359,8 @@ const VeriIdDef *FindUpwardNet(const VeriExpression *name, char **path, State **
     VeriScope *around = outer->unit->LocalScope();
     const VeriIdDef *id = around ? around->FindLocal(name->GetSuffix()) : nullptr;
     if (!id || (!id->IsNet() && !id->IsVar())) return nullptr;
+    // A memory or array is not read whole.
+    if (id->DimensionCount()) return nullptr;
     *path = elab_interface::PathText(name);
     if (!*path) return nullptr;
     *owner = outer;
@@ -645,7 +647,7 @@ const VeriValue *OutwardValue(const VeriExpression *at, const char *path)
         // A net or variable of that unit (`top.g`).
         VeriScope *around = outer->unit->LocalScope();
         const VeriIdDef *id = around ? around->FindLocal(below) : nullptr;
-        if (id && (id->IsNet() || id->IsVar())) outer_value = elab_util::OuterIdValue(id);
+        if (id && (id->IsNet() || id->IsVar()) && !id->DimensionCount()) outer_value = elab_util::OuterIdValue(id);
     }
     if (!outer_value || !outer_value->Size()) return nullptr;
     return MakeInbound(at, path, outer_value->Size(), outer_value->IsSigned(), outer);
@@ -698,7 +700,7 @@ void ConnectInbound(Instance *instance)
         if (!found && !value && from_unit && s_state->unit && !strpbrk(below, ".[")) {
             VeriScope *scope = s_state->unit->LocalScope();
             const VeriIdDef *id = scope ? scope->FindLocal(below) : nullptr;
-            if (id && (id->IsNet() || id->IsVar())) value = id->GetElaboratedValue();
+            if (id && (id->IsNet() || id->IsVar()) && !id->DimensionCount()) value = id->GetElaboratedValue();
         }
         if (!found && !value && !s_state->inbound.GetItem(path)) value = OutwardValue(&at, path);
         if (!value || value->Size() != bus->Size()) {
@@ -1184,6 +1186,9 @@ VeriValue *elab_hier::Read(const VeriExpression *name)
                 value = static_cast<const VeriValue *>(known->Value());
             } else if (outer_value && outer_value->Size()) {
                 value = MakeInbound(name, path, outer_value->Size(), outer_value->IsSigned(), owner);
+            } else {
+                Refuse(name, "this name");
+                s_state->inbound.Insert(Strings::dup(path), nullptr);
             }
         }
         Strings::free(path);
@@ -1225,8 +1230,21 @@ unsigned elab_hier::RefuseTarget(const VeriExpression *name, VeriValue *value, c
     }
     Strings::free(rest);
     delete value;
-    Refuse(name, flow ? "an assignment in a process to a name inside an instance"
-                      : "an assignment to a name inside an instance");
+    // A name of a unit around this one (`top.g`, `top.u.x` below top) is not driven from here.
+    char *path = nullptr;
+    State *owner = nullptr;
+    rest = nullptr;
+    unsigned upward = FindUpward(name, &path, &rest, &owner) != nullptr;
+    Strings::free(path);
+    Strings::free(rest);
+    if (!upward) {
+        upward = FindUpwardNet(name, &path, &owner) != nullptr;
+        Strings::free(path);
+    }
+    if (upward)
+        Refuse(name, flow ? "an assignment in a process to a name out of this unit" : "an assignment to a name out of this unit");
+    else
+        Refuse(name, flow ? "an assignment in a process to a name inside an instance" : "an assignment to a name inside an instance");
     return 0;
 }
 
