@@ -25,6 +25,23 @@ struct Design {
 };
 
 const Design kDesigns[] = {
+    // The unit's cell is made once, below top first: where it is instantiated again below
+    // another unit, the name out of it reaches the same instance through a port of that unit.
+    {"upward_name_from_another_parent",
+     "module leaf(input [3:0] a, output [3:0] s); wire [3:0] t = ~a; assign s = t; endmodule\n"
+     "module child(output [3:0] w); assign w = u.t; endmodule\n"
+     "module other(output [3:0] w); child c(.w(w)); endmodule\n"
+     "module top(input [3:0] a, output [3:0] s, output [3:0] w, output [3:0] v);\n"
+     "  leaf u(.a, .s);\n"
+     "  child c(.w);\n"
+     "  other o(.w(v));\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [3:0] s, output [3:0] w, output [3:0] v);\n"
+     "  assign s = ~a;\n"
+     "  assign w = ~a;\n"
+     "  assign v = ~a;\n"
+     "endmodule\n",
+     false, "assign v = ~a;", "assign v = a;"},
     // Each element takes the defparams written for it over the array's own values; the rest
     // keep them.
     {"element_defparams",
@@ -680,18 +697,6 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "  assign y = u.blk.k;\n"
          "endmodule\n",
          "(10): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
-        // The unit's cell is made once; where it is instantiated again the name out of it must
-        // reach the same, not be left undriven.
-        {"upward_name_not_reached_from_another_parent",
-         "module leaf(input [3:0] a, output [3:0] s); wire [3:0] t = ~a; assign s = t; endmodule\n"
-         "module child(output [3:0] w); assign w = u.t; endmodule\n"
-         "module other(output [3:0] w); child c(.w(w)); endmodule\n"
-         "module top(input [3:0] a, output [3:0] s, output [3:0] w, output [3:0] v);\n"
-         "  leaf u(.a, .s);\n"
-         "  child c(.w);\n"
-         "  other o(.w(v));\n"
-         "endmodule\n",
-         "(2): ERROR: a name from an instance out to this unit is not yet supported for synthesis (VERI-1333)"},
         // The nearest unit around that declares the first name is the one searched, also
         // when its instance of that name is made after the reader.
         {"upward_name_stops_at_the_nearest_declaration",

@@ -7,6 +7,7 @@
 
 #include "Array.h"
 #include "HierTreeConfig.h"
+#include "HierTreeRefs.h"
 #include "HierTreeVhdl.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
@@ -972,7 +973,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     if (!index_text && !dimension && !unit->IsChecker() && !unit->IsPackage() && !unit->IsParamset()) {
         const unsigned before = MessagePrinter::ErrorCount();
         hier_tree::AssociateVeriPorts(unit, instantiation, inst, _unit, holder != this);
-        if (MessagePrinter::ErrorCount() != before) return 0;
+        if (MessagePrinter::ErrorCount() != before || !HierTreeRefs::CheckInterfaceActuals(unit, inst)) return 0;
     }
     if (tree_only && !index_text && !dimension && unit->IsChecker()) {
         // A checker has no node: its connections are checked against its formals.

@@ -164,6 +164,9 @@ void *TakeWiredDrivers();
 void PutBackWiredDrivers(void *saved);
 void *TakeIdValues();
 void PutBackIdValues(void *saved);
+// The value an identifier of a unit around the present one holds there (its table taken
+// away), the innermost first; null when none holds one.
+const VeriValue *OuterIdValue(const VeriIdDef *id);
 
 // One item of a unit's body (instances, assignments, processes, generate constructs), in
 // item order; generate constructs elaborate the items they select through it.

@@ -7,9 +7,10 @@
 // constant kept on the netlist, no port. A name through several instances asks each level
 // for the rest of it. A continuous assignment to such a name drives it through an input
 // port made the same way. A name out of the unit (`top.u.x`, `u.x` of an instance of a
-// unit around it, `$root.top.u.x`) is read through an input port of the unit, which the
-// unit that reaches the instance connects when it makes this unit's instance (units between
-// pass it on through ports of their own). A process assigning such a name assigns a variable
+// unit around it, `$root.top.u.x`, `top.g` of a net or variable of a unit around it) is
+// read through an input port of the unit, which the unit that reaches the instance connects
+// when it makes this unit's instance (units between pass it on through ports of their own,
+// also for a copy made first below another unit). A process assigning such a name assigns a variable
 // of its own that drives the port. A function of an instance called from outside is computed
 // there from input ports its arguments drive. Names into instances elaborated later and
 // names with variable indices are refused.
@@ -335,6 +336,37 @@ Record *FindUpward(const VeriExpression *name, char **path, char **rest, State *
     return found;
 }
 
+// The net or variable of a unit around the present one that an upward name of the form
+// `unit.x` reads (`top.g` below top); *path is the name's text (owned), *owner the state of
+// that unit. Null for any other name.
+const VeriIdDef *FindUpwardNet(const VeriExpression *name, char **path, State **owner)
+{
+    *path = nullptr;
+    *owner = nullptr;
+    if (!s_state || !s_state->outer || !s_state->unit || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix())
+        return nullptr;
+    const VeriExpression *base = name->GetPrefix();
+    if (!base || base->GetClassId() != ID_VeriIdRef || !base->GetName()) return nullptr;
+    const VeriIdDef *first = base->GetReferencedId();
+    if (first && !first->IsModuleId()) return nullptr;
+    // The first name is nothing of the present unit, nor the unit itself.
+    VeriScope *scope = s_state->unit->LocalScope();
+    const VeriIdDef *local = scope ? scope->Find(base->GetName()) : nullptr;
+    if ((local && !local->IsModuleId()) || Strings::equal(base->GetName(), s_state->unit->Name())) return nullptr;
+    State *outer = s_state->outer;
+    while (outer && outer->unit && !Strings::equal(base->GetName(), outer->unit->Name())) outer = outer->outer;
+    if (!outer || !outer->unit || !outer->netlist) return nullptr;
+    VeriScope *around = outer->unit->LocalScope();
+    const VeriIdDef *id = around ? around->FindLocal(name->GetSuffix()) : nullptr;
+    if (!id || (!id->IsNet() && !id->IsVar())) return nullptr;
+    // A memory or array is not read whole.
+    if (id->DimensionCount()) return nullptr;
+    *path = elab_interface::PathText(name);
+    if (!*path) return nullptr;
+    *owner = outer;
+    return id;
+}
+
 // The rest of a name as source text: every identifier escaped, so that any name (keywords of
 // later standards too) reads back as written.
 char *SourceText(const char *rest)
@@ -557,6 +589,8 @@ VeriValue *InboundPort(State *state, const char *path, unsigned width, unsigned 
     return value;
 }
 
+const VeriValue *MakeInbound(const VeriExpression *at, const char *path, unsigned width, unsigned is_signed, State *owner);
+
 // The nets of the input port of the present unit that carries an upward name (made on first
 // use): as wide as the value the unit of owner reads through its instance. Each unit between
 // gets such a port too; each connects the port of the instance it makes to its own, and the
@@ -565,19 +599,58 @@ const VeriValue *InboundValue(const VeriExpression *at, const char *path, Record
 {
     if (const MapItem *known = s_state->inbound.GetItem(path)) return static_cast<const VeriValue *>(known->Value());
     const VeriValue *outer_value = ProbeValue(at, record, rest);
-    VeriValue *value = nullptr;
-    if (outer_value && outer_value->Size()) {
-        for (State *between = s_state->outer; between && between != owner; between = between->outer) {
-            if (between->inbound.GetItem(path)) continue;
-            between->inbound.Insert(Strings::dup(path), InboundPort(between, path, outer_value->Size(),
-                                                                    outer_value->IsSigned(), at->GetLinefile()));
-        }
-        value = InboundPort(s_state, path, outer_value->Size(), outer_value->IsSigned(), at->GetLinefile());
-    } else if (outer_value) {
-        Refuse(at, "this name into an instance");
+    if (outer_value && outer_value->Size()) return MakeInbound(at, path, outer_value->Size(), outer_value->IsSigned(), owner);
+    if (outer_value) Refuse(at, "this name into an instance");
+    s_state->inbound.Insert(Strings::dup(path), nullptr);
+    return nullptr;
+}
+
+// The input port of the present unit for an upward name that the unit of owner reads as a
+// value of that width and sign, and the ports of the units between.
+const VeriValue *MakeInbound(const VeriExpression *at, const char *path, unsigned width, unsigned is_signed, State *owner)
+{
+    for (State *between = s_state->outer; between && between != owner; between = between->outer) {
+        if (between->inbound.GetItem(path)) continue;
+        between->inbound.Insert(Strings::dup(path), InboundPort(between, path, width, is_signed, at->GetLinefile()));
     }
+    VeriValue *value = InboundPort(s_state, path, width, is_signed, at->GetLinefile());
     s_state->inbound.Insert(Strings::dup(path), value);
     return value;
+}
+
+// The input port of the present unit for the upward name path that an instance made here
+// carries without this unit having read it (a copy elaborated below another unit first),
+// made as a read of the name here would make it; null when no unit around reaches it.
+const VeriValue *OutwardValue(const VeriExpression *at, const char *path)
+{
+    const char *dot = strchr(path, '.');
+    if (!s_state->outer || !dot || dot == path) return nullptr;
+    char *first = Strings::dup(path);
+    first[dot - path] = 0;
+    // The first unit around named so, or declaring the name (as FindUpward searches).
+    State *outer = s_state->outer;
+    for (; outer && outer->unit; outer = outer->outer) {
+        if (Strings::equal(first, outer->unit->Name())) break;
+        VeriScope *around = outer->unit->LocalScope();
+        const VeriIdDef *declared = around ? around->Find(first) : nullptr;
+        if (declared && !declared->IsModuleId()) break;
+    }
+    const unsigned from_unit = outer && outer->unit && Strings::equal(first, outer->unit->Name());
+    Strings::free(first);
+    if (!outer || !outer->unit) return nullptr;
+    const char *below = from_unit ? dot + 1 : path;
+    char *rest = nullptr;
+    Record *record = RecordOfPrefix(outer, below, 0, &rest);
+    const VeriValue *outer_value = record ? ProbeValue(at, record, rest) : nullptr;
+    Strings::free(rest);
+    if (!record && from_unit && !strpbrk(below, ".[")) {
+        // A net or variable of that unit (`top.g`).
+        VeriScope *around = outer->unit->LocalScope();
+        const VeriIdDef *id = around ? around->FindLocal(below) : nullptr;
+        if (id && (id->IsNet() || id->IsVar()) && !id->DimensionCount()) outer_value = elab_util::OuterIdValue(id);
+    }
+    if (!outer_value || !outer_value->Size()) return nullptr;
+    return MakeInbound(at, path, outer_value->Size(), outer_value->IsSigned(), outer);
 }
 
 // Connects the input ports that carry upward names of an instance made in the present unit
@@ -623,6 +696,13 @@ void ConnectInbound(Instance *instance)
         const VeriValue *value = found ? ProbeValue(&at, found, rest) : nullptr;
         // A name that reaches further out: the port this unit got for it.
         if (!found) value = static_cast<const VeriValue *>(s_state->inbound.GetValue(path));
+        // A net or variable of this unit named by the unit's name (`top.g`).
+        if (!found && !value && from_unit && s_state->unit && !strpbrk(below, ".[")) {
+            VeriScope *scope = s_state->unit->LocalScope();
+            const VeriIdDef *id = scope ? scope->FindLocal(below) : nullptr;
+            if (id && (id->IsNet() || id->IsVar()) && !id->DimensionCount()) value = id->GetElaboratedValue();
+        }
+        if (!found && !value && !s_state->inbound.GetItem(path)) value = OutwardValue(&at, path);
         if (!value || value->Size() != bus->Size()) {
             if (!MessagePrinter::ErrorCount())
                 at.Error("%s is not yet supported for synthesis", "a name from an instance out to this unit");
@@ -1067,7 +1147,10 @@ unsigned elab_hier::IsThroughInstance(const VeriExpression *name)
     record = FindUpward(name, &path, &rest, &owner);
     Strings::free(path);
     Strings::free(rest);
-    return record ? 1 : 0;
+    if (record) return 1;
+    const VeriIdDef *net = FindUpwardNet(name, &path, &owner);
+    Strings::free(path);
+    return net ? 1 : 0;
 }
 
 VeriValue *elab_hier::Read(const VeriExpression *name)
@@ -1094,6 +1177,22 @@ VeriValue *elab_hier::Read(const VeriExpression *name)
     const VeriValue *value = record ? InboundValue(name, path, record, rest, owner) : nullptr;
     Strings::free(path);
     Strings::free(rest);
+    if (!record) {
+        if (const VeriIdDef *net = FindUpwardNet(name, &path, &owner)) {
+            // The port is as wide as the nets the unit around gave the declaration.
+            const MapItem *known = s_state->inbound.GetItem(path);
+            const VeriValue *outer_value = known ? nullptr : elab_util::OuterIdValue(net);
+            if (known) {
+                value = static_cast<const VeriValue *>(known->Value());
+            } else if (outer_value && outer_value->Size()) {
+                value = MakeInbound(name, path, outer_value->Size(), outer_value->IsSigned(), owner);
+            } else {
+                Refuse(name, "this name");
+                s_state->inbound.Insert(Strings::dup(path), nullptr);
+            }
+        }
+        Strings::free(path);
+    }
     return value ? value->Copy() : nullptr;
 }
 
@@ -1131,8 +1230,21 @@ unsigned elab_hier::RefuseTarget(const VeriExpression *name, VeriValue *value, c
     }
     Strings::free(rest);
     delete value;
-    Refuse(name, flow ? "an assignment in a process to a name inside an instance"
-                      : "an assignment to a name inside an instance");
+    // A name of a unit around this one (`top.g`, `top.u.x` below top) is not driven from here.
+    char *path = nullptr;
+    State *owner = nullptr;
+    rest = nullptr;
+    unsigned upward = FindUpward(name, &path, &rest, &owner) != nullptr;
+    Strings::free(path);
+    Strings::free(rest);
+    if (!upward) {
+        upward = FindUpwardNet(name, &path, &owner) != nullptr;
+        Strings::free(path);
+    }
+    if (upward)
+        Refuse(name, flow ? "an assignment in a process to a name out of this unit" : "an assignment to a name out of this unit");
+    else
+        Refuse(name, flow ? "an assignment in a process to a name inside an instance" : "an assignment to a name inside an instance");
     return 0;
 }
 

@@ -20,6 +20,10 @@ namespace {
 
 Map *s_values = nullptr;
 unsigned long s_values_generation = 0;
+// The tables of the units around the present one, taken away while it is elaborated; the
+// innermost last.
+Map *s_taken[256];
+unsigned s_taken_depth = 0;
 
 } // namespace
 
@@ -101,7 +105,20 @@ void *elab_util::TakeIdValues()
     s_values_generation++;
     Map *saved = s_values;
     s_values = nullptr;
+    // Past the depth kept, the units around are not looked into.
+    if (s_taken_depth < sizeof s_taken / sizeof *s_taken) s_taken[s_taken_depth] = saved;
+    s_taken_depth++;
     return saved;
+}
+
+const VeriValue *elab_util::OuterIdValue(const VeriIdDef *id)
+{
+    const unsigned kept = sizeof s_taken / sizeof *s_taken;
+    for (unsigned k = s_taken_depth < kept ? s_taken_depth : kept; id && k-- > 0;) {
+        const void *value = s_taken[k] ? s_taken[k]->GetValue(id) : nullptr;
+        if (value) return static_cast<const VeriValue *>(value);
+    }
+    return nullptr;
 }
 
 void elab_util::PutBackIdValues(void *saved)
@@ -109,6 +126,7 @@ void elab_util::PutBackIdValues(void *saved)
     s_values_generation++;
     VeriIdDef::ClearValues();
     s_values = static_cast<Map *>(saved);
+    if (s_taken_depth) s_taken_depth--;
 }
 
 unsigned elab_util::ElaborateMemoryDecl(Netlist *netlist, VeriIdDef *id, const IdShape &shape)
