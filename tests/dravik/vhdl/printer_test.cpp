@@ -225,25 +225,6 @@ TEST_F(VhdlPrinterTest, MapsBreakAtTheLimitInForceWhenPrinted)
     RuntimeVariables::SetInt("vhdl_print_max_comma_list_count", saved);
 }
 
-// Runs the work on a thread of the stack size.
-void OnStackOf(size_t bytes, const std::function<void()> &work)
-{
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, bytes);
-    pthread_t thread;
-    ASSERT_EQ(pthread_create(
-                  &thread, &attributes,
-                  [](void *argument) -> void * {
-                      (*(const std::function<void()> *)argument)();
-                      return nullptr;
-                  },
-                  (void *)&work),
-              0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attributes);
-}
-
 // Nested calls f(f(...)) deeper than a small stack holds as recursion, and operators nested on
 // the right as deep, printed to strings on a large and a small stack.
 TEST_F(VhdlPrinterTest, ADeepTreePrintsWhatTheStackHolds)

@@ -1,7 +1,10 @@
 #include "vhdl_scan_helpers.h"
 
 #include <cstdio>
+#include <pthread.h>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "LineFile.h"
 #include "Strings.h"
@@ -79,4 +82,22 @@ unsigned AnalyzeText(const std::string &name, const std::string &text, int diale
 {
     const std::string path = WriteScanFile(name, text);
     return vhdl_file::Analyze(path.c_str(), library, dialect);
+}
+
+void OnStackOf(size_t bytes, const std::function<void()> &work)
+{
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, bytes);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(
+                  &thread, &attributes,
+                  [](void *argument) -> void * {
+                      (*(const std::function<void()> *)argument)();
+                      return nullptr;
+                  },
+                  (void *)&work),
+              0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
 }

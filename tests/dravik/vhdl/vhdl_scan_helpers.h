@@ -2,6 +2,8 @@
 // and collect its tokens (code, value, location) and the messages reported on the way.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,3 +34,5 @@ unsigned AnalyzeText(const std::string &name, const std::string &text, int diale
 std::string FindingLines();
 // "ID text" of each message, one a line.
 std::string MessageLines(const std::vector<RecordedMessage> &messages);
+// Runs the work on a thread of the stack size.
+void OnStackOf(size_t bytes, const std::function<void()> &work);

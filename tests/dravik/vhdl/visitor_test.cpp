@@ -7,7 +7,6 @@
 #include <dirent.h>
 #include <functional>
 #include <memory>
-#include <pthread.h>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -153,25 +152,6 @@ template <class T> T *FirstIn(VhdlTreeNode *root)
     Finder<T> finder;
     finder.TraverseNode(root);
     return finder.found;
-}
-
-// Runs the work on a thread of the stack size.
-void OnStackOf(size_t bytes, const std::function<void()> &work)
-{
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, bytes);
-    pthread_t thread;
-    ASSERT_EQ(pthread_create(
-                  &thread, &attributes,
-                  [](void *argument) -> void * {
-                      (*(const std::function<void()> *)argument)();
-                      return nullptr;
-                  },
-                  (void *)&work),
-              0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attributes);
 }
 
 class VhdlVisitorTest : public ::testing::Test {

@@ -1,6 +1,8 @@
 // Default walks of the Verilog visitor and the Accept operation of every tree class.
 #include "VeriVisitor.h"
 
+#include "FinalOverriders.h"
+
 #include "Array.h"
 #include "Map.h"
 #include "VeriAms.h"
@@ -317,23 +319,8 @@ void VeriVisitor::GetNodeFacts(const VeriTreeNode &node, const char **name, unsi
 
 unsigned VeriVisitor::WalksOperatorChainsByDefault()
 {
-#if defined(__GNUC__) && !defined(__clang__)
-    // The final overriders of the two operations, compared with those of a plain visitor.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-    typedef void (*TraverseFunction)(VeriVisitor *, VeriTreeNode *);
-    typedef void (*VisitFunction)(VeriVisitor *, VeriBinaryOperator &);
     static VeriVisitor plain;
-    return (TraverseFunction)(this->*(&VeriVisitor::TraverseNode)) ==
-                   (TraverseFunction)(plain.*(&VeriVisitor::TraverseNode)) &&
-                   (VisitFunction)(this->*(&VeriVisitor::VisitBinaryOperator)) ==
-                   (VisitFunction)(plain.*(&VeriVisitor::VisitBinaryOperator))
-               ? 1
-               : 0;
-#pragma GCC diagnostic pop
-#else
-    return 0;
-#endif
+    return KeepsDefaultOperations<VeriVisitor>(this, plain, &VeriVisitor::TraverseNode, &VeriVisitor::VisitBinaryOperator);
 }
 
 // A left-deep chain (a + b + c ...) holds one plain binary operator per term in its left

@@ -2,6 +2,7 @@
 
 #include "../containers/Array.h"
 #include "../containers/Map.h"
+#include "../util/FinalOverriders.h"
 #include "VhdlDeclaration.h"
 #include "VhdlExpression.h"
 #include "VhdlIdDef.h"
@@ -502,23 +503,8 @@ void VhdlVisitor::WalkOwnChildren(VhdlAllocator &node) { TraverseNode(node.GetSu
 
 unsigned VhdlVisitor::WalksOperatorChainsByDefault()
 {
-#if defined(__GNUC__) && !defined(__clang__)
-    // The final overriders of the two operations, compared with those of a plain visitor.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-    typedef void (*TraverseFunction)(VhdlVisitor *, VhdlTreeNode *);
-    typedef void (*VisitFunction)(VhdlVisitor *, VhdlOperator &);
     static VhdlVisitor plain;
-    return (TraverseFunction)(this->*(&VhdlVisitor::TraverseNode)) ==
-                   (TraverseFunction)(plain.*(&VhdlVisitor::TraverseNode)) &&
-                   (VisitFunction)(this->*(&VhdlVisitor::VisitOperator)) ==
-                   (VisitFunction)(plain.*(&VhdlVisitor::VisitOperator))
-               ? 1
-               : 0;
-#pragma GCC diagnostic pop
-#else
-    return 0;
-#endif
+    return KeepsDefaultOperations<VhdlVisitor>(this, plain, &VhdlVisitor::TraverseNode, &VhdlVisitor::VisitOperator);
 }
 
 // A left-deep chain (a and b and c ...) holds one operator per term in its left operands.
