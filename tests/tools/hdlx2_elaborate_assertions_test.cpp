@@ -52,6 +52,8 @@ const Design kDesigns[] = {
      "  a_steps: assert property (p_count_steps); //v\n"
      "  assume property (@(posedge clk) $fell(ack) |-> !$stable(busy) || $changed(req)); //v\n"
      "  c_pair: cover property (@(posedge clk) s_req_ack); //v\n"
+     "  property p_idle_until(r); !busy or (r and nexttime p_idle_until(r)); endproperty //v\n"
+     "  a_idle: assert property (@(posedge clk) p_idle_until(req)); //v\n"
      "  restrict property (@(posedge clk) !(req && ack)); //v\n"
      "endmodule\n",
      true, "count <= count + 4'd1", "count <= count + 4'd2"},
