@@ -7,6 +7,8 @@
 // (proven against the registers written out, gated ones too); in properties they are SVA cells.
 // Concurrent assertions elaborated (their error lowered) are SVA cells of their properties that
 // feed directive cells: the design stays as it was (proven), the cells and bounds are listed.
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,8 @@ const Design kDesigns[] = {
      "  a_steps: assert property (p_count_steps); //v\n"
      "  assume property (@(posedge clk) $fell(ack) |-> !$stable(busy) || $changed(req)); //v\n"
      "  c_pair: cover property (@(posedge clk) s_req_ack); //v\n"
+     "  property p_idle_until(r); !busy or (r and nexttime p_idle_until(r)); endproperty //v\n"
+     "  a_idle: assert property (@(posedge clk) p_idle_until(req)); //v\n"
      "  restrict property (@(posedge clk) !(req && ack)); //v\n"
      "endmodule\n",
      true, "count <= count + 4'd1", "count <= count + 4'd2"},
@@ -308,6 +312,75 @@ TEST(Hdlx2ElaborateAssertions, PropertiesBecomeSvaCells)
             }
             EXPECT_TRUE(found) << c.items << ": no " << cell << " with " << noted << "\n" << written;
         }
+    }
+}
+
+// The net on the named connection of each cell of a kind in a written netlist, in order.
+std::vector<std::string> ConnectionsOf(const std::string &netlist, const std::string &cell, const std::string &pin)
+{
+    std::vector<std::string> nets;
+    std::istringstream in(netlist);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(cell + " ") == std::string::npos) continue;
+        const size_t at = line.find("." + pin + "(");
+        if (at == std::string::npos) continue;
+        const size_t from = at + pin.size() + 2;
+        nets.push_back(line.substr(from, line.find(')', from) - from));
+    }
+    return nets;
+}
+
+// A recursive property instance that passes its formals down unchanged stands for the outer
+// instance's result: the recursion closes through one net, the outermost result that the
+// clocked assertion reads (two instances in one body share it); any other actual is refused.
+TEST(Hdlx2ElaborateAssertions, RecursivePropertiesCloseThroughOneNet)
+{
+    struct Case {
+        const char *name;
+        const char *items;
+        size_t nexttimes;  // sva_nexttime cells
+        size_t closing;    // of them, those reading the outermost result
+        const char *error = nullptr;
+    } cases[] = {
+        {"one_instance", "property p(x); x and nexttime p(x); endproperty\n  assert property (@(posedge c) p(a));",
+         1, 1},
+        {"two_instances",
+         "property p(x); (x and nexttime p(x)) or (b and nexttime [2] p(x)); endproperty\n"
+         "  assert property (@(posedge c) p(a));",
+         2, 2},
+        {"named_actual", "property p(x, y); x and nexttime p(.y(y), .x(x)); endproperty\n"
+         "  assert property (@(posedge c) p(a, b));", 1, 1},
+        {"through_another", "property q(z); b and nexttime p(z); endproperty\n"
+         "  property p(x); x and nexttime q(x); endproperty\n  assert property (@(posedge c) p(a));",
+         2, 1},
+        {"changed_actual", "property p(x); x and nexttime p(!x); endproperty\n  assert property (@(posedge c) p(a));",
+         0, 0, "illegal actual arguments passed in recursive property 'p' (VERI-1562)"},
+        {"signal_actual", "property p(x); x and nexttime p(b); endproperty\n  assert property (@(posedge c) p(a));",
+         0, 0, "illegal actual arguments passed in recursive property 'p' (VERI-1562)"},
+        {"swapped_actuals", "property p(x, y); x and nexttime p(y, x); endproperty\n"
+         "  assert property (@(posedge c) p(a, b));", 0, 0,
+         "illegal actual arguments passed in recursive property 'p' (VERI-1562)"},
+        {"negated", "property p(x); not (x and nexttime p(x)); endproperty\n  assert property (@(posedge c) p(a));",
+         0, 0, "'not' operator cannot be applied to a recursive property (VERI-1547)"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string path = dir.File(std::string(c.name) + ".sv"), net = dir.File(std::string(c.name) + "_net.v");
+        WriteFile(path, std::string("module t(input c, input a, input b, output reg y);\n  always @(posedge c) y <= a;\n  ") +
+                            c.items + "\nendmodule\n");
+        const ToolRun run = RunElaborate(path, "t", net, kAsserted);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, c.error ? 1 : 0) << c.name << "\n" << all;
+        if (c.error) {
+            EXPECT_EQ(CountOf(all, c.error), 1u) << c.name << "\n" << all;
+            continue;
+        }
+        const std::string written = ReadFile(net);
+        const std::vector<std::string> result = ConnectionsOf(written, "sva_at", "a1");
+        ASSERT_EQ(result.size(), 1u) << c.name << "\n" << written;
+        const std::vector<std::string> reads = ConnectionsOf(written, "sva_nexttime", "i");
+        EXPECT_EQ(reads.size(), c.nexttimes) << c.name << "\n" << written;
+        EXPECT_EQ((size_t)std::count(reads.begin(), reads.end(), result[0]), c.closing) << c.name << "\n" << written;
     }
 }
 

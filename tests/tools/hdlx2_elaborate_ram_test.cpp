@@ -392,6 +392,11 @@ TEST(Hdlx2ElaborateRam, WritePortsGroupedByProcess)
           "reg [3:0] mem [0:3];\n  always @(posedge clk) begin if (we) mem[wa] <= a; if (we2) mem[wb] <= ~a; end\n"
           "  always @(posedge clk) if (we && !we2) mem[ra] <= 4'd0;\n  assign y = mem[ra];"},
          {2, 1}},
+        // The processes of one generate block are processes of their own.
+        {{"generated_processes", ports, true,
+          "reg [3:0] mem [0:3];\n  if (1) begin : w\n    always @(posedge clk) if (we) mem[wa] <= a;\n"
+          "    always @(posedge clk) if (we2) mem[wb] <= ~a;\n  end\n  assign y = mem[ra];"},
+         {1, 1}},
     };
     ToolDir dir;
     std::string source;

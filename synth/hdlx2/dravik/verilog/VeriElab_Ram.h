@@ -49,7 +49,7 @@ unsigned RefuseOtherUse(const VeriTreeNode *at, const VeriIdDef *id);
 // Whether id is the hidden variable of a RAM write of the process under elaboration.
 unsigned IsWriteCondition(const VeriIdDef *id);
 
-// The write ports of one always construct: numbers the process, and at Finish gives each
+// The write ports of one always construct (numbered as its item): at Finish gives each
 // write port of the process its enable, the final value of its hidden variable.
 class ProcessWrites {
 public:

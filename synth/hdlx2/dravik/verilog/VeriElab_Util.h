@@ -171,6 +171,9 @@ const VeriValue *OuterIdValue(const VeriIdDef *id);
 // One item of a unit's body (instances, assignments, processes, generate constructs), in
 // item order; generate constructs elaborate the items they select through it.
 void ElaborateUnitItem(const VeriModuleItem *item);
+// A number of its own within the present unit's elaboration (for a RAM port outside any
+// process), distinct from every item's number.
+unsigned NewProcessNumber();
 // New nets of a net or variable declared in a generated scope (named with the scope path);
 // 0 after the refusal.
 unsigned ElaborateDeclaration(Netlist *netlist, VeriIdDef *id);

@@ -272,12 +272,76 @@ VeriIdDef *FormalOf(const VeriIdDef *decl_id, const Array *formals, unsigned pos
     return formals && position < formals->Size() ? static_cast<VeriIdDef *>(formals->At(position)) : nullptr;
 }
 
+// The property and sequence instances under expansion, innermost first. A property's frame
+// holds the feedback net its recursive instances stand for (made by the first of them).
+struct Expansion {
+    VeriIdDef *id;
+    Net *feedback;
+    Expansion *outer;
+};
+Expansion *s_expanding = nullptr;
+
+Expansion *ExpansionOf(const VeriIdDef *id)
+{
+    for (Expansion *e = s_expanding; e; e = e->outer)
+        if (e->id == id) return e;
+    return nullptr;
+}
+
+// Whether the actual at position of a recursive instance of property passes the property's
+// own formal at that position down unchanged, through the formals of the instances between.
+unsigned PassesFormal(const VeriExpression *actual, const VeriIdDef *property, unsigned position)
+{
+    const VeriIdDef *name = actual ? actual->GetReferencedId() : nullptr;
+    for (const Expansion *e = s_expanding; name && e; e = e->outer) {
+        const VeriModuleItem *decl = e->id->GetModuleItem();
+        const Array *formals = decl ? decl->GetPorts() : nullptr;
+        if (!formals || !formals->Size()) continue;
+        if (e->id == property) return position < formals->Size() && formals->At(position) == name;
+        unsigned found = 0;
+        for (unsigned k = 0; !found && k < formals->Size(); k++) found = formals->At(k) == name;
+        if (!found) return 0;
+        const VeriExpression *bound = name->GetActualType();
+        name = bound ? bound->GetReferencedId() : nullptr;
+    }
+    return name ? 1 : 0;
+}
+
+// A recursive instance of a property under expansion: the declaration's feedback net (made
+// by the first such instance; the outermost instance drives it with its result), when every
+// actual passes the matching formal down unchanged; else null with the error.
+Net *Feedback(const VeriExpression *at, Expansion *property, const Array *args)
+{
+    const VeriModuleItem *decl = property->id->GetModuleItem();
+    const Array *formals = decl->GetPorts();
+    for (unsigned i = 0; args && i < args->Size(); i++) {
+        const VeriExpression *arg = static_cast<const VeriExpression *>(args->At(i));
+        if (!arg) continue;
+        unsigned position = i;
+        if (arg->GetNamedFormal()) {
+            const VeriIdDef *formal = FormalOf(property->id, formals, i, &arg);
+            for (unsigned k = 0; formals && k < formals->Size(); k++)
+                if (formals->At(k) == formal) position = k;
+        }
+        if (!PassesFormal(arg, property->id, position)) {
+            at->Error("illegal actual arguments passed in recursive property '%s'", property->id->Name());
+            return nullptr;
+        }
+    }
+    Netlist *netlist = VeriNode::PresentNetlist();
+    if (!property->feedback && netlist) property->feedback = netlist->AddNet(new Net(nullptr, at->Linefile()));
+    return property->feedback;
+}
+
 // A property or sequence instance: its body with each formal standing for its actual (a
 // formal without actual reads its default). The clock in force before the body is its own
-// again afterwards.
+// again afterwards. A property instance inside its own body is not expanded again: it
+// stands for the outer instance's result, through a feedback net.
 Net *Expand(const VeriExpression *at, VeriIdDef *id, const Array *args, VeriDataFlow *flow)
 {
     const VeriModuleItem *decl = id->GetModuleItem();
+    if (decl && decl->GetClassId() == ID_VeriPropertyDecl)
+        if (Expansion *outer = ExpansionOf(id)) return Feedback(at, outer, args);
     const VeriExpression *body = decl ? decl->GetPropertySpec() : nullptr;
     if (!body) {
         at->RefuseEvaluation("this property or sequence instance");
@@ -316,7 +380,11 @@ Net *Expand(const VeriExpression *at, VeriIdDef *id, const Array *args, VeriData
     Net *clock = s_clock;
     const unsigned in_property = s_in_property;
     s_in_property = 1;
+    Expansion expansion = {id, nullptr, s_expanding};
+    s_expanding = &expansion;
     Net *net = SvaNet(body, flow);
+    s_expanding = expansion.outer;
+    if (expansion.feedback && net) net = net->Merge(expansion.feedback);
     s_in_property = in_property;
     s_clock = clock;
     VeriNode::_present_scope = outer;

@@ -31,9 +31,8 @@ namespace {
 // The largest RAM: 2^kRamBits bits.
 constexpr unsigned kRamBits = 31;
 
-// The number of the process under elaboration (0: none), and the last number given.
+// Whether an always construct is under elaboration.
 unsigned s_process = 0;
-unsigned s_last_process = 0;
 
 // The write ports of the process under elaboration, each with its hidden variable.
 struct PendingWrite {
@@ -64,11 +63,12 @@ unsigned WordBits(const TypeRange *type)
     return element ? (unsigned)element->NumBits() : 1;
 }
 
-// The process number of a port made now: the process's, else a number of its own.
+// The process number of a port made now: that of the item whose process makes it, else a
+// number of its own.
 void MarkPort(Instance *port, const VeriDataFlow *flow)
 {
-    const unsigned concurrent = !flow || !s_process;
-    const unsigned number = concurrent ? ++s_last_process : s_process;
+    const unsigned concurrent = !flow || !s_process || !VeriModule::CurrentProcessNumber();
+    const unsigned number = concurrent ? elab_util::NewProcessNumber() : VeriModule::CurrentProcessNumber();
     char *text = Strings::itoa((int)number);
     port->AddAtt(new Att(" PROCESS_ID", text));
     Strings::free(text);
@@ -695,7 +695,7 @@ unsigned IsWriteCondition(const VeriIdDef *id)
 
 ProcessWrites::ProcessWrites()
 {
-    s_process = ++s_last_process;
+    s_process = 1;
     if (!s_writes) s_writes = new Array(4);
     if (!s_conditions) s_conditions = new Set(POINTER_HASH);
 }

@@ -138,6 +138,9 @@ public:
     virtual Netlist *Elaborate(const Map *actual_params, const Array *port_connects, unsigned interface_only);
     // The netlist the last outermost Elaborate answered (null after a failure).
     static Netlist *LastTopNetlist();
+    // The number of the module item under elaboration, counted from 1 within each unit's
+    // elaboration (0 outside any item); RAM ports carry it so that they group by process.
+    static unsigned CurrentProcessNumber();
     // The cell name and the sharing-key suffix the next Elaborate takes (read and cleared
     // as it starts): the hierarchy tree names the copies it makes. Null: the default name.
     static void SetNextCellName(const char *name, const char *key_suffix);

@@ -848,10 +848,29 @@ VeriValue *elab_util::ConstantDeclaredValue(VeriIdDef *id)
     return value;
 }
 
+namespace {
+
+// The numbers given within the present unit's elaboration, and that of the item under it.
+unsigned s_numbers_given = 0;
+unsigned s_item_number = 0;
+
+} // namespace
+
+unsigned VeriModule::CurrentProcessNumber() { return s_item_number; }
+
+unsigned elab_util::NewProcessNumber() { return ++s_numbers_given; }
+
 // One item of a unit's body, in item order.
 void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
 {
     if (!item) return;
+    // An item inside a generate construct takes a number of its own; the construct's number
+    // is put back after it.
+    struct ItemNumber {
+        unsigned outer = s_item_number;
+        ItemNumber() { s_item_number = elab_util::NewProcessNumber(); }
+        ~ItemNumber() { s_item_number = outer; }
+    } number;
     if (elab_generate::IsGenerateItem(item)) {
         elab_generate::Elaborate(item);
         return;
@@ -1250,6 +1269,9 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     }
     void *outer_forces = elab_stmt::StartForces();
     void *outer_dont_cares = elab_stmt::StartCaseDontCares();
+    // Item numbers count from 1 within this unit; the instantiating unit's go on afterwards.
+    const unsigned outer_numbers = s_numbers_given, outer_item = s_item_number;
+    s_numbers_given = s_item_number = 0;
     for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++)
         elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(_items->At(i)));
     // The instantiations that bind directives put into every instance of the unit, and those
@@ -1267,6 +1289,8 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
         else if (here)
             elab_util::ElaborateUnitItem(instantiation);
     }
+    s_numbers_given = outer_numbers;
+    s_item_number = outer_item;
     for (unsigned i = 0; i < dynamic.Size(); i++) RefuseDynamic(static_cast<const VeriIdDef *>(dynamic.At(i)));
     s_dynamic = outer_dynamic;
     s_refused = outer_refused;
