@@ -599,19 +599,22 @@ TEST_F(StaticElab, DefparamsReachVhdlNodes)
 }
 
 // The tree a node of a VHDL unit has is copied to the node VHDL elaborates next: for the same
-// unit the other node's children, for another unit the subtree of the unit's first node
-// under the instance label, without instance; nothing when the current node is no VHDL node,
-// or the unit has no node.
+// unit the other node's children, for another unit the subtree of the unit's first node (for
+// a unit converted from Verilog, of its Verilog unit's) under the instance label, without
+// instance; nothing when the current node is no VHDL node, or the unit has no node.
 TEST_F(StaticElab, TreesCopiedForVhdlUnits)
 {
     ASSERT_TRUE(Analyse(kDesign));
     ASSERT_TRUE(AnalyseVhdl("entity e is end entity;\narchitecture rtl of e is begin end architecture;\n"
                             "entity b is end entity;\narchitecture rtl of b is begin end architecture;\n"
-                            "entity c is end entity;\narchitecture rtl of c is begin end architecture;\n"));
+                            "entity c is end entity;\narchitecture rtl of c is begin end architecture;\n"
+                            "entity top is end entity;\narchitecture rtl of top is begin end architecture;\n"));
     VhdlPrimaryUnit *e = VhdlUnit("e");
     VhdlPrimaryUnit *b = VhdlUnit("b");
     VhdlPrimaryUnit *c = VhdlUnit("c");
-    ASSERT_TRUE(e && b && c);
+    VhdlPrimaryUnit *converted = VhdlUnit("top");
+    ASSERT_TRUE(e && b && c && converted);
+    converted->SetConvertedFromVerilog();
     // The tree below a node as "name:unit(child ...)" text.
     std::function<std::string(const VeriPseudoTreeNode *)> shape = [&](const VeriPseudoTreeNode *node) {
         std::string text = std::string(node->GetName() ? node->GetName() : "") + ":" + (node->GetUnitName() ? node->GetUnitName() : "");
@@ -664,6 +667,16 @@ TEST_F(StaticElab, TreesCopiedForVhdlUnits)
         EXPECT_EQ(shape(z), "z" + x_tree.substr(1));
         EXPECT_EQ(z->GetInstance(), nullptr);
         EXPECT_TRUE(elaborator.GetVhdlUnitNodes(b)->Get(const_cast<VeriPseudoTreeNode *>(z)));
+
+        // A unit converted from Verilog: the subtree of its Verilog unit's first node, u.
+        elaborator.SetVhdlInstanceLabel("w");
+        EXPECT_EQ(elaborator.CopyTreeForVhdlUnit(converted), top);
+        elaborator.SetVhdlInstanceLabel(nullptr);
+        const VeriPseudoTreeNode *w = top->FindChild("w");
+        ASSERT_TRUE(w && !w->IsVhdlNode());
+        EXPECT_EQ(shape(w), "w" + shape(x->FindChild("u")).substr(1));
+        EXPECT_EQ(w->GetUnit(), Unit("top"));
+        EXPECT_EQ(w->GetInstance(), nullptr);
         EXPECT_EQ(elaborator.RunFromVhdl(), 1u);
     }
     vhdl_file::Reset();

@@ -72,8 +72,9 @@ public:
     const Set *GetVhdlScopeNodes(const VhdlScope *scope) const;
     // The current node (a VHDL node, else nothing happens) receives the tree another node made
     // for the unit: for the current node's own unit, copies of the children of another node
-    // of that unit; for another unit, a copy of the subtree of the unit's first node, without
-    // instance, named after the VHDL instance label (else as that node), as a child. Answers
+    // of that unit; for another unit, a copy of the subtree of the unit's first node (of the
+    // first node of its Verilog unit for a unit converted from Verilog), without instance,
+    // named after the VHDL instance label (else as that node), as a child. Answers
     // the node the copies went under (null when nothing was copied).
     VeriPseudoTreeNode *CopyTreeForVhdlUnit(const VhdlDesignUnit *unit);
     // A VHDL name resolved through the tree: the node it reached, and the VHDL primary unit

@@ -13,6 +13,7 @@
 #include "VeriStaticElaborator.h"
 // Inline accessors of the VHDL objects only: this library does not link the VHDL reader.
 #include "../vhdl/VhdlIdDef.h"
+#include "../vhdl/VhdlLibrary.h"
 #include "../vhdl/VhdlScope.h"
 #include "../vhdl/VhdlUnits.h"
 #include "../vhdl/vhdl_file.h"
@@ -177,9 +178,9 @@ VeriPseudoTreeNode *VeriStaticElaborator::CopyTreeForVhdlUnit(const VhdlDesignUn
     if (!unit || !_current_node || !_current_node->IsVhdlNode()) return nullptr;
     VeriVhdlNode *current = static_cast<VeriVhdlNode *>(_current_node);
     const Set *nodes = GetVhdlUnitNodes(unit);
-    if (!nodes) return nullptr;
     SetIterator it;
     if (current->GetVhdlUnit() == unit) {
+        if (!nodes) return nullptr;
         // Another node of the unit has the tree already: its children are copied here.
         for (it.First(nodes); SetItem *item = it.Item(); it.Next()) {
             const VeriPseudoTreeNode *other = static_cast<const VeriPseudoTreeNode *>(item->Key());
@@ -190,6 +191,15 @@ VeriPseudoTreeNode *VeriStaticElaborator::CopyTreeForVhdlUnit(const VhdlDesignUn
         }
         return nullptr;
     }
+    // A unit converted from Verilog has the nodes of its Verilog unit (of its name, in the
+    // Verilog library of its library's name).
+    if (unit->GetFlags() & VHDL_UNIT_FROM_VERILOG) {
+        const VhdlLibrary *library = unit->GetOwningLibrary();
+        const VhdlIdDef *id = unit->Id();
+        VeriModule *module = library && library->Name() && id && id->Name() ? veri_file::GetModule(id->Name(), 0, library->Name()) : nullptr;
+        nodes = module && _mod_map_tab ? static_cast<const Set *>(_mod_map_tab->GetValue(module)) : nullptr;
+    }
+    if (!nodes) return nullptr;
     it.First(nodes);
     const VeriPseudoTreeNode *first = it.Item() ? static_cast<const VeriPseudoTreeNode *>(it.Item()->Key()) : nullptr;
     if (!first) return nullptr;
