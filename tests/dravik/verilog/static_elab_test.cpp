@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "lex_helpers.h"
 #include "test_tmpdir.h"
 #include "VhdlIdDef.h"
+#include "VhdlName.h"
+#include "VhdlScope.h"
 #include "VhdlLibrary.h"
 #include "VhdlTreeNode.h"
 #include "VhdlUnits.h"
@@ -56,6 +59,22 @@ protected:
         return ok;
     }
     static VeriModule *Unit(const char *name) { return veri_file::GetModule(name, 1, "work"); }
+    // Analyses the VHDL text into a fresh VHDL library work; false on an analysis error.
+    bool AnalyseVhdl(const std::string &text)
+    {
+        vhdl_file::Reset();
+        const std::string path = _dir + "/e.vhd";
+        FILE *f = fopen(path.c_str(), "wb");
+        if (!f) return false;
+        fwrite(text.data(), 1, text.size(), f);
+        fclose(f);
+        return vhdl_file::Analyze(path.c_str(), "work", 3) == 1u;
+    }
+    static VhdlPrimaryUnit *VhdlUnit(const char *name)
+    {
+        VhdlLibrary *library = vhdl_file::GetLibrary("work", 0);
+        return library ? library->GetPrimUnit(name) : nullptr;
+    }
     std::string _dir;
 };
 
@@ -518,6 +537,263 @@ TEST(StaticElabGuards, DesignStackOfVhdlUnits)
     EXPECT_EQ(DesignStack::Depth(), 1u);
     EXPECT_STREQ(DesignStack::Top()->GetPrimaryUnit(), "top");
     DesignStack::Reset();
+}
+
+// A defparam whose path ends at a VHDL node gives the value to the generic of that name (in
+// any letter case) of the node's unit, and leaves the design; a node elaborated already
+// refuses it with VERI-1887; a name the unit has no generic of reaches nothing.
+TEST_F(StaticElab, DefparamsReachVhdlNodes)
+{
+    const struct {
+        const char *target;
+        bool elaborated;
+        const char *value;  // the node's value of g afterwards, null: none
+        unsigned refusals;
+    } rows[] = {{"G", false, "5", 0}, {"g", false, "5", 0}, {"G", true, "5", 1}, {"h", false, nullptr, 0}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.target) + (row.elaborated ? " elaborated" : ""));
+        ASSERT_TRUE(Analyse(std::string("module m; defparam e.x.") + row.target + " = 2 + 3; endmodule\n"));
+        ASSERT_TRUE(AnalyseVhdl("entity e is end entity;\narchitecture rtl of e is begin end architecture;\n"
+                                "entity b is generic (g : integer := 1); end entity;\n"
+                                "architecture rtl of b is begin end architecture;\n"));
+        VhdlPrimaryUnit *e = VhdlUnit("e");
+        VhdlPrimaryUnit *b = VhdlUnit("b");
+        ASSERT_TRUE(e && b);
+        VhdlIdDef *g = b->FindLocalId("g", 1);
+        ASSERT_TRUE(g);
+        MessageCollector messages;
+        {
+            VeriStaticElaborator elaborator(e, "rtl");
+            VeriPseudoTreeNode *top = elaborator.AddVhdlDesignUnitNode(nullptr, e, "rtl", nullptr);
+            ASSERT_TRUE(top);
+            VeriVhdlNode *x = static_cast<VeriVhdlNode *>(elaborator.AddVhdlDesignUnitNode(top, b, "rtl", "x"));
+            ASSERT_TRUE(x && x != top);
+            if (row.elaborated) x->SetVhdlFlag0();
+            EXPECT_EQ(elaborator.ElaborateUnitUnderNode(top, Unit("m"), nullptr, nullptr, "u"), 1u);
+            EXPECT_EQ(elaborator.RunFromVhdl(), 1u);
+            std::string all;
+            unsigned refusals = 0, illegal = 0;
+            for (const std::string &m : messages.Take()) {
+                all += m + "\n";
+                refusals += m.find("VERI-1887") != std::string::npos;
+                illegal += m.find("illegal defparam") != std::string::npos;
+            }
+            EXPECT_EQ(refusals, row.refusals) << all;
+            EXPECT_EQ(illegal, 0u) << all;
+            const VeriExpression *value = x->GetDefparamValue(g);
+            EXPECT_EQ(x->DefparamCount(), row.value ? 1u : 0u);
+            char *printed = value ? value->PrettyPrintToString() : nullptr;
+            EXPECT_STREQ(printed, row.value);
+            Strings::free(printed);
+            // A value taken leaves the Verilog unit; one refused or not taken stays.
+            bool defparam_left = false;
+            const Array *items = Unit("m")->GetItems();
+            for (unsigned i = 0; items && i < items->Size(); i++) {
+                const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+                defparam_left |= item && item->GetClassId() == ID_VeriDefParam;
+            }
+            EXPECT_EQ(defparam_left, !row.value || row.elaborated);
+        }
+    }
+    vhdl_file::Reset();
+}
+
+// The tree a node of a VHDL unit has is copied to the node VHDL elaborates next: for the same
+// unit the other node's children, for another unit the subtree of the unit's first node (for
+// a unit converted from Verilog, of its Verilog unit's) under the instance label, without
+// instance; nothing when the current node is no VHDL node, or the unit has no node.
+TEST_F(StaticElab, TreesCopiedForVhdlUnits)
+{
+    ASSERT_TRUE(Analyse(kDesign));
+    ASSERT_TRUE(AnalyseVhdl("entity e is end entity;\narchitecture rtl of e is begin end architecture;\n"
+                            "entity b is end entity;\narchitecture rtl of b is begin end architecture;\n"
+                            "entity c is end entity;\narchitecture rtl of c is begin end architecture;\n"
+                            "entity top is end entity;\narchitecture rtl of top is begin end architecture;\n"));
+    VhdlPrimaryUnit *e = VhdlUnit("e");
+    VhdlPrimaryUnit *b = VhdlUnit("b");
+    VhdlPrimaryUnit *c = VhdlUnit("c");
+    VhdlPrimaryUnit *converted = VhdlUnit("top");
+    ASSERT_TRUE(e && b && c && converted);
+    converted->SetConvertedFromVerilog();
+    // The tree below a node as "name:unit(child ...)" text.
+    std::function<std::string(const VeriPseudoTreeNode *)> shape = [&](const VeriPseudoTreeNode *node) {
+        std::string text = std::string(node->GetName() ? node->GetName() : "") + ":" + (node->GetUnitName() ? node->GetUnitName() : "");
+        if (!node->ChildCount()) return text;
+        text += "(";
+        for (unsigned i = 0; i < node->ChildCount(); i++) text += (i ? " " : "") + shape(node->GetChild(i));
+        return text + ")";
+    };
+    MessageCollector messages;
+    {
+        VeriStaticElaborator elaborator(e, "rtl");
+        VeriPseudoTreeNode *top = elaborator.AddVhdlDesignUnitNode(nullptr, e, "rtl", nullptr);
+        VeriPseudoTreeNode *x = elaborator.AddVhdlDesignUnitNode(top, b, "rtl", "x");
+        ASSERT_TRUE(top && x);
+        ASSERT_EQ(elaborator.ElaborateUnitUnderNode(x, Unit("top"), nullptr, nullptr, "u"), 1u);
+        // A leaf without parameters has one node for all its instances.
+        const std::string x_tree = shape(x);
+        ASSERT_EQ(x_tree, "x:b(u:top(m:mid(l1:leaf)))");
+        VeriPseudoTreeNode *y = elaborator.AddVhdlDesignUnitNode(top, b, "rtl", "y");
+        ASSERT_TRUE(y);
+
+        // The current node is no VHDL node: nothing.
+        elaborator.SetCurrentNode(x->FindChild("u"));
+        EXPECT_EQ(elaborator.CopyTreeForVhdlUnit(b), nullptr);
+        // A unit without a node: nothing.
+        elaborator.SetCurrentNode(y);
+        EXPECT_EQ(elaborator.CopyTreeForVhdlUnit(c), nullptr);
+        EXPECT_EQ(y->ChildCount(), 0u);
+
+        // The same unit: y receives copies of x's children; x keeps its own.
+        EXPECT_EQ(elaborator.CopyTreeForVhdlUnit(b), y);
+        EXPECT_EQ(shape(y), "y" + x_tree.substr(1));
+        EXPECT_EQ(shape(x), x_tree);
+        const VeriPseudoTreeNode *copied = y->FindChild("u");
+        const VeriPseudoTreeNode *source = x->FindChild("u");
+        ASSERT_TRUE(copied && source);
+        EXPECT_NE(copied, source);
+        EXPECT_EQ(copied->GetInstance(), source->GetInstance());
+        EXPECT_EQ(copied->GetUnit(), source->GetUnit());
+        EXPECT_EQ(copied->GetDepth(), source->GetDepth());
+
+        // Another unit: the subtree of b's first node, x, goes under the label, as a VHDL node
+        // of b without instance.
+        elaborator.SetCurrentNode(top);
+        elaborator.SetVhdlInstanceLabel("z");
+        EXPECT_EQ(elaborator.CopyTreeForVhdlUnit(b), top);
+        elaborator.SetVhdlInstanceLabel(nullptr);
+        const VeriPseudoTreeNode *z = top->FindChild("z");
+        ASSERT_TRUE(z && z->IsVhdlNode());
+        EXPECT_EQ(shape(z), "z" + x_tree.substr(1));
+        EXPECT_EQ(z->GetInstance(), nullptr);
+        EXPECT_TRUE(elaborator.GetVhdlUnitNodes(b)->Get(const_cast<VeriPseudoTreeNode *>(z)));
+
+        // A unit converted from Verilog: the subtree of its Verilog unit's first node, u.
+        elaborator.SetVhdlInstanceLabel("w");
+        EXPECT_EQ(elaborator.CopyTreeForVhdlUnit(converted), top);
+        elaborator.SetVhdlInstanceLabel(nullptr);
+        const VeriPseudoTreeNode *w = top->FindChild("w");
+        ASSERT_TRUE(w && !w->IsVhdlNode());
+        EXPECT_EQ(shape(w), "w" + shape(x->FindChild("u")).substr(1));
+        EXPECT_EQ(w->GetUnit(), Unit("top"));
+        EXPECT_EQ(w->GetInstance(), nullptr);
+        EXPECT_EQ(elaborator.RunFromVhdl(), 1u);
+    }
+    vhdl_file::Reset();
+}
+
+// A VHDL name resolved through the tree is kept with the node it reached and the primary unit
+// it was written in; a later record of the name replaces the earlier one.
+TEST_F(StaticElab, VhdlNameTargets)
+{
+    ASSERT_TRUE(Analyse(kDesign));
+    ASSERT_TRUE(AnalyseVhdl("entity e is end entity;\narchitecture rtl of e is begin end architecture;\n"
+                            "package p is end package;\n"));
+    VhdlPrimaryUnit *e = VhdlUnit("e");
+    VhdlPrimaryUnit *p = VhdlUnit("p");
+    ASSERT_TRUE(e && p && e->GetSecondaryUnit("rtl"));
+    VhdlScope *architecture = e->GetSecondaryUnit("rtl")->LocalScope();
+    ASSERT_TRUE(architecture);
+    VeriStaticElaborator elaborator(e, "rtl");
+    VeriPseudoTreeNode *top = elaborator.AddVhdlDesignUnitNode(nullptr, e, "rtl", nullptr);
+    ASSERT_TRUE(top);
+    ASSERT_EQ(elaborator.ElaborateUnitUnderNode(top, Unit("top"), nullptr, nullptr, "u"), 1u);
+    VeriPseudoTreeNode *u = top->FindChild("u");
+    ASSERT_TRUE(u);
+    // Names are any VHDL nodes: the units' identifiers serve.
+    const VhdlTreeNode *first = e->Id();
+    const VhdlTreeNode *second = p->Id();
+    const struct {
+        const VhdlTreeNode *name;
+        const VhdlScope *scope;
+        VeriPseudoTreeNode *node;
+        VeriPseudoTreeNode *first_node, *second_node;
+        VhdlPrimaryUnit *first_unit, *second_unit;
+    } rows[] = {
+        {first, e->LocalScope(), u, u, nullptr, e, nullptr},
+        {second, p->LocalScope(), top, u, top, e, p},
+        // An architecture's scope is no primary unit's; the record replaces the first.
+        {first, architecture, u->FindChild("m"), u->FindChild("m"), top, nullptr, p},
+        {nullptr, e->LocalScope(), u, u->FindChild("m"), top, nullptr, p},
+    };
+    EXPECT_EQ(elaborator.GetVhdlNameNode(first), nullptr);
+    EXPECT_EQ(elaborator.GetVhdlNameUnit(first), nullptr);
+    for (const auto &row : rows) {
+        elaborator.RecordVhdlNameTarget(row.name, row.scope, row.node);
+        EXPECT_EQ(elaborator.GetVhdlNameNode(first), row.first_node);
+        EXPECT_EQ(elaborator.GetVhdlNameNode(second), row.second_node);
+        EXPECT_EQ(elaborator.GetVhdlNameUnit(first), row.first_unit);
+        EXPECT_EQ(elaborator.GetVhdlNameUnit(second), row.second_unit);
+    }
+    EXPECT_EQ(elaborator.GetVhdlNameNode(nullptr), nullptr);
+}
+
+// A Verilog unit counts as instantiated from VHDL when the VHDL unit of its name in its
+// library is a package converted from Verilog.
+TEST_F(StaticElab, UnitsInstantiatedFromVhdl)
+{
+    ASSERT_TRUE(Analyse("package p; endpackage\npackage q; endpackage\nmodule e; endmodule\nmodule alone; endmodule\n"));
+    ASSERT_TRUE(AnalyseVhdl("package p is end package;\npackage q is end package;\nentity e is end entity;\n"
+                            "architecture rtl of e is begin end architecture;\n"));
+    ASSERT_TRUE(VhdlUnit("p") && VhdlUnit("q") && VhdlUnit("e"));
+    VhdlUnit("p")->SetConvertedFromVerilog();
+    VhdlUnit("e")->SetConvertedFromVerilog();
+    const struct {
+        const char *unit;
+        unsigned expected;
+    } rows[] = {{"p", 1}, {"q", 0}, {"e", 0}, {"alone", 0}};
+    for (const auto &row : rows) {
+        ASSERT_TRUE(Unit(row.unit)) << row.unit;
+        EXPECT_EQ(Unit(row.unit)->IsInstantiatedFromVhdl(), row.expected) << row.unit;
+    }
+    vhdl_file::Reset();
+    EXPECT_EQ(Unit("p")->IsInstantiatedFromVhdl(), 0u);
+}
+
+// A VHDL unit renamed: its identifier and its scope under the new name, its architecture
+// naming it, and its library (when one holds it) holding it under that name alone, with or
+// without relink; a unit no library holds stays out of every library.
+TEST_F(StaticElab, VhdlUnitsRenamed)
+{
+    const struct {
+        unsigned relink;
+        bool attached;
+    } rows[] = {{0, true}, {1, true}, {1, false}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::to_string(row.relink) + (row.attached ? " attached" : " detached"));
+        ASSERT_TRUE(AnalyseVhdl("entity e is end entity;\narchitecture rtl of e is begin end architecture;\n"));
+        VhdlPrimaryUnit *e = VhdlUnit("e");
+        ASSERT_TRUE(e && e->Id());
+        VhdlLibrary *library = vhdl_file::GetLibrary("work", 0);
+        ASSERT_TRUE(library);
+        if (!row.attached) {
+            ASSERT_EQ(library->DetachPrimUnit(e), 1u);
+            e->SetOwningLibrary(nullptr);
+        }
+        VhdlIdDef *id = e->Id();
+        const bool declared = e->LocalScope() && e->LocalScope()->FindLocal("e") == id;
+        id->RenameUnit(Strings::dup("E_u1"), row.relink);
+        EXPECT_STREQ(id->Name(), "e_u1");
+        EXPECT_STREQ(id->OrigName(), "E_u1");
+        EXPECT_STREQ(e->Name(), "e_u1");
+        if (declared) {
+            EXPECT_EQ(e->LocalScope()->FindLocal("e_u1"), id);
+            EXPECT_EQ(e->LocalScope()->FindLocal("e"), nullptr);
+        }
+        EXPECT_EQ(library->GetPrimUnit("e_u1") == e, row.attached);
+        EXPECT_EQ(library->GetPrimUnit("e"), nullptr);
+        EXPECT_EQ(library->NumOfPrimUnits(), row.attached ? 1u : 0u);
+        EXPECT_EQ(e->GetOwningLibrary(), row.attached ? library : nullptr);
+        const VhdlSecondaryUnit *rtl = e->GetSecondaryUnit("rtl");
+        ASSERT_TRUE(rtl);
+        const VhdlName *entity_name = static_cast<const VhdlArchitectureBody *>(rtl)->GetEntityName();
+        ASSERT_TRUE(entity_name);
+        EXPECT_STREQ(entity_name->Name(), "e_u1");
+        EXPECT_EQ(entity_name->GetId(), id);
+        EXPECT_EQ(rtl->GetPrimaryUnit(), e);
+        if (!row.attached) delete e;
+    }
+    vhdl_file::Reset();
 }
 
 } // namespace

@@ -131,6 +131,8 @@ VeriStaticElaborator::~VeriStaticElaborator()
     delete _reported;
     delete _vhdl_unit_nodes;
     delete _vhdl_scope_nodes;
+    delete _vhdl_name_nodes;
+    delete _vhdl_name_units;
     Strings::free(_vhdl_top_arch_name);
     _current = _previous;
     if (!_current) ResetStatics();
@@ -212,6 +214,9 @@ void VeriStaticElaborator::ClearTables()
     }
     for (unsigned i = 0; _top_nodes && i < _top_nodes->Size(); i++) delete static_cast<VeriPseudoTreeNode *>(_top_nodes->At(i));
     if (_top_nodes) _top_nodes->Reset();
+    // The nodes VHDL names reached went with the trees.
+    if (_vhdl_name_nodes) _vhdl_name_nodes->Reset();
+    if (_vhdl_name_units) _vhdl_name_units->Reset();
     if (_leaf_units) _leaf_units->Reset();
     ForgetUnknownUnits();
     _current_node = nullptr;

@@ -28,6 +28,9 @@
 #include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
 #include "VeriVisitor.h"
+// Inline accessors of the VHDL objects only: this library does not link the VHDL reader.
+#include "../vhdl/VhdlIdDef.h"
+#include "../vhdl/VhdlUnits.h"
 
 namespace {
 
@@ -621,6 +624,34 @@ unsigned VeriStaticElaborator::ApplyDefparamsFor(const VeriPseudoTreeNode *paren
     return applied;
 }
 
+unsigned VeriStaticElaborator::ApplyDefparamsToVhdlNodes()
+{
+    unsigned any = 0;
+    for (unsigned i = 0; _defparam_list && i < _defparam_list->Size(); i++) {
+        DefparamRecord *record = static_cast<DefparamRecord *>(_defparam_list->At(i));
+        if (record->applied || record->stopped) continue;
+        const VeriPseudoTreeNode *at = NodeAt(_top_nodes, record->path, nullptr, TopName);
+        if (!at || !at->IsVhdlNode()) continue;
+        const VhdlPrimaryUnit *primary = at->GetVhdlPrimaryUnit();
+        const VhdlIdDef *unit_id = primary ? primary->Id() : nullptr;
+        if (!unit_id) continue;
+        // A basic VHDL name is held lower-cased; an extended one as written.
+        const VhdlIdDef *generic = unit_id->GetGeneric(record->param);
+        if (!generic && record->param[0] != '\\') {
+            char *lowered = Strings::dup(record->param);
+            Strings::to_lower(lowered);
+            generic = unit_id->GetGeneric(lowered);
+            Strings::free(lowered);
+        }
+        if (!generic) continue;
+        // Refused (the unit was elaborated already): warned there, and used nowhere else.
+        if (const_cast<VeriPseudoTreeNode *>(at)->ApplyVhdlDefparam(generic, record->value)) record->applied = 1;
+        else record->stopped = 1;
+        any = 1;
+    }
+    return any;
+}
+
 // ---- The end of a run ----
 
 void VeriStaticElaborator::FinishDefparams(unsigned ok)
@@ -628,6 +659,8 @@ void VeriStaticElaborator::FinishDefparams(unsigned ok)
     delete s_cyclic_defparam_values;
     s_cyclic_defparam_values = nullptr;
     if (ok && _defparam_list) {
+        // What reached a VHDL unit goes to its generics.
+        ApplyDefparamsToVhdlNodes();
         // Records nothing took: quiet when the way ends in an unknown unit.
         for (unsigned i = 0; i < _defparam_list->Size(); i++) {
             DefparamRecord *record = static_cast<DefparamRecord *>(_defparam_list->At(i));

@@ -39,6 +39,7 @@ public:
     void SetId(VeriIdDef *id) final { _id = id; }
     unsigned IsModule() const final { return 1; }
     unsigned IsCompilationUnit() const final { return (_flags >> 9) & 1; }
+    unsigned IsInstantiatedFromVhdl() const final;
     VeriLibrary *GetLibrary() const final { return _library; }
     // Every copy records the name its first original had (a copy of a copy keeps it).
     const char *GetCopiedFromName() const final { return _copied_from; }

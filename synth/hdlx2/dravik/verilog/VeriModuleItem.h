@@ -121,6 +121,9 @@ public:
     virtual unsigned IsModule() const { return 0; }
     virtual unsigned IsCompilationUnit() const { return 0; }
     virtual unsigned IsConvertedPackage() const { return 0; }
+    // The VHDL primary unit of the item's name in its library is a package converted from
+    // Verilog (VeriVhdlNode.cpp).
+    virtual unsigned IsInstantiatedFromVhdl() const { return 0; }
     virtual unsigned IsStatement() const { return 0; }
     virtual unsigned IsNullStatement() const { return 0; }
     virtual unsigned IsDataDecl() const { return 0; }

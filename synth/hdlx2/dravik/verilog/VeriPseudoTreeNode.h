@@ -128,10 +128,10 @@ public:
     bool IsVhdlElaborated() const { return (_vhdl_flags & VHDL_ELABORATED) != 0; }
 
     // A new node below the parent (a top when null) for the same VHDL unit, scope and
-    // instance name, with a copy of the architecture name, the two flag bits and a copy of
-    // every defparam value; node_map (when given) maps this node to the copy. The copy joins
-    // the current elaborator's tables of VHDL nodes.
-    VeriVhdlNode *Copy(VeriPseudoTreeNode *parent, Map *node_map) const;
+    // instance name (the name given instead when not null), with a copy of the architecture
+    // name, the two flag bits and a copy of every defparam value; node_map (when given) maps
+    // this node to the copy. The copy joins the current elaborator's tables of VHDL nodes.
+    VeriVhdlNode *Copy(VeriPseudoTreeNode *parent, Map *node_map, const char *name = nullptr) const;
     // The value a defparam gave the generic, or null.
     const VeriExpression *GetDefparamValue(const VhdlIdDef *generic) const;
     unsigned DefparamCount() const;

@@ -21,6 +21,8 @@ class VeriDefParamAssign;
 class VeriScope;
 class VhdlDesignUnit;
 class VhdlScope;
+class VhdlTreeNode;
+class VhdlPrimaryUnit;
 struct BindRecord;
 struct StaticConfigScope;
 
@@ -68,6 +70,19 @@ public:
     // The nodes made for a VHDL design unit, and for a VHDL scope; null when none.
     const Set *GetVhdlUnitNodes(const VhdlDesignUnit *unit) const;
     const Set *GetVhdlScopeNodes(const VhdlScope *scope) const;
+    // The current node (a VHDL node, else nothing happens) receives the tree another node made
+    // for the unit: for the current node's own unit, copies of the children of another node
+    // of that unit; for another unit, a copy of the subtree of the unit's first node (of the
+    // first node of its Verilog unit for a unit converted from Verilog), without instance,
+    // named after the VHDL instance label (else as that node), as a child. Answers
+    // the node the copies went under (null when nothing was copied).
+    VeriPseudoTreeNode *CopyTreeForVhdlUnit(const VhdlDesignUnit *unit);
+    // A VHDL name resolved through the tree: the node it reached, and the VHDL primary unit
+    // whose scope it was written in (null when the scope belongs to none), kept per name
+    // until the elaborator ends; a null name records nothing.
+    void RecordVhdlNameTarget(const VhdlTreeNode *name, const VhdlScope *scope, VeriPseudoTreeNode *node);
+    VeriPseudoTreeNode *GetVhdlNameNode(const VhdlTreeNode *name) const;
+    VhdlPrimaryUnit *GetVhdlNameUnit(const VhdlTreeNode *name) const;
     // Appends the unit of every top node (not packages, compilation units or interfaces).
     void GetTopModules(Array *out) const;
     // Elaborates the unit inside this elaborator below the node (a top when null) under the
@@ -329,6 +344,9 @@ private:
     unsigned RebuildBelowVhdlNodes();
     // The VHDL nodes of the node's subtree leave their tables (the subtree is to go).
     void ForgetVhdlNodesBelow(const VeriPseudoTreeNode *node);
+    // Defparams whose path ends at a VHDL node give their value to the generic of that name
+    // of the node's unit; 1 when any reached one.
+    unsigned ApplyDefparamsToVhdlNodes();
     // The phases after the tree is built, shared by Run and RunFromVhdl.
     unsigned Finish();
     // A library unit whose items elaboration rewrites in place (generate constructs, genvars)
@@ -425,6 +443,8 @@ private:
     Array *_bound_items = nullptr;   // unit, instantiation: what the directives put into units
     Map *_vhdl_unit_nodes = nullptr;   // VHDL design unit -> Set of its nodes (owned sets)
     Map *_vhdl_scope_nodes = nullptr;  // VHDL scope -> Set of its nodes (owned sets)
+    Map *_vhdl_name_nodes = nullptr;   // VHDL name -> the node it resolved to
+    Map *_vhdl_name_units = nullptr;   // VHDL name -> the primary unit it was written in
     VhdlDesignUnit *_vhdl_top_unit = nullptr;
     char *_vhdl_top_arch_name = nullptr;
     const char *_vhdl_instance_label = nullptr;

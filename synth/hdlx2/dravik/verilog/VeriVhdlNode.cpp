@@ -7,13 +7,17 @@
 #include "Strings.h"
 #include "VeriCopy.h"
 #include "VeriExpression.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
 #include "VeriPseudoTreeNode.h"
 #include "VeriStaticElaborator.h"
 // Inline accessors of the VHDL objects only: this library does not link the VHDL reader.
 #include "../vhdl/VhdlIdDef.h"
+#include "../vhdl/VhdlLibrary.h"
 #include "../vhdl/VhdlScope.h"
 #include "../vhdl/VhdlUnits.h"
 #include "../vhdl/vhdl_file.h"
+#include "veri_file.h"
 
 VeriVhdlNode::VeriVhdlNode(VhdlDesignUnit *design_unit, VhdlScope *scope, const char *name, VeriPseudoTreeNode *parent,
                            const char *architecture)
@@ -32,9 +36,9 @@ VeriVhdlNode::~VeriVhdlNode()
     delete _generic_defparams;
 }
 
-VeriVhdlNode *VeriVhdlNode::Copy(VeriPseudoTreeNode *parent, Map *node_map) const
+VeriVhdlNode *VeriVhdlNode::Copy(VeriPseudoTreeNode *parent, Map *node_map, const char *name) const
 {
-    VeriVhdlNode *copy = new VeriVhdlNode(_vhdl_unit, _vhdl_scope, GetName(), parent, _architecture);
+    VeriVhdlNode *copy = new VeriVhdlNode(_vhdl_unit, _vhdl_scope, name ? name : GetName(), parent, _architecture);
     copy->_vhdl_flags = _vhdl_flags & (VHDL_ELABORATED | VHDL_DESIGN_UNIT);
     MapIterator it;
     for (it.First(_generic_defparams); MapItem *item = it.Item(); it.Next()) {
@@ -122,6 +126,120 @@ void VeriVhdlNode::SetArchitectureName(const char *name)
     char *copy = Strings::dup(name);
     Strings::free(_architecture);
     _architecture = copy;
+}
+
+// ---- Services for VHDL elaboration ----
+
+namespace {
+
+// A copy of the subtree of the node (the node included) below the parent, its root under the
+// name (its own when null) and without instance when drop_instance is set; every node copied
+// joins the elaborator's tables. The subtree is walked with a stack of its own.
+VeriPseudoTreeNode *CopySubtree(const VeriPseudoTreeNode *from, VeriPseudoTreeNode *parent, const char *name,
+                                bool drop_instance, Map *unit_nodes)
+{
+    VeriPseudoTreeNode *root = nullptr;
+    Array pending(8);  // pairs: the node to copy, the copy's parent
+    pending.InsertLast(const_cast<VeriPseudoTreeNode *>(from));
+    pending.InsertLast(parent);
+    while (pending.Size()) {
+        VeriPseudoTreeNode *under = static_cast<VeriPseudoTreeNode *>(pending.RemoveLast());
+        const VeriPseudoTreeNode *source = static_cast<const VeriPseudoTreeNode *>(pending.RemoveLast());
+        const bool is_root = !root;
+        const char *copy_name = is_root && name ? name : source->GetName();
+        VeriPseudoTreeNode *copy = nullptr;
+        if (source->IsVhdlNode()) {
+            copy = static_cast<const VeriVhdlNode *>(source)->Copy(under, nullptr, copy_name);
+        } else {
+            copy = new VeriPseudoTreeNode(source->GetUnit(), copy_name, under, is_root && drop_instance ? nullptr : source->GetInstance());
+            if (VeriModule *unit = copy->GetUnit()) {
+                Set *nodes = static_cast<Set *>(unit_nodes->GetValue(unit));
+                if (!nodes) {
+                    nodes = new Set(POINTER_HASH, 2);
+                    unit_nodes->Insert(unit, nodes);
+                }
+                nodes->Insert(copy);
+            }
+        }
+        if (is_root) root = copy;
+        // Children pushed last first: they are copied, and so placed, in their order.
+        for (unsigned i = source->ChildCount(); i-- > 0;) {
+            pending.InsertLast(source->GetChild(i));
+            pending.InsertLast(copy);
+        }
+    }
+    return root;
+}
+
+} // namespace
+
+VeriPseudoTreeNode *VeriStaticElaborator::CopyTreeForVhdlUnit(const VhdlDesignUnit *unit)
+{
+    if (!unit || !_current_node || !_current_node->IsVhdlNode()) return nullptr;
+    VeriVhdlNode *current = static_cast<VeriVhdlNode *>(_current_node);
+    const Set *nodes = GetVhdlUnitNodes(unit);
+    SetIterator it;
+    if (current->GetVhdlUnit() == unit) {
+        if (!nodes) return nullptr;
+        // Another node of the unit has the tree already: its children are copied here.
+        for (it.First(nodes); SetItem *item = it.Item(); it.Next()) {
+            const VeriPseudoTreeNode *other = static_cast<const VeriPseudoTreeNode *>(item->Key());
+            if (other == current || !other->ChildCount()) continue;
+            const unsigned count = other->ChildCount();
+            for (unsigned i = 0; i < count; i++) CopySubtree(other->GetChild(i), current, nullptr, false, _mod_map_tab);
+            return current;
+        }
+        return nullptr;
+    }
+    // A unit converted from Verilog has the nodes of its Verilog unit (of its name, in the
+    // Verilog library of its library's name).
+    if (unit->GetFlags() & VHDL_UNIT_FROM_VERILOG) {
+        const VhdlLibrary *library = unit->GetOwningLibrary();
+        const VhdlIdDef *id = unit->Id();
+        VeriModule *module = library && library->Name() && id && id->Name() ? veri_file::GetModule(id->Name(), 0, library->Name()) : nullptr;
+        nodes = module && _mod_map_tab ? static_cast<const Set *>(_mod_map_tab->GetValue(module)) : nullptr;
+    }
+    if (!nodes) return nullptr;
+    it.First(nodes);
+    const VeriPseudoTreeNode *first = it.Item() ? static_cast<const VeriPseudoTreeNode *>(it.Item()->Key()) : nullptr;
+    if (!first) return nullptr;
+    // Copying a node into its own subtree would never end.
+    for (const VeriPseudoTreeNode *up = current; up; up = up->GetParent())
+        if (up == first) return nullptr;
+    return CopySubtree(first, current, _vhdl_instance_label, true, _mod_map_tab) ? current : nullptr;
+}
+
+void VeriStaticElaborator::RecordVhdlNameTarget(const VhdlTreeNode *name, const VhdlScope *scope, VeriPseudoTreeNode *node)
+{
+    if (!name) return;
+    if (!_vhdl_name_nodes) {
+        _vhdl_name_nodes = new Map(POINTER_HASH, 4);
+        _vhdl_name_units = new Map(POINTER_HASH, 4);
+    }
+    _vhdl_name_nodes->Insert(name, node, 1);
+    const VhdlIdDef *owner = scope ? scope->GetOwner() : nullptr;
+    VhdlPrimaryUnit *primary = owner && owner->IsDesignUnit() ? owner->GetPrimaryUnit() : nullptr;
+    _vhdl_name_units->Insert(name, primary, 1);
+}
+
+VeriPseudoTreeNode *VeriStaticElaborator::GetVhdlNameNode(const VhdlTreeNode *name) const
+{
+    return _vhdl_name_nodes && name ? static_cast<VeriPseudoTreeNode *>(_vhdl_name_nodes->GetValue(name)) : nullptr;
+}
+
+VhdlPrimaryUnit *VeriStaticElaborator::GetVhdlNameUnit(const VhdlTreeNode *name) const
+{
+    return _vhdl_name_units && name ? static_cast<VhdlPrimaryUnit *>(_vhdl_name_units->GetValue(name)) : nullptr;
+}
+
+unsigned VeriModule::IsInstantiatedFromVhdl() const
+{
+    const VeriLibrary *library = GetLibrary();
+    const VeriIdDef *id = GetId();
+    if (!library || !id || !Name()) return 0;
+    const VhdlPrimaryUnit *unit = veri_file::GetVhdlUnit(library->GetName(), Name(), 0);
+    const VhdlIdDef *unit_id = unit ? unit->Id() : nullptr;
+    return unit_id && unit_id->IsPackage() && (unit->GetFlags() & VHDL_UNIT_FROM_VERILOG) ? 1 : 0;
 }
 
 // ---- Design-stack guards ----

@@ -1429,6 +1429,11 @@ VeriModule *veri_file::GetPackageFromLiblist(const char *name, unsigned case_sen
 
 void veri_file::SetVhdlUnitLookup(VhdlUnitLookup lookup) { s_vhdl_unit_lookup = lookup; }
 
+VhdlPrimaryUnit *veri_file::GetVhdlUnit(const char *library, const char *name, unsigned restore)
+{
+    return s_vhdl_unit_lookup && name ? s_vhdl_unit_lookup(library, name, restore) : nullptr;
+}
+
 unsigned veri_file::GetUnitFromLiblist(const char *name, unsigned case_sensitive, unsigned restore, VeriModule **unit,
                                        VhdlPrimaryUnit **vhdl_unit)
 {

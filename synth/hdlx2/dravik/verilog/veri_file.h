@@ -251,6 +251,8 @@ public:
     // installs it (this library does not link that reader); it stays until replaced.
     typedef VhdlPrimaryUnit *(*VhdlUnitLookup)(const char *library, const char *name, unsigned restore);
     static void SetVhdlUnitLookup(VhdlUnitLookup lookup);
+    // That lookup's answer; null without the VHDL reader.
+    static VhdlPrimaryUnit *GetVhdlUnit(const char *library, const char *name, unsigned restore);
     // The first unit of the name over the liblist, asking each library for a Verilog unit and
     // then the VHDL library of its name for a VHDL unit; after the list, the VHDL search
     // order. A hit fills one output (*unit or *vhdl_unit; either may be null) and answers 1;

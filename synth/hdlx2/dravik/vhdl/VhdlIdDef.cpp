@@ -106,6 +106,51 @@ void VhdlIdDef::SetName(char *name)
     LowerName();
 }
 
+void VhdlIdDef::RenameUnit(char *name, unsigned relink)
+{
+    if (!name) return;
+    VhdlPrimaryUnit *unit = GetPrimaryUnit();
+    if (!unit && !GetSecondaryUnit() && IsDesignUnit()) {
+        Strings::free(name);
+        return;
+    }
+    // A library keys its units by their names: a unit it holds enters it again under the new
+    // name also without relink, or the library would keep the freed old name as the key.
+    VhdlLibrary *library = unit ? unit->GetOwningLibrary() : nullptr;
+    if (library) {
+        library->DetachPrimUnit(unit);
+        unit->SetOwningLibrary(nullptr);
+    }
+    // Declared under the old name in its own scope: declared there again under the new one.
+    VhdlScope *scope = LocalScope();
+    if (!scope && unit) scope = unit->LocalScope();
+    const bool declared = scope && _name && scope->FindLocal(_name) == this;
+    if (declared) {
+        if (IsLabel()) scope->UndeclareLabel(this);
+        else scope->Undeclare(this);
+    }
+    SetName(name);
+    if (declared) {
+        if (IsLabel()) scope->DeclareLabel(this);
+        else scope->Declare(this);
+    }
+    // A refused unit is deleted with this identifier; only a relink is refused after errors.
+    if (library && !library->AddPrimUnit(unit, relink ? 1 : 0)) return;
+    const Map *secondaries = unit ? unit->GetSecondaryUnits() : nullptr;
+    MapIterator it;
+    for (it.First(secondaries); secondaries && it.Item(); it.Next())
+        if (VhdlSecondaryUnit *secondary = static_cast<VhdlSecondaryUnit *>(it.Item()->Value())) secondary->UpdateEntityName(this);
+}
+
+void VhdlArchitectureBody::UpdateEntityName(VhdlIdDef *entity)
+{
+    if (!entity) return;
+    VhdlIdRef *name = new VhdlIdRef(entity);
+    if (_entity_name) name->SetLinefile(_entity_name->Linefile());
+    DeleteNode(_entity_name);
+    _entity_name = name;
+}
+
 void VhdlIdDef::NotOfThisClass(const char *operation) const
 {
     (void)operation;

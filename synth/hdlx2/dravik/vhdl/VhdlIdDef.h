@@ -56,6 +56,13 @@ public:
     const char *OrigName() const { return _orig_name; }
     // Frees both names and takes the new one as the identifier's constructor would.
     void SetName(char *name);
+    // A design unit's identifier takes the name (owned afterwards) as SetName does, in its
+    // scope under the new name; its primary unit, when a library holds it, leaves the library
+    // and enters it again under that name (a refusal deletes the unit; with relink it is
+    // refused after errors), also without relink: the library keys units by name. The unit's
+    // architectures name the identifier.
+    // A design-unit identifier without a unit keeps its name.
+    void RenameUnit(char *name, unsigned relink);
     // A label the analyser made up for an unlabelled statement (vhdl_create_implicit_labels); the
     // reader marks each one it makes.
     virtual unsigned IsImplicitLabel() const { return 0; }

@@ -177,6 +177,8 @@ public:
     void SetPrimaryUnit(VhdlPrimaryUnit *primary) { _primary = primary; }
     unsigned IsAttached() const override { return _primary ? 1 : 0; }
     VhdlPrimaryUnit *GetOwningPrimaryUnit() const { return _primary; }
+    // The unit names its entity by the identifier from now on (an architecture acts).
+    virtual void UpdateEntityName(VhdlIdDef *) {}
 
     // ---- Edits of the source text through the recorder (1: handed to the recorder and
     // taken by it; 0: refused). Only an architecture acts; the texts are VHDL text. ----
@@ -231,6 +233,7 @@ public:
     void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlName *GetEntityName() const { return _entity_name; }
+    void UpdateEntityName(VhdlIdDef *entity) override;
     Array *GetDeclPart() const override { return _decl_part; }
     Array *GetStmtPart() const override { return _statement_part; }
     unsigned TbdmAddSignal(TextBasedDesignMod *mod, const char *name, const char *subtype) override;
