@@ -16,6 +16,7 @@
 #include "Array.h"
 #include "Map.h"
 #include "DesignObj.h"
+#include "Instance.h"
 #include "Net.h"
 #include "Netlist.h"
 #include "RuntimeVariables.h"
@@ -52,13 +53,16 @@ protected:
             "endinterface\n"
             "module m; if (1) begin : g wire w; end for (genvar i = 0; i < 2; i++) begin : l wire v; end endmodule\n"
             "package pk; logic q; endpackage\n"
+            "interface clk_if; logic c; clocking cp @(posedge c); endclocking clocking cn @(negedge c); endclocking endinterface\n"
             "module pm(input logic [3:0] pin); endmodule\n";
         MessageCollector analysis;
         ASSERT_TRUE(veri_file::Analyze(WriteTempFile("scope_values.sv", text).c_str(), SYSTEM_VERILOG, "work", 0));
         _bus = veri_file::GetModule("bus_if", 1, "work");
         _unit = veri_file::GetModule("m", 1, "work");
         _package = veri_file::GetModule("pk", 1, "work");
+        _clocked = veri_file::GetModule("clk_if", 1, "work");
         ASSERT_TRUE(_bus && _unit && _package && _bus->LocalScope() && _unit->LocalScope() && _package->LocalScope());
+        ASSERT_TRUE(_clocked && _clocked->LocalScope());
     }
     void TearDown() override
     {
@@ -71,7 +75,22 @@ protected:
     VeriModule *_bus = nullptr;
     VeriModule *_unit = nullptr;
     VeriModule *_package = nullptr;
+    VeriModule *_clocked = nullptr;
 };
+
+// The instances of a cell type in the netlist.
+std::vector<Instance *> CellsOfType(const Netlist *netlist, unsigned type)
+{
+    std::vector<Instance *> cells;
+    MapIterator iter;
+    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+        Instance *inst = static_cast<Instance *>(item->Value());
+        if (inst->Type() == type) cells.push_back(inst);
+    }
+    return cells;
+}
+
+constexpr unsigned kSvaPosedge = 87;
 
 TEST_F(ScopeValues, MembersAndOwnersAreDeletedOnce)
 {
@@ -1656,6 +1675,257 @@ TEST_F(ScopeValues, ExpressionPortsReadTheFreshMembers)
     }
     r->AssignValue(nullptr);
     delete tmpl;
+}
+
+// An interface made again on fresh nets elaborates the clocking events of its clocking blocks
+// from the new members: an edge cell on the new clock net (through an inverter for a falling
+// edge); a clocking member that holds bits rather than its block's value makes none. The ids
+// hold what they held before.
+TEST_F(ScopeValues, ClockingEventsOfFreshInterfaces)
+{
+    VeriIdDef *c = _clocked->LocalScope()->FindLocal("c");
+    VeriIdDef *cp = _clocked->LocalScope()->FindLocal("cp"), *cn = _clocked->LocalScope()->FindLocal("cn");
+    ASSERT_TRUE(c && cp && cn && cp->IsClockingId() && cn->IsClockingId() && cp->LocalScope() && cn->LocalScope());
+    struct Row {
+        const char *name;
+        unsigned blocks_hold_values;  // the clocking members are values of their blocks
+        unsigned rising, falling;     // edge cells made, on the new clock net and on its inverse
+    };
+    const Row rows[] = {{"clocking_blocks", 1, 1, 1}, {"clocking_members_holding_bits", 0, 0, 0}};
+    for (const Row &row : rows) {
+        Netlist *top = NewTop(std::string("clocking_") + row.name);
+        VeriScopeValue *tmpl = new VeriScopeValue(_clocked->LocalScope());
+        tmpl->SetValue(c, new VeriNonConstVal(Signal("old_c")));
+        tmpl->RecordMemberConstraint(c, new VeriScalarTypeConstraint(VERI_LOGIC));
+        for (VeriIdDef *block : {cp, cn}) {
+            if (row.blocks_hold_values) tmpl->SetValue(block, new VeriScopeValue(block->LocalScope()));
+            else tmpl->SetValue(block, new VeriNonConstVal(Signal("event")));
+        }
+        Net *held = Signal("held");
+        c->AssignValue(new VeriNonConstVal(held));
+        cp->AssignValue(new VeriIntValue(7));
+        VeriValue *made = tmpl->CreateIdValue(nullptr, nullptr, nullptr, "u", nullptr, nullptr, 0, nullptr);
+        ASSERT_TRUE(made && made->GetValue(c)) << row.name;
+        const Net *new_c = made->GetValue(c)->GetNet(0);
+        ASSERT_TRUE(new_c && new_c != held) << row.name;
+        unsigned rising = 0, falling = 0;
+        for (const Instance *cell : CellsOfType(top, kSvaPosedge)) {
+            const Net *input = cell->GetInput();
+            const Instance *inverter = input ? input->Driver() : nullptr;
+            if (input == new_c) rising++;
+            else if (inverter && inverter->Type() == PRIM_INV && inverter->GetInput() == new_c) falling++;
+            else ADD_FAILURE() << row.name << ": an edge cell on another net";
+        }
+        EXPECT_EQ(rising, row.rising) << row.name;
+        EXPECT_EQ(falling, row.falling) << row.name;
+        for (VeriIdDef *block : {cp, cn}) {
+            const VeriValue *member = made->GetValue(block);
+            EXPECT_EQ(member && member->IsScopeValue(), row.blocks_hold_values == 1) << row.name;
+        }
+        ASSERT_TRUE(c->GetElaboratedValue() && cp->GetElaboratedValue()) << row.name;
+        EXPECT_EQ(c->GetElaboratedValue()->GetNet(0), held) << row.name;
+        EXPECT_EQ(cp->GetElaboratedValue()->Integer(), 7) << row.name;
+        EXPECT_EQ(cn->GetElaboratedValue(), nullptr) << row.name;
+        c->AssignValue(nullptr);
+        cp->AssignValue(nullptr);
+        delete made;
+        delete tmpl;
+    }
+}
+
+// The event net of a clocking block that nothing reads leaves with its edge cell (and the
+// inverter of a falling edge): the nets are marked deleted and lose their location, the
+// member's bit goes; a net joined to one that is not the user's stands for it; an event net
+// read elsewhere stays with its cells.
+TEST_F(ScopeValues, ClockingEventsNothingReadsAreRemoved)
+{
+    VeriIdDef *c = _clocked->LocalScope()->FindLocal("c"), *cp = _clocked->LocalScope()->FindLocal("cp");
+    ASSERT_TRUE(c && cp);
+    const LineFileWord at = _clocked->Linefile();
+    ASSERT_NE(at, 0u);
+    enum Shape { RISING, FALLING, UNDRIVEN, READ, JOINED };
+    struct Row {
+        const char *name;
+        Shape shape;
+        unsigned retired;    // nets marked deleted
+        unsigned cells_left;  // edge cells and inverters left
+    };
+    const Row rows[] = {{"rising_edge", RISING, 1, 0}, {"falling_edge", FALLING, 2, 0}, {"undriven", UNDRIVEN, 1, 0},
+                        {"read_elsewhere", READ, 0, 2}, {"joined_to_an_edge_cell", JOINED, 1, 0}};
+    for (const Row &row : rows) {
+        Netlist *top = NewTop(std::string("unused_clocking_") + row.name);
+        VeriNonConstVal *clock_value = Input("clk", 1);  // a port keeps it
+        Net *clock = clock_value->GetNet(0);
+        clock->SetLinefile(at);
+        Net *event = nullptr, *held = nullptr;
+        switch (row.shape) {
+        case RISING: event = top->SvaUnary(kSvaPosedge, clock, at); break;
+        case FALLING: event = top->SvaUnary(kSvaPosedge, top->Inv(clock, at), at); break;
+        case UNDRIVEN: event = Signal("ev"); break;
+        case READ:
+            event = top->SvaUnary(kSvaPosedge, clock, at);
+            Output(new VeriNonConstVal(top->Inv(event, at)), "o");
+            break;
+        case JOINED:
+            event = top->SvaUnary(kSvaPosedge, clock, at);
+            held = Signal("cb_ev");
+            held->SetLinefile(at);
+            held->Merge(event);
+            break;
+        }
+        ASSERT_TRUE(event) << row.name;
+        if (row.shape != JOINED) event->SetLinefile(at);
+        VeriScopeValue *value = new VeriScopeValue(_clocked->LocalScope());
+        value->SetValue(c, clock_value);
+        value->SetValue(cp, new VeriNonConstVal(held ? held : event));
+        Set deleted(POINTER_HASH);
+        value->RemoveUnusedNets(&deleted);
+        EXPECT_EQ(deleted.Size(), row.retired) << row.name;
+        EXPECT_EQ(deleted.GetItem(event) != nullptr, row.retired > 0) << row.name;
+        if (row.retired) {
+            EXPECT_EQ(event->Linefile(), 0u) << row.name;
+        }
+        EXPECT_EQ(CellsOfType(top, kSvaPosedge).size() + CellsOfType(top, PRIM_INV).size(), row.cells_left) << row.name;
+        // The clock itself stays the user's; the member loses a retired bit.
+        EXPECT_FALSE(deleted.GetItem(clock)) << row.name;
+        EXPECT_EQ(clock->Linefile(), at) << row.name;
+        EXPECT_EQ(value->GetValue(cp)->GetNets()->At(0) == nullptr, row.retired > 0 && row.shape != JOINED) << row.name;
+        delete value;
+    }
+}
+
+// Installed without the copy flag, a value hands its type cache to its scope and keeps none
+// (a modport view too), and takes it back from there; installed as a copy, or over a scope
+// holding a cache of its own, it keeps it.
+TEST_F(ScopeValues, TypeCacheHandedBackToTheScope)
+{
+    VeriIdDef *d = Member("d"), *dst = Member("dst");
+    ASSERT_TRUE(d && dst);
+    VeriVariable owner(Strings::dup("u"));
+    struct Row {
+        const char *name;
+        unsigned modport, copy, scope_holds_other;
+        unsigned handed;  // the scope holds the value's cache afterwards
+    };
+    const Row rows[] = {{"installed", 0, 0, 0, 1}, {"installed_as_copy", 0, 1, 0, 0},
+                        {"scope_holds_another", 0, 0, 1, 0}, {"modport", 1, 0, 0, 1}};
+    auto cache = [&]() {
+        Array *types = new Array(1);
+        types->InsertLast(new VeriScalarTypeConstraint(VERI_LOGIC));
+        Map *made = new Map(POINTER_HASH);
+        made->Insert(d, types);
+        return made;
+    };
+    for (const Row &row : rows) {
+        VeriScope scope(_bus->LocalScope(), &owner);
+        VeriScopeValue *bus = new VeriScopeValue(&scope);
+        VeriScopeValue *value = bus;
+        if (row.modport) {
+            value = new VeriModportValue(&scope, bus);
+            bus->SetValue(dst, value);
+        }
+        Map *own = cache();
+        value->SetConstraintCache(own);
+        Map *other = row.scope_holds_other ? cache() : nullptr;
+        if (other) scope.SetConstraintCache(other);
+        value->InstallOnIds(row.copy, 0);
+        EXPECT_EQ(scope.GetConstraintCache(), row.handed ? own : other) << row.name;
+        EXPECT_EQ(value->GetConstraintCache(), row.handed ? nullptr : own) << row.name;
+        if (row.handed) {
+            value->TakeConstraintCache();
+            EXPECT_EQ(value->GetConstraintCache(), own) << row.name;
+            EXPECT_EQ(scope.GetConstraintCache(), nullptr) << row.name;
+        }
+        scope.DeleteConstraintCache();
+        delete bus;  // and its view with its cache
+    }
+}
+
+// Ports go through a value that stands for another: an access value makes those of the value
+// it refers to (bits or an interface), a min:typ:max value those of typ; an access value that
+// refers to nothing makes none. Netlist types and records come through access values as well.
+TEST_F(ScopeValues, PortsThroughStandInValues)
+{
+    VeriIdDef *d = Member("d"), *r = Member("r");
+    VeriModule *holder = veri_file::GetModule("pm", 1, "work");
+    VeriIdDef *pin = holder && holder->LocalScope() ? holder->LocalScope()->FindLocal("pin") : nullptr;
+    ASSERT_TRUE(d && r && pin);
+    enum Kind { ACCESS_BITS, MIN_TYP_MAX, ACCESS_INTERFACE, ACCESS_NOTHING };
+    struct Row {
+        const char *name;
+        Kind kind;
+        std::vector<std::string> ports;     // of CreatePorts "o", with the nets they are on
+        std::vector<std::string> id_ports;  // of CreateIdPorts for pin
+    };
+    const Row rows[] = {
+        {"access_to_bits", ACCESS_BITS, {"o[1]:t1", "o[0]:t0"}, {"t1:t1", "t0:t0"}},
+        {"min_typ_max", MIN_TYP_MAX, {"o[1]:t1", "o[0]:t0"}, {"t1:t1", "t0:t0"}},
+        {"access_to_interface", ACCESS_INTERFACE, {"o.d[1]:t1", "o.d[0]:t0", "o.r:q"}, {"t1:t1", "t0:t0", "o.r:q"}},
+        {"access_to_nothing", ACCESS_NOTHING, {}, {}},
+    };
+    for (const Row &row : rows) {
+        for (unsigned by_id = 0; by_id < 2; by_id++) {
+            Netlist *top = NewTop(std::string("stand_in_") + row.name + (by_id ? "_id" : ""));
+            Array *typ_nets = new Array(2);
+            typ_nets->InsertLast(Signal("t1"));
+            typ_nets->InsertLast(Signal("t0"));
+            VeriValue *referred = nullptr, *stand_in = nullptr;
+            switch (row.kind) {
+            case ACCESS_BITS:
+                referred = new VeriNonConstVal(typ_nets);
+                stand_in = referred->CreateAccessValue();
+                break;
+            case MIN_TYP_MAX:
+                stand_in = new VeriMinTypMaxVal(new VeriNonConstVal(Signal("m")), new VeriNonConstVal(typ_nets),
+                                                new VeriNonConstVal(Signal("x")));
+                break;
+            case ACCESS_INTERFACE: {
+                VeriScopeValue *bus = new VeriScopeValue(_bus->LocalScope());
+                bus->SetValue(d, new VeriNonConstVal(typ_nets));
+                bus->SetValue(r, new VeriNonConstVal(Signal("q")));
+                bus->RecordMemberConstraint(d, new VeriArrayConstraint(new VeriRangeConstraint(1, 0),
+                                                                       new VeriScalarTypeConstraint(VERI_LOGIC)));
+                referred = bus;
+                stand_in = referred->CreateAccessValue();
+                break;
+            }
+            case ACCESS_NOTHING:
+                delete typ_nets;
+                stand_in = new VeriAccessValue(nullptr);
+                break;
+            }
+            if (by_id) stand_in->CreateIdPorts(VERI_OUTPUT, pin, "o", 0);
+            else stand_in->CreatePorts(VERI_OUTPUT, "o", Op(VERI_INTERFACE));
+            // Each port with the net it is on; buses listed by name when they hold none.
+            std::vector<std::string> ports;
+            MapIterator iter;
+            for (iter.First(top->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
+                const Port *port = static_cast<const Port *>(item->Value());
+                const Net *net = port->GetNet();
+                ports.push_back(std::string(port->Name()) + ":" + (net && net->Name() ? net->Name() : ""));
+            }
+            for (iter.First(top->GetPortBuses()); MapItem *item = iter.Item(); iter.Next()) {
+                const PortBus *bus = static_cast<const PortBus *>(item->Value());
+                if (!bus->Size()) ports.push_back(std::string(bus->Name()) + ":");
+            }
+            EXPECT_EQ(ports, by_id ? row.id_ports : row.ports) << row.name << (by_id ? " (by id)" : "");
+            delete stand_in;
+            delete referred;
+        }
+    }
+    // The netlist type and the record of an interface, through an access value.
+    VeriScopeValue *bus = new VeriScopeValue(_bus->LocalScope());
+    bus->RecordMemberConstraint(d, new VeriScalarTypeConstraint(VERI_LOGIC));
+    VeriValue *access = bus->CreateAccessValue();
+    TypeRange *type = access->CreateTypeRange(nullptr, 0);
+    VeriConstraint *record = access->CreateConstraint();
+    ASSERT_TRUE(type && record);
+    EXPECT_TRUE(record->IsRecordConstraint());
+    EXPECT_EQ(record->GetRecordToken(), (unsigned)VERI_INTERFACE);
+    delete type;
+    delete record;
+    delete access;
+    delete bus;
 }
 
 } // namespace

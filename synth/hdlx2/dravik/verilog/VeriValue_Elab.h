@@ -802,6 +802,8 @@ protected:
     void DestroyRest();
     // Copies parameter values, constraints, hidden ids, child and flags into copy.
     void CopyTail(VeriScopeValue *copy, Map *copy_map) const;
+    // Without the copy flag, the type cache goes to the scope (unless it holds another).
+    void HandCacheToScope(unsigned copy);
     // A copy of the constraint cache (null without one); the map then sends each array of
     // the cache to its copy, so that member types copied through it refer to the copy's.
     Map *CopyConstraintCache(Map *copy_map) const;
@@ -1116,6 +1118,11 @@ public:
 
     // The value referred to becomes its member of the id; answers itself.
     VeriValue *GetMemberValueOf(const VeriIdDef *id, unsigned detach) override;
+    // Ports and netlist types are those of the value referred to.
+    void CreatePorts(unsigned direction, const char *name, const VeriTreeNode *from) override;
+    void CreateIdPorts(unsigned direction, VeriIdDef *id, const char *name, unsigned nesting) override;
+    TypeRange *CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const override;
+    VeriConstraint *CreateConstraint() const override;
 
     VeriValue *GetAccessedValue() const { return _value; }
     // A copy of the value referred to, or null.
@@ -1139,6 +1146,9 @@ public:
     unsigned IsAllX() const override;
     unsigned IsReal() const override { return 0; }
     unsigned IsMinTypMax() const override { return 1; }
+    // The ports of typ.
+    void CreatePorts(unsigned direction, const char *name, const VeriTreeNode *from) override;
+    void CreateIdPorts(unsigned direction, VeriIdDef *id, const char *name, unsigned nesting) override;
 
     // Hands typ over (the triple keeps min and max).
     VeriValue *TakeTyp()

@@ -14,9 +14,11 @@
 #include "Strings.h"
 #include "VeriConstraint.h"
 #include "VeriCopy.h"
+#include "VeriElab_SysTasks.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModule.h"
+#include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriTreeNode.h"
 #include "VeriValue_Elab.h"
@@ -164,10 +166,51 @@ const char *MemberName(const VeriIdDef *id, const VeriValue *member)
     return owner && owner->Name() ? owner->Name() : id->Name();
 }
 
+// What identifiers held before values were put on them for the last member pass, theirs
+// again when the pass ends: the new value's bit and constant members (put on their ids once,
+// when first needed) and the event nets of clocking blocks.
+class HeldOnIds {
+public:
+    explicit HeldOnIds(const VeriValue *made) : _made(made), _ids(4), _saved(4), _members_put(0) {}
+    ~HeldOnIds() { Restore(); }
+    HeldOnIds(const HeldOnIds &) = delete;
+    HeldOnIds &operator=(const HeldOnIds &) = delete;
+
+    void Restore()
+    {
+        for (unsigned i = _ids.Size(); i-- > 0;)
+            static_cast<VeriIdDef *>(_ids.At(i))->AssignValue(static_cast<VeriValue *>(_saved.At(i)));
+        _ids.Reset();
+        _saved.Reset();
+    }
+    // The id holds value (taken over) until the pass ends.
+    void Put(VeriIdDef *id, VeriValue *value)
+    {
+        _ids.InsertLast(id);
+        _saved.InsertLast(id->TakeElaboratedValue());
+        id->AssignValue(value);
+    }
+    void PutMembers()
+    {
+        if (_members_put++) return;
+        MapIterator iter;
+        for (iter.First(_made->GetMemberValues()); MapItem *item = iter.Item(); iter.Next()) {
+            VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Key()));
+            const VeriValue *member = static_cast<const VeriValue *>(item->Value());
+            if (id && member && !member->IsScopeValue() && !member->IsGenerateForValue()) Put(id, member->Copy());
+        }
+    }
+
+private:
+    const VeriValue *_made;
+    Array _ids;
+    Array _saved;
+    unsigned _members_put;
+};
+
 // The expression ports of a view of the new value take the values of their expressions,
-// read with the new value's bit and constant members on their identifiers; what the
-// identifiers held before is theirs again afterwards.
-void EvaluateExpressionPorts(VeriValue *view, const VeriValue *made)
+// read with the new value's bit and constant members on their identifiers.
+void EvaluateExpressionPorts(VeriValue *view, HeldOnIds *held)
 {
     Array ports(2);
     MapIterator iter;
@@ -176,20 +219,22 @@ void EvaluateExpressionPorts(VeriValue *view, const VeriValue *made)
         if (id && id->IsNamedPort() && id->GetNamedPortItem() && !item->Value()) ports.InsertLast(const_cast<VeriIdDef *>(id));
     }
     if (!ports.Size()) return;
-    Array ids(4), saved(4);
-    for (iter.First(made->GetMemberValues()); MapItem *item = iter.Item(); iter.Next()) {
-        VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Key()));
-        const VeriValue *member = static_cast<const VeriValue *>(item->Value());
-        if (!id || !member || member->IsScopeValue() || member->IsGenerateForValue()) continue;
-        ids.InsertLast(id);
-        saved.InsertLast(id->TakeElaboratedValue());
-        id->AssignValue(member->Copy());
-    }
+    held->PutMembers();
     for (unsigned i = 0; i < ports.Size(); i++) {
         VeriIdDef *port = static_cast<VeriIdDef *>(ports.At(i));
         view->SetValue(port, port->GetNamedPortItem()->Evaluate(0, nullptr, nullptr, nullptr));
     }
-    for (unsigned i = 0; i < ids.Size(); i++) static_cast<VeriIdDef *>(ids.At(i))->AssignValue(static_cast<VeriValue *>(saved.At(i)));
+}
+
+// The clocking event of a clocking block of the new value, made of the new members' nets:
+// while the pass lasts, the block's id holds the one event net.
+void ElaborateClockingEvent(VeriIdDef *clocking, HeldOnIds *held)
+{
+    const VeriModuleItem *decl = clocking->GetModuleItem();
+    const VeriExpression *event = decl ? decl->GetClockingEvent() : nullptr;
+    if (!event) return;
+    held->PutMembers();
+    if (Net *net = elab_sva::EventNet(event, nullptr)) held->Put(clocking, new VeriNonConstVal(net));
 }
 
 } // namespace
@@ -232,6 +277,7 @@ VeriValue *VeriScopeValue::CreateIdValue(VeriValue *owner, const VeriConstraint 
     made->_constraint_cache = CopyConstraintCache(own_map);
     CopyTail(made, own_map);
     const char *separator = VeriModule::GetModportFieldSeparator();
+    HeldOnIds held(made);
     for (unsigned pass = 0; pass < 3; pass++) {
         MapIterator iter;
         for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
@@ -251,7 +297,7 @@ VeriValue *VeriScopeValue::CreateIdValue(VeriValue *owner, const VeriConstraint 
                     MapIterator items;
                     for (items.First(member->GetMemberValues()); MapItem *entry = items.Item(); items.Next())
                         result->SetValue(static_cast<VeriIdDef *>(entry->Key()), nullptr);
-                    EvaluateExpressionPorts(result, made);
+                    EvaluateExpressionPorts(result, &held);
                 } else {
                     const unsigned whole = member_id->IsModportId() || (member_id->IsClockingId() && !member->IsScopeValue());
                     char *full = whole ? Strings::dup(name ? name : "")
@@ -265,8 +311,11 @@ VeriValue *VeriScopeValue::CreateIdValue(VeriValue *owner, const VeriConstraint 
                 }
             }
             made->SetValue(member_id, result);
+            if (pass == 2 && member_id->IsClockingId() && member && member->IsScopeValue() && !member->IsModportValue())
+                ElaborateClockingEvent(member_id, &held);
         }
     }
+    held.Restore();
     made->RebindToInterface(made, own_map);
     delete own_map;
     made->SetOwnerValue(owner);

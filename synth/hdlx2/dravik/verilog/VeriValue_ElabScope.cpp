@@ -465,7 +465,20 @@ void VeriScopeValue::InstallOnIds(unsigned copy, unsigned extra)
         if (!id || !type || !KeepsOwnType(id)) continue;
         id->SetConstraint(copy ? type->CopyWithElements() : type->Copy());
     }
+    HandCacheToScope(copy);
     if (_child_value) _child_value->InstallOnIds(copy, extra);
+}
+
+// The plain copies of the member types installed refer into the type cache: the scope holds it
+// while they are in use and the value keeps none. A scope that holds a cache of its own keeps
+// it, and so does this value.
+void VeriScopeValue::HandCacheToScope(unsigned copy)
+{
+    if (copy || !_constraint_cache || !_scope) return;
+    const Map *held = _scope->GetConstraintCache();
+    if (held && held != _constraint_cache) return;
+    _scope->SetConstraintCache(_constraint_cache);
+    if (_scope->GetConstraintCache() == _constraint_cache) _constraint_cache = nullptr;
 }
 
 namespace {
@@ -819,9 +832,10 @@ char *VeriModportValue::CreateHierName() const
 }
 
 // The members of a modport are the interface's: its view installs nothing of its own but the
-// child value.
+// type cache and the child value.
 void VeriModportValue::InstallOnIds(unsigned copy, unsigned extra)
 {
+    HandCacheToScope(copy);
     if (_child_value) _child_value->InstallOnIds(copy, extra);
 }
 
@@ -1714,6 +1728,33 @@ void VeriGenerateForValue::CreatePorts(unsigned direction, const char *name, con
     }
 }
 
+void VeriAccessValue::CreatePorts(unsigned direction, const char *name, const VeriTreeNode *from)
+{
+    if (_value) _value->CreatePorts(direction, name, from);
+}
+
+void VeriAccessValue::CreateIdPorts(unsigned direction, VeriIdDef *id, const char *name, unsigned nesting)
+{
+    if (_value) _value->CreateIdPorts(direction, id, name, nesting);
+}
+
+TypeRange *VeriAccessValue::CreateTypeRange(const VeriConstraint *constraint, unsigned flag) const
+{
+    return _value ? _value->CreateTypeRange(constraint, flag) : nullptr;
+}
+
+VeriConstraint *VeriAccessValue::CreateConstraint() const { return _value ? _value->CreateConstraint() : nullptr; }
+
+void VeriMinTypMaxVal::CreatePorts(unsigned direction, const char *name, const VeriTreeNode *from)
+{
+    if (_typ) _typ->CreatePorts(direction, name, from);
+}
+
+void VeriMinTypMaxVal::CreateIdPorts(unsigned direction, VeriIdDef *id, const char *name, unsigned nesting)
+{
+    if (_typ) _typ->CreateIdPorts(direction, id, name, nesting);
+}
+
 // ---- Nets nothing uses ----
 
 namespace {
@@ -1761,9 +1802,65 @@ void VeriNonConstVal::RemoveUnusedNets(Set *deleted_nets)
     }
 }
 
+namespace {
+
+constexpr unsigned kSvaPosedge = 87;
+
+// A net left for the netlist's clean-up: the values' bits on it go, and without a location
+// it is no longer the user's.
+void Retire(Net *net, Set *deleted_nets)
+{
+    deleted_nets->Insert(net);
+    net->SetLinefile(0);
+}
+
+// Whether anything but its driver reads the net.
+unsigned NetIsRead(const Net *net) { return net->NumOfPorts() || net->NumOfPortRefs() > net->NumOfDriverRefs(); }
+
+// The event net of a clocking block that nothing reads: without a driver it is retired; driven
+// by an edge cell, the cell goes with it, and so does the inverter of a falling edge with the
+// net between the two. A net joined to a net that is not the user's stands for that one.
+void RetireEventNet(Net *net, Set *deleted_nets)
+{
+    if (Net *joined = net->IsWired() ? net->WiredNext() : nullptr) {
+        if (joined != net && !joined->IsUserDeclared()) net = joined;
+    }
+    if (deleted_nets->GetItem(net) || NetIsRead(net)) return;
+    Instance *cell = net->Driver();
+    if (!cell) {
+        Retire(net, deleted_nets);
+        return;
+    }
+    if (cell->Type() != kSvaPosedge) return;
+    Net *input = cell->GetInput();
+    delete cell;
+    Retire(net, deleted_nets);
+    Instance *inverter = input ? input->Driver() : nullptr;
+    if (!inverter || inverter->Type() != PRIM_INV || NetIsRead(input)) return;
+    const Net *inverted = inverter->GetInput();
+    if (inverted && deleted_nets->GetItem(inverted)) return;
+    delete inverter;
+    Retire(input, deleted_nets);
+}
+
+} // namespace
+
 void VeriScopeValue::RemoveUnusedNets(Set *deleted_nets)
 {
     MapIterator iter;
+    // The clocking events made for clocking blocks first: their edge cells read nets that
+    // would otherwise stay in use.
+    for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        const VeriValue *member = static_cast<const VeriValue *>(item->Value());
+        if (!id || !id->IsClockingId() || !member || member == this || !deleted_nets) continue;
+        Array nets(2);
+        member->AppendNets(&nets);
+        for (unsigned i = 0; i < nets.Size(); i++) {
+            Net *net = static_cast<Net *>(nets.At(i));
+            if (net && !VeriNode::IsConstantNet(net)) RetireEventNet(net, deleted_nets);
+        }
+    }
     for (iter.First(_values); MapItem *item = iter.Item(); iter.Next()) {
         VeriValue *member = static_cast<VeriValue *>(item->Value());
         if (!member || member == this) continue;
