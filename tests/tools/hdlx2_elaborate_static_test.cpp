@@ -1474,6 +1474,20 @@ TEST(ElaborateStatic, PortConnectionsChecked)
         {"width_under_override",
          "module sub #(parameter W = 4) (input [W-1:0] a); endmodule\nmodule top(input [3:0] v);\n  sub #(.W(8)) u (.a(v));\nendmodule\n",
          {"F(3): WARNING: actual bit length 4 differs from formal bit length 8 for port 'a' (VERI-1330)"}, 0},
+        // Copies met after one whose widths agree: each copy's own port and net widths count
+        // (a plain net and a concatenation of nets).
+        {"widths_of_later_copies",
+         "module leaf #(parameter W = 2) (input [W-1:0] a); endmodule\n"
+         "module mid #(parameter W = 2, parameter V = 2) (input [W-1:0] a);\n  leaf #(.W(V)) l (.a(a));\nendmodule\n"
+         "module top(input [7:0] v);\n  mid m1 (.a(v[1:0]));\n  mid #(.W(4), .V(4)) m3 (.a(v[3:0]));\n"
+         "  mid #(.V(4)) m2 (.a(v[1:0]));\nendmodule\n",
+         {"F(3): WARNING: actual bit length 2 differs from formal bit length 4 for port 'a' (VERI-1330)"}, 0},
+        {"concatenated_widths_of_later_copies",
+         "module leaf #(parameter W = 2) (input [W-1:0] a); endmodule\n"
+         "module mid #(parameter W = 2, parameter V = 2) (input [W-1:0] a);\n  leaf #(.W(V)) l (.a({a, a}));\nendmodule\n"
+         "module top(input [7:0] v);\n  mid #(.W(1)) m1 (.a(v[0:0]));\n  mid #(.W(2), .V(4)) m3 (.a(v[1:0]));\n"
+         "  mid #(.W(1), .V(4)) m2 (.a(v[0:0]));\nendmodule\n",
+         {"F(3): WARNING: actual bit length 2 differs from formal bit length 4 for port 'a' (VERI-1330)"}, 0},
         {"width_in_loop",
          "module sub(input [1:0] a); endmodule\nmodule top(input [3:0] v);\n"
          "  for (genvar i = 0; i < 2; i++) begin : g\n    sub u (.a(v));\n  end\nendmodule\n",

@@ -129,6 +129,8 @@ VeriStaticElaborator::~VeriStaticElaborator()
     delete _leaf_units;
     delete _unknown_units;
     delete _reported;
+    delete _without_generates;
+    delete _formal_widths;
     delete _vhdl_unit_nodes;
     delete _vhdl_scope_nodes;
     delete _vhdl_name_nodes;

@@ -1075,11 +1075,21 @@ void VeriStaticElaborator::KeepPristine(VeriModule *unit)
     // A unit without parameters is copied only under defparams (an instance that defparams
     // reach below gets a copy of its own). One with generate constructs is kept as well: names
     // into the blocks its expansion leaves out are checked against it.
-    if ((!params || !params->Size()) && !_defparams && !RuntimeVariables::GetInt("veri_uniquify_all_instances") &&
-        !HasGenerateConstruct(unit))
-        return;
+    if (_pristine && _pristine->GetItem(unit)) return;
+    if ((!params || !params->Size()) && !_defparams && !RuntimeVariables::GetInt("veri_uniquify_all_instances")) {
+        // Asked once per instance of the unit's items: a unit found without generate
+        // constructs is not searched again while its items stay as many.
+        const Array *items = unit->GetItems();
+        const uintptr_t count = items ? items->Size() : 0;
+        MapItem *known = _without_generates ? _without_generates->GetItem(unit) : nullptr;
+        if (known && (uintptr_t)known->Value() == count) return;
+        if (!HasGenerateConstruct(unit)) {
+            if (!_without_generates) _without_generates = new Map(POINTER_HASH, 8);
+            _without_generates->Insert(unit, reinterpret_cast<void *>(count), 1);
+            return;
+        }
+    }
     if (!_pristine) _pristine = new Map(POINTER_HASH, 16);
-    if (_pristine->GetItem(unit)) return;
     VeriMapForCopy map(POINTER_HASH, 2);
     VeriModule *copy = unit->CopyUnit(map);
     if (copy) copy->SetLibrary(unit->GetLibrary());

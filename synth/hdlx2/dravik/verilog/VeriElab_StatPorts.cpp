@@ -140,6 +140,26 @@ uint64_t Width(const VeriTreeNode *node)
     return size < 0 ? (uint64_t)-size : (uint64_t)size;
 }
 
+// The width of a port or net of a unit no longer changing, from `widths` or worked out once
+// into it (a width needs the unit's parameter values evaluated, again for every instance).
+uint64_t KnownWidth(Map **widths, const VeriIdDef *id)
+{
+    if (MapItem *known = *widths ? (*widths)->GetItem(id) : nullptr) return (uint64_t)(uintptr_t)known->Value();
+    const uint64_t width = Width(id);
+    if (width > UINTPTR_MAX) return width;
+    if (!*widths) *widths = new Map(POINTER_HASH, 16);
+    (*widths)->Insert(id, reinterpret_cast<void *>((uintptr_t)width));
+    return width;
+}
+
+// The net or port of the elaborated unit an actual names plainly, else null.
+const VeriIdDef *OwnNet(const VeriExpression *actual, const VeriModule *owner)
+{
+    const VeriIdDef *id = actual && actual->GetClassId() == ID_VeriIdRef ? actual->GetId() : nullptr;
+    const VeriScope *scope = owner->LocalScope();
+    return id && id->Name() && scope && scope->FindLocal(id->Name()) == id ? id : nullptr;
+}
+
 // 1 when the actual's width is taken from the port (no width of its own to compare).
 unsigned TypedByContext(const VeriExpression *actual)
 {
@@ -539,8 +559,25 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
             continue;
         }
         if (array || formal->DimensionCount() || TypedByContext(actual)) continue;
-        const uint64_t f = Width(formal);
-        const uint64_t w = Width(actual);
+        // The widths of an elaborated unit's ports (and of the parent's nets named plainly,
+        // alone or concatenated) are the same for every instance.
+        const uint64_t f = _elaborated->Get(unit) ? KnownWidth(&_formal_widths, formal) : Width(formal);
+        uint64_t w = 0;
+        if (const VeriIdDef *net = OwnNet(actual, owner)) {
+            w = KnownWidth(&_formal_widths, net);
+        } else if (actual->GetClassId() == ID_VeriConcat && actual->GetExpressions() && actual->GetExpressions()->Size()) {
+            const Array *items = actual->GetExpressions();
+            for (unsigned k = 0; k < items->Size() && w <= 0x7fffffffull; k++) {
+                const VeriIdDef *item = OwnNet(static_cast<const VeriExpression *>(items->At(k)), owner);
+                if (!item) {
+                    w = Width(actual);
+                    break;
+                }
+                w += KnownWidth(&_formal_widths, item);
+            }
+        } else {
+            w = Width(actual);
+        }
         if (!f || !w || f == w || f > 0x7fffffffull || w > 0x7fffffffull) continue;
         if (connection->GetNamedFormal())
             actual->Warning("actual bit length %d differs from formal bit length %d for port '%s'", (int)w, (int)f, formal->Name());
