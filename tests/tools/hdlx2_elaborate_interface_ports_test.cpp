@@ -33,6 +33,7 @@ struct Design {
     const char *reference;  // the same behaviour in plain Verilog
     const char *mutate_from;  // a change of the reference the netlist must not match
     const char *mutate_to;
+    bool both_roads = false;  // also proven with the hierarchy tree off
 };
 
 const Design kDesigns[] = {
@@ -390,6 +391,65 @@ const Design kDesigns[] = {
      "  assign h = en & ~f;\n"
      "endmodule\n",
      "x[7:4] == 4'hF,", "x[7:4] == 4'hE,"},
+    // Each element of an instance array takes its own element (or elements, for an array
+    // formal) of an array of interfaces, whole or a slice, left element to left element
+    // whatever the directions of the two ranges; through a modport both ways.
+    {"instance_arrays_on_interface_arrays",
+     "interface ab_if; logic [7:0] d; logic t; modport m (input d, output t); endinterface\n"
+     "module leaf (ab_if.m b, output logic [7:0] y); assign b.t = ^b.d; assign y = b.d + 8'd3; endmodule\n"
+     "module pair (ab_if.m b [0:1], output logic [7:0] y);\n"
+     "  assign b[0].t = b[1].d[0]; assign b[1].t = b[0].d[7]; assign y = b[0].d - b[1].d;\n"
+     "endmodule\n"
+     "module top (input logic [31:0] dv, dw, dx, dz, output logic [31:0] y4, output logic [15:0] ya, yd, yz,\n"
+     "            output logic [3:0] tv, tz, output logic [1:0] tw, tx);\n"
+     "  ab_if v [0:3] (); ab_if w [0:3] (); ab_if x [3:0] (); ab_if z [0:3] ();\n"
+     "  for (genvar i = 0; i < 4; i++) begin : g\n"
+     "    assign v[i].d = dv[8*i+:8]; assign w[i].d = dw[8*i+:8]; assign x[i].d = dx[8*i+:8]; assign z[i].d = dz[8*i+:8];\n"
+     "    assign tv[i] = v[i].t; assign tz[i] = z[i].t;\n"
+     "  end\n"
+     "  assign tw = {w[3].t, w[2].t};\n"
+     "  assign tx = {x[2].t, x[1].t};\n"
+     "  leaf u4 [0:3] (.b(v), .y(y4));\n"
+     "  leaf ua [0:1] (.b(w[2:3]), .y(ya));\n"
+     "  leaf ud [0:1] (.b(x[2:1]), .y(yd));\n"
+     "  pair pp [0:1] (.b(z), .y(yz));\n"
+     "endmodule\n",
+     false,
+     "module top (input [31:0] dv, dw, dx, dz, output [31:0] y4, output [15:0] ya, yd, yz, output [3:0] tv, tz,\n"
+     "            output [1:0] tw, tx);\n"
+     "  assign y4 = {dv[7:0] + 8'd3, dv[15:8] + 8'd3, dv[23:16] + 8'd3, dv[31:24] + 8'd3};\n"
+     "  assign tv = {^dv[31:24], ^dv[23:16], ^dv[15:8], ^dv[7:0]};\n"
+     "  assign ya = {dw[23:16] + 8'd3, dw[31:24] + 8'd3};\n"
+     "  assign tw = {^dw[31:24], ^dw[23:16]};\n"
+     "  assign yd = {dx[23:16] + 8'd3, dx[15:8] + 8'd3};\n"
+     "  assign tx = {^dx[23:16], ^dx[15:8]};\n"
+     "  assign yz = {dz[7:0] - dz[15:8], dz[23:16] - dz[31:24]};\n"
+     "  assign tz = {dz[23], dz[24], dz[7], dz[8]};\n"
+     "endmodule\n",
+     "{dx[23:16] + 8'd3, dx[15:8]", "{dx[15:8] + 8'd3, dx[23:16]", true},
+    // Slices and indexed part-selects of an array of interfaces to an array formal.
+    {"interface_array_slices_to_array_ports",
+     "interface ab_if; logic [7:0] d; logic t; modport m (input d, output t); endinterface\n"
+     "module pair (ab_if.m b [0:1], output logic [7:0] y);\n"
+     "  assign b[0].t = b[1].d[0]; assign b[1].t = b[0].d[7]; assign y = b[0].d - b[1].d;\n"
+     "endmodule\n"
+     "module top (input logic [63:0] dw, input logic [47:0] dx, output logic [7:0] ys, ym, yp, output logic [5:0] t);\n"
+     "  ab_if w [0:7] (); ab_if x [5:0] ();\n"
+     "  for (genvar i = 0; i < 8; i++) begin : g assign w[i].d = dw[8*i+:8]; end\n"
+     "  for (genvar i = 0; i < 6; i++) begin : h assign x[i].d = dx[8*i+:8]; end\n"
+     "  pair us (.b(w[1:2]), .y(ys));\n"
+     "  pair um (.b(w[7-:2]), .y(ym));\n"
+     "  pair up (.b(x[1+:2]), .y(yp));\n"
+     "  assign t = {w[1].t, w[2].t, w[6].t, w[7].t, x[2].t, x[1].t};\n"
+     "endmodule\n",
+     false,
+     "module top (input [63:0] dw, input [47:0] dx, output [7:0] ys, ym, yp, output [5:0] t);\n"
+     "  assign ys = dw[15:8] - dw[23:16];\n"
+     "  assign ym = dw[55:48] - dw[63:56];\n"
+     "  assign yp = dx[23:16] - dx[15:8];\n"
+     "  assign t = {dw[16], dw[15], dw[56], dw[55], dx[8], dx[23]};\n"
+     "endmodule\n",
+     "dx[23:16] - dx[15:8]", "dx[15:8] - dx[23:16]", true},
 };
 
 TEST(Hdlx2ElaborateInterfacePorts, DesignsProvenAndChangedModelsRefuted)
@@ -399,6 +459,10 @@ TEST(Hdlx2ElaborateInterfacePorts, DesignsProvenAndChangedModelsRefuted)
     std::vector<ReferenceChange> changes;
     for (const auto &d : kDesigns) {
         designs.push_back({d.name, std::string(kBus) + d.source, d.reference, d.has_state});
+        changes.push_back({d.mutate_from, d.mutate_to});
+        if (!d.both_roads) continue;
+        designs.push_back({std::string(d.name) + "_without_tree", std::string(kBus) + d.source, d.reference, d.has_state,
+                           {"--set", "hierarchy_tree_based_elaboration=0"}});
         changes.push_back({d.mutate_from, d.mutate_to});
     }
     ExpectProvenAndChangesRefuted(designs, changes);
@@ -507,6 +571,47 @@ TEST(Hdlx2ElaborateInterfacePorts, PortsAndRefusals)
         for (const std::string &e : c.absent) EXPECT_EQ(text.find(e), std::string::npos) << c.name << ": " << e << "\n" << text;
         if (c.fails) {
             EXPECT_TRUE(ReadFile(net).empty()) << c.name;
+        }
+    }
+}
+
+// Wrong element counts and slices outside the array, connecting arrays of interfaces element
+// by element: the same errors on both roads, and no netlist.
+TEST(Hdlx2ElaborateInterfacePorts, InterfaceArrayElementCountErrors)
+{
+    const char units[] =
+        "interface ab_if; logic [7:0] d; logic t; modport m (input d, output t); endinterface\n"
+        "module leaf (ab_if.m b, output logic [7:0] y); assign b.t = ^b.d; assign y = b.d; endmodule\n"
+        "module pair (ab_if.m b [0:1], output logic [7:0] y);\n"
+        "  assign b[0].t = 1'b0; assign b[1].t = 1'b1; assign y = b[0].d - b[1].d;\n"
+        "endmodule\n";
+    struct Case {
+        const char *name;
+        const char *body;  // of module top (output logic [15:0] y)
+        const char *message;
+    };
+    const Case cases[] = {
+        {"array_longer_than_the_instance_array", "ab_if w [0:2] (); leaf u [0:1] (.b(w), .y(y));",
+         "width of actual 3 differs from expected width of formal 1 or 2 for port 'b' (VERI-2052)"},
+        {"slice_not_a_multiple_of_the_array_formal", "ab_if w [0:3] (); pair p [0:1] (.b(w[0:2]), .y(y));",
+         "width of actual 3 differs from expected width of formal 2 or 4 for port 'b' (VERI-2052)"},
+        {"slice_longer_than_the_array_formal", "ab_if w [0:3] (); pair p (.b(w[1+:3]), .y(y[7:0]));",
+         "width 3 of actual differs from width 2 of formal port 'b' (VERI-1903)"},
+        {"slice_against_the_declared_direction", "ab_if w [0:3] (); leaf u [0:1] (.b(w[3:2]), .y(y));",
+         "index is always out of bounds for array 'w' (VERI-1056)"},
+    };
+    ToolDir dir;
+    const std::vector<std::vector<std::string>> roads = {{}, {"--set", "hierarchy_tree_based_elaboration=0"}};
+    for (size_t road = 0; road < roads.size(); road++) {
+        for (const Case &c : cases) {
+            const std::string stem = std::string(c.name) + "_" + std::to_string(road);
+            const std::string source = dir.File(stem + ".sv");
+            WriteFile(source, std::string(units) + "module top (output logic [15:0] y);\n  " + c.body + "\nendmodule\n");
+            const std::string net = dir.File(stem + ".v");
+            const ToolRun run = RunElaborate(source, "top", net, roads[road]);
+            EXPECT_NE(run.status, 0) << stem;
+            EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << stem << "\n" << run.out << run.err;
+            EXPECT_TRUE(ReadFile(net).empty()) << stem;
         }
     }
 }

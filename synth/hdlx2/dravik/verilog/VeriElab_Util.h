@@ -439,8 +439,15 @@ const VeriConstraint *ScopeTypeOf(const VeriExpression *name);
 // The members of the interface of an interface port (formal) that the child netlist has ports
 // for: calls connect with the port name and a reference to the member (the actual's member
 // in this unit) for each.
+// For the element `element` of an instance array of `count` elements (count 1: a single
+// instance, or every element alike), the members of the actual's own part.
 void ForEachMemberPort(const VeriIdDef *formal, const VeriExpression *actual, Netlist *child,
-                       void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data);
+                       void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data,
+                       unsigned long long element = 0, unsigned long long count = 1);
+// Whether each of the count elements of an instance array takes its own part of the actual
+// (an array of interfaces not as long as the formal): ForEachMemberPort is called per element.
+unsigned SplitsOverElements(const VeriIdDef *formal, const VeriExpression *actual, const Netlist *child,
+                            unsigned long long count);
 // An actual naming an interface instance, a modport of one or an interface port given to
 // the ordinary port formal: reported at `at` (1); 0 for any other actual.
 unsigned RefuseInterfaceActual(const VeriIdDef *formal, const VeriExpression *actual, const VeriTreeNode *at);

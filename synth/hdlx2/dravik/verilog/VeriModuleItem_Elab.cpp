@@ -831,6 +831,19 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             const VeriExpression *actual = static_cast<const VeriExpression *>(actuals.At(k));
             if (formal && actual && elab_interface::IsInterfacePort(formal)) {
                 if (repeated && repeated->At(k)) continue;  // refused in the unit
+                const unsigned long long n = elements.Size();
+                if (elab_interface::SplitsOverElements(formal, actual, child, n)) {
+                    // Each element takes its own interfaces of the actual array.
+                    const unsigned before = MessagePrinter::ErrorCount();
+                    for (unsigned e = 0; e < n && MessagePrinter::ErrorCount() == before; e++) {
+                        Array one(1);
+                        one.InsertLast(elements.At(e));
+                        Netlist *view = static_cast<Instance *>(elements.At(e))->View();
+                        PortConnection connection{&one, view};
+                        elab_interface::ForEachMemberPort(formal, actual, view, ConnectMemberPort, &connection, e, n);
+                    }
+                    continue;
+                }
                 PortConnection connection{&elements, child};
                 elab_interface::ForEachMemberPort(formal, actual, child, ConnectMemberPort, &connection);
             } else if (formal && actual && !elab_interface::RefuseInterfaceActual(formal, actual, actual)) {

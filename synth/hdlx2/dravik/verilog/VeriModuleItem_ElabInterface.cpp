@@ -1851,23 +1851,76 @@ const char *ModportNameFor(const VeriIdDef *formal, const VeriExpression *actual
 }
 
 // An actual naming an array of interface instances or ports of one dimension: the array
-// (a), or the last dimension of one of several with the others indexed (a[1][0] of a[2][2][4]).
-// The path its elements' names continue ("a", "a[1][0]") and that dimension's range; null for
-// any other actual.
-char *ActualArray(const VeriExpression *actual, int *left, int *right, unsigned long long *count)
+// (a), the last dimension of one of several with the others indexed (a[1][0] of a[2][2][4]),
+// or a slice of that dimension (a[1:2], a[0+:2], a[1][2:3]). The path its elements' names
+// continue ("a", "a[1][0]") and the bounds of the elements it names, left first, in the
+// direction the dimension is declared in; null for any other actual, and (with *outside set)
+// for a slice beyond the declared range or against its direction.
+char *ActualArray(const VeriExpression *actual, int *left, int *right, unsigned long long *count,
+                  unsigned *outside = nullptr)
 {
     const unsigned cls = actual->GetClassId();
     const VeriExpression *base = cls == ID_VeriIdRef ? actual : actual->GetPrefix();
     const VeriIdDef *id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
     unsigned indexed = 0;
-    if (cls == ID_VeriIndexedId) indexed = 1;
-    else if (cls == ID_VeriIndexedMemoryId) indexed = actual->GetIndexes() ? actual->GetIndexes()->Size() : 0;
-    else if (cls != ID_VeriIdRef) return nullptr;
+    const VeriExpression *last = nullptr;
+    if (cls == ID_VeriIndexedId) {
+        indexed = 1;
+        last = actual->GetDimensions();
+    } else if (cls == ID_VeriIndexedMemoryId) {
+        indexed = actual->GetIndexes() ? actual->GetIndexes()->Size() : 0;
+        last = indexed ? static_cast<const VeriExpression *>(actual->GetIndexes()->At(indexed - 1)) : nullptr;
+    } else if (cls != ID_VeriIdRef) {
+        return nullptr;
+    }
+    const VeriExpression *slice = last && last->IsRange() ? last : nullptr;
+    if (slice) indexed--;
     const VeriRange *dim = id ? id->GetDimensions() : nullptr;
     for (unsigned k = 0; dim && k < indexed; k++) dim = dim->GetNext();
     if (!dim || dim->GetNext() || !dim->EvaluateWidth(left, right, nullptr)) return nullptr;
+    if (slice) {
+        // The slice's bounds, within the declared ones and (for a:b) in their direction.
+        long long a = 0, b = 0;
+        if (!elab_util::ConstantInteger(slice->GetLeft(), &a) || !elab_util::ConstantInteger(slice->GetRight(), &b))
+            return nullptr;
+        const unsigned token = slice->GetRangeToken();
+        const unsigned down = *left > *right;
+        long long low = 0, high = 0;
+        if (token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) {
+            if (b < 1 || b > 0x7fffffffll) return nullptr;
+            low = token == VERI_PARTSELECT_UP ? a : a - b + 1;
+            high = low + b - 1;
+        } else {
+            low = a < b ? a : b;
+            high = a < b ? b : a;
+        }
+        const long long min = down ? *right : *left, max = down ? *left : *right;
+        if (low < min || high > max || (token != VERI_PARTSELECT_UP && token != VERI_PARTSELECT_DOWN && a != b &&
+                                        *left != *right && (a > b) != (bool)down)) {
+            if (outside) *outside = 1;
+            return nullptr;
+        }
+        *left = (int)(down ? high : low);
+        *right = (int)(down ? low : high);
+    }
     *count = (unsigned long long)(*left > *right ? (long long)*left - *right : (long long)*right - *left) + 1;
-    return indexed ? PathOf(actual) : Strings::dup(KeyName(id));
+    if (!slice) return indexed ? PathOf(actual) : Strings::dup(KeyName(id));
+    // The path of the indices before the slice, each a constant.
+    char *path = Strings::dup(KeyName(id));
+    for (unsigned k = 0; path && k < indexed; k++) {
+        long long index = 0;
+        const VeriExpression *step = static_cast<const VeriExpression *>(actual->GetIndexes()->At(k));
+        char *longer = nullptr;
+        if (step && !step->IsRange() && elab_util::ConstantInteger(step, &index) && index >= -0x7fffffffll &&
+            index <= 0x7fffffffll) {
+            char *number = Strings::itoa((int)index);
+            longer = Strings::concat(path, "[", number, "]");
+            Strings::free(number);
+        }
+        Strings::free(path);
+        path = longer;
+    }
+    return path;
 }
 
 // Connects the child's ports of one interface port (named name) to the members of owner.
@@ -1976,17 +2029,110 @@ unsigned elab_interface::RefuseInterfaceActual(const VeriIdDef *formal, const Ve
     return 1;
 }
 
+namespace {
+
+// The elements of the formal (1 for a single interface port) by the child's ports of it; 0
+// when they do not come element by element.
+unsigned long long FormalElements(const VeriIdDef *formal, const Netlist *child, Array *indices)
+{
+    if (!formal->GetDimensions()) return 1;
+    return ElementIndices(child, KeyName(formal), indices) ? indices->Size() : 0;
+}
+
+// Connects the child's ports of the formal (of `elements` elements) to the elements of the
+// actual array from position first on.
+void ConnectElements(const VeriIdDef *formal, const VeriModule *unit, const VeriIdDef *modport, const VeriExpression *actual,
+                     const char *base, int actual_left, int actual_right, unsigned long long first, const Array &indices,
+                     Netlist *child, void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data)
+{
+    const unsigned long long elements = formal->GetDimensions() ? indices.Size() : 1;
+    for (unsigned long long e = 0; e < elements; e++) {
+        const long long offset = (long long)(first + e);
+        const int actual_index = (int)(actual_left > actual_right ? actual_left - offset : actual_left + offset);
+        char *path = ElementName(base, actual_index);
+        const Owner *owner = s_owners ? static_cast<const Owner *>(FindOutwards(s_owners->by_path, path)) : nullptr;
+        Strings::free(path);
+        if (!owner) {
+            Refuse(actual, "this interface port connection");
+            return;
+        }
+        if (!ActualFits(formal, unit, modport, owner, actual)) return;
+        char *name = formal->GetDimensions() ? ElementName(KeyName(formal), (int)(intptr_t)indices.At((unsigned)e))
+                                             : Strings::dup(KeyName(formal));
+        ConnectMembers(name, owner, actual, child, connect, data, ModportNameFor(formal, actual, owner));
+        Strings::free(name);
+    }
+}
+
+// Refuses the connection of an interface port to the actual; a slice of an array of
+// interfaces outside the array is an error of the design.
+void RefuseActual(const VeriExpression *actual)
+{
+    int left = 0, right = 0;
+    unsigned long long count = 0;
+    unsigned outside = 0;
+    Strings::free(ActualArray(actual, &left, &right, &count, &outside));
+    const VeriExpression *prefix = actual->GetPrefix();
+    const VeriIdDef *id = prefix ? prefix->GetReferencedId() : nullptr;
+    if (outside && id) {
+        actual->Error("index is always out of bounds for array '%s'", KeyName(id));
+        return;
+    }
+    Refuse(actual, "this interface port connection");
+}
+
+} // namespace
+
+unsigned elab_interface::SplitsOverElements(const VeriIdDef *formal, const VeriExpression *actual, const Netlist *child,
+                                            unsigned long long count)
+{
+    if (count <= 1 || !formal || !actual || !child || !s_owners) return 0;
+    int left = 0, right = 0;
+    unsigned long long actual_count = 0;
+    char *base = ActualArray(actual, &left, &right, &actual_count);
+    Strings::free(base);
+    Array indices(4);
+    const unsigned long long elements = base ? FormalElements(formal, child, &indices) : 0;
+    return elements && actual_count != elements ? 1 : 0;
+}
+
 void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpression *actual, Netlist *child,
-                                       void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data)
+                                       void (*connect)(const char *name, const VeriExpression *ref, void *data), void *data,
+                                       unsigned long long element, unsigned long long count)
 {
     VeriIdDef *modport = nullptr;
     const VeriModule *unit = InterfaceOf(formal, &modport);
     // The unit reported its port of an unknown interface.
     if (!unit && UnknownInterfaceName(formal)) return;
+    int actual_left = 0, actual_right = 0;
+    unsigned long long actual_count = 0;
+    Array indices(4);
+    if (count > 1) {
+        // An element of an instance array on its own part of an array of interfaces: as many
+        // elements as the formal has, by position.
+        char *base = ActualArray(actual, &actual_left, &actual_right, &actual_count);
+        const unsigned long long elements = base ? FormalElements(formal, child, &indices) : 0;
+        if (!elements) {
+            Strings::free(base);
+            RefuseActual(actual);
+            return;
+        }
+        if (actual_count != elements * count) {
+            Strings::free(base);
+            actual->Error("width of actual %d differs from expected width of formal %d or %d for port '%s'", (int)actual_count,
+                          (int)elements, (int)(elements * count > 0x7fffffffull ? 0x7fffffffull : elements * count),
+                          formal->Name() ? formal->Name() : "<unknown>");
+            return;
+        }
+        ConnectElements(formal, unit, modport, actual, base, actual_left, actual_right, element * elements, indices, child,
+                        connect, data);
+        Strings::free(base);
+        return;
+    }
     if (!formal->GetDimensions()) {
         const Owner *owner = ActualOwner(actual);
         if (!owner) {
-            Refuse(actual, "this interface port connection");
+            RefuseActual(actual);
             return;
         }
         if (!ActualFits(formal, unit, modport, owner, actual)) return;
@@ -1996,9 +2142,6 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
     // An array of interface ports takes the elements of an array of them, in order. The
     // formal's range may depend on the child's parameter values: its elements are those the
     // child has ports for.
-    int actual_left = 0, actual_right = 0;
-    unsigned long long actual_count = 0;
-    Array indices(4);
     char *base = ActualArray(actual, &actual_left, &actual_right, &actual_count);
     const unsigned elements = ElementIndices(child, KeyName(formal), &indices);
     if (base && elements && indices.Size() && indices.Size() != actual_count) {
@@ -2018,28 +2161,10 @@ void elab_interface::ForEachMemberPort(const VeriIdDef *formal, const VeriExpres
     }
     if (!base || !elements) {
         Strings::free(base);
-        Refuse(actual, "this interface port connection");
+        RefuseActual(actual);
         return;
     }
-    for (unsigned long long e = 0; e < indices.Size(); e++) {
-        const int index = (int)(intptr_t)indices.At((unsigned)e);
-        const int actual_index = actual_left > actual_right ? actual_left - (int)e : actual_left + (int)e;
-        char *path = ElementName(base, actual_index);
-        const Owner *owner = s_owners ? static_cast<const Owner *>(FindOutwards(s_owners->by_path, path)) : nullptr;
-        Strings::free(path);
-        if (!owner) {
-            Strings::free(base);
-            Refuse(actual, "this interface port connection");
-            return;
-        }
-        if (!ActualFits(formal, unit, modport, owner, actual)) {
-            Strings::free(base);
-            return;
-        }
-        char *name = ElementName(KeyName(formal), index);
-        ConnectMembers(name, owner, actual, child, connect, data, ModportNameFor(formal, actual, owner));
-        Strings::free(name);
-    }
+    ConnectElements(formal, unit, modport, actual, base, actual_left, actual_right, 0, indices, child, connect, data);
     Strings::free(base);
 }
 
