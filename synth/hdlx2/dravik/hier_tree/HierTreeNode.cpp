@@ -6,6 +6,7 @@
 #include <cstdarg>
 
 #include "Array.h"
+#include "HierId.h"
 #include "HierTreeConfig.h"
 #include "HierTreeRefs.h"
 #include "HierTreeVhdl.h"
@@ -83,6 +84,15 @@ HierTreeNode::~HierTreeNode()
     for (actuals.First(_formal_actual_nodes); MapItem *item = actuals.Item(); actuals.Next())
         Strings::free(static_cast<const char *>(item->Key()));
     delete _formal_actual_nodes;
+    for (unsigned i = 0; _hier_ids && i < _hier_ids->Size(); i++) delete static_cast<HierId *>(_hier_ids->At(i));
+    delete _hier_ids;
+}
+
+void HierTreeNode::AddVeriHierId(HierId *id)
+{
+    if (!id) return;
+    if (!_hier_ids) _hier_ids = new Array(2);
+    _hier_ids->InsertLast(id);
 }
 
 HierTreeNode *HierTreeNode::GetFormalActualNode(const char *formal) const

@@ -9,6 +9,7 @@
 #include "Map.h"
 
 class Array;
+class HierId;
 class Netlist;
 class VeriIdDef;
 class VeriModule;
@@ -140,6 +141,20 @@ public:
     TargetItem *GetTargetItem() const { return _target_item; }
     void SetTargetItem(TargetItem *item);
 
+    // ---- Hierarchical references written in the node's unit ----
+    // The node's references (owned, in the order added; null while it has none). A copy of
+    // the node for another place takes none: they are bound around each place.
+    void AddVeriHierId(HierId *id);
+    const Array *GetHierIds() const { return _hier_ids; }
+    unsigned HasHierIds() const { return _hier_ids != nullptr; }
+    // The number of the copy refolding gave the node (0: none yet).
+    unsigned GetInstanceNumber() const { return _instance_number; }
+    void SetInstanceNumber(unsigned number) { _instance_number = number; }
+    // A reference of the node reaches an instance that carries the same copy number as the
+    // corresponding instance another node's reference reaches.
+    unsigned SharesNumberedTarget() const { return (_flags >> 3) & 1; }
+    void SetSharesNumberedTarget() { _flags |= 1u << 3; }
+
     // ---- Messages (the id from the tree's message table; the node's location) ----
     void Error(const char *format, ...) const __attribute__((format(printf, 2, 3)));
     void Warning(const char *format, ...) const __attribute__((format(printf, 2, 3)));
@@ -163,6 +178,8 @@ protected:
     HierTreeNode *_instantiator = nullptr;
     Map *_class_specializations = nullptr;
     Map *_formal_actual_nodes = nullptr;  // formal name -> node
+    Array *_hier_ids = nullptr;           // HierId, owned
+    unsigned _instance_number = 0;
 
 private:
     // Empties the child tables: owned children and the shared ones whose last use this was go

@@ -3,6 +3,8 @@
 #ifndef DRAVIK_HIER_TREE_REFS_H
 #define DRAVIK_HIER_TREE_REFS_H
 
+class Array;
+class HierTreeNode;
 class VeriExpression;
 class VeriIdDef;
 class VeriModule;
@@ -23,6 +25,20 @@ public:
     // the instance (1 for a single instance), 0 when it is not known.
     static unsigned CheckInterfaceActual(const VeriIdDef *formal, const VeriExpression *actual, unsigned long long elements,
                                          unsigned instance_array);
+
+    // ---- Refolding by the shape of hierarchical references ----
+    // Whether nodes a and b have the same reference shape: the same unit, index and label,
+    // and references that reach corresponding places, so one copy serves both. out_a and
+    // out_b (either may be null) are set to 1, never cleared, when that side needs a copy
+    // index of its own to keep the two apart; a's copy-number mark may be set.
+    static unsigned CompareSubtreeShape(HierTreeNode *a, HierTreeNode *b, int *out_a, int *out_b);
+    // Gives each node of a group of equal signatures a non-zero copy number; nodes of the
+    // same reference shape share one. Each member is compared with one representative of
+    // every shape found so far, never with every other member. Answers the number of shapes.
+    static unsigned AssignCopyNumbers(const Array *group);
+    // The comparisons made by AssignCopyNumbers since the counter was last cleared.
+    static unsigned long long ShapeComparisons();
+    static void ClearShapeComparisons();
 };
 
 #endif

@@ -1,0 +1,294 @@
+// References through the hierarchy tree as a library: the reference shape of two instances
+// (which side needs a copy of its own) and the refolding of a group of equal signatures into
+// copy numbers, on nodes of small analysed units.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Array.h"
+#include "HierId.h"
+#include "HierTreeNode.h"
+#include "HierTreeRefs.h"
+#include "Message.h"
+#include "VeriModule.h"
+#include "hier_tree.h"
+#include "lex_helpers.h"
+#include "veri_file.h"
+
+namespace {
+
+const char *kDesign = R"(
+module leaf; reg x; endmodule
+module other; reg x; endmodule
+module probe; wire y = u.x; endmodule
+module top; endmodule
+)";
+
+class HierTreeRefsShape : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ResetReader();
+        MessageCollector collector;
+        veri_file::Analyze(WriteTempFile("refs.sv", kDesign).c_str(), SYSTEM_VERILOG, "work", 1);
+        for (const std::string &m : collector.Take()) ASSERT_NE(m.rfind("E ", 0), 0u) << m;
+        root_ = Make("top");
+    }
+    void TearDown() override
+    {
+        HierTreeNode::DeleteTree(root_);
+        for (HierTreeNode *node : loose_) HierTreeNode::DeleteTree(node);
+        hier_tree::Delete();
+        ResetReader();
+    }
+
+    // The row builders of the tables reach these helpers through the fixture.
+    static VeriInstanceHierTreeNode *Make(const char *unit)
+    {
+        return new VeriInstanceHierTreeNode(veri_file::GetModule(unit, 1, "work"), nullptr, nullptr, nullptr, 0);
+    }
+    // An instance of unit under parent (the root when null).
+    VeriInstanceHierTreeNode *Child(const char *unit, const char *name, HierTreeNode *parent = nullptr)
+    {
+        VeriInstanceHierTreeNode *node = Make(unit);
+        (parent ? parent : root_)->AddChild(name, node);
+        return node;
+    }
+    // A parentless node the test deletes.
+    VeriInstanceHierTreeNode *Loose(const char *unit)
+    {
+        VeriInstanceHierTreeNode *node = Make(unit);
+        loose_.push_back(node);
+        return node;
+    }
+    // A resolved reference of from ending at target (unresolved when target is null).
+    static void Ref(HierTreeNode *from, HierTreeNode *target, unsigned flags = 0)
+    {
+        HierId *id = new HierId(nullptr, from);
+        if (target) {
+            id->AddPathNode(from);
+            id->AddPathNode(target);
+            id->SetResolvedAtNode();
+        }
+        if (flags) id->SetFlag(flags);
+        from->AddVeriHierId(id);
+    }
+
+    HierTreeNode *root_ = nullptr;
+    std::vector<HierTreeNode *> loose_;
+};
+
+// The comparison of two nodes: its answer and both out-flags, per arrangement.
+TEST_F(HierTreeRefsShape, CompareTwoNodes)
+{
+    struct Row {
+        const char *what;
+        std::function<void(HierTreeRefsShape *, HierTreeNode **, HierTreeNode **)> build;
+        unsigned same;
+        int out_a, out_b;
+    };
+    const Row rows[] = {
+        {"no references", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             *a = t->Child("probe", "p1");
+             *b = t->Child("probe", "p2");
+         }, 1, 0, 0},
+        {"only one side has references", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             *a = t->Child("probe", "p1");
+             *b = t->Child("probe", "p2");
+             Ref(*a, t->Child("leaf", "u"));
+         }, 0, 0, 0},
+        {"different units", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             *a = t->Child("probe", "p1");
+             *b = t->Child("leaf", "p2");
+         }, 0, 0, 0},
+        {"the same sibling", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             HierTreeNode *u = t->Child("leaf", "u");
+             *a = t->Child("probe", "p1");
+             *b = t->Child("probe", "p2");
+             Ref(*a, u);
+             Ref(*b, u);
+         }, 1, 0, 0},
+        {"two instances of one unit, no index or number", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             HierTreeNode *ma = t->Child("top", "mid_a"), *mb = t->Child("top", "mid_b");
+             *a = t->Child("probe", "p", ma);
+             *b = t->Child("probe", "p", mb);
+             Ref(*a, t->Child("leaf", "u", ma));
+             Ref(*b, t->Child("leaf", "u", mb));
+         }, 0, 1, 1},
+        {"instances of two different units", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             HierTreeNode *ma = t->Child("top", "mid_a"), *mb = t->Child("top", "mid_b");
+             *a = t->Child("probe", "p", ma);
+             *b = t->Child("probe", "p", mb);
+             Ref(*a, t->Child("leaf", "u", ma));
+             Ref(*b, t->Child("other", "u", mb));
+         }, 0, 0, 0},
+        {"indices 2 and -1", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             VeriInstanceHierTreeNode *pa = t->Child("probe", "p1");
+             pa->SetUnitInstanceIndex(2);
+             *a = pa;
+             *b = t->Child("probe", "p2");
+         }, 0, 1, 0},
+        {"target indices -1 and 2", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             *a = t->Child("probe", "p1");
+             *b = t->Child("probe", "p2");
+             Ref(*a, t->Child("leaf", "u1"));
+             VeriInstanceHierTreeNode *u2 = t->Child("leaf", "u2");
+             u2->SetUnitInstanceIndex(2);
+             Ref(*b, u2);
+         }, 0, 0, 1},
+        {"target numbers 3 and none", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             *a = t->Child("probe", "p1");
+             *b = t->Child("probe", "p2");
+             HierTreeNode *u1 = t->Child("leaf", "u1");
+             u1->SetInstanceNumber(3);
+             Ref(*a, u1);
+             Ref(*b, t->Child("leaf", "u2"));
+         }, 1, 0, 0},
+        {"target numbers 3 and 4", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             *a = t->Child("probe", "p1");
+             *b = t->Child("probe", "p2");
+             HierTreeNode *u1 = t->Child("leaf", "u1"), *u2 = t->Child("leaf", "u2");
+             u1->SetInstanceNumber(3);
+             u2->SetInstanceNumber(4);
+             Ref(*a, u1);
+             Ref(*b, u2);
+         }, 0, 1, 1},
+        {"references into their own scopes", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             *a = t->Child("probe", "p1");
+             *b = t->Child("probe", "p2");
+             HierTreeNode *ga = new HierTreeNode, *gb = new HierTreeNode;
+             (*a)->AddChild("g", ga);
+             (*b)->AddChild("g", gb);
+             Ref(*a, ga);
+             Ref(*b, gb);
+         }, 1, 0, 0},
+        {"two tops", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             *a = t->Child("probe", "p1");
+             *b = t->Child("probe", "p2");
+             HierTreeNode *t1 = t->Loose("leaf"), *t2 = t->Loose("leaf");
+             t1->SetTopNode();
+             t2->SetTopNode();
+             Ref(*a, t1);
+             Ref(*b, t2);
+         }, 1, 0, 0},
+        {"one unresolved", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             *a = t->Child("probe", "p1");
+             *b = t->Child("probe", "p2");
+             Ref(*a, t->Child("leaf", "u"));
+             Ref(*b, nullptr);
+         }, 0, 0, 1},
+        {"both unresolved", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             *a = t->Child("probe", "p1");
+             *b = t->Child("probe", "p2");
+             Ref(*a, nullptr);
+             Ref(*b, nullptr);
+         }, 1, 0, 0},
+        {"fewer references on b", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             HierTreeNode *u = t->Child("leaf", "u");
+             *a = t->Child("probe", "p1");
+             *b = t->Child("probe", "p2");
+             Ref(*a, u);
+             Ref(*b, u);
+             Ref(*a, t->Child("leaf", "v"));
+         }, 0, 0, 1},
+        {"local children on both sides", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             *a = t->Child("probe", "p1");
+             *b = t->Child("probe", "p2");
+             Ref(*a, t->Child("leaf", "c", *a), HierId::kLocalChild);
+             Ref(*b, t->Child("leaf", "c", *b), HierId::kLocalChild);
+         }, 1, 0, 0},
+    };
+    for (const Row &row : rows) {
+        HierTreeNode *a = nullptr, *b = nullptr;
+        row.build(this, &a, &b);
+        int out_a = 0, out_b = 0;
+        EXPECT_EQ(HierTreeRefs::CompareSubtreeShape(a, b, &out_a, &out_b), row.same) << row.what;
+        EXPECT_EQ(out_a, row.out_a) << row.what;
+        EXPECT_EQ(out_b, row.out_b) << row.what;
+    }
+    int out = 0;
+    EXPECT_EQ(HierTreeRefs::CompareSubtreeShape(nullptr, nullptr, &out, &out), 1u);
+    EXPECT_EQ(HierTreeRefs::CompareSubtreeShape(root_, nullptr, nullptr, nullptr), 0u);
+    EXPECT_EQ(out, 0);
+}
+
+// Equal target numbers mark the first node; the mark is the node's, not the other's.
+TEST_F(HierTreeRefsShape, SameNumberedTargetsMarkTheFirst)
+{
+    HierTreeNode *a = Child("probe", "p1"), *b = Child("probe", "p2");
+    HierTreeNode *u1 = Child("leaf", "u1"), *u2 = Child("leaf", "u2");
+    u1->SetInstanceNumber(3);
+    u2->SetInstanceNumber(3);
+    Ref(a, u1);
+    Ref(b, u2);
+    EXPECT_EQ(HierTreeRefs::CompareSubtreeShape(a, b, nullptr, nullptr), 1u);
+    EXPECT_TRUE(a->SharesNumberedTarget());
+    EXPECT_FALSE(b->SharesNumberedTarget());
+}
+
+// A group of probes, each in a mid of its own whose u is an instance of the unit the pattern
+// gives (or one u all read): the u groups are numbered first, then the probes. Probes share a
+// number exactly when their targets agree in unit and number; a group of one shape costs one
+// comparison per member, so 4n members cost 4x n. Targets left unnumbered keep every probe
+// apart (no silent sharing).
+TEST_F(HierTreeRefsShape, RefoldingIsLinear)
+{
+    struct Row {
+        const char *what;
+        std::vector<const char *> units;  // cycled over the group: the unit of each probe's u
+        unsigned one_sibling;             // all probes read one u
+        unsigned number_targets;          // the u groups are numbered before the probes
+        unsigned shapes;                  // 0: one per probe
+    };
+    const Row rows[] = {
+        {"one sibling for all", {"leaf"}, 1, 1, 1},
+        {"one unit at separate places", {"leaf"}, 0, 1, 1},
+        {"two units alternating", {"leaf", "other"}, 0, 1, 2},
+        {"unnumbered targets", {"leaf"}, 0, 0, 0},
+    };
+    for (const Row &row : rows) {
+        unsigned long long counts[2] = {0, 0};
+        for (unsigned round = 0; round < 2; round++) {
+            const unsigned n = round ? 64 : 16;
+            Array group(n), leaves(n), others(n);
+            HierTreeNode *shared = Child("leaf", "g");
+            std::vector<HierTreeNode *> probes;
+            for (unsigned i = 0; i < n; i++) {
+                HierTreeNode *mid = Child("top", ("m" + std::to_string(round) + "_" + std::to_string(i)).c_str());
+                HierTreeNode *p = Child("probe", "p", mid);
+                const char *unit = row.units[i % row.units.size()];
+                HierTreeNode *u = row.one_sibling ? shared : Child(unit, "u", mid);
+                (std::string(unit) == "leaf" ? leaves : others).InsertLast(u);
+                Ref(p, u);
+                group.InsertLast(p);
+                probes.push_back(p);
+            }
+            if (row.number_targets) {
+                EXPECT_EQ(HierTreeRefs::AssignCopyNumbers(&leaves), 1u) << row.what;
+                EXPECT_LE(HierTreeRefs::AssignCopyNumbers(&others), 1u) << row.what;
+            }
+            HierTreeRefs::ClearShapeComparisons();
+            const unsigned shapes = HierTreeRefs::AssignCopyNumbers(&group);
+            counts[round] = HierTreeRefs::ShapeComparisons();
+            EXPECT_EQ(shapes, row.shapes ? row.shapes : n) << row.what;
+            for (unsigned i = 0; i < n; i++) {
+                EXPECT_NE(probes[i]->GetInstanceNumber(), 0u) << row.what;
+                // Members of one pattern position share exactly when the shapes are few.
+                const unsigned first = i % (row.shapes ? row.shapes : n);
+                EXPECT_EQ(probes[i]->GetInstanceNumber(), probes[first]->GetInstanceNumber()) << row.what << " " << i;
+                if (first != i) continue;
+                for (unsigned k = 0; k < i; k++) EXPECT_NE(probes[k]->GetInstanceNumber(), probes[i]->GetInstanceNumber()) << row.what;
+            }
+            if (row.shapes) {
+                EXPECT_LE(counts[round], (unsigned long long)row.shapes * n) << row.what;
+            }
+        }
+        if (row.shapes) {
+            EXPECT_LE(counts[1] * 10, counts[0] * 44) << row.what;
+        }
+    }
+}
+
+} // namespace
