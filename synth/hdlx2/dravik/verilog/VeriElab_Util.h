@@ -123,6 +123,8 @@ long long OffsetOf(const IdShape &shape, long long index);
 // A constant integer of an expression, reported nothing; 0 when it is not constant or has
 // x or z bits.
 unsigned ConstantInteger(const VeriExpression *expr, long long *out);
+// "path[index]" (allocated) for an index that fits an int; null otherwise and for a null path.
+char *PathWithIndex(const char *path, long long index);
 // The items of a concatenation appended (the first the most significant, each item
 // self-determined, zero replications dropped), unsigned; null after an error, and with the
 // error "illegal to use all zero replications in concat" at `at` when nothing is left.

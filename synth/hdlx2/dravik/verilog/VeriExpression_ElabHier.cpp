@@ -186,11 +186,8 @@ char *RootedPath(const VeriExpression *name)
         if (step->GetClassId() == ID_VeriSelectedName) {
             longer = path ? Strings::concat(path, ".", step->GetSuffix()) : Strings::dup(step->GetSuffix());
         } else if (path && step->GetDimensions() && !step->GetDimensions()->IsRange() &&
-                   elab_util::ConstantInteger(step->GetDimensions(), &index) && index >= -0x7fffffffll &&
-                   index <= 0x7fffffffll) {
-            char *number = Strings::itoa((int)index);
-            longer = Strings::concat(path, "[", number, "]");
-            Strings::free(number);
+                   elab_util::ConstantInteger(step->GetDimensions(), &index)) {
+            longer = elab_util::PathWithIndex(path, index);
         }
         Strings::free(path);
         path = longer;

@@ -6,6 +6,7 @@
 #include "Array.h"
 #include "Net.h"
 #include "RuntimeVariables.h"
+#include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
@@ -34,6 +35,15 @@ unsigned elab_util::ConstantInteger(const VeriExpression *expr, long long *out)
     }
     delete value;
     return ok;
+}
+
+char *elab_util::PathWithIndex(const char *path, long long index)
+{
+    if (!path || index < -0x7fffffffll || index > 0x7fffffffll) return nullptr;
+    char *number = Strings::itoa((int)index);
+    char *longer = Strings::concat(path, "[", number, "]");
+    Strings::free(number);
+    return longer;
 }
 
 namespace {

@@ -217,13 +217,9 @@ char *PathOf(const VeriExpression *name)
             for (unsigned i = 0; longer && indexes && i < indexes->Size(); i++) {
                 const VeriExpression *dims = static_cast<const VeriExpression *>(indexes->At(i));
                 long long index = 0;
-                char *next = nullptr;
-                if (dims && !dims->IsRange() && elab_util::ConstantInteger(dims, &index) && index >= -0x7fffffffll &&
-                    index <= 0x7fffffffll) {
-                    char *number = Strings::itoa((int)index);
-                    next = Strings::concat(longer, "[", number, "]");
-                    Strings::free(number);
-                }
+                char *next = dims && !dims->IsRange() && elab_util::ConstantInteger(dims, &index)
+                                 ? elab_util::PathWithIndex(longer, index)
+                                 : nullptr;
                 Strings::free(longer);
                 longer = next;
             }
@@ -231,12 +227,8 @@ char *PathOf(const VeriExpression *name)
             long long index = 0;
             const VeriExpression *dims = step->GetDimensions();
             if (dims && !dims->IsRange() &&
-                (elab_util::ConstantInteger(dims, &index) || LoopIndex(step->GetPrefix(), dims, &index)) &&
-                index >= -0x7fffffffll && index <= 0x7fffffffll) {
-                char *number = Strings::itoa((int)index);
-                longer = Strings::concat(path, "[", number, "]");
-                Strings::free(number);
-            }
+                (elab_util::ConstantInteger(dims, &index) || LoopIndex(step->GetPrefix(), dims, &index)))
+                longer = elab_util::PathWithIndex(path, index);
         }
         Strings::free(path);
         path = longer;
@@ -1910,13 +1902,9 @@ char *ActualArray(const VeriExpression *actual, int *left, int *right, unsigned 
     for (unsigned k = 0; path && k < indexed; k++) {
         long long index = 0;
         const VeriExpression *step = static_cast<const VeriExpression *>(actual->GetIndexes()->At(k));
-        char *longer = nullptr;
-        if (step && !step->IsRange() && elab_util::ConstantInteger(step, &index) && index >= -0x7fffffffll &&
-            index <= 0x7fffffffll) {
-            char *number = Strings::itoa((int)index);
-            longer = Strings::concat(path, "[", number, "]");
-            Strings::free(number);
-        }
+        char *longer = step && !step->IsRange() && elab_util::ConstantInteger(step, &index)
+                           ? elab_util::PathWithIndex(path, index)
+                           : nullptr;
         Strings::free(path);
         path = longer;
     }
