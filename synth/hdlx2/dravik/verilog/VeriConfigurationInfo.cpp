@@ -151,28 +151,6 @@ const VeriLibrary *LibraryOfPresentUnit()
     return unit ? unit->GetLibrary() : nullptr;
 }
 
-// Adds the parameter values of a use clause to *overrides: an entry already there (a later,
-// more specific rule's) wins.
-void AddUseClauseValues(const VeriUseClause *use, const VeriModule *unit, const char *inst_name, Map **overrides)
-{
-    const Array *assigns = use ? use->GetParamAssigns() : nullptr;
-    if (!assigns || !assigns->Size() || !unit) return;
-    Map *values = elab_util::ParameterValuesOf(use, assigns, unit, inst_name);
-    MapIterator iter;
-    for (iter.First(values); MapItem *entry = iter.Item(); iter.Next()) {
-        char *name = static_cast<char *>(const_cast<void *>(entry->Key()));
-        VeriExpression *value = static_cast<VeriExpression *>(const_cast<void *>(entry->Value()));
-        if (!*overrides) *overrides = new Map(STRING_HASH);
-        if ((*overrides)->GetItem(name)) {
-            Strings::free(name);
-            delete value;
-            continue;
-        }
-        (*overrides)->Insert(name, value);
-    }
-    delete values;
-}
-
 } // namespace
 
 // ---- Paths ----
@@ -227,7 +205,7 @@ VeriConfigurationInfo::VeriConfigurationInfo(const VeriConfiguration *config, co
         const VeriUseClause *use = rule->GetUseClause();
         if (use && use->GetParamAssigns() && use->GetParamAssigns()->Size()) with_values = rule;
     }
-    if (with_values) AddUseClauseValues(with_values->GetUseClause(), top, top_name, &_overrides);
+    if (with_values) elab_util::AddUseClauseValues(with_values->GetUseClause(), top, top_name, &_overrides);
     Array *inside = new Array(_rules->Size() ? _rules->Size() : 1);
     for (unsigned i = 0; i < _rules->Size(); i++) {
         const VeriConfigRule *rule = static_cast<const VeriConfigRule *>(_rules->At(i));
@@ -457,7 +435,7 @@ VeriModule *VeriConfigurationInfo::ChooseUnit(const char *unit_name, const char 
     }
     if (!unit && !(chosen && chosen->GetLiblist()) && !names_cell(chosen) && (instance_rule || default_rule))
         unit = library ? library->GetModule(unit_name, 1, 1) : nullptr;
-    if (chosen && chosen->GetUseClause()) AddUseClauseValues(chosen->GetUseClause(), unit, inst_name, overrides);
+    if (chosen && chosen->GetUseClause()) elab_util::AddUseClauseValues(chosen->GetUseClause(), unit, inst_name, overrides);
     if (chosen && !unit) {
         if (chosen->GetLiblist()) chosen->Warning("cannot find cell '%s' in liblist", unit_name);
         else if (!reported) chosen->Warning("instantiating unknown module '%s'", unit_name);

@@ -195,28 +195,6 @@ VeriModule *FindByRule(const char *unit_name, VeriLibrary *present, const VeriCo
     return nullptr;
 }
 
-// The values of a use clause (parameter name -> expression) join *values; entries already
-// there (a stronger rule's) stay.
-void AddUseClauseValues(const VeriUseClause *use, const VeriModule *unit, const char *inst_name, Map **values)
-{
-    const Array *assigns = use ? use->GetParamAssigns() : nullptr;
-    if (!assigns || !assigns->Size() || !unit) return;
-    Map *given = elab_util::ParameterValuesOf(use, assigns, unit, inst_name);
-    MapIterator iter;
-    for (iter.First(given); MapItem *entry = iter.Item(); iter.Next()) {
-        char *name = static_cast<char *>(const_cast<void *>(entry->Key()));
-        VeriExpression *value = static_cast<VeriExpression *>(const_cast<void *>(entry->Value()));
-        if (!*values) *values = new Map(STRING_HASH);
-        if ((*values)->GetItem(name)) {
-            Strings::free(name);
-            delete value;
-            continue;
-        }
-        (*values)->Insert(name, value);
-    }
-    delete given;
-}
-
 // The binding of an instance: its instance clause (exact: the clause's path ends at the
 // instance), the cell clause of the unit name, the default clause and the inherited liblist,
 // in that order; the deciding rule's use-clause values go into *values.
@@ -244,7 +222,7 @@ VeriModule *ChooseUnit(const char *unit_name, const char *inst_name, VeriLibrary
     }
     if (!unit && !(chosen && chosen->GetLiblist()) && !names_cell(chosen) && (instance_rule || default_rule))
         unit = present ? present->GetModule(unit_name, 1, 1) : nullptr;
-    if (chosen && chosen->GetUseClause()) AddUseClauseValues(chosen->GetUseClause(), unit, inst_name, values);
+    if (chosen && chosen->GetUseClause()) elab_util::AddUseClauseValues(chosen->GetUseClause(), unit, inst_name, values);
     if (chosen && !unit) {
         if (chosen->GetLiblist()) chosen->Warning("cannot find cell '%s' in liblist", unit_name ? unit_name : "");
         else if (!reported) chosen->Warning("instantiating unknown module '%s'", unit_name ? unit_name : "");

@@ -14,6 +14,7 @@ class VeriDataFlow;
 class VeriNonConstVal;
 class Net;
 class VeriTreeNode;
+class VeriUseClause;
 class VeriModuleItem;
 class VeriModule;
 class VeriScope;
@@ -217,6 +218,9 @@ void DeleteInstanceParameterValues(Map *values);
 // The same for a list of parameter values written elsewhere (a configuration's use clause),
 // messages at the values or at `at`.
 Map *ParameterValuesOf(const VeriTreeNode *at, const Array *entries, const VeriModule *unit, const char *inst_name);
+// The values of a use clause (parameter name -> expression) joined to *values (made when
+// null); an entry already there (a stronger rule's) stays.
+void AddUseClauseValues(const VeriUseClause *use, const VeriModule *unit, const char *inst_name, Map **values);
 // Registers the unit's parameter values under the overrides (as its elaboration does) in
 // place of the present ones; answers the saved state for RestoreParameterValues.
 void *InstallParameterValues(const VeriModule *unit, const Map *overrides);

@@ -27,6 +27,7 @@
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriConfigurationInfo.h"
+#include "VeriMisc.h"
 #include "VeriConstraint.h"
 #include "VeriCopy.h"
 #include "VeriElab_Util.h"
@@ -668,6 +669,13 @@ Map *OverriddenBy(Map *stronger, Map *weaker)
 }
 
 } // namespace
+
+void elab_util::AddUseClauseValues(const VeriUseClause *use, const VeriModule *unit, const char *inst_name, Map **values)
+{
+    const Array *assigns = use ? use->GetParamAssigns() : nullptr;
+    if (!assigns || !assigns->Size() || !unit) return;
+    *values = OverriddenBy(*values, ParameterValuesOf(use, assigns, unit, inst_name));
+}
 
 void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*split_defparams*/) const
 {
