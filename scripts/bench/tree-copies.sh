@@ -10,12 +10,13 @@
 # keeps 4N within 4.4x of N), the unit road's seconds, the compilations reported and the
 # errors; for the identical instances the ratio of 1,000 to 10 (one compilation: under 3x).
 # Not a test. BENCH_RUNS (default 3) sets the number of runs; the best is kept.
+# BENCH_COUNT=instructions counts instructions with callgrind instead (figures that do not
+# depend on the load of a shared machine; the distinct designs then take minutes).
 set -euo pipefail
 if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0; fi
 cd "$(dirname "$0")/../.."
 source scripts/bench/common.sh
 bench_hdlx2 tree-copies
-BENCH_COUNT=time
 source scripts/bench/measure.sh
 tool=$(cd "$(dirname "$hdlx2")" && pwd)/$(basename "$hdlx2")
 counts=("$@")
@@ -39,7 +40,9 @@ design() {
   }' > "$3"
 }
 
-printf "%-14s %8s %7s %8s %9s %s\n" design "tree s" ratio "unit s" compiled errors
+figures=$(measure_unit)
+printf "%-14s %8s %7s %8s %9s %s\n" design "tree" ratio "unit" compiled errors
+echo "(figures in $figures)"
 base=""
 for n in "${counts[@]}"; do
   file="$work/distinct$n.v"

@@ -88,6 +88,24 @@ const Design kDesigns[] = {
      "  assign z = v;\n"
      "endmodule\n",
      {}, "", "", "wor [1:0] v", "wand [1:0] v"},
+    {"outputs_on_declared_nets", "top",
+     "module sub(input [3:0] a, output [3:0] y, output c);\n"
+     "  assign y = a + 4'd3;\n"
+     "  assign c = &a;\n"
+     "endmodule\n"
+     "module top(input [3:0] a, input [3:0] b, output [3:0] y, output [3:0] z, output [3:0] t, output c);\n"
+     "  wire [3:0] w, v, s;\n"
+     "  wire [3:0] r = w ^ b;\n"
+     "  wire [0:3] up;\n"
+     "  sub u1(.a(a), .y(w), .c(c));\n"
+     "  sub u2(.a(r), .y(v), .c());\n"
+     "  assign s = v;\n"
+     "  sub u3(.a(s), .y(y), .c());\n"
+     "  sub u4(b, up);\n"
+     "  assign z = {up[3], up[0], up[1], up[2]};\n"
+     "  assign t = w | v;\n"
+     "endmodule\n",
+     {}, "", "", "a + 4'd3", "a + 4'd5"},
     {"signed_actuals", "top",
      "module ext #(parameter W = 8) (input [W-1:0] a, output [W-1:0] y);\n"
      "  assign y = a;\n"

@@ -30,6 +30,7 @@
 #include "VeriMisc.h"
 #include "VeriConstraint.h"
 #include "VeriCopy.h"
+#include "VeriElab_Ram.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -293,6 +294,39 @@ VeriValue *PositionalVectorItems(const VeriExpression *pattern, const VeriConstr
     return result;
 }
 
+// Connects an output port of width bits straight to the nets of its actual, when the actual
+// names a whole plain net of that width whose bits are distinct, in the instance's netlist,
+// in no wired ring and not driven yet: a fresh net per bit joined to them would be merged
+// into each of them once the rings are resolved. 0: nothing was connected.
+unsigned ConnectOutputToNets(const VeriExpression *actual, Instance *instance, PortBus *bus, Port *port, unsigned width)
+{
+    if (actual->GetClassId() != ID_VeriIdRef) return 0;
+    const VeriIdDef *id = actual->GetReferencedId();
+    if (!id || id->IsParam() || elab_ram::RamNetOf(id)) return 0;
+    const unsigned net_type = id->GetNetType();
+    if (net_type == VERI_WAND || net_type == VERI_WOR || net_type == VERI_TRIAND || net_type == VERI_TRIOR) return 0;
+    const VeriValue *own = id->GetElaboratedValue();
+    if (!own || !own->IsNonConst() || own->IsMultiPortVal() || own->IsOnehot()) return 0;
+    const Array *nets = own->GetNets();
+    Netlist *parent = instance->Owner();
+    if (!nets || nets->Size() != width || parent != VeriNode::PresentNetlist() || parent->GetAtt(" package")) return 0;
+    for (unsigned k = 0; k < width; k++) {
+        const Net *net = static_cast<const Net *>(nets->At(k));
+        if (!net || net->Owner() != parent || net->WiredNext() || VeriNode::IsConstantNet(net) ||
+            net->NumOfDriverRefs() || net->GetPortByDir(DIR_IN))
+            return 0;
+    }
+    // A bit repeated in the value would get two drivers.
+    Set distinct(POINTER_HASH, width);
+    for (unsigned k = 0; k < width; k++)
+        if (!distinct.Insert(nets->At(k))) return 0;
+    for (unsigned k = 0; k < width; k++) {
+        Port *bit = bus ? bus->GetPortAt(k) : port;
+        if (bit) instance->Connect(bit, static_cast<Net *>(nets->At(k)), actual->GetLinefile());
+    }
+    return 1;
+}
+
 // An input actual that takes its type from its target (an assignment pattern) takes the
 // formal's type (formal, when given).
 // check_widths: the actual is the user's own (not made for an omitted port), and its width is
@@ -339,6 +373,13 @@ void ConnectPort(const char *name, const VeriExpression *actual, const Array &el
         if (!actual_size || (count > 1 && !sliced)) {
             actual->Error("%s is not yet supported for synthesis", "this output port connection");
             return;
+        }
+        if (count == 1) {
+            Instance *instance = static_cast<Instance *>(elements.At(0));
+            PortBus *own_bus = nullptr;
+            Port *own_port = nullptr;
+            ElementPort(instance, name, &own_bus, &own_port);
+            if (ConnectOutputToNets(actual, instance, own_bus, own_port, width)) return;
         }
         Array *nets = new Array(width * count);
         for (unsigned e = 0; e < count; e++) {
