@@ -1488,6 +1488,21 @@ TEST(ElaborateStatic, PortConnectionsChecked)
          "module top(input [7:0] v);\n  mid #(.W(1)) m1 (.a(v[0:0]));\n  mid #(.W(2), .V(4)) m3 (.a(v[1:0]));\n"
          "  mid #(.W(1), .V(4)) m2 (.a(v[0:0]));\nendmodule\n",
          {"F(3): WARNING: actual bit length 2 differs from formal bit length 4 for port 'a' (VERI-1330)"}, 0},
+        // Part selects whose range a copy's parameter sets, of vectors of bits and of vectors
+        // whose elements are wider, ascending, signed or in an unpacked array.
+        {"part_selects_in_copies",
+         "module leaf #(parameter W = 2) (input [W-1:0] a); endmodule\n"
+         "module mid #(parameter W = 2) (input [W-1:0] a);\n"
+         "  wire [3:0][1:0] p; logic [0:7] q; wire signed [7:0] s; wire [7:0] m [2];\n"
+         "  leaf #(.W(W)) l1 (.a(a[W-1:1]));\n  leaf #(.W(8)) l2 (.a(p[W-1:0]));\n  leaf #(.W(2)) l3 (.a(q[0:W-1]));\n"
+         "  leaf #(.W(3)) l4 (.a(s[W-1:0]));\n  leaf #(.W(5)) l5 (.a(m[0][W-1:0]));\nendmodule\n"
+         "module top(input [7:0] v);\n  mid #(.W(2)) m1 (.a(v[1:0]));\n  mid #(.W(4)) m2 (.a(v[3:0]));\nendmodule\n",
+         {"F(4): WARNING: actual bit length 1 differs from formal bit length 2 for port 'a' (VERI-1330)",
+          "F(5): WARNING: actual bit length 4 differs from formal bit length 8 for port 'a' (VERI-1330)",
+          "F(6): WARNING: actual bit length 4 differs from formal bit length 2 for port 'a' (VERI-1330)",
+          "F(7): WARNING: actual bit length 2 differs from formal bit length 3 for port 'a' (VERI-1330)",
+          "F(8): WARNING: actual bit length 2 differs from formal bit length 5 for port 'a' (VERI-1330)"},
+         0},
         {"width_in_loop",
          "module sub(input [1:0] a); endmodule\nmodule top(input [3:0] v);\n"
          "  for (genvar i = 0; i < 2; i++) begin : g\n    sub u (.a(v));\n  end\nendmodule\n",

@@ -828,8 +828,11 @@ bool HasLiteralDefault(const VeriIdDef *param)
 char *ValueImage(const VeriBaseValue *value, const VeriTreeNode *at)
 {
     VeriExpression *literal = value ? value->CreateExpression(at) : nullptr;
-    // A plain non-negative integer prints as its digits (without a stream).
-    char *text = literal && literal->GetClassId() == ID_VeriIntVal && literal->Integer() >= 0 ? Strings::itoa(literal->Integer())
+    // A plain non-negative integer prints as its digits, a based number (not a string) as
+    // its text, both without a stream.
+    const unsigned cls = literal ? literal->GetClassId() : 0;
+    char *text = cls == ID_VeriIntVal && literal->Integer() >= 0                                ? Strings::itoa(literal->Integer())
+                 : cls == ID_VeriConstVal && !literal->IsStringLiteral() && !literal->IsProtected() ? literal->ToString()
                  : literal                                                                     ? literal->PrettyPrintToString()
                                                                                                : nullptr;
     delete literal;

@@ -160,6 +160,39 @@ const VeriIdDef *OwnNet(const VeriExpression *actual, const VeriModule *owner)
     return id && id->Name() && scope && scope->FindLocal(id->Name()) == id ? id : nullptr;
 }
 
+// 1 when the net's elements are bits: a built-in type of one bit (or none), one packed
+// dimension and no unpacked one (`output [2*W-1:0] y`).
+unsigned IsPlainVector(const VeriIdDef *id)
+{
+    const VeriDataType *type = id->GetEffectiveDataType();
+    if (!type || type->GetClassId() != ID_VeriDataType || type->GetTypeName() || id->HasUnpackedDimensions()) return 0;
+    switch (type->GetType()) {
+    case 0: case VERI_WIRE: case VERI_LOGIC: case VERI_REG: case VERI_BIT: break;
+    default: return 0;
+    }
+    const VeriRange *dimension = type->GetDimensions();
+    return dimension && !dimension->GetNext() && !dimension->IsUnpackedDimension() && id->GetDimensionAt(0) == dimension &&
+                   !VeriParamValueTable::GetConstraint(id)
+               ? 1
+               : 0;
+}
+
+// The width of a part select of a bit vector of the elaborated unit (`y[W-1:0]`): the width
+// of its range alone (the vector's own range, evaluated again in every copy, divides out);
+// 0 for any other actual (the caller asks the expression).
+uint64_t OwnPartSelectWidth(const VeriExpression *actual, const VeriModule *owner)
+{
+    if (actual->GetClassId() != ID_VeriIndexedId) return 0;
+    const VeriExpression *prefix = actual->GetPrefix();
+    const VeriExpression *index = actual->GetDimensions();
+    const VeriIdDef *id = OwnNet(prefix, owner);
+    if (!id || !index || !index->IsRange() || (actual->GetId() && actual->GetId() != id) || !IsPlainVector(id) ||
+        elab_interface::ScopeTypeOf(prefix) || elab_hier::IsThroughInstance(actual))
+        return 0;
+    const int64_t size = index->SizeSign(nullptr, nullptr);
+    return size < 0 ? (uint64_t)-size : (uint64_t)size;
+}
+
 // 1 when the actual's width is taken from the port (no width of its own to compare).
 unsigned TypedByContext(const VeriExpression *actual)
 {
@@ -575,7 +608,7 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
                 }
                 w += KnownWidth(&_formal_widths, item);
             }
-        } else {
+        } else if (!(w = OwnPartSelectWidth(actual, owner))) {
             w = Width(actual);
         }
         if (!f || !w || f == w || f > 0x7fffffffull || w > 0x7fffffffull) continue;

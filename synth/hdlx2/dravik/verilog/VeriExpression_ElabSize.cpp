@@ -1095,6 +1095,8 @@ int64_t VeriParamId::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *c
             if (const int64_t size = value->SizeSign()) return size;
         }
         if (!_initial_value) return -32;
+        // A literal's size is its own: nothing to walk or keep (a copy's value is one).
+        if (_initial_value->IsConst()) return Size(_initial_value, frame, context);
         if (!eval_util::ParamNesting::Enter(nullptr, nullptr)) return 0;
         if (!VeriNode::StackHasRoom()) {
             eval_util::ParamNesting::Leave();
