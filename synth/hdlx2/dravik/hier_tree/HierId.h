@@ -46,6 +46,11 @@ public:
     void SetResolvedAtNode() { _flags |= kResolved; }
     // Back to the state before resolution.
     void Reset();
+    // The Verilog identifier of each element of the resolved path, in path order: the
+    // instance (a top: its unit), the loop or block of a generated scope (an element of an
+    // array or an iteration is part of the element before it), then the declaration reached;
+    // null for a VHDL element. Null when the reference is not resolved. The caller frees it.
+    Array *CreatePathIds() const;
 
 private:
     const VeriExpression *_name;
