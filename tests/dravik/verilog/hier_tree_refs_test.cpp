@@ -196,6 +196,13 @@ TEST_F(HierTreeRefsShape, CompareTwoNodes)
              Ref(*b, u);
              Ref(*a, t->Child("leaf", "v"));
          }, 0, 0, 1},
+        {"overrides of two instances of one unit", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             HierTreeNode *ma = t->Child("top", "mid_a"), *mb = t->Child("top", "mid_b");
+             *a = t->Child("probe", "p", ma);
+             *b = t->Child("probe", "p", mb);
+             Ref(*a, t->Child("leaf", "u", ma), HierId::kDefparam);
+             Ref(*b, t->Child("leaf", "u", mb), HierId::kDefparam);
+         }, 1, 0, 0},
         {"local children on both sides", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
              *a = t->Child("probe", "p1");
              *b = t->Child("probe", "p2");
@@ -324,7 +331,7 @@ TEST_F(HierTreeRefsShape, OwnIndexForEachSideApart)
 // References walked through a tree made of analysed units: what each designates, how many
 // elements trail it, whether it stays in the referring copy, and the path identifiers.
 const char *kTreeDesign = R"(
-module leaf; reg [3:0] x; endmodule
+module leaf #(parameter W = 1); reg [3:0] x; endmodule
 module probe; wire [3:0] y = u.x; endmodule
 module mid; leaf u(); probe p(); endmodule
 module tp #(parameter type T = logic) (); endmodule
@@ -505,6 +512,53 @@ TEST_F(HierTreeRefsOfTree, TypeParameterInPortActual)
             EXPECT_EQ(messages[0], "E VERI-1048 illegal port expression");
         }
     }
+}
+
+// An override named by a path below a node: a dotted name becomes a reference of the node
+// that reaches the parameter and holds its own copy of the value; each one added raises the
+// rebuild requests. Other texts add nothing; a text in error is reported.
+TEST_F(HierTreeRefsOfTree, OverrideByPath)
+{
+    VeriExpression *value = veri_file::AnalyzeExpr("3", SYSTEM_VERILOG, 0);
+    ASSERT_NE(value, nullptr);
+    names_.push_back(value);
+    HierTreeRefs::ClearRebuildRequests();
+    struct Row {
+        const char *path;
+        unsigned added;
+        const char *target;
+        unsigned requests;
+        unsigned errors;
+    };
+    const Row rows[] = {
+        {"m1.u.W", 1, "W", 1, 0},
+        {"W", 0, nullptr, 1, 0},
+        {"m2.u.W", 1, "W", 2, 0},
+        {"m1..W", 0, nullptr, 2, 1},
+    };
+    for (const Row &row : rows) {
+        const unsigned before = top_->GetHierIds() ? top_->GetHierIds()->Size() : 0;
+        MessageCollector collector;
+        EXPECT_EQ(HierTreeRefs::AddDefparamFromText(top_, value, row.path), row.added) << row.path;
+        unsigned errors = 0;
+        for (const std::string &m : collector.Take()) errors += m.rfind("E ", 0) == 0;
+        EXPECT_EQ(errors, row.errors) << row.path;
+        EXPECT_EQ(HierTreeRefs::RebuildRequests(), row.requests) << row.path;
+        const unsigned after = top_->GetHierIds() ? top_->GetHierIds()->Size() : 0;
+        ASSERT_EQ(after, before + row.added) << row.path;
+        if (!row.added) continue;
+        HierId *ref = static_cast<HierId *>(top_->GetHierIds()->At(after - 1));
+        EXPECT_TRUE(ref->IsDefparamId()) << row.path;
+        ASSERT_NE(ref->GetDefparamValue(), nullptr) << row.path;
+        EXPECT_NE(ref->GetDefparamValue(), value) << row.path;
+        const VeriIdDef *param = HierTreeRefs::ResolveVeriHierId(ref, top_, nullptr, nullptr);
+        ASSERT_NE(param, nullptr) << row.path;
+        EXPECT_STREQ(param->Name(), row.target) << row.path;
+        EXPECT_TRUE(param->IsParam()) << row.path;
+    }
+    EXPECT_EQ(HierTreeRefs::AddDefparamFromText(nullptr, value, "m1.u.W"), 0u);
+    EXPECT_EQ(HierTreeRefs::AddDefparamFromText(top_, nullptr, "m1.u.W"), 0u);
+    HierTreeRefs::ClearRebuildRequests();
 }
 
 } // namespace

@@ -32,6 +32,22 @@
 #include "veri_file.h"
 #include "VeriTokens.h"
 
+HierId::~HierId()
+{
+    delete _owned_name;
+    delete _value;
+}
+
+void HierId::TakeDefparam(VeriExpression *name, VeriExpression *value)
+{
+    if (name != _owned_name) delete _owned_name;
+    if (value != _value) delete _value;
+    _owned_name = name;
+    _value = value;
+    if (name) _name = name;
+    _flags |= kDefparam;
+}
+
 void HierId::AddPathNode(HierTreeNode *node)
 {
     if (!node || (_path.Size() && _path.GetLast() == node)) return;

@@ -53,6 +53,15 @@ public:
     // that is one of node's resolved references passing a type parameter. 0 after an error.
     static unsigned CheckHierRefPortActuals(HierTreeNode *node, const Array *actuals, const VeriIdDef *inst);
 
+    // ---- Overrides by a path ----
+    // Adds to node an override of the parameter the path text names below it (a dotted
+    // name, parsed in the location of node's unit) by a copy of value. 1 when added; 0 for a
+    // text that is no dotted name (its syntax errors are reported) or without node or value.
+    // Each override added raises the rebuild requests: 1 for the first, 2 for any later one.
+    static unsigned AddDefparamFromText(HierTreeNode *node, const VeriExpression *value, const char *path);
+    static unsigned RebuildRequests();
+    static void ClearRebuildRequests();
+
     // ---- Refolding by the shape of hierarchical references ----
     // Whether nodes a and b have the same reference shape: the same unit, index and label,
     // and references that reach corresponding places, so one copy serves both. out_a and

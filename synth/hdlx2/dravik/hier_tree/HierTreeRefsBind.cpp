@@ -14,9 +14,12 @@
 #include "VeriId.h"
 #include "VeriModule.h"
 #include "VeriTokens.h"
+#include "veri_file.h"
 #include "hier_tree.h"
 
 namespace {
+
+unsigned rebuild_requests = 0;
 
 // The last instance of the path that is no VHDL block.
 HierTreeNode *LastInstanceNode(const HierId *ref)
@@ -180,3 +183,31 @@ unsigned HierTreeRefs::CheckHierRefPortActuals(HierTreeNode *node, const Array *
     }
     return ok;
 }
+
+unsigned HierTreeRefs::AddDefparamFromText(HierTreeNode *node, const VeriExpression *value, const char *path)
+{
+    if (!node || !value || !path) return 0;
+    VeriMapForCopy map(POINTER_HASH, 2);
+    VeriExpression *copy = value->CopyExpr(map);
+    const VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
+    const LineFileWord location = inst && inst->GetUnit() ? inst->GetUnit()->Linefile() : 0;
+    MessagePrinter::BeginSuppression();
+    VeriExpression *name = veri_file::AnalyzeExpr(path, SYSTEM_VERILOG, location);
+    MessagePrinter::EndSuppression();
+    if (name && name->IsHierarchicalName()) {
+        HierId *ref = new HierId(name, node);
+        ref->TakeDefparam(name, copy);
+        node->AddVeriHierId(ref);
+        rebuild_requests = rebuild_requests ? 2 : 1;
+        return 1;
+    }
+    delete name;
+    // Once more with messages: the text's errors are the user's.
+    delete veri_file::AnalyzeExpr(path, SYSTEM_VERILOG, location);
+    delete copy;
+    return 0;
+}
+
+unsigned HierTreeRefs::RebuildRequests() { return rebuild_requests; }
+
+void HierTreeRefs::ClearRebuildRequests() { rebuild_requests = 0; }

@@ -98,6 +98,7 @@ unsigned HierTreeRefs::CompareSubtreeShape(HierTreeNode *a, HierTreeNode *b, int
         if (ta == tb || (ta == a && tb == b)) continue;
         if (ta && tb && InstanceOf(ta) == inst_a && InstanceOf(tb) == inst_b) continue;
         if (IsTopLike(ta) && IsTopLike(tb)) continue;
+        if (ha && hb && ha->IsDefparamId() && hb->IsDefparamId()) continue;
         if (ta && tb && ha && hb && (ha->GetFlags() & HierId::kLocalChild) && (hb->GetFlags() & HierId::kLocalChild)) continue;
         const HierTreeNode *xa = ta, *xb = tb;
         if (ta && tb && !ta->IsInstance() && !tb->IsInstance()) {
