@@ -336,7 +336,9 @@ module probe; wire [3:0] y = u.x; endmodule
 module mid; leaf u(); probe p(); endmodule
 module tp #(parameter type T = logic) (); endmodule
 module sink (input [3:0] a); endmodule
-module top; wire [3:0] g; mid m1(); mid m2(); tp t(); sink s(.a(g)); endmodule
+module top; wire [3:0] g; mid m1(); mid m2(); tp t(); sink s(.a(g)); leaf ua[1:0] ();
+  for (genvar i = 0; i < 2; i++) begin : gl leaf k(); end
+endmodule
 )";
 
 class HierTreeRefsOfTree : public ::testing::Test {
@@ -402,6 +404,9 @@ TEST_F(HierTreeRefsOfTree, ResolveThroughTheTree)
         {"top.g", "", "g", 0, 1, "top.g"},
         {"m2.u", "", "u", 0, 0, "m2.u"},
         {"t.T", "", "T", 0, 0, "t.T"},
+        {"ua[1].x", "", "x", 0, 0, "ua.x"},
+        {"gl[0].k.x", "", "x", 0, 0, "gl.k.x"},
+        {"ua[5].x", "", nullptr, 0, 0, ""},
         {"nope.x", "m1.p", nullptr, 0, 0, ""},
         {"m1.nope", "", nullptr, 0, 0, ""},
     };

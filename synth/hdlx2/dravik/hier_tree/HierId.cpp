@@ -700,8 +700,9 @@ Array *HierId::CreatePathIds() const
     for (unsigned i = 0; i < _path.Size(); i++) {
         const HierTreeNode *node = static_cast<const HierTreeNode *>(_path.At(i));
         const HierTreeNode *before = i ? static_cast<const HierTreeNode *>(_path.At(i - 1)) : nullptr;
-        // An index written on an element selects a node of its own below the element's node.
-        if (before && node->GetParent() == before && (before->IsArrayInstanceNode() || before->IsForGenerateNode())) continue;
+        // An index written on an element selects a node of its own below the element's node
+        // (shared by equal elements, so without a parent of its own).
+        if (before && (before->IsArrayInstanceNode() || before->IsForGenerateNode())) continue;
         const VeriIdDef *id = nullptr;
         if (const VeriInstanceHierTreeNode *inst = node->AsVeriInstance()) {
             id = inst->GetInstanceId();
