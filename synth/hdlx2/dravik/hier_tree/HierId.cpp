@@ -9,7 +9,6 @@
 // known only by name) is left to elaboration.
 
 #include "HierId.h"
-#include "HierTreeRefs.h"
 
 #include <cstdio>
 
@@ -18,6 +17,7 @@
 #include "Set.h"
 #include "Strings.h"
 #include "HierTreeNode.h"
+#include "HierTreeRefs.h"
 #include "VeriHierTreeNode.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
@@ -75,6 +75,7 @@ void HierId::SetVeriTarget(const VeriIdDef *id)
 void HierId::Reset()
 {
     _target = nullptr;
+    _cached = nullptr;
     _flags &= ~(kResolved | kDesignUnit | kThroughInstance | kFromRoot);
     _flags |= kVerilogTarget;
     _path.Reset();
@@ -802,6 +803,7 @@ VeriIdDef *HierTreeRefs::ResolveVeriHierId(HierId *ref, HierTreeNode *node, unsi
     if (out_local) *out_local = 0;
     if (out_trailing) *out_trailing = 0;
     if (!ref) return nullptr;
+    if (!out_local && !out_trailing && ref->GetCachedTarget()) return ref->GetCachedTarget();
     if (!node) node = ref->GetContext();
     Array steps(4);
     const unsigned dotted = ref->GetVeriName() && NameSteps(ref->GetVeriName(), &steps);
@@ -844,5 +846,6 @@ VeriIdDef *HierTreeRefs::ResolveVeriHierId(HierId *ref, HierTreeNode *node, unsi
         if (ids->Size() == 1 && trailing) *out_local = 1;
     }
     delete ids;
+    ref->SetCachedTarget(result);
     return result;
 }

@@ -49,6 +49,9 @@ public:
     void Reset();
     // Makes the reference an override of the parameter it reaches: it owns the name and the
     // value given.
+    // The identifier the reference was last found to designate (null before).
+    VeriIdDef *GetCachedTarget() const { return _cached; }
+    void SetCachedTarget(VeriIdDef *id) { _cached = id; }
     void TakeDefparam(VeriExpression *name, VeriExpression *value);
     unsigned IsDefparamId() const { return (_flags & kDefparam) != 0; }
     const VeriExpression *GetDefparamValue() const { return _value; }
@@ -63,6 +66,7 @@ private:
     HierTreeNode *_context;
     Array _path{2};
     const VeriIdDef *_target = nullptr;
+    VeriIdDef *_cached = nullptr;
     VeriExpression *_owned_name = nullptr;
     VeriExpression *_value = nullptr;
     unsigned _flags = 0;
