@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "Array.h"
+#include "Map.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
 #include "HierId.h"
 #include "HierTreeNode.h"
 #include "HierTreeRefs.h"
@@ -193,6 +196,13 @@ TEST_F(HierTreeRefsShape, CompareTwoNodes)
              Ref(*b, u);
              Ref(*a, t->Child("leaf", "v"));
          }, 0, 0, 1},
+        {"overrides of two instances of one unit", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
+             HierTreeNode *ma = t->Child("top", "mid_a"), *mb = t->Child("top", "mid_b");
+             *a = t->Child("probe", "p", ma);
+             *b = t->Child("probe", "p", mb);
+             Ref(*a, t->Child("leaf", "u", ma), HierId::kDefparam);
+             Ref(*b, t->Child("leaf", "u", mb), HierId::kDefparam);
+         }, 1, 0, 0},
         {"local children on both sides", [](HierTreeRefsShape *t, HierTreeNode **a, HierTreeNode **b) {
              *a = t->Child("probe", "p1");
              *b = t->Child("probe", "p2");
@@ -289,6 +299,271 @@ TEST_F(HierTreeRefsShape, RefoldingIsLinear)
             EXPECT_LE(counts[1] * 10, counts[0] * 44) << row.what;
         }
     }
+}
+
+// An instance index of its own for each side the comparison says needs one: probes that read
+// u in two mids (one unit, unnumbered) get two distinct indices; probes reading one sibling
+// keep none.
+TEST_F(HierTreeRefsShape, OwnIndexForEachSideApart)
+{
+    HierTreeNode *ma = Child("top", "mid_a"), *mb = Child("top", "mid_b");
+    VeriInstanceHierTreeNode *pa = Child("probe", "p", ma), *pb = Child("probe", "p", mb);
+    Ref(pa, Child("leaf", "u", ma));
+    Ref(pb, Child("leaf", "u", mb));
+    HierTreeNode *shared = Child("leaf", "s");
+    VeriInstanceHierTreeNode *q1 = Child("probe", "q1"), *q2 = Child("probe", "q2");
+    Ref(q1, shared);
+    Ref(q2, shared);
+    Array apart(2), together(2);
+    apart.InsertLast(pa);
+    apart.InsertLast(pb);
+    together.InsertLast(q1);
+    together.InsertLast(q2);
+    EXPECT_EQ(HierTreeRefs::AssignCopyNumbers(&apart), 2u);
+    EXPECT_NE(pa->GetUnitInstanceIndex(), -1);
+    EXPECT_NE(pb->GetUnitInstanceIndex(), -1);
+    EXPECT_NE(pa->GetUnitInstanceIndex(), pb->GetUnitInstanceIndex());
+    EXPECT_EQ(HierTreeRefs::AssignCopyNumbers(&together), 1u);
+    EXPECT_EQ(q1->GetUnitInstanceIndex(), -1);
+    EXPECT_EQ(q2->GetUnitInstanceIndex(), -1);
+}
+
+// References walked through a tree made of analysed units: what each designates, how many
+// elements trail it, whether it stays in the referring copy, and the path identifiers.
+const char *kTreeDesign = R"(
+module leaf #(parameter W = 1); reg [3:0] x; endmodule
+module probe; wire [3:0] y = u.x; endmodule
+module mid; leaf u(); probe p(); endmodule
+module tp #(parameter type T = logic) (); endmodule
+module sink (input [3:0] a); endmodule
+module top; wire [3:0] g; mid m1(); mid m2(); tp t(); sink s(.a(g)); leaf ua[1:0] ();
+  for (genvar i = 0; i < 2; i++) begin : gl leaf k(); end
+endmodule
+)";
+
+class HierTreeRefsOfTree : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ResetReader();
+        MessageCollector collector;
+        veri_file::Analyze(WriteTempFile("tree.sv", kTreeDesign).c_str(), SYSTEM_VERILOG, "work", 1);
+        Array tops(1);
+        tops.InsertLast(veri_file::GetModule("top", 1, "work"));
+        Map *tree = hier_tree::Create(&tops, nullptr, nullptr);
+        for (const std::string &m : collector.Take()) ASSERT_NE(m.rfind("E ", 0), 0u) << m;
+        ASSERT_NE(tree, nullptr);
+        top_ = static_cast<HierTreeNode *>(tree->GetValue("top"));
+        ASSERT_NE(top_, nullptr);
+    }
+    void TearDown() override
+    {
+        hier_tree::Delete();
+        for (VeriExpression *name : names_) delete name;
+        ResetReader();
+    }
+    // A reference of the text written in the node (its name is the fixture's).
+    HierId *Ref(const char *text, HierTreeNode *node)
+    {
+        VeriExpression *name = veri_file::AnalyzeExpr(text, SYSTEM_VERILOG, 0);
+        EXPECT_NE(name, nullptr) << text;
+        names_.push_back(name);
+        return new HierId(name, node);
+    }
+    HierTreeNode *Node(const char *path)
+    {
+        HierTreeNode *at = top_;
+        std::string rest = path;
+        while (at && !rest.empty()) {
+            const size_t dot = rest.find('.');
+            at = at->FindChild(rest.substr(0, dot).c_str());
+            rest = dot == std::string::npos ? "" : rest.substr(dot + 1);
+        }
+        return at;
+    }
+
+    HierTreeNode *top_ = nullptr;
+    std::vector<VeriExpression *> names_;
+};
+
+TEST_F(HierTreeRefsOfTree, ResolveThroughTheTree)
+{
+    struct Row {
+        const char *text;
+        const char *from;      // "" for the top
+        const char *target;    // null: nothing designated
+        unsigned trailing, local;
+        const char *ids;       // the path identifiers, joined by dots
+    };
+    const Row rows[] = {
+        {"m1.u.x", "", "x", 0, 0, "m1.u.x"},
+        {"m1.u.x.f", "", "x", 1, 0, "m1.u.x"},
+        {"u.x", "m1.p", "x", 0, 0, "u.x"},
+        {"top.g", "m1.p", "g", 0, 0, "top.g"},
+        {"$root.top.g", "m1.p", "g", 0, 0, "top.g"},
+        {"top.g", "", "g", 0, 1, "top.g"},
+        {"m2.u", "", "u", 0, 0, "m2.u"},
+        {"t.T", "", "T", 0, 0, "t.T"},
+        {"ua[1].x", "", "x", 0, 0, "ua.x"},
+        {"gl[0].k.x", "", "x", 0, 0, "gl.k.x"},
+        {"ua[5].x", "", nullptr, 0, 0, ""},
+        {"nope.x", "m1.p", nullptr, 0, 0, ""},
+        {"m1.nope", "", nullptr, 0, 0, ""},
+    };
+    for (const Row &row : rows) {
+        HierTreeNode *from = Node(row.from);
+        ASSERT_NE(from, nullptr) << row.from;
+        HierId *ref = Ref(row.text, from);
+        unsigned local = 9, trailing = 9;
+        MessageCollector collector;
+        const VeriIdDef *id = HierTreeRefs::ResolveVeriHierId(ref, from, &local, &trailing);
+        EXPECT_TRUE(collector.Take().empty()) << row.text;
+        if (!row.target) {
+            EXPECT_EQ(id, nullptr) << row.text;
+            EXPECT_FALSE(ref->IsResolved()) << row.text;
+            EXPECT_EQ(ref->CreatePathIds(), nullptr) << row.text;
+            delete ref;
+            continue;
+        }
+        ASSERT_NE(id, nullptr) << row.text;
+        EXPECT_STREQ(id->Name(), row.target) << row.text;
+        EXPECT_EQ(trailing, row.trailing) << row.text;
+        EXPECT_EQ(local, row.local) << row.text;
+        Array *ids = ref->CreatePathIds();
+        ASSERT_NE(ids, nullptr) << row.text;
+        std::string joined;
+        for (unsigned i = 0; i < ids->Size(); i++) {
+            const VeriIdDef *part = static_cast<const VeriIdDef *>(ids->At(i));
+            joined += (i ? "." : "") + std::string(part && part->Name() ? part->Name() : "?");
+        }
+        delete ids;
+        EXPECT_EQ(joined, row.ids) << row.text;
+        // Resolved once, the reference answers the same without a node.
+        EXPECT_EQ(HierTreeRefs::ResolveVeriHierId(ref, nullptr, nullptr, nullptr), id) << row.text;
+        delete ref;
+    }
+}
+
+// The target's record, the identifier standing for it in the referring copy and the name
+// bound to that identifier.
+TEST_F(HierTreeRefsOfTree, RegisterBindAndStandIn)
+{
+    HierId *ref = Ref("m1.u.x.f", top_);
+    {
+        // No copy records the target yet.
+        MessageCollector collector;
+        EXPECT_EQ(HierTreeRefs::CreateExternalReferenceId(top_, ref), nullptr);
+        const std::vector<std::string> messages = collector.Take();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], "E VERI-1172 external reference 'm1.u.x.f' remains unresolved");
+    }
+    EXPECT_EQ(HierTreeRefs::RegisterHierRefTarget(top_, ref), 1u);
+    const VeriIdDef *x = HierTreeRefs::ResolveVeriHierId(ref, top_, nullptr, nullptr);
+    SynthesisInfo *record = hier_tree::GetSynthesisInfo(Node("m1.u"));
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(record->FindIdInfo(x), nullptr);
+    record->FindIdInfo(x)->SetUsageFlag(3);
+    VeriIdDef *stand_in = HierTreeRefs::CreateExternalReferenceId(top_, ref);
+    ASSERT_NE(stand_in, nullptr);
+    EXPECT_STREQ(stand_in->Name(), "m1.u.x");
+    EXPECT_NE(stand_in, x);
+    EXPECT_EQ(stand_in->GetVarUsageFlags(0), 8u);
+    // The name without its member element refers to the stand-in.
+    VeriExpression *bound = HierTreeRefs::BindHierRefName(ref, stand_in, top_);
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(bound, ref->GetVeriName()->GetPrefix());
+    EXPECT_EQ(bound->GetId(), stand_in);
+    bound->SetReferencedVariable(nullptr);
+    delete stand_in;
+
+    // Local, unresolved and null references register nothing and stand for nothing.
+    HierId *local = Ref("top.g", top_), *nowhere = Ref("m1.nope", top_);
+    MessageCollector collector;
+    for (HierId *other : {local, nowhere, static_cast<HierId *>(nullptr)}) {
+        EXPECT_EQ(HierTreeRefs::RegisterHierRefTarget(top_, other), 0u);
+        EXPECT_EQ(HierTreeRefs::CreateExternalReferenceId(top_, other), nullptr);
+    }
+    EXPECT_EQ(HierTreeRefs::BindHierRefName(nowhere, nullptr, top_), nullptr);
+    EXPECT_TRUE(collector.Take().empty());
+    delete ref;
+    delete local;
+    delete nowhere;
+}
+
+// A reference given as a port actual whose path passes a type parameter is refused; others
+// are not.
+TEST_F(HierTreeRefsOfTree, TypeParameterInPortActual)
+{
+    const VeriInstanceHierTreeNode *sink = Node("s") ? Node("s")->AsVeriInstance() : nullptr;
+    ASSERT_NE(sink, nullptr);
+    struct Row {
+        const char *text;
+        unsigned ok;
+    };
+    const Row rows[] = {{"t.T", 0}, {"m1.u.x", 1}};
+    for (const Row &row : rows) {
+        HierId *ref = Ref(row.text, top_);
+        ASSERT_NE(HierTreeRefs::ResolveVeriHierId(ref, top_, nullptr, nullptr), nullptr) << row.text;
+        top_->AddVeriHierId(ref);
+        Array actuals(1);
+        actuals.InsertLast(const_cast<VeriExpression *>(ref->GetVeriName()));
+        MessageCollector collector;
+        EXPECT_EQ(HierTreeRefs::CheckHierRefPortActuals(top_, &actuals, sink->GetInstanceId()), row.ok) << row.text;
+        const std::vector<std::string> messages = collector.Take();
+        if (row.ok) {
+            EXPECT_TRUE(messages.empty()) << row.text;
+        } else {
+            ASSERT_EQ(messages.size(), 1u) << row.text;
+            EXPECT_EQ(messages[0], "E VERI-1048 illegal port expression");
+        }
+    }
+}
+
+// An override named by a path below a node: a dotted name becomes a reference of the node
+// that reaches the parameter and holds its own copy of the value; each one added raises the
+// rebuild requests. Other texts add nothing; a text in error is reported.
+TEST_F(HierTreeRefsOfTree, OverrideByPath)
+{
+    VeriExpression *value = veri_file::AnalyzeExpr("3", SYSTEM_VERILOG, 0);
+    ASSERT_NE(value, nullptr);
+    names_.push_back(value);
+    HierTreeRefs::ClearRebuildRequests();
+    struct Row {
+        const char *path;
+        unsigned added;
+        const char *target;
+        unsigned requests;
+        unsigned errors;
+    };
+    const Row rows[] = {
+        {"m1.u.W", 1, "W", 1, 0},
+        {"W", 0, nullptr, 1, 0},
+        {"m2.u.W", 1, "W", 2, 0},
+        {"m1..W", 0, nullptr, 2, 1},
+    };
+    for (const Row &row : rows) {
+        const unsigned before = top_->GetHierIds() ? top_->GetHierIds()->Size() : 0;
+        MessageCollector collector;
+        EXPECT_EQ(HierTreeRefs::AddDefparamFromText(top_, value, row.path), row.added) << row.path;
+        unsigned errors = 0;
+        for (const std::string &m : collector.Take()) errors += m.rfind("E ", 0) == 0;
+        EXPECT_EQ(errors, row.errors) << row.path;
+        EXPECT_EQ(HierTreeRefs::RebuildRequests(), row.requests) << row.path;
+        const unsigned after = top_->GetHierIds() ? top_->GetHierIds()->Size() : 0;
+        ASSERT_EQ(after, before + row.added) << row.path;
+        if (!row.added) continue;
+        HierId *ref = static_cast<HierId *>(top_->GetHierIds()->At(after - 1));
+        EXPECT_TRUE(ref->IsDefparamId()) << row.path;
+        ASSERT_NE(ref->GetDefparamValue(), nullptr) << row.path;
+        EXPECT_NE(ref->GetDefparamValue(), value) << row.path;
+        const VeriIdDef *param = HierTreeRefs::ResolveVeriHierId(ref, top_, nullptr, nullptr);
+        ASSERT_NE(param, nullptr) << row.path;
+        EXPECT_STREQ(param->Name(), row.target) << row.path;
+        EXPECT_TRUE(param->IsParam()) << row.path;
+    }
+    EXPECT_EQ(HierTreeRefs::AddDefparamFromText(nullptr, value, "m1.u.W"), 0u);
+    EXPECT_EQ(HierTreeRefs::AddDefparamFromText(top_, nullptr, "m1.u.W"), 0u);
+    HierTreeRefs::ClearRebuildRequests();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "Set.h"
 #include "Strings.h"
 #include "HierTreeNode.h"
+#include "HierTreeRefs.h"
 #include "VeriHierTreeNode.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
@@ -30,6 +31,22 @@
 #include "hier_tree.h"
 #include "veri_file.h"
 #include "VeriTokens.h"
+
+HierId::~HierId()
+{
+    delete _owned_name;
+    delete _value;
+}
+
+void HierId::TakeDefparam(VeriExpression *name, VeriExpression *value)
+{
+    if (name != _owned_name) delete _owned_name;
+    if (value != _value) delete _value;
+    _owned_name = name;
+    _value = value;
+    if (name) _name = name;
+    _flags |= kDefparam;
+}
 
 void HierId::AddPathNode(HierTreeNode *node)
 {
@@ -58,6 +75,7 @@ void HierId::SetVeriTarget(const VeriIdDef *id)
 void HierId::Reset()
 {
     _target = nullptr;
+    _cached = nullptr;
     _flags &= ~(kResolved | kDesignUnit | kThroughInstance | kFromRoot);
     _flags |= kVerilogTarget;
     _path.Reset();
@@ -433,6 +451,9 @@ public:
     Resolver &operator=(const Resolver &) = delete;
 
     unsigned Run();
+    // Walks the name from the node at the end of the path into ref, reporting nothing; the
+    // name's record of its unit is used when it is one of the unit's names.
+    Outcome WalkInto(HierId &ref, HierTreeNode *node, const Array *path);
     // Whether a generate block or loop of the node's unit has the label.
     unsigned HasGenerateLabel(const HierTreeNode *node, const char *label);
     // The resolver at work (null when none).
@@ -446,7 +467,8 @@ private:
     const UnitNames *NamesOf(VeriModule *unit);
     void ResolveAt(HierTreeNode *node, const Array *path);
     // One name from the node at the end of the path: kFail after a report.
-    Outcome ResolveName(const NameRecord &record, HierTreeNode *node, const Array *path, unsigned report);
+    Outcome ResolveName(const NameRecord &record, HierTreeNode *node, const Array *path, unsigned report,
+                        HierId *out = nullptr);
     Outcome FromStart(HierId &ref, HierTreeNode *start, const Array *steps, unsigned indexed, unsigned report);
 
     const Map *_top_nodes;
@@ -491,7 +513,7 @@ Outcome Resolver::FromStart(HierId &ref, HierTreeNode *start, const Array *steps
     return WalkSteps(ref, at, steps, 1, report);
 }
 
-Outcome Resolver::ResolveName(const NameRecord &record, HierTreeNode *node, const Array *path, unsigned report)
+Outcome Resolver::ResolveName(const NameRecord &record, HierTreeNode *node, const Array *path, unsigned report, HierId *out)
 {
     Array steps(4);
     if (!NameSteps(record.name, &steps)) return kStop;
@@ -501,7 +523,8 @@ Outcome Resolver::ResolveName(const NameRecord &record, HierTreeNode *node, cons
     } free_steps{&steps};
     const Step *first = static_cast<const Step *>(steps.At(0));
     const char *text = first->text;
-    HierId ref(record.name, node);
+    HierId local(record.name, node);
+    HierId &ref = out ? *out : local;
     const VeriIdDef *id = first->at->GetClassId() == ID_VeriIdRef ? first->at->GetId() : nullptr;
     // A unit's name is looked for in the tree like a name analysis left unbound.
     if (id && (id->IsModuleId() || id->IsInterfaceId()) && !id->IsUnitIdOfPackage()) id = nullptr;
@@ -579,6 +602,20 @@ Outcome Resolver::ResolveName(const NameRecord &record, HierTreeNode *node, cons
     return kFail;
 }
 
+Outcome Resolver::WalkInto(HierId &ref, HierTreeNode *node, const Array *path)
+{
+    NameRecord record{ref.GetVeriName(), 0, 0};
+    const VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
+    if (inst && inst->GetUnit()) {
+        const Array *names = &NamesOf(inst->GetUnit())->names;
+        for (unsigned i = 0; i < names->Size(); i++) {
+            const NameRecord *known = static_cast<const NameRecord *>(names->At(i));
+            if (known->name == record.name) record = *known;
+        }
+    }
+    return ResolveName(record, node, path, 0, &ref);
+}
+
 void Resolver::ResolveAt(HierTreeNode *node, const Array *path)
 {
     VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
@@ -650,4 +687,165 @@ unsigned hier_tree::ResolveHierNames()
     const unsigned errors = Resolver(_top_nodes).Run();
     s_generated = nullptr;
     return errors;
+}
+
+Array *HierId::CreatePathIds() const
+{
+    if (!IsResolved() || !_path.Size()) return nullptr;
+    Array *ids = new Array(_path.Size() + 1);
+    Array steps(4);
+    if (_name) NameSteps(_name, &steps);
+    GeneratedChildren generated;
+    GeneratedChildren *outer = s_generated;
+    if (!s_generated) s_generated = &generated;
+    for (unsigned i = 0; i < _path.Size(); i++) {
+        const HierTreeNode *node = static_cast<const HierTreeNode *>(_path.At(i));
+        const HierTreeNode *before = i ? static_cast<const HierTreeNode *>(_path.At(i - 1)) : nullptr;
+        // An index written on an element selects a node of its own below the element's node
+        // (shared by equal elements, so without a parent of its own).
+        if (before && (before->IsArrayInstanceNode() || before->IsForGenerateNode())) continue;
+        const VeriIdDef *id = nullptr;
+        if (const VeriInstanceHierTreeNode *inst = node->AsVeriInstance()) {
+            id = inst->GetInstanceId();
+            // A shared node keeps the identifier of the instance it was made for: the one
+            // written here is declared under the element's text in the node it was found
+            // below (the element before, else the context or one of its parents).
+            const unsigned at = ids->Size() + ((_flags & kFromRoot) ? 1 : 0);
+            const Step *step = at < steps.Size() ? static_cast<const Step *>(steps.At(at)) : nullptr;
+            if (id && step && !Strings::equal(id->Name(), step->text)) {
+                const HierTreeNode *owner = before ? before : _context;
+                for (; owner; owner = before ? nullptr : owner->GetParent()) {
+                    const VeriIdDef *declared = nullptr;
+                    if (NamedChild(owner, step->text) == node && Declares(owner, step->text, &declared) == 1 && declared) {
+                        id = declared;
+                        break;
+                    }
+                }
+            }
+            if (!id && inst->GetUnit()) id = inst->GetUnit()->GetId();
+        } else if (node->IsArrayInstanceNode() || node->IsForGenerateNode()) {
+            const VeriForGenOrArrayInstNode *array = static_cast<const VeriForGenOrArrayInstNode *>(node);
+            id = array->GetLoop() ? array->GetLoop()->GetId() : array->GetInstanceId();
+        } else if (node->IsCondGenActiveNode()) {
+            const VeriModuleItem *item = static_cast<const VeriCondGenActiveNode *>(node)->GetItem();
+            id = item ? item->GetId() : nullptr;
+        }
+        ids->InsertLast(const_cast<VeriIdDef *>(id));
+    }
+    if (_target) ids->InsertLast(const_cast<VeriIdDef *>(_target));
+    s_generated = outer;
+    FreeSteps(&steps);
+    return ids;
+}
+
+namespace {
+
+// The path from a top down to the node: its parents when they lead to a top, else the first
+// path a depth-first walk from the tops finds (a shared node has no parent of its own).
+unsigned PathTo(HierTreeNode *node, Array *path)
+{
+    Array up(8);
+    HierTreeNode *at = node;
+    for (; at && at->GetParent(); at = at->GetParent()) up.InsertLast(at);
+    if (at) up.InsertLast(at);
+    const Map *tops = hier_tree::GetTopNodes();
+    unsigned reaches_top = 0;
+    MapIterator iter;
+    for (iter.First(tops); MapItem *item = iter.Item(); iter.Next())
+        if (item->Value() == at) reaches_top = 1;
+    if (reaches_top || !tops) {
+        for (unsigned i = up.Size(); i-- > 0;) path->InsertLast(up.At(i));
+        return 1;
+    }
+    struct Frame {
+        HierTreeNode *node;
+        Array children{2};
+        unsigned next = 0;
+    };
+    Array frames(8);
+    Set visited(POINTER_HASH);
+    unsigned found = 0;
+    auto enter = [&](HierTreeNode *n) {
+        visited.Insert(n);
+        Frame *frame = new Frame{n};
+        MapIterator children;
+        for (children.First(n->GetChildren()); MapItem *child = children.Item(); children.Next())
+            if (child->Value()) frame->children.InsertLast(child->Value());
+        frames.InsertLast(frame);
+        path->InsertLast(n);
+        if (n == node) found = 1;
+    };
+    for (iter.First(tops); !found && iter.Item(); iter.Next()) {
+        HierTreeNode *top = static_cast<HierTreeNode *>(iter.Item()->Value());
+        if (!top || visited.GetItem(top)) continue;
+        enter(top);
+        while (!found && frames.Size()) {
+            Frame *frame = static_cast<Frame *>(frames.GetLast());
+            if (frame->next < frame->children.Size()) {
+                HierTreeNode *child = static_cast<HierTreeNode *>(frame->children.At(frame->next++));
+                if (!visited.GetItem(child)) enter(child);
+                continue;
+            }
+            delete frame;
+            frames.RemoveLast();
+            path->RemoveLast();
+        }
+    }
+    for (unsigned i = 0; i < frames.Size(); i++) delete static_cast<Frame *>(frames.At(i));
+    if (!found) path->Reset();
+    return found;
+}
+
+} // namespace
+
+VeriIdDef *HierTreeRefs::ResolveVeriHierId(HierId *ref, HierTreeNode *node, unsigned *out_local, unsigned *out_trailing)
+{
+    if (out_local) *out_local = 0;
+    if (out_trailing) *out_trailing = 0;
+    if (!ref) return nullptr;
+    if (!out_local && !out_trailing && ref->GetCachedTarget()) return ref->GetCachedTarget();
+    if (!node) node = ref->GetContext();
+    Array steps(4);
+    const unsigned dotted = ref->GetVeriName() && NameSteps(ref->GetVeriName(), &steps);
+    const unsigned step_count = steps.Size();
+    FreeSteps(&steps);
+    if (!ref->IsResolved() && node && dotted) {
+        Array path(8);
+        if (PathTo(node, &path)) {
+            GeneratedChildren generated;
+            GeneratedChildren *outer = s_generated;
+            s_generated = &generated;
+            Resolver resolver(hier_tree::GetTopNodes());
+            Resolver *outer_active = Resolver::_active;
+            Resolver::_active = &resolver;
+            ref->Reset();
+            if (resolver.WalkInto(*ref, node, &path) == kFail || !ref->IsResolved()) ref->Reset();
+            Resolver::_active = outer_active;
+            s_generated = outer;
+        }
+    }
+    Array *ids = ref->CreatePathIds();
+    if (!ids || !ids->Size()) {
+        delete ids;
+        return nullptr;
+    }
+    // The designated identifier is the last one of the path; the elements after it are
+    // members of it (a field of a structure, a member of an interface).
+    VeriIdDef *result = static_cast<VeriIdDef *>(ids->GetLast());
+    unsigned trailing = 0;
+    if (dotted) {
+        const unsigned from_root = (ref->GetFlags() & HierId::kFromRoot) ? 1 : 0;
+        const unsigned used = ids->Size() + from_root;
+        trailing = step_count > used ? step_count - used : 0;
+    }
+    if (out_trailing) *out_trailing = trailing;
+    if (out_local && result) {
+        // A name that stays in the referring node's own scope, or stops at its first
+        // element, denotes an object of the referring copy itself.
+        if (ref->GetLastPathNode() == node && ref->GetTarget() && (result->IsVar() || result->IsNet())) *out_local = 1;
+        if (ids->Size() == 1 && trailing) *out_local = 1;
+    }
+    delete ids;
+    ref->SetCachedTarget(result);
+    return result;
 }

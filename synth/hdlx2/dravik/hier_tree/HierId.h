@@ -13,7 +13,7 @@ class VeriIdDef;
 class HierId {
 public:
     HierId(const VeriExpression *name, HierTreeNode *context) : _name(name), _context(context) {}
-    ~HierId() = default;
+    ~HierId();
     HierId(const HierId &) = delete;
     HierId &operator=(const HierId &) = delete;
 
@@ -25,6 +25,7 @@ public:
     static constexpr unsigned kResolved = 0x2000;
     static constexpr unsigned kFromRoot = 0x8000;     // written from $root
     static constexpr unsigned kLocalChild = 0x10000;  // first element a child of the context
+    static constexpr unsigned kDefparam = 0x100000;   // an override of the parameter reached
 
     const VeriExpression *GetVeriName() const { return _name; }
     HierTreeNode *GetContext() const { return _context; }
@@ -46,12 +47,28 @@ public:
     void SetResolvedAtNode() { _flags |= kResolved; }
     // Back to the state before resolution.
     void Reset();
+    // Makes the reference an override of the parameter it reaches: it owns the name and the
+    // value given.
+    // The identifier the reference was last found to designate (null before).
+    VeriIdDef *GetCachedTarget() const { return _cached; }
+    void SetCachedTarget(VeriIdDef *id) { _cached = id; }
+    void TakeDefparam(VeriExpression *name, VeriExpression *value);
+    unsigned IsDefparamId() const { return (_flags & kDefparam) != 0; }
+    const VeriExpression *GetDefparamValue() const { return _value; }
+    // The Verilog identifier of each element of the resolved path, in path order: the
+    // instance (a top: its unit), the loop or block of a generated scope (an element of an
+    // array or an iteration is part of the element before it), then the declaration reached;
+    // null for a VHDL element. Null when the reference is not resolved. The caller frees it.
+    Array *CreatePathIds() const;
 
 private:
     const VeriExpression *_name;
     HierTreeNode *_context;
     Array _path{2};
     const VeriIdDef *_target = nullptr;
+    VeriIdDef *_cached = nullptr;
+    VeriExpression *_owned_name = nullptr;
+    VeriExpression *_value = nullptr;
     unsigned _flags = 0;
 };
 

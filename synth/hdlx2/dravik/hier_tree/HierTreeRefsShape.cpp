@@ -7,6 +7,7 @@
 #include "HierTreeNode.h"
 #include "HierTreeVhdl.h"
 #include "Strings.h"
+#include "hier_tree.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ unsigned HierTreeRefs::CompareSubtreeShape(HierTreeNode *a, HierTreeNode *b, int
         if (ta == tb || (ta == a && tb == b)) continue;
         if (ta && tb && InstanceOf(ta) == inst_a && InstanceOf(tb) == inst_b) continue;
         if (IsTopLike(ta) && IsTopLike(tb)) continue;
+        if (ha && hb && ha->IsDefparamId() && hb->IsDefparamId()) continue;
         if (ta && tb && ha && hb && (ha->GetFlags() & HierId::kLocalChild) && (hb->GetFlags() & HierId::kLocalChild)) continue;
         const HierTreeNode *xa = ta, *xb = tb;
         if (ta && tb && !ta->IsInstance() && !tb->IsInstance()) {
@@ -134,6 +136,21 @@ unsigned HierTreeRefs::CompareSubtreeShape(HierTreeNode *a, HierTreeNode *b, int
     return 0;
 }
 
+namespace {
+
+// An index of its own for an instance that has none yet (its copy is then elaborated apart).
+void GiveOwnIndex(HierTreeNode *node, int flag)
+{
+    if (!flag || !node || !node->IsInstance() || node->IsVhdlBlock()) return;
+    InstanceHierTreeNode *inst = static_cast<InstanceHierTreeNode *>(node);
+    if (inst->GetUnitInstanceIndex() != -1) return;
+    const VeriInstanceHierTreeNode *veri = node->AsVeriInstance();
+    if (!veri) return;
+    inst->SetUnitInstanceIndex(hier_tree::NextCopyNumber(veri->GetUnit(), veri->GetSignature()));
+}
+
+} // namespace
+
 unsigned HierTreeRefs::AssignCopyNumbers(const Array *group)
 {
     // Numbers of an earlier run go first (a node listed twice keeps the number it got).
@@ -150,7 +167,12 @@ unsigned HierTreeRefs::AssignCopyNumbers(const Array *group)
             HierTreeNode *rep = static_cast<HierTreeNode *>(representatives.At(r));
             int out_node = 0, out_rep = 0;
             shape_comparisons++;
-            if (CompareSubtreeShape(node, rep, &out_node, &out_rep)) number = rep->GetInstanceNumber();
+            if (CompareSubtreeShape(node, rep, &out_node, &out_rep)) {
+                number = rep->GetInstanceNumber();
+                continue;
+            }
+            GiveOwnIndex(node, out_node);
+            GiveOwnIndex(rep, out_rep);
         }
         if (!number) {
             representatives.InsertLast(node);
