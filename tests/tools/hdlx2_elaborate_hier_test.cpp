@@ -485,7 +485,9 @@ TEST(Hdlx2ElaborateHier, RecursionAndDepthLimits)
             EXPECT_EQ(CountOf(ReadFile(net), "\nmodule "), c.units) << c.units;
         } else {
             EXPECT_EQ(CountOf(run.err, c.message), 1u) << c.units << "\n" << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
-            if (c.absent) EXPECT_EQ(CountOf(run.err, c.absent), 0u) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+            if (c.absent) {
+                EXPECT_EQ(CountOf(run.err, c.absent), 0u) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+            }
         }
     }
 }

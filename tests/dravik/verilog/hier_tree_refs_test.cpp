@@ -416,7 +416,7 @@ TEST_F(HierTreeRefsOfTree, ResolveThroughTheTree)
         HierId *ref = Ref(row.text, from);
         unsigned local = 9, trailing = 9;
         MessageCollector collector;
-        const VeriIdDef *id = HierTreeRefs::ResolveVeriHierId(ref, from, &local, &trailing);
+        const VeriIdDef *id = hier_tree::ResolveVeriHierId(ref, from, &local, &trailing);
         EXPECT_TRUE(collector.Take().empty()) << row.text;
         if (!row.target) {
             EXPECT_EQ(id, nullptr) << row.text;
@@ -439,7 +439,7 @@ TEST_F(HierTreeRefsOfTree, ResolveThroughTheTree)
         delete ids;
         EXPECT_EQ(joined, row.ids) << row.text;
         // Resolved once, the reference answers the same without a node.
-        EXPECT_EQ(HierTreeRefs::ResolveVeriHierId(ref, nullptr, nullptr, nullptr), id) << row.text;
+        EXPECT_EQ(hier_tree::ResolveVeriHierId(ref, nullptr, nullptr, nullptr), id) << row.text;
         delete ref;
     }
 }
@@ -452,24 +452,24 @@ TEST_F(HierTreeRefsOfTree, RegisterBindAndStandIn)
     {
         // No copy records the target yet.
         MessageCollector collector;
-        EXPECT_EQ(HierTreeRefs::CreateExternalReferenceId(top_, ref), nullptr);
+        EXPECT_EQ(hier_tree::CreateExternalReferenceId(top_, ref), nullptr);
         const std::vector<std::string> messages = collector.Take();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0], "E VERI-1172 external reference 'm1.u.x.f' remains unresolved");
     }
-    EXPECT_EQ(HierTreeRefs::RegisterHierRefTarget(top_, ref), 1u);
-    const VeriIdDef *x = HierTreeRefs::ResolveVeriHierId(ref, top_, nullptr, nullptr);
+    EXPECT_EQ(hier_tree::RegisterHierRefTarget(top_, ref), 1u);
+    const VeriIdDef *x = hier_tree::ResolveVeriHierId(ref, top_, nullptr, nullptr);
     SynthesisInfo *record = hier_tree::GetSynthesisInfo(Node("m1.u"));
     ASSERT_NE(record, nullptr);
     ASSERT_NE(record->FindIdInfo(x), nullptr);
     record->FindIdInfo(x)->SetUsageFlag(3);
-    VeriIdDef *stand_in = HierTreeRefs::CreateExternalReferenceId(top_, ref);
+    VeriIdDef *stand_in = hier_tree::CreateExternalReferenceId(top_, ref);
     ASSERT_NE(stand_in, nullptr);
     EXPECT_STREQ(stand_in->Name(), "m1.u.x");
     EXPECT_NE(stand_in, x);
     EXPECT_EQ(stand_in->GetVarUsageFlags(0), 8u);
     // The name without its member element refers to the stand-in.
-    VeriExpression *bound = HierTreeRefs::BindHierRefName(ref, stand_in, top_);
+    VeriExpression *bound = hier_tree::BindHierRefName(ref, stand_in, top_);
     ASSERT_NE(bound, nullptr);
     EXPECT_EQ(bound, ref->GetVeriName()->GetPrefix());
     EXPECT_EQ(bound->GetId(), stand_in);
@@ -480,10 +480,10 @@ TEST_F(HierTreeRefsOfTree, RegisterBindAndStandIn)
     HierId *local = Ref("top.g", top_), *nowhere = Ref("m1.nope", top_);
     MessageCollector collector;
     for (HierId *other : {local, nowhere, static_cast<HierId *>(nullptr)}) {
-        EXPECT_EQ(HierTreeRefs::RegisterHierRefTarget(top_, other), 0u);
-        EXPECT_EQ(HierTreeRefs::CreateExternalReferenceId(top_, other), nullptr);
+        EXPECT_EQ(hier_tree::RegisterHierRefTarget(top_, other), 0u);
+        EXPECT_EQ(hier_tree::CreateExternalReferenceId(top_, other), nullptr);
     }
-    EXPECT_EQ(HierTreeRefs::BindHierRefName(nowhere, nullptr, top_), nullptr);
+    EXPECT_EQ(hier_tree::BindHierRefName(nowhere, nullptr, top_), nullptr);
     EXPECT_TRUE(collector.Take().empty());
     delete ref;
     delete local;
@@ -503,7 +503,7 @@ TEST_F(HierTreeRefsOfTree, TypeParameterInPortActual)
     const Row rows[] = {{"t.T", 0}, {"m1.u.x", 1}};
     for (const Row &row : rows) {
         HierId *ref = Ref(row.text, top_);
-        ASSERT_NE(HierTreeRefs::ResolveVeriHierId(ref, top_, nullptr, nullptr), nullptr) << row.text;
+        ASSERT_NE(hier_tree::ResolveVeriHierId(ref, top_, nullptr, nullptr), nullptr) << row.text;
         top_->AddVeriHierId(ref);
         Array actuals(1);
         actuals.InsertLast(const_cast<VeriExpression *>(ref->GetVeriName()));
@@ -527,7 +527,7 @@ TEST_F(HierTreeRefsOfTree, OverrideByPath)
     VeriExpression *value = veri_file::AnalyzeExpr("3", SYSTEM_VERILOG, 0);
     ASSERT_NE(value, nullptr);
     names_.push_back(value);
-    HierTreeRefs::ClearRebuildRequests();
+    hier_tree::ClearRebuildRequests();
     struct Row {
         const char *path;
         unsigned added;
@@ -544,11 +544,11 @@ TEST_F(HierTreeRefsOfTree, OverrideByPath)
     for (const Row &row : rows) {
         const unsigned before = top_->GetHierIds() ? top_->GetHierIds()->Size() : 0;
         MessageCollector collector;
-        EXPECT_EQ(HierTreeRefs::AddDefparamFromText(top_, value, row.path), row.added) << row.path;
+        EXPECT_EQ(hier_tree::AddDefparamFromText(top_, value, row.path), row.added) << row.path;
         unsigned errors = 0;
         for (const std::string &m : collector.Take()) errors += m.rfind("E ", 0) == 0;
         EXPECT_EQ(errors, row.errors) << row.path;
-        EXPECT_EQ(HierTreeRefs::RebuildRequests(), row.requests) << row.path;
+        EXPECT_EQ(hier_tree::RebuildRequests(), row.requests) << row.path;
         const unsigned after = top_->GetHierIds() ? top_->GetHierIds()->Size() : 0;
         ASSERT_EQ(after, before + row.added) << row.path;
         if (!row.added) continue;
@@ -556,14 +556,14 @@ TEST_F(HierTreeRefsOfTree, OverrideByPath)
         EXPECT_TRUE(ref->IsDefparamId()) << row.path;
         ASSERT_NE(ref->GetDefparamValue(), nullptr) << row.path;
         EXPECT_NE(ref->GetDefparamValue(), value) << row.path;
-        const VeriIdDef *param = HierTreeRefs::ResolveVeriHierId(ref, top_, nullptr, nullptr);
+        const VeriIdDef *param = hier_tree::ResolveVeriHierId(ref, top_, nullptr, nullptr);
         ASSERT_NE(param, nullptr) << row.path;
         EXPECT_STREQ(param->Name(), row.target) << row.path;
         EXPECT_TRUE(param->IsParam()) << row.path;
     }
-    EXPECT_EQ(HierTreeRefs::AddDefparamFromText(nullptr, value, "m1.u.W"), 0u);
-    EXPECT_EQ(HierTreeRefs::AddDefparamFromText(top_, nullptr, "m1.u.W"), 0u);
-    HierTreeRefs::ClearRebuildRequests();
+    EXPECT_EQ(hier_tree::AddDefparamFromText(nullptr, value, "m1.u.W"), 0u);
+    EXPECT_EQ(hier_tree::AddDefparamFromText(top_, nullptr, "m1.u.W"), 0u);
+    hier_tree::ClearRebuildRequests();
 }
 
 } // namespace

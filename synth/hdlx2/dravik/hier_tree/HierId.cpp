@@ -798,7 +798,7 @@ unsigned PathTo(HierTreeNode *node, Array *path)
 
 } // namespace
 
-VeriIdDef *HierTreeRefs::ResolveVeriHierId(HierId *ref, HierTreeNode *node, unsigned *out_local, unsigned *out_trailing)
+VeriIdDef *hier_tree::ResolveVeriHierId(HierId *ref, HierTreeNode *node, unsigned *out_local, unsigned *out_trailing)
 {
     if (out_local) *out_local = 0;
     if (out_trailing) *out_trailing = 0;

@@ -27,40 +27,11 @@ public:
     static unsigned CheckInterfaceActual(const VeriIdDef *formal, const VeriExpression *actual, unsigned long long elements,
                                          unsigned instance_array);
 
-    // ---- A reference and what it designates ----
-    // The Verilog identifier the reference designates, walking its name from node (null: the
-    // reference's context) when it is not resolved yet; null when it leads nowhere the tree
-    // can decide. out_trailing (may be null) receives the number of name elements after the
-    // designated one (members of it); out_local (may be null) 1 when the name denotes an
-    // object of the referring copy itself (its own scope, or a member of its first element).
-    static VeriIdDef *ResolveVeriHierId(HierId *ref, HierTreeNode *node, unsigned *out_local, unsigned *out_trailing);
-    // Enters the designated identifier in the record of the copy that holds it (the last
-    // instance of the path; the one before it when the name ends at an instance), carrying
-    // the identifier's present usage marks. 1 when entered; 0 for a reference that is not a
-    // resolved Verilog target with a value, is local, or ends in a black box; 0 after
-    // "external reference '%s' remains unresolved" when no record can hold it.
-    static unsigned RegisterHierRefTarget(HierTreeNode *node, HierId *ref);
-    // A new identifier that stands for the designated one in the referring copy: named by
-    // the reference's path text, marked as the tree's, with the usage marks the holding
-    // copy records. Null for a local or unresolved reference, or, after "external reference
-    // '%s' remains unresolved", when no copy records the target. The caller owns it.
-    static VeriIdDef *CreateExternalReferenceId(HierTreeNode *node, HierId *ref);
-    // Makes the part of the reference's name that designates the identifier (the name
-    // without its trailing member elements) refer to id, and answers that part; null without
-    // a name or identifier.
-    static VeriExpression *BindHierRefName(HierId *ref, VeriIdDef *id, HierTreeNode *node);
+    // ---- References and what they designate ----
     // Reports "illegal port expression" at each actual of the instance inst (of node's unit)
     // that is one of node's resolved references passing a type parameter. 0 after an error.
     static unsigned CheckHierRefPortActuals(HierTreeNode *node, const Array *actuals, const VeriIdDef *inst);
 
-    // ---- Overrides by a path ----
-    // Adds to node an override of the parameter the path text names below it (a dotted
-    // name, parsed in the location of node's unit) by a copy of value. 1 when added; 0 for a
-    // text that is no dotted name (its syntax errors are reported) or without node or value.
-    // Each override added raises the rebuild requests: 1 for the first, 2 for any later one.
-    static unsigned AddDefparamFromText(HierTreeNode *node, const VeriExpression *value, const char *path);
-    static unsigned RebuildRequests();
-    static void ClearRebuildRequests();
 
     // ---- Refolding by the shape of hierarchical references ----
     // Whether nodes a and b have the same reference shape: the same unit, index and label,

@@ -53,7 +53,7 @@ VeriIdDef *ExternalTarget(HierTreeNode *node, HierId *ref)
 {
     if (!ref) return nullptr;
     unsigned local = 0;
-    VeriIdDef *id = HierTreeRefs::ResolveVeriHierId(ref, node, &local, nullptr);
+    VeriIdDef *id = hier_tree::ResolveVeriHierId(ref, node, &local, nullptr);
     if (!id || !ref->GetLastPathNode() || !ref->GetTarget() || !id->HasValue() || local) return nullptr;
     return id;
 }
@@ -93,7 +93,7 @@ char *PathText(const HierId *ref)
 
 } // namespace
 
-unsigned HierTreeRefs::RegisterHierRefTarget(HierTreeNode *node, HierId *ref)
+unsigned hier_tree::RegisterHierRefTarget(HierTreeNode *node, HierId *ref)
 {
     VeriIdDef *id = ExternalTarget(node, ref);
     if (!id) return 0;
@@ -109,7 +109,7 @@ unsigned HierTreeRefs::RegisterHierRefTarget(HierTreeNode *node, HierId *ref)
     return info->CreateIdInfo(id) ? 1 : 0;
 }
 
-VeriIdDef *HierTreeRefs::CreateExternalReferenceId(HierTreeNode *node, HierId *ref)
+VeriIdDef *hier_tree::CreateExternalReferenceId(HierTreeNode *node, HierId *ref)
 {
     VeriIdDef *id = ExternalTarget(node, ref);
     if (!id) return nullptr;
@@ -129,7 +129,7 @@ VeriIdDef *HierTreeRefs::CreateExternalReferenceId(HierTreeNode *node, HierId *r
     return external;
 }
 
-VeriExpression *HierTreeRefs::BindHierRefName(HierId *ref, VeriIdDef *id, HierTreeNode *node)
+VeriExpression *hier_tree::BindHierRefName(HierId *ref, VeriIdDef *id, HierTreeNode *node)
 {
     if (!ref || !id || !ref->GetVeriName()) return nullptr;
     unsigned trailing = 0;
@@ -184,7 +184,7 @@ unsigned HierTreeRefs::CheckHierRefPortActuals(HierTreeNode *node, const Array *
     return ok;
 }
 
-unsigned HierTreeRefs::AddDefparamFromText(HierTreeNode *node, const VeriExpression *value, const char *path)
+unsigned hier_tree::AddDefparamFromText(HierTreeNode *node, const VeriExpression *value, const char *path)
 {
     if (!node || !value || !path) return 0;
     VeriMapForCopy map(POINTER_HASH, 2);
@@ -208,6 +208,6 @@ unsigned HierTreeRefs::AddDefparamFromText(HierTreeNode *node, const VeriExpress
     return 0;
 }
 
-unsigned HierTreeRefs::RebuildRequests() { return rebuild_requests; }
+unsigned hier_tree::RebuildRequests() { return rebuild_requests; }
 
-void HierTreeRefs::ClearRebuildRequests() { rebuild_requests = 0; }
+void hier_tree::ClearRebuildRequests() { rebuild_requests = 0; }
