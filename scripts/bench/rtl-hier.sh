@@ -12,7 +12,9 @@
 #         yosys' flattening of a chain grows with its square, hence the smaller sizes);
 #   items a unit with N items of each kind, for each N of BENCH_ITEMS: always blocks with a
 #         case statement of four items, generate-loop iterations with an assignment each,
-#         gate instances, instances of a parameterised leaf set by defparams.
+#         gate instances, instances of a parameterised leaf set by defparams; BENCH_ITEM_KINDS
+#         (default "always generate gates leaves") keeps only the kinds it names, so that the
+#         growth of each kind can be measured alone.
 # Prints processor seconds of the user's build (build/tools/hdlx2, or BENCH_HDLX2; a Release
 # build gives the figures that count), the ratio against the smallest N, the peak memory of
 # both tools, yosys' seconds and how many times faster hdlx2 is, and the errors. Linear
@@ -62,9 +64,10 @@ deep() {
   }' > "$2"
 }
 
-# A top of n items of each kind; the outputs are the xor of all their results.
+# A top of n items of each kind of BENCH_ITEM_KINDS; the outputs are the xor of all their results.
 items() {
-  awk -v n="$1" 'BEGIN {
+  awk -v n="$1" -v kinds=" ${BENCH_ITEM_KINDS:-always generate gates leaves} " 'BEGIN {
+    A = index(kinds, " always "); G = index(kinds, " generate "); N = index(kinds, " gates "); L = index(kinds, " leaves ")
     print "module leaf #(parameter K = 1) (input [7:0] a, output [7:0] y);"
     print "  assign y = a + K;"
     print "endmodule"
@@ -72,25 +75,33 @@ items() {
     printf "  wire [%d:0] t;\n", n - 1
     for (i = 0; i < n; i++) {
       printf "  reg [7:0] r%d;\n  wire [7:0] w%d;\n", i, i
-      printf "  always @(posedge clk)\n    case (a[1:0] ^ %d)\n", i % 4
-      printf "      2%sd0: r%d <= a + %d;\n      2%sd1: r%d <= b - %d;\n", "\047", i, i % 13, "\047", i, i % 11
-      printf "      2%sd2: r%d <= a ^ b;\n      default: r%d <= r%d + 1;\n    endcase\n", "\047", i, i, i
-      printf "  nand gt%d (t[%d], a[%d], b[%d]);\n", i, i, i % 8, (i + 3) % 8
-      printf "  leaf u%d (.a(a), .y(w%d));\n  defparam u%d.K = %d;\n", i, i, i, i % 5
+      if (A) {
+        printf "  always @(posedge clk)\n    case (a[1:0] ^ %d)\n", i % 4
+        printf "      2%sd0: r%d <= a + %d;\n      2%sd1: r%d <= b - %d;\n", "\047", i, i % 13, "\047", i, i % 11
+        printf "      2%sd2: r%d <= a ^ b;\n      default: r%d <= r%d + 1;\n    endcase\n", "\047", i, i, i
+      }
+      if (N) printf "  nand gt%d (t[%d], a[%d], b[%d]);\n", i, i, i % 8, (i + 3) % 8
+      if (L) printf "  leaf u%d (.a(a), .y(w%d));\n  defparam u%d.K = %d;\n", i, i, i, i % 5
     }
     print "  genvar i;"
     printf "  wire [%d:0] s;\n", 8 * (n + 1) - 1
     print "  assign s[7:0] = a;"
-    printf "  for (i = 0; i < %d; i = i + 1) begin : gen\n", n
-    print "    assign s[8 * i + 8 +: 8] = (s[8 * i +: 8] << 1) ^ b ^ i;"
-    print "  end"
+    if (G) {
+      printf "  for (i = 0; i < %d; i = i + 1) begin : gen\n", n
+      print "    assign s[8 * i + 8 +: 8] = (s[8 * i +: 8] << 1) ^ b ^ i;"
+      print "  end"
+    }
     printf "  assign g = s[%d +: 8] ^ {8{^t}};\n", 8 * n
-    printf "  assign y = r0"
-    for (i = 1; i < n; i++) printf " ^ r%d", i
-    print ";"
-    printf "  assign z = w0"
-    for (i = 1; i < n; i++) printf " ^ w%d", i
-    print ";"
+    if (A) {
+      printf "  assign y = r0"
+      for (i = 1; i < n; i++) printf " ^ r%d", i
+      print ";"
+    }
+    if (L) {
+      printf "  assign z = w0"
+      for (i = 1; i < n; i++) printf " ^ w%d", i
+      print ";"
+    }
     print "endmodule"
   }' > "$2"
 }

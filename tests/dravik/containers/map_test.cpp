@@ -903,3 +903,69 @@ TEST(MapTest, IteratorsAcrossAnEmptying)
     EXPECT_EQ(AssertRecorder::Failed(), (std::vector<std::string>{"_map && _idx<_map->_entry_size"}));
     EXPECT_EQ(map.GetValue("d"), Num(1));
 }
+
+// Keys entered before and after the table takes chains stay found through growth, removal
+// from the middle of chains, reuse of freed slots and copying, for each key kind; keys of
+// the same chain and hash differ only in their text.
+TEST(MapTest, KeysStayFoundAcrossChainChanges)
+{
+    struct Row {
+        unsigned kind;
+        unsigned capacity;
+        unsigned count;
+    } rows[] = {
+        {STRING_HASH, 0, 5},   {STRING_HASH, 0, 7},   {STRING_HASH, 0, 300}, {STRING_HASH, 6, 40},
+        {STRING_NOCASE_HASH, 0, 50}, {STRING_NOCASE_HASH, 11, 12}, {POINTER_HASH, 0, 60},
+        {NUMBER_HASH, 0, 100},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::to_string(row.kind) + " " + std::to_string(row.capacity) + " " + std::to_string(row.count));
+        const bool strings = row.kind == STRING_HASH || row.kind == STRING_NOCASE_HASH;
+        std::vector<std::string> texts, absent;
+        for (unsigned i = 0; i < row.count; i++) texts.push_back("w" + std::to_string(i) + "[7]");
+        for (unsigned i = 0; i < row.count; i++) absent.push_back("w" + std::to_string(i) + "[8]");
+        std::vector<char> cells(row.count);
+        auto key = [&](unsigned i) -> const void * {
+            if (strings) return texts[i].c_str();
+            if (row.kind == POINTER_HASH) return &cells[i];
+            return Num(((uintptr_t)i << 33) + 1);
+        };
+        Map map(row.kind, row.capacity);
+        for (unsigned i = 0; i < row.count; i++) EXPECT_EQ(map.Insert(key(i), Num(i + 1)), 1u);
+        for (unsigned i = 0; i < row.count; i += 3) EXPECT_EQ(map.Remove(key(i)), 1u);
+        for (unsigned i = 0; i < row.count; i += 6) EXPECT_EQ(map.Insert(key(i), Num(i + 1000)), 1u);
+        auto value_of = [](unsigned i) -> void * {
+            if (i % 6 == 0) return Num(i + 1000);
+            return i % 3 ? Num(i + 1) : nullptr;
+        };
+        Map copy(map);
+        for (const Map *m : {&map, &copy}) {
+            for (unsigned i = 0; i < row.count; i++) {
+                EXPECT_EQ(m->GetValue(key(i)), value_of(i)) << i;
+                if (strings) {
+                    EXPECT_EQ(m->GetValue(absent[i].c_str()), nullptr) << i;
+                }
+            }
+        }
+        if (row.kind == STRING_NOCASE_HASH) {
+            for (unsigned i = 0; i < row.count; i++) EXPECT_EQ(map.GetValue(("W" + texts[i].substr(1)).c_str()), value_of(i));
+        }
+        std::vector<void *> walk, copy_walk;
+        MapIterator iter;
+        for (iter.First(&map); MapItem *item = iter.Item(); iter.Next()) walk.push_back(item->Key());
+        for (iter.First(&copy); MapItem *item = iter.Item(); iter.Next()) copy_walk.push_back(item->Key());
+        EXPECT_EQ(copy_walk, walk);
+        // The copy loses more keys and takes them back; the original is untouched.
+        for (unsigned i = 1; i < row.count; i += 4) {
+            if (value_of(i)) {
+                EXPECT_EQ(copy.Remove(key(i)), 1u) << i;
+            }
+        }
+        for (unsigned i = 1; i < row.count; i += 8) EXPECT_EQ(copy.Insert(key(i), Num(i + 2000)), 1u);
+        for (unsigned i = 0; i < row.count; i++) {
+            void *expected = i % 4 == 1 ? (i % 8 == 1 ? Num(i + 2000) : nullptr) : value_of(i);
+            EXPECT_EQ(copy.GetValue(key(i)), expected) << i;
+            EXPECT_EQ(map.GetValue(key(i)), value_of(i)) << i;
+        }
+    }
+}

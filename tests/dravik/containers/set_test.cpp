@@ -146,6 +146,10 @@ TEST(SetTest, InsertAfterAndBeforeUseFreedSlotsNearTheReference)
         {"abc", "ac", true, 'x', 'b', 1, "bx"},
         // An emptied set: the reference is absent.
         {"ab", "ab", false, 'x', 'a', 1, "x"},
+        // The same moves in a set with bucket chains.
+        {"abcdefgh", "hb", true, 'x', 'c', 1, "acdefgx"},
+        {"abcdefgh", "a", true, 'x', 'g', 1, "gbcdefxh"},
+        {"abcdefgh", "cf", false, 'x', 'd', 1, "abxdegh"},
     };
     for (const Row &row : rows) {
         Set set(STRING_HASH, 0);

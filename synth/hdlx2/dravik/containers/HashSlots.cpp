@@ -49,6 +49,10 @@ inline unsigned StringKeysEqual(const void *key, const void *other)
 
 } // namespace
 
+// A slot's chain link and hash share the word a pointer would take.
+static_assert(sizeof(MapItem) == 3 * sizeof(void *) && sizeof(SetItem) == 2 * sizeof(void *),
+              "slot sizes");
+
 template <class Item, bool A>
 HashSlotTable<Item, A>::HashSlotTable(HashCompareFunc compare_func, unsigned init_capacity)
 {
@@ -70,16 +74,17 @@ HashSlotTable<Item, A>::HashSlotTable(const HashSlotTable &orig)
     if (!orig._items) return;
     _items = NewItems<Item>(_num_buckets);
     if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = NewBuckets<Item>(_num_buckets);
+    // The original has chains exactly when the copy has, so the slots' hashes hold.
     unsigned check_size = 0;
     for (unsigned i = _entry_size; i-- > 0;) {
         Item &slot = _items[i];
         slot = orig._items[i];
-        slot._next = nullptr;
+        slot._next = NO_SLOT;
         if (SlotIsLive(slot)) {
             check_size++;
-            LinkIntoChain(&slot);
+            if (_buckets) LinkIntoChain(&slot, slot._hash);
         } else {
-            slot._next = _garbage;
+            slot._next = LinkOf(_garbage);
             _garbage = &slot;
         }
     }
@@ -93,19 +98,12 @@ HashSlotTable<Item, A>::~HashSlotTable()
     if (_items) FreeItems(_items, _num_buckets);
 }
 
-// Links a slot at the front of its chain, when there are chains.
-template <class Item, bool A>
-void HashSlotTable<Item, A>::LinkIntoChain(Item *slot)
-{
-    if (!_buckets) return;
-    LinkIntoChain(slot, HashOf(slot->_key));
-}
-
 template <class Item, bool A>
 void HashSlotTable<Item, A>::LinkIntoChain(Item *slot, unsigned hash)
 {
     const unsigned b = hash % _num_buckets;
-    slot->_next = _buckets[b];
+    slot->_hash = hash;
+    slot->_next = LinkOf(_buckets[b]);
     _buckets[b] = slot;
 }
 
@@ -130,7 +128,7 @@ Item *HashSlotTable<Item, A>::FindIdentical(const void *key, unsigned hash) cons
 {
     // Equal means identical for these kinds (Matches without the callback).
     if (_buckets) {
-        for (Item *p = _buckets[hash % _num_buckets]; p; p = p->_next)
+        for (Item *p = _buckets[hash % _num_buckets]; p; p = SlotOfLink(p->_next))
             if (p->_key == key) return p;
         return nullptr;
     }
@@ -144,16 +142,16 @@ Item *HashSlotTable<Item, A>::FindIdentical(const void *key, unsigned hash) cons
 template <class Item, bool A>
 Item *HashSlotTable<Item, A>::FindString(const void *key, unsigned hash) const
 {
-    // Matches for string keys, with a key of another first character passed over before
-    // the full comparison: most slots met on the way differ there.
+    // Matches for string keys. In a chain a key of another hash is passed over unread; without
+    // chains one of another first character is passed over before the full comparison.
     const unsigned char first = *static_cast<const unsigned char *>(key);
     auto same = [key, first](const Item *p) {
         const unsigned char *other = static_cast<const unsigned char *>(p->_key);
         return other == key || (other && *other == first && StringKeysEqual(key, other));
     };
     if (_buckets) {
-        for (Item *p = _buckets[hash % _num_buckets]; p; p = p->_next)
-            if (same(p)) return p;
+        for (Item *p = _buckets[hash % _num_buckets]; p; p = SlotOfLink(p->_next))
+            if (p->_hash == hash && same(p)) return p;
         return nullptr;
     }
     for (unsigned i = _entry_size; i-- > 0;) {
@@ -167,7 +165,7 @@ template <class Item, bool A>
 Item *HashSlotTable<Item, A>::FindMatching(const void *key, unsigned hash) const
 {
     if (_buckets) {
-        for (Item *p = _buckets[hash % _num_buckets]; p; p = p->_next)
+        for (Item *p = _buckets[hash % _num_buckets]; p; p = SlotOfLink(p->_next))
             if (Matches(key, p)) return p;
         return nullptr;
     }
@@ -233,14 +231,16 @@ void HashSlotTable<Item, A>::Reserve(unsigned extra)
 }
 
 // Moves the used slots to a slot array of the capacity, at the same indices, and makes the
-// chains anew (from 6 slots on).
+// chains anew (from 6 slots on), from the slots' hashes when there were chains already.
 template <class Item, bool GrowLinksAscending>
 void HashSlotTable<Item, GrowLinksAscending>::Rebuild(unsigned capacity)
 {
+    const unsigned hashed = _buckets ? 1 : 0;
     Item *items = NewItems<Item>(capacity);
     for (unsigned i = 0; i < _entry_size; i++) {
         items[i] = _items[i];
-        items[i]._next = nullptr;
+        items[i]._next = NO_SLOT;
+        if (!hashed && capacity >= MIN_BUCKET_TABLE) items[i]._hash = HashOf(items[i]._key);
     }
     FreeItems(_items, _num_buckets);
     _items = items;
@@ -250,9 +250,9 @@ void HashSlotTable<Item, GrowLinksAscending>::Rebuild(unsigned capacity)
     if (capacity < MIN_BUCKET_TABLE) return;
     _buckets = NewBuckets<Item>(capacity);
     if (GrowLinksAscending) {
-        for (unsigned i = 0; i < _entry_size; i++) LinkIntoChain(&_items[i]);
+        for (unsigned i = 0; i < _entry_size; i++) LinkIntoChain(&_items[i], _items[i]._hash);
     } else {
-        for (unsigned i = _entry_size; i-- > 0;) LinkIntoChain(&_items[i]);
+        for (unsigned i = _entry_size; i-- > 0;) LinkIntoChain(&_items[i], _items[i]._hash);
     }
 }
 
@@ -269,7 +269,7 @@ Item *HashSlotTable<Item, A>::TakeSlot(const void *key, unsigned hash)
     Item *slot;
     if (_garbage) {
         slot = _garbage;
-        _garbage = slot->_next;
+        _garbage = SlotOfLink(slot->_next);
     } else {
         if (!_items) {
             _items = NewItems<Item>(_num_buckets);
@@ -278,7 +278,7 @@ Item *HashSlotTable<Item, A>::TakeSlot(const void *key, unsigned hash)
         slot = &_items[_entry_size++];
     }
     slot->_key = const_cast<void *>(key);
-    slot->_next = nullptr;
+    slot->_next = NO_SLOT;
     if (_buckets) LinkIntoChain(slot, hashed ? hash : HashOf(key));
     _size++;
     return slot;
@@ -288,9 +288,14 @@ template <class Item, bool A>
 unsigned HashSlotTable<Item, A>::Unlink(Item *slot)
 {
     if (!_buckets) return 1;
-    for (Item **link = &_buckets[BucketOf(slot->_key)]; *link; link = &(*link)->_next) {
-        if (*link == slot) {
-            *link = slot->_next;
+    Item **head = &_buckets[slot->_hash % _num_buckets];
+    if (*head == slot) {
+        *head = SlotOfLink(slot->_next);
+        return 1;
+    }
+    for (Item *p = *head; p; p = SlotOfLink(p->_next)) {
+        if (p->_next == LinkOf(slot)) {
+            p->_next = slot->_next;
             return 1;
         }
     }
@@ -302,8 +307,8 @@ void HashSlotTable<Item, A>::Rekey(Item *slot, const void *key)
 {
     Unlink(slot);
     slot->_key = const_cast<void *>(key);
-    slot->_next = nullptr;
-    LinkIntoChain(slot);
+    slot->_next = NO_SLOT;
+    if (_buckets) LinkIntoChain(slot, HashOf(key));
 }
 
 template <class Item, bool A>
@@ -311,7 +316,7 @@ void HashSlotTable<Item, A>::FreeSlot(Item *slot)
 {
     *slot = Item();
     if (--_size) {
-        slot->_next = _garbage;
+        slot->_next = LinkOf(_garbage);
         _garbage = slot;
         return;
     }

@@ -2,8 +2,10 @@
 // bucket chains (present from six slots on), the free list of freed slots, growth and the
 // walk steps of the iterators.
 //
-// Item is MapItem or SetItem: it has _key and _next and tells with SlotIsLive whether it
-// holds an entry. GrowLinksAscending is the order in which growth relinks the chains:
+// Item is MapItem or SetItem: it has _key, _next (a slot index) and _hash and tells with
+// SlotIsLive whether it holds an entry. While there are chains every live slot holds its
+// key's hash: growth and unlinking use it instead of hashing the key again, and a string
+// look-up reads only the keys of its chain whose hash is the one sought. GrowLinksAscending is the order in which growth relinks the chains:
 // ascending slot order leaves higher slots first in each chain (Map), descending leaves
 // lower slots first (Set). The member definitions live in HashSlots.cpp, instantiated for
 // the two item kinds.
@@ -88,7 +90,7 @@ protected:
         if (!first) return;
         if (stage == 1) return __builtin_prefetch(first);
         if (first->_key) __builtin_prefetch(first->_key);
-        if (first->_next) __builtin_prefetch(first->_next);
+        if (first->_next != NO_SLOT) __builtin_prefetch(&_items[first->_next]);
         if (with_value && first->SlotValue()) __builtin_prefetch(first->SlotValue());
     }
 
@@ -112,6 +114,10 @@ protected:
     Item *_items = nullptr;      // slot array
     Item *_garbage = nullptr;    // free list, most recently freed first
 
+    // The slot a link names (null for NO_SLOT), and the link of a slot (NO_SLOT for null).
+    Item *SlotOfLink(unsigned link) const { return link == NO_SLOT ? nullptr : &_items[link]; }
+    unsigned LinkOf(const Item *slot) const { return slot ? (unsigned)(slot - _items) : NO_SLOT; }
+
     unsigned HashOf(const void *key) const
     {
         if (_key_kind == KEYS_BY_STRING) return key ? StringKeyHash(static_cast<const char *>(key)) : 0;
@@ -132,7 +138,7 @@ private:
     Item *FindString(const void *key, unsigned hash) const;
     Item *FindMatching(const void *key, unsigned hash) const;
     unsigned BucketOf(const void *key) const { return HashOf(key) % _num_buckets; }
-    void LinkIntoChain(Item *slot);
+    // Links a slot at the front of the chain of hash and keeps the hash in the slot.
     void LinkIntoChain(Item *slot, unsigned hash);
     void Grow();
     static unsigned GrownCapacity(unsigned capacity);

@@ -56,7 +56,7 @@ MapItem *Map::GetNextSameKeyItem(const MapItem *item) const
 {
     if (!item) return nullptr;
     if (_buckets) {
-        for (MapItem *p = item->_next; p; p = p->_next)
+        for (MapItem *p = SlotOfLink(item->_next); p; p = SlotOfLink(p->_next))
             if (Matches(item->_key, p)) return p;
         return nullptr;
     }

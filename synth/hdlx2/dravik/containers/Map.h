@@ -39,7 +39,11 @@ private:
     const void *SlotValue() const { return _value; }
     void *_key = nullptr;
     void *_value = nullptr;
-    MapItem *_next = nullptr; // next slot in the bucket chain, or in the free list
+    // Index of the next slot in the bucket chain or in the free list (0xFFFFFFFF: none), and
+    // the key's hash, kept while the table has chains so that growth and removal do not hash
+    // again and a chain's other keys are passed over without reading them.
+    unsigned _next = 0xFFFFFFFFu;
+    unsigned _hash = 0;
 };
 
 // The slots are kept by HashSlotTable; growth relinks chains in ascending slot order, so

@@ -40,12 +40,14 @@ unsigned Set::InsertNextTo(const void *new_key, const void *ref_key, unsigned fo
     };
     SetItem *item_ref = (new_key && ref_key && (_garbage || !after)) ? Find(ref_key) : nullptr;
     if (!item_ref || (!absent && Find(new_key))) return insert();
-    for (SetItem **link = &_garbage; *link; link = &(*link)->_next) {
-        SetItem *slot = *link;
+    for (SetItem *before = nullptr, *slot = _garbage; slot; before = slot, slot = SlotOfLink(slot->_next)) {
         if (after ? slot > item_ref : slot < item_ref) {
-            *link = slot->_next;
-            slot->_next = _garbage;
-            _garbage = slot;
+            // The slot leaves its place in the free list for the front.
+            if (before) {
+                before->_next = slot->_next;
+                slot->_next = LinkOf(_garbage);
+                _garbage = slot;
+            }
             return insert();
         }
     }

@@ -27,7 +27,10 @@ private:
     bool SlotIsLive() const { return _key != nullptr; }
     const void *SlotValue() const { return nullptr; }
     void *_key = nullptr;
-    SetItem *_next = nullptr; // next slot in the bucket chain, or in the free list
+    // Index of the next slot in the bucket chain or in the free list (0xFFFFFFFF: none), and
+    // the key's hash while the table has chains (as MapItem's).
+    unsigned _next = 0xFFFFFFFFu;
+    unsigned _hash = 0;
 };
 
 // The slots are kept by HashSlotTable; growth relinks chains in descending slot order.
