@@ -27,6 +27,12 @@ extern int file_sort_verileng;
 
 using namespace file_sort_veri_scan;
 
+namespace file_sort_veri_scan {
+FileSortPosition g_position;
+unsigned long g_file_matches = 0;
+Array *g_expansion_marks = nullptr;
+} // namespace file_sort_veri_scan
+
 namespace {
 
 // Sizes of the scan's buffers and bounds of its inputs.
@@ -48,7 +54,7 @@ struct IncludeEntry {
 };
 Array *s_includes = nullptr;             // IncludeEntry*; the top file's entry holds the empty state
 dravik_stream *s_stream = nullptr;
-FileSortPosition s_pos;
+FileSortPosition &s_pos = file_sort_veri_scan::g_position;
 unsigned s_include_depth = 0;
 unsigned s_held_cr = 0;      // a carriage return that ended the last read of the stream
 unsigned s_first_block = 0;  // the next read is the top file's first
@@ -87,9 +93,9 @@ struct ActiveCount {
     unsigned count;
 };
 Map *s_active_counts = nullptr;          // macro name (owned) -> ActiveCount* (owned)
-Array *s_expansion_marks = nullptr;      // pairs: pending count at the start, ActiveCount*
+Array *&s_expansion_marks = file_sort_veri_scan::g_expansion_marks;  // pairs: pending count at the start, ActiveCount*
 unsigned long s_expansion_total = 0;     // text of the outermost expansion and those inside it
-unsigned long s_file_matches = 0;        // matches that reached text of the file itself
+unsigned long &s_file_matches = file_sort_veri_scan::g_file_matches;  // matches that reached text of the file itself
 unsigned long s_total_matches = ~0UL;    // s_file_matches when the total last started again
 char *s_paste_prefix = nullptr;
 FileSortText s_macro_string;
@@ -386,13 +392,7 @@ void SetBlockFlag(const char *word)
 
 // ==== State and locations ====
 
-void file_sort_veri_scan::Account(const char *text, unsigned length)
-{
-    // Once the pushed-back text is read, no expansion is active any more.
-    if (!s_pos.Account(text, length)) return;
-    s_file_matches++;
-    if (s_expansion_marks && s_expansion_marks->Size()) ClearMacroStack();
-}
+void file_sort_veri_scan::EndExpansions() { ClearMacroStack(); }
 
 void file_sort_veri_scan::Reaccount(const char *text, unsigned length) { s_pos.Reaccount(text, length); }
 

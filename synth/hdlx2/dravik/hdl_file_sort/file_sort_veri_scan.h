@@ -3,6 +3,9 @@
 #ifndef DRAVIK_FILE_SORT_VERI_SCAN_H
 #define DRAVIK_FILE_SORT_VERI_SCAN_H
 
+#include "Array.h"
+#include "file_sort_input.h"
+
 namespace file_sort_veri_scan {
 
 // The scanner's states; StateCode gives flex's number of each.
@@ -37,7 +40,21 @@ unsigned HadFault();
 void ClearFault();
 
 // ---- State and locations ----
-void Account(const char *text, unsigned length);
+// Where the scan stands, the matches that reached text of the file itself and the marks of
+// the macro expansions being read (file_sort_veri_lex.cpp).
+extern FileSortPosition g_position;
+extern unsigned long g_file_matches;
+extern Array *g_expansion_marks;
+// Once the pushed-back text is read, no expansion is active any more.
+void EndExpansions();
+// Every match of every rule moves over its text: in line, without a call for the common
+// match that ends no expansion.
+[[gnu::always_inline]] inline void Account(const char *text, unsigned length)
+{
+    if (!g_position.Account(text, length)) return;
+    g_file_matches++;
+    if (g_expansion_marks && g_expansion_marks->Size()) EndExpansions();
+}
 void Reaccount(const char *text, unsigned length);
 void PushState(int condition);
 void PopState();
