@@ -6,10 +6,10 @@
 #   user  (the default) build/: the host program build/tools/hdlx2 and the library, no tests,
 #         as users should run them: Release with link-time optimisation and profile feedback.
 #         An instrumented host program first analyses the training sources (the conformance
-#         corpus and realistic designs under tests/tools/data and the yosys cell models, never
-#         a benchmark corpus; under a minute), then everything is built again, optimised with
-#         the profile it wrote. The profile is made anew only when the sources differ from
-#         those it was made from; HDLX2_PROFILE=none builds without profile feedback.
+#         corpus, realistic designs and VHDL corpus under tests/tools/data and the yosys cell
+#         models, never a benchmark corpus; under a minute), then everything is built again,
+#         optimised with the profile it wrote. The profile is made anew only when the sources
+#         differ from those it was made from; HDLX2_PROFILE=none builds without profile feedback.
 #   asan  build-asan/: Debug with AddressSanitizer and UndefinedBehaviorSanitizer and every
 #         test (scripts/test.sh builds it and runs them).
 set -euo pipefail
@@ -60,6 +60,12 @@ if [ ! -x "$build/tools/hdlx2" ] || [ "$(cat "$build/profile.stamp" 2> /dev/null
   "$hdlx2" -m sv2017 -I "$corpus/include" -f "$work/sv.f" > /dev/null 2>&1 || true
   "$hdlx2" -m sv2017 -I "$corpus/include" -f "$work/sv.f" --var-usage > /dev/null 2>&1 || true
   "$hdlx2" -I "$corpus/include" -f "$work/v.f" --var-usage > /dev/null 2>&1 || true
+  # The VHDL reader too: without a profile of its own it is built as if none were given.
+  vhdl=tests/tools/data
+  find "$vhdl/vhdl_corpus/93" -name '*.vhd' | LC_ALL=C sort > "$work/vhdl93.f"
+  find "$vhdl/vhdl_corpus/08" "$vhdl/vhdl_corpus/hdlx2_only" "$vhdl/order_vhdl" -name '*.vhd' | LC_ALL=C sort > "$work/vhdl08.f"
+  "$hdlx2" --vhdl-std 93 -f "$work/vhdl93.f" -l > /dev/null 2>&1 || true
+  "$hdlx2" --vhdl-std 2008 -f "$work/vhdl08.f" -l > /dev/null 2>&1 || true
   if [ -z "$(find "$profile" -name '*.gcda' 2> /dev/null | head -1)" ]; then
     echo "build.sh: the training run wrote no profile" >&2
     exit 1

@@ -151,6 +151,40 @@ TEST_F(VhdlScannerTest, Locations)
     EXPECT_EQ(Codes(result), "384:c");
 }
 
+// Runs of blanks between tokens move the column by their length, wherever they stand: after a
+// token, after text given back, across the end of the buffer, before other white space, a
+// comment or a line end.
+TEST_F(VhdlScannerTest, BlankRunsMoveTheColumn)
+{
+    const std::string wide(20000, ' ');
+    const struct {
+        std::string text;
+        const char *codes;
+        unsigned token;  // the token whose location is checked
+        int line, first_column, last_column;
+    } rows[] = {
+        {"a \t  b", "384:a 384:b", 1, 1, 6, 7},
+        {" \r\v b;", "384:b 268", 1, 1, 6, 7},
+        {"\t\tb  ;", "384:b 268", 1, 1, 6, 7},
+        {"x'a'  (1)", "384:x 258 384:a 258 259 380:1 260", 4, 1, 7, 8},
+        {"x  'a' ;", "384:x 258 384:a 258 268", 4, 1, 8, 9},
+        {"a" + wide + "b ;", "384:a 384:b 268", 2, 1, 20004, 20005},
+        {"a   -- c\n  b", "384:a 384:b", 1, 2, 3, 4},
+        {"a  /* c */  b", "384:a 384:b", 1, 1, 13, 14},
+        {"a  \n \t b", "384:a 384:b", 1, 2, 4, 5},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text.size() > 40 ? row.text.substr(0, 40) : row.text);
+        ScanResult result = Scan(row.text);
+        EXPECT_EQ(Codes(result), row.codes);
+        ASSERT_GT(result.tokens.size(), row.token);
+        const ScannedToken &token = result.tokens[row.token];
+        EXPECT_EQ(token.first_line, row.line);
+        EXPECT_EQ(token.first_column, row.first_column);
+        EXPECT_EQ(token.last_column, row.last_column);
+    }
+}
+
 TEST_F(VhdlScannerTest, HugeLiteralsAndTokensTakeBoundedWork)
 {
     const struct {
