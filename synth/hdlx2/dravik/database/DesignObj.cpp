@@ -76,6 +76,12 @@ const char *DesignObj::RenameTo(const char *name)
     return _name;
 }
 
+void DesignObj::AdoptName(char *name)
+{
+    Strings::free(_name);
+    _name = name;
+}
+
 unsigned DesignObj::IsProtected() const { return LineFile::IsFileOnly(_linefile); }
 
 unsigned DesignObj::NewPassStamp()

@@ -88,6 +88,9 @@ public:
 
     // ---- Name and location ----
     const char *Name() const { return _name; }
+    // Takes name (a kernel string, or null) as the name, freeing the old one; only for an
+    // object that no owner files under its name yet.
+    void AdoptName(char *name);
     LineFileWord Linefile() const { return _linefile; }
     // The object comes from a protected source region (its location names only a file).
     unsigned IsProtected() const;

@@ -297,7 +297,8 @@ void Net::PlaceRef(PortRef *port_ref)
 {
     // The reference is on no net's list yet (a new one, or one taken off its old net), so it
     // goes in without a search for it.
-    if (IsRamNet() || !_portrefs.Size()) {
+    // A driver of a net without loads goes last as well: every reference before it drives.
+    if (IsRamNet() || !_portrefs.Size() || (!_num_loads && port_ref->IsDriver())) {
         _portrefs.InsertAbsent(port_ref);
         return;
     }
@@ -388,7 +389,11 @@ void Net::AddPortRef(PortRef *port_ref)
     DRAVIK_ASSERT(port_ref && "0");
     if (!port_ref) return;
     PlaceRef(port_ref);
-    if (port_ref->IsInput()) _num_loads++;
+    // A load never becomes the driver.
+    if (port_ref->IsInput()) {
+        _num_loads++;
+        return;
+    }
     ChooseDriver(port_ref, 1);
 }
 

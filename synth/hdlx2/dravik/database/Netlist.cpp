@@ -101,8 +101,10 @@ unsigned IsFlipFlopType(unsigned type) { return type == PRIM_DFF || type == PRIM
 template <class IsFree>
 char *CountedName(const char *prefix, unsigned *counter, IsFree is_free)
 {
+    // A prefix and up to ten digits; the string handed back has the length of the name.
+    char candidate[32];
     const unsigned long length = Strings::len(prefix);
-    char *candidate = Strings::allocate(length + 10);  // a prefix and up to ten digits
+    DRAVIK_ASSERT(length + 11 <= sizeof(candidate));
     memcpy(candidate, prefix, length);
     do {
         char digits[10];
@@ -112,7 +114,7 @@ char *CountedName(const char *prefix, unsigned *counter, IsFree is_free)
         while (n) *p++ = digits[--n];
         *p = 0;
     } while (!is_free(candidate));
-    return candidate;
+    return Strings::dup(candidate);
 }
 
 // "<taken>_2", "<taken>_3", ... until is_free accepts one.
@@ -615,8 +617,7 @@ unsigned Netlist::NameCountedNet(DesignObj *obj)
         hash = StringKeyHash(c);
         return !Holds(_nets, c, hash) && !Holds(_net_buses, c, hash);
     });
-    obj->SetName(candidate);
-    Strings::free(candidate);
+    obj->AdoptName(candidate);
     return hash;
 }
 
@@ -808,8 +809,7 @@ Instance *Netlist::AddInst(Instance *inst)
             free_hash = StringKeyHash(c);
             return !Holds(_insts, c, free_hash) && !Holds(_ports, c, free_hash) && !Holds(_port_buses, c, free_hash);
         });
-        inst->SetName(candidate);
-        Strings::free(candidate);
+        inst->AdoptName(candidate);
         RegisterFree(_insts, inst, this, free_hash);
     } else if (!Holds(_insts, name, hash)) {
         RegisterFree(_insts, inst, this, hash);
