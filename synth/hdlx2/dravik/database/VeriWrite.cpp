@@ -149,7 +149,8 @@ unsigned IsPrintedInline(unsigned type)
 } // namespace
 
 VeriWrite::VeriWrite()
-    : _os(nullptr), _buffer(Strings::allocate(BUFFER_BYTES)), _buffered(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
+    : _os(nullptr), _buffer(Strings::allocate(BUFFER_BYTES)), _buffered(0), _comment_start(nullptr),
+      _comment_start_length(0), _comment_file_id(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
       _renaming_rules(nullptr), _module_spaces(new Map(POINTER_HASH)), _port_spaces(new Map(POINTER_HASH)),
       _net_spaces(new Map(POINTER_HASH)), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)),
       _modules_by_cell(new Map(STRING_HASH)), _first_views(nullptr), _written_write_ports(new Set(POINTER_HASH)),
@@ -181,6 +182,7 @@ VeriWrite::~VeriWrite()
     delete _skipped;
     delete _design_tops;
     Strings::free(_buffer);
+    Strings::free(_comment_start);
 }
 
 // ---- Text ----
@@ -333,8 +335,8 @@ void VeriWrite::NewLine()
 void VeriWrite::WriteSeparator()
 {
     if (!_os) return;
-    Text(", ");
-    _column += 2;
+    Put(", ", 2);
+    _column += 4; // a separator counts double toward the line width
     if (_column > _line_width) {
         NewLine();
         while (_column < _cont_column && _column < 12) Text(" ");
@@ -410,13 +412,20 @@ void VeriWrite::WriteLinefileComment(const DesignObj *object)
     LineFileWord linefile = object->Linefile();
     if (!linefile) return;
     if (LineFile::IsFileOnly(linefile)) Text(" // ( protected RTL ) ");
-    const char *file = LineFile::GetFileName(linefile);
-    if (!file) return;
-    Text("   // ");
-    Text(file);
-    Text("(");
+    const unsigned file_id = LineFile::FileId(linefile);
+    if (!_comment_start || file_id != _comment_file_id) {
+        const char *file = LineFile::GetFileName(linefile);
+        if (!file) return;
+        Strings::free(_comment_start);
+        _comment_start = Strings::concat("   // ", file, "(");
+        _comment_start_length = Strings::len(_comment_start);
+        _comment_file_id = file_id;
+    }
+    Put(_comment_start, _comment_start_length);
+    _column += (unsigned)_comment_start_length;
     Decimal(LineFile::LineNumber(linefile));
-    Text(")");
+    Put(')');
+    _column++;
 }
 
 // ---- Names ----
@@ -1017,6 +1026,9 @@ unsigned VeriWrite::Begin(std::ostream &os)
     ClearTables();
     InitRenamingRules();
     _no_comments = Rtv("db_verilog_writer_no_comments");
+    // File names are looked up afresh for each writing call.
+    Strings::free(_comment_start);
+    _comment_start = nullptr;
     _os = &os;
     return 1;
 }
