@@ -660,10 +660,11 @@ void VeriWrite::DeclareOpenNets(Netlist *netlist)
         Netlist *view = inst ? inst->View() : nullptr;
         if (!view) continue;
         unsigned write_open = list_open || !ConnectsByName(view);
-        Map *names = new Map(POINTER_HASH);
+        Map *names = nullptr; // made for the first open port
         auto declare = [&](Port *port) {
             char *name = NewOpenNetName(netlist);
-            if (names->Size() == 0) {
+            if (!names) {
+                names = new Map(POINTER_HASH);
                 Text("wire ");
                 _cont_column = _column;
             } else {
@@ -673,6 +674,7 @@ void VeriWrite::DeclareOpenNets(Netlist *netlist)
             names->Insert(port, name);
         };
         Set buses(POINTER_HASH);
+        const PortBus *last_bus = nullptr; // the members of a bus mostly follow each other
         MapIterator ports;
         for (ports.First(view->GetPorts()); MapItem *port_item = ports.Item(); ports.Next()) {
             Port *port = static_cast<Port *>(port_item->Value());
@@ -682,7 +684,8 @@ void VeriWrite::DeclareOpenNets(Netlist *netlist)
                 if (write_open && !inst->GetNet(port)) declare(port);
                 continue;
             }
-            if (!buses.Insert(bus)) continue;
+            if (bus == last_bus || !buses.Insert(bus)) continue;
+            last_bus = bus;
             unsigned open = 0, any = write_open;
             for (unsigned i = 0; i < bus->Size(); i++) {
                 if (inst->GetNet(bus->GetPortAt(i))) any = 1;
@@ -692,10 +695,7 @@ void VeriWrite::DeclareOpenNets(Netlist *netlist)
             for (unsigned i = 0; i < bus->Size(); i++)
                 if (!inst->GetNet(bus->GetPortAt(i))) declare(bus->GetPortAt(i));
         }
-        if (!names->Size()) {
-            delete names;
-            continue;
-        }
+        if (!names) continue;
         EndStatement(nullptr);
         _cont_column = 8;
         _open_nets->Insert(inst, names);
@@ -1931,6 +1931,7 @@ void VeriWrite::WriteInstance(Instance *inst)
     unsigned named = ConnectsByName(view);
     unsigned write_open = !named || Rtv("db_verilog_writer_write_open_port_connections");
     Set buses(POINTER_HASH);
+    const PortBus *last_bus = nullptr; // the members of a bus mostly follow each other
     unsigned items = 0;
     MapIterator iter;
     for (iter.First(view->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
@@ -1940,10 +1941,11 @@ void VeriWrite::WriteInstance(Instance *inst)
         if (!port || port->GetDir() == DIR_NONE) continue;
         PortBus *bus = port->Bus();
         if (bus) {
-            if (buses.Get(bus)) continue;
+            if (bus == last_bus || buses.Get(bus)) continue;
             // A bus is written when any member is connected (or open ports are written); it is
             // looked at once, not again for each of its members.
             buses.Insert(bus);
+            last_bus = bus;
             unsigned any = write_open;
             for (unsigned i = 0; !any && i < bus->Size(); i++) any = inst->GetNet(bus->GetPortAt(i)) ? 1 : 0;
             if (!any) continue;
