@@ -278,6 +278,7 @@ void NameSpace::Register(const char *name, const char *suffix)
     }
 
     char *unique = MakeUnique(name, suffix, &hash);
+    const unsigned unique_taken = unique ? 1 : 0;
     char *legal = unique ? Legalize(unique, nullptr) : Legalize(name, &hash);
     unsigned legal_hash = 0; // StringKeyHash(legal) once legal is final
     if (legal) {
@@ -293,13 +294,14 @@ void NameSpace::Register(const char *name, const char *suffix)
         legal = unique;
         legal_hash = StringKeyHash(legal);
     } else {
-        if (ExactItem(name, &hash)) return;
-        // Absent as given: in a case-sensitive space no equal key is present either.
+        // MakeUnique found the name in no table of this space: it is not registered yet (and
+        // in a case-sensitive space no equal key is present either).
         if (_case_sensitive) InsertAbsent(name, nullptr, hash);
         else Map::Insert(name, nullptr, 0, 1);
         return;
     }
-    if (ExactItem(name, &hash)) {
+    // A name that MakeUnique left as it is has no entry yet; a changed one may have.
+    if (unique_taken && ExactItem(name, &hash)) {
         Strings::free(legal);
         return;
     }
