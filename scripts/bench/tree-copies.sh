@@ -12,6 +12,7 @@
 # Not a test. BENCH_RUNS (default 3) sets the number of runs; the best is kept.
 # BENCH_COUNT=instructions counts instructions with callgrind instead (figures that do not
 # depend on the load of a shared machine; the distinct designs then take minutes).
+# BENCH_IDENTICAL_ONLY=1 measures the identical instances alone.
 set -euo pipefail
 if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0; fi
 cd "$(dirname "$0")/../.."
@@ -21,6 +22,7 @@ source scripts/bench/measure.sh
 tool=$(cd "$(dirname "$hdlx2")" && pwd)/$(basename "$hdlx2")
 counts=("$@")
 [ ${#counts[@]} -gt 0 ] || counts=(500 2000)
+[ "${BENCH_IDENTICAL_ONLY:-0}" != 1 ] || counts=()
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench_tree_copies.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -44,7 +46,7 @@ figures=$(measure_unit)
 printf "%-14s %8s %7s %8s %9s %s\n" design "tree" ratio "unit" compiled errors
 echo "(figures in $figures)"
 base=""
-for n in "${counts[@]}"; do
+for n in ${counts[@]+"${counts[@]}"}; do
   file="$work/distinct$n.v"
   design "$n" 1 "$file"
   best=$(measure "$work" "$tool" --elaborate --top top --set hierarchy_tree_based_elaboration=1 -o "$work/net.v" "$file")

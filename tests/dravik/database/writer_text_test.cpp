@@ -119,6 +119,32 @@ TEST_F(WriterTextTest, CommentsHeaderAndNoCommentsMode)
     EXPECT_TRUE(Has(without, "not (o, i) ;")) << without;
 }
 
+// Each statement's location comment names its own file, also when the files of the
+// statements alternate.
+TEST_F(WriterTextTest, LocationCommentsNameEachStatementsFile)
+{
+    Netlist *top = NewUserNetlist("loc");
+    top->SetLinefile(LineFile::Encode("top.v", 3));
+    Net *i = AddScalarPort(top, "i", DIR_IN);
+    const struct {
+        const char *file;
+        unsigned line;
+    } places[] = {{"a.v", 10}, {"b.v", 20}, {"a.v", 30}, {"top.v", 40}};
+    Net *n = i;
+    for (const auto &place : places) {
+        n = top->Inv(n, 0);
+        n->Driver()->SetLinefile(LineFile::Encode(place.file, place.line));
+    }
+    n->ConnectPort(top->AddPort(new Port("o", DIR_OUT, 0)));
+    const std::string text = Write(top);
+    EXPECT_TRUE(Has(text, "module loc (i, o);   // top.v(3)\n")) << text;
+    for (const auto &place : places) {
+        const std::string comment = std::string(";   // ") + place.file + "(" + std::to_string(place.line) + ")\n";
+        EXPECT_TRUE(Has(text, comment)) << comment << " in\n" << text;
+    }
+    EXPECT_FALSE(Has(text, "b.v(10)") || Has(text, "a.v(20)") || Has(text, "b.v(30)") || Has(text, "a.v(40)")) << text;
+}
+
 TEST_F(WriterTextTest, BlackBoxComment)
 {
     // A black box: ports, but no nets and no instances.

@@ -226,11 +226,13 @@ TEST(NameSpace, CaseInsensitiveNamesDifferingInCase)
 
 // Thousands of names, renamed and not, interleaved in both spaces of each kind: every name
 // answers its own legal name while the renamed ones grow past each size of the tables kept
-// for them, and a name that gives its text back to its owner is answered afresh.
+// for them, and a name that gives its text back to its owner is answered afresh; alike for
+// a space made for far fewer names than it is given, for about as many and for more.
 TEST(NameSpace, ManyRenamedNamesAmongNamesThatStandForThemselves)
 {
-    for (unsigned case_sensitive : {1u, 0u}) {
-        NameSpace ns(case_sensitive);
+    for (unsigned case_sensitive : {1u, 0u})
+    for (unsigned capacity : {2u, 191u, 8050u, 20000u}) {
+        NameSpace ns(case_sensitive, capacity);
         UseVerilogSettings(ns);
         // bus[i] is escaped and w<i> stands for itself; every 500th escaped form is then
         // given as a name of its own, which takes the text over from bus[i].
@@ -248,7 +250,8 @@ TEST(NameSpace, ManyRenamedNamesAmongNamesThatStandForThemselves)
         names.push_back({"module", "\\module "});
         for (const auto &name : names) ns.Insert(name.first.c_str(), nullptr);
         for (const auto &name : names)
-            EXPECT_EQ(Str(ns.Lookup(name.first.c_str())), name.second) << "given '" << name.first << "', case-sensitive " << case_sensitive;
+            EXPECT_EQ(Str(ns.Lookup(name.first.c_str())), name.second)
+                << "given '" << name.first << "', case-sensitive " << case_sensitive << ", capacity " << capacity;
         EXPECT_EQ(Str(ns.Lookup("w6000")), "w6000");
         EXPECT_EQ(Str(ns.Lookup("bus[6000]")), "bus[6000]") << "an unregistered name answers itself";
     }

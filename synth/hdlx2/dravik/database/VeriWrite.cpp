@@ -149,7 +149,8 @@ unsigned IsPrintedInline(unsigned type)
 } // namespace
 
 VeriWrite::VeriWrite()
-    : _os(nullptr), _buffer(Strings::allocate(BUFFER_BYTES)), _buffered(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
+    : _os(nullptr), _buffer(Strings::allocate(BUFFER_BYTES)), _buffered(0), _comment_start(nullptr),
+      _comment_start_length(0), _comment_file_id(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
       _renaming_rules(nullptr), _module_spaces(new Map(POINTER_HASH)), _port_spaces(new Map(POINTER_HASH)),
       _net_spaces(new Map(POINTER_HASH)), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)),
       _modules_by_cell(new Map(STRING_HASH)), _first_views(nullptr), _written_write_ports(new Set(POINTER_HASH)),
@@ -181,6 +182,7 @@ VeriWrite::~VeriWrite()
     delete _skipped;
     delete _design_tops;
     Strings::free(_buffer);
+    Strings::free(_comment_start);
 }
 
 // ---- Text ----
@@ -333,8 +335,8 @@ void VeriWrite::NewLine()
 void VeriWrite::WriteSeparator()
 {
     if (!_os) return;
-    Text(", ");
-    _column += 2;
+    Put(", ", 2);
+    _column += 4; // a separator counts double toward the line width
     if (_column > _line_width) {
         NewLine();
         while (_column < _cont_column && _column < 12) Text(" ");
@@ -410,13 +412,20 @@ void VeriWrite::WriteLinefileComment(const DesignObj *object)
     LineFileWord linefile = object->Linefile();
     if (!linefile) return;
     if (LineFile::IsFileOnly(linefile)) Text(" // ( protected RTL ) ");
-    const char *file = LineFile::GetFileName(linefile);
-    if (!file) return;
-    Text("   // ");
-    Text(file);
-    Text("(");
+    const unsigned file_id = LineFile::FileId(linefile);
+    if (!_comment_start || file_id != _comment_file_id) {
+        const char *file = LineFile::GetFileName(linefile);
+        if (!file) return;
+        Strings::free(_comment_start);
+        _comment_start = Strings::concat("   // ", file, "(");
+        _comment_start_length = Strings::len(_comment_start);
+        _comment_file_id = file_id;
+    }
+    Put(_comment_start, _comment_start_length);
+    _column += (unsigned)_comment_start_length;
     Decimal(LineFile::LineNumber(linefile));
-    Text(")");
+    Put(')');
+    _column++;
 }
 
 // ---- Names ----
@@ -651,10 +660,11 @@ void VeriWrite::DeclareOpenNets(Netlist *netlist)
         Netlist *view = inst ? inst->View() : nullptr;
         if (!view) continue;
         unsigned write_open = list_open || !ConnectsByName(view);
-        Map *names = new Map(POINTER_HASH);
+        Map *names = nullptr; // made for the first open port
         auto declare = [&](Port *port) {
             char *name = NewOpenNetName(netlist);
-            if (names->Size() == 0) {
+            if (!names) {
+                names = new Map(POINTER_HASH);
                 Text("wire ");
                 _cont_column = _column;
             } else {
@@ -664,6 +674,7 @@ void VeriWrite::DeclareOpenNets(Netlist *netlist)
             names->Insert(port, name);
         };
         Set buses(POINTER_HASH);
+        const PortBus *last_bus = nullptr; // the members of a bus mostly follow each other
         MapIterator ports;
         for (ports.First(view->GetPorts()); MapItem *port_item = ports.Item(); ports.Next()) {
             Port *port = static_cast<Port *>(port_item->Value());
@@ -673,7 +684,8 @@ void VeriWrite::DeclareOpenNets(Netlist *netlist)
                 if (write_open && !inst->GetNet(port)) declare(port);
                 continue;
             }
-            if (!buses.Insert(bus)) continue;
+            if (bus == last_bus || !buses.Insert(bus)) continue;
+            last_bus = bus;
             unsigned open = 0, any = write_open;
             for (unsigned i = 0; i < bus->Size(); i++) {
                 if (inst->GetNet(bus->GetPortAt(i))) any = 1;
@@ -683,10 +695,7 @@ void VeriWrite::DeclareOpenNets(Netlist *netlist)
             for (unsigned i = 0; i < bus->Size(); i++)
                 if (!inst->GetNet(bus->GetPortAt(i))) declare(bus->GetPortAt(i));
         }
-        if (!names->Size()) {
-            delete names;
-            continue;
-        }
+        if (!names) continue;
         EndStatement(nullptr);
         _cont_column = 8;
         _open_nets->Insert(inst, names);
@@ -1017,6 +1026,9 @@ unsigned VeriWrite::Begin(std::ostream &os)
     ClearTables();
     InitRenamingRules();
     _no_comments = Rtv("db_verilog_writer_no_comments");
+    // File names are looked up afresh for each writing call.
+    Strings::free(_comment_start);
+    _comment_start = nullptr;
     _os = &os;
     return 1;
 }
@@ -1919,6 +1931,7 @@ void VeriWrite::WriteInstance(Instance *inst)
     unsigned named = ConnectsByName(view);
     unsigned write_open = !named || Rtv("db_verilog_writer_write_open_port_connections");
     Set buses(POINTER_HASH);
+    const PortBus *last_bus = nullptr; // the members of a bus mostly follow each other
     unsigned items = 0;
     MapIterator iter;
     for (iter.First(view->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
@@ -1928,10 +1941,11 @@ void VeriWrite::WriteInstance(Instance *inst)
         if (!port || port->GetDir() == DIR_NONE) continue;
         PortBus *bus = port->Bus();
         if (bus) {
-            if (buses.Get(bus)) continue;
+            if (bus == last_bus || buses.Get(bus)) continue;
             // A bus is written when any member is connected (or open ports are written); it is
             // looked at once, not again for each of its members.
             buses.Insert(bus);
+            last_bus = bus;
             unsigned any = write_open;
             for (unsigned i = 0; !any && i < bus->Size(); i++) any = inst->GetNet(bus->GetPortAt(i)) ? 1 : 0;
             if (!any) continue;

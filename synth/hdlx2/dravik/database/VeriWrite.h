@@ -163,6 +163,11 @@ private:
     std::ostream *_os;
     char *_buffer;
     unsigned long _buffered;
+    // The start "   // <file>(" of the location comments of the file last named in one (its
+    // id _comment_file_id), made once for the statements of that file; null before the first.
+    char *_comment_start;
+    unsigned long _comment_start_length;
+    unsigned _comment_file_id;
     unsigned _no_comments;  // db_verilog_writer_no_comments, read once per writing call
     unsigned _column;
     unsigned _indent;

@@ -11,7 +11,7 @@ NameSpace::NameSpace(unsigned case_sensitive, unsigned capacity)
       _renamed_names(new Map(case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, 2)),
       _case_sensitive(case_sensitive ? 1 : 0), _illegal_chars(nullptr), _illegal_replacement(0),
       _illegal_first_chars(nullptr), _illegal_first_replacement(0), _escape_start(0),
-      _escape_end(0), _reserved(nullptr), _inherited(nullptr), _next(nullptr)
+      _escape_end(0), _reserved(nullptr), _inherited(nullptr), _next(nullptr), _capacity(capacity)
 {
     memset(_illegal_set, 0, sizeof _illegal_set);
     memset(_illegal_first_set, 0, sizeof _illegal_first_set);
@@ -278,54 +278,67 @@ void NameSpace::Register(const char *name, const char *suffix)
     }
 
     char *unique = MakeUnique(name, suffix, &hash);
+    const unsigned unique_taken = unique ? 1 : 0;
     char *legal = unique ? Legalize(unique, nullptr) : Legalize(name, &hash);
+    unsigned legal_hash = 0; // StringKeyHash(legal) once legal is final
     if (legal) {
-        const unsigned legal_hash = StringKeyHash(legal);
+        legal_hash = StringKeyHash(legal);
         char *unique_legal = MakeUnique(legal, unique ? nullptr : suffix, &legal_hash);
         if (unique_legal) {
             Strings::free(legal);
             legal = unique_legal;
+            legal_hash = StringKeyHash(legal);
         }
         Strings::free(unique);
     } else if (unique) {
         legal = unique;
+        legal_hash = StringKeyHash(legal);
     } else {
-        if (ExactItem(name, &hash)) return;
-        // Absent as given: in a case-sensitive space no equal key is present either.
+        // MakeUnique found the name in no table of this space: it is not registered yet (and
+        // in a case-sensitive space no equal key is present either).
         if (_case_sensitive) InsertAbsent(name, nullptr, hash);
         else Map::Insert(name, nullptr, 0, 1);
         return;
     }
-    if (ExactItem(name, &hash)) {
+    // A name that MakeUnique left as it is has no entry yet; a changed one may have.
+    if (unique_taken && ExactItem(name, &hash)) {
         Strings::free(legal);
         return;
     }
     if (_case_sensitive) InsertAbsent(name, legal, hash);
     else Map::Insert(name, legal, 0, 1);
+    // The first renamed name sizes the two tables of renamed names for the names still to
+    // come (in a space whose names need escaping nearly all are renamed), so that they do
+    // not grow step by step from their first slots.
+    if (!_renamed_names->Size()) {
+        const unsigned to_come = _capacity > Size() ? _capacity - Size() + 1 : 1;
+        _renamed_names->Reserve(to_come);
+        _reverse->Reserve(to_come);
+    }
     if (_case_sensitive) {
         _renamed_names->InsertAbsent(name, legal, hash);
-        _renamed_filter.Note(hash, _renamed_names);
+        _renamed_filter.Note(hash, _renamed_names, _capacity);
     } else {
         _renamed_names->Insert(name, legal, 0, 1);
     }
     // MakeUnique found the legal name in no table of the ring, this one's reverse table too.
     if (_case_sensitive) {
-        const unsigned legal_hash = StringKeyHash(legal);
         _reverse->InsertAbsent(legal, name, legal_hash);
-        _reverse_filter.Note(legal_hash, _reverse);
+        _reverse_filter.Note(legal_hash, _reverse, _capacity);
     } else {
         _reverse->Insert(legal, name);
     }
 }
 
-void NameSpace::KeyFilter::Note(unsigned hash, const Map *table)
+void NameSpace::KeyFilter::Note(unsigned hash, const Map *table, unsigned expected)
 {
     // Eight bits or more for each key: the bits are made again, at least twice as many, when
-    // the keys outgrow them.
+    // the keys outgrow them. The first bits cover the keys expected.
     const unsigned long keys = table->Size();
     if ((unsigned long)size < keys * 8) {
         unsigned grown = size ? size : 512;
-        while ((unsigned long)grown < keys * 16 && grown < (1u << 31)) grown *= 2;
+        const unsigned long wanted = size ? keys : (keys > expected ? keys : expected);
+        while ((unsigned long)grown < wanted * 16 && grown < (1u << 31)) grown *= 2;
         delete[] bits;
         bits = new unsigned long long[grown / 64]();
         size = grown;

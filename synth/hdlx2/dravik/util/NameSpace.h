@@ -100,8 +100,9 @@ private:
             const unsigned slot = SlotOf(hash, size);
             return (unsigned)(bits[slot / 64] >> (slot % 64)) & 1u;
         }
-        // The key of hash has gone into table (whose keys the filter covers).
-        void Note(unsigned hash, const Map *table);
+        // The key of hash has gone into table (whose keys the filter covers); expected: the
+        // keys the table is expected to hold.
+        void Note(unsigned hash, const Map *table, unsigned expected);
     };
     KeyFilter _renamed_filter; // of _renamed_names
     KeyFilter _reverse_filter; // of _reverse
@@ -118,6 +119,7 @@ private:
     Map *_reserved;            // word -> replacement or null, made on the first word
     const Map *_inherited;     // the reserved words of the space cloned, while _reserved is null
     NameSpace *_next;          // ring link
+    unsigned _capacity;        // the names the space was made for
 };
 
 #endif
