@@ -271,4 +271,41 @@ TEST_F(ConstEval, EnumerationLiteralsAndDefaults)
     EXPECT_EQ(q->Integer(), 6);
 }
 
+// Parameters whose values are literals read as their declared types make them, directly and
+// through another parameter (read inside the evaluation of that one).
+TEST_F(ConstEval, LiteralParametersReadAsTheirTypes)
+{
+    ASSERT_TRUE(Module("parameter [3:0] P = 5'h1f;\nparameter signed [7:0] S = 8'hff;\nparameter real R = 3;\n"
+                       "parameter integer I = 2.6;\nparameter U = 2.5;\nparameter N = 7;\nlocalparam byte T = 200;\n"
+                       "localparam A = P;\nlocalparam B = S + 0;\nlocalparam C = R;\nlocalparam D = I;\n"
+                       "localparam E = U * 2;\nlocalparam F = N / 4;\nlocalparam G = T;\n"
+                       "localparam A2 = A;\nlocalparam B2 = B;\nlocalparam E2 = E;\nlocalparam F2 = F;\nlocalparam G2 = G;"));
+    auto image = [](const VeriBaseValue *value) -> std::string {
+        if (!value) return "(none)";
+        if (value->Type() == VeriBaseValue::REAL) return "real " + std::to_string(value->Real());
+        return Bits(value);
+    };
+    struct Row {
+        const char *name;
+        const char *image;
+    } rows[] = {{"A", "1111"},
+                {"B", "11111111111111111111111111111111"},
+                {"C", "real 3.000000"},
+                {"D", "00000000000000000000000000000011"},
+                {"E", "real 5.000000"},
+                {"F", "00000000000000000000000000000001"},
+                {"G", "11001000"},
+                {"A2", "1111"},
+                {"B2", "11111111111111111111111111111111"},
+                {"E2", "real 5.000000"},
+                {"F2", "00000000000000000000000000000001"},
+                {"G2", "11001000"}};
+    for (const Row &row : rows) {
+        const VeriExpression *init = Init(row.name);
+        ASSERT_TRUE(init) << row.name;
+        Value value(init->StaticEvaluateSized(0));
+        EXPECT_EQ(image(value.get()), row.image) << row.name;
+    }
+}
+
 } // namespace

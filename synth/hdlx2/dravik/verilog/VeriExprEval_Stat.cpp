@@ -41,6 +41,11 @@ unsigned KnownInteger(const VeriBaseValue *value, int64_t *result)
 unsigned EvaluateInteger(const VeriExpression *expr, VeriConstEvalFrame *frame, int64_t *result)
 {
     if (!expr) return 0;
+    // A plain integer literal is its own integer (its value would be a copy of it).
+    if (expr->GetClassId() == ID_VeriIntVal) {
+        *result = expr->Integer();
+        return 1;
+    }
     VeriBaseValue *value = expr->StaticEvaluate(0, frame, nullptr, 1);
     const unsigned ok = KnownInteger(value, result);
     delete value;
@@ -654,6 +659,19 @@ VeriBaseValue *VeriIdRef::StaticEvaluate(int size, VeriConstEvalFrame *frame, Ve
             if (initial->IsStreamingConcat() && own) width = Magnitude(own);
             VeriConstraint *made = nullptr;
             VeriConstraint *type_constraint = ConstraintOf(id, frame, &made);
+            const int initial_size = eval_util::ToSize(eval_util::Signed(width, expr_size < 0));
+            // A literal names no other parameter: read outside any nesting level, it needs no
+            // level and no kept answer (the value is the same either way).
+            const unsigned literal = initial->GetClassId() == ID_VeriIntVal ||
+                                     initial->GetClassId() == ID_VeriConstVal || initial->GetClassId() == ID_VeriRealVal;
+            if (literal && !eval_util::ParamNesting::Nested() && VeriNode::StackHasRoom()) {
+                id->SetRecursionGuard();
+                value = initial->StaticEvaluate(initial_size, frame, type_constraint, quiet);
+                id->ClearRecursionGuard();
+                value = FitValueToId(value, id, eval_util::ToSize(own), frame);
+                delete made;
+                return FitValueToId(value, id, size, frame);
+            }
             if (!eval_util::ParamNesting::Enter(this, id->Name())) {
                 delete made;
                 return nullptr;
@@ -670,8 +688,7 @@ VeriBaseValue *VeriIdRef::StaticEvaluate(int size, VeriConstEvalFrame *frame, Ve
             if (!value) {
                 const eval_util::ParamNesting::Marks marks;
                 id->SetRecursionGuard();
-                value = initial->StaticEvaluate(eval_util::ToSize(eval_util::Signed(width, expr_size < 0)), frame,
-                                                type_constraint, quiet);
+                value = initial->StaticEvaluate(initial_size, frame, type_constraint, quiet);
                 id->ClearRecursionGuard();
                 value = FitValueToId(value, id, eval_util::ToSize(own), frame);
                 if (!frame) eval_util::ParamNesting::KeepValue(id, target, quiet, value, marks);

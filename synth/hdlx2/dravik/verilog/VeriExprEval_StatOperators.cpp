@@ -380,6 +380,11 @@ unsigned IsRealId(const VeriIdDef *id, VeriConstEvalFrame *frame, unsigned depth
     if (id->HasRecursionGuard()) return 0;
     const VeriExpression *initial = id->GetInitialValue();
     if (!initial || depth >= 64) return 0;
+    // A literal names no other parameter: outside any nesting level it is looked at directly.
+    const unsigned literal = initial->GetClassId() == ID_VeriIntVal || initial->GetClassId() == ID_VeriConstVal ||
+                             initial->GetClassId() == ID_VeriRealVal;
+    if (literal && !eval_util::ParamNesting::Nested() && VeriNode::StackHasRoom())
+        return VeriExpression::HasRealOperand(initial, frame);
     // A chain of parameters each naming the one before is bounded as its evaluation is (which
     // reports it): the walk of the values' operands recurses once per parameter.
     if (!eval_util::ParamNesting::Enter(nullptr, nullptr)) return 0;

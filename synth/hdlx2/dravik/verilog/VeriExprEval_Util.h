@@ -75,6 +75,8 @@ public:
     static unsigned Enter(const VeriTreeNode *at, const char *name);
     // Leaving the outermost level drops the kept answers.
     static void Leave();
+    // 1 while a level is entered.
+    static unsigned Nested() { return _depth ? 1 : 0; }
 
     // While a level is entered, the answers about a parameter read without a frame are kept:
     // a chain of parameters each naming the one before several times is then walked once per
