@@ -24,6 +24,7 @@
 VhdlTokenValue vhdllval;
 VhdlTokenLocation vhdllloc;
 unsigned long vhdl_lex::_pushed_back = 0;
+unsigned vhdl_lex::_fatal = 0;
 unsigned long vhdl_lex::_protected_count = 0;
 
 namespace {
@@ -43,7 +44,6 @@ Array *s_file_stack = nullptr;           // FileEntry*; null in string mode and 
 unsigned s_string_mode = 0;
 LineFileWord s_given_location = 0;       // of a string, until its start token
 unsigned s_at_end = 0;                   // the input has ended: no more matching
-unsigned s_fatal = 0;
 vhdl_lex::FaultGuard *s_guard = nullptr;
 
 // ---- Locations ----
@@ -96,7 +96,7 @@ void ResetInput(unsigned string_mode, LineFileWord given_location)
     vhdl_lex::_pushed_back = 0;
     s_last_token = 0;
     s_at_end = 0;
-    s_fatal = 0;
+    vhdl_lex::_fatal = 0;
     s_decimal64 = DecimalsAt64Bits();
     s_captured_lines.Clear();
     vhdl_lex::_protected_count = 0;
@@ -323,15 +323,13 @@ void vhdl_lex::Cleanup()
 
 void vhdl_lex::Fatal(const char *message)
 {
-    if (!s_fatal) ReportAtLine(message);
-    s_fatal = 1;
+    if (!_fatal) ReportAtLine(message);
+    _fatal = 1;
     s_at_end = 1;
-    // Every call into the matcher and the buffer machinery runs under a guard.
-    DRAVIK_ASSERT(s_guard);
-    __builtin_longjmp(s_guard->frame, 1);
+    if (s_guard) __builtin_longjmp(s_guard->frame, 1);
 }
 
-unsigned vhdl_lex::HadFatalError() { return s_fatal; }
+unsigned vhdl_lex::HadFatalError() { return _fatal; }
 
 unsigned vhdl_lex::AtEnd() { return s_at_end || !s_buffer; }
 

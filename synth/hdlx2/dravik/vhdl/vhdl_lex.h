@@ -119,14 +119,20 @@ public:
     // Frees what a parse leaves in the scanner and returns it to idle.
     static void Cleanup();
     // A fault of the scanner machinery: the text is reported as an error at the current line
-    // and the scan of the input ends (the next tokens are the end of the input).
-    [[noreturn]] static void Fatal(const char *message);
+    // and the scan of the input ends (the next tokens are the end of the input). Under a
+    // fault guard it jumps to the guard's target; in the matcher it sets _fatal and returns:
+    // the next rule action, and the end-of-input action, answer the end of the input.
+    static void Fatal(const char *message);
     static unsigned HadFatalError();
+    // 1 after a fault, until the next input starts.
+    static unsigned _fatal;
     // 1 once the input has ended (or when there is none): the matcher is not run again.
     static unsigned AtEnd();
     // The jump target of scanner faults, set with __builtin_setjmp around every call into the
-    // matcher and the buffer machinery (the builtin saves the frame and stack pointers and the
-    // resume address).
+    // buffer machinery from outside the matcher (the builtin saves the frame and stack
+    // pointers and the resume address). The matcher runs unguarded: of its calls into that
+    // machinery only a refill can fail (a read, or growing the buffer for a long token), and
+    // the refill grows the buffer itself, where a failure comes back, so that flex never must.
     struct FaultGuard {
         void *frame[5];
     };
