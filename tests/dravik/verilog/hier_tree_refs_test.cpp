@@ -16,6 +16,7 @@
 #include "HierTreeRefs.h"
 #include "Message.h"
 #include "VeriModule.h"
+#include "VeriValue_Elab.h"
 #include "hier_tree.h"
 #include "lex_helpers.h"
 #include "veri_file.h"
@@ -214,13 +215,13 @@ TEST_F(HierTreeRefsShape, CompareTwoNodes)
         HierTreeNode *a = nullptr, *b = nullptr;
         row.build(this, &a, &b);
         int out_a = 0, out_b = 0;
-        EXPECT_EQ(HierTreeRefs::CompareSubtreeShape(a, b, &out_a, &out_b), row.same) << row.what;
+        EXPECT_EQ(hier_tree::CompareSubtreeShape(a, b, &out_a, &out_b), row.same) << row.what;
         EXPECT_EQ(out_a, row.out_a) << row.what;
         EXPECT_EQ(out_b, row.out_b) << row.what;
     }
     int out = 0;
-    EXPECT_EQ(HierTreeRefs::CompareSubtreeShape(nullptr, nullptr, &out, &out), 1u);
-    EXPECT_EQ(HierTreeRefs::CompareSubtreeShape(root_, nullptr, nullptr, nullptr), 0u);
+    EXPECT_EQ(hier_tree::CompareSubtreeShape(nullptr, nullptr, &out, &out), 1u);
+    EXPECT_EQ(hier_tree::CompareSubtreeShape(root_, nullptr, nullptr, nullptr), 0u);
     EXPECT_EQ(out, 0);
 }
 
@@ -233,7 +234,7 @@ TEST_F(HierTreeRefsShape, SameNumberedTargetsMarkTheFirst)
     u2->SetInstanceNumber(3);
     Ref(a, u1);
     Ref(b, u2);
-    EXPECT_EQ(HierTreeRefs::CompareSubtreeShape(a, b, nullptr, nullptr), 1u);
+    EXPECT_EQ(hier_tree::CompareSubtreeShape(a, b, nullptr, nullptr), 1u);
     EXPECT_TRUE(a->SharesNumberedTarget());
     EXPECT_FALSE(b->SharesNumberedTarget());
 }
@@ -276,12 +277,12 @@ TEST_F(HierTreeRefsShape, RefoldingIsLinear)
                 probes.push_back(p);
             }
             if (row.number_targets) {
-                EXPECT_EQ(HierTreeRefs::AssignCopyNumbers(&leaves), 1u) << row.what;
-                EXPECT_LE(HierTreeRefs::AssignCopyNumbers(&others), 1u) << row.what;
+                EXPECT_EQ(hier_tree::AssignCopyNumbers(&leaves), 1u) << row.what;
+                EXPECT_LE(hier_tree::AssignCopyNumbers(&others), 1u) << row.what;
             }
-            HierTreeRefs::ClearShapeComparisons();
-            const unsigned shapes = HierTreeRefs::AssignCopyNumbers(&group);
-            counts[round] = HierTreeRefs::ShapeComparisons();
+            hier_tree::ClearShapeComparisons();
+            const unsigned shapes = hier_tree::AssignCopyNumbers(&group);
+            counts[round] = hier_tree::ShapeComparisons();
             EXPECT_EQ(shapes, row.shapes ? row.shapes : n) << row.what;
             for (unsigned i = 0; i < n; i++) {
                 EXPECT_NE(probes[i]->GetInstanceNumber(), 0u) << row.what;
@@ -319,11 +320,11 @@ TEST_F(HierTreeRefsShape, OwnIndexForEachSideApart)
     apart.InsertLast(pb);
     together.InsertLast(q1);
     together.InsertLast(q2);
-    EXPECT_EQ(HierTreeRefs::AssignCopyNumbers(&apart), 2u);
+    EXPECT_EQ(hier_tree::AssignCopyNumbers(&apart), 2u);
     EXPECT_NE(pa->GetUnitInstanceIndex(), -1);
     EXPECT_NE(pb->GetUnitInstanceIndex(), -1);
     EXPECT_NE(pa->GetUnitInstanceIndex(), pb->GetUnitInstanceIndex());
-    EXPECT_EQ(HierTreeRefs::AssignCopyNumbers(&together), 1u);
+    EXPECT_EQ(hier_tree::AssignCopyNumbers(&together), 1u);
     EXPECT_EQ(q1->GetUnitInstanceIndex(), -1);
     EXPECT_EQ(q2->GetUnitInstanceIndex(), -1);
 }
@@ -336,7 +337,7 @@ module probe; wire [3:0] y = u.x; endmodule
 module mid; leaf u(); probe p(); endmodule
 module tp #(parameter type T = logic) (); endmodule
 module sink (input [3:0] a); endmodule
-module top; wire [3:0] g; mid m1(); mid m2(); tp t(); sink s(.a(g)); leaf ua[1:0] ();
+module top; wire [3:0] g; mid m1(); mid m2(); tp t(); sink s(.a(g)); leaf ua[1:0] (); leaf #(.W(2)) w();
   for (genvar i = 0; i < 2; i++) begin : gl leaf k(); end
 endmodule
 )";
@@ -564,6 +565,195 @@ TEST_F(HierTreeRefsOfTree, OverrideByPath)
     EXPECT_EQ(hier_tree::AddDefparamFromText(nullptr, value, "m1.u.W"), 0u);
     EXPECT_EQ(hier_tree::AddDefparamFromText(top_, nullptr, "m1.u.W"), 0u);
     hier_tree::ClearRebuildRequests();
+}
+
+// Maps keyed by references: two are one key when they reach the same last node and designate
+// the same identifier, whatever their text or members.
+TEST_F(HierTreeRefsOfTree, ReferencesAsKeys)
+{
+    struct Row {
+        const char *a, *a_from, *b, *b_from;
+        unsigned equal;
+    };
+    const Row rows[] = {
+        {"m1.u.x", "", "u.x", "m1.p", 1},
+        {"m1.u.x", "", "m1.u.x.f", "", 1},
+        // m1 and m2 share one node: their u is one node too.
+        {"m1.u.x", "", "m2.u.x", "", 1},
+        {"u.x", "m1.p", "u.x", "m2.p", 1},
+        {"m1.u.x", "", "m1.u.W", "", 0},
+        {"m1.u.x", "", "m1.p.y", "", 0},
+        {"m1.u.x", "", "w.x", "", 0},
+    };
+    for (const Row &row : rows) {
+        const std::string what = std::string(row.a) + " / " + row.b;
+        HierId *a = Ref(row.a, Node(row.a_from)), *b = Ref(row.b, Node(row.b_from));
+        ASSERT_NE(hier_tree::ResolveVeriHierId(a, Node(row.a_from), nullptr, nullptr), nullptr) << what;
+        ASSERT_NE(hier_tree::ResolveVeriHierId(b, Node(row.b_from), nullptr, nullptr), nullptr) << what;
+        EXPECT_EQ(hier_tree::HashHierId(a, b), row.equal) << what;
+        EXPECT_EQ(hier_tree::HashHierId(b, a), row.equal) << what;
+        EXPECT_EQ(hier_tree::HashHierId(a, a), 1u) << what;
+        if (row.equal) {
+            EXPECT_EQ(hier_tree::HashHierId(a, nullptr), hier_tree::HashHierId(b, nullptr)) << what;
+        }
+        Map keys(hier_tree::HashHierId);
+        keys.Insert(a, a);
+        EXPECT_EQ(keys.GetValue(b), row.equal ? a : nullptr) << what;
+        delete a;
+        delete b;
+    }
+    EXPECT_EQ(hier_tree::HashHierId(nullptr, nullptr), 0u);
+}
+
+// The record holding a reference's target: the copy of the last instance reached, for a
+// target with a value and no members after it.
+TEST_F(HierTreeRefsOfTree, TargetRecord)
+{
+    SynthesisInfo *referring = hier_tree::CreateSynthesisInfo(top_);
+    ASSERT_NE(referring, nullptr);
+    struct Row {
+        const char *text;
+        const char *holder;  // null: no record
+    };
+    const Row rows[] = {
+        {"m1.u.x", "m1.u"}, {"m1.p.y", "m1.p"}, {"m1.u.W", "m1.u"}, {"m1.u.x.f", nullptr}, {"m1.nope", nullptr},
+    };
+    for (const Row &row : rows) {
+        HierId *ref = Ref(row.text, top_);
+        MessageCollector collector;
+        const SynthesisInfo *found = referring->GetHierRefTargetInfo(ref, top_);
+        EXPECT_TRUE(collector.Take().empty()) << row.text;
+        EXPECT_EQ(found, row.holder ? hier_tree::GetSynthesisInfo(Node(row.holder)) : nullptr) << row.text;
+        if (row.holder) {
+            EXPECT_NE(found, nullptr) << row.text;
+        }
+        delete ref;
+    }
+    EXPECT_EQ(referring->GetHierRefTargetInfo(nullptr, top_), nullptr);
+}
+
+// A reference bound in a record gives its stand-in a value of its own and keeps the one it
+// had; binding it (or an equal reference) again is refused and leaves the value kept first,
+// which the reset gives back.
+TEST_F(HierTreeRefsOfTree, BindOnceAndReset)
+{
+    HierId *ref = Ref("m1.u.x", top_), *twin = Ref("u.x", Node("m1.p")), *other = Ref("m1.p.y", top_);
+    ASSERT_EQ(hier_tree::RegisterHierRefTarget(top_, ref), 1u);
+    ASSERT_NE(hier_tree::ResolveVeriHierId(twin, Node("m1.p"), nullptr, nullptr), nullptr);
+    VeriIdDef *dummy = hier_tree::CreateExternalReferenceId(top_, ref);
+    ASSERT_NE(dummy, nullptr);
+    SynthesisInfo *record = hier_tree::CreateSynthesisInfo(top_);
+    ASSERT_NE(record, nullptr);
+    VeriValue *first = new VeriNonConstVal(new Array(1));
+    dummy->AssignValue(first);
+
+    EXPECT_EQ(record->RegisterHierRef(ref, dummy, 0), 1u);
+    VeriValue *bound = dummy->GetElaboratedValue();
+    ASSERT_NE(bound, nullptr);
+    EXPECT_NE(bound, first);
+    EXPECT_TRUE(bound->IsNonConst());
+    struct Row {
+        const char *what;
+        HierId *ref;
+        unsigned keep;
+        unsigned entered;
+    };
+    const Row rows[] = {
+        {"the same reference", ref, 0, 0},
+        {"an equal reference", twin, 0, 0},
+        {"the same, kept", ref, 1, 0},
+        {"no reference", nullptr, 0, 0},
+        {"another reference, kept", other, 1, 1},
+    };
+    unsigned count = 1;
+    for (const Row &row : rows) {
+        EXPECT_EQ(record->RegisterHierRef(row.ref, dummy, row.keep), row.entered) << row.what;
+        count += row.entered;
+        EXPECT_EQ(record->NumHierRefs(), count) << row.what;
+        EXPECT_EQ(dummy->GetElaboratedValue(), bound) << row.what;
+    }
+    hier_tree::ResetHierRefs(top_, nullptr);
+    EXPECT_EQ(dummy->GetElaboratedValue(), first);
+    EXPECT_EQ(record->NumHierRefs(), 0u);
+
+    // Without a net value there is nothing to bind.
+    delete dummy->TakeElaboratedValue();
+    EXPECT_EQ(record->RegisterHierRef(ref, dummy, 0), 0u);
+    EXPECT_EQ(record->NumHierRefs(), 0u);
+    // A binding left at the end of the run is freed with its record.
+    dummy->AssignValue(new VeriNonConstVal(new Array(1)));
+    EXPECT_EQ(record->RegisterHierRef(ref, dummy, 0), 1u);
+    delete dummy->TakeElaboratedValue();
+    delete dummy;
+    delete ref;
+    delete twin;
+    delete other;
+}
+
+// Path nodes replaced by their images; the others stay.
+TEST_F(HierTreeRefsOfTree, RedirectPathNodes)
+{
+    HierId *ref = Ref("m1.u.x", top_);
+    ASSERT_NE(hier_tree::ResolveVeriHierId(ref, top_, nullptr, nullptr), nullptr);
+    const unsigned size = ref->GetPathSize();
+    ASSERT_GE(size, 2u);
+    ASSERT_EQ(ref->GetLastPathNode(), Node("m1.u"));
+    ref->RedirectPathNodes(nullptr);
+    EXPECT_EQ(ref->GetLastPathNode(), Node("m1.u"));
+    Map images(POINTER_HASH);
+    images.Insert(Node("m1.u"), Node("m2.u"));
+    images.Insert(Node("m2"), Node("m1"));
+    std::vector<HierTreeNode *> before;
+    for (unsigned i = 0; i < size; i++) before.push_back(ref->GetPathNode(i));
+    ref->RedirectPathNodes(&images);
+    ASSERT_EQ(ref->GetPathSize(), size);
+    for (unsigned i = 0; i + 1 < size; i++) EXPECT_EQ(ref->GetPathNode(i), before[i]) << i;
+    EXPECT_EQ(ref->GetLastPathNode(), Node("m2.u"));
+    delete ref;
+}
+
+// The parts of a node's own references bound to the identifiers of their paths, and put back;
+// member elements after the designated identifier and references into a black box are left.
+TEST_F(HierTreeRefsOfTree, BindOwnNamesAndRestore)
+{
+    struct Row {
+        const char *text;
+        unsigned black_box;
+        const char *bound;  // the identifier of each part from the name up, "-" for none
+    };
+    const Row rows[] = {
+        {"m1.u.x", 0, "x u m1"},
+        {"m1.u.x.f", 0, "- x u m1"},
+        {"m1.u.x", 1, "- - -"},
+    };
+    for (const Row &row : rows) {
+        HierId *ref = Ref(row.text, top_);
+        ASSERT_NE(hier_tree::ResolveVeriHierId(ref, top_, nullptr, nullptr), nullptr) << row.text;
+        if (row.black_box) ref->SetFlag(HierId::kIgnored);
+        HierTreeNode *holder = new VeriInstanceHierTreeNode(veri_file::GetModule("top", 1, "work"), nullptr, nullptr, nullptr, 0);
+        holder->AddVeriHierId(ref);
+        auto parts = [&]() {
+            std::string text;
+            for (const VeriExpression *part = ref->GetVeriName(); part; part = part->GetPrefix())
+                text += std::string(text.empty() ? "" : " ") + (part->GetId() ? part->GetId()->Name() : "-");
+            return text;
+        };
+        const std::string unbound = parts();
+        Map names(POINTER_HASH);
+        holder->BindOwnHierRefNames(&names);
+        EXPECT_EQ(parts(), row.bound) << row.text;
+        EXPECT_EQ(names.Size(), row.black_box ? 0u : 1u) << row.text;
+        hier_tree::RestoreHierRefNameIds(&names);
+        EXPECT_EQ(parts(), unbound) << row.text;
+        EXPECT_EQ(names.Size(), 0u) << row.text;
+        // Binding twice saves once: the second call starts from an empty map.
+        holder->BindOwnHierRefNames(&names);
+        holder->BindOwnHierRefNames(&names);
+        EXPECT_EQ(names.Size(), row.black_box ? 0u : 1u) << row.text;
+        hier_tree::FreeHierRefNameMap(&names);
+        EXPECT_EQ(names.Size(), 0u) << row.text;
+        HierTreeNode::DeleteTree(holder);
+    }
 }
 
 } // namespace

@@ -65,6 +65,13 @@ HierTreeNode *HierId::GetLastPathNode() const
     return _path.Size() ? static_cast<HierTreeNode *>(_path.GetLast()) : nullptr;
 }
 
+void HierId::RedirectPathNodes(const Map *images)
+{
+    if (!images) return;
+    for (unsigned i = 0; i < _path.Size(); i++)
+        if (const MapItem *item = images->GetItem(_path.At(i))) _path.Insert(i, item->Value());
+}
+
 void HierId::SetVeriTarget(const VeriIdDef *id)
 {
     _target = id;

@@ -7,6 +7,7 @@
 #include "Array.h"
 
 class HierTreeNode;
+class Map;
 class VeriExpression;
 class VeriIdDef;
 
@@ -39,6 +40,8 @@ public:
     unsigned GetPathSize() const { return _path.Size(); }
     HierTreeNode *GetPathNode(unsigned i) const;
     HierTreeNode *GetLastPathNode() const;
+    // Replaces in place each path node that images (old node -> new node) holds.
+    void RedirectPathNodes(const Map *images);
     // The identifier reached; a recorded target makes the reference resolved.
     const VeriIdDef *GetTarget() const { return _target; }
     void SetVeriTarget(const VeriIdDef *id);

@@ -145,6 +145,12 @@ public:
     // The node's references (owned, in the order added; null while it has none). A copy of
     // the node for another place takes none: they are bound around each place.
     void AddVeriHierId(HierId *id);
+    // Empties names, then binds the parts of each of the node's own Verilog references (not
+    // into a black box, not through a generated block) to the identifiers of its resolved
+    // path, saving the parts' identifiers and function tokens under the name first
+    // (hier_tree::RestoreHierRefNameIds puts them back). Members after the designated
+    // identifier and let identifiers keep theirs.
+    void BindOwnHierRefNames(Map *names);
     const Array *GetHierIds() const { return _hier_ids; }
     unsigned HasHierIds() const { return _hier_ids != nullptr; }
     // The number of the copy refolding gave the node (0: none yet).

@@ -31,23 +31,6 @@ public:
     // Reports "illegal port expression" at each actual of the instance inst (of node's unit)
     // that is one of node's resolved references passing a type parameter. 0 after an error.
     static unsigned CheckHierRefPortActuals(HierTreeNode *node, const Array *actuals, const VeriIdDef *inst);
-
-
-    // ---- Refolding by the shape of hierarchical references ----
-    // Whether nodes a and b have the same reference shape: the same unit, index and label,
-    // and references that reach corresponding places, so one copy serves both. out_a and
-    // out_b (either may be null) are set to 1, never cleared, when that side needs a copy
-    // index of its own to keep the two apart; a's copy-number mark may be set.
-    static unsigned CompareSubtreeShape(HierTreeNode *a, HierTreeNode *b, int *out_a, int *out_b);
-    // Gives each node of a group of equal signatures a non-zero copy number; nodes of the
-    // same reference shape share one. Each member is compared with one representative of
-    // every shape found so far, never with every other member. A side the comparison says
-    // needs a copy of its own, an instance without a unit-instance index, gets the next
-    // index of its unit and signature. Answers the number of shapes.
-    static unsigned AssignCopyNumbers(const Array *group);
-    // The comparisons made by AssignCopyNumbers since the counter was last cleared.
-    static unsigned long long ShapeComparisons();
-    static void ClearShapeComparisons();
 };
 
 #endif

@@ -3,6 +3,8 @@
 // the name to it, and the check of references given as port actuals.
 #include "HierTreeRefs.h"
 
+#include <cstdint>
+
 #include "Array.h"
 #include "HierId.h"
 #include "HierTreeNode.h"
@@ -13,7 +15,11 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModule.h"
+#include "VeriModuleItem.h"
 #include "VeriTokens.h"
+#include "VeriValue_Elab.h"
+#include "HashKinds.h"
+#include "Map.h"
 #include "veri_file.h"
 #include "hier_tree.h"
 
@@ -211,3 +217,191 @@ unsigned hier_tree::AddDefparamFromText(HierTreeNode *node, const VeriExpression
 unsigned hier_tree::RebuildRequests() { return rebuild_requests; }
 
 void hier_tree::ClearRebuildRequests() { rebuild_requests = 0; }
+
+// ---- References bound around the elaboration of a referring copy ----
+
+unsigned hier_tree::HashHierId(const void *key, const void *other)
+{
+    HierId *ref = static_cast<HierId *>(const_cast<void *>(key));
+    if (!ref) return 0;
+    const VeriIdDef *target = ResolveVeriHierId(ref, nullptr, nullptr, nullptr);
+    if (!other) return HashPointer(target) ^ HashPointer(ref->GetLastPathNode());
+    HierId *with = static_cast<HierId *>(const_cast<void *>(other));
+    if (ref == with) return 1;
+    const unsigned verilog = HierId::kVerilogTarget;
+    return (ref->GetFlags() & verilog) == (with->GetFlags() & verilog) && ref->GetLastPathNode() == with->GetLastPathNode() &&
+           target == ResolveVeriHierId(with, nullptr, nullptr, nullptr);
+}
+
+namespace {
+
+// What RegisterHierRef kept of one reference: its dummy and the value the dummy had (null
+// when nothing was replaced).
+struct KeptRefValue {
+    VeriIdDef *dummy;
+    VeriValue *value;
+};
+
+} // namespace
+
+SynthesisInfo *SynthesisInfo::GetHierRefTargetInfo(HierId *ref, HierTreeNode *node) const
+{
+    if (!ref) return nullptr;
+    unsigned trailing = 0;
+    VeriIdDef *id = hier_tree::ResolveVeriHierId(ref, node, nullptr, &trailing);
+    if (!id || !ref->GetLastPathNode() || !id->HasValue() || trailing) return nullptr;
+    return HoldingRecord(ref, id);
+}
+
+unsigned SynthesisInfo::RegisterHierRef(HierId *ref, VeriIdDef *dummy, unsigned keep)
+{
+    if (!ref) return 0;
+    if (!_ref_values) _ref_values = new Map(hier_tree::HashHierId);
+    if (_ref_values->GetItem(ref)) return 0;
+    VeriValue *old = nullptr;
+    if (!keep) {
+        const VeriValue *value = dummy ? dummy->GetElaboratedValue() : nullptr;
+        if (!value || !value->IsNonConst() || dummy->IsInterfaceInstance() || dummy->IsInterfacePort() ||
+            dummy->IsPropertyFormal() || dummy->GetFunctionDecl())
+            return 0;
+        old = dummy->TakeElaboratedValue();
+        dummy->AssignValue(old->Copy());
+    }
+    _ref_values->Insert(ref, new KeptRefValue{dummy, old});
+    return 1;
+}
+
+unsigned SynthesisInfo::NumHierRefs() const { return _ref_values ? _ref_values->Size() : 0; }
+
+void SynthesisInfo::ResetHierRefValues()
+{
+    MapIterator iter;
+    for (iter.First(_ref_values); MapItem *item = iter.Item(); iter.Next()) {
+        KeptRefValue *kept = static_cast<KeptRefValue *>(item->Value());
+        if (kept->value) kept->dummy->AssignValue(kept->value);
+        delete kept;
+    }
+    delete _ref_values;
+    _ref_values = nullptr;
+}
+
+void SynthesisInfo::FreeHierRefValues()
+{
+    MapIterator iter;
+    for (iter.First(_ref_values); MapItem *item = iter.Item(); iter.Next()) {
+        KeptRefValue *kept = static_cast<KeptRefValue *>(item->Value());
+        delete kept->value;
+        delete kept;
+    }
+    delete _ref_values;
+    _ref_values = nullptr;
+}
+
+void hier_tree::ResetHierRefs(HierTreeNode *node, Map *names)
+{
+    Array work(4);
+    if (node) work.InsertLast(node);
+    for (unsigned k = 0; k < work.Size(); k++) {
+        HierTreeNode *at = static_cast<HierTreeNode *>(work.At(k));
+        if (SynthesisInfo *info = GetSynthesisInfo(at)) info->ResetHierRefValues();
+        MapIterator iter;
+        for (iter.First(at->GetChildren()); MapItem *item = iter.Item(); iter.Next()) {
+            HierTreeNode *child = static_cast<HierTreeNode *>(item->Value());
+            if (!child || (child->IsInstance() && !child->IsVhdlBlock()) || child->IsArrayInstanceNode() ||
+                child->IsForGenerateNode())
+                continue;
+            work.InsertLast(child);
+        }
+    }
+    RestoreHierRefNameIds(names);
+}
+
+// ---- Name parts bound to a reference's path ----
+
+namespace {
+
+// The identifiers and function tokens of a name's parts, from the name up its prefixes.
+struct SavedNameParts {
+    Array ids{2};
+    Array tokens{2};
+};
+
+unsigned IsIndexedPart(const VeriExpression *part)
+{
+    return part->GetClassId() == ID_VeriIndexedId || part->GetClassId() == ID_VeriIndexedMemoryId;
+}
+
+unsigned IsGeneratedBlock(const VeriIdDef *id)
+{
+    const VeriModuleItem *item = id && id->IsBlockId() ? id->GetModuleItem() : nullptr;
+    return item && (item->IsGenerateFor() || item->IsGenerateBlock());
+}
+
+} // namespace
+
+void HierTreeNode::BindOwnHierRefNames(Map *names)
+{
+    if (!names) return;
+    hier_tree::FreeHierRefNameMap(names);
+    const Array *refs = GetHierIds();
+    for (unsigned r = 0; refs && r < refs->Size(); r++) {
+        HierId *ref = static_cast<HierId *>(refs->At(r));
+        VeriExpression *name = ref && !ref->IsIgnored() ? const_cast<VeriExpression *>(ref->GetVeriName()) : nullptr;
+        if (!name || names->GetItem(name)) continue;
+        SavedNameParts *saved = new SavedNameParts;
+        unsigned generated = 0;
+        for (VeriExpression *part = name; part; part = part->GetPrefix()) {
+            VeriIdDef *id = part->GetId();
+            generated |= IsGeneratedBlock(id);
+            saved->ids.InsertLast(id);
+            saved->tokens.InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(part->GetFunctionType())));
+        }
+        if (generated) {
+            delete saved;
+            continue;
+        }
+        names->Insert(name, saved);
+        unsigned trailing = 0;
+        hier_tree::ResolveVeriHierId(ref, this, nullptr, &trailing);
+        Array *ids = ref->CreatePathIds();
+        VeriExpression *part = name;
+        for (; part && trailing; trailing--) {
+            while (part && IsIndexedPart(part)) part = part->GetPrefix();
+            part = part ? part->GetPrefix() : nullptr;
+        }
+        for (unsigned i = ids ? ids->Size() : 0; part && i-- > 0;) {
+            VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(i));
+            // An indexed element is two levels: the index and the name it selects from.
+            for (unsigned levels = IsIndexedPart(part) ? 2 : 1; part && levels; levels--) {
+                if (id && !id->IsLetId() && part->GetId() != id) part->SetReferencedVariable(id);
+                part = part->GetPrefix();
+            }
+        }
+        delete ids;
+    }
+}
+
+void hier_tree::RestoreHierRefNameIds(Map *names)
+{
+    if (!names) return;
+    for (unsigned k = names->Size(); k-- > 0;) {
+        const MapItem *item = names->GetItemAt(k);
+        if (!item) continue;
+        VeriExpression *part = static_cast<VeriExpression *>(const_cast<void *>(item->Key()));
+        const SavedNameParts *saved = static_cast<const SavedNameParts *>(item->Value());
+        for (unsigned i = 0; part && i < saved->ids.Size(); i++, part = part->GetPrefix()) {
+            VeriIdDef *id = static_cast<VeriIdDef *>(saved->ids.At(i));
+            if (part->GetId() != id) part->SetReferencedVariable(id);
+            const unsigned token = static_cast<unsigned>(reinterpret_cast<uintptr_t>(saved->tokens.At(i)));
+            if (part->GetFunctionType() != token) part->SetFunctionType(token);
+        }
+    }
+    FreeHierRefNameMap(names);
+}
+
+void hier_tree::FreeHierRefNameMap(Map *names)
+{
+    MapIterator iter;
+    for (iter.First(names); MapItem *item = iter.Item(); iter.Next()) delete static_cast<SavedNameParts *>(item->Value());
+    if (names) names->Reset();
+}

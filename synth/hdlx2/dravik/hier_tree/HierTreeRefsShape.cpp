@@ -1,13 +1,12 @@
 // Refolding of equal signatures by the shape of their hierarchical references: two instances
 // share a copy only when their references reach corresponding places of the tree.
-#include "HierTreeRefs.h"
+#include "hier_tree.h"
 
 #include "Array.h"
 #include "HierId.h"
 #include "HierTreeNode.h"
 #include "HierTreeVhdl.h"
 #include "Strings.h"
-#include "hier_tree.h"
 
 namespace {
 
@@ -70,7 +69,7 @@ void Raise(int *flag)
 
 } // namespace
 
-unsigned HierTreeRefs::CompareSubtreeShape(HierTreeNode *a, HierTreeNode *b, int *out_a, int *out_b)
+unsigned hier_tree::CompareSubtreeShape(HierTreeNode *a, HierTreeNode *b, int *out_a, int *out_b)
 {
     if (!a || !b) return !a && !b;
     if (a->HasHierIds() != b->HasHierIds()) return 0;
@@ -151,7 +150,7 @@ void GiveOwnIndex(HierTreeNode *node, int flag)
 
 } // namespace
 
-unsigned HierTreeRefs::AssignCopyNumbers(const Array *group)
+unsigned hier_tree::AssignCopyNumbers(const Array *group)
 {
     // Numbers of an earlier run go first (a node listed twice keeps the number it got).
     for (unsigned i = 0; group && i < group->Size(); i++) {
@@ -183,6 +182,6 @@ unsigned HierTreeRefs::AssignCopyNumbers(const Array *group)
     return representatives.Size();
 }
 
-unsigned long long HierTreeRefs::ShapeComparisons() { return shape_comparisons; }
+unsigned long long hier_tree::ShapeComparisons() { return shape_comparisons; }
 
-void HierTreeRefs::ClearShapeComparisons() { shape_comparisons = 0; }
+void hier_tree::ClearShapeComparisons() { shape_comparisons = 0; }

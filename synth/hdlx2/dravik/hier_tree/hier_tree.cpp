@@ -48,6 +48,7 @@ SynthesisInfo::~SynthesisInfo()
     MapIterator iter;
     for (iter.First(_id_infos); MapItem *item = iter.Item(); iter.Next()) delete static_cast<IdInfo *>(item->Value());
     delete _id_infos;
+    FreeHierRefValues();
     Strings::free(_key);
 }
 

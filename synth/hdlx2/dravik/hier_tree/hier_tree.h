@@ -97,6 +97,22 @@ public:
     unsigned GetUseCount() const { return _uses; }
     void AddUse() { _uses++; }
 
+    // ---- References bound while this (referring) copy elaborates ----
+    // The record of the copy that holds the reference's target: for a resolved Verilog
+    // target with a value and no member elements after it (walked from node; null: the
+    // reference's context); null for any other reference or a target in a black box.
+    SynthesisInfo *GetHierRefTargetInfo(HierId *ref, HierTreeNode *node) const;
+    // Enters the reference (equal ones by HashHierId count as one) with dummy, the identifier
+    // that stands for its target here; unless keep, dummy's net value is replaced by a copy
+    // (the same nets) and the value it had is kept for ResetHierRefs. 0, nothing changed, for
+    // a reference entered already (the value kept first stays), a null one, and, unless
+    // keep, a dummy without a net value or that is an interface instance or port, a
+    // property formal or a function.
+    unsigned RegisterHierRef(HierId *ref, VeriIdDef *dummy, unsigned keep);
+    unsigned NumHierRefs() const;
+    // Gives each dummy the value kept when its reference was entered; forgets them all.
+    void ResetHierRefValues();
+
 private:
     const VeriModule *_unit;
     char *_key;
@@ -104,6 +120,9 @@ private:
     unsigned _flags = 0;
     unsigned _uses = 0;
     Map *_id_infos = nullptr;  // identifier -> IdInfo
+    Map *_ref_values = nullptr;  // HierId (HashHierId) -> kept dummy and value
+    // Frees the kept values without giving them back (the dummies may be gone).
+    void FreeHierRefValues();
 };
 
 class hier_tree {
@@ -132,6 +151,36 @@ public:
     // without its trailing member elements) refer to id, and answers that part; null without
     // a name or identifier.
     static VeriExpression *BindHierRefName(HierId *ref, VeriIdDef *id, HierTreeNode *node);
+
+    // ---- Refolding by the shape of hierarchical references ----
+    // Whether nodes a and b have the same reference shape: the same unit, index and label,
+    // and references that reach corresponding places, so one copy serves both. out_a and
+    // out_b (either may be null) are set to 1, never cleared, when that side needs a copy
+    // index of its own to keep the two apart; a's copy-number mark may be set.
+    static unsigned CompareSubtreeShape(HierTreeNode *a, HierTreeNode *b, int *out_a, int *out_b);
+    // Gives each node of a group of equal signatures a non-zero copy number; nodes of the
+    // same reference shape share one. Each member is compared with one representative of
+    // every shape found so far, never with every other member. A side the comparison says
+    // needs a copy of its own, an instance without a unit-instance index, gets the next
+    // index of its unit and signature. Answers the number of shapes.
+    static unsigned AssignCopyNumbers(const Array *group);
+    // The comparisons made by AssignCopyNumbers since the counter was last cleared.
+    static unsigned long long ShapeComparisons();
+    static void ClearShapeComparisons();
+
+    // Hash and equality of maps keyed by references (HashCompareFunc): two are equal when
+    // they reach the same last path node and designate the same identifier; the hash is the
+    // pointer hash of the identifier XOR that of the node.
+    static unsigned HashHierId(const void *key, const void *other);
+    // Undoes the binding of the node's references: each dummy its record bound gets its
+    // kept value back; then the same for every child that is no instance, instance array or
+    // loop (their references are bound with the node's). names (may be null): the name
+    // parts saved by BindOwnHierRefNames go back (RestoreHierRefNameIds).
+    static void ResetHierRefs(HierTreeNode *node, Map *names);
+    // Puts back the identifiers that BindOwnHierRefNames saved of each name's parts (last
+    // entered first) and empties names; FreeHierRefNameMap empties it without restoring.
+    static void RestoreHierRefNameIds(Map *names);
+    static void FreeHierRefNameMap(Map *names);
 
     // ---- Overrides by a path ----
     // Adds to node an override of the parameter the path text names below it (a dotted
