@@ -468,11 +468,14 @@ void ConnectPort(const char *name, const VeriExpression *actual, const Array &el
     for (unsigned e = 0; e < count; e++) {
         Instance *instance = static_cast<Instance *>(elements.At(e));
         ElementPort(instance, name, &bus, &port);
-        VeriValue *part = sliced ? value->SelectRange(width, (count - 1 - e) * width, VeriNode::X()) : value->Copy();
+        // A single instance takes the value itself.
+        VeriValue *part = sliced       ? value->SelectRange(width, (count - 1 - e) * width, VeriNode::X())
+                          : count == 1 ? value
+                                       : value->Copy();
         if (!part) continue;
         if (bus) part->ConnectPortBus(instance, bus);
         else part->ConnectPort(instance, port);
-        delete part;
+        if (part != value) delete part;
     }
     delete value;
 }
