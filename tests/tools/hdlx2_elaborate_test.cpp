@@ -592,6 +592,53 @@ TEST(Hdlx2Elaborate, PortsKeepTheirNamesAndTwoRunsAgree)
     EXPECT_NE(text.find("input [0:2]b;"), std::string::npos) << text;
 }
 
+// The nets and ports of a declaration are named per bit over any range: ascending,
+// descending, negative, wide indices, a packed structure's bits; a signed output (bus or
+// scalar) keeps its sign into a wider actual of an instance.
+TEST(Hdlx2Elaborate, BitNamesOverAnyRange)
+{
+    struct Case {
+        const char *name;
+        const char *top;
+        const char *source;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"ranges", "n",
+         "module n(input [-3:2] a, input [2:-3] b, output [-1:-4] y, output [1000001:999998] z);\n"
+         "  wire [-2:1] w = a[-3:0] ^ b[0:-3];\n"
+         "  typedef struct packed { logic [1:0] hi; logic lo; } s_t;\n"
+         "  s_t s;\n"
+         "  assign s = {a[-1], w[0:1]};\n"
+         "  assign y = w ^ {s, b[2]};\n"
+         "  assign z = {w[-2], s};\n"
+         "endmodule\n",
+         {"input [-3:2]a;", "input [2:-3]b;", "output [-1:-4]y;", "output [1000001:999998]z;", "wire \\w[-1] ;",
+          "assign z[1000000] = a[-1];", "xor (z[999998], a[0], b[-3])", "xor (\\w[-1] , a[-2], b[-1])",
+          "xor (y[-4], z[999998], b[2])", "xor (y[-2], \\w[-1] , z[999999])"}},
+        {"signed_outputs", "t",
+         "module c(input [1:0] i, input j, output signed [1:0] o, output signed p);\n"
+         "  assign o = i;\n"
+         "  assign p = j;\n"
+         "endmodule\n"
+         "module t(input [1:0] i, input j, output [3:0] y, output [2:0] q);\n"
+         "  c u(.i(i), .j(j), .o(y), .p(q));\n"
+         "endmodule\n",
+         {"assign y[3] = y[1];", "assign y[2] = y[1];", "assign q[2] = q[0];", "assign q[1] = q[0];",
+          "output [1:0]o;", "output p;"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = TempPath((std::string(c.name) + ".v").c_str());
+        const std::string net = TempPath((std::string(c.name) + "_net.v").c_str());
+        WriteText(path, c.source);
+        const ToolRun run = Elaborate(path, c.top, net, {"-m", "sv2017"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string text = ReadFile(net);
+        for (const std::string &part : c.expected) EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    }
+}
+
 // Several tops go to one file with every module they instantiate, operators included (the
 // file instantiated operator modules it did not define).
 TEST(Hdlx2Elaborate, SeveralTopsWriteEveryModuleTheyUse)

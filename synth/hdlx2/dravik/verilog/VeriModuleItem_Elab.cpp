@@ -316,10 +316,20 @@ unsigned ConnectOutputToNets(const VeriExpression *actual, Instance *instance, P
             net->NumOfDriverRefs() || net->GetPortByDir(DIR_IN))
             return 0;
     }
-    // A bit repeated in the value would get two drivers.
-    Set distinct(POINTER_HASH, width);
-    for (unsigned k = 0; k < width; k++)
-        if (!distinct.Insert(nets->At(k))) return 0;
+    // A bit repeated in the value would get two drivers. A narrow value is compared pair by
+    // pair (cheaper than a set built for it).
+    if (width <= 32) {
+        const void *bits[32];
+        for (unsigned k = 0; k < width; k++) {
+            bits[k] = nets->At(k);
+            for (unsigned j = 0; j < k; j++)
+                if (bits[j] == bits[k]) return 0;
+        }
+    } else {
+        Set distinct(POINTER_HASH, width);
+        for (unsigned k = 0; k < width; k++)
+            if (!distinct.Insert(nets->At(k))) return 0;
+    }
     for (unsigned k = 0; k < width; k++) {
         Port *bit = bus ? bus->GetPortAt(k) : port;
         if (bit) instance->Connect(bit, static_cast<Net *>(nets->At(k)), actual->GetLinefile());
@@ -458,11 +468,14 @@ void ConnectPort(const char *name, const VeriExpression *actual, const Array &el
     for (unsigned e = 0; e < count; e++) {
         Instance *instance = static_cast<Instance *>(elements.At(e));
         ElementPort(instance, name, &bus, &port);
-        VeriValue *part = sliced ? value->SelectRange(width, (count - 1 - e) * width, VeriNode::X()) : value->Copy();
+        // A single instance takes the value itself.
+        VeriValue *part = sliced       ? value->SelectRange(width, (count - 1 - e) * width, VeriNode::X())
+                          : count == 1 ? value
+                                       : value->Copy();
         if (!part) continue;
         if (bus) part->ConnectPortBus(instance, bus);
         else part->ConnectPort(instance, port);
-        delete part;
+        if (part != value) delete part;
     }
     delete value;
 }

@@ -5,7 +5,9 @@
 // driving their targets, instances of the cells of the instantiated units. One cell per unit
 // and parameter values, shared by its instances. Any other item is refused, so that every
 // netlist written is the unit's whole logic; a unit with errors keeps only its ports.
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "Array.h"
 #include "Cell.h"
@@ -71,6 +73,44 @@ unsigned PortDirection(unsigned dir)
     return dir == VERI_INPUT ? DIR_IN : dir == VERI_OUTPUT ? DIR_OUT : DIR_INOUT;
 }
 
+// The names "name" and "name[i]" of one object's bits, written in place over one buffer
+// (a declaration of many bits builds no string per bit but the net's own copy).
+class BitNames {
+public:
+    BitNames(const char *prefix, const char *name)
+    {
+        const unsigned long prefix_len = Strings::len(prefix), name_len = Strings::len(name);
+        _len = prefix_len + name_len;
+        _text = Strings::allocate(_len + 16);
+        if (prefix_len) memcpy(_text, prefix, prefix_len);
+        if (name_len) memcpy(_text + prefix_len, name, name_len);
+        _text[_len] = '\0';
+    }
+    ~BitNames() { Strings::free(_text); }
+    BitNames(const BitNames &) = delete;
+    BitNames &operator=(const BitNames &) = delete;
+    // "name".
+    const char *Whole()
+    {
+        _text[_len] = '\0';
+        return _text;
+    }
+    // "name[index]"; valid until the next call.
+    const char *Bit(int index)
+    {
+        char *at = _text + _len;
+        *at++ = '[';
+        at = std::to_chars(at, _text + _len + 14, index).ptr;
+        *at++ = ']';
+        *at = '\0';
+        return _text;
+    }
+
+private:
+    char *_text = nullptr;
+    unsigned long _len = 0;
+};
+
 // New nets of an identifier, most significant first: "name" for a scalar, "name[i]" per bit
 // of a bus; with ports of the direction when port is set.
 VeriNonConstVal *CreateIdNets(Netlist *netlist, VeriIdDef *id, const elab_util::IdShape &shape, unsigned port,
@@ -78,39 +118,32 @@ VeriNonConstVal *CreateIdNets(Netlist *netlist, VeriIdDef *id, const elab_util::
 {
     Array *nets = new Array(shape.width);
     netlist->ReserveNets(shape.width);
-    char *full_name = Strings::concat(elab_util::ScopePrefix(), id->Name());
-    const char *name = full_name;
+    BitNames names(elab_util::ScopePrefix(), id->Name());
+    const LineFileWord linefile = id->GetLinefile();
     if (!shape.has_range) {
-        Net *net = netlist->AddNet(new Net(name, id->GetLinefile()));
-        if (port) net->ConnectPort(netlist->AddPort(new Port(name, direction, id->GetLinefile())));
+        const char *name = names.Whole();
+        Net *net = netlist->AddNet(new Net(name, linefile));
+        if (port) net->ConnectPort(netlist->AddPort(new Port(name, direction, linefile)));
         for (unsigned i = 0; i < shape.width; i++) nets->InsertLast(net);
         if (shape.width > 1) {
             // A packed type without one bit-vector range (a structure): one net per bit.
             nets->Reset();
-            for (unsigned i = shape.width; i-- > 0;) {
-                char *number = Strings::itoa((int)i);
-                char *bit = Strings::concat(name, "[", number, "]");
-                Strings::free(number);
-                nets->InsertLast(i == 0 ? net : netlist->AddNet(new Net(bit, id->GetLinefile())));
-                Strings::free(bit);
-            }
+            for (unsigned i = shape.width; i-- > 0;)
+                nets->InsertLast(i == 0 ? net : netlist->AddNet(new Net(names.Bit((int)i), linefile)));
         }
     } else {
-        PortBus *bus = port ? netlist->AddPortBus(new PortBus(name, shape.left, shape.left < shape.right, direction,
-                                                              id->GetLinefile()))
+        PortBus *bus = port ? netlist->AddPortBus(new PortBus(names.Whole(), shape.left, shape.left < shape.right,
+                                                              direction, linefile))
                             : nullptr;
         const int step = shape.left >= shape.right ? -1 : 1;
         for (int index = shape.left;; index += step) {
-            char *number = Strings::itoa(index);
-            char *bit = Strings::concat(name, "[", number, "]");
-            Strings::free(number);
-            Net *net = netlist->AddNet(new Net(bit, id->GetLinefile()));
+            const char *bit = names.Bit(index);
+            Net *net = netlist->AddNet(new Net(bit, linefile));
             if (bus) {
-                Port *p = netlist->AddPort(new Port(bit, direction, id->GetLinefile()));
+                Port *p = netlist->AddPort(new Port(bit, direction, linefile));
                 bus->AddPort(p);
                 net->ConnectPort(p);
             }
-            Strings::free(bit);
             nets->InsertLast(net);
             if (index == shape.right) break;
         }
@@ -119,11 +152,11 @@ VeriNonConstVal *CreateIdNets(Netlist *netlist, VeriIdDef *id, const elab_util::
     if (shape.is_signed) value->SetSigned();
     // A signed output extends its sign into a wider actual of an instance.
     if (port && shape.is_signed) {
+        const char *name = names.Whole();
         DesignObj *object = shape.has_range ? static_cast<DesignObj *>(netlist->GetPortBus(name))
                                             : static_cast<DesignObj *>(netlist->GetPort(name));
         if (object) object->AddAtt(new Att(" signed_port", "1"));
     }
-    Strings::free(full_name);
     return value;
 }
 
@@ -132,12 +165,9 @@ void ConnectPortBus(Netlist *netlist, const char *name, const VeriValue *value, 
 {
     const unsigned width = value->Size();
     PortBus *bus = netlist->AddPortBus(new PortBus(name, (int)width - 1, 0, direction, linefile));
+    BitNames names("", name);
     for (unsigned k = 0; k < width; k++) {
-        char *number = Strings::itoa((int)(width - 1 - k));
-        char *bit = Strings::concat(name, "[", number, "]");
-        Strings::free(number);
-        Port *port = netlist->AddPort(new Port(bit, direction, linefile));
-        Strings::free(bit);
+        Port *port = netlist->AddPort(new Port(names.Bit((int)(width - 1 - k)), direction, linefile));
         bus->AddPort(port);
         value->GetNet(width - 1 - k)->ConnectPort(port);
     }
@@ -375,11 +405,14 @@ unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, un
         RefuseDynamic(id);
         return 0;
     }
-    if (!as_port && !elab_util::ShapeOf(id, &shape) && elab_util::MemoryShapeOf(id, &shape))
+    // The shape is computed once where it is one of bits; the other paths ask again, as the
+    // memory shape overwrote it.
+    const unsigned shaped = elab_util::ShapeOf(id, &shape);
+    if (!shaped && !as_port && elab_util::MemoryShapeOf(id, &shape))
         return elab_ram::ElaborateDecl(netlist, id, &made) ? made : elab_util::ElaborateMemoryDecl(netlist, id, shape);
-    if (as_port && !elab_util::ShapeOf(id, &shape) && elab_util::MemoryShapeOf(id, &shape) && shape.is_memory)
+    if (!shaped && as_port && elab_util::MemoryShapeOf(id, &shape) && shape.is_memory)
         return ElaborateMemoryPort(netlist, id, shape, direction);
-    if (!elab_util::ShapeOf(id, &shape)) {
+    if (!shaped && !elab_util::ShapeOf(id, &shape)) {
         if (elab_util::IsRealScalar(id)) return ElaborateRealDecl(id, as_port);
         if (ReportScopeNameInType(id)) return 0;
         if (!as_port && ReportOversizedMemory(id)) return 0;
