@@ -657,9 +657,12 @@ VeriBaseValue *VeriIdRef::StaticEvaluate(int size, VeriConstEvalFrame *frame, Ve
             uint64_t width = Magnitude(own) > Magnitude(expr_size) ? Magnitude(own) : Magnitude(expr_size);
             // A stream fills the parameter as it fills an assignment's target.
             if (initial->IsStreamingConcat() && own) width = Magnitude(own);
-            VeriConstraint *made = nullptr;
-            VeriConstraint *type_constraint = ConstraintOf(id, frame, &made);
             const int initial_size = eval_util::ToSize(eval_util::Signed(width, expr_size < 0));
+            // A based literal read at a width has no use for the type (it is made at exactly
+            // that width): the type is built only where the value may take it.
+            VeriConstraint *made = nullptr;
+            VeriConstraint *type_constraint =
+                initial_size && initial->GetClassId() == ID_VeriConstVal ? nullptr : ConstraintOf(id, frame, &made);
             // A literal names no other parameter: read outside any nesting level, it needs no
             // level and no kept answer (the value is the same either way).
             const unsigned literal = initial->GetClassId() == ID_VeriIntVal ||
