@@ -1169,8 +1169,14 @@ VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, c
     char *free_name = FreeCopyName(base, wanted);
     VeriModule *pristine = Pristine(base);
     VeriMapForCopy map(POINTER_HASH, 2);
+    // The map of an earlier copy of the same unit tells how many pairs this one will hold:
+    // room for them up front spares the map its growth steps.
+    if (const uintptr_t pairs = _copy_map_sizes ? reinterpret_cast<uintptr_t>(_copy_map_sizes->GetValue(pristine)) : 0)
+        map.Reserve((unsigned)pairs);
     map.SetStaticElabMark();
     VeriModule *copy = free_name ? static_cast<VeriModule *>(pristine->CopyWithName(free_name, map, 1)) : nullptr;
+    if (!_copy_map_sizes) _copy_map_sizes = new Map(POINTER_HASH, 16);
+    _copy_map_sizes->Insert(pristine, reinterpret_cast<void *>((uintptr_t)map.Size()), 1);
     if (!copy || !copy->Name() || !Strings::equal(copy->Name(), free_name)) {
         // The copy could not have the name it was given: it does not stand.
         if (copy) {
@@ -2082,6 +2088,8 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     for (it.First(_pristine); MapItem *item = it.Item(); it.Next()) delete static_cast<VeriModule *>(item->Value());
     delete _pristine;
     _pristine = nullptr;
+    delete _copy_map_sizes;
+    _copy_map_sizes = nullptr;
     for (it.First(_value_sets); MapItem *item = it.Item(); it.Next()) {
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
         Array *sets = static_cast<Array *>(item->Value());

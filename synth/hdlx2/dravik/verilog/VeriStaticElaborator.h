@@ -426,6 +426,7 @@ private:
     Map *_copy_origins = nullptr;    // copy -> the unit copied
     Array *_copies = nullptr;        // every copy, in the order made
     Map *_pristine = nullptr;        // base unit -> its unmodified copy (owned, in no library)
+    Map *_copy_map_sizes = nullptr;  // unit copied -> the pairs its last copy's map held
     Map *_without_generates = nullptr;  // unit -> its item count when found without generate constructs
     Map *_formal_widths = nullptr;   // port or net of an elaborated unit -> its width (a port check's)
     Map *_upward_names = nullptr;    // base unit -> Array of first parts (owned, strings owned)
