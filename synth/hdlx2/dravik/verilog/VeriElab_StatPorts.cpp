@@ -510,8 +510,7 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
     const Array *connects = instance->GetPortConnects();
     for (unsigned i = 0; connects && i < connects->Size(); i++) {
         const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(i));
-        if (!connection || connection->IsDotStar() || _reported->Get(connection)) continue;
-        _reported->Insert(connection);
+        if (!connection || connection->IsDotStar() || !_reported->Insert(connection)) continue;
         VeriIdDef *formal = FormalOf(unit, connection, i);
         const VeriExpression *actual = connection->GetNamedFormal() ? connection->GetConnection() : connection;
         if (!formal || !actual || actual->IsPortOpen()) continue;
