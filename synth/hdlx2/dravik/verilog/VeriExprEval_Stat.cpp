@@ -46,6 +46,25 @@ unsigned EvaluateInteger(const VeriExpression *expr, VeriConstEvalFrame *frame, 
         *result = expr->Integer();
         return 1;
     }
+    // A parameter plus or minus an integer literal in a 32-bit signed context (`W-1`): where
+    // the parameter reads as an integer, the sum wraps at 32 bits as the operator's
+    // evaluation would give it.
+    if (expr->GetClassId() == ID_VeriBinaryOperator &&
+        (expr->OperType() == VERI_PLUS || expr->OperType() == VERI_MINUS)) {
+        const VeriExpression *left = expr->GetLeft(), *right = expr->GetRight();
+        const VeriIdDef *id = left && left->GetClassId() == ID_VeriIdRef ? left->GetId() : nullptr;
+        if (id && ((id->IsParam() && !id->IsTypeParam()) || id->IsGenVar()) && right &&
+            right->GetClassId() == ID_VeriIntVal && CachedSizeSign(expr, frame, nullptr) == -32) {
+            VeriBaseValue *value = left->StaticEvaluate(-32, frame, nullptr, 1);
+            if (value && value->Type() == VeriBaseValue::INTEGER) {
+                const uint32_t a = (uint32_t)value->Integer(), b = (uint32_t)right->Integer();
+                *result = (int)(expr->OperType() == VERI_PLUS ? a + b : a - b);
+                delete value;
+                return 1;
+            }
+            delete value;
+        }
+    }
     VeriBaseValue *value = expr->StaticEvaluate(0, frame, nullptr, 1);
     const unsigned ok = KnownInteger(value, result);
     delete value;
