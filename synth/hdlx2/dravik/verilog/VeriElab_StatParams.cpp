@@ -1105,6 +1105,30 @@ VeriModule *VeriStaticElaborator::Pristine(VeriModule *base)
     return kept ? kept : base;
 }
 
+unsigned VeriStaticElaborator::CopyMayHold(VeriModule *unit, unsigned trait, unsigned (*scan)(VeriModule *))
+{
+    // An instantiation a bind directive put into a unit is in no unmodified copy.
+    if (!unit || _bound_any || !IsStaticElabCopy(unit)) return 1;
+    // A parameter's value can bring names and types of its own (an enumeration literal, a
+    // package's constant, a type): only literals are known to bring none.
+    const Array *params = unit->GetParameters();
+    for (unsigned i = 0; params && i < params->Size(); i++) {
+        const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
+        const VeriExpression *value = param && !param->IsTypeParam() ? param->GetInitialValue() : nullptr;
+        const unsigned kind = value ? value->GetClassId() : 0;
+        if (kind != ID_VeriIntVal && kind != ID_VeriConstVal && kind != ID_VeriRealVal) return 1;
+    }
+    VeriModule *base = BaseOf(unit);
+    if (!_copy_traits) _copy_traits = new Map(POINTER_HASH, 8);
+    uintptr_t bits = reinterpret_cast<uintptr_t>(_copy_traits->GetValue(base));
+    if (!(bits & trait)) {
+        bits |= trait;
+        if (scan(Pristine(base))) bits |= (uintptr_t)trait << 8;
+        _copy_traits->Insert(base, reinterpret_cast<void *>(bits), 1);
+    }
+    return bits & ((uintptr_t)trait << 8) ? 1 : 0;
+}
+
 // ---- Names ----
 
 char *VeriStaticElaborator::FreeCopyName(const VeriModule *base, const char *candidate, unsigned first) const
@@ -1241,7 +1265,7 @@ void VeriStaticElaborator::Repoint(VeriModuleItem *item, VeriModule *target)
     VeriModuleInstantiation *instantiation = static_cast<VeriModuleInstantiation *>(item);
     const unsigned keep_list = RuntimeVariables::GetInt("veri_preserve_parameter_override_list") ? 1 : 0;
     const Array *list = instantiation->GetParamValues();
-    if (instantiation->GetInstantiatedUnit() == target && (keep_list || !list)) return;
+    if ((keep_list || !list) && instantiation->GetInstantiatedUnit() == target) return;
     Repointed *record = new Repointed{instantiation, nullptr, nullptr};
     VeriIdRef *name = new VeriIdRef(target->GetId());
     name->SetLinefile(instantiation->GetModuleName() ? instantiation->GetModuleName()->GetLinefile() : instantiation->GetLinefile());
@@ -2090,6 +2114,8 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     _pristine = nullptr;
     delete _copy_map_sizes;
     _copy_map_sizes = nullptr;
+    delete _copy_traits;
+    _copy_traits = nullptr;
     for (it.First(_value_sets); MapItem *item = it.Item(); it.Next()) {
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
         Array *sets = static_cast<Array *>(item->Value());

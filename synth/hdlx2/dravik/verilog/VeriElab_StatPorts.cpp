@@ -464,6 +464,13 @@ void WriteDefaultInputs(VeriIdDef *instance, const VeriModule *unit)
     Array *connects = instance->GetPortConnects();
     const Array *ports = unit->GetPorts();
     if (!connects || !connects->Size() || !ports) return;
+    unsigned defaults = 0;
+    for (unsigned i = 0; i < ports->Size() && !defaults; i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        const VeriExpression *value = port && port->Name() && port->GetDir() == VERI_INPUT ? port->GetInitialValue() : nullptr;
+        defaults = value && value->IsConst();
+    }
+    if (!defaults) return;
     Set named(STRING_HASH, 8);
     for (unsigned i = 0; i < connects->Size(); i++) {
         const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(i));
