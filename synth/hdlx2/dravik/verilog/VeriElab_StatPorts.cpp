@@ -388,11 +388,31 @@ private:
     VeriLibrary *_library;
 };
 
+// Whether the unit's items name a virtual interface type.
+class VirtualInterfaceTypes : public VeriVisitor {
+public:
+    unsigned found = 0;
+    void VisitTypeRef(VeriTypeRef &node) override
+    {
+        if (node.IsMarkedVirtualInterface()) found = 1;
+        VeriVisitor::VisitTypeRef(node);
+    }
+};
+
+unsigned NamesVirtualInterfaces(VeriModule *unit)
+{
+    VirtualInterfaceTypes scan;
+    const Array *items = unit->GetItems();
+    for (unsigned i = 0; items && i < items->Size() && !scan.found; i++)
+        if (VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i))) item->Accept(scan);
+    return scan.found;
+}
+
 } // namespace
 
 void VeriStaticElaborator::CheckVirtualInterfaceModports(VeriModule *unit)
 {
-    if (!unit || !unit->GetItems()) return;
+    if (!unit || !unit->GetItems() || !CopyMayHold(unit, kVirtualInterfaces, NamesVirtualInterfaces)) return;
     MissingModports check(_reported, unit->GetLibrary());
     const Array *items = unit->GetItems();
     for (unsigned i = 0; i < items->Size(); i++)

@@ -371,7 +371,7 @@ private:
     VeriModule *Pristine(VeriModule *base);
     void KeepPristine(VeriModule *unit);
     // What the walks over a copy's items look for (a trait of CopyMayHold).
-    enum CopyTrait : unsigned { kWalkChecked = 1, kEnums = 2, kPackageUses = 4 };
+    enum CopyTrait : unsigned { kWalkChecked = 1, kEnums = 2, kPackageUses = 4, kVirtualInterfaces = 8 };
     // Whether the unit may hold what scan looks for: a copy of a unit whose parameters all
     // hold literals holds nothing its unit's unmodified copy does not (the answer of scan
     // there, kept per unit copied); any other unit may.
