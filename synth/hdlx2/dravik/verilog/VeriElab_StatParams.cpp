@@ -1390,43 +1390,18 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
     const Array *params = pristine->GetParameters();
     Array *images = new Array(values->Size());
     for (unsigned i = 0; i < values->Size(); i++) images->InsertLast(nullptr);
-    // The name: the parameters given a value other than their default, in declaration order.
-    const unsigned plain = RuntimeVariables::GetInt("veri_create_non_escaped_names") ? 1 : 0;
-    char *name = Strings::dup(base->Name() ? base->Name() : "");
     unsigned entries = 0;
     for (unsigned i = 0; params && i < params->Size(); i++) {
         const char *image_in = static_cast<const char *>(listed->At(i));
         if (!image_in) continue;
-        const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
-        if (param->IsTypeParam()) images->Insert(i, Strings::dup(image_in));
-        char *image = Strings::dup(image_in);
-        for (char *p = image; *p; p++) {
-            if (plain ? !((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9')) : (*p == ' ' || *p == '\n'))
-                *p = '_';
-        }
-        char *longer = plain ? Strings::concat(name, "_", param->Name(), "_", image)
-                             : Strings::concat(name, entries ? "," : "(", param->Name(), "=", image);
-        Strings::free(image);
-        Strings::free(name);
-        name = longer;
+        if (static_cast<const VeriIdDef *>(params->At(i))->IsTypeParam()) images->Insert(i, Strings::dup(image_in));
         entries++;
-    }
-    if (entries && !plain) {
-        char *longer = Strings::concat(name, ")");
-        Strings::free(name);
-        name = longer;
-    }
-    if (suffix) {
-        char *longer = Strings::concat(name, suffix);
-        Strings::free(name);
-        name = longer;
     }
     const unsigned uniquify_all = UniquifiesEveryInstance(base);
     if (!uniquify_all && !entries && !needs_default && !below) {
         // The unit's own values: the unit itself (a copy keeps its values).
         DeleteValues(values);
         DeleteImages(images);
-        Strings::free(name);
         return unit;
     }
     // The sets of the base unit whose values print alike, found by their key.
@@ -1450,8 +1425,37 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
         if (!SameValues(set, values, images)) continue;
         DeleteValues(values);
         DeleteImages(images);
-        Strings::free(name);
         return set->unit;
+    }
+    // The name of a new copy: the parameters given a value other than their default, in
+    // declaration order.
+    const unsigned plain = RuntimeVariables::GetInt("veri_create_non_escaped_names") ? 1 : 0;
+    char *name = Strings::dup(base->Name() ? base->Name() : "");
+    for (unsigned i = 0, written = 0; params && i < params->Size(); i++) {
+        const char *image_in = static_cast<const char *>(listed->At(i));
+        if (!image_in) continue;
+        const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
+        char *image = Strings::dup(image_in);
+        for (char *p = image; *p; p++) {
+            if (plain ? !((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9')) : (*p == ' ' || *p == '\n'))
+                *p = '_';
+        }
+        char *longer = plain ? Strings::concat(name, "_", param->Name(), "_", image)
+                             : Strings::concat(name, written ? "," : "(", param->Name(), "=", image);
+        Strings::free(image);
+        Strings::free(name);
+        name = longer;
+        written++;
+    }
+    if (entries && !plain) {
+        char *longer = Strings::concat(name, ")");
+        Strings::free(name);
+        name = longer;
+    }
+    if (suffix) {
+        char *longer = Strings::concat(name, suffix);
+        Strings::free(name);
+        name = longer;
     }
     if (uniquify_all) {
         if (!_uniq_counters) _uniq_counters = new Map(STRING_HASH, 4);
