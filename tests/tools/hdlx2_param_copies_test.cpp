@@ -414,6 +414,53 @@ TEST_F(ParamCopies, ListAndEvaluationMessages)
     }
 }
 
+// Checks of a unit's items that only its copies meet (no instance keeps the unit as it is):
+// a genvar named outside a generate construct, a system task naming the unit copied, a
+// package the copies alone use that names into the design, a virtual interface's modport,
+// enumerations under the copy's values. The line expected appears that often.
+TEST_F(ParamCopies, ChecksOfCopiedItems)
+{
+    const std::string top = "module top(output [3:0] y, z);\n  m #(.P(2)) u (.y(y));\n  m #(.P(3)) v (.y(z));\nendmodule\n";
+    struct Case {
+        const char *name;
+        std::string source;
+        const char *line;  // in the messages, or in the print when print is set
+        unsigned count;
+        bool print;
+        int status;
+    } const cases[] = {
+        {"genvar_outside_generate",
+         "module m #(parameter P = 1) (output [3:0] y);\n  genvar i;\n  assign y = P + i;\nendmodule\n" + top,
+         "src.sv(3): ERROR: invalid context for genvar 'i' (VERI-1289)", 1, false, 1},
+        {"genvar_inside_generate",
+         "module m #(parameter P = 1) (output [3:0] y);\n  for (genvar i = 0; i < 4; i++) assign y[i] = P[i];\nendmodule\n" + top,
+         "(VERI-1289)", 0, false, 0},
+        {"task_names_copied_unit",
+         "module m #(parameter P = 1) (output [3:0] y);\n  assign y = P;\n  initial $dumpvars(0, m);\nendmodule\n" + top,
+         "$dumpvars (0,\\m(P=3) )", 1, true, 0},
+        {"package_of_copies_names_design",
+         "package use_pk; function automatic logic [3:0] h(); return top.y; endfunction endpackage\n"
+         "module m #(parameter P = 1) (output [3:0] y);\n  assign y = use_pk::h() + P;\nendmodule\n" + top,
+         "src.sv(1): ERROR: hierarchical reference from package 'use_pk' into module 'top' is not allowed (VERI-2258)", 1,
+         false, 1},
+        {"virtual_interface_modport",
+         "interface bus_if; logic d; modport mp(input d); endinterface\n"
+         "module m #(parameter P = 1) (output [3:0] y);\n  virtual bus_if.nosuch v;\n  assign y = P;\nendmodule\n" + top,
+         "src.sv(3): ERROR: modport 'nosuch' is not defined inside interface 'bus_if' (VERI-2063)", 1, false, 1},
+        {"enum_past_range_in_copy",
+         "module m #(parameter P = 1) (output [3:0] y);\n  typedef enum bit [1:0] {A = P, B} e;\n  assign y = 0;\nendmodule\n" + top,
+         "src.sv(2): ERROR: enum member 'B' has a value that is outside the representable range of the enum (VERI-1628)", 1,
+         false, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = Elaborate(c.source, {});
+        EXPECT_EQ(run.status, c.status) << run.out << run.err;
+        const std::string text = c.print ? ReadFile(dir + "/p.v") : run.out + run.err;
+        EXPECT_EQ(CountOf(text, c.line), c.count) << text;
+    }
+}
+
 // ---- The Yosys judge ----
 
 struct JudgeCase {

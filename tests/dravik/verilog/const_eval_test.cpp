@@ -308,4 +308,64 @@ TEST_F(ConstEval, LiteralParametersReadAsTheirTypes)
     }
 }
 
+
+// Assignment operators and increments inside constant functions write their identifiers
+// back (post-increment answers the value before, pre-increment the value after), alone
+// and under a chain of operators.
+TEST_F(ConstEval, AssignmentOperatorsInConstantFunctions)
+{
+    ASSERT_TRUE(Module(
+        "function automatic integer sum(input integer n); integer r, i; r = 0;\n"
+        "  for (i = 0; i < n; i++) r += i; return r; endfunction\n"
+        "function automatic integer mask(input integer n); integer r; r = 1; r <<= n; r -= 1; return r; endfunction\n"
+        "function automatic integer post(input integer n); integer r, i; i = n; r = i++; return r * 10 + i; endfunction\n"
+        "function automatic integer pre(input integer n); integer r, i; i = n; r = ++i; i--; return r * 10 + i; endfunction\n"
+        "function automatic integer chain(input integer n); integer r; r = n; r *= 3; r = r + 1 - 2 + 3; r /= 2;\n"
+        "  return r; endfunction\n"
+        "localparam A = sum(5);\nlocalparam B = mask(5);\nlocalparam C = post(5);\nlocalparam D = pre(5);\n"
+        "localparam E = chain(5);"));
+    struct Row {
+        const char *name;
+        int64_t value;
+    } rows[] = {{"A", 10}, {"B", 31}, {"C", 56}, {"D", 65}, {"E", 8}};
+    for (const Row &row : rows) {
+        const VeriExpression *init = Init(row.name);
+        ASSERT_TRUE(init) << row.name;
+        Value value(init->StaticEvaluateSized(0));
+        ASSERT_TRUE(value) << row.name;
+        EXPECT_EQ(value->Long(), row.value) << row.name;
+    }
+}
+
+
+// Range bounds `P - 1` and `P + 1` wrap at 32 bits where the operator is a signed 32-bit
+// one, and count in the operator's own width otherwise: a parameter that reads as an
+// integer but is 32 bits unsigned (X), or narrower (U), or real (R).
+TEST_F(ConstEval, RangeBoundsOfParameterPlusOrMinusLiteral)
+{
+    ASSERT_TRUE(Module("parameter W = 8;\nparameter [3:0] U = 4'd9;\nparameter S = -2147483648;\n"
+                       "parameter M = 2147483647;\nlocalparam X = 4'd5 + 1;\nparameter integer I = -3;\n"
+                       "parameter R = 2.5;\n"
+                       "wire [W-1:0] a;\nwire [U-1:0] b;\nwire [S-1:0] c;\nwire [M+1:0] d;\nwire [X-7:0] e;\n"
+                       "wire [I+1:0] f;\nwire [R+1:0] g;"));
+    struct Row {
+        const char *name;
+        int64_t left;
+    } rows[] = {{"a", 7},          {"b", 8},          {"c", 2147483647}, {"d", -2147483648LL},
+                {"e", 4294967295LL}, {"f", -2},         {"g", 4}};
+    const int saved = VeriNode::_static_elab_mode;
+    VeriNode::SetStaticElabMode();
+    for (const Row &row : rows) {
+        VeriIdDef *id = Id(row.name);
+        const VeriDataType *type = id ? id->GetDataType() : nullptr;
+        const VeriRange *range = type ? type->GetDimensions() : nullptr;
+        ASSERT_TRUE(range) << row.name;
+        int64_t left = 0, right = 0;
+        EXPECT_TRUE(range->EvaluateBounds(&left, &right, nullptr)) << row.name;
+        EXPECT_EQ(left, row.left) << row.name;
+        EXPECT_EQ(right, 0) << row.name;
+    }
+    VeriNode::_static_elab_mode = saved;
+}
+
 } // namespace

@@ -131,6 +131,7 @@ VeriStaticElaborator::~VeriStaticElaborator()
     delete _reported;
     delete _without_generates;
     delete _formal_widths;
+    delete _copy_traits;
     delete _vhdl_unit_nodes;
     delete _vhdl_scope_nodes;
     delete _vhdl_name_nodes;
@@ -415,7 +416,7 @@ unsigned VeriStaticElaborator::ElaborateUnit(VeriModule *unit, VeriPseudoTreeNod
     KeepPristine(unit);
     node->RegisterParameterValues();
     CheckParameterValueRanges(unit->LocalScope());
-    CheckEnumValues(unit);
+    if (CopyMayHold(unit, kEnums, HoldsEnums)) CheckEnumValues(unit);
     VeriGenerateElaborator::StartCopyBudget();
     DesignStack::PushModule(LibraryName(unit)[0] ? LibraryName(unit) : "work", unit->Name(), unit->GetLinefile(), 1);
     Array nodes(1);
@@ -712,6 +713,16 @@ private:
 };
 
 } // namespace
+
+unsigned VeriStaticElaborator::NamesPackages(VeriModule *unit)
+{
+    Set seen(POINTER_HASH, 2);
+    Array found(2);
+    PackageUses uses(&seen, &found);
+    uses.library = unit->GetLibrary();
+    unit->Accept(uses);
+    return found.Size() ? 1 : 0;
+}
 
 void VeriStaticElaborator::GetUsedPackages(const Array *units, Array *out)
 {

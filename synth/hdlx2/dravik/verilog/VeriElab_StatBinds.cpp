@@ -240,6 +240,7 @@ unsigned VeriStaticElaborator::InsertBound(VeriModule *unit, const VeriModuleIte
     if (Array *items = unit->GetItems()) items->InsertLast(copy);
     else unit->AddModuleItem(copy, 0, 1);
     if (!_bound_items) _bound_items = new Array(4);
+    _bound_any = 1;
     _bound_items->InsertLast(unit);
     _bound_items->InsertLast(copy);
     return 1;

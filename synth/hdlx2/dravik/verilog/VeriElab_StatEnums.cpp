@@ -100,6 +100,15 @@ void CheckEnum(const VeriEnum *type)
 
 } // namespace
 
+unsigned VeriStaticElaborator::HoldsEnums(VeriModule *unit)
+{
+    EnumCollector collector;
+    const Array *items = unit->GetItems();
+    for (unsigned i = 0; items && i < items->Size() && !collector.enums.Size(); i++)
+        if (VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i))) item->Accept(collector);
+    return collector.enums.Size() ? 1 : 0;
+}
+
 void VeriStaticElaborator::CheckEnumValues(VeriModule *unit)
 {
     if (!unit) return;

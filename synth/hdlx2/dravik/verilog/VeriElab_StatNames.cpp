@@ -779,8 +779,14 @@ void VeriStaticElaborator::BindHierarchicalNames()
         }
         binder.Apply();
     }
+    // Copies whose unit names no package add none.
+    Array naming(units.Size() ? units.Size() : 1);
+    for (unsigned i = 0; i < units.Size(); i++) {
+        VeriModule *unit = static_cast<VeriModule *>(units.At(i));
+        if (unit && CopyMayHold(unit, kPackageUses, NamesPackages)) naming.InsertLast(unit);
+    }
     Array packages(4);
-    GetUsedPackages(&units, &packages);
+    GetUsedPackages(&naming, &packages);
     for (unsigned i = 0; i < packages.Size(); i++) {
         VeriModule *package = static_cast<VeriModule *>(packages.At(i));
         if (!package || package->IsCompilationUnit()) continue;

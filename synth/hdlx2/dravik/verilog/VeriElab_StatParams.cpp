@@ -1105,6 +1105,30 @@ VeriModule *VeriStaticElaborator::Pristine(VeriModule *base)
     return kept ? kept : base;
 }
 
+unsigned VeriStaticElaborator::CopyMayHold(VeriModule *unit, unsigned trait, unsigned (*scan)(VeriModule *))
+{
+    // An instantiation a bind directive put into a unit is in no unmodified copy.
+    if (!unit || _bound_any || !IsStaticElabCopy(unit)) return 1;
+    // A parameter's value can bring names and types of its own (an enumeration literal, a
+    // package's constant, a type): only literals are known to bring none.
+    const Array *params = unit->GetParameters();
+    for (unsigned i = 0; params && i < params->Size(); i++) {
+        const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
+        const VeriExpression *value = param && !param->IsTypeParam() ? param->GetInitialValue() : nullptr;
+        const unsigned kind = value ? value->GetClassId() : 0;
+        if (kind != ID_VeriIntVal && kind != ID_VeriConstVal && kind != ID_VeriRealVal) return 1;
+    }
+    VeriModule *base = BaseOf(unit);
+    if (!_copy_traits) _copy_traits = new Map(POINTER_HASH, 8);
+    uintptr_t bits = reinterpret_cast<uintptr_t>(_copy_traits->GetValue(base));
+    if (!(bits & trait)) {
+        bits |= trait;
+        if (scan(Pristine(base))) bits |= (uintptr_t)trait << 8;
+        _copy_traits->Insert(base, reinterpret_cast<void *>(bits), 1);
+    }
+    return bits & ((uintptr_t)trait << 8) ? 1 : 0;
+}
+
 // ---- Names ----
 
 char *VeriStaticElaborator::FreeCopyName(const VeriModule *base, const char *candidate, unsigned first) const
@@ -1169,8 +1193,14 @@ VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, c
     char *free_name = FreeCopyName(base, wanted);
     VeriModule *pristine = Pristine(base);
     VeriMapForCopy map(POINTER_HASH, 2);
+    // The map of an earlier copy of the same unit tells how many pairs this one will hold:
+    // room for them up front spares the map its growth steps.
+    if (const uintptr_t pairs = _copy_map_sizes ? reinterpret_cast<uintptr_t>(_copy_map_sizes->GetValue(pristine)) : 0)
+        map.Reserve((unsigned)pairs);
     map.SetStaticElabMark();
     VeriModule *copy = free_name ? static_cast<VeriModule *>(pristine->CopyWithName(free_name, map, 1)) : nullptr;
+    if (!_copy_map_sizes) _copy_map_sizes = new Map(POINTER_HASH, 16);
+    _copy_map_sizes->Insert(pristine, reinterpret_cast<void *>((uintptr_t)map.Size()), 1);
     if (!copy || !copy->Name() || !Strings::equal(copy->Name(), free_name)) {
         // The copy could not have the name it was given: it does not stand.
         if (copy) {
@@ -1235,7 +1265,7 @@ void VeriStaticElaborator::Repoint(VeriModuleItem *item, VeriModule *target)
     VeriModuleInstantiation *instantiation = static_cast<VeriModuleInstantiation *>(item);
     const unsigned keep_list = RuntimeVariables::GetInt("veri_preserve_parameter_override_list") ? 1 : 0;
     const Array *list = instantiation->GetParamValues();
-    if (instantiation->GetInstantiatedUnit() == target && (keep_list || !list)) return;
+    if ((keep_list || !list) && instantiation->GetInstantiatedUnit() == target) return;
     Repointed *record = new Repointed{instantiation, nullptr, nullptr};
     VeriIdRef *name = new VeriIdRef(target->GetId());
     name->SetLinefile(instantiation->GetModuleName() ? instantiation->GetModuleName()->GetLinefile() : instantiation->GetLinefile());
@@ -1360,43 +1390,18 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
     const Array *params = pristine->GetParameters();
     Array *images = new Array(values->Size());
     for (unsigned i = 0; i < values->Size(); i++) images->InsertLast(nullptr);
-    // The name: the parameters given a value other than their default, in declaration order.
-    const unsigned plain = RuntimeVariables::GetInt("veri_create_non_escaped_names") ? 1 : 0;
-    char *name = Strings::dup(base->Name() ? base->Name() : "");
     unsigned entries = 0;
     for (unsigned i = 0; params && i < params->Size(); i++) {
         const char *image_in = static_cast<const char *>(listed->At(i));
         if (!image_in) continue;
-        const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
-        if (param->IsTypeParam()) images->Insert(i, Strings::dup(image_in));
-        char *image = Strings::dup(image_in);
-        for (char *p = image; *p; p++) {
-            if (plain ? !((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9')) : (*p == ' ' || *p == '\n'))
-                *p = '_';
-        }
-        char *longer = plain ? Strings::concat(name, "_", param->Name(), "_", image)
-                             : Strings::concat(name, entries ? "," : "(", param->Name(), "=", image);
-        Strings::free(image);
-        Strings::free(name);
-        name = longer;
+        if (static_cast<const VeriIdDef *>(params->At(i))->IsTypeParam()) images->Insert(i, Strings::dup(image_in));
         entries++;
-    }
-    if (entries && !plain) {
-        char *longer = Strings::concat(name, ")");
-        Strings::free(name);
-        name = longer;
-    }
-    if (suffix) {
-        char *longer = Strings::concat(name, suffix);
-        Strings::free(name);
-        name = longer;
     }
     const unsigned uniquify_all = UniquifiesEveryInstance(base);
     if (!uniquify_all && !entries && !needs_default && !below) {
         // The unit's own values: the unit itself (a copy keeps its values).
         DeleteValues(values);
         DeleteImages(images);
-        Strings::free(name);
         return unit;
     }
     // The sets of the base unit whose values print alike, found by their key.
@@ -1420,8 +1425,37 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
         if (!SameValues(set, values, images)) continue;
         DeleteValues(values);
         DeleteImages(images);
-        Strings::free(name);
         return set->unit;
+    }
+    // The name of a new copy: the parameters given a value other than their default, in
+    // declaration order.
+    const unsigned plain = RuntimeVariables::GetInt("veri_create_non_escaped_names") ? 1 : 0;
+    char *name = Strings::dup(base->Name() ? base->Name() : "");
+    for (unsigned i = 0, written = 0; params && i < params->Size(); i++) {
+        const char *image_in = static_cast<const char *>(listed->At(i));
+        if (!image_in) continue;
+        const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(i));
+        char *image = Strings::dup(image_in);
+        for (char *p = image; *p; p++) {
+            if (plain ? !((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9')) : (*p == ' ' || *p == '\n'))
+                *p = '_';
+        }
+        char *longer = plain ? Strings::concat(name, "_", param->Name(), "_", image)
+                             : Strings::concat(name, written ? "," : "(", param->Name(), "=", image);
+        Strings::free(image);
+        Strings::free(name);
+        name = longer;
+        written++;
+    }
+    if (entries && !plain) {
+        char *longer = Strings::concat(name, ")");
+        Strings::free(name);
+        name = longer;
+    }
+    if (suffix) {
+        char *longer = Strings::concat(name, suffix);
+        Strings::free(name);
+        name = longer;
     }
     if (uniquify_all) {
         if (!_uniq_counters) _uniq_counters = new Map(STRING_HASH, 4);
@@ -2082,6 +2116,10 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     for (it.First(_pristine); MapItem *item = it.Item(); it.Next()) delete static_cast<VeriModule *>(item->Value());
     delete _pristine;
     _pristine = nullptr;
+    delete _copy_map_sizes;
+    _copy_map_sizes = nullptr;
+    delete _copy_traits;
+    _copy_traits = nullptr;
     for (it.First(_value_sets); MapItem *item = it.Item(); it.Next()) {
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
         Array *sets = static_cast<Array *>(item->Value());

@@ -388,11 +388,31 @@ private:
     VeriLibrary *_library;
 };
 
+// Whether the unit's items name a virtual interface type.
+class VirtualInterfaceTypes : public VeriVisitor {
+public:
+    unsigned found = 0;
+    void VisitTypeRef(VeriTypeRef &node) override
+    {
+        if (node.IsMarkedVirtualInterface()) found = 1;
+        VeriVisitor::VisitTypeRef(node);
+    }
+};
+
+unsigned NamesVirtualInterfaces(VeriModule *unit)
+{
+    VirtualInterfaceTypes scan;
+    const Array *items = unit->GetItems();
+    for (unsigned i = 0; items && i < items->Size() && !scan.found; i++)
+        if (VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i))) item->Accept(scan);
+    return scan.found;
+}
+
 } // namespace
 
 void VeriStaticElaborator::CheckVirtualInterfaceModports(VeriModule *unit)
 {
-    if (!unit || !unit->GetItems()) return;
+    if (!unit || !unit->GetItems() || !CopyMayHold(unit, kVirtualInterfaces, NamesVirtualInterfaces)) return;
     MissingModports check(_reported, unit->GetLibrary());
     const Array *items = unit->GetItems();
     for (unsigned i = 0; i < items->Size(); i++)
@@ -464,6 +484,13 @@ void WriteDefaultInputs(VeriIdDef *instance, const VeriModule *unit)
     Array *connects = instance->GetPortConnects();
     const Array *ports = unit->GetPorts();
     if (!connects || !connects->Size() || !ports) return;
+    unsigned defaults = 0;
+    for (unsigned i = 0; i < ports->Size() && !defaults; i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        const VeriExpression *value = port && port->Name() && port->GetDir() == VERI_INPUT ? port->GetInitialValue() : nullptr;
+        defaults = value && value->IsConst();
+    }
+    if (!defaults) return;
     Set named(STRING_HASH, 8);
     for (unsigned i = 0; i < connects->Size(); i++) {
         const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(i));
@@ -510,8 +537,7 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
     const Array *connects = instance->GetPortConnects();
     for (unsigned i = 0; connects && i < connects->Size(); i++) {
         const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(i));
-        if (!connection || connection->IsDotStar() || _reported->Get(connection)) continue;
-        _reported->Insert(connection);
+        if (!connection || connection->IsDotStar() || !_reported->Insert(connection)) continue;
         VeriIdDef *formal = FormalOf(unit, connection, i);
         const VeriExpression *actual = connection->GetNamedFormal() ? connection->GetConnection() : connection;
         if (!formal || !actual || actual->IsPortOpen()) continue;

@@ -138,6 +138,55 @@ private:
     Array _scopes;  // the present scopes to put back, one per node entered
 };
 
+// Whether WalkChecks can act on a copy of the unit: a genvar named outside generate
+// constructs, or a system task that may name a unit.
+class CopyChecksScan : public VeriVisitor {
+public:
+    unsigned found = 0;
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        const VeriIdDef *id = node.GetId();
+        if (!_generate_depth && id && id->IsGenVar()) found = 1;
+        VeriVisitor::VisitIdRef(node);
+    }
+    void VisitSystemTaskEnable(VeriSystemTaskEnable &node) override
+    {
+        if (FirstUnitNameArgument(node.GetName()) >= 0) found = 1;
+        VeriVisitor::VisitSystemTaskEnable(node);
+    }
+    void VisitGenerateBlock(VeriGenerateBlock &node) override { InGenerate([&] { VeriVisitor::VisitGenerateBlock(node); }); }
+    void VisitGenerateFor(VeriGenerateFor &node) override { InGenerate([&] { VeriVisitor::VisitGenerateFor(node); }); }
+    void VisitGenerateCase(VeriGenerateCase &node) override { InGenerate([&] { VeriVisitor::VisitGenerateCase(node); }); }
+    void VisitGenerateConditional(VeriGenerateConditional &node) override
+    {
+        InGenerate([&] { VeriVisitor::VisitGenerateConditional(node); });
+    }
+    void VisitGenerateConstruct(VeriGenerateConstruct &node) override
+    {
+        InGenerate([&] { VeriVisitor::VisitGenerateConstruct(node); });
+    }
+
+private:
+    template <class Visit> void InGenerate(Visit visit)
+    {
+        _generate_depth++;
+        visit();
+        _generate_depth--;
+    }
+    unsigned _generate_depth = 0;
+};
+
+unsigned HoldsCopyChecks(VeriModule *unit)
+{
+    CopyChecksScan scan;
+    const Array *items = unit->GetItems();
+    for (unsigned i = 0; items && i < items->Size() && !scan.found; i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (item && !item->IsGenvarDecl()) item->Accept(scan);
+    }
+    return scan.found;
+}
+
 // A defparam inside a generate construct changes parameters below the construct only: its
 // name must start at something the construct declares.
 void CheckGenerateDefparams(VeriModuleItem *construct, const VeriModule *unit)
@@ -244,6 +293,8 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     VeriScope *present = SetPresentScope(unit->LocalScope());
     const unsigned allowed = SetAllowUnitNames(0);
     const VeriModule *base = BaseOf(unit);
+    // A copy whose unit holds nothing the checks act on needs no walk of its items.
+    const unsigned checked = (check_genvars || base != unit) && CopyMayHold(unit, kWalkChecked, HoldsCopyChecks);
     const Array *items = unit->GetItems();
     // Instances whose override list reads a parameter of an instance declared later wait for
     // it (pairs: instance, instantiation).
@@ -253,7 +304,7 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
         if (!item) continue;
         if (IsComplexItem(item)) complex = 1;
         if (IsComplexItem(item) && item->GetClassId() != ID_VeriGateInstantiation && !item->IsClass()) CheckGenerateDefparams(item, unit);
-        if ((check_genvars || base != unit) && !item->IsGenvarDecl()) {
+        if (checked && !item->IsGenvarDecl()) {
             WalkChecks checks(unit, base, check_genvars);
             item->Accept(checks);
         }

@@ -46,6 +46,25 @@ unsigned EvaluateInteger(const VeriExpression *expr, VeriConstEvalFrame *frame, 
         *result = expr->Integer();
         return 1;
     }
+    // A parameter plus or minus an integer literal in a 32-bit signed context (`W-1`): where
+    // the parameter reads as an integer, the sum wraps at 32 bits as the operator's
+    // evaluation would give it.
+    if (expr->GetClassId() == ID_VeriBinaryOperator &&
+        (expr->OperType() == VERI_PLUS || expr->OperType() == VERI_MINUS)) {
+        const VeriExpression *left = expr->GetLeft(), *right = expr->GetRight();
+        const VeriIdDef *id = left && left->GetClassId() == ID_VeriIdRef ? left->GetId() : nullptr;
+        if (id && ((id->IsParam() && !id->IsTypeParam()) || id->IsGenVar()) && right &&
+            right->GetClassId() == ID_VeriIntVal && CachedSizeSign(expr, frame, nullptr) == -32) {
+            VeriBaseValue *value = left->StaticEvaluate(-32, frame, nullptr, 1);
+            if (value && value->Type() == VeriBaseValue::INTEGER) {
+                const uint32_t a = (uint32_t)value->Integer(), b = (uint32_t)right->Integer();
+                *result = (int)(expr->OperType() == VERI_PLUS ? a + b : a - b);
+                delete value;
+                return 1;
+            }
+            delete value;
+        }
+    }
     VeriBaseValue *value = expr->StaticEvaluate(0, frame, nullptr, 1);
     const unsigned ok = KnownInteger(value, result);
     delete value;
@@ -657,9 +676,12 @@ VeriBaseValue *VeriIdRef::StaticEvaluate(int size, VeriConstEvalFrame *frame, Ve
             uint64_t width = Magnitude(own) > Magnitude(expr_size) ? Magnitude(own) : Magnitude(expr_size);
             // A stream fills the parameter as it fills an assignment's target.
             if (initial->IsStreamingConcat() && own) width = Magnitude(own);
-            VeriConstraint *made = nullptr;
-            VeriConstraint *type_constraint = ConstraintOf(id, frame, &made);
             const int initial_size = eval_util::ToSize(eval_util::Signed(width, expr_size < 0));
+            // A based literal read at a width has no use for the type (it is made at exactly
+            // that width): the type is built only where the value may take it.
+            VeriConstraint *made = nullptr;
+            VeriConstraint *type_constraint =
+                initial_size && initial->GetClassId() == ID_VeriConstVal ? nullptr : ConstraintOf(id, frame, &made);
             // A literal names no other parameter: read outside any nesting level, it needs no
             // level and no kept answer (the value is the same either way).
             const unsigned literal = initial->GetClassId() == ID_VeriIntVal ||

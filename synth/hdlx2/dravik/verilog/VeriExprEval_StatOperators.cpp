@@ -726,6 +726,41 @@ static VeriBaseValue *CombineOperands(const VeriBinaryOperator *node, VeriBaseVa
     return result;
 }
 
+// An assignment operator's result written back into its left operand's identifier (an
+// increment or decrement: its operand's); the expression's value.
+static VeriBaseValue *WriteBack(const VeriBinaryOperator *node, VeriBaseValue *value, VeriConstEvalFrame *frame)
+{
+    const unsigned token = node->OperType();
+    const VeriExpression *left = node->GetLeft(), *right = node->GetRight();
+    if (!value || !frame) {
+        delete value;
+        return nullptr;
+    }
+    VeriIdDef *id = left ? left->GetId() : nullptr;
+    if (token == VERI_INC_OP || token == VERI_DEC_OP) {
+        VeriIdDef *operand_id = left ? id : (right ? right->GetId() : nullptr);
+        if (!operand_id) {
+            delete value;
+            return nullptr;
+        }
+        if (left) {
+            const VeriBaseValue *before = frame->GetValue(operand_id);
+            VeriBaseValue *previous = before ? before->Copy() : nullptr;
+            frame->SetValue(operand_id, value, nullptr, 0);
+            return previous;
+        }
+        frame->SetValue(operand_id, value->Copy(), nullptr, 0);
+        return value;
+    }
+    if (const int64_t cached = left ? frame->GetCachedSizeSign(left) : 0)
+        value = value->Adjust((unsigned)Magnitude(cached), cached < 0 ? 1 : 0, 0, 0);
+    if (!value || !id || !frame->SetValue(id, value->Copy(), nullptr, 0)) {
+        delete value;
+        return nullptr;
+    }
+    return value;
+}
+
 VeriBaseValue *VeriBinaryOperator::StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target,
                                                   unsigned quiet) const
 {
@@ -760,6 +795,16 @@ VeriBaseValue *VeriBinaryOperator::StaticEvaluate(int size, VeriConstEvalFrame *
     }
     if (token == VERI_INSIDE) return StaticEvaluateInside(size, frame, target, quiet);
     if (!size) size = eval_util::ToSize(eval_util::CachedSizeSign(this, frame, target));
+    VeriBaseValue *value = nullptr;
+    if (!IsChainNode(this) || !IsChainNode(_left)) {
+        // A single operator (the common case) needs no chain bookkeeping.
+        const unsigned left_real = HasRealOperand(_left, frame);
+        const unsigned right_real = HasRealOperand(_right, frame);
+        value = CombineOperands(this, nullptr, 0, size, frame, quiet, left_real, right_real);
+        if (!value) return nullptr;
+        if (!IsAssignmentToken(token) && token != VERI_INC_OP && token != VERI_DEC_OP) return value;
+        return WriteBack(this, value, frame);
+    }
     // A left-deep chain: the operators below this one, each evaluated with the size the one
     // above gives its left operand, bottom first. Which operands are real is found once,
     // bottom up.
@@ -792,7 +837,6 @@ VeriBaseValue *VeriBinaryOperator::StaticEvaluate(int size, VeriConstEvalFrame *
         const OperandWidths widths = WidthsOf(op, node_size, frame, real_of(i, 0), real_of(i, 1));
         node_size = widths.left ? widths.left : eval_util::ToSize(OwnSize(op->GetLeft(), frame));
     }
-    VeriBaseValue *value = nullptr;
     for (unsigned i = n; i-- > 0;) {
         const VeriBinaryOperator *op = static_cast<const VeriBinaryOperator *>(chain.At(i));
         const int op_size = (int)reinterpret_cast<intptr_t>(sizes.At(i));
@@ -800,34 +844,7 @@ VeriBaseValue *VeriBinaryOperator::StaticEvaluate(int size, VeriConstEvalFrame *
         if (!value) return nullptr;
     }
     if (!IsAssignmentToken(token) && token != VERI_INC_OP && token != VERI_DEC_OP) return value;
-    // Assignments write the result back into the left operand's identifier.
-    if (!value || !frame) {
-        delete value;
-        return nullptr;
-    }
-    VeriIdDef *id = _left ? _left->GetId() : nullptr;
-    if (token == VERI_INC_OP || token == VERI_DEC_OP) {
-        VeriIdDef *operand_id = _left ? id : (_right ? _right->GetId() : nullptr);
-        if (!operand_id) {
-            delete value;
-            return nullptr;
-        }
-        if (_left) {
-            const VeriBaseValue *before = frame->GetValue(operand_id);
-            VeriBaseValue *previous = before ? before->Copy() : nullptr;
-            frame->SetValue(operand_id, value, nullptr, 0);
-            return previous;
-        }
-        frame->SetValue(operand_id, value->Copy(), nullptr, 0);
-        return value;
-    }
-    if (const int64_t cached = _left ? frame->GetCachedSizeSign(_left) : 0)
-        value = value->Adjust((unsigned)Magnitude(cached), cached < 0 ? 1 : 0, 0, 0);
-    if (!value || !id || !frame->SetValue(id, value->Copy(), nullptr, 0)) {
-        delete value;
-        return nullptr;
-    }
-    return value;
+    return WriteBack(this, value, frame);
 }
 
 VeriBaseValue *VeriSequenceConcat::StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target,

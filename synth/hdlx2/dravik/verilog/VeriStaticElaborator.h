@@ -115,6 +115,8 @@ public:
     // The enumeration literals of the unit evaluated under the values registered for its node,
     // each checked against its base type (VeriElab_StatEnums.cpp).
     static void CheckEnumValues(VeriModule *unit);
+    // Whether the unit's items declare an enumeration type.
+    static unsigned HoldsEnums(VeriModule *unit);
 
     // Nested unit walks open below the top, and the depth at which the recursion test runs
     // (doubling after each test that finds none, up to kDepthCeiling).
@@ -368,6 +370,14 @@ private:
     // An unmodified copy of the base unit, taken before the elaborator first changes it.
     VeriModule *Pristine(VeriModule *base);
     void KeepPristine(VeriModule *unit);
+    // What the walks over a copy's items look for (a trait of CopyMayHold).
+    enum CopyTrait : unsigned { kWalkChecked = 1, kEnums = 2, kPackageUses = 4, kVirtualInterfaces = 8 };
+    // Whether the unit may hold what scan looks for: a copy of a unit whose parameters all
+    // hold literals holds nothing its unit's unmodified copy does not (the answer of scan
+    // there, kept per unit copied); any other unit may.
+    unsigned CopyMayHold(VeriModule *unit, unsigned trait, unsigned (*scan)(VeriModule *));
+    // Whether the unit names a package (scan of CopyMayHold).
+    static unsigned NamesPackages(VeriModule *unit);
     VeriModule *BaseOf(VeriModule *unit) const;
     // Upward names by unit name (`mid.y` in a unit instantiated below mid): the first parts of
     // the dotted names the base unit does not declare (kept per base unit); the unit the part
@@ -426,6 +436,7 @@ private:
     Map *_copy_origins = nullptr;    // copy -> the unit copied
     Array *_copies = nullptr;        // every copy, in the order made
     Map *_pristine = nullptr;        // base unit -> its unmodified copy (owned, in no library)
+    Map *_copy_map_sizes = nullptr;  // unit copied -> the pairs its last copy's map held
     Map *_without_generates = nullptr;  // unit -> its item count when found without generate constructs
     Map *_formal_widths = nullptr;   // port or net of an elaborated unit -> its width (a port check's)
     Map *_upward_names = nullptr;    // base unit -> Array of first parts (owned, strings owned)
@@ -443,6 +454,8 @@ private:
     Set *_bind_keys = nullptr;       // the directives taken (owned keys)
     Set *_bound_into = nullptr;      // unit and directive pairs carried out (owned keys)
     Array *_bound_items = nullptr;   // unit, instantiation: what the directives put into units
+    unsigned _bound_any = 0;         // a directive put an instantiation into a unit this run
+    Map *_copy_traits = nullptr;     // unit copied -> traits asked (low byte), found (next byte)
     Map *_vhdl_unit_nodes = nullptr;   // VHDL design unit -> Set of its nodes (owned sets)
     Map *_vhdl_scope_nodes = nullptr;  // VHDL scope -> Set of its nodes (owned sets)
     Map *_vhdl_name_nodes = nullptr;   // VHDL name -> the node it resolved to
