@@ -9,13 +9,13 @@
 
 namespace {
 
-// Slot arrays and bucket tables come from the kernel's block pool.
+// Slot arrays and bucket tables come from the kernel's block pool. A slot array is left
+// unwritten: only the used part (below _entry_size) is ever read, and each slot is made
+// there as it joins it (TakeSlot, or the copy of a slot on growth and in a table's copy).
 template <class Item>
 Item *NewItems(unsigned n)
 {
-    Item *items = static_cast<Item *>(BlockPool::Allocate(n * sizeof(Item)));
-    for (unsigned i = 0; i < n; i++) new (&items[i]) Item();
-    return items;
+    return static_cast<Item *>(BlockPool::Allocate(n * sizeof(Item)));
 }
 
 template <class Item>
@@ -77,8 +77,7 @@ HashSlotTable<Item, A>::HashSlotTable(const HashSlotTable &orig)
     // The original has chains exactly when the copy has, so the slots' hashes hold.
     unsigned check_size = 0;
     for (unsigned i = _entry_size; i-- > 0;) {
-        Item &slot = _items[i];
-        slot = orig._items[i];
+        Item &slot = *new (&_items[i]) Item(orig._items[i]);
         slot._next = NO_SLOT;
         if (SlotIsLive(slot)) {
             check_size++;
@@ -238,7 +237,7 @@ void HashSlotTable<Item, GrowLinksAscending>::Rebuild(unsigned capacity)
     const unsigned hashed = _buckets ? 1 : 0;
     Item *items = NewItems<Item>(capacity);
     for (unsigned i = 0; i < _entry_size; i++) {
-        items[i] = _items[i];
+        new (&items[i]) Item(_items[i]);
         items[i]._next = NO_SLOT;
         if (!hashed && capacity >= MIN_BUCKET_TABLE) items[i]._hash = HashOf(items[i]._key);
     }
@@ -275,7 +274,7 @@ Item *HashSlotTable<Item, A>::TakeSlot(const void *key, unsigned hash)
             _items = NewItems<Item>(_num_buckets);
             if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = NewBuckets<Item>(NumChains());
         }
-        slot = &_items[_entry_size++];
+        slot = new (&_items[_entry_size++]) Item();
     }
     slot->_key = const_cast<void *>(key);
     slot->_next = NO_SLOT;
