@@ -66,6 +66,9 @@ public:
     void Reset();
 
     unsigned Size() const { return _size; }
+    // 1 when a removal left a freed slot that a later insertion may fill (so that it may land
+    // before the last key in walk order); 0 when insertions append.
+    unsigned HasFreedSlots() const { return _garbage ? 1 : 0; }
     // Key at a live index (the position in a walk), idx < Size().
     void *GetAt(unsigned idx) const;
     // Key of the last live slot, null when empty.
