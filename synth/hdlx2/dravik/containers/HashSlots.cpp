@@ -388,27 +388,6 @@ unsigned long HashSlotTable<Item, A>::SlotBytes() const
 // ---- Walk steps ----
 
 template <class Item, bool A>
-unsigned HashSlotTable<Item, A>::WalkFirst(const HashSlotTable *table, unsigned &idx, unsigned &count)
-{
-    count = 0;
-    idx = 0;
-    if (!table) return 0;
-    while (idx < table->_entry_size && !SlotIsLive(table->_items[idx])) idx++;
-    return 0;
-}
-
-template <class Item, bool A>
-unsigned HashSlotTable<Item, A>::WalkNext(const HashSlotTable *table, unsigned &idx, unsigned &count)
-{
-    if (!table || !table->_entry_size) return 0;
-    unsigned i = idx + 1; // from NO_SLOT this wraps to the first slot
-    if (idx >= table->_entry_size && idx != NO_SLOT) i = table->_entry_size;
-    while (i < table->_entry_size && !SlotIsLive(table->_items[i])) i++;
-    idx = i;
-    return ++count;
-}
-
-template <class Item, bool A>
 unsigned HashSlotTable<Item, A>::WalkLast(const HashSlotTable *table, unsigned &idx, unsigned &count)
 {
     idx = NO_SLOT;
@@ -434,13 +413,6 @@ unsigned HashSlotTable<Item, A>::WalkPrevious(const HashSlotTable *table, unsign
         }
     }
     return --count;
-}
-
-template <class Item, bool A>
-Item *HashSlotTable<Item, A>::WalkItem(const HashSlotTable *table, unsigned idx)
-{
-    if (!table || idx >= table->_entry_size) return nullptr;
-    return &table->_items[idx];
 }
 
 template class HashSlotTable<MapItem, true>;

@@ -104,12 +104,32 @@ protected:
         if (with_value && first->SlotValue()) __builtin_prefetch(first->SlotValue());
     }
 
-    // The iterators' steps over slot indices; each answers the iterator's new count.
-    static unsigned WalkFirst(const HashSlotTable *table, unsigned &idx, unsigned &count);
-    static unsigned WalkNext(const HashSlotTable *table, unsigned &idx, unsigned &count);
+    // The iterators' steps over slot indices; each answers the iterator's new count. The
+    // forward steps are inline: the passes walk large tables step by step.
+    static unsigned WalkFirst(const HashSlotTable *table, unsigned &idx, unsigned &count)
+    {
+        count = 0;
+        idx = 0;
+        if (!table) return 0;
+        while (idx < table->_entry_size && !SlotIsLive(table->_items[idx])) idx++;
+        return 0;
+    }
+    static unsigned WalkNext(const HashSlotTable *table, unsigned &idx, unsigned &count)
+    {
+        if (!table || !table->_entry_size) return 0;
+        unsigned i = idx + 1; // from NO_SLOT this wraps to the first slot
+        if (idx >= table->_entry_size && idx != NO_SLOT) i = table->_entry_size;
+        while (i < table->_entry_size && !SlotIsLive(table->_items[i])) i++;
+        idx = i;
+        return ++count;
+    }
     static unsigned WalkLast(const HashSlotTable *table, unsigned &idx, unsigned &count);
     static unsigned WalkPrevious(const HashSlotTable *table, unsigned &idx, unsigned &count);
-    static Item *WalkItem(const HashSlotTable *table, unsigned idx);
+    static Item *WalkItem(const HashSlotTable *table, unsigned idx)
+    {
+        if (!table || idx >= table->_entry_size) return nullptr;
+        return &table->_items[idx];
+    }
 
     Item **_buckets = nullptr;   // chain heads, present only from 6 slots on
     unsigned _num_buckets = 0;   // capacity of the slot array; the chains: NumChains()

@@ -120,13 +120,17 @@ public:
     MapIterator() = default;
 
     // Each returns the count of live entries before the new position.
-    unsigned First(const Map *map);
-    unsigned Next();
+    unsigned First(const Map *map)
+    {
+        _map = map;
+        return Map::WalkFirst(map, _idx, _count);
+    }
+    unsigned Next() { return Map::WalkNext(_map, _idx, _count); }
     unsigned Last(const Map *map);
     unsigned Previous();
 
     // The current entry; null when the walk has ended or no map is set.
-    MapItem *Item() const;
+    MapItem *Item() const { return Map::WalkItem(_map, _idx); }
     // Replaces the value of the current entry.
     void SetValue(const void *value);
 

@@ -98,13 +98,17 @@ public:
     SetIterator() = default;
 
     // Each returns the count of live keys before the new position.
-    unsigned First(const Set *set);
-    unsigned Next();
+    unsigned First(const Set *set)
+    {
+        _map = set;
+        return Set::WalkFirst(set, _idx, _count);
+    }
+    unsigned Next() { return Set::WalkNext(_map, _idx, _count); }
     unsigned Last(const Set *set);
     unsigned Previous();
 
     // The current slot; null when the walk has ended or no set is set.
-    SetItem *Item() const;
+    SetItem *Item() const { return Set::WalkItem(_map, _idx); }
 
 private:
     unsigned _idx = 0;
