@@ -1006,3 +1006,74 @@ TEST(MapTest, SharedChainsShrinkTheBucketTableOnly)
     late.ShareChains(2);
     EXPECT_EQ(late.MemoryUsage() - sizeof(Map), 26 * (sizeof(MapItem) + sizeof(MapItem *)));
 }
+
+TEST(MapTest, SlotArraysFromUsedPoolBlocksHoldOnlyTheirOwnEntries)
+{
+    // A table's slot array comes from a pool block that an earlier, full table of the same
+    // capacity left with its entries' bytes. The new table sees its own entries only: in
+    // walks both ways, by position, in look-ups, through growth, a copy and an emptying.
+    struct Row {
+        unsigned kind;
+        unsigned capacity;
+        unsigned count; // entries of the new table, fewer than the capacity
+    } rows[] = {
+        {POINTER_HASH, 2, 1}, {POINTER_HASH, 5, 3},  {POINTER_HASH, 11, 6},  {POINTER_HASH, 26, 1},
+        {NUMBER_HASH, 23, 7}, {STRING_HASH, 11, 4},  {STRING_HASH, 47, 20},
+    };
+    static char cells[128];
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t;
+        for (unsigned i = 0; i < 128; i++) t.push_back("k" + std::to_string(i));
+        return t;
+    }();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::to_string(row.kind) + " " + std::to_string(row.capacity) + " " + std::to_string(row.count));
+        const bool strings = row.kind == STRING_HASH;
+        auto key = [&](unsigned i) -> const void * {
+            if (strings) return texts[i].c_str();
+            if (row.kind == NUMBER_HASH) return Num(i + 1);
+            return &cells[i];
+        };
+        {
+            // Stale keys from the far end of the key range, stale values all ones.
+            Map full(row.kind, row.capacity);
+            for (unsigned i = 0; i < row.capacity; i++) ASSERT_EQ(full.Insert(key(127 - i), Num(~(uintptr_t)0)), 1u);
+        }
+        Map map(row.kind, row.capacity);
+        for (unsigned i = 0; i < row.count; i++) ASSERT_EQ(map.Insert(key(i), Num(i + 1)), 1u);
+        auto check = [&](const Map &m, unsigned n) {
+            EXPECT_EQ(m.Size(), n);
+            unsigned seen = 0;
+            MapIterator iter;
+            for (iter.First(&m); MapItem *item = iter.Item(); iter.Next(), seen++) {
+                ASSERT_LT(seen, n);
+                EXPECT_EQ(item->Key(), key(seen));
+                EXPECT_EQ(item->Value(), Num(seen + 1));
+            }
+            EXPECT_EQ(seen, n);
+            seen = 0;
+            for (iter.Last(&m); MapItem *item = iter.Item(); iter.Previous(), seen++) {
+                ASSERT_LT(seen, n);
+                EXPECT_EQ(item->Key(), key(n - 1 - seen));
+            }
+            EXPECT_EQ(seen, n);
+            for (unsigned i = 0; i < n; i++) {
+                EXPECT_EQ(m.GetKeyAt(i), key(i));
+                EXPECT_EQ(m.GetValue(key(i)), Num(i + 1));
+            }
+            for (unsigned i = 0; i < row.capacity; i++) EXPECT_EQ(m.GetValue(key(127 - i)), nullptr) << i;
+        };
+        check(map, row.count);
+        const Map copy(map);
+        check(copy, row.count);
+        // Growth past the capacity moves the slots into another block.
+        for (unsigned i = row.count; i <= row.capacity; i++) ASSERT_EQ(map.Insert(key(i), Num(i + 1)), 1u);
+        const unsigned grown = row.capacity + 1;
+        check(map, grown);
+        // Emptied, the map fills from its first slot again.
+        for (unsigned i = 0; i < grown; i++) ASSERT_EQ(map.Remove(key(i)), 1u);
+        check(map, 0);
+        ASSERT_EQ(map.Insert(key(0), Num(1)), 1u);
+        check(map, 1);
+    }
+}
