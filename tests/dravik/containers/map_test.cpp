@@ -913,13 +913,18 @@ TEST(MapTest, KeysStayFoundAcrossChainChanges)
         unsigned kind;
         unsigned capacity;
         unsigned count;
+        unsigned chain_shift = 0; // ShareChains before the first entry
     } rows[] = {
         {STRING_HASH, 0, 5},   {STRING_HASH, 0, 7},   {STRING_HASH, 0, 300}, {STRING_HASH, 6, 40},
         {STRING_NOCASE_HASH, 0, 50}, {STRING_NOCASE_HASH, 11, 12}, {POINTER_HASH, 0, 60},
         {NUMBER_HASH, 0, 100},
+        // Shared chains: kept through growth, removal, reuse of freed slots and the copy.
+        {POINTER_HASH, 26, 26, 2}, {POINTER_HASH, 0, 60, 2}, {STRING_HASH, 0, 300, 3},
+        {STRING_NOCASE_HASH, 7, 50, 2}, {NUMBER_HASH, 6, 100, 7},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(std::to_string(row.kind) + " " + std::to_string(row.capacity) + " " + std::to_string(row.count));
+        SCOPED_TRACE(std::to_string(row.kind) + " " + std::to_string(row.capacity) + " " + std::to_string(row.count) +
+                     " " + std::to_string(row.chain_shift));
         const bool strings = row.kind == STRING_HASH || row.kind == STRING_NOCASE_HASH;
         std::vector<std::string> texts, absent;
         for (unsigned i = 0; i < row.count; i++) texts.push_back("w" + std::to_string(i) + "[7]");
@@ -931,6 +936,7 @@ TEST(MapTest, KeysStayFoundAcrossChainChanges)
             return Num(((uintptr_t)i << 33) + 1);
         };
         Map map(row.kind, row.capacity);
+        map.ShareChains(row.chain_shift);
         for (unsigned i = 0; i < row.count; i++) EXPECT_EQ(map.Insert(key(i), Num(i + 1)), 1u);
         for (unsigned i = 0; i < row.count; i += 3) EXPECT_EQ(map.Remove(key(i)), 1u);
         for (unsigned i = 0; i < row.count; i += 6) EXPECT_EQ(map.Insert(key(i), Num(i + 1000)), 1u);
@@ -939,6 +945,7 @@ TEST(MapTest, KeysStayFoundAcrossChainChanges)
             return i % 3 ? Num(i + 1) : nullptr;
         };
         Map copy(map);
+        EXPECT_EQ(copy.MemoryUsage(), map.MemoryUsage());
         for (const Map *m : {&map, &copy}) {
             for (unsigned i = 0; i < row.count; i++) {
                 EXPECT_EQ(m->GetValue(key(i)), value_of(i)) << i;
@@ -967,5 +974,106 @@ TEST(MapTest, KeysStayFoundAcrossChainChanges)
             EXPECT_EQ(copy.GetValue(key(i)), expected) << i;
             EXPECT_EQ(map.GetValue(key(i)), value_of(i)) << i;
         }
+    }
+}
+
+TEST(MapTest, SharedChainsShrinkTheBucketTableOnly)
+{
+    // 26 slots: 26 chains of one slot, else (26 >> shift) | 1 chains; a shift of 8 or
+    // more is refused.
+    struct Row {
+        unsigned shift;
+        unsigned long chains;
+    } rows[] = {{0, 26}, {1, 13}, {2, 7}, {3, 3}, {5, 1}, {7, 1}, {8, 26}};
+    std::vector<char> cells(27);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.shift);
+        Map map(POINTER_HASH, 26);
+        map.ShareChains(row.shift);
+        for (unsigned i = 0; i < 26; i++) ASSERT_EQ(map.Insert(&cells[i], Num(i + 1)), 1u);
+        EXPECT_EQ(map.MemoryUsage() - sizeof(Map), 26 * sizeof(MapItem) + row.chains * sizeof(MapItem *));
+        // Equal keys: the newest entry is found first, the walk keeps slot order.
+        map.Insert(&cells[3], Num(100), 0, 1);
+        EXPECT_EQ(map.GetValue(&cells[3]), Num(100));
+        EXPECT_EQ(map.GetValueAt(3), Num(4));
+        EXPECT_EQ(map.GetValueAt(26), Num(100));
+        EXPECT_EQ(map.GetValue(&cells[26]), nullptr);
+        for (unsigned i = 0; i < 26; i++) EXPECT_EQ(map.GetKeyAt(i), &cells[i]);
+    }
+    // Asked once the map has an entry, the table stays as it is.
+    Map late(POINTER_HASH, 26);
+    late.Insert(&cells[0], Num(1));
+    late.ShareChains(2);
+    EXPECT_EQ(late.MemoryUsage() - sizeof(Map), 26 * (sizeof(MapItem) + sizeof(MapItem *)));
+}
+
+TEST(MapTest, SlotArraysFromUsedPoolBlocksHoldOnlyTheirOwnEntries)
+{
+    // A table's slot array comes from a pool block that an earlier, full table of the same
+    // capacity left with its entries' bytes. The new table sees its own entries only: in
+    // walks both ways, by position, in look-ups, through growth, a copy and an emptying.
+    struct Row {
+        unsigned kind;
+        unsigned capacity;
+        unsigned count; // entries of the new table, fewer than the capacity
+    } rows[] = {
+        {POINTER_HASH, 2, 1}, {POINTER_HASH, 5, 3},  {POINTER_HASH, 11, 6},  {POINTER_HASH, 26, 1},
+        {NUMBER_HASH, 23, 7}, {STRING_HASH, 11, 4},  {STRING_HASH, 47, 20},
+    };
+    static char cells[128];
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t;
+        for (unsigned i = 0; i < 128; i++) t.push_back("k" + std::to_string(i));
+        return t;
+    }();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::to_string(row.kind) + " " + std::to_string(row.capacity) + " " + std::to_string(row.count));
+        const bool strings = row.kind == STRING_HASH;
+        auto key = [&](unsigned i) -> const void * {
+            if (strings) return texts[i].c_str();
+            if (row.kind == NUMBER_HASH) return Num(i + 1);
+            return &cells[i];
+        };
+        {
+            // Stale keys from the far end of the key range, stale values all ones.
+            Map full(row.kind, row.capacity);
+            for (unsigned i = 0; i < row.capacity; i++) ASSERT_EQ(full.Insert(key(127 - i), Num(~(uintptr_t)0)), 1u);
+        }
+        Map map(row.kind, row.capacity);
+        for (unsigned i = 0; i < row.count; i++) ASSERT_EQ(map.Insert(key(i), Num(i + 1)), 1u);
+        auto check = [&](const Map &m, unsigned n) {
+            EXPECT_EQ(m.Size(), n);
+            unsigned seen = 0;
+            MapIterator iter;
+            for (iter.First(&m); MapItem *item = iter.Item(); iter.Next(), seen++) {
+                ASSERT_LT(seen, n);
+                EXPECT_EQ(item->Key(), key(seen));
+                EXPECT_EQ(item->Value(), Num(seen + 1));
+            }
+            EXPECT_EQ(seen, n);
+            seen = 0;
+            for (iter.Last(&m); MapItem *item = iter.Item(); iter.Previous(), seen++) {
+                ASSERT_LT(seen, n);
+                EXPECT_EQ(item->Key(), key(n - 1 - seen));
+            }
+            EXPECT_EQ(seen, n);
+            for (unsigned i = 0; i < n; i++) {
+                EXPECT_EQ(m.GetKeyAt(i), key(i));
+                EXPECT_EQ(m.GetValue(key(i)), Num(i + 1));
+            }
+            for (unsigned i = 0; i < row.capacity; i++) EXPECT_EQ(m.GetValue(key(127 - i)), nullptr) << i;
+        };
+        check(map, row.count);
+        const Map copy(map);
+        check(copy, row.count);
+        // Growth past the capacity moves the slots into another block.
+        for (unsigned i = row.count; i <= row.capacity; i++) ASSERT_EQ(map.Insert(key(i), Num(i + 1)), 1u);
+        const unsigned grown = row.capacity + 1;
+        check(map, grown);
+        // Emptied, the map fills from its first slot again.
+        for (unsigned i = 0; i < grown; i++) ASSERT_EQ(map.Remove(key(i)), 1u);
+        check(map, 0);
+        ASSERT_EQ(map.Insert(key(0), Num(1)), 1u);
+        check(map, 1);
     }
 }

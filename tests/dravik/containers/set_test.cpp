@@ -294,3 +294,45 @@ TEST(SetTest, EmptiedSetStartsAfresh)
         }
     }
 }
+
+TEST(SetTest, SlotArraysFromUsedPoolBlocksHoldOnlyTheirOwnKeys)
+{
+    // A set's slot array comes from a pool block that an earlier, full set of the same
+    // capacity left with its keys' bytes: the new set walks, finds and counts its own keys
+    // only, also in a copy, after growth and after an emptying.
+    struct Row {
+        unsigned capacity;
+        const char *keys; // fewer than the capacity
+    } rows[] = {{2, "a"}, {5, "abc"}, {11, "abcdef"}, {23, "ab"}};
+    const char *stale = "zyxwvutsrqponmlkjihgfedcba";
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.capacity);
+        {
+            Set full(POINTER_HASH, row.capacity);
+            for (unsigned i = 0; i < row.capacity; i++) full.Insert(Key(stale[i]));
+        }
+        Set set(POINTER_HASH, row.capacity);
+        Fill(set, row.keys, "");
+        const std::string keys = row.keys;
+        std::string backwards(keys.rbegin(), keys.rend());
+        const Set copy(set);
+        for (const Set *s : {static_cast<const Set *>(&set), &copy}) {
+            EXPECT_EQ(Walk(*s), keys);
+            EXPECT_EQ(WalkBackwards(*s), backwards);
+            EXPECT_EQ(s->Size(), keys.size());
+            for (unsigned i = 0; i < 26; i++)
+                EXPECT_EQ(s->Get(Key('a' + i)) != nullptr, keys.find((char)('a' + i)) != std::string::npos) << i;
+        }
+        // Growth past the capacity, then an emptying.
+        std::string more = keys;
+        for (char c = 'a' + (char)keys.size(); more.size() <= row.capacity; c++) more += c;
+        Fill(set, more.c_str() + keys.size(), "");
+        EXPECT_EQ(Walk(set), more);
+        Fill(set, "", more.c_str());
+        EXPECT_EQ(Walk(set), "");
+        EXPECT_EQ(set.Size(), 0u);
+        Fill(set, "q", "");
+        EXPECT_EQ(Walk(set), "q");
+        EXPECT_EQ(WalkBackwards(set), "q");
+    }
+}

@@ -1,4 +1,6 @@
+#include <map>
 #include <string>
+#include <vector>
 
 #include "Instance.h"
 #include "Map.h"
@@ -181,6 +183,43 @@ TEST_F(NetTest, DriversComeBeforeLoads)
     EXPECT_EQ((std::vector<unsigned>{1, 1, 1, 1, 0, 0, 0}), drivers);
     EXPECT_EQ(1u, f.net->HasMultipleDrivers());
     EXPECT_EQ(1u, f.net->HasMultipleLoads());
+}
+
+TEST_F(NetTest, ReferenceOrderOfConnections)
+{
+    // The exact reference order, which the writer and the passes follow: a driver takes the
+    // first load's slot (that load moves to the end), a load goes last, and with a freed slot
+    // a load fills it when it lies after the last driver. Steps: 'D' connects a driver, 'L' a
+    // load (each named by the next letter), '-x' deletes the instance named x.
+    struct Row {
+        const char *steps;
+        const char *order;
+    } rows[] = {
+        {"LDLL", "bacd"},      {"DLDLD", "acedb"},       {"LLD-aL", "cbd"},
+        {"DLL-bL", "adc"},     {"DDLL-cLD", "abfde"},    {"LLLL", "abcd"},
+        {"DD", "ab"},          {"LDD-bDL", "dcae"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.steps);
+        DriverFixture f;
+        std::vector<Instance *> added;
+        std::map<const Instance *, char> names;
+        for (const char *p = row.steps; *p; p++) {
+            if (*p == '-') {
+                p++;
+                delete added[*p - 'a'];
+                continue;
+            }
+            Instance *inst = f.Add(*p == 'D' ? "and" : "load");
+            names[inst] = (char)('a' + added.size());
+            added.push_back(inst);
+        }
+        std::string order;
+        SetIterator iter;
+        for (iter.First(f.net->GetPortRefs()); SetItem *item = iter.Item(); iter.Next())
+            order += names[static_cast<PortRef *>(item->Key())->GetInst()];
+        EXPECT_EQ(order, row.order);
+    }
 }
 
 TEST_F(NetTest, RamNetKeepsInsertionOrderAndCountsWriteSides)

@@ -9,13 +9,13 @@
 
 namespace {
 
-// Slot arrays and bucket tables come from the kernel's block pool.
+// Slot arrays and bucket tables come from the kernel's block pool. A slot array is left
+// unwritten: only the used part (below _entry_size) is ever read, and each slot is made
+// there as it joins it (TakeSlot, or the copy of a slot on growth and in a table's copy).
 template <class Item>
 Item *NewItems(unsigned n)
 {
-    Item *items = static_cast<Item *>(BlockPool::Allocate(n * sizeof(Item)));
-    for (unsigned i = 0; i < n; i++) new (&items[i]) Item();
-    return items;
+    return static_cast<Item *>(BlockPool::Allocate(n * sizeof(Item)));
 }
 
 template <class Item>
@@ -69,16 +69,15 @@ HashSlotTable<Item, A>::HashSlotTable(HashCompareFunc compare_func, unsigned ini
 template <class Item, bool A>
 HashSlotTable<Item, A>::HashSlotTable(const HashSlotTable &orig)
     : _num_buckets(orig._num_buckets), _size(orig._size), _entry_size(orig._entry_size), _key_kind(orig._key_kind),
-      _func_number(orig._func_number)
+      _chain_shift(orig._chain_shift), _func_number(orig._func_number)
 {
     if (!orig._items) return;
     _items = NewItems<Item>(_num_buckets);
-    if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = NewBuckets<Item>(_num_buckets);
+    if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = NewBuckets<Item>(NumChains());
     // The original has chains exactly when the copy has, so the slots' hashes hold.
     unsigned check_size = 0;
     for (unsigned i = _entry_size; i-- > 0;) {
-        Item &slot = _items[i];
-        slot = orig._items[i];
+        Item &slot = *new (&_items[i]) Item(orig._items[i]);
         slot._next = NO_SLOT;
         if (SlotIsLive(slot)) {
             check_size++;
@@ -94,14 +93,14 @@ HashSlotTable<Item, A>::HashSlotTable(const HashSlotTable &orig)
 template <class Item, bool A>
 HashSlotTable<Item, A>::~HashSlotTable()
 {
-    FreeBuckets(_buckets, _num_buckets);
+    FreeBuckets(_buckets, NumChains());
     if (_items) FreeItems(_items, _num_buckets);
 }
 
 template <class Item, bool A>
 void HashSlotTable<Item, A>::LinkIntoChain(Item *slot, unsigned hash)
 {
-    const unsigned b = hash % _num_buckets;
+    const unsigned b = hash % NumChains();
     slot->_hash = hash;
     slot->_next = LinkOf(_buckets[b]);
     _buckets[b] = slot;
@@ -128,7 +127,7 @@ Item *HashSlotTable<Item, A>::FindIdentical(const void *key, unsigned hash) cons
 {
     // Equal means identical for these kinds (Matches without the callback).
     if (_buckets) {
-        for (Item *p = _buckets[hash % _num_buckets]; p; p = SlotOfLink(p->_next))
+        for (Item *p = _buckets[hash % NumChains()]; p; p = SlotOfLink(p->_next))
             if (p->_key == key) return p;
         return nullptr;
     }
@@ -150,7 +149,7 @@ Item *HashSlotTable<Item, A>::FindString(const void *key, unsigned hash) const
         return other == key || (other && *other == first && StringKeysEqual(key, other));
     };
     if (_buckets) {
-        for (Item *p = _buckets[hash % _num_buckets]; p; p = SlotOfLink(p->_next))
+        for (Item *p = _buckets[hash % NumChains()]; p; p = SlotOfLink(p->_next))
             if (p->_hash == hash && same(p)) return p;
         return nullptr;
     }
@@ -165,7 +164,7 @@ template <class Item, bool A>
 Item *HashSlotTable<Item, A>::FindMatching(const void *key, unsigned hash) const
 {
     if (_buckets) {
-        for (Item *p = _buckets[hash % _num_buckets]; p; p = SlotOfLink(p->_next))
+        for (Item *p = _buckets[hash % NumChains()]; p; p = SlotOfLink(p->_next))
             if (Matches(key, p)) return p;
         return nullptr;
     }
@@ -238,17 +237,17 @@ void HashSlotTable<Item, GrowLinksAscending>::Rebuild(unsigned capacity)
     const unsigned hashed = _buckets ? 1 : 0;
     Item *items = NewItems<Item>(capacity);
     for (unsigned i = 0; i < _entry_size; i++) {
-        items[i] = _items[i];
+        new (&items[i]) Item(_items[i]);
         items[i]._next = NO_SLOT;
         if (!hashed && capacity >= MIN_BUCKET_TABLE) items[i]._hash = HashOf(items[i]._key);
     }
     FreeItems(_items, _num_buckets);
     _items = items;
-    FreeBuckets(_buckets, _num_buckets);
+    FreeBuckets(_buckets, NumChains());
     _num_buckets = capacity;
     _buckets = nullptr;
     if (capacity < MIN_BUCKET_TABLE) return;
-    _buckets = NewBuckets<Item>(capacity);
+    _buckets = NewBuckets<Item>(NumChains());
     if (GrowLinksAscending) {
         for (unsigned i = 0; i < _entry_size; i++) LinkIntoChain(&_items[i], _items[i]._hash);
     } else {
@@ -273,9 +272,9 @@ Item *HashSlotTable<Item, A>::TakeSlot(const void *key, unsigned hash)
     } else {
         if (!_items) {
             _items = NewItems<Item>(_num_buckets);
-            if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = NewBuckets<Item>(_num_buckets);
+            if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = NewBuckets<Item>(NumChains());
         }
-        slot = &_items[_entry_size++];
+        slot = new (&_items[_entry_size++]) Item();
     }
     slot->_key = const_cast<void *>(key);
     slot->_next = NO_SLOT;
@@ -288,7 +287,7 @@ template <class Item, bool A>
 unsigned HashSlotTable<Item, A>::Unlink(Item *slot)
 {
     if (!_buckets) return 1;
-    Item **head = &_buckets[slot->_hash % _num_buckets];
+    Item **head = &_buckets[slot->_hash % NumChains()];
     if (*head == slot) {
         *head = SlotOfLink(slot->_next);
         return 1;
@@ -331,7 +330,7 @@ void HashSlotTable<Item, A>::ClearSlots()
 {
     for (unsigned i = 0; i < _entry_size; i++) _items[i] = Item();
     if (_buckets)
-        for (unsigned i = 0; i < _num_buckets; i++) _buckets[i] = nullptr;
+        for (unsigned i = 0, n = NumChains(); i < n; i++) _buckets[i] = nullptr;
     _size = 0;
     _entry_size = 0;
     _garbage = nullptr;
@@ -383,31 +382,10 @@ template <class Item, bool A>
 unsigned long HashSlotTable<Item, A>::SlotBytes() const
 {
     // The storage a table of this capacity holds once it has an entry.
-    return (unsigned long)_num_buckets * (sizeof(Item) + (_num_buckets >= MIN_BUCKET_TABLE ? sizeof(Item *) : 0));
+    return (unsigned long)_num_buckets * sizeof(Item) + (_num_buckets >= MIN_BUCKET_TABLE ? NumChains() * sizeof(Item *) : 0);
 }
 
 // ---- Walk steps ----
-
-template <class Item, bool A>
-unsigned HashSlotTable<Item, A>::WalkFirst(const HashSlotTable *table, unsigned &idx, unsigned &count)
-{
-    count = 0;
-    idx = 0;
-    if (!table) return 0;
-    while (idx < table->_entry_size && !SlotIsLive(table->_items[idx])) idx++;
-    return 0;
-}
-
-template <class Item, bool A>
-unsigned HashSlotTable<Item, A>::WalkNext(const HashSlotTable *table, unsigned &idx, unsigned &count)
-{
-    if (!table || !table->_entry_size) return 0;
-    unsigned i = idx + 1; // from NO_SLOT this wraps to the first slot
-    if (idx >= table->_entry_size && idx != NO_SLOT) i = table->_entry_size;
-    while (i < table->_entry_size && !SlotIsLive(table->_items[i])) i++;
-    idx = i;
-    return ++count;
-}
 
 template <class Item, bool A>
 unsigned HashSlotTable<Item, A>::WalkLast(const HashSlotTable *table, unsigned &idx, unsigned &count)
@@ -435,13 +413,6 @@ unsigned HashSlotTable<Item, A>::WalkPrevious(const HashSlotTable *table, unsign
         }
     }
     return --count;
-}
-
-template <class Item, bool A>
-Item *HashSlotTable<Item, A>::WalkItem(const HashSlotTable *table, unsigned idx)
-{
-    if (!table || idx >= table->_entry_size) return nullptr;
-    return &table->_items[idx];
 }
 
 template class HashSlotTable<MapItem, true>;

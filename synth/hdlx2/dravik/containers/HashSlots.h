@@ -60,6 +60,16 @@ protected:
     // The same for a key whose bucket index is known: hash is HashOf(key), or any value
     // while there is no bucket table (hashed then, if taking the slot makes one).
     Item *TakeSlot(const void *key, unsigned hash);
+    // Number of chains while there is a bucket table.
+    unsigned NumChains() const
+    {
+        return (_num_buckets >> _chain_shift) | (_chain_shift != 0);
+    }
+    // Makes the bucket table of a table without slots about 2^shift times smaller (shift < 8).
+    void SetChainShift(unsigned shift)
+    {
+        if (!_items && shift < 8) _chain_shift = (unsigned char)shift;
+    }
     // Unlinks a live slot from its chain; 0 when it is not in the chain of its key.
     unsigned Unlink(Item *slot);
     // Gives a live slot another key (absent from the table): it leaves its chain and joins
@@ -94,15 +104,35 @@ protected:
         if (with_value && first->SlotValue()) __builtin_prefetch(first->SlotValue());
     }
 
-    // The iterators' steps over slot indices; each answers the iterator's new count.
-    static unsigned WalkFirst(const HashSlotTable *table, unsigned &idx, unsigned &count);
-    static unsigned WalkNext(const HashSlotTable *table, unsigned &idx, unsigned &count);
+    // The iterators' steps over slot indices; each answers the iterator's new count. The
+    // forward steps are inline: the passes walk large tables step by step.
+    static unsigned WalkFirst(const HashSlotTable *table, unsigned &idx, unsigned &count)
+    {
+        count = 0;
+        idx = 0;
+        if (!table) return 0;
+        while (idx < table->_entry_size && !SlotIsLive(table->_items[idx])) idx++;
+        return 0;
+    }
+    static unsigned WalkNext(const HashSlotTable *table, unsigned &idx, unsigned &count)
+    {
+        if (!table || !table->_entry_size) return 0;
+        unsigned i = idx + 1; // from NO_SLOT this wraps to the first slot
+        if (idx >= table->_entry_size && idx != NO_SLOT) i = table->_entry_size;
+        while (i < table->_entry_size && !SlotIsLive(table->_items[i])) i++;
+        idx = i;
+        return ++count;
+    }
     static unsigned WalkLast(const HashSlotTable *table, unsigned &idx, unsigned &count);
     static unsigned WalkPrevious(const HashSlotTable *table, unsigned &idx, unsigned &count);
-    static Item *WalkItem(const HashSlotTable *table, unsigned idx);
+    static Item *WalkItem(const HashSlotTable *table, unsigned idx)
+    {
+        if (!table || idx >= table->_entry_size) return nullptr;
+        return &table->_items[idx];
+    }
 
     Item **_buckets = nullptr;   // chain heads, present only from 6 slots on
-    unsigned _num_buckets = 0;   // number of buckets and capacity of the slot array
+    unsigned _num_buckets = 0;   // capacity of the slot array; the chains: NumChains()
     unsigned _size = 0;          // live slots
     unsigned _entry_size = 0;    // slots taken from the front, live or freed
     // The built-in identity kinds, whose keys are equal only when identical: their hash is
@@ -110,6 +140,10 @@ protected:
     // STRING_HASH keys are hashed and compared here as well, without the indirect calls.
     enum : unsigned char { KEYS_BY_CALLBACK, KEYS_BY_POINTER, KEYS_BY_NUMBER, KEYS_BY_STRING };
     unsigned char _key_kind = KEYS_BY_CALLBACK;
+    // 0: one chain a slot. Otherwise (capacity >> _chain_shift) | 1 chains: a smaller bucket
+    // table with longer chains, their number odd so that keys of a common stride (objects
+    // from one pool run) spread over all of them.
+    unsigned char _chain_shift = 0;
     unsigned short _func_number = 0; // of the callback (HashFuncNumber)
     Item *_items = nullptr;      // slot array
     Item *_garbage = nullptr;    // free list, most recently freed first
@@ -137,7 +171,7 @@ private:
     Item *FindIdentical(const void *key, unsigned hash) const;
     Item *FindString(const void *key, unsigned hash) const;
     Item *FindMatching(const void *key, unsigned hash) const;
-    unsigned BucketOf(const void *key) const { return HashOf(key) % _num_buckets; }
+    unsigned BucketOf(const void *key) const { return HashOf(key) % NumChains(); }
     // Links a slot at the front of the chain of hash and keeps the hash in the slot.
     void LinkIntoChain(Item *slot, unsigned hash);
     void Grow();

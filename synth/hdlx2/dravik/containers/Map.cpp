@@ -133,17 +133,6 @@ unsigned long Map::MemoryUsage() const
 
 // ---- MapIterator ----
 
-unsigned MapIterator::First(const Map *map)
-{
-    _map = map;
-    return Map::WalkFirst(map, _idx, _count);
-}
-
-unsigned MapIterator::Next()
-{
-    return Map::WalkNext(_map, _idx, _count);
-}
-
 unsigned MapIterator::Last(const Map *map)
 {
     _map = map;
@@ -153,11 +142,6 @@ unsigned MapIterator::Last(const Map *map)
 unsigned MapIterator::Previous()
 {
     return Map::WalkPrevious(_map, _idx, _count);
-}
-
-MapItem *MapIterator::Item() const
-{
-    return Map::WalkItem(_map, _idx);
 }
 
 void MapIterator::SetValue(const void *value)

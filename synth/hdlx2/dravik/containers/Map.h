@@ -85,6 +85,10 @@ public:
     // Room for extra more entries without growing (a map with removed entries stays as it
     // is); the walk order is unchanged.
     void Reserve(unsigned extra) { Slots::Reserve(extra); }
+    // For a map of many small instances: about 2^shift slots share a chain (shift < 8), so
+    // the bucket table takes that much less room and look-ups pass longer chains. Only before
+    // the first entry; walks and look-up results are as without it.
+    void ShareChains(unsigned shift) { SetChainShift(shift); }
 
     unsigned Size() const { return _size; }
     unsigned HasGarbage() const { return _garbage ? 1 : 0; }
@@ -116,13 +120,17 @@ public:
     MapIterator() = default;
 
     // Each returns the count of live entries before the new position.
-    unsigned First(const Map *map);
-    unsigned Next();
+    unsigned First(const Map *map)
+    {
+        _map = map;
+        return Map::WalkFirst(map, _idx, _count);
+    }
+    unsigned Next() { return Map::WalkNext(_map, _idx, _count); }
     unsigned Last(const Map *map);
     unsigned Previous();
 
     // The current entry; null when the walk has ended or no map is set.
-    MapItem *Item() const;
+    MapItem *Item() const { return Map::WalkItem(_map, _idx); }
     // Replaces the value of the current entry.
     void SetValue(const void *value);
 

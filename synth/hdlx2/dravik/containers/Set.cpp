@@ -145,17 +145,6 @@ unsigned long Set::MemoryUsage() const
 
 // ---- SetIterator ----
 
-unsigned SetIterator::First(const Set *set)
-{
-    _map = set;
-    return Set::WalkFirst(set, _idx, _count);
-}
-
-unsigned SetIterator::Next()
-{
-    return Set::WalkNext(_map, _idx, _count);
-}
-
 unsigned SetIterator::Last(const Set *set)
 {
     _map = set;
@@ -167,7 +156,3 @@ unsigned SetIterator::Previous()
     return Set::WalkPrevious(_map, _idx, _count);
 }
 
-SetItem *SetIterator::Item() const
-{
-    return Set::WalkItem(_map, _idx);
-}

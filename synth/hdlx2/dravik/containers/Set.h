@@ -66,6 +66,9 @@ public:
     void Reset();
 
     unsigned Size() const { return _size; }
+    // 1 when a removal left a freed slot that a later insertion may fill (so that it may land
+    // before the last key in walk order); 0 when insertions append.
+    unsigned HasFreedSlots() const { return _garbage ? 1 : 0; }
     // Key at a live index (the position in a walk), idx < Size().
     void *GetAt(unsigned idx) const;
     // Key of the last live slot, null when empty.
@@ -95,13 +98,17 @@ public:
     SetIterator() = default;
 
     // Each returns the count of live keys before the new position.
-    unsigned First(const Set *set);
-    unsigned Next();
+    unsigned First(const Set *set)
+    {
+        _map = set;
+        return Set::WalkFirst(set, _idx, _count);
+    }
+    unsigned Next() { return Set::WalkNext(_map, _idx, _count); }
     unsigned Last(const Set *set);
     unsigned Previous();
 
     // The current slot; null when the walk has ended or no set is set.
-    SetItem *Item() const;
+    SetItem *Item() const { return Set::WalkItem(_map, _idx); }
 
 private:
     unsigned _idx = 0;

@@ -81,6 +81,9 @@ unsigned PortRefCapacity(const Netlist *view)
 Instance::Instance(const char *name, Netlist *view, LineFileWord linefile)
     : DesignObj(name, linefile), _owner(nullptr), _view(view), _portrefs(POINTER_HASH, PortRefCapacity(view))
 {
+    // Instances are many and their maps small: four slots a chain keep look-ups short
+    // with a quarter of the bucket table.
+    _portrefs.ShareChains(2);
     if (_view) _view->AddRef(this);
 }
 

@@ -298,7 +298,9 @@ void Net::PlaceRef(PortRef *port_ref)
     // The reference is on no net's list yet (a new one, or one taken off its old net), so it
     // goes in without a search for it.
     // A driver of a net without loads goes last as well: every reference before it drives.
-    if (IsRamNet() || !_portrefs.Size() || (!_num_loads && port_ref->IsDriver())) {
+    // So does a load while no freed slot lets it land before the end: the loads come last.
+    if (IsRamNet() || !_portrefs.Size() || (!_num_loads && port_ref->IsDriver()) ||
+        (!_portrefs.HasFreedSlots() && !port_ref->IsDriver())) {
         _portrefs.InsertAbsent(port_ref);
         return;
     }
