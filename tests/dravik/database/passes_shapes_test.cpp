@@ -242,6 +242,28 @@ TEST_F(PassesShapesTest, PostElaborationShapes)
              });
          },
          {}, {"VDB-1056"}},
+        {"cone_of_an_assertion_met_after_its_logic", {{"db_info_on_optimized_sequential_logic", 1}},
+         // The AND and its net come before the assertion in the tables: they are unmarked
+         // when the walks for roots pass them and marked later, from the assertion. The
+         // register loop reaches no root; only a removal from the roots takes it.
+         [](Netlist *n) {
+             Net *x = In(n, "x"), *y = In(n, "y"), *clk = In(n, "clk");
+             Net *a = n->And(x, y, 0);
+             Net *d = n->AddNet(new Net(nullptr, 0));
+             Net *q = n->Dff(d, clk, n->Gnd(), n->Gnd(), DatabaseTest::Loc(3));
+             q->SetName("q");
+             q->SetLinefile(DatabaseTest::Loc(4));
+             Gate(n, PrimInv::Get(), {q}, d);
+             Instance *directive = n->SvaDirective(83, a, 0);
+             return std::function<bool()>([n, directive, x, y]() {
+                 const Net *in = directive->GetInput();
+                 const Instance *gate = in ? in->Driver() : nullptr;
+                 if (n->GetInst(directive->Name()) != directive || !gate) return false;
+                 const Net *i1 = gate->GetInput1(), *i2 = gate->GetInput2();
+                 return (i1 == x && i2 == y) || (i1 == y && i2 == x);
+             });
+         },
+         {{PRIM_AND, 1}, {83, 1}}, {"VDB-1056"}},
         {"reader_of_a_rewired_driver", {},
          // The xor is met first; only after the and folds does its inverted input become the
          // inverse of its other input, a net with too many readers to tell them of the change.

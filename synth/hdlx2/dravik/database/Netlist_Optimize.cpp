@@ -718,8 +718,12 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
         return;
     }
 
-    // What is kept carries the pass's mark.
+    // What is kept carries the pass's mark. The walks over the tables for roots also list,
+    // in table order, what was unmarked when they passed it: only those can be deleted (a
+    // mark is never taken back), so the deletions read no object that is kept.
     const unsigned marked = DesignObj::NewPassStamp();
+    Array unmarked_nets(16);
+    Array unmarked_insts(16);
     MapIterator iter;
     for (iter.First(_ports); MapItem *item = iter.Item(); iter.Next()) {
         MarkFaninCone(static_cast<Port *>(item->Value())->GetNet(), marked);
@@ -745,6 +749,7 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
             }
         }
         if (root) MarkFaninCone(net, marked);
+        else unmarked_nets.InsertLast(net);
     }
     for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
@@ -760,7 +765,10 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
         }
         if (preserve_user_instances && (!view || view->Type() == CELL_TYPE_USER)) root = 1;
         if (view && (view->IsAssertion() || view->Type() == 138)) root = 1;
-        if (!root) continue;
+        if (!root) {
+            unmarked_insts.InsertLast(inst);
+            continue;
+        }
         inst->SetPassMark(marked);
         MapIterator ref_iter;
         for (ref_iter.First(inst->GetPortRefs()); MapItem *ref = ref_iter.Item(); ref_iter.Next()) {
@@ -768,15 +776,16 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
             if (pr->GetPort()->GetDir() != DIR_OUT) MarkFaninCone(pr->GetNet(), marked);
         }
     }
-    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
-        Instance *inst = static_cast<Instance *>(item->Value());
+    // Deleting an instance deletes no other object, nor a net.
+    for (unsigned i = 0; i < unmarked_insts.Size(); i++) {
+        Instance *inst = static_cast<Instance *>(unmarked_insts.At(i));
         if (inst->PassMark() == marked) continue;
         Net *q = IsRegisterInst(inst) ? inst->GetOutput() : nullptr;
         if (q) RegisterMessage(inst, q);
         delete inst;
     }
-    for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
-        Net *net = static_cast<Net *>(item->Value());
+    for (unsigned i = 0; i < unmarked_nets.Size(); i++) {
+        Net *net = static_cast<Net *>(unmarked_nets.At(i));
         if (net->PassMark() != marked) delete net;
     }
     DeleteEmptyNetBuses(this);
