@@ -101,6 +101,12 @@ public:
     HierTreeNode *AddChild(const char *name, HierTreeNode *child, const VeriIdDef *inst = nullptr);
     // Adds a shared child (no parent; one more use in the tree's count).
     void AddSharedChild(const char *name, HierTreeNode *child, const VeriIdDef *inst = nullptr);
+    // Puts node in the place of the shared child held by the entry of the child table that
+    // entry stands on: the shared child loses that use; node becomes this node's own child
+    // when it is new to the tree, else it is shared one use more. The instance identifier of
+    // the entry (the one of the entry's name) finds node then. 0, nothing changed, when the
+    // entry holds no shared child or node already.
+    unsigned ReplaceSharedChild(MapIterator &entry, HierTreeNode *node);
     // The child made for an instance identifier, or null.
     HierTreeNode *FindChildForInstanceId(const VeriIdDef *inst) const;
     HierTreeNode *FindChild(const char *name) const;
