@@ -759,6 +759,61 @@ TEST_F(HierTreeRefsOfTree, BindOwnNamesAndRestore)
     }
 }
 
+// The names of a node and of the children that elaborate with it are bound to their paths
+// with the suffix of each part (the identifier of the element before it); an instance child
+// elaborates apart and keeps its names. Restoring the identifiers alone leaves the suffixes
+// bound; restoring the names gives both back.
+TEST_F(HierTreeRefsOfTree, BindNamesBelowAndRestoreSuffixes)
+{
+    VeriModule *unit = veri_file::GetModule("top", 1, "work");
+    HierTreeNode *holder = new VeriInstanceHierTreeNode(unit, nullptr, nullptr, nullptr, 0);
+    HierTreeNode *scope = new HierTreeNode;  // a generated scope of the holder's unit
+    HierTreeNode *inst = new VeriInstanceHierTreeNode(unit, nullptr, nullptr, nullptr, 0);
+    holder->AddChild("g", scope);
+    holder->AddChild("i", inst);
+    HierId *own = Ref("m1.u.x", top_), *below = Ref("m2.u.x", top_), *apart = Ref("m1.p.y", top_);
+    for (HierId *ref : {own, below, apart}) ASSERT_NE(hier_tree::ResolveVeriHierId(ref, top_, nullptr, nullptr), nullptr);
+    holder->AddVeriHierId(own);
+    scope->AddVeriHierId(below);
+    inst->AddVeriHierId(apart);
+    // Each part from the name up: its identifier, "/" and its suffix when it has one.
+    auto parts = [](const HierId *ref) {
+        std::string text;
+        for (const VeriExpression *part = ref->GetVeriName(); part; part = part->GetPrefix()) {
+            text += std::string(text.empty() ? "" : " ") + (part->GetId() ? part->GetId()->Name() : "-");
+            if (part->GetSuffixId()) text += std::string("/") + part->GetSuffixId()->Name();
+        }
+        return text;
+    };
+    struct Row {
+        const char *restore;
+        void (*undo)(Map *);
+        const char *after;  // of the holder's own name
+    };
+    const Row rows[] = {
+        {"names", hier_tree::RestoreHierRefNames, "- - -"},
+        {"identifiers alone", hier_tree::RestoreHierRefNameIds, "-/u -/m1 -"},
+    };
+    for (const Row &row : rows) {
+        Map names(POINTER_HASH);
+        holder->BindHierRefNames(&names);
+        EXPECT_EQ(names.Size(), 2u) << row.restore;
+        EXPECT_EQ(parts(own), "x/u u/m1 m1") << row.restore;
+        EXPECT_EQ(parts(below), "x/u u/m2 m2") << row.restore;
+        EXPECT_EQ(parts(apart), "- - -") << row.restore;
+        row.undo(&names);
+        EXPECT_EQ(names.Size(), 0u) << row.restore;
+        EXPECT_EQ(parts(own), row.after) << row.restore;
+        // What the identifiers alone left is taken back for the next row.
+        Map again(POINTER_HASH);
+        holder->BindHierRefNames(&again);
+        hier_tree::RestoreHierRefNames(&again);
+        EXPECT_EQ(parts(own), "- - -") << row.restore;
+        EXPECT_EQ(parts(below), "- - -") << row.restore;
+    }
+    HierTreeNode::DeleteTree(holder);
+}
+
 // Variable usage once per copy: three instances of one signature are one copy, two
 // signatures two; a register read only through one instance's name, and a net written only
 // through another's, are used or assigned in that copy alone, and the identifiers' own marks

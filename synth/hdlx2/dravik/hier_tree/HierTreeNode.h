@@ -157,6 +157,13 @@ public:
     // (hier_tree::RestoreHierRefNameIds puts them back). Members after the designated
     // identifier and let identifiers keep theirs.
     void BindOwnHierRefNames(Map *names);
+    // The same for the references of the node and of the children that elaborate with it (no
+    // instance, instance array or loop), names added to what names holds: a name through a
+    // generated block is saved but keeps its parts, a package node's name that reaches an
+    // identifier with a value is left alone, and each rebound part loses its function token
+    // and takes the identifier of the element before it as its suffix
+    // (hier_tree::RestoreHierRefNames puts all of it back).
+    void BindHierRefNames(Map *names);
     const Array *GetHierIds() const { return _hier_ids; }
     unsigned HasHierIds() const { return _hier_ids != nullptr; }
     // The number of the copy refolding gave the node (0: none yet).

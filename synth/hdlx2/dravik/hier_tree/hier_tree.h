@@ -183,6 +183,9 @@ public:
     // Puts back the identifiers that BindOwnHierRefNames saved of each name's parts (last
     // entered first) and empties names; FreeHierRefNameMap empties it without restoring.
     static void RestoreHierRefNameIds(Map *names);
+    // The same, and each part's suffix is the saved identifier of the part before it again
+    // (undoes BindHierRefNames).
+    static void RestoreHierRefNames(Map *names);
     static void FreeHierRefNameMap(Map *names);
 
     // ---- Overrides by a path ----
