@@ -89,6 +89,10 @@ endmodule
 module tprobe (output [3:0] o);
   assign o = top.g.x;
 endmodule
+module mp #(parameter P = 0) (input clk, input [3:0] d, output [3:0] o);
+  ua u(.clk(clk), .d(d));
+  probe p(.o(o));
+endmodule
 )";
 
 const char *const kBench = R"(module tb;
@@ -138,6 +142,7 @@ TEST(Hdlx2TreeRefs, IcarusTracesMatchSource)
                                 "  mid_b mb(.clk(clk), .d(d), .o(pb));\n  assign y = {pb, pa};\n"},
         // The name is written one level below the instance whose uses it keeps apart.
         {"probes_below_wrappers", "  wrap_a wa(.clk(clk), .d(d), .o(y[3:0]));\n  wrap_b wb(.clk(clk), .d(d), .o(y[7:4]));\n"},
+        {"probes_reaching_one_shared_sibling", "  mp #(0) a(.clk(clk), .d(d), .o(y[3:0]));\n  mp #(1) b(.clk(clk), .d(~d), .o(y[7:4]));\n"},
         {"probes_of_one_top_register", "  gx g(.clk(clk), .d(d));\n  tprobe t1(.o(y[3:0]));\n  tprobe t2(.o(y[7:4]));\n"},
     };
     struct Road {
@@ -209,6 +214,12 @@ TEST(Hdlx2TreeRefs, ReferencesKeepCopiesApart)
          {"node top.m1 instance mid_a mid_a", "node top.m1.u instance ua ua", "node top.m1.p instance probe probe",
           "node top.m2 instance mid_a mid_a shared=top.m1"},
          {"top", "mid_a", "ua_c", "probe"}},
+        // Two units of other signatures whose u share one node: the probes reach that node.
+        {"one_shared_sibling", "  mp #(0) a(.clk(clk), .d(d), .o(y[3:0]));\n  mp #(1) b(.clk(clk), .d(~d), .o(y[7:4]));\n",
+         {"node top.a instance mp mp params: P=0", "node top.a.u instance ua ua", "node top.a.p instance probe probe",
+          "node top.b instance mp mp(P=1) params: P=1", "node top.b.u instance ua ua shared=top.a.u",
+          "node top.b.p instance probe probe shared=top.a.p"},
+         {"top", "mp", "ua_c", "probe", "\\mp(P=1)"}},
         {"register_of_the_top", "  gx g(.clk(clk), .d(d));\n  tprobe t1(.o(y[3:0]));\n  tprobe t2(.o(y[7:4]));\n",
          {"node top.g instance gx gx", "node top.t1 instance tprobe tprobe", "node top.t2 instance tprobe tprobe shared=top.t1"},
          {"top", "gx_c", "tprobe"}},
