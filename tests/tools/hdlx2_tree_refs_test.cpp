@@ -3,6 +3,7 @@
 // Icarus over 1,000 random cycles, whichever way nets of other netlists are written, and the
 // actuals of interface ports are checked while the tree is built.
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,28 @@ endmodule
 module wrapsrc (output [3:0] y);
   upsrc n(.y(y));
 endmodule
+module wrap (output [3:0] o);
+  probe p(.o(o));
+endmodule
+module wrap_a (input clk, input [3:0] d, output [3:0] o);
+  ua u(.clk(clk), .d(d));
+  wrap w(.o(o));
+endmodule
+module wrap_b (input clk, input [3:0] d, output [3:0] o);
+  ub u(.clk(clk), .d(d));
+  wrap w(.o(o));
+endmodule
+module gx (input clk, input [3:0] d);
+  reg [3:0] x;
+  always @(posedge clk) x <= d ^ 4'h3;
+endmodule
+module tprobe (output [3:0] o);
+  assign o = top.g.x;
+endmodule
+module mp #(parameter P = 0) (input clk, input [3:0] d, output [3:0] o);
+  ua u(.clk(clk), .d(d));
+  probe p(.o(o));
+endmodule
 )";
 
 const char *const kBench = R"(module tb;
@@ -117,6 +140,10 @@ TEST(Hdlx2TreeRefs, IcarusTracesMatchSource)
         {"upward_from_shared_copy", "  src a(.clk(clk), .d(d), .q());\n  upsrc n1(.y(y[3:0]));\n  wrapsrc w(.y(y[7:4]));\n"},
         {"probes_of_two_units", "  wire [3:0] pa, pb;\n  mid_a ma(.clk(clk), .d(d), .o(pa));\n"
                                 "  mid_b mb(.clk(clk), .d(d), .o(pb));\n  assign y = {pb, pa};\n"},
+        // The name is written one level below the instance whose uses it keeps apart.
+        {"probes_below_wrappers", "  wrap_a wa(.clk(clk), .d(d), .o(y[3:0]));\n  wrap_b wb(.clk(clk), .d(d), .o(y[7:4]));\n"},
+        {"probes_reaching_one_shared_sibling", "  mp #(0) a(.clk(clk), .d(d), .o(y[3:0]));\n  mp #(1) b(.clk(clk), .d(~d), .o(y[7:4]));\n"},
+        {"probes_of_one_top_register", "  gx g(.clk(clk), .d(d));\n  tprobe t1(.o(y[3:0]));\n  tprobe t2(.o(y[7:4]));\n"},
     };
     struct Road {
         const char *suffix;
@@ -161,6 +188,69 @@ TEST(Hdlx2TreeRefs, IcarusTracesMatchSource)
     }
     EXPECT_NE(sections["changed"], sections["reference_drives_net_net"]);
     EXPECT_EQ(CountOf(sections["changed"], "\n"), 1000u);
+}
+
+// A shared node whose names (or those of the nodes below it) reach different instances from
+// two of its uses gives the second use a copy of its own, numbered apart, and so does every
+// instance on the way down to such a name; uses whose names reach the same nodes share one
+// node and one cell.
+TEST(Hdlx2TreeRefs, ReferencesKeepCopiesApart)
+{
+    ToolDir dir;
+    struct Case {
+        const char *name;
+        const char *body;  // of top (input clk, input [3:0] d, output [7:0] y)
+        std::vector<std::string> nodes;  // of --hier, below the top's own line
+        std::vector<std::string> cells;  // modules of the netlist, in order
+    };
+    const Case cases[] = {
+        {"sibling_of_two_units",
+         "  mid_a ma(.clk(clk), .d(d), .o(y[3:0]));\n  mid_b mb(.clk(clk), .d(d), .o(y[7:4]));\n",
+         {"node top.ma instance mid_a mid_a", "node top.ma.u instance ua ua", "node top.ma.p instance probe probe",
+          "node top.mb instance mid_b mid_b", "node top.mb.u instance ub ub", "node top.mb.p instance probe probe index=1"},
+         {"top", "mid_a", "ua_c", "probe", "mid_b", "ub_c", "probe_1"}},
+        {"one_unit_twice",
+         "  mid_a m1(.clk(clk), .d(d), .o(y[3:0]));\n  mid_a m2(.clk(clk), .d(~d), .o(y[7:4]));\n",
+         {"node top.m1 instance mid_a mid_a", "node top.m1.u instance ua ua", "node top.m1.p instance probe probe",
+          "node top.m2 instance mid_a mid_a shared=top.m1"},
+         {"top", "mid_a", "ua_c", "probe"}},
+        // Two units of other signatures whose u share one node: the probes reach that node.
+        {"one_shared_sibling", "  mp #(0) a(.clk(clk), .d(d), .o(y[3:0]));\n  mp #(1) b(.clk(clk), .d(~d), .o(y[7:4]));\n",
+         {"node top.a instance mp mp params: P=0", "node top.a.u instance ua ua", "node top.a.p instance probe probe",
+          "node top.b instance mp mp(P=1) params: P=1", "node top.b.u instance ua ua shared=top.a.u",
+          "node top.b.p instance probe probe shared=top.a.p"},
+         {"top", "mp", "ua_c", "probe", "\\mp(P=1)"}},
+        {"register_of_the_top", "  gx g(.clk(clk), .d(d));\n  tprobe t1(.o(y[3:0]));\n  tprobe t2(.o(y[7:4]));\n",
+         {"node top.g instance gx gx", "node top.t1 instance tprobe tprobe", "node top.t2 instance tprobe tprobe shared=top.t1"},
+         {"top", "gx_c", "tprobe"}},
+        {"below_wrappers",
+         "  wrap_a wa(.clk(clk), .d(d), .o(y[3:0]));\n  wrap_b wb(.clk(clk), .d(d), .o(y[7:4]));\n"
+         "  wrap_a wc(.clk(clk), .d(~d), .o());\n",
+         {"node top.wa instance wrap_a wrap_a", "node top.wa.u instance ua ua", "node top.wa.w instance wrap wrap",
+          "node top.wa.w.p instance probe probe", "node top.wb instance wrap_b wrap_b", "node top.wb.u instance ub ub",
+          "node top.wb.w instance wrap wrap index=1", "node top.wb.w.p instance probe probe index=1",
+          "node top.wc instance wrap_a wrap_a shared=top.wa"},
+         {"top", "wrap_a", "ua_c", "wrap", "probe", "wrap_b", "ub_c", "wrap_1", "probe_1"}},
+    };
+    for (const Case &c : cases) {
+        const std::string source = Source(c.body);
+        const ToolRun hier = RunHier(dir, std::string(c.name) + ".sv", source, {"--top", "top"});
+        ASSERT_EQ(hier.status, 0) << c.name << hier.out << hier.err;
+        std::vector<std::string> nodes = {"node top top top top"};
+        nodes.insert(nodes.end(), c.nodes.begin(), c.nodes.end());
+        EXPECT_EQ(JoinLines(HierNodeLines(hier.out)), JoinLines(nodes)) << c.name;
+        const std::string file = dir.File(std::string(c.name) + "_e.sv");
+        WriteText(file, source);
+        const std::string netlist = dir.File(std::string(c.name) + ".v");
+        const ToolRun run = RunElaborate(file, "top", netlist, kTree);
+        ASSERT_EQ(run.status, 0) << c.name << run.out << run.err;
+        std::vector<std::string> cells;
+        std::istringstream lines(ReadFile(netlist));
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("module ", 0) == 0 && line.find("DRAVIK_") == std::string::npos)
+                cells.push_back(line.substr(7, line.find(' ', 7) - 7));
+        EXPECT_EQ(JoinLines(cells), JoinLines(c.cells)) << c.name;
+    }
 }
 
 // Upward names that cannot be read or driven through ports are refused on both roads, each

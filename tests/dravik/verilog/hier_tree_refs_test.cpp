@@ -15,7 +15,10 @@
 #include "HierTreeNode.h"
 #include "HierTreeRefs.h"
 #include "Message.h"
+#include "VeriMisc.h"
 #include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
 #include "VeriValue_Elab.h"
 #include "hier_tree.h"
 #include "lex_helpers.h"
@@ -754,6 +757,162 @@ TEST_F(HierTreeRefsOfTree, BindOwnNamesAndRestore)
         EXPECT_EQ(names.Size(), 0u) << row.text;
         HierTreeNode::DeleteTree(holder);
     }
+}
+
+// The names of a node and of the children that elaborate with it are bound to their paths
+// with the suffix of each part (the identifier of the element before it); an instance child
+// elaborates apart and keeps its names. Restoring the identifiers alone leaves the suffixes
+// bound; restoring the names gives both back.
+TEST_F(HierTreeRefsOfTree, BindNamesBelowAndRestoreSuffixes)
+{
+    VeriModule *unit = veri_file::GetModule("top", 1, "work");
+    HierTreeNode *holder = new VeriInstanceHierTreeNode(unit, nullptr, nullptr, nullptr, 0);
+    HierTreeNode *scope = new HierTreeNode;  // a generated scope of the holder's unit
+    HierTreeNode *inst = new VeriInstanceHierTreeNode(unit, nullptr, nullptr, nullptr, 0);
+    holder->AddChild("g", scope);
+    holder->AddChild("i", inst);
+    HierId *own = Ref("m1.u.x", top_), *below = Ref("m2.u.x", top_), *apart = Ref("m1.p.y", top_);
+    for (HierId *ref : {own, below, apart}) ASSERT_NE(hier_tree::ResolveVeriHierId(ref, top_, nullptr, nullptr), nullptr);
+    holder->AddVeriHierId(own);
+    scope->AddVeriHierId(below);
+    inst->AddVeriHierId(apart);
+    // Each part from the name up: its identifier, "/" and its suffix when it has one.
+    auto parts = [](const HierId *ref) {
+        std::string text;
+        for (const VeriExpression *part = ref->GetVeriName(); part; part = part->GetPrefix()) {
+            text += std::string(text.empty() ? "" : " ") + (part->GetId() ? part->GetId()->Name() : "-");
+            if (part->GetSuffixId()) text += std::string("/") + part->GetSuffixId()->Name();
+        }
+        return text;
+    };
+    struct Row {
+        const char *restore;
+        void (*undo)(Map *);
+        const char *after;  // of the holder's own name
+    };
+    const Row rows[] = {
+        {"names", hier_tree::RestoreHierRefNames, "- - -"},
+        {"identifiers alone", hier_tree::RestoreHierRefNameIds, "-/u -/m1 -"},
+    };
+    for (const Row &row : rows) {
+        Map names(POINTER_HASH);
+        holder->BindHierRefNames(&names);
+        EXPECT_EQ(names.Size(), 2u) << row.restore;
+        EXPECT_EQ(parts(own), "x/u u/m1 m1") << row.restore;
+        EXPECT_EQ(parts(below), "x/u u/m2 m2") << row.restore;
+        EXPECT_EQ(parts(apart), "- - -") << row.restore;
+        row.undo(&names);
+        EXPECT_EQ(names.Size(), 0u) << row.restore;
+        EXPECT_EQ(parts(own), row.after) << row.restore;
+        // What the identifiers alone left is taken back for the next row.
+        Map again(POINTER_HASH);
+        holder->BindHierRefNames(&again);
+        hier_tree::RestoreHierRefNames(&again);
+        EXPECT_EQ(parts(own), "- - -") << row.restore;
+        EXPECT_EQ(parts(below), "- - -") << row.restore;
+    }
+    HierTreeNode::DeleteTree(holder);
+}
+
+// Variable usage once per copy: three instances of one signature are one copy, two
+// signatures two; a register read only through one instance's name, and a net written only
+// through another's, are used or assigned in that copy alone, and the identifiers' own marks
+// are back after each copy's are put in.
+const char *kUsageDesign = R"(
+module a; reg [3:0] q; endmodule
+module c #(parameter K = 1) (input clk, input [3:0] d);
+  reg [3:0] r;
+  wire [3:0] v;
+  always @(posedge clk) r <= d + K;
+endmodule
+module top (input clk, input [3:0] d, output [3:0] y);
+  a a1(); a a2(); a a3();
+  c #(1) c1(.clk(clk), .d(d));
+  c #(2) c2(.clk(clk), .d(d));
+  c #(2) c3(.clk(clk), .d(d));
+  assign y = c1.r;
+  assign c2.v = d;
+endmodule
+)";
+
+TEST(HierTreeVarUsage, OncePerCopyWithTheUsesOfReferences)
+{
+    ResetReader();
+    {
+        MessageCollector collector;
+        veri_file::Analyze(WriteTempFile("usage.sv", kUsageDesign).c_str(), SYSTEM_VERILOG, "work", 1);
+        VeriModule *unit = veri_file::GetModule("top", 1, "work");
+        ASSERT_NE(unit, nullptr);
+        Array tops(1);
+        tops.InsertLast(unit);
+        Map *tree = hier_tree::Create(&tops, nullptr, nullptr);
+        for (const std::string &m : collector.Take()) ASSERT_NE(m.rfind("E ", 0), 0u) << m;
+        ASSERT_NE(tree, nullptr);
+        HierTreeNode *top = static_cast<HierTreeNode *>(tree->GetValue("top"));
+        ASSERT_NE(top, nullptr);
+        // The two names of the top as written (the written one is known by its place).
+        const VeriExpression *read = nullptr, *write = nullptr;
+        const Array *items = unit->GetItems();
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+            const Array *assigns = item && item->GetClassId() == ID_VeriContinuousAssign ? item->GetNetAssigns() : nullptr;
+            const VeriNetRegAssign *assign = assigns ? static_cast<const VeriNetRegAssign *>(assigns->At(0)) : nullptr;
+            if (!assign) continue;
+            if (assign->GetRValue() && assign->GetRValue()->IsHierarchicalName()) read = assign->GetRValue();
+            if (assign->GetLValue() && assign->GetLValue()->IsHierarchicalName()) write = assign->GetLValue();
+        }
+        ASSERT_NE(read, nullptr);
+        ASSERT_NE(write, nullptr);
+        for (const VeriExpression *name : {read, write}) {
+            HierId *ref = new HierId(name, top);
+            ASSERT_NE(hier_tree::ResolveVeriHierId(ref, top, nullptr, nullptr), nullptr);
+            top->AddVeriHierId(ref);
+        }
+        HierTreeNode *c1 = top->FindChild("c1"), *c2 = top->FindChild("c2"), *c3 = top->FindChild("c3");
+        ASSERT_TRUE(c1 && c2 && c3);
+        ASSERT_EQ(c2, c3);
+        const VeriModule *c = c1->AsVeriInstance()->GetUnit();
+        const VeriIdDef *r = c->LocalScope()->FindLocal("r"), *v = c->LocalScope()->FindLocal("v");
+        ASSERT_TRUE(r && v);
+
+        hier_tree::ClearVarUsageRuns();
+        // top, a, and c twice.
+        EXPECT_EQ(hier_tree::RunVarUsage(tree), 4u);
+        EXPECT_EQ(hier_tree::RunVarUsage(tree), 0u);
+        EXPECT_EQ(hier_tree::VarUsageRuns(), 4u);
+        for (const std::string &m : collector.Take()) EXPECT_NE(m.rfind("E ", 0), 0u) << m;
+        EXPECT_EQ(hier_tree::GetSynthesisInfo(top->FindChild("a1")), hier_tree::GetSynthesisInfo(top->FindChild("a3")));
+
+        struct Row {
+            const char *copy;
+            const VeriIdDef *id;
+            unsigned used, assigned;
+        };
+        const Row rows[] = {
+            {"c1", r, 1, 1}, {"c2", r, 0, 1}, {"c1", v, 0, 0}, {"c2", v, 0, 1},
+        };
+        const unsigned own_used = r->IsUsed(), own_assigned = v->IsAssigned();
+        EXPECT_EQ(own_used, 0u);
+        for (const Row &row : rows) {
+            const std::string what = std::string(row.copy) + "." + row.id->Name();
+            HierTreeNode *node = top->FindChild(row.copy);
+            const IdInfo *record = hier_tree::GetSynthesisInfo(node)->FindIdInfo(row.id);
+            ASSERT_NE(record, nullptr) << what;
+            EXPECT_EQ(record->IsUsageFlag(0), row.used) << what;
+            EXPECT_EQ(record->IsUsageFlag(1), row.assigned) << what;
+            // The copy's marks are the identifiers' while it is in force.
+            Map saved(POINTER_HASH);
+            hier_tree::ApplyVarUsageFlags(node, &saved);
+            EXPECT_EQ(row.id->IsUsed(), row.used) << what;
+            EXPECT_EQ(row.id->IsAssigned(), row.assigned) << what;
+            hier_tree::RestoreVarUsageFlags(&saved, node);
+            EXPECT_EQ(r->IsUsed(), own_used) << what;
+            EXPECT_EQ(v->IsAssigned(), own_assigned) << what;
+            EXPECT_EQ(hier_tree::GetSynthesisInfo(node)->FindIdInfo(row.id)->GetUsageFlags(), record->GetUsageFlags()) << what;
+        }
+        hier_tree::Delete();
+    }
+    ResetReader();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "HierId.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "Map.h"
@@ -458,6 +459,11 @@ public:
     Resolver &operator=(const Resolver &) = delete;
 
     unsigned Run();
+    // Gives each use of a shared node whose names (its own and those of the nodes below it)
+    // reach other nodes out of it than from the node's first use a node of its own, a copy
+    // with an index of its own; uses whose names reach alike share one. Answers the copies
+    // made.
+    unsigned Refold();
     // Walks the name from the node at the end of the path into ref, reporting nothing; the
     // name's record of its unit is used when it is one of the unit's names.
     Outcome WalkInto(HierId &ref, HierTreeNode *node, const Array *path);
@@ -477,6 +483,27 @@ private:
     Outcome ResolveName(const NameRecord &record, HierTreeNode *node, const Array *path, unsigned report,
                         HierId *out = nullptr);
     Outcome FromStart(HierId &ref, HierTreeNode *start, const Array *steps, unsigned indexed, unsigned report);
+
+    // A name of a node below a shared node (or of the node itself) that may reach out of it:
+    // the nodes from the shared node down to the name's node.
+    struct Candidate {
+        HierTreeNode *node;
+        const NameRecord *record;
+        Array below{2};
+        char *first = nullptr;  // where it reaches from the first use
+    };
+    struct SharedShape {
+        Set subtree{POINTER_HASH};
+        Array candidates{2};        // Candidate
+        Map uses{STRING_HASH};      // where the candidates reach (owned) -> node
+        ~SharedShape();
+    };
+    SharedShape *ShapeAt(HierTreeNode *shared, const Array *path);
+    // Where the candidate reaches from the use whose path (ending at the shared node) is
+    // given: "" inside the shared node's subtree, "-" nowhere the tree decides, else the node
+    // and identifier reached.
+    char *ReachOf(const SharedShape &shape, const Candidate &candidate, const Array *path);
+    HierTreeNode *CopyForUse(const HierTreeNode *shared, const SharedShape &shape, const Array *reaches);
 
     const Map *_top_nodes;
     Map _unit_names{POINTER_HASH};  // unit -> UnitNames
@@ -685,7 +712,240 @@ unsigned Resolver::Run()
     return _errors;
 }
 
+Resolver::SharedShape::~SharedShape()
+{
+    for (unsigned i = 0; i < candidates.Size(); i++) {
+        Candidate *candidate = static_cast<Candidate *>(candidates.At(i));
+        Strings::free(candidate->first);
+        delete candidate;
+    }
+    MapIterator iter;
+    for (iter.First(&uses); MapItem *item = iter.Item(); iter.Next()) Strings::free(static_cast<char *>(item->Key()));
+}
+
+char *Resolver::ReachOf(const SharedShape &shape, const Candidate &candidate, const Array *path)
+{
+    Array full(path->Size() + candidate.below.Size());
+    for (unsigned i = 0; i < path->Size(); i++) full.InsertLast(path->At(i));
+    for (unsigned i = 0; i < candidate.below.Size(); i++) full.InsertLast(candidate.below.At(i));
+    HierId ref(candidate.record->name, candidate.node);
+    ResolveName(*candidate.record, candidate.node, &full, 0, &ref);
+    if (!ref.IsResolved() || !ref.GetPathSize()) return Strings::dup("-");
+    unsigned inside = 1;
+    for (unsigned i = 0; inside && i < ref.GetPathSize(); i++) inside = shape.subtree.GetItem(ref.GetPathNode(i)) != nullptr;
+    if (inside) return Strings::dup("");
+    // The node and the identifier reached, as hexadecimal addresses.
+    char text[2 * 2 * sizeof(uintptr_t) + 2];
+    char *at = text;
+    for (const uintptr_t word : {reinterpret_cast<uintptr_t>(ref.GetLastPathNode()), reinterpret_cast<uintptr_t>(ref.GetTarget())}) {
+        if (at != text) *at++ = ' ';
+        for (unsigned shift = 8 * sizeof(uintptr_t); shift;) {
+            shift -= 4;
+            *at++ = "0123456789abcdef"[(word >> shift) & 15];
+        }
+    }
+    *at = 0;
+    return Strings::dup(text);
+}
+
+Resolver::SharedShape *Resolver::ShapeAt(HierTreeNode *shared, const Array *path)
+{
+    SharedShape *shape = new SharedShape;
+    // The subtree, each node once, with the nodes that lead to it from the shared node.
+    struct Frame {
+        HierTreeNode *node;
+        Array children{2};
+        unsigned next = 0;
+    };
+    Array frames(8), below(8), found(8);
+    auto enter = [&](HierTreeNode *node) {
+        shape->subtree.Insert(node);
+        Frame *frame = new Frame{node};
+        MapIterator iter;
+        for (iter.First(node->GetChildren()); MapItem *child = iter.Item(); iter.Next())
+            if (child->Value()) frame->children.InsertLast(child->Value());
+        frames.InsertLast(frame);
+        const VeriInstanceHierTreeNode *inst = node->AsVeriInstance();
+        if (!inst || !inst->GetUnit() || inst->IsPackageNode()) return;
+        const Array *names = &NamesOf(inst->GetUnit())->names;
+        for (unsigned i = 0; i < names->Size(); i++) {
+            Candidate *candidate = new Candidate{node, static_cast<const NameRecord *>(names->At(i))};
+            for (unsigned k = 0; k < below.Size(); k++) candidate->below.InsertLast(below.At(k));
+            found.InsertLast(candidate);
+        }
+    };
+    enter(shared);
+    while (frames.Size()) {
+        Frame *frame = static_cast<Frame *>(frames.GetLast());
+        if (frame->next < frame->children.Size()) {
+            HierTreeNode *child = static_cast<HierTreeNode *>(frame->children.At(frame->next++));
+            if (shape->subtree.GetItem(child)) continue;
+            below.InsertLast(child);
+            enter(child);
+            continue;
+        }
+        delete frame;
+        frames.RemoveLast();
+        if (below.Size()) below.RemoveLast();
+    }
+    // Names that stay inside from the first use stay inside from every use (the nodes of the
+    // subtree are searched before any above it); a name analysis bound that the tree does not
+    // walk is the copy's own.
+    for (unsigned i = 0; i < found.Size(); i++) {
+        Candidate *candidate = static_cast<Candidate *>(found.At(i));
+        char *reach = ReachOf(*shape, *candidate, path);
+        unsigned keep = *reach != 0;
+        if (keep && Strings::equal(reach, "-")) {
+            Array steps(4);
+            const Step *first = NameSteps(candidate->record->name, &steps) ? static_cast<const Step *>(steps.At(0)) : nullptr;
+            const VeriIdDef *id = first && first->at->GetClassId() == ID_VeriIdRef ? first->at->GetId() : nullptr;
+            if (!first || (id && !id->IsModuleId() && !id->IsInterfaceId())) keep = 0;
+            FreeSteps(&steps);
+        }
+        if (!keep) {
+            Strings::free(reach);
+            delete candidate;
+            continue;
+        }
+        candidate->first = reach;
+        shape->candidates.InsertLast(candidate);
+    }
+    return shape;
+}
+
+HierTreeNode *Resolver::CopyForUse(const HierTreeNode *shared, const SharedShape &shape, const Array *reaches)
+{
+    HierTreeNode *copy = shared->Copy();
+    // The owned nodes of the copy by the nodes they copy.
+    Map images(POINTER_HASH);
+    images.Insert(shared, copy);
+    Array pairs(8);
+    pairs.InsertLast(const_cast<HierTreeNode *>(shared));
+    pairs.InsertLast(copy);
+    for (unsigned k = 0; k + 1 < pairs.Size(); k += 2) {
+        const HierTreeNode *from = static_cast<const HierTreeNode *>(pairs.At(k));
+        const HierTreeNode *to = static_cast<const HierTreeNode *>(pairs.At(k + 1));
+        MapIterator a, b;
+        for (a.First(from->GetChildren()), b.First(to->GetChildren()); a.Item() && b.Item(); a.Next(), b.Next()) {
+            HierTreeNode *original = static_cast<HierTreeNode *>(a.Item()->Value());
+            HierTreeNode *image = static_cast<HierTreeNode *>(b.Item()->Value());
+            if (!original || !image || original->GetParent() != from || image->GetParent() != to) continue;
+            images.Insert(original, image);
+            pairs.InsertLast(original);
+            pairs.InsertLast(image);
+        }
+    }
+    // The copy and the owned instances on the way to each name that reaches elsewhere from
+    // this use elaborate apart.
+    Set numbered(POINTER_HASH);
+    auto number = [&numbered](HierTreeNode *node) {
+        VeriInstanceHierTreeNode *inst = node ? node->AsVeriInstance() : nullptr;
+        if (!inst || !numbered.Insert(inst)) return;
+        inst->SetUnitInstanceIndex(hier_tree::NextCopyNumber(inst->GetUnit(), inst->GetSignature()));
+    };
+    number(copy);
+    for (unsigned i = 0; i < shape.candidates.Size(); i++) {
+        const Candidate *candidate = static_cast<const Candidate *>(shape.candidates.At(i));
+        if (Strings::equal(candidate->first, static_cast<const char *>(reaches->At(i)))) continue;
+        for (unsigned k = 0; k < candidate->below.Size(); k++)
+            number(static_cast<HierTreeNode *>(images.GetValue(candidate->below.At(k))));
+    }
+    return copy;
+}
+
+unsigned Resolver::Refold()
+{
+    if (!_top_nodes) return 0;
+    struct Active {
+        Resolver *outer = Resolver::_active;
+        explicit Active(Resolver *r) { Resolver::_active = r; }
+        ~Active() { Resolver::_active = outer; }
+    } active(this);
+    Map shapes(POINTER_HASH);  // shared node -> SharedShape
+    struct Frame {
+        HierTreeNode *node;
+        MapIterator at;
+        unsigned started = 0;
+        explicit Frame(HierTreeNode *n) : node(n) {}
+    };
+    unsigned copies = 0;
+    Array path(8), frames(8);
+    MapIterator tops;
+    for (tops.First(_top_nodes); MapItem *item = tops.Item(); tops.Next()) {
+        HierTreeNode *top = static_cast<HierTreeNode *>(item->Value());
+        if (!top || _visited.GetItem(top)) continue;
+        _visited.Insert(top);
+        path.InsertLast(top);
+        frames.InsertLast(new Frame(top));
+        while (frames.Size()) {
+            Frame *frame = static_cast<Frame *>(frames.GetLast());
+            HierTreeNode *holder = frame->node;
+            if (frame->started) frame->at.Next();
+            else frame->at.First(holder->GetChildren());
+            frame->started = 1;
+            if (!frame->at.Item()) {
+                delete frame;
+                frames.RemoveLast();
+                path.RemoveLast();
+                continue;
+            }
+            HierTreeNode *child = static_cast<HierTreeNode *>(frame->at.Item()->Value());
+            if (!child) continue;
+            if (!child->GetParent() && child->AsVeriInstance() && hier_tree::GetRefCount(child) > 1) {
+                path.InsertLast(child);
+                SharedShape *shape = static_cast<SharedShape *>(shapes.GetValue(child));
+                HierTreeNode *chosen = child;
+                if (!shape) {
+                    shape = ShapeAt(child, &path);
+                    shapes.Insert(child, shape);
+                    if (shape->candidates.Size()) {
+                        Array firsts(shape->candidates.Size());
+                        for (unsigned i = 0; i < shape->candidates.Size(); i++)
+                            firsts.InsertLast(static_cast<Candidate *>(shape->candidates.At(i))->first);
+                        shape->uses.Insert(Strings::join(&firsts), child);
+                    }
+                } else if (shape->candidates.Size()) {
+                    Array reaches(shape->candidates.Size());
+                    for (unsigned i = 0; i < shape->candidates.Size(); i++)
+                        reaches.InsertLast(ReachOf(*shape, *static_cast<Candidate *>(shape->candidates.At(i)), &path));
+                    char *key = Strings::join(&reaches);
+                    if (MapItem *use = shape->uses.GetItem(key)) {
+                        chosen = static_cast<HierTreeNode *>(use->Value());
+                        Strings::free(key);
+                    } else {
+                        chosen = CopyForUse(child, *shape, &reaches);
+                        shape->uses.Insert(key, chosen);
+                        copies++;
+                    }
+                    for (unsigned i = 0; i < reaches.Size(); i++) Strings::free(static_cast<char *>(reaches.At(i)));
+                }
+                path.RemoveLast();
+                if (chosen != child) holder->ReplaceSharedChild(frame->at, chosen);
+                child = chosen;
+            }
+            if (_visited.GetItem(child)) continue;
+            _visited.Insert(child);
+            path.InsertLast(child);
+            frames.InsertLast(new Frame(child));
+        }
+    }
+    MapIterator iter;
+    for (iter.First(&shapes); MapItem *item = iter.Item(); iter.Next()) delete static_cast<SharedShape *>(item->Value());
+    return copies;
+}
+
 } // namespace
+
+// Kept out of its callers: its tables would otherwise take stack from the elaboration that
+// follows the tree's construction.
+[[gnu::noinline]] unsigned hier_tree::RefoldByReferences()
+{
+    GeneratedChildren generated;
+    s_generated = &generated;
+    const unsigned copies = Resolver(_top_nodes).Refold();
+    s_generated = nullptr;
+    return copies;
+}
 
 unsigned hier_tree::ResolveHierNames()
 {

@@ -184,6 +184,35 @@ void HierTreeNode::AddSharedChild(const char *name, HierTreeNode *child, const V
     _flags |= 1u << 2;
 }
 
+unsigned HierTreeNode::ReplaceSharedChild(MapIterator &iter, HierTreeNode *node)
+{
+    const MapItem *item = iter.Item();
+    HierTreeNode *old = item ? static_cast<HierTreeNode *>(item->Value()) : nullptr;
+    if (!node || !old || old == node || old->_parent || !hier_tree::GetRefCount(old)) return 0;
+    const char *name = item->Key() ? static_cast<const char *>(item->Key()) : "";
+    MapIterator by_inst;
+    for (by_inst.First(_children_by_instance); MapItem *entry = by_inst.Item(); by_inst.Next()) {
+        const VeriIdDef *inst = static_cast<const VeriIdDef *>(entry->Key());
+        if (entry->Value() != old || !inst || !Strings::equal(inst->Name(), name)) continue;
+        by_inst.SetValue(node);
+        break;
+    }
+    iter.SetValue(node);
+    hier_tree::Release(old);
+    if (!node->_parent && !hier_tree::GetRefCount(node)) {
+        node->_parent = this;
+        node->_flags |= 1u << 13;
+        return 1;
+    }
+    // Shared from now on: the node's first user keeps it through a use of its own.
+    if (node->_parent) {
+        node->_parent = nullptr;
+        hier_tree::AddRef(node);
+    }
+    hier_tree::AddRef(node);
+    return 1;
+}
+
 HierTreeNode *HierTreeNode::FindChildForInstanceId(const VeriIdDef *inst) const
 {
     return inst && _children_by_instance ? static_cast<HierTreeNode *>(_children_by_instance->GetValue(inst)) : nullptr;

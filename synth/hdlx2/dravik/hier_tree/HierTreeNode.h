@@ -101,6 +101,12 @@ public:
     HierTreeNode *AddChild(const char *name, HierTreeNode *child, const VeriIdDef *inst = nullptr);
     // Adds a shared child (no parent; one more use in the tree's count).
     void AddSharedChild(const char *name, HierTreeNode *child, const VeriIdDef *inst = nullptr);
+    // Puts node in the place of the shared child held by the entry of the child table that
+    // entry stands on: the shared child loses that use; node becomes this node's own child
+    // when it is new to the tree, else it is shared one use more. The instance identifier of
+    // the entry (the one of the entry's name) finds node then. 0, nothing changed, when the
+    // entry holds no shared child or node already.
+    unsigned ReplaceSharedChild(MapIterator &entry, HierTreeNode *node);
     // The child made for an instance identifier, or null.
     HierTreeNode *FindChildForInstanceId(const VeriIdDef *inst) const;
     HierTreeNode *FindChild(const char *name) const;
@@ -151,6 +157,13 @@ public:
     // (hier_tree::RestoreHierRefNameIds puts them back). Members after the designated
     // identifier and let identifiers keep theirs.
     void BindOwnHierRefNames(Map *names);
+    // The same for the references of the node and of the children that elaborate with it (no
+    // instance, instance array or loop), names added to what names holds: a name through a
+    // generated block is saved but keeps its parts, a package node's name that reaches an
+    // identifier with a value is left alone, and each rebound part loses its function token
+    // and takes the identifier of the element before it as its suffix
+    // (hier_tree::RestoreHierRefNames puts all of it back).
+    void BindHierRefNames(Map *names);
     const Array *GetHierIds() const { return _hier_ids; }
     unsigned HasHierIds() const { return _hier_ids != nullptr; }
     // The number of the copy refolding gave the node (0: none yet).

@@ -337,17 +337,22 @@ unsigned IsGeneratedBlock(const VeriIdDef *id)
     return item && (item->IsGenerateFor() || item->IsGenerateBlock());
 }
 
-} // namespace
 
-void HierTreeNode::BindOwnHierRefNames(Map *names)
+// Saves the parts of each Verilog name of the node's own references under the name and
+// binds them to the identifiers of the resolved path. full: also a name through a generated
+// block is saved (and keeps its parts), a package's name resolved to the end with a value is
+// not touched, and each rebound part has its function token cleared and, below another
+// element, that element's identifier as its suffix.
+void BindNodeHierRefNames(HierTreeNode *node, Map *names, unsigned full)
 {
-    if (!names) return;
-    hier_tree::FreeHierRefNameMap(names);
-    const Array *refs = GetHierIds();
+    const Array *refs = node->GetHierIds();
     for (unsigned r = 0; refs && r < refs->Size(); r++) {
         HierId *ref = static_cast<HierId *>(refs->At(r));
         VeriExpression *name = ref && !ref->IsIgnored() ? const_cast<VeriExpression *>(ref->GetVeriName()) : nullptr;
         if (!name || names->GetItem(name)) continue;
+        unsigned trailing = 0;
+        VeriIdDef *target = hier_tree::ResolveVeriHierId(ref, node, nullptr, &trailing);
+        if (full && node->IsPackageNode() && target && !trailing && target->HasValue()) continue;
         SavedNameParts *saved = new SavedNameParts;
         unsigned generated = 0;
         for (VeriExpression *part = name; part; part = part->GetPrefix()) {
@@ -356,13 +361,12 @@ void HierTreeNode::BindOwnHierRefNames(Map *names)
             saved->ids.InsertLast(id);
             saved->tokens.InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(part->GetFunctionType())));
         }
-        if (generated) {
+        if (generated && !full) {
             delete saved;
             continue;
         }
         names->Insert(name, saved);
-        unsigned trailing = 0;
-        hier_tree::ResolveVeriHierId(ref, this, nullptr, &trailing);
+        if (generated) continue;
         Array *ids = ref->CreatePathIds();
         VeriExpression *part = name;
         for (; part && trailing; trailing--) {
@@ -371,9 +375,15 @@ void HierTreeNode::BindOwnHierRefNames(Map *names)
         }
         for (unsigned i = ids ? ids->Size() : 0; part && i-- > 0;) {
             VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(i));
+            VeriIdDef *before = i ? static_cast<VeriIdDef *>(ids->At(i - 1)) : nullptr;
             // An indexed element is two levels: the index and the name it selects from.
             for (unsigned levels = IsIndexedPart(part) ? 2 : 1; part && levels; levels--) {
                 if (id && !id->IsLetId() && part->GetId() != id) part->SetReferencedVariable(id);
+                if (full && part->GetFunctionType()) part->SetFunctionType(0);
+                if (VeriName *as_name = full && before && levels == 1 ? part->AsName() : nullptr) {
+                    as_name->ResetResolvedIds();
+                    as_name->SetSuffixId(before);
+                }
                 part = part->GetPrefix();
             }
         }
@@ -381,7 +391,9 @@ void HierTreeNode::BindOwnHierRefNames(Map *names)
     }
 }
 
-void hier_tree::RestoreHierRefNameIds(Map *names)
+// Puts back what BindNodeHierRefNames saved, last entered first; suffixes: each part's
+// suffix becomes the saved identifier of the part before it again.
+void RestoreNames(Map *names, unsigned suffixes)
 {
     if (!names) return;
     for (unsigned k = names->Size(); k-- > 0;) {
@@ -394,10 +406,47 @@ void hier_tree::RestoreHierRefNameIds(Map *names)
             if (part->GetId() != id) part->SetReferencedVariable(id);
             const unsigned token = static_cast<unsigned>(reinterpret_cast<uintptr_t>(saved->tokens.At(i)));
             if (part->GetFunctionType() != token) part->SetFunctionType(token);
+            if (VeriName *as_name = suffixes && i + 1 < saved->ids.Size() ? part->AsName() : nullptr) {
+                as_name->ResetResolvedIds();
+                as_name->SetSuffixId(static_cast<VeriIdDef *>(saved->ids.At(i + 1)));
+            }
         }
     }
-    FreeHierRefNameMap(names);
+    hier_tree::FreeHierRefNameMap(names);
 }
+
+} // namespace
+
+void HierTreeNode::BindOwnHierRefNames(Map *names)
+{
+    if (!names) return;
+    hier_tree::FreeHierRefNameMap(names);
+    BindNodeHierRefNames(this, names, 0);
+}
+
+void HierTreeNode::BindHierRefNames(Map *names)
+{
+    if (!names) return;
+    // The node and the children that elaborate with it (no instance, array or loop).
+    Array work(4);
+    work.InsertLast(this);
+    for (unsigned k = 0; k < work.Size(); k++) {
+        HierTreeNode *at = static_cast<HierTreeNode *>(work.At(k));
+        BindNodeHierRefNames(at, names, 1);
+        MapIterator iter;
+        for (iter.First(at->GetChildren()); MapItem *item = iter.Item(); iter.Next()) {
+            HierTreeNode *child = static_cast<HierTreeNode *>(item->Value());
+            if (!child || (child->IsInstance() && !child->IsVhdlBlock()) || child->IsArrayInstanceNode() ||
+                child->IsForGenerateNode())
+                continue;
+            work.InsertLast(child);
+        }
+    }
+}
+
+void hier_tree::RestoreHierRefNameIds(Map *names) { RestoreNames(names, 0); }
+
+void hier_tree::RestoreHierRefNames(Map *names) { RestoreNames(names, 1); }
 
 void hier_tree::FreeHierRefNameMap(Map *names)
 {

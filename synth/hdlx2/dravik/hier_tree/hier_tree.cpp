@@ -584,6 +584,7 @@ Map *hier_tree::Create(const Array *veri_tops, const Array *vhdl_tops, const Map
     if (built && MessagePrinter::ErrorCount() == errors && !ReportChosenBindTargets()) built = 0;
     // A name that leads nowhere ends the tree (also when its message is lowered to a warning).
     if (built && MessagePrinter::ErrorCount() == errors && ResolveHierNames()) built = 0;
+    if (built && MessagePrinter::ErrorCount() == errors) RefoldByReferences();
     _phase = 0;
     if (!built || MessagePrinter::ErrorCount() != errors) {
         Delete();

@@ -91,7 +91,10 @@ public:
     const char *GetKey() const { return _key; }
     Netlist *GetNetlist() const { return _netlist; }
     void SetNetlist(Netlist *netlist) { _netlist = netlist; }
-    // 1: the elaboration reported errors; 2: finalised.
+    // 1: the elaboration reported errors; 2: finalised; kVarUsageRecorded and
+    // kReferencesProcessed: the variable-usage walk took the copy's usage and its references.
+    static constexpr unsigned kVarUsageRecorded = 0x10;
+    static constexpr unsigned kReferencesProcessed = 0x20;
     unsigned GetFlags() const { return _flags; }
     void SetFlags(unsigned flags) { _flags |= flags; }
     unsigned GetUseCount() const { return _uses; }
@@ -180,6 +183,9 @@ public:
     // Puts back the identifiers that BindOwnHierRefNames saved of each name's parts (last
     // entered first) and empties names; FreeHierRefNameMap empties it without restoring.
     static void RestoreHierRefNameIds(Map *names);
+    // The same, and each part's suffix is the saved identifier of the part before it again
+    // (undoes BindHierRefNames).
+    static void RestoreHierRefNames(Map *names);
     static void FreeHierRefNameMap(Map *names);
 
     // ---- Overrides by a path ----
@@ -286,6 +292,19 @@ public:
     static void SetPhase(int phase) { _phase = phase; }
     // Whether RTL elaboration runs through the tree now.
     static unsigned IsElaborating() { return _phase == 3 && _node_stack; }
+
+    // ---- Variable usage, once per copy ----
+    // Over the tree of the top nodes, each copy once, at the first of its nodes the walk
+    // reaches: first the resolved references of every copy (no overrides) enter their
+    // targets in the records of the copies holding them, with the use the reference makes
+    // (assigned when its unit writes the name, else used), which is that copy's alone; then
+    // each copy's unit has its variable usage analysed (each unit once) and the copy's record
+    // takes the marks of the unit's own identifiers over what references entered. Answers the
+    // copies whose usage this call recorded (a copy recorded before is not again).
+    static unsigned RunVarUsage(const Map *top_nodes);
+    // The copies recorded since the count was last cleared.
+    static unsigned long long VarUsageRuns();
+    static void ClearVarUsageRuns();
 
     // ---- Per-copy identifier state ----
     // The record of the copy being elaborated now: null off the tree (identifiers then
@@ -406,6 +425,11 @@ public:
     // Walks the dotted names of every node's unit through the built tree and reports those
     // that lead nowhere (each once); answers the number reported.
     static unsigned ResolveHierNames();
+    // Gives each use of a shared node whose dotted names (its own and those below it) reach
+    // other nodes out of it than from its first use a copy of its own, numbered apart (uses
+    // that reach alike share one), so that no copy serves instances whose references lead to
+    // different places. Answers the copies made.
+    static unsigned RefoldByReferences();
 
     // Frees the tables of one construction run (fold map, unit nodes, construction path).
     static void DeleteConstructionTables();
