@@ -150,9 +150,9 @@ unsigned IsPrintedInline(unsigned type)
 
 VeriWrite::VeriWrite()
     : _os(nullptr), _buffer(Strings::allocate(BUFFER_BYTES)), _buffered(0), _comment_start(nullptr),
-      _comment_start_length(0), _comment_file_id(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
+      _comment_start_length(0), _comment_file_id(0), _comment_digits_length(0), _comment_line(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
       _renaming_rules(nullptr), _module_spaces(new Map(POINTER_HASH)), _port_spaces(new Map(POINTER_HASH)),
-      _net_spaces(new Map(POINTER_HASH)), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)),
+      _net_spaces(new Map(POINTER_HASH)), _last_net_owner(nullptr), _last_net_space(nullptr), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)),
       _modules_by_cell(new Map(STRING_HASH)), _first_views(nullptr), _written_write_ports(new Set(POINTER_HASH)),
       _inline_rams(new Set(POINTER_HASH)), _open_nets(new Map(POINTER_HASH)), _temp_names(new Array), _instantiated(new Set(POINTER_HASH)),
       _skipped(new Set(POINTER_HASH)), _design_tops(new Set(POINTER_HASH))
@@ -328,7 +328,12 @@ void VeriWrite::NewLine()
 {
     if (!_os) return;
     Put('\n');
-    for (unsigned i = 0; i < _indent; i++) Put(' ');
+    static const char spaces[] = "                                ";
+    for (unsigned left = _indent; left;) {
+        const unsigned n = left < sizeof spaces - 1 ? left : (unsigned)(sizeof spaces - 1);
+        Put(spaces, n);
+        left -= n;
+    }
     _column = _indent;
 }
 
@@ -423,7 +428,19 @@ void VeriWrite::WriteLinefileComment(const DesignObj *object)
     }
     Put(_comment_start, _comment_start_length);
     _column += (unsigned)_comment_start_length;
-    Decimal(LineFile::LineNumber(linefile));
+    const unsigned long line = LineFile::LineNumber(linefile);
+    if (!_comment_digits_length || line != _comment_line) {
+        unsigned long magnitude = line;
+        unsigned n = 0;
+        do {
+            _comment_digits[sizeof _comment_digits - 1 - n++] = (char)('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        _comment_digits_length = n;
+        _comment_line = line;
+    }
+    Put(_comment_digits + sizeof _comment_digits - _comment_digits_length, _comment_digits_length);
+    _column += _comment_digits_length;
     Put(')');
     _column++;
 }
@@ -446,6 +463,8 @@ void VeriWrite::ClearTables()
             if (item->Value() != _first_views) delete static_cast<NameSpace *>(item->Value());
         table->Reset();
     }
+    _last_net_owner = nullptr;
+    _last_net_space = nullptr;
     delete _first_views;
     _first_views = nullptr;
     delete _renaming_rules;
@@ -523,7 +542,7 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
         }
         _port_spaces->Insert(netlist, port_space);
     }
-    if (modules_only || _net_spaces->GetValue(netlist)) return module_space;
+    if (modules_only || NetSpaceOf(netlist)) return module_space;
     MapIterator iter;
     unsigned net_names = netlist->GetNetBuses() ? netlist->GetNetBuses()->Size() : 0;
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
@@ -577,6 +596,8 @@ void VeriWrite::ForgetOne(Netlist *netlist)
     delete inst_space;
     delete port_space;
     _net_spaces->Remove(netlist);
+    _last_net_owner = nullptr;
+    _last_net_space = nullptr;
     _inst_spaces->Remove(netlist);
     _port_spaces->Remove(netlist);
 }
@@ -608,7 +629,8 @@ const char *VeriWrite::ModuleName(Netlist *netlist)
 NameSpace *VeriWrite::PortSpaceOf(Netlist *netlist)
 {
     if (!netlist) return nullptr;
-    if (!_port_spaces->GetValue(netlist)) NameSpacesOf(netlist, 1);
+    if (NameSpace *space = static_cast<NameSpace *>(_port_spaces->GetValue(netlist))) return space;
+    NameSpacesOf(netlist, 1);
     return static_cast<NameSpace *>(_port_spaces->GetValue(netlist));
 }
 
@@ -624,15 +646,28 @@ const char *VeriWrite::PortBusName(const PortBus *bus)
     return space ? space->Lookup(bus->Name()) : bus->Name();
 }
 
+NameSpace *VeriWrite::NetSpaceOf(const Netlist *netlist)
+{
+    if (!netlist) return nullptr;
+    if (netlist == _last_net_owner) return _last_net_space;
+    NameSpace *space = static_cast<NameSpace *>(_net_spaces->GetValue(netlist));
+    // Only a space found is kept: one made later for the netlist is found then.
+    if (space) {
+        _last_net_owner = netlist;
+        _last_net_space = space;
+    }
+    return space;
+}
+
 const char *VeriWrite::NetName(const Net *net)
 {
-    NameSpace *space = net->Owner() ? static_cast<NameSpace *>(_net_spaces->GetValue(net->Owner())) : nullptr;
+    NameSpace *space = NetSpaceOf(net->Owner());
     return space ? space->Lookup(net->Name()) : net->Name();
 }
 
 const char *VeriWrite::NetBusName(const NetBus *bus)
 {
-    NameSpace *space = bus->Owner() ? static_cast<NameSpace *>(_net_spaces->GetValue(bus->Owner())) : nullptr;
+    NameSpace *space = NetSpaceOf(bus->Owner());
     return space ? space->Lookup(bus->Name()) : bus->Name();
 }
 
@@ -724,8 +759,8 @@ void VeriWrite::WriteOpenNet(Instance *inst, const Port *port)
 
 char *VeriWrite::NewOpenNetName(Netlist *netlist)
 {
-    if (netlist && !_net_spaces->GetValue(netlist)) NameSpacesOf(netlist, 0);
-    NameSpace *space = netlist ? static_cast<NameSpace *>(_net_spaces->GetValue(netlist)) : nullptr;
+    if (netlist && !NetSpaceOf(netlist)) NameSpacesOf(netlist, 0);
+    NameSpace *space = NetSpaceOf(netlist);
     char *name = DbFormat("Open_%u", _open_counter++);
     if (!space) return name;
     // Unique among the module's net names, and reserved so that no later name takes it.
@@ -801,15 +836,19 @@ unsigned DeclaredAsUserNet(const Net *net, const Netlist *netlist, const Port *p
 // attribute that Yosys reads: bits without a value are x. Nothing when no net has one.
 void VeriWrite::WriteInitAttribute(unsigned size, const std::function<const Net *(unsigned)> &net_at)
 {
-    std::string bits;
+    // Most nets have no value: the text is made only for those that do.
     unsigned any = 0;
+    for (unsigned i = 0; i < size && !any; i++) {
+        const Net *net = net_at(i);
+        any = net && net->InitValue();
+    }
+    if (!any) return;
+    std::string bits;
     for (unsigned i = 0; i < size; i++) {
         const Net *net = net_at(i);
         const char c = net ? net->InitValue() : 0;
-        any |= c != 0;
         bits += c == '0' || c == '1' || c == 'z' ? c : 'x';
     }
-    if (!any) return;
     Format("(* init = %u'b%s *) ", size, bits.c_str());
 }
 
@@ -1006,7 +1045,7 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         } else if (port) {
             WritePortRef(port, nullptr);
         } else if (net->Owner()) {
-            if (!names_known) names = static_cast<NameSpace *>(_net_spaces->GetValue(owner));
+            if (!names_known) names = NetSpaceOf(owner);
             names_known = 1;
             Text(names ? names->Lookup(net->Name()) : net->Name());
         } else {
@@ -1536,7 +1575,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         if (net->Bus()) {
             NetBus *bus = net->Bus();
             WriteInitAttribute(bus->Size(), [bus](unsigned i) { return bus->GetNetAt(i); });
-        } else if (!net->IsWideNet()) {
+        } else if (!net->IsWideNet() && net->InitValue()) {
             WriteInitAttribute(1, [net](unsigned) { return net; });
         }
         if (HasAtt(net, " supply0")) Text("supply0 ");
@@ -2361,7 +2400,7 @@ void VeriWrite::WriteForwardedReadPort(Instance *inst, const Array *writes)
         }
     }
     NameSpacesOf(owner, 0);
-    NameSpace *net_space = static_cast<NameSpace *>(_net_spaces->GetValue(owner));
+    NameSpace *net_space = NetSpaceOf(owner);
     std::ostringstream buffer;
     Flush();
     std::ostream *saved = _os;

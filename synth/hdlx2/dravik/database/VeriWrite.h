@@ -89,6 +89,7 @@ private:
     const char *PortName(const Port *port);
     const char *PortBusName(const PortBus *bus);
     const char *NetName(const Net *net);
+    NameSpace *NetSpaceOf(const Netlist *netlist);
     const char *NetBusName(const NetBus *bus);
     const char *InstanceName(const Instance *inst);
     void WriteModuleName(Netlist *netlist, unsigned modules_only);
@@ -168,6 +169,11 @@ private:
     char *_comment_start;
     unsigned long _comment_start_length;
     unsigned _comment_file_id;
+    // The digits of the line last named in a location comment (_comment_line): statements
+    // of one declaration follow each other with one location.
+    char _comment_digits[24];
+    unsigned _comment_digits_length;
+    unsigned long _comment_line;
     unsigned _no_comments;  // db_verilog_writer_no_comments, read once per writing call
     unsigned _column;
     unsigned _indent;
@@ -179,6 +185,10 @@ private:
     Map *_module_spaces;    // Netlist -> module-name NameSpace
     Map *_port_spaces;      // Netlist -> port-name NameSpace
     Map *_net_spaces;       // Netlist -> net-name NameSpace
+    // The net-name space last found for a netlist in _net_spaces (names of one module are
+    // written together); cleared where a space is removed.
+    const Netlist *_last_net_owner;
+    NameSpace *_last_net_space;
     Map *_inst_spaces;      // Netlist -> instance-name NameSpace
     Map *_port_of_net;      // Net -> Port (null cached too)
     Map *_modules_by_cell;  // cell name -> module-name NameSpace holding it
