@@ -152,7 +152,7 @@ VeriWrite::VeriWrite()
     : _os(nullptr), _buffer(Strings::allocate(BUFFER_BYTES)), _buffered(0), _comment_start(nullptr),
       _comment_start_length(0), _comment_file_id(0), _comment_digits_length(0), _comment_line(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
       _renaming_rules(nullptr), _module_spaces(new Map(POINTER_HASH)), _port_spaces(new Map(POINTER_HASH)),
-      _net_spaces(new Map(POINTER_HASH)), _last_net_owner(nullptr), _last_net_space(nullptr), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)),
+      _net_spaces(new Map(POINTER_HASH)), _last_net_owner(nullptr), _last_net_space(nullptr), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)), _port_lists(new Map(POINTER_HASH)),
       _modules_by_cell(new Map(STRING_HASH)), _first_views(nullptr), _written_write_ports(new Set(POINTER_HASH)),
       _inline_rams(new Set(POINTER_HASH)), _open_nets(new Map(POINTER_HASH)), _temp_names(new Array), _instantiated(new Set(POINTER_HASH)),
       _skipped(new Set(POINTER_HASH)), _design_tops(new Set(POINTER_HASH))
@@ -172,6 +172,7 @@ VeriWrite::~VeriWrite()
     delete _net_spaces;
     delete _inst_spaces;
     delete _port_of_net;
+    delete _port_lists;
     delete _modules_by_cell;
     delete _written_write_ports;
     delete _inline_rams;
@@ -470,6 +471,7 @@ void VeriWrite::ClearTables()
     delete _renaming_rules;
     _renaming_rules = nullptr;
     _port_of_net->Reset();
+    ForgetPortLists(nullptr);
     _modules_by_cell->Reset();
     _written_write_ports->Reset();
     _inline_rams->Reset();
@@ -600,6 +602,7 @@ void VeriWrite::ForgetOne(Netlist *netlist)
     _last_net_space = nullptr;
     _inst_spaces->Remove(netlist);
     _port_spaces->Remove(netlist);
+    ForgetPortLists(netlist);
 }
 
 void VeriWrite::ForgetNetlist(Netlist *netlist)
@@ -657,6 +660,43 @@ NameSpace *VeriWrite::NetSpaceOf(const Netlist *netlist)
         _last_net_space = space;
     }
     return space;
+}
+
+const Array *VeriWrite::PortListOf(Netlist *view)
+{
+    if (const Array *list = static_cast<const Array *>(_port_lists->GetValue(view))) return list;
+    Array *list = new Array;
+    Set buses(POINTER_HASH);
+    const PortBus *last_bus = nullptr; // the members of a bus mostly follow each other
+    MapIterator iter;
+    for (iter.First(view->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
+        Port *port = static_cast<Port *>(item->Value());
+        // A port of direction 3 is not in the module's port list: listing it would shift
+        // every later positional connection.
+        if (!port || port->GetDir() == DIR_NONE) continue;
+        PortBus *bus = port->Bus();
+        if (bus) {
+            if (bus == last_bus || buses.Get(bus)) continue;
+            buses.Insert(bus);
+            last_bus = bus;
+        }
+        list->InsertLast(port);
+    }
+    _port_lists->Insert(view, list);
+    return list;
+}
+
+// Drops the port list of the view (of all views with null).
+void VeriWrite::ForgetPortLists(const Netlist *view)
+{
+    if (view) {
+        delete static_cast<Array *>(_port_lists->GetValue(view));
+        _port_lists->Remove(view);
+        return;
+    }
+    MapIterator iter;
+    for (iter.First(_port_lists); MapItem *item = iter.Item(); iter.Next()) delete static_cast<Array *>(item->Value());
+    _port_lists->Reset();
 }
 
 const char *VeriWrite::NetName(const Net *net)
@@ -1969,22 +2009,13 @@ void VeriWrite::WriteInstance(Instance *inst)
     Text(" (");
     unsigned named = ConnectsByName(view);
     unsigned write_open = !named || Rtv("db_verilog_writer_write_open_port_connections");
-    Set buses(POINTER_HASH);
-    const PortBus *last_bus = nullptr; // the members of a bus mostly follow each other
     unsigned items = 0;
-    MapIterator iter;
-    for (iter.First(view->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
-        Port *port = static_cast<Port *>(item->Value());
-        // A port of direction 3 is not in the module's port list: listing it would shift
-        // every later positional connection.
-        if (!port || port->GetDir() == DIR_NONE) continue;
+    const Array *ports = PortListOf(view);
+    for (unsigned p = 0; p < ports->Size(); p++) {
+        Port *port = static_cast<Port *>(ports->At(p));
         PortBus *bus = port->Bus();
         if (bus) {
-            if (bus == last_bus || buses.Get(bus)) continue;
-            // A bus is written when any member is connected (or open ports are written); it is
-            // looked at once, not again for each of its members.
-            buses.Insert(bus);
-            last_bus = bus;
+            // A bus is written when any member is connected (or open ports are written).
             unsigned any = write_open;
             for (unsigned i = 0; !any && i < bus->Size(); i++) any = inst->GetNet(bus->GetPortAt(i)) ? 1 : 0;
             if (!any) continue;

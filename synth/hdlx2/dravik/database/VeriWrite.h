@@ -89,6 +89,8 @@ private:
     const char *PortName(const Port *port);
     const char *PortBusName(const PortBus *bus);
     const char *NetName(const Net *net);
+    const Array *PortListOf(Netlist *view);
+    void ForgetPortLists(const Netlist *view);
     NameSpace *NetSpaceOf(const Netlist *netlist);
     const char *NetBusName(const NetBus *bus);
     const char *InstanceName(const Instance *inst);
@@ -191,6 +193,9 @@ private:
     NameSpace *_last_net_space;
     Map *_inst_spaces;      // Netlist -> instance-name NameSpace
     Map *_port_of_net;      // Net -> Port (null cached too)
+    // View -> Array of the ports its instances list in turn: a bus by its first member
+    // in the view's port order, a single port by itself (ports of direction 3 left out).
+    Map *_port_lists;
     Map *_modules_by_cell;  // cell name -> module-name NameSpace holding it
     // The module names of the first view of each cell, one space (a ring of one space per
     // module made each name a walk over all modules).
