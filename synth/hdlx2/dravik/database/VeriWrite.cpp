@@ -232,18 +232,18 @@ void VeriWrite::Decimal(long long value)
 
 void VeriWrite::Index(long long index)
 {
-    Text("[");
+    Char('[');
     Decimal(index);
-    Text("]");
+    Char(']');
 }
 
 void VeriWrite::Bounds(long long left, long long right)
 {
-    Text("[");
+    Char('[');
     Decimal(left);
-    Text(":");
+    Char(':');
     Decimal(right);
-    Text("]");
+    Char(']');
 }
 
 void VeriWrite::Format(const char *format, ...)
@@ -316,13 +316,13 @@ void VeriWrite::WriteLiteral(const char *image)
         else runs.emplace_back(std::move(text), 1);
         from += count;
     }
-    Text("{");
+    Char('{');
     for (size_t i = 0; i < runs.size(); i++) {
         if (i) Text(", ");
         if (runs[i].second > 1) Format("{%lu{%s}}", runs[i].second, runs[i].first.c_str());
         else Text(runs[i].first.c_str());
     }
-    Text("}");
+    Char('}');
 }
 
 void VeriWrite::NewLine()
@@ -341,18 +341,22 @@ void VeriWrite::NewLine()
 void VeriWrite::WriteSeparator()
 {
     if (!_os) return;
-    Put(", ", 2);
+    Put(',');
+    Put(' ');
     _column += 4; // a separator counts double toward the line width
     if (_column > _line_width) {
         NewLine();
-        while (_column < _cont_column && _column < 12) Text(" ");
+        while (_column < _cont_column && _column < 12) Char(' ');
     }
 }
 
 void VeriWrite::EndStatement(const DesignObj *object)
 {
-    if (Dialect() != 1) WriteAttributes(object);
-    Text(";");
+    if (Dialect() != 1 && object && object->GetAttributes()) WriteAttributes(object);
+    if (_os) {
+        Put(';');
+        _column++;
+    }
     if (object) WriteLinefileComment(object);
     NewLine();
 }
@@ -392,7 +396,7 @@ void VeriWrite::WriteAttributes(const DesignObj *object)
         }
         const char *value = att->Value();
         if (!value) continue;
-        Text("=");
+        Char('=');
         char first = value[0];
         if (Dialect() != 1 && first != '(' && first != '{' && first != '!') {
             put(value);
@@ -855,7 +859,7 @@ void VeriWrite::WriteNetRef(const Net *net, Netlist *context, unsigned no_consta
     if (context && net->Owner() && net->Owner() != context) {
         if (!Rtv("db_verilog_writer_write_instance_path_for_cross_module_references") || !WriteInstancePath(context, net))
             WriteModuleName(net->Owner(), 0);
-        Text(".");
+        Char('.');
     }
     Port *port = PortOfNet(net);
     if (port) {
@@ -942,7 +946,7 @@ unsigned VeriWrite::WriteInstancePath(Netlist *context, const Net *net)
     }
     for (unsigned i = path.Size(); i-- > 0;) {
         Text(InstanceName(static_cast<Instance *>(path.At(i))));
-        if (i) Text(".");
+        if (i) Char('.');
     }
     return path.Size() ? 1 : 0;
 }
@@ -952,7 +956,7 @@ void VeriWrite::WritePortRef(const Port *port, Netlist *context)
     if (!port) return;
     if (context && port->Owner() && port->Owner() != context) {
         WriteModuleName(port->Owner(), 1);
-        Text(".");
+        Char('.');
     }
     if (port->Bus()) {
         Text(PortBusName(port->Bus()));
@@ -967,7 +971,7 @@ void VeriWrite::WritePortBusRef(const PortBus *bus, Netlist *context)
     if (!bus) return;
     if (context && bus->Owner() && bus->Owner() != context) {
         WriteModuleName(bus->Owner(), 1);
-        Text(".");
+        Char('.');
     }
     Text(PortBusName(bus));
 }
@@ -977,7 +981,7 @@ void VeriWrite::WriteNetBusRef(const NetBus *bus, Netlist *context)
     if (!bus) return;
     if (context && bus->Owner() && bus->Owner() != context) {
         WriteModuleName(bus->Owner(), 0);
-        Text(".");
+        Char('.');
     }
     // The port bus name when the net bus is exactly the nets of one port bus.
     PortBus *port_bus = nullptr;
@@ -1023,7 +1027,7 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
     const NameSpace *names = nullptr;
     unsigned names_known = 0;
     unsigned items = 0;
-    Text("{");
+    Char('{');
     unsigned i = 0;
     while (i < size) {
         if (items++) WriteSeparator();
@@ -1093,7 +1097,7 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         }
         i++;
     }
-    Text("}");
+    Char('}');
     if (bits != few) delete[] bits;
 }
 
@@ -1281,7 +1285,7 @@ void VeriWrite::WriteModule(Netlist *netlist)
         NewLine();
         Text("// Dravik Verilog Description of ");
         Text(netlist->IsOperator() ? "OPERATOR" : (netlist->IsPrimitive() ? "PRIMITIVE" : "module"));
-        Text(" ");
+        Char(' ');
         Text(name);
         NewLine();
     }
@@ -1322,7 +1326,7 @@ void VeriWrite::WriteModule(Netlist *netlist)
     _indent = 4;
     _cont_column = _column;
     WritePortList(netlist);
-    Text(")");
+    Char(')');
     EndStatement(netlist);
     _cont_column = 8;
     if (Dialect() != 1) WritePortDeclarations(netlist);
@@ -1825,12 +1829,12 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
         if (drives_first && !*nets.begin()) return;
         if (Rtv("db_verilog_writer_write_dravik_primitive_names")) Text(view->CellName());
         else Text(keyword);
-        Text(" ");
+        Char(' ');
         // A drive strength of the source, so that the gate drives as weakly as it did there.
         const char *strength0 = inst->GetAttValue("strength0");
         const char *strength1 = inst->GetAttValue("strength1");
         if (strength0 || strength1) {
-            Text("(");
+            Char('(');
             if (strength0) Text(strength0);
             if (strength0 && strength1) Text(", ");
             if (strength1) Text(strength1);
@@ -1838,9 +1842,9 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
         }
         if (named || Rtv("db_verilog_writer_write_structural_instance_names")) {
             Text(InstanceName(inst));
-            Text(" ");
+            Char(' ');
         }
-        Text("(");
+        Char('(');
         unsigned position = 0;
         for (Net *net : nets) {
             if (position) WriteSeparator();
@@ -1978,7 +1982,7 @@ void VeriWrite::WriteInstance(Instance *inst)
     } else {
         Text(ModuleName(view));
     }
-    Text(" ");
+    Char(' ');
     _cont_column = _column;
     unsigned use_map = Rtv("db_verilog_writer_use_param_map_for_bbox_inst");
     if (black_box) {
@@ -1994,11 +1998,11 @@ void VeriWrite::WriteInstance(Instance *inst)
             char quoted[4];
             const char *text = ParamValue(quoted, value);
             if (name) {
-                Text(".");
+                Char('.');
                 Text(name);
-                Text("(");
+                Char('(');
                 Text(text);
-                Text(")");
+                Char(')');
             } else {
                 Text(text);
             }
@@ -2021,27 +2025,27 @@ void VeriWrite::WriteInstance(Instance *inst)
             if (!any) continue;
             if (items++) WriteSeparator();
             if (named) {
-                Text(".");
+                Char('.');
                 Text(PortBusName(bus));
-                Text("(");
+                Char('(');
             }
             WriteConcat(bus, inst);
-            if (named) Text(")");
+            if (named) Char(')');
             continue;
         }
         Net *net = inst->GetNet(port);
         if (!net && !write_open) continue;
         if (items++) WriteSeparator();
         if (named) {
-            Text(".");
+            Char('.');
             WritePortRef(port, nullptr);
-            Text("(");
+            Char('(');
         }
         if (net) WriteNetRef(net, owner);
         else WriteOpenNet(inst, port);
-        if (named) Text(")");
+        if (named) Char(')');
     }
-    Text(")");
+    Char(')');
     EndStatement(inst);
     if (black_box && !use_map) {
         MapIterator params;
@@ -2053,11 +2057,11 @@ void VeriWrite::WriteInstance(Instance *inst)
             const char *text = ParamValue(quoted, value);
             Text("defparam ");
             Text(InstanceName(inst));
-            Text(".");
+            Char('.');
             Text(name);
             Text(" = ");
             Text(text);
-            Text(";");
+            Char(';');
             NewLine();
         }
     }
@@ -2074,13 +2078,13 @@ void VeriWrite::WriteOperatorInstance(Instance *inst)
         Net *output = inst->GetNet(view->GetOutput());
         if (!output) return;
         Text(gates[type - OPER_REDUCE_AND]);
-        Text(" ");
+        Char(' ');
         if (Rtv("db_verilog_writer_write_structural_instance_names")) {
             Text(InstanceName(inst));
-            Text(" ");
+            Char(' ');
         }
         _cont_column = 8;
-        Text("(");
+        Char('(');
         WriteNetRef(output, owner);
         for (unsigned i = 0; i < view->InputSize(); i++) {
             WriteSeparator();
@@ -2177,7 +2181,7 @@ void VeriWrite::WriteRamAddress(Instance *inst)
     if (!count) {
         // Words of the data width in address order.
         if (address && address->Bus()) WriteConcat(address->Bus(), inst);
-        else Text("0");
+        else Char('0');
         Format("*%u +: %u", width, width);
         return;
     }
@@ -2186,15 +2190,15 @@ void VeriWrite::WriteRamAddress(Instance *inst)
     for (unsigned k = 0; k < count; k++) {
         const RamLevel &l = levels[k];
         if (l.is_record) {
-            if (k) Text("+");
+            if (k) Char('+');
             Format("%llu", (unsigned long long)l.member_offset);
             continue;
         }
         if (!l.ascending) {
-            if (k) Text("+");
-            if (l.is_signed) Text("{");
+            if (k) Char('+');
+            if (l.is_signed) Char('{');
         } else {
-            if (k && l.is_signed) Text("+");
+            if (k && l.is_signed) Char('+');
             Text(l.is_signed ? "{-" : "-");
             if (l.missing) {
                 padded_ascending = 1;
@@ -2203,16 +2207,16 @@ void VeriWrite::WriteRamAddress(Instance *inst)
         }
         Text(l.is_signed ? "($signed({" : "({");
         for (unsigned i = 0; i < l.taken; i++) {
-            if (i) Text(",");
-            Text(" ");
+            if (i) Char(',');
+            Char(' ');
             WriteNetRef(inst->GetNet(view->GetInput1Bit(view->Input1Size() - 1 - (l.high - i))), owner);
         }
         if (l.missing) {
             Format(", %u'b", l.missing);
-            for (unsigned i = 0; i < l.missing; i++) Text("0");
+            for (unsigned i = 0; i < l.missing; i++) Char('0');
         }
         Format(" }%s - (%d))*%llu", l.is_signed ? ")" : "", l.right, (unsigned long long)l.element_bits);
-        if (l.is_signed) Text("}");
+        if (l.is_signed) Char('}');
     }
     // A partial write into an ascending level covers its first element and those after it,
     // which lie below it: the select runs down from the first element's top bit.
@@ -2373,9 +2377,9 @@ void VeriWrite::WriteWritePortStatement(Instance *inst)
     Text(") ");
     WriteNetRef(inst->GetNet(view->GetOutput()), owner, 1);
     if (view->Input1Size()) {
-        Text("[");
+        Char('[');
         WriteRamAddress(inst);
-        Text("]");
+        Char(']');
     }
     Text(" <= ");
     if (data && data->Bus()) WriteConcat(data->Bus(), inst);
@@ -2573,28 +2577,28 @@ void VeriWrite::WriteReadPort(Instance *inst, const Array *temporaries)
         target();
         Text(" = ");
         WriteNetRef(inst->GetNet(view->GetInput()), owner, 1);
-        Text("[");
+        Char('[');
         WriteRamAddress(inst);
-        Text("]");
+        Char(']');
         EndStatement(inst);
         return;
     }
     WriteModuleName(view, 1);
-    Text(" ");
+    Char(' ');
     _cont_column = _column;
     Text(InstanceName(inst));
     Text(" (.read_enable(");
     WriteNetRef(inst->GetNet(view->GetControl()), owner);
-    Text(")");
+    Char(')');
     WriteSeparator();
     Text(".read_address(");
     Port *address = view->GetInput1Bit(0);
     if (address && address->Bus()) WriteConcat(address->Bus(), inst);
-    Text(")");
+    Char(')');
     WriteSeparator();
     Text(".Ram(");
     WriteNetRef(inst->GetNet(view->GetInput()), owner, 1);
-    Text(")");
+    Char(')');
     WriteSeparator();
     Text(".read_data( ");
     target();
@@ -2705,7 +2709,7 @@ void VeriWrite::WriteRamPortBody(Netlist *cell)
         Text(en);
         Text(", ");
         Text(address ? address : "read_address");
-        Text(",");
+        Char(',');
         Text(ram_name);
         Text(") if (");
         Text(en);
@@ -2713,7 +2717,7 @@ void VeriWrite::WriteRamPortBody(Netlist *cell)
         Text(data);
         Text(" = ");
         Text(ram_name);
-        Text("[");
+        Char('[');
         Text(position ? position : "0");
         Format(" +: %u] ;", width);
         NewLine();
@@ -2723,24 +2727,24 @@ void VeriWrite::WriteRamPortBody(Netlist *cell)
     if (type == OPER_CLOCKED_WRITE_PORT) {
         Text("always @(posedge ");
         Text(clk);
-        Text(")");
+        Char(')');
     } else {
         Text("always @(");
         Text(en);
         if (address) {
-            Text(",");
+            Char(',');
             Text(address);
         }
-        Text(",");
+        Char(',');
         Text(data);
-        Text(")");
+        Char(')');
     }
     Text(" if (");
     Text(en);
     Text(") ");
     Text(ram_name);
     if (address) {
-        Text("[");
+        Char('[');
         Text(position ? position : "0");
         Format("%s%u]", ps, width);
         Text(" <= ");
@@ -3063,7 +3067,7 @@ void VeriWrite::WriteCaseSelectorBody(Netlist *cell)
                 Array first, second;
                 cell->GetChoicePorts(item, c, &first, &second);
                 if (c) Text(" || ");
-                Text("(");
+                Char('(');
                 selected();
                 if (second.Size()) {
                     Text(" >= ");
@@ -3076,7 +3080,7 @@ void VeriWrite::WriteCaseSelectorBody(Netlist *cell)
                     Text(" == ");
                     value();
                 }
-                Text(")");
+                Char(')');
             }
             Format(") %s = %s[%u:%u] ;", outv, datav, data_index, data_index + 1 - w);
             NewLine();
@@ -3156,7 +3160,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
         Text(" [");
         operand(a);
         if (type == OPER_WIDE_NTO1_MUX) Format("*%u +: %u", w, w);
-        Text("]");
+        Char(']');
         EndStatement(inst);
         Text("assign ");
         Text(InstanceName(inst));
@@ -3165,14 +3169,14 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
         EndStatement(inst);
         return;
     }
-    if (outputs.Size() > 1) Text("{");
+    if (outputs.Size() > 1) Char('{');
     for (unsigned i = 0; i < outputs.Size(); i++) {
         if (i) WriteSeparator();
         Port *port = static_cast<Port *>(outputs.At(i));
         if (port->Bus()) WriteConcat(port->Bus(), inst);
         else WriteNetRef(inst->GetNet(port), owner);
     }
-    if (outputs.Size() > 1) Text("}");
+    if (outputs.Size() > 1) Char('}');
     Text(" = ");
     unsigned is_signed = view->IsSigned();
     switch (type) {
@@ -3223,11 +3227,11 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
         unsigned exponent_signed = type == OPER_POW && view->IsInput2Signed();
         if (as_signed || (type == OPER_POW && is_signed)) Text("$signed(");
         operand(a);
-        if (as_signed || (type == OPER_POW && is_signed)) Text(")");
+        if (as_signed || (type == OPER_POW && is_signed)) Char(')');
         Text(op);
         if (as_signed || exponent_signed) Text("$signed(");
         operand(b);
-        if (as_signed || exponent_signed) Text(")");
+        if (as_signed || exponent_signed) Char(')');
         break;
     }
     case OPER_SHIFT_LEFT:
@@ -3241,7 +3245,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
         auto sb = [&]() {
             Text("$signed(");
             operand(b);
-            Text(")");
+            Char(')');
         };
         if (is_signed && b) {
             // The magnitude of the signed amount, shifting the other way when negative.
@@ -3252,7 +3256,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
                 sb();
                 Text(" : ");
                 sb();
-                Text(")");
+                Char(')');
             };
             Text("((");
             sb();
@@ -3283,7 +3287,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
             Text(")))");
             break;
         }
-        Text("(");
+        Char('(');
         operand(b);
         Format(" < %u) ? ", w);
         operand(a);
@@ -3307,12 +3311,12 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
                 operand(b);
                 Format(") %% %u) + %u) %% %u)", w, w, w);
             } else {
-                Text("(");
+                Char('(');
                 operand(b);
                 Format(" %% %u)", w ? w : 1);
             }
         };
-        Text("(");
+        Char('(');
         operand(a);
         Text(type == OPER_ROTATE_LEFT ? " << " : " >> ");
         amount();
@@ -3340,7 +3344,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
         operand(a);
         Text(" & ");
         operand(b);
-        Text(")");
+        Char(')');
         break;
     case OPER_DECODER: Text("1 << "); operand(a); break;
     case OPER_WIDE_AND: operand(a); Text(" & "); operand(b); break;
@@ -3353,11 +3357,11 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
         operand(a);
         Text(type == OPER_WIDE_NAND ? " & " : " | ");
         operand(b);
-        Text(")");
+        Char(')');
         break;
     case OPER_WIDE_BUFFER: operand(a); break;
-    case OPER_WIDE_INV: Text("~"); operand(a); break;
-    case OPER_UNARY_MINUS: Text("-"); operand(a); break;
+    case OPER_WIDE_INV: Char('~'); operand(a); break;
+    case OPER_UNARY_MINUS: Char('-'); operand(a); break;
     case OPER_WIDE_MUX:
         single(c);
         Text(" ? ");
@@ -3366,7 +3370,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
         operand(a);
         break;
     case OPER_WIDE_SELECTOR: {
-        Text("{");
+        Char('{');
         unsigned n = view->Input1Size();
         for (unsigned k = 0; k < w; k++) {
             if (k) WriteSeparator();
@@ -3382,7 +3386,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
             }
             Text("})");
         }
-        Text("}");
+        Char('}');
         break;
     }
     default: break;

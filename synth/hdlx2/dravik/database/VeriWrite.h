@@ -65,6 +65,13 @@ public:
 private:
     // ---- Text ----
     void Text(const char *text);
+    // One character of text.
+    void Char(char c)
+    {
+        if (!_os) return;
+        Put(c);
+        _column++;
+    }
     // A decimal number; "[i]" and "[l:r]" selects (as Format with %d, without its cost).
     void Decimal(long long value);
     void Index(long long index);
