@@ -730,6 +730,10 @@ unsigned VeriWrite::ConnectsByName(Netlist *view)
            Strings::equal(view->Name(), "NamedPorts") || (first && first->Linefile());
 }
 
+namespace {
+unsigned AllPortsConnected(const Instance *inst);
+} // namespace
+
 void VeriWrite::DeclareOpenNets(Netlist *netlist)
 {
     unsigned list_open = Rtv("db_verilog_writer_write_open_port_connections");
@@ -737,7 +741,8 @@ void VeriWrite::DeclareOpenNets(Netlist *netlist)
     for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         Netlist *view = inst ? inst->View() : nullptr;
-        if (!view) continue;
+        // An instance with every port connected has no open port (the usual case).
+        if (!view || AllPortsConnected(inst)) continue;
         unsigned write_open = list_open || !ConnectsByName(view);
         Map *names = nullptr; // made for the first open port
         auto declare = [&](Port *port) {
@@ -2232,6 +2237,19 @@ unsigned SameProcess(const char *a, const char *b) { return (!a && !b) || (a && 
 // Every port of the instance's view is connected: an inline statement needs every net.
 unsigned AllPortsConnected(const Instance *inst)
 {
+    // The instance's references (one per connected port) tell at once when they cover every
+    // port of the view; otherwise each port is asked.
+    const Netlist *view = inst->View();
+    const unsigned ports = view->NumOfPorts();
+    if (inst->NumOfPortRefs() >= ports) {
+        unsigned connected = 0;
+        MapIterator refs;
+        for (refs.First(inst->GetPortRefs()); MapItem *item = refs.Item(); refs.Next()) {
+            const PortRef *ref = static_cast<const PortRef *>(item->Value());
+            if (ref && ref->GetNet() && ref->GetPort()->Owner() == view) connected++;
+        }
+        if (connected == ports) return 1;
+    }
     MapIterator iter;
     for (iter.First(inst->View()->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
         const Port *port = static_cast<const Port *>(item->Value());
