@@ -1,6 +1,7 @@
 #include "VeriWrite.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -148,11 +149,70 @@ unsigned IsPrintedInline(unsigned type)
 
 } // namespace
 
+// Nets and the names they were given, in pointer slots: found without hashing a name.
+class NetNameCache {
+public:
+    NetNameCache() = default;
+    NetNameCache(const NetNameCache &) = delete;
+    NetNameCache &operator=(const NetNameCache &) = delete;
+    ~NetNameCache() { delete[] _slots; }
+    // Null when the net has no name here.
+    const char *Find(const Net *net) const
+    {
+        if (!_count) return nullptr;
+        const Slot *slot = SlotOf(net);
+        return slot->net ? slot->name : nullptr;
+    }
+    void Add(const Net *net, const char *name)
+    {
+        if (!net || !name) return;
+        if (2 * (_count + 1) > _mask + 1) Grow();
+        Slot *slot = SlotOf(net);
+        if (!slot->net) _count++;
+        *slot = {net, name};
+    }
+    void Clear()
+    {
+        if (!_count) return;
+        for (unsigned i = 0; i <= _mask; i++) _slots[i] = {nullptr, nullptr};
+        _count = 0;
+    }
+
+private:
+    struct Slot {
+        const Net *net;
+        const char *name;
+    };
+    Slot *SlotOf(const Net *net) const
+    {
+        unsigned i = (unsigned)(((unsigned long long)(uintptr_t)net * 0x9E3779B97F4A7C15ull) >> _shift);
+        while (_slots[i].net && _slots[i].net != net) i = (i + 1) & _mask;
+        return &_slots[i];
+    }
+    void Grow()
+    {
+        Slot *old = _slots;
+        const unsigned old_size = old ? _mask + 1 : 0;
+        const unsigned bits = old ? 64 - _shift + 1 : 8;
+        _shift = 64 - bits;
+        _mask = (1u << bits) - 1;
+        _slots = new Slot[_mask + 1];
+        for (unsigned i = 0; i <= _mask; i++) _slots[i] = {nullptr, nullptr};
+        for (unsigned i = 0; i < old_size; i++)
+            if (old[i].net) *SlotOf(old[i].net) = old[i];
+        delete[] old;
+    }
+    Slot *_slots = nullptr;
+    unsigned _mask = 0;
+    unsigned _shift = 64;
+    unsigned _count = 0;
+};
+
 VeriWrite::VeriWrite()
     : _os(nullptr), _buffer(Strings::allocate(BUFFER_BYTES)), _buffered(0), _comment_start(nullptr),
       _comment_start_length(0), _comment_file_id(0), _comment_digits_length(0), _comment_line(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
       _renaming_rules(nullptr), _module_spaces(new Map(POINTER_HASH)), _port_spaces(new Map(POINTER_HASH)),
-      _net_spaces(new Map(POINTER_HASH)), _last_net_owner(nullptr), _last_net_space(nullptr), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)), _port_lists(new Map(POINTER_HASH)),
+      _net_spaces(new Map(POINTER_HASH)), _last_net_owner(nullptr), _last_net_space(nullptr), _net_names(new NetNameCache), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)), _port_lists(new Map(POINTER_HASH)),
       _modules_by_cell(new Map(STRING_HASH)), _first_views(nullptr), _written_write_ports(new Set(POINTER_HASH)),
       _inline_rams(new Set(POINTER_HASH)), _open_nets(new Map(POINTER_HASH)), _temp_names(new Array), _instantiated(new Set(POINTER_HASH)),
       _skipped(new Set(POINTER_HASH)), _design_tops(new Set(POINTER_HASH))
@@ -173,6 +233,7 @@ VeriWrite::~VeriWrite()
     delete _inst_spaces;
     delete _port_of_net;
     delete _port_lists;
+    delete _net_names;
     delete _modules_by_cell;
     delete _written_write_ports;
     delete _inline_rams;
@@ -470,6 +531,7 @@ void VeriWrite::ClearTables()
     }
     _last_net_owner = nullptr;
     _last_net_space = nullptr;
+    _net_names->Clear();
     delete _first_views;
     _first_views = nullptr;
     delete _renaming_rules;
@@ -604,6 +666,7 @@ void VeriWrite::ForgetOne(Netlist *netlist)
     _net_spaces->Remove(netlist);
     _last_net_owner = nullptr;
     _last_net_space = nullptr;
+    _net_names->Clear();
     _inst_spaces->Remove(netlist);
     _port_spaces->Remove(netlist);
     ForgetPortLists(netlist);
@@ -705,8 +768,12 @@ void VeriWrite::ForgetPortLists(const Netlist *view)
 
 const char *VeriWrite::NetName(const Net *net)
 {
+    if (const char *known = _net_names->Find(net)) return known;
     NameSpace *space = NetSpaceOf(net->Owner());
-    return space ? space->Lookup(net->Name()) : net->Name();
+    if (!space) return net->Name();
+    const char *name = space->Lookup(net->Name());
+    _net_names->Add(net, name);
+    return name;
 }
 
 const char *VeriWrite::NetBusName(const NetBus *bus)
@@ -819,6 +886,7 @@ char *VeriWrite::NewOpenNetName(Netlist *netlist)
         name = unique;
     }
     space->Insert(name, nullptr);
+    _net_names->Clear();
     return name;
 }
 
@@ -1029,8 +1097,6 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         const char constant = net ? ConstantChar(net) : 0;
         bits[k] = {net, net && !constant ? PortOfNet(net) : nullptr, constant};
     }
-    const NameSpace *names = nullptr;
-    unsigned names_known = 0;
     unsigned items = 0;
     Char('{');
     unsigned i = 0;
@@ -1094,9 +1160,7 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         } else if (port) {
             WritePortRef(port, nullptr);
         } else if (net->Owner()) {
-            if (!names_known) names = NetSpaceOf(owner);
-            names_known = 1;
-            Text(names ? names->Lookup(net->Name()) : net->Name());
+            Text(NetName(net));
         } else {
             Text(net->Name());
         }
@@ -2469,6 +2533,7 @@ void VeriWrite::WriteForwardedReadPort(Instance *inst, const Array *writes)
                          : DbFormat("%s_%u_temp_read_port_ram_value", inst->Name() ? inst->Name() : "", i);
         _temp_names->InsertLast(temp);
         if (net_space) net_space->Insert(temp, nullptr);
+        _net_names->Clear();
         const char *unique = net_space ? net_space->Lookup(temp) : temp;
         temporaries.InsertLast(const_cast<char *>(unique));
         if (!net) continue;

@@ -18,6 +18,7 @@ class Library;
 class Map;
 class Net;
 class NetBus;
+class NetNameCache;
 class NameSpace;
 class Netlist;
 class Port;
@@ -198,6 +199,9 @@ private:
     // written together); cleared where a space is removed.
     const Netlist *_last_net_owner;
     NameSpace *_last_net_space;
+    // The names NetName gave (a net is named at its declaration and at each connection);
+    // emptied where a net space is removed or takes a name after it was made.
+    NetNameCache *_net_names;
     Map *_inst_spaces;      // Netlist -> instance-name NameSpace
     Map *_port_of_net;      // Net -> Port (null cached too)
     // View -> Array of the ports its instances list in turn: a bus by its first member
