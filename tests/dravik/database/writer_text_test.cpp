@@ -191,6 +191,50 @@ TEST_F(WriterTextTest, RunCompressedConcatenation)
     delete p;
 }
 
+// Open nets are declared for the open bits of an instance only: an instance whose
+// references cover its view is passed over, a reference left by a port the view no longer
+// holds covers nothing, and a net keeps its name at its declaration and at each connection.
+TEST_F(WriterTextTest, OpenNetsOnlyForOpenBits)
+{
+    struct Case {
+        const char *what;
+        unsigned open_bit;   // bit of p left open (4: none)
+        unsigned drop_q;     // q is connected, then taken off the view
+        const char *connection;
+    };
+    const Case cases[] = {
+        {"all connected", 4, 0, "sub u ({\\v[3] , \\v[2] , \\v[1] , \\v[0] }, \\v[3] );"},
+        {"bit 1 open", 1, 0, "sub u ({\\v[3] , \\v[2] , Open_0, \\v[0] }, \\v[3] );"},
+        {"bit 1 open, q gone", 1, 1, "sub u ({\\v[3] , \\v[2] , Open_0, \\v[0] });"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetDatabaseForTest();
+        Netlist *sub = NewUserNetlist("sub");
+        Array *p = AddBusPorts(sub, "p", 4, DIR_IN);
+        AddScalarPort(sub, "q", DIR_IN);
+        Netlist *top = NewUserNetlist("top");
+        Net *v[4];
+        for (unsigned k = 0; k < 4; k++) v[k] = top->AddNet(new Net(("v[" + std::to_string(3 - k) + "]").c_str(), 0));
+        Instance *inst = top->AddInst(new Instance("u", sub, 0));
+        Netlist *view = inst->View();
+        for (unsigned k = 0; k < 4; k++)
+            if (k != 3 - c.open_bit) inst->Connect(view->GetPortAt(k), v[k]);
+        Port *q = view->GetPort("q");
+        inst->Connect(q, v[0]);
+        if (c.drop_q) view->RemovePort(q);
+        const std::string text = Write(top);
+        EXPECT_TRUE(Has(text, c.connection)) << text;
+        EXPECT_EQ(Has(text, "wire Open_0;"), c.open_bit < 4) << text;
+        EXPECT_TRUE(Has(text, "wire \\v[3] , \\v[2] , \\v[1] , \\v[0] ;")) << text;
+        delete p;
+        if (c.drop_q) {
+            delete inst;
+            delete q;
+        }
+    }
+}
+
 TEST_F(WriterTextTest, UniqueNamesAcrossPortsNetsAndInstances)
 {
     Netlist *sub = NewUserNetlist("sub");

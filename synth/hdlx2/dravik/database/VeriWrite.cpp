@@ -1,6 +1,7 @@
 #include "VeriWrite.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -148,11 +149,70 @@ unsigned IsPrintedInline(unsigned type)
 
 } // namespace
 
+// Nets and the names they were given, in pointer slots: found without hashing a name.
+class NetNameCache {
+public:
+    NetNameCache() = default;
+    NetNameCache(const NetNameCache &) = delete;
+    NetNameCache &operator=(const NetNameCache &) = delete;
+    ~NetNameCache() { delete[] _slots; }
+    // Null when the net has no name here.
+    const char *Find(const Net *net) const
+    {
+        if (!_count) return nullptr;
+        const Slot *slot = SlotOf(net);
+        return slot->net ? slot->name : nullptr;
+    }
+    void Add(const Net *net, const char *name)
+    {
+        if (!net || !name) return;
+        if (2 * (_count + 1) > _mask + 1) Grow();
+        Slot *slot = SlotOf(net);
+        if (!slot->net) _count++;
+        *slot = {net, name};
+    }
+    void Clear()
+    {
+        if (!_count) return;
+        for (unsigned i = 0; i <= _mask; i++) _slots[i] = {nullptr, nullptr};
+        _count = 0;
+    }
+
+private:
+    struct Slot {
+        const Net *net;
+        const char *name;
+    };
+    Slot *SlotOf(const Net *net) const
+    {
+        unsigned i = (unsigned)(((unsigned long long)(uintptr_t)net * 0x9E3779B97F4A7C15ull) >> _shift);
+        while (_slots[i].net && _slots[i].net != net) i = (i + 1) & _mask;
+        return &_slots[i];
+    }
+    void Grow()
+    {
+        Slot *old = _slots;
+        const unsigned old_size = old ? _mask + 1 : 0;
+        const unsigned bits = old ? 64 - _shift + 1 : 8;
+        _shift = 64 - bits;
+        _mask = (1u << bits) - 1;
+        _slots = new Slot[_mask + 1];
+        for (unsigned i = 0; i <= _mask; i++) _slots[i] = {nullptr, nullptr};
+        for (unsigned i = 0; i < old_size; i++)
+            if (old[i].net) *SlotOf(old[i].net) = old[i];
+        delete[] old;
+    }
+    Slot *_slots = nullptr;
+    unsigned _mask = 0;
+    unsigned _shift = 64;
+    unsigned _count = 0;
+};
+
 VeriWrite::VeriWrite()
     : _os(nullptr), _buffer(Strings::allocate(BUFFER_BYTES)), _buffered(0), _comment_start(nullptr),
-      _comment_start_length(0), _comment_file_id(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
+      _comment_start_length(0), _comment_file_id(0), _comment_digits_length(0), _comment_line(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
       _renaming_rules(nullptr), _module_spaces(new Map(POINTER_HASH)), _port_spaces(new Map(POINTER_HASH)),
-      _net_spaces(new Map(POINTER_HASH)), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)),
+      _net_spaces(new Map(POINTER_HASH)), _last_net_owner(nullptr), _last_net_space(nullptr), _net_names(new NetNameCache), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)), _port_lists(new Map(POINTER_HASH)),
       _modules_by_cell(new Map(STRING_HASH)), _first_views(nullptr), _written_write_ports(new Set(POINTER_HASH)),
       _inline_rams(new Set(POINTER_HASH)), _open_nets(new Map(POINTER_HASH)), _temp_names(new Array), _instantiated(new Set(POINTER_HASH)),
       _skipped(new Set(POINTER_HASH)), _design_tops(new Set(POINTER_HASH))
@@ -172,6 +232,8 @@ VeriWrite::~VeriWrite()
     delete _net_spaces;
     delete _inst_spaces;
     delete _port_of_net;
+    delete _port_lists;
+    delete _net_names;
     delete _modules_by_cell;
     delete _written_write_ports;
     delete _inline_rams;
@@ -231,18 +293,18 @@ void VeriWrite::Decimal(long long value)
 
 void VeriWrite::Index(long long index)
 {
-    Text("[");
+    Char('[');
     Decimal(index);
-    Text("]");
+    Char(']');
 }
 
 void VeriWrite::Bounds(long long left, long long right)
 {
-    Text("[");
+    Char('[');
     Decimal(left);
-    Text(":");
+    Char(':');
     Decimal(right);
-    Text("]");
+    Char(']');
 }
 
 void VeriWrite::Format(const char *format, ...)
@@ -315,38 +377,47 @@ void VeriWrite::WriteLiteral(const char *image)
         else runs.emplace_back(std::move(text), 1);
         from += count;
     }
-    Text("{");
+    Char('{');
     for (size_t i = 0; i < runs.size(); i++) {
         if (i) Text(", ");
         if (runs[i].second > 1) Format("{%lu{%s}}", runs[i].second, runs[i].first.c_str());
         else Text(runs[i].first.c_str());
     }
-    Text("}");
+    Char('}');
 }
 
 void VeriWrite::NewLine()
 {
     if (!_os) return;
     Put('\n');
-    for (unsigned i = 0; i < _indent; i++) Put(' ');
+    static const char spaces[] = "                                ";
+    for (unsigned left = _indent; left;) {
+        const unsigned n = left < sizeof spaces - 1 ? left : (unsigned)(sizeof spaces - 1);
+        Put(spaces, n);
+        left -= n;
+    }
     _column = _indent;
 }
 
 void VeriWrite::WriteSeparator()
 {
     if (!_os) return;
-    Put(", ", 2);
+    Put(',');
+    Put(' ');
     _column += 4; // a separator counts double toward the line width
     if (_column > _line_width) {
         NewLine();
-        while (_column < _cont_column && _column < 12) Text(" ");
+        while (_column < _cont_column && _column < 12) Char(' ');
     }
 }
 
 void VeriWrite::EndStatement(const DesignObj *object)
 {
-    if (Dialect() != 1) WriteAttributes(object);
-    Text(";");
+    if (Dialect() != 1 && object && object->GetAttributes()) WriteAttributes(object);
+    if (_os) {
+        Put(';');
+        _column++;
+    }
     if (object) WriteLinefileComment(object);
     NewLine();
 }
@@ -386,7 +457,7 @@ void VeriWrite::WriteAttributes(const DesignObj *object)
         }
         const char *value = att->Value();
         if (!value) continue;
-        Text("=");
+        Char('=');
         char first = value[0];
         if (Dialect() != 1 && first != '(' && first != '{' && first != '!') {
             put(value);
@@ -423,7 +494,19 @@ void VeriWrite::WriteLinefileComment(const DesignObj *object)
     }
     Put(_comment_start, _comment_start_length);
     _column += (unsigned)_comment_start_length;
-    Decimal(LineFile::LineNumber(linefile));
+    const unsigned long line = LineFile::LineNumber(linefile);
+    if (!_comment_digits_length || line != _comment_line) {
+        unsigned long magnitude = line;
+        unsigned n = 0;
+        do {
+            _comment_digits[sizeof _comment_digits - 1 - n++] = (char)('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        _comment_digits_length = n;
+        _comment_line = line;
+    }
+    Put(_comment_digits + sizeof _comment_digits - _comment_digits_length, _comment_digits_length);
+    _column += _comment_digits_length;
     Put(')');
     _column++;
 }
@@ -446,11 +529,15 @@ void VeriWrite::ClearTables()
             if (item->Value() != _first_views) delete static_cast<NameSpace *>(item->Value());
         table->Reset();
     }
+    _last_net_owner = nullptr;
+    _last_net_space = nullptr;
+    _net_names->Clear();
     delete _first_views;
     _first_views = nullptr;
     delete _renaming_rules;
     _renaming_rules = nullptr;
     _port_of_net->Reset();
+    ForgetPortLists(nullptr);
     _modules_by_cell->Reset();
     _written_write_ports->Reset();
     _inline_rams->Reset();
@@ -523,7 +610,7 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
         }
         _port_spaces->Insert(netlist, port_space);
     }
-    if (modules_only || _net_spaces->GetValue(netlist)) return module_space;
+    if (modules_only || NetSpaceOf(netlist)) return module_space;
     MapIterator iter;
     unsigned net_names = netlist->GetNetBuses() ? netlist->GetNetBuses()->Size() : 0;
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
@@ -577,8 +664,12 @@ void VeriWrite::ForgetOne(Netlist *netlist)
     delete inst_space;
     delete port_space;
     _net_spaces->Remove(netlist);
+    _last_net_owner = nullptr;
+    _last_net_space = nullptr;
+    _net_names->Clear();
     _inst_spaces->Remove(netlist);
     _port_spaces->Remove(netlist);
+    ForgetPortLists(netlist);
 }
 
 void VeriWrite::ForgetNetlist(Netlist *netlist)
@@ -608,7 +699,8 @@ const char *VeriWrite::ModuleName(Netlist *netlist)
 NameSpace *VeriWrite::PortSpaceOf(Netlist *netlist)
 {
     if (!netlist) return nullptr;
-    if (!_port_spaces->GetValue(netlist)) NameSpacesOf(netlist, 1);
+    if (NameSpace *space = static_cast<NameSpace *>(_port_spaces->GetValue(netlist))) return space;
+    NameSpacesOf(netlist, 1);
     return static_cast<NameSpace *>(_port_spaces->GetValue(netlist));
 }
 
@@ -624,15 +716,69 @@ const char *VeriWrite::PortBusName(const PortBus *bus)
     return space ? space->Lookup(bus->Name()) : bus->Name();
 }
 
+NameSpace *VeriWrite::NetSpaceOf(const Netlist *netlist)
+{
+    if (!netlist) return nullptr;
+    if (netlist == _last_net_owner) return _last_net_space;
+    NameSpace *space = static_cast<NameSpace *>(_net_spaces->GetValue(netlist));
+    // Only a space found is kept: one made later for the netlist is found then.
+    if (space) {
+        _last_net_owner = netlist;
+        _last_net_space = space;
+    }
+    return space;
+}
+
+const Array *VeriWrite::PortListOf(Netlist *view)
+{
+    if (const Array *list = static_cast<const Array *>(_port_lists->GetValue(view))) return list;
+    Array *list = new Array;
+    Set buses(POINTER_HASH);
+    const PortBus *last_bus = nullptr; // the members of a bus mostly follow each other
+    MapIterator iter;
+    for (iter.First(view->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
+        Port *port = static_cast<Port *>(item->Value());
+        // A port of direction 3 is not in the module's port list: listing it would shift
+        // every later positional connection.
+        if (!port || port->GetDir() == DIR_NONE) continue;
+        PortBus *bus = port->Bus();
+        if (bus) {
+            if (bus == last_bus || buses.Get(bus)) continue;
+            buses.Insert(bus);
+            last_bus = bus;
+        }
+        list->InsertLast(port);
+    }
+    _port_lists->Insert(view, list);
+    return list;
+}
+
+// Drops the port list of the view (of all views with null).
+void VeriWrite::ForgetPortLists(const Netlist *view)
+{
+    if (view) {
+        delete static_cast<Array *>(_port_lists->GetValue(view));
+        _port_lists->Remove(view);
+        return;
+    }
+    MapIterator iter;
+    for (iter.First(_port_lists); MapItem *item = iter.Item(); iter.Next()) delete static_cast<Array *>(item->Value());
+    _port_lists->Reset();
+}
+
 const char *VeriWrite::NetName(const Net *net)
 {
-    NameSpace *space = net->Owner() ? static_cast<NameSpace *>(_net_spaces->GetValue(net->Owner())) : nullptr;
-    return space ? space->Lookup(net->Name()) : net->Name();
+    if (const char *known = _net_names->Find(net)) return known;
+    NameSpace *space = NetSpaceOf(net->Owner());
+    if (!space) return net->Name();
+    const char *name = space->Lookup(net->Name());
+    _net_names->Add(net, name);
+    return name;
 }
 
 const char *VeriWrite::NetBusName(const NetBus *bus)
 {
-    NameSpace *space = bus->Owner() ? static_cast<NameSpace *>(_net_spaces->GetValue(bus->Owner())) : nullptr;
+    NameSpace *space = NetSpaceOf(bus->Owner());
     return space ? space->Lookup(bus->Name()) : bus->Name();
 }
 
@@ -651,6 +797,10 @@ unsigned VeriWrite::ConnectsByName(Netlist *view)
            Strings::equal(view->Name(), "NamedPorts") || (first && first->Linefile());
 }
 
+namespace {
+unsigned AllPortsConnected(const Instance *inst);
+} // namespace
+
 void VeriWrite::DeclareOpenNets(Netlist *netlist)
 {
     unsigned list_open = Rtv("db_verilog_writer_write_open_port_connections");
@@ -658,7 +808,8 @@ void VeriWrite::DeclareOpenNets(Netlist *netlist)
     for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         Netlist *view = inst ? inst->View() : nullptr;
-        if (!view) continue;
+        // An instance with every port connected has no open port (the usual case).
+        if (!view || AllPortsConnected(inst)) continue;
         unsigned write_open = list_open || !ConnectsByName(view);
         Map *names = nullptr; // made for the first open port
         auto declare = [&](Port *port) {
@@ -724,8 +875,8 @@ void VeriWrite::WriteOpenNet(Instance *inst, const Port *port)
 
 char *VeriWrite::NewOpenNetName(Netlist *netlist)
 {
-    if (netlist && !_net_spaces->GetValue(netlist)) NameSpacesOf(netlist, 0);
-    NameSpace *space = netlist ? static_cast<NameSpace *>(_net_spaces->GetValue(netlist)) : nullptr;
+    if (netlist && !NetSpaceOf(netlist)) NameSpacesOf(netlist, 0);
+    NameSpace *space = NetSpaceOf(netlist);
     char *name = DbFormat("Open_%u", _open_counter++);
     if (!space) return name;
     // Unique among the module's net names, and reserved so that no later name takes it.
@@ -735,6 +886,7 @@ char *VeriWrite::NewOpenNetName(Netlist *netlist)
         name = unique;
     }
     space->Insert(name, nullptr);
+    _net_names->Clear();
     return name;
 }
 
@@ -780,7 +932,7 @@ void VeriWrite::WriteNetRef(const Net *net, Netlist *context, unsigned no_consta
     if (context && net->Owner() && net->Owner() != context) {
         if (!Rtv("db_verilog_writer_write_instance_path_for_cross_module_references") || !WriteInstancePath(context, net))
             WriteModuleName(net->Owner(), 0);
-        Text(".");
+        Char('.');
     }
     Port *port = PortOfNet(net);
     if (port) {
@@ -801,15 +953,19 @@ unsigned DeclaredAsUserNet(const Net *net, const Netlist *netlist, const Port *p
 // attribute that Yosys reads: bits without a value are x. Nothing when no net has one.
 void VeriWrite::WriteInitAttribute(unsigned size, const std::function<const Net *(unsigned)> &net_at)
 {
-    std::string bits;
+    // Most nets have no value: the text is made only for those that do.
     unsigned any = 0;
+    for (unsigned i = 0; i < size && !any; i++) {
+        const Net *net = net_at(i);
+        any = net && net->InitValue();
+    }
+    if (!any) return;
+    std::string bits;
     for (unsigned i = 0; i < size; i++) {
         const Net *net = net_at(i);
         const char c = net ? net->InitValue() : 0;
-        any |= c != 0;
         bits += c == '0' || c == '1' || c == 'z' ? c : 'x';
     }
-    if (!any) return;
     Format("(* init = %u'b%s *) ", size, bits.c_str());
 }
 
@@ -863,7 +1019,7 @@ unsigned VeriWrite::WriteInstancePath(Netlist *context, const Net *net)
     }
     for (unsigned i = path.Size(); i-- > 0;) {
         Text(InstanceName(static_cast<Instance *>(path.At(i))));
-        if (i) Text(".");
+        if (i) Char('.');
     }
     return path.Size() ? 1 : 0;
 }
@@ -873,7 +1029,7 @@ void VeriWrite::WritePortRef(const Port *port, Netlist *context)
     if (!port) return;
     if (context && port->Owner() && port->Owner() != context) {
         WriteModuleName(port->Owner(), 1);
-        Text(".");
+        Char('.');
     }
     if (port->Bus()) {
         Text(PortBusName(port->Bus()));
@@ -888,7 +1044,7 @@ void VeriWrite::WritePortBusRef(const PortBus *bus, Netlist *context)
     if (!bus) return;
     if (context && bus->Owner() && bus->Owner() != context) {
         WriteModuleName(bus->Owner(), 1);
-        Text(".");
+        Char('.');
     }
     Text(PortBusName(bus));
 }
@@ -898,7 +1054,7 @@ void VeriWrite::WriteNetBusRef(const NetBus *bus, Netlist *context)
     if (!bus) return;
     if (context && bus->Owner() && bus->Owner() != context) {
         WriteModuleName(bus->Owner(), 0);
-        Text(".");
+        Char('.');
     }
     // The port bus name when the net bus is exactly the nets of one port bus.
     PortBus *port_bus = nullptr;
@@ -941,10 +1097,8 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         const char constant = net ? ConstantChar(net) : 0;
         bits[k] = {net, net && !constant ? PortOfNet(net) : nullptr, constant};
     }
-    const NameSpace *names = nullptr;
-    unsigned names_known = 0;
     unsigned items = 0;
-    Text("{");
+    Char('{');
     unsigned i = 0;
     while (i < size) {
         if (items++) WriteSeparator();
@@ -1006,15 +1160,13 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         } else if (port) {
             WritePortRef(port, nullptr);
         } else if (net->Owner()) {
-            if (!names_known) names = static_cast<NameSpace *>(_net_spaces->GetValue(owner));
-            names_known = 1;
-            Text(names ? names->Lookup(net->Name()) : net->Name());
+            Text(NetName(net));
         } else {
             Text(net->Name());
         }
         i++;
     }
-    Text("}");
+    Char('}');
     if (bits != few) delete[] bits;
 }
 
@@ -1202,7 +1354,7 @@ void VeriWrite::WriteModule(Netlist *netlist)
         NewLine();
         Text("// Dravik Verilog Description of ");
         Text(netlist->IsOperator() ? "OPERATOR" : (netlist->IsPrimitive() ? "PRIMITIVE" : "module"));
-        Text(" ");
+        Char(' ');
         Text(name);
         NewLine();
     }
@@ -1243,7 +1395,7 @@ void VeriWrite::WriteModule(Netlist *netlist)
     _indent = 4;
     _cont_column = _column;
     WritePortList(netlist);
-    Text(")");
+    Char(')');
     EndStatement(netlist);
     _cont_column = 8;
     if (Dialect() != 1) WritePortDeclarations(netlist);
@@ -1536,7 +1688,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         if (net->Bus()) {
             NetBus *bus = net->Bus();
             WriteInitAttribute(bus->Size(), [bus](unsigned i) { return bus->GetNetAt(i); });
-        } else if (!net->IsWideNet()) {
+        } else if (!net->IsWideNet() && net->InitValue()) {
             WriteInitAttribute(1, [net](unsigned) { return net; });
         }
         if (HasAtt(net, " supply0")) Text("supply0 ");
@@ -1746,12 +1898,12 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
         if (drives_first && !*nets.begin()) return;
         if (Rtv("db_verilog_writer_write_dravik_primitive_names")) Text(view->CellName());
         else Text(keyword);
-        Text(" ");
+        Char(' ');
         // A drive strength of the source, so that the gate drives as weakly as it did there.
         const char *strength0 = inst->GetAttValue("strength0");
         const char *strength1 = inst->GetAttValue("strength1");
         if (strength0 || strength1) {
-            Text("(");
+            Char('(');
             if (strength0) Text(strength0);
             if (strength0 && strength1) Text(", ");
             if (strength1) Text(strength1);
@@ -1759,9 +1911,9 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
         }
         if (named || Rtv("db_verilog_writer_write_structural_instance_names")) {
             Text(InstanceName(inst));
-            Text(" ");
+            Char(' ');
         }
-        Text("(");
+        Char('(');
         unsigned position = 0;
         for (Net *net : nets) {
             if (position) WriteSeparator();
@@ -1899,7 +2051,7 @@ void VeriWrite::WriteInstance(Instance *inst)
     } else {
         Text(ModuleName(view));
     }
-    Text(" ");
+    Char(' ');
     _cont_column = _column;
     unsigned use_map = Rtv("db_verilog_writer_use_param_map_for_bbox_inst");
     if (black_box) {
@@ -1915,11 +2067,11 @@ void VeriWrite::WriteInstance(Instance *inst)
             char quoted[4];
             const char *text = ParamValue(quoted, value);
             if (name) {
-                Text(".");
+                Char('.');
                 Text(name);
-                Text("(");
+                Char('(');
                 Text(text);
-                Text(")");
+                Char(')');
             } else {
                 Text(text);
             }
@@ -1930,48 +2082,39 @@ void VeriWrite::WriteInstance(Instance *inst)
     Text(" (");
     unsigned named = ConnectsByName(view);
     unsigned write_open = !named || Rtv("db_verilog_writer_write_open_port_connections");
-    Set buses(POINTER_HASH);
-    const PortBus *last_bus = nullptr; // the members of a bus mostly follow each other
     unsigned items = 0;
-    MapIterator iter;
-    for (iter.First(view->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
-        Port *port = static_cast<Port *>(item->Value());
-        // A port of direction 3 is not in the module's port list: listing it would shift
-        // every later positional connection.
-        if (!port || port->GetDir() == DIR_NONE) continue;
+    const Array *ports = PortListOf(view);
+    for (unsigned p = 0; p < ports->Size(); p++) {
+        Port *port = static_cast<Port *>(ports->At(p));
         PortBus *bus = port->Bus();
         if (bus) {
-            if (bus == last_bus || buses.Get(bus)) continue;
-            // A bus is written when any member is connected (or open ports are written); it is
-            // looked at once, not again for each of its members.
-            buses.Insert(bus);
-            last_bus = bus;
+            // A bus is written when any member is connected (or open ports are written).
             unsigned any = write_open;
             for (unsigned i = 0; !any && i < bus->Size(); i++) any = inst->GetNet(bus->GetPortAt(i)) ? 1 : 0;
             if (!any) continue;
             if (items++) WriteSeparator();
             if (named) {
-                Text(".");
+                Char('.');
                 Text(PortBusName(bus));
-                Text("(");
+                Char('(');
             }
             WriteConcat(bus, inst);
-            if (named) Text(")");
+            if (named) Char(')');
             continue;
         }
         Net *net = inst->GetNet(port);
         if (!net && !write_open) continue;
         if (items++) WriteSeparator();
         if (named) {
-            Text(".");
+            Char('.');
             WritePortRef(port, nullptr);
-            Text("(");
+            Char('(');
         }
         if (net) WriteNetRef(net, owner);
         else WriteOpenNet(inst, port);
-        if (named) Text(")");
+        if (named) Char(')');
     }
-    Text(")");
+    Char(')');
     EndStatement(inst);
     if (black_box && !use_map) {
         MapIterator params;
@@ -1983,11 +2126,11 @@ void VeriWrite::WriteInstance(Instance *inst)
             const char *text = ParamValue(quoted, value);
             Text("defparam ");
             Text(InstanceName(inst));
-            Text(".");
+            Char('.');
             Text(name);
             Text(" = ");
             Text(text);
-            Text(";");
+            Char(';');
             NewLine();
         }
     }
@@ -2004,13 +2147,13 @@ void VeriWrite::WriteOperatorInstance(Instance *inst)
         Net *output = inst->GetNet(view->GetOutput());
         if (!output) return;
         Text(gates[type - OPER_REDUCE_AND]);
-        Text(" ");
+        Char(' ');
         if (Rtv("db_verilog_writer_write_structural_instance_names")) {
             Text(InstanceName(inst));
-            Text(" ");
+            Char(' ');
         }
         _cont_column = 8;
-        Text("(");
+        Char('(');
         WriteNetRef(output, owner);
         for (unsigned i = 0; i < view->InputSize(); i++) {
             WriteSeparator();
@@ -2107,7 +2250,7 @@ void VeriWrite::WriteRamAddress(Instance *inst)
     if (!count) {
         // Words of the data width in address order.
         if (address && address->Bus()) WriteConcat(address->Bus(), inst);
-        else Text("0");
+        else Char('0');
         Format("*%u +: %u", width, width);
         return;
     }
@@ -2116,15 +2259,15 @@ void VeriWrite::WriteRamAddress(Instance *inst)
     for (unsigned k = 0; k < count; k++) {
         const RamLevel &l = levels[k];
         if (l.is_record) {
-            if (k) Text("+");
+            if (k) Char('+');
             Format("%llu", (unsigned long long)l.member_offset);
             continue;
         }
         if (!l.ascending) {
-            if (k) Text("+");
-            if (l.is_signed) Text("{");
+            if (k) Char('+');
+            if (l.is_signed) Char('{');
         } else {
-            if (k && l.is_signed) Text("+");
+            if (k && l.is_signed) Char('+');
             Text(l.is_signed ? "{-" : "-");
             if (l.missing) {
                 padded_ascending = 1;
@@ -2133,16 +2276,16 @@ void VeriWrite::WriteRamAddress(Instance *inst)
         }
         Text(l.is_signed ? "($signed({" : "({");
         for (unsigned i = 0; i < l.taken; i++) {
-            if (i) Text(",");
-            Text(" ");
+            if (i) Char(',');
+            Char(' ');
             WriteNetRef(inst->GetNet(view->GetInput1Bit(view->Input1Size() - 1 - (l.high - i))), owner);
         }
         if (l.missing) {
             Format(", %u'b", l.missing);
-            for (unsigned i = 0; i < l.missing; i++) Text("0");
+            for (unsigned i = 0; i < l.missing; i++) Char('0');
         }
         Format(" }%s - (%d))*%llu", l.is_signed ? ")" : "", l.right, (unsigned long long)l.element_bits);
-        if (l.is_signed) Text("}");
+        if (l.is_signed) Char('}');
     }
     // A partial write into an ascending level covers its first element and those after it,
     // which lie below it: the select runs down from the first element's top bit.
@@ -2158,6 +2301,19 @@ unsigned SameProcess(const char *a, const char *b) { return (!a && !b) || (a && 
 // Every port of the instance's view is connected: an inline statement needs every net.
 unsigned AllPortsConnected(const Instance *inst)
 {
+    // The instance's references (one per connected port) tell at once when they cover every
+    // port of the view; otherwise each port is asked.
+    const Netlist *view = inst->View();
+    const unsigned ports = view->NumOfPorts();
+    if (inst->NumOfPortRefs() >= ports) {
+        unsigned connected = 0;
+        MapIterator refs;
+        for (refs.First(inst->GetPortRefs()); MapItem *item = refs.Item(); refs.Next()) {
+            const PortRef *ref = static_cast<const PortRef *>(item->Value());
+            if (ref && ref->GetNet() && ref->GetPort()->Owner() == view) connected++;
+        }
+        if (connected == ports) return 1;
+    }
     MapIterator iter;
     for (iter.First(inst->View()->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
         const Port *port = static_cast<const Port *>(item->Value());
@@ -2303,9 +2459,9 @@ void VeriWrite::WriteWritePortStatement(Instance *inst)
     Text(") ");
     WriteNetRef(inst->GetNet(view->GetOutput()), owner, 1);
     if (view->Input1Size()) {
-        Text("[");
+        Char('[');
         WriteRamAddress(inst);
-        Text("]");
+        Char(']');
     }
     Text(" <= ");
     if (data && data->Bus()) WriteConcat(data->Bus(), inst);
@@ -2361,7 +2517,7 @@ void VeriWrite::WriteForwardedReadPort(Instance *inst, const Array *writes)
         }
     }
     NameSpacesOf(owner, 0);
-    NameSpace *net_space = static_cast<NameSpace *>(_net_spaces->GetValue(owner));
+    NameSpace *net_space = NetSpaceOf(owner);
     std::ostringstream buffer;
     Flush();
     std::ostream *saved = _os;
@@ -2377,6 +2533,7 @@ void VeriWrite::WriteForwardedReadPort(Instance *inst, const Array *writes)
                          : DbFormat("%s_%u_temp_read_port_ram_value", inst->Name() ? inst->Name() : "", i);
         _temp_names->InsertLast(temp);
         if (net_space) net_space->Insert(temp, nullptr);
+        _net_names->Clear();
         const char *unique = net_space ? net_space->Lookup(temp) : temp;
         temporaries.InsertLast(const_cast<char *>(unique));
         if (!net) continue;
@@ -2503,28 +2660,28 @@ void VeriWrite::WriteReadPort(Instance *inst, const Array *temporaries)
         target();
         Text(" = ");
         WriteNetRef(inst->GetNet(view->GetInput()), owner, 1);
-        Text("[");
+        Char('[');
         WriteRamAddress(inst);
-        Text("]");
+        Char(']');
         EndStatement(inst);
         return;
     }
     WriteModuleName(view, 1);
-    Text(" ");
+    Char(' ');
     _cont_column = _column;
     Text(InstanceName(inst));
     Text(" (.read_enable(");
     WriteNetRef(inst->GetNet(view->GetControl()), owner);
-    Text(")");
+    Char(')');
     WriteSeparator();
     Text(".read_address(");
     Port *address = view->GetInput1Bit(0);
     if (address && address->Bus()) WriteConcat(address->Bus(), inst);
-    Text(")");
+    Char(')');
     WriteSeparator();
     Text(".Ram(");
     WriteNetRef(inst->GetNet(view->GetInput()), owner, 1);
-    Text(")");
+    Char(')');
     WriteSeparator();
     Text(".read_data( ");
     target();
@@ -2635,7 +2792,7 @@ void VeriWrite::WriteRamPortBody(Netlist *cell)
         Text(en);
         Text(", ");
         Text(address ? address : "read_address");
-        Text(",");
+        Char(',');
         Text(ram_name);
         Text(") if (");
         Text(en);
@@ -2643,7 +2800,7 @@ void VeriWrite::WriteRamPortBody(Netlist *cell)
         Text(data);
         Text(" = ");
         Text(ram_name);
-        Text("[");
+        Char('[');
         Text(position ? position : "0");
         Format(" +: %u] ;", width);
         NewLine();
@@ -2653,24 +2810,24 @@ void VeriWrite::WriteRamPortBody(Netlist *cell)
     if (type == OPER_CLOCKED_WRITE_PORT) {
         Text("always @(posedge ");
         Text(clk);
-        Text(")");
+        Char(')');
     } else {
         Text("always @(");
         Text(en);
         if (address) {
-            Text(",");
+            Char(',');
             Text(address);
         }
-        Text(",");
+        Char(',');
         Text(data);
-        Text(")");
+        Char(')');
     }
     Text(" if (");
     Text(en);
     Text(") ");
     Text(ram_name);
     if (address) {
-        Text("[");
+        Char('[');
         Text(position ? position : "0");
         Format("%s%u]", ps, width);
         Text(" <= ");
@@ -2993,7 +3150,7 @@ void VeriWrite::WriteCaseSelectorBody(Netlist *cell)
                 Array first, second;
                 cell->GetChoicePorts(item, c, &first, &second);
                 if (c) Text(" || ");
-                Text("(");
+                Char('(');
                 selected();
                 if (second.Size()) {
                     Text(" >= ");
@@ -3006,7 +3163,7 @@ void VeriWrite::WriteCaseSelectorBody(Netlist *cell)
                     Text(" == ");
                     value();
                 }
-                Text(")");
+                Char(')');
             }
             Format(") %s = %s[%u:%u] ;", outv, datav, data_index, data_index + 1 - w);
             NewLine();
@@ -3086,7 +3243,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
         Text(" [");
         operand(a);
         if (type == OPER_WIDE_NTO1_MUX) Format("*%u +: %u", w, w);
-        Text("]");
+        Char(']');
         EndStatement(inst);
         Text("assign ");
         Text(InstanceName(inst));
@@ -3095,14 +3252,14 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
         EndStatement(inst);
         return;
     }
-    if (outputs.Size() > 1) Text("{");
+    if (outputs.Size() > 1) Char('{');
     for (unsigned i = 0; i < outputs.Size(); i++) {
         if (i) WriteSeparator();
         Port *port = static_cast<Port *>(outputs.At(i));
         if (port->Bus()) WriteConcat(port->Bus(), inst);
         else WriteNetRef(inst->GetNet(port), owner);
     }
-    if (outputs.Size() > 1) Text("}");
+    if (outputs.Size() > 1) Char('}');
     Text(" = ");
     unsigned is_signed = view->IsSigned();
     switch (type) {
@@ -3153,11 +3310,11 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
         unsigned exponent_signed = type == OPER_POW && view->IsInput2Signed();
         if (as_signed || (type == OPER_POW && is_signed)) Text("$signed(");
         operand(a);
-        if (as_signed || (type == OPER_POW && is_signed)) Text(")");
+        if (as_signed || (type == OPER_POW && is_signed)) Char(')');
         Text(op);
         if (as_signed || exponent_signed) Text("$signed(");
         operand(b);
-        if (as_signed || exponent_signed) Text(")");
+        if (as_signed || exponent_signed) Char(')');
         break;
     }
     case OPER_SHIFT_LEFT:
@@ -3171,7 +3328,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
         auto sb = [&]() {
             Text("$signed(");
             operand(b);
-            Text(")");
+            Char(')');
         };
         if (is_signed && b) {
             // The magnitude of the signed amount, shifting the other way when negative.
@@ -3182,7 +3339,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
                 sb();
                 Text(" : ");
                 sb();
-                Text(")");
+                Char(')');
             };
             Text("((");
             sb();
@@ -3213,7 +3370,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
             Text(")))");
             break;
         }
-        Text("(");
+        Char('(');
         operand(b);
         Format(" < %u) ? ", w);
         operand(a);
@@ -3237,12 +3394,12 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
                 operand(b);
                 Format(") %% %u) + %u) %% %u)", w, w, w);
             } else {
-                Text("(");
+                Char('(');
                 operand(b);
                 Format(" %% %u)", w ? w : 1);
             }
         };
-        Text("(");
+        Char('(');
         operand(a);
         Text(type == OPER_ROTATE_LEFT ? " << " : " >> ");
         amount();
@@ -3270,7 +3427,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
         operand(a);
         Text(" & ");
         operand(b);
-        Text(")");
+        Char(')');
         break;
     case OPER_DECODER: Text("1 << "); operand(a); break;
     case OPER_WIDE_AND: operand(a); Text(" & "); operand(b); break;
@@ -3283,11 +3440,11 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
         operand(a);
         Text(type == OPER_WIDE_NAND ? " & " : " | ");
         operand(b);
-        Text(")");
+        Char(')');
         break;
     case OPER_WIDE_BUFFER: operand(a); break;
-    case OPER_WIDE_INV: Text("~"); operand(a); break;
-    case OPER_UNARY_MINUS: Text("-"); operand(a); break;
+    case OPER_WIDE_INV: Char('~'); operand(a); break;
+    case OPER_UNARY_MINUS: Char('-'); operand(a); break;
     case OPER_WIDE_MUX:
         single(c);
         Text(" ? ");
@@ -3296,7 +3453,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
         operand(a);
         break;
     case OPER_WIDE_SELECTOR: {
-        Text("{");
+        Char('{');
         unsigned n = view->Input1Size();
         for (unsigned k = 0; k < w; k++) {
             if (k) WriteSeparator();
@@ -3312,7 +3469,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
             }
             Text("})");
         }
-        Text("}");
+        Char('}');
         break;
     }
     default: break;

@@ -18,6 +18,7 @@ class Library;
 class Map;
 class Net;
 class NetBus;
+class NetNameCache;
 class NameSpace;
 class Netlist;
 class Port;
@@ -65,6 +66,13 @@ public:
 private:
     // ---- Text ----
     void Text(const char *text);
+    // One character of text.
+    void Char(char c)
+    {
+        if (!_os) return;
+        Put(c);
+        _column++;
+    }
     // A decimal number; "[i]" and "[l:r]" selects (as Format with %d, without its cost).
     void Decimal(long long value);
     void Index(long long index);
@@ -89,6 +97,9 @@ private:
     const char *PortName(const Port *port);
     const char *PortBusName(const PortBus *bus);
     const char *NetName(const Net *net);
+    const Array *PortListOf(Netlist *view);
+    void ForgetPortLists(const Netlist *view);
+    NameSpace *NetSpaceOf(const Netlist *netlist);
     const char *NetBusName(const NetBus *bus);
     const char *InstanceName(const Instance *inst);
     void WriteModuleName(Netlist *netlist, unsigned modules_only);
@@ -168,6 +179,11 @@ private:
     char *_comment_start;
     unsigned long _comment_start_length;
     unsigned _comment_file_id;
+    // The digits of the line last named in a location comment (_comment_line): statements
+    // of one declaration follow each other with one location.
+    char _comment_digits[24];
+    unsigned _comment_digits_length;
+    unsigned long _comment_line;
     unsigned _no_comments;  // db_verilog_writer_no_comments, read once per writing call
     unsigned _column;
     unsigned _indent;
@@ -179,8 +195,18 @@ private:
     Map *_module_spaces;    // Netlist -> module-name NameSpace
     Map *_port_spaces;      // Netlist -> port-name NameSpace
     Map *_net_spaces;       // Netlist -> net-name NameSpace
+    // The net-name space last found for a netlist in _net_spaces (names of one module are
+    // written together); cleared where a space is removed.
+    const Netlist *_last_net_owner;
+    NameSpace *_last_net_space;
+    // The names NetName gave (a net is named at its declaration and at each connection);
+    // emptied where a net space is removed or takes a name after it was made.
+    NetNameCache *_net_names;
     Map *_inst_spaces;      // Netlist -> instance-name NameSpace
     Map *_port_of_net;      // Net -> Port (null cached too)
+    // View -> Array of the ports its instances list in turn: a bus by its first member
+    // in the view's port order, a single port by itself (ports of direction 3 left out).
+    Map *_port_lists;
     Map *_modules_by_cell;  // cell name -> module-name NameSpace holding it
     // The module names of the first view of each cell, one space (a ring of one space per
     // module made each name a walk over all modules).

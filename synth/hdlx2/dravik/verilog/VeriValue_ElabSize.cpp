@@ -236,13 +236,17 @@ void VeriNonConstVal::ConnectPortBus(Instance *inst, PortBus *bus)
 {
     if (!Size() || !inst || !bus) return;
     if (bus->GetDir() == DIR_IN) Resize(bus->Size());
-    const unsigned size = Size();
-    for (unsigned k = 0; k < bus->Size() && k < size; k++) {
-        Port *port = bus->GetPortAt(bus->Size() - 1 - k);
+    const unsigned size = Size(), width = bus->Size();
+    // Only a primitive's output takes a net of its own: the bits of another instance connect
+    // to their nets directly.
+    const unsigned primitive = inst->View()->IsPrimitive();
+    for (unsigned k = 0; k < width && k < size; k++) {
+        Port *port = bus->GetPortAt(width - 1 - k);
         Net *net = GetNet(k);
         if (!port || !net) continue;
-        DRAVIK_ASSERT(!(inst->View()->IsPrimitive() && port->GetDir() == DIR_OUT));
-        ConnectBit(inst, port, net);
+        DRAVIK_ASSERT(!(primitive && port->GetDir() == DIR_OUT));
+        if (primitive) ConnectBit(inst, port, net);
+        else inst->Connect(port, net);
     }
 }
 
