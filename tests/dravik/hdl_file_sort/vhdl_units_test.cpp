@@ -341,17 +341,18 @@ TEST_F(VhdlUnitsTest, LongTokens)
 
 // Every kind of token at every place of a buffer's end: the text is read in blocks of 8192
 // characters, and a token cut by the end of one is matched again with the next. Literals and
-// a comment hold text that would declare a unit if it were read as words.
+// a comment hold text that would declare a unit if it were read as words; words in capitals
+// are read in lower case.
 TEST_F(VhdlUnitsTest, TokensCutByTheEndOfABuffer)
 {
     const std::string text = "library lib;\n"
                              "use lib.pkg_a.all;\n"
-                             "entity top_e is\n"
+                             "ENTITY Top_E IS\n"
                              "  generic (w : integer := 16#1F#; r : real := 1.5e3; k : integer := 2E3);\n"
                              "  port (a : in bit_vector(7 downto 0) := x\"0F\";\n"
                              "        s : in string := \"say \"\"entity x is end;\"\"\");\n"
                              "end entity;\n"
-                             "architecture rtl of top_e is\n"
+                             "Architecture RTL of TOP_E is\n"
                              "  constant c : character := 'e'; -- entity hidden is end;\n"
                              "  signal n : integer := a'length;\n"
                              "begin\n"
