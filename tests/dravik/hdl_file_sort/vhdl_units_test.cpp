@@ -339,6 +339,43 @@ TEST_F(VhdlUnitsTest, LongTokens)
     }
 }
 
+// Every kind of token at every place of a buffer's end: the text is read in blocks of 8192
+// characters, and a token cut by the end of one is matched again with the next. Literals and
+// a comment hold text that would declare a unit if it were read as words; words in capitals
+// are read in lower case.
+TEST_F(VhdlUnitsTest, TokensCutByTheEndOfABuffer)
+{
+    const std::string text = "library lib;\n"
+                             "use lib.pkg_a.all;\n"
+                             "ENTITY Top_E IS\n"
+                             "  generic (w : integer := 16#1F#; r : real := 1.5e3; k : integer := 2E3);\n"
+                             "  port (a : in bit_vector(7 downto 0) := x\"0F\";\n"
+                             "        s : in string := \"say \"\"entity x is end;\"\"\");\n"
+                             "end entity;\n"
+                             "Architecture RTL of TOP_E is\n"
+                             "  constant c : character := 'e'; -- entity hidden is end;\n"
+                             "  signal n : integer := a'length;\n"
+                             "begin\n"
+                             "  u_one : entity lib.leaf_e port map (p => a, q => open);\n"
+                             "  u_two : comp_c port map (p => a);\n"
+                             "  n <= 2 when c = '''' else 3;\n"
+                             "end architecture;\n"
+                             "package p_after is end;\n";
+    const std::string uses = "lib.pkg_a+package work.top_e lib.leaf_e work.comp_c+component " + kStandard;
+    for (unsigned mode : {kVhdl93, kVhdl2008}) {
+        for (size_t pad = 8192 - text.size() - 2; pad <= 8194; pad++) {
+            SCOPED_TRACE(pad);
+            hdl_file_sort::ResetAll();
+            RecordedMessages().clear();
+            HdlFile *file = ScanText(std::string(pad, ' ') + text, mode, "cut.vhd");
+            ASSERT_NE(file, nullptr);
+            EXPECT_EQ(Declares(file), "entity:top_e secondary:top_e rtl package:p_after");
+            EXPECT_EQ(Uses(file), uses);
+            EXPECT_EQ(Messages(), "");
+        }
+    }
+}
+
 // The scan gets through any text to its end.
 TEST_F(VhdlUnitsTest, TruncatedAndOddText)
 {

@@ -185,6 +185,41 @@ TEST_F(VhdlScannerTest, BlankRunsMoveTheColumn)
     }
 }
 
+// Every kind of token at every place of a buffer's end: the input is read in blocks of 8192
+// characters, and a token cut by the end of one is matched again with the next. Behind a
+// line of blanks the tokens are those of the text alone, one line lower, with their values.
+TEST_F(VhdlScannerTest, TokensCutByTheEndOfABuffer)
+{
+    const std::string text = "entity top_e is generic (w : integer := 16#1F#; r : real := 1.5e3; k : integer := 2E3;\n"
+                             "  v : bit_vector := x\"0F\" & b\"1_0\"; s : string := \"say \"\"hi\"\"\";\n"
+                             "  c : character := 'e'; n : natural := 1_000 + 42 ** 2 / 7 * 3 - 1);\n"
+                             "end; -- a comment\n"
+                             "architecture rtl of top_e is begin\n"
+                             "  u_one : entity work.leaf port map (p => a'length, q => open);\n"
+                             "  n <= 2 when c = '''' and m /= 3 and m >= 4 and m <= 5 else 3; t := a(1 to 2) <> [x|y] ! q;\n"
+                             "end;\n";
+    for (int dialect : {0, 3}) {
+        SCOPED_TRACE(dialect);
+        const ScanResult alone = Scan(text, dialect);
+        ASSERT_GT(alone.tokens.size(), 100u);
+        for (size_t pad = 8192 - text.size() - 2; pad <= 8194; pad++) {
+            SCOPED_TRACE(pad);
+            const ScanResult cut = Scan(std::string(pad, ' ') + "\n" + text, dialect);
+            ASSERT_EQ(cut.tokens.size(), alone.tokens.size());
+            for (size_t i = 0; i < alone.tokens.size(); i++) {
+                const ScannedToken &a = alone.tokens[i], &b = cut.tokens[i];
+                ASSERT_EQ(b.code, a.code) << i;
+                ASSERT_EQ(b.value, a.value) << i;
+                ASSERT_EQ(b.first_line, a.first_line + 1) << i;
+                ASSERT_EQ(b.last_line, a.last_line + 1) << i;
+                ASSERT_EQ(b.first_column, a.first_column) << i;
+                ASSERT_EQ(b.last_column, a.last_column) << i;
+            }
+            EXPECT_EQ(MessageLines(cut.messages), MessageLines(alone.messages));
+        }
+    }
+}
+
 TEST_F(VhdlScannerTest, HugeLiteralsAndTokensTakeBoundedWork)
 {
     const struct {

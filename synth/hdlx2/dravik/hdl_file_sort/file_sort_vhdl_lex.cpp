@@ -61,9 +61,8 @@ static_assert(kWordCount == 106, "the file scan knows 106 VHDL reserved words");
 constexpr unsigned kWordSlots = 512;
 static_assert(kWordSlots >= 4 * kWordCount, "the word table stays sparse");
 
-// The hash of the characters of a word, as Word computes it while it lowers their case.
-constexpr unsigned WordHashStep(unsigned hash, char c) { return (hash ^ (unsigned char)c) * 16777619u; }
-constexpr unsigned kWordHashStart = 2166136261u;
+using file_sort_vhdl_scan::kWordHashStart;
+using file_sort_vhdl_scan::WordHashStep;
 
 // The lower case of each character: ASCII and Latin-1 capitals (not the times sign) move up
 // by 0x20, every other character stays.
@@ -538,8 +537,14 @@ int file_sort_vhdl_scan::Word(unsigned checked)
         if (lower != c) text[i] = (char)lower;
         hash = WordHashStep(hash, (char)lower);
     }
+    return LoweredWord(hash);
+}
+
+int file_sort_vhdl_scan::LoweredWord(unsigned hash)
+{
+    char *text = file_sort_vhdltext;
     s_token_text = text;
-    const VhdlWord *word = LookupWord(text, n, hash);
+    const VhdlWord *word = LookupWord(text, (unsigned long)file_sort_vhdlleng, hash);
     if (word && (word->editions & s_edition)) return Token(word->token);
     return Token(VHDL_IDENTIFIER);
 }

@@ -69,6 +69,12 @@ void EndKeyBlock();
 // ---- Words and literals ----
 // checked: the scanner matched a word with no leading, trailing or doubled underscore.
 int Word(unsigned checked);
+// The hash of the characters of a word in lower case, by which reserved words are looked up.
+constexpr unsigned WordHashStep(unsigned hash, char c) { return (hash ^ (unsigned char)c) * 16777619u; }
+constexpr unsigned kWordHashStart = 2166136261u;
+// A word without a leading, trailing or doubled underscore already in lower case, whose hash
+// the direct match computed.
+int LoweredWord(unsigned hash);
 int ExtendedIdentifier();
 int IntegerLiteral(unsigned based);
 int BasedReal();

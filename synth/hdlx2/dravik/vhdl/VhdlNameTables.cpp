@@ -1,6 +1,7 @@
 // The fixed vocabularies of the VHDL node base: keyword names of kind tokens, designators and
 // symbols of operators and operation codes, the pragma-function names, the reserved words of
 // the editions and the expansion of symbolic state encodings.
+#include <cstdint>
 #include <cstring>
 
 #include "Map.h"
@@ -69,12 +70,15 @@ constexpr WordLetters MakeWordLetters()
 }
 constexpr WordLetters kWordLetter = MakeWordLetters();
 
+// A reserved word in lower case, zero-padded to three words, so that a candidate is compared
+// by three word compares. A slot of length 0 is free.
 struct WordSlot {
-    const char *text;
+    uint64_t text[3];
     unsigned length;
     unsigned token;
     unsigned editions;
 };
+static_assert(kLongestWord <= sizeof(WordSlot::text), "a reserved word fits its slot");
 
 unsigned WordHash(const char *lower, unsigned long length)
 {
@@ -93,8 +97,9 @@ const WordSlot *WordTable()
         const char *text = TextOfToken(k.token);
         const unsigned long length = strlen(text);
         unsigned i = WordHash(text, length) % kWordSlots;
-        while (slots[i].text) i = (i + 1) % kWordSlots;
-        slots[i] = {text, (unsigned)length, k.token, k.editions};
+        while (slots[i].length) i = (i + 1) % kWordSlots;
+        slots[i] = {{0, 0, 0}, (unsigned)length, k.token, k.editions};
+        memcpy(slots[i].text, text, length);
     }
     made = true;
     return slots;
@@ -226,18 +231,20 @@ unsigned VhdlNode::ReservedWordToken(const char *text, unsigned long length, uns
 {
     if (editions) *editions = 0;
     if (!text || length < 2 || length > kLongestWord) return 0;
-    // The lower case and its WordHash in one pass.
-    char lower[kLongestWord];
+    // The lower case, zero-padded as in the slots, and its WordHash in one pass.
+    uint64_t lower[3] = {0, 0, 0};
+    char *const bytes = reinterpret_cast<char *>(lower);
     unsigned hash = (unsigned)length;
     for (unsigned long i = 0; i < length; i++) {
         const char c = kWordLetter.at[(unsigned char)text[i]];
         if (!c) return 0;
-        lower[i] = c;
+        bytes[i] = c;
         hash = hash * 31 + (unsigned char)c;
     }
     const WordSlot *slots = WordTable();
-    for (unsigned i = hash % kWordSlots; slots[i].text; i = (i + 1) % kWordSlots) {
-        if (slots[i].length == length && !memcmp(slots[i].text, lower, length)) {
+    for (unsigned i = hash % kWordSlots; slots[i].length; i = (i + 1) % kWordSlots) {
+        if (slots[i].length == length && slots[i].text[0] == lower[0] && slots[i].text[1] == lower[1] &&
+            slots[i].text[2] == lower[2]) {
             if (editions) *editions = slots[i].editions;
             return slots[i].token;
         }
