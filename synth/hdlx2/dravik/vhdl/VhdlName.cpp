@@ -116,6 +116,24 @@ unsigned VhdlName::IsParameterAttributeName(const char *name)
     return 0;
 }
 
+unsigned VhdlName::IsArrayObjectAttributeName(const char *name)
+{
+    static const char *const kNames[] = {"left", "right", "high", "low", "ascending", "range", "reverse_range", "length"};
+    if (!name) return 0;
+    for (const char *known : kNames)
+        if (Strings::equal_nocase(known, name)) return 1;
+    return 0;
+}
+
+unsigned VhdlName::IsNamedEntityAttributeName(const char *name)
+{
+    static const char *const kNames[] = {"simple_name", "instance_name", "path_name", "structure", "behavior", "foreign"};
+    if (!name) return 0;
+    for (const char *known : kNames)
+        if (Strings::equal_nocase(known, name)) return 1;
+    return 0;
+}
+
 unsigned VhdlName::IsSignalAttributeName(const char *name)
 {
     static const char *const kNames[] = {"event",       "active",     "last_event", "last_active", "last_value",
@@ -268,6 +286,7 @@ void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads)
 void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
 {
     const VhdlScope *scope = _present_scope;
+    if (!node || !scope) return;
     // Whether every visible name is known, asked once a name is missed.
     int sees_every_name = -1;
     // Inside a pure function, the signals and variables it names are its own (the function is
@@ -355,6 +374,22 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
             if (object && IsSignalAttributeName(name) && !object->IsAlias() && !object->IsPackageInstElement() &&
                 (object->IsVariable() || object->IsConstant()) && !scope->Find(name))
                 designator->Error("attribute '%s' requires a static signal prefix", name);
+            // The attributes of arrays, taken of an object, want an array object; before
+            // VHDL-2019 a scalar object has none of them.
+            if (object && IsArrayObjectAttributeName(name) && !IsVhdl2019() && !object->IsAlias() &&
+                !object->IsPackageInstElement() && (object->IsSignal() || object->IsVariable() || object->IsConstant()) &&
+                !object->IsEnumerationLiteral() && !scope->Find(name)) {
+                const VhdlIdDef *kind = TypeKind(object->Type());
+                if (kind && kind->IsScalarType()) designator->Error("prefix of attribute %s should denote an array type", name);
+            }
+            // The simple name prefixing a predefined attribute of values, types and signals is
+            // declared (the attributes of named entities may name labels not declared yet).
+            if (name && *name != '\\' && IsPredefinedAttributeName(name) && !IsNamedEntityAttributeName(name) &&
+                prefix && prefix->GetClassId() == 0xc0000080u && prefix->Name() && *prefix->Name() != '\\' &&
+                !scope->Find(name) && !scope->Find(prefix->Name()) && !IsImplicitOperationName(prefix->Name())) {
+                if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
+                if (sees_every_name) prefix->Error("'%s' is not declared", prefix->Name());
+            }
             if (!name || *name == '\\' || IsPredefinedAttributeName(name) || scope->Find(name)) break;
             if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
             if (sees_every_name) designator->Error("'%s' is not declared", name);

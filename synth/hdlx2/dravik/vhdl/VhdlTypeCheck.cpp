@@ -894,6 +894,34 @@ void VhdlName::CheckProcedureCall(const VhdlName *call)
     function->Info("'%s' is declared here", name->Name());
 }
 
+void VhdlName::CheckRangeBounds(const VhdlTreeNode *range)
+{
+    if (!range || range->GetClassId() != 0xc0000063u || !_present_scope || !SeesEveryName(_present_scope)) return;
+    const VhdlExpression *bounds[2] = {static_cast<const VhdlRange *>(range)->GetLeftExpression(),
+                                       static_cast<const VhdlRange *>(range)->GetRightExpression()};
+    // Judged where a bound is a literal, whose types its text tells.
+    unsigned literal = 0;
+    for (const VhdlExpression *bound : bounds) {
+        const unsigned tag = bound ? bound->GetClassId() : 0;
+        literal |= tag == 0xc000007du || tag == 0xc0000078u || tag == 0xc0000038u || tag == 0xc000002du;
+    }
+    if (!literal) return;
+    TypeChecker checker(_present_scope, 0);
+    const Types left = checker.Infer(bounds[0], 0), right = checker.Infer(bounds[1], 0);
+    if (left.Unknown() || right.Unknown() || left.flags || right.flags || !left.count || !right.count) return;
+    for (unsigned i = 0; i < left.count; i++) {
+        const VhdlIdDef *t = left.types[i];
+        if (right.FitsBase(t)) return;
+        for (unsigned k = 0; k < right.count; k++) {
+            const VhdlIdDef *u = right.types[k];
+            if (left.FitsBase(u) || (t->IsUniversalInteger() && u->IsUniversalInteger()) ||
+                (t->IsUniversalReal() && u->IsUniversalReal()))
+                return;
+        }
+    }
+    range->Error("types for range bounds are not compatible");
+}
+
 VhdlIdDef *VhdlName::DiscreteRangeType(const VhdlDiscreteRange *range)
 {
     if (!range || !_present_scope || !SeesEveryName(_present_scope)) return nullptr;
