@@ -734,6 +734,23 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"an index constraint from an integer to a real", Architecture("", "  signal v : bit_vector(7 downto 0.0);\n"),
          Architecture("", "  signal v : bit_vector(7 downto 0);\n  signal t : time range 1 ns to 2 ns;\n"),
          "types for range bounds are not compatible (VHDL-1280)", false, "93", "93"},
+        {"a generic's default naming nothing declared", "entity e is generic (g : integer := gg); end;\n",
+         "entity e is generic (gg : integer := 1; g : integer := gg); end;\n", "'gg' is not declared (VHDL-1241)"},
+        {"the range of an object not declared as an index constraint",
+         Architecture("", "  signal v : bit_vector(3 downto 0);\n  signal w : bit_vector(vv'range);\n"),
+         Architecture("", "  signal v : bit_vector(3 downto 0);\n  signal w : bit_vector(v'range);\n"),
+         "'vv' is not declared (VHDL-1241)", false, "93", "93"},
+        {"an access type to a type not declared", "package p is\n  type ip is access intger;\nend;\n",
+         "package p is\n  type ip is access integer;\nend;\n", "'intger' is not declared (VHDL-1241)"},
+        // Literal choices of another type than the selector's.
+        {"a character choice of an integer case", Case("    when 0 | '1' => null;\n    when others => null;\n", "n"),
+         Case("    when 0 | 1 => null;\n    when 2 to 4 => null;\n    when others => null;\n", "n"),
+         "type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        {"an integer range choice ending in a character", Case("    when 0 to '1' => null;\n    when others => null;\n", "n"),
+         Case("    when 0 to 1 => null;\n    when others => null;\n", "n"),
+         "types for range bounds are not compatible (VHDL-1280)", false, "93", "93"},
+        {"a character choice selecting from a bit array", Selected("'0' when '0', '1' when others"),
+         Selected("'0' when \"00\", '1' when others"), "type error near ''0''; expected type 'bit_vector' (VHDL-1272)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
