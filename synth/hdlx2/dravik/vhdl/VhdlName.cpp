@@ -382,13 +382,20 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
                 const VhdlIdDef *kind = TypeKind(object->Type());
                 if (kind && kind->IsScalarType()) designator->Error("prefix of attribute %s should denote an array type", name);
             }
-            // The simple name prefixing a predefined attribute of values, types and signals is
-            // declared (the attributes of named entities may name labels not declared yet).
+            // The leftmost simple name of the prefix of a predefined attribute of values, types
+            // and signals is declared (the attributes of named entities may name labels not
+            // declared yet).
+            const VhdlName *leftmost = prefix;
+            for (unsigned depth = 0; leftmost && depth < 10000; depth++) {
+                const unsigned tag = leftmost->GetClassId();
+                if (tag != 0xc000002eu && tag != 0xc0000009u) break;
+                leftmost = leftmost->GetPrefix();
+            }
             if (name && *name != '\\' && IsPredefinedAttributeName(name) && !IsNamedEntityAttributeName(name) &&
-                prefix && prefix->GetClassId() == 0xc0000080u && prefix->Name() && *prefix->Name() != '\\' &&
-                !scope->Find(name) && !scope->Find(prefix->Name()) && !IsImplicitOperationName(prefix->Name())) {
+                leftmost && leftmost->GetClassId() == 0xc0000080u && leftmost->Name() && *leftmost->Name() != '\\' &&
+                !scope->Find(name) && !scope->Find(leftmost->Name()) && !IsImplicitOperationName(leftmost->Name())) {
                 if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
-                if (sees_every_name) prefix->Error("'%s' is not declared", prefix->Name());
+                if (sees_every_name) leftmost->Error("'%s' is not declared", leftmost->Name());
             }
             if (!name || *name == '\\' || IsPredefinedAttributeName(name) || scope->Find(name)) break;
             if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
