@@ -716,6 +716,10 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "prefix of attribute length should denote an array type (VHDL-1427)", false, "93", "93"},
         {"the image of a type not declared", InProcess("    report intger'image(5);\n"), InProcess("    report integer'image(5);\n"),
          "'intger' is not declared (VHDL-1241)"},
+        {"the length of an element of a record not declared",
+         InProcess("    assert rx.a'length = 2;\n", "    type rt is record a : bit_vector(1 downto 0); end record;\n    variable rv : rt;\n"),
+         InProcess("    assert rv.a'length = 2;\n", "    type rt is record a : bit_vector(1 downto 0); end record;\n    variable rv : rt;\n"),
+         "'rx' is not declared (VHDL-1241)"},
         // Choices of case statements and selected assignments, element types and result types
         // naming nothing declared.
         {"a case choice not declared", Case("    when '0' => null;\n    when one => null;\n"),
@@ -865,6 +869,18 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
          "cannot convert type 'rt' to type 'rt2' (VHDL-1029)"},
         // Objects of another type.
         {"a signal of another type", Uses("    s <= v;\n"), Uses("    s <= v(1);\n"), "type error near 'v'; expected type 'bit' (VHDL-1272)"},
+        // Predefined attributes whose result type their name tells.
+        {"an image given to an integer", Uses("    n := integer'image(m);\n"), Uses("    report integer'image(m) & s'path_name;\n"),
+         "type error near 'image'; expected type 'integer' (VHDL-1272)"},
+        {"an event given to a bit", Uses("    b := s'event;\n"), Uses("    c := s'event and s'last_event > 1 ns;\n"),
+         "type error near 'event'; expected type 'bit' (VHDL-1272)"},
+        // Conditions of conditional assignments.
+        {"an integer condition of a conditional variable assignment", Uses("    b := t when n else '0';\n"),
+         Uses("    b := t when n > 0 else '0';\n"), "0 definitions of operator \"??\" match here (VHDL-1052)"},
+        {"a bit condition of a conditional signal assignment before VHDL-2008",
+         Architecture("  s <= t when t else '0';\n", "  signal s, t : bit;\n"),
+         Architecture("  s <= t when t = '1' else '0';\n", "  signal s, t : bit;\n"),
+         "type error near 't'; expected type 'boolean' (VHDL-1272)", "93", "93"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }

@@ -468,7 +468,7 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
     // Names, calls, operators and conversions: the types they may give.
     const VhdlIdDef *named = (tag == 0xc0000080u && written) ? _present_scope->Find(written) : nullptr;
     if (tag == 0xc0000016u || tag == 0xc0000009u || tag == 0xc000002eu || tag == 0xc0000022u || tag == 0xc000007bu ||
-        (named && !named->IsEnumerationLiteral())) {
+        tag == 0xc00000a5u || (named && !named->IsEnumerationLiteral())) {
         CheckExpressionTypes(value, type, 0);
         return;
     }

@@ -343,16 +343,35 @@ void VhdlCaseGenerateStatement::DeclareAlternativeLabels()
 
 // ---- Concurrent signal assignments ----
 
+namespace {
+
+// The conditions of conditional waveforms or expressions are conditions, judged where the
+// values gave no error.
+void CheckConditionsOf(const Array *alternatives, unsigned errors)
+{
+    for (unsigned i = 0; alternatives && i < alternatives->Size() && MessagePrinter::ErrorCount() == errors; i++) {
+        const VhdlTreeNode *alternative = (const VhdlTreeNode *)alternatives->At(i);
+        const unsigned tag = alternative ? alternative->GetClassId() : 0;
+        if (tag == 0xc0000035u) VhdlName::CheckCondition(static_cast<const VhdlConditionalWaveform *>(alternative)->GetCondition());
+        else if (tag == 0xc00000b5u)
+            VhdlName::CheckCondition(static_cast<const VhdlConditionalExpression *>(alternative)->GetCondition());
+    }
+}
+
+} // namespace
+
 VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression *target, VhdlOptions *options,
                                                                  Array *conditional_waveforms,
                                                                  VhdlDelayMechanism *delay)
     : _target(target), _options(options), _delay(delay), _conditional_waveforms(conditional_waveforms)
 {
+    const unsigned errors = MessagePrinter::ErrorCount();
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_conditional_waveforms);
     for (unsigned i = 0; _conditional_waveforms && i < _conditional_waveforms->Size(); i++)
         if (const VhdlConditionalWaveform *choice = (const VhdlConditionalWaveform *)_conditional_waveforms->At(i))
             VhdlName::CheckValuesOfTarget(_target, choice->GetWaveform());
+    CheckConditionsOf(_conditional_waveforms, errors);
 }
 
 VhdlConditionalSignalAssignment::~VhdlConditionalSignalAssignment()
@@ -639,9 +658,11 @@ VhdlConditionalVariableAssignmentStatement::VhdlConditionalVariableAssignmentSta
                                                                                        Array *conditional_expressions)
     : _target(target), _conditional_expressions(conditional_expressions)
 {
+    const unsigned errors = MessagePrinter::ErrorCount();
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_conditional_expressions);
     VhdlName::CheckValuesOfTarget(_target, _conditional_expressions);
+    CheckConditionsOf(_conditional_expressions, errors);
 }
 
 VhdlConditionalVariableAssignmentStatement::~VhdlConditionalVariableAssignmentStatement()

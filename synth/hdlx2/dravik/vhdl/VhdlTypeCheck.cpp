@@ -747,6 +747,26 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
         return Types::Any();
     }
     case 0xc00000b4u: Infer(static_cast<const VhdlSelectedExpression *>(node)->GetValue(), depth + 1); return Types::Any();
+    case 0xc00000a5u: {
+        // The predefined attributes whose result type their name tells: BOOLEAN, STRING or TIME.
+        const VhdlName *designator = static_cast<const VhdlAttributeName *>(node)->GetDesignator();
+        const char *name = (designator && designator->GetClassId() == 0xc0000080u) ? designator->Name() : nullptr;
+        if (!name || _scope->Find(name)) return Types::Any();
+        static const struct {
+            const char *attribute, *type;
+        } kResults[] = {{"event", "boolean"},        {"active", "boolean"},        {"stable", "boolean"},
+                        {"quiet", "boolean"},        {"ascending", "boolean"},     {"image", "string"},
+                        {"simple_name", "string"},   {"instance_name", "string"},  {"path_name", "string"},
+                        {"last_event", "time"},      {"last_active", "time"}};
+        for (const auto &result : kResults) {
+            if (!Strings::equal_nocase(name, result.attribute)) continue;
+            VhdlIdDef *type = VhdlNode::GetStdType(result.type);
+            if (!type || !type->IsType() || type->IsAlias()) return Types::Any();
+            t.Add(type);
+            return t;
+        }
+        return Types::Any();
+    }
     default: return Types::Any();
     }
 }
@@ -762,6 +782,11 @@ void TypeChecker::CheckAgainst(const VhdlTreeNode *value, const Types &types, co
         return;
     }
     case 0xc000007bu: value->Error("type error near '%s'; expected type '%s'", "new", wanted->Name()); return;
+    case 0xc00000a5u: {
+        const VhdlName *designator = static_cast<const VhdlAttributeName *>(value)->GetDesignator();
+        if (designator && designator->Name()) value->Error("type error near '%s'; expected type '%s'", designator->Name(), wanted->Name());
+        return;
+    }
     case 0xc0000080u:
     case 0xc0000009u:
     case 0xc000002eu: {
