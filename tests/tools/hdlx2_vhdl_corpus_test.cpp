@@ -253,6 +253,13 @@ std::vector<Fixture> Fixtures()
          "package body p is function f (x : integer) return integer is begin return 1 when x = 0 else 2; end; end;\n",
          "VHDL-1845"},
         {"a sequential block in VHDL-2008", "08", "2008", Process("    block begin null; end block;\n"), "VHDL-1845"},
+        {"a conditional actual in VHDL-2008", "08", "2008",
+         "package p is function f (b : bit) return bit; end;\n" + Process("    s <= work.p.f(t when t = '1' else '0');\n"), "VHDL-1845"},
+        {"a conditional default value in VHDL-2008", "08", "2008",
+         "package p is constant c : bit := '1' when true else '0'; end;\n", "VHDL-1845"},
+        {"a conditional attribute value in VHDL-93", "93", "93",
+         "package p is\n  attribute a : integer;\n  constant c : bit := '0';\n"
+         "  attribute a of c : constant is 1 when c = '0' else 2;\nend;\n", "VHDL-1845"},
         {"the end of the file inside a process", "08", "2008", kEntity + "architecture a of e is\nbegin\n  process\n  begin\n", "VHDL-1283"},
     };
 }
@@ -698,6 +705,56 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a selected element the record lacks", InProcess("    s <= rv.x;\n", "    type rt is record a : bit; end record;\n    variable rv : rt;\n"),
          InProcess("    s <= rv.a;\n", "    type rt is record a : bit; end record;\n    variable rv : rt;\n"),
          "'x' is not declared in 'rv' (VHDL-1353)"},
+        // Attributes of arrays taken of scalar objects, and prefixes of attributes not declared.
+        {"the high bound of a bit signal", Case("    when '0' => s <= s'high;\n    when others => null;\n"),
+         Case("    when '0' => s <= bit'high;\n    when others => null;\n"),
+         "prefix of attribute high should denote an array type (VHDL-1427)"},
+        {"the length of an integer signal before VHDL-2008",
+         Architecture("  assert n'length = 1;\n", "  signal n : integer range 0 to 7;\n"),
+         Architecture("  assert n < 7 and v'length = 8 and v'high = 7 and v'ascending;\n",
+                      "  signal n : integer range 0 to 7;\n  signal v : bit_vector(0 to 7);\n"),
+         "prefix of attribute length should denote an array type (VHDL-1427)", false, "93", "93"},
+        {"the image of a type not declared", InProcess("    report intger'image(5);\n"), InProcess("    report integer'image(5);\n"),
+         "'intger' is not declared (VHDL-1241)"},
+        {"the length of an element of a record not declared",
+         InProcess("    assert rx.a'length = 2;\n", "    type rt is record a : bit_vector(1 downto 0); end record;\n    variable rv : rt;\n"),
+         InProcess("    assert rv.a'length = 2;\n", "    type rt is record a : bit_vector(1 downto 0); end record;\n    variable rv : rt;\n"),
+         "'rx' is not declared (VHDL-1241)"},
+        // Choices of case statements and selected assignments, element types and result types
+        // naming nothing declared.
+        {"a case choice not declared", Case("    when '0' => null;\n    when one => null;\n"),
+         Case("    when '0' => null;\n    when '1' => null;\n"), "'one' is not declared (VHDL-1241)"},
+        {"a choice of a selected assignment not declared", Selected("'0' when \"00\", '1' when zero_one | \"11\", '0' when others"),
+         Selected("'0' when \"00\", '1' when \"01\" | \"11\", '0' when others"), "'zero_one' is not declared (VHDL-1241)"},
+        {"an array of an element type not declared", "package p is\n  type ra is array (0 to 3) of bt;\nend;\n",
+         "package p is\n  type ra is array (0 to 3) of bit;\nend;\n", "'bt' is not declared (VHDL-1241)"},
+        {"a function of a result type not declared", "package p is\n  function f (x : integer) return intger;\nend;\n",
+         "package p is\n  function f (x : integer) return integer;\nend;\n", "'intger' is not declared (VHDL-1241)"},
+        // Ranges whose literal bound is of no type of the other bound.
+        {"a loop from an integer to a character", InProcess("    for i in 0 to '1' loop\n      s <= '0';\n    end loop;\n"),
+         InProcess("    for i in 0 to 1 loop\n      s <= '0';\n    end loop;\n    for c in bit range '0' to '1' loop\n"
+                   "      s <= c;\n    end loop;\n"),
+         "types for range bounds are not compatible (VHDL-1280)"},
+        {"an index constraint from an integer to a real", Architecture("", "  signal v : bit_vector(7 downto 0.0);\n"),
+         Architecture("", "  signal v : bit_vector(7 downto 0);\n  signal t : time range 1 ns to 2 ns;\n"),
+         "types for range bounds are not compatible (VHDL-1280)", false, "93", "93"},
+        {"a generic's default naming nothing declared", "entity e is generic (g : integer := gg); end;\n",
+         "entity e is generic (gg : integer := 1; g : integer := gg); end;\n", "'gg' is not declared (VHDL-1241)"},
+        {"the range of an object not declared as an index constraint",
+         Architecture("", "  signal v : bit_vector(3 downto 0);\n  signal w : bit_vector(vv'range);\n"),
+         Architecture("", "  signal v : bit_vector(3 downto 0);\n  signal w : bit_vector(v'range);\n"),
+         "'vv' is not declared (VHDL-1241)", false, "93", "93"},
+        {"an access type to a type not declared", "package p is\n  type ip is access intger;\nend;\n",
+         "package p is\n  type ip is access integer;\nend;\n", "'intger' is not declared (VHDL-1241)"},
+        // Literal choices of another type than the selector's.
+        {"a character choice of an integer case", Case("    when 0 | '1' => null;\n    when others => null;\n", "n"),
+         Case("    when 0 | 1 => null;\n    when 2 to 4 => null;\n    when others => null;\n", "n"),
+         "type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        {"an integer range choice ending in a character", Case("    when 0 to '1' => null;\n    when others => null;\n", "n"),
+         Case("    when 0 to 1 => null;\n    when others => null;\n", "n"),
+         "types for range bounds are not compatible (VHDL-1280)", false, "93", "93"},
+        {"a character choice selecting from a bit array", Selected("'0' when '0', '1' when others"),
+         Selected("'0' when \"00\", '1' when others"), "type error near ''0''; expected type 'bit_vector' (VHDL-1272)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
@@ -812,6 +869,18 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
          "cannot convert type 'rt' to type 'rt2' (VHDL-1029)"},
         // Objects of another type.
         {"a signal of another type", Uses("    s <= v;\n"), Uses("    s <= v(1);\n"), "type error near 'v'; expected type 'bit' (VHDL-1272)"},
+        // Predefined attributes whose result type their name tells.
+        {"an image given to an integer", Uses("    n := integer'image(m);\n"), Uses("    report integer'image(m) & s'path_name;\n"),
+         "type error near 'image'; expected type 'integer' (VHDL-1272)"},
+        {"an event given to a bit", Uses("    b := s'event;\n"), Uses("    c := s'event and s'last_event > 1 ns;\n"),
+         "type error near 'event'; expected type 'bit' (VHDL-1272)"},
+        // Conditions of conditional assignments.
+        {"an integer condition of a conditional variable assignment", Uses("    b := t when n else '0';\n"),
+         Uses("    b := t when n > 0 else '0';\n"), "0 definitions of operator \"??\" match here (VHDL-1052)"},
+        {"a bit condition of a conditional signal assignment before VHDL-2008",
+         Architecture("  s <= t when t else '0';\n", "  signal s, t : bit;\n"),
+         Architecture("  s <= t when t = '1' else '0';\n", "  signal s, t : bit;\n"),
+         "type error near 't'; expected type 'boolean' (VHDL-1272)", "93", "93"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }

@@ -271,7 +271,7 @@ endmodule
         // A string of bits for a parameter with packed dimensions is bits.
         {"V", "std_logic_vector(3 downto 0)", "\"01Z1\"", "4'b01z1"},
         {"X", "std_logic_vector(7 downto 0)", "x\"A5\"", "8'b10100101"},
-        {"P", "integer", "K'high", nullptr},
+        {"P", "integer", "integer'pos(K)", nullptr},
         {"P", "integer", "2 ** 64", nullptr},
     };
     unsigned n = 0;

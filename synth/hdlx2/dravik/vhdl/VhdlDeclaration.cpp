@@ -3,6 +3,7 @@
 #include "Array.h"
 #include "HashKinds.h"
 #include "Map.h"
+#include "Message.h"
 #include "Set.h"
 #include "Strings.h"
 #include "VhdlIdDef.h"
@@ -99,7 +100,13 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
         const Array *constraints = static_cast<const VhdlIndexedName *>(indication)->GetAssocList();
         for (unsigned i = 0; constraints && i < constraints->Size(); i++) {
             const VhdlTreeNode *constraint = (const VhdlTreeNode *)constraints->At(i);
-            if (constraint && constraint->GetClassId() == 0xc0000063u) VhdlName::CheckNamesDeclared(constraint);
+            if (constraint && constraint->GetClassId() == 0xc0000063u) {
+                const unsigned errors = MessagePrinter::ErrorCount();
+                VhdlName::CheckNamesDeclared(constraint);
+                if (MessagePrinter::ErrorCount() == errors) VhdlName::CheckRangeBounds(constraint);
+            } else if (constraint && constraint->GetClassId() == 0xc00000a5u) {
+                VhdlName::CheckNamesOf(constraint, 0);  // a 'range attribute
+            }
         }
     } else if (indication->GetClassId() == 0xc0000067u)
         VhdlName::CheckNamesDeclared(static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetRangeConstraint());
@@ -404,6 +411,7 @@ void VhdlScalarTypeDef::DeclareTypeFor(VhdlIdDef *type)
 VhdlArrayTypeDef::VhdlArrayTypeDef(Array *index_constraint, VhdlSubtypeIndication *element_subtype)
     : _index_constraint(index_constraint), _element_subtype(element_subtype)
 {
+    VhdlDeclaration::CheckTypeMark(_element_subtype);
 }
 
 VhdlArrayTypeDef::~VhdlArrayTypeDef()
@@ -467,7 +475,10 @@ void VhdlRecordTypeDef::DeclareTypeFor(VhdlIdDef *type)
     type->DeclareRecordType(elements);
 }
 
-VhdlAccessTypeDef::VhdlAccessTypeDef(VhdlSubtypeIndication *subtype) : _subtype(subtype) {}
+VhdlAccessTypeDef::VhdlAccessTypeDef(VhdlSubtypeIndication *subtype) : _subtype(subtype)
+{
+    VhdlDeclaration::CheckTypeMark(_subtype);
+}
 
 VhdlAccessTypeDef::~VhdlAccessTypeDef() { DeleteNode(_subtype); }
 
@@ -1110,7 +1121,10 @@ VhdlInterfaceDecl::VhdlInterfaceDecl(unsigned interface_kind, Array *ids, unsign
 {
     CheckTypeMark(_subtype);
     VhdlIdDef *type = TypeOf(_subtype);
-    VhdlName::CheckLiteralOfType(_init, type, _subtype);
+    // The names of a default value are declared.
+    const unsigned errors = MessagePrinter::ErrorCount();
+    VhdlName::CheckNamesOf(_init, 0);
+    if (MessagePrinter::ErrorCount() == errors) VhdlName::CheckLiteralOfType(_init, type, _subtype);
     VhdlModeViewIndication *view =
         (_subtype && !_subtype->AsName()) ? dynamic_cast<VhdlModeViewIndication *>(_subtype) : nullptr;
     for (unsigned i = 0; _ids && i < _ids->Size(); i++) {

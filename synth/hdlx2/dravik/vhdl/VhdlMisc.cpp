@@ -89,6 +89,7 @@ VhdlForScheme::VhdlForScheme(VhdlIdRef *parameter, VhdlDiscreteRange *range, uns
     _exit_label = ImplicitLabel(" exit_label");
     _next_label = ImplicitLabel(" next_label");
     if (range) range->TypeInfer(nullptr, nullptr, 347, nullptr);
+    VhdlName::CheckRangeBounds(range);
     // The parameter is of the range's type where the text tells it (else of no known type).
     VhdlIdDef *type = VhdlName::DiscreteRangeType(range);
     if (parameter && parameter->Name()) {
@@ -205,7 +206,10 @@ void VhdlConditionalWaveform::CollectChildren(VhdlChildren &children) const
     children.Add(_condition);
 }
 
-VhdlSelectedWaveform::VhdlSelectedWaveform(Array *waveform, Array *choices) : _waveform(waveform), _choices(choices) {}
+VhdlSelectedWaveform::VhdlSelectedWaveform(Array *waveform, Array *choices) : _waveform(waveform), _choices(choices)
+{
+    for (unsigned i = 0; _choices && i < _choices->Size(); i++) VhdlName::CheckNamesOf((const VhdlTreeNode *)_choices->At(i), 0);
+}
 
 VhdlSelectedWaveform::~VhdlSelectedWaveform()
 {
@@ -236,7 +240,10 @@ void VhdlConditionalExpression::CollectChildren(VhdlChildren &children) const
     children.Add(_condition);
 }
 
-VhdlSelectedExpression::VhdlSelectedExpression(VhdlExpression *value, Array *choices) : _value(value), _choices(choices) {}
+VhdlSelectedExpression::VhdlSelectedExpression(VhdlExpression *value, Array *choices) : _value(value), _choices(choices)
+{
+    for (unsigned i = 0; _choices && i < _choices->Size(); i++) VhdlName::CheckNamesOf((const VhdlTreeNode *)_choices->At(i), 0);
+}
 
 VhdlSelectedExpression::~VhdlSelectedExpression()
 {
@@ -286,6 +293,8 @@ void VhdlBlockPorts::CollectChildren(VhdlChildren &children) const
 VhdlCaseStatementAlternative::VhdlCaseStatementAlternative(Array *choices, Array *statements)
     : _choices(choices), _statements(statements)
 {
+    // The names of the choices are declared.
+    for (unsigned i = 0; _choices && i < _choices->Size(); i++) VhdlName::CheckNamesOf((const VhdlTreeNode *)_choices->At(i), 0);
 }
 
 VhdlCaseStatementAlternative::~VhdlCaseStatementAlternative()

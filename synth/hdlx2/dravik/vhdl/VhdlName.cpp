@@ -116,6 +116,24 @@ unsigned VhdlName::IsParameterAttributeName(const char *name)
     return 0;
 }
 
+unsigned VhdlName::IsArrayObjectAttributeName(const char *name)
+{
+    static const char *const kNames[] = {"left", "right", "high", "low", "ascending", "range", "reverse_range", "length"};
+    if (!name) return 0;
+    for (const char *known : kNames)
+        if (Strings::equal_nocase(known, name)) return 1;
+    return 0;
+}
+
+unsigned VhdlName::IsNamedEntityAttributeName(const char *name)
+{
+    static const char *const kNames[] = {"simple_name", "instance_name", "path_name", "structure", "behavior", "foreign"};
+    if (!name) return 0;
+    for (const char *known : kNames)
+        if (Strings::equal_nocase(known, name)) return 1;
+    return 0;
+}
+
 unsigned VhdlName::IsSignalAttributeName(const char *name)
 {
     static const char *const kNames[] = {"event",       "active",     "last_event", "last_active", "last_value",
@@ -268,6 +286,7 @@ void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads)
 void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
 {
     const VhdlScope *scope = _present_scope;
+    if (!node || !scope) return;
     // Whether every visible name is known, asked once a name is missed.
     int sees_every_name = -1;
     // Inside a pure function, the signals and variables it names are its own (the function is
@@ -355,6 +374,29 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
             if (object && IsSignalAttributeName(name) && !object->IsAlias() && !object->IsPackageInstElement() &&
                 (object->IsVariable() || object->IsConstant()) && !scope->Find(name))
                 designator->Error("attribute '%s' requires a static signal prefix", name);
+            // The attributes of arrays, taken of an object, want an array object; before
+            // VHDL-2019 a scalar object has none of them.
+            if (object && IsArrayObjectAttributeName(name) && !IsVhdl2019() && !object->IsAlias() &&
+                !object->IsPackageInstElement() && (object->IsSignal() || object->IsVariable() || object->IsConstant()) &&
+                !object->IsEnumerationLiteral() && !scope->Find(name)) {
+                const VhdlIdDef *kind = TypeKind(object->Type());
+                if (kind && kind->IsScalarType()) designator->Error("prefix of attribute %s should denote an array type", name);
+            }
+            // The leftmost simple name of the prefix of a predefined attribute of values, types
+            // and signals is declared (the attributes of named entities may name labels not
+            // declared yet).
+            const VhdlName *leftmost = prefix;
+            for (unsigned depth = 0; leftmost && depth < 10000; depth++) {
+                const unsigned tag = leftmost->GetClassId();
+                if (tag != 0xc000002eu && tag != 0xc0000009u) break;
+                leftmost = leftmost->GetPrefix();
+            }
+            if (name && *name != '\\' && IsPredefinedAttributeName(name) && !IsNamedEntityAttributeName(name) &&
+                leftmost && leftmost->GetClassId() == 0xc0000080u && leftmost->Name() && *leftmost->Name() != '\\' &&
+                !scope->Find(name) && !scope->Find(leftmost->Name()) && !IsImplicitOperationName(leftmost->Name())) {
+                if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
+                if (sees_every_name) leftmost->Error("'%s' is not declared", leftmost->Name());
+            }
             if (!name || *name == '\\' || IsPredefinedAttributeName(name) || scope->Find(name)) break;
             if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
             if (sees_every_name) designator->Error("'%s' is not declared", name);
@@ -426,7 +468,7 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
     // Names, calls, operators and conversions: the types they may give.
     const VhdlIdDef *named = (tag == 0xc0000080u && written) ? _present_scope->Find(written) : nullptr;
     if (tag == 0xc0000016u || tag == 0xc0000009u || tag == 0xc000002eu || tag == 0xc0000022u || tag == 0xc000007bu ||
-        (named && !named->IsEnumerationLiteral())) {
+        tag == 0xc00000a5u || (named && !named->IsEnumerationLiteral())) {
         CheckExpressionTypes(value, type, 0);
         return;
     }

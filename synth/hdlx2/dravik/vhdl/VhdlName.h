@@ -58,6 +58,11 @@ public:
     static unsigned IsPredefinedAttributeName(const char *name);
     // Whether it is that of a predefined attribute of signals ('event, 'stable, ...).
     static unsigned IsSignalAttributeName(const char *name);
+    // Whether it is that of a predefined attribute an object prefix has when it is an array
+    // ('length, 'range, 'high, ...).
+    static unsigned IsArrayObjectAttributeName(const char *name);
+    // Whether it is that of a predefined attribute of named entities ('path_name, ...).
+    static unsigned IsNamedEntityAttributeName(const char *name);
     static void CheckNamesDeclared(const Array *nodes, unsigned reads = 1);
     static void CheckNamesOf(const VhdlTreeNode *node, unsigned reads);
     // The names an iteration or generate scheme's range or condition gives.
@@ -89,6 +94,9 @@ public:
     // The type or subtype of the values of a discrete range (a range of bounds, a type mark or
     // a 'range attribute), as far as its text tells it for certain; null otherwise.
     static VhdlIdDef *DiscreteRangeType(const VhdlDiscreteRange *range);
+    // The bounds of a range, one of them a literal, are of one type ("types for range bounds
+    // are not compatible" where the types they may be of have none in common).
+    static void CheckRangeBounds(const VhdlTreeNode *range);
 };
 
 // A name made of one word: the text and, once resolved, the identifier.

@@ -108,6 +108,7 @@ void VhdlFunctionSpec::SetReturnParts(VhdlName *return_type, VhdlIdRef *return_i
 
 void VhdlFunctionSpec::DeclareDesignator(Array *parameters, Array *generics)
 {
+    VhdlDeclaration::CheckTypeMark(_return_type);
     _id->DeclareFunction(VhdlDeclaration::TypeOf(_return_type), parameters, generics);
 }
 

@@ -343,16 +343,35 @@ void VhdlCaseGenerateStatement::DeclareAlternativeLabels()
 
 // ---- Concurrent signal assignments ----
 
+namespace {
+
+// The conditions of conditional waveforms or expressions are conditions, judged where the
+// values gave no error.
+void CheckConditionsOf(const Array *alternatives, unsigned errors)
+{
+    for (unsigned i = 0; alternatives && i < alternatives->Size() && MessagePrinter::ErrorCount() == errors; i++) {
+        const VhdlTreeNode *alternative = (const VhdlTreeNode *)alternatives->At(i);
+        const unsigned tag = alternative ? alternative->GetClassId() : 0;
+        if (tag == 0xc0000035u) VhdlName::CheckCondition(static_cast<const VhdlConditionalWaveform *>(alternative)->GetCondition());
+        else if (tag == 0xc00000b5u)
+            VhdlName::CheckCondition(static_cast<const VhdlConditionalExpression *>(alternative)->GetCondition());
+    }
+}
+
+} // namespace
+
 VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression *target, VhdlOptions *options,
                                                                  Array *conditional_waveforms,
                                                                  VhdlDelayMechanism *delay)
     : _target(target), _options(options), _delay(delay), _conditional_waveforms(conditional_waveforms)
 {
+    const unsigned errors = MessagePrinter::ErrorCount();
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_conditional_waveforms);
     for (unsigned i = 0; _conditional_waveforms && i < _conditional_waveforms->Size(); i++)
         if (const VhdlConditionalWaveform *choice = (const VhdlConditionalWaveform *)_conditional_waveforms->At(i))
             VhdlName::CheckValuesOfTarget(_target, choice->GetWaveform());
+    CheckConditionsOf(_conditional_waveforms, errors);
 }
 
 VhdlConditionalSignalAssignment::~VhdlConditionalSignalAssignment()
@@ -375,6 +394,7 @@ void VhdlConditionalSignalAssignment::CollectChildren(VhdlChildren &children) co
 namespace {
 const Array *ChoicesOf(const Array *alternatives, unsigned selected);
 unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternatives);
+void CheckChoiceLiterals(const VhdlExpression *selector, const Array *alternatives);
 } // namespace
 
 VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr, VhdlExpression *target,
@@ -389,6 +409,7 @@ VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr,
     for (unsigned i = 0; _selected_waveforms && i < _selected_waveforms->Size(); i++)
         if (const VhdlSelectedWaveform *choice = (const VhdlSelectedWaveform *)_selected_waveforms->At(i))
             VhdlName::CheckValuesOfTarget(_target, choice->GetWaveform());
+    CheckChoiceLiterals(_expr, ChoicesOf(_selected_waveforms, 1));
     if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_selected_waveforms, 1)))
         Error("%s statement does not cover all choices; 'others' clause is needed", "selected signal assignment");
 }
@@ -637,9 +658,11 @@ VhdlConditionalVariableAssignmentStatement::VhdlConditionalVariableAssignmentSta
                                                                                        Array *conditional_expressions)
     : _target(target), _conditional_expressions(conditional_expressions)
 {
+    const unsigned errors = MessagePrinter::ErrorCount();
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_conditional_expressions);
     VhdlName::CheckValuesOfTarget(_target, _conditional_expressions);
+    CheckConditionsOf(_conditional_expressions, errors);
 }
 
 VhdlConditionalVariableAssignmentStatement::~VhdlConditionalVariableAssignmentStatement()
@@ -815,6 +838,31 @@ const Array *ChoicesOf(const Array *alternatives, unsigned selected)
     return alternatives ? &lists : nullptr;
 }
 
+// The literal choices of the alternatives of a case statement over a simple name of an object
+// are of its type, and the ranges with a literal bound of one type.
+void CheckChoiceLiterals(const VhdlExpression *selector, const Array *alternatives)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    if (!selector || selector->GetClassId() != 0xc0000080u || !selector->Name() || !scope || !alternatives) return;
+    const VhdlIdDef *object = scope->Find(selector->Name());
+    if (!object || object->IsAlias() || object->IsPackageInstElement() ||
+        !(object->IsSignal() || object->IsVariable() || object->IsConstant()) || object->IsEnumerationLiteral())
+        return;
+    const unsigned errors = MessagePrinter::ErrorCount();
+    for (unsigned i = 0; i < alternatives->Size() && MessagePrinter::ErrorCount() == errors; i++) {
+        const Array *list = (const Array *)alternatives->At(i);
+        for (unsigned j = 0; list && j < list->Size() && MessagePrinter::ErrorCount() == errors; j++) {
+            const VhdlTreeNode *choice = (const VhdlTreeNode *)list->At(j);
+            const unsigned tag = choice ? choice->GetClassId() : 0;
+            if (tag == 0xc000007du || tag == 0xc0000078u || tag == 0xc0000038u || tag == 0xc000009cu ||
+                tag == 0xc000008eu || tag == 0xc000002du)
+                VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(choice), object->Type(), nullptr);
+            else if (tag == 0xc0000063u)
+                VhdlName::CheckRangeBounds(choice);
+        }
+    }
+}
+
 // Whether the alternatives of a case statement over a simple name of an object leave values of
 // its subtype without a choice, where that can be told from the text: an enumeration subtype
 // that adds no range and choices of its literals, or an integer subtype with literal bounds (or
@@ -930,6 +978,7 @@ VhdlCaseStatement::VhdlCaseStatement(VhdlExpression *expr, Array *alternatives, 
     : _expr(expr), _alternatives(alternatives), _matching(matching)
 {
     VhdlName::CheckNamesDeclared(_expr);
+    CheckChoiceLiterals(_expr, ChoicesOf(_alternatives, 0));
     if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_alternatives, 0)))
         Error("%s statement does not cover all choices; 'others' clause is needed", "case");
 }

@@ -747,6 +747,26 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
         return Types::Any();
     }
     case 0xc00000b4u: Infer(static_cast<const VhdlSelectedExpression *>(node)->GetValue(), depth + 1); return Types::Any();
+    case 0xc00000a5u: {
+        // The predefined attributes whose result type their name tells: BOOLEAN, STRING or TIME.
+        const VhdlName *designator = static_cast<const VhdlAttributeName *>(node)->GetDesignator();
+        const char *name = (designator && designator->GetClassId() == 0xc0000080u) ? designator->Name() : nullptr;
+        if (!name || _scope->Find(name)) return Types::Any();
+        static const struct {
+            const char *attribute, *type;
+        } kResults[] = {{"event", "boolean"},        {"active", "boolean"},        {"stable", "boolean"},
+                        {"quiet", "boolean"},        {"ascending", "boolean"},     {"image", "string"},
+                        {"simple_name", "string"},   {"instance_name", "string"},  {"path_name", "string"},
+                        {"last_event", "time"},      {"last_active", "time"}};
+        for (const auto &result : kResults) {
+            if (!Strings::equal_nocase(name, result.attribute)) continue;
+            VhdlIdDef *type = VhdlNode::GetStdType(result.type);
+            if (!type || !type->IsType() || type->IsAlias()) return Types::Any();
+            t.Add(type);
+            return t;
+        }
+        return Types::Any();
+    }
     default: return Types::Any();
     }
 }
@@ -762,6 +782,11 @@ void TypeChecker::CheckAgainst(const VhdlTreeNode *value, const Types &types, co
         return;
     }
     case 0xc000007bu: value->Error("type error near '%s'; expected type '%s'", "new", wanted->Name()); return;
+    case 0xc00000a5u: {
+        const VhdlName *designator = static_cast<const VhdlAttributeName *>(value)->GetDesignator();
+        if (designator && designator->Name()) value->Error("type error near '%s'; expected type '%s'", designator->Name(), wanted->Name());
+        return;
+    }
     case 0xc0000080u:
     case 0xc0000009u:
     case 0xc000002eu: {
@@ -892,6 +917,34 @@ void VhdlName::CheckProcedureCall(const VhdlName *call)
     if (!function || !_present_scope->SeesEveryName()) return;
     name->Error("'%s' is not a subprogram", name->Name());
     function->Info("'%s' is declared here", name->Name());
+}
+
+void VhdlName::CheckRangeBounds(const VhdlTreeNode *range)
+{
+    if (!range || range->GetClassId() != 0xc0000063u || !_present_scope || !SeesEveryName(_present_scope)) return;
+    const VhdlExpression *bounds[2] = {static_cast<const VhdlRange *>(range)->GetLeftExpression(),
+                                       static_cast<const VhdlRange *>(range)->GetRightExpression()};
+    // Judged where a bound is a literal, whose types its text tells.
+    unsigned literal = 0;
+    for (const VhdlExpression *bound : bounds) {
+        const unsigned tag = bound ? bound->GetClassId() : 0;
+        literal |= tag == 0xc000007du || tag == 0xc0000078u || tag == 0xc0000038u || tag == 0xc000002du;
+    }
+    if (!literal) return;
+    TypeChecker checker(_present_scope, 0);
+    const Types left = checker.Infer(bounds[0], 0), right = checker.Infer(bounds[1], 0);
+    if (left.Unknown() || right.Unknown() || left.flags || right.flags || !left.count || !right.count) return;
+    for (unsigned i = 0; i < left.count; i++) {
+        const VhdlIdDef *t = left.types[i];
+        if (right.FitsBase(t)) return;
+        for (unsigned k = 0; k < right.count; k++) {
+            const VhdlIdDef *u = right.types[k];
+            if (left.FitsBase(u) || (t->IsUniversalInteger() && u->IsUniversalInteger()) ||
+                (t->IsUniversalReal() && u->IsUniversalReal()))
+                return;
+        }
+    }
+    range->Error("types for range bounds are not compatible");
 }
 
 VhdlIdDef *VhdlName::DiscreteRangeType(const VhdlDiscreteRange *range)

@@ -2260,7 +2260,7 @@ selected_expressions
 
 conditional_expression
     : expression
-    | conditional_expressions { $$ = new VhdlConditionalExpressions($1); }
+    | conditional_expressions { $$ = new VhdlConditionalExpressions($1); Y::Check2019($$); }
     ;
 
 conditional_expression_or_unaffected
@@ -2768,7 +2768,7 @@ actual_part
 
 actual_designator
     : expression { $$ = $1; }
-    | conditional_expressions { $$ = new VhdlConditionalExpressions($1); }
+    | conditional_expressions { $$ = new VhdlConditionalExpressions($1); Y::Check2019($$); }
     | "open" { $$ = new VhdlOpen(); }
     ;
 
