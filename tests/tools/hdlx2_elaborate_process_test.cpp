@@ -47,6 +47,12 @@ const Design kDesigns[] = {
     {"nonblocking_swap", "input clk, input rst, input [3:0] a, output [7:0] y", true,
      "reg [3:0] p, q; assign y = {p, q};\n  always @(posedge clk) if (rst) begin p <= a; q <= ~a; end else begin "
      "p <= q; q <= p; end"},
+    // Non-blocking writes to a concatenation: every item reads back its value before the edge.
+    {"nonblocking_concat_target", "input clk, input [7:0] a, output reg [7:0] y", true,
+     "reg [3:0] p, q; always @(posedge clk) begin {p, q} <= a; y <= {q, p ^ q}; end"},
+    {"nonblocking_concat_in_loop", "input clk, input [3:0] a, output reg [3:0] y", true,
+     "reg [1:0] w; integer i;\n  always @(posedge clk) for (i = 0; i < 2; i = i + 1) begin y[i] <= w[i] ^ y[i + 2]; "
+     "{y[3:2], w} <= a; end"},
     {"state_case", "input clk, input rst, input [1:0] a, output reg [1:0] y", true,
      "always @(posedge clk or posedge rst)\n    if (rst) y <= 0;\n    else case (y)\n      2'd0: if (a[0]) y <= 1;\n"
      "      2'd1: y <= 2;\n      2'd2: y <= a[1] ? 2'd0 : 2'd3;\n      default: y <= 0;\n    endcase"},

@@ -682,6 +682,8 @@ unsigned VeriConcat::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsign
     const unsigned split = GetClassId() == ID_VeriConcat || IsStreamingConcat() ||
                            (GetClassId() == ID_VeriAssignmentPattern && elab_util::PatternTargetSize(this, flow));
     if (!nets || !split) return VeriExpression::EvaluateTarget(flow, nets, net_type);
+    // Each item is assigned as the whole is: blocking or non-blocking.
+    const unsigned blocking = nets->GetFlagBit2(), non_blocking = nets->GetFlagBit3();
     if (IsStreamingConcat()) nets = elab_util::UnstreamBits(static_cast<const VeriStreamingConcat *>(this), nets, flow);
     // The items from the last (least significant) up.
     unsigned offset = 0, ok = 1;
@@ -694,6 +696,8 @@ unsigned VeriConcat::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, unsign
         }
         VeriValue *part = nets->SelectRange(size, offset, VeriNode::X());
         offset += size;
+        if (part && blocking) part->SetFlagBit2();
+        if (part && non_blocking) part->SetFlagBit3();
         if (!item->EvaluateTarget(flow, part, net_type)) ok = 0;
     }
     delete nets;
