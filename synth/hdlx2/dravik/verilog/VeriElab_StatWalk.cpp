@@ -62,6 +62,36 @@ int FirstUnitNameArgument(const char *task)
     return -1;
 }
 
+// A walk that counts the generate constructs it is inside of (a genvar has a value only
+// there); a walk that does not enter them answers false to EntersGenerate.
+class GenerateDepthVisitor : public VeriVisitor {
+public:
+    void VisitGenerateBlock(VeriGenerateBlock &node) override { InGenerate([&] { VeriVisitor::VisitGenerateBlock(node); }); }
+    void VisitGenerateFor(VeriGenerateFor &node) override { InGenerate([&] { VeriVisitor::VisitGenerateFor(node); }); }
+    void VisitGenerateCase(VeriGenerateCase &node) override { InGenerate([&] { VeriVisitor::VisitGenerateCase(node); }); }
+    void VisitGenerateConditional(VeriGenerateConditional &node) override
+    {
+        InGenerate([&] { VeriVisitor::VisitGenerateConditional(node); });
+    }
+    void VisitGenerateConstruct(VeriGenerateConstruct &node) override
+    {
+        InGenerate([&] { VeriVisitor::VisitGenerateConstruct(node); });
+    }
+
+protected:
+    virtual bool EntersGenerate() const { return true; }
+    unsigned _generate_depth = 0;
+
+private:
+    template <class Visit> void InGenerate(Visit visit)
+    {
+        if (!EntersGenerate()) return;
+        _generate_depth++;
+        visit();
+        _generate_depth--;
+    }
+};
+
 // The checks the walk makes on a unit's items, with the walk's present scope following the
 // scopes the items open:
 // - a genvar has a value only inside the generate loop it controls: a reference met outside
@@ -69,7 +99,7 @@ int FirstUnitNameArgument(const char *task)
 // - in a copy, a unit name that a system task takes and that names the unit copied
 //   ($dumpvars(0, sub) in a copy of sub) names the copy: the print holds the copy under its
 //   own name, and the name as written would name another unit, or none.
-class WalkChecks : public VeriVisitor {
+class WalkChecks : public GenerateDepthVisitor {
 public:
     WalkChecks(const VeriModule *unit, const VeriModule *base, unsigned check_genvars)
         : _unit(unit), _base(base != unit ? base : nullptr), _check_genvars(check_genvars), _scopes(4)
@@ -109,38 +139,20 @@ public:
         VeriStaticElaborator::RestoreAllowUnitNames(allowed);
         VeriVisitor::VisitSystemTaskEnable(node);
     }
-    // Generate constructs are walked for unit names only (in copies); their genvars have
-    // values inside.
-    void VisitGenerateBlock(VeriGenerateBlock &node) override { InGenerate([&] { VeriVisitor::VisitGenerateBlock(node); }); }
-    void VisitGenerateFor(VeriGenerateFor &node) override { InGenerate([&] { VeriVisitor::VisitGenerateFor(node); }); }
-    void VisitGenerateCase(VeriGenerateCase &node) override { InGenerate([&] { VeriVisitor::VisitGenerateCase(node); }); }
-    void VisitGenerateConditional(VeriGenerateConditional &node) override
-    {
-        InGenerate([&] { VeriVisitor::VisitGenerateConditional(node); });
-    }
-    void VisitGenerateConstruct(VeriGenerateConstruct &node) override
-    {
-        InGenerate([&] { VeriVisitor::VisitGenerateConstruct(node); });
-    }
 
 private:
-    template <class Visit> void InGenerate(Visit visit)
-    {
-        if (!_base) return;
-        _generate_depth++;
-        visit();
-        _generate_depth--;
-    }
+    // Generate constructs are walked for unit names only (in copies); their genvars have
+    // values inside.
+    bool EntersGenerate() const override { return _base != nullptr; }
     const VeriModule *_unit;
     const VeriModule *_base;  // the unit copied, when the unit is a copy
     const unsigned _check_genvars;
-    unsigned _generate_depth = 0;
     Array _scopes;  // the present scopes to put back, one per node entered
 };
 
 // Whether WalkChecks can act on a copy of the unit: a genvar named outside generate
 // constructs, or a system task that may name a unit.
-class CopyChecksScan : public VeriVisitor {
+class CopyChecksScan : public GenerateDepthVisitor {
 public:
     unsigned found = 0;
     void VisitIdRef(VeriIdRef &node) override
@@ -154,26 +166,6 @@ public:
         if (FirstUnitNameArgument(node.GetName()) >= 0) found = 1;
         VeriVisitor::VisitSystemTaskEnable(node);
     }
-    void VisitGenerateBlock(VeriGenerateBlock &node) override { InGenerate([&] { VeriVisitor::VisitGenerateBlock(node); }); }
-    void VisitGenerateFor(VeriGenerateFor &node) override { InGenerate([&] { VeriVisitor::VisitGenerateFor(node); }); }
-    void VisitGenerateCase(VeriGenerateCase &node) override { InGenerate([&] { VeriVisitor::VisitGenerateCase(node); }); }
-    void VisitGenerateConditional(VeriGenerateConditional &node) override
-    {
-        InGenerate([&] { VeriVisitor::VisitGenerateConditional(node); });
-    }
-    void VisitGenerateConstruct(VeriGenerateConstruct &node) override
-    {
-        InGenerate([&] { VeriVisitor::VisitGenerateConstruct(node); });
-    }
-
-private:
-    template <class Visit> void InGenerate(Visit visit)
-    {
-        _generate_depth++;
-        visit();
-        _generate_depth--;
-    }
-    unsigned _generate_depth = 0;
 };
 
 unsigned HoldsCopyChecks(VeriModule *unit)
