@@ -471,6 +471,12 @@ public:
     unsigned HasGenerateLabel(const HierTreeNode *node, const char *label);
     // The resolver at work (null when none).
     static Resolver *_active;
+    // Makes a resolver the one at work for its lifetime, then gives back the one before.
+    struct ActiveScope {
+        Resolver *outer = Resolver::_active;
+        explicit ActiveScope(Resolver *r) { Resolver::_active = r; }
+        ~ActiveScope() { Resolver::_active = outer; }
+    };
 
 private:
     struct UnitNames {
@@ -669,11 +675,7 @@ void Resolver::ResolveAt(HierTreeNode *node, const Array *path)
 unsigned Resolver::Run()
 {
     if (!_top_nodes) return 0;
-    struct Active {
-        Resolver *outer = Resolver::_active;
-        explicit Active(Resolver *r) { Resolver::_active = r; }
-        ~Active() { Resolver::_active = outer; }
-    } active(this);
+    ActiveScope active(this);
     // Depth first with an explicit stack: deep trees need no recursion.
     struct Frame {
         HierTreeNode *node;
@@ -856,11 +858,7 @@ HierTreeNode *Resolver::CopyForUse(const HierTreeNode *shared, const SharedShape
 unsigned Resolver::Refold()
 {
     if (!_top_nodes) return 0;
-    struct Active {
-        Resolver *outer = Resolver::_active;
-        explicit Active(Resolver *r) { Resolver::_active = r; }
-        ~Active() { Resolver::_active = outer; }
-    } active(this);
+    ActiveScope active(this);
     Map shapes(POINTER_HASH);  // shared node -> SharedShape
     struct Frame {
         HierTreeNode *node;
@@ -1083,11 +1081,11 @@ VeriIdDef *hier_tree::ResolveVeriHierId(HierId *ref, HierTreeNode *node, unsigne
             GeneratedChildren *outer = s_generated;
             s_generated = &generated;
             Resolver resolver(hier_tree::GetTopNodes());
-            Resolver *outer_active = Resolver::_active;
-            Resolver::_active = &resolver;
-            ref->Reset();
-            if (resolver.WalkInto(*ref, node, &path) == kFail || !ref->IsResolved()) ref->Reset();
-            Resolver::_active = outer_active;
+            {
+                Resolver::ActiveScope active(&resolver);
+                ref->Reset();
+                if (resolver.WalkInto(*ref, node, &path) == kFail || !ref->IsResolved()) ref->Reset();
+            }
             s_generated = outer;
         }
     }

@@ -25,6 +25,24 @@
 
 namespace {
 
+// Puts the node and the children that elaborate with it (no instance, array or loop node),
+// breadth first, into out.
+void NodesElaboratedWith(HierTreeNode *node, Array &out)
+{
+    if (node) out.InsertLast(node);
+    for (unsigned k = 0; k < out.Size(); k++) {
+        HierTreeNode *at = static_cast<HierTreeNode *>(out.At(k));
+        MapIterator iter;
+        for (iter.First(at->GetChildren()); MapItem *item = iter.Item(); iter.Next()) {
+            HierTreeNode *child = static_cast<HierTreeNode *>(item->Value());
+            if (!child || (child->IsInstance() && !child->IsVhdlBlock()) || child->IsArrayInstanceNode() ||
+                child->IsForGenerateNode())
+                continue;
+            out.InsertLast(child);
+        }
+    }
+}
+
 unsigned rebuild_requests = 0;
 
 // The last instance of the path that is no VHDL block.
@@ -300,19 +318,9 @@ void SynthesisInfo::FreeHierRefValues()
 void hier_tree::ResetHierRefs(HierTreeNode *node, Map *names)
 {
     Array work(4);
-    if (node) work.InsertLast(node);
-    for (unsigned k = 0; k < work.Size(); k++) {
-        HierTreeNode *at = static_cast<HierTreeNode *>(work.At(k));
-        if (SynthesisInfo *info = GetSynthesisInfo(at)) info->ResetHierRefValues();
-        MapIterator iter;
-        for (iter.First(at->GetChildren()); MapItem *item = iter.Item(); iter.Next()) {
-            HierTreeNode *child = static_cast<HierTreeNode *>(item->Value());
-            if (!child || (child->IsInstance() && !child->IsVhdlBlock()) || child->IsArrayInstanceNode() ||
-                child->IsForGenerateNode())
-                continue;
-            work.InsertLast(child);
-        }
-    }
+    NodesElaboratedWith(node, work);
+    for (unsigned k = 0; k < work.Size(); k++)
+        if (SynthesisInfo *info = GetSynthesisInfo(static_cast<HierTreeNode *>(work.At(k)))) info->ResetHierRefValues();
     RestoreHierRefNameIds(names);
 }
 
@@ -427,21 +435,9 @@ void HierTreeNode::BindOwnHierRefNames(Map *names)
 void HierTreeNode::BindHierRefNames(Map *names)
 {
     if (!names) return;
-    // The node and the children that elaborate with it (no instance, array or loop).
     Array work(4);
-    work.InsertLast(this);
-    for (unsigned k = 0; k < work.Size(); k++) {
-        HierTreeNode *at = static_cast<HierTreeNode *>(work.At(k));
-        BindNodeHierRefNames(at, names, 1);
-        MapIterator iter;
-        for (iter.First(at->GetChildren()); MapItem *item = iter.Item(); iter.Next()) {
-            HierTreeNode *child = static_cast<HierTreeNode *>(item->Value());
-            if (!child || (child->IsInstance() && !child->IsVhdlBlock()) || child->IsArrayInstanceNode() ||
-                child->IsForGenerateNode())
-                continue;
-            work.InsertLast(child);
-        }
-    }
+    NodesElaboratedWith(this, work);
+    for (unsigned k = 0; k < work.Size(); k++) BindNodeHierRefNames(static_cast<HierTreeNode *>(work.At(k)), names, 1);
 }
 
 void hier_tree::RestoreHierRefNameIds(Map *names) { RestoreNames(names, 0); }
