@@ -193,7 +193,9 @@ TEST(Hdlx2TreeFile, RefusedFilesBuildFromSources)
     const Case cases[] = {
         {"parse_tree_marker", patched(0, 0xBACCBEF0u), source, {}, "' does not contain a known hierarchy tree format (HIER-1003)"},
         {"old_version", patched(5, 0x0AB00000u), source, {}, "incorrect hier_version_number 0xab00000 (HIER-1005)"},
-        {"later_version", patched(5, 0x0AB0001Du), source, {},
+        // The version before copies were kept apart by the places their references reach.
+        {"unrefolded_version", patched(5, 0x0AB0001Cu), source, {}, "incorrect hier_version_number 0xab0001c (HIER-1005)"},
+        {"later_version", patched(5, 0x0AB0001Eu), source, {},
          "' was created with a later hier_version_number; forward compatibility is not supported (HIER-1004)"},
         {"changed_unit", bytes, changed, {}, "hierarchy tree needs to be re-saved because 'work.mid' has changed (HIER-1008)"},
         {"removed_unit", bytes, removed, {"--message-type", "VERI-1063=warning"},

@@ -693,6 +693,65 @@ TEST_F(HierTreeRefsOfTree, BindOnceAndReset)
     delete other;
 }
 
+// The reset takes the tree's stand-ins off the names bound to them and resolves the names
+// again where they were written: every part refers to what it did before the binding, none
+// to the stand-in (which goes away with the referring copy).
+TEST_F(HierTreeRefsOfTree, ResetUnbindsStandIns)
+{
+    VeriModule *probe = veri_file::GetModule("probe", 1, "work");
+    VeriModule *top = veri_file::GetModule("top", 1, "work");
+    ASSERT_NE(probe, nullptr);
+    ASSERT_NE(top, nullptr);
+    VeriIdDef *y = probe->LocalScope()->FindLocal("y");
+    ASSERT_NE(y, nullptr);
+    VeriExpression *written = y->GetInitialValue();
+    ASSERT_NE(written, nullptr);
+    struct Row {
+        const char *what;
+        const char *text;  // null: the name written in probe (u.x)
+        const char *from;  // "" for the top
+        unsigned resolved_part;  // a part resolved before the binding, resolved again after
+    };
+    const Row rows[] = {
+        {"a name of the unit's own text", nullptr, "m1.p", 0},
+        {"down two levels", "m1.u.x", "", 1},
+        {"a member after the target", "m1.u.x.f", "", 1},
+        {"a parameter", "m1.u.W", "", 1},
+    };
+    for (const Row &row : rows) {
+        HierTreeNode *node = *row.from ? Node(row.from) : top_;
+        ASSERT_NE(node, nullptr) << row.what;
+        VeriExpression *name = written;
+        if (row.text) {
+            name = veri_file::AnalyzeExpr(row.text, SYSTEM_VERILOG, 0);
+            ASSERT_NE(name, nullptr) << row.what;
+            names_.push_back(name);
+            name->Resolve(top->LocalScope(), 23);
+        }
+        std::vector<VeriIdDef *> before;
+        for (VeriExpression *part = name; part; part = part->GetPrefix()) before.push_back(part->GetId());
+        unsigned resolved = 0;
+        for (VeriIdDef *id : before) resolved |= id != nullptr;
+        EXPECT_EQ(resolved, row.resolved_part) << row.what;
+        HierId *ref = new HierId(name, node);
+        if (row.text) ref->SetResolveScope(top->LocalScope());
+        node->AddVeriHierId(ref);
+        ASSERT_EQ(hier_tree::RegisterHierRefTarget(node, ref), 1u) << row.what;
+        VeriIdDef *stand_in = hier_tree::CreateExternalReferenceId(node, ref);
+        ASSERT_NE(stand_in, nullptr) << row.what;
+        EXPECT_TRUE(stand_in->IsHierTreeProcessed()) << row.what;
+        VeriExpression *bound = hier_tree::BindHierRefName(ref, stand_in, node);
+        ASSERT_NE(bound, nullptr) << row.what;
+        EXPECT_EQ(bound->GetId(), stand_in) << row.what;
+
+        hier_tree::ResetHierRefs(node, nullptr);
+        std::vector<VeriIdDef *> after;
+        for (VeriExpression *part = name; part; part = part->GetPrefix()) after.push_back(part->GetId());
+        EXPECT_EQ(after, before) << row.what;
+        delete stand_in;
+    }
+}
+
 // Path nodes replaced by their images; the others stay.
 TEST_F(HierTreeRefsOfTree, RedirectPathNodes)
 {

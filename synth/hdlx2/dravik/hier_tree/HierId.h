@@ -10,6 +10,7 @@ class HierTreeNode;
 class Map;
 class VeriExpression;
 class VeriIdDef;
+class VeriScope;
 
 class HierId {
 public:
@@ -30,6 +31,10 @@ public:
 
     const VeriExpression *GetVeriName() const { return _name; }
     HierTreeNode *GetContext() const { return _context; }
+    // The scope the name is resolved in again once the tree unbinds it (null: the scope of the
+    // context node's unit).
+    VeriScope *GetResolveScope() const { return _resolve_scope; }
+    void SetResolveScope(VeriScope *scope) { _resolve_scope = scope; }
     unsigned GetFlags() const { return _flags; }
     void SetFlag(unsigned mask) { _flags |= mask; }
     unsigned IsResolved() const { return (_flags & kResolved) != 0; }
@@ -67,6 +72,7 @@ public:
 private:
     const VeriExpression *_name;
     HierTreeNode *_context;
+    VeriScope *_resolve_scope = nullptr;
     Array _path{2};
     const VeriIdDef *_target = nullptr;
     VeriIdDef *_cached = nullptr;

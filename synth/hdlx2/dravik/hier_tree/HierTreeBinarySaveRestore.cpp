@@ -49,9 +49,12 @@ namespace {
 
 constexpr int32_t kMarker = (int32_t)0xBACCBEFFu;
 // Files before this version carry no check sum, no command-line overrides or not the
-// settings their construction read: they are refused as of an unknown version.
-constexpr uint32_t kFirstVersion = 0x0AB0001Cu;
-constexpr uint32_t kVersion = 0x0AB0001Cu;
+// settings their construction read, or may hold a tree whose copies were numbered before
+// instances reaching different places through their references got copies of their own (the
+// file keeps no references, so a restore cannot number them again): they are refused as of
+// an unknown version.
+constexpr uint32_t kFirstVersion = 0x0AB0001Du;
+constexpr uint32_t kVersion = 0x0AB0001Du;
 // The first version whose nodes carry the actual nodes of their formals.
 constexpr uint32_t kActualNodesVersion = 0x0AB00019u;
 // The parse-tree format the numbering follows (the visitor's walk) and its flags.

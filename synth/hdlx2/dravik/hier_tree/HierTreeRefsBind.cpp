@@ -150,6 +150,7 @@ VeriIdDef *hier_tree::CreateExternalReferenceId(HierTreeNode *node, HierId *ref)
     Strings::free(text);
     if (!external) return nullptr;
     external->SetVarUsageFlags(entry->GetUsageFlags());
+    external->SetHierTreeProcessed();
     return external;
 }
 
@@ -315,12 +316,57 @@ void SynthesisInfo::FreeHierRefValues()
     _ref_values = nullptr;
 }
 
+namespace {
+
+// The scope a reference's name was written in: its own, else that of the unit of the node it
+// starts from.
+VeriScope *ResolveScopeOf(const HierId *ref)
+{
+    if (VeriScope *scope = ref->GetResolveScope()) return scope;
+    const VeriInstanceHierTreeNode *inst = ref->GetContext() ? ref->GetContext()->AsVeriInstance() : nullptr;
+    return inst && inst->GetUnit() ? inst->GetUnit()->LocalScope() : nullptr;
+}
+
+// Takes the tree's stand-ins off the parts of the reference's name and resolves the name
+// again in the scope it was written in: the parts from the name up to the last one that held
+// a stand-in lose their identifiers, and the part below a stand-in its resolved suffixes.
+void UnbindStandIns(const HierId *ref)
+{
+    VeriExpression *name = const_cast<VeriExpression *>(ref->GetVeriName());
+    VeriExpression *last = nullptr;
+    for (VeriExpression *part = name, *below = nullptr; part; below = part, part = part->GetPrefix()) {
+        const VeriIdDef *id = part->GetId();
+        if (!id || !id->IsHierTreeProcessed()) continue;
+        part->SetReferencedVariable(nullptr);
+        if (below) below->ResetResolvedIds();
+        last = part;
+    }
+    if (!last) return;
+    unsigned assertion = 0;
+    for (VeriExpression *part = name; part; part = part == last ? nullptr : part->GetPrefix()) {
+        const VeriIdDef *id = part->GetId();
+        assertion |= id && (id->IsSequenceDeclId() || id->IsPropertyDeclId());
+        part->SetReferencedVariable(nullptr);
+    }
+    VeriScope *scope = ResolveScopeOf(ref);
+    if (!assertion && scope) name->Resolve(scope, 23);
+}
+
+} // namespace
+
 void hier_tree::ResetHierRefs(HierTreeNode *node, Map *names)
 {
     Array work(4);
     NodesElaboratedWith(node, work);
-    for (unsigned k = 0; k < work.Size(); k++)
-        if (SynthesisInfo *info = GetSynthesisInfo(static_cast<HierTreeNode *>(work.At(k)))) info->ResetHierRefValues();
+    for (unsigned k = 0; k < work.Size(); k++) {
+        HierTreeNode *at = static_cast<HierTreeNode *>(work.At(k));
+        if (SynthesisInfo *info = GetSynthesisInfo(at)) info->ResetHierRefValues();
+        const Array *refs = at->GetHierIds();
+        for (unsigned r = 0; refs && r < refs->Size(); r++) {
+            const HierId *ref = static_cast<const HierId *>(refs->At(r));
+            if (ref && ref->GetVeriName()) UnbindStandIns(ref);
+        }
+    }
     RestoreHierRefNameIds(names);
 }
 

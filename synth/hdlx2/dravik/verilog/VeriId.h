@@ -268,7 +268,10 @@ public:
     virtual void SetLocalMember() {}
     virtual unsigned IsProtectedMember() const { return 0; }
     virtual void SetProtectedMember() {}
+    // A stand-in the hierarchy tree made for the target of a reference (names bound to it lose
+    // it when the tree unbinds them).
     virtual unsigned IsHierTreeProcessed() const { return 0; }
+    virtual void SetHierTreeProcessed() {}
     // A sequence or property formal whose actual (or default) is constant.
     virtual unsigned HasConstantActual() const { return 0; }
     // The recursion mark of queries that follow identifiers; every path that sets it
@@ -676,6 +679,7 @@ public:
     unsigned IsConstraintName() const final { return (_flags2 >> 20) & 1; }
     void SetConstraintName() final { _flags2 |= 1u << 20; }
     unsigned IsHierTreeProcessed() const final { return (_flags2 >> 30) & 1; }
+    void SetHierTreeProcessed() final { _flags2 |= 1u << 30; }
     unsigned IsEvent() const final;
     unsigned IsReg() const final;
     unsigned IsAnalogNet() const final;
@@ -1136,6 +1140,7 @@ public:
     unsigned HasUnpackedDimensions() const override;
     unsigned IsScalar() const override;
     unsigned IsHierTreeProcessed() const override { return (_param_flags >> 31) & 1; }
+    void SetHierTreeProcessed() override { _param_flags |= 1u << 31; }
     void SetRecursionGuard() override;
     void ClearRecursionGuard() override;
     unsigned HasRecursionGuard() const override;
@@ -1451,6 +1456,7 @@ public:
     VeriRange *GetInstanceRange() const override { return _dimensions; }
     const char *GetInstanceName() const override { return _name; }
     unsigned IsHierTreeProcessed() const override { return _inst_flags & 1u; }
+    void SetHierTreeProcessed() override { _inst_flags |= 1u; }
     unsigned HasNamedConnection() const override;
     unsigned HasPositionalConnection() const override;
     VeriConstraint *GetConstraint() const override { return _constraint; }
