@@ -1420,6 +1420,18 @@ const char *const kBus = "interface bus_if; logic [3:0] d; modport master(output
 TEST(ElaborateStatic, PortConnectionsChecked)
 {
     const std::string bus = kBus;
+    // Lists of more named connections than a short list holds: `ports` declares inputs i0 to
+    // i<count - 1>, `named` connects each of them to x.
+    auto ports = [](unsigned count) {
+        std::string text;
+        for (unsigned i = 0; i < count; i++) text += ", input i" + std::to_string(i);
+        return text;
+    };
+    auto named = [](unsigned count) {
+        std::string text;
+        for (unsigned i = 0; i < count; i++) text += ".i" + std::to_string(i) + "(x), ";
+        return text;
+    };
     const PortCase cases[] = {
         // Connections that are right stay silent.
         {"interfaces_right",
@@ -1537,6 +1549,18 @@ TEST(ElaborateStatic, PortConnectionsChecked)
          "module top(input [3:0] x, output [3:0] y);\n  sub u (.a(x), .y(y), .a(~x));\nendmodule\n",
          {"F(3): ERROR: port 'a' is already connected (VERI-1265)"},
          1},
+        {"port_connected_twice_in_a_long_list",
+         "module wide(output y" + ports(18) + "); assign y = i0; endmodule\n"
+         "module top(input x, output y);\n  wide w (" + named(18) + ".i5(x), .y(y));\nendmodule\n",
+         {"F(3): ERROR: port 'i5' is already connected (VERI-1265)"},
+         1},
+        {"interface_port_connected_twice_in_a_long_list",
+         bus + "module anyw(interface b, output [3:0] y" + ports(17) + "); assign y = b.d; endmodule\n"
+               "module top(input x, output [3:0] y);\n  bus_if b1(); oth_if b2();\n  anyw a (.b(b1), " + named(17) +
+               ".b(b2), .y(y));\nendmodule\n",
+         {"F(6): WARNING: port 'b' is already connected (VERI-1265)"},
+         0,
+         {"\\anyw(b=bus_if)  a (.b(b1), .i0(x), ", ".i16(x), .y(y)) ;"}},
         // Instances of one instantiation share its unit: their generic ports must be bound alike.
         {"generic_ports_bound_differently",
          bus + "module any(interface b); endmodule\nmodule top;\n  bus_if bi();\n"
