@@ -2313,7 +2313,9 @@ TEST(ElaborateStatic, GenericInterfacePortCopies)
 // Dotted names the elaborated units refuse, each beside a valid twin: a type named through an
 // instance, a part-select against the direction of the range it selects from, a function that
 // needs arguments named without a call, a dot into a package, a package naming into the design;
-// a name made into one identifier ahead of its declaration is warned about. The lines expected
+// a name made into one identifier ahead of its declaration is warned about; so are names in
+// the copy of a unit given a parameter value (in an assignment, a function, a generate loop
+// and ahead of a generate block). The lines expected
 // each appear once; a twin elaborates without a warning and its print reads back.
 TEST(ElaborateStatic, DottedNamesChecked)
 {
@@ -2324,6 +2326,9 @@ TEST(ElaborateStatic, DottedNamesChecked)
         "  function automatic logic [3:0] f(input logic [3:0] v); return ~v; endfunction\n"
         "  function automatic logic [3:0] g(); return 4'd9; endfunction\nendmodule\n";
     const std::string top = "module top(output [5:0] y);\n  sub u ();\n";  // lines 9 and 10
+    // The same names in a unit given a parameter value: checked in its copy.
+    const std::string user = "module user #(parameter P = 1)(output [5:0] y);\n  sub u ();\n";  // lines 9 and 10
+    const std::string user_top = "module top(output [5:0] y);\n  user #(2) w (.y(y));\nendmodule\n";
     const PortCase cases[] = {
         {"type_through_instance", units + top + "  assign y = u.nib_t;\nendmodule\n",
          {"F(11): ERROR: illegal hierarchical name containing type name 'nib_t' (VERI-2472)"}, 1},
@@ -2351,6 +2356,24 @@ TEST(ElaborateStatic, DottedNamesChecked)
          {}, 0},
         {"name_before_block",
          "module top(input [3:0] a, output [3:0] y);\n  assign y = g.w;\n  if (1) begin : g\n    wire [3:0] w = ~a;\n  end\nendmodule\n",
+         {"F(2): WARNING: elaboration created identifier '\\g.w ' is used before its declaration; pretty-printed output may be "
+          "illegal (VERI-2565)"},
+         0},
+        {"type_through_instance_in_a_copy", units + user + "  assign y = u.nib_t;\nendmodule\n" + user_top,
+         {"F(11): ERROR: illegal hierarchical name containing type name 'nib_t' (VERI-2472)"}, 1},
+        {"select_against_direction_in_a_copy_function",
+         units + user + "  function automatic logic [5:0] rd(); return u.a[2:1]; endfunction\n  assign y = rd();\nendmodule\n" +
+             user_top,
+         {"F(11): ERROR: part-select direction is opposite from prefix index direction (VERI-1165)",
+          "F(4): INFO: see declaration of 'a' (VERI-1177)"},
+         1},
+        {"function_without_arguments_in_a_copy_loop",
+         units + user + "  for (genvar i = 0; i < P; i++) begin : lp\n    assign y[i] = u.f;\n  end\nendmodule\n" + user_top,
+         {"F(12): ERROR: 'f' requires 1 arguments (VERI-1182)"}, 1},
+        {"name_before_block_in_a_copy",
+         "module user #(parameter P = 1)(input [3:0] a, output [3:0] y);\n  assign y = g.w;\n  if (P) begin : g\n"
+         "    wire [3:0] w = ~a;\n  end\nendmodule\nmodule top(input [3:0] a, output [3:0] y);\n  user #(2) w (.a(a), .y(y));\n"
+         "endmodule\n",
          {"F(2): WARNING: elaboration created identifier '\\g.w ' is used before its declaration; pretty-printed output may be "
           "illegal (VERI-2565)"},
          0},
