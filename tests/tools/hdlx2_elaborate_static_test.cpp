@@ -1420,6 +1420,18 @@ const char *const kBus = "interface bus_if; logic [3:0] d; modport master(output
 TEST(ElaborateStatic, PortConnectionsChecked)
 {
     const std::string bus = kBus;
+    // Lists of more named connections than a short list holds: `ports` declares inputs i0 to
+    // i<count - 1>, `named` connects each of them to x.
+    auto ports = [](unsigned count) {
+        std::string text;
+        for (unsigned i = 0; i < count; i++) text += ", input i" + std::to_string(i);
+        return text;
+    };
+    auto named = [](unsigned count) {
+        std::string text;
+        for (unsigned i = 0; i < count; i++) text += ".i" + std::to_string(i) + "(x), ";
+        return text;
+    };
     const PortCase cases[] = {
         // Connections that are right stay silent.
         {"interfaces_right",
@@ -1537,6 +1549,18 @@ TEST(ElaborateStatic, PortConnectionsChecked)
          "module top(input [3:0] x, output [3:0] y);\n  sub u (.a(x), .y(y), .a(~x));\nendmodule\n",
          {"F(3): ERROR: port 'a' is already connected (VERI-1265)"},
          1},
+        {"port_connected_twice_in_a_long_list",
+         "module wide(output y" + ports(18) + "); assign y = i0; endmodule\n"
+         "module top(input x, output y);\n  wide w (" + named(18) + ".i5(x), .y(y));\nendmodule\n",
+         {"F(3): ERROR: port 'i5' is already connected (VERI-1265)"},
+         1},
+        {"interface_port_connected_twice_in_a_long_list",
+         bus + "module anyw(interface b, output [3:0] y" + ports(17) + "); assign y = b.d; endmodule\n"
+               "module top(input x, output [3:0] y);\n  bus_if b1(); oth_if b2();\n  anyw a (.b(b1), " + named(17) +
+               ".b(b2), .y(y));\nendmodule\n",
+         {"F(6): WARNING: port 'b' is already connected (VERI-1265)"},
+         0,
+         {"\\anyw(b=bus_if)  a (.b(b1), .i0(x), ", ".i16(x), .y(y)) ;"}},
         // Instances of one instantiation share its unit: their generic ports must be bound alike.
         {"generic_ports_bound_differently",
          bus + "module any(interface b); endmodule\nmodule top;\n  bus_if bi();\n"
@@ -2289,7 +2313,9 @@ TEST(ElaborateStatic, GenericInterfacePortCopies)
 // Dotted names the elaborated units refuse, each beside a valid twin: a type named through an
 // instance, a part-select against the direction of the range it selects from, a function that
 // needs arguments named without a call, a dot into a package, a package naming into the design;
-// a name made into one identifier ahead of its declaration is warned about. The lines expected
+// a name made into one identifier ahead of its declaration is warned about; so are names in
+// the copy of a unit given a parameter value (in an assignment, a function, a generate loop
+// and ahead of a generate block). The lines expected
 // each appear once; a twin elaborates without a warning and its print reads back.
 TEST(ElaborateStatic, DottedNamesChecked)
 {
@@ -2300,6 +2326,9 @@ TEST(ElaborateStatic, DottedNamesChecked)
         "  function automatic logic [3:0] f(input logic [3:0] v); return ~v; endfunction\n"
         "  function automatic logic [3:0] g(); return 4'd9; endfunction\nendmodule\n";
     const std::string top = "module top(output [5:0] y);\n  sub u ();\n";  // lines 9 and 10
+    // The same names in a unit given a parameter value: checked in its copy.
+    const std::string user = "module user #(parameter P = 1)(output [5:0] y);\n  sub u ();\n";  // lines 9 and 10
+    const std::string user_top = "module top(output [5:0] y);\n  user #(2) w (.y(y));\nendmodule\n";
     const PortCase cases[] = {
         {"type_through_instance", units + top + "  assign y = u.nib_t;\nendmodule\n",
          {"F(11): ERROR: illegal hierarchical name containing type name 'nib_t' (VERI-2472)"}, 1},
@@ -2327,6 +2356,24 @@ TEST(ElaborateStatic, DottedNamesChecked)
          {}, 0},
         {"name_before_block",
          "module top(input [3:0] a, output [3:0] y);\n  assign y = g.w;\n  if (1) begin : g\n    wire [3:0] w = ~a;\n  end\nendmodule\n",
+         {"F(2): WARNING: elaboration created identifier '\\g.w ' is used before its declaration; pretty-printed output may be "
+          "illegal (VERI-2565)"},
+         0},
+        {"type_through_instance_in_a_copy", units + user + "  assign y = u.nib_t;\nendmodule\n" + user_top,
+         {"F(11): ERROR: illegal hierarchical name containing type name 'nib_t' (VERI-2472)"}, 1},
+        {"select_against_direction_in_a_copy_function",
+         units + user + "  function automatic logic [5:0] rd(); return u.a[2:1]; endfunction\n  assign y = rd();\nendmodule\n" +
+             user_top,
+         {"F(11): ERROR: part-select direction is opposite from prefix index direction (VERI-1165)",
+          "F(4): INFO: see declaration of 'a' (VERI-1177)"},
+         1},
+        {"function_without_arguments_in_a_copy_loop",
+         units + user + "  for (genvar i = 0; i < P; i++) begin : lp\n    assign y[i] = u.f;\n  end\nendmodule\n" + user_top,
+         {"F(12): ERROR: 'f' requires 1 arguments (VERI-1182)"}, 1},
+        {"name_before_block_in_a_copy",
+         "module user #(parameter P = 1)(input [3:0] a, output [3:0] y);\n  assign y = g.w;\n  if (P) begin : g\n"
+         "    wire [3:0] w = ~a;\n  end\nendmodule\nmodule top(input [3:0] a, output [3:0] y);\n  user #(2) w (.a(a), .y(y));\n"
+         "endmodule\n",
          {"F(2): WARNING: elaboration created identifier '\\g.w ' is used before its declaration; pretty-printed output may be "
           "illegal (VERI-2565)"},
          0},

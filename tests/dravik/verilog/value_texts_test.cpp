@@ -158,6 +158,54 @@ TEST_F(ValueTexts, NumbersReadBackFromTheirLiterals)
     EXPECT_EQ(static_cast<const VeriConst *>(nul_literal.get())->GetValueBits()[0], '1');
 }
 
+// A based number's literal is written with its size and every digit, and evaluates back to
+// the number in any context exactly as the same literal written with underscores between its
+// digits (a text of digits alone is read directly, one with underscores through the reader of
+// any literal text).
+TEST_F(ValueTexts, BasedLiteralsEvaluateAsTheirDigitsWithUnderscores)
+{
+    std::mt19937 random(55);
+    const char digits[] = {'0', '1', 'x', 'z'};
+    for (unsigned round = 0; round < 300; round++) {
+        const unsigned width = 1 + random() % 80;
+        std::string bits(width, '0');
+        for (char &c : bits) c = digits[random() % (round % 5 ? 2 : 4)];
+        const unsigned is_signed = random() % 2;
+        Value number(VeriBasedNumber::FromBits(Strings::dup(bits.c_str()), is_signed));
+        Expression plain(number->CreateConstLiteral(nullptr));
+        ASSERT_NE(plain, nullptr);
+        const std::string base = is_signed ? "'sb" : "'b";
+        EXPECT_EQ(Take(plain->ToString()), std::to_string(width) + base + bits);
+        std::string spaced;
+        for (unsigned i = 0; i < width; i++) spaced += std::string(i ? "_" : "") + bits[i];
+        Expression underscored(new VeriConstVal((int)width, base.c_str(), spaced.c_str()));
+        const int w = (int)width;
+        for (const int size : {0, w, -w, w + 7, -(w + 7), w > 3 ? w - 3 : 1, -(w > 3 ? w - 3 : 1), 32, -32, 64, -64}) {
+            SCOPED_TRACE(bits + (is_signed ? " signed" : "") + " at " + std::to_string(size));
+            Value a(plain->StaticEvaluate(size, nullptr, nullptr, 0));
+            Value b(underscored->StaticEvaluate(size, nullptr, nullptr, 0));
+            ASSERT_NE(a, nullptr);
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(Bits(a.get()), Bits(b.get()));
+            EXPECT_EQ(a->IsSigned(), b->IsSigned());
+            EXPECT_EQ(a->IsEqual(b.get(), 0), 1u);
+        }
+    }
+    // Past the array size limit neither form has a value.
+    const unsigned saved = RuntimeVariables::GetInt("veri_max_array_size");
+    RuntimeVariables::SetInt("veri_max_array_size", 4);
+    Value wide(VeriBasedNumber::FromBits(Strings::dup("00000000000000000101"), 0));
+    Expression plain(wide->CreateConstLiteral(nullptr));
+    Expression underscored(new VeriConstVal(20, "'b", "0000_0000_0000_0000_0101"));
+    Expression narrow(new VeriConstVal(16, "'b", "0000000000000101"));
+    for (const int size : {0, 20, 8}) {
+        EXPECT_EQ(Value(plain->StaticEvaluate(size, nullptr, nullptr, 0)), nullptr) << size;
+        EXPECT_EQ(Value(underscored->StaticEvaluate(size, nullptr, nullptr, 0)), nullptr) << size;
+    }
+    EXPECT_EQ(Bits(Value(narrow->StaticEvaluate(0, nullptr, nullptr, 0)).get()), "0000000000000101");
+    RuntimeVariables::SetInt("veri_max_array_size", saved);
+}
+
 TEST_F(ValueTexts, Equality)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

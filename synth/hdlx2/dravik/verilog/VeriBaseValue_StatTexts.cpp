@@ -137,10 +137,9 @@ VeriExpression *VeriBasedNumber::CreateConstLiteral(const VeriTreeNode *node) co
 {
     const unsigned long n = Strings::len(_bits);
     if (!_bits || n > kMaxLiteralBits) return nullptr;
-    char *text = Strings::concat(_is_signed ? "'sb" : "'b", _bits);
-    VeriExpression *literal = At(new VeriConstVal(text, VERI_BASED_NUM, (unsigned)n), node);
-    Strings::free(text);
-    return literal;
+    // The sized form reads digits of 0 and 1 of up to 64 bits directly, others as the
+    // parser's text.
+    return At(new VeriConstVal((int)n, _is_signed ? "'sb" : "'b", _bits), node);
 }
 
 VeriExpression *VeriBasedNumber::CreateExpression(const VeriTreeNode *node) const { return CreateConstLiteral(node); }

@@ -155,6 +155,13 @@ unsigned VeriConstVal::BuildCommonBased(int size, const char *base, const char *
     uint64_t value = 0;
     unsigned wrapped = 0;
     const char *end = digits;
+    // Binary digits, the most frequent (copies write their parameter values so), are told
+    // by a compare each.
+    for (; step == 1 && *end; end++) {
+        if (*end == '_') continue;
+        if (*end != '0' && *end != '1') return 0;
+        count++;
+    }
     for (; *end; end++) {
         if (*end == '_') continue;
         const int digit = HexDigitValue(*end);
@@ -174,7 +181,20 @@ unsigned VeriConstVal::BuildCommonBased(int size, const char *base, const char *
     // width ends the value with a truncation; so does a hexadecimal digit whose value
     // goes past it (an octal one loses its high bits silently).
     unsigned truncated = 0;
-    if (step) {
+    if (step == 1) {
+        value = 0;
+        uint64_t v = 0;
+        for (const char *q = end; q > digits;) {
+            const char c = *--q;
+            if (c == '_') continue;
+            if (v >= width) {
+                if (c == '0') continue;
+                truncated = 1;
+                break;
+            }
+            value |= (uint64_t)(c - '0') << v++;
+        }
+    } else if (step) {
         value = 0;
         uint64_t v = 0;
         for (const char *q = end; q > digits;) {

@@ -20,6 +20,7 @@
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriConstVal.h"
+#include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -723,6 +724,59 @@ private:
 
 } // namespace
 
+namespace {
+
+// Whether a unit holds what the hierarchical-name pass acts on, or what its elaboration makes
+// into that: a dotted name, a select of one element (a broken interface array's element is
+// named so), an instance array (arrays break into elements, their connections into such
+// selects) or an instance of a unit whose ports have defaults (they become connections).
+class DottedNameCandidates : public VeriVisitor {
+public:
+    unsigned found = 0;
+    void VisitSelectedName(VeriSelectedName &) override { found = 1; }
+    void VisitIndexedId(VeriIndexedId &node) override
+    {
+        const VeriExpression *index = node.GetDimensions();
+        if (!index || !index->IsRange()) found = 1;
+        if (!found) VeriVisitor::VisitIndexedId(node);
+    }
+    void VisitInstId(VeriInstId &node) override
+    {
+        if (node.DimensionCount() || node.GetDimensions() || PortsWithDefaults(node.GetInstantiatedUnit())) found = 1;
+        if (!found) VeriVisitor::VisitInstId(node);
+    }
+
+private:
+    // A unit not found counts as one with defaults.
+    static unsigned PortsWithDefaults(const VeriModule *unit)
+    {
+        if (!unit) return 1;
+        const Array *ports = unit->GetPorts();
+        for (unsigned i = 0; ports && i < ports->Size(); i++) {
+            const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+            if (port && port->GetInitialValue()) return 1;
+        }
+        return 0;
+    }
+};
+
+} // namespace
+
+unsigned VeriStaticElaborator::HoldsDottedNames(VeriModule *unit)
+{
+    // An interface port (a generic one is typed by the interface and modport bound to it)
+    // or a port of a named type.
+    const Array *ports = unit->GetPorts();
+    for (unsigned i = 0; ports && i < ports->Size(); i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        const VeriDataType *type = port ? port->GetDataType() : nullptr;
+        if (port && (elab_interface::IsInterfacePort(port) || (type && type->GetTypeName()))) return 1;
+    }
+    DottedNameCandidates scan;
+    unit->Accept(scan);
+    return scan.found;
+}
+
 void VeriStaticElaborator::BindHierarchicalNames()
 {
     Array units(8);
@@ -730,6 +784,8 @@ void VeriStaticElaborator::BindHierarchicalNames()
     for (unsigned i = 0; i < units.Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(units.At(i));
         if (!unit || unit->IsPrimitive()) continue;
+        // A copy whose unit holds no dotted name nor anything that becomes one has none.
+        if (!CopyMayHold(unit, kDottedNames, HoldsDottedNames)) continue;
         // Upward names by unit name that every node of the unit resolves to one copy.
         Map upward(STRING_HASH, 2);
         const Set *nodes = _mod_map_tab ? static_cast<const Set *>(_mod_map_tab->GetValue(unit)) : nullptr;

@@ -882,8 +882,21 @@ bool SameValues(const ValueSet *set, const Array *values, const Array *images)
     return true;
 }
 
+// The decimal digits of an integer, written by hand (a key is made for every instance).
+char *DecimalText(int value)
+{
+    char digits[16];
+    char *at = digits + sizeof digits - 1;
+    *at = '\0';
+    uint64_t magnitude = value < 0 ? (uint64_t)-(int64_t)value : (uint64_t)value;
+    do *--at = (char)('0' + magnitude % 10);
+    while (magnitude /= 10);
+    if (value < 0) *--at = '-';
+    return Strings::dup(at);
+}
+
 // A text that equal value sets of one base unit share: the unit's address, then each value's
-// kind, signedness and bits (or image) and each type image.
+// kind, signedness and bits (an integer's digits, a real's or string's image) and each type image.
 char *ValueKey(const VeriModule *base, const Array *values, const Array *images)
 {
     // Digits written by hand: the key is made for every instance.
@@ -905,8 +918,10 @@ char *ValueKey(const VeriModule *base, const Array *values, const Array *images)
             while (count) kind[length++] = digits[--count];
             kind[length++] = value->IsSigned() ? 's' : 'u';
             kind[length] = '\0';
-            text = value->Type() == VeriBaseValue::REAL || value->Type() == VeriBaseValue::STRING ? value->CreatePrintImage()
-                                                                                                 : value->GetBinaryString();
+            // An integer (always 32 bits, signed) is told apart by its decimal digits.
+            text = value->Type() == VeriBaseValue::INTEGER ? DecimalText(value->Integer())
+                   : value->Type() == VeriBaseValue::REAL || value->Type() == VeriBaseValue::STRING ? value->CreatePrintImage()
+                                                                                                      : value->GetBinaryString();
         }
         const char *image = static_cast<const char *>(images->At(i));
         char *longer = Strings::concat(key, "|", kind, text ? text : "", image ? "|" : "", image ? image : "");

@@ -517,20 +517,36 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
     if (!owner || !unit || !instance || !_elaborated->Get(owner) || unit->IsPrimitive()) return;
     // A formal named twice: the later connection to an interface port is ignored (the first
     // one binds it), to any other port refused.
+    // The formals found here are kept per connection left for the checks below: a short
+    // list is searched for a formal seen before, a long one is given a set.
     Array *named = instance->GetPortConnects();
-    Set connected(POINTER_HASH, 8);
+    constexpr unsigned kShortList = 16;
+    VeriIdDef *short_formals[kShortList];
+    const unsigned short_list = !named || named->Size() <= kShortList;
+    Array *long_formals = short_list ? nullptr : new Array(named->Size());
+    Set *connected = short_list ? nullptr : new Set(POINTER_HASH, named->Size());
+    unsigned kept = 0;
     for (unsigned i = 0; named && i < named->Size(); i++) {
         VeriExpression *connection = static_cast<VeriExpression *>(named->At(i));
         VeriIdDef *formal = connection && connection->GetNamedFormal() ? FormalOf(unit, connection, i) : nullptr;
-        if (!formal || connected.Insert(formal)) continue;
-        if (!elab_interface::IsInterfacePort(formal)) {
-            if (_reported->Insert(connection)) connection->Error("port '%s' is already connected", formal->Name());
+        unsigned seen = 0;
+        if (formal && connected) {
+            seen = !connected->Insert(formal);
+        } else if (formal) {
+            for (unsigned k = 0; k < kept && !seen; k++) seen = short_formals[k] == formal;
+        }
+        if (seen && elab_interface::IsInterfacePort(formal)) {
+            connection->Warning("port '%s' is already connected", formal->Name());
+            named->Remove(i--);
+            delete connection;
             continue;
         }
-        connection->Warning("port '%s' is already connected", formal->Name());
-        named->Remove(i--);
-        delete connection;
+        if (seen && _reported->Insert(connection)) connection->Error("port '%s' is already connected", formal->Name());
+        if (long_formals) long_formals->InsertLast(formal);
+        else short_formals[kept] = formal;
+        kept++;
     }
+    delete connected;
     WriteDefaultInputs(instance, unit);
     // Array connections are divided (and their widths checked) when the array breaks up.
     const unsigned array = instance->DimensionCount() ? 1 : 0;
@@ -538,7 +554,9 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
     for (unsigned i = 0; connects && i < connects->Size(); i++) {
         const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(i));
         if (!connection || connection->IsDotStar() || !_reported->Insert(connection)) continue;
-        VeriIdDef *formal = FormalOf(unit, connection, i);
+        VeriIdDef *formal = i < kept && connection->GetNamedFormal()
+                                ? (long_formals ? static_cast<VeriIdDef *>(long_formals->At(i)) : short_formals[i])
+                                : FormalOf(unit, connection, i);
         const VeriExpression *actual = connection->GetNamedFormal() ? connection->GetConnection() : connection;
         if (!formal || !actual || actual->IsPortOpen()) continue;
         InterfaceActual given;
@@ -643,4 +661,5 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
         else
             actual->Warning("actual bit length %d differs from formal bit length %d", (int)w, (int)f);
     }
+    delete long_formals;
 }

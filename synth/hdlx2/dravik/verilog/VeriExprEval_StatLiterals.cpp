@@ -31,6 +31,28 @@ VeriBaseValue *VeriRealVal::StaticEvaluate(int size, VeriConstEvalFrame *, VeriC
     return new VeriReal(_num);
 }
 
+namespace {
+
+// The digits of a sized binary literal written as exactly `size` digits of 0 and 1 after
+// its size and base (`8'b00000101`, `4'sb1010`: how copies write their parameter values),
+// else null. Such a text is its bits.
+const char *ExactBinaryDigits(const char *text, unsigned size)
+{
+    if (!text || !size) return nullptr;
+    uint64_t written = 0;
+    const char *p = text;
+    for (; *p >= '0' && *p <= '9'; p++)
+        if ((written = written * 10 + (uint64_t)(*p - '0')) > size) return nullptr;
+    if (p == text || written != size || *p++ != '\'') return nullptr;
+    if (*p == 's' || *p == 'S') p++;
+    if (*p != 'b' && *p != 'B') return nullptr;
+    const char *digits = ++p;
+    for (; *p == '0' || *p == '1'; p++) {}
+    return !*p && (uint64_t)(p - digits) == size ? digits : nullptr;
+}
+
+} // namespace
+
 VeriBaseValue *VeriConstVal::StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target,
                                             unsigned) const
 {
@@ -64,6 +86,8 @@ VeriBaseValue *VeriConstVal::StaticEvaluate(int size, VeriConstEvalFrame *frame,
         bits[width ? width : 1] = 0;
     } else if (!_size) {
         return nullptr;
+    } else if (const char *digits = ExactBinaryDigits(GetLiteralText(), _size)) {
+        bits = _size <= BitStrings::WidthLimit() ? Strings::dup(digits) : nullptr;
     } else if (const char *text = GetLiteralText()) {
         // The literal as written, without its underscores and with '?' as z.
         char *clean = Strings::allocate(Strings::len(text));

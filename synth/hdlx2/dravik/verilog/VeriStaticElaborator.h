@@ -371,13 +371,15 @@ private:
     VeriModule *Pristine(VeriModule *base);
     void KeepPristine(VeriModule *unit);
     // What the walks over a copy's items look for (a trait of CopyMayHold).
-    enum CopyTrait : unsigned { kWalkChecked = 1, kEnums = 2, kPackageUses = 4, kVirtualInterfaces = 8 };
+    enum CopyTrait : unsigned { kWalkChecked = 1, kEnums = 2, kPackageUses = 4, kVirtualInterfaces = 8, kDottedNames = 16 };
     // Whether the unit may hold what scan looks for: a copy of a unit whose parameters all
     // hold literals holds nothing its unit's unmodified copy does not (the answer of scan
     // there, kept per unit copied); any other unit may.
     unsigned CopyMayHold(VeriModule *unit, unsigned trait, unsigned (*scan)(VeriModule *));
     // Whether the unit names a package (scan of CopyMayHold).
     static unsigned NamesPackages(VeriModule *unit);
+    // Whether the unit holds dotted names or what elaboration makes into them (scan of CopyMayHold).
+    static unsigned HoldsDottedNames(VeriModule *unit);
     VeriModule *BaseOf(VeriModule *unit) const;
     // Upward names by unit name (`mid.y` in a unit instantiated below mid): the first parts of
     // the dotted names the base unit does not declare (kept per base unit); the unit the part
