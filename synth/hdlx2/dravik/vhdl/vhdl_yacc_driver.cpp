@@ -4,7 +4,9 @@
 // another member of the value (every node class has one base, so the pointer stays as it
 // is): the value and location stay in the entry as they are (the location of a one-symbol
 // production is its symbol's). An action that abandons the parse (YYABORT) has taken its
-// symbols' values: they are popped without their destructors, as bison does.
+// symbols' values: they are popped without their destructors, as bison does. An action that
+// is one assignment to $$ writes it in the entry its symbol takes, where $1 is: its right side
+// has read every value before the store.
 #include "vhdl_yacc_tables.inc"
 
 #include <cstddef>
@@ -15,8 +17,9 @@
 namespace {
 
 // The rules that have an action of their own (vhdl_yy_rule_has_action), those whose action
-// reads a location (vhdl_yy_rule_reads_location) and those whose action copies a node pointer
-// (vhdl_yy_rule_copies_value).
+// reads a location (vhdl_yy_rule_reads_location), those whose action copies a node pointer
+// (vhdl_yy_rule_copies_value) and those whose action is one assignment to $$, written in
+// place (vhdl_yy_rule_stores_value_last).
 #include "vhdl_yacc_unit_rules.inc"
 
 // The actions never raise an error or accept themselves; an abandoning action jumps to the
@@ -82,12 +85,14 @@ inline void CopyLocation(YYLTYPE &to, const YYLTYPE &from)
 // ---- The tables, repacked, and the stack ----
 
 static_assert(sizeof vhdl_yy_rule_has_action == YYNRULES + 1 && sizeof vhdl_yy_rule_reads_location == YYNRULES + 1 &&
-                  sizeof vhdl_yy_rule_copies_value == YYNRULES + 1,
-              "one action flag, one location flag and one copy flag per rule");
+                  sizeof vhdl_yy_rule_copies_value == YYNRULES + 1 &&
+                  sizeof vhdl_yy_rule_stores_value_last == YYNRULES + 1,
+              "one action flag, one location flag, one copy flag and one store flag per rule");
 
 #define LR_RULE_HAS_ACTION(r) vhdl_yy_rule_has_action[r]
 #define LR_RULE_READS_LOCATION(r) vhdl_yy_rule_reads_location[r]
 #define LR_RULE_IS_UNIT(r, action) (yyr2[r] == 1 && (!(action) || vhdl_yy_rule_copies_value[r]))
+#define LR_RULE_STORES_VALUE_LAST(r) vhdl_yy_rule_stores_value_last[r]
 #include "LrParserTables.inc"
 
 // Reduces a unit rule on top of the stack by the state change alone; answers the state reached,
