@@ -257,6 +257,51 @@ TEST(NameSpace, ManyRenamedNamesAmongNamesThatStandForThemselves)
     }
 }
 
+// Thousands of names in a ring of three spaces made for far fewer names and for about as
+// many: a name taken in another member is found there however many names came before it,
+// each Insert answers what Lookup answers for the name right then, and every name that takes
+// its text back from another is counted.
+TEST(NameSpace, EachInsertAnswersItsLookupAcrossARing)
+{
+    for (unsigned case_sensitive : {1u, 0u})
+    for (unsigned capacity : {2u, 4000u}) {
+        NameSpace ports(case_sensitive, capacity), nets(case_sensitive, capacity), insts(case_sensitive, capacity);
+        for (NameSpace *ns : {&ports, &nets, &insts}) UseVerilogSettings(*ns);
+        ports.Join(&nets);
+        ports.Join(&insts);
+        const std::string where = "case-sensitive " + std::to_string(case_sensitive) + ", capacity " + std::to_string(capacity);
+        auto insert = [&](NameSpace &ns, const std::string &name) {
+            const std::string answer = Str(ns.Insert(name.c_str(), nullptr));
+            EXPECT_EQ(answer, Str(ns.Lookup(name.c_str()))) << "given '" << name << "', " << where;
+        };
+        for (unsigned i = 0; i < 3000; i++) insert(ports, "p" + std::to_string(i));
+        for (unsigned i = 0; i < 3000; i++) {
+            const std::string n = std::to_string(i);
+            if (i % 2 == 0) {
+                insert(nets, "p" + n);
+                continue;
+            }
+            insert(nets, "bus[" + n + "]");
+            if (i % 600 == 1) insert(nets, "\\bus[" + n + "] ");
+        }
+        for (unsigned i = 0; i < 3000; i += 2) insert(insts, "p" + std::to_string(i));
+        struct Case {
+            const NameSpace *space;
+            const char *given;
+            const char *legal;
+        } cases[] = {
+            {&ports, "p2998", "p2998"},        {&nets, "p2998", "p2998_c"},
+            {&insts, "p2998", "p2998_c_c"},    {&insts, "p1", "p1"},
+            {&nets, "bus[3]", "\\bus[3] "},   {&nets, "bus[601]", "\\bus[601]_c "},
+            {&nets, "\\bus[601] ", "\\bus[601] "},
+        };
+        for (const Case &c : cases) EXPECT_EQ(Str(c.space->Lookup(c.given)), c.legal) << c.given << ", " << where;
+        EXPECT_EQ(nets.Takeovers(), 5u) << where;
+        EXPECT_EQ(ports.Takeovers() + insts.Takeovers(), 0u) << where;
+        for (NameSpace *ns : {&ports, &nets, &insts}) ns->LeaveRing();
+    }
+}
+
 std::vector<std::string> g_checks;
 void RecordCheck(const char *condition, const char *, unsigned) { g_checks.push_back(condition); }
 
