@@ -2,6 +2,7 @@
 // take their own text back, case-insensitive spaces and rings.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -265,14 +266,16 @@ TEST(NameSpace, EachInsertAnswersItsLookupAcrossARing)
 {
     for (unsigned case_sensitive : {1u, 0u})
     for (unsigned capacity : {2u, 4000u}) {
+        std::deque<std::string> given; // the spaces keep the callers' strings
         NameSpace ports(case_sensitive, capacity), nets(case_sensitive, capacity), insts(case_sensitive, capacity);
         for (NameSpace *ns : {&ports, &nets, &insts}) UseVerilogSettings(*ns);
         ports.Join(&nets);
         ports.Join(&insts);
         const std::string where = "case-sensitive " + std::to_string(case_sensitive) + ", capacity " + std::to_string(capacity);
         auto insert = [&](NameSpace &ns, const std::string &name) {
-            const std::string answer = Str(ns.Insert(name.c_str(), nullptr));
-            EXPECT_EQ(answer, Str(ns.Lookup(name.c_str()))) << "given '" << name << "', " << where;
+            given.push_back(name);
+            const std::string answer = Str(ns.Insert(given.back().c_str(), nullptr));
+            EXPECT_EQ(answer, Str(ns.Lookup(given.back().c_str()))) << "given '" << name << "', " << where;
         };
         for (unsigned i = 0; i < 3000; i++) insert(ports, "p" + std::to_string(i));
         for (unsigned i = 0; i < 3000; i++) {
