@@ -254,6 +254,35 @@ TEST_F(WriterTextTest, UniqueNamesAcrossPortsNetsAndInstances)
     EXPECT_TRUE(Has(text, "sub a_c_c (a_c);")) << text;
 }
 
+// A net named with the escaped text another net is given takes that text over, whichever of
+// the two comes first; the other one is written under its new name at its declaration and
+// at every connection alike.
+TEST_F(WriterTextTest, NetTakingAnotherNetsEscapedTextIsWrittenAlikeEverywhere)
+{
+    struct Case {
+        const char *first, *second;         // the names of the two nets, in the order made
+        const char *first_out, *second_out; // as written
+    } cases[] = {
+        {"a[0]", "\\a[0] ", "\\a[0]_c ", "\\a[0] "},
+        {"\\a[0] ", "a[0]", "\\a[0] ", "\\a[0]_c "},
+    };
+    for (const Case &c : cases) {
+        ResetDatabaseForTest();
+        Netlist *top = NewUserNetlist("t");
+        Net *i = AddScalarPort(top, "i", DIR_IN);
+        Net *first = top->Inv(i, 0);
+        first->SetName(c.first);
+        Net *second = top->Inv(first, 0);
+        second->SetName(c.second);
+        top->Buf(second, 0)->ConnectPort(top->AddPort(new Port("o", DIR_OUT, 0)));
+        const std::string text = Write(top);
+        const std::string a = c.first_out, b = c.second_out;
+        for (const std::string &part : {"wire " + a + ", " + b + ";", "not (" + a + ", i) ;", "not (" + b + ", " + a + ") ;",
+                                        "buf (o, " + b + ") ;"})
+            EXPECT_TRUE(Has(text, part)) << "'" << part << "' with '" << c.first << "' first:\n" << text;
+    }
+}
+
 TEST_F(WriterTextTest, TwoViewsOfOneCellAndPortAssignments)
 {
     Library *lib = Libset::Global()->AddLibrary(new Library("lib", 0));

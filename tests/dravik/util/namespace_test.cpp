@@ -2,6 +2,7 @@
 // take their own text back, case-insensitive spaces and rings.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,53 @@ TEST(NameSpace, ManyRenamedNamesAmongNamesThatStandForThemselves)
                 << "given '" << name.first << "', case-sensitive " << case_sensitive << ", capacity " << capacity;
         EXPECT_EQ(Str(ns.Lookup("w6000")), "w6000");
         EXPECT_EQ(Str(ns.Lookup("bus[6000]")), "bus[6000]") << "an unregistered name answers itself";
+    }
+}
+
+// Thousands of names in a ring of three spaces made for far fewer names and for about as
+// many: a name taken in another member is found there however many names came before it,
+// each Insert answers what Lookup answers for the name right then, and every name that takes
+// its text back from another is counted.
+TEST(NameSpace, EachInsertAnswersItsLookupAcrossARing)
+{
+    for (unsigned case_sensitive : {1u, 0u})
+    for (unsigned capacity : {2u, 4000u}) {
+        std::deque<std::string> given; // the spaces keep the callers' strings
+        NameSpace ports(case_sensitive, capacity), nets(case_sensitive, capacity), insts(case_sensitive, capacity);
+        for (NameSpace *ns : {&ports, &nets, &insts}) UseVerilogSettings(*ns);
+        ports.Join(&nets);
+        ports.Join(&insts);
+        const std::string where = "case-sensitive " + std::to_string(case_sensitive) + ", capacity " + std::to_string(capacity);
+        auto insert = [&](NameSpace &ns, const std::string &name) {
+            given.push_back(name);
+            const std::string answer = Str(ns.Insert(given.back().c_str(), nullptr));
+            EXPECT_EQ(answer, Str(ns.Lookup(given.back().c_str()))) << "given '" << name << "', " << where;
+        };
+        for (unsigned i = 0; i < 3000; i++) insert(ports, "p" + std::to_string(i));
+        for (unsigned i = 0; i < 3000; i++) {
+            const std::string n = std::to_string(i);
+            if (i % 2 == 0) {
+                insert(nets, "p" + n);
+                continue;
+            }
+            insert(nets, "bus[" + n + "]");
+            if (i % 600 == 1) insert(nets, "\\bus[" + n + "] ");
+        }
+        for (unsigned i = 0; i < 3000; i += 2) insert(insts, "p" + std::to_string(i));
+        struct Case {
+            const NameSpace *space;
+            const char *given;
+            const char *legal;
+        } cases[] = {
+            {&ports, "p2998", "p2998"},        {&nets, "p2998", "p2998_c"},
+            {&insts, "p2998", "p2998_c_c"},    {&insts, "p1", "p1"},
+            {&nets, "bus[3]", "\\bus[3] "},   {&nets, "bus[601]", "\\bus[601]_c "},
+            {&nets, "\\bus[601] ", "\\bus[601] "},
+        };
+        for (const Case &c : cases) EXPECT_EQ(Str(c.space->Lookup(c.given)), c.legal) << c.given << ", " << where;
+        EXPECT_EQ(nets.Takeovers(), 5u) << where;
+        EXPECT_EQ(ports.Takeovers() + insts.Takeovers(), 0u) << where;
+        for (NameSpace *ns : {&ports, &nets, &insts}) ns->LeaveRing();
     }
 }
 

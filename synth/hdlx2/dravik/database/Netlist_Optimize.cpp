@@ -29,6 +29,14 @@ unsigned IsBitRegisterType(unsigned type) { return type >= PRIM_DLATCH && type <
 
 unsigned IsPackage(const Netlist *netlist) { return netlist->GetAtt(" package") ? 1 : 0; }
 
+// An instance of a netlist that is neither a primitive nor an operator (a unit of the design,
+// a black box): simplification never changes it, nor does it read its nets.
+unsigned IsHierarchical(const Instance *inst)
+{
+    const Netlist *view = inst->View();
+    return view && !view->IsPrimitive() && !view->IsOperator();
+}
+
 // Instances of one netlist touched by changes, in the order they were touched; each pending
 // at most once, and forgotten when deleted.
 class InstanceQueue : public InstanceWatcher {
@@ -113,7 +121,7 @@ const unsigned kMaxFullSweeps = 1000;
 // header), 1 the sets' slots and the driver references, 2 the driving instances.
 void PrefetchInstanceNets(const Instance *inst, unsigned stage)
 {
-    const Map *refs = inst ? inst->GetPortRefs() : nullptr;
+    const Map *refs = inst && !IsHierarchical(inst) ? inst->GetPortRefs() : nullptr;
     if (!refs) return;
     MapIterator iter;
     for (iter.First(refs); MapItem *item = iter.Item(); iter.Next()) {
@@ -391,6 +399,8 @@ void Netlist::OptimizeInstances()
     auto visit = [&](Instance *inst) -> unsigned {
         if (candidates && !candidates->Visits(inst)) return 0;
         work.Forget(inst);
+        // It stays a candidate: its drivers keep the marks that count its readers marked.
+        if (IsHierarchical(inst)) return 0;
         unsigned result = inst->Optimize();
         if (!result && candidates) candidates->Settled(inst);
         return result;

@@ -156,12 +156,14 @@ public:
     NetNameCache(const NetNameCache &) = delete;
     NetNameCache &operator=(const NetNameCache &) = delete;
     ~NetNameCache() { delete[] _slots; }
-    // Null when the net has no name here.
-    const char *Find(const Net *net) const
+    // Null when the net has no name here; else its length in length.
+    const char *Find(const Net *net, unsigned long *length) const
     {
         if (!_count) return nullptr;
         const Slot *slot = SlotOf(net);
-        return slot->net ? slot->name : nullptr;
+        if (!slot->net) return nullptr;
+        *length = slot->length;
+        return slot->name;
     }
     void Add(const Net *net, const char *name)
     {
@@ -169,12 +171,12 @@ public:
         if (2 * (_count + 1) > _mask + 1) Grow();
         Slot *slot = SlotOf(net);
         if (!slot->net) _count++;
-        *slot = {net, name};
+        *slot = {net, name, Strings::len(name)};
     }
     void Clear()
     {
         if (!_count) return;
-        for (unsigned i = 0; i <= _mask; i++) _slots[i] = {nullptr, nullptr};
+        for (unsigned i = 0; i <= _mask; i++) _slots[i] = {nullptr, nullptr, 0};
         _count = 0;
     }
 
@@ -182,6 +184,7 @@ private:
     struct Slot {
         const Net *net;
         const char *name;
+        unsigned long length;
     };
     Slot *SlotOf(const Net *net) const
     {
@@ -197,7 +200,7 @@ private:
         _shift = 64 - bits;
         _mask = (1u << bits) - 1;
         _slots = new Slot[_mask + 1];
-        for (unsigned i = 0; i <= _mask; i++) _slots[i] = {nullptr, nullptr};
+        for (unsigned i = 0; i <= _mask; i++) _slots[i] = {nullptr, nullptr, 0};
         for (unsigned i = 0; i < old_size; i++)
             if (old[i].net) *SlotOf(old[i].net) = old[i];
         delete[] old;
@@ -484,6 +487,12 @@ void VeriWrite::WriteLinefileComment(const DesignObj *object)
     if (!linefile) return;
     if (LineFile::IsFileOnly(linefile)) Text(" // ( protected RTL ) ");
     const unsigned file_id = LineFile::FileId(linefile);
+    const unsigned long line = LineFile::LineNumber(linefile);
+    if (_comment_length && _comment_start && file_id == _comment_file_id && line == _comment_line) {
+        Put(_comment_text, _comment_length);
+        _column += (unsigned)_comment_length;
+        return;
+    }
     if (!_comment_start || file_id != _comment_file_id) {
         const char *file = LineFile::GetFileName(linefile);
         if (!file) return;
@@ -494,7 +503,6 @@ void VeriWrite::WriteLinefileComment(const DesignObj *object)
     }
     Put(_comment_start, _comment_start_length);
     _column += (unsigned)_comment_start_length;
-    const unsigned long line = LineFile::LineNumber(linefile);
     if (!_comment_digits_length || line != _comment_line) {
         unsigned long magnitude = line;
         unsigned n = 0;
@@ -505,10 +513,19 @@ void VeriWrite::WriteLinefileComment(const DesignObj *object)
         _comment_digits_length = n;
         _comment_line = line;
     }
-    Put(_comment_digits + sizeof _comment_digits - _comment_digits_length, _comment_digits_length);
+    const char *digits = _comment_digits + sizeof _comment_digits - _comment_digits_length;
+    Put(digits, _comment_digits_length);
     _column += _comment_digits_length;
     Put(')');
     _column++;
+    // The whole comment, for the statements that follow with the same location.
+    _comment_length = 0;
+    if (_comment_start_length + _comment_digits_length + 1 <= sizeof _comment_text) {
+        memcpy(_comment_text, _comment_start, _comment_start_length);
+        memcpy(_comment_text + _comment_start_length, digits, _comment_digits_length);
+        _comment_text[_comment_start_length + _comment_digits_length] = ')';
+        _comment_length = _comment_start_length + _comment_digits_length + 1;
+    }
 }
 
 // ---- Names ----
@@ -619,14 +636,17 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
     }
     NameSpace *net_space = NewNameSpace(net_names);
     port_space->Join(net_space);
+    // Each net's name is known from its registration: kept for NetName, unless a later name
+    // took an earlier one's text over (then looked up when asked).
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
-        if (net && !net->Bus() && !PortOfNet(net)) net_space->Insert(net->Name(), nullptr);
+        if (net && !net->Bus() && !PortOfNet(net)) _net_names->Add(net, net_space->Insert(net->Name(), nullptr));
     }
     for (iter.First(netlist->GetNetBuses()); MapItem *item = iter.Item(); iter.Next()) {
         NetBus *bus = static_cast<NetBus *>(item->Value());
         if (bus) net_space->Insert(bus->Name(), nullptr);
     }
+    if (net_space->Takeovers()) _net_names->Clear();
     _net_spaces->Insert(netlist, net_space);
     unsigned structural_names = Rtv("db_verilog_writer_write_structural_instance_names");
     unsigned structure_only = Rtv("db_verilog_writer_structure_only");
@@ -768,12 +788,26 @@ void VeriWrite::ForgetPortLists(const Netlist *view)
 
 const char *VeriWrite::NetName(const Net *net)
 {
-    if (const char *known = _net_names->Find(net)) return known;
+    unsigned long length = 0;
+    if (const char *known = _net_names->Find(net, &length)) return known;
     NameSpace *space = NetSpaceOf(net->Owner());
     if (!space) return net->Name();
     const char *name = space->Lookup(net->Name());
     _net_names->Add(net, name);
     return name;
+}
+
+void VeriWrite::WriteNetName(const Net *net)
+{
+    unsigned long length = 0;
+    const char *name = _net_names->Find(net, &length);
+    if (!name) {
+        Text(NetName(net));
+        return;
+    }
+    if (!_os) return;
+    Put(name, length);
+    _column += (unsigned)length;
 }
 
 const char *VeriWrite::NetBusName(const NetBus *bus)
@@ -941,7 +975,7 @@ void VeriWrite::WriteNetRef(const Net *net, Netlist *context, unsigned no_consta
         Text(NetBusName(net->Bus()));
         Index(net->Bus()->IndexOf(net));
     } else {
-        Text(NetName(net));
+        WriteNetName(net);
     }
 }
 
@@ -1160,7 +1194,7 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         } else if (port) {
             WritePortRef(port, nullptr);
         } else if (net->Owner()) {
-            Text(NetName(net));
+            WriteNetName(net);
         } else {
             Text(net->Name());
         }

@@ -97,6 +97,8 @@ private:
     const char *PortName(const Port *port);
     const char *PortBusName(const PortBus *bus);
     const char *NetName(const Net *net);
+    // Text(NetName(net)), without measuring a name it gave before.
+    void WriteNetName(const Net *net);
     const Array *PortListOf(Netlist *view);
     void ForgetPortLists(const Netlist *view);
     NameSpace *NetSpaceOf(const Netlist *netlist);
@@ -184,6 +186,9 @@ private:
     char _comment_digits[24];
     unsigned _comment_digits_length;
     unsigned long _comment_line;
+    // The whole comment of that file and line (_comment_length 0: not made).
+    char _comment_text[128];
+    unsigned long _comment_length = 0;
     unsigned _no_comments;  // db_verilog_writer_no_comments, read once per writing call
     unsigned _column;
     unsigned _indent;

@@ -198,7 +198,7 @@ unsigned NameSpace::IsTaken(const char *name, const unsigned *hash) const
 {
     if (!_case_sensitive) return (ItemOf(this, name, hash) || ItemOf(_reverse, name, hash)) ? 1 : 0;
     const unsigned key_hash = hash ? *hash : StringKeyHash(name);
-    if (ItemOf(this, name, &key_hash)) return 1;
+    if (_key_filter.MayHold(key_hash) && ItemOf(this, name, &key_hash)) return 1;
     return _reverse_filter.MayHold(key_hash) && ItemOf(_reverse, name, &key_hash) ? 1 : 0;
 }
 
@@ -260,7 +260,7 @@ void NameSpace::Unregister(MapItem *item)
     Strings::free(legal);
 }
 
-void NameSpace::Register(const char *name, const char *suffix)
+const char *NameSpace::Register(const char *name, const char *suffix)
 {
     // Another given name holds this name's own text as its legal name: this name takes its
     // text over and the other one is registered again.
@@ -271,9 +271,10 @@ void NameSpace::Register(const char *name, const char *suffix)
         MapItem *other_item = ExactItem(other);
         if (other_item && other_item->Value() == rev->Key()) {
             Unregister(other_item);
+            _takeovers++;
             Register(name, nullptr);
             Register(other, nullptr);
-            return;
+            return Lookup(name);
         }
     }
 
@@ -296,17 +297,27 @@ void NameSpace::Register(const char *name, const char *suffix)
     } else {
         // MakeUnique found the name in no table of this space: it is not registered yet (and
         // in a case-sensitive space no equal key is present either).
-        if (_case_sensitive) InsertAbsent(name, nullptr, hash);
-        else Map::Insert(name, nullptr, 0, 1);
-        return;
+        if (_case_sensitive) {
+            InsertAbsent(name, nullptr, hash);
+            _key_filter.Note(hash, this, _capacity);
+        } else {
+            Map::Insert(name, nullptr, 0, 1);
+        }
+        return name;
     }
     // A name that MakeUnique left as it is has no entry yet; a changed one may have.
-    if (unique_taken && ExactItem(name, &hash)) {
-        Strings::free(legal);
-        return;
+    if (unique_taken) {
+        if (MapItem *item = ExactItem(name, &hash)) {
+            Strings::free(legal);
+            return item->Value() ? (const char *)item->Value() : name;
+        }
     }
-    if (_case_sensitive) InsertAbsent(name, legal, hash);
-    else Map::Insert(name, legal, 0, 1);
+    if (_case_sensitive) {
+        InsertAbsent(name, legal, hash);
+        _key_filter.Note(hash, this, _capacity);
+    } else {
+        Map::Insert(name, legal, 0, 1);
+    }
     // The first renamed name sizes the two tables of renamed names for the names still to
     // come (in a space whose names need escaping nearly all are renamed), so that they do
     // not grow step by step from their first slots.
@@ -328,6 +339,7 @@ void NameSpace::Register(const char *name, const char *suffix)
     } else {
         _reverse->Insert(legal, name);
     }
+    return legal;
 }
 
 void NameSpace::KeyFilter::Note(unsigned hash, const Map *table, unsigned expected)
@@ -353,10 +365,9 @@ void NameSpace::KeyFilter::Note(unsigned hash, const Map *table, unsigned expect
     bits[slot / 64] |= 1ull << (slot % 64);
 }
 
-void NameSpace::Insert(const char *name, const char *suffix)
+const char *NameSpace::Insert(const char *name, const char *suffix)
 {
-    if (!name) return;
-    Register(name, suffix);
+    return name ? Register(name, suffix) : nullptr;
 }
 
 const char *NameSpace::Lookup(const char *name) const

@@ -37,8 +37,12 @@ public:
 
     // ---- Names ----
     // Registers the given name with its legal unique name (suffix for a collision; null
-    // means "c").
-    void Insert(const char *name, const char *suffix);
+    // means "c"). Answers what Lookup answers for the name now: the answer holds until a
+    // later name takes the name's text over (Takeovers counts those).
+    const char *Insert(const char *name, const char *suffix);
+    // The times a given name took over the legal name of one registered before, which was
+    // then registered again under a new one.
+    unsigned long Takeovers() const { return _takeovers; }
     // The registered legal unique name, or the name itself.
     const char *Lookup(const char *name) const;
     // New legal form, or null when the name is legal unchanged.
@@ -73,7 +77,7 @@ private:
     unsigned IsIllegalFirstChar(char c) const;
     unsigned IsReserved(const char *name, const char **replacement, const unsigned *hash) const;
     MapItem *ExactItem(const char *name, const unsigned *hash = nullptr) const;
-    void Register(const char *name, const char *suffix);
+    const char *Register(const char *name, const char *suffix);
     void Unregister(MapItem *item);
 
     Map *_reverse;             // legal unique name -> given name
@@ -104,6 +108,7 @@ private:
         // keys the table is expected to hold.
         void Note(unsigned hash, const Map *table, unsigned expected);
     };
+    KeyFilter _key_filter;     // of this space's own table
     KeyFilter _renamed_filter; // of _renamed_names
     KeyFilter _reverse_filter; // of _reverse
     unsigned _case_sensitive;
@@ -120,6 +125,7 @@ private:
     const Map *_inherited;     // the reserved words of the space cloned, while _reserved is null
     NameSpace *_next;          // ring link
     unsigned _capacity;        // the names the space was made for
+    unsigned long _takeovers = 0;
 };
 
 #endif
