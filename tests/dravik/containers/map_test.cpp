@@ -159,6 +159,59 @@ TEST(MapTest, InsertOfExistingKeyFollowsFlags)
     }
 }
 
+// A hint names a slot the caller saw its key in once; the entry is found whatever became of
+// that slot since, and a key present refuses InsertNew without a change.
+TEST(MapTest, InsertNewAndGetItemNearWithStaleHints)
+{
+    struct Row {
+        const char *what;
+        unsigned key;  // index into keys
+        unsigned hint; // slot index tried first
+        bool found;
+    } rows[] = {
+        {"hint right", 2, 2, true},
+        {"hint at another key", 2, 0, true},
+        {"hint at its old slot, now freed", 3, 3, true},
+        {"hint past the used slots", 4, 40, true},
+        {"no hint", 0, 0xFFFFFFFFu, true},
+        {"removed key at its old slot", 1, 1, false},
+        {"never inserted", 5, 3, false},
+    };
+    int keys[6];
+    for (unsigned capacity : {2u, 16u}) {
+        Map map(POINTER_HASH, capacity);
+        for (unsigned k = 0; k < 5; k++) {
+            MapItem *item = map.InsertNew(&keys[k], Num(k + 1));
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(map.SlotOf(item), k);
+            EXPECT_EQ(map.InsertNew(&keys[k], Num(9)), nullptr);
+        }
+        EXPECT_EQ(map.Size(), 5u);
+        // keys[3] leaves slot 3, keys[1] slot 1; keys[3] comes back into slot 1.
+        ASSERT_EQ(map.Remove(&keys[3]), 1u);
+        ASSERT_EQ(map.Remove(&keys[1]), 1u);
+        MapItem *moved = map.InsertNew(&keys[3], Num(4));
+        ASSERT_NE(moved, nullptr);
+        EXPECT_EQ(map.SlotOf(moved), 1u);
+        ASSERT_EQ(map.Remove(&keys[0]), 1u);
+        ASSERT_EQ(map.Insert(&keys[0], Num(1)), 1u); // into slot 0 again
+        for (const Row &row : rows) {
+            SCOPED_TRACE(testing::Message() << "capacity " << capacity << ": " << row.what);
+            MapItem *item = map.GetItemNear(&keys[row.key], row.hint);
+            EXPECT_EQ(item, map.GetItem(&keys[row.key]));
+            if (!row.found) {
+                EXPECT_EQ(item, nullptr);
+                continue;
+            }
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->Key(), (void *)&keys[row.key]);
+            EXPECT_EQ(item->Value(), Num(row.key + 1));
+        }
+        EXPECT_EQ(map.GetItemNear(nullptr, 0), nullptr);
+        EXPECT_EQ(map.InsertNew(nullptr, nullptr), nullptr);
+    }
+}
+
 TEST(MapTest, MultimapKeepsNewestFirstAndRemovesOneAtATime)
 {
     for (unsigned capacity : {2u, 16u}) {

@@ -55,6 +55,60 @@ TEST_F(InstanceTest, ConnectingAPortTwiceKeepsTheFirstNet)
     delete sub;
 }
 
+// Instances of one view that connect its ports in different orders, and connections taken
+// away and made again, still find each port's own net.
+TEST_F(InstanceTest, EachInstanceFindsItsNetsWhateverTheOrderOfConnection)
+{
+    const std::vector<std::vector<unsigned>> orders = {{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 3, 0, 2}, {2, 0, 3, 1}};
+    Netlist top("top", 0);
+    Netlist *sub = MakeView("sub", {"a", "b", "c", "d"});
+    Port *ports[4] = {sub->GetPort("a"), sub->GetPort("b"), sub->GetPort("c"), sub->GetPort("d")};
+    std::vector<Instance *> insts;
+    std::vector<std::vector<Net *>> nets;
+    for (unsigned i = 0; i < orders.size(); i++) {
+        insts.push_back(top.AddInst(new Instance(nullptr, sub, 0)));
+        nets.emplace_back();
+        for (unsigned p = 0; p < 4; p++) nets[i].push_back(top.AddNet(new Net(nullptr, 0)));
+    }
+    // The instances connect by turns, one port each, so that no order settles.
+    for (unsigned step = 0; step < 4; step++)
+        for (unsigned i = 0; i < orders.size(); i++) insts[i]->Connect(ports[orders[i][step]], nets[i][orders[i][step]]);
+    auto check = [&](const char *when) {
+        for (unsigned i = 0; i < orders.size(); i++)
+            for (unsigned p = 0; p < 4; p++) {
+                SCOPED_TRACE(testing::Message() << when << ": instance " << i << " port " << p);
+                EXPECT_EQ(insts[i]->GetNet(ports[p]), nets[i][p]);
+                PortRef *ref = insts[i]->GetPortRef(ports[p]);
+                ASSERT_NE(ref, nullptr);
+                EXPECT_EQ(ref->GetPort(), ports[p]);
+                EXPECT_EQ(ref->GetInst(), insts[i]);
+            }
+    };
+    check("connected");
+    // Each instance lets go of the port its order connected second and takes a new net on it
+    // (into the freed slot); the first instance also reconnects its last port.
+    for (unsigned i = 0; i < orders.size(); i++) {
+        const unsigned p = orders[i][1];
+        insts[i]->Disconnect(ports[p]);
+        EXPECT_EQ(insts[i]->GetNet(ports[p]), nullptr);
+        EXPECT_EQ(insts[i]->NumOfPortRefs(), 3u);
+        nets[i][p] = top.AddNet(new Net(nullptr, 0));
+        insts[i]->Connect(ports[p], nets[i][p]);
+    }
+    nets[0][orders[0][3]] = top.AddNet(new Net(nullptr, 0));
+    insts[0]->Reconnect(ports[orders[0][3]], nets[0][orders[0][3]]);
+    check("reconnected");
+    // Forgetting a reference leaves the others found.
+    PortRef *forgotten = insts[2]->GetPortRef(ports[0]);
+    forgotten->GetNet()->RemovePortRef(forgotten);
+    insts[2]->ForgetPortRef(forgotten);
+    delete forgotten;
+    EXPECT_EQ(insts[2]->GetPortRef(ports[0]), nullptr);
+    for (unsigned p = 1; p < 4; p++) EXPECT_EQ(insts[2]->GetNet(ports[p]), nets[2][p]);
+    for (Instance *inst : insts) delete inst;
+    delete sub;
+}
+
 TEST_F(InstanceTest, ExternalNets)
 {
     struct {

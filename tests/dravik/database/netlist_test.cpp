@@ -47,6 +47,41 @@ TEST_F(NetlistTest, UnnamedNetsSkipNetBusNames)
     }
 }
 
+// A name of the counted form given on the way (to a net, a net bus, or by a rename) is
+// passed over by the unnamed nets made after it.
+TEST_F(NetlistTest, UnnamedNetsSkipCountedNamesGivenOnTheWay)
+{
+    enum How { kNet, kBus, kRename, kRenameCounted };
+    struct {
+        How how;
+        const char *name;
+        std::vector<std::string> unnamed; // one unnamed net before the name is given, three after
+    } rows[] = {
+        {kNet, "n3", {"n1", "n2", "n4", "n5"}},
+        {kBus, "n2", {"n1", "n3", "n4", "n5"}},
+        {kRename, "n2", {"n1", "n3", "n4", "n5"}},
+        {kRenameCounted, "n3", {"n3", "n2", "n4", "n5"}},
+        {kNet, "n02", {"n1", "n2", "n3", "n4"}},
+        {kNet, "n2x", {"n1", "n2", "n3", "n4"}},
+    };
+    for (auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.how << " " << row.name);
+        Netlist nl("top", 0);
+        std::vector<Net *> unnamed{nl.AddNet(new Net(nullptr, 0))};
+        if (row.how == kNet) nl.AddNet(new Net(row.name, Loc(1)));
+        if (row.how == kBus) nl.AddNetBus(new NetBus(row.name, 1, 0, Loc(1)));
+        if (row.how == kRename) nl.AddNet(new Net("x", Loc(1)))->SetName(row.name);
+        if (row.how == kRenameCounted) unnamed[0]->SetName(row.name);
+        for (int i = 0; i < 3; i++) unnamed.push_back(nl.AddNet(new Net(nullptr, 0)));
+        std::vector<std::string> names;
+        for (Net *net : unnamed) {
+            names.push_back(net->Name());
+            EXPECT_EQ(net, nl.GetNet(net->Name()));
+        }
+        EXPECT_EQ(row.unnamed, names);
+    }
+}
+
 TEST_F(NetlistTest, NetClashPrefersTheUserNet)
 {
     struct {

@@ -29,6 +29,17 @@ unsigned Map::Insert(const void *key, const void *value, unsigned force_overwrit
     return found ? 0 : 1;
 }
 
+MapItem *Map::InsertNew(const void *key, const void *value)
+{
+    if (!key && !value) return nullptr;
+    GrowIfFull();
+    const unsigned hash = _buckets ? HashOf(key) : 0;
+    if (FindWithHash(key, hash)) return nullptr;
+    MapItem *slot = TakeSlot(key, hash);
+    slot->_value = const_cast<void *>(value);
+    return slot;
+}
+
 void Map::InsertAbsent(const void *key, const void *value)
 {
     GrowIfFull();

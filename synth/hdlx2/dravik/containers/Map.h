@@ -73,6 +73,18 @@ public:
     void InsertAbsent(const void *key, const void *value, unsigned hash);
     void *GetValue(const void *key) const;
     MapItem *GetItem(const void *key) const;
+    // Insert of a key that must not be present yet: the new entry, or null (nothing added)
+    // when an equal key is present.
+    MapItem *InsertNew(const void *key, const void *value);
+    // For a map whose keys are all distinct: the entry of key, tried first at the slot of
+    // index hint (SlotOf of an entry kept earlier, possibly stale), else looked up.
+    MapItem *GetItemNear(const void *key, unsigned hint) const
+    {
+        if (key && hint < _entry_size && _items[hint]._key == key) return &_items[hint];
+        return Find(key);
+    }
+    // The slot index of an entry of this map, a hint for GetItemNear.
+    unsigned SlotOf(const MapItem *item) const { return SlotIndexOf(item); }
     // GetItem of a key whose hash is known: StringKeyHash(key) in a STRING_HASH map, so that
     // one name looked up in many maps is hashed once.
     MapItem *GetItemWithHash(const void *key, unsigned hash) const { return FindWithHash(key, hash); }

@@ -161,11 +161,13 @@ void Instance::Connect(Port *port, Net *net, LineFileWord linefile)
         return;
     }
     PortRef *ref = new PortRef(port, net, this, linefile);
-    if (!_portrefs.Insert(port, ref)) {
+    const MapItem *entry = _portrefs.InsertNew(port, ref);
+    if (!entry) {
         Error("port '%s' is already connected to instance '%s'", port->Name(), Name());
         delete ref;
         return;
     }
+    port->SetRefSlot(_portrefs.SlotOf(entry));
     AttachToNet(ref, port, net);
 }
 
@@ -184,12 +186,13 @@ void Instance::AttachToNet(PortRef *ref, Port *port, Net *net)
 void Instance::Disconnect(Port *port)
 {
     if (!port) return;
-    PortRef *ref = static_cast<PortRef *>(_portrefs.GetValue(port));
+    const MapItem *entry = _portrefs.GetItemNear(port, port->RefSlot());
+    PortRef *ref = entry ? static_cast<PortRef *>(entry->Value()) : nullptr;
     if (!ref) return;
     Net *net = ref->GetNet();
     unsigned was_driver = ref->IsDriver();
     if (net) net->RemovePortRef(ref);
-    _portrefs.Remove(port);
+    _portrefs.RemoveItem(entry);
     delete ref;
     if (InstanceWatcher::Active()) {
         // The nets it still drives are those it drove, their readers unchanged: the readers of
@@ -225,7 +228,8 @@ void Instance::Reconnect(Port *port, Net *net)
 void Instance::ForgetPortRef(PortRef *port_ref)
 {
     if (!port_ref) return;
-    _portrefs.Remove(port_ref->GetPort());
+    const Port *port = port_ref->GetPort();
+    if (const MapItem *entry = _portrefs.GetItemNear(port, port->RefSlot())) _portrefs.RemoveItem(entry);
 }
 
 void Instance::Detach()
@@ -237,7 +241,8 @@ void Instance::Detach()
 PortRef *Instance::GetPortRef(const Port *port) const
 {
     if (!port) return nullptr;
-    return static_cast<PortRef *>(_portrefs.GetValue(port));
+    const MapItem *entry = _portrefs.GetItemNear(port, port->RefSlot());
+    return entry ? static_cast<PortRef *>(entry->Value()) : nullptr;
 }
 
 Net *Instance::GetNet(const Port *port) const

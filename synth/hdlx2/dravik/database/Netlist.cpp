@@ -106,6 +106,7 @@ char *CountedName(const char *prefix, unsigned *counter, IsFree is_free)
     const unsigned long length = Strings::len(prefix);
     DRAVIK_ASSERT(length + 11 <= sizeof(candidate));
     memcpy(candidate, prefix, length);
+    const char *end = candidate;
     do {
         char digits[10];
         unsigned n = 0;
@@ -113,8 +114,20 @@ char *CountedName(const char *prefix, unsigned *counter, IsFree is_free)
         char *p = candidate + length;
         while (n) *p++ = digits[--n];
         *p = 0;
+        end = p;
     } while (!is_free(candidate));
-    return Strings::dup(candidate);
+    char *name = Strings::allocate((unsigned long)(end - candidate));
+    memcpy(name, candidate, (size_t)(end - candidate) + 1);
+    return name;
+}
+
+// Whether a name has the form of a counted name of the prefix: the prefix, then digits.
+unsigned HasCountedForm(const char *name, char prefix)
+{
+    if (!name || name[0] != prefix || !name[1]) return 0;
+    for (const char *p = name + 1; *p; p++)
+        if (*p < '0' || *p > '9') return 0;
+    return 1;
 }
 
 // "<taken>_2", "<taken>_3", ... until is_free accepts one.
@@ -615,7 +628,7 @@ unsigned Netlist::NameCountedNet(DesignObj *obj)
     unsigned hash = 0;
     char *candidate = CountedName("n", &_net_counter, [&](const char *c) {
         hash = StringKeyHash(c);
-        return !Holds(_nets, c, hash) && !Holds(_net_buses, c, hash);
+        return !_net_names_like_counted || (!Holds(_nets, c, hash) && !Holds(_net_buses, c, hash));
     });
     obj->AdoptName(candidate);
     return hash;
@@ -680,6 +693,8 @@ Net *Netlist::AddNet(Net *net)
         if (net->IsRamNet()) _may_have_ram_nets = 1;
         return RegisterFree(_nets, net, this, free_hash);
     }
+    // The names it may end under are this one and suffixed ones, never of the counted form.
+    if (HasCountedForm(name, 'n')) _net_names_like_counted = 1;
     const unsigned hash = StringKeyHash(name);
     if (!Holds(_nets, name, hash) && !Holds(_net_buses, name, hash)) {
         if (net->IsRamNet()) _may_have_ram_nets = 1;
@@ -705,6 +720,7 @@ NetBus *Netlist::AddNetBus(NetBus *net_bus)
     if (!net_bus->Name()) {
         return RegisterFree(_net_buses, net_bus, this, NameCountedNet(net_bus));
     }
+    if (HasCountedForm(net_bus->Name(), 'n')) _net_names_like_counted = 1;
     NameInNetSpace(net_bus, 0);
     return Register(_net_buses, net_bus, this);
 }

@@ -349,6 +349,9 @@ private:
     Map *_id_vs_netbus;
     Map *_port_ref_index;
     unsigned _may_have_ram_nets = 0;
+    // Set once a net or net bus is filed under a name of the counted form ("n" and digits)
+    // given to it elsewhere: until then a new counted name is above every one taken, so free.
+    unsigned _net_names_like_counted = 0;
 
     static Netlist *_present_design;
 };

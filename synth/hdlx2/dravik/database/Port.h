@@ -42,6 +42,11 @@ public:
 
     unsigned GetDir() const { return _dir; }
     Net *GetNet() const { return _net; }
+    // The slot its reference took in the reference map of the instance that connected it
+    // last: where a look-up of its reference in an instance's map looks first (instances of
+    // one view mostly connect their ports in one order).
+    unsigned RefSlot() const { return _ref_slot; }
+    void SetRefSlot(unsigned slot) { _ref_slot = slot; }
     PortBus *Bus() const { return _port_bus; }
     Netlist *Owner() const { return _owner; }
 
@@ -56,6 +61,7 @@ protected:
 private:
     Net *_net;
     unsigned _dir;
+    unsigned _ref_slot = 0;
     PortBus *_port_bus;
     Netlist *_owner;
 };

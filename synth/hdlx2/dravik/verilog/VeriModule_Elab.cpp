@@ -1305,8 +1305,13 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     // Item numbers count from 1 within this unit; the instantiating unit's go on afterwards.
     const unsigned outer_numbers = s_numbers_given, outer_item = s_item_number;
     s_numbers_given = s_item_number = 0;
-    for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++)
-        elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(_items->At(i)));
+    {
+        // The shapes of the unit's identifiers hold across its items until a parameter or an
+        // identifier's value changes (a generate loop's variable, a process's variables).
+        elab_util::ShapeMemoScope shapes;
+        for (unsigned i = 0; !interface_only && _items && i < _items->Size(); i++)
+            elab_util::ElaborateUnitItem(static_cast<const VeriModuleItem *>(_items->At(i)));
+    }
     // The instantiations that bind directives put into every instance of the unit, and those
     // into chosen instances where this is one.
     const Array *bound = interface_only ? nullptr : GetBoundInstantiations();
