@@ -355,6 +355,10 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
                 suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
             else if (record && record->Name() && (record->IsScalarType() || record->IsArrayType()))
                 item->Error("record name prefix type '%s' is not a record type", record->Name());
+            // A method of a protected type is declared in its declaration.
+            else if (record && record->IsProtectedType() && record->LocalScope() && *suffix->Name() != '\\' &&
+                     !record->LocalScope()->FindLocal(suffix->Name()))
+                suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
             break;
         }
         case 0xc0000009u:
@@ -429,6 +433,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
             break;
         case 0xc000006fu: PushList(static_cast<const VhdlSelectedWaveform *>(item)->GetWaveform()); break;
         case 0xc00000b4u: Push(static_cast<const VhdlSelectedExpression *>(item)->GetValue()); break;
+        case 0xc000002du: Push(static_cast<const VhdlPhysicalLiteral *>(item)->GetUnit()); break;  // a unit is declared
         default: break;  // literals, external names, allocators, open and the rest
         }
     }
