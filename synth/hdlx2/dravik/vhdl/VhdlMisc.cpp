@@ -367,9 +367,13 @@ void VhdlBlockConfiguration::CheckInstancesConfiguredOnce() const
         unsigned others_or_all = 0;
     };
     Array seen(4);
-    auto Named = [](const Configured *entry, const char *label) {
+    // Extended identifiers keep their case.
+    auto Same = [](const char *a, const char *b) {
+        return (*a == '\\' || *b == '\\') ? Strings::equal(a, b) : Strings::equal_nocase(a, b);
+    };
+    auto Named = [&Same](const Configured *entry, const char *label) {
         for (unsigned k = 0; k < entry->labels.Size(); k++)
-            if (Strings::equal_nocase((const char *)entry->labels.At(k), label)) return 1;
+            if (Same((const char *)entry->labels.At(k), label)) return 1;
         return 0;
     };
     for (unsigned i = 0; _items && i < _items->Size(); i++) {
@@ -381,7 +385,7 @@ void VhdlBlockConfiguration::CheckInstancesConfiguredOnce() const
         if (!component || component->GetClassId() != 0xc0000080u || !component->Name() || !labels) continue;
         Configured *entry = nullptr;
         for (unsigned j = 0; j < seen.Size() && !entry; j++)
-            if (Strings::equal_nocase(((Configured *)seen.At(j))->component, component->Name())) entry = (Configured *)seen.At(j);
+            if (Same(((Configured *)seen.At(j))->component, component->Name())) entry = (Configured *)seen.At(j);
         if (!entry) {
             entry = new Configured{component->Name(), Array(2)};
             seen.InsertLast(entry);
