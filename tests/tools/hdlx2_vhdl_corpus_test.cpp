@@ -4,6 +4,7 @@
 // in a table of their own. Without GHDL the parts that need it are skipped, or run on the
 // hdlx2 side alone.
 #include <algorithm>
+#include <cstring>
 #include <dirent.h>
 #include <fstream>
 #include <iostream>
@@ -327,6 +328,14 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                "use work.sp.all;\nentity c is end;\narchitecture rtl of c is\n  signal t : bit;\n  signal m : integer;\n"
                "begin\n  process\n    variable b : bit;\n    variable n : integer;\n  begin\n    " + call +
                ";\n    wait;\n  end process;\nend;\n";
+    };
+    // A configuration of three instances of a component by two component configurations.
+    auto Configured = [](const std::string &first, const std::string &second) {
+        return "entity leaf is end;\narchitecture a of leaf is begin end;\nentity top is end;\n"
+               "architecture a of top is\n  component leaf is end component;\nbegin\n  u1 : leaf;\n  u2 : leaf;\n"
+               "  u3 : leaf;\nend;\nconfiguration c of top is\n  for a\n    for " + first +
+               " use entity work.leaf(a); end for;\n    for " + second + " use entity work.leaf(a); end for;\n"
+               "  end for;\nend;\n";
     };
     // A group of two signals.
     auto Group = [](const std::string &constituents) {
@@ -755,6 +764,51 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "types for range bounds are not compatible (VHDL-1280)", false, "93", "93"},
         {"a character choice selecting from a bit array", Selected("'0' when '0', '1' when others"),
          Selected("'0' when \"00\", '1' when others"), "type error near ''0''; expected type 'bit_vector' (VHDL-1272)"},
+        // Units of physical types, guards, attribute specifications, protected-type methods, unit
+        // names and component configurations.
+        {"a physical literal of a unit not declared", Architecture("", "  constant d : time := 3 nss;\n"),
+         Architecture("", "  constant d : time := 3 ns;\n"), "'nss' is not declared (VHDL-1241)", false, "93", "93"},
+        {"a guard of type bit before VHDL-2008",
+         Architecture("  b : block (s) begin\n    t <= guarded s;\n  end block;\n", "  signal s, t : bit;\n"),
+         Architecture("  b : block (s = '1') begin\n    t <= guarded s;\n  end block;\n", "  signal s, t : bit;\n"),
+         "type error near 's'; expected type 'boolean' (VHDL-1272)", false, "93", "93"},
+        {"an attribute specification of a signal outside its region",
+         Architecture("  p : process\n    attribute keep of s : signal is true;\n  begin\n    wait;\n  end process;\n",
+                      "  signal s : bit;\n  attribute keep : boolean;\n"),
+         Architecture("  p : process\n    variable v : bit;\n    attribute keep of v : variable is true;\n  begin\n"
+                      "    wait;\n  end process;\n",
+                      "  signal s : bit;\n  attribute keep : boolean;\n  attribute keep of s : signal is true;\n"),
+         "'s' is not declared in 'p' (VHDL-1353)", false, "93", "93"},
+        {"a method its protected type does not declare",
+         "package pp is\n  type cnt is protected\n    procedure inc;\n  end protected;\nend;\n"
+         "package body pp is\n  type cnt is protected body\n    variable n : natural := 0;\n"
+         "    procedure inc is begin n := n + 1; end procedure;\n  end protected body;\nend;\n"
+         "use work.pp.all;\n" + Architecture("  process\n  begin\n    c.n;\n    wait;\n  end process;\n",
+                                             "  shared variable c : cnt;\n"),
+         "package pp is\n  type cnt is protected\n    procedure inc;\n  end protected;\nend;\n"
+         "package body pp is\n  type cnt is protected body\n    variable n : natural := 0;\n"
+         "    procedure inc is begin n := n + 1; end procedure;\n  end protected body;\nend;\n"
+         "use work.pp.all;\n" + Architecture("  process\n  begin\n    c.inc;\n    wait;\n  end process;\n",
+                                             "  shared variable c : cnt;\n"),
+         "'n' is not declared in 'c' (VHDL-1353)"},
+        {"a package named by its simple name after a use clause of its declarations",
+         "package g is\n  constant c : natural := 3;\nend;\nuse work.g.all;\n" +
+             Architecture("", "  constant k : natural := g.c;\n"),
+         "package g is\n  constant c : natural := 3;\nend;\nuse work.g.all;\n" +
+             Architecture("", "  constant k : natural := work.g.c + c;\n"),
+         "'g' is not declared (VHDL-1241)", false, "93", "93"},
+        {"a named aggregate leaving elements of its constrained target",
+         Architecture("", "  signal v : bit_vector(3 downto 0) := (3 => '1', 2 => '0');\n"),
+         Architecture("", "  signal v : bit_vector(3 downto 0) := (3 | 2 => '1', 1 downto 0 => '0');\n"),
+         "some element(s) in aggregate are missing (VHDL-1246)", false, "93", "93"},
+        {"a named aggregate choosing past its constrained target",
+         Architecture("", "  constant k : bit_vector(0 to 3) := (0 to 3 => '0', 4 => '1');\n"),
+         Architecture("", "  constant k : bit_vector(0 to 4) := (0 to 3 => '0', 4 => '1');\n"),
+         "choice 4 is out of range 0 to 3 for the index subtype (VHDL-1048)"},
+        {"every instance configured after one of them", Configured("u1 : leaf", "all : leaf"), Configured("u1 : leaf", "others : leaf"),
+         "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
+        {"an instance configured after the others", Configured("others : leaf", "u1 : leaf"), Configured("u2, u3 : leaf", "u1 : leaf"),
+         "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
@@ -1441,6 +1495,84 @@ TEST_F(VhdlCorpusTest, TheValidCorpusPassesWithTheIeeeLibrary)
         if (ghdl) {
             EXPECT_EQ(Ghdl(rows[i].ghdl_std, file, "ghdl_ieee" + std::to_string(i)).status != 0, *rows[i].message != 0);
         }
+    }
+}
+
+// Names seen through package instances are judged as the names of packages are: designs on the
+// IEEE instances fixed_pkg and float_pkg and on generic packages of their own (instances as
+// library units, in packages, architectures and processes, and interface packages) pass, and
+// each mutant of them naming what the instance does not declare is refused. GHDL, with its own
+// IEEE library, judges every file alike.
+TEST_F(VhdlCorpusTest, NamesThroughPackageInstancesAreJudged)
+{
+    const std::string src = GhdlSourceDir();
+    if (src.empty()) GTEST_SKIP() << "the package ghdl-common (GHDL's library sources) is not installed";
+    std::string ieee = "--vhdl-std 2008 -w ieee";
+    for (const char *name : {"std_logic_1164", "std_logic_1164-body", "numeric_std", "numeric_std-body", "math_real",
+                             "math_real-body", "fixed_float_types", "fixed_generic_pkg", "fixed_generic_pkg-body",
+                             "fixed_pkg", "float_generic_pkg", "float_generic_pkg-body", "float_pkg"})
+        ieee += " " + Quote(src + "/ieee2008/" + name + ".vhdl");
+    ieee += " -w work ";
+    const std::string kFixed = kCorpus + "/ieee08/fixed_users.vhd", kFloat = kCorpus + "/ieee08/float_users.vhd",
+                      kUsers = kCorpus + "/08/14_generic_package_users.vhd";
+    const struct {
+        const char *what;
+        const std::string &file;
+        const char *from, *to;  // the mutation, the first occurrence replaced; "" for the file as written
+        const char *message;    // the line hdlx2 gives; "" for a file both accept
+    } rows[] = {
+        {"fixed-point users", kFixed, "", "", ""},
+        {"a floating-point user", kFloat, "", "", ""},
+        {"users of generic packages of their own", kUsers, "", "", ""},
+        {"a function the fixed-point instance lacks", kFixed, "to_sfixed(0.125, 3", "to_sfixd(0.125, 3",
+         "'to_sfixd' is not declared (VHDL-1241)"},
+        {"a type the fixed-point instance lacks", kFixed, "is sfixed(3", "is sfixd(3", "'sfixd' is not declared (VHDL-1241)"},
+        {"the generic package's own use clause is not seen through its instance", kFixed,
+         "use ieee.fixed_float_types.all;\n", "", "'fixed_round' is not declared (VHDL-1241)"},
+        {"a function the floating-point instance lacks", kFloat, "zerofp(8, 23)", "zero_fp(8, 23)",
+         "'zero_fp' is not declared (VHDL-1241)"},
+        {"a literal the instance's enumeration lacks", kUsers, "/= full", "/= fulll", "'fulll' is not declared (VHDL-1241)"},
+        {"a procedure the instance lacks", kUsers, "clear(mem);", "clearr(mem);", "'clearr' is not declared (VHDL-1241)"},
+        {"one name used of an instance: its other names are not visible", kUsers, "use work.int_sorter.all;",
+         "use work.int_sorter.sort;", "'vec_t' is not declared (VHDL-1241)"},
+        {"a function of an instance declared in a package", kUsers, "min_of(v) = 1", "minof(v) = 1",
+         "'minof' is not declared (VHDL-1241)"},
+        {"a constant of an interface package used whole", kUsers, "parity(REQ_IDLE.data)", "parity(REQ_IDLE2.data)",
+         "'req_idle2' is not declared (VHDL-1241)"},
+        {"a type of an instance declared in a process", kUsers, "variable r : local_regs.req_t", "variable r : req_tt",
+         "'req_tt' is not declared (VHDL-1241)"},
+        {"a unit of an instance's physical type", kUsers, "2 burst + 3 tick", "2 bursts + 3 tick",
+         "'bursts' is not declared (VHDL-1241)"},
+        {"the instance's own name is not made visible by its use clause", kUsers, "xor work.regs8.REQ_IDLE",
+         "xor regs8.REQ_IDLE", "'regs8' is not declared (VHDL-1241)"},
+    };
+    const size_t n = sizeof rows / sizeof rows[0];
+    std::vector<std::string> files(n);
+    for (size_t i = 0; i < n; i++) {
+        std::string text = hdlx2_test::ReadFile(rows[i].file);
+        if (*rows[i].from) {
+            const std::string::size_type at = text.find(rows[i].from);
+            ASSERT_NE(at, std::string::npos) << rows[i].what;
+            text.replace(at, strlen(rows[i].from), rows[i].to);
+        }
+        files[i] = "instance_user" + std::to_string(i) + ".vhd";
+        Write(files[i], text);
+    }
+    const bool ghdl = HaveGhdl();
+    std::vector<ToolRun> runs(n), judges(n);
+    RunOnThreads(n, 4, [&](size_t i) {
+        runs[i] = Run(ieee + files[i]);
+        if (ghdl) judges[i] = Ghdl("08", files[i], "ghdl_instance" + std::to_string(i));
+    });
+    for (size_t i = 0; i < n; i++) {
+        SCOPED_TRACE(rows[i].what);
+        const bool fault = *rows[i].message != 0;
+        EXPECT_EQ(runs[i].status, fault ? 1 : 0) << runs[i].out << runs[i].err;
+        if (fault)
+            EXPECT_NE(runs[i].err.find(std::string(rows[i].message) + "\n"), std::string::npos) << runs[i].err;
+        else
+            EXPECT_TRUE(ProblemIds(runs[i]).empty()) << runs[i].out << runs[i].err;
+        if (ghdl) EXPECT_EQ(judges[i].status != 0, fault) << judges[i].out;
     }
 }
 

@@ -180,9 +180,11 @@ void VhdlUseClause::MakeNameVisible(VhdlScope *scope, const VhdlName *name)
     if (!scope || !prefix || !suffix) return;
     const VhdlIdDef *owner = prefix->FindByName(scope);
     VhdlScope *declarations = owner && !owner->IsLibrary() ? owner->LocalScope() : nullptr;
-    // Only a package unit's declarations are all known: the elements of a package instance or of a
-    // generic package are not declared in a scope of their own yet.
-    if (!declarations || !owner->IsPackage() || owner->IsPackageInstantiation() || owner->IsGeneric())
+    // The declarations of a package unit, of a package instance and of a generic package are
+    // known (an instance declares the elements it has from the uninstantiated package); those of
+    // an instance of a package that was not found are not.
+    if (!declarations || !owner->IsPackage() || (owner->IsPackageInstantiation() && !owner->GetPackageInstanceDecl()) ||
+        (owner->IsGeneric() && !owner->GetPackageInstanceDecl()))
         scope->SetFlags(VHDL_SCOPE_UNKNOWN_USE);
     if (!declarations) return;
     scope->AddUseClause(declarations, suffix->GetClassId() == 0xc0000015u ? nullptr : suffix->Name());
@@ -981,6 +983,19 @@ VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entit
         if (tag != 0xc0000080u && tag != 0xc0000038u && tag != 0xc000009cu) continue;
         Set named(POINTER_HASH, 2), matching(POINTER_HASH, 2);
         _present_scope->FindAllLocal(name->Name(), named);
+        // An object or a type is decorated where it is declared: one declared outside this
+        // region (or nowhere) is not named here.
+        const unsigned object_or_type = entity_class == 301 || entity_class == 358 || entity_class == 373 ||
+                                        entity_class == 309 || entity_class == 368 || entity_class == 364;
+        if (!named.Size() && object_or_type && tag == 0xc0000080u && !_present_scope->FindLocal(name->Name()) &&
+            (_present_scope->Find(name->Name()) || _present_scope->SeesEveryName())) {
+            const VhdlIdDef *region = _present_scope->GetOwner();
+            if (region && region->Name() && *region->Name() != '_')
+                name->Error("'%s' is not declared in '%s'", name->Name(), region->Name());
+            else
+                name->Error("'%s' is not declared", name->Name());
+            continue;
+        }
         SetIterator iter;
         for (iter.First(&named); iter.Item(); iter.Next()) {
             VhdlIdDef *id = (VhdlIdDef *)iter.Item()->Key();
@@ -1202,7 +1217,9 @@ VhdlInterfacePackageDecl::VhdlInterfacePackageDecl(VhdlIdDef *id, VhdlName *unin
     if (!_package_id) return;
     _package_id->SetDecl(this);
     VhdlIdDef *package = _uninstantiated ? _uninstantiated->FindByName(_present_scope) : nullptr;
-    if (package && package->IsPackage()) _package_id->SetPackageInstanceDecl(package);
+    if (!package || !package->IsPackage()) return;
+    _package_id->SetPackageInstanceDecl(package);
+    VhdlPackageInstElement::DeclareElements(_scope, package->LocalScope());
 }
 
 VhdlInterfacePackageDecl::~VhdlInterfacePackageDecl()

@@ -1048,6 +1048,9 @@ class VhdlPackageInstElement : public VhdlIdDef {
 public:
     void Accept(VhdlVisitor &visitor) override;
     explicit VhdlPackageInstElement(char *name) : VhdlIdDef(name) {}
+    // Declares in an instance's scope one element for each declaration of the uninstantiated
+    // package's scope, in their order; the instance's scope owns them.
+    static void DeclareElements(VhdlScope *instance, const VhdlScope *uninstantiated);
     unsigned GetClassId() const override { return 0xc00000c9u; }
     unsigned IsPackageInstElement() const override { return 1; }
     void SetInstanceElement(VhdlIdDef *element) override { _actual = element; }

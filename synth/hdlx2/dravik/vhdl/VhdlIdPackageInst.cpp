@@ -4,8 +4,24 @@
 // kVhdlMaxForwardDepth.
 #include "Array.h"
 #include "Map.h"
+#include "Strings.h"
 #include "VhdlIdDef.h"
 #include "VhdlScope.h"
+
+void VhdlPackageInstElement::DeclareElements(VhdlScope *instance, const VhdlScope *uninstantiated)
+{
+    const Map *declarations = uninstantiated ? uninstantiated->DeclArea() : nullptr;
+    if (!instance || !declarations || instance == uninstantiated) return;
+    MapIterator iter;
+    for (iter.First(declarations); MapItem *item = iter.Item(); iter.Next()) {
+        VhdlIdDef *id = (VhdlIdDef *)item->Value();
+        // The uninstantiated package's own name is not one of its declarations.
+        if (!id || !id->Name() || id == uninstantiated->GetOwner()) continue;
+        VhdlPackageInstElement *element = new VhdlPackageInstElement(Strings::dup(id->Name()));
+        element->SetInstanceElement(id);
+        instance->DeclarePredefined(element);
+    }
+}
 
 VhdlIdDef *VhdlPackageInstElement::Type() const
 {

@@ -352,6 +352,60 @@ void VhdlModeViewElement::CollectChildren(VhdlChildren &children) const
 VhdlBlockConfiguration::VhdlBlockConfiguration(VhdlName *block_spec, Array *use_clauses, Array *items, VhdlScope *scope)
     : _block_spec(block_spec), _use_clauses(use_clauses), _items(items), _scope(scope)
 {
+    CheckInstancesConfiguredOnce();
+}
+
+void VhdlBlockConfiguration::CheckInstancesConfiguredOnce() const
+{
+    // Per component (by simple name): the instances configured by label, and whether 'others'
+    // or 'all' configured its instances. 'all' names every instance of the component, 'others'
+    // those not named before. Only what names an instance by label is judged: whether 'all'
+    // or 'others' name any instance is not known here.
+    struct Configured {
+        const char *component;
+        Array labels;
+        unsigned others_or_all = 0;
+    };
+    Array seen(4);
+    // Extended identifiers keep their case.
+    auto Same = [](const char *a, const char *b) {
+        return (*a == '\\' || *b == '\\') ? Strings::equal(a, b) : Strings::equal_nocase(a, b);
+    };
+    auto Named = [&Same](const Configured *entry, const char *label) {
+        for (unsigned k = 0; k < entry->labels.Size(); k++)
+            if (Same((const char *)entry->labels.At(k), label)) return 1;
+        return 0;
+    };
+    for (unsigned i = 0; _items && i < _items->Size(); i++) {
+        const VhdlTreeNode *item = (const VhdlTreeNode *)_items->At(i);
+        if (!item || item->GetClassId() != 0xc0000042u) continue;
+        const VhdlComponentSpec *spec = static_cast<const VhdlComponentConfiguration *>(item)->GetComponentSpec();
+        const VhdlName *component = spec ? spec->GetComponentName() : nullptr;
+        const Array *labels = spec ? spec->GetInstantiationLabels() : nullptr;
+        if (!component || component->GetClassId() != 0xc0000080u || !component->Name() || !labels) continue;
+        Configured *entry = nullptr;
+        for (unsigned j = 0; j < seen.Size() && !entry; j++)
+            if (Same(((Configured *)seen.At(j))->component, component->Name())) entry = (Configured *)seen.At(j);
+        if (!entry) {
+            entry = new Configured{component->Name(), Array(2)};
+            seen.InsertLast(entry);
+        }
+        const char *bound = nullptr;
+        unsigned others_or_all = 0;
+        for (unsigned j = 0; j < labels->Size(); j++) {
+            const VhdlTreeNode *designator = (const VhdlTreeNode *)labels->At(j);
+            const unsigned tag = designator ? designator->GetClassId() : 0;
+            if (tag == 0xc0000015u && entry->labels.Size() && !bound) bound = (const char *)entry->labels.At(0);
+            if (tag == 0xc0000015u || tag == 0xc00000a4u) others_or_all = 1;
+            if (tag != 0xc0000080u || !static_cast<const VhdlName *>(designator)->Name()) continue;
+            const char *label = static_cast<const VhdlName *>(designator)->Name();
+            if (!bound && (entry->others_or_all || Named(entry, label))) bound = label;
+            entry->labels.InsertLast((void *)label);
+        }
+        if (bound) spec->Error("'%s' already has a binding", bound);
+        entry->others_or_all |= others_or_all;
+    }
+    for (unsigned j = 0; j < seen.Size(); j++) delete (Configured *)seen.At(j);
 }
 
 VhdlBlockConfiguration::~VhdlBlockConfiguration()

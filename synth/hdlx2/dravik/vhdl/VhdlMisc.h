@@ -435,6 +435,10 @@ public:
     Array *GetConfigurationItems() const { return _items; }
 
 private:
+    // An instance configured twice by the component configurations here is reported.
+    void CheckInstancesConfiguredOnce() const;
+
+private:
     VhdlName *_block_spec;
     Array *_use_clauses;
     Array *_items;

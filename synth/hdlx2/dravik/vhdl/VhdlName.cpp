@@ -1,6 +1,7 @@
 #include "VhdlName.h"
 
 #include <cstring>
+#include <cstdio>
 
 #include "Array.h"
 #include "HashKinds.h"
@@ -355,6 +356,10 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
                 suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
             else if (record && record->Name() && (record->IsScalarType() || record->IsArrayType()))
                 item->Error("record name prefix type '%s' is not a record type", record->Name());
+            // A method of a protected type is declared in its declaration.
+            else if (record && record->IsProtectedType() && record->LocalScope() && *suffix->Name() != '\\' &&
+                     !record->LocalScope()->FindLocal(suffix->Name()))
+                suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
             break;
         }
         case 0xc0000009u:
@@ -429,6 +434,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
             break;
         case 0xc000006fu: PushList(static_cast<const VhdlSelectedWaveform *>(item)->GetWaveform()); break;
         case 0xc00000b4u: Push(static_cast<const VhdlSelectedExpression *>(item)->GetValue()); break;
+        case 0xc000002du: Push(static_cast<const VhdlPhysicalLiteral *>(item)->GetUnit()); break;  // a unit is declared
         default: break;  // literals, external names, allocators, open and the rest
         }
     }
@@ -437,22 +443,96 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
 namespace {
 
 
+// The low and high bounds of a range whose bounds are integer literals; 0 when it is not one.
+unsigned LiteralBounds(const VhdlTreeNode *range, long long &low, long long &high)
+{
+    if (!range || range->GetClassId() != 0xc0000063u) return 0;
+    const VhdlRange *bounds = static_cast<const VhdlRange *>(range);
+    const VhdlExpression *left = bounds->GetLeftExpression(), *right = bounds->GetRightExpression();
+    if (!left || !right || left->GetClassId() != 0xc000007du || right->GetClassId() != 0xc000007du) return 0;
+    low = static_cast<const VhdlInteger *>(bounds->GetDir() == 366 ? left : right)->GetValue();
+    high = static_cast<const VhdlInteger *>(bounds->GetDir() == 366 ? right : left)->GetValue();
+    return 1;
+}
+
+// An integer literal or a range of them as written.
+void RangeText(const VhdlTreeNode *node, char *buffer, size_t size)
+{
+    if (node && node->GetClassId() == 0xc000007du) {
+        snprintf(buffer, size, "%lld", (long long)static_cast<const VhdlInteger *>(node)->GetValue());
+        return;
+    }
+    const VhdlRange *range = static_cast<const VhdlRange *>(node);
+    snprintf(buffer, size, "%lld %s %lld", (long long)static_cast<const VhdlInteger *>(range->GetLeftExpression())->GetValue(),
+             range->GetDir() == 366 ? "to" : "downto",
+             (long long)static_cast<const VhdlInteger *>(range->GetRightExpression())->GetValue());
+}
+
+// The one range with literal bounds of a one-dimensional index constraint written in a subtype
+// indication; null when there is none.
+const VhdlTreeNode *ConstraintRange(const VhdlTreeNode *indication)
+{
+    if (!indication || indication->GetClassId() != 0xc0000009u) return nullptr;
+    const Array *constraint = static_cast<const VhdlIndexedName *>(indication)->GetAssocList();
+    const VhdlTreeNode *range = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
+    long long low = 0, high = 0;
+    return LiteralBounds(range, low, high) ? range : nullptr;
+}
+
 // The number of elements of a one-dimensional index constraint with literal bounds written in a
 // subtype indication; -1 when there is none.
 long long ConstrainedLength(const VhdlTreeNode *indication)
 {
-    if (!indication || indication->GetClassId() != 0xc0000009u) return -1;
-    const Array *constraint = static_cast<const VhdlIndexedName *>(indication)->GetAssocList();
-    const VhdlTreeNode *range = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
-    if (!range || range->GetClassId() != 0xc0000063u) return -1;
-    const VhdlRange *bounds = static_cast<const VhdlRange *>(range);
-    const VhdlExpression *left = bounds->GetLeftExpression(), *right = bounds->GetRightExpression();
-    if (!left || !right || left->GetClassId() != 0xc000007du || right->GetClassId() != 0xc000007du) return -1;
-    const long long low = static_cast<const VhdlInteger *>(bounds->GetDir() == 366 ? left : right)->GetValue();
-    const long long high = static_cast<const VhdlInteger *>(bounds->GetDir() == 366 ? right : left)->GetValue();
+    long long low = 0, high = 0;
+    if (!LiteralBounds(ConstraintRange(indication), low, high)) return -1;
     if (high < low) return 0;
     if (high - low > (1ll << 40)) return -1;
     return high - low + 1;
+}
+
+// A named aggregate whose choices are all integer literals or ranges of them, for a target of
+// literal bounds: each choice lies within the bounds and together they cover them.
+void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, const VhdlTreeNode *indication)
+{
+    long long low = 0, high = 0;
+    if (!elements || !elements->Size() || !LiteralBounds(ConstraintRange(indication), low, high) || high < low ||
+        high - low >= 4096)
+        return;
+    unsigned char covered[4096] = {0};
+    const VhdlTreeNode *outside = nullptr;
+    for (unsigned i = 0; i < elements->Size(); i++) {
+        const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
+        if (!element || element->GetClassId() != 0xc000009bu) return;
+        const Array *choices = static_cast<const VhdlElementAssoc *>(element)->GetChoices();
+        if (!choices || !choices->Size()) return;
+        for (unsigned j = 0; j < choices->Size(); j++) {
+            const VhdlTreeNode *choice = (const VhdlTreeNode *)choices->At(j);
+            long long from = 0, to = 0;
+            if (choice && choice->GetClassId() == 0xc000007du) {
+                from = to = static_cast<const VhdlInteger *>(choice)->GetValue();
+            } else if (!LiteralBounds(choice, from, to)) {
+                return;  // others, names and expressions: not judged here
+            }
+            if (to < from) continue;
+            if (from < low || to > high) {
+                if (!outside) outside = choice;
+                continue;
+            }
+            for (long long k = from; k <= to; k++) covered[k - low] = 1;
+        }
+    }
+    if (outside) {
+        char choice[64], range[64];
+        RangeText(outside, choice, sizeof choice);
+        RangeText(ConstraintRange(indication), range, sizeof range);
+        outside->Error("choice %s is out of range %s for the index subtype", choice, range);
+        return;
+    }
+    for (long long k = 0; k <= high - low; k++)
+        if (!covered[k]) {
+            value->Error("some element(s) in aggregate are missing");
+            return;
+        }
 }
 
 } // namespace
@@ -584,6 +664,7 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
     if (!kind->IsArrayType() || kind->NumOfDimensions() != 1) return;
     if (tag == 0xc0000098u) {
         CheckAggregateElements(value, kind);
+        CheckNamedChoicesCover(value, static_cast<const VhdlAggregate *>(value)->GetElementAssocList(), indication);
         // A positional aggregate of literals, each one element (a VHDL-2008 element may be a
         // slice: other elements are not counted).
         const Array *elements = static_cast<const VhdlAggregate *>(value)->GetElementAssocList();

@@ -414,6 +414,9 @@ VhdlIdDef *VhdlScope::FindInUseClauses(const char *name, VhdlScope **found_in, u
         const char *only = (const char *)_use_clauses->At(i + 1);
         if (!used || (only && !Strings::equal(only, name))) continue;
         if (VhdlIdDef *id = used->FindLocal(name, hash)) {
+            // A design unit declares its own name in its scope; a use clause of its declarations
+            // does not make that name visible.
+            if (id == used->_owner && !used->_upper_scope) continue;
             if (found_in) *found_in = used;
             return id;
         }

@@ -353,10 +353,14 @@ VhdlPackageInstantiationDecl::VhdlPackageInstantiationDecl(Array *context_clause
     : VhdlPrimaryUnit(context_clause, id, instantiation_scope), _uninstantiated(uninstantiated),
       _generic_map(generic_map)
 {
-    VhdlIdDef *package = _uninstantiated ? _uninstantiated->FindByName(_present_scope) : nullptr;
+    // A library unit's scope is no longer the present one: the name is looked up from it.
+    VhdlScope *scope = _local_scope ? _local_scope : _present_scope;
+    VhdlIdDef *package = (_uninstantiated && scope) ? _uninstantiated->FindByName(scope) : nullptr;
     if (!package || !package->IsPackage()) return;
     if (id) id->SetPackageInstanceDecl(package);
     if (_local_scope && package->LocalScope()) _local_scope->DependsOn(package->LocalScope(), _uninstantiated);
+    // The names declared by the instance: the uninstantiated package's, seen through it.
+    VhdlPackageInstElement::DeclareElements(_local_scope, package->LocalScope());
 }
 
 VhdlPackageInstantiationDecl::~VhdlPackageInstantiationDecl()

@@ -1146,6 +1146,9 @@ unsigned vhdl_yacc::BlockHeaderEnd(VhdlExpression *guard)
 {
     VhdlIdDef *signal = nullptr;
     if (guard) {
+        // The guard expression is a condition read in the block's region.
+        VhdlName::CheckNamesDeclared(guard);
+        VhdlName::CheckCondition(guard);
         signal = Declared(new VhdlSignalId(Strings::dup("guard")));
         signal->DeclareSignal(VhdlNode::GetStdType("boolean"), nullptr, 0, 0, 492);
     }
