@@ -1,8 +1,10 @@
 // Conditional compilation: which branch survives, nesting inside skipped branches, stray
-// and unterminated conditionals, and the events the macro callback handler sees.
+// and unterminated conditionals, branches after an `else, and the events the macro callback
+// handler sees.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "lex_helpers.h"
 #include "preproc_helpers.h"
@@ -74,6 +76,40 @@ TEST(PreprocConditional, StrayDirectivesKeepLevelZero)
         LexResult result = LexText(c.text, V2K);
         EXPECT_EQ(CompactTokens(result), c.tokens) << c.text;
         EXPECT_EQ(MessagesWith(result, "E "), std::vector<std::string>{c.message}) << c.text;
+    }
+}
+
+TEST(PreprocConditional, BranchAfterElseRefused)
+{
+    // An `else ends the branches of its conditional: a second `else or an `elsif after it is
+    // refused, in active and in skipped text, and its branch is skipped. The mark belongs to
+    // its level: the next conditional, or one nested in the `else branch, starts afresh.
+    struct Case {
+        const char *defines;
+        const char *text;
+        const char *tokens;
+        const char *message;  // the one error, or "" for none
+    };
+    const char *twice = "`ifdef A a `else b `else c `endif d";
+    const char *elsif = "`ifdef A a `else b `elsif B c `endif d";
+    const Case cases[] = {
+        {"", twice, "b d", "E VERI-1023 `else without matching `ifdef or `ifndef"},
+        {"`define A\n", twice, "a d", "E VERI-1023 `else without matching `ifdef or `ifndef"},
+        {"`define B\n", elsif, "b d", "E VERI-1024 `elsif without matching `ifdef or `ifndef"},
+        {"`define A\n`define B\n", elsif, "a d", "E VERI-1024 `elsif without matching `ifdef or `ifndef"},
+        // A conditional nested in a skipped branch is judged as well.
+        {"", "`ifdef A `ifdef B x `else y `else z `endif `endif w", "w",
+         "E VERI-1023 `else without matching `ifdef or `ifndef"},
+        {"", "`ifdef A a `else b `endif `ifdef A c `else d `endif e", "b d e", ""},
+        {"", "`ifdef A a `else `ifdef B b `else c `endif `endif d", "c d", ""},
+        {"`define A\n", "`ifdef A a `elsif B b `else c `endif d", "a d", ""},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        LexResult result = LexText(std::string(c.defines) + c.text, V2K);
+        EXPECT_EQ(CompactTokens(result), c.tokens) << c.defines << c.text;
+        const std::vector<std::string> expected = *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        EXPECT_EQ(MessagesWith(result, "E "), expected) << c.defines << c.text;
     }
 }
 

@@ -94,6 +94,11 @@ void VeriAnsiPortDecl::ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, uns
     if (in_unit && TakesParameterValues(_data_type))
         _data_type->Error("unexpected parameter values in module port declaration");
     VeriItemChecks::NetDataType(_data_type, 0);
+    // An open array formal of the early C function form reads as [$].
+    const VeriModuleItem *c_function = subprogram ? subprogram->GetModuleItem() : nullptr;
+    if (!c_function || !c_function->IsFunctionDecl() || !c_function->GetQualifier(VERI_EXTERN) ||
+        static_cast<const VeriSubprogramDecl *>(c_function)->IsSubprogramFlagSet())
+        VeriItemChecks::PackedDimensionBounds(_data_type);
     unsigned type = _data_type ? _data_type->GetType() : 0;
     if (in_unit && type == VERI_REAL && (IsVerilog95() || IsVerilog2000()))
         Error("real type port is not allowed in this mode of Verilog");

@@ -193,6 +193,24 @@ void VeriItemChecks::DataDeclTypes(const VeriDataDecl &decl)
     }
 }
 
+void VeriItemChecks::PackedDimensionBounds(const VeriDataType *type)
+{
+    // A net declaration refuses such a dimension as a dynamic range of its own.
+    if (!type || type->GetClassId() == ID_VeriNetDataType) return;
+    for (const VeriRange *range = type->GetPackedDimensions(); range; range = range->GetNext()) {
+        // A dimension without bounds ([], an open array of a C or DPI formal) is judged where
+        // the data type is resolved.
+        if (range->IsUnpackedDimension() || (!range->GetLeft() && !range->GetRight())) continue;
+        if (range->HasDollar() && range->GetLeft() && range->GetRight())
+            range->Error("range must be bounded by constant expressions");
+        else if (range->HasDollar() || range->IsAssociative())
+            range->Error("packed dimension must specify a range");
+        else
+            continue;
+        return;
+    }
+}
+
 void VeriItemChecks::NetDeclStrength(const VeriNetDecl &decl)
 {
     // scalared and vectored qualify vectors: a known one-bit type without packed dimension

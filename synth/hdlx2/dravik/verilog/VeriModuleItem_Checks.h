@@ -6,6 +6,7 @@
 #define DRAVIK_VERI_MODULE_ITEM_CHECKS_H
 
 class VeriDataDecl;
+class VeriDataType;
 class VeriNetDecl;
 class VeriContinuousAssign;
 class VeriNetAlias;
@@ -44,6 +45,9 @@ void DataDeclBefore(VeriDataDecl &decl, VeriScope *scope);
 // After the data type is resolved: the element types of random variables, several packed
 // dimensions outside SystemVerilog.
 void DataDeclTypes(const VeriDataDecl &decl);
+// The packed dimensions of a declared type (of a data object, a typedef or a port) are
+// constant ranges: neither a '$' bound nor an index type.
+void PackedDimensionBounds(const VeriDataType *type);
 void NetDeclStrength(const VeriNetDecl &decl);
 // After the identifiers are resolved: initial values of variables outside design units in
 // the Verilog modes, of static variables without written lifetime, non-constant initial

@@ -119,6 +119,7 @@ void VeriDataDecl::Resolve(VeriScope *scope, unsigned context)
     VeriItemChecks::DataDeclBefore(*this, scope);
     const unsigned typedef_decl = _decl_type == VERI_TYPEDEF;
     if (_data_type) _data_type->Resolve(scope, typedef_decl ? 61 : 27);
+    if (!IsNetDecl()) VeriItemChecks::PackedDimensionBounds(_data_type);
     // typedef t t, or a chain of typedefs back to t (typedef t; typedef t u; typedef u t;): a type
     // named through itself stands for nothing.
     for (unsigned i = 0; typedef_decl && _data_type && _data_type->IsTypeRef() && i < _ids.Size(); i++) {

@@ -139,11 +139,11 @@ const char *SkipBlanksAndContinuations(const char *p)
 
 // ---- Conditional compilation ----
 unsigned s_level = 0;
-Array *s_cond_bits = nullptr;          // per level: bit 0 TAKEN, bit 1 SKIP
+Array *s_cond_bits = nullptr;          // per level: bit 0 TAKEN, bit 1 SKIP, bit 2 ELSE
 LineFileWord s_last_cond = 0;
 const char *s_name_directive = "ifdef";  // keyword of the conditional name being read
 
-const unsigned TAKEN = 1, SKIP = 2;
+const unsigned TAKEN = 1, SKIP = 2, ELSE = 4;
 
 unsigned CondBits(unsigned level)
 {
@@ -158,6 +158,17 @@ void SetCondBits(unsigned level, unsigned bits)
 void SetBit(unsigned level, unsigned bit) { SetCondBits(level, CondBits(level) | bit); }
 void ClearBit(unsigned level, unsigned bit) { SetCondBits(level, CondBits(level) & ~bit); }
 unsigned HasBit(unsigned level, unsigned bit) { return (CondBits(level) & bit) ? 1 : 0; }
+
+// An `else ends the branches of its level: an `else or `elsif after it is refused. (A branch
+// was taken by then, so the directive's branch is skipped as any after a taken one.)
+void CheckAfterElse(unsigned is_else)
+{
+    if (!s_level) return;
+    if (HasBit(s_level, ELSE))
+        veri_lex::Report(MESSAGE_ERROR, is_else ? "`else without matching `ifdef or `ifndef"
+                                                : "`elsif without matching `ifdef or `ifndef");
+    if (is_else) SetBit(s_level, ELSE);
+}
 
 // ---- Definition in progress ----
 char *s_def_name = nullptr;
@@ -758,6 +769,7 @@ void veri_preproc::Directive(const char *text)
     }
     if (Strings::equal(name, "elsif")) {
         s_last_cond = here;
+        CheckAfterElse(0);
         if (!s_level) {
             veri_lex::Report(MESSAGE_ERROR, "`elsif without matching `ifdef or `ifndef");
         } else if (HasBit(s_level, TAKEN)) {
@@ -774,6 +786,7 @@ void veri_preproc::Directive(const char *text)
     }
     if (Strings::equal(name, "else")) {
         s_last_cond = here;
+        CheckAfterElse(1);
         if (!s_level) {
             veri_lex::Report(MESSAGE_ERROR, "`else without matching `ifdef or `ifndef");
         } else {
@@ -993,6 +1006,7 @@ void veri_preproc::SkippedDirective(const char *text)
     if (Strings::equal(name, "elsif")) {
         s_last_cond = here;
         s_name_directive = "elsif";
+        CheckAfterElse(0);
         if (!s_level) veri_lex::Report(MESSAGE_ERROR, "`elsif without matching `ifdef or `ifndef");
         else veri_lex::PushState(HasBit(s_level, TAKEN) ? VERI_SC_SKIPPED_IFDEF_NAME : VERI_SC_SKIPPED_ELSIF_NAME);
         veri_file::NotifyDirective("elsif", 0, CallbackLocation(here));
@@ -1000,6 +1014,7 @@ void veri_preproc::SkippedDirective(const char *text)
     }
     if (Strings::equal(name, "else")) {
         s_last_cond = here;
+        CheckAfterElse(1);
         if (!s_level) {
             veri_lex::Report(MESSAGE_ERROR, "`else without matching `ifdef or `ifndef");
         } else if (!HasBit(s_level, TAKEN)) {
