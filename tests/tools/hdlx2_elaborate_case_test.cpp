@@ -41,6 +41,10 @@ const CaseDesign kCases[] = {
      "default: y = 4'h3; endcase"},
     {"repeated_value_bit", 2, false,
      "always @* case ({s[0], s[0], s[1]}) 3'b000: y = a; 3'b110: y = ~a; 3'b010: y = 4'hf; default: y = 4'h3; endcase"},
+    // An item whose two values cover the one select bit matches always: the later item is
+    // never taken.
+    {"item_matching_every_value", 2, false, "always @* case (s[0]) 1'b0, 1'b1: y = a; 1'b1: y = ~a; endcase",
+     "always @* y = a;"},
     {"variable_items", 4, false, "always @* case (s) a: y = 1; ~a: y = 2; 4'd3: y = 3; default: y = 4; endcase"},
     {"nested_cases", 2, false,
      "always @* case (s) 0: case (a[1:0]) 0: y = 1; 1: y = 2; 2: y = 3; default: y = a; endcase 1: y = ~a; "

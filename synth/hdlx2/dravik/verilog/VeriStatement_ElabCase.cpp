@@ -4,6 +4,7 @@
 // unique and priority qualifiers and the full_case and parallel_case pragmas decide whether
 // the values left by the items are don't-cares, with their warnings.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "Array.h"
@@ -59,6 +60,25 @@ Net *MatchNet(const VeriNonConstVal *value, const VeriNonConstVal *item, unsigne
         if (VeriNode::IsXOrZNet(v) || VeriNode::IsXOrZNet(i) || !v || !i) return VeriNode::Gnd();
         Net *eq = i == VeriNode::Pwr() ? v : i == VeriNode::Gnd() ? from->InvertNet(v) : from->XnorNets(v, i);
         match = from->AndNets(match, eq);
+    }
+    return match;
+}
+
+// What MatchNet gives when it builds no gate: the 1 net when every bit is a don't-care or a
+// known constant equal to the item's, the 0 net when a bit can never match; null when a
+// variable bit of the case value takes part. The item's bits are constants (1, 0, x, z).
+Net *ConstantMatch(const VeriNonConstVal *value, const VeriNonConstVal *item, unsigned x_dc, unsigned z_dc,
+                   unsigned value_dc)
+{
+    Net *match = VeriNode::Pwr();
+    for (unsigned bit = 0; bit < value->Size(); bit++) {
+        Net *v = value->GetNet(bit), *i = item->GetNet(bit);
+        const unsigned v_dc = value_dc && ((v == VeriNode::X() && x_dc) || (v == VeriNode::Z() && z_dc));
+        const unsigned i_dc = (i == VeriNode::X() && x_dc) || (i == VeriNode::Z() && z_dc);
+        if (v_dc || i_dc) continue;
+        if (VeriNode::IsXOrZNet(v) || VeriNode::IsXOrZNet(i) || !v || !i) return VeriNode::Gnd();
+        if (!VeriNode::IsConstantNet(v)) match = nullptr;
+        else if (v != i) return VeriNode::Gnd();
     }
     return match;
 }
@@ -145,10 +165,68 @@ struct PendingDontCare {
 };
 std::vector<PendingDontCare> *s_pending_dont_cares = nullptr;
 
+// An item's match net, the OR of its values' matches. While the item values are constant
+// the matches of values on variable bits wait in pending (owned) until something reads
+// them: a case decoded through the table never does.
 struct ItemMatch {
     const VeriCaseItem *item;
     Net *match;
     std::vector<Pattern> patterns;
+    std::vector<VeriNonConstVal *> pending;
+};
+
+// The matches of a case's items, built when read.
+class ItemMatches {
+public:
+    ItemMatches(const VeriNonConstVal *value, unsigned x_dc, unsigned z_dc, unsigned value_dc)
+        : _value(value), _x_dc(x_dc), _z_dc(z_dc), _value_dc(value_dc)
+    {
+    }
+    ~ItemMatches()
+    {
+        for (ItemMatch &m : _items)
+            for (VeriNonConstVal *choice : m.pending) delete choice;
+    }
+    ItemMatches(const ItemMatches &) = delete;
+    ItemMatches &operator=(const ItemMatches &) = delete;
+
+    std::vector<ItemMatch> &Items() { return _items; }
+    size_t size() const { return _items.size(); }
+    ItemMatch &operator[](size_t i) { return _items[i]; }
+
+    // Adds a choice's match to m: at once when defer is off, else when read.
+    void AddChoice(ItemMatch *m, VeriNonConstVal *choice, unsigned defer)
+    {
+        Net *constant = defer ? ConstantMatch(_value, choice, _x_dc, _z_dc, _value_dc) : nullptr;
+        if (defer && !constant) {
+            m->pending.push_back(choice);
+            return;
+        }
+        m->match = constant ? m->item->OrNets(m->match, constant)
+                            : m->item->OrNets(m->match, MatchNet(_value, choice, _x_dc, _z_dc, _value_dc, m->item));
+        delete choice;
+    }
+    // The match of m, its waiting choices built now (in the order they came).
+    Net *Match(ItemMatch *m)
+    {
+        for (VeriNonConstVal *choice : m->pending) {
+            if (m->match != VeriNode::Pwr())
+                m->match = m->item->OrNets(m->match, MatchNet(_value, choice, _x_dc, _z_dc, _value_dc, m->item));
+            delete choice;
+        }
+        m->pending.clear();
+        return m->match;
+    }
+    // Builds every waiting match, in item order.
+    void BuildAll()
+    {
+        for (ItemMatch &m : _items) Match(&m);
+    }
+
+private:
+    const VeriNonConstVal *_value;
+    unsigned _x_dc, _z_dc, _value_dc;
+    std::vector<ItemMatch> _items;
 };
 
 // Writes item (numbered from 1) into every empty table entry its pattern takes; an entry an
@@ -401,7 +479,7 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         }
         if (positions.size() > kMaxTableBits || state) all_constant = 0;
     }
-    std::vector<ItemMatch> matches;
+    ItemMatches matches(value, x_dc, z_dc, value_dc);
     const VeriCaseItem *default_item = nullptr;
     unsigned always = 0, item_values = 0;
     for (unsigned i = 0; items && i < items->Size() && !always; i++) {
@@ -412,13 +490,17 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
             default_item = item;
             continue;
         }
-        ItemMatch m = {item, VeriNode::Gnd(), {}};
+        ItemMatch m = {item, VeriNode::Gnd(), {}, {}};
         const Array *conds = item->GetConditions();
         for (unsigned k = 0; k < conds->Size(); k++) {
             const VeriExpression *c = static_cast<const VeriExpression *>(conds->At(k));
             if (!c) continue;
             if (c->IsRange()) {
                 // Ranges take the priority chain: no pattern of the table.
+                if (all_constant) {
+                    matches.BuildAll();
+                    matches.Match(&m);
+                }
                 Net *in = elab_util::ConditionNet(elab_util::RangeTruth(c, value, size, all_signed, flow), c);
                 if (!in) {
                     delete value;
@@ -453,13 +535,19 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
             else if (no_match == 2 && !flow->InSubprogram()) c->Warning("case condition never applies");
             Pattern p;
             unsigned never = 0;
-            if (all_constant && !PatternOf(value, choice, positions, x_dc, z_dc, value_dc, &p, &never)) all_constant = 0;
+            if (all_constant && !PatternOf(value, choice, positions, x_dc, z_dc, value_dc, &p, &never)) {
+                all_constant = 0;
+                matches.BuildAll();
+                matches.Match(&m);
+            }
             if (all_constant && !never) m.patterns.push_back(p);
-            m.match = item->OrNets(m.match, MatchNet(value, choice, x_dc, z_dc, value_dc, item));
-            delete choice;
+            matches.AddChoice(&m, choice, all_constant);
         }
+        // Two values of one item may fold into the 1 net (complements): built at once, so
+        // that an item that always matches ends the case as before.
+        if (m.pending.size() > 1) matches.Match(&m);
         if (m.match == VeriNode::Pwr()) always = 1;
-        matches.push_back(m);
+        matches.Items().push_back(std::move(m));
     }
     if (elab_process::Stopped()) {
         delete value;
@@ -557,7 +645,7 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
             const unsigned need_earlier = !proven_parallel || default_flow;
             for (unsigned i = 0; i < matches.size(); i++) {
                 if (!item_flows[i]) continue;
-                Net *match = matches[i].match;
+                Net *match = matches.Match(&matches[i]);
                 selects.InsertLast(earlier && !proven_parallel ? stmt->AndNets(match, stmt->InvertNet(earlier)) : match);
                 if (need_earlier) earlier = earlier ? stmt->OrNets(earlier, match) : match;
             }
@@ -591,6 +679,7 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         delete value;
         return;
     }
+    matches.BuildAll();
     delete value;
     // Otherwise the match nets as one-hot selects of the items' flows: each item's match
     // under the inverse of every earlier one (earlier items win) unless the constant items
@@ -598,7 +687,7 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
     Array selects((unsigned)matches.size() + 1), flows((unsigned)matches.size() + 1);
     Net *earlier = nullptr;
     const unsigned compact = VeriDataFlow::MayMergeExclusive((unsigned)matches.size() + 1);
-    for (const ItemMatch &m : matches) {
+    for (const ItemMatch &m : matches.Items()) {
         if (IsFalse(m.match)) continue;
         Net *select = earlier && !proven_parallel ? stmt->AndNets(m.match, stmt->InvertNet(earlier)) : m.match;
         earlier = earlier ? stmt->OrNets(earlier, m.match) : m.match;

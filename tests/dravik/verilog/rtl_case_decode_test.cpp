@@ -1,0 +1,88 @@
+// Match gates of case items in RTL elaboration: a case decoded through a selection table
+// reads no item's match, so none is built (no AND gate is made for items whose statements
+// make none); the cases that read their matches (a priority chain, overlapping items whose
+// flows merge under their matches) still build them.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Instance.h"
+#include "Message.h"
+#include "Netlist.h"
+#include "VeriModule.h"
+#include "lex_helpers.h"
+#include "veri_file.h"
+
+namespace {
+
+// The AND gates made while it lives.
+class AndGatesMade : public InstanceWatcher {
+public:
+    void Touched(Instance *inst, unsigned) override
+    {
+        if (inst->Type() == PRIM_AND) _made.insert(inst);
+    }
+    void Deleted(Instance *inst) override
+    {
+        if (_made.erase(inst)) _gone++;
+    }
+    unsigned Count() const { return (unsigned)_made.size() + _gone; }
+
+private:
+    std::set<Instance *> _made;
+    unsigned _gone = 0;
+};
+
+class RtlCaseDecode : public ::testing::Test {
+protected:
+    void SetUp() override { ResetReader(); }
+    void TearDown() override { ResetReader(); }
+
+    // The AND gates that elaborating module t around the items makes; -1 when it fails.
+    static int AndsMade(const std::string &items)
+    {
+        MessageCollector collector;
+        const std::string path = WriteTempFile(
+            "case_decode.sv", "module t(input clk, input [3:0] s, input [3:0] a, input [3:0] b, output reg [3:0] y);\n  " +
+                                  items + "\nendmodule\n");
+        if (!veri_file::Analyze(path.c_str(), SYSTEM_VERILOG, "work", 1)) return -1;
+        AndGatesMade ands;
+        if (!veri_file::ElaborateTopUnit("t", nullptr, nullptr) || !VeriModule::LastTopNetlist()) return -1;
+        return (int)ands.Count();
+    }
+};
+
+TEST_F(RtlCaseDecode, MatchGatesOnlyWhereRead)
+{
+    struct Case {
+        const char *items;
+        bool ands;  // whether AND gates are made
+    } cases[] = {
+        // Table-decoded: dense two-bit cases, full or with a default, clocked or not.
+        {"always @* case (s[1:0]) 0: y = a; 1: y = b; 2: y = a ^ b; 3: y = a | b; endcase", false},
+        {"always @(posedge clk) case (s[1:0] ^ 2'd1) 0: y <= a; 1: y <= b; 2: y <= a ^ b; default: y <= y | a; "
+         "endcase",
+         false},
+        // Four select bits with a default.
+        {"always @* case (s) 4'd0: y = a; 4'd3: y = b; 4'd7: y = a | b; 4'd8: y = a ^ 4'h3; 4'd12: y = 0; "
+         "default: y = 1; endcase",
+         false},
+        // casez don't-cares and a constant bit of the case value.
+        {"always @* casez (s[2:0]) 3'b1??: y = a; 3'b01?: y = b; 3'b001: y = a ^ b; default: y = 0; endcase", false},
+        {"always @* case ({1'b0, s[1:0]}) 3'd0: y = a; 3'd1: y = b; 3'd2: y = a ^ b; 3'd3: y = a | b; endcase", false},
+        // Variable item values: a priority chain of the items' matches.
+        {"always @* case (s) a: y = 1; b: y = 2; 4'd3: y = 3; default: y = 4; endcase", true},
+        // A range of case inside: the matches select the items.
+        {"always_comb case (s) inside [4'd2:4'd9]: y = a; 4'd12, 4'd14: y = b; default: y = 0; endcase", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.items);
+        ResetReader();
+        const int ands = AndsMade(c.items);
+        ASSERT_GE(ands, 0);
+        EXPECT_EQ(ands > 0, c.ands) << ands << " AND gates";
+    }
+}
+
+} // namespace
