@@ -1568,11 +1568,14 @@ TEST_F(VhdlCorpusTest, NamesThroughPackageInstancesAreJudged)
         SCOPED_TRACE(rows[i].what);
         const bool fault = *rows[i].message != 0;
         EXPECT_EQ(runs[i].status, fault ? 1 : 0) << runs[i].out << runs[i].err;
-        if (fault)
+        if (fault) {
             EXPECT_NE(runs[i].err.find(std::string(rows[i].message) + "\n"), std::string::npos) << runs[i].err;
-        else
+        } else {
             EXPECT_TRUE(ProblemIds(runs[i]).empty()) << runs[i].out << runs[i].err;
-        if (ghdl) EXPECT_EQ(judges[i].status != 0, fault) << judges[i].out;
+        }
+        if (ghdl) {
+            EXPECT_EQ(judges[i].status != 0, fault) << judges[i].out;
+        }
     }
 }
 
