@@ -107,7 +107,7 @@ slices() {
   }' > "$2"
 }
 
-read -r -a slice_counts <<< "${BENCH_SLICES:-1000 4000}"
+read -r -a slice_counts <<< "${BENCH_SLICES-1000 4000}"
 printf "%-8s %8s %7s %9s %9s %s\n" "slices" "$unit" "ratio" "yosys s" "faster" "errors"
 base=""
 for n in "${slice_counts[@]}"; do
