@@ -8,6 +8,7 @@
 #include "Port.h"
 #include "PortRef.h"
 #include "Primitives.h"
+#include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
 #include "TypeRange.h"
@@ -502,6 +503,76 @@ TEST_F(NetTest, RenamingANetGoesThroughTheClashRules)
     EXPECT_STREQ("a", a->Name());
     EXPECT_EQ(b, top.GetNet("a_2"));
     EXPECT_EQ(nullptr, top.GetNet("b"));
+}
+
+// The search along data paths (buffers and multiplexer data inputs) from a net to a target net
+// or, without a target, to a Z; with both walk orders.
+TEST_F(NetTest, DependsOnFollowsDataPathsOnly)
+{
+    for (unsigned iterative : {0u, 1u}) {
+        RuntimeVariables::SetInt("db_use_iterative_algorithms", iterative);
+        Netlist top("top", 0);
+        Net *p = top.AddNet(new Net("p", 0));
+        Net *q = top.AddNet(new Net("q", 0));
+        Net *s = top.AddNet(new Net("s", 0));
+        Net *m = top.Mux(p, q, s, 0);
+        Net *from_mux = top.Buf(m, 0);
+        Net *from_gate = top.Buf(top.And(p, q, 0), 0);
+        Net *user = top.AddNet(new Net("u", Loc(1)));
+        top.Buf(p, 0)->Merge(user);
+        user = user->ResolveWired();
+        Net *from_user = top.Buf(user, 0);
+        Net *from_z = top.Mux(top.CreateZ(0), p, s, 0);
+        struct {
+            const char *what;
+            Net *from;
+            Net *target; // null: a Z
+            unsigned stop_at_user;
+            unsigned expected;
+        } rows[] = {
+            {"mux data input", from_mux, p, 1, 1},
+            {"second data input", from_mux, q, 1, 1},
+            {"select", from_mux, s, 1, 0},
+            {"through a gate", from_gate, p, 0, 0},
+            {"the net itself", p, p, 1, 1},
+            {"past a user net", from_user, p, 0, 1},
+            {"stopped at a user net", from_user, p, 1, 0},
+            {"a Z on a data input", from_z, nullptr, 1, 1},
+            {"no Z", from_mux, nullptr, 1, 0},
+        };
+        for (auto &row : rows) {
+            EXPECT_EQ(row.expected, row.from->DependsOn(row.target, nullptr, row.stop_at_user, nullptr))
+                << row.what << (iterative ? " (work list)" : "");
+        }
+    }
+}
+
+// The recursive search records the nets from which no Z is reached and stops there the next
+// time; nets of the caller's visited set are not entered again.
+TEST_F(NetTest, DependsOnRecordsNetsWithoutAZ)
+{
+    Netlist top("top", 0);
+    Net *p = top.AddNet(new Net("p", 0));
+    Net *q = top.AddNet(new Net("q", 0));
+    Net *m = top.Mux(p, q, top.AddNet(new Net("s", 0)), 0);
+    Net *from = top.Buf(m, 0);
+    Set not_found(POINTER_HASH);
+    EXPECT_EQ(0u, from->DependsOn(nullptr, nullptr, 1, &not_found));
+    std::vector<Net *> recorded;
+    SetIterator iter;
+    for (iter.First(&not_found); SetItem *item = iter.Item(); iter.Next()) recorded.push_back(static_cast<Net *>(item->Key()));
+    EXPECT_EQ((std::vector<Net *>{p, q, m, from}), recorded);
+    // A Z put behind p is not found through a net recorded before.
+    top.Buf(top.CreateZ(0), 0)->Merge(p);
+    Net *with_z = p->ResolveWired();
+    EXPECT_EQ(1u, with_z->DependsOn(nullptr, nullptr, 1, nullptr));
+    EXPECT_EQ(0u, from->DependsOn(nullptr, nullptr, 1, &not_found));
+    EXPECT_EQ(1u, from->DependsOn(nullptr, nullptr, 1, nullptr));
+    Set visited(POINTER_HASH);
+    visited.Insert(m);
+    EXPECT_EQ(0u, from->DependsOn(with_z, &visited, 1, nullptr));
+    EXPECT_EQ(1u, from->DependsOn(with_z, nullptr, 1, nullptr));
+    EXPECT_EQ(2u, visited.Size());
 }
 
 } // namespace

@@ -208,6 +208,45 @@ TEST_F(NetlistTest, UnnamedInstancesSkipPortNames)
     EXPECT_EQ((std::vector<std::string>{"i2", "i4", "i5"}), got);
 }
 
+// A name of the counted form taken after the first unnamed instance (by an instance, a port,
+// a port bus or a rename) is passed over by the unnamed instances made after it.
+TEST_F(NetlistTest, UnnamedInstancesSkipCountedNamesGivenOnTheWay)
+{
+    enum How { kInst, kPort, kPortBus, kRenamePort, kRenameInst, kRenameCounted };
+    struct {
+        How how;
+        const char *name;
+        std::vector<std::string> unnamed; // one unnamed instance before the name is taken, three after
+    } rows[] = {
+        {kInst, "i3", {"i1", "i2", "i4", "i5"}},
+        {kPort, "i2", {"i1", "i3", "i4", "i5"}},
+        {kPortBus, "i3", {"i1", "i2", "i4", "i5"}},
+        {kRenamePort, "i2", {"i1", "i3", "i4", "i5"}},
+        {kRenameInst, "i4", {"i1", "i2", "i3", "i5"}},
+        {kRenameCounted, "i3", {"i3", "i2", "i4", "i5"}},
+        {kInst, "i02", {"i1", "i2", "i3", "i4"}},
+        {kPort, "i2x", {"i1", "i2", "i3", "i4"}},
+    };
+    for (auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.how << " " << row.name);
+        Netlist nl("top", 0);
+        std::vector<Instance *> unnamed{nl.AddInst(new Instance(nullptr, PrimAnd::Get(), 0))};
+        if (row.how == kInst) nl.AddInst(new Instance(row.name, PrimOr::Get(), 0));
+        if (row.how == kPort) nl.AddPort(new Port(row.name, DIR_IN, 0));
+        if (row.how == kPortBus) nl.AddPortBus(new PortBus(row.name, 1, 0, DIR_IN, 0));
+        if (row.how == kRenamePort) nl.AddPort(new Port("a", DIR_IN, 0))->SetName(row.name);
+        if (row.how == kRenameInst) nl.AddInst(new Instance("u", PrimOr::Get(), 0))->SetName(row.name);
+        if (row.how == kRenameCounted) unnamed[0]->SetName(row.name);
+        for (int i = 0; i < 3; i++) unnamed.push_back(nl.AddInst(new Instance(nullptr, PrimAnd::Get(), 0)));
+        std::vector<std::string> names;
+        for (Instance *inst : unnamed) {
+            names.push_back(inst->Name());
+            EXPECT_EQ(inst, nl.GetInst(inst->Name()));
+        }
+        EXPECT_EQ(row.unnamed, names);
+    }
+}
+
 TEST_F(NetlistTest, IndexedExpressionsMarkNewInstances)
 {
     Netlist nl("top", 0);

@@ -299,8 +299,8 @@ void Net::PlaceRef(PortRef *port_ref)
     // goes in without a search for it.
     // A driver of a net without loads goes last as well: every reference before it drives.
     // So does a load while no freed slot lets it land before the end: the loads come last.
-    if (IsRamNet() || !_portrefs.Size() || (!_num_loads && port_ref->IsDriver()) ||
-        (!_portrefs.HasFreedSlots() && !port_ref->IsDriver())) {
+    if (!_portrefs.Size() || (!_num_loads && port_ref->IsDriver()) ||
+        (!_portrefs.HasFreedSlots() && !port_ref->IsDriver()) || IsRamNet()) {
         _portrefs.InsertAbsent(port_ref);
         return;
     }

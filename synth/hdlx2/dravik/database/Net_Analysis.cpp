@@ -307,9 +307,9 @@ unsigned DependsOnHit(const Net *net, const Net *target) { return target ? net =
 
 unsigned Net::DependsOn(const Net *target, Set *visited, unsigned stop_at_user, Set *not_found) const
 {
-    Set local(POINTER_HASH, 8);
-    if (!visited) visited = &local;
+    Set local(POINTER_HASH, 4);
     if (RuntimeVariables::GetInt("db_use_iterative_algorithms")) {
+        if (!visited) visited = &local;
         // Work list in insertion order.
         Set seen(POINTER_HASH, 8);
         seen.Insert(this);
@@ -328,13 +328,29 @@ unsigned Net::DependsOn(const Net *target, Set *visited, unsigned stop_at_user, 
         }
         return 0;
     }
-    // The recursive search, with an explicit stack: a frame is a net and its data inputs.
-    struct Frame {
-        const Net *net;
-        Array *inputs;
-        unsigned next;
-    };
-    Array stack(16);
+    // The recursive search, with an explicit stack of frames of three words: the net, the
+    // position of its first data input in pending and that of the next one to follow. The
+    // inputs of the top frame run to the end of pending; they go with their frame.
+    // The net itself comes first without a frame: most searches end there, at a gate, and
+    // then need no table of their own.
+    if (DependsOnHit(this, target)) return 1;
+    if (stop_at_user && Linefile()) return 0;
+    if (visited && !visited->Insert(this)) return 0;
+    if (!target && not_found && not_found->Get(this)) return 0;
+    Array pending(1);
+    // A missing multiplexer input: the search along this net gives 0.
+    if (!DataInputs(this, &pending)) pending.Reset();
+    if (!pending.Size()) {
+        if (!target && not_found) not_found->Insert(this);
+        return 0;
+    }
+    if (!visited) {
+        visited = &local;
+        local.Insert(this);
+    }
+    Array frames(12);
+    auto word = [](unsigned n) { return reinterpret_cast<void *>(static_cast<uintptr_t>(n)); };
+    auto number = [](const void *w) { return static_cast<unsigned>(reinterpret_cast<uintptr_t>(w)); };
     auto enter = [&](const Net *net) -> int {
         // 1 hit, 0 nothing to follow, -1 frame pushed.
         if (!net) return 0;
@@ -342,27 +358,28 @@ unsigned Net::DependsOn(const Net *target, Set *visited, unsigned stop_at_user, 
         if (stop_at_user && net->Linefile()) return 0;
         if (!visited->Insert(net)) return 0;
         if (!target && not_found && not_found->Get(net)) return 0;
-        Array *inputs = new Array(4);
-        if (!DataInputs(net, inputs)) {
-            // A missing multiplexer input: the search along this net gives 0.
-            inputs->Reset();
-        }
-        stack.InsertLast(new Frame{net, inputs, 0});
+        const unsigned begin = pending.Size();
+        if (!DataInputs(net, &pending)) pending.Resize(begin);
+        frames.InsertLast(net);
+        frames.InsertLast(word(begin));
+        frames.InsertLast(word(begin));
         return -1;
     };
-    int first = enter(this);
-    if (first >= 0) return (unsigned)first;
+    frames.InsertLast(this);
+    frames.InsertLast(word(0));
+    frames.InsertLast(word(0));
     unsigned found = 0;
-    while (stack.Size()) {
-        Frame *frame = static_cast<Frame *>(stack.GetLast());
-        if (found || frame->next >= frame->inputs->Size()) {
-            if (!found && !target && not_found) not_found->Insert(frame->net);
-            delete frame->inputs;
-            delete frame;
-            stack.RemoveLast();
+    while (frames.Size()) {
+        const unsigned top = frames.Size() - 3;
+        const unsigned next = number(frames.At(top + 2));
+        if (found || next >= pending.Size()) {
+            if (!found && !target && not_found) not_found->Insert(frames.At(top));
+            pending.Resize(number(frames.At(top + 1)));
+            frames.Resize(top);
             continue;
         }
-        const Net *input = static_cast<const Net *>(frame->inputs->At(frame->next++));
+        frames.Insert(top + 2, word(next + 1));
+        const Net *input = static_cast<const Net *>(pending.At(next));
         int r = enter(input);
         if (r == 1) found = 1;
     }

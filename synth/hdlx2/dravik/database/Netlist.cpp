@@ -479,6 +479,7 @@ Port *Netlist::AddPort(Port *port)
     DRAVIK_ASSERT(!port->Owner());
     if (port->Owner()) return port;
     UniquifyPortName(port);
+    if (HasCountedForm(port->Name(), 'i')) _inst_names_like_counted = 1;
     return Register(_ports, port, this);
 }
 
@@ -530,6 +531,7 @@ PortBus *Netlist::AddPortBus(PortBus *port_bus)
         taker->SetName(candidate);
         Strings::free(candidate);
     }
+    if (HasCountedForm(port_bus->Name(), 'i')) _inst_names_like_counted = 1;
     return Register(_port_buses, port_bus, this);
 }
 
@@ -823,14 +825,17 @@ Instance *Netlist::AddInst(Instance *inst)
         unsigned free_hash = 0;
         char *candidate = CountedName("i", &_inst_counter, [&](const char *c) {
             free_hash = StringKeyHash(c);
-            return !Holds(_insts, c, free_hash) && !Holds(_ports, c, free_hash) && !Holds(_port_buses, c, free_hash);
+            return !_inst_names_like_counted ||
+                   (!Holds(_insts, c, free_hash) && !Holds(_ports, c, free_hash) && !Holds(_port_buses, c, free_hash));
         });
         inst->AdoptName(candidate);
         RegisterFree(_insts, inst, this, free_hash);
     } else if (!Holds(_insts, name, hash)) {
+        if (HasCountedForm(name, 'i')) _inst_names_like_counted = 1;
         RegisterFree(_insts, inst, this, hash);
     } else {
         NameNewInst(inst);
+        if (HasCountedForm(inst->Name(), 'i')) _inst_names_like_counted = 1;
         Register(_insts, inst, this);
     }
     if (InstanceWatcher::Active()) InstanceWatcher::NotifyTouched(inst, 1);
@@ -1146,7 +1151,9 @@ void Netlist::AddRef(Instance *inst)
 {
     if (!inst) return;
     if (!_refs) _refs = new Set(POINTER_HASH, 2);
-    _refs->Insert(inst);
+    // An instance is filed when it is made and when it takes another view, having left the
+    // old one: never twice, so no search (a primitive is the view of every gate of its kind).
+    _refs->InsertAbsent(inst);
 }
 
 void Netlist::RemoveRef(Instance *inst)

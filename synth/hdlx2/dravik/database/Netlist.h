@@ -150,6 +150,7 @@ public:
     void RemovePortRefIndex(const Net *net);
 
     // ---- Instances whose view this netlist is ----
+    // Files an instance not filed here yet (it is made, or has left its old view).
     void AddRef(Instance *inst);
     void RemoveRef(Instance *inst);
 
@@ -352,6 +353,9 @@ private:
     // Set once a net or net bus is filed under a name of the counted form ("n" and digits)
     // given to it elsewhere: until then a new counted name is above every one taken, so free.
     unsigned _net_names_like_counted = 0;
+    // The same for instances, ports and port buses and the counted instance names ("i" and
+    // digits), which are free of all three.
+    unsigned _inst_names_like_counted = 0;
 
     static Netlist *_present_design;
 };

@@ -68,6 +68,9 @@ struct IdShape {
     int dim_right[kMaxDims] = {};
 };
 unsigned ShapeOf(const VeriIdDef *id, IdShape *shape);
+// ShapeOf for a declaration, with *dynamic set (and 0 answered, no shape) when its type has a
+// dynamic, queue or associative dimension: the type is built once for both questions.
+unsigned DeclShapeOf(const VeriIdDef *id, IdShape *shape, unsigned *dynamic);
 // While one lives (the outermost counts), ShapeOf and IsRealScalar keep their answers per
 // identifier: the statements of a process and the functions it calls ask for the same
 // identifiers many times, and each answer builds the identifier's type afresh. A change of

@@ -75,6 +75,7 @@ struct KeptShape {
     IdShape shape;
     unsigned ok = 2;
     unsigned real = 2;
+    unsigned dynamic = 2; // a dynamic, queue or associative dimension (2 not asked yet)
     unsigned has_size = 0;
     int64_t size = 0;
 };
@@ -129,6 +130,7 @@ KeptShape *KeepingPlace(const VeriIdDef *id, const Marks &marks)
 }
 
 unsigned ComputeShape(const VeriIdDef *id, IdShape *shape);
+unsigned ShapeOfConstraint(const VeriConstraint *constraint, IdShape *shape);
 
 } // namespace
 
@@ -181,6 +183,38 @@ unsigned ShapeOf(const VeriIdDef *id, IdShape *shape)
     return ok;
 }
 
+unsigned DeclShapeOf(const VeriIdDef *id, IdShape *shape, unsigned *dynamic)
+{
+    *dynamic = 0;
+    *shape = IdShape();
+    if (!id) return 0;
+    const KeptShape *kept = s_memo_depth ? FindKeptShape(id) : nullptr;
+    if (kept && kept->dynamic != 2 && (kept->dynamic || kept->ok != 2)) {
+        *dynamic = kept->dynamic;
+        if (*dynamic) return 0;
+        *shape = kept->shape;
+        return kept->ok;
+    }
+    const unsigned kept_ok = kept && kept->ok != 2;
+    const Marks marks;
+    VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    *dynamic = constraint && !constraint->IsRealType() && !constraint->IsString() && constraint->IsDynamic() ? 1 : 0;
+    // A type that asked for a message is built again for the shape, each build its messages.
+    const unsigned quiet = marks.attempts == MessagePrinter::EmitAttempts();
+    const unsigned has_shape = !*dynamic && quiet && !kept_ok;
+    const unsigned ok = has_shape ? ShapeOfConstraint(constraint, shape) : 0;
+    delete constraint;
+    if (KeptShape *place = KeepingPlace(id, marks)) {
+        place->dynamic = *dynamic;
+        if (has_shape) {
+            place->shape = *shape;
+            place->ok = ok;
+        }
+    }
+    if (*dynamic) return 0;
+    return has_shape ? ok : ShapeOf(id, shape);
+}
+
 namespace {
 
 unsigned ComputeShape(const VeriIdDef *id, IdShape *shape)
@@ -189,7 +223,15 @@ unsigned ComputeShape(const VeriIdDef *id, IdShape *shape)
     if (!id) return 0;
     VeriConstraint *constraint = id->CreateConstraintDispatch(nullptr, nullptr, 0);
     if (!constraint) return 0;
+    const unsigned ok = ShapeOfConstraint(constraint, shape);
+    delete constraint;
+    return ok;
+}
+
+unsigned ShapeOfConstraint(const VeriConstraint *constraint, IdShape *shape)
+{
     unsigned ok = 0;
+    if (!constraint) return 0;
     if (!constraint->IsRealType() && !constraint->IsString() && (!constraint->IsArrayConstraint() || constraint->IsPacked())) {
         shape->width = constraint->NumOfBits();
         shape->is_signed = constraint->IsSigned() ? 1 : 0;
@@ -208,7 +250,6 @@ unsigned ComputeShape(const VeriIdDef *id, IdShape *shape)
             shape->flat = constraint->IsArrayConstraint() || constraint->IsRecordConstraint();
         }
     }
-    delete constraint;
     return ok;
 }
 

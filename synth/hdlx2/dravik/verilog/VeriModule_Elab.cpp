@@ -387,6 +387,7 @@ unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, un
 {
     elab_util::IdShape shape;
     unsigned made = 0;
+    unsigned dynamic = 0;
     if (HasRealBound(id)) return 0;
     if (HasResolutionFunction(id)) {
         id->Error("%s is not yet supported for synthesis", "a net of a net type with a resolution function");
@@ -396,7 +397,8 @@ unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, un
     // array over its values) has no fixed words to build: it gets no nets, and one that is
     // used is refused at its first read or select, else after the unit's items (so that the
     // messages of other uses, a foreach over it, come first).
-    if (IsDynamicArray(id)) {
+    const unsigned shaped = elab_util::DeclShapeOf(id, &shape, &dynamic);
+    if (dynamic) {
         if (!as_port && !id->IsUsed() && !id->IsAssigned()) return 1;
         if (s_dynamic && !as_port) {
             s_dynamic->InsertLast(id);
@@ -407,7 +409,6 @@ unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, un
     }
     // The shape is computed once where it is one of bits; the other paths ask again, as the
     // memory shape overwrote it.
-    const unsigned shaped = elab_util::ShapeOf(id, &shape);
     if (!shaped && !as_port && elab_util::MemoryShapeOf(id, &shape))
         return elab_ram::ElaborateDecl(netlist, id, &made) ? made : elab_util::ElaborateMemoryDecl(netlist, id, shape);
     if (!shaped && as_port && elab_util::MemoryShapeOf(id, &shape) && shape.is_memory)
