@@ -402,7 +402,7 @@ void VeriWrite::NewLine()
     _column = _indent;
 }
 
-void VeriWrite::WriteSeparator()
+inline void VeriWrite::WriteSeparator()
 {
     if (!_os) return;
     Put(',');
@@ -795,7 +795,7 @@ const char *VeriWrite::NetName(const Net *net)
     return name;
 }
 
-void VeriWrite::WriteNetName(const Net *net)
+inline void VeriWrite::WriteNetName(const Net *net)
 {
     unsigned long length = 0;
     const char *name = _net_names->Find(net, &length);

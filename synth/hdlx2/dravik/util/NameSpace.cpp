@@ -346,27 +346,22 @@ const char *NameSpace::Register(const char *name, const char *suffix)
     return legal;
 }
 
-void NameSpace::KeyFilter::Note(unsigned hash, const Map *table, unsigned expected)
+void NameSpace::KeyFilter::Rebuild(const Map *table, unsigned expected)
 {
     // Eight bits or more for each key: the bits are made again, at least twice as many, when
     // the keys outgrow them. The first bits cover the keys expected.
     const unsigned long keys = table->Size();
-    if ((unsigned long)size < keys * 8) {
-        unsigned grown = size ? size : 512;
-        const unsigned long wanted = size ? keys : (keys > expected ? keys : expected);
-        while ((unsigned long)grown < wanted * 16 && grown < (1u << 31)) grown *= 2;
-        delete[] bits;
-        bits = new unsigned long long[grown / 64]();
-        size = grown;
-        MapIterator iter;
-        for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) {
-            const unsigned slot = SlotOf(StringKeyHash((const char *)item->Key()), size);
-            bits[slot / 64] |= 1ull << (slot % 64);
-        }
-        return;
+    unsigned grown = size ? size : 512;
+    const unsigned long wanted = size ? keys : (keys > expected ? keys : expected);
+    while ((unsigned long)grown < wanted * 16 && grown < (1u << 31)) grown *= 2;
+    delete[] bits;
+    bits = new unsigned long long[grown / 64]();
+    size = grown;
+    MapIterator iter;
+    for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) {
+        const unsigned slot = SlotOf(StringKeyHash((const char *)item->Key()), size);
+        bits[slot / 64] |= 1ull << (slot % 64);
     }
-    const unsigned slot = SlotOf(hash, size);
-    bits[slot / 64] |= 1ull << (slot % 64);
 }
 
 const char *NameSpace::Insert(const char *name, const char *suffix)

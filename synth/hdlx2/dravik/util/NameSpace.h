@@ -109,7 +109,17 @@ private:
         }
         // The key of hash has gone into table (whose keys the filter covers); expected: the
         // keys the table is expected to hold.
-        void Note(unsigned hash, const Map *table, unsigned expected);
+        void Note(unsigned hash, const Map *table, unsigned expected)
+        {
+            if ((unsigned long)size < (unsigned long)table->Size() * 8) {
+                Rebuild(table, expected);
+                return;
+            }
+            const unsigned slot = SlotOf(hash, size);
+            bits[slot / 64] |= 1ull << (slot % 64);
+        }
+        // Bits made again for all the keys of table, at least twice as many.
+        void Rebuild(const Map *table, unsigned expected);
     };
     KeyFilter _key_filter;     // of this space's own table
     KeyFilter _reverse_filter; // of _reverse
