@@ -46,6 +46,7 @@ TEST(NameSpace, VerilogLegalNames)
         {"\\a+b ", "\\a+b "},     {"", "\\. "},             {"a b", "\\a\\b "},
         {"$x", "\\$x "},          {"ok_name", "ok_name"},   {"Module", "Module"},
         {"bus[3]", "\\bus[3] "},  {"x$1", "x$1"},           {"\\half", "\\\\half "},
+        {"a b  c ", "\\a\\b\\\\c\\ "}, {" ", "\\\\ "},
     };
     for (const Case &c : cases) {
         ns.Insert(c.given, nullptr);

@@ -402,7 +402,7 @@ void VeriWrite::NewLine()
     _column = _indent;
 }
 
-void VeriWrite::WriteSeparator()
+inline void VeriWrite::WriteSeparator()
 {
     if (!_os) return;
     Put(',');
@@ -629,11 +629,9 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
     }
     if (modules_only || NetSpaceOf(netlist)) return module_space;
     MapIterator iter;
-    unsigned net_names = netlist->GetNetBuses() ? netlist->GetNetBuses()->Size() : 0;
-    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
-        Net *net = static_cast<Net *>(item->Value());
-        if (net && !net->Bus()) net_names++;
-    }
+    // Room for every net and net bus (the members of a bus have no name of their own here).
+    const unsigned net_names = (netlist->GetNetBuses() ? netlist->GetNetBuses()->Size() : 0) +
+                               (netlist->GetNets() ? netlist->GetNets()->Size() : 0);
     NameSpace *net_space = NewNameSpace(net_names);
     port_space->Join(net_space);
     // Each net's name is known from its registration: kept for NetName, unless a later name
@@ -797,7 +795,7 @@ const char *VeriWrite::NetName(const Net *net)
     return name;
 }
 
-void VeriWrite::WriteNetName(const Net *net)
+inline void VeriWrite::WriteNetName(const Net *net)
 {
     unsigned long length = 0;
     const char *name = _net_names->Find(net, &length);
@@ -2087,7 +2085,8 @@ void VeriWrite::WriteInstance(Instance *inst)
     }
     Char(' ');
     _cont_column = _column;
-    unsigned use_map = Rtv("db_verilog_writer_use_param_map_for_bbox_inst");
+    static RuntimeInt param_map_for_black_boxes("db_verilog_writer_use_param_map_for_bbox_inst");
+    unsigned use_map = param_map_for_black_boxes.Get();
     if (black_box) {
         unsigned printed = 0;
         MapIterator iter;
@@ -2115,7 +2114,8 @@ void VeriWrite::WriteInstance(Instance *inst)
     Text(InstanceName(inst));
     Text(" (");
     unsigned named = ConnectsByName(view);
-    unsigned write_open = !named || Rtv("db_verilog_writer_write_open_port_connections");
+    static RuntimeInt open_port_connections("db_verilog_writer_write_open_port_connections");
+    unsigned write_open = !named || open_port_connections.Get();
     unsigned items = 0;
     const Array *ports = PortListOf(view);
     for (unsigned p = 0; p < ports->Size(); p++) {

@@ -570,7 +570,8 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
             // A bind puts its instantiation into the target unit, whose nodes take it below.
             continue;
         } else if (item->GetClassId() == ID_VeriModuleInstantiation) {
-            if (static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit() && ValuesReadThroughScopes(item)) {
+            // (The walk of its values first: the unit's look-up costs more.)
+            if (ValuesReadThroughScopes(item) && static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit()) {
                 // Its values read other instances (`#(.W(k.P))`, `#(.W(g[1].k.P))`): made once
                 // theirs are.
                 deferred.InsertLast(const_cast<VeriModuleItem *>(item));
@@ -947,6 +948,13 @@ VeriExpression *hier_tree::CopyWithValuesThroughInstances(const VeriExpression *
     return copy;
 }
 
+namespace {
+// Read for every instance node made.
+RuntimeInt max_hierarchy_depth("veri_max_hierarchy_depth");
+RuntimeInt fold_nodes("hier_fold_hier_tree_nodes");
+RuntimeInt uniquify_all_instances("veri_uniquify_all_instances");
+} // namespace
+
 unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *instantiation, const VeriIdDef *inst,
                                                       const VeriRange *dimension, const char *index_text, Array *pending)
 {
@@ -1104,7 +1112,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         return ok;
     }
     const unsigned depth = GetDepth() + 1;
-    const int limit = RuntimeVariables::GetInt("veri_max_hierarchy_depth");
+    const int limit = (int)max_hierarchy_depth.Get();
     if ((int)depth > limit) {
         instantiation->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", unit->Name(), limit);
         return 0;
@@ -1154,8 +1162,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         }
     } free_keys{path, bind_key, fold_key, classes};
     // A node with overrides for the instances below it is a copy of its own.
-    const unsigned fold = child->IsFoldable() && RuntimeVariables::GetInt("hier_fold_hier_tree_nodes") &&
-                          !RuntimeVariables::GetInt("veri_uniquify_all_instances") && !below;
+    const unsigned fold = child->IsFoldable() && fold_nodes.Get() && !uniquify_all_instances.Get() && !below;
     // An instance of a unit and signature already on its own path instantiates itself. With
     // folding, a repeat on the path finds the node on the path among the folded ones, so the
     // path is searched only when the depth reaches the threshold (doubled each time nothing

@@ -111,15 +111,21 @@ unsigned NameSpace::IsReserved(const char *name, const char **replacement, const
     return 1;
 }
 
-char *NameSpace::Escape(const char *name) const
+char *NameSpace::Escape(const char *name) const { return name ? Escape(name, strlen(name)) : nullptr; }
+
+char *NameSpace::Escape(const char *name, unsigned long length) const
 {
-    if (!name || !_escape_start) return nullptr;
-    unsigned long length = Strings::len(name);
+    if (!_escape_start) return nullptr;
     char *result = Strings::allocate(length + 2);
-    char *out = result;
-    *out++ = _escape_start;
-    for (const char *p = name; *p; p++) *out++ = (_escape_end && *p == _escape_end) ? _escape_start : *p;
-    if (_escape_end) *out++ = _escape_end;
+    result[0] = _escape_start;
+    memcpy(result + 1, name, length);
+    char *out = result + 1 + length;
+    if (_escape_end) {
+        // The end character inside the name would end the escape: it becomes the start one.
+        for (char *p = result + 1; (p = static_cast<char *>(memchr(p, _escape_end, (unsigned long)(out - p)))); p++)
+            *p = _escape_start;
+        *out++ = _escape_end;
+    }
     *out = 0;
     return result;
 }
@@ -141,9 +147,10 @@ char *NameSpace::Legalize(const char *name, const unsigned *hash) const
         return again ? again : Strings::dup(text);
     }
     for (const char *p = name; *p; p++) {
-        if (!IsIllegalChar(*p)) continue;
+        if (!InCharSet(_illegal_set, *p)) continue;
         // A replacement that is itself illegal would never give a legal name: escape.
-        if (!_illegal_replacement || IsIllegalChar(_illegal_replacement)) return Escape(name);
+        if (!_illegal_replacement || IsIllegalChar(_illegal_replacement))
+            return Escape(name, (unsigned long)(p - name) + strlen(p));
         char *replaced = Strings::dup(name);
         for (char *q = replaced; *q; q++) {
             if (IsIllegalChar(*q)) *q = _illegal_replacement;
@@ -248,7 +255,8 @@ void NameSpace::Unregister(MapItem *item)
         }
     }
     if (legal) {
-        for (MapItem *renamed = _renamed_names->GetItem(item->Key()); renamed;
+        _renamed--;
+        for (MapItem *renamed = _case_sensitive ? nullptr : _renamed_names->GetItem(item->Key()); renamed;
              renamed = _renamed_names->GetNextSameKeyItem(renamed)) {
             if (renamed->Key() == item->Key()) {
                 _renamed_names->RemoveItem(renamed);
@@ -318,20 +326,16 @@ const char *NameSpace::Register(const char *name, const char *suffix)
     } else {
         Map::Insert(name, legal, 0, 1);
     }
-    // The first renamed name sizes the two tables of renamed names for the names still to
-    // come (in a space whose names need escaping nearly all are renamed), so that they do
-    // not grow step by step from their first slots.
-    if (!_renamed_names->Size()) {
+    // The first renamed name sizes the tables of renamed names for the names still to come
+    // (in a space whose names need escaping nearly all are renamed), so that they do not
+    // grow step by step from their first slots.
+    if (!_renamed) {
         const unsigned to_come = _capacity > Size() ? _capacity - Size() + 1 : 1;
-        _renamed_names->Reserve(to_come);
+        if (!_case_sensitive) _renamed_names->Reserve(to_come);
         _reverse->Reserve(to_come);
     }
-    if (_case_sensitive) {
-        _renamed_names->InsertAbsent(name, legal, hash);
-        _renamed_filter.Note(hash, _renamed_names, _capacity);
-    } else {
-        _renamed_names->Insert(name, legal, 0, 1);
-    }
+    _renamed++;
+    if (!_case_sensitive) _renamed_names->Insert(name, legal, 0, 1);
     // MakeUnique found the legal name in no table of the ring, this one's reverse table too.
     if (_case_sensitive) {
         _reverse->InsertAbsent(legal, name, legal_hash);
@@ -342,27 +346,22 @@ const char *NameSpace::Register(const char *name, const char *suffix)
     return legal;
 }
 
-void NameSpace::KeyFilter::Note(unsigned hash, const Map *table, unsigned expected)
+void NameSpace::KeyFilter::Rebuild(const Map *table, unsigned expected)
 {
     // Eight bits or more for each key: the bits are made again, at least twice as many, when
     // the keys outgrow them. The first bits cover the keys expected.
     const unsigned long keys = table->Size();
-    if ((unsigned long)size < keys * 8) {
-        unsigned grown = size ? size : 512;
-        const unsigned long wanted = size ? keys : (keys > expected ? keys : expected);
-        while ((unsigned long)grown < wanted * 16 && grown < (1u << 31)) grown *= 2;
-        delete[] bits;
-        bits = new unsigned long long[grown / 64]();
-        size = grown;
-        MapIterator iter;
-        for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) {
-            const unsigned slot = SlotOf(StringKeyHash((const char *)item->Key()), size);
-            bits[slot / 64] |= 1ull << (slot % 64);
-        }
-        return;
+    unsigned grown = size ? size : 512;
+    const unsigned long wanted = size ? keys : (keys > expected ? keys : expected);
+    while ((unsigned long)grown < wanted * 16 && grown < (1u << 31)) grown *= 2;
+    delete[] bits;
+    bits = new unsigned long long[grown / 64]();
+    size = grown;
+    MapIterator iter;
+    for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) {
+        const unsigned slot = SlotOf(StringKeyHash((const char *)item->Key()), size);
+        bits[slot / 64] |= 1ull << (slot % 64);
     }
-    const unsigned slot = SlotOf(hash, size);
-    bits[slot / 64] |= 1ull << (slot % 64);
 }
 
 const char *NameSpace::Insert(const char *name, const char *suffix)
@@ -373,12 +372,13 @@ const char *NameSpace::Insert(const char *name, const char *suffix)
 const char *NameSpace::Lookup(const char *name) const
 {
     // Without a renamed entry every given name stands for itself.
-    if (!name || !_renamed_names->Size()) return name;
+    if (!name || !_renamed) return name;
     if (_case_sensitive) {
+        // The name's own entry holds its legal name (null: the name itself).
         const unsigned hash = StringKeyHash(name);
-        if (!_renamed_filter.MayHold(hash)) return name;
-        MapItem *item = _renamed_names->GetItemWithHash(name, hash);
-        return item ? (const char *)item->Value() : name;
+        if (!_key_filter.MayHold(hash)) return name;
+        MapItem *item = GetItemWithHash(name, hash);
+        return item && item->Value() ? (const char *)item->Value() : name;
     }
     for (MapItem *item = _renamed_names->GetItem(name); item; item = _renamed_names->GetNextSameKeyItem(item)) {
         if (_case_sensitive || strcmp((const char *)item->Key(), name) == 0) return (const char *)item->Value();

@@ -73,6 +73,7 @@ private:
     }
     char *MakeUnique(const char *name, const char *suffix, const unsigned *hash) const;
     char *Legalize(const char *name, const unsigned *hash) const;
+    char *Escape(const char *name, unsigned long length) const;
     unsigned IsIllegalChar(char c) const;
     unsigned IsIllegalFirstChar(char c) const;
     unsigned IsReserved(const char *name, const char **replacement, const unsigned *hash) const;
@@ -81,9 +82,11 @@ private:
     void Unregister(MapItem *item);
 
     Map *_reverse;             // legal unique name -> given name
-    // The given names registered with a legal name of their own -> that name (the values
-    // of this table's entries): a look-up reads these alone, not every name of the space.
+    // Case-insensitive spaces: the given names registered with a legal name of their own ->
+    // that name, so that a look-up reads these alone, not every name equal but for case. (A
+    // case-sensitive space reads the name's own entry.)
     Map *_renamed_names;
+    unsigned long _renamed = 0; // the given names registered with a legal name of their own
     // Case-sensitive spaces: a bit for each hash slot of the keys of a table, so that most
     // names absent from the table are known absent without a probe of it. The bits of keys
     // since removed stay set (a probe that finds nothing).
@@ -106,10 +109,19 @@ private:
         }
         // The key of hash has gone into table (whose keys the filter covers); expected: the
         // keys the table is expected to hold.
-        void Note(unsigned hash, const Map *table, unsigned expected);
+        void Note(unsigned hash, const Map *table, unsigned expected)
+        {
+            if ((unsigned long)size < (unsigned long)table->Size() * 8) {
+                Rebuild(table, expected);
+                return;
+            }
+            const unsigned slot = SlotOf(hash, size);
+            bits[slot / 64] |= 1ull << (slot % 64);
+        }
+        // Bits made again for all the keys of table, at least twice as many.
+        void Rebuild(const Map *table, unsigned expected);
     };
     KeyFilter _key_filter;     // of this space's own table
-    KeyFilter _renamed_filter; // of _renamed_names
     KeyFilter _reverse_filter; // of _reverse
     unsigned _case_sensitive;
     const char *_illegal_chars;

@@ -776,7 +776,8 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
     }
     Netlist *parent = PresentNetlist();
     if (!parent) return;
-    const unsigned one_level = RuntimeVariables::GetInt("veri_one_level_elaboration");
+    static RuntimeInt one_level_elaboration("veri_one_level_elaboration");
+    const unsigned one_level = one_level_elaboration.Get();
     VeriModule *const resolved = unit;
     for (unsigned i = 0; i < _insts.Size(); i++) {
         const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));

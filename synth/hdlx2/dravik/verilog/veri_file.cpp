@@ -1392,11 +1392,14 @@ const Set *veri_file::GetReadmemFiles() { return s_readmem_files; }
 
 namespace {
 
+// Read at every look-up of an instantiated unit.
+RuntimeInt work_as_library_named_work("veri_consider_work_as_lib_named_work_for_liblist");
+
 VeriLibrary *LiblistLibrary(const char *name, unsigned create)
 {
     VeriLibrary *work = veri_file::GetWorkLibrary();
     if (Strings::equal(name, "work") && work && !work->IsUserLibrary() && !work->IsTmpLibrary() &&
-        !RuntimeVariables::GetInt("veri_consider_work_as_lib_named_work_for_liblist"))
+        !work_as_library_named_work.Get())
         return work;
     return veri_file::GetLibrary(name, create, 1);
 }
