@@ -3,6 +3,8 @@
 // pragma comments). Each case is one file served from memory.
 #include <gtest/gtest.h>
 
+#include "LineFile.h"
+#include "dravik/util/message_recorder.h"
 #include "file_sort_helpers.h"
 
 namespace {
@@ -145,6 +147,56 @@ TEST_F(VeriUnitsTest, InstancesAndDeclarationsByType)
         {"logic_in_2017", 6, "module m; logic x; endmodule", "module:m", "-"},
     };
     RunCases(cases, sizeof cases / sizeof cases[0]);
+}
+
+// Inside parenthesised lists only parentheses, scoped names and type values count: what the
+// list holds around them must leave them, and the instances after the list, as they are.
+TEST_F(VeriUnitsTest, WhatParenthesisedListsHold)
+{
+    const ScanCase cases[] = {
+        {"scoped_after_blank", 6, "module m; sub #(.T(p :: t)) u1 (a); endmodule", "module:m",
+         "work.p+package+class work.sub+instance"},
+        {"scoped_after_comment", 6, "module m; sub #(.T(p /* c */ ::t), .U(q // c\n::u)) u1 (a); endmodule",
+         "module:m", "work.p+package+class work.q+package+class work.sub+instance"},
+        {"scoped_over_lines", 6, "module m; sub u1 (.a(p\n\n::x), .b(q::y[1:0])); endmodule", "module:m",
+         "work.sub+instance work.p+package+class work.q+package+class"},
+        {"scoped_from_macro", 6, "`define S p::\nmodule m; sub u1 (.a(`S x)), u2 (b); endmodule", "module:m",
+         "work.sub+instance work.p+package+class work.sub+instance"},
+        // A name glued to a macro is a name of its own: the scope is the expansion's.
+        {"glued_scope", 6, "`define S _pkg\nmodule m; sub u1 (.a(fifo`S::x)), u2 (y); endmodule", "module:m",
+         "work.sub+instance work._pkg+package+class work.sub+instance"},
+        {"nested_parentheses", 6, "module m; sub u1 (.a(f(g(x), (y))), .b({2{z}})), u2 (c); other u3 (d); endmodule",
+         "module:m", "work.sub+instance work.sub+instance work.other+instance"},
+        // "(*" opens an attribute, no parenthesis: the list still closes at its ")".
+        {"attribute_in_list", 6, "module m; sub u1 ((* keep *) a, (*k*)b), u2 (c); endmodule", "module:m",
+         "work.sub+instance work.sub+instance"},
+        {"literals", 6,
+         "module m; sub u1 (.a(8'hff), .b(10ns), .c(1.5), .d(x[3:0]), .e(1_000), .f(2e3), .g($bits(y))), u2 (z);\n"
+         "endmodule",
+         "module:m", "work.sub+instance work.sub+instance"},
+        {"selects_and_operators", 6, "module m; sub u1 (.a(x[i+:2]), .b(y[W-1 : 0]), .c(s.f), .d(!e)), u2 (.*); endmodule",
+         "module:m", "work.sub+instance work.sub+instance"},
+        // After "type" a name after "=" is a type, up to the next "parameter".
+        {"type_values", 6, "module m #(parameter type T = t1, int N = n1, parameter P = p1, type U = u1) (); endmodule",
+         "module:m", "work.t1+class work.n1+class work.u1+class"},
+        {"type_value_in_list", 6, "module m; sub #(.T(type_t), .U(p::q)) u1 (a); endmodule", "module:m",
+         "work.p+package+class work.sub+instance"},
+        // A list cut by ";" ends there; the item after it is read.
+        {"unclosed_list", 6, "module m; sub u1 (.a(x), .b(y; other u2 (c); endmodule", "module:m",
+         "work.sub+instance work.other+instance"},
+    };
+    RunCases(cases, sizeof cases / sizeof cases[0]);
+}
+
+// Lines counted through a list spanning lines: a message after it names its own line.
+TEST_F(VeriUnitsTest, LinesGoOnThroughLists)
+{
+    hdl_file_sort::ResetAll();
+    ASSERT_NE(ScanText("module m;\nsub u1 (.a(x),\n  .b(y[3:0]),\n\n  .c(z)), u2 (\n);\n`include \"nowhere.vh\"\nendmodule",
+                       6),
+              nullptr);
+    ASSERT_EQ(CountMessages("SORT-1015"), 1u) << Messages();
+    EXPECT_EQ(LineFile::LineNumber(RecordedMessages()[0].location), 7u);
 }
 
 TEST_F(VeriUnitsTest, TypedefsOutsideDesignUnits)

@@ -2131,3 +2131,119 @@ int file_sort_veri_scan::MemberName()
     SetTokenText(file_sort_veritext);
     return VERI_DOT;
 }
+
+// ==== Plain text of a group ====
+
+namespace {
+
+// Character classes of plain group text, one table look-up a character.
+enum : unsigned char { C_WHITE = 1, C_NAME_START = 2, C_NAME = 4, C_DIGIT = 8 };
+struct CharClasses {
+    unsigned char of[256] = {};
+    constexpr CharClasses()
+    {
+        for (const char c : {' ', '\t', '\v', '\f', '\r', '\n'}) of[(unsigned char)c] = C_WHITE;
+        for (unsigned c = 'a'; c <= 'z'; c++) of[c] = of[c - 'a' + 'A'] = C_NAME_START | C_NAME;
+        of['_'] = C_NAME_START | C_NAME;
+        of['$'] = C_NAME;
+        for (unsigned c = '0'; c <= '9'; c++) of[c] = C_NAME | C_DIGIT;
+    }
+};
+constexpr CharClasses kClasses;
+unsigned ClassOf(char c) { return kClasses.of[(unsigned char)c]; }
+unsigned IsNameStart(char c) { return ClassOf(c) & C_NAME_START; }
+
+// The scan goes on at end, after the text from start, which it accounts as one match.
+int PassOver(char *start, const char *end, int code)
+{
+    const unsigned long n = (unsigned long)(end - start);
+    if (n) file_sort_veri_scan::Account(start, (unsigned)n);
+    file_sort_veri_scan::FlexPassOver(n);
+    return code;
+}
+
+} // namespace
+
+int file_sort_veri_lex::PassOverPlainGroupText(unsigned &depth, const char *&text, unsigned long &length)
+{
+    // AMS member names and pushed-back text read otherwise.
+    if (s_dialect == 7 || s_pos.pending || FlexCurrentState() != StateCode(S_CODE)) return 0;
+    char *start = FlexUnreadText();
+    if (!start) return 0;
+    const char *p = start;
+    int code = 0;
+    for (;;) {
+        const char c = *p;
+        const unsigned cls = ClassOf(c);
+        if (cls & C_WHITE) {
+            p++;
+            continue;
+        }
+        const char *token = p;
+        int found = 0;
+        if (cls & C_NAME_START) {
+            const char *end = p + 1;
+            while (ClassOf(*end) & C_NAME) end++;
+            // Not a name the buffered text may go on with, nor one glued to a macro; "library"
+            // before a name is a keyword of its own rule.
+            const unsigned long n = (unsigned long)(end - p);
+            if (!*end || *end == '`' || (n == 7 && !memcmp(p, "library", 7))) break;
+            const VeriKeywordInfo *info = hdl_file_sort::GetVerilogKeywordInfo(p, n);
+            if (info && KeywordHolds(info)) break;
+            found = VERI_IDENTIFIER;
+            p = end;
+        } else if (cls & C_DIGIT) {
+            // A decimal number alone: not a real, a time, a scaled value nor a size.
+            const char *end = p + 1;
+            while ((ClassOf(*end) & C_DIGIT) || *end == '_') end++;
+            const char after = *end;
+            if (!(ClassOf(after) & C_WHITE) && after != ',' && after != ')' && after != ']' && after != '}' &&
+                after != ':' && after != '(' && after != '[')
+                break;
+            found = VERI_NUM;
+            p = end;
+        } else {
+            switch (c) {
+            case '(':
+                if (!p[1] || p[1] == '*') return PassOver(start, p, code);
+                depth++;
+                found = VERI_LPAREN;
+                break;
+            case ')':
+                if (depth <= 1) return PassOver(start, p, code);
+                depth--;
+                found = VERI_RPAREN;
+                break;
+            case '[':
+                if (!p[1] || p[1] == '*' || p[1] == '=' || p[1] == '-' || p[1] == '+') return PassOver(start, p, code);
+                found = VERI_LBRACK;
+                break;
+            case ']': found = VERI_RBRACK; break;
+            case '{': found = VERI_LBRACE; break;
+            case '}': found = VERI_RBRACE; break;
+            case ',': found = VERI_COMMA; break;
+            case ':':
+                if (!p[1] || p[1] == ':' || p[1] == '=') return PassOver(start, p, code);
+                found = VERI_COLON;
+                break;
+            case '.':
+                // A dot before a name keeps its text; one before a blank has none.
+                if (!(ClassOf(p[1]) & (C_NAME_START | C_WHITE))) return PassOver(start, p, code);
+                found = VERI_DOT;
+                break;
+            default: return PassOver(start, p, code);
+            }
+            p++;
+        }
+        code = found;
+        text = token;
+        length = (unsigned long)(p - token);
+        if (found != VERI_IDENTIFIER && found != VERI_NUM) {
+            // Operators have no text; a dot before a name is read as the member name's dot.
+            const unsigned dot_text = found == VERI_DOT && IsNameStart(*p);
+            text = dot_text ? "." : "";
+            length = dot_text ? 1 : 0;
+        }
+    }
+    return PassOver(start, p, code);
+}

@@ -47,6 +47,14 @@ public:
     static const char *TokenText();
     static unsigned long TokenLength();
     static LineFileWord CurrentLocation();
+    // Inside a parenthesised group the recogniser only counts: passes over the text ahead
+    // that holds only blanks, names that are no keyword (and not scoped, "p::"), decimal
+    // numbers, brackets, braces, commas, colons and dots, as the tokens of that text would
+    // be read; depth counts the parentheses open and the group's closing ")" is left
+    // unread. Answers the code of the last token passed over (text and length its text), or
+    // 0 when none was: text that is pushed back, in another state, or anything else is left
+    // to the tokens.
+    static int PassOverPlainGroupText(unsigned &depth, const char *&text, unsigned long &length);
     // Keyword flag word of the dialect and begin_keywords stack in force.
     static void UpdateKeywordFlags();
     static unsigned KeywordFlags();

@@ -182,6 +182,19 @@ struct ScopedNames {
     }
 };
 
+// The plain text ahead in a group, which holds none of the tokens the group's skip looks at,
+// is passed over in the scanner; the last token of it becomes current, as if read.
+void PassOverPlainText(unsigned &depth)
+{
+    if (s_unread_count || s_ended) return;
+    const char *text = nullptr;
+    unsigned long length = 0;
+    const int code = file_sort_veri_lex::PassOverPlainGroupText(depth, text, length);
+    if (!code) return;
+    s_cur->code = code;
+    s_cur->text.Assign(text, length);
+}
+
 // Entered with "(" (or a token inside the group) current; ends with the closing ")" current,
 // or at a ";".
 void SkipParenthesized()
@@ -189,6 +202,8 @@ void SkipParenthesized()
     unsigned depth = 1;
     ScopedNames names;
     for (;;) {
+        // After "type" a name after "=" is a use: such text is read token by token.
+        if (!names.in_type) PassOverPlainText(depth);
         NextToken();
         while (names.Note(DEP_PACKAGE | DEP_CLASS)) {}
         if (Cur() <= 0 || Cur() == VERI_SEMI) return;

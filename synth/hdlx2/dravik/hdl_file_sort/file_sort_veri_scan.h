@@ -29,6 +29,11 @@ int FlexStateBelow(unsigned depth);
 void FlexDestroy();
 // yyless: keeps the first n characters of the match and gives the rest back to the input.
 void FlexLess(int n);
+// The text after the last match up to the end of what the buffer holds (a NUL there), with
+// the character flex holds back in place; null before the first buffer. FlexPassOver must
+// follow, with the number of its characters (0 or more) the scan then goes on after.
+char *FlexUnreadText();
+void FlexPassOver(unsigned long n);
 // A scanner fault: the scan of the file is abandoned (file_sort_flex.h).
 void Fault();
 // A fault in flex's own routines: reported, and jumps to the call's guard.

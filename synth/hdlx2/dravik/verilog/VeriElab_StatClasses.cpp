@@ -325,6 +325,7 @@ void SpecialiseIn(ClassCopies &run, VeriTreeNode *tree, unsigned depth)
 
 void VeriStaticElaborator::SpecialiseClasses() const
 {
+    if (!VeriClass::AnyDeclared()) return;
     Array units(8);
     GetDesignUnits(&units);
     ClassCopies run;

@@ -31,6 +31,7 @@
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "VeriVisitor.h"
+#include "veri_file.h"
 
 namespace {
 
@@ -762,6 +763,26 @@ private:
 
 } // namespace
 
+namespace {
+
+// Whether a library holds a package that is no compilation unit.
+unsigned LibrariesHoldPackage()
+{
+    MapIterator libraries;
+    for (libraries.First(veri_file::GetLibraryTable()); MapItem *item = libraries.Item(); libraries.Next()) {
+        const VeriLibrary *library = static_cast<const VeriLibrary *>(item->Value());
+        const Map *units = library ? library->GetModuleTable() : nullptr;
+        MapIterator iter;
+        for (iter.First(units); MapItem *entry = iter.Item(); iter.Next()) {
+            const VeriModule *unit = static_cast<const VeriModule *>(entry->Value());
+            if (unit && unit->IsPackage() && !unit->IsCompilationUnit()) return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
 unsigned VeriStaticElaborator::HoldsDottedNames(VeriModule *unit)
 {
     // An interface port (a generic one is typed by the interface and modport bound to it)
@@ -835,6 +856,8 @@ void VeriStaticElaborator::BindHierarchicalNames()
         }
         binder.Apply();
     }
+    // Without a package in a library no name names one.
+    if (!LibrariesHoldPackage()) return;
     // Copies whose unit names no package add none.
     Array naming(units.Size() ? units.Size() : 1);
     for (unsigned i = 0; i < units.Size(); i++) {

@@ -179,6 +179,7 @@ public:
 unsigned InstanceQueriesOf(VeriModule *unit)
 {
     if (!unit) return 0;
+    if (!VeriSystemFunctionCall::InstanceQueriesMade()) return 1;
     if (!s_instance_queries) s_instance_queries = new Map(POINTER_HASH, 4);
     if (const void *known = s_instance_queries->GetValue(unit)) return (unsigned)(uintptr_t)known;
     InstanceQueries calls;

@@ -962,6 +962,7 @@ VeriSystemFunctionCall::VeriSystemFunctionCall(char *name, Array *args)
     if (IsSystemTaskName(_name)) Warning("expected a system function, not system task '$%s'", _name);
     _function_type = GetSystemFunctionId(_name);
     if (!IsSystemFunctionOrTaskId(_function_type)) _function_type = 0;
+    NoteInstanceQuery();
     if (_args && _args->Size() == 1 && !_args->At(0)) _args->Remove(0);
 
     // The clocking argument of the sampled-value functions must be an event control.
@@ -980,6 +981,18 @@ VeriSystemFunctionCall::VeriSystemFunctionCall(char *name, Array *args)
             clocking->Error("clocking argument for %s is not of type event control", PrintToken(_function_type));
     }
     if (_function_type == VERI_SYS_CALL_PSPRINTF) Warning("system function call '%s' is not IEEE standard", "$psprintf");
+}
+
+void VeriSystemFunctionCall::SetFunctionType(unsigned function_type)
+{
+    _function_type = function_type;
+    NoteInstanceQuery();
+}
+
+void VeriSystemFunctionCall::NoteInstanceQuery()
+{
+    if (_function_type == VERI_SYS_CALL_PARAM_GIVEN || _function_type == VERI_SYS_CALL_PORT_CONNECTED)
+        _instance_queries_made = 1;
 }
 
 VeriSystemFunctionCall::~VeriSystemFunctionCall()

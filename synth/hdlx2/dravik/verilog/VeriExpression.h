@@ -1092,7 +1092,10 @@ public:
     unsigned IsSystemFunctionCall() const override { return 1; }
     Array *GetArguments() const override { return _args; }
     Array *SetArguments(Array *args) override;
-    void SetFunctionType(unsigned function_type) override { _function_type = function_type; }
+    void SetFunctionType(unsigned function_type) override;
+    // Whether a call of $param_given or $port_connected was ever made (copies come from one):
+    // until then no unit can ask its instance either.
+    static unsigned InstanceQueriesMade() { return _instance_queries_made; }
     VeriTreeNode *GetAuxiliaryNode() const override { return _auxiliary_node; }
     void SetAuxiliaryNode(VeriTreeNode *node) override;
     // The result type by function, with the argument count and type rules
@@ -1105,6 +1108,10 @@ protected:
     Array *_args;
     VeriTreeNode *_auxiliary_node;
     unsigned _function_type;
+
+private:
+    void NoteInstanceQuery();
+    static inline unsigned _instance_queries_made = 0;
 };
 
 // ===================================================================================

@@ -1329,6 +1329,9 @@ public:
     VeriClass(VeriIdDef *id, Array *parameter_decls, VeriName *base_class_name, Array *items, VeriScope *scope,
               Array *interface_classes, unsigned is_interface_class);
     ~VeriClass() override;
+    // Whether a class was ever declared (copies come from one): until then there is no class
+    // to specialise.
+    static unsigned AnyDeclared() { return _any_declared; }
     unsigned GetClassId() const override { return ID_VeriClass; }
     void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1391,6 +1394,9 @@ protected:
     VeriScope *_upper_scope;
     void *_elab_info;
     void *_class_link;
+
+private:
+    static inline unsigned _any_declared = 0;
 };
 
 class VeriCoverageSpec;

@@ -25,6 +25,7 @@ VeriClass::VeriClass(VeriIdDef *id, Array *parameter_decls, VeriName *base_class
       _interface_classes(interface_classes), _items(items), _scope(scope), _parameters(nullptr), _class_flags(0),
       _elab_name(nullptr), _upper_scope(scope ? scope->Upper() : nullptr), _elab_info(nullptr), _class_link(nullptr)
 {
+    _any_declared = 1;
     if (is_interface_class) SetQualifier(VERI_INTERFACE);
     if (_id) _id->SetModuleItem(this);
 
