@@ -1224,6 +1224,9 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
         library->RemoveCell(old);
         delete old;
     }
+    // The announcement is no note of the message before it: a dropped warning of the unit's
+    // variable-usage analysis does not take it along.
+    MessagePrinter::EndNotes();
     Info("compiling module '%s'", Name());
     Cell *cell = library->AddCell(new Cell(cell_name, GetLinefile()));
     Strings::free(cell_name);
