@@ -490,6 +490,17 @@ TEST(Hdlx2ElaborateHier, RecursionAndDepthLimits)
             }
         }
     }
+    // Wherever the 1 MB stack ends within a unit's elaboration (the environment's size moves
+    // the frames), the chain is refused at a unit, never in one of the unit's walks.
+    const std::string deep = chain(1001);
+    for (const unsigned padding : {0u, 200u, 400u, 600u, 800u, 1000u, 1200u, 1400u}) {
+        const ToolRun run = RunShell("ulimit -s 1024 && PADDING=" + std::string(padding, 'x') + " '" + ToolPath() +
+                                     "' --elaborate --top m0 -o '" + dir.File("chain_net.v") + "' '" + deep + "'");
+        EXPECT_EQ(run.status, 1) << padding;
+        EXPECT_EQ(CountOf(run.err, "stack overflow on recursion of 'm"), 1u) << padding << "\n"
+                                                                           << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+        EXPECT_EQ(CountOf(run.err, "VERI-1244"), 1u) << padding;
+    }
 }
 
 // Type parameters take the types instances give them (a data type, one sized by a parameter

@@ -974,4 +974,70 @@ TEST(HierTreeVarUsage, OncePerCopyWithTheUsesOfReferences)
     ResetReader();
 }
 
+// The messages, one a line.
+std::string Joined(const std::vector<std::string> &messages)
+{
+    std::string text;
+    for (const std::string &m : messages) text += "\n" + m;
+    return text;
+}
+
+// Elaboration through the tree analyses variable usage once per copy before any node
+// elaborates: the usage warnings of every unit come before the first announcement, and each
+// run of elaboration records each copy once (top, a, and c twice).
+TEST(HierTreeVarUsage, ElaborationRecordsEachCopyBeforeAnyNodeElaborates)
+{
+    const std::string late_read = R"(
+module p (input a, output reg y); reg t; always @* begin y = t; t = a; end endmodule
+module q (input a, output reg y); reg s; always @* begin y = s; s = ~a; end endmodule
+module top2 (input a, output y, z); p u(.a(a), .y(y)); q w(.a(a), .y(z)); endmodule
+)";
+    struct Case {
+        const char *top;
+        std::string design;
+        unsigned copies;
+        std::vector<std::string> messages;  // prefixes of the usage warnings and the first announcement, in order
+    };
+    const Case cases[] = {
+        {"top", kUsageDesign, 4, {"I VERI-1018 compiling module 'top'"}},
+        {"top2", late_read, 3,
+         {"W VERI-2336 variable 't' is used before it is assigned", "W VERI-2336 variable 's' is used before it is assigned",
+          "I VERI-1018 compiling module 'top2'"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.top);
+        ResetReader();
+        {
+            MessageCollector collector;
+            veri_file::Analyze(WriteTempFile("usage_elab.sv", c.design).c_str(), SYSTEM_VERILOG, "work", 1);
+            VeriModule *unit = veri_file::GetModule(c.top, 1, "work");
+            ASSERT_NE(unit, nullptr);
+            Array tops(1);
+            tops.InsertLast(unit);
+            collector.Take();
+            hier_tree::ClearVarUsageRuns();
+            for (unsigned run = 1; run <= 2; run++) {
+                Array *netlists = hier_tree::Elaborate(&tops, nullptr, nullptr, nullptr);
+                ASSERT_NE(netlists, nullptr);
+                delete netlists;
+                EXPECT_EQ(hier_tree::VarUsageRuns(), run * c.copies);
+                EXPECT_EQ(hier_tree::GetPhase(), 0);
+                std::vector<std::string> kept;
+                bool announced = false;
+                for (const std::string &m : collector.Take()) {
+                    EXPECT_NE(m.rfind("E ", 0), 0u) << m;
+                    const bool first_announcement = run == 1 && m.rfind("I VERI-1018", 0) == 0 && !announced;
+                    announced |= first_announcement;
+                    if (first_announcement || m.rfind("W VERI-2336", 0) == 0) kept.push_back(m);
+                }
+                // The analysis of each unit runs once: the second run repeats no warning.
+                const std::vector<std::string> expected = run == 1 ? c.messages : std::vector<std::string>();
+                ASSERT_EQ(kept.size(), expected.size()) << run << Joined(kept);
+                for (size_t i = 0; i < kept.size(); i++) EXPECT_EQ(kept[i].rfind(expected[i], 0), 0u) << run << kept[i];
+            }
+        }
+        ResetReader();
+    }
+}
+
 } // namespace

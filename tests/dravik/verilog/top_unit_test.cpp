@@ -97,6 +97,43 @@ TEST_F(TopUnit, ElaborationRefusals)
     EXPECT_EQ(answer, 1u);
 }
 
+// The announcement of a unit's compilation is a report of its own: a warning of the unit's
+// variable-usage analysis that its type drops does not take the announcement with it (as it
+// takes its own notes), and one printed comes before it.
+TEST_F(TopUnit, CompilationAnnouncementOutlivesADroppedWarning)
+{
+    const char *design =
+        "module two(input logic a, output logic q); logic y; assign y = a; assign y = ~a; assign q = y; endmodule\n"
+        "module mixed(input logic clk, a, output logic q); logic y;\n"
+        "  assign y = a; always_ff @(posedge clk) y <= a; assign q = y; endmodule\n";
+    struct Case {
+        const char *name;
+        const char *dropped;                // the id made to be dropped, or null
+        std::vector<std::string> messages;  // prefixes, in order
+    };
+    const Case cases[] = {
+        {"two", "VERI-1318", {"I VERI-1018 compiling module 'two'"}},
+        {"two", nullptr,
+         {"W VERI-1318 variable 'y' might have multiple concurrent drivers", "I VERI-1018 compiling module 'two'"}},
+        {"mixed", "VERI-2366", {"I VERI-1018 compiling module 'mixed'"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + (c.dropped ? c.dropped : "-"));
+        // A fresh analysis: each unit's variable usage runs at its first elaboration.
+        ResetReader();
+        Analyze(design);
+        if (c.dropped) MessagePrinter::SetTypeOfId(c.dropped, MESSAGE_IGNORE);
+        unsigned answer = 0;
+        std::vector<std::string> messages = Elaborate(c.name, &answer);
+        if (c.dropped) MessagePrinter::ClearTypeOfId(c.dropped);
+        std::vector<std::string> kept;
+        for (const std::string &message : messages)
+            if (message.rfind("I VERI-1018", 0) == 0 || message.rfind("W VERI-1318", 0) == 0) kept.push_back(message);
+        ASSERT_EQ(kept.size(), c.messages.size()) << (kept.empty() ? "" : kept[0]);
+        for (size_t i = 0; i < kept.size(); i++) EXPECT_EQ(kept[i].rfind(c.messages[i], 0), 0u) << kept[i];
+    }
+}
+
 // Tops in library order: no interface, package or unit with a generic interface port, and
 // nothing that another unit instantiates.
 TEST_F(TopUnit, ReaderRegistersTheUnitsNothingInstantiates)

@@ -141,7 +141,9 @@ unsigned hier_tree::RunVarUsage(const Map *top_nodes)
         SynthesisInfo *info = unit ? CreateSynthesisInfo(node) : nullptr;
         if (!info || (info->GetFlags() & SynthesisInfo::kVarUsageRecorded)) return 1u;
         info->SetFlags(SynthesisInfo::kVarUsageRecorded);
-        unit->AnalyzeVarUsage();
+        // An interface is elaborated as part of the unit holding its instance, which never
+        // asks for the interface's own analysis: its identifiers keep the marks they have.
+        if (!unit->IsInterface()) unit->AnalyzeVarUsage();
         runs++;
         const VeriScope *scope = unit->LocalScope();
         MapIterator iter;

@@ -799,10 +799,13 @@ Array *hier_tree::ElaborateTree(const Map *top_nodes)
     for (iter.First(top_nodes); MapItem *item = iter.Item(); iter.Next())
         CollectUniqueNames(static_cast<HierTreeNode *>(item->Value()), _unique_names);
     VeriNode::SetRtlElabMode();
-    // Each unit's variable usage runs once, as its first elaboration asks for it.
-    _phase = 3;
     _node_stack = new Array(16);
     _synth_info_stack = new Array(16);
+    // Variable usage of every copy, with the uses its references make, before any node
+    // elaborates: each copy's elaboration puts its own marks in force.
+    _phase = 2;
+    RunVarUsage(top_nodes);
+    _phase = 3;
     for (iter.First(top_nodes); MapItem *item = iter.Item(); iter.Next()) {
         HierTreeNode *node = static_cast<HierTreeNode *>(item->Value());
         if (!node || node->IsPackageNode() || node->IsCompilationUnitNode() || node->IsArrayInstanceNode()) continue;

@@ -5,6 +5,8 @@
 // driving their targets, instances of the cells of the instantiated units. One cell per unit
 // and parameter values, shared by its instances. Any other item is refused, so that every
 // netlist written is the unit's whole logic; a unit with errors keeps only its ports.
+#include <alloca.h>
+
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -1060,6 +1062,19 @@ void VeriModule::SetNextCellName(const char *name, const char *key_suffix)
 
 namespace {
 
+// Whether the stack holds, below the reserve every walk keeps, room for the walks of one
+// unit's elaboration (the passes and visitors over its items): a chain of instances running
+// short of stack is refused at the start of a unit, not in one of its walks.
+__attribute__((noinline)) unsigned RoomBelowUnitWalks() { return VeriNode::StackHasRoom(); }
+unsigned StackHasRoomForUnit()
+{
+    if (!VeriNode::StackHasRoom()) return 0;
+    constexpr size_t kUnitWalks = 16u << 10;
+    void *walks = alloca(kUnitWalks);
+    asm volatile("" : : "r"(walks) : "memory");
+    return RoomBelowUnitWalks();
+}
+
 struct SavedParameterValues {
     Map *values;
     Map *constraints;
@@ -1116,7 +1131,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
         return nullptr;
     }
     const int limit = RuntimeVariables::GetInt("veri_max_hierarchy_depth");
-    if ((int)depth > limit || !StackHasRoom()) {
+    if ((int)depth > limit || !StackHasRoomForUnit()) {
         // Where the stack runs short before the limit, the depth reached is the limit met.
         Error("stack overflow on recursion of '%s'; limit of %d was exceeded", Name(), (int)depth > limit ? limit : (int)depth);
         return nullptr;
@@ -1225,6 +1240,9 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
         library->RemoveCell(old);
         delete old;
     }
+    // The announcement is no note of the message before it: a dropped warning of the unit's
+    // variable-usage analysis does not take it along.
+    MessagePrinter::EndNotes();
     Info("compiling module '%s'", Name());
     Cell *cell = library->AddCell(new Cell(cell_name, GetLinefile()));
     Strings::free(cell_name);
@@ -1415,7 +1433,7 @@ Netlist *VeriConfiguration::Elaborate(const Map *actual_params, const Array *por
     char *key = Strings::concat(library_name, "_", Name());
     const unsigned depth = s_active ? s_active->Size() / 2 : 0;
     const int limit = RuntimeVariables::GetInt("veri_max_hierarchy_depth");
-    if ((int)depth > limit || !StackHasRoom()) {
+    if ((int)depth > limit || !StackHasRoomForUnit()) {
         Error("stack overflow on recursion of '%s'; limit of %d was exceeded", Name(), (int)depth > limit ? limit : (int)depth);
         Strings::free(key);
         delete designs;

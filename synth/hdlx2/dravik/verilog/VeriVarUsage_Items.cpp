@@ -718,8 +718,10 @@ unsigned VeriBindDirective::VarUsage(VeriVarUsageContext *context, unsigned stat
     if (state == VAR_FLOW_UNREACHABLE || VeriNode::IsStaticElabMode()) return state;
     if (!_instantiation || !(_target_mod_name || (_target_inst_list && _target_inst_list->Size()))) return VAR_FLOW_ITEM;
     const char *name = TargetUnitName();
-    // Through the hierarchy tree a target scope found at analysis is bound.
-    if (!name && !(hier_tree::IsElaborating() && BindsTargetScope())) {
+    // Through the hierarchy tree (its variable-usage phase and its elaboration) a target
+    // scope found at analysis is bound.
+    const unsigned tree = hier_tree::GetPhase() == 2 || hier_tree::IsElaborating();
+    if (!name && !(tree && BindsTargetScope())) {
         Warning("only simple module names as bind targets are supported for synthesis");
         return VAR_FLOW_ITEM;
     }
