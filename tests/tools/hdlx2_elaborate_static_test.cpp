@@ -2398,6 +2398,30 @@ TEST(ElaborateStatic, DottedNamesChecked)
     }
 }
 
+// A task enable's name that analysis leaves undeclared is searched up the instance tree, from
+// every instance of its unit: a task or a void function of a unit above is found; a name
+// nothing declares, or that only a unit below declares, is refused.
+TEST(ElaborateStatic, TaskNamesSearchedUpward)
+{
+    const std::string top = "module top;\n  task automatic tk(); endtask\n  function automatic void fv(); endfunction\n"
+                            "  sub u ();\n  sub w ();\n";  // lines 1 to 5
+    const PortCase cases[] = {
+        {"task_above", top + "endmodule\nmodule sub;\n  initial begin tk(); fv(); end\nendmodule\n", {}, 0},
+        {"task_nowhere", top + "endmodule\nmodule sub;\n  initial tq(1);\nendmodule\n",
+         {"F(8): ERROR: 'tq' is not declared (VERI-1128)"}, 1},
+        {"task_below", top + "  initial tb();\nendmodule\nmodule sub;\n  task automatic tb(); endtask\nendmodule\n",
+         {"F(6): ERROR: 'tb' is not declared (VERI-1128)"}, 1},
+    };
+    for (const PortCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Elaborated e = Elaborate(std::string("upward_") + c.name, c.source);
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        for (const std::string &line : c.lines) EXPECT_EQ(Count(messages, line + "\n"), 1u) << line << "\n" << messages;
+        if (c.lines.empty()) EXPECT_FALSE(Has(messages, "ERROR")) << messages;
+    }
+}
+
 // With veri_expand_interface_array_ports, interface array ports become one port per element
 // (the last dimension running fastest): selects inside the unit name the element ports and the
 // connections name one element each, whether the actual is an interface array, a slice of

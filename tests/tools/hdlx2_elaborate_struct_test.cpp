@@ -1128,6 +1128,20 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
          "typedef struct { logic [3:0] f [2]; } u_t;\nmodule top(input [3:0] a, output [3:0] y); u_t s; "
          "assign s.f[0] = a; assign y = s.f[0]; endmodule",
          "Writing netlist 'top'", false},
+        // The members of a packed union that is not tagged are of one size, also where a
+        // parameter gives a width or the union is a member itself.
+        {"union_members_of_different_sizes",
+         "typedef union packed { logic [3:0] n; pair_t p; } u_t;\n"
+         "module top(input [7:0] a, output [7:0] y); u_t u; assign u = a; assign y = u; endmodule",
+         "packed union contains members of different size (VERI-1760)", true},
+        {"nested_union_member_sized_by_parameter",
+         "module top #(parameter W = 4) (input [7:0] a, output [7:0] y);\n"
+         "  struct packed { union packed { logic [W-1:0] n; pair_t p; } u; } s; assign s = a; assign y = s; endmodule",
+         "packed union contains members of different size (VERI-1760)", true},
+        {"union_members_of_one_size_by_parameter",
+         "module top #(parameter W = 8) (input [7:0] a, output [7:0] y);\n"
+         "  struct packed { union packed { logic [W-1:0] n; pair_t p; } u; } s; assign s = a; assign y = s.u.p; endmodule",
+         "assign y[7] = a[7];", false},
     };
     ToolDir dir;
     for (const Case &c : cases) {

@@ -551,6 +551,7 @@ unsigned VeriStaticElaborator::Finish()
     FinishBinds(MessagePrinter::ErrorCount() ? 0 : 1);
     FinishDefparams(MessagePrinter::ErrorCount() ? 0 : 1);
     if (!MessagePrinter::ErrorCount()) ExpandInterfaceArrayPorts();
+    if (!MessagePrinter::ErrorCount()) CheckUpwardTaskNames();
     if (!MessagePrinter::ErrorCount()) BindHierarchicalNames();
     if (!MessagePrinter::ErrorCount()) ReplaceConstExprs();
     if (!MessagePrinter::ErrorCount()) SpecialiseClasses();

@@ -29,6 +29,7 @@
 #include "VeriModuleItem.h"
 #include "VeriPseudoTreeNode.h"
 #include "VeriScope.h"
+#include "VeriStatement.h"
 #include "VeriTokens.h"
 #include "VeriVisitor.h"
 #include "veri_file.h"
@@ -875,6 +876,99 @@ void VeriStaticElaborator::BindHierarchicalNames()
             VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(k));
             if (item) item->Accept(check);
         }
+    }
+}
+
+// ---- Task names left to an upward search ----
+
+namespace {
+
+// The names of task enables that analysis left undeclared, for a search up the instance
+// tree (dotted names are bound elsewhere). Classes, covergroups, checkers, nested units,
+// sequences, properties and random sequences resolve their names their own way and are
+// passed over.
+class UndeclaredTaskNames : public VeriVisitor {
+public:
+    Array names{2};  // the VeriIdRef nodes, in item order
+    void VisitTaskEnable(VeriTaskEnable &node) override
+    {
+        const VeriName *name = node.GetTaskName();
+        const char *text = name && name->GetClassId() == ID_VeriIdRef ? name->GetName() : nullptr;
+        if (text && *text && !name->GetId() && !VeriNode::GetClassMethodId(text))
+            names.InsertLast(const_cast<VeriName *>(name));
+        VeriVisitor::VisitTaskEnable(node);
+    }
+    void VisitClass(VeriClass &) override {}
+    void VisitCovergroup(VeriCovergroup &) override {}
+    void VisitChecker(VeriChecker &) override {}
+    void VisitModule(VeriModule &) override {}
+    void VisitSequenceDecl(VeriSequenceDecl &) override {}
+    void VisitPropertyDecl(VeriPropertyDecl &) override {}
+    void VisitRandsequence(VeriRandsequence &) override {}
+    void VisitConst(VeriConst &) override {}
+    void VisitAttributeInstance(VeriAttributeInstance &) override {}
+};
+
+// Whether the scope or a scope within it (a generate block the instance may sit in) declares
+// the name.
+bool DeclaresWithin(const VeriScope *scope, const char *name, unsigned depth)
+{
+    if (!scope || depth > 256) return false;
+    if (scope->FindLocal(name)) return true;
+    SetIterator iter;
+    for (iter.First(scope->GetChildren()); SetItem *item = iter.Item(); iter.Next())
+        if (DeclaresWithin(static_cast<const VeriScope *>(item->Key()), name, depth + 1)) return true;
+    return false;
+}
+
+} // namespace
+
+void VeriStaticElaborator::CheckUpwardTaskNames()
+{
+    Array units(8);
+    GetDesignUnits(&units);
+    Set checked(POINTER_HASH, 8);  // base units whose task names were looked for
+    Array unknown(2);               // the names no node finds, once each
+    for (unsigned i = 0; i < units.Size(); i++) {
+        VeriModule *unit = static_cast<VeriModule *>(units.At(i));
+        VeriModule *base = unit && !unit->IsPrimitive() && !unit->IsCompilationUnit() ? BaseOf(unit) : nullptr;
+        if (!base || checked.Get(base)) continue;
+        checked.Insert(base);
+        VeriModule *source = Pristine(base);
+        UndeclaredTaskNames collect;
+        Array *items = source ? source->GetItems() : nullptr;
+        for (unsigned k = 0; items && k < items->Size(); k++)
+            if (VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(k))) item->Accept(collect);
+        if (!collect.names.Size()) continue;
+        // Every node of every copy of the unit searches up its path: the unit's own scopes
+        // outward, the scopes of the units above and the scopes within them.
+        Array nodes(4);
+        for (unsigned u = 0; u < units.Size(); u++) {
+            VeriModule *copy = static_cast<VeriModule *>(units.At(u));
+            const Set *of = copy && BaseOf(copy) == base && _mod_map_tab ? static_cast<const Set *>(_mod_map_tab->GetValue(copy)) : nullptr;
+            SetIterator iter;
+            for (iter.First(of); SetItem *item = iter.Item(); iter.Next()) nodes.InsertLast(item->Key());
+        }
+        for (unsigned n = 0; n < collect.names.Size(); n++) {
+            VeriName *ref = static_cast<VeriName *>(collect.names.At(n));
+            const char *name = ref->GetName();
+            bool everywhere = nodes.Size() > 0;
+            for (unsigned k = 0; everywhere && k < nodes.Size(); k++) {
+                const VeriPseudoTreeNode *start = static_cast<const VeriPseudoTreeNode *>(nodes.At(k));
+                bool found = false;
+                for (const VeriPseudoTreeNode *at = start; at && !found; at = at->GetParent()) {
+                    VeriModule *held = at->GetUnit();
+                    VeriScope *scope = held ? held->LocalScope() : nullptr;
+                    found = scope && (at == start ? scope->Find(name) != nullptr : DeclaresWithin(scope, name, 0));
+                }
+                everywhere = found;
+            }
+            if (!everywhere && nodes.Size()) unknown.InsertLast(ref);
+        }
+    }
+    for (unsigned i = 0; i < unknown.Size(); i++) {
+        const VeriName *ref = static_cast<const VeriName *>(unknown.At(i));
+        ref->Error("'%s' is not declared", ref->GetName());
     }
 }
 

@@ -859,6 +859,38 @@ unsigned CellNameTaken(const char *name, void *data)
     return cell && !Shareable(cell, query->unit, query->key) && !IsStale(cell, query->unit, query->key);
 }
 
+// Bit size of a data type whose widths all evaluate, 0 otherwise.
+unsigned KnownBits(const VeriDataType *type)
+{
+    VeriConstraint *constraint = type ? type->EvaluateTypeInNewFrame() : nullptr;
+    const unsigned bits = constraint ? constraint->NumOfBits() : 0;
+    delete constraint;
+    return bits;
+}
+
+// Whether a packed union that is not tagged has members of different sizes, in the type
+// (through its type names) or in the structures and unions nested in its members.
+unsigned HoldsUnevenPackedUnion(const VeriDataType *type, unsigned depth)
+{
+    const VeriDataType *actual = type ? type->GetActualDataType() : nullptr;
+    if (!actual) actual = type;
+    if (!actual || depth > 64 || actual->GetClassId() != ID_VeriStructUnion) return 0;
+    const Array *decls = actual->GetDecls();
+    const unsigned compare = actual->IsUnionType() && actual->IsPacked() && !actual->IsTagged();
+    unsigned first = 0;
+    for (unsigned i = 0; decls && i < decls->Size(); i++) {
+        const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
+        const VeriDataType *member_type = decl ? decl->GetDataType() : nullptr;
+        if (HoldsUnevenPackedUnion(member_type, depth + 1)) return 1;
+        const Array *ids = decl ? decl->GetIds() : nullptr;
+        if (!compare || !ids || !ids->Size()) continue;
+        const unsigned bits = KnownBits(member_type);
+        if (!first) first = bits;
+        else if (bits && bits != first) return 1;
+    }
+    return 0;
+}
+
 unsigned IsActive(const VeriModule *unit, const char *key)
 {
     for (unsigned i = 0; s_active && i + 1 < s_active->Size(); i += 2)
@@ -944,6 +976,10 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
     }
     if (item->IsDataDecl()) {
         if (item->IsTypedefDecl() || item->IsParameterDecl() || item->IsLocalparamDecl() || item->IsSpecparamDecl()) return;
+        if (HoldsUnevenPackedUnion(item->GetDataType(), 0)) {
+            item->Error("packed union contains members of different size");
+            return;
+        }
         const Array *decl_ids = item->GetIds();
         for (unsigned k = 0; decl_ids && k < decl_ids->Size(); k++) {
             VeriIdDef *id = static_cast<VeriIdDef *>(decl_ids->At(k));

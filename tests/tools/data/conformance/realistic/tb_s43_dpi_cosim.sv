@@ -110,7 +110,7 @@ module tb_s43_dpi_cosim;
     cfg = $sformatf("acc32 seed=%0d", seed);
     model = s43_model_open(cfg, seed);
     if (model == null) $fatal(1, "model did not open (%s)", s43_model_version());
-    void'(s43_log_level(1));
+    void'(s43_model_log_level(1));
     repeat (2) @(posedge clk);
     rst_n = 1'b1;
     for (int i = 0; i < 20; i++) begin
