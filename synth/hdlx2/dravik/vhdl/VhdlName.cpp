@@ -284,6 +284,101 @@ void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads)
     if (MessagePrinter::ErrorCount() == errors) CheckExpressionTypes(node, nullptr, 1);
 }
 
+namespace {
+
+// What an alias or a package-instance element stands for, through their chains; null when unknown.
+const VhdlIdDef *Denoted(const VhdlIdDef *id)
+{
+    for (unsigned depth = 0; id && depth < 1000; depth++) {
+        if (id->IsAlias()) id = id->GetAliasTarget();
+        else if (id->IsPackageInstElement()) id = id->GetInstanceElement();
+        else return id;
+    }
+    return nullptr;
+}
+
+// Subprograms and enumeration literals overload their homographs from other use clauses.
+unsigned Overloads(const VhdlIdDef *id) { return id->IsSubprogram() || id->IsEnumerationLiteral(); }
+
+// Names that use clauses bring beside other kinds of region (libraries, units, labels): not judged.
+unsigned OutsideUseClauses(const VhdlIdDef *id)
+{
+    return id->IsLibrary() || id->IsDesignUnit() || id->IsLabel() || id->IsPredefinedOperator();
+}
+
+// Whether id is declared in a region enclosing scope (or in a unit one of them extends).
+unsigned DeclaredAround(const VhdlScope *scope, const VhdlIdDef *id)
+{
+    const VhdlScope *declaring = id->DeclaringScope();
+    if (!declaring) return 1;
+    for (; scope; scope = scope->Upper()) {
+        unsigned depth = 0;
+        for (const VhdlScope *s = scope; s && depth < 8; s = s->GetExtendedScope(), depth++)
+            if (s == declaring) return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+unsigned VhdlName::CheckUseClauseConflict(const VhdlTreeNode *at, const char *name, const VhdlIdDef *found)
+{
+    const VhdlScope *scope = _present_scope;
+    const VhdlIdDef *denoted = Denoted(found);
+    if (!scope || !at || !name || !found || !found->Name() || !denoted || OutsideUseClauses(denoted) ||
+        DeclaredAround(scope, found))
+        return 0;
+    Set visible(POINTER_HASH, 4);
+    scope->FindAllVisible(name, visible);
+    // Potentially visible homographs are visible only when each of them overloads.
+    unsigned all_overload = Overloads(denoted);
+    const VhdlIdDef *other = nullptr;
+    SetIterator iter;
+    for (iter.First(&visible); SetItem *item = iter.Item(); iter.Next()) {
+        const VhdlIdDef *candidate = (const VhdlIdDef *)item->Key();
+        if (!candidate || candidate == found || DeclaredAround(scope, candidate)) continue;
+        const VhdlIdDef *stands_for = Denoted(candidate);
+        if (!stands_for || OutsideUseClauses(stands_for)) return 0;
+        // An alias and what it stands for are one declaration.
+        if (stands_for == denoted) continue;
+        if (!Overloads(stands_for)) all_overload = 0;
+        if (!other) other = candidate;
+    }
+    if (!other || all_overload) return 0;
+    at->Error("multiple conflicting declarations of '%s' possibly from multiple 'use' clauses", name);
+    found->Info("'%s' is declared here", found->Name());
+    other->Info("found another match here");
+    return 1;
+}
+
+unsigned VhdlName::CheckExpandedName(const VhdlName *name)
+{
+    const VhdlScope *scope = _present_scope;
+    const VhdlName *prefix = name ? name->GetPrefix() : nullptr;
+    const VhdlName *suffix = name ? name->GetSuffix() : nullptr;
+    if (!scope || !prefix || !suffix || name->GetClassId() != 0xc000002eu || suffix->GetClassId() != 0xc0000080u)
+        return 0;
+    const char *text = suffix->Name();
+    if (!text || *text == '\\' || IsImplicitOperationName(text)) return 0;
+    const unsigned prefix_tag = prefix->GetClassId();
+    if (prefix_tag != 0xc0000080u && prefix_tag != 0xc000002eu) return 0;
+    const VhdlIdDef *owner = prefix->FindByName(scope);
+    // The declarations of a package unit and of an instance of a package that was found are all
+    // known; a package's body declares more than its declaration, so a name used inside the
+    // package's own unit is not judged.
+    if (!owner || !owner->Name() || !owner->IsPackage() || owner->IsAlias() || owner->IsPackageInstElement() ||
+        owner->IsGeneric() || (owner->IsPackageInstantiation() && !owner->GetPackageInstanceDecl()))
+        return 0;
+    const VhdlScope *declarations = owner->LocalScope();
+    if (!declarations) return 0;
+    const VhdlIdDef *unit = scope->GetDesignUnitId();
+    if (unit == owner || declarations == scope->TopScope() || scope->TopScope()->GetExtendedScope() == declarations)
+        return 0;
+    if (declarations->FindLocal(text) || !declarations->SeesEveryName()) return 0;
+    suffix->Error("'%s' is not declared in '%s'", text, owner->Name());
+    return 1;
+}
+
 void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
 {
     const VhdlScope *scope = _present_scope;
@@ -316,6 +411,17 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
     auto Push = [&pending](const void *child) {
         if (child) pending.InsertLast(child);
     };
+    // An operand or a bound that a type mark alone gives: a type is no value.
+    auto PushValue = [&](const VhdlTreeNode *value) {
+        if (!value) return;
+        const char *name = value->GetClassId() == 0xc0000080u ? static_cast<const VhdlIdRef *>(value)->Name() : nullptr;
+        const VhdlIdDef *id = (name && *name != '\\') ? scope->Find(name) : nullptr;
+        if (id && (id->IsType() || id->IsSubtype()) && !id->IsAlias() && !id->IsPackageInstElement()) {
+            if (!CheckUseClauseConflict(value, name, id)) value->Error("'%s' is illegal in an expression", name);
+            return;
+        }
+        pending.InsertLast(value);
+    };
     auto PushList = [&pending](const Array *list) {
         for (unsigned i = 0; list && i < list->Size(); i++)
             if (list->At(i)) pending.InsertLast(list->At(i));
@@ -332,6 +438,8 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
                 if (IsImplicitOperationName(name)) break;
                 if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
                 if (sees_every_name) item->Error("'%s' is not declared", name);
+            } else if (CheckUseClauseConflict(item, name, id)) {
+                // neither declaration is visible: reported
             } else if ((id->IsSignal() || id->IsVariable()) && PureFunction() && !id->IsAlias() && !OwnOf(id)) {
                 item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
             } else if (reads && id->IsOutput() && (id->IsSignal() || id->IsVariable()) && !id->IsAlias() &&
@@ -344,6 +452,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
             const VhdlName *prefix = static_cast<const VhdlSelectedName *>(item)->GetPrefix();
             const VhdlName *suffix = static_cast<const VhdlSelectedName *>(item)->GetSuffix();
             Push(prefix);
+            if (CheckExpandedName(static_cast<const VhdlSelectedName *>(item))) break;
             // An element of a record object named by a simple name.
             const VhdlIdDef *object = (prefix && prefix->GetClassId() == 0xc0000080u && prefix->Name() && suffix &&
                                        suffix->GetClassId() == 0xc0000080u && suffix->Name())
@@ -351,7 +460,11 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
             if (!object || object->IsAlias() || object->IsPackageInstElement() ||
                 !(object->IsSignal() || object->IsVariable() || object->IsConstant()))
                 break;
-            const VhdlIdDef *record = TypeKind(object->Type());
+            // A type of a package instance stands for the uninstantiated package's type.
+            const VhdlIdDef *type = object->Type();
+            for (unsigned depth = 0; type && type->IsPackageInstElement() && depth < 1000; depth++)
+                type = type->GetInstanceElement();
+            const VhdlIdDef *record = TypeKind(type);
             if (record && record->IsRecordType() && record->NumOfElements() && !record->GetElement(suffix->Name()))
                 suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
             else if (record && record->Name() && (record->IsScalarType() || record->IsArrayType()))
@@ -408,15 +521,15 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
             break;
         }
         case 0xc0000016u:
-            Push(static_cast<const VhdlOperator *>(item)->GetLeftExpression());
-            Push(static_cast<const VhdlOperator *>(item)->GetRightExpression());
+            PushValue(static_cast<const VhdlOperator *>(item)->GetLeftExpression());
+            PushValue(static_cast<const VhdlOperator *>(item)->GetRightExpression());
             break;
         case 0xc0000098u: PushList(static_cast<const VhdlAggregate *>(item)->GetElementAssocList()); break;
         case 0xc000009bu: Push(static_cast<const VhdlElementAssoc *>(item)->GetExpression()); break;
         case 0xc0000022u: Push(static_cast<const VhdlQualifiedExpression *>(item)->GetAggregate()); break;
         case 0xc0000063u:
-            Push(static_cast<const VhdlRange *>(item)->GetLeftExpression());
-            Push(static_cast<const VhdlRange *>(item)->GetRightExpression());
+            PushValue(static_cast<const VhdlRange *>(item)->GetLeftExpression());
+            PushValue(static_cast<const VhdlRange *>(item)->GetRightExpression());
             break;
         case 0xc00000d9u: PushList(static_cast<const VhdlConditionalExpressions *>(item)->GetConditionalExpressions()); break;
         case 0xc00000b5u:

@@ -65,6 +65,15 @@ public:
     static unsigned IsNamedEntityAttributeName(const char *name);
     static void CheckNamesDeclared(const Array *nodes, unsigned reads = 1);
     static void CheckNamesOf(const VhdlTreeNode *node, unsigned reads);
+    // An expanded name P.X or L.P.X whose prefix denotes a package (or a package instance) of
+    // another unit, with declarations all known, names in X one of them: "is not declared in" at
+    // X when it is not (a package that does not see every name it could is not judged); 1 when
+    // reported.
+    static unsigned CheckExpandedName(const VhdlName *name);
+    // A name that only use clauses make visible, found as found: when another use clause makes
+    // a second declaration of it potentially visible and neither overloads, neither is visible
+    // ("multiple conflicting declarations" at at); 1 when reported.
+    static unsigned CheckUseClauseConflict(const VhdlTreeNode *at, const char *name, const VhdlIdDef *found);
     // The names an iteration or generate scheme's range or condition gives.
     static void CheckSchemeNames(const VhdlIterScheme *scheme);
     // A literal given as the whole value of an object or result of a known type is of a kind
