@@ -878,6 +878,32 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a resolution function not declared", "package p is\n  subtype rb is wired bit;\nend;\n",
          "package p is\n  function wired (v : bit_vector) return bit;\n  subtype rb is wired bit;\nend;\n",
          "'wired' is not declared (VHDL-1241)", false, "93", "93"},
+        {"a type as a delayed value", InProcess("    s <= bit after 1 ns;\n"), InProcess("    s <= '1' after 1 ns;\n"),
+         "'bit' is illegal in an expression (VHDL-1312)", false, "93", "93"},
+        {"a constrained array of arrays of a type not declared",
+         "package p is\n  type va is array (natural range <>) of bit_vector;\n  signal w : vaa(0 to 1)(3 downto 0);\nend;\n",
+         "package p is\n  type va is array (natural range <>) of bit_vector;\n  signal w : va(0 to 1)(3 downto 0);\nend;\n",
+         "'vaa' is not declared (VHDL-1241)"},
+        {"an actual of the generic map of a package instance not declared",
+         "package gp is generic (n : integer := 1); constant c : integer := n; end;\npackage g is new work.gp generic map (n => nn);\n",
+         "package gp is generic (n : integer := 1); constant c : integer := n; end;\npackage g is new work.gp generic map (n => 3);\n",
+         "'nn' is not declared (VHDL-1241)"},
+        // Elements of the records an array object holds, of its own types and of a package
+        // instance's.
+        {"an element the records of an array lack",
+         Architecture("  s <= r(0).b;\n", "  type rt is record a : bit; end record;\n  type ra is array (0 to 1) of rt;\n  signal r : ra;\n"
+                                         "  signal s : bit;\n"),
+         Architecture("  s <= r(0).a;\n  r(1).a <= s;\n", "  type rt is record a : bit; end record;\n  type ra is array (0 to 1) of rt;\n"
+                                                        "  signal r : ra;\n  signal s : bit;\n"),
+         "'b' is not declared in 'r' (VHDL-1353)", false, "93", "93"},
+        {"an element the records of an array of a package instance lack",
+         "package gp is\n  generic (n : integer := 1);\n  type rt is record a : bit; end record;\n"
+         "  type ra is array (natural range <>) of rt;\nend;\npackage g is new work.gp generic map (n => 2);\nuse work.g.all;\n" +
+             Architecture("  s <= r(1).b;\n", "  signal r : ra(0 to 1);\n  signal s : bit;\n"),
+         "package gp is\n  generic (n : integer := 1);\n  type rt is record a : bit; end record;\n"
+         "  type ra is array (natural range <>) of rt;\nend;\npackage g is new work.gp generic map (n => 2);\nuse work.g.all;\n" +
+             Architecture("  s <= r(1).a;\n", "  signal r : ra(0 to 1);\n  signal s : bit;\n"),
+         "'b' is not declared in 'r' (VHDL-1353)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }

@@ -117,7 +117,8 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
             !_present_scope->Find(resolution->Name()) && _present_scope->SeesEveryName())
             resolution->Error("'%s' is not declared", resolution->Name());
     }
-    if (mark && mark->GetClassId() == 0xc0000009u) mark = mark->GetPrefix();  // a constrained mark
+    // A constrained mark (VHDL-2008 constrains each level of a composite in turn).
+    for (unsigned depth = 0; mark && mark->GetClassId() == 0xc0000009u && depth < 10000; depth++) mark = mark->GetPrefix();
     if (mark && mark->GetClassId() == 0xc000002eu) VhdlName::CheckExpandedName(mark);
     if (!mark || mark->GetClassId() != 0xc0000080u || !mark->Name()) return;
     const VhdlIdDef *id = _present_scope->Find(mark->Name());

@@ -40,6 +40,18 @@ const VhdlIdDef *TypeKind(const VhdlIdDef *type)
     return type;
 }
 
+// TypeKind of a type that may be one of a package instance: such a type stands for the
+// uninstantiated package's type, as do the subtypes of it.
+const VhdlIdDef *InstanceTypeKind(const VhdlIdDef *type)
+{
+    for (unsigned depth = 0; type && depth < 1000; depth++) {
+        if (type->IsPackageInstElement()) type = type->GetInstanceElement();
+        else if (type->IsSubtype() && !type->IsAlias()) type = type->Type();
+        else break;
+    }
+    return TypeKind(type);
+}
+
 } // namespace
 
 // Operations the language declares implicitly, which a package STANDARD given as text (or an
@@ -457,14 +469,31 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
             const VhdlIdDef *object = (prefix && prefix->GetClassId() == 0xc0000080u && prefix->Name() && suffix &&
                                        suffix->GetClassId() == 0xc0000080u && suffix->Name())
                                           ? scope->Find(prefix->Name()) : nullptr;
+            // An element of an element of an array object of records, indexed by a list of values.
+            const VhdlName *array = (prefix && prefix->GetClassId() == 0xc0000009u) ? prefix->GetPrefix() : nullptr;
+            if (!object && array && array->GetClassId() == 0xc0000080u && array->Name() && *array->Name() != '\\' &&
+                suffix && suffix->GetClassId() == 0xc0000080u && suffix->Name()) {
+                const VhdlIdDef *elements = scope->Find(array->Name());
+                const VhdlIdDef *kind = (elements && !elements->IsAlias() && !elements->IsPackageInstElement() &&
+                                         (elements->IsSignal() || elements->IsVariable() || elements->IsConstant()))
+                                            ? InstanceTypeKind(elements->Type()) : nullptr;
+                const Array *indices = static_cast<const VhdlIndexedName *>(prefix)->GetAssocList();
+                unsigned values = indices && indices->Size();
+                for (unsigned i = 0; indices && i < indices->Size(); i++) {
+                    const VhdlTreeNode *index = (const VhdlTreeNode *)indices->At(i);
+                    const unsigned tag = index ? index->GetClassId() : 0;
+                    if (!index || tag == 0xc0000063u || tag == 0xc000001cu || tag == 0xc0000067u) values = 0;
+                }
+                const VhdlIdDef *record = (values && kind && kind->IsArrayType()) ? InstanceTypeKind(kind->ElementType()) : nullptr;
+                if (record && record->IsRecordType() && record->NumOfElements() && *suffix->Name() != '\\' &&
+                    !record->GetElement(suffix->Name()))
+                    suffix->Error("'%s' is not declared in '%s'", suffix->Name(), array->Name());
+                break;
+            }
             if (!object || object->IsAlias() || object->IsPackageInstElement() ||
                 !(object->IsSignal() || object->IsVariable() || object->IsConstant()))
                 break;
-            // A type of a package instance stands for the uninstantiated package's type.
-            const VhdlIdDef *type = object->Type();
-            for (unsigned depth = 0; type && type->IsPackageInstElement() && depth < 1000; depth++)
-                type = type->GetInstanceElement();
-            const VhdlIdDef *record = TypeKind(type);
+            const VhdlIdDef *record = InstanceTypeKind(object->Type());
             if (record && record->IsRecordType() && record->NumOfElements() && !record->GetElement(suffix->Name()))
                 suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
             else if (record && record->Name() && (record->IsScalarType() || record->IsArrayType()))
@@ -537,7 +566,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
             Push(static_cast<const VhdlConditionalExpression *>(item)->GetCondition());
             break;
         case 0xc0000083u:
-            Push(static_cast<const VhdlWaveformElement *>(item)->GetValue());
+            PushValue(static_cast<const VhdlWaveformElement *>(item)->GetValue());
             Push(static_cast<const VhdlWaveformElement *>(item)->GetAfter());
             break;
         case 0xc00000c8u: Push(static_cast<const VhdlInertialElement *>(item)->GetActual()); break;
