@@ -282,17 +282,17 @@ void VhdlName::CheckSchemeNames(const VhdlIterScheme *scheme)
         CheckNamesDeclared(static_cast<const VhdlIfScheme *>(scheme)->GetCondition());
 }
 
-void VhdlName::CheckNamesDeclared(const Array *nodes, unsigned reads)
+void VhdlName::CheckNamesDeclared(const Array *nodes, unsigned reads, unsigned value)
 {
-    for (unsigned i = 0; nodes && i < nodes->Size(); i++) CheckNamesDeclared((const VhdlTreeNode *)nodes->At(i), reads);
+    for (unsigned i = 0; nodes && i < nodes->Size(); i++) CheckNamesDeclared((const VhdlTreeNode *)nodes->At(i), reads, value);
 }
 
-void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads)
+void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads, unsigned value)
 {
     const VhdlScope *scope = _present_scope;
     if (!node || !scope) return;
     const unsigned errors = MessagePrinter::ErrorCount();
-    CheckNamesOf(node, reads && !IsVhdl2008() && !IsCombinedDialect());
+    CheckNamesOf(node, reads && !IsVhdl2008() && !IsCombinedDialect(), value);
     if (MessagePrinter::ErrorCount() == errors) CheckExpressionTypes(node, nullptr, 1);
 }
 
@@ -391,7 +391,7 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name)
     return 1;
 }
 
-void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
+void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned value)
 {
     const VhdlScope *scope = _present_scope;
     if (!node || !scope) return;
@@ -419,21 +419,28 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
         return 0;
     };
     Array pending(8);
-    pending.InsertLast(node);
     auto Push = [&pending](const void *child) {
         if (child) pending.InsertLast(child);
     };
-    // An operand or a bound that a type mark alone gives: a type is no value.
-    auto PushValue = [&](const VhdlTreeNode *value) {
-        if (!value) return;
-        const char *name = value->GetClassId() == 0xc0000080u ? static_cast<const VhdlIdRef *>(value)->Name() : nullptr;
+    // An operand, a bound or a value that a simple name gives: a type, a package, a component, a
+    // library, a design unit or a label is no value.
+    auto PushValue = [&](const VhdlTreeNode *operand) {
+        if (!operand) return;
+        const char *name = operand->GetClassId() == 0xc0000080u ? static_cast<const VhdlIdRef *>(operand)->Name() : nullptr;
         const VhdlIdDef *id = (name && *name != '\\') ? scope->Find(name) : nullptr;
-        if (id && (id->IsType() || id->IsSubtype()) && !id->IsAlias() && !id->IsPackageInstElement()) {
-            if (!CheckUseClauseConflict(value, name, id)) value->Error("'%s' is illegal in an expression", name);
+        if (id && (id->IsType() || id->IsSubtype() || id->IsPackage() || id->IsComponent() || id->IsLibrary() ||
+                   id->IsDesignUnit() || id->IsLabel()) &&
+            !id->IsAlias() && !id->IsPackageInstElement()) {
+            if (!CheckUseClauseConflict(operand, name, id)) operand->Error("'%s' is illegal in an expression", name);
             return;
         }
-        pending.InsertLast(value);
+        pending.InsertLast(operand);
     };
+    auto PushValues = [&](const Array *list) {
+        for (unsigned i = 0; list && i < list->Size(); i++) PushValue((const VhdlTreeNode *)list->At(i));
+    };
+    if (value) PushValue(node);
+    else pending.InsertLast(node);
     auto PushList = [&pending](const Array *list) {
         for (unsigned i = 0; list && i < list->Size(); i++)
             if (list->At(i)) pending.InsertLast(list->At(i));
@@ -562,7 +569,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
             break;
         case 0xc00000d9u: PushList(static_cast<const VhdlConditionalExpressions *>(item)->GetConditionalExpressions()); break;
         case 0xc00000b5u:
-            Push(static_cast<const VhdlConditionalExpression *>(item)->GetValue());
+            PushValue(static_cast<const VhdlConditionalExpression *>(item)->GetValue());
             Push(static_cast<const VhdlConditionalExpression *>(item)->GetCondition());
             break;
         case 0xc0000083u:
@@ -571,11 +578,11 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
             break;
         case 0xc00000c8u: Push(static_cast<const VhdlInertialElement *>(item)->GetActual()); break;
         case 0xc0000035u:
-            PushList(static_cast<const VhdlConditionalWaveform *>(item)->GetWaveform());
+            PushValues(static_cast<const VhdlConditionalWaveform *>(item)->GetWaveform());
             Push(static_cast<const VhdlConditionalWaveform *>(item)->GetCondition());
             break;
-        case 0xc000006fu: PushList(static_cast<const VhdlSelectedWaveform *>(item)->GetWaveform()); break;
-        case 0xc00000b4u: Push(static_cast<const VhdlSelectedExpression *>(item)->GetValue()); break;
+        case 0xc000006fu: PushValues(static_cast<const VhdlSelectedWaveform *>(item)->GetWaveform()); break;
+        case 0xc00000b4u: PushValue(static_cast<const VhdlSelectedExpression *>(item)->GetValue()); break;
         case 0xc000002du: Push(static_cast<const VhdlPhysicalLiteral *>(item)->GetUnit()); break;  // a unit is declared
         default: break;  // literals, external names, allocators, open and the rest
         }

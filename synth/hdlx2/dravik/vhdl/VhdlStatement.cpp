@@ -517,7 +517,7 @@ VhdlSignalAssignmentStatement::VhdlSignalAssignmentStatement(VhdlExpression *tar
     : _target(target), _delay(delay), _waveform(waveform)
 {
     VhdlName::CheckNamesDeclared(_target, 0);
-    VhdlName::CheckNamesDeclared(_waveform);
+    VhdlName::CheckNamesDeclared(_waveform, 1, 1);
     VhdlName::CheckValuesOfTarget(_target, _waveform);
 }
 
@@ -635,7 +635,7 @@ VhdlVariableAssignmentStatement::VhdlVariableAssignmentStatement(VhdlExpression 
     : _target(target), _value(value)
 {
     VhdlName::CheckNamesDeclared(_target, 0);
-    VhdlName::CheckNamesDeclared(_value);
+    VhdlName::CheckNamesDeclared(_value, 1, 1);
     Array values(1);
     values.InsertLast(_value);
     VhdlName::CheckValuesOfTarget(_target, &values);
@@ -1040,7 +1040,7 @@ void VhdlLoopControlStatement::CollectChildren(VhdlChildren &children) const
 VhdlReturnStatement::VhdlReturnStatement(VhdlExpression *expr, VhdlIdDef *subprogram, VhdlExpression *condition)
     : _expr(expr), _condition(condition), _subprogram(subprogram)
 {
-    VhdlName::CheckNamesDeclared(_expr);
+    VhdlName::CheckNamesDeclared(_expr, 1, 1);
     VhdlName::CheckNamesDeclared(_condition);
     if (_subprogram && _subprogram->IsFunction()) VhdlName::CheckLiteralOfType(_expr, _subprogram->Type(), nullptr);
 }
