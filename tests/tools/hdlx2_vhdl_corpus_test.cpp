@@ -375,6 +375,15 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                             "  signal s : bit;\n  signal v : bit_vector(1 downto 0);\n");
     };
     const std::string kRecord = "    type rt is record a : integer; end record;\n    variable r : rt;\n";
+    // Statements of an architecture with a resolved signal of kind bus and one of kind register.
+    auto Guarded = [](const std::string &statements) {
+        return "package rp is\n  function wired (v : bit_vector) return bit;\nend;\npackage body rp is\n"
+               "  function wired (v : bit_vector) return bit is begin return v(v'low); end;\nend;\nuse work.rp.all;\n" +
+               Architecture(statements, "  signal g : boolean;\n  signal d : wired bit bus;\n  signal r : wired bit register;\n");
+    };
+    const std::string kGuardedTwin = "  b : block (g) begin\n    d <= guarded '1' when g else '0';\n"
+                                     "    with g select r <= guarded '1' when true, '0' when false;\n  end block;\n"
+                                     "  process begin d <= '0'; r <= null; wait; end process;\n";
     // Two packages declaring a constant k, a type word and the name red (a constant, a literal),
     // a third a function k; then a use clause of each package given.
     auto Homographs = [](const std::string &uses) {
@@ -895,6 +904,12 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "'pr' is illegal in an expression (VHDL-1312)", false, "93", "93"},
         {"a library as a variable's value", InProcess("    n := work;\n", "    variable n : integer;\n"),
          InProcess("    n := 1;\n", "    variable n : integer;\n"), "'work' is illegal in an expression (VHDL-1312)", false, "93", "93"},
+        // Concurrent assignments to guarded signals, and guarded ones outside guarded blocks.
+        {"an unguarded concurrent assignment to a bus signal", Guarded("  d <= '1' when g else '0';\n"), Guarded(kGuardedTwin),
+         "signal assignment must be guarded because the target is guarded (VHDL-1772)", false, "93", "93"},
+        {"a guarded selected assignment in a block without a guard",
+         Guarded("  b : block begin\n    with g select r <= guarded '1' when true, '0' when false;\n  end block;\n"),
+         Guarded(kGuardedTwin), "guarded signal assignment is not in a guarded block (VHDL-1300)", false, "93", "93"},
         {"a constrained array of arrays of a type not declared",
          "package p is\n  type va is array (natural range <>) of bit_vector;\n  signal w : vaa(0 to 1)(3 downto 0);\nend;\n",
          "package p is\n  type va is array (natural range <>) of bit_vector;\n  signal w : va(0 to 1)(3 downto 0);\nend;\n",
