@@ -904,6 +904,10 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "'pr' is illegal in an expression (VHDL-1312)", false, "93", "93"},
         {"a library as a variable's value", InProcess("    n := work;\n", "    variable n : integer;\n"),
          InProcess("    n := 1;\n", "    variable n : integer;\n"), "'work' is illegal in an expression (VHDL-1312)", false, "93", "93"},
+        {"an alias of a constrained type", "package p is\n  alias bv8 is bit_vector(7 downto 0);\nend;\n",
+         "package p is\n  subtype bv8 is bit_vector(7 downto 0);\n  constant c : bv8 := (others => '0');\n"
+         "  alias lo : bit_vector(3 downto 0) is c(3 downto 0);\n  alias int is integer;\nend;\n",
+         "target of alias declaration is not a legal object (VHDL-1396)", false, "93", "93"},
         // Concurrent assignments to guarded signals, and guarded ones outside guarded blocks.
         {"an unguarded concurrent assignment to a bus signal", Guarded("  d <= '1' when g else '0';\n"), Guarded(kGuardedTwin),
          "signal assignment must be guarded because the target is guarded (VHDL-1772)", false, "93", "93"},

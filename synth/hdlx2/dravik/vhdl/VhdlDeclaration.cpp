@@ -907,6 +907,12 @@ VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Vhdl
     : _id(id), _subtype(subtype), _aliased_name(aliased_name)
 {
     VhdlName::CheckNamesDeclared(_aliased_name, 0);
+    // A type indexed or constrained (a subtype indication, a conversion) names nothing to alias.
+    const VhdlName *indexed = (_aliased_name && _aliased_name->GetClassId() == 0xc0000009u) ? _aliased_name->GetPrefix() : nullptr;
+    const VhdlIdDef *mark = (indexed && indexed->GetClassId() == 0xc0000080u && indexed->Name() && _present_scope)
+                                ? _present_scope->Find(indexed->Name()) : nullptr;
+    if (mark && (mark->IsType() || mark->IsSubtype()) && !mark->IsAlias() && !mark->IsPackageInstElement())
+        _aliased_name->Error("target of alias declaration is not a legal object");
     if (!_id) return;
     // An alias of an external name has no target before elaboration: it keeps the name's class.
     const VhdlExternalName *external = dynamic_cast<const VhdlExternalName *>(_aliased_name);
