@@ -375,6 +375,32 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                             "  signal s : bit;\n  signal v : bit_vector(1 downto 0);\n");
     };
     const std::string kRecord = "    type rt is record a : integer; end record;\n    variable r : rt;\n";
+    // Statements of an architecture with a resolved signal of kind bus and one of kind register.
+    auto Guarded = [](const std::string &statements) {
+        return "package rp is\n  function wired (v : bit_vector) return bit;\nend;\npackage body rp is\n"
+               "  function wired (v : bit_vector) return bit is begin return v(v'low); end;\nend;\nuse work.rp.all;\n" +
+               Architecture(statements, "  signal g : boolean;\n  signal d : wired bit bus;\n  signal r : wired bit register;\n");
+    };
+    const std::string kGuardedTwin = "  b : block (g) begin\n    d <= guarded '1' when g else '0';\n"
+                                     "    with g select r <= guarded '1' when true, '0' when false;\n  end block;\n"
+                                     "  process begin d <= '0'; r <= null; wait; end process;\n";
+    // Two packages declaring a constant k, a type word and the name red (a constant, a literal),
+    // a third a function k; then a use clause of each package given.
+    auto Homographs = [](const std::string &uses) {
+        return "package p1 is\n  constant k : integer := 1;\n  type word is range 0 to 255;\n  constant red : integer := 0;\nend;\n"
+               "package p2 is\n  constant k : integer := 2;\n  type word is range 0 to 15;\n  type color is (red, blue);\n"
+               "  alias ka is work.p1.k;\nend;\npackage p3 is\n  function k return integer;\nend;\n"
+               "package body p3 is\n  function k return integer is begin return 3; end;\nend;\n" + uses;
+    };
+    // A package of a constant and a type, one of a nested package, and a generic package of a
+    // protected type with its instance g.
+    const std::string kByPath = "package p is\n  constant c : integer := 1;\n  type color is (red, green);\nend;\n";
+    const std::string kNested = "package p is\n  package inner is\n    constant z : integer := 2;\n  end package;\nend;\n";
+    const std::string kCounted = "package gp is\n  generic (n : integer := 1);\n  constant c : integer := n;\n"
+                                 "  type pt is protected\n    procedure inc;\n  end protected;\nend;\n"
+                                 "package body gp is\n  type pt is protected body\n    variable v : integer := n;\n"
+                                 "    procedure inc is begin v := v + 1; end;\n  end protected body;\nend;\n"
+                                 "package g is new work.gp generic map (n => 2);\n";
     const struct {
         const char *what;
         std::string faulty, corrected;
@@ -809,6 +835,109 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
         {"an instance configured after the others", Configured("others : leaf", "u1 : leaf"), Configured("u2, u3 : leaf", "u1 : leaf"),
          "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
+        // Names selected through a package or a package instance by path, and names that two use
+        // clauses bring (neither is visible unless both overload).
+        {"a constant its package does not declare, by path", kByPath + Architecture("", "  signal s : integer := work.p.cc;\n"),
+         kByPath + Architecture("", "  signal s : integer := work.p.c;\n"),
+         "'cc' is not declared in 'p' (VHDL-1353)", false, "93", "93"},
+        {"a type and a literal its package does not declare, by path",
+         kByPath + Architecture("", "  signal s : work.p.colour := work.p.red;\n"),
+         kByPath + Architecture("", "  signal s : work.p.color := work.p.green;\n"),
+         "'colour' is not declared in 'p' (VHDL-1353)", false, "93", "93"},
+        {"a constant a nested package does not declare", kNested + Architecture("", "  signal s : integer := work.p.inner.c;\n"),
+         kNested + Architecture("", "  signal s : integer := work.p.inner.z;\n"), "'c' is not declared in 'inner' (VHDL-1353)"},
+        {"a use clause of a name its package does not declare", kByPath + "use work.p.cc;\n" + kEntity,
+         kByPath + "use work.p.c;\n" + kEntity, "'cc' is not declared in 'p' (VHDL-1353)", false, "93", "93"},
+        {"an element of a package instance named by path", kCounted + Architecture("", "  signal s : integer := work.g.cc;\n"),
+         kCounted + Architecture("", "  signal s : integer := work.g.c;\n"), "'cc' is not declared in 'g' (VHDL-1353)"},
+        {"a method of a protected type seen through a package instance",
+         kCounted + Architecture("  process begin sv.incr; wait; end process;\n", "  shared variable sv : work.g.pt;\n"),
+         kCounted + Architecture("  process begin sv.inc; wait; end process;\n", "  shared variable sv : work.g.pt;\n"),
+         "'incr' is not declared in 'sv' (VHDL-1353)"},
+        {"a constant two use clauses bring", Homographs("use work.p1.all;\nuse work.p2.all;\n" + Architecture("", "  signal s : integer := k;\n")),
+         Homographs("use work.p1.all;\nuse work.p2.all;\n" + Architecture("", "  signal s : integer := work.p1.k + work.p2.k;\n")),
+         "multiple conflicting declarations of 'k' possibly from multiple 'use' clauses (VHDL-1391)", false, "93", "93"},
+        {"a type of a use clause of the entity and one of the architecture",
+         Homographs("use work.p1.all;\nentity e is end;\nuse work.p2.all;\narchitecture a of e is\n  signal w : word;\nbegin\nend;\n"),
+         Homographs("use work.p1.all;\nentity e is end;\nuse work.p2.all;\narchitecture a of e is\n  signal w : work.p2.word;\n"
+                    "  constant k : integer := 7;\n  signal s : integer := k;\nbegin\nend;\n"),
+         "multiple conflicting declarations of 'word' possibly from multiple 'use' clauses (VHDL-1391)", false, "93", "93"},
+        {"a constant of one use clause and a function of another",
+         Homographs("use work.p1.all;\nuse work.p3.all;\n" + Architecture("", "  signal s : integer := k;\n")),
+         Homographs("use work.p1.k;\nuse work.p2.ka;\nuse work.p3.all;\n" + Architecture("", "  signal s : integer := ka + work.p3.k;\n")),
+         "multiple conflicting declarations of 'k' possibly from multiple 'use' clauses (VHDL-1391)", false, "93", "93"},
+        {"a constant of one use clause and a literal of another, in a process",
+         Homographs("use work.p1.all;\n" + Architecture("  process\n    use work.p2.all;\n    variable v : integer;\n  begin\n"
+                                                         "    v := red;\n    wait;\n  end process;\n")),
+         Homographs("use work.p1.all;\n" + Architecture("  process\n    use work.p2.all;\n    variable v : integer;\n"
+                                                         "    variable c : color := blue;\n  begin\n    v := work.p1.red;\n    wait;\n"
+                                                         "  end process;\n")),
+         "multiple conflicting declarations of 'red' possibly from multiple 'use' clauses (VHDL-1391)", false, "93", "93"},
+        // Types given as values, and the index subtypes and resolution functions of type
+        // definitions.
+        {"a type as an operand", Architecture("", "  signal n : integer := integer + 1;\n"),
+         Architecture("", "  signal n : integer := integer'high - 1;\n"), "'integer' is illegal in an expression (VHDL-1312)",
+         false, "93", "93"},
+        {"a subtype as the bound of an index range", "package p is\n  type t is array (natural to 3) of bit;\nend;\n",
+         "package p is\n  type t is array (natural range 0 to 3) of bit;\nend;\n",
+         "'natural' is illegal in an expression (VHDL-1312)", false, "93", "93"},
+        {"an index subtype not declared", "package p is\n  type t is array (nat range <>) of bit;\nend;\n",
+         "package p is\n  type t is array (natural range <>) of bit;\nend;\n", "'nat' is not declared (VHDL-1241)", false,
+         "93", "93"},
+        {"a resolution function not declared", "package p is\n  subtype rb is wired bit;\nend;\n",
+         "package p is\n  function wired (v : bit_vector) return bit;\n  subtype rb is wired bit;\nend;\n",
+         "'wired' is not declared (VHDL-1241)", false, "93", "93"},
+        {"a type as a delayed value", InProcess("    s <= bit after 1 ns;\n"), InProcess("    s <= '1' after 1 ns;\n"),
+         "'bit' is illegal in an expression (VHDL-1312)", false, "93", "93"},
+        {"a component as an operand", Architecture("  s <= c and s;\n", "  signal s : bit;\n  component c is end component;\n"),
+         Architecture("  u : c;\n  s <= not s;\n", "  signal s : bit;\n  component c is end component;\n"),
+         "'c' is illegal in an expression (VHDL-1312)", false, "93", "93"},
+        {"a package as a returned value",
+         "package p is\n  constant c : integer := 1;\n  function f return integer;\nend;\n"
+         "package body p is\n  function f return integer is begin return p; end;\nend;\n",
+         "package p is\n  constant c : integer := 1;\n  function f return integer;\nend;\n"
+         "package body p is\n  function f return integer is begin return c; end;\nend;\n",
+         "'p' is illegal in an expression (VHDL-1312)", false, "93", "93"},
+        {"a process label as a signal's value",
+         Architecture("  pr : process\n  begin\n    s <= pr;\n    wait;\n  end process;\n", "  signal s : bit;\n"),
+         Architecture("  pr : process\n  begin\n    s <= not s;\n    wait;\n  end process pr;\n", "  signal s : bit;\n"),
+         "'pr' is illegal in an expression (VHDL-1312)", false, "93", "93"},
+        {"a library as a variable's value", InProcess("    n := work;\n", "    variable n : integer;\n"),
+         InProcess("    n := 1;\n", "    variable n : integer;\n"), "'work' is illegal in an expression (VHDL-1312)", false, "93", "93"},
+        {"an alias of a constrained type", "package p is\n  alias bv8 is bit_vector(7 downto 0);\nend;\n",
+         "package p is\n  subtype bv8 is bit_vector(7 downto 0);\n  constant c : bv8 := (others => '0');\n"
+         "  alias lo : bit_vector(3 downto 0) is c(3 downto 0);\n  alias int is integer;\nend;\n",
+         "target of alias declaration is not a legal object (VHDL-1396)", false, "93", "93"},
+        // Concurrent assignments to guarded signals, and guarded ones outside guarded blocks.
+        {"an unguarded concurrent assignment to a bus signal", Guarded("  d <= '1' when g else '0';\n"), Guarded(kGuardedTwin),
+         "signal assignment must be guarded because the target is guarded (VHDL-1772)", false, "93", "93"},
+        {"a guarded selected assignment in a block without a guard",
+         Guarded("  b : block begin\n    with g select r <= guarded '1' when true, '0' when false;\n  end block;\n"),
+         Guarded(kGuardedTwin), "guarded signal assignment is not in a guarded block (VHDL-1300)", false, "93", "93"},
+        {"a constrained array of arrays of a type not declared",
+         "package p is\n  type va is array (natural range <>) of bit_vector;\n  signal w : vaa(0 to 1)(3 downto 0);\nend;\n",
+         "package p is\n  type va is array (natural range <>) of bit_vector;\n  signal w : va(0 to 1)(3 downto 0);\nend;\n",
+         "'vaa' is not declared (VHDL-1241)"},
+        {"an actual of the generic map of a package instance not declared",
+         "package gp is generic (n : integer := 1); constant c : integer := n; end;\npackage g is new work.gp generic map (n => nn);\n",
+         "package gp is generic (n : integer := 1); constant c : integer := n; end;\npackage g is new work.gp generic map (n => 3);\n",
+         "'nn' is not declared (VHDL-1241)"},
+        // Elements of the records an array object holds, of its own types and of a package
+        // instance's.
+        {"an element the records of an array lack",
+         Architecture("  s <= r(0).b;\n", "  type rt is record a : bit; end record;\n  type ra is array (0 to 1) of rt;\n  signal r : ra;\n"
+                                         "  signal s : bit;\n"),
+         Architecture("  s <= r(0).a;\n  r(1).a <= s;\n", "  type rt is record a : bit; end record;\n  type ra is array (0 to 1) of rt;\n"
+                                                        "  signal r : ra;\n  signal s : bit;\n"),
+         "'b' is not declared in 'r' (VHDL-1353)", false, "93", "93"},
+        {"an element the records of an array of a package instance lack",
+         "package gp is\n  generic (n : integer := 1);\n  type rt is record a : bit; end record;\n"
+         "  type ra is array (natural range <>) of rt;\nend;\npackage g is new work.gp generic map (n => 2);\nuse work.g.all;\n" +
+             Architecture("  s <= r(1).b;\n", "  signal r : ra(0 to 1);\n  signal s : bit;\n"),
+         "package gp is\n  generic (n : integer := 1);\n  type rt is record a : bit; end record;\n"
+         "  type ra is array (natural range <>) of rt;\nend;\npackage g is new work.gp generic map (n => 2);\nuse work.g.all;\n" +
+             Architecture("  s <= r(1).a;\n", "  signal r : ra(0 to 1);\n  signal s : bit;\n"),
+         "'b' is not declared in 'r' (VHDL-1353)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }

@@ -108,15 +108,25 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
                 VhdlName::CheckNamesOf(constraint, 0);  // a 'range attribute
             }
         }
-    } else if (indication->GetClassId() == 0xc0000067u)
-        VhdlName::CheckNamesDeclared(static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetRangeConstraint());
-    if (mark && mark->GetClassId() == 0xc0000009u) mark = mark->GetPrefix();  // a constrained mark
+    } else if (indication->GetClassId() == 0xc0000067u) {
+        const VhdlExplicitSubtypeIndication *explicit_indication = static_cast<const VhdlExplicitSubtypeIndication *>(indication);
+        VhdlName::CheckNamesDeclared(explicit_indication->GetRangeConstraint());
+        // A resolution function named by a simple name is declared.
+        const VhdlName *resolution = explicit_indication->GetResolutionFunction();
+        if (resolution && resolution->GetClassId() == 0xc0000080u && resolution->Name() && *resolution->Name() != '\\' &&
+            !_present_scope->Find(resolution->Name()) && _present_scope->SeesEveryName())
+            resolution->Error("'%s' is not declared", resolution->Name());
+    }
+    // A constrained mark (VHDL-2008 constrains each level of a composite in turn).
+    for (unsigned depth = 0; mark && mark->GetClassId() == 0xc0000009u && depth < 10000; depth++) mark = mark->GetPrefix();
+    if (mark && mark->GetClassId() == 0xc000002eu) VhdlName::CheckExpandedName(mark);
     if (!mark || mark->GetClassId() != 0xc0000080u || !mark->Name()) return;
     const VhdlIdDef *id = _present_scope->Find(mark->Name());
     if (!id) {
         if (_present_scope->SeesEveryName()) mark->Error("'%s' is not declared", mark->Name());
         return;
     }
+    if (VhdlName::CheckUseClauseConflict(mark, mark->Name(), id)) return;
     // Aliases and package-instance elements answer for what they stand for: not judged here.
     if (id->IsAlias() || id->IsPackageInstElement()) return;
     switch (id->GetEntityClass()) {
@@ -165,6 +175,7 @@ void VhdlUseClause::CheckUsedName(const VhdlName *name)
     for (unsigned depth = 0; leftmost && leftmost->GetPrefix() && depth < 10000; depth++) leftmost = leftmost->GetPrefix();
     if (!_present_scope || !leftmost || leftmost->GetClassId() != 0xc0000080u || !leftmost->Name()) return;
     if (!_present_scope->Find(leftmost->Name())) leftmost->Error("'%s' is not declared", leftmost->Name());
+    else VhdlName::CheckExpandedName(name);
 }
 
 VhdlUseClause::~VhdlUseClause() { DeleteNodes(_selected_names); }
@@ -413,6 +424,13 @@ void VhdlScalarTypeDef::DeclareTypeFor(VhdlIdDef *type)
 VhdlArrayTypeDef::VhdlArrayTypeDef(Array *index_constraint, VhdlSubtypeIndication *element_subtype)
     : _index_constraint(index_constraint), _element_subtype(element_subtype)
 {
+    // The type marks of the index subtypes ("t range <>" or a subtype indication) and the names of
+    // the bounds of index ranges are declared.
+    for (unsigned i = 0; _index_constraint && i < _index_constraint->Size(); i++) {
+        const VhdlTreeNode *index = (const VhdlTreeNode *)_index_constraint->At(i);
+        if (index && index->GetClassId() == 0xc0000067u) VhdlDeclaration::CheckTypeMark(static_cast<const VhdlSubtypeIndication *>(index));
+        else if (index && index->GetClassId() == 0xc0000063u) VhdlName::CheckNamesDeclared(index);
+    }
     VhdlDeclaration::CheckTypeMark(_element_subtype);
 }
 
@@ -889,6 +907,12 @@ VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Vhdl
     : _id(id), _subtype(subtype), _aliased_name(aliased_name)
 {
     VhdlName::CheckNamesDeclared(_aliased_name, 0);
+    // A type indexed or constrained (a subtype indication, a conversion) names nothing to alias.
+    const VhdlName *indexed = (_aliased_name && _aliased_name->GetClassId() == 0xc0000009u) ? _aliased_name->GetPrefix() : nullptr;
+    const VhdlIdDef *mark = (indexed && indexed->GetClassId() == 0xc0000080u && indexed->Name() && _present_scope)
+                                ? _present_scope->Find(indexed->Name()) : nullptr;
+    if (mark && (mark->IsType() || mark->IsSubtype()) && !mark->IsAlias() && !mark->IsPackageInstElement())
+        _aliased_name->Error("target of alias declaration is not a legal object");
     if (!_id) return;
     // An alias of an external name has no target before elaboration: it keeps the name's class.
     const VhdlExternalName *external = dynamic_cast<const VhdlExternalName *>(_aliased_name);

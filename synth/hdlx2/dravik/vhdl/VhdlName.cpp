@@ -40,6 +40,18 @@ const VhdlIdDef *TypeKind(const VhdlIdDef *type)
     return type;
 }
 
+// TypeKind of a type that may be one of a package instance: such a type stands for the
+// uninstantiated package's type, as do the subtypes of it.
+const VhdlIdDef *InstanceTypeKind(const VhdlIdDef *type)
+{
+    for (unsigned depth = 0; type && depth < 1000; depth++) {
+        if (type->IsPackageInstElement()) type = type->GetInstanceElement();
+        else if (type->IsSubtype() && !type->IsAlias()) type = type->Type();
+        else break;
+    }
+    return TypeKind(type);
+}
+
 } // namespace
 
 // Operations the language declares implicitly, which a package STANDARD given as text (or an
@@ -270,21 +282,116 @@ void VhdlName::CheckSchemeNames(const VhdlIterScheme *scheme)
         CheckNamesDeclared(static_cast<const VhdlIfScheme *>(scheme)->GetCondition());
 }
 
-void VhdlName::CheckNamesDeclared(const Array *nodes, unsigned reads)
+void VhdlName::CheckNamesDeclared(const Array *nodes, unsigned reads, unsigned value)
 {
-    for (unsigned i = 0; nodes && i < nodes->Size(); i++) CheckNamesDeclared((const VhdlTreeNode *)nodes->At(i), reads);
+    for (unsigned i = 0; nodes && i < nodes->Size(); i++) CheckNamesDeclared((const VhdlTreeNode *)nodes->At(i), reads, value);
 }
 
-void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads)
+void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads, unsigned value)
 {
     const VhdlScope *scope = _present_scope;
     if (!node || !scope) return;
     const unsigned errors = MessagePrinter::ErrorCount();
-    CheckNamesOf(node, reads && !IsVhdl2008() && !IsCombinedDialect());
+    CheckNamesOf(node, reads && !IsVhdl2008() && !IsCombinedDialect(), value);
     if (MessagePrinter::ErrorCount() == errors) CheckExpressionTypes(node, nullptr, 1);
 }
 
-void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
+namespace {
+
+// What an alias or a package-instance element stands for, through their chains; null when unknown.
+const VhdlIdDef *Denoted(const VhdlIdDef *id)
+{
+    for (unsigned depth = 0; id && depth < 1000; depth++) {
+        if (id->IsAlias()) id = id->GetAliasTarget();
+        else if (id->IsPackageInstElement()) id = id->GetInstanceElement();
+        else return id;
+    }
+    return nullptr;
+}
+
+// Subprograms and enumeration literals overload their homographs from other use clauses.
+unsigned Overloads(const VhdlIdDef *id) { return id->IsSubprogram() || id->IsEnumerationLiteral(); }
+
+// Names that use clauses bring beside other kinds of region (libraries, units, labels): not judged.
+unsigned OutsideUseClauses(const VhdlIdDef *id)
+{
+    return id->IsLibrary() || id->IsDesignUnit() || id->IsLabel() || id->IsPredefinedOperator();
+}
+
+// Whether id is declared in a region enclosing scope (or in a unit one of them extends).
+unsigned DeclaredAround(const VhdlScope *scope, const VhdlIdDef *id)
+{
+    const VhdlScope *declaring = id->DeclaringScope();
+    if (!declaring) return 1;
+    for (; scope; scope = scope->Upper()) {
+        unsigned depth = 0;
+        for (const VhdlScope *s = scope; s && depth < 8; s = s->GetExtendedScope(), depth++)
+            if (s == declaring) return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+unsigned VhdlName::CheckUseClauseConflict(const VhdlTreeNode *at, const char *name, const VhdlIdDef *found)
+{
+    const VhdlScope *scope = _present_scope;
+    const VhdlIdDef *denoted = Denoted(found);
+    if (!scope || !at || !name || !found || !found->Name() || !denoted || OutsideUseClauses(denoted) ||
+        DeclaredAround(scope, found))
+        return 0;
+    Set visible(POINTER_HASH, 4);
+    scope->FindAllVisible(name, visible);
+    // Potentially visible homographs are visible only when each of them overloads.
+    unsigned all_overload = Overloads(denoted);
+    const VhdlIdDef *other = nullptr;
+    SetIterator iter;
+    for (iter.First(&visible); SetItem *item = iter.Item(); iter.Next()) {
+        const VhdlIdDef *candidate = (const VhdlIdDef *)item->Key();
+        if (!candidate || candidate == found || DeclaredAround(scope, candidate)) continue;
+        const VhdlIdDef *stands_for = Denoted(candidate);
+        if (!stands_for || OutsideUseClauses(stands_for)) return 0;
+        // An alias and what it stands for are one declaration.
+        if (stands_for == denoted) continue;
+        if (!Overloads(stands_for)) all_overload = 0;
+        if (!other) other = candidate;
+    }
+    if (!other || all_overload) return 0;
+    at->Error("multiple conflicting declarations of '%s' possibly from multiple 'use' clauses", name);
+    found->Info("'%s' is declared here", found->Name());
+    other->Info("found another match here");
+    return 1;
+}
+
+unsigned VhdlName::CheckExpandedName(const VhdlName *name)
+{
+    const VhdlScope *scope = _present_scope;
+    const VhdlName *prefix = name ? name->GetPrefix() : nullptr;
+    const VhdlName *suffix = name ? name->GetSuffix() : nullptr;
+    if (!scope || !prefix || !suffix || name->GetClassId() != 0xc000002eu || suffix->GetClassId() != 0xc0000080u)
+        return 0;
+    const char *text = suffix->Name();
+    if (!text || *text == '\\' || IsImplicitOperationName(text)) return 0;
+    const unsigned prefix_tag = prefix->GetClassId();
+    if (prefix_tag != 0xc0000080u && prefix_tag != 0xc000002eu) return 0;
+    const VhdlIdDef *owner = prefix->FindByName(scope);
+    // The declarations of a package unit and of an instance of a package that was found are all
+    // known; a package's body declares more than its declaration, so a name used inside the
+    // package's own unit is not judged.
+    if (!owner || !owner->Name() || !owner->IsPackage() || owner->IsAlias() || owner->IsPackageInstElement() ||
+        owner->IsGeneric() || (owner->IsPackageInstantiation() && !owner->GetPackageInstanceDecl()))
+        return 0;
+    const VhdlScope *declarations = owner->LocalScope();
+    if (!declarations) return 0;
+    const VhdlIdDef *unit = scope->GetDesignUnitId();
+    if (unit == owner || declarations == scope->TopScope() || scope->TopScope()->GetExtendedScope() == declarations)
+        return 0;
+    if (declarations->FindLocal(text) || !declarations->SeesEveryName()) return 0;
+    suffix->Error("'%s' is not declared in '%s'", text, owner->Name());
+    return 1;
+}
+
+void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned value)
 {
     const VhdlScope *scope = _present_scope;
     if (!node || !scope) return;
@@ -312,10 +419,28 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
         return 0;
     };
     Array pending(8);
-    pending.InsertLast(node);
     auto Push = [&pending](const void *child) {
         if (child) pending.InsertLast(child);
     };
+    // An operand, a bound or a value that a simple name gives: a type, a package, a component, a
+    // library, a design unit or a label is no value.
+    auto PushValue = [&](const VhdlTreeNode *operand) {
+        if (!operand) return;
+        const char *name = operand->GetClassId() == 0xc0000080u ? static_cast<const VhdlIdRef *>(operand)->Name() : nullptr;
+        const VhdlIdDef *id = (name && *name != '\\') ? scope->Find(name) : nullptr;
+        if (id && (id->IsType() || id->IsSubtype() || id->IsPackage() || id->IsComponent() || id->IsLibrary() ||
+                   id->IsDesignUnit() || id->IsLabel()) &&
+            !id->IsAlias() && !id->IsPackageInstElement()) {
+            if (!CheckUseClauseConflict(operand, name, id)) operand->Error("'%s' is illegal in an expression", name);
+            return;
+        }
+        pending.InsertLast(operand);
+    };
+    auto PushValues = [&](const Array *list) {
+        for (unsigned i = 0; list && i < list->Size(); i++) PushValue((const VhdlTreeNode *)list->At(i));
+    };
+    if (value) PushValue(node);
+    else pending.InsertLast(node);
     auto PushList = [&pending](const Array *list) {
         for (unsigned i = 0; list && i < list->Size(); i++)
             if (list->At(i)) pending.InsertLast(list->At(i));
@@ -332,6 +457,8 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
                 if (IsImplicitOperationName(name)) break;
                 if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
                 if (sees_every_name) item->Error("'%s' is not declared", name);
+            } else if (CheckUseClauseConflict(item, name, id)) {
+                // neither declaration is visible: reported
             } else if ((id->IsSignal() || id->IsVariable()) && PureFunction() && !id->IsAlias() && !OwnOf(id)) {
                 item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
             } else if (reads && id->IsOutput() && (id->IsSignal() || id->IsVariable()) && !id->IsAlias() &&
@@ -344,14 +471,36 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
             const VhdlName *prefix = static_cast<const VhdlSelectedName *>(item)->GetPrefix();
             const VhdlName *suffix = static_cast<const VhdlSelectedName *>(item)->GetSuffix();
             Push(prefix);
+            if (CheckExpandedName(static_cast<const VhdlSelectedName *>(item))) break;
             // An element of a record object named by a simple name.
             const VhdlIdDef *object = (prefix && prefix->GetClassId() == 0xc0000080u && prefix->Name() && suffix &&
                                        suffix->GetClassId() == 0xc0000080u && suffix->Name())
                                           ? scope->Find(prefix->Name()) : nullptr;
+            // An element of an element of an array object of records, indexed by a list of values.
+            const VhdlName *array = (prefix && prefix->GetClassId() == 0xc0000009u) ? prefix->GetPrefix() : nullptr;
+            if (!object && array && array->GetClassId() == 0xc0000080u && array->Name() && *array->Name() != '\\' &&
+                suffix && suffix->GetClassId() == 0xc0000080u && suffix->Name()) {
+                const VhdlIdDef *elements = scope->Find(array->Name());
+                const VhdlIdDef *kind = (elements && !elements->IsAlias() && !elements->IsPackageInstElement() &&
+                                         (elements->IsSignal() || elements->IsVariable() || elements->IsConstant()))
+                                            ? InstanceTypeKind(elements->Type()) : nullptr;
+                const Array *indices = static_cast<const VhdlIndexedName *>(prefix)->GetAssocList();
+                unsigned values = indices && indices->Size();
+                for (unsigned i = 0; indices && i < indices->Size(); i++) {
+                    const VhdlTreeNode *index = (const VhdlTreeNode *)indices->At(i);
+                    const unsigned tag = index ? index->GetClassId() : 0;
+                    if (!index || tag == 0xc0000063u || tag == 0xc000001cu || tag == 0xc0000067u) values = 0;
+                }
+                const VhdlIdDef *record = (values && kind && kind->IsArrayType()) ? InstanceTypeKind(kind->ElementType()) : nullptr;
+                if (record && record->IsRecordType() && record->NumOfElements() && *suffix->Name() != '\\' &&
+                    !record->GetElement(suffix->Name()))
+                    suffix->Error("'%s' is not declared in '%s'", suffix->Name(), array->Name());
+                break;
+            }
             if (!object || object->IsAlias() || object->IsPackageInstElement() ||
                 !(object->IsSignal() || object->IsVariable() || object->IsConstant()))
                 break;
-            const VhdlIdDef *record = TypeKind(object->Type());
+            const VhdlIdDef *record = InstanceTypeKind(object->Type());
             if (record && record->IsRecordType() && record->NumOfElements() && !record->GetElement(suffix->Name()))
                 suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
             else if (record && record->Name() && (record->IsScalarType() || record->IsArrayType()))
@@ -408,32 +557,32 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads)
             break;
         }
         case 0xc0000016u:
-            Push(static_cast<const VhdlOperator *>(item)->GetLeftExpression());
-            Push(static_cast<const VhdlOperator *>(item)->GetRightExpression());
+            PushValue(static_cast<const VhdlOperator *>(item)->GetLeftExpression());
+            PushValue(static_cast<const VhdlOperator *>(item)->GetRightExpression());
             break;
         case 0xc0000098u: PushList(static_cast<const VhdlAggregate *>(item)->GetElementAssocList()); break;
         case 0xc000009bu: Push(static_cast<const VhdlElementAssoc *>(item)->GetExpression()); break;
         case 0xc0000022u: Push(static_cast<const VhdlQualifiedExpression *>(item)->GetAggregate()); break;
         case 0xc0000063u:
-            Push(static_cast<const VhdlRange *>(item)->GetLeftExpression());
-            Push(static_cast<const VhdlRange *>(item)->GetRightExpression());
+            PushValue(static_cast<const VhdlRange *>(item)->GetLeftExpression());
+            PushValue(static_cast<const VhdlRange *>(item)->GetRightExpression());
             break;
         case 0xc00000d9u: PushList(static_cast<const VhdlConditionalExpressions *>(item)->GetConditionalExpressions()); break;
         case 0xc00000b5u:
-            Push(static_cast<const VhdlConditionalExpression *>(item)->GetValue());
+            PushValue(static_cast<const VhdlConditionalExpression *>(item)->GetValue());
             Push(static_cast<const VhdlConditionalExpression *>(item)->GetCondition());
             break;
         case 0xc0000083u:
-            Push(static_cast<const VhdlWaveformElement *>(item)->GetValue());
+            PushValue(static_cast<const VhdlWaveformElement *>(item)->GetValue());
             Push(static_cast<const VhdlWaveformElement *>(item)->GetAfter());
             break;
         case 0xc00000c8u: Push(static_cast<const VhdlInertialElement *>(item)->GetActual()); break;
         case 0xc0000035u:
-            PushList(static_cast<const VhdlConditionalWaveform *>(item)->GetWaveform());
+            PushValues(static_cast<const VhdlConditionalWaveform *>(item)->GetWaveform());
             Push(static_cast<const VhdlConditionalWaveform *>(item)->GetCondition());
             break;
-        case 0xc000006fu: PushList(static_cast<const VhdlSelectedWaveform *>(item)->GetWaveform()); break;
-        case 0xc00000b4u: Push(static_cast<const VhdlSelectedExpression *>(item)->GetValue()); break;
+        case 0xc000006fu: PushValues(static_cast<const VhdlSelectedWaveform *>(item)->GetWaveform()); break;
+        case 0xc00000b4u: PushValue(static_cast<const VhdlSelectedExpression *>(item)->GetValue()); break;
         case 0xc000002du: Push(static_cast<const VhdlPhysicalLiteral *>(item)->GetUnit()); break;  // a unit is declared
         default: break;  // literals, external names, allocators, open and the rest
         }

@@ -52,8 +52,10 @@ public:
     // the present scope: "is not declared" at each one that is not, where every visible name is
     // known. Walked with a stack of its own, so deep expressions do not recurse. With reads,
     // the names are values read, and before VHDL-2008 an object of mode out cannot be read
-    // (targets, maps and procedure calls are checked with reads 0).
-    static void CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads = 1);
+    // (targets, maps and procedure calls are checked with reads 0). With value, the node is a
+    // value as a whole (the source of an assignment): a simple name of it denotes an object, a
+    // literal or a call.
+    static void CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads = 1, unsigned value = 0);
     // Whether a name is that of an attribute the language predefines (any edition).
     static unsigned IsPredefinedAttributeName(const char *name);
     // Whether it is that of a predefined attribute of signals ('event, 'stable, ...).
@@ -63,8 +65,17 @@ public:
     static unsigned IsArrayObjectAttributeName(const char *name);
     // Whether it is that of a predefined attribute of named entities ('path_name, ...).
     static unsigned IsNamedEntityAttributeName(const char *name);
-    static void CheckNamesDeclared(const Array *nodes, unsigned reads = 1);
-    static void CheckNamesOf(const VhdlTreeNode *node, unsigned reads);
+    static void CheckNamesDeclared(const Array *nodes, unsigned reads = 1, unsigned value = 0);
+    static void CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned value = 0);
+    // An expanded name P.X or L.P.X whose prefix denotes a package (or a package instance) of
+    // another unit, with declarations all known, names in X one of them: "is not declared in" at
+    // X when it is not (a package that does not see every name it could is not judged); 1 when
+    // reported.
+    static unsigned CheckExpandedName(const VhdlName *name);
+    // A name that only use clauses make visible, found as found: when another use clause makes
+    // a second declaration of it potentially visible and neither overloads, neither is visible
+    // ("multiple conflicting declarations" at at); 1 when reported.
+    static unsigned CheckUseClauseConflict(const VhdlTreeNode *at, const char *name, const VhdlIdDef *found);
     // The names an iteration or generate scheme's range or condition gives.
     static void CheckSchemeNames(const VhdlIterScheme *scheme);
     // A literal given as the whole value of an object or result of a known type is of a kind

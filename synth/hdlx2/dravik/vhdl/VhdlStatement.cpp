@@ -358,6 +358,25 @@ void CheckConditionsOf(const Array *alternatives, unsigned errors)
     }
 }
 
+// A guarded concurrent assignment sees a signal GUARD (a guarded block's); an assignment to a
+// guarded signal (a signal of kind bus or register, named whole or in part) is itself guarded.
+void CheckGuardedTarget(const VhdlExpression *target, const VhdlOptions *options)
+{
+    VhdlScope *scope = VhdlTreeNode::_present_scope;
+    if (!target || !scope || scope->GetContainingProcessScope() || scope->GetContainingSubprogram()) return;
+    if (options && options->IsGuarded()) {
+        if (!scope->Find("guard") && scope->SeesEveryName()) target->Error("guarded signal assignment is not in a guarded block");
+        return;
+    }
+    const VhdlName *name = target->GetClassId() == 0xc0000098u ? nullptr : dynamic_cast<const VhdlName *>(target);
+    for (unsigned depth = 0; name && name->GetPrefix() && depth < 10000; depth++) name = name->GetPrefix();
+    const char *text = (name && name->GetClassId() == 0xc0000080u) ? name->Name() : nullptr;
+    const VhdlIdDef *id = (text && *text != '\\') ? scope->Find(text) : nullptr;
+    if (!id || !id->IsSignal() || id->IsAlias() || id->IsPackageInstElement()) return;
+    const unsigned kind = id->GetSignalKind();
+    if (kind == 349 || kind == 297) target->Error("signal assignment must be guarded because the target is guarded");
+}
+
 } // namespace
 
 VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression *target, VhdlOptions *options,
@@ -372,6 +391,7 @@ VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression 
         if (const VhdlConditionalWaveform *choice = (const VhdlConditionalWaveform *)_conditional_waveforms->At(i))
             VhdlName::CheckValuesOfTarget(_target, choice->GetWaveform());
     CheckConditionsOf(_conditional_waveforms, errors);
+    CheckGuardedTarget(_target, _options);
 }
 
 VhdlConditionalSignalAssignment::~VhdlConditionalSignalAssignment()
@@ -410,6 +430,7 @@ VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr,
         if (const VhdlSelectedWaveform *choice = (const VhdlSelectedWaveform *)_selected_waveforms->At(i))
             VhdlName::CheckValuesOfTarget(_target, choice->GetWaveform());
     CheckChoiceLiterals(_expr, ChoicesOf(_selected_waveforms, 1));
+    CheckGuardedTarget(_target, _options);
     if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_selected_waveforms, 1)))
         Error("%s statement does not cover all choices; 'others' clause is needed", "selected signal assignment");
 }
@@ -517,7 +538,7 @@ VhdlSignalAssignmentStatement::VhdlSignalAssignmentStatement(VhdlExpression *tar
     : _target(target), _delay(delay), _waveform(waveform)
 {
     VhdlName::CheckNamesDeclared(_target, 0);
-    VhdlName::CheckNamesDeclared(_waveform);
+    VhdlName::CheckNamesDeclared(_waveform, 1, 1);
     VhdlName::CheckValuesOfTarget(_target, _waveform);
 }
 
@@ -635,7 +656,7 @@ VhdlVariableAssignmentStatement::VhdlVariableAssignmentStatement(VhdlExpression 
     : _target(target), _value(value)
 {
     VhdlName::CheckNamesDeclared(_target, 0);
-    VhdlName::CheckNamesDeclared(_value);
+    VhdlName::CheckNamesDeclared(_value, 1, 1);
     Array values(1);
     values.InsertLast(_value);
     VhdlName::CheckValuesOfTarget(_target, &values);
@@ -1040,7 +1061,7 @@ void VhdlLoopControlStatement::CollectChildren(VhdlChildren &children) const
 VhdlReturnStatement::VhdlReturnStatement(VhdlExpression *expr, VhdlIdDef *subprogram, VhdlExpression *condition)
     : _expr(expr), _condition(condition), _subprogram(subprogram)
 {
-    VhdlName::CheckNamesDeclared(_expr);
+    VhdlName::CheckNamesDeclared(_expr, 1, 1);
     VhdlName::CheckNamesDeclared(_condition);
     if (_subprogram && _subprogram->IsFunction()) VhdlName::CheckLiteralOfType(_expr, _subprogram->Type(), nullptr);
 }

@@ -355,6 +355,11 @@ VhdlPackageInstantiationDecl::VhdlPackageInstantiationDecl(Array *context_clause
 {
     // A library unit's scope is no longer the present one: the name is looked up from it.
     VhdlScope *scope = _local_scope ? _local_scope : _present_scope;
+    // The names the actuals of the generic map give are declared.
+    VhdlScope *present = _present_scope;
+    _present_scope = scope;
+    VhdlName::CheckNamesDeclared(_generic_map, 0);
+    _present_scope = present;
     VhdlIdDef *package = (_uninstantiated && scope) ? _uninstantiated->FindByName(scope) : nullptr;
     if (!package || !package->IsPackage()) return;
     if (id) id->SetPackageInstanceDecl(package);
