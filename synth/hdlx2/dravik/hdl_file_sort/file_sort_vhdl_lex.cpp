@@ -28,6 +28,8 @@ unsigned file_sort_vhdl_lex::_nesting = 0;
 unsigned file_sort_vhdl_lex::_generate_depth = 0;
 
 FileSortPosition file_sort_vhdl_scan::s_scan_position;
+int file_sort_vhdl_scan::s_last_token = 0;
+const char *file_sort_vhdl_scan::s_token_text = "";
 
 namespace {
 
@@ -100,8 +102,6 @@ dravik_stream *s_stream = nullptr;
 dravik_stream_factory s_registered_callback = nullptr;
 unsigned s_edition = E93;
 unsigned s_mode = 9;
-int s_last_token = 0;
-const char *s_token_text = "";
 FileSortText s_token_copy;
 
 // ---- Pragma comments ----
@@ -153,19 +153,6 @@ void SetTokenCopy(const char *text, unsigned long n)
 
 void file_sort_vhdl_scan::Reaccount(const char *text, unsigned length) { s_scan_position.Reaccount(text, length); }
 
-void file_sort_vhdl_scan::SetText(const char *text) { s_token_text = text ? text : ""; }
-
-int file_sort_vhdl_scan::Token(int token)
-{
-    if (token == VHDL_BEGIN || token == VHDL_END) {
-        if (!file_sort_vhdl_lex::_generate_depth) {
-            if (token == VHDL_BEGIN) file_sort_vhdl_lex::_nesting++;
-            else if (file_sort_vhdl_lex::_nesting) file_sort_vhdl_lex::_nesting--;
-        }
-    }
-    s_last_token = token;
-    return token;
-}
 
 unsigned file_sort_vhdl_scan::Has2008Delimiters() { return (s_edition & (E2008 | E2019)) ? 1 : 0; }
 
