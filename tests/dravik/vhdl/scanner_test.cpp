@@ -185,6 +185,47 @@ TEST_F(VhdlScannerTest, BlankRunsMoveTheColumn)
     }
 }
 
+// Line ends move the token after them to the next line and its first column, the blanks after
+// a line end move the column on, and the scanner's own messages name the line they are on:
+// runs of line ends, blank lines, a carriage return, indentation longer than a buffer, a line
+// end before a comment, a delimiter or the end of the text.
+TEST_F(VhdlScannerTest, LineEndsMoveTheLine)
+{
+    const std::string deep(20000, ' ');
+    const struct {
+        std::string text;
+        const char *codes;
+        unsigned token;  // the token whose location is checked
+        int line, first_column, last_column;
+        unsigned message_line;  // of the one message, 0 for none
+    } rows[] = {
+        {"a\nb", "384:a 384:b", 1, 2, 1, 2, 0},
+        {"a\n\n\n\nbc", "384:a 384:bc", 1, 5, 1, 3, 0},
+        {"a\n \t\n\t b", "384:a 384:b", 1, 3, 3, 4, 0},
+        {"a\r\n  b", "384:a 384:b", 1, 2, 3, 4, 0},
+        {"a\n" + deep + "b", "384:a 384:b", 1, 2, 20001, 20002, 0},
+        {"a\n-- c\n\n  ;", "384:a 268", 1, 4, 3, 4, 0},
+        {"a\n  (\n)", "384:a 259 260", 2, 3, 1, 2, 0},
+        {"x\n\n  17#1#\n", "384:x 380:1", 1, 3, 3, 8, 3},
+        {"x\n\n\n  17#2#;\n", "384:x 380:2 268", 2, 4, 8, 9, 4},
+        {"a;\n\n", "384:a 268", 1, 1, 2, 3, 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text.size() > 40 ? row.text.substr(0, 40) : row.text);
+        ScanResult result = Scan(row.text);
+        EXPECT_EQ(Codes(result), row.codes);
+        ASSERT_GT(result.tokens.size(), row.token);
+        const ScannedToken &token = result.tokens[row.token];
+        EXPECT_EQ(token.first_line, row.line);
+        EXPECT_EQ(token.last_line, row.line);
+        EXPECT_EQ(token.first_column, row.first_column);
+        EXPECT_EQ(token.last_column, row.last_column);
+        if (!row.message_line) continue;
+        ASSERT_EQ(result.messages.size(), 1u);
+        EXPECT_EQ(LineFile::LineNumber(result.messages[0].location), row.message_line);
+    }
+}
+
 // Every kind of token at every place of a buffer's end: the input is read in blocks of 8192
 // characters, and a token cut by the end of one is matched again with the next. Behind a
 // line of blanks the tokens are those of the text alone, one line lower, with their values.

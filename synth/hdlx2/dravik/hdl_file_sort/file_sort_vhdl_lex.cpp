@@ -28,6 +28,8 @@ unsigned file_sort_vhdl_lex::_nesting = 0;
 unsigned file_sort_vhdl_lex::_generate_depth = 0;
 
 FileSortPosition file_sort_vhdl_scan::s_scan_position;
+int file_sort_vhdl_scan::s_last_token = 0;
+const char *file_sort_vhdl_scan::s_token_text = "";
 
 namespace {
 
@@ -100,8 +102,6 @@ dravik_stream *s_stream = nullptr;
 dravik_stream_factory s_registered_callback = nullptr;
 unsigned s_edition = E93;
 unsigned s_mode = 9;
-int s_last_token = 0;
-const char *s_token_text = "";
 FileSortText s_token_copy;
 
 // ---- Pragma comments ----
@@ -129,8 +129,12 @@ unsigned HasBlockComments() { return (s_edition & (E2008 | E2019 | EPSL)) ? 1 : 
 const VhdlWord *LookupWord(const char *lower, unsigned long length, unsigned hash)
 {
     const WordSlots &slots = kWordTable;
-    for (unsigned i = hash & (kWordSlots - 1); const VhdlWord *word = slots.at[i]; i = (i + 1) & (kWordSlots - 1))
-        if (word->length == length && word->text[0] == lower[0] && !memcmp(word->text, lower, length)) return word;
+    for (unsigned i = hash & (kWordSlots - 1); const VhdlWord *word = slots.at[i]; i = (i + 1) & (kWordSlots - 1)) {
+        if (word->length != length || word->text[0] != lower[0]) continue;
+        unsigned long k = 1;
+        while (k < length && word->text[k] == lower[k]) k++;
+        if (k == length) return word;
+    }
     return nullptr;
 }
 
@@ -149,19 +153,6 @@ void SetTokenCopy(const char *text, unsigned long n)
 
 void file_sort_vhdl_scan::Reaccount(const char *text, unsigned length) { s_scan_position.Reaccount(text, length); }
 
-void file_sort_vhdl_scan::SetText(const char *text) { s_token_text = text ? text : ""; }
-
-int file_sort_vhdl_scan::Token(int token)
-{
-    if (token == VHDL_BEGIN || token == VHDL_END) {
-        if (!file_sort_vhdl_lex::_generate_depth) {
-            if (token == VHDL_BEGIN) file_sort_vhdl_lex::_nesting++;
-            else if (file_sort_vhdl_lex::_nesting) file_sort_vhdl_lex::_nesting--;
-        }
-    }
-    s_last_token = token;
-    return token;
-}
 
 unsigned file_sort_vhdl_scan::Has2008Delimiters() { return (s_edition & (E2008 | E2019)) ? 1 : 0; }
 
@@ -606,7 +597,8 @@ int file_sort_vhdl_scan::IntegerLiteral(unsigned based)
     // is analysed into (a standard package may declare types of 64 bits), which the analysis
     // itself decides. Only its exponent is judged here, on the text as written.
     if (!based) {
-        const char *exponent = written + strcspn(written, "eE");
+        const char *exponent = written;
+        while (*exponent && *exponent != 'e' && *exponent != 'E') exponent++;
         if (*exponent && exponent[1] == '-')
             hdl_file_sort::Error(s_scan_position.location, "exponent of an integer literal cannot be negative");
         s_token_text = written;
@@ -1011,7 +1003,12 @@ void Identifier()
 {
     const int before = s_previous.code;
     FileSortText &name = s_identifier;
-    name.Set(CurText());
+    // A word the scanner matched last is its match, whose length it knows.
+    const char *text = CurText();
+    if (text == file_sort_vhdltext && file_sort_vhdlleng > 0 && !text[file_sort_vhdlleng])
+        name.Assign(text, (unsigned long)file_sort_vhdlleng);
+    else
+        name.Set(text);
     Advance();
     const unsigned label_start = before == VHDL_SEMI || before == VHDL_BEGIN || before == VHDL_GENERATE ||
                                  (before == VHDL_ARROW && file_sort_vhdl_lex::_generate_depth);

@@ -3,7 +3,9 @@
 #ifndef DRAVIK_FILE_SORT_VHDL_SCAN_H
 #define DRAVIK_FILE_SORT_VHDL_SCAN_H
 
+#include "VhdlTokens.h"
 #include "file_sort_input.h"
+#include "file_sort_vhdl_lex.h"
 
 namespace file_sort_vhdl_scan {
 
@@ -35,9 +37,23 @@ int FlexRefill(char *buffer, int size);
 extern FileSortPosition s_scan_position;
 [[gnu::always_inline]] inline void Account(const char *text, unsigned length) { s_scan_position.Account(text, length); }
 void Reaccount(const char *text, unsigned length);
-// Records the token as the last one returned and answers it; SetText gives its text.
-int Token(int token);
-void SetText(const char *text);
+// The last token returned and its text.
+extern int s_last_token;
+extern const char *s_token_text;
+// Records the token as the last one returned and answers it; SetText gives its text. Every
+// token passes here: in line.
+inline int Token(int token)
+{
+    if (token == VHDL_BEGIN || token == VHDL_END) {
+        if (!file_sort_vhdl_lex::_generate_depth) {
+            if (token == VHDL_BEGIN) file_sort_vhdl_lex::_nesting++;
+            else if (file_sort_vhdl_lex::_nesting) file_sort_vhdl_lex::_nesting--;
+        }
+    }
+    s_last_token = token;
+    return token;
+}
+inline void SetText(const char *text) { s_token_text = text ? text : ""; }
 unsigned Has2008Delimiters();
 unsigned HasAt();
 void EndOfInput();
