@@ -170,6 +170,44 @@ TEST_F(RtlFoldingTest, MultiplicationDivisionByConstantsAndAdderRuns)
     delete a;
 }
 
+// A narrow operand extended beside a constant whose upper bits are ones: every upper sum
+// bit inverts the same carry. An unsigned sum shares one inverter among them; a signed one
+// keeps distinct bits, whose minimum size (what the truncation warning reads) stays the
+// whole width. The results are proven against their references.
+TEST_F(RtlFoldingTest, UpperBitsOfExtendedSumsShareTheInvertedCarry)
+{
+    struct Row {
+        const char *name;
+        unsigned op;
+        const char *constant;  // 12 bits
+        unsigned is_signed;
+        unsigned inverters, minimum;
+        const char *reference;
+    } rows[] = {
+        {"sub5", VERI_MINUS, "000000000101", 0, 1, 12, "{8'b0, a} - 12'd5"},
+        {"addneg", VERI_PLUS, "111111110011", 0, 1, 12, "{8'b0, a} + 12'hff3"},
+        {"inc", VERI_PLUS, "000000000001", 0, 0, 5, "{8'b0, a} + 12'd1"},
+        {"sub5s", VERI_MINUS, "000000000101", 1, 8, 12, "$signed({8'b0, a}) - 12'sd5"},
+        {"addnegs", VERI_PLUS, "111111110011", 1, 8, 12, "$signed({8'b0, a}) + 12'shff3"},
+    };
+    std::vector<EquivCase> proofs;
+    for (const Row &row : rows) {
+        const std::string name = std::string("x_") + row.name;
+        NewTop(name);
+        VeriNonConstVal *a = Input("a", 4);
+        a->Resize(12);
+        if (row.is_signed) a->SetSigned();
+        VeriNonConstVal *y = Apply(a, row.op, Bits(row.constant, row.is_signed));
+        ASSERT_TRUE(y) << name;
+        EXPECT_EQ(Count(PRIM_INV), row.inverters) << name;
+        EXPECT_EQ(y->MinimumSize(), row.minimum) << name;
+        Output(y);
+        proofs.push_back(Case(RefModule(name, {{"a", 4, 'i'}, {"y", 12, 'o'}}, std::string("  assign y = ") + row.reference + ";")));
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(_dir, proofs, &log)) << log;
+}
+
 // Constant operands of the arithmetic builders, proven against the reference.
 TEST_F(RtlFoldingTest, ConstantOperandsProven)
 {

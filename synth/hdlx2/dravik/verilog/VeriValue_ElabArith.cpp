@@ -302,6 +302,12 @@ VeriNonConstVal *VeriNonConstVal::Addition(VeriNonConstVal *a, VeriNonConstVal *
     const unsigned simplify = !RuntimeVariables::GetInt("veri_do_not_optimize_adder") || (a->IsConstant() && b->IsConstant());
     const unsigned incrementor = RuntimeVariables::GetInt("veri_minimize_incrementor");
     const unsigned width = a->Size();
+    // A run of 0 + 1 bits (a narrow operand extended beside a constant that extends with
+    // ones, as in `b - k` at a wider context) inverts the same carry at every bit: an
+    // unsigned sum takes one inverter for all of them. A signed one keeps an inverter per
+    // bit, since equal upper bits would make its value read as sign-extended.
+    const unsigned share_inverted = !a->IsSigned();
+    Net *inverted_carry = nullptr, *inverted = nullptr;
     CarryChain chain(a, b, c, from);
     for (unsigned i = 0; i < width; i++) {
         Net *x = BitAt(a, i), *y = BitAt(b, i), *k = chain.KnownCarry();
@@ -310,7 +316,11 @@ VeriNonConstVal *VeriNonConstVal::Addition(VeriNonConstVal *a, VeriNonConstVal *
             if (x == y) sum = chain.Carry(), next = x;
             else if (k && k == x) sum = y, next = x;
             else if (k && k == y) sum = x, next = y;
-            else if (IsZeroOne(x, y)) k = chain.Carry(), sum = from->InvertNet(k), next = k;
+            else if (IsZeroOne(x, y)) {
+                k = chain.Carry();
+                if (!share_inverted || k != inverted_carry) inverted_carry = k, inverted = from->InvertNet(k);
+                sum = inverted, next = k;
+            }
         }
         if (!sum && incrementor && k) {
             if (IsZeroOne(k, y)) sum = from->InvertNet(x), next = x;
