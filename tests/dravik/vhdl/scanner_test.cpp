@@ -151,6 +151,19 @@ TEST_F(VhdlScannerTest, Locations)
     EXPECT_EQ(Codes(result), "384:c");
 }
 
+// The scan gives the codes, and its token number `token` stands on one line at the columns given.
+static void ExpectTokenAt(const ScanResult &result, const char *codes, unsigned token, int line, int first_column,
+                          int last_column)
+{
+    EXPECT_EQ(Codes(result), codes);
+    ASSERT_GT(result.tokens.size(), token);
+    const ScannedToken &found = result.tokens[token];
+    EXPECT_EQ(found.first_line, line);
+    EXPECT_EQ(found.last_line, line);
+    EXPECT_EQ(found.first_column, first_column);
+    EXPECT_EQ(found.last_column, last_column);
+}
+
 // Runs of blanks between tokens move the column by their length, wherever they stand: after a
 // token, after text given back, across the end of the buffer, before other white space, a
 // comment or a line end.
@@ -175,13 +188,7 @@ TEST_F(VhdlScannerTest, BlankRunsMoveTheColumn)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.text.size() > 40 ? row.text.substr(0, 40) : row.text);
-        ScanResult result = Scan(row.text);
-        EXPECT_EQ(Codes(result), row.codes);
-        ASSERT_GT(result.tokens.size(), row.token);
-        const ScannedToken &token = result.tokens[row.token];
-        EXPECT_EQ(token.first_line, row.line);
-        EXPECT_EQ(token.first_column, row.first_column);
-        EXPECT_EQ(token.last_column, row.last_column);
+        ExpectTokenAt(Scan(row.text), row.codes, row.token, row.line, row.first_column, row.last_column);
     }
 }
 
@@ -213,13 +220,7 @@ TEST_F(VhdlScannerTest, LineEndsMoveTheLine)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.text.size() > 40 ? row.text.substr(0, 40) : row.text);
         ScanResult result = Scan(row.text);
-        EXPECT_EQ(Codes(result), row.codes);
-        ASSERT_GT(result.tokens.size(), row.token);
-        const ScannedToken &token = result.tokens[row.token];
-        EXPECT_EQ(token.first_line, row.line);
-        EXPECT_EQ(token.last_line, row.line);
-        EXPECT_EQ(token.first_column, row.first_column);
-        EXPECT_EQ(token.last_column, row.last_column);
+        ExpectTokenAt(result, row.codes, row.token, row.line, row.first_column, row.last_column);
         if (!row.message_line) continue;
         ASSERT_EQ(result.messages.size(), 1u);
         EXPECT_EQ(LineFile::LineNumber(result.messages[0].location), row.message_line);
