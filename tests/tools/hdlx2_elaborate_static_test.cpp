@@ -2418,7 +2418,9 @@ TEST(ElaborateStatic, TaskNamesSearchedUpward)
         const std::string messages = e.run.out + e.run.err;
         EXPECT_EQ(e.run.status, c.status) << messages;
         for (const std::string &line : c.lines) EXPECT_EQ(Count(messages, line + "\n"), 1u) << line << "\n" << messages;
-        if (c.lines.empty()) EXPECT_FALSE(Has(messages, "ERROR")) << messages;
+        if (c.lines.empty()) {
+            EXPECT_FALSE(Has(messages, "ERROR")) << messages;
+        }
     }
 }
 
