@@ -724,10 +724,6 @@ private:
     const Array *_tops;
 };
 
-} // namespace
-
-namespace {
-
 // Whether a unit holds what the hierarchical-name pass acts on, or what its elaboration makes
 // into that: a dotted name, a select of one element (a broken interface array's element is
 // named so), an instance array (arrays break into elements, their connections into such
@@ -761,10 +757,6 @@ private:
         return 0;
     }
 };
-
-} // namespace
-
-namespace {
 
 // Whether a library holds a package that is no compilation unit.
 unsigned LibrariesHoldPackage()
