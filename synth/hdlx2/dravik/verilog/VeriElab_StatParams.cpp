@@ -1214,6 +1214,8 @@ VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, c
     if (const uintptr_t pairs = _copy_map_sizes ? reinterpret_cast<uintptr_t>(_copy_map_sizes->GetValue(pristine)) : 0)
         map.Reserve((unsigned)pairs);
     map.SetStaticElabMark();
+    // Only the parameters are looked up in the map afterwards.
+    map.SetUnpairedNamesMark();
     VeriModule *copy = free_name ? static_cast<VeriModule *>(pristine->CopyWithName(free_name, map, 1)) : nullptr;
     if (!_copy_map_sizes) _copy_map_sizes = new Map(POINTER_HASH, 16);
     _copy_map_sizes->Insert(pristine, reinterpret_cast<void *>((uintptr_t)map.Size()), 1);
