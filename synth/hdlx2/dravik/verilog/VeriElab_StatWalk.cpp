@@ -168,6 +168,33 @@ public:
     }
 };
 
+// Whether a genvar is declared where the unit's names can reach it: in the unit's scopes
+// (generate scopes too) or the scopes around the unit.
+unsigned ReachesGenvars(const VeriModule *unit)
+{
+    auto declares = [](const VeriScope *scope) {
+        MapIterator iter;
+        for (iter.First(scope->GetDeclarations()); MapItem *item = iter.Item(); iter.Next()) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
+            if (id && id->IsGenVar()) return true;
+        }
+        return false;
+    };
+    const VeriScope *own = unit->LocalScope();
+    for (const VeriScope *up = own ? own->Upper() : nullptr; up; up = up->Upper())
+        if (declares(up)) return 1;
+    Array pending(4);
+    if (own) pending.InsertLast(const_cast<VeriScope *>(own));
+    while (pending.Size()) {
+        const VeriScope *scope = static_cast<const VeriScope *>(pending.RemoveLast());
+        if (declares(scope)) return 1;
+        SetIterator children;
+        for (children.First(scope->GetChildren()); SetItem *item = children.Item(); children.Next())
+            pending.InsertLast(item->Key());
+    }
+    return 0;
+}
+
 unsigned HoldsCopyChecks(VeriModule *unit)
 {
     CopyChecksScan scan;
@@ -285,8 +312,10 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     VeriScope *present = SetPresentScope(unit->LocalScope());
     const unsigned allowed = SetAllowUnitNames(0);
     const VeriModule *base = BaseOf(unit);
-    // A copy whose unit holds nothing the checks act on needs no walk of its items.
-    const unsigned checked = (check_genvars || base != unit) && CopyMayHold(unit, kWalkChecked, HoldsCopyChecks);
+    // A copy whose unit holds nothing the checks act on needs no walk of its items, nor does
+    // a unit of its own (the genvar check alone) that reaches no genvar.
+    const unsigned checked = base != unit ? CopyMayHold(unit, kWalkChecked, HoldsCopyChecks)
+                                          : check_genvars && ReachesGenvars(unit);
     const Array *items = unit->GetItems();
     // Instances whose override list reads a parameter of an instance declared later wait for
     // it (pairs: instance, instantiation).
