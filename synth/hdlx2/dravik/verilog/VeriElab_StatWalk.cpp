@@ -447,14 +447,16 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
     unit = UnitForInstance(parent, instance, instantiation, unit);
     RepointConfigured(instantiation, unit, binding);
     CheckPortConnections(parent, instance, unit);
-    const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
+    static RuntimeInt uniquify_all_instances("veri_uniquify_all_instances");
+    const unsigned uniquify_all = uniquify_all_instances.Get() ? 1 : 0;
     if (!unit) {
         // An unknown unit: its first instance gets a node and the warning, later ones nothing;
         // under veri_uniquify_all_blackbox_instances every instance gets a node and a name of
         // its own.
         const char *original = OriginalUnitName(instantiation);
         const char *key = original ? original : unit_name ? unit_name : "";
-        const unsigned uniquify_black_boxes = RuntimeVariables::GetInt("veri_uniquify_all_blackbox_instances") ? 1 : 0;
+        static RuntimeInt uniquify_all_blackbox_instances("veri_uniquify_all_blackbox_instances");
+        const unsigned uniquify_black_boxes = uniquify_all_blackbox_instances.Get() ? 1 : 0;
         const unsigned first = !_unknown_units->Get(key);
         if (first || uniquify_black_boxes) {
             if (first) _unknown_units->Insert(Strings::dup(key));
@@ -545,7 +547,8 @@ void VeriStaticElaborator::CheckConnectionsOfTree()
         unsigned item;
         unsigned instance;
     };
-    const unsigned unnamed = RuntimeVariables::GetInt("veri_static_elaborate_unnamed_instances") ? 1 : 0;
+    static RuntimeInt static_elaborate_unnamed_instances("veri_static_elaborate_unnamed_instances");
+    const unsigned unnamed = static_elaborate_unnamed_instances.Get() ? 1 : 0;
     Array stack(8);
     for (unsigned t = 0; t < _top_nodes->Size(); t++) {
         stack.InsertLast(new Frame{static_cast<VeriPseudoTreeNode *>(_top_nodes->At(t)), 0, 0});
