@@ -382,6 +382,36 @@ TEST(MapTest, BuiltInHashes)
     EXPECT_EQ(HashString(nullptr, "ab"), 0u);
 }
 
+// The string hash of keys past a word of eight bytes (hashed a word at a time) is still
+// h * 33 + byte from 5381: every length across several words, keys at every alignment, bytes
+// that carry the most in each lane (0xff) and low ones; the hash of a table of words made at
+// compile time is the one a look-up computes at run time.
+TEST(MapTest, StringHashOfLongKeysStepsByteByByte)
+{
+    auto stepwise = [](const std::string &text) {
+        unsigned h = 5381;
+        for (unsigned char c : text) h = h * 33 + c;
+        return h;
+    };
+    const std::string fill = "\xff\x01z\x80\xfe" "A_9\x7f\xff\xff\xff\xff\xff\xff\xff\xff\x02";
+    for (unsigned length = 0; length <= 40; length++) {
+        std::string text;
+        for (unsigned i = 0; i < length; i++) text += fill[(i * 7 + length) % fill.size()];
+        for (unsigned offset = 0; offset < 8; offset++) {
+            SCOPED_TRACE(testing::Message() << "length " << length << ", offset " << offset);
+            const std::string shifted = std::string(offset, '#') + text;
+            const char *key = shifted.c_str() + offset;
+            EXPECT_EQ(StringKeyHash(key), stepwise(text));
+            EXPECT_EQ(StringKeyHash(key, length), stepwise(text));
+            EXPECT_EQ(HashString(key), stepwise(text));
+        }
+    }
+    constexpr unsigned at_compile_time = StringKeyHash("veri_create_non_escaped_names", 29);
+    const std::string at_run_time = "veri_create_non_escaped_names";
+    EXPECT_EQ(StringKeyHash(at_run_time.c_str()), at_compile_time);
+    EXPECT_EQ(at_compile_time, stepwise(at_run_time));
+}
+
 // A look-up with the key's hash given finds what GetItem finds, with and without a bucket
 // table: equal keys at other addresses, keys that are prefixes of each other, absent and
 // removed keys, and the newest of several entries of one key.

@@ -2,6 +2,10 @@
 #ifndef DRAVIK_HASH_KINDS_H
 #define DRAVIK_HASH_KINDS_H
 
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+
 // The built-in key kinds, chosen by number when a table is made.
 enum HashKind {
     STRING_HASH = 1,        // zero-terminated strings, byte-exact
@@ -18,21 +22,40 @@ typedef unsigned (*HashCompareFunc)(const void *key, const void *other);
 // The callbacks of the four built-in kinds.
 // STRING_HASH: h = 5381, then h = h * 33 + byte (unsigned 32-bit); equal when the bytes agree.
 unsigned HashString(const void *key, const void *other = nullptr);
+// The same hash of the first length bytes of text, for a caller that knows the length (a
+// scanner's token), and at compile time (tables of words). At run time eight bytes at a time:
+// eight steps of h * 33 + byte fold to h * 33^8 plus the bytes weighted by 33^7 .. 1, summed
+// in lanes that cannot carry into each other (pairs in 16 bits, quads in 32).
+constexpr unsigned StringKeyHash(const char *text, unsigned long length, unsigned h = 5381)
+{
+    unsigned long i = 0;
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+        constexpr unsigned p2 = 33u * 33u, p4 = p2 * p2, p8 = p4 * p4;
+        constexpr uint64_t bytes = 0x00FF00FF00FF00FFull, pairs = 0x0000FFFF0000FFFFull;
+        for (; i + 8 <= length; i += 8) {
+            uint64_t word;
+            __builtin_memcpy(&word, text + i, 8);
+            // 16-bit lanes: byte 2k * 33 + byte 2k + 1 (at most 8670).
+            const uint64_t two = (word & bytes) * 33 + ((word >> 8) & bytes);
+            // 32-bit lanes: pair 2k * 33^2 + pair 2k + 1 (below 2^24).
+            const uint64_t four = (two & pairs) * p2 + ((two >> 16) & pairs);
+            h = h * p8 + (unsigned)four * p4 + (unsigned)(four >> 32);
+        }
+    }
+    for (; i < length; i++) h = h * 33 + (unsigned char)text[i];
+    return h;
+}
 // The STRING_HASH hash of a non-null string, inline for the tables' own look-ups and for a
-// caller that looks one name up in several tables (Map::GetItemWithHash).
+// caller that looks one name up in several tables (Map::GetItemWithHash). A short string is
+// hashed byte by byte as it is read; past eight bytes the rest goes by its length.
 inline unsigned StringKeyHash(const char *key)
 {
     unsigned h = 5381;
-    for (const unsigned char *p = (const unsigned char *)key; *p; p++) h = h * 33 + *p;
-    return h;
-}
-// The same hash of the first length bytes of text, for a caller that knows the length (a
-// scanner's token), and at compile time (tables of words).
-constexpr unsigned StringKeyHash(const char *text, unsigned long length)
-{
-    unsigned h = 5381;
-    for (unsigned long i = 0; i < length; i++) h = h * 33 + (unsigned char)text[i];
-    return h;
+    for (unsigned i = 0; i < 8; i++) {
+        if (!key[i]) return h;
+        h = h * 33 + (unsigned char)key[i];
+    }
+    return StringKeyHash(key + 8, __builtin_strlen(key + 8), h);
 }
 // STRING_NOCASE_HASH: as HashString over the ASCII lower-case form of each byte.
 unsigned HashStringNoCase(const void *key, const void *other = nullptr);

@@ -49,7 +49,8 @@ public:
     // A new Array of the identifiers re-pointed through the map (null for null).
     static Array *TranslateIdArray(const Array *ids, const VeriMapForCopy &id_map);
 
-    // Nested-block mark (bit 0), static-elaboration mark (bit 1), one-shot class mark (bit 2).
+    // Nested-block mark (bit 0), static-elaboration mark (bit 1), one-shot class mark (bit 2),
+    // unpaired-names mark (bit 3).
     unsigned IsNestedBlock() const { return _flags & 1u; }
     unsigned SetNestedBlock(unsigned on)
     {
@@ -65,6 +66,14 @@ public:
         unsigned was = (_flags >> 2) & 1u;
         _flags &= ~4u;
         return was;
+    }
+    // A copy whose map is asked for identifiers, scopes, items and types only leaves its name
+    // nodes (references, selects, calls) out of the map: no pair for each of them.
+    void SetUnpairedNamesMark() { _flags |= 8u; }
+    // Pairs a name node with its copy unless the map leaves names unpaired.
+    void PairName(const void *old_name, void *copy)
+    {
+        if (!(_flags & 8u)) Insert(old_name, copy, 1);
     }
 
     // A copy left out a subtree past the stack's bound (veri_copy::Level): the scopes copied

@@ -89,7 +89,7 @@ VeriIdRef::VeriIdRef(const VeriIdRef &node, VeriMapForCopy &id_map) : VeriName(n
         (!id || !id->Name() || !from->Name() || !Strings::equal(id->Name(), from->Name())))
         name = Dup(node.GetName());
     Store(name, id);
-    id_map.Insert(&node, this, 1);
+    id_map.PairName(&node, this);
 }
 VERI_COPY_NAME(VeriIdRef)
 
@@ -112,7 +112,7 @@ VERI_COPY_NAME(VeriKeyword)
 VeriIndexedId::VeriIndexedId(const VeriIndexedId &node, VeriMapForCopy &id_map)
     : VeriName(node, id_map), _prefix(nullptr), _index(nullptr), _id(nullptr)
 {
-    id_map.Insert(&node, this, 1);
+    id_map.PairName(&node, this);
     _prefix = Name(node._prefix, id_map);
     _index = Expr(node._index, id_map);
     _id = Repoint(node._id, id_map);
@@ -122,7 +122,7 @@ VERI_COPY_NAME(VeriIndexedId)
 VeriIndexedMemoryId::VeriIndexedMemoryId(const VeriIndexedMemoryId &node, VeriMapForCopy &id_map)
     : VeriName(node, id_map), _prefix(nullptr), _indexes(nullptr), _id(nullptr)
 {
-    id_map.Insert(&node, this, 1);
+    id_map.PairName(&node, this);
     _prefix = Name(node._prefix, id_map);
     _id = Repoint(node._id, id_map);
     _indexes = Exprs(node._indexes, id_map);
@@ -134,7 +134,7 @@ VeriSelectedName::VeriSelectedName(const VeriSelectedName &node, VeriMapForCopy 
       _function_type(node._function_type), _suffix_as_written(node._suffix_as_written),
       _resolved_by_static_elab(node._resolved_by_static_elab), _selected_flag(node._selected_flag)
 {
-    id_map.Insert(&node, this, 1);
+    id_map.PairName(&node, this);
     _prefix = Name(node._prefix, id_map);
     _suffix = Dup(node._suffix);
     _prefix_id = Repoint(node._prefix_id, id_map);
@@ -152,7 +152,7 @@ VERI_COPY_NAME(VeriScopeName)
 VeriFunctionCall::VeriFunctionCall(const VeriFunctionCall &node, VeriMapForCopy &id_map)
     : VeriName(node, id_map), _func_name(nullptr), _args(nullptr), _function_type(node._function_type)
 {
-    id_map.Insert(&node, this, 1);
+    id_map.PairName(&node, this);
     _func_name = Name(node._func_name, id_map);
     _args = Exprs(node._args, id_map);
 }

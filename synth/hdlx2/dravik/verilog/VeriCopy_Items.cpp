@@ -431,8 +431,11 @@ VeriModuleInstantiation::VeriModuleInstantiation(const VeriModuleInstantiation &
       _insts(node._insts.Size() ? node._insts.Size() : 1), _library(node._library)
 {
     // A unit copied under a new name that instantiates itself keeps instantiating the
-    // unit under its old name: the pair of the renamed unit is out of the map meanwhile.
-    MapItem *renamed = id_map._renamed_unit_id ? id_map.GetItem(id_map._renamed_unit_id) : nullptr;
+    // unit under its old name: the pair of the renamed unit is out of the map meanwhile (a
+    // plain name of another unit cannot reach it).
+    const VeriName *name = node._module_name;
+    const unsigned other_unit = name && name->GetClassId() == ID_VeriIdRef && name->GetId() != id_map._renamed_unit_id;
+    MapItem *renamed = id_map._renamed_unit_id && !other_unit ? id_map.GetItem(id_map._renamed_unit_id) : nullptr;
     void *renamed_to = renamed ? renamed->Value() : nullptr;
     if (renamed) id_map.Remove(id_map._renamed_unit_id);
     _module_name = Name(node._module_name, id_map);

@@ -312,7 +312,8 @@ char *VeriStaticElaborator::GenericInterfaceNames(const VeriPseudoTreeNode *pare
 {
     const Array *ports = unit ? unit->GetPorts() : nullptr;
     if (!parent || !instance || !ports) return nullptr;
-    const unsigned plain = RuntimeVariables::GetInt("veri_create_non_escaped_names") ? 1 : 0;
+    static RuntimeInt create_non_escaped_names("veri_create_non_escaped_names");
+    const unsigned plain = create_non_escaped_names.Get() ? 1 : 0;
     const VeriLibrary *own = unit->GetLibrary();
     char *text = nullptr;
     for (unsigned i = 0; i < ports->Size(); i++) {

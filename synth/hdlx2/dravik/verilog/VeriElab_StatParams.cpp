@@ -194,8 +194,10 @@ bool ReadsParamGiven(VeriModule *unit) { return InstanceQueriesOf(unit) & 2; }
 // interfaces keep theirs under veri_do_not_uniquify_interface_instances.
 unsigned UniquifiesEveryInstance(const VeriModule *unit)
 {
-    if (!RuntimeVariables::GetInt("veri_uniquify_all_instances")) return 0;
-    return unit && unit->IsInterface() && RuntimeVariables::GetInt("veri_do_not_uniquify_interface_instances") ? 0 : 1;
+    static RuntimeInt uniquify_all_instances("veri_uniquify_all_instances");
+    if (!uniquify_all_instances.Get()) return 0;
+    static RuntimeInt do_not_uniquify_interface_instances("veri_do_not_uniquify_interface_instances");
+    return unit && unit->IsInterface() && do_not_uniquify_interface_instances.Get() ? 0 : 1;
 }
 
 // Units holding an instance of an unknown unit, themselves or below (unit -> 1 no, 2 yes): under
@@ -1095,7 +1097,8 @@ void VeriStaticElaborator::KeepPristine(VeriModule *unit)
     // reach below gets a copy of its own). One with generate constructs is kept as well: names
     // into the blocks its expansion leaves out are checked against it.
     if (_pristine && _pristine->GetItem(unit)) return;
-    if ((!params || !params->Size()) && !_defparams && !RuntimeVariables::GetInt("veri_uniquify_all_instances")) {
+    static RuntimeInt uniquify_all_instances("veri_uniquify_all_instances");
+    if ((!params || !params->Size()) && !_defparams && !uniquify_all_instances.Get()) {
         // Asked once per instance of the unit's items: a unit found without generate
         // constructs is not searched again while its items stay as many.
         const Array *items = unit->GetItems();
@@ -1191,7 +1194,8 @@ VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, c
     if (MessagePrinter::ErrorCount()) return nullptr;
     // A name of 200 characters or more is replaced, the same long name always the same way.
     char *wanted = Strings::dup(name);
-    if (RuntimeVariables::GetInt("veri_do_not_create_long_module_names") && Strings::len(wanted) >= 200) {
+    static RuntimeInt do_not_create_long_module_names("veri_do_not_create_long_module_names");
+    if (do_not_create_long_module_names.Get() && Strings::len(wanted) >= 200) {
         if (!_long_names) _long_names = new Map(STRING_HASH, 4);
         const char *known = static_cast<const char *>(_long_names->GetValue(wanted));
         char *replacement = nullptr;
@@ -1214,6 +1218,8 @@ VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, c
     if (const uintptr_t pairs = _copy_map_sizes ? reinterpret_cast<uintptr_t>(_copy_map_sizes->GetValue(pristine)) : 0)
         map.Reserve((unsigned)pairs);
     map.SetStaticElabMark();
+    // Only the parameters are looked up in the map afterwards.
+    map.SetUnpairedNamesMark();
     VeriModule *copy = free_name ? static_cast<VeriModule *>(pristine->CopyWithName(free_name, map, 1)) : nullptr;
     if (!_copy_map_sizes) _copy_map_sizes = new Map(POINTER_HASH, 16);
     _copy_map_sizes->Insert(pristine, reinterpret_cast<void *>((uintptr_t)map.Size()), 1);
@@ -1279,7 +1285,8 @@ void VeriStaticElaborator::Repoint(VeriModuleItem *item, VeriModule *target)
 {
     if (!item || item->GetClassId() != ID_VeriModuleInstantiation || !target || !target->GetId()) return;
     VeriModuleInstantiation *instantiation = static_cast<VeriModuleInstantiation *>(item);
-    const unsigned keep_list = RuntimeVariables::GetInt("veri_preserve_parameter_override_list") ? 1 : 0;
+    static RuntimeInt preserve_parameter_override_list("veri_preserve_parameter_override_list");
+    const unsigned keep_list = preserve_parameter_override_list.Get() ? 1 : 0;
     const Array *list = instantiation->GetParamValues();
     if ((keep_list || !list) && instantiation->GetInstantiatedUnit() == target) return;
     Repointed *record = new Repointed{instantiation, nullptr, nullptr};
@@ -1343,7 +1350,8 @@ VeriModuleItem *VeriStaticElaborator::SplitInstantiation(VeriModule *unit, unsig
 unsigned VeriStaticElaborator::NeedsOwnInstantiation(const VeriPseudoTreeNode *parent, VeriIdDef *instance)
 {
     VeriModule *unit = instance ? instance->GetInstantiatedUnit() : nullptr;
-    if (!unit) return instance && RuntimeVariables::GetInt("veri_uniquify_all_blackbox_instances") ? 1 : 0;
+    static RuntimeInt uniquify_all_blackbox_instances("veri_uniquify_all_blackbox_instances");
+    if (!unit) return instance && uniquify_all_blackbox_instances.Get() ? 1 : 0;
     if (unit->IsPrimitive() || unit->IsPackage()) return 0;
     // Under a configuration each instance may be bound to a unit of its own.
     if (_config_scope || unit->IsConfiguration()) return 1;
@@ -1445,7 +1453,8 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
     }
     // The name of a new copy: the parameters given a value other than their default, in
     // declaration order.
-    const unsigned plain = RuntimeVariables::GetInt("veri_create_non_escaped_names") ? 1 : 0;
+    static RuntimeInt create_non_escaped_names("veri_create_non_escaped_names");
+    const unsigned plain = create_non_escaped_names.Get() ? 1 : 0;
     char *name = Strings::dup(base->Name() ? base->Name() : "");
     for (unsigned i = 0, written = 0; params && i < params->Size(); i++) {
         const char *image_in = static_cast<const char *>(listed->At(i));
@@ -1632,7 +1641,8 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
     Array given_types(2);  // the types registered for given type parameters (owned)
     Array given_by_param(count ? count : 1);  // per parameter: its given type among them
     for (unsigned i = 0; i < count; i++) given_by_param.InsertLast(nullptr);
-    int limit = RuntimeVariables::GetInt("veri_max_array_size");
+    static RuntimeInt max_array_size("veri_max_array_size");
+    int limit = max_array_size.Get();
     if (limit < 0 || limit > 31) limit = 31;
     // Given values first: the defaults that follow see them.
     for (unsigned i = 0; i < count; i++) {
@@ -1776,7 +1786,8 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     const bool is_copy = base != unit && !defparams;
     // A copy already stands for its values (a list kept by veri_preserve_parameter_override_list
     // names them again).
-    if (is_copy && (!given || RuntimeVariables::GetInt("veri_preserve_parameter_override_list"))) return unit;
+    static RuntimeInt preserve_parameter_override_list("veri_preserve_parameter_override_list");
+    if (is_copy && (!given || preserve_parameter_override_list.Get())) return unit;
     if (defparams) {
         const Array *instances = instantiation->GetInstances();
         if (instances && instances->Size() > 1) {
@@ -1849,7 +1860,8 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     // A unit reading $port_connected answers per instance even without a generate construct.
     const bool asks_ports = !is_copy && (InstanceQueriesOf(base) & 4);
     // Each instance of a unit holding black boxes names them apart: a unit of its own each.
-    if (!is_copy && parent && RuntimeVariables::GetInt("veri_uniquify_all_blackbox_instances") && HoldsBlackBoxes(base)) {
+    static RuntimeInt uniquify_all_blackbox_instances("veri_uniquify_all_blackbox_instances");
+    if (!is_copy && parent && uniquify_all_blackbox_instances.Get() && HoldsBlackBoxes(base)) {
         char number[32];
         snprintf(number, sizeof number, "|black boxes|%p", static_cast<const void *>(instance));
         char *longer = Strings::concat(below ? below : "", number);

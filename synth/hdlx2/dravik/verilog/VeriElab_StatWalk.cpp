@@ -168,6 +168,33 @@ public:
     }
 };
 
+// Whether a genvar is declared where the unit's names can reach it: in the unit's scopes
+// (generate scopes too) or the scopes around the unit.
+unsigned ReachesGenvars(const VeriModule *unit)
+{
+    auto declares = [](const VeriScope *scope) {
+        MapIterator iter;
+        for (iter.First(scope->GetDeclarations()); MapItem *item = iter.Item(); iter.Next()) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
+            if (id && id->IsGenVar()) return true;
+        }
+        return false;
+    };
+    const VeriScope *own = unit->LocalScope();
+    for (const VeriScope *up = own ? own->Upper() : nullptr; up; up = up->Upper())
+        if (declares(up)) return 1;
+    Array pending(4);
+    if (own) pending.InsertLast(const_cast<VeriScope *>(own));
+    while (pending.Size()) {
+        const VeriScope *scope = static_cast<const VeriScope *>(pending.RemoveLast());
+        if (declares(scope)) return 1;
+        SetIterator children;
+        for (children.First(scope->GetChildren()); SetItem *item = children.Item(); children.Next())
+            pending.InsertLast(item->Key());
+    }
+    return 0;
+}
+
 unsigned HoldsCopyChecks(VeriModule *unit)
 {
     CopyChecksScan scan;
@@ -285,8 +312,10 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     VeriScope *present = SetPresentScope(unit->LocalScope());
     const unsigned allowed = SetAllowUnitNames(0);
     const VeriModule *base = BaseOf(unit);
-    // A copy whose unit holds nothing the checks act on needs no walk of its items.
-    const unsigned checked = (check_genvars || base != unit) && CopyMayHold(unit, kWalkChecked, HoldsCopyChecks);
+    // A copy whose unit holds nothing the checks act on needs no walk of its items, nor does
+    // a unit of its own (the genvar check alone) that reaches no genvar.
+    const unsigned checked = base != unit ? CopyMayHold(unit, kWalkChecked, HoldsCopyChecks)
+                                          : check_genvars && ReachesGenvars(unit);
     const Array *items = unit->GetItems();
     // Instances whose override list reads a parameter of an instance declared later wait for
     // it (pairs: instance, instantiation).
@@ -418,14 +447,16 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
     unit = UnitForInstance(parent, instance, instantiation, unit);
     RepointConfigured(instantiation, unit, binding);
     CheckPortConnections(parent, instance, unit);
-    const unsigned uniquify_all = RuntimeVariables::GetInt("veri_uniquify_all_instances") ? 1 : 0;
+    static RuntimeInt uniquify_all_instances("veri_uniquify_all_instances");
+    const unsigned uniquify_all = uniquify_all_instances.Get() ? 1 : 0;
     if (!unit) {
         // An unknown unit: its first instance gets a node and the warning, later ones nothing;
         // under veri_uniquify_all_blackbox_instances every instance gets a node and a name of
         // its own.
         const char *original = OriginalUnitName(instantiation);
         const char *key = original ? original : unit_name ? unit_name : "";
-        const unsigned uniquify_black_boxes = RuntimeVariables::GetInt("veri_uniquify_all_blackbox_instances") ? 1 : 0;
+        static RuntimeInt uniquify_all_blackbox_instances("veri_uniquify_all_blackbox_instances");
+        const unsigned uniquify_black_boxes = uniquify_all_blackbox_instances.Get() ? 1 : 0;
         const unsigned first = !_unknown_units->Get(key);
         if (first || uniquify_black_boxes) {
             if (first) _unknown_units->Insert(Strings::dup(key));
@@ -516,7 +547,8 @@ void VeriStaticElaborator::CheckConnectionsOfTree()
         unsigned item;
         unsigned instance;
     };
-    const unsigned unnamed = RuntimeVariables::GetInt("veri_static_elaborate_unnamed_instances") ? 1 : 0;
+    static RuntimeInt static_elaborate_unnamed_instances("veri_static_elaborate_unnamed_instances");
+    const unsigned unnamed = static_elaborate_unnamed_instances.Get() ? 1 : 0;
     Array stack(8);
     for (unsigned t = 0; t < _top_nodes->Size(); t++) {
         stack.InsertLast(new Frame{static_cast<VeriPseudoTreeNode *>(_top_nodes->At(t)), 0, 0});
