@@ -697,6 +697,7 @@ Net::Net(SaveRestore &s)
     : DesignObj(s), _driver(nullptr), _the_owner(nullptr), _num_loads(0), _init_value(0), _portrefs(POINTER_HASH, 2),
       _bus(nullptr), _wired(nullptr)
 {
+    _portrefs.ScanSmall();
     uint32_t version = s.DataVersion();
     if (version != kNoInitValueVersion && version > kInitValueVersion) _init_value = (char)s.RestoreByte();
 }
