@@ -991,12 +991,12 @@ void DatabaseDump::SaveNetlistRecord(SaveRestore &s, const Netlist *n)
         inst->Save(s);
         // Only the references that have a net are written; the count says how many follow.
         unsigned connected = 0;
-        MapIterator ref_iter;
-        for (ref_iter.First(inst->GetPortRefs()); MapItem *ref = ref_iter.Item(); ref_iter.Next()) {
+        PortRefIterator ref_iter;
+        for (ref_iter.First(inst->GetPortRefs()); PortRefEntry *ref = ref_iter.Item(); ref_iter.Next()) {
             if (static_cast<const PortRef *>(ref->Value())->GetNet()) connected++;
         }
         s.SaveInteger((int32_t)connected);
-        for (ref_iter.First(inst->GetPortRefs()); MapItem *ref_item = ref_iter.Item(); ref_iter.Next()) {
+        for (ref_iter.First(inst->GetPortRefs()); PortRefEntry *ref_item = ref_iter.Item(); ref_iter.Next()) {
             const PortRef *ref = static_cast<const PortRef *>(ref_item->Value());
             if (!ref->GetNet()) continue;
             s.SavePointer(ref->GetPort());
