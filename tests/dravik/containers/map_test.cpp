@@ -997,6 +997,7 @@ TEST(MapTest, KeysStayFoundAcrossChainChanges)
         unsigned capacity;
         unsigned count;
         unsigned chain_shift = 0; // ShareChains before the first entry
+        bool scan_small = false;  // ScanSmall before the first entry
     } rows[] = {
         {STRING_HASH, 0, 5},   {STRING_HASH, 0, 7},   {STRING_HASH, 0, 300}, {STRING_HASH, 6, 40},
         {STRING_NOCASE_HASH, 0, 50}, {STRING_NOCASE_HASH, 11, 12}, {POINTER_HASH, 0, 60},
@@ -1004,10 +1005,13 @@ TEST(MapTest, KeysStayFoundAcrossChainChanges)
         // Shared chains: kept through growth, removal, reuse of freed slots and the copy.
         {POINTER_HASH, 26, 26, 2}, {POINTER_HASH, 0, 60, 2}, {STRING_HASH, 0, 300, 3},
         {STRING_NOCASE_HASH, 7, 50, 2}, {NUMBER_HASH, 6, 100, 7},
+        // Scanned below 32 slots, chained from the growth past them on.
+        {POINTER_HASH, 26, 26, 2, true}, {POINTER_HASH, 0, 60, 0, true}, {STRING_HASH, 31, 40, 0, true},
+        {NUMBER_HASH, 0, 20, 0, true},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(std::to_string(row.kind) + " " + std::to_string(row.capacity) + " " + std::to_string(row.count) +
-                     " " + std::to_string(row.chain_shift));
+                     " " + std::to_string(row.chain_shift) + (row.scan_small ? " scanned" : ""));
         const bool strings = row.kind == STRING_HASH || row.kind == STRING_NOCASE_HASH;
         std::vector<std::string> texts, absent;
         for (unsigned i = 0; i < row.count; i++) texts.push_back("w" + std::to_string(i) + "[7]");
@@ -1020,6 +1024,7 @@ TEST(MapTest, KeysStayFoundAcrossChainChanges)
         };
         Map map(row.kind, row.capacity);
         map.ShareChains(row.chain_shift);
+        if (row.scan_small) map.ScanSmall();
         for (unsigned i = 0; i < row.count; i++) EXPECT_EQ(map.Insert(key(i), Num(i + 1)), 1u);
         for (unsigned i = 0; i < row.count; i += 3) EXPECT_EQ(map.Remove(key(i)), 1u);
         for (unsigned i = 0; i < row.count; i += 6) EXPECT_EQ(map.Insert(key(i), Num(i + 1000)), 1u);
@@ -1083,10 +1088,27 @@ TEST(MapTest, SharedChainsShrinkTheBucketTableOnly)
         EXPECT_EQ(map.GetValue(&cells[26]), nullptr);
         for (unsigned i = 0; i < 26; i++) EXPECT_EQ(map.GetKeyAt(i), &cells[i]);
     }
+    // Scanned tables take a bucket table from 32 slots on, shared chains or not.
+    struct ScanRow {
+        unsigned capacity;
+        unsigned shift;
+        unsigned long chains;
+    } scan_rows[] = {{5, 0, 0}, {26, 2, 0}, {31, 0, 0}, {32, 0, 32}, {32, 2, 9}, {47, 0, 47}};
+    std::vector<char> many(47);
+    for (const ScanRow &row : scan_rows) {
+        SCOPED_TRACE(std::to_string(row.capacity) + " " + std::to_string(row.shift));
+        Map map(POINTER_HASH, row.capacity);
+        map.ShareChains(row.shift);
+        map.ScanSmall();
+        for (unsigned i = 0; i < row.capacity; i++) ASSERT_EQ(map.Insert(&many[i], Num(i + 1)), 1u);
+        EXPECT_EQ(map.MemoryUsage() - sizeof(Map), row.capacity * sizeof(MapItem) + row.chains * sizeof(MapItem *));
+        EXPECT_EQ(map.GetValue(&many[row.capacity / 2]), Num(row.capacity / 2 + 1));
+    }
     // Asked once the map has an entry, the table stays as it is.
     Map late(POINTER_HASH, 26);
     late.Insert(&cells[0], Num(1));
     late.ShareChains(2);
+    late.ScanSmall();
     EXPECT_EQ(late.MemoryUsage() - sizeof(Map), 26 * (sizeof(MapItem) + sizeof(MapItem *)));
 }
 

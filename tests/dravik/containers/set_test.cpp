@@ -111,6 +111,32 @@ TEST(SetTest, GrowthKeepsOrderAndLookups)
     }
 }
 
+// A set scanned below 32 slots walks and finds as a chained one through insertions next to
+// other keys, removals, reuse of freed slots and growth past the scanned sizes.
+TEST(SetTest, ScannedSmallSetBehavesAsChainedOne)
+{
+    Set chained(POINTER_HASH, 2), scanned(POINTER_HASH, 2);
+    scanned.ScanSmall();
+    std::vector<char> cells(60);
+    auto walk = [](const Set &set) {
+        std::vector<void *> keys;
+        SetIterator iter;
+        for (iter.First(&set); SetItem *item = iter.Item(); iter.Next()) keys.push_back(item->Key());
+        return keys;
+    };
+    for (unsigned i = 0; i < 60; i++) {
+        SCOPED_TRACE(i);
+        for (Set *set : {&chained, &scanned}) {
+            if (i % 5 == 4) set->InsertBefore(&cells[i], &cells[i / 2]);
+            else if (i % 5 == 2) set->InsertAfter(&cells[i], &cells[i - 1]);
+            else set->InsertAbsent(&cells[i]);
+            if (i % 7 == 6) set->Remove(&cells[i - 3]);
+        }
+        ASSERT_EQ(walk(scanned), walk(chained));
+        for (unsigned k = 0; k <= i; k++) ASSERT_EQ(scanned.Get(&cells[k]), chained.Get(&cells[k])) << k;
+    }
+}
+
 TEST(SetTest, InsertAfterAndBeforeUseFreedSlotsNearTheReference)
 {
     struct Row {

@@ -143,8 +143,8 @@ TEST_F(NetTest, DisconnectingTheDriverPromotesAnotherDriver)
         }
         Instance *victim = insts[row.removed];
         // Take the victim's reference on the net off by disconnecting it.
-        MapIterator iter;
-        for (iter.First(victim->GetPortRefs()); MapItem *item = iter.Item(); iter.Next()) {
+        PortRefIterator iter;
+        for (iter.First(victim->GetPortRefs()); PortRefEntry *item = iter.Item(); iter.Next()) {
             victim->Disconnect(static_cast<Port *>(item->Key()));
         }
         Instance *expected = row.driver_after < 0 ? nullptr : insts[(unsigned)row.driver_after];

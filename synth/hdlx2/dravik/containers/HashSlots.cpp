@@ -73,7 +73,7 @@ HashSlotTable<Item, A>::HashSlotTable(const HashSlotTable &orig)
 {
     if (!orig._items) return;
     _items = NewItems<Item>(_num_buckets);
-    if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = NewBuckets<Item>(NumChains());
+    if (ChainsAt(_num_buckets)) _buckets = NewBuckets<Item>(NumChains());
     // The original has chains exactly when the copy has, so the slots' hashes hold.
     unsigned check_size = 0;
     for (unsigned i = _entry_size; i-- > 0;) {
@@ -239,14 +239,14 @@ void HashSlotTable<Item, GrowLinksAscending>::Rebuild(unsigned capacity)
     for (unsigned i = 0; i < _entry_size; i++) {
         new (&items[i]) Item(_items[i]);
         items[i]._next = NO_SLOT;
-        if (!hashed && capacity >= MIN_BUCKET_TABLE) items[i]._hash = HashOf(items[i]._key);
+        if (!hashed && ChainsAt(capacity)) items[i]._hash = HashOf(items[i]._key);
     }
     FreeItems(_items, _num_buckets);
     _items = items;
     FreeBuckets(_buckets, NumChains());
     _num_buckets = capacity;
     _buckets = nullptr;
-    if (capacity < MIN_BUCKET_TABLE) return;
+    if (!ChainsAt(capacity)) return;
     _buckets = NewBuckets<Item>(NumChains());
     if (GrowLinksAscending) {
         for (unsigned i = 0; i < _entry_size; i++) LinkIntoChain(&_items[i], _items[i]._hash);
@@ -272,7 +272,7 @@ Item *HashSlotTable<Item, A>::TakeSlot(const void *key, unsigned hash)
     } else {
         if (!_items) {
             _items = NewItems<Item>(_num_buckets);
-            if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = NewBuckets<Item>(NumChains());
+            if (ChainsAt(_num_buckets)) _buckets = NewBuckets<Item>(NumChains());
         }
         slot = new (&_items[_entry_size++]) Item();
     }
@@ -382,7 +382,7 @@ template <class Item, bool A>
 unsigned long HashSlotTable<Item, A>::SlotBytes() const
 {
     // The storage a table of this capacity holds once it has an entry.
-    return (unsigned long)_num_buckets * sizeof(Item) + (_num_buckets >= MIN_BUCKET_TABLE ? NumChains() * sizeof(Item *) : 0);
+    return (unsigned long)_num_buckets * sizeof(Item) + (ChainsAt(_num_buckets) ? NumChains() * sizeof(Item *) : 0);
 }
 
 // ---- Walk steps ----

@@ -21,6 +21,8 @@ class HashSlotTable {
 protected:
     static constexpr unsigned FILL_RATE = 1;        // slots per bucket
     static constexpr unsigned MIN_BUCKET_TABLE = 6; // capacity from which lookups use chains
+    // The same for a table that scans its small sizes (ScanSmallTables).
+    static constexpr unsigned MIN_SCANNED_BUCKET_TABLE = 32;
     static constexpr unsigned NO_SLOT = 0xFFFFFFFFu;
 
     // Capacity 0 means 2. A missing callback trips a check; pointer keys are used then.
@@ -63,12 +65,25 @@ protected:
     // Number of chains while there is a bucket table.
     unsigned NumChains() const
     {
-        return (_num_buckets >> _chain_shift) | (_chain_shift != 0);
+        const unsigned shift = _chain_shift & CHAIN_SHIFT_MASK;
+        return (_num_buckets >> shift) | (shift != 0);
     }
     // Makes the bucket table of a table without slots about 2^shift times smaller (shift < 8).
     void SetChainShift(unsigned shift)
     {
-        if (!_items && shift < 8) _chain_shift = (unsigned char)shift;
+        if (!_items && shift < 8) _chain_shift = (unsigned char)((_chain_shift & SCAN_SMALL) | shift);
+    }
+    // For a table without slots whose keys are all distinct: no bucket table below
+    // MIN_SCANNED_BUCKET_TABLE slots, look-ups scan the slots there (a scan of a few dozen
+    // keys costs less than hashing and linking each entry, and the table saves the buckets).
+    void ScanSmallTables()
+    {
+        if (!_items) _chain_shift = (unsigned char)(_chain_shift | SCAN_SMALL);
+    }
+    // Whether a table of this capacity has chains.
+    bool ChainsAt(unsigned capacity) const
+    {
+        return capacity >= ((_chain_shift & SCAN_SMALL) ? MIN_SCANNED_BUCKET_TABLE : MIN_BUCKET_TABLE);
     }
     // Unlinks a live slot from its chain; 0 when it is not in the chain of its key.
     unsigned Unlink(Item *slot);
@@ -143,7 +158,10 @@ protected:
     // 0: one chain a slot. Otherwise (capacity >> _chain_shift) | 1 chains: a smaller bucket
     // table with longer chains, their number odd so that keys of a common stride (objects
     // from one pool run) spread over all of them.
+    // The low three bits; SCAN_SMALL marks a table of ScanSmallTables.
     unsigned char _chain_shift = 0;
+    static constexpr unsigned char CHAIN_SHIFT_MASK = 7;
+    static constexpr unsigned char SCAN_SMALL = 0x80;
     unsigned short _func_number = 0; // of the callback (HashFuncNumber)
     Item *_items = nullptr;      // slot array
     Item *_garbage = nullptr;    // free list, most recently freed first

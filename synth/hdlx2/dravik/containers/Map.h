@@ -4,7 +4,7 @@
 // its slot in place and the next insertion reuses it (most recently freed first), so a walk
 // visits slots in slot order. When the last entry leaves, the map starts afresh: the next
 // entries fill it from the first slot, as in a new map of its capacity. Tables of six or more slots look keys up through bucket chains,
-// smaller ones scan the slots backwards. Several entries may share one key (force_insert).
+// smaller ones scan the slots backwards (below 32 slots after ScanSmall). Several entries may share one key (force_insert).
 // The map never copies or frees what its keys and values point to. A slot whose key and
 // value are both zero is free, so the pair (0, 0) is never stored.
 //
@@ -101,6 +101,10 @@ public:
     // the bucket table takes that much less room and look-ups pass longer chains. Only before
     // the first entry; walks and look-up results are as without it.
     void ShareChains(unsigned shift) { SetChainShift(shift); }
+    // For a map of many small instances whose keys are all distinct: below 32 slots no
+    // bucket table, look-ups scan the slots. Only before the first entry; walks and look-up
+    // results are as without it.
+    void ScanSmall() { ScanSmallTables(); }
 
     unsigned Size() const { return _size; }
     unsigned HasGarbage() const { return _garbage ? 1 : 0; }

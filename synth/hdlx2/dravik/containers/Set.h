@@ -77,6 +77,9 @@ public:
     unsigned IndexOf(const void *key) const;
     // Estimate of the bytes the set occupies.
     unsigned long MemoryUsage() const;
+    // For a set of many small instances: below 32 slots no bucket table, look-ups scan the
+    // slots. Only before the first key; walks and look-up results are as without it.
+    void ScanSmall() { ScanSmallTables(); }
     // Memory hint for a coming walk: fetches the first slots; no effect otherwise.
     void PrefetchSlots() const
     {

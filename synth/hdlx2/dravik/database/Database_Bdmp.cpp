@@ -697,6 +697,7 @@ Net::Net(SaveRestore &s)
     : DesignObj(s), _driver(nullptr), _the_owner(nullptr), _num_loads(0), _init_value(0), _portrefs(POINTER_HASH, 2),
       _bus(nullptr), _wired(nullptr)
 {
+    _portrefs.ScanSmall();
     uint32_t version = s.DataVersion();
     if (version != kNoInitValueVersion && version > kInitValueVersion) _init_value = (char)s.RestoreByte();
 }
@@ -990,12 +991,12 @@ void DatabaseDump::SaveNetlistRecord(SaveRestore &s, const Netlist *n)
         inst->Save(s);
         // Only the references that have a net are written; the count says how many follow.
         unsigned connected = 0;
-        MapIterator ref_iter;
-        for (ref_iter.First(inst->GetPortRefs()); MapItem *ref = ref_iter.Item(); ref_iter.Next()) {
+        PortRefIterator ref_iter;
+        for (ref_iter.First(inst->GetPortRefs()); PortRefEntry *ref = ref_iter.Item(); ref_iter.Next()) {
             if (static_cast<const PortRef *>(ref->Value())->GetNet()) connected++;
         }
         s.SaveInteger((int32_t)connected);
-        for (ref_iter.First(inst->GetPortRefs()); MapItem *ref_item = ref_iter.Item(); ref_iter.Next()) {
+        for (ref_iter.First(inst->GetPortRefs()); PortRefEntry *ref_item = ref_iter.Item(); ref_iter.Next()) {
             const PortRef *ref = static_cast<const PortRef *>(ref_item->Value());
             if (!ref->GetNet()) continue;
             s.SavePointer(ref->GetPort());

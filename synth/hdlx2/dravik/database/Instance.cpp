@@ -54,36 +54,38 @@ void NotifyNetChanged(const Net *net, unsigned driver_changed, const Instance *t
 
 // Takes each reference of an instance off its net and deletes it (with its map entry where
 // remove_entries is set), telling the watchers about each net.
-void ReleasePortRefs(Map *refs, unsigned remove_entries)
+void ReleasePortRefs(PortRefTable *refs, unsigned remove_entries)
 {
-    MapIterator iter;
-    for (iter.First(refs); MapItem *item = iter.Item(); iter.Next()) {
-        PortRef *ref = static_cast<PortRef *>(item->Value());
+    PortRefIterator iter;
+    for (iter.First(refs); PortRefEntry *item = iter.Item(); iter.Next()) {
+        PortRef *ref = item->Ref();
         Net *net = ref->GetNet();
         unsigned was_driver = ref->IsDriver();
         if (net) net->RemovePortRef(ref);
-        if (remove_entries) refs->RemoveItem(item);
+        if (remove_entries) refs->Remove(item);
         delete ref;
         if (InstanceWatcher::Active()) NotifyNetChanged(net, was_driver);
     }
 }
 
-// The first capacity of an instance's reference map: room for every port of its view (most
-// instances connect them all), so that connecting them grows the map no more.
+// The first capacity of an instance's reference table: room for every port of its view (most
+// instances connect them all), so that connecting them grows the table no more.
 unsigned PortRefCapacity(const Netlist *view)
 {
     const unsigned ports = view ? view->NumOfPorts() : 0;
     return ports < 2 ? 2 : ports > 256 ? 256 : ports;
 }
 
+// The positions a table indexes: beyond them (a view whose ports came and went many times)
+// its ports are found by a scan.
+unsigned PositionBound(const Netlist *view) { return 2 * (view ? view->NumOfPorts() : 0) + 64; }
+
 } // namespace
 
 Instance::Instance(const char *name, Netlist *view, LineFileWord linefile)
-    : DesignObj(name, linefile), _owner(nullptr), _view(view), _portrefs(POINTER_HASH, PortRefCapacity(view))
+    : DesignObj(name, linefile), _owner(nullptr), _view(view),
+      _portrefs(PortRefCapacity(view), view ? view->NumOfPorts() : 0)
 {
-    // Instances are many and their maps small: four slots a chain keep look-ups short
-    // with a quarter of the bucket table.
-    _portrefs.ShareChains(2);
     if (_view) _view->AddRef(this);
 }
 
@@ -119,7 +121,7 @@ unsigned Instance::IsUserDeclared() const { return (!_view || _view->Type() == C
 unsigned long Instance::MemSize() const
 {
     unsigned long size = DesignObj::MemSize() + sizeof(*this);
-    size += _portrefs.MemoryUsage() - sizeof(Map) + _portrefs.Size() * sizeof(PortRef);
+    size += _portrefs.MemoryUsage() + _portrefs.Size() * sizeof(PortRef);
     return size;
 }
 
@@ -160,14 +162,15 @@ void Instance::Connect(Port *port, Net *net, LineFileWord linefile)
         if (net->IsUserDeclared()) net->Info("net '%s' is declared here", net->Name());
         return;
     }
-    PortRef *ref = new PortRef(port, net, this, linefile);
-    const MapItem *entry = _portrefs.InsertNew(port, ref);
-    if (!entry) {
+    if (_portrefs.Find(port)) {
         Error("port '%s' is already connected to instance '%s'", port->Name(), Name());
-        delete ref;
         return;
     }
-    port->SetRefSlot(_portrefs.SlotOf(entry));
+    unsigned position = port->Position();
+    if (position == PortRefTable::NO_POSITION) port->SetPosition(position = _view->TakePortPosition());
+    if (position >= _portrefs.Positions() && position >= PositionBound(_view)) position = PortRefTable::NO_POSITION;
+    PortRef *ref = new PortRef(port, net, this, linefile);
+    _portrefs.Insert(ref, position);
     AttachToNet(ref, port, net);
 }
 
@@ -186,13 +189,13 @@ void Instance::AttachToNet(PortRef *ref, Port *port, Net *net)
 void Instance::Disconnect(Port *port)
 {
     if (!port) return;
-    const MapItem *entry = _portrefs.GetItemNear(port, port->RefSlot());
-    PortRef *ref = entry ? static_cast<PortRef *>(entry->Value()) : nullptr;
+    PortRefEntry *entry = _portrefs.Find(port);
+    PortRef *ref = entry ? entry->Ref() : nullptr;
     if (!ref) return;
     Net *net = ref->GetNet();
     unsigned was_driver = ref->IsDriver();
     if (net) net->RemovePortRef(ref);
-    _portrefs.RemoveItem(entry);
+    _portrefs.Remove(entry);
     delete ref;
     if (InstanceWatcher::Active()) {
         // The nets it still drives are those it drove, their readers unchanged: the readers of
@@ -228,8 +231,7 @@ void Instance::Reconnect(Port *port, Net *net)
 void Instance::ForgetPortRef(PortRef *port_ref)
 {
     if (!port_ref) return;
-    const Port *port = port_ref->GetPort();
-    if (const MapItem *entry = _portrefs.GetItemNear(port, port->RefSlot())) _portrefs.RemoveItem(entry);
+    if (PortRefEntry *entry = _portrefs.Find(port_ref->GetPort())) _portrefs.Remove(entry);
 }
 
 void Instance::Detach()
@@ -241,8 +243,8 @@ void Instance::Detach()
 PortRef *Instance::GetPortRef(const Port *port) const
 {
     if (!port) return nullptr;
-    const MapItem *entry = _portrefs.GetItemNear(port, port->RefSlot());
-    return entry ? static_cast<PortRef *>(entry->Value()) : nullptr;
+    const PortRefEntry *entry = _portrefs.Find(port);
+    return entry ? entry->Ref() : nullptr;
 }
 
 Net *Instance::GetNet(const Port *port) const
@@ -337,8 +339,8 @@ void Instance::ReplaceView(Netlist *new_view, unsigned by_name, unsigned with_bu
 
     if (!with_buses && by_name) {
         Array old_ports(NumOfPortRefs() + 1);
-        MapIterator iter;
-        for (iter.First(&_portrefs); MapItem *item = iter.Item(); iter.Next()) old_ports.InsertLast(item->Key());
+        PortRefIterator iter;
+        for (iter.First(&_portrefs); PortRefEntry *item = iter.Item(); iter.Next()) old_ports.InsertLast(item->Key());
         for (unsigned i = 0; i < old_ports.Size(); i++) {
             Port *old_port = static_cast<Port *>(old_ports.At(i));
             DRAVIK_ASSERT(old_port);

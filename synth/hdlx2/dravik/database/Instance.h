@@ -8,6 +8,7 @@
 #include "KernelAssert.h"
 #include "Map.h"
 #include "Netlist.h"
+#include "PortRefTable.h"
 
 class Array;
 class Fsm;
@@ -85,7 +86,7 @@ public:
     void Connect(Port *port, Net *net, LineFileWord linefile = 0);
     void Disconnect(Port *port);
     // Disconnect then Connect of the port to net, keeping the reference object and its
-    // place in the instance's map; the watchers hear what they would of the two calls.
+    // place in the instance's table; the watchers hear what they would of the two calls.
     void Reconnect(Port *port, Net *net);
     // Forgets the reference of its port without touching the net.
     void ForgetPortRef(PortRef *port_ref);
@@ -94,8 +95,8 @@ public:
     PortRef *GetPortRef(const Port *port) const;
     Net *GetNet(const Port *port) const;
     unsigned NumOfPortRefs() const;
-    // Port references in connection order (port -> PortRef), null before the first.
-    Map *GetPortRefs() const { return const_cast<Map *>(&_portrefs); }
+    // Port references in connection order (entries of port and PortRef).
+    PortRefTable *GetPortRefs() const { return const_cast<PortRefTable *>(&_portrefs); }
 
     // ---- Nets on the typed ports of the view ----
     Net *GetInput() const { return _view ? GetNet(_view->GetInput()) : nullptr; }
@@ -223,7 +224,7 @@ private:
     // of its nets fetches the reference map's header with it.
     Netlist *_owner;
     Netlist *_view;
-    Map _portrefs;
+    PortRefTable _portrefs;
     unsigned long _cse_entry_key = 0;
 };
 

@@ -64,8 +64,8 @@ unsigned long Instance::CseKey(unsigned with_user_outputs) const
     unsigned write_port = IsWritePortType(type);
     Port *cin = type == OPER_LESS_THAN ? view->GetCin() : nullptr;
     uint64_t key = PointerMix(view);
-    MapIterator iter;
-    for (iter.First(&_portrefs); MapItem *item = iter.Item(); iter.Next()) {
+    PortRefIterator iter;
+    for (iter.First(&_portrefs); PortRefEntry *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Value());
         Port *port = ref->GetPort();
         Net *net = ref->GetNet();
@@ -124,8 +124,8 @@ unsigned long CseParticipantKey(const Instance *inst, const Instance::CseSetting
     unsigned with_user_outputs = 0;
     if (preserve_user) {
         if (type == OPER_WIDE_BUFFER) {
-            MapIterator iter;
-            for (iter.First(inst->GetPortRefs()); MapItem *item = iter.Item(); iter.Next()) {
+            PortRefIterator iter;
+            for (iter.First(inst->GetPortRefs()); PortRefEntry *item = iter.Item(); iter.Next()) {
                 const PortRef *ref = static_cast<const PortRef *>(item->Value());
                 if (ref->IsInput() || !ref->GetNet()) continue;
                 if (ref->GetNet()->IsUserDeclared() || ref->GetNet()->NumOfAtts()) return 0;
@@ -235,8 +235,8 @@ unsigned Instance::IsStructurallyEquivalent(const Instance *other, Set *visited,
     if (Type() != other->Type() || depth <= 0) return 0;
     if (!visited || !visited->Insert(this)) return 0;
     Map pairs(POINTER_HASH, 4);  // this-side driver -> the other-side driver compared with it
-    MapIterator iter;
-    for (iter.First(&_portrefs); MapItem *item = iter.Item(); iter.Next()) {
+    PortRefIterator iter;
+    for (iter.First(&_portrefs); PortRefEntry *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Value());
         if (ref->GetPort()->GetDir() == DIR_OUT) continue;
         Net *mine = ref->GetNet();

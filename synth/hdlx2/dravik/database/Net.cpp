@@ -152,12 +152,15 @@ Net::Net(const char *name, LineFileWord linefile)
     : DesignObj(name, linefile), _driver(nullptr), _the_owner(nullptr), _num_loads(0), _init_value(0),
       _portrefs(POINTER_HASH, 2), _bus(nullptr), _wired(nullptr)
 {
+    // Most nets have a few references: scanned, they need no bucket table.
+    _portrefs.ScanSmall();
 }
 
 Net::Net(const Net &from)
     : DesignObj(from), _driver(nullptr), _the_owner(nullptr), _num_loads(0), _init_value(from._init_value),
       _portrefs(POINTER_HASH, 2), _bus(nullptr), _wired(nullptr)
 {
+    _portrefs.ScanSmall();
     DRAVIK_ASSERT(!from.IsWired());
 }
 

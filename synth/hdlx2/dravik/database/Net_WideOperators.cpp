@@ -53,8 +53,8 @@ void DeleteReplacedInstances(Set *instances, Set *also_remove_from)
     for (iter.Last(instances); SetItem *item = iter.Item(); iter.Previous()) {
         Instance *inst = static_cast<Instance *>(item->Key());
         unsigned drives = 0;
-        MapIterator ref_iter;
-        for (ref_iter.First(inst->GetPortRefs()); MapItem *ref = ref_iter.Item(); ref_iter.Next()) {
+        PortRefIterator ref_iter;
+        for (ref_iter.First(inst->GetPortRefs()); PortRefEntry *ref = ref_iter.Item(); ref_iter.Next()) {
             const PortRef *pr = static_cast<const PortRef *>(ref->Value());
             if (!pr->IsInput() && pr->GetNet()) drives = 1;
         }

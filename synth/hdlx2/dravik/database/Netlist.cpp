@@ -260,8 +260,8 @@ Netlist::Netlist(const Netlist &source, Map *old_to_new)
         for (iter.First(source._insts); MapItem *item = iter.Item(); iter.Next()) {
             const Instance *inst = static_cast<const Instance *>(item->Value());
             Instance *new_inst = AddInst(inst->Copy());
-            MapIterator ref_iter;
-            for (ref_iter.First(inst->GetPortRefs()); MapItem *ref_item = ref_iter.Item(); ref_iter.Next()) {
+            PortRefIterator ref_iter;
+            for (ref_iter.First(inst->GetPortRefs()); PortRefEntry *ref_item = ref_iter.Item(); ref_iter.Next()) {
                 const PortRef *ref = static_cast<const PortRef *>(ref_item->Value());
                 if (ref->GetNet()) new_inst->Connect(ref->GetPort(), resolve(ref->GetNet()));
             }

@@ -65,6 +65,8 @@ public:
 
     // ---- Counts ----
     unsigned NumOfPorts() const;
+    // The position of a port first connected: one number a port, in connection order.
+    unsigned TakePortPosition() { return _port_positions++; }
     unsigned NumOfPortBuses() const;
     unsigned NumOfNets() const;
     // 0 when no RAM net has been added to this netlist, so that RAM steps need no walk.
@@ -356,6 +358,7 @@ private:
     // The same for instances, ports and port buses and the counted instance names ("i" and
     // digits), which are free of all three.
     unsigned _inst_names_like_counted = 0;
+    unsigned _port_positions = 0;
 
     static Netlist *_present_design;
 };

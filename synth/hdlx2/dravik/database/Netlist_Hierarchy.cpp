@@ -175,9 +175,9 @@ unsigned Instance::Flatten(Array *new_instances, const char *separator)
     Map objects(POINTER_HASH, view->NumOfPorts() + view->NumOfInsts() + 1);
     // Step 1: outer nets of ports that share an inner net become one.
     Set handled(POINTER_HASH, 8);
-    MapIterator iter;
-    for (iter.First(&_portrefs); MapItem *item = iter.Item(); iter.Next()) {
-        PortRef *ref = static_cast<PortRef *>(item->Value());
+    PortRefIterator ref_iter;
+    for (ref_iter.First(&_portrefs); PortRefEntry *item = ref_iter.Item(); ref_iter.Next()) {
+        PortRef *ref = item->Ref();
         Net *inner = ref->GetPort()->GetNet();
         Net *outer = ref->GetNet();
         if (!inner || !outer || !handled.Insert(inner)) continue;
@@ -190,6 +190,7 @@ unsigned Instance::Flatten(Array *new_instances, const char *separator)
         }
     }
     // Step 2: inner port nets map to the outer nets.
+    MapIterator iter;
     for (iter.First(view->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
         Port *port = static_cast<Port *>(item->Value());
         Net *inner = port->GetNet();
@@ -228,8 +229,8 @@ unsigned Instance::Flatten(Array *new_instances, const char *separator)
         objects.Insert(inner, copy);
         if (new_instances) new_instances->InsertLast(copy);
         if (!allow_external) continue;
-        MapIterator ref_iter;
-        for (ref_iter.First(inner->GetPortRefs()); MapItem *ref = ref_iter.Item(); ref_iter.Next()) {
+        PortRefIterator ref_iter;
+        for (ref_iter.First(inner->GetPortRefs()); PortRefEntry *ref = ref_iter.Item(); ref_iter.Next()) {
             PortRef *pr = static_cast<PortRef *>(ref->Value());
             if (pr->GetNet() && pr->GetNet()->Owner() != view) copy->Connect(pr->GetPort(), pr->GetNet());
         }
@@ -442,8 +443,8 @@ void Netlist::CollectNetlists(Set *set, unsigned parent_first)
                     if (net && net->Owner() != n) children.InsertLast(net->Owner());
                 }
                 for (iter.First(n->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
-                    MapIterator ref_iter;
-                    for (ref_iter.First(static_cast<Instance *>(item->Value())->GetPortRefs()); MapItem *ref = ref_iter.Item();
+                    PortRefIterator ref_iter;
+                    for (ref_iter.First(static_cast<Instance *>(item->Value())->GetPortRefs()); PortRefEntry *ref = ref_iter.Item();
                          ref_iter.Next()) {
                         Net *net = static_cast<PortRef *>(ref->Value())->GetNet();
                         if (net && net->Owner() != n) children.InsertLast(net->Owner());

@@ -121,10 +121,10 @@ const unsigned kMaxFullSweeps = 1000;
 // header), 1 the sets' slots and the driver references, 2 the driving instances.
 void PrefetchInstanceNets(const Instance *inst, unsigned stage)
 {
-    const Map *refs = inst && !IsHierarchical(inst) ? inst->GetPortRefs() : nullptr;
+    const PortRefTable *refs = inst && !IsHierarchical(inst) ? inst->GetPortRefs() : nullptr;
     if (!refs) return;
-    MapIterator iter;
-    for (iter.First(refs); MapItem *item = iter.Item(); iter.Next()) {
+    PortRefIterator iter;
+    for (iter.First(refs); PortRefEntry *item = iter.Item(); iter.Next()) {
         const Net *net = static_cast<const PortRef *>(item->Value())->GetNet();
         if (!net) continue;
         const PortRef *driver = stage ? net->DriverRef() : nullptr;
@@ -218,8 +218,8 @@ public:
         // since was touched itself.
         if (!outputs_changed && inst->WorkMark() == _spread) return;
         unsigned all_readers = 1;
-        MapIterator iter;
-        for (iter.First(inst->GetPortRefs()); MapItem *item = iter.Item(); iter.Next()) {
+        PortRefIterator iter;
+        for (iter.First(inst->GetPortRefs()); PortRefEntry *item = iter.Item(); iter.Next()) {
             const PortRef *ref = static_cast<const PortRef *>(item->Value());
             Net *net = ref->GetNet();
             if (ref->IsInput() || !net) continue;
@@ -248,8 +248,8 @@ public:
         // The instances whose marked readers it was: the drivers of its nets (drivers come
         // first on a net; a RAM net mixes them in). A net beyond kMaxReaders left its
         // drivers unspread.
-        MapIterator iter;
-        for (iter.First(inst->GetPortRefs()); MapItem *item = iter.Item(); iter.Next()) {
+        PortRefIterator iter;
+        for (iter.First(inst->GetPortRefs()); PortRefEntry *item = iter.Item(); iter.Next()) {
             const Net *net = static_cast<const PortRef *>(item->Value())->GetNet();
             const unsigned drivers = net ? net->NumOfDriverRefs() : 0;
             if (!drivers || net->NumOfPortRefs() > kMaxReaders) continue;
@@ -527,8 +527,8 @@ unsigned IsWideRegisterType(unsigned type) { return type >= OPER_WIDE_DFF && typ
 // Every non-input reference of inst has no net or a user-declared one.
 unsigned OutputsOnUserNets(const Instance *inst)
 {
-    MapIterator iter;
-    for (iter.First(inst->GetPortRefs()); MapItem *item = iter.Item(); iter.Next()) {
+    PortRefIterator iter;
+    for (iter.First(inst->GetPortRefs()); PortRefEntry *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Value());
         if (ref->IsInput()) continue;
         if (ref->GetNet() && !ref->GetNet()->IsUserDeclared()) return 0;
@@ -552,8 +552,8 @@ void Netlist::MarkFlopsDrivingUserNets()
                 mark = "1";
             } else {
                 unsigned through_buffers = 1;
-                MapIterator ref_iter;
-                for (ref_iter.First(inst->GetPortRefs()); MapItem *ref_item = ref_iter.Item(); ref_iter.Next()) {
+                PortRefIterator ref_iter;
+                for (ref_iter.First(inst->GetPortRefs()); PortRefEntry *ref_item = ref_iter.Item(); ref_iter.Next()) {
                     const PortRef *ref = static_cast<const PortRef *>(ref_item->Value());
                     if (ref->IsInput() || !ref->GetNet()) continue;
                     SetIterator load_iter;
@@ -631,8 +631,8 @@ unsigned LocalSweepDeletes(const Instance *inst, unsigned preserve_user_instance
     if (!view || inst->NumOfPortRefs() == view->NumOfPorts()) return 0;
     if (preserve_user_instances && view->Type() == CELL_TYPE_USER) return 0;
     if (view->IsAssertion() || view->Type() == 138 || inst->GetFsm()) return 0;
-    MapIterator iter;
-    for (iter.First(inst->GetPortRefs()); MapItem *item = iter.Item(); iter.Next()) {
+    PortRefIterator iter;
+    for (iter.First(inst->GetPortRefs()); PortRefEntry *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Value());
         if (ref->GetNet() && !ref->IsInput()) return 0;
     }
@@ -691,8 +691,8 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
         // Deletes an instance that drives nothing; its nets go on the list.
         auto visit_inst = [&](Instance *inst) {
             if (!LocalSweepDeletes(inst, preserve_user_instances)) return;
-            MapIterator ref_iter;
-            for (ref_iter.First(inst->GetPortRefs()); MapItem *ref = ref_iter.Item(); ref_iter.Next()) {
+            PortRefIterator ref_iter;
+            for (ref_iter.First(inst->GetPortRefs()); PortRefEntry *ref = ref_iter.Item(); ref_iter.Next()) {
                 Net *net = static_cast<PortRef *>(ref->Value())->GetNet();
                 if (net && net->Owner() == this) enqueue(&net_queue, net);
             }
@@ -767,8 +767,8 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
         Netlist *view = inst->View();
         unsigned root = 0;
         if (allow_external) {
-            MapIterator ref_iter;
-            for (ref_iter.First(inst->GetPortRefs()); MapItem *ref = ref_iter.Item(); ref_iter.Next()) {
+            PortRefIterator ref_iter;
+            for (ref_iter.First(inst->GetPortRefs()); PortRefEntry *ref = ref_iter.Item(); ref_iter.Next()) {
                 const PortRef *pr = static_cast<const PortRef *>(ref->Value());
                 if (!pr->IsInput() && pr->GetNet() && pr->GetNet()->Owner() != this) root = 1;
             }
@@ -780,8 +780,8 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
             continue;
         }
         inst->SetPassMark(marked);
-        MapIterator ref_iter;
-        for (ref_iter.First(inst->GetPortRefs()); MapItem *ref = ref_iter.Item(); ref_iter.Next()) {
+        PortRefIterator ref_iter;
+        for (ref_iter.First(inst->GetPortRefs()); PortRefEntry *ref = ref_iter.Item(); ref_iter.Next()) {
             const PortRef *pr = static_cast<const PortRef *>(ref->Value());
             if (pr->GetPort()->GetDir() != DIR_OUT) MarkFaninCone(pr->GetNet(), marked);
         }
@@ -832,8 +832,8 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
             DRAVIK_ASSERT(inst && "_the_inst");
             if (inst->PassMark() == stamp) return;
             inst->SetPassMark(stamp);
-            MapIterator ref_iter;
-            for (ref_iter.First(inst->GetPortRefs()); MapItem *in_item = ref_iter.Item(); ref_iter.Next()) {
+            PortRefIterator ref_iter;
+            for (ref_iter.First(inst->GetPortRefs()); PortRefEntry *in_item = ref_iter.Item(); ref_iter.Next()) {
                 const PortRef *in = static_cast<const PortRef *>(in_item->Value());
                 if (in->GetPort()->GetDir() == DIR_OUT) continue;
                 Net *input = in->GetNet();

@@ -42,11 +42,10 @@ public:
 
     unsigned GetDir() const { return _dir; }
     Net *GetNet() const { return _net; }
-    // The slot its reference took in the reference map of the instance that connected it
-    // last: where a look-up of its reference in an instance's map looks first (instances of
-    // one view mostly connect their ports in one order).
-    unsigned RefSlot() const { return _ref_slot; }
-    void SetRefSlot(unsigned slot) { _ref_slot = slot; }
+    // Its place in the view, given at its first connection and kept for its life: where the
+    // port reference tables of the view's instances index it. 0xFFFFFFFF before.
+    unsigned Position() const { return _position; }
+    void SetPosition(unsigned position) { _position = position; }
     PortBus *Bus() const { return _port_bus; }
     Netlist *Owner() const { return _owner; }
 
@@ -61,7 +60,7 @@ protected:
 private:
     Net *_net;
     unsigned _dir;
-    unsigned _ref_slot = 0;
+    unsigned _position = 0xFFFFFFFFu;
     PortBus *_port_bus;
     Netlist *_owner;
 };

@@ -26,6 +26,8 @@ public:
 
     Instance *GetInst() const { DRAVIK_ASSERT(_the_inst); return _the_inst; }
     Port *GetPort() const { DRAVIK_ASSERT(_the_port); return _the_port; }
+    // The port without the check, for the look-ups that compare it.
+    Port *PortOrNull() const { return _the_port; }
     Net *GetNet() const { return _the_net; }
     void SetNet(Net *net) { _the_net = net; }
 

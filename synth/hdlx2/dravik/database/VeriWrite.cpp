@@ -1329,8 +1329,8 @@ void VeriWrite::CollectNetlists(Set *netlists, Netlist *netlist, unsigned parent
             }
             for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
                 Instance *inst = static_cast<Instance *>(item->Value());
-                MapIterator refs;
-                for (refs.First(inst ? inst->GetPortRefs() : nullptr); MapItem *ref = refs.Item(); refs.Next()) {
+                PortRefIterator refs;
+                for (refs.First(inst ? inst->GetPortRefs() : nullptr); PortRefEntry *ref = refs.Item(); refs.Next()) {
                     PortRef *port_ref = static_cast<PortRef *>(ref->Value());
                     Net *net = port_ref ? port_ref->GetNet() : nullptr;
                     if (net && net->Owner() && net->Owner() != netlist) CollectNetlists(netlists, net->Owner(), parents_first);
@@ -2341,8 +2341,8 @@ unsigned AllPortsConnected(const Instance *inst)
     const unsigned ports = view->NumOfPorts();
     if (inst->NumOfPortRefs() >= ports) {
         unsigned connected = 0;
-        MapIterator refs;
-        for (refs.First(inst->GetPortRefs()); MapItem *item = refs.Item(); refs.Next()) {
+        PortRefIterator refs;
+        for (refs.First(inst->GetPortRefs()); PortRefEntry *item = refs.Item(); refs.Next()) {
             const PortRef *ref = static_cast<const PortRef *>(item->Value());
             if (ref && ref->GetNet() && ref->GetPort()->Owner() == view) connected++;
         }

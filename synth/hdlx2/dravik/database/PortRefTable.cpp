@@ -1,0 +1,96 @@
+#include "PortRefTable.h"
+
+#include <cstring>
+
+#include "BlockPool.h"
+#include "KernelAssert.h"
+
+namespace {
+
+size_t BlockBytes(unsigned capacity, unsigned positions)
+{
+    return (size_t)capacity * sizeof(PortRefEntry) + (size_t)positions * sizeof(unsigned);
+}
+
+} // namespace
+
+PortRefTable::PortRefTable(unsigned capacity, unsigned positions)
+    : _capacity(capacity ? capacity : 1), _positions(positions)
+{
+}
+
+PortRefTable::~PortRefTable()
+{
+    if (_slots) BlockPool::Free(_slots, BlockBytes(_capacity, _positions));
+}
+
+void PortRefTable::Resize(unsigned capacity, unsigned positions)
+{
+    char *block = static_cast<char *>(BlockPool::AllocateAny(BlockBytes(capacity, positions)));
+    PortRefEntry *slots = reinterpret_cast<PortRefEntry *>(block);
+    unsigned *index = reinterpret_cast<unsigned *>(block + (size_t)capacity * sizeof(PortRefEntry));
+    unsigned kept = 0;
+    if (_slots) {
+        memcpy(slots, _slots, (size_t)_used * sizeof(PortRefEntry));
+        kept = positions < _positions ? positions : _positions;
+        memcpy(index, _index, (size_t)kept * sizeof(unsigned));
+        BlockPool::Free(_slots, BlockBytes(_capacity, _positions));
+    }
+    memset(index + kept, 0, (size_t)(positions - kept) * sizeof(unsigned));
+    _slots = slots;
+    _index = index;
+    _capacity = capacity;
+    _positions = positions;
+}
+
+PortRefEntry *PortRefTable::Insert(PortRef *ref, unsigned position)
+{
+    DRAVIK_ASSERT(ref && !((uintptr_t)ref & 1));
+    if (!_slots) Resize(_capacity, _positions);
+    unsigned slot;
+    if (_free != NO_POSITION) {
+        slot = _free;
+        _free = (unsigned)(_slots[slot]._word >> 1);
+    } else {
+        // Only a table without freed slots is full.
+        if (_used == _capacity) Resize(2 * _capacity + 1, _positions);
+        slot = _used++;
+    }
+    _slots[slot]._word = reinterpret_cast<uintptr_t>(ref);
+    _size++;
+    if (position == NO_POSITION) {
+        _scanned = 1;
+    } else {
+        if (position >= _positions) Resize(_capacity, position >= 2 * _positions ? position + 1 : 2 * _positions + 1);
+        if (_index[position]) _scanned = 1;
+        else _index[position] = slot + 1;
+    }
+    return &_slots[slot];
+}
+
+void PortRefTable::Remove(PortRefEntry *entry)
+{
+    DRAVIK_ASSERT(entry && entry >= _slots && entry < _slots + _used && entry->IsLive());
+    if (!entry || entry < _slots || entry >= _slots + _used || !entry->IsLive()) return;
+    const unsigned slot = (unsigned)(entry - _slots);
+    const unsigned position = entry->Ref()->GetPort()->Position();
+    if (position < _positions && _index[position] == slot + 1) _index[position] = 0;
+    if (--_size) {
+        entry->_word = ((uintptr_t)_free << 1) | 1;
+        _free = slot;
+        return;
+    }
+    // The last reference left: the table fills from its first slot again.
+    _used = 0;
+    _free = NO_POSITION;
+    _scanned = 0;
+}
+
+PortRefEntry *PortRefTable::Scan(const Port *port) const
+{
+    for (unsigned i = 0; i < _used; i++)
+        if (_slots[i].IsLive() && _slots[i].Ref()->GetPort() == port) return &_slots[i];
+    return nullptr;
+}
+
+unsigned long PortRefTable::MemoryUsage() const { return _slots ? BlockBytes(_capacity, _positions) : 0; }
