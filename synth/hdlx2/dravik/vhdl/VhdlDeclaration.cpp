@@ -129,6 +129,16 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
     if (VhdlName::CheckUseClauseConflict(mark, mark->Name(), id)) return;
     // Aliases and package-instance elements answer for what they stand for: not judged here.
     if (id->IsAlias() || id->IsPackageInstElement()) return;
+    // The elements of a record are visible to the declarations of its later elements.
+    if (id->IsRecordElement()) {
+        mark->Error("'%s' is not a type", mark->Name());
+        return;
+    }
+    // Only an array type takes an index constraint.
+    const VhdlIdDef *kind = KindOfType(id);
+    if (kind && kind->IsScalarType() && indication->GetClassId() == 0xc0000009u &&
+        static_cast<const VhdlIndexedName *>(indication)->GetPrefix() == mark)
+        indication->Error("index constraint cannot be applied to non-array type '%s'", mark->Name());
     switch (id->GetEntityClass()) {
     case 358: case 373: case 301: case 309:            // signal, variable, constant, file
     case 311: case 344: case 325: case 322:            // function, procedure, literal, label
