@@ -594,6 +594,20 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"an index constraint on a scalar type", Architecture("", "  signal s : bit(3 downto 0);\n"),
          Architecture("", "  signal s : bit_vector(3 downto 0);\n  signal n : integer range 3 downto 0;\n"),
          "index constraint cannot be applied to non-array type 'bit' (VHDL-1119)", false, "93", "93"},
+        // The prefix of an attribute of named entities is declared by the end of its unit (a
+        // label may follow the statement that names it; one inside a generate is not seen).
+        {"the name of an attribute of named entities declared nowhere",
+         Architecture("  p : process\n  begin\n    report later'simple_name & nowhere'path_name;\n    wait;\n  end process;\n"
+                      "  later : assert true;\n"),
+         Architecture("  p : process\n  begin\n    report later'simple_name & p'path_name & loop1'simple_name;\n"
+                      "    loop1 : for i in 0 to 1 loop null; end loop;\n    wait;\n  end process;\n  later : assert true;\n"),
+         "'nowhere' is not declared (VHDL-1241)", false, "93", "93"},
+        {"the name of an attribute of a label inside a generate",
+         Architecture("  assert inner'simple_name = \"inner\";\n  g : for i in 0 to 1 generate\n    inner : assert true;\n"
+                      "  end generate;\n"),
+         Architecture("  assert g'simple_name = \"g\";\n  g : for i in 0 to 1 generate\n    inner : assert inner'simple_name = \"inner\";\n"
+                      "  end generate;\n"),
+         "'inner' is not declared (VHDL-1241)", false, "93", "93"},
         {"an undeclared attribute", Architecture("", "  signal s : bit;\n  attribute keep of s : signal is true;\n"),
          Architecture("", "  signal s : bit;\n  attribute keep : boolean;\n  attribute keep of s : signal is true;\n"),
          "'keep' is not declared (VHDL-1241)"},

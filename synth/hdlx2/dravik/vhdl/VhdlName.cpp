@@ -371,6 +371,60 @@ unsigned VhdlName::CheckUseClauseConflict(const VhdlTreeNode *at, const char *na
     return 1;
 }
 
+namespace {
+
+// The simple names deferred to the end of their unit: pairs of a copy of the name (at its
+// place) and the scope it is used in.
+Array *_unbound_names = nullptr;
+
+} // namespace
+
+void VhdlName::DeferUnboundName(const VhdlName *name, const VhdlScope *scope)
+{
+    if (!name || !name->Name() || !scope) return;
+    if (!_unbound_names) _unbound_names = new Array(4);
+    _unbound_names->InsertLast(new VhdlIdRef(Strings::dup(name->Name()), name->Linefile()));
+    _unbound_names->InsertLast(scope);
+}
+
+void VhdlName::CheckUnboundNames(const VhdlScope *top)
+{
+    if (!_unbound_names || !top) return;
+    Array *kept = new Array(2);
+    for (unsigned i = 0; i + 1 < _unbound_names->Size(); i += 2) {
+        VhdlIdRef *name = (VhdlIdRef *)_unbound_names->At(i);
+        const VhdlScope *scope = (const VhdlScope *)_unbound_names->At(i + 1);
+        if (scope->TopScope() != top) {
+            kept->InsertLast(name);
+            kept->InsertLast(scope);
+            continue;
+        }
+        if (!scope->Find(name->Name()) && scope->SeesEveryName()) name->Error("'%s' is not declared", name->Name());
+        delete name;
+    }
+    delete _unbound_names;
+    _unbound_names = kept->Size() ? kept : nullptr;
+    if (!_unbound_names) delete kept;
+}
+
+void VhdlName::ForgetUnboundNames(const VhdlScope *scope)
+{
+    if (!_unbound_names) return;
+    Array *kept = new Array(2);
+    for (unsigned i = 0; i + 1 < _unbound_names->Size(); i += 2) {
+        VhdlIdRef *name = (VhdlIdRef *)_unbound_names->At(i);
+        if (_unbound_names->At(i + 1) == scope) {
+            delete name;
+            continue;
+        }
+        kept->InsertLast(name);
+        kept->InsertLast(_unbound_names->At(i + 1));
+    }
+    delete _unbound_names;
+    _unbound_names = kept->Size() ? kept : nullptr;
+    if (!_unbound_names) delete kept;
+}
+
 unsigned VhdlName::CheckExpandedName(const VhdlName *name)
 {
     const VhdlScope *scope = _present_scope;
@@ -570,6 +624,11 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
                 if (sees_every_name) leftmost->Error("'%s' is not declared", leftmost->Name());
             }
+            // A label may be declared after an attribute of it: judged at the end of the unit.
+            if (name && *name != '\\' && IsNamedEntityAttributeName(name) && leftmost == prefix &&
+                leftmost->GetClassId() == 0xc0000080u && leftmost->Name() && *leftmost->Name() != '\\' &&
+                !scope->Find(name) && !scope->Find(leftmost->Name()) && !IsImplicitOperationName(leftmost->Name()))
+                DeferUnboundName(leftmost, scope);
             if (!name || *name == '\\' || IsPredefinedAttributeName(name) || scope->Find(name)) break;
             if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
             if (sees_every_name) designator->Error("'%s' is not declared", name);
