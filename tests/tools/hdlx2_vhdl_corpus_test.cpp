@@ -960,6 +960,14 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "package p is\n  subtype bv8 is bit_vector(7 downto 0);\n  constant c : bv8 := (others => '0');\n"
          "  alias lo : bit_vector(3 downto 0) is c(3 downto 0);\n  alias int is integer;\nend;\n",
          "target of alias declaration is not a legal object (VHDL-1396)", false, "93", "93"},
+        {"an alias of a literal and of a function without their signatures",
+         "package p is\n  type color is (red, green);\n  function f (x : integer) return integer;\n  alias first : color is red;\n"
+         "  alias g is f;\nend;\n",
+         "package p is\n  type color is (red, green);\n  function f (x : integer) return integer;\n"
+         "  alias first is red [return color];\n  alias g is f [integer return integer];\n  constant k : color := red;\n"
+         "  alias kk : color is k;\nend;\n",
+         "signature is required if the non-object alias name denotes a subprogram or enumeration literal (VHDL-1398)", false,
+         "93", "93"},
         // Concurrent assignments to guarded signals, and guarded ones outside guarded blocks.
         {"an unguarded concurrent assignment to a bus signal", Guarded("  d <= '1' when g else '0';\n"), Guarded(kGuardedTwin),
          "signal assignment must be guarded because the target is guarded (VHDL-1772)", false, "93", "93"},

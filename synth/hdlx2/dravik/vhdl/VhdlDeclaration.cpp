@@ -923,6 +923,12 @@ VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Vhdl
                                 ? _present_scope->Find(indexed->Name()) : nullptr;
     if (mark && (mark->IsType() || mark->IsSubtype()) && !mark->IsAlias() && !mark->IsPackageInstElement())
         _aliased_name->Error("target of alias declaration is not a legal object");
+    // A subprogram or an enumeration literal is aliased with its signature.
+    const char *written = (_aliased_name && _aliased_name->GetClassId() == 0xc0000080u) ? _aliased_name->Name() : nullptr;
+    const VhdlIdDef *denoted = (written && *written != '\\' && _present_scope) ? _present_scope->Find(written) : nullptr;
+    if (denoted && !denoted->IsAlias() && !denoted->IsPackageInstElement() &&
+        (denoted->IsSubprogram() || denoted->IsEnumerationLiteral()))
+        _aliased_name->Error("signature is required if the non-object alias name denotes a subprogram or enumeration literal");
     if (!_id) return;
     // An alias of an external name has no target before elaboration: it keeps the name's class.
     const VhdlExternalName *external = dynamic_cast<const VhdlExternalName *>(_aliased_name);
