@@ -396,6 +396,8 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
     // protected type with its instance g.
     const std::string kByPath = "package p is\n  constant c : integer := 1;\n  type color is (red, green);\nend;\n";
     const std::string kNested = "package p is\n  package inner is\n    constant z : integer := 2;\n  end package;\nend;\n";
+    // A generic package of a generic type t and a constant v of it.
+    const std::string kGenericPackage = "package gt is\n  generic (type t; v : t);\n  constant c : t := v;\nend;\n";
     const std::string kCounted = "package gp is\n  generic (n : integer := 1);\n  constant c : integer := n;\n"
                                  "  type pt is protected\n    procedure inc;\n  end protected;\nend;\n"
                                  "package body gp is\n  type pt is protected body\n    variable v : integer := n;\n"
@@ -468,6 +470,8 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          kWaits + "entity d is end;\narchitecture r of d is signal s : bit; begin process (s) begin w(1 ns); end process; end;\n",
          kWaits + "entity d is end;\narchitecture r of d is signal s : bit; begin process begin w(1 ns); end process; end;\n",
          "process cannot have both a wait statement and a sensitivity list (VHDL-1195)"},
+        {"a function of a parameter without default named alone", kPackage + Call("f + 1"), kPackage + Call("f(1, 2) + g(3)"),
+         "'f' expects 2 arguments (VHDL-1311)"},
         {"a procedure called without its actual", kPackage + Call("0;\n    q"), kPackage + Call("0;\n    q(r => n, a => 1)"),
          "formal 'a' has no actual or default value (VHDL-1081)", true},
         {"an input port without actual", kSub + Instance("(a => x, c => z)"), kSub + Instance("(a => x, b => y, c => z)"),
@@ -522,6 +526,12 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "cannot assign to constant 'k' (VHDL-1027)"},
         {"an assignment to an enumeration literal", InProcess("    true := false;\n"),
          InProcess("    b := false;\n", "    variable b : boolean;\n"), "cannot assign to non-object 'true' (VHDL-1028)"},
+        {"a variable assignment to a type", InProcess("    string := \"ab\";\n", "    variable v : string(1 to 2);\n"),
+         InProcess("    v := \"ab\";\n", "    variable v : string(1 to 2);\n"), "cannot assign to non-object 'string' (VHDL-1028)",
+         false, "93", "93"},
+        {"a concurrent assignment to a subtype", Architecture("  time <= t when s = '1' else 0 ns;\n", "  signal s : bit;\n  signal t : time;\n"),
+         Architecture("  t <= 1 ns when s = '1' else 0 ns;\n", "  signal s : bit;\n  signal t : time;\n"),
+         "cannot assign to non-object 'time' (VHDL-1028)", false, "93", "93"},
         // Choices of case statements and selected assignments.
         {"'others' before the last alternative", Case("      when others => null;\n      when '0' => null;\n"),
          Case("      when '0' => null;\n      when others => null;\n"), "'others' choice should be last in alternatives (VHDL-1171)"},
@@ -576,6 +586,28 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a constrained type mark naming a constant",
          "package p is\n  constant n : integer := 3;\n  subtype t is n(1 downto 0);\nend;\n",
          "package p is\n  constant n : integer := 3;\n  subtype t is bit_vector(n downto 0);\nend;\n", "'n' is not a type (VHDL-1238)"},
+        {"a type mark naming an earlier element of its record",
+         "package p is\n  subtype word is integer range 0 to 255;\n  type t is record\n    word : integer;\n    x : word;\n  end record;\nend;\n",
+         "package p is\n  subtype word is integer range 0 to 255;\n  type t is record\n    x : word;\n    word : integer;\n  end record;\n"
+         "  constant c : word := 3;\nend;\n",
+         "'word' is not a type (VHDL-1238)", false, "93", "93"},
+        {"an index constraint on a scalar type", Architecture("", "  signal s : bit(3 downto 0);\n"),
+         Architecture("", "  signal s : bit_vector(3 downto 0);\n  signal n : integer range 3 downto 0;\n"),
+         "index constraint cannot be applied to non-array type 'bit' (VHDL-1119)", false, "93", "93"},
+        // The prefix of an attribute of named entities is declared by the end of its unit (a
+        // label may follow the statement that names it; one inside a generate is not seen).
+        {"the name of an attribute of named entities declared nowhere",
+         Architecture("  p : process\n  begin\n    report later'simple_name & nowhere'path_name;\n    wait;\n  end process;\n"
+                      "  later : assert true;\n"),
+         Architecture("  p : process\n  begin\n    report later'simple_name & p'path_name & loop1'simple_name;\n"
+                      "    loop1 : for i in 0 to 1 loop null; end loop;\n    wait;\n  end process;\n  later : assert true;\n"),
+         "'nowhere' is not declared (VHDL-1241)", false, "93", "93"},
+        {"the name of an attribute of a label inside a generate",
+         Architecture("  assert inner'simple_name = \"inner\";\n  g : for i in 0 to 1 generate\n    inner : assert true;\n"
+                      "  end generate;\n"),
+         Architecture("  assert g'simple_name = \"g\";\n  g : for i in 0 to 1 generate\n    inner : assert inner'simple_name = \"inner\";\n"
+                      "  end generate;\n"),
+         "'inner' is not declared (VHDL-1241)", false, "93", "93"},
         {"an undeclared attribute", Architecture("", "  signal s : bit;\n  attribute keep of s : signal is true;\n"),
          Architecture("", "  signal s : bit;\n  attribute keep : boolean;\n  attribute keep of s : signal is true;\n"),
          "'keep' is not declared (VHDL-1241)"},
@@ -854,6 +886,26 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          kCounted + Architecture("  process begin sv.incr; wait; end process;\n", "  shared variable sv : work.g.pt;\n"),
          kCounted + Architecture("  process begin sv.inc; wait; end process;\n", "  shared variable sv : work.g.pt;\n"),
          "'incr' is not declared in 'sv' (VHDL-1353)"},
+        // What names by path do not see: a generic of a package instance, any declaration of an
+        // uninstantiated package from outside it, the declarations of a package body through
+        // the package's name.
+        {"a generic of a package instance named by path", kCounted + Architecture("", "  signal s : integer := work.g.n;\n"),
+         kCounted + Architecture("", "  signal s : integer := work.g.c;\n"), "'n' is not declared in 'g' (VHDL-1353)"},
+        {"a constant of an uninstantiated package named by path", kCounted + Architecture("", "  signal s : integer := work.gp.c;\n"),
+         kCounted + Architecture("", "  signal s : integer := work.g.c;\n"), "'c' is not declared in 'gp' (VHDL-1353)"},
+        {"a constant of a package body named by path in that body",
+         "package p is\n  function f return integer;\nend;\npackage body p is\n  constant hidden : integer := 2;\n"
+         "  function f return integer is begin return work.p.hidden; end;\nend;\n",
+         "package p is\n  function f return integer;\n  constant shown : integer := 2;\nend;\npackage body p is\n"
+         "  constant hidden : integer := work.p.shown;\n  function f return integer is begin return hidden + p.shown; end;\nend;\n",
+         "'hidden' is not declared in 'p' (VHDL-1353)", false, "93", "93"},
+        // Two instances of one generic package declare two homographs of each name.
+        {"a constant two instances of one package bring",
+         kCounted + "package h is new work.gp generic map (n => 3);\nuse work.g.all;\nuse work.h.all;\n" +
+             Architecture("", "  signal s : integer := c;\n"),
+         kCounted + "package h is new work.gp generic map (n => 3);\nuse work.g.all;\nuse work.g.c;\n" +
+             Architecture("", "  signal s : integer := c + work.h.c;\n"),
+         "multiple conflicting declarations of 'c' possibly from multiple 'use' clauses (VHDL-1391)"},
         {"a constant two use clauses bring", Homographs("use work.p1.all;\nuse work.p2.all;\n" + Architecture("", "  signal s : integer := k;\n")),
          Homographs("use work.p1.all;\nuse work.p2.all;\n" + Architecture("", "  signal s : integer := work.p1.k + work.p2.k;\n")),
          "multiple conflicting declarations of 'k' possibly from multiple 'use' clauses (VHDL-1391)", false, "93", "93"},
@@ -908,6 +960,14 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "package p is\n  subtype bv8 is bit_vector(7 downto 0);\n  constant c : bv8 := (others => '0');\n"
          "  alias lo : bit_vector(3 downto 0) is c(3 downto 0);\n  alias int is integer;\nend;\n",
          "target of alias declaration is not a legal object (VHDL-1396)", false, "93", "93"},
+        {"an alias of a literal and of a function without their signatures",
+         "package p is\n  type color is (red, green);\n  function f (x : integer) return integer;\n  alias first : color is red;\n"
+         "  alias g is f;\nend;\n",
+         "package p is\n  type color is (red, green);\n  function f (x : integer) return integer;\n"
+         "  alias first is red [return color];\n  alias g is f [integer return integer];\n  constant k : color := red;\n"
+         "  alias kk : color is k;\nend;\n",
+         "signature is required if the non-object alias name denotes a subprogram or enumeration literal (VHDL-1398)", false,
+         "93", "93"},
         // Concurrent assignments to guarded signals, and guarded ones outside guarded blocks.
         {"an unguarded concurrent assignment to a bus signal", Guarded("  d <= '1' when g else '0';\n"), Guarded(kGuardedTwin),
          "signal assignment must be guarded because the target is guarded (VHDL-1772)", false, "93", "93"},
@@ -922,6 +982,23 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "package gp is generic (n : integer := 1); constant c : integer := n; end;\npackage g is new work.gp generic map (n => nn);\n",
          "package gp is generic (n : integer := 1); constant c : integer := n; end;\npackage g is new work.gp generic map (n => 3);\n",
          "'nn' is not declared (VHDL-1241)"},
+        // The generic maps of package instances name the package's generics, and a value of a
+        // generic type is of the type the map gives (an entity's map alike).
+        {"a formal the generic clause of a package instance lacks", kGenericPackage + "package g is new work.gt generic map (t => integer, m => 3);\n",
+         kGenericPackage + "package g is new work.gt generic map (t => integer, v => 3);\n", "formal m is not declared (VHDL-1084)"},
+        {"a declaration of the package named as a formal of its instance", kGenericPackage + "package g is new work.gt generic map (t => bit, c => '1');\n",
+         kGenericPackage + "package g is new work.gt generic map (t => bit, v => '1');\n", "formal 'c' is not a generic (VHDL-1083)"},
+        {"a real for a generic of the type given to the instance", kGenericPackage + "package g is new work.gt generic map (t => integer, v => 0.5);\n",
+         kGenericPackage + "package g is new work.gt generic map (t => real, v => 0.5);\n",
+         "type error near '0.5'; expected type 'integer' (VHDL-1272)"},
+        {"an integer for a generic of the type given by position", kGenericPackage + "package g is new work.gt generic map (bit, 1);\n",
+         kGenericPackage + "package g is new work.gt generic map (natural, 1);\n", "type error near '1'; expected type 'bit' (VHDL-1272)"},
+        {"a string for a generic of the type given to an entity's instance",
+         "entity ge is generic (type t; v : t); port (o : out t); end;\narchitecture a of ge is begin o <= v; end;\n" +
+             Architecture("  u : entity work.ge generic map (t => integer, v => \"10\") port map (o => s);\n", "  signal s : integer;\n"),
+         "entity ge is generic (type t; v : t); port (o : out t); end;\narchitecture a of ge is begin o <= v; end;\n" +
+             Architecture("  u : entity work.ge generic map (t => bit_vector(1 downto 0), v => \"10\") port map (o => open);\n"),
+         "type error near '\"10\"'; expected type 'integer' (VHDL-1272)"},
         // Elements of the records an array object holds, of its own types and of a package
         // instance's.
         {"an element the records of an array lack",

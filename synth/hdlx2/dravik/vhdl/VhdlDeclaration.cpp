@@ -129,6 +129,16 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
     if (VhdlName::CheckUseClauseConflict(mark, mark->Name(), id)) return;
     // Aliases and package-instance elements answer for what they stand for: not judged here.
     if (id->IsAlias() || id->IsPackageInstElement()) return;
+    // The elements of a record are visible to the declarations of its later elements.
+    if (id->IsRecordElement()) {
+        mark->Error("'%s' is not a type", mark->Name());
+        return;
+    }
+    // Only an array type takes an index constraint.
+    const VhdlIdDef *kind = KindOfType(id);
+    if (kind && kind->IsScalarType() && indication->GetClassId() == 0xc0000009u &&
+        static_cast<const VhdlIndexedName *>(indication)->GetPrefix() == mark)
+        indication->Error("index constraint cannot be applied to non-array type '%s'", mark->Name());
     switch (id->GetEntityClass()) {
     case 358: case 373: case 301: case 309:            // signal, variable, constant, file
     case 311: case 344: case 325: case 322:            // function, procedure, literal, label
@@ -913,6 +923,12 @@ VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Vhdl
                                 ? _present_scope->Find(indexed->Name()) : nullptr;
     if (mark && (mark->IsType() || mark->IsSubtype()) && !mark->IsAlias() && !mark->IsPackageInstElement())
         _aliased_name->Error("target of alias declaration is not a legal object");
+    // A subprogram or an enumeration literal is aliased with its signature.
+    const char *written = (_aliased_name && _aliased_name->GetClassId() == 0xc0000080u) ? _aliased_name->Name() : nullptr;
+    const VhdlIdDef *denoted = (written && *written != '\\' && _present_scope) ? _present_scope->Find(written) : nullptr;
+    if (denoted && !denoted->IsAlias() && !denoted->IsPackageInstElement() &&
+        (denoted->IsSubprogram() || denoted->IsEnumerationLiteral()))
+        _aliased_name->Error("signature is required if the non-object alias name denotes a subprogram or enumeration literal");
     if (!_id) return;
     // An alias of an external name has no target before elaboration: it keeps the name's class.
     const VhdlExternalName *external = dynamic_cast<const VhdlExternalName *>(_aliased_name);

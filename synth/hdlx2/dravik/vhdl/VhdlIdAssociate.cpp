@@ -61,6 +61,38 @@ VhdlIdDef *FormalNamed(const VhdlIdDef *callee, const VhdlScope *scope, const ch
     return callee->GetPort(name);
 }
 
+// The type that the actuals of a generic map give to the callee's generic type: the type or
+// subtype named (alone or constrained) by the actual of that formal, by name or by position;
+// null when the map gives none that a simple name tells.
+const VhdlIdDef *GenericTypeActual(const VhdlIdDef *callee, const Array *actuals, const VhdlIdDef *generic_type,
+                                   const VhdlScope *scope)
+{
+    unsigned position = ~0u;
+    for (unsigned i = 0; i < callee->NumOfGenerics(); i++)
+        if (callee->GetGenericAt(i) == generic_type) position = i;
+    if (position == ~0u || !generic_type->Name() || !scope) return nullptr;
+    const VhdlDiscreteRange *actual = nullptr;
+    for (unsigned i = 0; actuals && i < actuals->Size() && !actual; i++) {
+        VhdlDiscreteRange *element = (VhdlDiscreteRange *)actuals->At(i);
+        const VhdlName *formal_part = element ? element->FormalPart() : nullptr;
+        if (!element) continue;
+        if (!formal_part) {
+            if (i == position) actual = element;
+        } else if (formal_part->GetClassId() == 0xc0000080u && formal_part->Name() &&
+                   Strings::equal_nocase(formal_part->Name(), generic_type->Name())) {
+            actual = element->ActualPart();
+        }
+    }
+    const VhdlName *name = actual ? actual->AsName() : nullptr;
+    if (name && name->GetClassId() == 0xc0000009u) name = name->GetPrefix();
+    if (!name || name->GetClassId() != 0xc0000080u || !name->Name() || *name->Name() == '\\') return nullptr;
+    const VhdlIdDef *type = scope->Find(name->Name());
+    if (!type || !(type->IsType() || type->IsSubtype()) || type->IsGenericType() || type->IsAlias() ||
+        type->IsPackageInstElement())
+        return nullptr;
+    return type;
+}
+
 unsigned IsOfKind(const VhdlIdDef *callee, const VhdlIdDef *formal, unsigned kind)
 {
     if (kind == 313) {
@@ -443,8 +475,12 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
             // The value given to a whole generic or port is of its type (a module converted
             // from Verilog takes any type).
             if (whole && (kind == 313 || kind == 342) && (formal->IsConstant() || formal->IsSignal()) &&
-                formal->GetInterfaceKind() != ~0u && !actual->IsRange() && !actual->IsInertial() && !FromVerilog(callee))
-                VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(actual), formal->Type(), nullptr);
+                formal->GetInterfaceKind() != ~0u && !actual->IsRange() && !actual->IsInertial() && !FromVerilog(callee)) {
+                // A value of a generic type is of the type the map gives it.
+                const VhdlIdDef *type = formal->Type();
+                if (type && type->IsGenericType()) type = GenericTypeActual(callee, actuals, type, _present_scope);
+                if (type) VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(actual), type, nullptr);
+            }
         }
     }
     // A called procedure that waits makes its caller wait.

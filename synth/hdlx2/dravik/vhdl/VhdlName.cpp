@@ -309,6 +309,13 @@ const VhdlIdDef *Denoted(const VhdlIdDef *id)
     return nullptr;
 }
 
+// What an alias stands for, through its chain (a package-instance element stands for itself).
+const VhdlIdDef *ThroughAliases(const VhdlIdDef *id)
+{
+    for (unsigned depth = 0; id && id->IsAlias() && depth < 1000; depth++) id = id->GetAliasTarget();
+    return id;
+}
+
 // Subprograms and enumeration literals overload their homographs from other use clauses.
 unsigned Overloads(const VhdlIdDef *id) { return id->IsSubprogram() || id->IsEnumerationLiteral(); }
 
@@ -351,8 +358,9 @@ unsigned VhdlName::CheckUseClauseConflict(const VhdlTreeNode *at, const char *na
         if (!candidate || candidate == found || DeclaredAround(scope, candidate)) continue;
         const VhdlIdDef *stands_for = Denoted(candidate);
         if (!stands_for || OutsideUseClauses(stands_for)) return 0;
-        // An alias and what it stands for are one declaration.
-        if (stands_for == denoted) continue;
+        // An alias and what it stands for are one declaration; the elements of two instances of
+        // one package are two.
+        if (stands_for == denoted && ThroughAliases(candidate) == ThroughAliases(found)) continue;
         if (!Overloads(stands_for)) all_overload = 0;
         if (!other) other = candidate;
     }
@@ -361,6 +369,60 @@ unsigned VhdlName::CheckUseClauseConflict(const VhdlTreeNode *at, const char *na
     found->Info("'%s' is declared here", found->Name());
     other->Info("found another match here");
     return 1;
+}
+
+namespace {
+
+// The simple names deferred to the end of their unit: pairs of a copy of the name (at its
+// place) and the scope it is used in.
+Array *_unbound_names = nullptr;
+
+} // namespace
+
+void VhdlName::DeferUnboundName(const VhdlName *name, const VhdlScope *scope)
+{
+    if (!name || !name->Name() || !scope) return;
+    if (!_unbound_names) _unbound_names = new Array(4);
+    _unbound_names->InsertLast(new VhdlIdRef(Strings::dup(name->Name()), name->Linefile()));
+    _unbound_names->InsertLast(scope);
+}
+
+void VhdlName::CheckUnboundNames(const VhdlScope *top)
+{
+    if (!_unbound_names || !top) return;
+    Array *kept = new Array(2);
+    for (unsigned i = 0; i + 1 < _unbound_names->Size(); i += 2) {
+        VhdlIdRef *name = (VhdlIdRef *)_unbound_names->At(i);
+        const VhdlScope *scope = (const VhdlScope *)_unbound_names->At(i + 1);
+        if (scope->TopScope() != top) {
+            kept->InsertLast(name);
+            kept->InsertLast(scope);
+            continue;
+        }
+        if (!scope->Find(name->Name()) && scope->SeesEveryName()) name->Error("'%s' is not declared", name->Name());
+        delete name;
+    }
+    delete _unbound_names;
+    _unbound_names = kept->Size() ? kept : nullptr;
+    if (!_unbound_names) delete kept;
+}
+
+void VhdlName::ForgetUnboundNames(const VhdlScope *scope)
+{
+    if (!_unbound_names) return;
+    Array *kept = new Array(2);
+    for (unsigned i = 0; i + 1 < _unbound_names->Size(); i += 2) {
+        VhdlIdRef *name = (VhdlIdRef *)_unbound_names->At(i);
+        if (_unbound_names->At(i + 1) == scope) {
+            delete name;
+            continue;
+        }
+        kept->InsertLast(name);
+        kept->InsertLast(_unbound_names->At(i + 1));
+    }
+    delete _unbound_names;
+    _unbound_names = kept->Size() ? kept : nullptr;
+    if (!_unbound_names) delete kept;
 }
 
 unsigned VhdlName::CheckExpandedName(const VhdlName *name)
@@ -376,17 +438,23 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name)
     if (prefix_tag != 0xc0000080u && prefix_tag != 0xc000002eu) return 0;
     const VhdlIdDef *owner = prefix->FindByName(scope);
     // The declarations of a package unit and of an instance of a package that was found are all
-    // known; a package's body declares more than its declaration, so a name used inside the
-    // package's own unit is not judged.
+    // known. A name used inside the package's declaration is not judged; its body's own
+    // declarations are not seen through the package's name.
     if (!owner || !owner->Name() || !owner->IsPackage() || owner->IsAlias() || owner->IsPackageInstElement() ||
         owner->IsGeneric() || (owner->IsPackageInstantiation() && !owner->GetPackageInstanceDecl()))
         return 0;
     const VhdlScope *declarations = owner->LocalScope();
     if (!declarations) return 0;
     const VhdlIdDef *unit = scope->GetDesignUnitId();
-    if (unit == owner || declarations == scope->TopScope() || scope->TopScope()->GetExtendedScope() == declarations)
-        return 0;
-    if (declarations->FindLocal(text) || !declarations->SeesEveryName()) return 0;
+    const unsigned in_body = scope->TopScope()->GetExtendedScope() == declarations;
+    if (!in_body && (unit == owner || declarations == scope->TopScope())) return 0;
+    // Outside an uninstantiated package, none of its declarations is seen by selection.
+    const unsigned uninstantiated = !in_body && owner->IsUninstantiatedPackage();
+    // The generics of a package instance are not seen through it.
+    const VhdlIdDef *found = declarations->FindLocal(text);
+    const VhdlIdDef *denoted = found ? Denoted(found) : nullptr;
+    const unsigned generic = owner->IsPackageInstantiation() && denoted && denoted->IsGeneric();
+    if (!uninstantiated && !generic && (found || !declarations->SeesEveryName())) return 0;
     suffix->Error("'%s' is not declared in '%s'", text, owner->Name());
     return 1;
 }
@@ -433,6 +501,11 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             !id->IsAlias() && !id->IsPackageInstElement()) {
             if (!CheckUseClauseConflict(operand, name, id)) operand->Error("'%s' is illegal in an expression", name);
             return;
+        }
+        // A function named alone is called without actuals, which its parameters must not need.
+        if (id && id->IsFunction()) {
+            if (const VhdlIdDef *callee = SoleCallee(static_cast<const VhdlName *>(operand)))
+                operand->Error("'%s' expects %d arguments", name, (int)callee->NumOfArgs());
         }
         pending.InsertLast(operand);
     };
@@ -551,6 +624,11 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
                 if (sees_every_name) leftmost->Error("'%s' is not declared", leftmost->Name());
             }
+            // A label may be declared after an attribute of it: judged at the end of the unit.
+            if (name && *name != '\\' && IsNamedEntityAttributeName(name) && leftmost == prefix &&
+                leftmost->GetClassId() == 0xc0000080u && leftmost->Name() && *leftmost->Name() != '\\' &&
+                !scope->Find(name) && !scope->Find(leftmost->Name()) && !IsImplicitOperationName(leftmost->Name()))
+                DeferUnboundName(leftmost, scope);
             if (!name || *name == '\\' || IsPredefinedAttributeName(name) || scope->Find(name)) break;
             if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
             if (sees_every_name) designator->Error("'%s' is not declared", name);

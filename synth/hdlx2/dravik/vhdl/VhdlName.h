@@ -56,6 +56,13 @@ public:
     // value as a whole (the source of an assignment): a simple name of it denotes an object, a
     // literal or a call.
     static void CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads = 1, unsigned value = 0);
+    // A simple name not declared where it is used that a later label may declare: judged when
+    // the unit of its scope ends (CheckUnboundNames, with the unit's top scope), "is not
+    // declared" where nothing of that name is visible from its scope then. A scope that is
+    // deleted first takes its names with it (ForgetUnboundNames).
+    static void DeferUnboundName(const VhdlName *name, const VhdlScope *scope);
+    static void CheckUnboundNames(const VhdlScope *top);
+    static void ForgetUnboundNames(const VhdlScope *scope);
     // Whether a name is that of an attribute the language predefines (any edition).
     static unsigned IsPredefinedAttributeName(const char *name);
     // Whether it is that of a predefined attribute of signals ('event, 'stable, ...).

@@ -5,6 +5,7 @@
 #include "Set.h"
 #include "Strings.h"
 #include "VhdlIdDef.h"
+#include "VhdlName.h"
 #include "VhdlTreeNode.h"
 #include "VhdlUnits.h"
 #include "vhdl_yacc.h"
@@ -41,6 +42,7 @@ VhdlScope::~VhdlScope()
     if (!_upper_scope) DeleteDependentUnits();
     UnlinkDependencies();
     vhdl_yacc::ScopeDeleted(this);
+    VhdlName::ForgetUnboundNames(this);
     // The declarations go first: the owned identifiers then need not take themselves out one
     // by one (a walk along the thousands of "=" of a package of many types).
     if (_declarations) {
@@ -135,6 +137,7 @@ VhdlScope *VhdlScope::Pop()
     if (!scope) return nullptr;
     VhdlNode::_present_scope = scope->_upper_scope;
     vhdl_yacc::ForgetScope(scope);
+    if (!scope->_upper_scope) VhdlName::CheckUnboundNames(scope);
     return scope;
 }
 

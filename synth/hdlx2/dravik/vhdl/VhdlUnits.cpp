@@ -363,6 +363,9 @@ VhdlPackageInstantiationDecl::VhdlPackageInstantiationDecl(Array *context_clause
     VhdlIdDef *package = (_uninstantiated && scope) ? _uninstantiated->FindByName(scope) : nullptr;
     if (!package || !package->IsPackage()) return;
     if (id) id->SetPackageInstanceDecl(package);
+    _present_scope = scope;
+    package->AssociateActuals(_generic_map, 313, 0, this);
+    _present_scope = present;
     if (_local_scope && package->LocalScope()) _local_scope->DependsOn(package->LocalScope(), _uninstantiated);
     // The names declared by the instance: the uninstantiated package's, seen through it.
     VhdlPackageInstElement::DeclareElements(_local_scope, package->LocalScope());

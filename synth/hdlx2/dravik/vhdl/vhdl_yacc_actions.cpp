@@ -1313,6 +1313,15 @@ VhdlStatement *vhdl_yacc::Assignment(VhdlStatement *statement, VhdlExpression *t
             return statement;
         }
     }
+    // A simple name of a target denotes an object: not a type, a unit, a label or a subprogram.
+    const char *written = (statement && Present() && target && target->GetClassId() == 0xc0000080u) ? target->Name() : nullptr;
+    const VhdlIdDef *named = (written && *written != '\\') ? Present()->Find(written) : nullptr;
+    if (named && !named->IsAlias() && !named->IsPackageInstElement() &&
+        (named->IsType() || named->IsSubtype() || named->IsPackage() || named->IsComponent() || named->IsLibrary() ||
+         named->IsDesignUnit() || named->IsLabel() || named->IsSubprogram())) {
+        statement->Error("cannot assign to non-object '%s'", written);
+        return statement;
+    }
     const VhdlIdDef *object = (statement && Present()) ? VhdlObjectOfName(target, Present()) : nullptr;
     const char *name = object ? object->Name() : nullptr;
     if (!name) return statement;
