@@ -1160,7 +1160,9 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
             i++;
             while (i < size) {
                 Port *next_port = bits[i].port;
-                if (!next_port || next_port->Bus() != pb || pb->IndexOf(next_port) != last + step) break;
+                // The next member in bus order, found by its index (cheaper than the index of
+                // each member).
+                if (!next_port || next_port != pb->GetPortAtIndex(last + step)) break;
                 last += step;
                 i++;
             }
@@ -1176,7 +1178,7 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
             i++;
             while (i < size) {
                 Net *next = bits[i].net;
-                if (!next || bits[i].constant || bits[i].port || next->Bus() != nb || nb->IndexOf(next) != last + step) break;
+                if (!next || bits[i].constant || bits[i].port || next != nb->GetNetAtIndex(last + step)) break;
                 last += step;
                 i++;
             }
