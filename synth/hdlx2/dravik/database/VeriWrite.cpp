@@ -149,13 +149,18 @@ unsigned IsPrintedInline(unsigned type)
 
 } // namespace
 
-// Nets and the names they were given, in pointer slots: found without hashing a name.
+// Nets and the names they were given, in pointer slots: found without hashing a name. The
+// slots taken are listed, so that emptying the cache (after each module) clears those alone.
 class NetNameCache {
 public:
     NetNameCache() = default;
     NetNameCache(const NetNameCache &) = delete;
     NetNameCache &operator=(const NetNameCache &) = delete;
-    ~NetNameCache() { delete[] _slots; }
+    ~NetNameCache()
+    {
+        delete[] _slots;
+        delete[] _taken;
+    }
     // Null when the net has no name here; else its length in length.
     const char *Find(const Net *net, unsigned long *length) const
     {
@@ -170,13 +175,12 @@ public:
         if (!net || !name) return;
         if (2 * (_count + 1) > _mask + 1) Grow();
         Slot *slot = SlotOf(net);
-        if (!slot->net) _count++;
+        if (!slot->net) _taken[_count++] = (unsigned)(slot - _slots);
         *slot = {net, name, Strings::len(name)};
     }
     void Clear()
     {
-        if (!_count) return;
-        for (unsigned i = 0; i <= _mask; i++) _slots[i] = {nullptr, nullptr, 0};
+        for (unsigned i = 0; i < _count; i++) _slots[_taken[i]] = {nullptr, nullptr, 0};
         _count = 0;
     }
 
@@ -192,24 +196,36 @@ private:
         while (_slots[i].net && _slots[i].net != net) i = (i + 1) & _mask;
         return &_slots[i];
     }
+    // Twice the slots (the cache stays at most half full); the entries move over.
     void Grow()
     {
         Slot *old = _slots;
-        const unsigned old_size = old ? _mask + 1 : 0;
+        unsigned *old_taken = _taken;
         const unsigned bits = old ? 64 - _shift + 1 : 8;
         _shift = 64 - bits;
         _mask = (1u << bits) - 1;
         _slots = new Slot[_mask + 1];
         for (unsigned i = 0; i <= _mask; i++) _slots[i] = {nullptr, nullptr, 0};
-        for (unsigned i = 0; i < old_size; i++)
-            if (old[i].net) *SlotOf(old[i].net) = old[i];
+        _taken = new unsigned[(_mask + 1) / 2];
+        for (unsigned i = 0; i < _count; i++) {
+            Slot *slot = SlotOf(old[old_taken[i]].net);
+            *slot = old[old_taken[i]];
+            _taken[i] = (unsigned)(slot - _slots);
+        }
         delete[] old;
+        delete[] old_taken;
     }
     Slot *_slots = nullptr;
+    unsigned *_taken = nullptr; // the index of each slot taken, _count of them
     unsigned _mask = 0;
     unsigned _shift = 64;
     unsigned _count = 0;
 };
+
+inline Port *VeriWrite::PortOfNet(const Net *net)
+{
+    return net && net->NumOfPorts() ? PortOfNetWithPorts(net) : nullptr;
+}
 
 VeriWrite::VeriWrite()
     : _os(nullptr), _buffer(Strings::allocate(BUFFER_BYTES)), _buffered(0), _comment_start(nullptr),
@@ -928,9 +944,8 @@ void VeriWrite::WriteModuleName(Netlist *netlist, unsigned modules_only)
     Text(ModuleName(netlist));
 }
 
-Port *VeriWrite::PortOfNet(const Net *net)
+Port *VeriWrite::PortOfNetWithPorts(const Net *net)
 {
-    if (!net || !net->NumOfPorts()) return nullptr;
     MapItem *cached = _port_of_net->GetItem(net);
     if (cached) return static_cast<Port *>(cached->Value());
     Port *answer = nullptr;

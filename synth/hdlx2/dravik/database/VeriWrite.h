@@ -117,7 +117,10 @@ private:
     void ForgetOpenNets();
     // The declared net of an open port of the instance.
     void WriteOpenNet(Instance *inst, const Port *port);
+    // The port a net stands for: null at once for a net without ports (most of them), else
+    // looked up once and kept.
     Port *PortOfNet(const Net *net);
+    Port *PortOfNetWithPorts(const Net *net);
     void WriteNetRef(const Net *net, Netlist *context, unsigned no_constants = 0);
     unsigned WriteInstancePath(Netlist *context, const Net *net);
     void WriteInitValues(char *values);
