@@ -268,14 +268,12 @@ VeriWrite::~VeriWrite()
 
 // ---- Text ----
 
-void VeriWrite::Put(const char *text, unsigned long length)
+void VeriWrite::PutBeyondBuffer(const char *text, unsigned long length)
 {
-    if (length > BUFFER_BYTES - _buffered) {
-        Flush();
-        if (length >= BUFFER_BYTES) {
-            _os->write(text, (std::streamsize)length);
-            return;
-        }
+    Flush();
+    if (length >= BUFFER_BYTES) {
+        _os->write(text, (std::streamsize)length);
+        return;
     }
     memcpy(_buffer + _buffered, text, length);
     _buffered += length;
@@ -424,10 +422,13 @@ inline void VeriWrite::WriteSeparator()
     Put(',');
     Put(' ');
     _column += 4; // a separator counts double toward the line width
-    if (_column > _line_width) {
-        NewLine();
-        while (_column < _cont_column && _column < 12) Char(' ');
-    }
+    if (_column > _line_width) BreakAfterSeparator();
+}
+
+void VeriWrite::BreakAfterSeparator()
+{
+    NewLine();
+    while (_column < _cont_column && _column < 12) Char(' ');
 }
 
 void VeriWrite::EndStatement(const DesignObj *object)
