@@ -1714,10 +1714,15 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         if (!AllPortsConnected(inst)) uninlinable.Insert(ram);
     }
     // A memory with an initial value and no write port (a ROM) is a reg too: as a wire its
-    // contents would be lost.
+    // contents would be lost. The RAM nets are listed in net order on the way (their read
+    // ports come after all other instances).
+    Array ram_nets;
+    Set rams_seen(POINTER_HASH);
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
-        if (net && net->IsWideNet() && net->GetInitialValue() && !write_counts.GetItem(net)) _inline_rams->Insert(net);
+        if (!net) continue;
+        if (net->IsWideNet() && net->GetInitialValue() && !write_counts.GetItem(net)) _inline_rams->Insert(net);
+        if (net->IsRamNet() && rams_seen.Insert(net)) ram_nets.InsertLast(net);
     }
     // A memory whose only write port cannot be printed as an always block is driven by
     // the instance of that port's module, so it stays a wire.
@@ -1867,13 +1872,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
     }
     unsigned inplace = Rtv("db_change_inplace_ram_blocking_write_before_read");
     // RAM nets whose read ports come after all other instances: the module's RAM nets in
-    // net order, then those met on read ports.
-    Array ram_nets;
-    Set rams_seen(POINTER_HASH);
-    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
-        Net *net = static_cast<Net *>(item->Value());
-        if (net && net->IsRamNet() && rams_seen.Insert(net)) ram_nets.InsertLast(net);
-    }
+    // net order (listed above), then those met on read ports.
     Array unattached_reads;
     for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
