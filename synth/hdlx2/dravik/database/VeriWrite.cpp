@@ -173,7 +173,7 @@ public:
     void Add(const Net *net, const char *name)
     {
         if (!net || !name) return;
-        if (2 * (_count + 1) > _mask + 1) Grow();
+        if (2 * (_count + 1) > _mask + 1) Grow(_slots ? 64 - _shift + 1 : 8);
         Slot *slot = SlotOf(net);
         if (!slot->net) _taken[_count++] = (unsigned)(slot - _slots);
         *slot = {net, name, Strings::len(name)};
@@ -182,6 +182,14 @@ public:
     {
         for (unsigned i = 0; i < _count; i++) _slots[_taken[i]] = {nullptr, nullptr, 0};
         _count = 0;
+    }
+    // Room for more nets at once (a module's nets are added together).
+    void Reserve(unsigned more)
+    {
+        const unsigned long wanted = 2 * ((unsigned long)_count + more);
+        unsigned bits = _slots ? 64 - _shift : 8;
+        while (bits < 31 && (1ul << bits) < wanted) bits++;
+        if (!_slots || bits > 64 - _shift) Grow(bits);
     }
 
 private:
@@ -196,12 +204,11 @@ private:
         while (_slots[i].net && _slots[i].net != net) i = (i + 1) & _mask;
         return &_slots[i];
     }
-    // Twice the slots (the cache stays at most half full); the entries move over.
-    void Grow()
+    // 1 << bits slots (the cache stays at most half full); the entries move over.
+    void Grow(unsigned bits)
     {
         Slot *old = _slots;
         unsigned *old_taken = _taken;
-        const unsigned bits = old ? 64 - _shift + 1 : 8;
         _shift = 64 - bits;
         _mask = (1u << bits) - 1;
         _slots = new Slot[_mask + 1];
@@ -651,6 +658,7 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
                                (netlist->GetNets() ? netlist->GetNets()->Size() : 0);
     NameSpace *net_space = NewNameSpace(net_names);
     port_space->Join(net_space);
+    _net_names->Reserve(netlist->GetNets() ? netlist->GetNets()->Size() : 0);
     // Each net's name is known from its registration: kept for NetName, unless a later name
     // took an earlier one's text over (then looked up when asked).
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
