@@ -256,30 +256,40 @@ TEST_F(WriterTextTest, UniqueNamesAcrossPortsNetsAndInstances)
 
 // A net named with the escaped text another net is given takes that text over, whichever of
 // the two comes first; the other one is written under its new name at its declaration and
-// at every connection alike.
+// at every connection alike, also when hundreds of nets were named before the two.
 TEST_F(WriterTextTest, NetTakingAnotherNetsEscapedTextIsWrittenAlikeEverywhere)
 {
     struct Case {
         const char *first, *second;         // the names of the two nets, in the order made
         const char *first_out, *second_out; // as written
+        unsigned before;                    // nets made before the two
     } cases[] = {
-        {"a[0]", "\\a[0] ", "\\a[0]_c ", "\\a[0] "},
-        {"\\a[0] ", "a[0]", "\\a[0] ", "\\a[0]_c "},
+        {"a[0]", "\\a[0] ", "\\a[0]_c ", "\\a[0] ", 0},
+        {"\\a[0] ", "a[0]", "\\a[0] ", "\\a[0]_c ", 0},
+        {"a[0]", "\\a[0] ", "\\a[0]_c ", "\\a[0] ", 300},
+        {"\\a[0] ", "a[0]", "\\a[0] ", "\\a[0]_c ", 300},
     };
     for (const Case &c : cases) {
         ResetDatabaseForTest();
         Netlist *top = NewUserNetlist("t");
         Net *i = AddScalarPort(top, "i", DIR_IN);
+        for (unsigned k = 0; k < c.before; k++) top->Inv(i, 0)->SetName(("f[" + std::to_string(k) + "]").c_str());
         Net *first = top->Inv(i, 0);
         first->SetName(c.first);
         Net *second = top->Inv(first, 0);
         second->SetName(c.second);
         top->Buf(second, 0)->ConnectPort(top->AddPort(new Port("o", DIR_OUT, 0)));
-        const std::string text = Write(top);
+        // Long lists are broken into lines: compared as one line.
+        const std::string text = std::regex_replace(Write(top), std::regex("\n +"), "");
         const std::string a = c.first_out, b = c.second_out;
-        for (const std::string &part : {"wire " + a + ", " + b + ";", "not (" + a + ", i) ;", "not (" + b + ", " + a + ") ;",
+        for (const std::string &part : {a + ", " + b + ";", "not (" + a + ", i) ;", "not (" + b + ", " + a + ") ;",
                                         "buf (o, " + b + ") ;"})
             EXPECT_TRUE(Has(text, part)) << "'" << part << "' with '" << c.first << "' first:\n" << text;
+        EXPECT_TRUE(Has(text, c.before ? "wire \\f[0] , " : "wire " + a + ", " + b + ";")) << text;
+        for (unsigned k = 0; k < c.before; k++) {
+            const std::string filler = "\\f[" + std::to_string(k) + "] ";
+            EXPECT_TRUE(Has(text, "not (" + filler + ", i) ;")) << filler;
+        }
     }
 }
 

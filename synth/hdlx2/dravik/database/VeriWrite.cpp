@@ -149,13 +149,18 @@ unsigned IsPrintedInline(unsigned type)
 
 } // namespace
 
-// Nets and the names they were given, in pointer slots: found without hashing a name.
+// Nets and the names they were given, in pointer slots: found without hashing a name. The
+// slots taken are listed, so that emptying the cache (after each module) clears those alone.
 class NetNameCache {
 public:
     NetNameCache() = default;
     NetNameCache(const NetNameCache &) = delete;
     NetNameCache &operator=(const NetNameCache &) = delete;
-    ~NetNameCache() { delete[] _slots; }
+    ~NetNameCache()
+    {
+        delete[] _slots;
+        delete[] _taken;
+    }
     // Null when the net has no name here; else its length in length.
     const char *Find(const Net *net, unsigned long *length) const
     {
@@ -168,16 +173,23 @@ public:
     void Add(const Net *net, const char *name)
     {
         if (!net || !name) return;
-        if (2 * (_count + 1) > _mask + 1) Grow();
+        if (2 * (_count + 1) > _mask + 1) Grow(_slots ? 64 - _shift + 1 : 8);
         Slot *slot = SlotOf(net);
-        if (!slot->net) _count++;
+        if (!slot->net) _taken[_count++] = (unsigned)(slot - _slots);
         *slot = {net, name, Strings::len(name)};
     }
     void Clear()
     {
-        if (!_count) return;
-        for (unsigned i = 0; i <= _mask; i++) _slots[i] = {nullptr, nullptr, 0};
+        for (unsigned i = 0; i < _count; i++) _slots[_taken[i]] = {nullptr, nullptr, 0};
         _count = 0;
+    }
+    // Room for more nets at once (a module's nets are added together).
+    void Reserve(unsigned more)
+    {
+        const unsigned long wanted = 2 * ((unsigned long)_count + more);
+        unsigned bits = _slots ? 64 - _shift : 8;
+        while (bits < 31 && (1ul << bits) < wanted) bits++;
+        if (!_slots || bits > 64 - _shift) Grow(bits);
     }
 
 private:
@@ -192,24 +204,35 @@ private:
         while (_slots[i].net && _slots[i].net != net) i = (i + 1) & _mask;
         return &_slots[i];
     }
-    void Grow()
+    // 1 << bits slots (the cache stays at most half full); the entries move over.
+    void Grow(unsigned bits)
     {
         Slot *old = _slots;
-        const unsigned old_size = old ? _mask + 1 : 0;
-        const unsigned bits = old ? 64 - _shift + 1 : 8;
+        unsigned *old_taken = _taken;
         _shift = 64 - bits;
         _mask = (1u << bits) - 1;
         _slots = new Slot[_mask + 1];
         for (unsigned i = 0; i <= _mask; i++) _slots[i] = {nullptr, nullptr, 0};
-        for (unsigned i = 0; i < old_size; i++)
-            if (old[i].net) *SlotOf(old[i].net) = old[i];
+        _taken = new unsigned[(_mask + 1) / 2];
+        for (unsigned i = 0; i < _count; i++) {
+            Slot *slot = SlotOf(old[old_taken[i]].net);
+            *slot = old[old_taken[i]];
+            _taken[i] = (unsigned)(slot - _slots);
+        }
         delete[] old;
+        delete[] old_taken;
     }
     Slot *_slots = nullptr;
+    unsigned *_taken = nullptr; // the index of each slot taken, _count of them
     unsigned _mask = 0;
     unsigned _shift = 64;
     unsigned _count = 0;
 };
+
+inline Port *VeriWrite::PortOfNet(const Net *net)
+{
+    return net && net->NumOfPorts() ? PortOfNetWithPorts(net) : nullptr;
+}
 
 VeriWrite::VeriWrite()
     : _os(nullptr), _buffer(Strings::allocate(BUFFER_BYTES)), _buffered(0), _comment_start(nullptr),
@@ -252,14 +275,12 @@ VeriWrite::~VeriWrite()
 
 // ---- Text ----
 
-void VeriWrite::Put(const char *text, unsigned long length)
+void VeriWrite::PutBeyondBuffer(const char *text, unsigned long length)
 {
-    if (length > BUFFER_BYTES - _buffered) {
-        Flush();
-        if (length >= BUFFER_BYTES) {
-            _os->write(text, (std::streamsize)length);
-            return;
-        }
+    Flush();
+    if (length >= BUFFER_BYTES) {
+        _os->write(text, (std::streamsize)length);
+        return;
     }
     memcpy(_buffer + _buffered, text, length);
     _buffered += length;
@@ -408,10 +429,13 @@ inline void VeriWrite::WriteSeparator()
     Put(',');
     Put(' ');
     _column += 4; // a separator counts double toward the line width
-    if (_column > _line_width) {
-        NewLine();
-        while (_column < _cont_column && _column < 12) Char(' ');
-    }
+    if (_column > _line_width) BreakAfterSeparator();
+}
+
+void VeriWrite::BreakAfterSeparator()
+{
+    NewLine();
+    while (_column < _cont_column && _column < 12) Char(' ');
 }
 
 void VeriWrite::EndStatement(const DesignObj *object)
@@ -634,6 +658,7 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
                                (netlist->GetNets() ? netlist->GetNets()->Size() : 0);
     NameSpace *net_space = NewNameSpace(net_names);
     port_space->Join(net_space);
+    _net_names->Reserve(netlist->GetNets() ? netlist->GetNets()->Size() : 0);
     // Each net's name is known from its registration: kept for NetName, unless a later name
     // took an earlier one's text over (then looked up when asked).
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
@@ -928,9 +953,8 @@ void VeriWrite::WriteModuleName(Netlist *netlist, unsigned modules_only)
     Text(ModuleName(netlist));
 }
 
-Port *VeriWrite::PortOfNet(const Net *net)
+Port *VeriWrite::PortOfNetWithPorts(const Net *net)
 {
-    if (!net || !net->NumOfPorts()) return nullptr;
     MapItem *cached = _port_of_net->GetItem(net);
     if (cached) return static_cast<Port *>(cached->Value());
     Port *answer = nullptr;
@@ -1160,7 +1184,9 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
             i++;
             while (i < size) {
                 Port *next_port = bits[i].port;
-                if (!next_port || next_port->Bus() != pb || pb->IndexOf(next_port) != last + step) break;
+                // The next member in bus order, found by its index (cheaper than the index of
+                // each member).
+                if (!next_port || next_port != pb->GetPortAtIndex(last + step)) break;
                 last += step;
                 i++;
             }
@@ -1176,7 +1202,7 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
             i++;
             while (i < size) {
                 Net *next = bits[i].net;
-                if (!next || bits[i].constant || bits[i].port || next->Bus() != nb || nb->IndexOf(next) != last + step) break;
+                if (!next || bits[i].constant || bits[i].port || next != nb->GetNetAtIndex(last + step)) break;
                 last += step;
                 i++;
             }
@@ -1696,10 +1722,15 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         if (!AllPortsConnected(inst)) uninlinable.Insert(ram);
     }
     // A memory with an initial value and no write port (a ROM) is a reg too: as a wire its
-    // contents would be lost.
+    // contents would be lost. The RAM nets are listed in net order on the way (their read
+    // ports come after all other instances).
+    Array ram_nets;
+    Set rams_seen(POINTER_HASH);
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
-        if (net && net->IsWideNet() && net->GetInitialValue() && !write_counts.GetItem(net)) _inline_rams->Insert(net);
+        if (!net) continue;
+        if (net->IsWideNet() && net->GetInitialValue() && !write_counts.GetItem(net)) _inline_rams->Insert(net);
+        if (net->IsRamNet() && rams_seen.Insert(net)) ram_nets.InsertLast(net);
     }
     // A memory whose only write port cannot be printed as an always block is driven by
     // the instance of that port's module, so it stays a wire.
@@ -1849,13 +1880,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
     }
     unsigned inplace = Rtv("db_change_inplace_ram_blocking_write_before_read");
     // RAM nets whose read ports come after all other instances: the module's RAM nets in
-    // net order, then those met on read ports.
-    Array ram_nets;
-    Set rams_seen(POINTER_HASH);
-    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
-        Net *net = static_cast<Net *>(item->Value());
-        if (net && net->IsRamNet() && rams_seen.Insert(net)) ram_nets.InsertLast(net);
-    }
+    // net order (listed above), then those met on read ports.
     Array unattached_reads;
     for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());

@@ -80,6 +80,8 @@ private:
     void Format(const char *format, ...) __attribute__((format(printf, 2, 3)));
     void NewLine();
     void WriteSeparator();
+    // The line break a separator past the line width takes.
+    void BreakAfterSeparator();
     void EndStatement(const DesignObj *object);
     void WriteAttributes(const DesignObj *object);
     void WriteLiteral(const char *image);
@@ -117,7 +119,10 @@ private:
     void ForgetOpenNets();
     // The declared net of an open port of the instance.
     void WriteOpenNet(Instance *inst, const Port *port);
+    // The port a net stands for: null at once for a net without ports (most of them), else
+    // looked up once and kept.
     Port *PortOfNet(const Net *net);
+    Port *PortOfNetWithPorts(const Net *net);
     void WriteNetRef(const Net *net, Netlist *context, unsigned no_constants = 0);
     unsigned WriteInstancePath(Netlist *context, const Net *net);
     void WriteInitValues(char *values);
@@ -164,7 +169,17 @@ private:
     // Text goes to the stream through a buffer of the writer's own (a stream insertion per
     // piece of text cost more than the rest of the writing); Flush empties it into _os,
     // which must happen before _os changes.
-    void Put(const char *text, unsigned long length);
+    void Put(const char *text, unsigned long length)
+    {
+        if (length > BUFFER_BYTES - _buffered) {
+            PutBeyondBuffer(text, length);
+            return;
+        }
+        __builtin_memcpy(_buffer + _buffered, text, length);
+        _buffered += length;
+    }
+    // Text that does not fit in what is left of the buffer.
+    void PutBeyondBuffer(const char *text, unsigned long length);
     void Put(char c)
     {
         if (_buffered == BUFFER_BYTES) Flush();

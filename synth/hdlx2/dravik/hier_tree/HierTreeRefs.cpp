@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Array.h"
+#include "HierTreeNode.h"
 #include "Message.h"
 #include "Strings.h"
 #include "VeriElab_Util.h"
@@ -113,7 +114,8 @@ unsigned HierTreeRefs::CheckInterfaceActual(const VeriIdDef *formal, const VeriE
 
 unsigned HierTreeRefs::CheckInterfaceActuals(const VeriModule *unit, const VeriIdDef *inst)
 {
-    if (!unit || !inst) return 1;
+    // Only interface formals are checked: a unit without any (most instances) passes.
+    if (!unit || !inst || !VeriInstanceHierTreeNode::HasInterfacePorts(unit)) return 1;
     const Array *ports = unit->GetPorts();
     const Array *connects = inst->GetPortConnects();
     const VeriRange *inst_dims = inst->GetDimensions();

@@ -157,8 +157,8 @@ hier_tree::ElabGuard::ElabGuard(HierTreeNode *node) : _depth(NodeStackDepth())
     // The copy's record exists from the start of its first elaboration (the identifiers'
     // per-copy questions find it on the stack).
     const VeriInstanceHierTreeNode *inst = node ? node->AsVeriInstance() : nullptr;
-    if (_signature_info && inst && inst->GetUnit()) CreateSynthesisInfo(node);
-    PushNode(node);
+    if (_signature_info && inst && inst->GetUnit()) PushNode(node, CreateSynthesisInfo(node));
+    else PushNode(node);
 }
 
 hier_tree::ElabGuard::~ElabGuard()

@@ -106,12 +106,14 @@ unsigned hier_tree::MessageTableSize() { return kHierMessageCount; }
 
 // ---- Node stacks ----
 
-void hier_tree::PushNode(HierTreeNode *node)
+void hier_tree::PushNode(HierTreeNode *node) { PushNode(node, GetSynthesisInfo(node)); }
+
+void hier_tree::PushNode(HierTreeNode *node, SynthesisInfo *info)
 {
     if (!_node_stack) _node_stack = new Array(16);
     if (!_synth_info_stack) _synth_info_stack = new Array(16);
     _node_stack->InsertLast(node);
-    _synth_info_stack->InsertLast(GetSynthesisInfo(node));
+    _synth_info_stack->InsertLast(info);
 }
 
 HierTreeNode *hier_tree::PopNode()
@@ -176,6 +178,8 @@ SynthesisInfo *hier_tree::GetSynthesisInfo(const HierTreeNode *node)
     const VeriInstanceHierTreeNode *inst = node ? node->AsVeriInstance() : nullptr;
     const Map *keys = inst && _signature_info ? static_cast<const Map *>(_signature_info->GetValue(inst->GetUnit())) : nullptr;
     if (!keys) return nullptr;
+    // Without a copy number the key is the signature itself.
+    if (inst->GetUnitInstanceIndex() < 0) return static_cast<SynthesisInfo *>(keys->GetValue(inst->GetSignature()));
     char *key = inst->CreateCopyKey();
     SynthesisInfo *info = static_cast<SynthesisInfo *>(keys->GetValue(key));
     Strings::free(key);

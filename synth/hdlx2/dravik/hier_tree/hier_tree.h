@@ -331,6 +331,8 @@ public:
 
     // ---- Node stacks (each walk pushes the node it works on) ----
     static void PushNode(HierTreeNode *node);
+    // With the node's record already at hand (what GetSynthesisInfo answers for it).
+    static void PushNode(HierTreeNode *node, SynthesisInfo *info);
     static HierTreeNode *PopNode();
     static HierTreeNode *TopNode();
     static unsigned NodeStackDepth();

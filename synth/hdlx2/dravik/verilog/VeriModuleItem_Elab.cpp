@@ -348,6 +348,17 @@ void ConnectPort(const char *name, const VeriExpression *actual, const Array &el
     PortBus *bus = child->GetPortBus(name, 0);
     Port *port = bus ? nullptr : child->GetPort(name, 0);
     if (!bus && !port) return;
+    // The port on an element's netlist: the one just found on the usual netlist of them all.
+    PortBus *const child_bus = bus;
+    Port *const child_port = port;
+    auto element_port = [&](const Instance *instance, PortBus **own_bus, Port **own_port) {
+        if (instance->View() != child) {
+            ElementPort(instance, name, own_bus, own_port);
+            return;
+        }
+        *own_bus = child_bus;
+        *own_port = child_port;
+    };
     const unsigned width = bus ? bus->Size() : 1;
     const unsigned dir = bus ? bus->GetDir() : port->GetDir();
     const unsigned count = elements.Size();
@@ -356,7 +367,7 @@ void ConnectPort(const char *name, const VeriExpression *actual, const Array &el
     for (unsigned e = 0; e < count; e++) {
         PortBus *own_bus = nullptr;
         Port *own_port = nullptr;
-        ElementPort(static_cast<const Instance *>(elements.At(e)), name, &own_bus, &own_port);
+        element_port(static_cast<const Instance *>(elements.At(e)), &own_bus, &own_port);
         const unsigned own_width = own_bus ? own_bus->Size() : own_port ? 1 : 0;
         const unsigned own_dir = own_bus ? own_bus->GetDir() : own_port ? own_port->GetDir() : 0;
         if (!own_bus != !bus || own_width != width || own_dir != dir) {
@@ -388,14 +399,14 @@ void ConnectPort(const char *name, const VeriExpression *actual, const Array &el
             Instance *instance = static_cast<Instance *>(elements.At(0));
             PortBus *own_bus = nullptr;
             Port *own_port = nullptr;
-            ElementPort(instance, name, &own_bus, &own_port);
+            element_port(instance, &own_bus, &own_port);
             if (ConnectOutputToNets(actual, instance, own_bus, own_port, width)) return;
         }
         Array *nets = new Array(width * count);
         for (unsigned e = 0; e < count; e++) {
             Instance *instance = static_cast<Instance *>(elements.At(e));
             Netlist *parent = instance->Owner();
-            ElementPort(instance, name, &bus, &port);
+            element_port(instance, &bus, &port);
             for (unsigned k = 0; k < width; k++) {
                 Port *bit = bus ? bus->GetPortAt(k) : port;
                 char *net_name = Strings::concat(instance->Name(), ".", bit ? bit->Name() : name);
@@ -467,7 +478,7 @@ void ConnectPort(const char *name, const VeriExpression *actual, const Array &el
     }
     for (unsigned e = 0; e < count; e++) {
         Instance *instance = static_cast<Instance *>(elements.At(e));
-        ElementPort(instance, name, &bus, &port);
+        element_port(instance, &bus, &port);
         // A single instance takes the value itself.
         VeriValue *part = sliced       ? value->SelectRange(width, (count - 1 - e) * width, VeriNode::X())
                           : count == 1 ? value

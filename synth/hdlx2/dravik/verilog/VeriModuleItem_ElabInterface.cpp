@@ -2195,6 +2195,14 @@ void elab_interface::EndUnit(void *outer)
 
 void *elab_interface::BindPorts(const VeriModule *unit, const VeriIdDef *inst)
 {
+    // Only interface formals are bound: a unit without any (most instances) binds nothing.
+    const Array *unit_ports = unit->GetPorts();
+    unsigned interfaces = 0;
+    for (unsigned k = 0; unit_ports && k < unit_ports->Size() && !interfaces; k++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(unit_ports->At(k));
+        interfaces = port && port->Name() && IsInterfacePort(port);
+    }
+    if (!interfaces) return nullptr;
     Bindings *bindings = new Bindings;
     bindings->unit = unit;
     // The interface formals and their actuals: by name or position, '.name', and '.*' for the
