@@ -65,6 +65,13 @@ const Corpus kCorpus[] = {
     {"wired_and_or", "input [3:0] a, input [3:0] b, output y", 1,
      "wand w; assign w = a[0]; assign w = b[1]; assign w = a[3]; wor v; assign v = a[1]; assign v = b[2]; "
      "assign y = w ^ v;"},
+    // Selects and concatenation items driving bits of wired nets join their other drivers;
+    // the whole-net drivers stay apart from the nets they read.
+    {"wired_parts", "input [3:0] a, input [3:0] b, input [3:0] c, output [9:0] y", 10,
+     "wand [3:0] w; wor [3:0] v; wire [1:0] p; assign w = a; assign w[1:0] = b[1:0]; assign w[3] = c[3]; "
+     "assign v = a; assign v[2:1] = b[3:2]; assign {v[3], p} = c[2:0]; assign y = {w, v, p} ^ {a[1:0], 8'b0};",
+     "assign y = {a[3] & c[3], a[2], a[1] & b[1], a[0] & b[0], a[3] | c[2], a[2] | b[3], a[1] | b[2], a[0], c[1:0]} "
+     "^ {a[1:0], 8'b0};"},
     {"net_decl_assign", "input [3:0] a, input [3:0] b, output [4:0] y", 5, "wire [4:0] s = a + b; assign y = s;"},
     {"implicit_net", "input [3:0] a, output y", 1, "assign t = a[1] & a[2]; assign y = t | a[0];"},
     {"truncation", "input [7:0] a, input [7:0] b, output [3:0] y", 4, "assign y = a + b;"},
