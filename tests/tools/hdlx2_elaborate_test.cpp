@@ -72,6 +72,10 @@ const Corpus kCorpus[] = {
      "assign v = a; assign v[2:1] = b[3:2]; assign {v[3], p} = c[2:0]; assign y = {w, v, p} ^ {a[1:0], 8'b0};",
      "assign y = {a[3] & c[3], a[2], a[1] & b[1], a[0] & b[0], a[3] | c[2], a[2] | b[3], a[1] | b[2], a[0], c[1:0]} "
      "^ {a[1:0], 8'b0};"},
+    {"wired_gate_parts", "input [3:0] a, input [3:0] b, output [7:0] y", 8,
+     "wand [3:0] w; wor [1:0] v; assign w = a; and g0 (w[0], b[0], b[1]); or g1 (w[2], b[2], b[3]); "
+     "assign v = b[1:0]; nor g2 (v[1], a[0], b[3]); assign y = {w, v, a[1:0] ^ b[1:0]};",
+     "assign y = {a[3], a[2] & (b[2] | b[3]), a[1], a[0] & b[0] & b[1], b[1] | ~(a[0] | b[3]), b[0], a[1:0] ^ b[1:0]};"},
     {"net_decl_assign", "input [3:0] a, input [3:0] b, output [4:0] y", 5, "wire [4:0] s = a + b; assign y = s;"},
     {"implicit_net", "input [3:0] a, output y", 1, "assign t = a[1] & a[2]; assign y = t | a[0];"},
     {"truncation", "input [7:0] a, input [7:0] b, output [3:0] y", 4, "assign y = a + b;"},
