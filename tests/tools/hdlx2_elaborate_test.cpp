@@ -120,6 +120,10 @@ const Corpus kCorpus[] = {
     {"inside_items", "input [3:0] a, input [3:0] b, output [2:0] y", 3,
      "assign y = {a inside {4'd1, [4'd5:4'd7], b}, b inside {[a:4'd12]}, a inside {4'b1?0?}};",
      "assign y = {a == 1 || (a >= 5 && a <= 7) || a == b, b >= a && b <= 12, a[3] == 1 && a[1] == 0};"},
+    {"inside_wider_items", "input [1:0] a, output [3:0] y", 4,
+     "assign y = {(a + a) inside {4'd6}, (a[0] << 2) inside {4, [5:7]}, (a + 2'd3) inside {[4'd4:4'd5]}, "
+     "~a inside {2'b10}};",
+     "assign y = {a == 2'd3, a[0], a == 2'd1 || a == 2'd2, a == 2'd1};"},
     // Patterns into memories (the word of the left bound first) and inside over a memory's words.
     {"pattern_memory_positional", "input [3:0] a, input [3:0] b, input [1:0] i, output [15:0] y", 16,
      "logic [3:0] m [0:2]; assign m = '{a, b, a ^ b}; assign y = {m[2], m[1], m[0], m[i]};",
