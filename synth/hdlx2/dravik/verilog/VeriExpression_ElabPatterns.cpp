@@ -712,17 +712,26 @@ VeriNonConstVal *elab_util::UnstreamBits(const VeriStreamingConcat *target, Veri
 
 namespace {
 
+// Whether the expression's value depends on the width it is evaluated at (an operator's
+// carries and shifted-out bits); a name, select, call or concatenation only extends.
+unsigned SizedByContext(const VeriExpression *expr)
+{
+    const unsigned id = expr ? expr->GetClassId() : 0;
+    return id == ID_VeriBinaryOperator || id == ID_VeriUnaryOperator || id == ID_VeriQuestionColon;
+}
+
 // A comparison of a copy of the left value and the right value (consumed) at the context
 // word, as operator oper; null when the right value is null. The left operand is sized by
-// the comparison: wider than the left value, left_expr (when given) is evaluated at the
-// context, so that its carries and shifted-out bits are kept.
+// the comparison: wider than the left value, left_expr (when given and sized by context) is
+// evaluated at the context, so that its carries and shifted-out bits are kept.
 VeriValue *CompareAt(const VeriExpression *at, const VeriValue *left, VeriValue *right, int context, unsigned oper,
                      unsigned left_size = 0, const VeriExpression *left_expr = nullptr, VeriDataFlow *flow = nullptr)
 {
     right = Fit(right, context);
     if (!right) return nullptr;
     const unsigned width = context < 0 ? (unsigned)-(long long)context : (unsigned)context;
-    VeriValue *copy = left_expr && width > left_size ? left_expr->Evaluate(context, flow, nullptr, nullptr) : left->Copy();
+    VeriValue *copy = width > left_size && SizedByContext(left_expr) ? left_expr->Evaluate(context, flow, nullptr, nullptr)
+                                                                     : left->Copy();
     copy = Fit(copy, context);
     if (!copy) {
         delete right;
