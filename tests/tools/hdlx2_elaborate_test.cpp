@@ -65,6 +65,17 @@ const Corpus kCorpus[] = {
     {"wired_and_or", "input [3:0] a, input [3:0] b, output y", 1,
      "wand w; assign w = a[0]; assign w = b[1]; assign w = a[3]; wor v; assign v = a[1]; assign v = b[2]; "
      "assign y = w ^ v;"},
+    // Selects and concatenation items driving bits of wired nets join their other drivers;
+    // the whole-net drivers stay apart from the nets they read.
+    {"wired_parts", "input [3:0] a, input [3:0] b, input [3:0] c, output [9:0] y", 10,
+     "wand [3:0] w; wor [3:0] v; wire [1:0] p; assign w = a; assign w[1:0] = b[1:0]; assign w[3] = c[3]; "
+     "assign v = a; assign v[2:1] = b[3:2]; assign {v[3], p} = c[2:0]; assign y = {w, v, p} ^ {a[1:0], 8'b0};",
+     "assign y = {a[3] & c[3], a[2], a[1] & b[1], a[0] & b[0], a[3] | c[2], a[2] | b[3], a[1] | b[2], a[0], c[1:0]} "
+     "^ {a[1:0], 8'b0};"},
+    {"wired_gate_parts", "input [3:0] a, input [3:0] b, output [7:0] y", 8,
+     "wand [3:0] w; wor [1:0] v; assign w = a; and g0 (w[0], b[0], b[1]); or g1 (w[2], b[2], b[3]); "
+     "assign v = b[1:0]; nor g2 (v[1], a[0], b[3]); assign y = {w, v, a[1:0] ^ b[1:0]};",
+     "assign y = {a[3], a[2] & (b[2] | b[3]), a[1], a[0] & b[0] & b[1], b[1] | ~(a[0] | b[3]), b[0], a[1:0] ^ b[1:0]};"},
     {"net_decl_assign", "input [3:0] a, input [3:0] b, output [4:0] y", 5, "wire [4:0] s = a + b; assign y = s;"},
     {"implicit_net", "input [3:0] a, output y", 1, "assign t = a[1] & a[2]; assign y = t | a[0];"},
     {"truncation", "input [7:0] a, input [7:0] b, output [3:0] y", 4, "assign y = a + b;"},
@@ -109,6 +120,10 @@ const Corpus kCorpus[] = {
     {"inside_items", "input [3:0] a, input [3:0] b, output [2:0] y", 3,
      "assign y = {a inside {4'd1, [4'd5:4'd7], b}, b inside {[a:4'd12]}, a inside {4'b1?0?}};",
      "assign y = {a == 1 || (a >= 5 && a <= 7) || a == b, b >= a && b <= 12, a[3] == 1 && a[1] == 0};"},
+    {"inside_wider_items", "input [1:0] a, output [3:0] y", 4,
+     "assign y = {(a + a) inside {4'd6}, (a[0] << 2) inside {4, [5:7]}, (a + 2'd3) inside {[4'd4:4'd5]}, "
+     "~a inside {2'b10}};",
+     "assign y = {a == 2'd3, a[0], a == 2'd1 || a == 2'd2, a == 2'd1};"},
     // Patterns into memories (the word of the left bound first) and inside over a memory's words.
     {"pattern_memory_positional", "input [3:0] a, input [3:0] b, input [1:0] i, output [15:0] y", 16,
      "logic [3:0] m [0:2]; assign m = '{a, b, a ^ b}; assign y = {m[2], m[1], m[0], m[i]};",

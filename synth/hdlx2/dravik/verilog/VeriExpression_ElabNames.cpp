@@ -147,8 +147,11 @@ VeriNonConstVal *SpanOf(const VeriValue *value, const Span &span)
 }
 
 // Drives the span of the identifier's nets from value (consumed, already of the span's width).
+// Without a net type from the caller (a select or a concatenation item) the identifier's own
+// type decides, so that a bit or part of a wired net joins its other drivers.
 unsigned DriveSpan(const VeriExpression *at, VeriIdDef *id, const Span &span, VeriValue *value, unsigned net_type)
 {
+    if (!net_type) net_type = id->GetNetType();
     VeriValue *target = id->GetElaboratedValue();
     VeriValue *source = elab_util::Nets(value);
     if (!target || !source) {

@@ -712,13 +712,31 @@ VeriNonConstVal *elab_util::UnstreamBits(const VeriStreamingConcat *target, Veri
 
 namespace {
 
+// Whether the expression's value depends on the width it is evaluated at (an operator's
+// carries and shifted-out bits); a name, select, call or concatenation only extends.
+unsigned SizedByContext(const VeriExpression *expr)
+{
+    const unsigned id = expr ? expr->GetClassId() : 0;
+    return id == ID_VeriBinaryOperator || id == ID_VeriUnaryOperator || id == ID_VeriQuestionColon;
+}
+
 // A comparison of a copy of the left value and the right value (consumed) at the context
-// word, as operator oper; null when the right value is null.
-VeriValue *CompareAt(const VeriExpression *at, const VeriValue *left, VeriValue *right, int context, unsigned oper)
+// word, as operator oper; null when the right value is null. The left operand is sized by
+// the comparison: wider than the left value, left_expr (when given and sized by context) is
+// evaluated at the context, so that its carries and shifted-out bits are kept.
+VeriValue *CompareAt(const VeriExpression *at, const VeriValue *left, VeriValue *right, int context, unsigned oper,
+                     unsigned left_size = 0, const VeriExpression *left_expr = nullptr, VeriDataFlow *flow = nullptr)
 {
     right = Fit(right, context);
     if (!right) return nullptr;
-    VeriValue *copy = Fit(left->Copy(), context);
+    const unsigned width = context < 0 ? (unsigned)-(long long)context : (unsigned)context;
+    VeriValue *copy = width > left_size && SizedByContext(left_expr) ? left_expr->Evaluate(context, flow, nullptr, nullptr)
+                                                                     : left->Copy();
+    copy = Fit(copy, context);
+    if (!copy) {
+        delete right;
+        return nullptr;
+    }
     VeriBinaryOperator node(oper, nullptr, nullptr);
     node.SetLinefile(at->GetLinefile());
     return copy->BinaryOperation(&node, right);
@@ -727,12 +745,14 @@ VeriValue *CompareAt(const VeriExpression *at, const VeriValue *left, VeriValue 
 // A comparison of copies of the left value and an operand at their common width, as
 // operator oper; null when the operand gives nothing.
 VeriValue *CompareWith(const VeriExpression *at, const VeriValue *left, unsigned left_size, unsigned left_signed,
-                       const VeriExpression *operand, unsigned oper, VeriDataFlow *flow)
+                       const VeriExpression *operand, unsigned oper, VeriDataFlow *flow,
+                       const VeriExpression *left_expr = nullptr)
 {
     const unsigned size = operand->ElaboratedSize(flow);
     const unsigned both_signed = left_signed && operand->IsSignedExpr();
     const int context = Context(size > left_size ? size : left_size, both_signed);
-    return CompareAt(at, left, operand->Evaluate(context, flow, nullptr, nullptr), context, oper);
+    return CompareAt(at, left, operand->Evaluate(context, flow, nullptr, nullptr), context, oper, left_size, left_expr,
+                     flow);
 }
 
 // Combines two truth values with oper (|| or &&), either may be null.
@@ -749,7 +769,7 @@ VeriValue *Combine(VeriValue *a, VeriValue *b, unsigned oper, const VeriExpressi
 // elements, an element of packed type each; 0 in *handled for an item of any other type. Null
 // after an error (an array of unpacked elements is refused).
 VeriValue *MatchElements(const VeriExpression *item, const VeriValue *left, unsigned left_size, unsigned left_signed,
-                         VeriDataFlow *flow, unsigned *handled)
+                         VeriDataFlow *flow, unsigned *handled, const VeriExpression *left_expr)
 {
     *handled = 0;
     VeriConstraint *type = item->EvaluateTypeInNewFrame(nullptr, flow, nullptr);
@@ -780,7 +800,7 @@ VeriValue *MatchElements(const VeriExpression *item, const VeriValue *left, unsi
         VeriValue *part = nets->SelectRange(word, (count - 1 - k) * word, VeriNode::X());
         if (word_signed) part->SetSigned();
         else part->ClearSigned();
-        VeriValue *truth = CompareAt(item, left, part, context, VERI_WILDEQUALITY);
+        VeriValue *truth = CompareAt(item, left, part, context, VERI_WILDEQUALITY, left_size, left_expr, flow);
         if (!truth) {
             delete result;
             result = nullptr;
@@ -792,6 +812,31 @@ VeriValue *MatchElements(const VeriExpression *item, const VeriValue *left, unsi
     return result;
 }
 
+
+// The truth value of left lying in the range item [lo:hi]; see elab_util::RangeTruth. With
+// left_expr, the expression left was evaluated from, a bound wider than left compares
+// left_expr evaluated at the bound's width.
+VeriValue *RangeTruthOf(const VeriExpression *range, const VeriValue *left, unsigned left_size, unsigned left_signed,
+                        VeriDataFlow *flow, const VeriExpression *left_expr)
+{
+    const VeriExpression *lo = range->GetLeft(), *hi = range->GetRight();
+    if (!lo || !hi) return nullptr;
+    const unsigned lo_any = lo->HasDollar(), hi_any = hi->HasDollar();
+    long long l = 0, h = 0;
+    if (!lo_any && !hi_any && elab_util::ConstantInteger(lo, &l) && elab_util::ConstantInteger(hi, &h) && h < l) {
+        range->Warning("empty range with constant bounds; low-bound and high-bound may be reversed");
+        return new VeriNonConstVal(VeriNode::Gnd());
+    }
+    if (lo_any && hi_any) return new VeriNonConstVal(VeriNode::Pwr());
+    VeriValue *above = lo_any ? nullptr : CompareWith(range, left, left_size, left_signed, lo, VERI_GEQ, flow, left_expr);
+    VeriValue *below = hi_any ? nullptr : CompareWith(range, left, left_size, left_signed, hi, VERI_LEQ, flow, left_expr);
+    if ((!lo_any && !above) || (!hi_any && !below)) {
+        delete above;
+        delete below;
+        return nullptr;
+    }
+    return Combine(above, below, VERI_LOGAND, range);
+}
 
 } // namespace
 
@@ -816,7 +861,7 @@ VeriValue *VeriBinaryOperator::EvaluateInside(VeriDataFlow *flow) const
         if (!item) continue;
         VeriValue *truth = nullptr;
         if (item->IsRange()) {
-            truth = elab_util::RangeTruth(item, left, left_size, left_signed, flow);
+            truth = RangeTruthOf(item, left, left_size, left_signed, flow, _left);
             if (!truth) {
                 failed = 1;
                 break;
@@ -828,8 +873,8 @@ VeriValue *VeriBinaryOperator::EvaluateInside(VeriDataFlow *flow) const
             break;
         } else {
             unsigned handled = 0;
-            truth = MatchElements(item, left, left_size, left_signed, flow, &handled);
-            if (!handled) truth = CompareWith(item, left, left_size, left_signed, item, VERI_WILDEQUALITY, flow);
+            truth = MatchElements(item, left, left_size, left_signed, flow, &handled, _left);
+            if (!handled) truth = CompareWith(item, left, left_size, left_signed, item, VERI_WILDEQUALITY, flow, _left);
         }
         if (!truth) {
             failed = 1;
@@ -850,21 +895,5 @@ VeriValue *VeriBinaryOperator::EvaluateInside(VeriDataFlow *flow) const
 VeriValue *elab_util::RangeTruth(const VeriExpression *range, const VeriValue *left, unsigned left_size,
                                  unsigned left_signed, VeriDataFlow *flow)
 {
-    const VeriExpression *lo = range->GetLeft(), *hi = range->GetRight();
-    if (!lo || !hi) return nullptr;
-    const unsigned lo_any = lo->HasDollar(), hi_any = hi->HasDollar();
-    long long l = 0, h = 0;
-    if (!lo_any && !hi_any && elab_util::ConstantInteger(lo, &l) && elab_util::ConstantInteger(hi, &h) && h < l) {
-        range->Warning("empty range with constant bounds; low-bound and high-bound may be reversed");
-        return new VeriNonConstVal(VeriNode::Gnd());
-    }
-    if (lo_any && hi_any) return new VeriNonConstVal(VeriNode::Pwr());
-    VeriValue *above = lo_any ? nullptr : CompareWith(range, left, left_size, left_signed, lo, VERI_GEQ, flow);
-    VeriValue *below = hi_any ? nullptr : CompareWith(range, left, left_size, left_signed, hi, VERI_LEQ, flow);
-    if ((!lo_any && !above) || (!hi_any && !below)) {
-        delete above;
-        delete below;
-        return nullptr;
-    }
-    return Combine(above, below, VERI_LOGAND, range);
+    return RangeTruthOf(range, left, left_size, left_signed, flow, nullptr);
 }
