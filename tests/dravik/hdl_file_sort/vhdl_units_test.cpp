@@ -207,6 +207,77 @@ TEST_F(VhdlUnitsTest, MessagesNameTheLineOfTheirToken)
     }
 }
 
+// After any text the scan leaves to its matcher (a literal of another form, a comment that
+// is a pragma or a block, an extended identifier, a character beyond ASCII), the rest of the
+// file is read as before: a later fault is reported at its own line, and a later unit and
+// instance are found.
+TEST_F(VhdlUnitsTest, ScanReadsOnAfterEveryKindOfText)
+{
+    struct Case {
+        const char *name;
+        const char *text;  // three lines, between the architecture's "begin" and the fault
+    };
+    const Case cases[] = {
+        {"plain", "x <= y;\n-- note\nz <= 1;"},
+        {"real", "x <= 1.5;\n\n"},
+        {"based", "x <= 16#1F#;\n\n"},
+        {"exponent", "x <= 1E3;\n\n"},
+        {"bit_string", "x <= X\"0F\";\n\n"},
+        {"percent_string", "x <= %ab%;\n\n"},
+        {"extended", "\\Odd\\ <= y;\n\n"},
+        {"block_comment", "/* one\n two */ x <= y;\n"},
+        {"pragma", "-- pragma keep this\nx <= y;\n"},
+        {"latin1_in_comment", "-- caf\xE9 \nx <= y;\n"},
+        {"latin1_word", "x <= \xE9t\xE9;\n\n"},
+        {"question", "x <= ?? y;\n\n"},
+        {"unclosed_string", "x <= \"open\n;\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        hdl_file_sort::ResetAll();
+        RecordedMessages().clear();
+        MessagePrinter::ClearDuplicateTable();
+        const std::string text = std::string("architecture a of e is begin\n") + c.text +
+                                 "\nu1 : comp port map (a__b);\nend;\npackage q is end;\n";
+        HdlFile *file = ScanText(text, kVhdl2008, "on.vhd");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(Declares(file), "secondary:e a package:q");
+        EXPECT_EQ(Uses(file), "work.e work.comp+component " + kStandard);
+        ASSERT_EQ(RecordedMessages().size(), 1u) << Messages();
+        EXPECT_EQ(LineFile::LineNumber(RecordedMessages()[0].location), 5u);
+    }
+}
+
+// What the scan looks back at across the tokens before it: whether a tick after a word opens
+// a character literal (after a reserved word in any case) or an attribute (after a name), and
+// labels and selected names after plain text, comments and line ends.
+TEST_F(VhdlUnitsTest, LookBacksAcrossPlainText)
+{
+    const UnitCase cases[] = {
+        {"literal_after_reserved_word", kVhdl93,
+         "architecture a of e is begin x <= '0' when c else '('; u1 : comp port map (x); end;", "secondary:e a",
+         "work.e work.comp+component"},
+        {"literal_after_capitals", kVhdl93,
+         "architecture a of e is begin x <= '0' WHEN c ELSE '('; u1 : comp port map (x); end;", "secondary:e a",
+         "work.e work.comp+component"},
+        {"attribute_after_name", kVhdl93,
+         "architecture a of e is begin x <= t'(y); u1 : comp port map (x); end;", "secondary:e a",
+         "work.e work.comp+component"},
+        {"label_across_comment", kVhdl93,
+         "architecture a of e is begin x <= y;\nu1 -- the first\n\n : comp port map (x); end;", "secondary:e a",
+         "work.e work.comp+component"},
+        {"no_label_inside_parentheses", kVhdl93,
+         "architecture a of e is begin x <= f(y, u1 : comp); end;", "secondary:e a", "work.e"},
+        {"selected_after_plain_words", kVhdl93,
+         "architecture a of e is signal s : bit; begin x <= not y and Work . Pkg . c; end;", "secondary:e a",
+         "work.e work.pkg+package"},
+        {"label_after_arrow_in_generate", kVhdl2008,
+         "architecture a of e is begin g : case k generate when 1 => u1 : comp port map (x); end generate; end;",
+         "secondary:e a", "work.e work.comp+component"},
+    };
+    RunCases(cases, sizeof cases / sizeof cases[0]);
+}
+
 // An exponent of two thousand million: the value is decided from the digit count at once.
 TEST_F(VhdlUnitsTest, HugeExponentIsReportedAtOnce)
 {

@@ -1,6 +1,7 @@
 // The VHDL node base: identifier legality and escaping, edition predicates, attached comments,
 // the predefined types of the present scope, indentation, counters, closing labels and the
 // visitor entry.
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -216,6 +217,47 @@ TEST_F(VhdlNodeTest, PredefinedTypesOfThePresentScope)
     EXPECT_EQ(vhdl_file::PresentUnitHasNoDependencies(), 1u);
     VhdlNode::_present_scope = nullptr;
     EXPECT_EQ(vhdl_file::PresentUnitHasNoDependencies(), 0u);
+}
+
+// A look-up answers what the scopes hold at the time it is made: after each change of a
+// declaration, a use clause, an upper or extended scope, an identifier's edition or the
+// edition under analysis, the same look-up, made again and again, answers anew.
+TEST_F(VhdlNodeTest, LookUpsFollowEveryChangeOfTheScopes)
+{
+    VhdlScope outer(nullptr, nullptr, 0), other(nullptr, nullptr, 0), package(nullptr, nullptr, 0),
+        extended(nullptr, nullptr, 0);
+    VhdlScope inner(&outer, nullptr, 0);
+    VhdlTypeId in_outer(Strings::dup("x")), in_inner(Strings::dup("x")), in_package(Strings::dup("x")),
+        in_other(Strings::dup("x")), in_extended(Strings::dup("x"));
+    vhdl_file::SetAnalysisDialect(0);
+    struct Step {
+        const char *name;
+        std::function<void()> change;
+        const VhdlIdDef *found;
+    };
+    const Step steps[] = {
+        {"nothing declared", [] {}, nullptr},
+        {"declared in the upper scope", [&] { outer.Declare(&in_outer); }, &in_outer},
+        {"declared here", [&] { inner.Declare(&in_inner); }, &in_inner},
+        {"taken out here", [&] { inner.Undeclare(&in_inner); }, &in_outer},
+        {"upper scope cleared", [&] { outer.ClearDeclarations(); }, nullptr},
+        {"use clause", [&] { package.Declare(&in_package); inner.AddUseClause(&package, nullptr); }, &in_package},
+        {"use clause forgotten", [&] { inner.ForgetUseClausesOf(&package); }, nullptr},
+        {"extended scope", [&] { extended.Declare(&in_extended); inner.SetExtendedScope(&extended); }, &in_extended},
+        {"extended scope dropped", [&] { inner.SetExtendedScope(nullptr); }, nullptr},
+        {"another upper scope", [&] { other.Declare(&in_other); inner.SetUpper(&other); }, &in_other},
+        {"hidden before VHDL-2008", [&] { in_other.SetVhdl2008Only(); }, nullptr},
+        {"analysed as VHDL-2008", [] { vhdl_file::SetAnalysisDialect(3); }, &in_other},
+        {"analysed as VHDL-93 again", [] { vhdl_file::SetAnalysisDialect(0); }, nullptr},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(inner.Find("x"), step.found);
+        EXPECT_EQ(inner.Find("x"), step.found);
+    }
+    // The identifiers go before the scopes that declare them.
+    for (VhdlScope *scope : {&inner, &outer, &other, &package, &extended}) scope->ClearDeclarations();
 }
 
 TEST_F(VhdlNodeTest, IndentationAndCounters)

@@ -147,6 +147,441 @@ void SetTokenCopy(const char *text, unsigned long n)
     s_token_text = s_token_copy.Text();
 }
 
+// ---- The direct scan ----
+// A file is read whole before its scan (in the blocks the matcher would read), and its
+// commonest text is scanned straight from that copy, without the matcher's set-up for every
+// token: blanks and line ends, line comments that are no pragma, words without a misplaced
+// underscore, decimal integers of digits alone, strings closed on their line, character
+// literals and delimiters. At the first other text (a pragma comment, a block comment, a
+// directive, a based, real or bit-string literal, an extended identifier, a character beyond
+// ASCII, a word the scanner reports, a delimiter the edition decides) the matcher takes over
+// for the rest of the file, reading the copy from there; no text the direct scan reads can
+// give a message, so none is lost or moved.
+struct DirectScan {
+    FileSortText text;        // the file as read
+    unsigned long at = 0;     // the first character not read yet, by either scan
+    unsigned long lines = 0;  // line ends the direct scan passed
+    unsigned active = 0;      // the direct scan reads the tokens
+    unsigned failed = 0;      // the stream turned bad after the text read
+    // The last word is lowered in place in the copy and ended there by a NUL over the
+    // character after it, held here and put back before anything reads on.
+    char *word = nullptr;
+    unsigned long word_length = 0;
+    char *held = nullptr;
+    char held_char = 0;
+    FileSortText comment_word;  // the word opening a comment, for the pragma triggers
+};
+DirectScan s_direct;
+
+constexpr unsigned kReadBlock = 8192;
+
+// Reads the stream whole, in blocks of the matcher's reads: a stream that turns bad keeps
+// the blocks read before, and the matcher meets the failure where it would.
+void LoadDirect(dravik_stream *stream)
+{
+    static char block[kReadBlock];
+    s_direct.text.Empty();
+    s_direct.at = s_direct.lines = 0;
+    s_direct.failed = 0;
+    for (;;) {
+        const int got = FileSortRead(stream, block, (int)kReadBlock);
+        if (got < 0) {
+            s_direct.failed = 1;
+            break;
+        }
+        if (!got) break;
+        s_direct.text.Append(block, (unsigned long)got);
+    }
+    s_direct.active = !s_direct.failed;
+}
+
+// Classes of characters of the direct scan; 0 for a character it leaves to the matcher.
+enum DirectClass : unsigned char {
+    D_BLANK = 1, D_LINE_END, D_LETTER, D_DIGIT, D_DELIMITER, D_COLON, D_EQUAL, D_LESS, D_GREATER, D_MINUS, D_STAR,
+    D_SLASH, D_TICK, D_QUOTE, D_UNDERSCORE
+};
+struct DirectTable {
+    unsigned char kind[256];
+    short token[256];  // of a delimiter of one character that starts no longer one
+    constexpr DirectTable() : kind(), token()
+    {
+        // The form feed and vertical tab are blanks that end no line, as the matcher reads them.
+        for (const char c : {' ', '\t', '\r', '\v', '\f'}) kind[(unsigned char)c] = D_BLANK;
+        kind[(unsigned char)'\n'] = D_LINE_END;
+        for (unsigned c = 'a'; c <= 'z'; c++) kind[c] = kind[c - 'a' + 'A'] = D_LETTER;
+        for (unsigned c = '0'; c <= '9'; c++) kind[c] = D_DIGIT;
+        kind[(unsigned char)'_'] = D_UNDERSCORE;
+        const struct {
+            char c;
+            short token;
+        } delimiters[] = {{'&', VHDL_AMPERSAND}, {'(', VHDL_LPAREN}, {')', VHDL_RPAREN},    {'+', VHDL_PLUS},
+                          {',', VHDL_COMMA},     {'.', VHDL_DOT},    {';', VHDL_SEMI},      {'|', VHDL_BAR},
+                          {'!', VHDL_EXCLAM},    {'[', VHDL_LBRACKET}, {']', VHDL_RBRACKET}};
+        for (const auto &d : delimiters) {
+            kind[(unsigned char)d.c] = D_DELIMITER;
+            token[(unsigned char)d.c] = d.token;
+        }
+        kind[(unsigned char)':'] = D_COLON;
+        kind[(unsigned char)'='] = D_EQUAL;
+        kind[(unsigned char)'<'] = D_LESS;
+        kind[(unsigned char)'>'] = D_GREATER;
+        kind[(unsigned char)'-'] = D_MINUS;
+        kind[(unsigned char)'*'] = D_STAR;
+        kind[(unsigned char)'/'] = D_SLASH;
+        kind[(unsigned char)'\''] = D_TICK;
+        kind[(unsigned char)'"'] = D_QUOTE;
+    }
+};
+constexpr DirectTable kDirect;
+
+inline unsigned IsWordCharacter(unsigned kind) { return kind == D_LETTER || kind == D_DIGIT || kind == D_UNDERSCORE; }
+
+// The characters of a word: the lower case, with W_CAPITAL or W_UNDERSCORE above it; 0 for
+// the others.
+constexpr unsigned short W_CAPITAL = 0x100, W_UNDERSCORE = 0x200;
+struct WordCharacters {
+    unsigned short lower[256];
+    constexpr WordCharacters() : lower()
+    {
+        for (unsigned c = 'a'; c <= 'z'; c++) {
+            lower[c] = (unsigned short)c;
+            lower[c - 'a' + 'A'] = (unsigned short)(c | W_CAPITAL);
+        }
+        for (unsigned c = '0'; c <= '9'; c++) lower[c] = (unsigned short)c;
+        lower[(unsigned char)'_'] = (unsigned short)('_' | W_UNDERSCORE);
+    }
+};
+constexpr WordCharacters kWordCharacters;
+
+// Puts back the character the last word's NUL covers.
+inline void Unhold()
+{
+    if (s_direct.held) {
+        *s_direct.held = s_direct.held_char;
+        s_direct.held = nullptr;
+    }
+}
+
+// The reserved word a word stands for in the edition, else VHDL_IDENTIFIER; the word is
+// lowered in place (the matcher never reads text the direct scan passed).
+int WordToken(char *from, unsigned long length, unsigned seen)
+{
+    unsigned hash = kWordHashStart;
+    for (unsigned long i = 0; i < length; i++) {
+        const char c = (char)kWordCharacters.lower[(unsigned char)from[i]];
+        if (seen & W_CAPITAL) from[i] = c;
+        hash = WordHashStep(hash, c);
+    }
+    const VhdlWord *word = LookupWord(from, length, hash);
+    return word && (word->editions & s_edition) ? word->token : VHDL_IDENTIFIER;
+}
+
+// A word passed over without its token: its reserved word is found only when the token
+// before the next one matters (a tick after it, or the matcher taking over).
+struct LazyWord {
+    char *from = nullptr;
+    unsigned long length = 0;
+    unsigned seen = 0;
+} s_lazy;
+
+inline void SetLastToken(int token)
+{
+    s_last_token = token;
+    s_lazy.from = nullptr;
+}
+
+void ResolveLastToken()
+{
+    if (!s_lazy.from) return;
+    s_last_token = WordToken(s_lazy.from, s_lazy.length, s_lazy.seen);
+    s_lazy.from = nullptr;
+}
+
+// The matcher reads the rest of the file from where the direct scan stands, at the location
+// it reached.
+void HandOver(unsigned long at)
+{
+    Unhold();
+    ResolveLastToken();
+    s_direct.active = 0;
+    s_direct.at = at;
+    LineFileWord location = s_scan_position.location;
+    for (unsigned long i = 0; i < s_direct.lines; i++) location = LineFile::NextLine(location);
+    s_scan_position.location = location;
+}
+
+// The end of the line comment at p ("--"), at its line end or the file's end; null when a
+// pragma trigger opens it (blanks, a word and a blank) or it starts with what the matcher is
+// to read.
+[[gnu::noinline]] char *CommentEnd(char *p, const char *end)
+{
+    const char *q = p + 2;
+    while (kDirect.kind[(unsigned char)*q] == D_BLANK) q++;
+    if ((unsigned char)*q >= 0x80 || *q == '_') return nullptr;
+    if (kDirect.kind[(unsigned char)*q] == D_LETTER) {
+        const char *w = q;
+        while (IsWordCharacter(kDirect.kind[(unsigned char)*q])) q++;
+        if ((unsigned char)*q >= 0x80) return nullptr;
+        if (kDirect.kind[(unsigned char)*q] == D_BLANK) {
+            s_direct.comment_word.Assign(w, (unsigned long)(q - w));
+            if (hdl_file_sort::IsVhdlPragmaTrigger(s_direct.comment_word.Text())) return nullptr;
+        }
+    }
+    const char *line_end = (const char *)memchr(q, '\n', (size_t)(end - q));
+    return p + ((line_end ? line_end : end) - p);
+}
+
+// Passes p over blanks, line ends and line comments, to the next token or the file's end;
+// 0 when it stops at a comment the matcher is to read.
+[[gnu::always_inline]] inline unsigned SkipSpace(char *&p, const char *end, unsigned long &lines)
+{
+    for (char *at = p;;) {
+        if (at == end) {
+            p = at;
+            return 1;
+        }
+        const unsigned kind = kDirect.kind[(unsigned char)*at];
+        if (kind == D_BLANK) {
+            at++;
+        } else if (kind == D_LINE_END) {
+            lines++;
+            at++;
+        } else if (kind != D_MINUS || at[1] != '-') {
+            p = at;
+            return 1;
+        } else if (char *after = CommentEnd(at, end)) {
+            at = after;
+        } else {
+            p = at;
+            return 0;
+        }
+    }
+}
+
+// The end of the word at p, with the classes of its characters in seen; null when the
+// matcher is to read it (a misplaced underscore it reports, a character beyond ASCII, a
+// quote or percent sign after it that may make a bit string).
+inline char *WordEnd(char *p, unsigned &seen)
+{
+    char *w = p;
+    unsigned classes = 0;
+    for (unsigned v; (v = kWordCharacters.lower[(unsigned char)*w]); w++) classes |= v;
+    seen = classes;
+    const unsigned char after = (unsigned char)*w;
+    if (after >= 0x80 || after == '"' || after == '%') return nullptr;
+    if (classes & W_UNDERSCORE) {
+        if (w[-1] == '_') return nullptr;
+        for (const char *u = p + 1; u < w; u++)
+            if (u[0] == '_' && u[-1] == '_') return nullptr;
+    }
+    return w;
+}
+
+// The length and token of the literal or delimiter at p (not a word, blank or comment); 0
+// when the matcher is to read it.
+[[gnu::always_inline]] inline unsigned OtherToken(const char *p, int &token)
+{
+    const char *to = p + 1;
+    token = 0;
+    switch (kDirect.kind[(unsigned char)*p]) {
+    case D_DIGIT: {
+        while (kDirect.kind[(unsigned char)*to] == D_DIGIT || *to == '_') to++;
+        const unsigned char after = (unsigned char)*to;
+        // An exponent, a point, a base or a bit string's base is the matcher's.
+        if (kDirect.kind[after] == D_LETTER || after >= 0x80 || after == '.' || after == '#' || after == ':' ||
+            after == '"' || after == '%')
+            return 0;
+        token = VHDL_INTEGER;
+        break;
+    }
+    case D_DELIMITER: token = kDirect.token[(unsigned char)*p]; break;
+    case D_COLON: token = *to == '=' ? (to++, VHDL_VARASSIGN) : VHDL_COLON; break;
+    case D_EQUAL: token = *to == '>' ? (to++, VHDL_ARROW) : VHDL_EQUAL; break;
+    case D_LESS:
+        if (*to == '<') return 0;
+        token = *to == '=' ? (to++, VHDL_SEQUAL) : *to == '>' ? (to++, VHDL_BOX) : VHDL_LT;
+        break;
+    case D_GREATER:
+        if (*to == '>') return 0;
+        token = *to == '=' ? (to++, VHDL_GTE) : VHDL_GT;
+        break;
+    case D_MINUS: token = VHDL_MINUS; break;
+    case D_STAR: token = *to == '*' ? (to++, VHDL_EXPONENT) : VHDL_STAR; break;
+    case D_SLASH:
+        if (*to == '*') return 0;
+        token = *to == '=' ? (to++, VHDL_NEQUAL) : VHDL_SLASH;
+        break;
+    case D_TICK:
+        // A character literal, or a tick (after a name, or where no literal closes; the end
+        // of the copy is a NUL).
+        if (p[1] && p[1] != '\n' && p[2] == '\'') {
+            if ((unsigned char)p[1] >= 0x80) return 0;
+            ResolveLastToken();
+            if (s_last_token != VHDL_IDENTIFIER && s_last_token != VHDL_STRING) {
+                token = VHDL_CHARACTER;
+                return 3;
+            }
+        } else if (!p[1] && p + 1 != s_direct.text.Text() + s_direct.text.length) {
+            return 0;
+        }
+        token = VHDL_TICK;
+        break;
+    case D_QUOTE:
+        // A string closed on its line, with its doubled quotes.
+        for (;;) {
+            if (*to == '"') {
+                if (to[1] != '"') break;
+                to++;
+            } else if (*to == '\n' || !*to) {
+                return 0;
+            }
+            to++;
+        }
+        token = VHDL_STRING;
+        return (unsigned)(to + 1 - p);
+    default: return 0;
+    }
+    return (unsigned)(to - p);
+}
+
+// Makes the word from..to the current token: ended by a NUL, its text lowered.
+inline int TakeWord(char *from, char *to, int token)
+{
+    s_direct.at = (unsigned long)(to - s_direct.text.data);
+    s_direct.word = from;
+    s_direct.word_length = (unsigned long)(to - from);
+    s_direct.held = to;
+    s_direct.held_char = *to;
+    *to = 0;
+    s_token_text = from;
+    s_lazy.from = nullptr;
+    return Token(token);
+}
+
+// The tokens the recogniser's main loop acts on (or Token counts): every other token it
+// passes, and only the last of a run of them is looked back at.
+constexpr unsigned IsLoopToken(int token)
+{
+    switch (token) {
+    case VHDL_LPAREN: case VHDL_RPAREN: case VHDL_ARCHITECTURE: case VHDL_ATTRIBUTE: case VHDL_BEGIN: case VHDL_CASE:
+    case VHDL_COMPONENT: case VHDL_CONFIGURATION: case VHDL_CONTEXT: case VHDL_END: case VHDL_ENTITY: case VHDL_FOR:
+    case VHDL_GENERATE: case VHDL_IDENTIFIER: case VHDL_IF: case VHDL_LIBRARY: case VHDL_LOOP: case VHDL_PACKAGE:
+    case VHDL_PROTECTED: case VHDL_RECORD: case VHDL_UNITS: case VHDL_USE:
+        return 1;
+    default: return 0;
+    }
+}
+
+// By first letter, a bit per length of the reserved words that are loop tokens.
+struct LoopWords {
+    unsigned lengths[256];
+    constexpr LoopWords() : lengths()
+    {
+        for (const VhdlWord &word : kWords)
+            if (IsLoopToken(word.token)) lengths[(unsigned char)word.text[0]] |= 1u << word.length;
+    }
+};
+constexpr LoopWords kLoopWords;
+static_assert(sizeof(unsigned) * 8 > sizeof "configuration", "a bit for the length of every loop word");
+
+// The next token of the direct scan, 0 at the end of the file; -1 after handing over to the
+// matcher.
+int DirectToken()
+{
+    Unhold();
+    char *const start = s_direct.text.data;
+    const char *const end = start + s_direct.text.length;
+    char *p = start + s_direct.at;
+    unsigned long lines = s_direct.lines;
+    const unsigned plain = SkipSpace(p, end, lines);
+    s_direct.lines = lines;
+    if (plain && p == end) {
+        s_direct.at = s_direct.text.length;
+        EndOfInput();
+        return 0;
+    }
+    if (plain && kDirect.kind[(unsigned char)*p] == D_LETTER) {
+        unsigned seen;
+        if (char *w = WordEnd(p, seen)) return TakeWord(p, w, WordToken(p, (unsigned long)(w - p), seen));
+    } else if (plain) {
+        int token;
+        if (const unsigned length = OtherToken(p, token)) {
+            s_direct.at = (unsigned long)(p + length - start);
+            s_token_text = "";
+            s_lazy.from = nullptr;
+            return Token(token);
+        }
+    }
+    HandOver((unsigned long)(p - start));
+    return -1;
+}
+
+// The next token of the direct scan the recogniser's main loop acts on, as DirectToken; the
+// code of the last token passed over before it goes to quiet. A word followed by no ":" or
+// "." is not looked up unless it may be a loop word: as the token before the next it is an
+// identifier to every look-back.
+int DirectLoopToken(int &quiet)
+{
+    Unhold();
+    char *const start = s_direct.text.data;
+    const char *const end = start + s_direct.text.length;
+    char *p = start + s_direct.at;
+    unsigned long lines = s_direct.lines;
+    int token = -1;
+    while (SkipSpace(p, end, lines)) {
+        if (p == end) {
+            s_direct.lines = lines;
+            s_direct.at = s_direct.text.length;
+            EndOfInput();
+            return 0;
+        }
+        if (kDirect.kind[(unsigned char)*p] == D_LETTER) {
+            unsigned seen;
+            char *w = WordEnd(p, seen);
+            if (!w) break;
+            const unsigned long length = (unsigned long)(w - p);
+            unsigned candidate = length < 32 && ((kLoopWords.lengths[kWordCharacters.lower[(unsigned char)*p] & 0xff] >> length) & 1);
+            if (!candidate) {
+                const char *q = w;
+                while (kDirect.kind[(unsigned char)*q] == D_BLANK || kDirect.kind[(unsigned char)*q] == D_LINE_END) q++;
+                candidate = *q == ':' || *q == '.' || *q == '-' || (!*q && q != end);
+            }
+            if (!candidate) {
+                quiet = VHDL_IDENTIFIER;
+                s_lazy.from = p;
+                s_lazy.length = length;
+                s_lazy.seen = seen;
+                p = w;
+                continue;
+            }
+            token = WordToken(p, length, seen);
+            if (IsLoopToken(token)) {
+                s_direct.lines = lines;
+                return TakeWord(p, w, token);
+            }
+            quiet = token;
+            SetLastToken(token);
+            p = w;
+            continue;
+        }
+        const unsigned length = OtherToken(p, token);
+        if (!length) break;
+        if (token == VHDL_LPAREN || token == VHDL_RPAREN) {
+            s_direct.lines = lines;
+            s_direct.at = (unsigned long)(p + length - start);
+            s_token_text = "";
+            s_lazy.from = nullptr;
+            return Token(token);
+        }
+        quiet = token;
+        SetLastToken(token);
+        p += length;
+    }
+    s_direct.lines = lines;
+    HandOver((unsigned long)(p - start));
+    return -1;
+}
+
 } // namespace
 
 // ==== State and locations ====
@@ -166,15 +601,36 @@ void file_sort_vhdl_lex::RegisterStreamCallback(dravik_stream_factory callback) 
 
 int file_sort_vhdl_lex::ReadInput(char *buffer, int size)
 {
-    int got = FileSortRead(s_stream, buffer, size);
-    if (got < 0) FatalError("input in flex scanner failed");
-    return got > 0 ? got : 0;
+    // The rest of the copy, then the stream's failure if it failed.
+    if (!s_stream || size <= 0) return 0;
+    const unsigned long left = s_direct.text.length - s_direct.at;
+    const int got = (unsigned long)size < left ? size : (int)left;
+    if (got) {
+        memcpy(buffer, s_direct.text.Text() + s_direct.at, (size_t)got);
+        s_direct.at += (unsigned long)got;
+        return got;
+    }
+    if (s_direct.failed) {
+        s_direct.failed = 0;
+        FatalError("input in flex scanner failed");
+    }
+    return 0;
 }
 
 void file_sort_vhdl_lex::PushBackText(const char *text)
 {
     unsigned long length = Strings::len(text);
     if (!length || !s_stream || HadFault()) return;
+    if (s_direct.active) {
+        // Text just read (the recogniser gives back a "."), read again from the copy.
+        Unhold();
+        const unsigned long at = s_direct.at;
+        if (length <= at && !memchr(text, '\n', length) && !memcmp(s_direct.text.Text() + at - length, text, length)) {
+            s_direct.at = at - length;
+            return;
+        }
+        HandOver(at);
+    }
     if (!FlexInsert(text, length)) {
         FatalError("flex scanner push-back overflow");
         return;
@@ -223,6 +679,7 @@ unsigned file_sort_vhdl_lex::OpenFile(const char *path)
     VhdlLexUtil::SetVhdlVersionValue(version);
     hdl_file_sort::InitPragmaTriggers();
     s_stream = stream;
+    LoadDirect(stream);
     s_scan_position.location = LineFile::Encode(path, 1);
     s_scan_position.pending = 0;
     if (!FlexPushBuffer(kBufferSize)) {
@@ -258,6 +715,10 @@ void file_sort_vhdl_lex::EndScan()
     s_scan_position.Clear();
     s_token_copy.Clear();
     s_token_text = "";
+    s_direct.active = 0;
+    s_direct.held = s_direct.word = nullptr;
+    s_direct.text.Clear();
+    s_direct.comment_word.Clear();
     ClearFault();
 }
 
@@ -761,11 +1222,30 @@ void Advance()
         return;
     }
     if (s_current.code > 0) {
-        s_current.code = file_sort_vhdllex();
+        const int direct = s_direct.active ? DirectToken() : -1;
+        s_current.code = direct >= 0 ? direct : file_sort_vhdllex();
         if (s_current.code < 0) s_current.code = 0;
     } else {
         s_current.code = 0;
     }
+    const char *text = s_current.code ? file_sort_vhdl_lex::TokenText() : nullptr;
+    s_current.text = text ? text : "";
+}
+
+// Advance for the main loop: the direct scan passes over the tokens the loop does nothing
+// with, the last of them left as the previous token.
+void AdvanceInLoop()
+{
+    if (s_read_again || !s_direct.active || s_current.code <= 0) {
+        Advance();
+        return;
+    }
+    s_previous = s_current;
+    int quiet = 0;
+    int code = DirectLoopToken(quiet);
+    if (quiet) s_previous.code = quiet;
+    if (code < 0) code = file_sort_vhdllex();
+    s_current.code = code < 0 ? 0 : code;
     const char *text = s_current.code ? file_sort_vhdl_lex::TokenText() : nullptr;
     s_current.text = text ? text : "";
 }
@@ -1005,7 +1485,9 @@ void Identifier()
     FileSortText &name = s_identifier;
     // A word the scanner matched last is its match, whose length it knows.
     const char *text = CurText();
-    if (text == file_sort_vhdltext && file_sort_vhdlleng > 0 && !text[file_sort_vhdlleng])
+    if (text == s_direct.word)
+        name.Assign(text, s_direct.word_length);
+    else if (text == file_sort_vhdltext && file_sort_vhdlleng > 0 && !text[file_sort_vhdlleng])
         name.Assign(text, (unsigned long)file_sort_vhdlleng);
     else
         name.Set(text);
@@ -1154,7 +1636,7 @@ int file_sort_vhdl_lex::CollectUnits()
     s_paren_depth = 0;
     s_configuration_level = 0;
     for (;;) {
-        Advance();
+        AdvanceInLoop();
         if (Cur() <= 0) return 0;
         switch (Cur()) {
         case VHDL_LPAREN: s_paren_depth++; break;

@@ -42,7 +42,7 @@ extern int s_last_token;
 extern const char *s_token_text;
 // Records the token as the last one returned and answers it; SetText gives its text. Every
 // token passes here: in line.
-inline int Token(int token)
+[[gnu::always_inline]] inline int Token(int token)
 {
     if (token == VHDL_BEGIN || token == VHDL_END) {
         if (!file_sort_vhdl_lex::_generate_depth) {

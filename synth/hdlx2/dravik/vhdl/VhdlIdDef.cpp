@@ -104,6 +104,7 @@ void VhdlIdDef::SetName(char *name)
     _name = name;
     _orig_name = name;
     LowerName();
+    VhdlScope::NoteLookupChange();
 }
 
 void VhdlIdDef::RenameUnit(char *name, unsigned relink)
@@ -140,6 +141,7 @@ void VhdlIdDef::RenameUnit(char *name, unsigned relink)
     MapIterator it;
     for (it.First(secondaries); secondaries && it.Item(); it.Next())
         if (VhdlSecondaryUnit *secondary = static_cast<VhdlSecondaryUnit *>(it.Item()->Value())) secondary->UpdateEntityName(this);
+    VhdlScope::NoteLookupChange();
 }
 
 void VhdlArchitectureBody::UpdateEntityName(VhdlIdDef *entity)

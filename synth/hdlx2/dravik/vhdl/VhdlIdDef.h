@@ -12,6 +12,10 @@
 
 #include "VhdlTreeNode.h"
 
+// VhdlScope::NoteLookupChange: an identifier hidden before VHDL-2008 changes what a look-up
+// finds.
+void VhdlNoteLookupChange();
+
 class Array;
 class Map;
 class Set;
@@ -582,7 +586,11 @@ public:
     void SetLabelAppliesTo() override { _flags |= 1u << 28; }
     // Declared only from VHDL-2008 on: lookups of earlier editions pass it over.
     unsigned IsVhdl2008Only() const override { return _vhdl2008_only; }
-    void SetVhdl2008Only() override { _vhdl2008_only = 1; }
+    void SetVhdl2008Only() override
+    {
+        _vhdl2008_only = 1;
+        VhdlNoteLookupChange();
+    }
 
 protected:
     Array *_args = nullptr;      // owned array of parameter identifiers
@@ -653,7 +661,11 @@ public:
     void DeclareIncompleteType() override { _kind = 14; }
 
     unsigned IsVhdl2008Only() const override { return _vhdl2008_only; }
-    void SetVhdl2008Only() override { _vhdl2008_only = 1; }
+    void SetVhdl2008Only() override
+    {
+        _vhdl2008_only = 1;
+        VhdlNoteLookupChange();
+    }
     unsigned IsIncompleteOrUnsetType() const override { return _kind == 0 || _kind == 14; }
     unsigned IsIncompleteType() const override { return _kind == 14; }
     unsigned IsIntegerType() const override { return _kind == 1; }
@@ -721,7 +733,11 @@ public:
     void SetDecl(VhdlDeclaration *decl) override { _decl = decl; }
     VhdlDeclaration *GetDecl() const override { return _decl; }
     unsigned IsVhdl2008Only() const override { return _vhdl2008_only; }
-    void SetVhdl2008Only() override { _vhdl2008_only = 1; }
+    void SetVhdl2008Only() override
+    {
+        _vhdl2008_only = 1;
+        VhdlNoteLookupChange();
+    }
     unsigned IsNaturalSubtype() const override;
     // The type that stands for the subtype before VHDL-2008 (std_logic_vector's).
     void SetPre2008Type(VhdlIdDef *type) override { _pre2008_type = type; }

@@ -1,5 +1,8 @@
 #include "VhdlScope.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "Array.h"
 #include "Map.h"
 #include "Set.h"
@@ -34,10 +37,15 @@ VhdlScope::VhdlScope(VhdlScope *upper, VhdlIdDef *owner, unsigned transparent)
 
 unsigned long VhdlScope::_generation = 0;
 unsigned long VhdlScope::_deletions = 0;
+unsigned long VhdlScope::_lookups = 1;
+unsigned VhdlScope::s_name_changes[VhdlScope::kNameChanges] = {};
+
+void VhdlNoteLookupChange() { VhdlScope::NoteLookupChange(); }
 
 VhdlScope::~VhdlScope()
 {
     _generation++;
+    NoteLookupChange();
     _deletions++;
     if (!_upper_scope) DeleteDependentUnits();
     UnlinkDependencies();
@@ -79,6 +87,7 @@ VhdlScope::~VhdlScope()
     }
     delete _visible_ids;
     if (VhdlNode::_present_scope == this) VhdlNode::_present_scope = nullptr;
+    NoteLookupChange();
 }
 
 void VhdlScope::DeleteDependentUnits()
@@ -147,6 +156,7 @@ void VhdlScope::SetOwner(VhdlIdDef *owner)
 {
     _owner = owner;
     if (owner) owner->SetLocalScope(this);
+    NoteLookupChange();
 }
 
 VhdlScope *VhdlScope::TopScope()
@@ -242,6 +252,7 @@ unsigned VhdlScope::Declare(VhdlIdDef *id)
         }
     }
     _declarations->Insert(id->Name(), id, 0, 1);
+    NoteNameChange(id->Name());
     id->SetDeclaringScope(this);
     if (id->Name()[0] == '"' || id->Name()[0] == '\'') NoteOperatorChange();
     return 1;
@@ -262,6 +273,7 @@ void VhdlScope::DeclarePredefined(VhdlIdDef *id)
     if (!id->Name()) return;
     if (!_declarations) _declarations = new Map(STRING_HASH, 8);
     _declarations->Insert(id->Name(), id, 0, 1);
+    NoteNameChange(id->Name());
     id->SetDeclaringScope(this);
     if (id->Name()[0] == '"' || id->Name()[0] == '\'') NoteOperatorChange();
 }
@@ -276,6 +288,7 @@ void VhdlScope::Undeclare(VhdlIdDef *id)
     for (MapItem *item = _declarations->GetItem(id->Name()); item; item = _declarations->GetNextSameKeyItem(item)) {
         if (item->Value() == id) {
             _declarations->RemoveItem(item);
+            NoteNameChange(id->Name());
             return;
         }
     }
@@ -303,6 +316,7 @@ void VhdlScope::ClearDeclarations()
         if (id && id->DeclaringScope() == this) id->SetDeclaringScope(nullptr);
     }
     _declarations->Reset();
+    NoteLookupChange();
 }
 
 void VhdlScope::UndeclarePredefinedOperators()
@@ -317,6 +331,7 @@ void VhdlScope::UndeclarePredefinedOperators()
             _declarations->RemoveItem(item);
         }
     }
+    NoteLookupChange();
 }
 
 void VhdlScope::UndeclareOperatorsOf(VhdlIdDef *type)
@@ -333,6 +348,7 @@ void VhdlScope::UndeclareOperatorsOf(VhdlIdDef *type)
         if (id->DeclaringScope() == this) id->SetDeclaringScope(nullptr);
         _declarations->RemoveItem(item);
     }
+    NoteLookupChange();
 }
 
 // ==== Lookup ====
@@ -384,7 +400,49 @@ VhdlIdDef *VhdlScope::Find(const char *name) const
     return name ? Find(name, StringKeyHash(name)) : nullptr;
 }
 
+namespace {
+
+// The answers of the latest look-ups, by scope and name; each holds while no change of the
+// scopes (NoteLookupChange) or of the edition under analysis came after it.
+struct KeptLookup {
+    const VhdlScope *scope;
+    unsigned long lookups;
+    VhdlIdDef *id;
+    unsigned hash;
+    unsigned edition;
+    unsigned name_changes;
+    char name[44];
+};
+constexpr unsigned kKeptLookups = 1024;
+KeptLookup s_kept_lookups[kKeptLookups];
+
+} // namespace
+
+void VhdlScope::NoteNameChange(const char *name) { s_name_changes[StringKeyHash(name) & (kNameChanges - 1)]++; }
+
 VhdlIdDef *VhdlScope::Find(const char *name, unsigned hash) const
+{
+    KeptLookup &kept = s_kept_lookups[(hash ^ (unsigned)((uintptr_t)this >> 4) * 0x9e3779b1u) & (kKeptLookups - 1)];
+    const unsigned edition = VhdlNode::IsVhdl2008() ? 2 : 1;
+    const unsigned name_changes = s_name_changes[hash & (kNameChanges - 1)];
+    if (kept.lookups == _lookups && kept.scope == this && kept.hash == hash && kept.edition == edition &&
+        kept.name_changes == name_changes && !strcmp(kept.name, name))
+        return kept.id;
+    VhdlIdDef *id = FindUncached(name, hash);
+    const size_t length = strlen(name);
+    if (length < sizeof kept.name) {
+        memcpy(kept.name, name, length + 1);
+        kept.scope = this;
+        kept.lookups = _lookups;
+        kept.id = id;
+        kept.hash = hash;
+        kept.edition = edition;
+        kept.name_changes = name_changes;
+    }
+    return id;
+}
+
+VhdlIdDef *VhdlScope::FindUncached(const char *name, unsigned hash) const
 {
     for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope)
         if (scope->_declarations)
@@ -519,6 +577,7 @@ void VhdlScope::SetExtendedScope(VhdlScope *extended)
     _extended_scope = extended;
     _generation++;
     if (extended) DependsOn(extended, nullptr);
+    NoteLookupChange();
 }
 
 void VhdlScope::DependsOn(VhdlScope *other, const VhdlTreeNode * /*name*/)
@@ -543,6 +602,7 @@ void VhdlScope::AddUseClause(VhdlScope *used, const char *name)
     used->_use_clause_users->Insert(this);
     _generation++;
     DependsOn(used, nullptr);
+    NoteLookupChange();
 }
 
 void VhdlScope::ForgetUseClausesOf(const VhdlScope *used)
@@ -561,6 +621,7 @@ void VhdlScope::ForgetUseClausesOf(const VhdlScope *used)
     _use_clauses = kept->Size() ? kept : nullptr;
     if (!_use_clauses) delete kept;
     _generation++;
+    NoteLookupChange();
 }
 
 void VhdlScope::MakeVisible(const Set *ids)
@@ -575,4 +636,5 @@ void VhdlScope::MakeVisible(const Set *ids)
         _visible_ids->Insert(id->Name(), id, 0, 1);
         if (id->DeclaringScope()) DependsOn(id->DeclaringScope(), nullptr);
     }
+    NoteLookupChange();
 }

@@ -49,7 +49,11 @@ public:
 
     // ---- Structure ----
     VhdlScope *Upper() const { return _upper_scope; }
-    void SetUpper(VhdlScope *upper) { _upper_scope = upper; }
+    void SetUpper(VhdlScope *upper)
+    {
+        _upper_scope = upper;
+        NoteLookupChange();
+    }
     VhdlIdDef *GetOwner() const { return _owner; }
     // Also makes the scope the identifier's local scope; null detaches the scope.
     void SetOwner(VhdlIdDef *owner);
@@ -61,6 +65,13 @@ public:
     static unsigned long Generation() { return _generation; }
     // Counts the scopes deleted, and the operators declared here or taken out from here.
     static unsigned long Deletions() { return _deletions; }
+    // Marks a change of what some Find may answer (a declaration made or taken out, a use
+    // clause, an extended or deleted scope, an identifier renamed or hidden before VHDL-2008):
+    // the answers Find keeps are all dropped.
+    static void NoteLookupChange() { _lookups++; }
+    // A change of what a look-up of that name alone may answer: a declaration of it made or
+    // taken out.
+    static void NoteNameChange(const char *name);
     unsigned OperatorChanges() const { return _operator_changes; }
     unsigned GetFlags() const { return _flags; }
     void SetFlags(unsigned flags)
@@ -177,6 +188,10 @@ private:
     unsigned _flags;
     static unsigned long _generation;
     static unsigned long _deletions;
+    static unsigned long _lookups;  // counts the changes NoteLookupChange marks
+    static constexpr unsigned kNameChanges = 4096;
+    static unsigned s_name_changes[kNameChanges];  // the changes NoteNameChange marks, by name hash
+    VhdlIdDef *FindUncached(const char *name, unsigned hash) const;
     unsigned _operator_changes = 0;
     void NoteOperatorChange()
     {
