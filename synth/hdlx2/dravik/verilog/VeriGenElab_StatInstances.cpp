@@ -726,6 +726,9 @@ void VeriModuleInstantiation::ExpandImplicitPorts(VeriScope *scope, unsigned by_
     VeriModule *unit = GetInstantiatedUnit();
     if (!unit) return;
     const Array *ports = unit->GetPorts();
+    // Configurations, paramsets and extern declarations are not checked for port names.
+    const bool check_names = !unit->IsConfiguration() && !unit->IsParamset() && !unit->GetQualifier(VERI_EXTERN);
+    if (!ports && !check_names) return;
     for (unsigned i = 0; i < _insts.Size(); i++) {
         VeriIdDef *inst = static_cast<VeriIdDef *>(_insts.At(i));
         if (!inst || (instance && inst != instance)) continue;
@@ -768,7 +771,7 @@ void VeriModuleInstantiation::ExpandImplicitPorts(VeriScope *scope, unsigned by_
                 if (p < open.size()) open[p] = nullptr;
                 continue;
             }
-            if (!take(name) && !unit->GetPort(name)) {
+            if (!take(name) && check_names && !unit->GetPort(name)) {
                 connection->Error("cannot find port '%s' on this module", name);
                 if (const VeriIdDef *unit_id = unit->GetId()) unit_id->Info("'%s' is declared here", unit_id->Name() ? unit_id->Name() : "");
                 continue;
