@@ -1301,6 +1301,18 @@ TEST(ElaborateStatic, Messages)
         {"limit_reached", four, {"--set", "veri_loop_limit=4"}, "", 0, "wire \\g[3].w  ;"},
         {"limit_exceeded", four, {"--set", "veri_loop_limit=3"},
          "F(3): ERROR: loop count limit of 3 exceeded; condition is never false (VERI-1066)", 1, "for (i = 0;"},
+        // A loop's genvar read from outside the loop is a localparam of each iteration only on request.
+        // A defparam from the root, also through an instance named like the top.
+        {"defparam_from_root",
+         "module leaf #(parameter P = 1) (output [3:0] y);\n  assign y = P;\nendmodule\n"
+         "module mid (output [3:0] y);\n  leaf l (.y(y));\nendmodule\n"
+         "module top (output [11:0] y);\n  leaf u (.y(y[3:0]));\n  mid top (.y(y[7:4]));\n  mid m (.y(y[11:8]));\n"
+         "  defparam $root.top.u.P = 5, $root.top.top.l.P = 9;\nendmodule\n",
+         {}, "", 0, "\\leaf(P=5)  u (.y(y[3:0])) ; \n    mid_2 top (.y(y[7:4])) ; \n    mid m (.y(y[11:8])) ;"},
+        {"genvar_from_outside", "module top(output [3:0] o);\n  genvar i;\n  for (i=0; i<2; i=i+1) begin : g wire w; end\n  assign o = g[1].i;\nendmodule\n",
+         {}, "F(4): ERROR: 'i' is not declared under prefix 'g[1]' (VERI-1187)", 1, ""},
+        {"genvar_localparam", "module top(output [3:0] o);\n  genvar i;\n  for (i=0; i<2; i=i+1) begin : g wire w; end\n  assign o = g[1].i;\nendmodule\n",
+         {"--set", "veri_define_localparam_for_forgen_elab=1"}, "", 0, "localparam \\g[1].i  = 1 ;"},
         {"same_genvar",
          "module top;\n  genvar i;\n  for (i=0; i<2; i=i+1) begin : g\n    for (i=0; i<2; i=i+1) begin : h wire w; end\n  end\nendmodule\n",
          {}, "F(4): ERROR: nested generate-for loop cannot be controlled by the same genvar 'i' (VERI-1454)", 1, "begin : h"},
@@ -1338,6 +1350,15 @@ TEST(ElaborateStatic, Messages)
         {"dot_name_unmatched",
          "module sub(input a, input e); endmodule\nmodule top(input a);\n  sub s(.a, .e);\nendmodule\n",
          {}, "F(3): ERROR: 'e' is not found for implicit .name port connection (VERI-2367)", 1, ""},
+        // A named connection is checked against the unit's ports, named port expressions included.
+        {"named_port_unknown",
+         "module sub(input a, input e); endmodule\nmodule top(input a);\n  sub s(.a, .f(a));\nendmodule\n",
+         {}, "F(3): ERROR: cannot find port 'f' on this module (VERI-1010)", 1, ""},
+        {"named_port_of_portless_unit", "module sub; endmodule\nmodule top(input a);\n  sub s(.f(a));\nendmodule\n",
+         {}, "F(3): ERROR: cannot find port 'f' on this module (VERI-1010)", 1, ""},
+        {"named_port_expression",
+         "module sub(.p(x), y); input x, y; endmodule\nmodule top(input a);\n  sub s(.p(a), .y(a));\nendmodule\n",
+         {}, "", 0, "sub s (.p(a), .y(a)) ;"},
         {"gate_width",
          "module top(input [3:0] a, input [2:0] c, output [3:0] y);\n  and g[3:0] (y, a, c);\nendmodule\n",
          {}, "F(2): WARNING: actual bit length 3 differs from formal bit length 1 (VERI-1210)", 0, "and g [3:0] (y, a, c) ;"},
@@ -2398,19 +2419,42 @@ TEST(ElaborateStatic, DottedNamesChecked)
     }
 }
 
-// A task enable's name that analysis leaves undeclared is searched up the instance tree, from
-// every instance of its unit: a task or a void function of a unit above is found; a name
-// nothing declares, or that only a unit below declares, is refused.
+// A task enable's name, or a simple name in a system task argument, that analysis leaves
+// undeclared is searched up the instance tree, from every instance of its unit: a task or a
+// void function of a unit above is found; a name nothing declares, or that only a unit below
+// declares, is refused.
 TEST(ElaborateStatic, TaskNamesSearchedUpward)
 {
     const std::string top = "module top;\n  task automatic tk(); endtask\n  function automatic void fv(); endfunction\n"
-                            "  sub u ();\n  sub w ();\n";  // lines 1 to 5
+                            "  sub u ();\n  sub w ();  function automatic int fv2(); return 2; endfunction\n";  // lines 1 to 5
     const PortCase cases[] = {
         {"task_above", top + "endmodule\nmodule sub;\n  initial begin tk(); fv(); end\nendmodule\n", {}, 0},
         {"task_nowhere", top + "endmodule\nmodule sub;\n  initial tq(1);\nendmodule\n",
          {"F(8): ERROR: 'tq' is not declared (VERI-1128)"}, 1},
         {"task_below", top + "  initial tb();\nendmodule\nmodule sub;\n  task automatic tb(); endtask\nendmodule\n",
          {"F(6): ERROR: 'tb' is not declared (VERI-1128)"}, 1},
+        // Simple names in system task arguments: a wildcard import, a chain of exports, an
+        // import of the unit's extern header, a unit's name, an instance of a unit above and a
+        // function above are found; a name nothing declares, a variable of a unit above (unless
+        // asked for), or a name only a unit below declares, is refused.
+        {"argument_found",
+         top + "endmodule\npackage p; int pv; endpackage\nmodule sub;\n  import p::*;\n"
+               "  initial begin $display(pv, u); $dumpvars(0, top); $display(fv2()); end\nendmodule\n",
+         {}, 0},
+        {"argument_export_chain",
+         top + "endmodule\npackage pb; int v; endpackage\npackage pc; export *::*; import pb::*; endpackage\n"
+               "module sub;\n  import pc::*;\n  initial $display(v);\nendmodule\n",
+         {}, 0},
+        {"argument_extern_header",
+         top + "endmodule\npackage p; int pv; endpackage\nextern module sub import p::*; ();\nmodule sub(.*);\n"
+               "  initial $display(pv);\nendmodule\n",
+         {}, 0},
+        {"argument_nowhere", top + "endmodule\nmodule sub;\n  initial $display(za, w);\n  initial $display(zb + 1);\nendmodule\n",
+         {"F(8): ERROR: 'za' is not declared (VERI-1128)", "F(9): ERROR: 'zb' is not declared (VERI-1128)"}, 1},
+        {"argument_below", top + "  initial $display(sv);\nendmodule\nmodule sub;\n  int sv;\nendmodule\n",
+         {"F(6): ERROR: 'sv' is not declared (VERI-1128)"}, 1},
+        {"argument_variable_above", top + "  int tv;\nendmodule\nmodule sub;\n  initial $display(tv);\nendmodule\n",
+         {"F(9): ERROR: 'tv' is not declared (VERI-1128)"}, 1},
     };
     for (const PortCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -2422,6 +2466,9 @@ TEST(ElaborateStatic, TaskNamesSearchedUpward)
             EXPECT_FALSE(Has(messages, "ERROR")) << messages;
         }
     }
+    const Elaborated allowed = Elaborate("upward_variable_allowed", cases[std::size(cases) - 1].source, "top",
+                                         {"--set", "veri_allow_var_ref_in_system_task_from_hierarchical_parent=1"});
+    EXPECT_EQ(allowed.run.status, 0) << allowed.run.out << allowed.run.err;
 }
 
 // With veri_expand_interface_array_ports, interface array ports become one port per element

@@ -551,8 +551,9 @@ unsigned VeriStaticElaborator::Finish()
     FinishBinds(MessagePrinter::ErrorCount() ? 0 : 1);
     FinishDefparams(MessagePrinter::ErrorCount() ? 0 : 1);
     if (!MessagePrinter::ErrorCount()) ExpandInterfaceArrayPorts();
-    if (!MessagePrinter::ErrorCount()) CheckUpwardTaskNames();
+    if (!MessagePrinter::ErrorCount()) CheckUpwardTaskNames(0);
     if (!MessagePrinter::ErrorCount()) BindHierarchicalNames();
+    if (!MessagePrinter::ErrorCount()) CheckUpwardTaskNames(1);
     if (!MessagePrinter::ErrorCount()) ReplaceConstExprs();
     if (!MessagePrinter::ErrorCount()) SpecialiseClasses();
     const unsigned ok = MessagePrinter::ErrorCount() ? 0 : 1;

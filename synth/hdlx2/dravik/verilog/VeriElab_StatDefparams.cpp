@@ -443,16 +443,26 @@ void VeriStaticElaborator::RegisterDefparamParts(VeriPseudoTreeNode *node, const
     const VeriName *name = assign->GetLVal();
     const VeriExpression *value = assign->GetRVal();
     Array &parts = *parts_in;
+    // A name from the root ($root.top.u.P) starts at the top of the holding node's tree, or at
+    // another top.
+    const bool from_root = parts.Size() > 2 && Strings::equal(static_cast<const char *>(parts.At(0)), "$root");
+    if (from_root) {
+        Strings::free(static_cast<char *>(parts.At(0)));
+        parts.Remove(0);
+    }
     const unsigned count = parts.Size() - 1;  // the instance parts; the last is the parameter
     // The target: the nearest scope up the tree that declares the first part, or names it
     // (an enclosing instance, its unit, a top).
     char *target = nullptr;
-    for (const VeriPseudoTreeNode *up = node; up && !target && count; up = up->GetParent()) {
+    const VeriPseudoTreeNode *start = node;
+    if (from_root)
+        while (start->GetParent()) start = start->GetParent();
+    for (const VeriPseudoTreeNode *up = start; up && !target && count; up = from_root ? nullptr : up->GetParent()) {
         char *up_path = PathOf(up);
         const char *first = static_cast<const char *>(parts.At(0));
         const VeriModule *up_unit = up->GetUnit();
         const VeriModule *up_base = up_unit ? BaseOf(const_cast<VeriModule *>(up_unit)) : nullptr;
-        if (Declares(up_unit, &parts, count)) {
+        if (!from_root && Declares(up_unit, &parts, count)) {
             char *rest = Join(&parts, 0, count);
             target = Strings::concat(up_path, ".", rest);
             Strings::free(rest);

@@ -875,20 +875,58 @@ void VeriStaticElaborator::BindHierarchicalNames()
 
 namespace {
 
-// The names of task enables that analysis left undeclared, for a search up the instance
-// tree (dotted names are bound elsewhere). Classes, covergroups, checkers, nested units,
-// sequences, properties and random sequences resolve their names their own way and are
+// The simple names in the arguments of a system task enable that analysis left undeclared.
+// Dotted and scoped names are bound elsewhere and are passed over whole.
+class UndeclaredArgumentNames : public VeriVisitor {
+public:
+    explicit UndeclaredArgumentNames(Array &names) : _names(names) {}
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        const char *text = node.GetName();
+        // Keywords (this, super) are checked where they are elaborated.
+        if (node.GetClassId() == ID_VeriIdRef && text && *text && !node.GetId() && !VeriNode::GetClassMethodId(text))
+            _names.InsertLast(&node);
+    }
+    void VisitSelectedName(VeriSelectedName &) override {}
+    void VisitScopeName(VeriScopeName &) override {}
+    void VisitConst(VeriConst &) override {}
+
+private:
+    Array &_names;
+};
+
+// The names of task enables and of system task arguments that analysis left undeclared,
+// for a search up the instance tree (dotted names are bound elsewhere). Classes,
+// covergroups, checkers, nested units, sequences, properties, random sequences and
+// subprograms declared out of their block resolve their names their own way and are
 // passed over.
 class UndeclaredTaskNames : public VeriVisitor {
 public:
+    explicit UndeclaredTaskNames(unsigned arguments) : _arguments(arguments) {}
     Array names{2};  // the VeriIdRef nodes, in item order
     void VisitTaskEnable(VeriTaskEnable &node) override
     {
-        const VeriName *name = node.GetTaskName();
+        const VeriName *name = _arguments ? nullptr : node.GetTaskName();
         const char *text = name && name->GetClassId() == ID_VeriIdRef ? name->GetName() : nullptr;
         if (text && *text && !name->GetId() && !VeriNode::GetClassMethodId(text))
             names.InsertLast(const_cast<VeriName *>(name));
         VeriVisitor::VisitTaskEnable(node);
+    }
+    void VisitSystemTaskEnable(VeriSystemTaskEnable &node) override
+    {
+        if (!_arguments) return;
+        UndeclaredArgumentNames collect(names);
+        const Array *args = node.GetArguments();
+        for (unsigned i = 0; args && i < args->Size(); i++)
+            if (VeriTreeNode *arg = static_cast<VeriTreeNode *>(args->At(i))) arg->Accept(collect);
+    }
+    void VisitTaskDecl(VeriTaskDecl &node) override
+    {
+        if (IsSimpleName(node.GetSubprogramName())) VeriVisitor::VisitTaskDecl(node);
+    }
+    void VisitFunctionDecl(VeriFunctionDecl &node) override
+    {
+        if (IsSimpleName(node.GetSubprogramName())) VeriVisitor::VisitFunctionDecl(node);
     }
     void VisitClass(VeriClass &) override {}
     void VisitCovergroup(VeriCovergroup &) override {}
@@ -899,35 +937,69 @@ public:
     void VisitRandsequence(VeriRandsequence &) override {}
     void VisitConst(VeriConst &) override {}
     void VisitAttributeInstance(VeriAttributeInstance &) override {}
+
+private:
+    static bool IsSimpleName(const VeriName *name) { return !name || name->GetClassId() == ID_VeriIdRef; }
+    unsigned _arguments;
 };
 
-// Whether the scope or a scope within it (a generate block the instance may sit in) declares
-// the name.
-bool DeclaresWithin(const VeriScope *scope, const char *name, unsigned depth)
+// The identifier of the name that the scope or a scope within it (a generate block the
+// instance may sit in) declares, the first found; variables that are not subprograms are
+// passed over on request.
+const VeriIdDef *DeclaredWithin(const VeriScope *scope, const char *name, unsigned depth, bool skip_variables)
 {
-    if (!scope || depth > 256) return false;
-    if (scope->FindLocal(name)) return true;
+    if (!scope || depth > 256) return nullptr;
+    const VeriIdDef *id = scope->FindLocal(name);
+    if (id && !(skip_variables && id->IsVar() && !id->IsFunction() && !id->IsTask())) return id;
     SetIterator iter;
     for (iter.First(scope->GetChildren()); SetItem *item = iter.Item(); iter.Next())
-        if (DeclaresWithin(static_cast<const VeriScope *>(item->Key()), name, depth + 1)) return true;
+        if ((id = DeclaredWithin(static_cast<const VeriScope *>(item->Key()), name, depth + 1, skip_variables))) return id;
+    return nullptr;
+}
+
+// Whether a package the scope imports declares the name, or one that package imports in
+// turn (a chain of exports).
+bool ImportedFrom(const VeriScope *scope, const char *name, unsigned depth)
+{
+    if (!scope || depth > 16) return false;
+    MapIterator iter;
+    for (iter.First(scope->GetImports()); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriScope *package = static_cast<const VeriScope *>(item->Key());
+        if (package && package != scope && (package->FindLocal(name) || ImportedFrom(package, name, depth + 1))) return true;
+    }
     return false;
+}
+
+// Whether the unit's own scopes declare the name: its scope and those around it, with
+// their imports and the imports of the unit's extern declaration.
+bool DeclaredInUnit(VeriScope *scope, const VeriModule *base, const char *name)
+{
+    if (!scope) return false;
+    if (scope->Find(name)) return true;
+    for (const VeriScope *s = scope; s; s = s->Upper())
+        if (ImportedFrom(s, name, 0)) return true;
+    const VeriIdDef *id = base ? base->GetId() : nullptr;
+    const VeriModule *header = id ? id->FindExternDeclaration() : nullptr;
+    VeriScope *outer = header && header != base ? header->LocalScope() : nullptr;
+    return outer && (outer->Find(name) || ImportedFrom(outer, name, 0));
 }
 
 } // namespace
 
-void VeriStaticElaborator::CheckUpwardTaskNames()
+void VeriStaticElaborator::CheckUpwardTaskNames(unsigned arguments)
 {
     Array units(8);
     GetDesignUnits(&units);
     Set checked(POINTER_HASH, 8);  // base units whose task names were looked for
     Array unknown(2);               // the names no node finds, once each
+    const bool upward_variables = RuntimeVariables::GetInt("veri_allow_var_ref_in_system_task_from_hierarchical_parent") != 0;
     for (unsigned i = 0; i < units.Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(units.At(i));
         VeriModule *base = unit && !unit->IsPrimitive() && !unit->IsCompilationUnit() ? BaseOf(unit) : nullptr;
         if (!base || checked.Get(base)) continue;
         checked.Insert(base);
         VeriModule *source = Pristine(base);
-        UndeclaredTaskNames collect;
+        UndeclaredTaskNames collect(arguments);
         Array *items = source ? source->GetItems() : nullptr;
         for (unsigned k = 0; items && k < items->Size(); k++)
             if (VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(k))) item->Accept(collect);
@@ -944,6 +1016,10 @@ void VeriStaticElaborator::CheckUpwardTaskNames()
         for (unsigned n = 0; n < collect.names.Size(); n++) {
             VeriName *ref = static_cast<VeriName *>(collect.names.At(n));
             const char *name = ref->GetName();
+            // A system task argument may also name a design unit (a scope of $dumpvars), or
+            // something in a block of its own unit (a specparam of a specify block).
+            const bool argument = arguments != 0;
+            if (argument && veri_file::GetModuleFromAnyLibrary(name, 1, 0)) continue;
             bool everywhere = nodes.Size() > 0;
             for (unsigned k = 0; everywhere && k < nodes.Size(); k++) {
                 const VeriPseudoTreeNode *start = static_cast<const VeriPseudoTreeNode *>(nodes.At(k));
@@ -951,7 +1027,9 @@ void VeriStaticElaborator::CheckUpwardTaskNames()
                 for (const VeriPseudoTreeNode *at = start; at && !found; at = at->GetParent()) {
                     VeriModule *held = at->GetUnit();
                     VeriScope *scope = held ? held->LocalScope() : nullptr;
-                    found = scope && (at == start ? scope->Find(name) != nullptr : DeclaresWithin(scope, name, 0));
+                    // A variable of a unit above counts for a system task argument only on request.
+                    found = scope && (at == start ? DeclaredInUnit(scope, base, name) || (argument && DeclaredWithin(scope, name, 0, false))
+                                                  : DeclaredWithin(scope, name, 0, argument && !upward_variables) != nullptr);
                 }
                 everywhere = found;
             }

@@ -570,8 +570,36 @@ void VeriGenerateElaborator::CopyBlockItems(Array *items, unsigned copy, VeriSco
     delete pairs;
 }
 
+void VeriGenerateElaborator::DefineGenvarLocalparam(const VeriIdDef *genvar, int64_t value, const VeriTreeNode *loop,
+                                                    unsigned plain_name)
+{
+    if (!genvar || !genvar->Name() || !loop || !RuntimeVariables::GetInt("veri_define_localparam_for_forgen_elab")) return;
+    char *name = plain_name ? Strings::dup(genvar->Name()) : CreatePathName(genvar->Name(), nullptr);
+    VeriParamId *param = new VeriParamId(name);
+    param->SetLinefile(genvar->GetLinefile());
+    VeriIntVal *initial = new VeriIntVal(static_cast<int>(value));
+    initial->SetLinefile(loop->GetLinefile());
+    param->SetInitialValue(initial);
+    // A name already taken keeps its declaration; the localparam is then not made.
+    unsigned declared = 0;
+    if (plain_name) {
+        declared = _current_scope && _current_scope->Declare(param) ? 1 : 0;
+    } else if (!(_module_scope && _module_scope->FindLocal(param->Name())) && !(_new_ids && _new_ids->GetItem(param->Name()))) {
+        if (!_new_ids) _new_ids = new Map(STRING_HASH, 8);
+        declared = _new_ids->Insert(param->Name(), param) ? 1 : 0;
+    }
+    if (!declared) {
+        delete param;
+        return;
+    }
+    VeriDataDecl *decl = new VeriDataDecl(VERI_LOCALPARAM, nullptr, param);
+    decl->SetLinefile(loop->GetLinefile());
+    AddCreatedItem(decl, 1, nullptr);
+}
+
 void VeriGenerateElaborator::ElaborateBlockFlat(VeriIdDef *block_id, Array *items, VeriScope *source_scope,
-                                                unsigned copy, VeriScope *context_scope, VeriIdDef *, int64_t)
+                                                unsigned copy, VeriScope *context_scope, VeriIdDef *genvar,
+                                                int64_t genvar_value)
 {
     if (_stopped) return;
     if (block_id) {
@@ -602,6 +630,7 @@ void VeriGenerateElaborator::ElaborateBlockFlat(VeriIdDef *block_id, Array *item
             return;
         }
         copy = 1;
+        if (genvar) DefineGenvarLocalparam(genvar, genvar_value, _generate_item, 0);
     }
     CopyBlockItems(items, copy, context_scope, source_scope);
     if (source_scope) {
@@ -615,7 +644,8 @@ void VeriGenerateElaborator::ElaborateBlockFlat(VeriIdDef *block_id, Array *item
 
 void VeriGenerateElaborator::ElaborateBlockScoped(VeriIdDef *block_id, Array *items, VeriScope *source_scope,
                                                   unsigned copy, VeriScope *context_scope, const char *index_text,
-                                                  const VeriTreeNode *construct)
+                                                  const VeriTreeNode *construct, const VeriIdDef *genvar,
+                                                  int64_t genvar_value)
 {
     if (_stopped) return;
     if (!block_id && !index_text) {
@@ -660,6 +690,7 @@ void VeriGenerateElaborator::ElaborateBlockScoped(VeriIdDef *block_id, Array *it
     if (source_scope) _copy_map->Insert(source_scope, scope, 1);
     const unsigned copied = CopyDeclarations(source_scope, scope);
     if (copied) {
+        if (genvar) DefineGenvarLocalparam(genvar, genvar_value, construct, 1);
         CopyBlockItems(items, 1, context_scope, source_scope);
         FinishBlockItems(_block_items);
     }
@@ -933,7 +964,7 @@ void VeriGenerateFor::StaticElaborateGenerate(VeriGenerateElaborator *elaborator
         snprintf(text, sizeof text, "[%" PRId64 "]", value);
         if (elaborator->IsAlternative()) {
             snprintf(text, sizeof text, "%" PRId64, value);
-            elaborator->ElaborateBlockScoped(_block_id, _items, _scope, 1, _scope, text, this);
+            elaborator->ElaborateBlockScoped(_block_id, _items, _scope, 1, _scope, text, this, genvar, value);
         } else {
             elaborator->PushNamedPath(Strings::concat(name ? name : "", text));
             elaborator->ElaborateBlockFlat(nullptr, _items, _scope, 1, _scope, genvar, value);

@@ -67,7 +67,12 @@ public:
                             VeriScope *context_scope, VeriIdDef *genvar, int64_t genvar_value);
     // Scoped mode: the block becomes a new generate block with its own scope and block id.
     void ElaborateBlockScoped(VeriIdDef *block_id, Array *items, VeriScope *source_scope, unsigned copy,
-                              VeriScope *context_scope, const char *index_text, const VeriTreeNode *construct);
+                              VeriScope *context_scope, const char *index_text, const VeriTreeNode *construct,
+                              const VeriIdDef *genvar = nullptr, int64_t genvar_value = 0);
+    // Under veri_define_localparam_for_forgen_elab: a localparam of a loop iteration's block
+    // holding the genvar's value, named like the genvar (scoped mode) or by its path (flat
+    // mode, g[2].i), so that a name from outside reaches it.
+    void DefineGenvarLocalparam(const VeriIdDef *genvar, int64_t value, const VeriTreeNode *loop, unsigned plain_name);
     unsigned CopyDeclarations(VeriScope *source, VeriScope *target);
     unsigned CopyDeclarationDetails(VeriScope *source);
     // Registers a produced item (or, while a block's plain items are copied, only the pair

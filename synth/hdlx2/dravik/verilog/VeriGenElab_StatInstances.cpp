@@ -724,8 +724,11 @@ void VeriModuleInstantiation::ExpandImplicitPorts(VeriScope *scope, unsigned by_
 {
     if (!scope && !by_name) return;
     VeriModule *unit = GetInstantiatedUnit();
-    const Array *ports = unit ? unit->GetPorts() : nullptr;
-    if (!ports) return;
+    if (!unit) return;
+    const Array *ports = unit->GetPorts();
+    // Configurations, paramsets and extern declarations are not checked for port names.
+    const bool check_names = !unit->IsConfiguration() && !unit->IsParamset() && !unit->GetQualifier(VERI_EXTERN);
+    if (!ports && !check_names) return;
     for (unsigned i = 0; i < _insts.Size(); i++) {
         VeriIdDef *inst = static_cast<VeriIdDef *>(_insts.At(i));
         if (!inst || (instance && inst != instance)) continue;
@@ -739,7 +742,7 @@ void VeriModuleInstantiation::ExpandImplicitPorts(VeriScope *scope, unsigned by_
             if (before && name.size() > strlen(before)) prefix = name.substr(0, name.size() - strlen(before));
         }
         std::vector<VeriIdDef *> open;
-        for (unsigned p = 0; p < ports->Size(); p++) open.push_back(static_cast<VeriIdDef *>(ports->At(p)));
+        for (unsigned p = 0; ports && p < ports->Size(); p++) open.push_back(static_cast<VeriIdDef *>(ports->At(p)));
         auto take = [&open](const char *name) {
             for (VeriIdDef *&formal : open)
                 if (formal && formal->Name() && name && !strcmp(formal->Name(), name)) {
@@ -768,7 +771,11 @@ void VeriModuleInstantiation::ExpandImplicitPorts(VeriScope *scope, unsigned by_
                 if (p < open.size()) open[p] = nullptr;
                 continue;
             }
-            take(name);
+            if (!take(name) && check_names && !unit->GetPort(name)) {
+                connection->Error("cannot find port '%s' on this module", name);
+                if (const VeriIdDef *unit_id = unit->GetId()) unit_id->Info("'%s' is declared here", unit_id->Name() ? unit_id->Name() : "");
+                continue;
+            }
             if (connection->GetConnection()) continue;
             VeriIdDef *found = FindImplicitActual(scope, name_map, prefix, name);
             if (!found && !by_name) {

@@ -295,9 +295,10 @@ public:
     // Dotted names of the design units written in the names elaboration gave the scopes and
     // instances they pass (VeriElab_StatNames.cpp).
     void BindHierarchicalNames();
-    // A task enable's name left undeclared by analysis names something of a unit above each
-    // node of its unit (VeriElab_StatNames.cpp).
-    void CheckUpwardTaskNames();
+    // A task enable's name (arguments 0), or a simple name in a system task argument
+    // (arguments 1), left undeclared by analysis names something of a unit above each node of
+    // its unit (VeriElab_StatNames.cpp).
+    void CheckUpwardTaskNames(unsigned arguments);
 
     // ---- Defparams (VeriElab_StatDefparams.cpp) ----
     // The path of the node: instance names joined by ".", a top under its given unit's name.
