@@ -549,6 +549,38 @@ TEST(Hdlx2ElaborateDecls, RealRangeBoundsRefused)
     }
 }
 
+// Bounds at the ends of the 64-bit range (their distance is past 2^63): a vector that wide is
+// refused at its declaration, a select reaching past either end is out of range (at the end
+// of the 32-bit range); nothing overflows.
+TEST(Hdlx2ElaborateDecls, BoundsAtTheEndsOfSixtyFourBits)
+{
+    struct Case {
+        const char *name;
+        const char *items;
+        const char *message;
+    };
+    const char *wide = "(2): ERROR: a declaration of this type is not yet supported for synthesis (VERI-1333)";
+    const Case cases[] = {
+        {"descending_from_minus_2_63", "logic [64'h8000_0000_0000_0000:0] p;\n  assign y = p[0];", wide},
+        {"ascending_to_minus_2_63", "logic [0:64'h8000_0000_0000_0000] p;\n  assign y = p[0];", wide},
+        {"both_ends", "logic [64'h7fff_ffff_ffff_ffff:64'h8000_0000_0000_0000] p;\n  assign y = p[0];", wide},
+        {"up_select_past_2_63", "logic [7:0] p;\n  assign p = 8'h5a;\n  assign y = p[64'sh7fff_ffff_ffff_ffff +: 2];",
+         "(4): ERROR: index 2147483647 is out of range [7:0] for 'p' (VERI-1216)"},
+        {"down_select_past_minus_2_63", "logic [7:0] p;\n  assign p = 8'h5a;\n  assign y = p[64'sh8000_0000_0000_0000 -: 2];",
+         "(4): ERROR: index -2147483648 is out of range [7:0] for 'p' (VERI-1216)"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteFile(file, std::string("module top(output logic y);\n  ") + c.items + "\nendmodule\n");
+        const ToolRun run = RunElaborate(file, "top", dir.File(std::string(c.name) + "_net.v"), {"-m", "sv2017"});
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status, 1) << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, c.message), 1u) << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, "runtime error"), 0u) << c.name << "\n" << text;
+    }
+}
+
 // A declaration whose range reads a parameter through an instance or a generated scope
 // (`g.k.P`, `k.P`): declarations are made before instances, so the name is reported
 // unresolved at the declaration, whether it stands before or after the scope.
