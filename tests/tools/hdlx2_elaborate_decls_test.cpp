@@ -486,6 +486,37 @@ TEST(Hdlx2ElaborateDecls, RealValuesInLogicRefused)
     }
 }
 
+// A real variable written in the items of a case statement (the items' values selected by the
+// case expression or by one-hot matches) is refused at the case, never selected as bits (an
+// item chosen by a constant then read as the wrong number) nor an internal error.
+TEST(Hdlx2ElaborateDecls, RealsWrittenInCaseItemsRefused)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+    };
+    const Case cases[] = {
+        {"constant_one_hot", "r = 0.5;\n    case (1'b1) 1'b1: r = 1.5; endcase"},
+        {"two_items", "r = 0.5;\n    case (a) 0: r = 1.0; 1: r = 2.0; endcase"},
+        {"unique_items", "r = 0.5;\n    unique case (a) 0: r = 1.0; 1: r = 2.0; endcase"},
+        {"every_value", "r = 0.5;\n    case (a) 0: r = 1.0; 1: r = 2.0; 2: r = 3.0; 3: r = 4.0; endcase"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteFile(file, std::string("module top(input logic [1:0] a, output logic [7:0] y);\n  real r;\n  always_comb begin\n    ") +
+                            c.body + "\n    y = $rtoi(r);\n  end\nendmodule\n");
+        const ToolRun run = RunElaborate(file, "top", dir.File(std::string(c.name) + "_net.v"), {"-m", "sv2017"});
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status, 1) << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, "(5): ERROR: a real variable written in the items of a case statement is not yet supported "
+                                "for synthesis (VERI-1333)"),
+                  1u)
+            << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, "INTERNAL"), 0u) << c.name << "\n" << text;
+    }
+}
+
 // A range bound that is a real value is refused at its range, never rounded into a width
 // (packed and unpacked dimensions, ports, named types, real parameters), with one error for
 // each such declaration (its uses, which have no nets, report nothing more); an integer made
