@@ -109,8 +109,8 @@ ELABORATION_OPTIONS = ("--elaborate", "--elaborate-static")
 # value it cannot read for a usage error; RTL elaboration reports it, so it gets texts that are no
 # value too.
 OVERRIDE_VALUES = ["0", "1", "-1", "3", "64", "100000", "2147483647", "-2147483648", "32'hffffffff", "1'bx", "1.5",
-                   "-1e30", "\"abc\"", "\"\"", "2**31", "fz_none"]
-OVERRIDE_TEXTS = OVERRIDE_VALUES + ["4294967296", "'1", "(", ""]
+                   "-1e30", "\"abc\"", "\"\"", "fz_none"]
+OVERRIDE_TEXTS = OVERRIDE_VALUES + ["2**31", "4294967296", "'1", "(", ""]
 UNIT_NAME_RE = re.compile(rb"\b(?:module|macromodule|interface|program)\s+(?:automatic\s+|static\s+)?([A-Za-z_][\w$]*)|"
                           rb"\b(?:entity|ENTITY)\s+([A-Za-z_]\w*)\s+(?:is|IS)\b")
 PARAM_NAME_RE = re.compile(rb"\b(?:parameter|localparam)\b[^;=()]*?([A-Za-z_][\w$]*)\s*=|"

@@ -580,9 +580,9 @@ TEST(Hdlx2ElaborateDecls, RealRangeBoundsRefused)
     }
 }
 
-// Bounds at the ends of the 64-bit range (their distance is past 2^63): a vector that wide is
-// refused at its declaration, a select reaching past either end is out of range (at the end
-// of the 32-bit range); nothing overflows.
+// Bounds at the ends of the 64-bit range (their distance is past 2^63): a vector or memory
+// that wide is refused at its declaration, a select reaching past either end is out of range
+// (at the end of the 32-bit range); nothing overflows.
 TEST(Hdlx2ElaborateDecls, BoundsAtTheEndsOfSixtyFourBits)
 {
     struct Case {
@@ -595,6 +595,8 @@ TEST(Hdlx2ElaborateDecls, BoundsAtTheEndsOfSixtyFourBits)
         {"descending_from_minus_2_63", "logic [64'h8000_0000_0000_0000:0] p;\n  assign y = p[0];", wide},
         {"ascending_to_minus_2_63", "logic [0:64'h8000_0000_0000_0000] p;\n  assign y = p[0];", wide},
         {"both_ends", "logic [64'h7fff_ffff_ffff_ffff:64'h8000_0000_0000_0000] p;\n  assign y = p[0];", wide},
+        {"memory_to_minus_2_63", "logic [7:0] m [0:64'h8000_0000_0000_0000];\n  assign y = m[0][0];",
+         "(2): ERROR: memory size is larger than 2**31 bits (VERI-1170)"},
         {"up_select_past_2_63", "logic [7:0] p;\n  assign p = 8'h5a;\n  assign y = p[64'sh7fff_ffff_ffff_ffff +: 2];",
          "(4): ERROR: index 2147483647 is out of range [7:0] for 'p' (VERI-1216)"},
         {"down_select_past_minus_2_63", "logic [7:0] p;\n  assign p = 8'h5a;\n  assign y = p[64'sh8000_0000_0000_0000 -: 2];",
