@@ -16,7 +16,8 @@ or nested in its own body, any end keyword dropped, two names swapped everywhere
 `undef or `include of a missing file inserted, a keyword of a later standard used in an earlier
 mode), adds generated deep and huge inputs (run once more each with `ulimit -s 1024`, the stack
 of a host's worker thread: strategy "small-stack"), and runs the host program on each input in a
-random language mode with a random set of options. Records crashes (signals, exit codes other than
+random language mode with a random set of options (of analysis, or of static or RTL elaboration with
+a unit and a parameter of the input as --top and -G). Records crashes (signals, exit codes other than
 0 and 1), sanitizer reports, hangs and outputs more than 100 times the input's size, and
 keeps each failing input with the command that failed in the output directory. A clean input of
 one file is also printed, the print analysed and printed again: a print whose unit listing (-l)
@@ -94,7 +95,26 @@ OPTION_SETS = [
     ["-l"],
     ["--sort", "-l"],
     ["--var-usage", "--print", "-"],
+    # Elaboration: {top}, {param}, {value} and {text} stand for a unit and a parameter of the input,
+    # an override value and any override text (see elaboration_words).
+    ["--elaborate-static"],
+    ["--elaborate-static", "--hier"],
+    ["--elaborate-static", "--top", "{top}", "--param-values", "-G", "{param}={value}"],
+    ["--elaborate", "-o", "{work}/fz_netlist.v"],
+    ["--elaborate", "--hier", "--top", "{top}", "-G", "{param}={text}", "-o", "{work}/fz_netlist.v"],
 ]
+# Options that take the host's road, which has no AMS mode (no --kernel).
+ELABORATION_OPTIONS = ("--elaborate", "--elaborate-static")
+# Parameter override values: edges of the arithmetic and other types. Static elaboration takes a
+# value it cannot read for a usage error; RTL elaboration reports it, so it gets texts that are no
+# value too.
+OVERRIDE_VALUES = ["0", "1", "-1", "3", "64", "100000", "2147483647", "-2147483648", "32'hffffffff", "1'bx", "1.5",
+                   "-1e30", "\"abc\"", "\"\"", "fz_none"]
+OVERRIDE_TEXTS = OVERRIDE_VALUES + ["2**31", "4294967296", "'1", "(", ""]
+UNIT_NAME_RE = re.compile(rb"\b(?:module|macromodule|interface|program)\s+(?:automatic\s+|static\s+)?([A-Za-z_][\w$]*)|"
+                          rb"\b(?:entity|ENTITY)\s+([A-Za-z_]\w*)\s+(?:is|IS)\b")
+PARAM_NAME_RE = re.compile(rb"\b(?:parameter|localparam)\b[^;=()]*?([A-Za-z_][\w$]*)\s*=|"
+                           rb"\b(?:generic|GENERIC)\s*\(\s*([A-Za-z_]\w*)")
 KEYWORDS = (
     "module endmodule begin end if else case casez casex endcase default for while repeat forever "
     "generate endgenerate genvar function endfunction task endtask always always_ff always_comb "
@@ -777,6 +797,18 @@ def random_options(rng, variables):
     return options
 
 
+def elaboration_words(rng, options, data, parts):
+    """options with {top} and {param} made a unit and a parameter declared in the input (or names
+    it lacks), {value} an override value and {text} any override text."""
+    text = b"\n".join([data] + list(parts.values()))
+    def name_of(regex, missing):
+        names = [(m.group(1) or m.group(2)).decode("latin-1") for m in regex.finditer(text)]
+        return rng.choice(names) if names and rng.random() < 0.9 else missing
+    words = {"{top}": name_of(UNIT_NAME_RE, "fz_top"), "{param}": name_of(PARAM_NAME_RE, "FZ_P"),
+             "{value}": rng.choice(OVERRIDE_VALUES), "{text}": rng.choice(OVERRIDE_TEXTS)}
+    return [re.sub(r"\{(top|param|value|text)\}", lambda m: words[m.group(0)], o) for o in options]
+
+
 def golden_fixtures():
     """The golden fixtures as (file name, text, mode, options): a fixture's '// hdlx2:' line
     names the options of its run (without one, -m sv2017)."""
@@ -927,7 +959,7 @@ def main():
     parser.add_argument("--strategies", help="comma-separated strategies to draw from: " +
                         ", ".join(n for n, _ in STRATEGIES) + " (default: all)")
     parser.add_argument("--option-sets", type=int, nargs="*",
-                        help="indexes into the option sets (0 plain, 1 --print, 2 --var-usage, ...) to draw from")
+                        help="indexes into the option sets (0 plain, 1 --print, 2 --var-usage, ..., 9 to 13 static and RTL elaboration) to draw from")
     parser.add_argument("--cuts", type=int, default=0,
                         help="also run every prefix cut at a token boundary, and each token deleted and doubled, of "
                              "this many corpus files of several kinds (classes, assertions, coverage, specify, ...)")
@@ -958,7 +990,8 @@ def main():
         for name, data in generated_inputs():
             mode = "sv2017" if name.endswith(".sv") else "v2001"
             for strategy in ("generated", "small-stack"):
-                for options in ([], ["--print", "-"], ["--var-usage"], ["-l", "--sort"]):
+                for options in ([], ["--print", "-"], ["--var-usage"], ["-l", "--sort"], ["--elaborate-static"],
+                                ["--elaborate", "-o", "{work}/fz_netlist.v"]):
                     jobs.append((len(jobs), name, data, mode, options, args.big_timeout, args, {}, strategy))
     preferred = [s for s in seeds if "realistic" in s[0] or s[0].endswith((".vhd", ".vhdl"))
                  or PREFERRED_RE.search(s[1])] or seeds
@@ -1022,6 +1055,9 @@ def main():
                        and (k == 0 or options[k - 1] != "--discover")]
         if not parts and strategy not in VALID_STRATEGIES and rng.random() < 0.1:
             data, parts = split_include(rng, data)
+        if any(o in ELABORATION_OPTIONS for o in options):
+            options = elaboration_words(rng, options, data, parts)
+            mode = "sv2017" if mode == "ams" else mode
         jobs.append((len(jobs), name, data, mode, options, timeout, args, parts, strategy))
 
     found = {}

@@ -486,6 +486,37 @@ TEST(Hdlx2ElaborateDecls, RealValuesInLogicRefused)
     }
 }
 
+// A real variable written in the items of a case statement (the items' values selected by the
+// case expression or by one-hot matches) is refused at the case, never selected as bits (an
+// item chosen by a constant then read as the wrong number) nor an internal error.
+TEST(Hdlx2ElaborateDecls, RealsWrittenInCaseItemsRefused)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+    };
+    const Case cases[] = {
+        {"constant_one_hot", "r = 0.5;\n    case (1'b1) 1'b1: r = 1.5; endcase"},
+        {"two_items", "r = 0.5;\n    case (a) 0: r = 1.0; 1: r = 2.0; endcase"},
+        {"unique_items", "r = 0.5;\n    unique case (a) 0: r = 1.0; 1: r = 2.0; endcase"},
+        {"every_value", "r = 0.5;\n    case (a) 0: r = 1.0; 1: r = 2.0; 2: r = 3.0; 3: r = 4.0; endcase"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteFile(file, std::string("module top(input logic [1:0] a, output logic [7:0] y);\n  real r;\n  always_comb begin\n    ") +
+                            c.body + "\n    y = $rtoi(r);\n  end\nendmodule\n");
+        const ToolRun run = RunElaborate(file, "top", dir.File(std::string(c.name) + "_net.v"), {"-m", "sv2017"});
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status, 1) << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, "(5): ERROR: a real variable written in the items of a case statement is not yet supported "
+                                "for synthesis (VERI-1333)"),
+                  1u)
+            << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, "INTERNAL"), 0u) << c.name << "\n" << text;
+    }
+}
+
 // A range bound that is a real value is refused at its range, never rounded into a width
 // (packed and unpacked dimensions, ports, named types, real parameters), with one error for
 // each such declaration (its uses, which have no nets, report nothing more); an integer made
@@ -546,6 +577,40 @@ TEST(Hdlx2ElaborateDecls, RealRangeBoundsRefused)
         const std::string line = text.substr(line_start == std::string::npos ? 0 : line_start + 1,
                                              first - (line_start == std::string::npos ? 0 : line_start + 1));
         EXPECT_NE(line.find(c.first_error), std::string::npos) << c.name << "\n" << text;
+    }
+}
+
+// Bounds at the ends of the 64-bit range (their distance is past 2^63): a vector or memory
+// that wide is refused at its declaration, a select reaching past either end is out of range
+// (at the end of the 32-bit range); nothing overflows.
+TEST(Hdlx2ElaborateDecls, BoundsAtTheEndsOfSixtyFourBits)
+{
+    struct Case {
+        const char *name;
+        const char *items;
+        const char *message;
+    };
+    const char *wide = "(2): ERROR: a declaration of this type is not yet supported for synthesis (VERI-1333)";
+    const Case cases[] = {
+        {"descending_from_minus_2_63", "logic [64'h8000_0000_0000_0000:0] p;\n  assign y = p[0];", wide},
+        {"ascending_to_minus_2_63", "logic [0:64'h8000_0000_0000_0000] p;\n  assign y = p[0];", wide},
+        {"both_ends", "logic [64'h7fff_ffff_ffff_ffff:64'h8000_0000_0000_0000] p;\n  assign y = p[0];", wide},
+        {"memory_to_minus_2_63", "logic [7:0] m [0:64'h8000_0000_0000_0000];\n  assign y = m[0][0];",
+         "(2): ERROR: memory size is larger than 2**31 bits (VERI-1170)"},
+        {"up_select_past_2_63", "logic [7:0] p;\n  assign p = 8'h5a;\n  assign y = p[64'sh7fff_ffff_ffff_ffff +: 2];",
+         "(4): ERROR: index 2147483647 is out of range [7:0] for 'p' (VERI-1216)"},
+        {"down_select_past_minus_2_63", "logic [7:0] p;\n  assign p = 8'h5a;\n  assign y = p[64'sh8000_0000_0000_0000 -: 2];",
+         "(4): ERROR: index -2147483648 is out of range [7:0] for 'p' (VERI-1216)"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteFile(file, std::string("module top(output logic y);\n  ") + c.items + "\nendmodule\n");
+        const ToolRun run = RunElaborate(file, "top", dir.File(std::string(c.name) + "_net.v"), {"-m", "sv2017"});
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status, 1) << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, c.message), 1u) << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, "runtime error"), 0u) << c.name << "\n" << text;
     }
 }
 

@@ -3,7 +3,7 @@
 // always blocks inside, whose written netlists Yosys proves equal to their sources while a
 // changed source is refuted, and gate primitives (1 to 4 inputs, several outputs, arrays,
 // wired outputs); the generated scopes in the --hier paths, the iteration limits of one loop
-// and of a whole unit, and gate terminal widths.
+// and of a whole unit, gate terminal widths, and nesting too deep for a small stack.
 #include <string>
 #include <vector>
 
@@ -441,6 +441,53 @@ TEST(Hdlx2ElaborateGenerate, LimitsWidthsAndRefusals)
     }
 }
 
+// Generate constructs and selects nested thousands deep, on the 1 MB stack of a host's worker
+// thread: static and RTL elaboration refuse them with an error once the stack runs short (they
+// ran out of it); 200 deep they elaborate.
+TEST(Hdlx2ElaborateGenerate, DeepNestingOnASmallStack)
+{
+    auto repeat = [](const std::string &text, unsigned n) {
+        std::string out;
+        for (unsigned i = 0; i < n; i++) out += text;
+        return out;
+    };
+    auto loops = [&](unsigned n) {
+        std::string genvars, open;
+        for (unsigned i = 0; i < n; i++) {
+            const std::string v = "i" + std::to_string(i);
+            genvars += (i ? ", " : "genvar ") + v;
+            open += "for (" + v + " = 0; " + v + " < 1; " + v + " = " + v + " + 1) begin : g" + std::to_string(i) + "\n";
+        }
+        return genvars + ";\n" + open + "wire w;\n" + repeat("end\n", n);
+    };
+    struct Case {
+        const char *name;
+        std::string body;
+        bool builds;
+    };
+    const Case cases[] = {
+        {"loops", loops(200), true},
+        {"loops", loops(4000), false},
+        {"named_blocks", "generate\n" + repeat("begin : b\n", 200) + "wire w;\n" + repeat("end\n", 200) + "endgenerate", true},
+        {"named_blocks", "generate\n" + repeat("begin : b\n", 4000) + "wire w;\n" + repeat("end\n", 4000) + "endgenerate", false},
+        {"conditionals", repeat("if (1) begin : b\n", 4000) + "wire w;\n" + repeat("end\n", 4000), false},
+        {"selects", "reg [1:0] t;\nwire w = " + repeat("t[", 200) + "0" + repeat("]", 200) + ";", true},
+        {"selects", "reg [1:0] t;\nwire w = " + repeat("t[", 4000) + "0" + repeat("]", 4000) + ";", false},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".v");
+        WriteFile(source, "module top;\n" + c.body + "\nendmodule\n");
+        for (const std::string &options : {std::string("--elaborate-static"), "--elaborate -o '" + dir.File("net.v") + "'"}) {
+            const ToolRun run = RunShell("ulimit -s 1024 && '" + ToolPath() + "' " + options + " '" + source + "'");
+            const std::string text = run.out + run.err;
+            const std::string trace = std::string(c.name) + " " + options + "\n" + text.substr(text.size() > 3000 ? text.size() - 3000 : 0);
+            EXPECT_EQ(run.status, c.builds ? 0 : 1) << trace;
+            EXPECT_EQ(text.find("ERROR") != std::string::npos, !c.builds) << trace;
+            EXPECT_EQ(CountOf(text, "Sanitizer") + CountOf(text, "runtime error"), 0u) << trace;
+        }
+    }
+}
 
 // Tri-state gates (bufif0/1, notif0/1, single and in an array) give the same Icarus values,
 // z included, from the source and the netlist for every input; a netlist whose first buffer

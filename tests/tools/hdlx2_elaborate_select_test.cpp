@@ -1,8 +1,9 @@
 // Selects and targets of RTL elaboration through `hdlx2 --elaborate`: part-selects with a
 // variable base over arrays of multi-bit elements (reads and writes), memories local to
 // subprograms, writes with two variable indices, selects of concatenations, $cast into
-// enumerations, braced inside items, patterns as port actuals; each netlist proven equal by
-// Yosys to a reference in plain Verilog, and a changed reference refuted.
+// enumerations, braced inside items, patterns as port actuals, variable selects nested deep in
+// a process; each netlist proven equal by Yosys to a reference in plain Verilog, and a changed
+// reference refuted.
 #include <random>
 #include <string>
 #include <vector>
@@ -336,6 +337,20 @@ const SelectDesign kSelectDesigns[] = {
      "  assign z = {2'b00, ~rd, 2'b00, t, t, t, t};\n"
      "endmodule\n",
      false, "2'b01, t ^ rd[1:0]", "2'b10, t ^ rd[1:0]"},
+    // Variable selects nested 40 deep in a process: each index is evaluated once (evaluated
+    // to look for a constant in the flow and again for the select, they took 2^40 readings).
+    {"nested_variable_selects",
+     "module top(input logic [1:0] t, input logic a, output logic y);\n"
+     "  always_comb y = t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[t[a]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]];\n"
+     "endmodule\n",
+     "module top(input [1:0] t, input a, output reg y);\n"
+     "  integer n;\n"
+     "  always @* begin\n"
+     "    y = a;\n"
+     "    for (n = 0; n < 40; n = n + 1) y = t[y];\n"
+     "  end\n"
+     "endmodule\n",
+     false, "n < 40", "n < 39"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.

@@ -62,6 +62,15 @@ VeriValue *CopyOf(const VeriValue *value)
     return value ? value->Copy() : nullptr;
 }
 
+// A copy of a value for a selector to write; null for null, and for a real, which has no
+// selector (reported at from).
+VeriValue *SelectorCopy(const VeriValue *value, const VeriTreeNode *from)
+{
+    if (!value || !value->IsReal()) return CopyOf(value);
+    if (from) from->Error("%s is not yet supported for synthesis", "a real variable written in the items of a case statement");
+    return nullptr;
+}
+
 // Under veri_warn_for_mixed_blocking_nonblocking_assigns, warns at from when the branch values
 // merged for id hold both a blocking and a non-blocking assignment's value; with pairwise set
 // (the two branches of an if) only when one branch's value is blocking and the other's
@@ -945,7 +954,7 @@ void VeriDataFlow::MergeSelected(const VeriValue *select_value, const Array *sel
         VeriGotoArea *area = new VeriGotoArea(target, cond == VeriNode::Pwr() ? nullptr : cond);
         for (unsigned i = 0; i < ids.Size(); i++) {
             const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
-            VeriValue *merged = CopyOf(GetValue(id));
+            VeriValue *merged = SelectorCopy(GetValue(id), from);
             if (!merged) continue;
             select(merged, [&](VeriDataFlow *branch) -> VeriValue * {
                 VeriGotoArea *a = area_of(branch);
@@ -967,7 +976,8 @@ void VeriDataFlow::MergeSelected(const VeriValue *select_value, const Array *sel
         for (unsigned k = 0; k < count; k++)
             if (VeriDataFlow *branch = flow_at(k)) merged.push_back(branch == this ? own : branch->GetValue(id));
         CheckMixedBranches(id, merged.data(), (unsigned)merged.size(), 0, from);
-        VeriValue *result = own->Copy();
+        VeriValue *result = SelectorCopy(own, from);
+        if (!result) continue;
         select(result, [&](VeriDataFlow *branch) { return CopyOf(branch == this ? own : branch->GetValue(id)); });
         SetValue(id, result);
     }
@@ -1025,7 +1035,7 @@ Instance *VeriDataFlow::MergeCaseSelector(unsigned is_signed, const Array *selec
         VeriGotoArea *area = new VeriGotoArea(target, cond == VeriNode::Pwr() ? nullptr : cond);
         for (unsigned i = 0; i < ids.Size(); i++) {
             const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
-            VeriValue *merged = CopyOf(GetValue(id));
+            VeriValue *merged = SelectorCopy(GetValue(id), from);
             if (!merged) continue;
             auto value_of = [&](VeriDataFlow *branch) -> VeriValue * {
                 VeriGotoArea *a = area_of(branch, target);
@@ -1052,7 +1062,8 @@ Instance *VeriDataFlow::MergeCaseSelector(unsigned is_signed, const Array *selec
             if (branch) merged.push_back(branch == this ? own : branch->GetValue(id));
         }
         CheckMixedBranches(id, merged.data(), (unsigned)merged.size(), 0, from);
-        VeriValue *result = own->Copy();
+        VeriValue *result = SelectorCopy(own, from);
+        if (!result) continue;
         auto value_of = [&](VeriDataFlow *branch) { return CopyOf(branch == this ? own : branch->GetValue(id)); };
         select(result, value_of, value_of(default_flow));
         SetValue(id, result);

@@ -1,6 +1,8 @@
 // RTL elaboration of names, selects, concatenations and replications, and of the targets of
 // continuous assignments: an identifier, a constant bit or part select of one, and
 // concatenations of those.
+#include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "Array.h"
@@ -74,6 +76,14 @@ struct Span {
     unsigned width = 0;
 };
 
+// A constant index or offset kept within +-2^61: bounds are 32-bit, so one past that is outside
+// either way, and the arithmetic of a span's ends stays within 64 bits.
+long long ClampedIndex(long long v)
+{
+    constexpr long long kFar = 1ll << 61;
+    return v > kFar ? kFar : v < -kFar ? -kFar : v;
+}
+
 // The span of a constant select; 0 after an error.
 unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdShape &shape, Span *span,
                     const VeriExpression *index = nullptr)
@@ -110,11 +120,12 @@ unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdSha
         name->Error("%s is not yet supported for synthesis", "a part-select with a variable index");
         return 0;
     }
-    long long msb = a, lsb = b;
+    // The ends in 128 bits: constant indices reach the ends of the 64-bit range.
+    __int128 msb = a, lsb = b;
     if (token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) {
         if (b < 1 || !elab_util::WidthFits(name, (unsigned long long)b)) return 0;
-        const long long low = token == VERI_PARTSELECT_UP ? a : a - b + 1;
-        const long long high = low + b - 1;
+        const __int128 low = token == VERI_PARTSELECT_UP ? msb : msb - b + 1;
+        const __int128 high = low + b - 1;
         msb = shape.left >= shape.right ? high : low;
         lsb = shape.left >= shape.right ? low : high;
     } else if ((a >= b) != (shape.left >= shape.right) && a != b) {
@@ -123,14 +134,17 @@ unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdSha
         return 0;
     }
     // The offsets of the two ends, outside the range too.
-    const long long lsb_off = shape.left >= shape.right ? lsb - shape.right : shape.right - lsb;
-    const long long msb_off = shape.left >= shape.right ? msb - shape.right : shape.right - msb;
-    if (!elab_util::WidthFits(name, (unsigned long long)(msb_off - lsb_off + 1))) return 0;
-    span->offset = lsb_off;
-    span->width = (unsigned)(msb_off - lsb_off + 1);
-    if (lsb_off < 0 || msb_off >= (long long)shape.width)
-        name->Warning("index %d is out of range [%d:%d] for '%s'", (int)(lsb_off < 0 ? lsb : msb), shape.left, shape.right,
-                      what);
+    const __int128 lsb_off = shape.left >= shape.right ? lsb - shape.right : shape.right - lsb;
+    const __int128 msb_off = shape.left >= shape.right ? msb - shape.right : shape.right - msb;
+    const __int128 width = msb_off - lsb_off + 1;
+    if (!elab_util::WidthFits(name, width > (__int128)UINT64_MAX ? UINT64_MAX : (unsigned long long)width)) return 0;
+    span->offset = ClampedIndex(lsb_off > LLONG_MAX ? LLONG_MAX : lsb_off < LLONG_MIN ? LLONG_MIN : (long long)lsb_off);
+    span->width = (unsigned)width;
+    if (lsb_off < 0 || msb_off >= (long long)shape.width) {
+        const __int128 outside = lsb_off < 0 ? lsb : msb;
+        name->Warning("index %d is out of range [%d:%d] for '%s'",
+                      (int)(outside > INT_MAX ? INT_MAX : outside < INT_MIN ? INT_MIN : outside), shape.left, shape.right, what);
+    }
     return 1;
 }
 
@@ -234,14 +248,14 @@ unsigned NarrowIndex(const VeriExpression *name, const IdShape &shape, unsigned 
 
 // A select with a variable index (a bit, or width bits from a variable base with +: or -:):
 // each result bit chooses among the identifier's bits by the index value; index values
-// outside the range give x.
+// outside the range give x. evaluated, when given, is the index base's value (taken).
 VeriValue *VariableSelect(const VeriExpression *name, const IdShape &shape, const VeriValue *value, unsigned width,
-                          VeriDataFlow *flow, const VeriExpression *index = nullptr)
+                          VeriDataFlow *flow, const VeriExpression *index = nullptr, VeriValue *evaluated = nullptr)
 {
     if (!index) index = name->GetDimensions();
     const unsigned token = index->IsRange() ? index->GetRangeToken() : 0;
     const VeriExpression *base = index->IsRange() ? index->GetLeft() : index;
-    VeriNonConstVal *nets = elab_util::Nets(base->Evaluate(0, flow, nullptr, nullptr));
+    VeriNonConstVal *nets = elab_util::Nets(evaluated ? evaluated : base->Evaluate(0, flow, nullptr, nullptr));
     if (!nets) return nullptr;
     // Leading bits that carry nothing (zeros, copies of the sign) are not decoded.
     if (!base->IsSignedExpr()) nets->ClearSigned();
@@ -283,19 +297,22 @@ VeriValue *VariableSelect(const VeriExpression *name, const IdShape &shape, cons
 }
 
 // A select whose index is a variable holding a constant in the data flow (a loop index):
-// its span as for a constant select; 0 when the index is not constant there.
+// its span as for a constant select; 0 when the index is not constant there, the index's
+// value then handed to *variable when given (an index holding selects is evaluated once,
+// not again for each level that holds it).
 unsigned ConstantSpanInFlow(const VeriExpression *name, const VeriIdDef *id, const IdShape &shape, unsigned width,
-                            VeriDataFlow *flow, Span *span)
+                            VeriDataFlow *flow, Span *span, VeriValue **variable = nullptr)
 {
     const VeriExpression *index = name->GetDimensions();
     const unsigned token = index->IsRange() ? index->GetRangeToken() : 0;
     const VeriExpression *base = index->IsRange() ? index->GetLeft() : index;
     VeriValue *value = base->Evaluate(0, flow, nullptr, nullptr);
     if (!value || !value->IsConstant() || value->HasXZ()) {
-        delete value;
+        if (variable && value) *variable = value;
+        else delete value;
         return 0;
     }
-    const long long v = value->IsSigned() ? (long long)value->LongInteger() : (long long)(uint64_t)value->LongInteger();
+    const long long v = ClampedIndex(value->IsSigned() ? (long long)value->LongInteger() : (long long)(uint64_t)value->LongInteger());
     delete value;
     if (shape.is_memory) {
         const long long offset = elab_util::OffsetOf(shape, v);
@@ -531,6 +548,8 @@ VeriValue *VeriIndexedId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *c
     if (elab_hier::IsThroughInstance(this)) return elab_hier::Read(this);
     if (elab_members::IsPartName(this)) return elab_members::EvaluatePart(this, flow);
     if (elab_util::IsSubArraySelect(this)) return elab_util::ReadSubArray(this, flow);
+    // An index holding selects holding selects recurses: refused once the stack runs short.
+    if (!VeriNode::StackHasRoom()) return RefuseEvaluation("an expression nested this deeply");
     IdShape shape;
     VeriIdDef *id = SelectedId(this, &shape);
     if (!id) return nullptr;
@@ -543,8 +562,9 @@ VeriValue *VeriIndexedId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *c
     VeriValue *made = nullptr;
     const VeriValue *value = kind == 1 ? id->ReadInPlace(flow, &made) : (made = id->EvaluateRead(flow));
     if (!value) return RefuseEvaluation("this kind of identifier");
-    if (kind == 2 && flow && ConstantSpanInFlow(this, id, shape, span.width, flow, &span)) kind = 1;
-    VeriValue *nets = kind == 2 ? VariableSelect(this, shape, value, span.width, flow) : SpanOf(value, span);
+    VeriValue *index_value = nullptr;
+    if (kind == 2 && flow && ConstantSpanInFlow(this, id, shape, span.width, flow, &span, &index_value)) kind = 1;
+    VeriValue *nets = kind == 2 ? VariableSelect(this, shape, value, span.width, flow, nullptr, index_value) : SpanOf(value, span);
     delete made;
     // A word of a memory has the word's sign; a select of a vector is unsigned.
     if (nets && shape.is_memory && shape.is_signed) nets->SetSigned();

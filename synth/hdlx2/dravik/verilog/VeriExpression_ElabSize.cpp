@@ -303,7 +303,10 @@ unsigned VeriRange::EvaluateBounds(int64_t *left, int64_t *right, VeriConstEvalF
         if (_part_select_token == VERI_PARTSELECT_UP || _part_select_token == VERI_PARTSELECT_DOWN) {
             if (r < 1) return 0;
             first = l;
-            second = _part_select_token == VERI_PARTSELECT_UP ? l + r - 1 : l - r + 1;
+            // A select ending past the 64-bit range has no width.
+            if (_part_select_token == VERI_PARTSELECT_UP ? __builtin_add_overflow(l, r - 1, &second)
+                                                         : __builtin_sub_overflow(l, r - 1, &second))
+                return 0;
         } else {
             first = l;
             second = r;
@@ -312,12 +315,13 @@ unsigned VeriRange::EvaluateBounds(int64_t *left, int64_t *right, VeriConstEvalF
         // A dimension given by its size.
         if (!has_left) return 0;
         first = 0;
-        second = l - 1;
+        if (__builtin_sub_overflow(l, 1, &second)) return 0;
     }
     if (left) *left = first;
     if (right) *right = second;
-    const int64_t width = first > second ? first - second : second - first;
-    return width >= 0xffffffffll ? 0xffffffffu : (unsigned)(width + 1);
+    // The distance of bounds at the ends of the 64-bit range is past 2^63: taken unsigned.
+    const uint64_t width = first > second ? (uint64_t)first - (uint64_t)second : (uint64_t)second - (uint64_t)first;
+    return width >= 0xffffffffull ? 0xffffffffu : (unsigned)(width + 1);
 }
 
 unsigned VeriRange::EvaluateWidth(int *left, int *right, VeriConstEvalFrame *frame) const

@@ -535,11 +535,26 @@ void VeriGenerateElaborator::PopBlockMap(VeriMapForCopy *saved, unsigned pairs_m
     while (_decl_pairs.Size() > pairs_mark) _decl_pairs.RemoveLast();
 }
 
+namespace {
+
+// The nesting of the expansions of blocks in progress.
+unsigned s_copy_depth = 0;
+
+} // namespace
+
 void VeriGenerateElaborator::CopyBlockItems(Array *items, unsigned copy, VeriScope *context_scope, VeriScope *source_scope)
 {
     auto is_construct = [](const VeriModuleItem *item) {
         return item->IsGenerateFor() || item->IsGenerateBlock() || item->IsGenerateConditional() || item->IsGenerateConstruct();
     };
+    // Nested constructs recurse through here: the expansion stops once the stack runs short.
+    if (!VeriNode::StackHasRoom()) {
+        const VeriTreeNode *at = items && items->Size() && items->At(0) ? static_cast<VeriTreeNode *>(items->At(0)) : _generate_item;
+        if (!_stopped) at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", "module item", (int)s_copy_depth);
+        _stopped = 1;
+        return;
+    }
+    s_copy_depth++;
     Map *saved_pairs = _non_gen_item_copies;
     _non_gen_item_copies = new Map(POINTER_HASH, items && items->Size() ? items->Size() : 2);
     // First pass: the plain items, so that the nested constructs below see their copies.
@@ -568,6 +583,7 @@ void VeriGenerateElaborator::CopyBlockItems(Array *items, unsigned copy, VeriSco
         if (copy_item != made->Key() && !registered->GetItem(copy_item)) delete copy_item;
     }
     delete pairs;
+    s_copy_depth--;
 }
 
 void VeriGenerateElaborator::DefineGenvarLocalparam(const VeriIdDef *genvar, int64_t value, const VeriTreeNode *loop,

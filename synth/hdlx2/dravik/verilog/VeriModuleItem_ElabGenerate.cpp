@@ -375,6 +375,11 @@ unsigned elab_generate::IsGenerateItem(const VeriModuleItem *item)
 void elab_generate::Elaborate(const VeriModuleItem *item)
 {
     if (!item || Stopped()) return;
+    // Nested constructs recurse through here: refused once the stack runs short.
+    if (!VeriNode::StackHasRoom()) {
+        item->Error("%s is not yet supported for synthesis", "generate constructs nested this deeply");
+        return;
+    }
     switch (item->GetClassId()) {
     case ID_VeriGenerateConstruct: {
         const Array *items = item->GetItems();

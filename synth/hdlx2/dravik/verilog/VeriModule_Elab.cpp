@@ -282,8 +282,10 @@ unsigned ReportOversizedMemory(const VeriIdDef *id)
         delete l;
         delete r;
         if (!known) return 0;
-        // [N] counts N words; [a:b] the words from a to b.
-        const unsigned long long count = right ? (unsigned long long)(a > b ? a - b : b - a) + 1 : (unsigned long long)a;
+        // [N] counts N words; [a:b] the words from a to b (a distance past 2^63 taken unsigned).
+        const unsigned long long span = a > b ? (unsigned long long)a - (unsigned long long)b
+                                              : (unsigned long long)b - (unsigned long long)a;
+        const unsigned long long count = right ? (span >= cap ? cap : span + 1) : (unsigned long long)a;
         if (!count) return 0;
         words = words > cap / count ? cap : words * count;
     }
