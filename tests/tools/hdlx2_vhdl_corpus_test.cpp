@@ -403,6 +403,18 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                                  "package body gp is\n  type pt is protected body\n    variable v : integer := n;\n"
                                  "    procedure inc is begin v := v + 1; end;\n  end protected body;\nend;\n"
                                  "package g is new work.gp generic map (n => 2);\n";
+    // A package of a protected type of three methods (add is overloaded) whose body declares
+    // the given method bodies.
+    auto Protected = [](const std::string &bodies) {
+        return "package pp is\n  type counter is protected\n    procedure inc;\n    procedure add (v : integer);\n"
+               "    procedure add (v : bit_vector);\n    impure function get return natural;\n  end protected;\nend;\n"
+               "package body pp is\n  type counter is protected body\n    variable n : natural := 0;\n" + bodies +
+               "  end protected body;\nend;\n";
+    };
+    const std::string kGetBody = "    impure function get return natural is begin return n; end;\n";
+    const std::string kMethodBodies = kGetBody + "    procedure add (v : bit_vector) is begin n := n + v'length; end;\n"
+                                                 "    procedure add (v : integer) is begin n := n + v; end;\n"
+                                                 "    procedure inc is begin add(1); end;\n";
     const struct {
         const char *what;
         std::string faulty, corrected;
@@ -1015,6 +1027,36 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "  type ra is array (natural range <>) of rt;\nend;\npackage g is new work.gp generic map (n => 2);\nuse work.g.all;\n" +
              Architecture("  s <= r(1).a;\n", "  signal r : ra(0 to 1);\n  signal s : bit;\n"),
          "'b' is not declared in 'r' (VHDL-1353)"},
+        // The methods of a protected type and their bodies in the protected body.
+        {"a method of a protected type without its body", Protected(kMethodBodies.substr(kGetBody.size())),
+         Protected(kMethodBodies), "subprogram 'get' does not have a body (VHDL-1255)"},
+        {"a method body whose parameter is named apart from its declaration",
+         Protected("    procedure add (w : integer) is begin n := n + w; end;\n" + kMethodBodies),
+         Protected(kMethodBodies), "subprogram 'add' does not conform with its declaration (VHDL-1413)"},
+        {"a method given two bodies", Protected(kMethodBodies + kGetBody), Protected(kMethodBodies),
+         "a homograph of 'get' is already declared in this region (VHDL-1005)"},
+        // Attributes of design units, given in the declarations of the units or elsewhere.
+        {"an attribute of an entity given in its architecture",
+         "entity e is\nend;\narchitecture a of e is\n  attribute tag : integer;\n  attribute tag of e : entity is 1;\nbegin\nend;\n",
+         "entity e is\n  attribute tag : integer;\n  attribute tag of e : entity is 1;\nend;\narchitecture a of e is\n"
+         "  attribute tag of a : architecture is 2;\nbegin\nend;\n",
+         "attribute specification for design unit 'e' is outside the declaration of the design unit (VHDL-1530)", false, "93",
+         "93"},
+        {"an attribute of a package given in its body",
+         "package p is\n  attribute tag : integer;\nend;\npackage body p is\n  attribute tag of p : package is 1;\nend;\n",
+         "package p is\n  attribute tag : integer;\n  attribute tag of p : package is 1;\nend;\npackage body p is\nend;\n",
+         "attribute specification for design unit 'p' is outside the declaration of the design unit (VHDL-1530)"},
+        {"an attribute of an entity given in another entity",
+         "entity o is\nend;\nentity e is\n  attribute tag : integer;\n  attribute tag of o : entity is 1;\nend;\n",
+         "entity o is\nend;\nentity e is\n  attribute tag : integer;\n  attribute tag of E : entity is 1;\nend;\n",
+         "attribute specification for design unit 'o' is outside the declaration of the design unit (VHDL-1530)"},
+        {"an attribute of a configuration given in another one",
+         "package ap is\n  attribute tag : integer;\nend;\nentity e is\nend;\narchitecture a of e is\nbegin\nend;\n"
+         "use work.ap.all;\nconfiguration c of e is\n  attribute tag of d : configuration is 1;\n  for a\n  end for;\nend;\n",
+         "package ap is\n  attribute tag : integer;\nend;\nentity e is\nend;\narchitecture a of e is\nbegin\nend;\n"
+         "use work.ap.all;\nconfiguration c of e is\n  attribute tag of c : configuration is 1;\n  for a\n  end for;\nend;\n",
+         "attribute specification for design unit 'd' is outside the declaration of the design unit (VHDL-1530)", false, "93",
+         "93"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }

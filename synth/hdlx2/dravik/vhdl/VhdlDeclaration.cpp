@@ -287,17 +287,18 @@ unsigned IsEarlierDeclaration(VhdlIdDef *earlier, VhdlIdDef *id, const VhdlSpeci
 }
 
 // The specification's subprogram against the declarations of its name in its region (for the
-// top scope of a secondary unit also in the region it extends): a homograph predefined operator
-// of the region gives way to it; the earlier declaration of the same subprogram stays visible
-// and the two identifiers take each other's specification (the body then finds the
-// declaration); any other homograph is an error and the new identifier is taken out.
+// top scope of a secondary unit or a protected body also in the region it extends): a homograph
+// predefined operator of the region gives way to it; the earlier declaration of the same
+// subprogram stays visible and the two identifiers take each other's specification (the body
+// then finds the declaration); any other homograph is an error and the new identifier is taken
+// out.
 void LinkWithEarlierDeclarations(VhdlSpecification *spec)
 {
     VhdlIdDef *id = spec ? spec->GetId() : nullptr;
     VhdlScope *own = id ? id->DeclaringScope() : nullptr;
     if (!own || !id->Name() || id->GetSpec() != spec) return;
     VhdlScope *scope = own;
-    for (unsigned pass = 0; scope && pass < 2; pass++, scope = own->Upper() ? nullptr : own->GetExtendedScope()) {
+    for (unsigned pass = 0; scope && pass < 2; pass++, scope = own->GetExtendedScope()) {
         const Map *area = scope->DeclArea();
         Array others(4);
         for (MapItem *item = area ? area->GetItem(id->Name()) : nullptr; item; item = area->GetNextSameKeyItem(item))
@@ -595,7 +596,20 @@ void VhdlProtectedTypeDef::DeclareTypeFor(VhdlIdDef *type)
     type->DeclareProtectedType(this, nullptr);
 }
 
-VhdlProtectedTypeDefBody::VhdlProtectedTypeDefBody(Array *decls, VhdlScope *scope) : _decls(decls), _scope(scope) {}
+VhdlProtectedTypeDefBody::VhdlProtectedTypeDefBody(Array *decls, VhdlScope *scope) : _decls(decls), _scope(scope)
+{
+    // Each method of the protected type has its body here (messages at this body).
+    const VhdlIdDef *body = scope ? scope->GetOwner() : nullptr;
+    const VhdlIdDef *type = body ? body->GetProtectedTypeId() : nullptr;
+    const VhdlProtectedTypeDef *definition = type ? type->GetProtectedTypeDef() : nullptr;
+    const Array *methods = definition ? definition->GetDeclPart() : nullptr;
+    for (unsigned i = 0; methods && i < methods->Size(); i++) {
+        const VhdlDeclaration *method = static_cast<const VhdlDeclaration *>(methods->At(i));
+        if (!method || method->GetClassId() != 0xc0000069u) continue;
+        const VhdlIdDef *id = method->GetId();
+        if (id && id->Name() && !id->GetBody()) Error("subprogram '%s' does not have a body", id->Name());
+    }
+}
 
 VhdlProtectedTypeDefBody::~VhdlProtectedTypeDefBody()
 {
@@ -1021,6 +1035,17 @@ VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entit
         const VhdlName *name = designator ? designator->AsName() : nullptr;
         const unsigned tag = name ? name->GetClassId() : 0;
         if (tag != 0xc0000080u && tag != 0xc0000038u && tag != 0xc000009cu) continue;
+        // A design unit is decorated only from the declarative part of its own declaration.
+        if (tag == 0xc0000080u && (entity_class == 307 || entity_class == 289 || entity_class == 341 ||
+                                   entity_class == 300)) {
+            const VhdlIdDef *unit = _present_scope->GetOwner();
+            if (!unit || !unit->IsDesignUnit() || unit->IsPackageBody() || unit->GetEntityClass() != entity_class ||
+                !Strings::equal(unit->Name(), name->Name())) {
+                name->Error("attribute specification for design unit '%s' is outside the declaration of the design unit",
+                            name->Name());
+                continue;
+            }
+        }
         Set named(POINTER_HASH, 2), matching(POINTER_HASH, 2);
         _present_scope->FindAllLocal(name->Name(), named);
         // An object or a type is decorated where it is declared: one declared outside this
