@@ -1036,20 +1036,27 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a method given two bodies", Protected(kMethodBodies + kGetBody), Protected(kMethodBodies),
          "a homograph of 'get' is already declared in this region (VHDL-1005)"},
         // Attributes of design units, given in the declarations of the units or elsewhere.
-        {"an attribute of an entity given in its architecture",
+        {"an attribute of an entity given in its architecture before VHDL-2008",
          "entity e is\nend;\narchitecture a of e is\n  attribute tag : integer;\n  attribute tag of e : entity is 1;\nbegin\nend;\n",
          "entity e is\n  attribute tag : integer;\n  attribute tag of e : entity is 1;\nend;\narchitecture a of e is\n"
          "  attribute tag of a : architecture is 2;\nbegin\nend;\n",
          "attribute specification for design unit 'e' is outside the declaration of the design unit (VHDL-1530)", false, "93",
          "93"},
-        {"an attribute of a package given in its body",
+        {"an attribute of a package given in its body before VHDL-2008",
          "package p is\n  attribute tag : integer;\nend;\npackage body p is\n  attribute tag of p : package is 1;\nend;\n",
          "package p is\n  attribute tag : integer;\n  attribute tag of p : package is 1;\nend;\npackage body p is\nend;\n",
-         "attribute specification for design unit 'p' is outside the declaration of the design unit (VHDL-1530)"},
+         "attribute specification for design unit 'p' is outside the declaration of the design unit (VHDL-1530)", false, "93",
+         "93"},
         {"an attribute of an entity given in another entity",
          "entity o is\nend;\nentity e is\n  attribute tag : integer;\n  attribute tag of o : entity is 1;\nend;\n",
          "entity o is\nend;\nentity e is\n  attribute tag : integer;\n  attribute tag of E : entity is 1;\nend;\n",
          "attribute specification for design unit 'o' is outside the declaration of the design unit (VHDL-1530)"},
+        {"an attribute given twice to one signal",
+         Architecture("", "  signal s, t : bit;\n  attribute keep : boolean;\n  attribute mark : boolean;\n  attribute keep of s, t : signal is true;\n"
+                          "  attribute mark of t : signal is false;\n  attribute keep of t : signal is false;\n"),
+         Architecture("", "  signal s, t : bit;\n  attribute keep : boolean;\n  attribute mark : boolean;\n  attribute keep of s, t : signal is true;\n"
+                          "  attribute mark of t : signal is false;\n"),
+         "attribute 'keep' has already been set on 't' (VHDL-1374)", false, "93", "93"},
         {"an attribute of a configuration given in another one",
          "package ap is\n  attribute tag : integer;\nend;\nentity e is\nend;\narchitecture a of e is\nbegin\nend;\n"
          "use work.ap.all;\nconfiguration c of e is\n  attribute tag of d : configuration is 1;\n  for a\n  end for;\nend;\n",

@@ -1035,12 +1035,16 @@ VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entit
         const VhdlName *name = designator ? designator->AsName() : nullptr;
         const unsigned tag = name ? name->GetClassId() : 0;
         if (tag != 0xc0000080u && tag != 0xc0000038u && tag != 0xc000009cu) continue;
-        // A design unit is decorated only from the declarative part of its own declaration.
+        // A design unit is decorated only from within its own declaration (a package body is
+        // not its package's), from VHDL-2008 on also from its secondary units.
         if (tag == 0xc0000080u && (entity_class == 307 || entity_class == 289 || entity_class == 341 ||
                                    entity_class == 300)) {
-            const VhdlIdDef *unit = _present_scope->GetOwner();
-            if (!unit || !unit->IsDesignUnit() || unit->IsPackageBody() || unit->GetEntityClass() != entity_class ||
-                !Strings::equal(unit->Name(), name->Name())) {
+            const VhdlIdDef *unit = _present_scope->GetDesignUnitId();
+            const VhdlIdDef *primary = IsVhdl2008() ? _present_scope->GetPrimaryUnitId() : nullptr;
+            auto is_named = [&](const VhdlIdDef *id) {
+                return id && id->GetEntityClass() == entity_class && Strings::equal(id->Name(), name->Name());
+            };
+            if (!is_named(unit && !unit->IsPackageBody() ? unit : nullptr) && !is_named(primary)) {
                 name->Error("attribute specification for design unit '%s' is outside the declaration of the design unit",
                             name->Name());
                 continue;
@@ -1078,7 +1082,10 @@ VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entit
         }
         if (matching.Size() != 1) continue;
         VhdlIdDef *id = (VhdlIdDef *)matching.GetLast();
-        id->SetAttribute(_attribute, this, 0);
+        // One specification of an attribute for each named entity of the region.
+        if (!id->SetAttribute(_attribute, this, 0) && id->GetAttributeSpecOf(_attribute) != this &&
+            _present_scope->Contains(id, 0))
+            Error("attribute '%s' has already been set on '%s'", _attribute->Name(), id->Name());
         _entity_spec->AddDecorated(id);
     }
 }
