@@ -1798,6 +1798,12 @@ TEST_F(VhdlCorpusTest, NamesThroughPackageInstancesAreJudged)
          "'req_tt' is not declared (VHDL-1241)"},
         {"a unit of an instance's physical type", kUsers, "2 burst + 3 tick", "2 bursts + 3 tick",
          "'bursts' is not declared (VHDL-1241)"},
+        {"a constant of an interface package by selection", kUsers, "parity(REQ_IDLE.data)", "parity(regs.REQ_IDLE.data)",
+         ""},
+        {"a generic of an interface package by selection", kUsers, "parity(REQ_IDLE.data)", "parity(regs.RESET_VAL)",
+         "'reset_val' is not declared in 'regs' (VHDL-1353)"},
+        {"a name the package of an interface package lacks", kUsers, "parity(REQ_IDLE.data)", "parity(regs.REQ_IDLE2.data)",
+         "'req_idle2' is not declared in 'regs' (VHDL-1353)"},
         {"the instance's own name is not made visible by its use clause", kUsers, "xor work.regs8.REQ_IDLE",
          "xor regs8.REQ_IDLE", "'regs8' is not declared (VHDL-1241)"},
     };

@@ -438,10 +438,13 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name)
     if (prefix_tag != 0xc0000080u && prefix_tag != 0xc000002eu) return 0;
     const VhdlIdDef *owner = prefix->FindByName(scope);
     // The declarations of a package unit and of an instance of a package that was found are all
-    // known. A name used inside the package's declaration is not judged; its body's own
-    // declarations are not seen through the package's name.
+    // known, as are those of an interface package of a package that was found. A name used
+    // inside the package's declaration is not judged; its body's own declarations are not seen
+    // through the package's name.
+    const unsigned interface_package = owner && owner->IsGeneric() && owner->GetPackageInstanceDecl();
     if (!owner || !owner->Name() || !owner->IsPackage() || owner->IsAlias() || owner->IsPackageInstElement() ||
-        owner->IsGeneric() || (owner->IsPackageInstantiation() && !owner->GetPackageInstanceDecl()))
+        (owner->IsGeneric() && !interface_package) ||
+        (owner->IsPackageInstantiation() && !owner->GetPackageInstanceDecl()))
         return 0;
     const VhdlScope *declarations = owner->LocalScope();
     if (!declarations) return 0;
@@ -450,10 +453,10 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name)
     if (!in_body && (unit == owner || declarations == scope->TopScope())) return 0;
     // Outside an uninstantiated package, none of its declarations is seen by selection.
     const unsigned uninstantiated = !in_body && owner->IsUninstantiatedPackage();
-    // The generics of a package instance are not seen through it.
+    // The generics of a package instance (or an interface package) are not seen through it.
     const VhdlIdDef *found = declarations->FindLocal(text);
     const VhdlIdDef *denoted = found ? Denoted(found) : nullptr;
-    const unsigned generic = owner->IsPackageInstantiation() && denoted && denoted->IsGeneric();
+    const unsigned generic = (owner->IsPackageInstantiation() || interface_package) && denoted && denoted->IsGeneric();
     if (!uninstantiated && !generic && (found || !declarations->SeesEveryName())) return 0;
     suffix->Error("'%s' is not declared in '%s'", text, owner->Name());
     return 1;
