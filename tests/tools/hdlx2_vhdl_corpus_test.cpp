@@ -1051,6 +1051,19 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "entity o is\nend;\nentity e is\n  attribute tag : integer;\n  attribute tag of o : entity is 1;\nend;\n",
          "entity o is\nend;\nentity e is\n  attribute tag : integer;\n  attribute tag of E : entity is 1;\nend;\n",
          "attribute specification for design unit 'o' is outside the declaration of the design unit (VHDL-1530)"},
+        // The bounds of an integer type are locally static: not generics, signals or parameters.
+        {"a generic as the bound of an integer type",
+         WithPorts("") + "package tp is\n  generic (n : natural := 3);\n  type count is range 0 to n;\nend;\n",
+         WithPorts("") + "package tp is\n  generic (n : natural := 3);\n  constant k : natural := 3;\n"
+                         "  type count is range -k to k * 2 + 1;\n  subtype upto is integer range 0 to n;\nend;\n",
+         "range constraint in scalar type definition must be locally static (VHDL-1441)"},
+        {"a signal as the bound of an integer type",
+         Architecture("", "  signal s : integer;\n  type count is range 0 to s;\n"),
+         Architecture("", "  signal s : bit_vector(0 to 7);\n  type count is range 0 to s'length - 1;\n"),
+         "range constraint in scalar type definition must be locally static (VHDL-1441)", false, "93", "93"},
+        {"a parameter as the bound of an integer type",
+         FunctionDeclaring("    type count is range 0 to x;\n"), FunctionDeclaring("    subtype count is integer range 0 to x;\n"),
+         "range constraint in scalar type definition must be locally static (VHDL-1441)", false, "93", "93"},
         {"an attribute given twice to one signal",
          Architecture("", "  signal s, t : bit;\n  attribute keep : boolean;\n  attribute mark : boolean;\n  attribute keep of s, t : signal is true;\n"
                           "  attribute mark of t : signal is false;\n  attribute keep of t : signal is false;\n"),
