@@ -1051,6 +1051,24 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "entity o is\nend;\nentity e is\n  attribute tag : integer;\n  attribute tag of o : entity is 1;\nend;\n",
          "entity o is\nend;\nentity e is\n  attribute tag : integer;\n  attribute tag of E : entity is 1;\nend;\n",
          "attribute specification for design unit 'o' is outside the declaration of the design unit (VHDL-1530)"},
+        // Before VHDL-2008 the object a case statement selects on has a locally static subtype.
+        {"a case on a port whose width is a generic, before VHDL-2008",
+         "entity w is\n  generic (n : natural := 2);\n  port (q : in bit_vector(n - 1 downto 0); o : out bit);\nend;\n"
+         "architecture a of w is\nbegin\n  process (q)\n  begin\n    case q is\n      when \"00\" => o <= '0';\n"
+         "      when others => o <= '1';\n    end case;\n  end process;\nend;\n",
+         "entity w is\n  generic (n : natural := 2);\n  port (q : in bit_vector(1 downto 0); o : out bit);\nend;\n"
+         "architecture a of w is\nbegin\n  process (q)\n  begin\n    case q is\n      when \"00\" => o <= '0';\n"
+         "      when others => o <= '1';\n    end case;\n  end process;\nend;\n",
+         "array type case expression must be of a locally static subtype (VHDL-1544)", true, "93", "93"},
+        {"a case on an unconstrained port, before VHDL-2008",
+         "entity w is\n  port (q : in bit_vector; o : out bit);\nend;\narchitecture a of w is\nbegin\n  process (q)\n"
+         "  begin\n    case q is\n      when \"00\" => o <= '0';\n      when others => o <= '1';\n    end case;\n"
+         "  end process;\nend;\n",
+         "entity w is\n  port (q : in bit_vector; o : out bit);\nend;\narchitecture a of w is\n"
+         "  signal s : bit_vector(1 downto 0);\nbegin\n  s <= q(q'left to q'left + 1);\n  process (s)\n"
+         "  begin\n    case s is\n      when \"00\" => o <= '0';\n      when others => o <= '1';\n    end case;\n"
+         "  end process;\nend;\n",
+         "array type case expression must be of a locally static subtype (VHDL-1544)", true, "93", "93"},
         // The bounds of an integer type are locally static: not generics, signals or parameters.
         {"a generic as the bound of an integer type",
          WithPorts("") + "package tp is\n  generic (n : natural := 3);\n  type count is range 0 to n;\nend;\n",

@@ -42,40 +42,6 @@ unsigned HoldsRealLiteral(const VhdlTreeNode *range)
     return 0;
 }
 
-// Whether a range names an object whose value is never locally static: a signal, a variable,
-// or an interface constant (a generic or a parameter). The prefix of an attribute is not
-// read for its value, nor the suffix of a selected name looked up here.
-unsigned NamesNonStaticObject(const VhdlTreeNode *range, const VhdlScope *scope)
-{
-    if (!scope) return 0;
-    Array pending(8);
-    pending.InsertLast(range);
-    VhdlChildren children;
-    while (pending.Size()) {
-        const VhdlTreeNode *node = (const VhdlTreeNode *)pending.RemoveLast();
-        if (!node) continue;
-        const unsigned tag = node->GetClassId();
-        if (tag == 0xc00000a5u) continue;
-        if (tag == 0xc000002eu) {
-            pending.InsertLast(static_cast<const VhdlName *>(node)->GetPrefix());
-            continue;
-        }
-        if (tag == 0xc0000080u) {
-            const char *name = static_cast<const VhdlName *>(node)->Name();
-            const VhdlIdDef *id = name ? scope->Find(name) : nullptr;
-            if (id && !id->IsAlias() && !id->IsPackageInstElement() &&
-                (id->IsSignal() || id->IsVariable() || (id->IsConstant() && !id->IsConstantDeclId())))
-                return 1;
-            continue;
-        }
-        children.Reset();
-        node->CollectChildren(children);
-        for (unsigned i = 0; i < children.Size(); i++)
-            if (const VhdlTreeNode *child = children.NodeAt(i)) pending.InsertLast(child);
-    }
-    return 0;
-}
-
 // A map of the identifiers of a list by name, in order; each gets its position.
 Map *IdsByName(const Array *ids, void (*position)(VhdlIdDef *, unsigned, VhdlIdDef *), VhdlIdDef *type)
 {
@@ -466,7 +432,7 @@ void VhdlScalarTypeDef::DeclareTypeFor(VhdlIdDef *type)
         type->DeclareRealType();
         return;
     }
-    if (NamesNonStaticObject(_range_constraint, _present_scope))
+    if (VhdlName::NamesNonStaticObject(_range_constraint))
         _range_constraint->Error("range constraint in scalar type definition must be locally static");
     type->DeclareIntegerType();
 }

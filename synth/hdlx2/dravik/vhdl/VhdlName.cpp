@@ -462,6 +462,38 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name)
     return 1;
 }
 
+unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range)
+{
+    const VhdlScope *scope = _present_scope;
+    if (!scope) return 0;
+    Array pending(8);
+    pending.InsertLast(range);
+    VhdlChildren children;
+    while (pending.Size()) {
+        const VhdlTreeNode *node = (const VhdlTreeNode *)pending.RemoveLast();
+        if (!node) continue;
+        const unsigned tag = node->GetClassId();
+        if (tag == 0xc00000a5u) continue;
+        if (tag == 0xc000002eu) {
+            pending.InsertLast(static_cast<const VhdlName *>(node)->GetPrefix());
+            continue;
+        }
+        if (tag == 0xc0000080u) {
+            const char *name = static_cast<const VhdlName *>(node)->Name();
+            const VhdlIdDef *id = name ? scope->Find(name) : nullptr;
+            if (id && !id->IsAlias() && !id->IsPackageInstElement() &&
+                (id->IsSignal() || id->IsVariable() || (id->IsConstant() && !id->IsConstantDeclId())))
+                return 1;
+            continue;
+        }
+        children.Reset();
+        node->CollectChildren(children);
+        for (unsigned i = 0; i < children.Size(); i++)
+            if (const VhdlTreeNode *child = children.NodeAt(i)) pending.InsertLast(child);
+    }
+    return 0;
+}
+
 void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned value)
 {
     const VhdlScope *scope = _present_scope;
