@@ -1051,6 +1051,18 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "entity o is\nend;\nentity e is\n  attribute tag : integer;\n  attribute tag of o : entity is 1;\nend;\n",
          "entity o is\nend;\nentity e is\n  attribute tag : integer;\n  attribute tag of E : entity is 1;\nend;\n",
          "attribute specification for design unit 'o' is outside the declaration of the design unit (VHDL-1530)"},
+        // A context declaration names no library work.
+        {"a context declaration naming library work",
+         "package tp is\n  constant k : integer := 1;\nend;\ncontext c is\n  library ieee;\n  library work;\n"
+         "  use work.tp.all;\nend context;\n",
+         "package tp is\n  constant k : integer := 1;\nend;\ncontext c is\n  library ieee;\nend context;\n"
+         "context work.c;\nuse work.tp.all;\nentity ce is\n  generic (g : integer := k);\nend;\n",
+         "illegal use of library logical name 'work' inside a context declaration (VHDL-1566)"},
+        {"a context declaration referring to a context of library work",
+         "context c0 is\n  library ieee;\nend context;\ncontext c is\n  context work.c0;\nend context;\n",
+         "context c0 is\n  library ieee;\nend context;\ncontext c is\n  library ieee;\nend context;\n"
+         "context work.c0, work.c;\nentity ce is\nend;\n",
+         "illegal use of library logical name 'work' inside a context declaration (VHDL-1566)"},
         // Before VHDL-2008 the object a case statement selects on has a locally static subtype.
         {"a case on a port whose width is a generic, before VHDL-2008",
          "entity w is\n  generic (n : natural := 2);\n  port (q : in bit_vector(n - 1 downto 0); o : out bit);\nend;\n"

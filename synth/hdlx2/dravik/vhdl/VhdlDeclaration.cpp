@@ -159,7 +159,39 @@ VhdlIdDef *VhdlDeclaration::TypeOf(const VhdlSubtypeIndication *indication)
 
 // ==== Context items ====
 
-VhdlLibraryClause::VhdlLibraryClause(Array *ids, unsigned implicit) : _ids(ids), _implicit(implicit) {}
+namespace {
+
+// Whether the clauses being read are those of a context declaration.
+unsigned InContextDeclaration()
+{
+    const VhdlIdDef *owner = VhdlNode::_present_scope ? VhdlNode::_present_scope->GetOwner() : nullptr;
+    return owner && owner->IsContext();
+}
+
+// A context declaration names no library work: not in a library clause, nor as the library of
+// a selected name of its use clauses and context references.
+void CheckWorkInContext(const VhdlTreeNode *clause, const Array *names)
+{
+    if (!clause || !InContextDeclaration()) return;
+    for (unsigned i = 0; names && i < names->Size(); i++) {
+        const VhdlName *name = (const VhdlName *)names->At(i);
+        for (unsigned depth = 0; name && name->GetPrefix() && depth < 10000; depth++) name = name->GetPrefix();
+        if (name && name->GetClassId() == 0xc0000080u && name->Name() && Strings::equal_nocase(name->Name(), "work"))
+            clause->Error("illegal use of library logical name 'work' inside a context declaration");
+    }
+}
+
+} // namespace
+
+VhdlLibraryClause::VhdlLibraryClause(Array *ids, unsigned implicit) : _ids(ids), _implicit(implicit)
+{
+    if (implicit || !InContextDeclaration()) return;
+    for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
+        const VhdlIdDef *id = (const VhdlIdDef *)_ids->At(i);
+        if (id && id->Name() && Strings::equal_nocase(id->Name(), "work"))
+            Error("illegal use of library logical name 'work' inside a context declaration");
+    }
+}
 
 VhdlLibraryClause::~VhdlLibraryClause() { DeleteNodes(_ids); }
 
@@ -170,6 +202,7 @@ unsigned VhdlLibraryClause::LocalSignature() const { return Mix(TagHash(this), _
 VhdlUseClause::VhdlUseClause(Array *selected_names, unsigned implicit)
     : _selected_names(selected_names), _implicit(implicit)
 {
+    if (!implicit) CheckWorkInContext(this, _selected_names);
     for (unsigned i = 0; _selected_names && i < _selected_names->Size(); i++) {
         const VhdlName *name = (const VhdlName *)_selected_names->At(i);
         if (!implicit) CheckUsedName(name);
@@ -213,6 +246,7 @@ void VhdlUseClause::MakeNameVisible(VhdlScope *scope, const VhdlName *name)
 
 VhdlContextReference::VhdlContextReference(Array *selected_names) : _selected_names(selected_names)
 {
+    CheckWorkInContext(this, _selected_names);
     VhdlScope *scope = _present_scope;
     for (unsigned i = 0; scope && _selected_names && i < _selected_names->Size(); i++) {
         const VhdlName *name = (const VhdlName *)_selected_names->At(i);
