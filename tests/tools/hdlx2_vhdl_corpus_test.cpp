@@ -1051,6 +1051,13 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "entity o is\nend;\nentity e is\n  attribute tag : integer;\n  attribute tag of o : entity is 1;\nend;\n",
          "entity o is\nend;\nentity e is\n  attribute tag : integer;\n  attribute tag of E : entity is 1;\nend;\n",
          "attribute specification for design unit 'o' is outside the declaration of the design unit (VHDL-1530)"},
+        // A generic package is used through an instance.
+        {"a use clause of a generic package",
+         "package gp is\n  generic (n : integer := 1);\n  constant c : integer := n;\nend;\nuse work.gp.all;\n"
+         "entity ue is\n  generic (g : integer := c);\nend;\n",
+         "package gp is\n  generic (n : integer := 1);\n  constant c : integer := n;\nend;\n"
+         "package g2 is new work.gp generic map (n => 2);\nuse work.g2.all;\nentity ue is\n  generic (g : integer := c);\nend;\n",
+         "uninstantiated package cannot be specified in use clause (VHDL-1614)"},
         // A context declaration names no library work.
         {"a context declaration naming library work",
          "package tp is\n  constant k : integer := 1;\nend;\ncontext c is\n  library ieee;\n  library work;\n"

@@ -217,8 +217,18 @@ void VhdlUseClause::CheckUsedName(const VhdlName *name)
     const VhdlName *leftmost = name;
     for (unsigned depth = 0; leftmost && leftmost->GetPrefix() && depth < 10000; depth++) leftmost = leftmost->GetPrefix();
     if (!_present_scope || !leftmost || leftmost->GetClassId() != 0xc0000080u || !leftmost->Name()) return;
-    if (!_present_scope->Find(leftmost->Name())) leftmost->Error("'%s' is not declared", leftmost->Name());
-    else VhdlName::CheckExpandedName(name);
+    if (!_present_scope->Find(leftmost->Name())) {
+        leftmost->Error("'%s' is not declared", leftmost->Name());
+        return;
+    }
+    // A generic package is used through its instances only (outside its own units).
+    const VhdlName *prefix = name->GetPrefix();
+    const VhdlIdDef *package = prefix ? prefix->FindByName(_present_scope) : nullptr;
+    if (package && package->IsUninstantiatedPackage() && _present_scope->GetPrimaryUnitId() != package) {
+        name->Error("uninstantiated package cannot be specified in use clause");
+        return;
+    }
+    VhdlName::CheckExpandedName(name);
 }
 
 VhdlUseClause::~VhdlUseClause() { DeleteNodes(_selected_names); }
