@@ -403,6 +403,18 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                                  "package body gp is\n  type pt is protected body\n    variable v : integer := n;\n"
                                  "    procedure inc is begin v := v + 1; end;\n  end protected body;\nend;\n"
                                  "package g is new work.gp generic map (n => 2);\n";
+    // A package of a protected type of three methods (add is overloaded) whose body declares
+    // the given method bodies.
+    auto Protected = [](const std::string &bodies) {
+        return "package pp is\n  type counter is protected\n    procedure inc;\n    procedure add (v : integer);\n"
+               "    procedure add (v : bit_vector);\n    impure function get return natural;\n  end protected;\nend;\n"
+               "package body pp is\n  type counter is protected body\n    variable n : natural := 0;\n" + bodies +
+               "  end protected body;\nend;\n";
+    };
+    const std::string kGetBody = "    impure function get return natural is begin return n; end;\n";
+    const std::string kMethodBodies = kGetBody + "    procedure add (v : bit_vector) is begin n := n + v'length; end;\n"
+                                                 "    procedure add (v : integer) is begin n := n + v; end;\n"
+                                                 "    procedure inc is begin add(1); end;\n";
     const struct {
         const char *what;
         std::string faulty, corrected;
@@ -1015,6 +1027,93 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "  type ra is array (natural range <>) of rt;\nend;\npackage g is new work.gp generic map (n => 2);\nuse work.g.all;\n" +
              Architecture("  s <= r(1).a;\n", "  signal r : ra(0 to 1);\n  signal s : bit;\n"),
          "'b' is not declared in 'r' (VHDL-1353)"},
+        // The methods of a protected type and their bodies in the protected body.
+        {"a method of a protected type without its body", Protected(kMethodBodies.substr(kGetBody.size())),
+         Protected(kMethodBodies), "subprogram 'get' does not have a body (VHDL-1255)"},
+        {"a method body whose parameter is named apart from its declaration",
+         Protected("    procedure add (w : integer) is begin n := n + w; end;\n" + kMethodBodies),
+         Protected(kMethodBodies), "subprogram 'add' does not conform with its declaration (VHDL-1413)"},
+        {"a method given two bodies", Protected(kMethodBodies + kGetBody), Protected(kMethodBodies),
+         "a homograph of 'get' is already declared in this region (VHDL-1005)"},
+        // Attributes of design units, given in the declarations of the units or elsewhere.
+        {"an attribute of an entity given in its architecture before VHDL-2008",
+         "entity e is\nend;\narchitecture a of e is\n  attribute tag : integer;\n  attribute tag of e : entity is 1;\nbegin\nend;\n",
+         "entity e is\n  attribute tag : integer;\n  attribute tag of e : entity is 1;\nend;\narchitecture a of e is\n"
+         "  attribute tag of a : architecture is 2;\nbegin\nend;\n",
+         "attribute specification for design unit 'e' is outside the declaration of the design unit (VHDL-1530)", false, "93",
+         "93"},
+        {"an attribute of a package given in its body before VHDL-2008",
+         "package p is\n  attribute tag : integer;\nend;\npackage body p is\n  attribute tag of p : package is 1;\nend;\n",
+         "package p is\n  attribute tag : integer;\n  attribute tag of p : package is 1;\nend;\npackage body p is\nend;\n",
+         "attribute specification for design unit 'p' is outside the declaration of the design unit (VHDL-1530)", false, "93",
+         "93"},
+        {"an attribute of an entity given in another entity",
+         "entity o is\nend;\nentity e is\n  attribute tag : integer;\n  attribute tag of o : entity is 1;\nend;\n",
+         "entity o is\nend;\nentity e is\n  attribute tag : integer;\n  attribute tag of E : entity is 1;\nend;\n",
+         "attribute specification for design unit 'o' is outside the declaration of the design unit (VHDL-1530)"},
+        // A generic package is used through an instance.
+        {"a use clause of a generic package",
+         "package gp is\n  generic (n : integer := 1);\n  constant c : integer := n;\nend;\nuse work.gp.all;\n"
+         "entity ue is\n  generic (g : integer := c);\nend;\n",
+         "package gp is\n  generic (n : integer := 1);\n  constant c : integer := n;\nend;\n"
+         "package g2 is new work.gp generic map (n => 2);\nuse work.g2.all;\nentity ue is\n  generic (g : integer := c);\nend;\n",
+         "uninstantiated package cannot be specified in use clause (VHDL-1614)"},
+        // A context declaration names no library work.
+        {"a context declaration naming library work",
+         "package tp is\n  constant k : integer := 1;\nend;\ncontext c is\n  library ieee;\n  library work;\n"
+         "  use work.tp.all;\nend context;\n",
+         "package tp is\n  constant k : integer := 1;\nend;\ncontext c is\n  library ieee;\nend context;\n"
+         "context work.c;\nuse work.tp.all;\nentity ce is\n  generic (g : integer := k);\nend;\n",
+         "illegal use of library logical name 'work' inside a context declaration (VHDL-1566)"},
+        {"a context declaration referring to a context of library work",
+         "context c0 is\n  library ieee;\nend context;\ncontext c is\n  context work.c0;\nend context;\n",
+         "context c0 is\n  library ieee;\nend context;\ncontext c is\n  library ieee;\nend context;\n"
+         "context work.c0, work.c;\nentity ce is\nend;\n",
+         "illegal use of library logical name 'work' inside a context declaration (VHDL-1566)"},
+        // Before VHDL-2008 the object a case statement selects on has a locally static subtype.
+        {"a case on a port whose width is a generic, before VHDL-2008",
+         "entity w is\n  generic (n : natural := 2);\n  port (q : in bit_vector(n - 1 downto 0); o : out bit);\nend;\n"
+         "architecture a of w is\nbegin\n  process (q)\n  begin\n    case q is\n      when \"00\" => o <= '0';\n"
+         "      when others => o <= '1';\n    end case;\n  end process;\nend;\n",
+         "entity w is\n  generic (n : natural := 2);\n  port (q : in bit_vector(1 downto 0); o : out bit);\nend;\n"
+         "architecture a of w is\nbegin\n  process (q)\n  begin\n    case q is\n      when \"00\" => o <= '0';\n"
+         "      when others => o <= '1';\n    end case;\n  end process;\nend;\n",
+         "array type case expression must be of a locally static subtype (VHDL-1544)", true, "93", "93"},
+        {"a case on an unconstrained port, before VHDL-2008",
+         "entity w is\n  port (q : in bit_vector; o : out bit);\nend;\narchitecture a of w is\nbegin\n  process (q)\n"
+         "  begin\n    case q is\n      when \"00\" => o <= '0';\n      when others => o <= '1';\n    end case;\n"
+         "  end process;\nend;\n",
+         "entity w is\n  port (q : in bit_vector; o : out bit);\nend;\narchitecture a of w is\n"
+         "  signal s : bit_vector(1 downto 0);\nbegin\n  s <= q(q'left to q'left + 1);\n  process (s)\n"
+         "  begin\n    case s is\n      when \"00\" => o <= '0';\n      when others => o <= '1';\n    end case;\n"
+         "  end process;\nend;\n",
+         "array type case expression must be of a locally static subtype (VHDL-1544)", true, "93", "93"},
+        // The bounds of an integer type are locally static: not generics, signals or parameters.
+        {"a generic as the bound of an integer type",
+         WithPorts("") + "package tp is\n  generic (n : natural := 3);\n  type count is range 0 to n;\nend;\n",
+         WithPorts("") + "package tp is\n  generic (n : natural := 3);\n  constant k : natural := 3;\n"
+                         "  type count is range -k to k * 2 + 1;\n  subtype upto is integer range 0 to n;\nend;\n",
+         "range constraint in scalar type definition must be locally static (VHDL-1441)"},
+        {"a signal as the bound of an integer type",
+         Architecture("", "  signal s : integer;\n  type count is range 0 to s;\n"),
+         Architecture("", "  signal s : bit_vector(0 to 7);\n  type count is range 0 to s'length - 1;\n"),
+         "range constraint in scalar type definition must be locally static (VHDL-1441)", false, "93", "93"},
+        {"a parameter as the bound of an integer type",
+         FunctionDeclaring("    type count is range 0 to x;\n"), FunctionDeclaring("    subtype count is integer range 0 to x;\n"),
+         "range constraint in scalar type definition must be locally static (VHDL-1441)", false, "93", "93"},
+        {"an attribute given twice to one signal",
+         Architecture("", "  signal s, t : bit;\n  attribute keep : boolean;\n  attribute mark : boolean;\n  attribute keep of s, t : signal is true;\n"
+                          "  attribute mark of t : signal is false;\n  attribute keep of t : signal is false;\n"),
+         Architecture("", "  signal s, t : bit;\n  attribute keep : boolean;\n  attribute mark : boolean;\n  attribute keep of s, t : signal is true;\n"
+                          "  attribute mark of t : signal is false;\n"),
+         "attribute 'keep' has already been set on 't' (VHDL-1374)", false, "93", "93"},
+        {"an attribute of a configuration given in another one",
+         "package ap is\n  attribute tag : integer;\nend;\nentity e is\nend;\narchitecture a of e is\nbegin\nend;\n"
+         "use work.ap.all;\nconfiguration c of e is\n  attribute tag of d : configuration is 1;\n  for a\n  end for;\nend;\n",
+         "package ap is\n  attribute tag : integer;\nend;\nentity e is\nend;\narchitecture a of e is\nbegin\nend;\n"
+         "use work.ap.all;\nconfiguration c of e is\n  attribute tag of c : configuration is 1;\n  for a\n  end for;\nend;\n",
+         "attribute specification for design unit 'd' is outside the declaration of the design unit (VHDL-1530)", false, "93",
+         "93"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
@@ -1749,6 +1848,12 @@ TEST_F(VhdlCorpusTest, NamesThroughPackageInstancesAreJudged)
          "'req_tt' is not declared (VHDL-1241)"},
         {"a unit of an instance's physical type", kUsers, "2 burst + 3 tick", "2 bursts + 3 tick",
          "'bursts' is not declared (VHDL-1241)"},
+        {"a constant of an interface package by selection", kUsers, "parity(REQ_IDLE.data)", "parity(regs.REQ_IDLE.data)",
+         ""},
+        {"a generic of an interface package by selection", kUsers, "parity(REQ_IDLE.data)", "parity(regs.RESET_VAL)",
+         "'reset_val' is not declared in 'regs' (VHDL-1353)"},
+        {"a name the package of an interface package lacks", kUsers, "parity(REQ_IDLE.data)", "parity(regs.REQ_IDLE2.data)",
+         "'req_idle2' is not declared in 'regs' (VHDL-1353)"},
         {"the instance's own name is not made visible by its use clause", kUsers, "xor work.regs8.REQ_IDLE",
          "xor regs8.REQ_IDLE", "'regs8' is not declared (VHDL-1241)"},
     };

@@ -159,7 +159,39 @@ VhdlIdDef *VhdlDeclaration::TypeOf(const VhdlSubtypeIndication *indication)
 
 // ==== Context items ====
 
-VhdlLibraryClause::VhdlLibraryClause(Array *ids, unsigned implicit) : _ids(ids), _implicit(implicit) {}
+namespace {
+
+// Whether the clauses being read are those of a context declaration.
+unsigned InContextDeclaration()
+{
+    const VhdlIdDef *owner = VhdlNode::_present_scope ? VhdlNode::_present_scope->GetOwner() : nullptr;
+    return owner && owner->IsContext();
+}
+
+// A context declaration names no library work: not in a library clause, nor as the library of
+// a selected name of its use clauses and context references.
+void CheckWorkInContext(const VhdlTreeNode *clause, const Array *names)
+{
+    if (!clause || !InContextDeclaration()) return;
+    for (unsigned i = 0; names && i < names->Size(); i++) {
+        const VhdlName *name = (const VhdlName *)names->At(i);
+        for (unsigned depth = 0; name && name->GetPrefix() && depth < 10000; depth++) name = name->GetPrefix();
+        if (name && name->GetClassId() == 0xc0000080u && name->Name() && Strings::equal_nocase(name->Name(), "work"))
+            clause->Error("illegal use of library logical name 'work' inside a context declaration");
+    }
+}
+
+} // namespace
+
+VhdlLibraryClause::VhdlLibraryClause(Array *ids, unsigned implicit) : _ids(ids), _implicit(implicit)
+{
+    if (implicit || !InContextDeclaration()) return;
+    for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
+        const VhdlIdDef *id = (const VhdlIdDef *)_ids->At(i);
+        if (id && id->Name() && Strings::equal_nocase(id->Name(), "work"))
+            Error("illegal use of library logical name 'work' inside a context declaration");
+    }
+}
 
 VhdlLibraryClause::~VhdlLibraryClause() { DeleteNodes(_ids); }
 
@@ -170,6 +202,7 @@ unsigned VhdlLibraryClause::LocalSignature() const { return Mix(TagHash(this), _
 VhdlUseClause::VhdlUseClause(Array *selected_names, unsigned implicit)
     : _selected_names(selected_names), _implicit(implicit)
 {
+    if (!implicit) CheckWorkInContext(this, _selected_names);
     for (unsigned i = 0; _selected_names && i < _selected_names->Size(); i++) {
         const VhdlName *name = (const VhdlName *)_selected_names->At(i);
         if (!implicit) CheckUsedName(name);
@@ -184,8 +217,18 @@ void VhdlUseClause::CheckUsedName(const VhdlName *name)
     const VhdlName *leftmost = name;
     for (unsigned depth = 0; leftmost && leftmost->GetPrefix() && depth < 10000; depth++) leftmost = leftmost->GetPrefix();
     if (!_present_scope || !leftmost || leftmost->GetClassId() != 0xc0000080u || !leftmost->Name()) return;
-    if (!_present_scope->Find(leftmost->Name())) leftmost->Error("'%s' is not declared", leftmost->Name());
-    else VhdlName::CheckExpandedName(name);
+    if (!_present_scope->Find(leftmost->Name())) {
+        leftmost->Error("'%s' is not declared", leftmost->Name());
+        return;
+    }
+    // A generic package is used through its instances only (outside its own units).
+    const VhdlName *prefix = name->GetPrefix();
+    const VhdlIdDef *package = prefix ? prefix->FindByName(_present_scope) : nullptr;
+    if (package && package->IsUninstantiatedPackage() && _present_scope->GetPrimaryUnitId() != package) {
+        name->Error("uninstantiated package cannot be specified in use clause");
+        return;
+    }
+    VhdlName::CheckExpandedName(name);
 }
 
 VhdlUseClause::~VhdlUseClause() { DeleteNodes(_selected_names); }
@@ -213,6 +256,7 @@ void VhdlUseClause::MakeNameVisible(VhdlScope *scope, const VhdlName *name)
 
 VhdlContextReference::VhdlContextReference(Array *selected_names) : _selected_names(selected_names)
 {
+    CheckWorkInContext(this, _selected_names);
     VhdlScope *scope = _present_scope;
     for (unsigned i = 0; scope && _selected_names && i < _selected_names->Size(); i++) {
         const VhdlName *name = (const VhdlName *)_selected_names->At(i);
@@ -287,17 +331,18 @@ unsigned IsEarlierDeclaration(VhdlIdDef *earlier, VhdlIdDef *id, const VhdlSpeci
 }
 
 // The specification's subprogram against the declarations of its name in its region (for the
-// top scope of a secondary unit also in the region it extends): a homograph predefined operator
-// of the region gives way to it; the earlier declaration of the same subprogram stays visible
-// and the two identifiers take each other's specification (the body then finds the
-// declaration); any other homograph is an error and the new identifier is taken out.
+// top scope of a secondary unit or a protected body also in the region it extends): a homograph
+// predefined operator of the region gives way to it; the earlier declaration of the same
+// subprogram stays visible and the two identifiers take each other's specification (the body
+// then finds the declaration); any other homograph is an error and the new identifier is taken
+// out.
 void LinkWithEarlierDeclarations(VhdlSpecification *spec)
 {
     VhdlIdDef *id = spec ? spec->GetId() : nullptr;
     VhdlScope *own = id ? id->DeclaringScope() : nullptr;
     if (!own || !id->Name() || id->GetSpec() != spec) return;
     VhdlScope *scope = own;
-    for (unsigned pass = 0; scope && pass < 2; pass++, scope = own->Upper() ? nullptr : own->GetExtendedScope()) {
+    for (unsigned pass = 0; scope && pass < 2; pass++, scope = own->GetExtendedScope()) {
         const Map *area = scope->DeclArea();
         Array others(4);
         for (MapItem *item = area ? area->GetItem(id->Name()) : nullptr; item; item = area->GetNextSameKeyItem(item))
@@ -427,8 +472,13 @@ void VhdlScalarTypeDef::CollectChildren(VhdlChildren &children) const { children
 
 void VhdlScalarTypeDef::DeclareTypeFor(VhdlIdDef *type)
 {
-    if (HoldsRealLiteral(_range_constraint)) type->DeclareRealType();
-    else type->DeclareIntegerType();
+    if (HoldsRealLiteral(_range_constraint)) {
+        type->DeclareRealType();
+        return;
+    }
+    if (VhdlName::NamesNonStaticObject(_range_constraint))
+        _range_constraint->Error("range constraint in scalar type definition must be locally static");
+    type->DeclareIntegerType();
 }
 
 VhdlArrayTypeDef::VhdlArrayTypeDef(Array *index_constraint, VhdlSubtypeIndication *element_subtype)
@@ -595,7 +645,20 @@ void VhdlProtectedTypeDef::DeclareTypeFor(VhdlIdDef *type)
     type->DeclareProtectedType(this, nullptr);
 }
 
-VhdlProtectedTypeDefBody::VhdlProtectedTypeDefBody(Array *decls, VhdlScope *scope) : _decls(decls), _scope(scope) {}
+VhdlProtectedTypeDefBody::VhdlProtectedTypeDefBody(Array *decls, VhdlScope *scope) : _decls(decls), _scope(scope)
+{
+    // Each method of the protected type has its body here (messages at this body).
+    const VhdlIdDef *body = scope ? scope->GetOwner() : nullptr;
+    const VhdlIdDef *type = body ? body->GetProtectedTypeId() : nullptr;
+    const VhdlProtectedTypeDef *definition = type ? type->GetProtectedTypeDef() : nullptr;
+    const Array *methods = definition ? definition->GetDeclPart() : nullptr;
+    for (unsigned i = 0; methods && i < methods->Size(); i++) {
+        const VhdlDeclaration *method = static_cast<const VhdlDeclaration *>(methods->At(i));
+        if (!method || method->GetClassId() != 0xc0000069u) continue;
+        const VhdlIdDef *id = method->GetId();
+        if (id && id->Name() && !id->GetBody()) Error("subprogram '%s' does not have a body", id->Name());
+    }
+}
 
 VhdlProtectedTypeDefBody::~VhdlProtectedTypeDefBody()
 {
@@ -1021,6 +1084,21 @@ VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entit
         const VhdlName *name = designator ? designator->AsName() : nullptr;
         const unsigned tag = name ? name->GetClassId() : 0;
         if (tag != 0xc0000080u && tag != 0xc0000038u && tag != 0xc000009cu) continue;
+        // A design unit is decorated only from within its own declaration (a package body is
+        // not its package's), from VHDL-2008 on also from its secondary units.
+        if (tag == 0xc0000080u && (entity_class == 307 || entity_class == 289 || entity_class == 341 ||
+                                   entity_class == 300)) {
+            const VhdlIdDef *unit = _present_scope->GetDesignUnitId();
+            const VhdlIdDef *primary = IsVhdl2008() ? _present_scope->GetPrimaryUnitId() : nullptr;
+            auto is_named = [&](const VhdlIdDef *id) {
+                return id && id->GetEntityClass() == entity_class && Strings::equal(id->Name(), name->Name());
+            };
+            if (!is_named(unit && !unit->IsPackageBody() ? unit : nullptr) && !is_named(primary)) {
+                name->Error("attribute specification for design unit '%s' is outside the declaration of the design unit",
+                            name->Name());
+                continue;
+            }
+        }
         Set named(POINTER_HASH, 2), matching(POINTER_HASH, 2);
         _present_scope->FindAllLocal(name->Name(), named);
         // An object or a type is decorated where it is declared: one declared outside this
@@ -1053,7 +1131,10 @@ VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entit
         }
         if (matching.Size() != 1) continue;
         VhdlIdDef *id = (VhdlIdDef *)matching.GetLast();
-        id->SetAttribute(_attribute, this, 0);
+        // One specification of an attribute for each named entity of the region.
+        if (!id->SetAttribute(_attribute, this, 0) && id->GetAttributeSpecOf(_attribute) != this &&
+            _present_scope->Contains(id, 0))
+            Error("attribute '%s' has already been set on '%s'", _attribute->Name(), id->Name());
         _entity_spec->AddDecorated(id);
     }
 }

@@ -438,10 +438,13 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name)
     if (prefix_tag != 0xc0000080u && prefix_tag != 0xc000002eu) return 0;
     const VhdlIdDef *owner = prefix->FindByName(scope);
     // The declarations of a package unit and of an instance of a package that was found are all
-    // known. A name used inside the package's declaration is not judged; its body's own
-    // declarations are not seen through the package's name.
+    // known, as are those of an interface package of a package that was found. A name used
+    // inside the package's declaration is not judged; its body's own declarations are not seen
+    // through the package's name.
+    const unsigned interface_package = owner && owner->IsGeneric() && owner->GetPackageInstanceDecl();
     if (!owner || !owner->Name() || !owner->IsPackage() || owner->IsAlias() || owner->IsPackageInstElement() ||
-        owner->IsGeneric() || (owner->IsPackageInstantiation() && !owner->GetPackageInstanceDecl()))
+        (owner->IsGeneric() && !interface_package) ||
+        (owner->IsPackageInstantiation() && !owner->GetPackageInstanceDecl()))
         return 0;
     const VhdlScope *declarations = owner->LocalScope();
     if (!declarations) return 0;
@@ -450,13 +453,45 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name)
     if (!in_body && (unit == owner || declarations == scope->TopScope())) return 0;
     // Outside an uninstantiated package, none of its declarations is seen by selection.
     const unsigned uninstantiated = !in_body && owner->IsUninstantiatedPackage();
-    // The generics of a package instance are not seen through it.
+    // The generics of a package instance (or an interface package) are not seen through it.
     const VhdlIdDef *found = declarations->FindLocal(text);
     const VhdlIdDef *denoted = found ? Denoted(found) : nullptr;
-    const unsigned generic = owner->IsPackageInstantiation() && denoted && denoted->IsGeneric();
+    const unsigned generic = (owner->IsPackageInstantiation() || interface_package) && denoted && denoted->IsGeneric();
     if (!uninstantiated && !generic && (found || !declarations->SeesEveryName())) return 0;
     suffix->Error("'%s' is not declared in '%s'", text, owner->Name());
     return 1;
+}
+
+unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range)
+{
+    const VhdlScope *scope = _present_scope;
+    if (!scope) return 0;
+    Array pending(8);
+    pending.InsertLast(range);
+    VhdlChildren children;
+    while (pending.Size()) {
+        const VhdlTreeNode *node = (const VhdlTreeNode *)pending.RemoveLast();
+        if (!node) continue;
+        const unsigned tag = node->GetClassId();
+        if (tag == 0xc00000a5u) continue;
+        if (tag == 0xc000002eu) {
+            pending.InsertLast(static_cast<const VhdlName *>(node)->GetPrefix());
+            continue;
+        }
+        if (tag == 0xc0000080u) {
+            const char *name = static_cast<const VhdlName *>(node)->Name();
+            const VhdlIdDef *id = name ? scope->Find(name) : nullptr;
+            if (id && !id->IsAlias() && !id->IsPackageInstElement() &&
+                (id->IsSignal() || id->IsVariable() || (id->IsConstant() && !id->IsConstantDeclId())))
+                return 1;
+            continue;
+        }
+        children.Reset();
+        node->CollectChildren(children);
+        for (unsigned i = 0; i < children.Size(); i++)
+            if (const VhdlTreeNode *child = children.NodeAt(i)) pending.InsertLast(child);
+    }
+    return 0;
 }
 
 void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned value)

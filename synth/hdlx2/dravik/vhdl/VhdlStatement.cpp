@@ -999,6 +999,20 @@ VhdlCaseStatement::VhdlCaseStatement(VhdlExpression *expr, Array *alternatives, 
     : _expr(expr), _alternatives(alternatives), _matching(matching)
 {
     VhdlName::CheckNamesDeclared(_expr);
+    // Before VHDL-2008 an object of an array type given as the case expression has a locally
+    // static subtype: not an unconstrained one, nor one constrained by a non-static range.
+    const char *name = (_expr && _expr->GetClassId() == 0xc0000080u && !IsVhdl2008()) ? _expr->Name() : nullptr;
+    const VhdlIdDef *object = (name && _present_scope) ? _present_scope->Find(name) : nullptr;
+    if (object && !object->IsAlias() && !object->IsPackageInstElement() && (object->IsSignal() || object->IsVariable()) &&
+        object->Type() && object->Type()->IsArrayType()) {
+        const VhdlTreeNode *indication = object->GetSubtypeIndication();
+        const unsigned tag = indication ? indication->GetClassId() : 0;
+        const VhdlIdDef *mark = (tag == 0xc0000080u && static_cast<const VhdlName *>(indication)->Name())
+                                    ? _present_scope->Find(static_cast<const VhdlName *>(indication)->Name()) : nullptr;
+        if ((mark && mark->IsType() && mark->IsUnconstrainedArrayType()) ||
+            (tag == 0xc0000009u && VhdlName::NamesNonStaticObject(indication)))
+            Error("array type case expression must be of a locally static subtype");
+    }
     CheckChoiceLiterals(_expr, ChoicesOf(_alternatives, 0));
     if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_alternatives, 0)))
         Error("%s statement does not cover all choices; 'others' clause is needed", "case");

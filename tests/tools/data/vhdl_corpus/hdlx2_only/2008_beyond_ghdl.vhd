@@ -1,6 +1,7 @@
 -- VHDL-2008 constructs that GHDL 2.0 does not accept: sequential selected signal and variable
 -- assignments, force and release with a mode, conditional and selected forces, record element
--- resolution, generic subprograms with their instances, interface subprogram defaults.
+-- resolution, generic subprograms with their instances, interface subprogram defaults,
+-- attributes of an entity and of a package given in their secondary units.
 library ieee;
 use ieee.std_logic_1164.all;
 
@@ -16,6 +17,8 @@ package beyond is
 end package beyond;
 
 package body beyond is
+  attribute revision : natural;
+  attribute revision of beyond : package is 2;
   function identity generic (type t) parameter (x : t) return t is
   begin
     return x;
@@ -31,6 +34,8 @@ entity beyond_user is
 end entity;
 
 architecture rtl of beyond_user is
+  attribute owner : string;
+  attribute owner of beyond_user : entity is "rtl";
 begin
   process (all)
     variable t : std_logic_vector(3 downto 0);
