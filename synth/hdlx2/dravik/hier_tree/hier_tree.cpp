@@ -67,6 +67,13 @@ IdInfo *SynthesisInfo::CreateIdInfo(const VeriIdDef *id)
     return info;
 }
 
+void SynthesisInfo::ReserveIdInfos(unsigned extra)
+{
+    if (!extra) return;
+    if (!_id_infos) _id_infos = new Map(POINTER_HASH, extra);
+    else _id_infos->Reserve(extra);
+}
+
 // ---- Messages ----
 
 namespace {

@@ -84,6 +84,8 @@ public:
     // from the identifier's GetVarUsageFlags(1).
     IdInfo *FindIdInfo(const VeriIdDef *id) const;
     IdInfo *CreateIdInfo(const VeriIdDef *id);
+    // Room for this many more records, made before a run of CreateIdInfo calls.
+    void ReserveIdInfos(unsigned extra);
     const Map *GetIdInfos() const { return _id_infos; }
     SynthesisInfo(const SynthesisInfo &) = delete;
     SynthesisInfo &operator=(const SynthesisInfo &) = delete;
