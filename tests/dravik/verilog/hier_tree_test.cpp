@@ -353,11 +353,59 @@ TEST_F(HierTree, PerCopyUsageMarks)
         EXPECT_EQ(id->GetVarUsageFlags(0), 0u);
         EXPECT_EQ(id->IsImplicitlyDeclared(), 1u);
         EXPECT_EQ(id->IsRamCandidateVetoed(), 0u);
+        // Each mark alone goes out and back as itself, touching no other.
+        for (unsigned index = 0; index < 16; index++) {
+            SCOPED_TRACE(index);
+            id->SetVarUsageFlags(1u << index);
+            EXPECT_EQ(id->GetVarUsageFlags(0), 1u << index);
+            id->SetVarUsageFlags(0xffffu & ~(1u << index));
+            EXPECT_EQ(id->GetVarUsageFlags(0), 0xffffu & ~(1u << index));
+            EXPECT_EQ(id->IsImplicitlyDeclared(), 1u);
+        }
+        id->SetVarUsageFlags(0);
         SynthesisInfo copy(nullptr, "copy");
         id->SetUsed();
         EXPECT_EQ(copy.CreateIdInfo(id.get())->GetUsageFlags(), 0u);
         id->SetUsedOutsideModportInInstance(&copy);
         EXPECT_EQ(id->IsUsedOutsideModportInInstance(&copy), 1u);
+    }
+}
+
+// A copy's records made in room reserved for them and beyond it: one record per identifier,
+// each with marks of its own, all freed with the copy (the sanitizer checks).
+TEST_F(HierTree, ReservedRecords)
+{
+    struct Case {
+        const char *name;
+        unsigned reserved;
+        unsigned later;  // a second reservation once half the records are made
+    };
+    const Case cases[] = {
+        {"none reserved", 0, 0}, {"fewer than made", 2, 0}, {"as many as made", 5, 0},
+        {"more than made", 9, 0}, {"reserved twice", 2, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<VeriIdDef>> ids;
+        for (unsigned i = 0; i < 5; i++) ids.emplace_back(new VeriVariable(Strings::dup(("v" + std::to_string(i)).c_str())));
+        SynthesisInfo copy(nullptr, "copy");
+        copy.ReserveIdInfos(c.reserved);
+        std::vector<IdInfo *> made;
+        for (unsigned i = 0; i < ids.size(); i++) {
+            if (i == 2) copy.ReserveIdInfos(c.later);
+            IdInfo *record = copy.CreateIdInfo(ids[i].get());
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(copy.CreateIdInfo(ids[i].get()), record);
+            record->SetUsageFlags(1u << i);
+            made.push_back(record);
+        }
+        ASSERT_NE(copy.GetIdInfos(), nullptr);
+        EXPECT_EQ(copy.GetIdInfos()->Size(), ids.size());
+        for (unsigned i = 0; i < ids.size(); i++) {
+            EXPECT_EQ(copy.FindIdInfo(ids[i].get()), made[i]);
+            EXPECT_EQ(made[i]->GetUsageFlags(), 1u << i);
+            EXPECT_EQ(made[i]->HasDataTypeValue(), 1u);
+        }
     }
 }
 

@@ -464,8 +464,12 @@ int HierTreeConfig::CopyNumberFor(const VeriModule *unit, const char *signature,
     if (!_bindings) _bindings = new Map(STRING_HASH);
     // The binding: the unit itself (units of one name in two libraries are two copies), the
     // configuration's rules in force below the node and the classes its type parameters name.
-    char address[32];
-    snprintf(address, sizeof address, "%p", static_cast<const void *>(unit));
+    // The unit's address in hexadecimal digits (cheaper than a formatted print).
+    char address[2 * sizeof(uintptr_t) + 1];
+    unsigned length = 0;
+    for (uintptr_t rest = reinterpret_cast<uintptr_t>(unit); rest || !length; rest >>= 4)
+        address[length++] = "0123456789abcdef"[rest & 15u];
+    address[length] = 0;
     char *binding = Strings::concat(address, " ", info ? info->GetKey() : "", classes ? classes : "");
     char *first_key = Strings::concat(unit->Name() ? unit->Name() : "", " ", signature ? signature : "");
     MapItem *first = _bindings->GetItem(first_key);

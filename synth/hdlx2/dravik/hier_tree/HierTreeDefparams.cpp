@@ -347,8 +347,17 @@ unsigned hier_tree::CollectScopeDefparams(VeriInstanceHierTreeNode *node, const 
 {
     const VeriModule *unit = node ? node->GetUnit() : nullptr;
     if (!unit || !scope_items) return 1;
+    // Only defparams and generate regions (which may hold them) matter here: a scope with
+    // neither, as most are, has nothing to collect.
+    unsigned relevant = 0;
+    for (unsigned i = 0; !relevant && i < scope_items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(scope_items->At(i));
+        const unsigned kind = item ? item->GetClassId() : 0;
+        relevant = kind == ID_VeriGenerateConstruct || kind == ID_VeriDefParam;
+    }
+    if (!relevant) return 1;
     unsigned ok = 1;
-    Array items(8);
+    Array items(scope_items->Size() + 8);
     for (unsigned i = 0; i < scope_items->Size(); i++) items.InsertLast(scope_items->At(i));
     // The path of the generated scope below the node ("g[1]"), before each key made here.
     char *scope_path = in_generate ? RelativeInstancePath(node, nullptr, nullptr) : nullptr;

@@ -338,6 +338,14 @@ VeriInstanceHierTreeNode::VeriInstanceHierTreeNode(VeriModule *unit, const VeriI
     if (top) SetTopNode();
 }
 
+VeriInstanceHierTreeNode::VeriInstanceHierTreeNode(VeriModule *unit, const VeriIdDef *inst, const VeriModuleItem *instantiation,
+                                                   Map *actuals, char *signature, unsigned foldable)
+    : _unit(unit), _instance_id(inst), _instantiation(instantiation), _actuals(actuals), _signature(signature),
+      _foldable(foldable), _top(0)
+{
+    _target_item = new VeriTargetItem(unit);
+}
+
 VeriInstanceHierTreeNode::VeriInstanceHierTreeNode(const VeriInstanceHierTreeNode &other)
     : InstanceHierTreeNode(other), _unit(other._unit), _instance_id(other._instance_id), _instantiation(other._instantiation),
       _actuals(CopyActuals(other._actuals)), _signature(Strings::dup(other._signature)), _foldable(other._foldable),
@@ -1140,7 +1148,15 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         return 0;
     }
     const VeriIdDef *key_inst = array ? nullptr : inst;
-    VeriInstanceHierTreeNode *child = new VeriInstanceHierTreeNode(unit, inst, instantiation, actuals, 0);
+    // The node is made only when no node of its signature is shared: its signature and
+    // foldability come first (what the node would be made with).
+    char *signature = VeriNode::CreateUnitCellName(unit->Name() ? unit->Name() : "", actuals, unit, 2);
+    const unsigned foldable = !HasInterfacePorts(unit);
+    // What a node not made leaves to free.
+    auto drop = [&]() {
+        Strings::free(signature);
+        elab_util::DeleteInstanceParameterValues(actuals);
+    };
     // The instance's path and what binds into chosen instances make of it: a node they
     // choose, or one above such a node, folds only with those they choose alike.
     char *path = hier_tree::HasChosenBinds() ? hier_tree::ChildPath(this, inst->Name(), index_text) : nullptr;
@@ -1148,8 +1164,8 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     // Nodes bound under different configuration rules fold apart, unless nothing below them
     // is bound.
     const ConfigInfo *binding = config_info && (HoldsModuleInstances(unit) || unit->GetBoundInstantiations()) ? config_info : nullptr;
-    char *classes = DeclarationKey(unit, child->GetActuals());
-    char *fold_key = Strings::concat(child->GetSignature(), bind_key ? bind_key : "", binding ? " config=" : "",
+    char *classes = DeclarationKey(unit, actuals);
+    char *fold_key = Strings::concat(signature, bind_key ? bind_key : "", binding ? " config=" : "",
                                      binding ? binding->GetKey() : "", classes);
     struct FreeKeys {
         char *a, *b, *c, *d;
@@ -1162,7 +1178,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         }
     } free_keys{path, bind_key, fold_key, classes};
     // A node with overrides for the instances below it is a copy of its own.
-    const unsigned fold = child->IsFoldable() && fold_nodes.Get() && !uniquify_all_instances.Get() && !below;
+    const unsigned fold = foldable && fold_nodes.Get() && !uniquify_all_instances.Get() && !below;
     // An instance of a unit and signature already on its own path instantiates itself. With
     // folding, a repeat on the path finds the node on the path among the folded ones, so the
     // path is searched only when the depth reaches the threshold (doubled each time nothing
@@ -1178,22 +1194,23 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     for (const HierTreeNode *at = this; search && at && !repeats; at = at->GetInstantiator()) {
         const VeriInstanceHierTreeNode *above = at->AsVeriInstance();
         repeats = at == shared || (above && above->GetUnit() == unit &&
-                                   (deep || Strings::equal(above->GetSignature(), child->GetSignature())));
+                                   (deep || Strings::equal(above->GetSignature(), signature)));
         if (repeats && deep) repeated = above;
     }
     if (repeats) {
         const VeriIdDef *named = repeated && repeated->GetInstanceId() ? repeated->GetInstanceId() : inst;
         instantiation->Error("illegal recursive instantiation of instance '%s'", named->Name() ? named->Name() : "");
         hier_tree::SetDefparams(nullptr, below);
-        delete child;
+        drop();
         return 0;
     }
     if (deep) hier_tree::RaiseRecursionThreshold(depth);
     if (shared) {
-        delete child;
+        drop();
         holder->AddSharedChild(name, shared, key_inst);
         return 1;
     }
+    VeriInstanceHierTreeNode *child = new VeriInstanceHierTreeNode(unit, inst, instantiation, actuals, signature, foldable);
     child->SetDepth(depth);
     child->SetInstantiator(this);
     child->SetNeedsExpansion();

@@ -235,6 +235,9 @@ class VeriInstanceHierTreeNode : public InstanceHierTreeNode {
 public:
     VeriInstanceHierTreeNode(VeriModule *unit, const VeriIdDef *inst, const VeriModuleItem *instantiation, Map *actuals,
                              unsigned top);
+    // An instance node (not a top) whose signature (taken over) and foldability are known.
+    VeriInstanceHierTreeNode(VeriModule *unit, const VeriIdDef *inst, const VeriModuleItem *instantiation, Map *actuals,
+                             char *signature, unsigned foldable);
     VeriInstanceHierTreeNode(const VeriInstanceHierTreeNode &other);
     explicit VeriInstanceHierTreeNode(SaveRestore &stream);
     void Save(SaveRestore &stream) const override;

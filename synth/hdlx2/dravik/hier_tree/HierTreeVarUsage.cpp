@@ -146,8 +146,11 @@ unsigned hier_tree::RunVarUsage(const Map *top_nodes)
         if (!unit->IsInterface()) unit->AnalyzeVarUsage();
         runs++;
         const VeriScope *scope = unit->LocalScope();
+        const Map *declarations = scope ? scope->GetDeclarations() : nullptr;
+        // Most declarations of a unit have values: the records' table is made at once.
+        if (declarations) info->ReserveIdInfos(declarations->Size());
         MapIterator iter;
-        for (iter.First(scope ? scope->GetDeclarations() : nullptr); MapItem *item = iter.Item(); iter.Next()) {
+        for (iter.First(declarations); MapItem *item = iter.Item(); iter.Next()) {
             const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
             if (!id || !id->HasValue()) continue;
             IdInfo *record = info->CreateIdInfo(id);

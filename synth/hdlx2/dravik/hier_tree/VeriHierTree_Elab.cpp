@@ -129,12 +129,18 @@ void hier_tree::ApplyVarUsageFlags(const HierTreeNode *node, Map *saved)
 {
     const SynthesisInfo *info = GetSynthesisInfo(node);
     if (!info || !saved) return;
+    const Map *records = info->GetIdInfos();
+    // Into an empty map the records' keys (each once) go without a look-up.
+    const unsigned fresh = !saved->Size();
+    if (records && fresh) saved->Reserve(records->Size());
     MapIterator iter;
-    for (iter.First(info->GetIdInfos()); MapItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(records); MapItem *item = iter.Item(); iter.Next()) {
         VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Key()));
         const IdInfo *record = static_cast<const IdInfo *>(item->Value());
         // The identifier's first own word is kept when a copy is applied twice.
-        if (!saved->GetItem(id)) saved->Insert(id, reinterpret_cast<void *>((uintptr_t)id->GetVarUsageFlags(0)));
+        void *own = reinterpret_cast<void *>((uintptr_t)id->GetVarUsageFlags(0));
+        if (fresh) saved->InsertAbsent(id, own);
+        else saved->InsertNew(id, own);
         id->SetVarUsageFlags(record->GetUsageFlags());
     }
 }
@@ -143,10 +149,18 @@ void hier_tree::RestoreVarUsageFlags(Map *saved, const HierTreeNode *node)
 {
     if (!saved) return;
     SynthesisInfo *info = GetSynthesisInfo(node);
-    MapIterator iter;
+    // The saved words mostly follow the copy's records in their order (the words were taken
+    // walking them): each record is read alongside, looked up only where the keys part.
+    MapIterator iter, records;
+    records.First(info ? info->GetIdInfos() : nullptr);
     for (iter.First(saved); MapItem *item = iter.Item(); iter.Next()) {
         VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Key()));
-        if (IdInfo *record = info ? info->FindIdInfo(id) : nullptr) record->SetUsageFlags(id->GetVarUsageFlags(0));
+        MapItem *along = records.Item();
+        if (along) records.Next();
+        IdInfo *record = along && along->Key() == id ? static_cast<IdInfo *>(along->Value())
+                         : info                       ? info->FindIdInfo(id)
+                                                      : nullptr;
+        if (record) record->SetUsageFlags(id->GetVarUsageFlags(0));
         id->SetVarUsageFlags((unsigned)reinterpret_cast<uintptr_t>(item->Value()));
     }
     saved->Reset();
@@ -218,6 +232,58 @@ constexpr OwnBit kVariableBits[] = {
     {1, 2},  {1, 3},  {1, 4},  {1, 5},  {1, 6},  {0, 18}, {0, 19},
 };
 static_assert(sizeof(kVariableBits) / sizeof(kVariableBits[0]) == 16, "indexes 0 to 15 have own bits (16 has none)");
+
+// The table as runs of consecutive indexes whose bits are consecutive in one word, so that a
+// word is gathered and scattered a run at a time.
+struct BitRun {
+    unsigned word;
+    unsigned bit;   // of the first index, in its word
+    unsigned index; // the first index
+    unsigned mask;  // of the run's length, from bit 0
+};
+constexpr unsigned kBitCount = sizeof(kVariableBits) / sizeof(kVariableBits[0]);
+constexpr unsigned CountBitRuns()
+{
+    unsigned runs = 0;
+    for (unsigned i = 0; i < kBitCount; i++)
+        if (!i || kVariableBits[i].word != kVariableBits[i - 1].word || kVariableBits[i].bit != kVariableBits[i - 1].bit + 1)
+            runs++;
+    return runs;
+}
+constexpr unsigned kBitRunCount = CountBitRuns();
+struct BitRuns {
+    BitRun runs[kBitRunCount];
+};
+constexpr BitRuns MakeBitRuns()
+{
+    BitRuns made{};
+    unsigned n = 0;
+    for (unsigned i = 0; i < kBitCount; i++) {
+        if (!i || kVariableBits[i].word != kVariableBits[i - 1].word || kVariableBits[i].bit != kVariableBits[i - 1].bit + 1) {
+            made.runs[n++] = {kVariableBits[i].word, kVariableBits[i].bit, i, 1u};
+            continue;
+        }
+        BitRun &run = made.runs[n - 1];
+        run.mask = (run.mask << 1) | 1u;
+    }
+    return made;
+}
+constexpr BitRuns kBitRuns = MakeBitRuns();
+// Every index of the table lies in exactly one run, at its own bit.
+constexpr bool BitRunsCoverTable()
+{
+    for (unsigned i = 0; i < kBitCount; i++) {
+        unsigned found = 0;
+        for (const BitRun &run : kBitRuns.runs) {
+            if (i < run.index || i - run.index >= 32 || !((run.mask >> (i - run.index)) & 1u)) continue;
+            if (run.word != kVariableBits[i].word || run.bit + (i - run.index) != kVariableBits[i].bit) return false;
+            found++;
+        }
+        if (found != 1) return false;
+    }
+    return true;
+}
+static_assert(BitRunsCoverTable(), "the runs give every index of the table its own bit");
 
 } // namespace
 
@@ -325,19 +391,18 @@ unsigned VeriVariable::GetVarUsageFlags(unsigned flag) const
     // A fresh record of a copy starts with no marks.
     if (flag) return 0;
     unsigned word = 0;
-    for (unsigned index = 0; index < sizeof(kVariableBits) / sizeof(kVariableBits[0]); index++) {
-        const unsigned source = kVariableBits[index].word ? _flags2 : _flags;
-        word |= ((source >> kVariableBits[index].bit) & 1u) << index;
+    for (const BitRun &run : kBitRuns.runs) {
+        const unsigned source = run.word ? _flags2 : _flags;
+        word |= ((source >> run.bit) & run.mask) << run.index;
     }
     return word;
 }
 
 void VeriVariable::SetVarUsageFlags(unsigned word)
 {
-    for (unsigned index = 0; index < sizeof(kVariableBits) / sizeof(kVariableBits[0]); index++) {
-        unsigned &target = kVariableBits[index].word ? _flags2 : _flags;
-        const unsigned mask = 1u << kVariableBits[index].bit;
-        target = (word >> index) & 1u ? target | mask : target & ~mask;
+    for (const BitRun &run : kBitRuns.runs) {
+        unsigned &target = run.word ? _flags2 : _flags;
+        target = (target & ~(run.mask << run.bit)) | (((word >> run.index) & run.mask) << run.bit);
     }
 }
 

@@ -5,7 +5,9 @@
 #include "hier_tree.h"
 
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <new>
 
 #include "Array.h"
 #include "Map.h"
@@ -45,9 +47,19 @@ SynthesisInfo::SynthesisInfo(const VeriModule *unit, const char *key) : _unit(un
 
 SynthesisInfo::~SynthesisInfo()
 {
+    IdDataTypeValueInfo *const block = static_cast<IdDataTypeValueInfo *>(_record_block);
     MapIterator iter;
-    for (iter.First(_id_infos); MapItem *item = iter.Item(); iter.Next()) delete static_cast<IdInfo *>(item->Value());
+    for (iter.First(_id_infos); MapItem *item = iter.Item(); iter.Next()) {
+        IdInfo *record = static_cast<IdInfo *>(item->Value());
+        // A record of the block sits less than _block_used records from its start.
+        const uintptr_t offset = reinterpret_cast<uintptr_t>(record) - reinterpret_cast<uintptr_t>(block);
+        if (block && offset < (uintptr_t)_block_used * sizeof(IdDataTypeValueInfo))
+            record->~IdInfo();
+        else
+            delete record;
+    }
     delete _id_infos;
+    ::operator delete(_record_block);
     FreeHierRefValues();
     Strings::free(_key);
 }
@@ -62,9 +74,24 @@ IdInfo *SynthesisInfo::CreateIdInfo(const VeriIdDef *id)
     if (!id) return nullptr;
     if (IdInfo *found = FindIdInfo(id)) return found;
     if (!_id_infos) _id_infos = new Map(POINTER_HASH);
-    IdInfo *info = new IdDataTypeValueInfo(id->GetVarUsageFlags(1));
-    _id_infos->Insert(id, info);
+    const unsigned flags = id->GetVarUsageFlags(1);
+    IdInfo *info = _block_used < _block_room
+                       ? new (static_cast<IdDataTypeValueInfo *>(_record_block) + _block_used++) IdDataTypeValueInfo(flags)
+                       : new IdDataTypeValueInfo(flags);
+    _id_infos->InsertAbsent(id, info);
     return info;
+}
+
+void SynthesisInfo::ReserveIdInfos(unsigned extra)
+{
+    if (!extra) return;
+    if (!_id_infos) _id_infos = new Map(POINTER_HASH, extra);
+    else _id_infos->Reserve(extra);
+    // One allocation for the records to come instead of one each (the first reservation).
+    if (!_record_block) {
+        _record_block = ::operator new(sizeof(IdDataTypeValueInfo) * (unsigned long)extra);
+        _block_room = extra;
+    }
 }
 
 // ---- Messages ----

@@ -84,6 +84,9 @@ public:
     // from the identifier's GetVarUsageFlags(1).
     IdInfo *FindIdInfo(const VeriIdDef *id) const;
     IdInfo *CreateIdInfo(const VeriIdDef *id);
+    // Room for this many more records, made before a run of CreateIdInfo calls (the first
+    // call also takes one block for that many records).
+    void ReserveIdInfos(unsigned extra);
     const Map *GetIdInfos() const { return _id_infos; }
     SynthesisInfo(const SynthesisInfo &) = delete;
     SynthesisInfo &operator=(const SynthesisInfo &) = delete;
@@ -123,6 +126,10 @@ private:
     unsigned _flags = 0;
     unsigned _uses = 0;
     Map *_id_infos = nullptr;  // identifier -> IdInfo
+    // Records made in one block (ReserveIdInfos): the first _block_used of _block_room.
+    void *_record_block = nullptr;
+    unsigned _block_room = 0;
+    unsigned _block_used = 0;
     Map *_ref_values = nullptr;  // HierId (HashHierId) -> kept dummy and value
     // Frees the kept values without giving them back (the dummies may be gone).
     void FreeHierRefValues();
