@@ -586,8 +586,13 @@ const char *elab_interface::UnknownInterface(const VeriIdDef *port) { return Unk
 
 unsigned elab_interface::IsInterfacePort(const VeriIdDef *id)
 {
+    if (!id) return 0;
+    if (id->IsInterfacePort()) return 1;
+    // The other forms are ports of a named type.
+    const VeriDataType *type = id->GetDataType();
+    if (!type || !type->GetTypeName()) return 0;
     VeriIdDef *modport = nullptr;
-    return id && (id->IsInterfacePort() || InterfaceOf(id, &modport) || GenericModportName(id) || UnknownInterfaceName(id)) ? 1 : 0;
+    return InterfaceOf(id, &modport) || GenericModportName(id) || UnknownInterfaceName(id) ? 1 : 0;
 }
 
 namespace {
