@@ -261,6 +261,51 @@ endmodule
     EXPECT_FALSE(Has(print, "module sub ")) << print;
 }
 
+// A copy's items are expanded with the values its instances gave, of whatever kind and
+// type the parameter has: each row's generate condition holds only for the given value at
+// the parameter's own width and signedness.
+TEST_F(ParamCopies, CopiesExpandWithTheirGivenValues)
+{
+    struct Row {
+        const char *params;
+        const char *list;
+        const char *condition;
+        const char *values;  // the copy's param lines
+    };
+    const Row rows[] = {
+        {"parameter P = 1", ".P(-3)", "P < 0 && P == -3", "param P 32 11111111111111111111111111111101\n"},
+        {"parameter [7:0] P = 1", ".P(300)", "P == 44 && !(P < 0)", "param P 8 00101100\n"},
+        {"parameter signed [3:0] P = 1", ".P(4'b1010)", "P < 0 && P == -6", "param P 4 1010\n"},
+        {"parameter real P = 1.0", ".P(2.5)", "P > 2.4 && P < 2.6", "param P real 2.5\n"},
+        {"parameter string S = \"x\"", ".S(\"a b\")", "S == \"a b\"", "param S string \"a b\"\n"},
+        {"parameter A = 1, parameter [3:0] B = 2", ".A(7), .B(3)", "A == 7 && B == 3 && $bits(B) == 4",
+         "param A 32 00000000000000000000000000000111\nparam B 4 0011\n"},
+        {"parameter type T = int, parameter T P = 0", ".T(byte), .P(-3)", "P == 8'hFD && $bits(P) == 8",
+         "param T none\nparam P 8 11111101\n"},
+        {"parameter type T = int, parameter T P = 0", ".T(logic [3:0]), .P(5'h1f)", "{P} == 4'hF",
+         "param T none\nparam P 4 1111\n"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.params);
+        const std::string source = std::string("module m #(") + row.params + ") (output y);\n  if (" + row.condition +
+                                   ") begin : yes\n    assign y = 1'b1;\n  end else begin : no\n    assign y = 1'b0;\n  end\n"
+                                   "endmodule\nmodule top(output y);\n  m #(" + row.list + ") u (.y(y));\nendmodule\n";
+        const ToolRun run = Elaborate(source, {});
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::string values;
+        std::istringstream lines(run.out);
+        bool in_copy = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("unit ", 0) == 0) in_copy = line.rfind("unit m", 0) == 0;
+            else if (in_copy && line.rfind("param ", 0) == 0) values += line + "\n";
+        }
+        EXPECT_EQ(values, row.values);
+        const std::string print = ReadFile(dir + "/p.v");
+        EXPECT_TRUE(Has(print, "assign y = 1'b1")) << print;
+        EXPECT_FALSE(Has(print, "assign y = 1'b0")) << print;
+    }
+}
+
 // A -G value that does not read as an expression is a usage error.
 TEST_F(ParamCopies, UnreadableTopValue)
 {

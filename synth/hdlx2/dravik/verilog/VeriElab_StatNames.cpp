@@ -937,6 +937,8 @@ public:
     void VisitRandsequence(VeriRandsequence &) override {}
     void VisitConst(VeriConst &) override {}
     void VisitAttributeInstance(VeriAttributeInstance &) override {}
+    // The values and actuals of an instantiation are expressions: no task is called there.
+    void VisitModuleInstantiation(VeriModuleInstantiation &) override {}
 
 private:
     static bool IsSimpleName(const VeriName *name) { return !name || name->GetClassId() == ID_VeriIdRef; }

@@ -198,18 +198,24 @@ unsigned VeriPseudoTreeNode::RegisterParameterValues()
     _saved_constraints = VeriParamValueTable::GetLocalConstraints();
     VeriParamValueTable::Clear(0);
     _values = new Array(4);
+    VeriStaticElaborator *elaborator = VeriStaticElaborator::GetCurrent();
     unsigned ok = 1;
     MapIterator ids;
     for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
         VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
         if (!id || !id->IsParam() || id->IsEnumLiteral() || id->IsTypeParam() || id->GetDeclaringScope() != scope)
             continue;
-        VeriIdRef ref(id);
-        ref.SetLinefile(id->GetLinefile());
-        const int64_t own = id->StaticSizeSign(nullptr, nullptr);
-        const int size = own > 0x7fffffff ? 0x7fffffff : own < -0x7fffffff ? -0x7fffffff : (int)own;
-        VeriBaseValue *value = ref.StaticEvaluateSized(size, nullptr, nullptr, 0);
-        value = ref.FitValueToId(value, id, size, nullptr);
+        VeriBaseValue *value = nullptr;
+        if (const VeriBaseValue *given = elaborator ? elaborator->TakeGivenValue(id) : nullptr) {
+            value = given->Copy();
+        } else {
+            VeriIdRef ref(id);
+            ref.SetLinefile(id->GetLinefile());
+            const int64_t own = id->StaticSizeSign(nullptr, nullptr);
+            const int size = own > 0x7fffffff ? 0x7fffffff : own < -0x7fffffff ? -0x7fffffff : (int)own;
+            value = ref.StaticEvaluateSized(size, nullptr, nullptr, 0);
+            value = ref.FitValueToId(value, id, size, nullptr);
+        }
         if (!value) {
             ok = 0;
             continue;

@@ -453,6 +453,7 @@ VeriDataType *UnpackedTypeValue(const VeriConstraint *type, const VeriExpression
 }
 
 VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param);
+char *DecimalText(int value);
 char *TypeImage(const VeriExpression *type);
 VeriIdDef *ParameterNamed(const Array *params, const char *name);
 
@@ -830,6 +831,8 @@ bool HasLiteralDefault(const VeriIdDef *param)
 // The text of a value in a unit name.
 char *ValueImage(const VeriBaseValue *value, const VeriTreeNode *at)
 {
+    // An integer's literal is an integer literal of its value: its digits without the literal.
+    if (value && value->Type() == VeriBaseValue::INTEGER && value->Integer() >= 0) return DecimalText(value->Integer());
     VeriExpression *literal = value ? value->CreateExpression(at) : nullptr;
     // A plain non-negative integer prints as its digits, a based number (not a string) as
     // its text, both without a stream.
@@ -1028,6 +1031,7 @@ void VeriStaticElaborator::RegisterModuleCopy(VeriModule *copy, VeriModule *sour
         _copies = new Array(16);
     }
     _copies_by_name->Insert(copy->Name(), copy);
+    if (source && _copy_origins->GetItem(source)) _copies_of_copies = 1;
     _copy_origins->Insert(copy, source);
     _copies->InsertLast(copy);
 }
@@ -1061,8 +1065,28 @@ bool VeriStaticElaborator::HasDefaultCopy(const VeriModule *unit) const
     return found;
 }
 
+const VeriBaseValue *VeriStaticElaborator::TakeGivenValue(const VeriIdDef *param)
+{
+    const VeriExpression *literal = param && _given_values && _given_values->Size() ? param->GetInitialValue() : nullptr;
+    const MapItem *item = literal ? _given_values->GetItem(literal) : nullptr;
+    if (!item) return nullptr;
+    const VeriBaseValue *value = static_cast<const VeriBaseValue *>(item->Value());
+    _given_values->Remove(literal);
+    // The literal is still of the value's kind (an integer literal of the same integer).
+    const unsigned kind = literal->GetClassId(), type = value->Type();
+    const bool same = kind == ID_VeriIntVal    ? type == VeriBaseValue::INTEGER && literal->Integer() == value->Integer()
+                      : kind == ID_VeriRealVal ? type == VeriBaseValue::REAL
+                                               : kind == ID_VeriConstVal && (type == VeriBaseValue::BASED_NUMBER || type == VeriBaseValue::STRING);
+    return same ? value : nullptr;
+}
+
 VeriModule *VeriStaticElaborator::BaseOf(VeriModule *unit) const
 {
+    // While every copy is of a unit that is no copy, one look-up finds the base.
+    if (!_copies_of_copies) {
+        VeriModule *origin = unit && _copy_origins ? static_cast<VeriModule *>(_copy_origins->GetValue(unit)) : nullptr;
+        return origin ? origin : unit;
+    }
     for (unsigned guard = 0; unit && _copy_origins && guard < 1000000; guard++) {
         VeriModule *origin = static_cast<VeriModule *>(_copy_origins->GetValue(unit));
         if (!origin) break;
@@ -1127,7 +1151,10 @@ VeriModule *VeriStaticElaborator::Pristine(VeriModule *base)
 unsigned VeriStaticElaborator::CopyMayHold(VeriModule *unit, unsigned trait, unsigned (*scan)(VeriModule *))
 {
     // An instantiation a bind directive put into a unit is in no unmodified copy.
-    if (!unit || _bound_any || !IsStaticElabCopy(unit)) return 1;
+    if (!unit || _bound_any) return 1;
+    // Only a copy has a base other than itself.
+    VeriModule *base = BaseOf(unit);
+    if (base == unit) return 1;
     // A parameter's value can bring names and types of its own (an enumeration literal, a
     // package's constant, a type): only literals are known to bring none.
     const Array *params = unit->GetParameters();
@@ -1137,7 +1164,6 @@ unsigned VeriStaticElaborator::CopyMayHold(VeriModule *unit, unsigned trait, uns
         const unsigned kind = value ? value->GetClassId() : 0;
         if (kind != ID_VeriIntVal && kind != ID_VeriConstVal && kind != ID_VeriRealVal) return 1;
     }
-    VeriModule *base = BaseOf(unit);
     if (!_copy_traits) _copy_traits = new Map(POINTER_HASH, 8);
     uintptr_t bits = reinterpret_cast<uintptr_t>(_copy_traits->GetValue(base));
     if (!(bits & trait)) {
@@ -1244,7 +1270,15 @@ VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, c
         VeriIdDef *param = map.RepointAs(static_cast<VeriIdDef *>(params->At(i)));
         if (!value || !param) continue;
         VeriExpression *literal = WithPackage(value->CreateExpression(param), copy);
-        if (literal) param->SetInitialValue(literal);
+        if (!literal || !param->SetInitialValue(literal)) continue;
+        // Only a literal of a parameter of a built-in type (or of none) evaluates to the
+        // value again: a named type or a type operator may size it otherwise in the copy.
+        const unsigned kind = literal->GetClassId();
+        if (kind != ID_VeriIntVal && kind != ID_VeriConstVal && kind != ID_VeriRealVal) continue;
+        const VeriDataType *type = param->GetDataType();
+        if (type && (type->GetClassId() != ID_VeriDataType || type->GetTypeName())) continue;
+        if (!_given_values) _given_values = new Map(POINTER_HASH, 16);
+        _given_values->Insert(literal, value, 1);
     }
     // The given types become the type parameters' own.
     Array *types = s_type_values && values ? static_cast<Array *>(s_type_values->GetValue(values)) : nullptr;
@@ -1681,10 +1715,12 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
         // A value read through the instance it is given to (`defparam u.P = u.P + 1;`) comes
         // back to itself (a literal reads nothing).
         const bool literal = actual->IsConst();
+        // Nor does a plain name: only a dotted one reads through an instance.
+        const bool walked = !literal && actual->GetClassId() != ID_VeriIdRef;
         ReadsThroughInstance self(instance, param->Name());
-        if (!literal && instance && param->Name()) const_cast<VeriExpression *>(actual)->Accept(self);
+        if (walked && instance && param->Name()) const_cast<VeriExpression *>(actual)->Accept(self);
         Set way(POINTER_HASH, 8);
-        if (!literal && (self.found || ComesBackThroughLists(actual, instance, param->Name(), way))) {
+        if (walked && (self.found || ComesBackThroughLists(actual, instance, param->Name(), way))) {
             bool reported = false;
             SetIterator it;
             for (it.First(&way); !reported && it.Item(); it.Next()) reported = s_cyclic_values && s_cyclic_values->Get(it.Item()->Key());
@@ -2140,6 +2176,7 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     _copies_by_name = nullptr;
     delete _copy_origins;
     _copy_origins = nullptr;
+    _copies_of_copies = 0;
     MapIterator it;
     for (it.First(_pristine); MapItem *item = it.Item(); it.Next()) delete static_cast<VeriModule *>(item->Value());
     delete _pristine;
@@ -2161,6 +2198,8 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     }
     delete _value_sets;
     _value_sets = nullptr;
+    delete _given_values;
+    _given_values = nullptr;
     for (it.First(_long_names); MapItem *item = it.Item(); it.Next()) {
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
         Strings::free(static_cast<char *>(item->Value()));

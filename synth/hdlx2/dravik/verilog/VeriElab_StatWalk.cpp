@@ -323,8 +323,9 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     for (unsigned i = 0; items && i < items->Size() && !_stopped; i++) {
         VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
         if (!item) continue;
-        if (IsComplexItem(item)) complex = 1;
-        if (IsComplexItem(item) && item->GetClassId() != ID_VeriGateInstantiation && !item->IsClass()) CheckGenerateDefparams(item, unit);
+        const bool complex_item = IsComplexItem(item);
+        if (complex_item) complex = 1;
+        if (complex_item && item->GetClassId() != ID_VeriGateInstantiation && !item->IsClass()) CheckGenerateDefparams(item, unit);
         if (checked && !item->IsGenvarDecl()) {
             WalkChecks checks(unit, base, check_genvars);
             item->Accept(checks);

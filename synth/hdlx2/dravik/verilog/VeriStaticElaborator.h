@@ -173,6 +173,10 @@ public:
     bool HasDefaultCopy(const VeriModule *unit) const;
     // The unit is a copy the elaborator made.
     bool IsStaticElabCopy(const VeriModule *unit) const;
+    // The value a copy's parameter was given, while the literal made of it for the copy is
+    // still the parameter's value: taken once, by the copy's first elaboration, which then
+    // need not evaluate that literal again (the value belongs to the copy's value set).
+    const VeriBaseValue *TakeGivenValue(const VeriIdDef *param);
     // $param_given of the parameter of a copy: an override list, a defparam or a top value
     // gave it a value (the copy stands for instances that all did).
     static unsigned IsParamGiven(const VeriIdDef *param);
@@ -440,6 +444,7 @@ private:
     VeriStaticElaborator *_previous = nullptr;
     Map *_copies_by_name = nullptr;  // copy name -> copy
     Map *_copy_origins = nullptr;    // copy -> the unit copied
+    unsigned _copies_of_copies = 0;  // 1 once a copy of a copy was registered
     Array *_copies = nullptr;        // every copy, in the order made
     Map *_pristine = nullptr;        // base unit -> its unmodified copy (owned, in no library)
     Map *_copy_map_sizes = nullptr;  // unit copied -> the pairs its last copy's map held
@@ -447,6 +452,7 @@ private:
     Map *_formal_widths = nullptr;   // port or net of an elaborated unit -> its width (a port check's)
     Map *_upward_names = nullptr;    // base unit -> Array of first parts (owned, strings owned)
     Map *_value_sets = nullptr;      // base unit -> Array of value sets (owned)
+    Map *_given_values = nullptr;    // literal a copy's parameter was given -> its value set's value
     Array *_repointed = nullptr;     // re-pointed instantiations with what they had (owned records)
     Map *_long_names = nullptr;      // long copy name -> its short replacement (both owned)
     Map *_uniq_counters = nullptr;   // unit name (owned) -> next _uniq_ number
