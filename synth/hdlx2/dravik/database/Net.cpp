@@ -187,7 +187,7 @@ Net::~Net()
         }
         SetWired(nullptr);
     }
-    SetLinks(nullptr, nullptr);
+    if (_links) FreeLinks();
     if (Set *ports = Ports()) {
         SetIterator iter;
         for (iter.First(ports); SetItem *item = iter.Item(); iter.Next()) {
@@ -672,16 +672,17 @@ unsigned Net::IsInverseOf(const Net *other) const
 
 // ---- Wired nets ----
 
-void Net::SetLinks(NetBus *bus, Net *wired)
+void Net::MakeLinks(NetBus *bus, Net *wired)
 {
-    if (!bus && !wired) {
-        if (_links) BlockPool::Free(_links, sizeof(NetLinks));
-        _links = nullptr;
-        return;
-    }
-    if (!_links) _links = static_cast<NetLinks *>(BlockPool::Allocate(sizeof(NetLinks)));
+    _links = static_cast<NetLinks *>(BlockPool::Allocate(sizeof(NetLinks)));
     _links->bus = bus;
     _links->wired = wired;
+}
+
+void Net::FreeLinks()
+{
+    BlockPool::Free(_links, sizeof(NetLinks));
+    _links = nullptr;
 }
 
 Net *Net::FindUserNetInRing() const

@@ -61,7 +61,15 @@ public:
     Netlist *Owner() const { return _the_owner; }
     void SetOwner(Netlist *owner) { _the_owner = owner; }
     NetBus *Bus() const { return _links ? _links->bus : nullptr; }
-    void SetBusInternal(NetBus *bus) { SetLinks(bus, WiredNext()); }
+    void SetBusInternal(NetBus *bus)
+    {
+        if (_links) {
+            _links->bus = bus;
+            if (!bus && !_links->wired) FreeLinks();
+        } else if (bus) {
+            MakeLinks(bus, nullptr);
+        }
+    }
     char InitValue() const { return _init_value; }
     void SetInitValue(char value) { _init_value = value; }
 
@@ -173,8 +181,17 @@ private:
         NetBus *bus;
         Net *wired;
     };
-    void SetLinks(NetBus *bus, Net *wired);
-    void SetWired(Net *next) { SetLinks(Bus(), next); }
+    void MakeLinks(NetBus *bus, Net *wired);
+    void FreeLinks();
+    void SetWired(Net *next)
+    {
+        if (_links) {
+            _links->wired = next;
+            if (!next && !_links->bus) FreeLinks();
+        } else if (next) {
+            MakeLinks(nullptr, next);
+        }
+    }
 
     void ChooseDriver(PortRef *port_ref, unsigned mark_constant);
     void PlaceRef(PortRef *port_ref);
