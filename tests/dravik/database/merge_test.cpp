@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "Instance.h"
 #include "Map.h"
 #include "Net.h"
@@ -307,6 +309,54 @@ TEST_F(MergeTest, DeletingARingMemberUnlinksIt)
     Net *x = top.AddNet(new Net("x", 0));
     a->Merge(x);
     delete a->Copy();
+}
+
+// A net's bus and its place in a wired ring are kept apart: either may come or go while the
+// other stays.
+TEST_F(MergeTest, BusMembershipAndRingsAreIndependent)
+{
+    struct Row {
+        const char *members; // nets of "abc" in the bus v[2:0], at indices a 2, b 1, c 0
+        unsigned delete_bus;  // deleted while the ring stands
+        unsigned delete_b;    // b deleted while ringed
+    } rows[] = {{"abc", 0, 0}, {"b", 0, 1}, {"ac", 1, 0}, {"abc", 1, 1}, {"", 0, 1}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.members);
+        Netlist top("top", 0);
+        Net *nets[3] = {top.AddNet(new Net("a", 0)), top.AddNet(new Net("b", 0)), top.AddNet(new Net("c", 0))};
+        NetBus *bus = top.AddNetBus(new NetBus("v", 2, 0, 0));
+        auto member = [&](unsigned i) { return strchr(row.members, "abc"[i]) != nullptr; };
+        for (unsigned i = 0; i < 3; i++)
+            if (member(i)) bus->SetNet(nets[i], 2 - (int)i);
+        nets[0]->Merge(nets[1]);
+        nets[0]->Merge(nets[2]);
+        for (unsigned i = 0; i < 3; i++) EXPECT_EQ(nets[i]->Bus(), member(i) ? bus : nullptr) << i;
+        EXPECT_EQ(3u, Ring(nets[0]).size());
+        if (row.delete_bus) {
+            delete bus;
+            bus = nullptr;
+            for (Net *net : nets) EXPECT_EQ(nullptr, net->Bus());
+            EXPECT_EQ(3u, Ring(nets[0]).size());
+        }
+        if (row.delete_b) {
+            delete nets[1];
+            nets[1] = nullptr;
+            EXPECT_EQ(2u, Ring(nets[0]).size());
+            if (bus) {
+                EXPECT_EQ(nullptr, bus->GetNetAtIndex(1));
+            }
+        }
+        // The ring resolves into one net; the bus members left keep their bus.
+        Net *r = nets[0]->ResolveWired();
+        EXPECT_EQ(0u, r->IsWired());
+        for (unsigned i = 0; i < 3; i++) {
+            if (nets[i] != r) continue;
+            EXPECT_EQ(r->Bus(), bus && member(i) ? bus : nullptr);
+            if (bus && member(i)) {
+                EXPECT_EQ(r, bus->GetNetAtIndex(2 - (int)i));
+            }
+        }
+    }
 }
 
 TEST_F(MergeTest, DetachingARingRejoinsTheForeignMembers)

@@ -1,4 +1,5 @@
 #include <memory>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -64,14 +65,18 @@ TEST_F(PortRefTableTest, WalkFollowsTheSlotsConnectionsTook)
 
 // Against a model of slots, over random connections and disconnections: ports share
 // positions (as the ports of two views do while an instance changes view) or have none to
-// index, and the slots, the free list and the index grow from small sizes.
+// index, and the slots, the free list and the index grow from small sizes. Ports of their
+// own positions connected mostly into the slots of their positions keep the table without
+// an index until one lands elsewhere.
 TEST_F(PortRefTableTest, FindsEveryReferenceWhateverThePositions)
 {
     struct Row {
         unsigned positions;  // positions drawn among 0 .. positions-1, and NO_POSITION
         unsigned capacity;
         unsigned seed;
-    } rows[] = {{40, 1, 1}, {6, 2, 2}, {1, 4, 3}, {200, 3, 4}};
+        unsigned in_order;   // port i at position i, connected mostly into slot i
+    } rows[] = {{40, 1, 1, 0}, {6, 2, 2, 0}, {1, 4, 3, 0}, {200, 3, 4, 0},
+                {30, 1, 5, 1}, {30, 30, 6, 1}, {30, 4, 7, 1}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.seed);
         Netlist *view = LetterView(1);
@@ -81,7 +86,7 @@ TEST_F(PortRefTableTest, FindsEveryReferenceWhateverThePositions)
         std::vector<std::unique_ptr<Port>> ports;
         for (unsigned i = 0; i < 30; i++) {
             ports.push_back(std::make_unique<Port>("p", DIR_IN, 0));
-            const unsigned draw = random() % (row.positions + 1);
+            const unsigned draw = row.in_order ? i : random() % (row.positions + 1);
             ports.back()->SetPosition(draw == row.positions ? PortRefTable::NO_POSITION : draw);
         }
         PortRefTable table(row.capacity, 2);
@@ -95,6 +100,11 @@ TEST_F(PortRefTableTest, FindsEveryReferenceWhateverThePositions)
         };
         for (unsigned step = 0; step < 600; step++) {
             Port *port = ports[random() % ports.size()].get();
+            if (row.in_order && random() % 16) {
+                // The port of the slot the next connection takes, or a disconnection.
+                const unsigned next = !freed.empty() ? freed.back() : (unsigned)slots.size();
+                if (next < ports.size() && random() % 3) port = ports[next].get();
+            }
             const int s = slot_of(port);
             if (s < 0) {
                 PortRef *ref = new PortRef(port, &net, inst);
@@ -142,6 +152,47 @@ TEST_F(PortRefTableTest, FindsEveryReferenceWhateverThePositions)
         EXPECT_EQ(table.Size(), 0u);
         iter.First(&table);
         EXPECT_EQ(iter.Item(), nullptr);
+        delete inst;
+        delete view;
+    }
+}
+
+// The table of an instance whose ports take the slots of their positions holds the slots
+// alone; one reference out of place adds the index, and every reference is still found.
+TEST_F(PortRefTableTest, IndexOnlyOnceAReferenceLeavesItsPosition)
+{
+    struct Row {
+        const char *order; // ports connected, by position
+        unsigned indexed;
+    } rows[] = {{"0123", 0}, {"0132", 1}, {"1", 1}, {"012", 0}, {"0124", 1}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.order);
+        Netlist *view = LetterView(1);
+        Instance *inst = new Instance("u", view, 0);
+        Net net("n", 0);
+        std::vector<std::unique_ptr<Port>> ports;
+        for (unsigned i = 0; i < 5; i++) {
+            ports.push_back(std::make_unique<Port>("p", DIR_IN, 0));
+            ports.back()->SetPosition(i);
+        }
+        PortRefTable table(4, 4);
+        for (const char *c = row.order; *c; c++) table.Insert(new PortRef(ports[(unsigned)(*c - '0')].get(), &net, inst), (unsigned)(*c - '0'));
+        const unsigned long slot_bytes = 4 * sizeof(PortRefEntry);
+        if (row.indexed) EXPECT_GT(table.MemoryUsage(), slot_bytes);
+        else EXPECT_EQ(table.MemoryUsage(), slot_bytes);
+        for (unsigned i = 0; i < 5; i++) {
+            PortRefEntry *entry = table.Find(ports[i].get());
+            EXPECT_EQ(entry != nullptr, strchr(row.order, (char)('0' + i)) != nullptr) << i;
+            if (entry) {
+                EXPECT_EQ(entry->Ref()->GetPort(), ports[i].get());
+            }
+        }
+        PortRefIterator iter;
+        for (iter.First(&table); PortRefEntry *entry = iter.Item(); iter.Next()) {
+            PortRef *ref = entry->Ref();
+            table.Remove(entry);
+            delete ref;
+        }
         delete inst;
         delete view;
     }

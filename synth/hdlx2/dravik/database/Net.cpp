@@ -150,7 +150,7 @@ Map *port_sets = nullptr;
 
 Net::Net(const char *name, LineFileWord linefile)
     : DesignObj(name, linefile), _driver(nullptr), _the_owner(nullptr), _num_loads(0), _init_value(0),
-      _portrefs(POINTER_HASH, 2), _bus(nullptr), _wired(nullptr)
+      _portrefs(POINTER_HASH, 2)
 {
     // Most nets have a few references: scanned, they need no bucket table.
     _portrefs.ScanSmall();
@@ -158,7 +158,7 @@ Net::Net(const char *name, LineFileWord linefile)
 
 Net::Net(const Net &from)
     : DesignObj(from), _driver(nullptr), _the_owner(nullptr), _num_loads(0), _init_value(from._init_value),
-      _portrefs(POINTER_HASH, 2), _bus(nullptr), _wired(nullptr)
+      _portrefs(POINTER_HASH, 2)
 {
     _portrefs.ScanSmall();
     DRAVIK_ASSERT(!from.IsWired());
@@ -173,21 +173,21 @@ Net::~Net()
         // The removal keeps bus members and undeclared nets in the identifier sets.
         owner->ForgetIdVsNetBusObject(this);
     }
-    if (_bus) {
-        NetBus *bus = _bus;
-        _bus = nullptr;
+    if (NetBus *bus = Bus()) {
+        SetBusInternal(nullptr);
         bus->ForgetNet(this);
     }
-    if (_wired) {
-        Net *pred = _wired;
-        while (pred->_wired != this) pred = pred->_wired;
-        if (pred == _wired) {
-            pred->_wired = nullptr;  // the ring had two members
+    if (Net *next = WiredNext()) {
+        Net *pred = next;
+        while (pred->WiredNext() != this) pred = pred->WiredNext();
+        if (pred == next) {
+            pred->SetWired(nullptr);  // the ring had two members
         } else {
-            pred->_wired = _wired;
+            pred->SetWired(next);
         }
-        _wired = nullptr;
+        SetWired(nullptr);
     }
+    if (_links) FreeLinks();
     if (Set *ports = Ports()) {
         SetIterator iter;
         for (iter.First(ports); SetItem *item = iter.Item(); iter.Next()) {
@@ -239,7 +239,7 @@ Set *Net::MakePorts()
 
 unsigned long Net::MemSize() const
 {
-    unsigned long size = sizeof(*this) + DesignObj::MemSize();
+    unsigned long size = sizeof(*this) + DesignObj::MemSize() + (_links ? sizeof(NetLinks) : 0);
     if (Set *ports = Ports()) size += ports->MemoryUsage();
     size += _portrefs.MemoryUsage() - sizeof(Set) + _portrefs.Size() * sizeof(PortRef);
     return size;
@@ -672,10 +672,23 @@ unsigned Net::IsInverseOf(const Net *other) const
 
 // ---- Wired nets ----
 
+void Net::MakeLinks(NetBus *bus, Net *wired)
+{
+    _links = static_cast<NetLinks *>(BlockPool::Allocate(sizeof(NetLinks)));
+    _links->bus = bus;
+    _links->wired = wired;
+}
+
+void Net::FreeLinks()
+{
+    BlockPool::Free(_links, sizeof(NetLinks));
+    _links = nullptr;
+}
+
 Net *Net::FindUserNetInRing() const
 {
     if (Linefile()) return const_cast<Net *>(this);
-    for (const Net *net = _wired; net && net != this; net = net->_wired) {
+    for (const Net *net = WiredNext(); net && net != this; net = net->WiredNext()) {
         if (net->IsUserDeclared()) return const_cast<Net *>(net);
     }
     return nullptr;
@@ -727,7 +740,7 @@ unsigned Net::CheckForcedDrivers(Net *other, LineFileWord linefile)
             forced = driver;
             found = 1;
         }
-        g = g->_wired;
+        g = g->WiredNext();
     } while (g && g != this);
     return found;
 }
@@ -789,7 +802,7 @@ void Net::CheckMergeDrivers(Net *other, LineFileWord linefile)
                 if (m != other_port && m->IsUserDeclared()) m->Info("driving port '%s' is declared here", m->Name());
             }
         }
-        g = g->_wired;
+        g = g->WiredNext();
     } while (g && g != this);
 }
 
@@ -800,15 +813,16 @@ Net *Net::Merge(Net *other, LineFileWord linefile)
         ReportExternalMerge(other, linefile);
         return this;
     }
-    if (_wired && other->_wired) {
-        for (const Net *net = _wired; net != this; net = net->_wired) {
+    if (IsWired() && other->IsWired()) {
+        for (const Net *net = WiredNext(); net != this; net = net->WiredNext()) {
             if (net == other) return this;
         }
     }
     if (linefile) CheckMergeDrivers(other, linefile);
-    Net *mine = _wired;
-    _wired = other->_wired ? other->_wired : other;
-    other->_wired = mine ? mine : this;
+    Net *mine = WiredNext();
+    Net *theirs = other->WiredNext();
+    SetWired(theirs ? theirs : other);
+    other->SetWired(mine ? mine : this);
     return this;
 }
 
@@ -828,7 +842,7 @@ Net *Net::MergeWired(Net *other, unsigned wire_type, LineFileWord linefile)
     }
     Array inputs(4);
     Instance *driver = Driver();
-    if (!driver && _wired) driver = _wired->Driver();
+    if (!driver && IsWired()) driver = WiredNext()->Driver();
     if (driver && driver->Type() == wire_type) {
         // An earlier wired merge: its reduce cell's inputs feed the new, wider one.
         Netlist *view = driver->View();
@@ -851,7 +865,7 @@ Net *Net::MergeWired(Net *other, unsigned wire_type, LineFileWord linefile)
 
 Net *Net::ResolveWired()
 {
-    if (!_wired) return this;
+    if (!IsWired()) return this;
     // Reference owner: the owner of the first driver instance in the ring.
     Netlist *reference_owner = nullptr;
     Net *net = this;
@@ -860,11 +874,11 @@ Net *Net::ResolveWired()
             reference_owner = net->Driver()->Owner();
             break;
         }
-        net = net->_wired;
+        net = net->WiredNext();
     } while (net != this);
 
     Net *r = this;
-    for (Net *candidate = _wired; candidate != this; candidate = candidate->_wired) {
+    for (Net *candidate = WiredNext(); candidate != this; candidate = candidate->WiredNext()) {
         int verdict = 0;  // 1: candidate wins, -1: current choice stays
         if (candidate->IsUserDeclared() != r->IsUserDeclared()) {
             verdict = candidate->IsUserDeclared() ? 1 : -1;
@@ -881,7 +895,7 @@ Net *Net::ResolveWired()
     }
 
     unsigned allow_external = RuntimeVariables::GetInt("db_allow_external_nets");
-    Net *b = r->_wired;
+    Net *b = r->WiredNext();
     while (b != r) {
         r->CopyAtts(b);
         if (b->_init_value && !r->_init_value) r->_init_value = b->_init_value;
@@ -912,27 +926,27 @@ Net *Net::ResolveWired()
             Port *port = ref->GetPort();
             inst->Reconnect(port, r);
         }
-        Net *next = b->_wired;
-        b->_wired = nullptr;
+        Net *next = b->WiredNext();
+        b->SetWired(nullptr);
         delete b;
         b = next;
     }
-    r->_wired = nullptr;
+    r->SetWired(nullptr);
     return r;
 }
 
 void Net::DetachWiredRing()
 {
-    if (!_wired) return;
+    if (!IsWired()) return;
     Net *merged = nullptr;
-    Net *net = _wired;
+    Net *net = WiredNext();
     while (net && net != this) {
-        Net *next = net->_wired;
-        net->_wired = nullptr;
+        Net *next = net->WiredNext();
+        net->SetWired(nullptr);
         if (net->Owner() != _the_owner) merged = merged ? merged->Merge(net) : net;
         net = next;
     }
-    _wired = nullptr;
+    SetWired(nullptr);
 }
 
 // ---- WideNet and RamNet ----

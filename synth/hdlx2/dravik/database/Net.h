@@ -60,8 +60,16 @@ public:
     // ---- Ownership and membership ----
     Netlist *Owner() const { return _the_owner; }
     void SetOwner(Netlist *owner) { _the_owner = owner; }
-    NetBus *Bus() const { return _bus; }
-    void SetBusInternal(NetBus *bus) { _bus = bus; }
+    NetBus *Bus() const { return _links ? _links->bus : nullptr; }
+    void SetBusInternal(NetBus *bus)
+    {
+        if (_links) {
+            _links->bus = bus;
+            if (!bus && !_links->wired) FreeLinks();
+        } else if (bus) {
+            MakeLinks(bus, nullptr);
+        }
+    }
     char InitValue() const { return _init_value; }
     void SetInitValue(char value) { _init_value = value; }
 
@@ -144,8 +152,8 @@ public:
     Net *GetExtractedDriveCondition(Net **drive_cond, Map *done, Map *results, Map *pending);
 
     // ---- Wired nets ----
-    unsigned IsWired() const { return _wired ? 1 : 0; }
-    Net *WiredNext() const { return _wired; }
+    unsigned IsWired() const { return WiredNext() ? 1 : 0; }
+    Net *WiredNext() const { return _links ? _links->wired : nullptr; }
     // Links other into this net's ring; with a location, checks the drivers of the joined
     // wire first. Returns this net.
     Net *Merge(Net *other, LineFileWord linefile = 0);
@@ -166,6 +174,24 @@ private:
     Set *Ports() const { return GetPorts(); }
     // The net's set of ports, made on first need; it stays once made.
     Set *MakePorts();
+
+    // The bus of a bus member and the next net of a wired ring, which few nets have at a
+    // time, in a block of their own made while either is set.
+    struct NetLinks {
+        NetBus *bus;
+        Net *wired;
+    };
+    void MakeLinks(NetBus *bus, Net *wired);
+    void FreeLinks();
+    void SetWired(Net *next)
+    {
+        if (_links) {
+            _links->wired = next;
+            if (!next && !_links->bus) FreeLinks();
+        } else if (next) {
+            MakeLinks(nullptr, next);
+        }
+    }
 
     void ChooseDriver(PortRef *port_ref, unsigned mark_constant);
     void PlaceRef(PortRef *port_ref);
@@ -189,8 +215,7 @@ private:
     // Set once the net has a set of ports in the side table.
     unsigned char _has_ports = 0;
     Set _portrefs;
-    NetBus *_bus;
-    Net *_wired;
+    NetLinks *_links = nullptr;
 };
 
 class WideNet : public Net {

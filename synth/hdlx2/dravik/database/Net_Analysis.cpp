@@ -246,8 +246,8 @@ unsigned Net::CheckDrivers(unsigned silent)
         Strings::free(text);
         return 0;
     }
-    if (_bus && _bus->IsUserDeclared()) {
-        _bus->Warning("net '%s' does not have a driver", Name());
+    if (NetBus *bus = Bus(); bus && bus->IsUserDeclared()) {
+        bus->Warning("net '%s' does not have a driver", Name());
     } else {
         Warning("net '%s' does not have a driver", Name());
     }

@@ -8,6 +8,11 @@
 // (a port of another view, while an instance changes view) or lies far beyond the view's
 // ports is found by a scan of the slots until the table next empties.
 //
+// While every reference sits in the slot of its port's position (the instances of one view
+// connected in the order their first instance was), the slot is the index and none is kept:
+// the table takes 8 bytes per port instead of 12. The first reference placed otherwise makes
+// the index, which then stays.
+//
 // Walk:
 //     PortRefIterator iter;
 //     for (iter.First(table); PortRefEntry *entry = iter.Item(); iter.Next()) { ... }
@@ -53,6 +58,14 @@ public:
     {
         // An index entry names a live slot of a port of its position.
         const unsigned position = port->Position();
+        if (!_index) {
+            // Without an index each reference sits in the slot of its position.
+            if (position < _used) {
+                PortRefEntry *entry = &_slots[position];
+                if (entry->IsLive() && entry->Ref()->PortOrNull() == port) return entry;
+            }
+            return nullptr;
+        }
         if (position < _positions && _size) {
             if (const unsigned slot = _index[position]) {
                 PortRefEntry *entry = &_slots[slot - 1];
@@ -75,11 +88,14 @@ public:
 private:
     friend class PortRefIterator;
     [[gnu::noinline]] PortRefEntry *Scan(const Port *port) const;
-    // Moves the slots and the index to a block of the given room.
-    void Resize(unsigned capacity, unsigned positions);
+    // Moves the slots, and the index when with_index is set (made from the slots when there
+    // was none), to a block of the given room.
+    void Resize(unsigned capacity, unsigned positions, unsigned with_index);
+    // The index entries the block holds.
+    unsigned IndexLength() const { return _index ? _positions : 0; }
 
     PortRefEntry *_slots = nullptr; // the block: capacity slots, then the index
-    unsigned *_index = nullptr;     // position -> slot + 1 (0: none)
+    unsigned *_index = nullptr;     // position -> slot + 1 (0: none); null while slots are positions
     unsigned _capacity;
     unsigned _positions;
     unsigned _used = 0;             // slots taken from the front, live or freed

@@ -121,7 +121,9 @@ VeriExpression *StringLiteral(VeriValue *value)
     value->Resize((size + 7) / 8 * 8);
     if (value->Size() == 8) {
         char *image = value->Image();
-        const unsigned empty = Strings::equal(image, "\"\"");
+        // Compared by characters: a pointer comparison with the literal first would let the
+        // optimizer see the literal freed below.
+        const unsigned empty = image && image[0] == '"' && image[1] == '"' && !image[2];
         Strings::free(image);
         if (empty) {
             delete value;
