@@ -627,6 +627,12 @@ TEST(ElaborateStatic, InstancesOfOneInstantiationGetTheirOwnUnits)
          "  assign y[15:8] = 0;\nendmodule\n",
          {},
          {"\\leaf(P=6)  u1 (.a(a[3:0]), .y(y[3:0])) ;", "leaf u2 (.a(a[7:4]), .y(y[7:4])) ;"}},
+        // The same from the root: the unit-by-unit netlist of the source applies it too.
+        {"defparam_from_root", leaf +
+         "module top (" + ports + ");\n  leaf u1 (.a(a[3:0]), .y(y[3:0])), u2 (.a(a[7:4]), .y(y[7:4]));\n"
+         "  defparam $root.top.u2.P = 9;\n  assign y[15:8] = 0;\nendmodule\n",
+         {},
+         {"leaf u1 (.a(a[3:0]), .y(y[3:0])) ;", "\\leaf(P=9)  u2 (.a(a[7:4]), .y(y[7:4])) ;"}},
         {"bind_into_one", leaf +
          "module chk (input [3:0] v, output [3:0] o);\n  assign o = ~v;\nendmodule\n"
          "module m (input [3:0] a, output [3:0] y, c);\n  assign y = a + 1;\nendmodule\n"
