@@ -259,6 +259,31 @@ const Design kDesigns[] = {
      "  assign z = (a ^ 4'h6) + 4'd1;\n"
      "endmodule\n",
      false, "assign z = (a ^ 4'h6) + 4'd1;", "assign z = (a ^ 4'h6) + 4'd2;"},
+    // Localparams of loop iterations and of a scope inside one, read by their paths from
+    // the unit level, from the unit's own name and from another generated scope: each path
+    // gives the value its iteration computed (from the genvar and a parameter).
+    {"localparams_of_generated_scopes",
+     "module top #(parameter int B = 3) (input logic [7:0] a, output logic [7:0] q, output logic [7:0] r,\n"
+     "    output logic [7:0] s);\n"
+     "  for (genvar i = 0; i < 4; i++) begin : g\n"
+     "    localparam int OFF = i * B + 1;\n"
+     "    localparam logic [7:0] MASK = 8'hF0 >> i;\n"
+     "    if (i == 1) begin : sub\n"
+     "      localparam int DEEP = OFF + 100;\n"
+     "    end\n"
+     "  end\n"
+     "  assign q = a & g[3].MASK;\n"
+     "  assign r = a + top.g[1].sub.DEEP;\n"
+     "  if (1) begin : h\n"
+     "    assign s = a - g[2].OFF + g[0].OFF;\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input [7:0] a, output [7:0] q, output [7:0] r, output [7:0] s);\n"
+     "  assign q = a & 8'h1E;\n"
+     "  assign r = a + 8'd104;\n"
+     "  assign s = a - 8'd7 + 8'd1;\n"
+     "endmodule\n",
+     false, "assign s = a - 8'd7 + 8'd1;", "assign s = a - 8'd4 + 8'd1;"},
     // Part-selects of names from `$root` and of plain paths, most significant bit first.
     {"part_selects_from_root",
      "module leaf(input logic [3:0] a, output logic [3:0] s);\n"

@@ -1502,14 +1502,35 @@ void elab_interface::KeepScopeValues(const VeriScope *scope)
     for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
         VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
         const VeriValue *value = id && id->GetDeclaringScope() == scope ? id->GetElaboratedValue() : nullptr;
-        if (!value || !id->Name()) continue;
+        // A value parameter of the scope (a localparam of a loop iteration) is read by its path
+        // from outside with the value it has here; its own reads report what is wrong with it.
+        const unsigned param = !value && id && id->GetDeclaringScope() == scope && id->Name() && id->IsParam() &&
+                               !id->IsTypeParam() && !id->IsGenerateLoopIndexParam();
+        if ((!value && !param) || !id->Name()) continue;
         char *path = Strings::concat(elab_util::ScopePrefix(), id->Name());
         if (s_owners->scoped.GetItem(path)) {
             Strings::free(path);
             continue;
         }
+        VeriValue *copy = nullptr;
+        if (param) {
+            MessagePrinter::BeginSuppression();
+            copy = id->EvaluateValueOnDemand();
+            MessagePrinter::EndSuppression();
+            if (copy && !copy->IsConstant()) {
+                delete copy;
+                copy = nullptr;
+            }
+            if (!copy) {
+                Strings::free(path);
+                continue;
+            }
+        } else {
+            copy = value->Copy();
+        }
         VeriConstraint *type = id->CreateConstraintDispatch(nullptr, nullptr, 0);
-        s_owners->scoped.Insert(path, new ScopeValue{id, value->Copy(), type});
+        s_owners->scoped.Insert(path, new ScopeValue{id, copy, type});
+        if (param) continue;
         // A name read before the scope was elaborated takes these nets.
         MapItem *early = s_owners->forward.GetItem(path);
         if (!early) continue;
