@@ -1407,6 +1407,13 @@ TEST(ElaborateStatic, Messages)
         {"array_too_large",
          "module m; endmodule\nmodule top;\n  m u[0:2147483646] ();\nendmodule\n",
          {}, "F(3): ERROR: illegal range [0:2147483646] in array instance 'u' (VERI-2494)", 1, "m u [0:2147483646]"},
+        // Values of a class specialisation that no parameter of the class takes.
+        {"class_value_named_wrong",
+         "class C #(parameter int W = 4); logic [W-1:0] v; endclass\nmodule top;\n  C #(.W(2)) g;\n  C #(.Q(8)) h;\nendmodule\n",
+         {}, "F(4): ERROR: class 'C' does not have a parameter named 'Q' (VERI-1533)", 1, ""},
+        {"class_values_too_many",
+         "class C #(parameter int W = 4); logic [W-1:0] v; endclass\nmodule top;\n  C #(8, 2) h;\nendmodule\n",
+         {}, "F(3): ERROR: class 'C' does not have 2 parameters (VERI-1185)", 1, ""},
     };
     for (const MessageCase &c : cases) {
         SCOPED_TRACE(c.name);
