@@ -360,4 +360,33 @@ TEST(Hdlx2ElaborateExpr, ParameterChainsOnASmallStack)
     EXPECT_NE(refused.err.find("was exceeded (VERI-1244)"), std::string::npos) << refused.err.substr(0, 2000);
 }
 
+// Structure types each holding the one before, on a 1 MB stack: a chain of 100 is a 4-bit
+// variable like any other; one of 2,500 is refused with its error where it crashed.
+TEST(Hdlx2ElaborateExpr, NestedStructureTypesOnASmallStack)
+{
+    ToolDir dir;
+    struct Case {
+        int depth;
+        int status;
+        const char *message;  // in the errors, "" for none
+    } const cases[] = {{100, 0, ""}, {2500, 1, "stack overflow on recursion of 'data type'"}};
+    for (const Case &c : cases) {
+        std::string text = "module top(input logic [3:0] a, output logic [3:0] y);\n  typedef logic [3:0] t0;\n";
+        for (int i = 1; i < c.depth; ++i)
+            text += "  typedef struct packed { t" + std::to_string(i - 1) + " m; } t" + std::to_string(i) + ";\n";
+        text += "  t" + std::to_string(c.depth - 1) + " v;\n  assign v = a;\n  assign y = v;\nendmodule\n";
+        const std::string stem = "nested" + std::to_string(c.depth);
+        WriteText(dir.File(stem + ".sv"), text);
+        const ToolRun run = RunShell("ulimit -s 1024 && '" + ToolPath() + "' -m sv2017 --elaborate --top top -o '" +
+                                     dir.File(stem + "_net.v") + "' '" + dir.File(stem + ".sv") + "'");
+        EXPECT_EQ(run.status, c.status) << c.depth << "\n" << run.err.substr(0, 2000);
+        if (*c.message) {
+            EXPECT_NE(run.err.find(c.message), std::string::npos) << c.depth << "\n" << run.err.substr(0, 2000);
+        } else {
+            EXPECT_EQ(run.err.find("ERROR"), std::string::npos) << c.depth << "\n" << run.err.substr(0, 2000);
+            EXPECT_NE(ReadFile(dir.File(stem + "_net.v")).find("assign y[3] = a[3];"), std::string::npos) << c.depth;
+        }
+    }
+}
+
 } // namespace

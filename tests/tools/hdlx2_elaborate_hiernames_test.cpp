@@ -259,6 +259,75 @@ const Design kDesigns[] = {
      "  assign z = (a ^ 4'h6) + 4'd1;\n"
      "endmodule\n",
      false, "assign z = (a ^ 4'h6) + 4'd1;", "assign z = (a ^ 4'h6) + 4'd2;"},
+    // A net and a port of the top read from `$root` one and two levels below it, beside the
+    // same net read by the top's name.
+    {"top_names_from_root",
+     "module top(input logic [3:0] a, output logic [3:0] y, output logic [3:0] z, output logic [3:0] q);\n"
+     "  wire [3:0] w = a ^ 4'h5;\n"
+     "  mid m(.y, .z);\n"
+     "  leaf l(.q);\n"
+     "endmodule\n"
+     "module mid(output logic [3:0] y, output logic [3:0] z);\n"
+     "  assign y = $root.top.w + top.w;\n"
+     "  leaf l(.q(z));\n"
+     "endmodule\n"
+     "module leaf(output logic [3:0] q);\n"
+     "  assign q = $root.top.a & $root.top.w;\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [3:0] y, output [3:0] z, output [3:0] q);\n"
+     "  wire [3:0] w = a ^ 4'h5;\n"
+     "  assign y = w + w;\n"
+     "  assign z = a & w;\n"
+     "  assign q = a & w;\n"
+     "endmodule\n",
+     false, "assign y = w + w;", "assign y = w + a;"},
+    // Localparams of loop iterations and of a scope inside one, read by their paths from
+    // the unit level, from the unit's own name and from another generated scope: each path
+    // gives the value its iteration computed (from the genvar and a parameter).
+    {"localparams_of_generated_scopes",
+     "module top #(parameter int B = 3) (input logic [7:0] a, output logic [7:0] q, output logic [7:0] r,\n"
+     "    output logic [7:0] s);\n"
+     "  for (genvar i = 0; i < 4; i++) begin : g\n"
+     "    localparam int OFF = i * B + 1;\n"
+     "    localparam logic [7:0] MASK = 8'hF0 >> i;\n"
+     "    if (i == 1) begin : sub\n"
+     "      localparam int DEEP = OFF + 100;\n"
+     "    end\n"
+     "  end\n"
+     "  assign q = a & g[3].MASK;\n"
+     "  assign r = a + top.g[1].sub.DEEP;\n"
+     "  if (1) begin : h\n"
+     "    assign s = a - g[2].OFF + g[0].OFF;\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input [7:0] a, output [7:0] q, output [7:0] r, output [7:0] s);\n"
+     "  assign q = a & 8'h1E;\n"
+     "  assign r = a + 8'd104;\n"
+     "  assign s = a - 8'd7 + 8'd1;\n"
+     "endmodule\n",
+     false, "assign s = a - 8'd7 + 8'd1;", "assign s = a - 8'd4 + 8'd1;"},
+    // Elements of unpacked array localparams of loop iterations, at constant and variable
+    // indices, one and two dimensions.
+    {"localparam_arrays_of_generated_scopes",
+     "module top(input logic s, output logic [7:0] y0, y1, y2, y3, y4);\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    localparam logic [7:0] T [2] = '{8'(i + 3), 8'(i + 10)};\n"
+     "    localparam logic [7:0] M [2][2] = '{'{8'd1, 8'd2}, '{8'(i + 4), 8'd9}};\n"
+     "  end\n"
+     "  assign y0 = g[0].T[0];\n"
+     "  assign y1 = g[0].T[1];\n"
+     "  assign y2 = g[1].T[s];\n"
+     "  assign y3 = g[1].M[1][0];\n"
+     "  assign y4 = g[0].M[s][1];\n"
+     "endmodule\n",
+     "module top(input s, output [7:0] y0, y1, y2, y3, y4);\n"
+     "  assign y0 = 8'd3;\n"
+     "  assign y1 = 8'd10;\n"
+     "  assign y2 = s ? 8'd11 : 8'd4;\n"
+     "  assign y3 = 8'd5;\n"
+     "  assign y4 = s ? 8'd9 : 8'd2;\n"
+     "endmodule\n",
+     false, "assign y4 = s ? 8'd9 : 8'd2;", "assign y4 = s ? 8'd9 : 8'd1;"},
     // Part-selects of names from `$root` and of plain paths, most significant bit first.
     {"part_selects_from_root",
      "module leaf(input logic [3:0] a, output logic [3:0] s);\n"

@@ -627,6 +627,12 @@ TEST(ElaborateStatic, InstancesOfOneInstantiationGetTheirOwnUnits)
          "  assign y[15:8] = 0;\nendmodule\n",
          {},
          {"\\leaf(P=6)  u1 (.a(a[3:0]), .y(y[3:0])) ;", "leaf u2 (.a(a[7:4]), .y(y[7:4])) ;"}},
+        // The same from the root: the unit-by-unit netlist of the source applies it too.
+        {"defparam_from_root", leaf +
+         "module top (" + ports + ");\n  leaf u1 (.a(a[3:0]), .y(y[3:0])), u2 (.a(a[7:4]), .y(y[7:4]));\n"
+         "  defparam $root.top.u2.P = 9;\n  assign y[15:8] = 0;\nendmodule\n",
+         {},
+         {"leaf u1 (.a(a[3:0]), .y(y[3:0])) ;", "\\leaf(P=9)  u2 (.a(a[7:4]), .y(y[7:4])) ;"}},
         {"bind_into_one", leaf +
          "module chk (input [3:0] v, output [3:0] o);\n  assign o = ~v;\nendmodule\n"
          "module m (input [3:0] a, output [3:0] y, c);\n  assign y = a + 1;\nendmodule\n"
@@ -1401,6 +1407,13 @@ TEST(ElaborateStatic, Messages)
         {"array_too_large",
          "module m; endmodule\nmodule top;\n  m u[0:2147483646] ();\nendmodule\n",
          {}, "F(3): ERROR: illegal range [0:2147483646] in array instance 'u' (VERI-2494)", 1, "m u [0:2147483646]"},
+        // Values of a class specialisation that no parameter of the class takes.
+        {"class_value_named_wrong",
+         "class C #(parameter int W = 4); logic [W-1:0] v; endclass\nmodule top;\n  C #(.W(2)) g;\n  C #(.Q(8)) h;\nendmodule\n",
+         {}, "F(4): ERROR: class 'C' does not have a parameter named 'Q' (VERI-1533)", 1, ""},
+        {"class_values_too_many",
+         "class C #(parameter int W = 4); logic [W-1:0] v; endclass\nmodule top;\n  C #(8, 2) h;\nendmodule\n",
+         {}, "F(3): ERROR: class 'C' does not have 2 parameters (VERI-1185)", 1, ""},
     };
     for (const MessageCase &c : cases) {
         SCOPED_TRACE(c.name);

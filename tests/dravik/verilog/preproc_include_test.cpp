@@ -110,13 +110,20 @@ TEST(PreprocInclude, SelfIncludeRefused)
     WriteFileAt(dir + "/renamed.v", "r\n" + other + "`include \"renamed.v\"\n`include \"renamed.v\"\n");
     WriteFileAt(dir + "/names.v", other + "`include \"other.vh\"\nz\n");
     WriteFileAt(dir + "/other.vh", "o\n");
+    // A cycle through files whose guard macro is defined when they are included again ends at
+    // the guards; a guard defined only after the include does not stop it.
+    WriteFileAt(dir + "/guard.v", "`include \"ga.vh\"\n");
+    WriteFileAt(dir + "/ga.vh", "`ifndef GA\n`define GA\ng\n`include \"gb.vh\"\n`endif\n");
+    WriteFileAt(dir + "/gb.vh", "// header\n/* of gb */ `ifndef GB\n`define GB\nh\n`include \"ga.vh\"\n`endif\n");
+    WriteFileAt(dir + "/late.v", "`ifndef LATE\n`include \"late.v\"\n`define LATE\n`endif\nl\n");
     struct Case {
         const char *file;
         const char *tokens;
         size_t refusals;
     };
     const Case cases[] = {{"self.v", "a b", 1}, {"loop.v", "p q", 1},    {"dots.v", "x", 1},
-                          {"spell.v", "s t", 1}, {"renamed.v", "r", 2}, {"names.v", "o z", 0}};
+                          {"spell.v", "s t", 1}, {"renamed.v", "r", 2}, {"names.v", "o z", 0},
+                          {"guard.v", "g h", 0}, {"late.v", "l", 1}};
     for (const Case &c : cases) {
         ResetReader();
         LexResult result = LexFile(dir + "/" + c.file, V2K);

@@ -171,11 +171,19 @@ VeriClass *Specialise(ClassCopies &run, VeriClass *cls, const Array *actuals, co
         if (formal) {
             for (unsigned k = 0; k < params->Size(); k++)
                 if (Strings::equal(static_cast<const VeriIdDef *>(params->At(k))->Name(), formal)) index = k;
+            if (index >= params->Size()) {
+                actual->Error("class '%s' does not have a parameter named '%s'", class_name, formal);
+                continue;
+            }
             actual = actual->GetConnection();
         } else {
             index = position++;
+            if (index >= params->Size()) {
+                actual->Error("%s '%s' does not have %d parameters", "class", class_name, (int)actuals->Size());
+                break;
+            }
         }
-        if (index >= params->Size() || !actual) continue;
+        if (!actual) continue;
         given.Insert(index, const_cast<VeriExpression *>(actual));
         char *text = actual->PrettyPrintToString();
         char *longer = Strings::concat(probe, probes++ ? "," : "", static_cast<const VeriIdDef *>(params->At(index))->Name(), "=",

@@ -365,6 +365,9 @@ void LeaveScope();
 // The width of a generate case: the widest of the selector and every item value, negative
 // (signed) when all are signed; 32 when none has a width.
 int CaseSize(const VeriGenerateCase *construct, VeriConstEvalFrame *frame);
+// The index parameters (or genvars) of the generate loops being elaborated, outermost first;
+// each holds its iteration's value in the parameter value table.
+const Array &LoopIndices();
 
 } // namespace elab_generate
 

@@ -343,6 +343,19 @@ const VeriIdDef *FindUpwardNet(const VeriExpression *name, char **path, State **
     if (!s_state || !s_state->outer || !s_state->unit || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix())
         return nullptr;
     const VeriExpression *base = name->GetPrefix();
+    // `$root.top.x`: the top's own, read the same as `top.x`.
+    const VeriExpression *root = base && base->GetClassId() == ID_VeriSelectedName ? base->GetPrefix() : nullptr;
+    if (root && root->GetClassId() == ID_VeriKeyword && root->GetKeywordToken() == VERI_DOLLAR_ROOT && base->GetSuffix()) {
+        State *top = s_state->outer;
+        while (top->outer) top = top->outer;
+        if (!top->unit || !top->netlist || !Strings::equal(base->GetSuffix(), top->unit->Name())) return nullptr;
+        VeriScope *top_scope = top->unit->LocalScope();
+        const VeriIdDef *id = top_scope ? top_scope->FindLocal(name->GetSuffix()) : nullptr;
+        if (!id || (!id->IsNet() && !id->IsVar()) || id->DimensionCount()) return nullptr;
+        *path = Strings::concat(top->unit->Name(), ".", name->GetSuffix());
+        *owner = top;
+        return id;
+    }
     if (!base || base->GetClassId() != ID_VeriIdRef || !base->GetName()) return nullptr;
     const VeriIdDef *first = base->GetReferencedId();
     if (first && !first->IsModuleId()) return nullptr;

@@ -308,7 +308,7 @@ unsigned IsWordNetMemory(const VeriIdDef *id, const VeriConstraint *type, const 
         dims++;
     }
     if (!IsPackedType(element)) return 0;
-    if (id->IsParam()) return reading && !kept ? 1 : 0;
+    if (id->IsParam()) return reading ? 1 : 0;
     if (!kept && elab_ram::RamNetOf(id)) return 0;
     const VeriValue *value = kept ? kept : flow && flow->GetValue(id) ? flow->GetValue(id) : id->GetElaboratedValue();
     return value && value->IsNonConst() && value->Size() == type->NumOfBits() ? 1 : 0;

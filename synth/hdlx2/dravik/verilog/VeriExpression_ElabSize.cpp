@@ -1029,6 +1029,11 @@ int64_t VeriVariable::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *
             Error("illegal circular dependency found through '%s'", Name() ? Name() : "");
             return 0;
         }
+        // A type nested this deeply is refused before the stack runs out.
+        if (!VeriNode::StackHasRoom()) {
+            VeriNode::RefuseDeepWalk(this, "data type");
+            return 0;
+        }
         Guard guard(self);
         if (!_data_type) {
             switch (GetType()) {

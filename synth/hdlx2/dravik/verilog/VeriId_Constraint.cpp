@@ -82,6 +82,12 @@ VeriConstraint *VariableConstraint(const VeriIdDef *id, VeriConstEvalFrame *fram
                                    unsigned no_unpacked)
 {
     if (id->HasRecursionGuard()) return nullptr;
+    // Types nested this deeply (structures of structures of ...) are refused before the
+    // stack runs out.
+    if (!VeriNode::StackHasRoom()) {
+        VeriNode::RefuseDeepWalk(id, "data type");
+        return nullptr;
+    }
     GuardScope guard(id);
     VeriConstraint *result = nullptr;
     const VeriDataType *type = id->GetDataType();

@@ -26,6 +26,7 @@
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 #include "hier_tree.h"
 
@@ -185,6 +186,15 @@ char *KeyOf(const VeriExpression *target)
         } else if (node->IsSelectedName()) {
             parts.InsertLast(Strings::dup(node->GetSuffix()));
             node = node->GetPrefix();
+        } else if (node->GetKeywordToken() == VERI_DOLLAR_ROOT && parts.Size()) {
+            // A path from the root: its first part names a top, the unit being elaborated
+            // when it is that top.
+            char *first = static_cast<char *>(parts.At(parts.Size() - 1));
+            if (s_unit && Strings::equal(first, s_unit->Name()) && parts.Size() > 1) {
+                Strings::free(first);
+                parts.RemoveLast();
+            }
+            node = nullptr;
         } else if (node->GetName() && !node->GetPrefix()) {
             const char *name = node->GetName();
             const VeriIdDef *found = VeriNode::_present_scope ? VeriNode::_present_scope->Find(name) : nullptr;
@@ -248,7 +258,13 @@ unsigned StartsOutsideScope(const VeriExpression *target)
 const char *OutermostName(const VeriExpression *target)
 {
     const VeriExpression *node = target;
-    while (node && (node->IsIndexedId() || node->IsSelectedName())) node = node->GetPrefix();
+    const VeriExpression *below = nullptr;  // the part below the outermost one
+    while (node && (node->IsIndexedId() || node->IsSelectedName())) {
+        if (node->IsSelectedName()) below = node;
+        node = node->GetPrefix();
+    }
+    // From the root, the top it names.
+    if (node && node->GetKeywordToken() == VERI_DOLLAR_ROOT) return below ? below->GetSuffix() : nullptr;
     return node ? node->GetName() : nullptr;
 }
 

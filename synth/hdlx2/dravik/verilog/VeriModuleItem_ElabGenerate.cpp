@@ -25,6 +25,8 @@ namespace {
 
 // The scope path ("" at the unit level) and the paths it extends.
 char *s_prefix = nullptr;
+// The index parameters of the loops being elaborated (not owned).
+Array s_loop_indices(4);
 Array *s_outer_prefixes = nullptr;
 // Generate iterations of the unit being elaborated, against its budget.
 unsigned long long s_iterations = 0;
@@ -293,6 +295,7 @@ void ElaborateFor(const VeriGenerateFor *loop)
     const char *label = LabelOf(loop->GetId());
     unsigned long long count = 0;
     VeriBaseValue *registered = nullptr;
+    s_loop_indices.InsertLast(index);
     while (!Stopped()) {
         VeriBaseValue *value = condition->StaticEvaluateSized(0, &frame, nullptr, 1);
         if (!value) {
@@ -339,6 +342,7 @@ void ElaborateFor(const VeriGenerateFor *loop)
             break;
         }
     }
+    s_loop_indices.RemoveLast();
     if (Map *local = registered ? VeriParamValueTable::GetLocalValues() : nullptr) local->Remove(index);
     delete registered;
     genvar->AssignValue(nullptr);
@@ -347,6 +351,8 @@ void ElaborateFor(const VeriGenerateFor *loop)
 } // namespace
 
 const char *elab_util::ScopePrefix() { return s_prefix ? s_prefix : ""; }
+
+const Array &elab_generate::LoopIndices() { return s_loop_indices; }
 
 void elab_generate::EnterScope(const char *name, const char *separator) { PushScopeName(name, separator); }
 

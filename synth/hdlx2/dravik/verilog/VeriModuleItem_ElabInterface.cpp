@@ -21,6 +21,7 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriBaseValue.h"
 #include "VeriConstraint.h"
 #include "VeriCopy.h"
 #include "VeriElab_Util.h"
@@ -119,11 +120,62 @@ struct Owners {
 // The value of a net or variable of a generated scope and its type there (both owned): an
 // identifier of a loop's block is elaborated once per iteration, its type by the iteration's
 // genvar values, so a name from outside takes the type the scope gave it.
+// The values of the loop indices around one iteration's scope (index -> VeriBaseValue,
+// owned), shared by the parameters of the scope.
+struct IndexValues {
+    Map values{POINTER_HASH, 2};
+    unsigned users = 0;
+};
+
+// A value parameter of the scope is evaluated when a name first reads it: until then value
+// and type are null and indices holds the values of the loop indices around it.
 struct ScopeValue {
     VeriIdDef *id;
     VeriValue *value;
     VeriConstraint *type;
+    IndexValues *indices = nullptr;
 };
+
+void ReleaseIndices(IndexValues *shared)
+{
+    if (--shared->users) return;
+    MapIterator it;
+    for (it.First(&shared->values); MapItem *item = it.Item(); it.Next())
+        delete static_cast<VeriBaseValue *>(const_cast<void *>(item->Value()));
+    delete shared;
+}
+
+// The value and type of a kept parameter, under the loop index values of its scope.
+void SettleParameter(ScopeValue *kept)
+{
+    IndexValues *shared = kept->indices;
+    kept->indices = nullptr;
+    Map *indices = &shared->values;
+    Array held(indices->Size());  // what the table holds now, put back after
+    MapIterator it;
+    for (it.First(indices); MapItem *item = it.Item(); it.Next()) {
+        const VeriIdDef *index = static_cast<const VeriIdDef *>(item->Key());
+        held.InsertLast(VeriParamValueTable::GetValue(index));
+        VeriParamValueTable::Register(index, static_cast<VeriBaseValue *>(const_cast<void *>(item->Value())), nullptr, 0);
+    }
+    MessagePrinter::BeginSuppression();
+    VeriValue *value = kept->id->EvaluateValueOnDemand();
+    kept->type = value ? kept->id->CreateConstraintDispatch(nullptr, nullptr, 0) : nullptr;
+    MessagePrinter::EndSuppression();
+    unsigned k = 0;
+    for (it.First(indices); MapItem *item = it.Item(); it.Next(), k++) {
+        const VeriIdDef *index = static_cast<const VeriIdDef *>(item->Key());
+        VeriBaseValue *before = static_cast<VeriBaseValue *>(held.At(k));
+        if (before) VeriParamValueTable::Register(index, before, nullptr, 0);
+        else if (Map *local = VeriParamValueTable::GetLocalValues()) local->Remove(index);
+    }
+    ReleaseIndices(shared);
+    if (value && !value->IsConstant()) {
+        delete value;
+        value = nullptr;
+    }
+    kept->value = value;
+}
 
 // The fresh nets a name into a generated scope reads before the scope is elaborated (and the
 // type they were read with, owned); joined with the nets of the scope's identifier when it is.
@@ -150,6 +202,7 @@ Owners::~Owners()
         ScopeValue *kept = static_cast<ScopeValue *>(const_cast<void *>(item->Value()));
         delete kept->value;
         delete kept->type;
+        if (kept->indices) ReleaseIndices(kept->indices);
         delete kept;
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
     }
@@ -1503,14 +1556,33 @@ void elab_interface::KeepScopeValues(const VeriScope *scope)
 {
     if (!scope) return;
     if (!s_owners) s_owners = new Owners;
+    IndexValues *indices = nullptr;  // made for the first parameter
     MapIterator ids;
     for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
         VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
         const VeriValue *value = id && id->GetDeclaringScope() == scope ? id->GetElaboratedValue() : nullptr;
-        if (!value || !id->Name()) continue;
+        // A value parameter of the scope (a localparam of a loop iteration) is read by its path
+        // from outside with the value it has here; its own reads report what is wrong with it.
+        const unsigned param = !value && id && id->GetDeclaringScope() == scope && id->Name() && id->IsParam() &&
+                               !id->IsTypeParam() && !id->IsGenerateLoopIndexParam();
+        if ((!value && !param) || !id->Name()) continue;
         char *path = Strings::concat(elab_util::ScopePrefix(), id->Name());
         if (s_owners->scoped.GetItem(path)) {
             Strings::free(path);
+            continue;
+        }
+        if (param) {
+            if (!indices) {
+                indices = new IndexValues;
+                const Array &loops = elab_generate::LoopIndices();
+                for (unsigned k = 0; k < loops.Size(); k++) {
+                    const VeriIdDef *index = static_cast<const VeriIdDef *>(loops.At(k));
+                    const VeriBaseValue *held = index ? VeriParamValueTable::GetValue(index) : nullptr;
+                    if (held && !indices->values.GetItem(index)) indices->values.Insert(index, held->Copy());
+                }
+            }
+            indices->users++;
+            s_owners->scoped.Insert(path, new ScopeValue{id, nullptr, nullptr, indices});
             continue;
         }
         VeriConstraint *type = id->CreateConstraintDispatch(nullptr, nullptr, 0);
@@ -1747,6 +1819,8 @@ const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, Veri
         return early;
     }
     Strings::free(path);
+    ScopeValue *found = const_cast<ScopeValue *>(kept);
+    if (found->indices) SettleParameter(found);
     *id = kept->id;
     if (type) *type = kept->type;
     return kept->value;

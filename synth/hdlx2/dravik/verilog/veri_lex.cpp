@@ -833,6 +833,50 @@ unsigned IsSameFile(InputRecord *record, const char *absolute)
     return record->absolute && absolute && Strings::equal(record->absolute, absolute);
 }
 
+// 1 when the file's text opens, after blanks and comments, with `ifndef of a macro defined
+// now: a guarded file read again gives nothing, so an include cycle through it ends there.
+unsigned OpensWithDefinedGuard(const char *resolved)
+{
+    dravik_stream *stream = veri_file::OpenFileStream(resolved);
+    if (stream && stream->flag_query()) return 0;  // its maker's stream: not read ahead
+    if (!stream) stream = new dravik_ifstream(resolved);
+    char text[4096];
+    int64_t count = 0;
+    if (!stream->fail()) {
+        stream->read(text, (int32_t)sizeof text - 1);
+        count = stream->gcount();
+    }
+    DeleteStream(stream);
+    if (count <= 0) return 0;
+    text[count] = 0;
+    const char *c = text;
+    for (;;) {
+        while (*c == ' ' || *c == '\t' || *c == '\n' || *c == '\r' || *c == '\f') c++;
+        if (c[0] == '/' && c[1] == '/') {
+            c = strchr(c, '\n');
+            if (!c) return 0;
+        } else if (c[0] == '/' && c[1] == '*') {
+            c = strstr(c + 2, "*/");
+            if (!c) return 0;
+            c += 2;
+        } else {
+            break;
+        }
+    }
+    if (strncmp(c, "`ifndef", 7) || (c[7] != ' ' && c[7] != '\t')) return 0;
+    c += 7;
+    while (*c == ' ' || *c == '\t') c++;
+    const char *start = c;
+    while ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || *c == '_' || (c > start && ((*c >= '0' && *c <= '9') || *c == '$')))
+        c++;
+    if (c == start || !*c) return 0;
+    char *name = Strings::dup(start);
+    name[c - start] = 0;
+    const unsigned defined = veri_file::IsDefinedMacro(name);
+    Strings::free(name);
+    return defined;
+}
+
 }  // namespace
 
 void veri_lex::IncludeFile(const char *path)
@@ -856,7 +900,8 @@ void veri_lex::IncludeFile(const char *path)
             Report(MESSAGE_INFO, "previous error may have been caused by a filename that is too long");
         return;
     }
-    // A file already being read is not opened again: that would never end. Another
+    // A file already being read is not opened again: that would never end (unless its
+    // guard macro is defined: read again it gives nothing). Another
     // spelling of the same path ("./a.v") is the same file. The files are those read, not
     // those `line names (a file that names itself another would include itself without end).
     unsigned id = LineFile::LookupFileId(resolved);
@@ -868,7 +913,7 @@ void veri_lex::IncludeFile(const char *path)
     for (unsigned i = 0; !recursive && absolute && s_inputs && i < s_inputs->Size(); i++)
         recursive = IsSameFile((InputRecord *)s_inputs->At(i), absolute);
     Strings::free(absolute);
-    if (recursive) {
+    if (recursive && !OpensWithDefinedGuard(resolved)) {
         Report(MESSAGE_ERROR, "recursive `include via file '%s'", path);
         Strings::free(resolved);
         return;
