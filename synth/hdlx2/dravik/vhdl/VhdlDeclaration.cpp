@@ -1131,11 +1131,13 @@ VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entit
         }
         if (matching.Size() != 1) continue;
         VhdlIdDef *id = (VhdlIdDef *)matching.GetLast();
-        // One specification of an attribute for each named entity of the region.
-        if (!id->SetAttribute(_attribute, this, 0) && id->GetAttributeSpecOf(_attribute) != this &&
-            _present_scope->Contains(id, 0))
+        // One specification of an attribute for each named entity of the region. Only an
+        // identifier that took this specification is remembered as decorated: it tells the
+        // specification when it dies, any other would be left dangling in the decorated set.
+        if (id->SetAttribute(_attribute, this, 0) || id->GetAttributeSpecOf(_attribute) == this)
+            _entity_spec->AddDecorated(id);
+        else if (_present_scope->Contains(id, 0))
             Error("attribute '%s' has already been set on '%s'", _attribute->Name(), id->Name());
-        _entity_spec->AddDecorated(id);
     }
 }
 
