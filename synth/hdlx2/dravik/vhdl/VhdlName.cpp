@@ -252,6 +252,10 @@ VhdlDiscreteRange *VhdlIndexedName::GetIndexRange(unsigned dimension) const
 VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name)
 {
     if (!name || name->GetClassId() != 0xc0000080u || !name->Name() || !_present_scope) return nullptr;
+    // A visible declaration that is no subprogram (most names indexed are objects and types):
+    // the visible ones are not one subprogram, told without collecting them.
+    if (const VhdlIdDef *first = _present_scope->Find(name->Name()))
+        if (!first->IsSubprogram() && _present_scope->IsAmongVisible(name->Name(), first)) return nullptr;
     Set visible(POINTER_HASH, 2);
     _present_scope->FindAllVisible(name->Name(), visible);
     if (visible.Size() != 1) return nullptr;

@@ -134,7 +134,9 @@ void VhdlScope::UnlinkDependencies()
 VhdlScope *VhdlScope::Push(VhdlIdDef *owner, unsigned transparent)
 {
     VhdlScope *scope = new VhdlScope(VhdlNode::_present_scope, nullptr, transparent);
-    if (owner) scope->SetOwner(owner);
+    // No look-up answer kept can involve a scope just made: its owner is set without dropping them.
+    scope->_owner = owner;
+    if (owner) owner->SetLocalScope(scope);
     VhdlNode::_present_scope = scope;
     vhdl_yacc::RememberScope(scope);
     return scope;
@@ -428,6 +430,15 @@ VhdlIdDef *VhdlScope::Find(const char *name, unsigned hash) const
     if (kept.lookups == _lookups && kept.scope == this && kept.hash == hash && kept.edition == edition &&
         kept.name_changes == name_changes && !strcmp(kept.name, name))
         return kept.id;
+    // Out of line, so that a kept answer is given without the set-up of a look-up.
+    return FindAndKeep(name, hash);
+}
+
+VhdlIdDef *VhdlScope::FindAndKeep(const char *name, unsigned hash) const
+{
+    KeptLookup &kept = s_kept_lookups[(hash ^ (unsigned)((uintptr_t)this >> 4) * 0x9e3779b1u) & (kKeptLookups - 1)];
+    const unsigned edition = VhdlNode::IsVhdl2008() ? 2 : 1;
+    const unsigned name_changes = s_name_changes[hash & (kNameChanges - 1)];
     VhdlIdDef *id = FindUncached(name, hash);
     const size_t length = strlen(name);
     if (length < sizeof kept.name) {
@@ -444,6 +455,14 @@ VhdlIdDef *VhdlScope::Find(const char *name, unsigned hash) const
 
 VhdlIdDef *VhdlScope::FindUncached(const char *name, unsigned hash) const
 {
+    // A scope that extends none and has no use clause and no name made visible of its own (a
+    // process, a subprogram, a loop) finds its own declarations, then what its enclosing scope
+    // finds, whose answers are kept.
+    if (_upper_scope && !_extended_scope && !_use_clauses && !_visible_ids) {
+        if (_declarations)
+            if (VhdlIdDef *id = Visible(_declarations, name, hash)) return id;
+        return _upper_scope->Find(name, hash);
+    }
     for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope)
         if (scope->_declarations)
             if (VhdlIdDef *id = Visible(scope->_declarations, name, hash)) return id;
@@ -525,6 +544,31 @@ void VhdlScope::FindAllVisible(const char *name, Set &ids, unsigned limit) const
             }
         }
     }
+}
+
+unsigned VhdlScope::IsAmongVisible(const char *name, const VhdlIdDef *id) const
+{
+    const VhdlScope *declaring = (name && id) ? id->DeclaringScope() : nullptr;
+    if (!declaring) return 0;
+    // The scopes FindAllVisible searches, compared by address; the declaring one is searched.
+    const VhdlScope *chains[2] = {this, nullptr};
+    unsigned searched = 0;
+    for (unsigned chain = 0; chain < 2 && chains[chain] && !searched; chain++) {
+        for (const VhdlScope *scope = chains[chain]; scope && !searched; scope = scope->_upper_scope) {
+            if (scope->_extended_scope && !chain) chains[1] = scope->_extended_scope;
+            searched = scope == declaring;
+            for (unsigned i = 0; !searched && scope->_use_clauses && i + 1 < scope->_use_clauses->Size(); i += 2) {
+                const VhdlScope *used = (const VhdlScope *)scope->_use_clauses->At(i);
+                const char *only = (const char *)scope->_use_clauses->At(i + 1);
+                if (!used || (only && !Strings::equal(only, name))) continue;
+                searched = used == declaring || (!used->_upper_scope && used->_extended_scope == declaring);
+            }
+        }
+    }
+    if (!searched || !declaring->_declarations) return 0;
+    for (MapItem *item = declaring->_declarations->GetItem(name); item; item = declaring->_declarations->GetNextSameKeyItem(item))
+        if (item->Value() == id) return 1;
+    return 0;
 }
 
 unsigned VhdlScope::Contains(const VhdlIdDef *id, unsigned search_outer) const
