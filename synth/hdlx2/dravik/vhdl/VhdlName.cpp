@@ -347,10 +347,10 @@ unsigned DeclaredAround(const VhdlScope *scope, const VhdlIdDef *id)
 unsigned VhdlName::CheckUseClauseConflict(const VhdlTreeNode *at, const char *name, const VhdlIdDef *found)
 {
     const VhdlScope *scope = _present_scope;
+    // A name declared around its use (most are) is judged by its scope alone.
+    if (!scope || !at || !name || !found || !found->Name() || DeclaredAround(scope, found)) return 0;
     const VhdlIdDef *denoted = Denoted(found);
-    if (!scope || !at || !name || !found || !found->Name() || !denoted || OutsideUseClauses(denoted) ||
-        DeclaredAround(scope, found))
-        return 0;
+    if (!denoted || OutsideUseClauses(denoted)) return 0;
     Set visible(POINTER_HASH, 4);
     scope->FindAllVisible(name, visible);
     // Potentially visible homographs are visible only when each of them overloads.

@@ -453,6 +453,42 @@ VhdlIdDef *VhdlScope::FindAndKeep(const char *name, unsigned hash) const
     return id;
 }
 
+namespace {
+
+// The answers of FindThroughExtensions, kept on the same terms.
+KeptLookup s_kept_through_extensions[64];
+
+} // namespace
+
+VhdlIdDef *VhdlScope::FindThroughExtensions(const char *name) const
+{
+    if (!name) return nullptr;
+    const unsigned hash = StringKeyHash(name);
+    KeptLookup &kept = s_kept_through_extensions[(hash ^ (unsigned)((uintptr_t)this >> 4) * 0x9e3779b1u) & 63];
+    const unsigned edition = VhdlNode::IsVhdl2008() ? 2 : 1;
+    const unsigned name_changes = s_name_changes[hash & (kNameChanges - 1)];
+    if (kept.lookups == _lookups && kept.scope == this && kept.hash == hash && kept.edition == edition &&
+        kept.name_changes == name_changes && !strcmp(kept.name, name))
+        return kept.id;
+    VhdlIdDef *id = nullptr;
+    const VhdlScope *scope = this;
+    for (unsigned depth = 0; scope && depth < 4 && !id; depth++, scope = scope->_extended_scope) {
+        id = scope->FindInUseClauses(name, nullptr, hash);
+        if (!id) id = scope->FindLocal(name, hash);
+    }
+    const size_t length = strlen(name);
+    if (length < sizeof kept.name) {
+        memcpy(kept.name, name, length + 1);
+        kept.scope = this;
+        kept.lookups = _lookups;
+        kept.id = id;
+        kept.hash = hash;
+        kept.edition = edition;
+        kept.name_changes = name_changes;
+    }
+    return id;
+}
+
 VhdlIdDef *VhdlScope::FindUncached(const char *name, unsigned hash) const
 {
     // A scope that extends none and has no use clause and no name made visible of its own (a

@@ -140,6 +140,10 @@ public:
     // of the unit extended, or of a scope a use clause of those chains names. 0 is answered
     // for the other places (the names of _visible_ids) too.
     unsigned IsAmongVisible(const char *name, const VhdlIdDef *id) const;
+    // The identifier of the name that the use clauses of this scope, then its declarations,
+    // then those of the scopes it extends (up to four in all) give; null when none. The answers
+    // are kept as Find's are.
+    VhdlIdDef *FindThroughExtensions(const char *name) const;
     // Whether the identifier is declared here (or, with search_outer, in an enclosing scope).
     unsigned Contains(const VhdlIdDef *id, unsigned search_outer) const;
 
