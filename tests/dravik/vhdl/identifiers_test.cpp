@@ -358,6 +358,36 @@ TEST_F(VhdlIdentifiersTest, TypesDeclareTheirImplicitOperationsPerEdition)
     }
 }
 
+// Each predefined operation answers the token it is named by, whatever kind of type declared it
+// and whether it owns its formals (those of a file type do).
+TEST_F(VhdlIdentifiersTest, ImplicitOperationsAnswerTheTokenTheyAreNamedBy)
+{
+    const char *const declarations[] = {
+        "type bv is array (natural range <>) of bit;",
+        "type e is (x, y);",
+        "type f is file of integer;",
+        "type r is record a : bit; end record;",
+    };
+    for (const char *declaration : declarations) {
+        SCOPED_TRACE(declaration);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        ASSERT_EQ(AnalyzeText("p.vhd", std::string("package p is ") + declaration + " end;\n", 3), 1u) << Problems();
+        VhdlPrimaryUnit *p = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("p");
+        ASSERT_TRUE(p);
+        unsigned operations = 0;
+        MapIterator iter;
+        for (iter.First(p->LocalScope()->DeclArea()); MapItem *item = iter.Item(); iter.Next()) {
+            const VhdlIdDef *op = (const VhdlIdDef *)item->Value();
+            if (!op || !op->IsPredefinedOperator()) continue;
+            operations++;
+            EXPECT_STREQ(VhdlNode::OperatorDesignator(op->GetOperatorToken()), op->Name());
+        }
+        EXPECT_GE(operations, 3u);
+    }
+}
+
 // In VHDL-2019 each scalar type declares the record type of its ranges: left and right of the
 // type, and the direction; composite types, and earlier editions, declare none.
 TEST_F(VhdlIdentifiersTest, ScalarTypesOf2019DeclareTheirRangeRecord)

@@ -422,14 +422,20 @@ KeptLookup s_kept_lookups[kKeptLookups];
 
 void VhdlScope::NoteNameChange(const char *name) { s_name_changes[StringKeyHash(name) & (kNameChanges - 1)]++; }
 
-VhdlIdDef *VhdlScope::Find(const char *name, unsigned hash) const
+VhdlIdDef *const *VhdlScope::KeptAnswer(const char *name, unsigned hash) const
 {
-    KeptLookup &kept = s_kept_lookups[(hash ^ (unsigned)((uintptr_t)this >> 4) * 0x9e3779b1u) & (kKeptLookups - 1)];
+    const KeptLookup &kept = s_kept_lookups[(hash ^ (unsigned)((uintptr_t)this >> 4) * 0x9e3779b1u) & (kKeptLookups - 1)];
     const unsigned edition = VhdlNode::IsVhdl2008() ? 2 : 1;
     const unsigned name_changes = s_name_changes[hash & (kNameChanges - 1)];
     if (kept.lookups == _lookups && kept.scope == this && kept.hash == hash && kept.edition == edition &&
         kept.name_changes == name_changes && !strcmp(kept.name, name))
-        return kept.id;
+        return &kept.id;
+    return nullptr;
+}
+
+VhdlIdDef *VhdlScope::Find(const char *name, unsigned hash) const
+{
+    if (VhdlIdDef *const *kept = KeptAnswer(name, hash)) return *kept;
     // Out of line, so that a kept answer is given without the set-up of a look-up.
     return FindAndKeep(name, hash);
 }
@@ -493,11 +499,18 @@ VhdlIdDef *VhdlScope::FindUncached(const char *name, unsigned hash) const
 {
     // A scope that extends none and has no use clause and no name made visible of its own (a
     // process, a subprogram, a loop) finds its own declarations, then what its enclosing scope
-    // finds, whose answers are kept.
+    // finds, whose answers are kept: the first enclosing scope with a kept answer, or the first
+    // other one, answers (a loop, however deep the nesting).
     if (_upper_scope && !_extended_scope && !_use_clauses && !_visible_ids) {
-        if (_declarations)
-            if (VhdlIdDef *id = Visible(_declarations, name, hash)) return id;
-        return _upper_scope->Find(name, hash);
+        const VhdlScope *scope = this;
+        for (;;) {
+            if (scope->_declarations)
+                if (VhdlIdDef *id = Visible(scope->_declarations, name, hash)) return id;
+            scope = scope->_upper_scope;
+            if (VhdlIdDef *const *kept = scope->KeptAnswer(name, hash)) return *kept;
+            if (!scope->_upper_scope || scope->_extended_scope || scope->_use_clauses || scope->_visible_ids)
+                return scope->FindAndKeep(name, hash);
+        }
     }
     for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope)
         if (scope->_declarations)

@@ -202,6 +202,8 @@ private:
     static unsigned s_name_changes[kNameChanges];  // the changes NoteNameChange marks, by name hash
     VhdlIdDef *FindUncached(const char *name, unsigned hash) const;
     [[gnu::noinline]] VhdlIdDef *FindAndKeep(const char *name, unsigned hash) const;
+    // Where the answer Find keeps for the name here is, when one is kept and holds; else null.
+    VhdlIdDef *const *KeptAnswer(const char *name, unsigned hash) const;
     unsigned _operator_changes = 0;
     void NoteOperatorChange()
     {
