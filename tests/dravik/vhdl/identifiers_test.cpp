@@ -358,6 +358,36 @@ TEST_F(VhdlIdentifiersTest, TypesDeclareTheirImplicitOperationsPerEdition)
     }
 }
 
+// Each predefined operation answers the token it is named by, whatever kind of type declared it
+// and whether it owns its formals (those of a file type do).
+TEST_F(VhdlIdentifiersTest, ImplicitOperationsAnswerTheTokenTheyAreNamedBy)
+{
+    const char *const declarations[] = {
+        "type bv is array (natural range <>) of bit;",
+        "type e is (x, y);",
+        "type f is file of integer;",
+        "type r is record a : bit; end record;",
+    };
+    for (const char *declaration : declarations) {
+        SCOPED_TRACE(declaration);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        ASSERT_EQ(AnalyzeText("p.vhd", std::string("package p is ") + declaration + " end;\n", 3), 1u) << Problems();
+        VhdlPrimaryUnit *p = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("p");
+        ASSERT_TRUE(p);
+        unsigned operations = 0;
+        MapIterator iter;
+        for (iter.First(p->LocalScope()->DeclArea()); MapItem *item = iter.Item(); iter.Next()) {
+            const VhdlIdDef *op = (const VhdlIdDef *)item->Value();
+            if (!op || !op->IsPredefinedOperator()) continue;
+            operations++;
+            EXPECT_STREQ(VhdlNode::OperatorDesignator(op->GetOperatorToken()), op->Name());
+        }
+        EXPECT_GE(operations, 3u);
+    }
+}
+
 // In VHDL-2019 each scalar type declares the record type of its ranges: left and right of the
 // type, and the direction; composite types, and earlier editions, declare none.
 TEST_F(VhdlIdentifiersTest, ScalarTypesOf2019DeclareTheirRangeRecord)
@@ -819,6 +849,60 @@ TEST_F(VhdlIdentifiersTest, CallsOfASoleSubprogramAssociateTheirActuals)
                           3),
               1u);
     EXPECT_EQ(Problems(), "");
+}
+
+// A name is found in the regions around its use, nearest first, and through the use clauses of
+// each: what one region declares or makes visible is not seen from its neighbours, whatever was
+// looked up before; an indexed name is a call only where a subprogram is all it denotes.
+TEST_F(VhdlIdentifiersTest, NamesAreFoundInTheRegionsAroundTheirUse)
+{
+    // Every name is judged with a STANDARD that has these.
+    const std::string standard = std::string(kStandard).insert(
+        std::string(kStandard).rfind("end;"), "  type bit_vector is array (natural range <>) of bit;\n"
+                                              "  type time is range 0 to 1000 units fs; end units;\n");
+    const std::string package = "package p is\n  constant c : integer := 1;\n"
+                                "  function f (x, y : integer) return bit;\nend;\n";
+    const struct {
+        const char *what;
+        const char *declarations;  // of the architecture
+        const char *processes;
+        const char *problems;
+    } rows[] = {
+        {"a use clause of one process", "",
+         "process\n  use work.p.all;\n  variable n : integer;\nbegin\n  n := c;\n  wait;\nend process;\n"
+         "process\n  variable n : integer;\nbegin\n  n := c;\n  wait;\nend process;\n",
+         "VHDL-1241 'c' is not declared\n"},
+        {"a use clause of a subprogram", "",
+         "process\n  variable n : integer;\n  procedure q is\n    use work.p.all;\n  begin\n    n := c;\n  end;\n"
+         "begin\n  q;\n  n := c;\n  wait;\nend process;\n",
+         "VHDL-1241 'c' is not declared\n"},
+        {"a loop parameter after its loop", "",
+         "process\n  variable n : integer;\nbegin\n  for i in 0 to 1 loop\n    for j in 0 to 1 loop\n"
+         "      n := i + j;\n    end loop;\n    n := j;\n  end loop;\n  n := i;\n  wait;\nend process;\n",
+         "VHDL-1241 'j' is not declared\nVHDL-1241 'i' is not declared\n"},
+        {"a variable of one process beside a signal", "signal s : bit;\n",
+         "process\n  variable s : integer;\nbegin\n  s := 1;\n  wait;\nend process;\n"
+         "process\nbegin\n  s <= '1';\n  wait;\nend process;\n",
+         ""},
+        {"an indexed name that calls the function alone", "",
+         "process\n  use work.p.all;\n  variable b : bit;\nbegin\n  b := f(0);\n  wait;\nend process;\n",
+         "VHDL-1081 formal 'y' has no actual or default value\n"},
+        {"an indexed name of an array hiding the function", "signal f : bit_vector(0 to 1);\n",
+         "process\n  use work.p.all;\n  variable b : bit;\nbegin\n  b := f(0);\n  wait;\nend process;\n",
+         ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", standard, 3, "std"), 1u) << Problems();
+        ASSERT_EQ(AnalyzeText("p.vhd", package, 3), 1u) << Problems();
+        AnalyzeText("c.vhd",
+                    std::string("entity e is end;\narchitecture a of e is\n") + row.declarations + "begin\n" +
+                        row.processes + "end;\n",
+                    3);
+        EXPECT_EQ(Problems(), row.problems);
+    }
 }
 
 // A wait statement, written or in a called procedure, is refused in a function and in a process

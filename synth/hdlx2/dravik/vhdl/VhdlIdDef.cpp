@@ -983,13 +983,14 @@ void VhdlSubprogramId::SetGenerics(Array *generics)
 }
 
 VhdlOperatorId::VhdlOperatorId(unsigned token)
-    : VhdlSubprogramId(Strings::dup(VhdlNode::OperatorDesignator(token))), _token(token & 0x0fffffffu)
+    : VhdlSubprogramId(Strings::dup(VhdlNode::OperatorDesignator(token)))
 {
+    _operator_token = token & 0x0fffffffu;
 }
 
 VhdlOperatorId::~VhdlOperatorId()
 {
-    if (!((_token >> 28) & 1) || !_args) return;
+    if (!((_operator_token >> 28) & 1) || !_args) return;
     for (unsigned i = 0; i < _args->Size(); i++) delete (VhdlIdDef *)_args->At(i);
 }
 

@@ -600,6 +600,9 @@ protected:
     VhdlScope *_local_scope = nullptr;
     unsigned _flags = 0;
     unsigned _vhdl2008_only : 1 = 0;
+    // The word's other bits, for a predefined operator: its token (bits 0-27) and whether it
+    // owns its formals (bit 28); held here so that an operator takes no word of its own.
+    unsigned _operator_token : 31 = 0;
 };
 
 // A predefined (implicitly declared) operator; named by the operator's designator.
@@ -611,11 +614,8 @@ public:
     ~VhdlOperatorId() override;
     unsigned GetClassId() const override { return 0xc0000025u; }
     unsigned IsPredefinedOperator() const override { return 1; }
-    unsigned GetOperatorToken() const override { return _token & 0x0fffffffu; }
-    void SetOwnsArguments() override { _token |= 1u << 28; }
-
-private:
-    unsigned _token;
+    unsigned GetOperatorToken() const override { return _operator_token & 0x0fffffffu; }
+    void SetOwnsArguments() override { _operator_token |= 1u << 28; }
 };
 
 // ==== Types ====

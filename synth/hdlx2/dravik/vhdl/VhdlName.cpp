@@ -252,6 +252,10 @@ VhdlDiscreteRange *VhdlIndexedName::GetIndexRange(unsigned dimension) const
 VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name)
 {
     if (!name || name->GetClassId() != 0xc0000080u || !name->Name() || !_present_scope) return nullptr;
+    // A visible declaration that is no subprogram (most names indexed are objects and types):
+    // the visible ones are not one subprogram, told without collecting them.
+    if (const VhdlIdDef *first = _present_scope->Find(name->Name()))
+        if (!first->IsSubprogram() && _present_scope->IsAmongVisible(name->Name(), first)) return nullptr;
     Set visible(POINTER_HASH, 2);
     _present_scope->FindAllVisible(name->Name(), visible);
     if (visible.Size() != 1) return nullptr;
@@ -343,10 +347,10 @@ unsigned DeclaredAround(const VhdlScope *scope, const VhdlIdDef *id)
 unsigned VhdlName::CheckUseClauseConflict(const VhdlTreeNode *at, const char *name, const VhdlIdDef *found)
 {
     const VhdlScope *scope = _present_scope;
+    // A name declared around its use (most are) is judged by its scope alone.
+    if (!scope || !at || !name || !found || !found->Name() || DeclaredAround(scope, found)) return 0;
     const VhdlIdDef *denoted = Denoted(found);
-    if (!scope || !at || !name || !found || !found->Name() || !denoted || OutsideUseClauses(denoted) ||
-        DeclaredAround(scope, found))
-        return 0;
+    if (!denoted || OutsideUseClauses(denoted)) return 0;
     Set visible(POINTER_HASH, 4);
     scope->FindAllVisible(name, visible);
     // Potentially visible homographs are visible only when each of them overloads.

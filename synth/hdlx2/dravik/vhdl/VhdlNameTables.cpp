@@ -79,6 +79,7 @@ struct WordSlot {
     unsigned editions;
 };
 static_assert(kLongestWord <= sizeof(WordSlot::text), "a reserved word fits its slot");
+static_assert(kLongestWord < 32, "a reserved word's length is a bit of a word");
 
 unsigned WordHash(const char *lower, unsigned long length)
 {
@@ -86,6 +87,25 @@ unsigned WordHash(const char *lower, unsigned long length)
     for (unsigned long i = 0; i < length; i++) h = h * 31 + (unsigned char)lower[i];
     return h;
 }
+
+// The index of each character among the letters (either case) and the underscore, 1 to 27;
+// 0 for any other.
+struct WordEnds {
+    unsigned char at[256];
+};
+constexpr WordEnds MakeWordEnds()
+{
+    WordEnds table{};
+    for (unsigned c = 0; c < 256; c++)
+        table.at[c] = kWordLetter.at[c] == '_' ? 27 : kWordLetter.at[c] ? (unsigned char)(kWordLetter.at[c] - 'a' + 1) : 0;
+    return table;
+}
+constexpr WordEnds kWordEnd = MakeWordEnds();
+
+// By the index of a word's first and last character, the lengths of the reserved words that
+// begin and end with them, one bit each: most names are told from every reserved word by
+// these alone. Made with the table.
+uint32_t s_word_lengths[28][28];
 
 // Open addressing over the lower-case words, made on first use.
 const WordSlot *WordTable()
@@ -96,6 +116,8 @@ const WordSlot *WordTable()
     for (const KeywordEntry &k : kKeywords) {
         const char *text = TextOfToken(k.token);
         const unsigned long length = strlen(text);
+        s_word_lengths[kWordEnd.at[(unsigned char)text[0]]][kWordEnd.at[(unsigned char)text[length - 1]]] |=
+            uint32_t(1) << length;
         unsigned i = WordHash(text, length) % kWordSlots;
         while (slots[i].length) i = (i + 1) % kWordSlots;
         slots[i] = {{0, 0, 0}, (unsigned)length, k.token, k.editions};
@@ -231,6 +253,9 @@ unsigned VhdlNode::ReservedWordToken(const char *text, unsigned long length, uns
 {
     if (editions) *editions = 0;
     if (!text || length < 2 || length > kLongestWord) return 0;
+    const WordSlot *slots = WordTable();
+    if (!((s_word_lengths[kWordEnd.at[(unsigned char)text[0]]][kWordEnd.at[(unsigned char)text[length - 1]]] >> length) & 1))
+        return 0;
     // The lower case, zero-padded as in the slots, and its WordHash in one pass.
     uint64_t lower[3] = {0, 0, 0};
     char *const bytes = reinterpret_cast<char *>(lower);
@@ -241,7 +266,6 @@ unsigned VhdlNode::ReservedWordToken(const char *text, unsigned long length, uns
         bytes[i] = c;
         hash = hash * 31 + (unsigned char)c;
     }
-    const WordSlot *slots = WordTable();
     for (unsigned i = hash % kWordSlots; slots[i].length; i = (i + 1) % kWordSlots) {
         if (slots[i].length == length && slots[i].text[0] == lower[0] && slots[i].text[1] == lower[1] &&
             slots[i].text[2] == lower[2]) {

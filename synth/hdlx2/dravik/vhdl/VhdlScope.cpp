@@ -134,7 +134,9 @@ void VhdlScope::UnlinkDependencies()
 VhdlScope *VhdlScope::Push(VhdlIdDef *owner, unsigned transparent)
 {
     VhdlScope *scope = new VhdlScope(VhdlNode::_present_scope, nullptr, transparent);
-    if (owner) scope->SetOwner(owner);
+    // No look-up answer kept can involve a scope just made: its owner is set without dropping them.
+    scope->_owner = owner;
+    if (owner) owner->SetLocalScope(scope);
     VhdlNode::_present_scope = scope;
     vhdl_yacc::RememberScope(scope);
     return scope;
@@ -420,15 +422,66 @@ KeptLookup s_kept_lookups[kKeptLookups];
 
 void VhdlScope::NoteNameChange(const char *name) { s_name_changes[StringKeyHash(name) & (kNameChanges - 1)]++; }
 
+VhdlIdDef *const *VhdlScope::KeptAnswer(const char *name, unsigned hash) const
+{
+    const KeptLookup &kept = s_kept_lookups[(hash ^ (unsigned)((uintptr_t)this >> 4) * 0x9e3779b1u) & (kKeptLookups - 1)];
+    const unsigned edition = VhdlNode::IsVhdl2008() ? 2 : 1;
+    const unsigned name_changes = s_name_changes[hash & (kNameChanges - 1)];
+    if (kept.lookups == _lookups && kept.scope == this && kept.hash == hash && kept.edition == edition &&
+        kept.name_changes == name_changes && !strcmp(kept.name, name))
+        return &kept.id;
+    return nullptr;
+}
+
 VhdlIdDef *VhdlScope::Find(const char *name, unsigned hash) const
 {
+    if (VhdlIdDef *const *kept = KeptAnswer(name, hash)) return *kept;
+    // Out of line, so that a kept answer is given without the set-up of a look-up.
+    return FindAndKeep(name, hash);
+}
+
+VhdlIdDef *VhdlScope::FindAndKeep(const char *name, unsigned hash) const
+{
     KeptLookup &kept = s_kept_lookups[(hash ^ (unsigned)((uintptr_t)this >> 4) * 0x9e3779b1u) & (kKeptLookups - 1)];
+    const unsigned edition = VhdlNode::IsVhdl2008() ? 2 : 1;
+    const unsigned name_changes = s_name_changes[hash & (kNameChanges - 1)];
+    VhdlIdDef *id = FindUncached(name, hash);
+    const size_t length = strlen(name);
+    if (length < sizeof kept.name) {
+        memcpy(kept.name, name, length + 1);
+        kept.scope = this;
+        kept.lookups = _lookups;
+        kept.id = id;
+        kept.hash = hash;
+        kept.edition = edition;
+        kept.name_changes = name_changes;
+    }
+    return id;
+}
+
+namespace {
+
+// The answers of FindThroughExtensions, kept on the same terms.
+KeptLookup s_kept_through_extensions[64];
+
+} // namespace
+
+VhdlIdDef *VhdlScope::FindThroughExtensions(const char *name) const
+{
+    if (!name) return nullptr;
+    const unsigned hash = StringKeyHash(name);
+    KeptLookup &kept = s_kept_through_extensions[(hash ^ (unsigned)((uintptr_t)this >> 4) * 0x9e3779b1u) & 63];
     const unsigned edition = VhdlNode::IsVhdl2008() ? 2 : 1;
     const unsigned name_changes = s_name_changes[hash & (kNameChanges - 1)];
     if (kept.lookups == _lookups && kept.scope == this && kept.hash == hash && kept.edition == edition &&
         kept.name_changes == name_changes && !strcmp(kept.name, name))
         return kept.id;
-    VhdlIdDef *id = FindUncached(name, hash);
+    VhdlIdDef *id = nullptr;
+    const VhdlScope *scope = this;
+    for (unsigned depth = 0; scope && depth < 4 && !id; depth++, scope = scope->_extended_scope) {
+        id = scope->FindInUseClauses(name, nullptr, hash);
+        if (!id) id = scope->FindLocal(name, hash);
+    }
     const size_t length = strlen(name);
     if (length < sizeof kept.name) {
         memcpy(kept.name, name, length + 1);
@@ -444,6 +497,21 @@ VhdlIdDef *VhdlScope::Find(const char *name, unsigned hash) const
 
 VhdlIdDef *VhdlScope::FindUncached(const char *name, unsigned hash) const
 {
+    // A scope that extends none and has no use clause and no name made visible of its own (a
+    // process, a subprogram, a loop) finds its own declarations, then what its enclosing scope
+    // finds, whose answers are kept: the first enclosing scope with a kept answer, or the first
+    // other one, answers (a loop, however deep the nesting).
+    if (_upper_scope && !_extended_scope && !_use_clauses && !_visible_ids) {
+        const VhdlScope *scope = this;
+        for (;;) {
+            if (scope->_declarations)
+                if (VhdlIdDef *id = Visible(scope->_declarations, name, hash)) return id;
+            scope = scope->_upper_scope;
+            if (VhdlIdDef *const *kept = scope->KeptAnswer(name, hash)) return *kept;
+            if (!scope->_upper_scope || scope->_extended_scope || scope->_use_clauses || scope->_visible_ids)
+                return scope->FindAndKeep(name, hash);
+        }
+    }
     for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope)
         if (scope->_declarations)
             if (VhdlIdDef *id = Visible(scope->_declarations, name, hash)) return id;
@@ -525,6 +593,31 @@ void VhdlScope::FindAllVisible(const char *name, Set &ids, unsigned limit) const
             }
         }
     }
+}
+
+unsigned VhdlScope::IsAmongVisible(const char *name, const VhdlIdDef *id) const
+{
+    const VhdlScope *declaring = (name && id) ? id->DeclaringScope() : nullptr;
+    if (!declaring) return 0;
+    // The scopes FindAllVisible searches, compared by address; the declaring one is searched.
+    const VhdlScope *chains[2] = {this, nullptr};
+    unsigned searched = 0;
+    for (unsigned chain = 0; chain < 2 && chains[chain] && !searched; chain++) {
+        for (const VhdlScope *scope = chains[chain]; scope && !searched; scope = scope->_upper_scope) {
+            if (scope->_extended_scope && !chain) chains[1] = scope->_extended_scope;
+            searched = scope == declaring;
+            for (unsigned i = 0; !searched && scope->_use_clauses && i + 1 < scope->_use_clauses->Size(); i += 2) {
+                const VhdlScope *used = (const VhdlScope *)scope->_use_clauses->At(i);
+                const char *only = (const char *)scope->_use_clauses->At(i + 1);
+                if (!used || (only && !Strings::equal(only, name))) continue;
+                searched = used == declaring || (!used->_upper_scope && used->_extended_scope == declaring);
+            }
+        }
+    }
+    if (!searched || !declaring->_declarations) return 0;
+    for (MapItem *item = declaring->_declarations->GetItem(name); item; item = declaring->_declarations->GetNextSameKeyItem(item))
+        if (item->Value() == id) return 1;
+    return 0;
 }
 
 unsigned VhdlScope::Contains(const VhdlIdDef *id, unsigned search_outer) const

@@ -135,6 +135,15 @@ public:
     // by default stops once the set holds two at the end of a scope (enough to tell a name
     // that denotes one declaration); a limit of 0 collects them all.
     void FindAllVisible(const char *name, Set &ids, unsigned limit = 2) const;
+    // Whether FindAllVisible with no limit collects the identifier under the name, as found
+    // without a search of its own: declared in a scope of the enclosing chain, of the chain
+    // of the unit extended, or of a scope a use clause of those chains names. 0 is answered
+    // for the other places (the names of _visible_ids) too.
+    unsigned IsAmongVisible(const char *name, const VhdlIdDef *id) const;
+    // The identifier of the name that the use clauses of this scope, then its declarations,
+    // then those of the scopes it extends (up to four in all) give; null when none. The answers
+    // are kept as Find's are.
+    VhdlIdDef *FindThroughExtensions(const char *name) const;
     // Whether the identifier is declared here (or, with search_outer, in an enclosing scope).
     unsigned Contains(const VhdlIdDef *id, unsigned search_outer) const;
 
@@ -192,6 +201,9 @@ private:
     static constexpr unsigned kNameChanges = 4096;
     static unsigned s_name_changes[kNameChanges];  // the changes NoteNameChange marks, by name hash
     VhdlIdDef *FindUncached(const char *name, unsigned hash) const;
+    [[gnu::noinline]] VhdlIdDef *FindAndKeep(const char *name, unsigned hash) const;
+    // Where the answer Find keeps for the name here is, when one is kept and holds; else null.
+    VhdlIdDef *const *KeptAnswer(const char *name, unsigned hash) const;
     unsigned _operator_changes = 0;
     void NoteOperatorChange()
     {

@@ -163,12 +163,8 @@ VhdlIdDef *VhdlNode::GetStdType(const char *name)
 {
     if (!_present_scope || !name) return nullptr;
     // A secondary unit sees STANDARD through the primary unit it extends.
-    VhdlScope *top = _present_scope->TopScope();
-    for (unsigned depth = 0; top && depth < 4; depth++, top = top->GetExtendedScope()) {
-        if (VhdlIdDef *id = top->FindInUseClauses(name, nullptr)) return id;
-        if (VhdlIdDef *id = top->FindLocal(name)) return id;
-    }
-    return nullptr;
+    const VhdlScope *top = _present_scope->TopScope();
+    return top ? top->FindThroughExtensions(name) : nullptr;
 }
 
 VhdlIdDef *VhdlNode::UniversalInteger() { return PredefinedType<VhdlUniversalInteger>(" universal_integer", 1); }

@@ -492,14 +492,14 @@ int vhdl_lex::StartToken(int token)
 
 // ==== Rule actions ====
 
-int vhdl_lex::Word()
+int vhdl_lex::Word(unsigned underscores)
 {
     unsigned editions = 0;
     const unsigned keyword = VhdlNode::ReservedWordToken(vhdltext, (unsigned long)vhdlleng, &editions);
     if (keyword && (editions & EditionBit())) return Token((int)keyword);
     unsigned doubled = 0;
-    for (int i = 1; i < vhdlleng && !doubled; i++) doubled = vhdltext[i] == '_' && vhdltext[i - 1] == '_';
-    if (vhdltext[0] == '_' || vhdltext[vhdlleng - 1] == '_' || doubled) {
+    for (int i = 1; underscores && i < vhdlleng && !doubled; i++) doubled = vhdltext[i] == '_' && vhdltext[i - 1] == '_';
+    if (underscores && (vhdltext[0] == '_' || vhdltext[vhdlleng - 1] == '_' || doubled)) {
         VhdlTreeNode node(s_line_word);
         node.Error("illegal identifier '%s'", vhdltext);
     }

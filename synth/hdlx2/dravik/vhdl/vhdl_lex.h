@@ -175,7 +175,8 @@ public:
 
     // ---- Rule actions (vhdl_lex.cpp); each answers the token to return ----
     static int Token(int token);
-    static int Word();
+    // A word; one matched without an underscore (underscores 0) is known to be well formed.
+    static int Word(unsigned underscores = 1);
     static int CharacterLiteral();
     static int IntegerLiteral();
     static int RealLiteral();
