@@ -364,7 +364,8 @@ TEST(Hdlx2ElaborateExpr, ParameterChainsOnASmallStack)
 // real, whether the operands are signed) elaborate in time linear in their length: 9,000
 // powers and comparisons equal the functions they spell, a real at the end of such a
 // power chain is still found (one refusal), and 200,000 levels give the nesting bound's
-// one error at once (they took minutes).
+// one error at once (they took minutes). So does a logical chain of one vector, whose
+// gates all join one net (each join stepped over the references the joins before freed).
 TEST(Hdlx2ElaborateExpr, PowerAndComparisonChains)
 {
     if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
@@ -394,12 +395,15 @@ TEST(Hdlx2ElaborateExpr, PowerAndComparisonChains)
     }
     // The netlist keeps power cells, which Yosys cannot prove: Icarus checks the 16 inputs.
     const std::string source = dir.File("chains.sv"), bench = dir.File("chains_tb.v"), net = dir.File("chains_net.v");
-    WriteText(source, "module top(input logic [3:0] a, output logic y, z);\n  assign y = " + chain(" ** ", n, nullptr) +
-                          ";\n  assign z = " + chain(" == ", n, nullptr) + ";\nendmodule\n");
-    WriteText(bench, "module tb;\n  reg [3:0] a;\n  wire y, z;\n  wire [15:0] p = 16'b" + powers + ", c = 16'b" + compares +
-                         ";\n  top u(.a(a), .y(y), .z(z));\n  integer v;\n"
+    std::string all = "a";
+    for (int i = 1; i < 100000; ++i) all += " && a";
+    WriteText(source, "module top(input logic [3:0] a, output logic y, z, w);\n  assign y = " + chain(" ** ", n, nullptr) +
+                          ";\n  assign z = " + chain(" == ", n, nullptr) + ";\n  assign w = " + all + ";\nendmodule\n");
+    WriteText(bench, "module tb;\n  reg [3:0] a;\n  wire y, z, w;\n  wire [15:0] p = 16'b" + powers + ", c = 16'b" + compares +
+                         ";\n  top u(.a(a), .y(y), .z(z), .w(w));\n  integer v;\n"
                          "  initial for (v = 0; v < 16; v = v + 1) begin\n    a = v;\n    #1;\n"
-                         "    if (y !== p[v] || z !== c[v]) $display(\"FAIL %0d: %b %b\", v, y, z);\n  end\nendmodule\n");
+                         "    if (y !== p[v] || z !== c[v] || w !== |a) $display(\"FAIL %0d: %b %b %b\", v, y, z, w);\n"
+                         "  end\nendmodule\n");
     const ToolRun run = RunShell("'" + ToolPath() + "' -m sv2017 --elaborate --top top -o '" + net + "' '" + source + "'");
     ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
     std::string log;
