@@ -389,4 +389,76 @@ TEST(Hdlx2ElaborateExpr, NestedStructureTypesOnASmallStack)
     }
 }
 
+// Long chains whose every level asked about its whole subtree again (whether an operand is
+// real, whether the operands are signed) elaborate in time linear in their length: 9,000
+// powers and comparisons equal the functions they spell, a real at the end of such a
+// power chain is still found (one refusal), and 200,000 levels give the nesting bound's
+// one error at once (they took minutes). So does a logical chain of one vector, whose
+// gates all join one net (each join stepped over the references the joins before freed).
+TEST(Hdlx2ElaborateExpr, PowerAndComparisonChains)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    ToolDir dir;
+    // Operand i of a chain: a[0] first, then a[1] to a[3] in turn for powers (so that the
+    // chain is no constant), a[i % 4] for comparisons.
+    auto leaf = [](bool power, int i) { return power ? (i ? 1 + (i - 1) % 3 : 0) : i % 4; };
+    auto chain = [&leaf](const char *op, int n, const char *last) {
+        const bool power = std::string(op) == " ** ";
+        std::string text;
+        for (int i = 0; i < n; ++i) text += (i ? op : "") + std::string("a[") + std::to_string(leaf(power, i)) + "]";
+        return last ? text + op + last : text;
+    };
+    // The value over the 16 inputs: both operators group from the left; x ** y of single
+    // bits is y ? x : 1.
+    const int n = 9000;
+    std::string powers(16, '0'), compares(16, '0');
+    for (int v = 0; v < 16; ++v) {
+        auto bit = [&leaf, v](bool power, int i) { return (v >> leaf(power, i)) & 1; };
+        int p = bit(true, 0), c = bit(false, 0);
+        for (int i = 1; i < n; ++i) {
+            p = bit(true, i) ? p : 1;
+            c = c == bit(false, i);
+        }
+        powers[15 - v] = (char)('0' + p);
+        compares[15 - v] = (char)('0' + c);
+    }
+    // The netlist keeps power cells, which Yosys cannot prove: Icarus checks the 16 inputs.
+    const std::string source = dir.File("chains.sv"), bench = dir.File("chains_tb.v"), net = dir.File("chains_net.v");
+    std::string all = "a";
+    for (int i = 1; i < 100000; ++i) all += " && a";
+    WriteText(source, "module top(input logic [3:0] a, output logic y, z, w);\n  assign y = " + chain(" ** ", n, nullptr) +
+                          ";\n  assign z = " + chain(" == ", n, nullptr) + ";\n  assign w = " + all + ";\nendmodule\n");
+    WriteText(bench, "module tb;\n  reg [3:0] a;\n  wire y, z, w;\n  wire [15:0] p = 16'b" + powers + ", c = 16'b" + compares +
+                         ";\n  top u(.a(a), .y(y), .z(z), .w(w));\n  integer v;\n"
+                         "  initial for (v = 0; v < 16; v = v + 1) begin\n    a = v;\n    #1;\n"
+                         "    if (y !== p[v] || z !== c[v] || w !== |a) $display(\"FAIL %0d: %b %b %b\", v, y, z, w);\n"
+                         "  end\nendmodule\n");
+    const ToolRun run = RunShell("'" + ToolPath() + "' -m sv2017 --elaborate --top top -o '" + net + "' '" + source + "'");
+    ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
+    std::string log;
+    EXPECT_TRUE(IcarusSimulates(dir, {bench, net}, &log)) << log.substr(0, 3000);
+
+    struct Refused {
+        const char *name;
+        std::string expr;
+        const char *message;
+    };
+    const Refused refused[] = {
+        {"real_last", chain(" ** ", n, "R"), "real operand is not yet supported for synthesis (VERI-1333)"},
+        {"powers_deep", chain(" ** ", 200000, nullptr), "was exceeded (VERI-1244)"},
+        {"compares_deep", chain(" == ", 200000, nullptr), "was exceeded (VERI-1244)"},
+    };
+    for (const Refused &r : refused) {
+        const std::string file = dir.File(std::string(r.name) + ".sv");
+        WriteText(file, "module top(input logic [3:0] a, output logic [7:0] y);\n  localparam real R = 1.5;\n  assign y = " +
+                            r.expr + ";\nendmodule\n");
+        const ToolRun bad = RunShell("'" + ToolPath() + "' -m sv2017 --elaborate --top top -o '" +
+                                     dir.File(std::string(r.name) + "_net.v") + "' '" + file + "'");
+        EXPECT_EQ(bad.status, 1) << r.name << ": " << bad.err.substr(0, 2000);
+        const size_t at = bad.err.find(r.message);
+        EXPECT_NE(at, std::string::npos) << r.name << ": " << bad.err.substr(0, 2000);
+        EXPECT_EQ(bad.err.find(r.message, at + 1), std::string::npos) << r.name << ": reported once";
+    }
+}
+
 } // namespace

@@ -241,6 +241,52 @@ TEST_F(OperLayoutTest, MultiplierSizeGuard)
     EXPECT_TRUE(RecordedMessages().empty());
 }
 
+// Division and power bodies grow with the product of their widths as the multiplier's does:
+// past the same limit they are reported once and get no body, instead of exhausting memory
+// (a 65536-bit division, an exponent of 65536 bits).
+TEST_F(OperLayoutTest, DivisionAndPowerSizeGuard)
+{
+    Netlist *n = NewUserNetlist("n");
+    enum Kind { DIV, MOD, REM, POW };
+    struct Row {
+        Kind kind;
+        unsigned is_signed, lsize, rsize, osize, reports;
+        const char *cell;
+    };
+    // Limit 2**4 = 16. Division: the summed widths. Power: the widest square (base width
+    // doubled per exponent bit, cut to the output) multiplied by itself, or exponent and
+    // output widths summed.
+    const Row rows[] = {
+        {DIV, 0, 8, 7, 0, 0, "div_8u_7u"},         {DIV, 0, 8, 8, 0, 1, "div_8u_8u"},
+        {DIV, 1, 15, 1, 0, 1, "div_15s_1s"},       {MOD, 0, 12, 4, 0, 1, "mod_12u_4u"},
+        {REM, 1, 4, 11, 0, 0, "rem_4s_11s"},       {REM, 0, 1000, 1000, 0, 1, "rem_1000u_1000u"},
+        {POW, 0, 2, 3, 4, 0, "pow_2u_3u_4"},       {POW, 0, 2, 4, 8, 1, "pow_2u_4u_8"},
+        {POW, 0, 4, 2, 7, 0, "pow_4u_2u_7"},       {POW, 0, 8, 2, 8, 1, "pow_8u_2u_8"},
+        {POW, 1, 3, 12, 3, 0, "pow_3s_12u_3"},     {POW, 0, 3, 14, 3, 1, "pow_3u_14u_3"},
+        {POW, 0, 7, 1, 9, 0, "pow_7u_1u_9"},       {POW, 0, 1, 65536, 1, 1, "pow_1u_65536u_1"},
+    };
+    RuntimeVariables::SetInt("db_max_multiplier_size", 4);
+    for (const Row &r : rows) {
+        RecordedMessages().clear();
+        Array *a = Nets(n, r.lsize), *b = Nets(n, r.rsize);
+        Instance *inst = r.kind == DIV   ? n->AddDiv(r.is_signed, a, b, nullptr, 0)
+                         : r.kind == MOD ? n->AddMod(r.is_signed, a, b, nullptr, 0)
+                         : r.kind == REM ? n->AddRem(r.is_signed, a, b, nullptr, 0)
+                                         : n->AddPow(r.is_signed, 0, a, b, nullptr, r.osize, 0);
+        ASSERT_TRUE(inst) << r.cell;
+        EXPECT_EQ(inst->View(), CellView(r.cell)) << r.cell;
+        if (!r.reports) {
+            EXPECT_TRUE(RecordedMessages().empty()) << r.cell;
+            EXPECT_GT(inst->View()->NumOfInsts(), 0u) << r.cell;
+            continue;
+        }
+        ASSERT_EQ(RecordedMessages().size(), 1u) << r.cell;
+        EXPECT_EQ(RecordedMessages()[0].id, "VDB-1042") << r.cell;
+        EXPECT_EQ(RecordedMessages()[0].text, "multiplier size is larger than 2**4 bits") << r.cell;
+        EXPECT_EQ(inst->View()->NumOfInsts(), 0u) << r.cell << ": no body";
+    }
+}
+
 TEST_F(OperLayoutTest, RamPortsSizesAndHugeAddressWarning)
 {
     OperReadPort small(4, 8, nullptr, nullptr);

@@ -307,6 +307,14 @@ void Net::PlaceRef(PortRef *port_ref)
         _portrefs.InsertAbsent(port_ref);
         return;
     }
+    // A load of a net with a single driver reference goes right after it, where the scan
+    // below finds it, without stepping over the freed slots after it (joining a chain of
+    // gates into one net freed more of them at every join: quadratic).
+    if (!port_ref->IsDriver() && NumOfDriverRefs() == 1 && _driver && _driver->IsDriver() &&
+        _portrefs.GetItem(_driver)) {
+        _portrefs.InsertAbsentAfter(port_ref, _driver);
+        return;
+    }
     // Scan from both ends at once, so the work is bounded by the smaller side.
     PortRef *last_driver = nullptr;
     PortRef *first_load = nullptr;

@@ -427,10 +427,11 @@ Array *Magnitude(Operator *cell, const Array *x, Net *g)
 
 } // namespace
 
-OperDivision::OperDivision(unsigned lsize, unsigned rsize, unsigned osize, unsigned is_signed, unsigned kind)
+OperDivision::OperDivision(unsigned lsize, unsigned rsize, unsigned osize, unsigned is_signed, unsigned kind,
+                           unsigned with_body)
     : OperBinaryBus(lsize, rsize, osize), _signed(is_signed)
 {
-    if (!Elaborate()) return;
+    if (!Elaborate() || !with_body) return;
     Array *a = MakeInput1Nets(lsize);
     Array *b = MakeInput2Nets(rsize);
     Net *g = CreateGnd(0);
@@ -508,14 +509,14 @@ OperDivision::OperDivision(unsigned lsize, unsigned rsize, unsigned osize, unsig
     delete result; delete r; delete d; delete a; delete b;
 }
 
-OperDiv::OperDiv(unsigned lsize, unsigned rsize, unsigned is_signed)
-    : OperDivision(lsize, rsize, is_signed ? lsize + 1 : lsize, is_signed, DIVISION_QUOTIENT) {}
+OperDiv::OperDiv(unsigned lsize, unsigned rsize, unsigned is_signed, unsigned with_body)
+    : OperDivision(lsize, rsize, is_signed ? lsize + 1 : lsize, is_signed, DIVISION_QUOTIENT, with_body) {}
 
-OperMod::OperMod(unsigned lsize, unsigned rsize, unsigned is_signed)
-    : OperDivision(lsize, rsize, rsize, is_signed, DIVISION_MODULO) {}
+OperMod::OperMod(unsigned lsize, unsigned rsize, unsigned is_signed, unsigned with_body)
+    : OperDivision(lsize, rsize, rsize, is_signed, DIVISION_MODULO, with_body) {}
 
-OperRem::OperRem(unsigned lsize, unsigned rsize, unsigned is_signed)
-    : OperDivision(lsize, rsize, rsize, is_signed, DIVISION_REMAINDER) {}
+OperRem::OperRem(unsigned lsize, unsigned rsize, unsigned is_signed, unsigned with_body)
+    : OperDivision(lsize, rsize, rsize, is_signed, DIVISION_REMAINDER, with_body) {}
 
 // ---- Power ----
 
@@ -536,10 +537,11 @@ Array *OperPow::MultiplyAll(const Array *factors, LineFileWord linefile)
     return result;
 }
 
-OperPow::OperPow(unsigned lsize, unsigned rsize, unsigned osize, unsigned is_signed, unsigned rsigned)
+OperPow::OperPow(unsigned lsize, unsigned rsize, unsigned osize, unsigned is_signed, unsigned rsigned,
+                 unsigned with_body)
     : OperBinaryBus(lsize, rsize, osize), _signed(is_signed), _rsigned(rsigned)
 {
-    if (!Elaborate() || !osize) return;
+    if (!Elaborate() || !with_body || !osize) return;
     Array *a = MakeInput1Nets(lsize);
     Array *b = MakeInput2Nets(rsize);
     Net *g = CreateGnd(0);
@@ -1104,8 +1106,23 @@ Instance *Netlist::AddUnaryMinus(const Array *in, Array *o, LineFileWord linefil
 
 namespace {
 
+// The size guard of the bodies that grow with the product of their widths (multiplier, long
+// division, power): unless operators are left unelaborated, a size at or above
+// 2 ** db_max_multiplier_size (31 for 32 and more) gives VDB-1042 at the caller and 0 (no body).
+unsigned ArrayBodyFits(unsigned long long size, LineFileWord linefile)
+{
+    if (RuntimeVariables::GetInt("db_do_not_elaborate_operators")) return 1;
+    unsigned limit = RuntimeVariables::GetInt("db_max_multiplier_size");
+    if (limit >= 32) limit = 31;
+    if (!(size >> limit)) return 1;
+    DesignObj where("dummy", linefile);
+    where.Error("multiplier size is larger than 2**%d bits", (int)limit);
+    return 0;
+}
+
 // A division-family operator (quotient, modulus, remainder) of a by b; prefix names
-// both the cell and the instance.
+// both the cell and the instance. A long division is lsize + 1 subtractions of up to
+// lsize + rsize bits: its size is the multiplier's, the summed operand widths.
 template <class Division>
 Instance *AddDivisionOperator(Netlist *netlist, const char *prefix, unsigned type, unsigned is_signed,
                               const Array *a, const Array *b, Array *o, LineFileWord linefile)
@@ -1113,9 +1130,10 @@ Instance *AddDivisionOperator(Netlist *netlist, const char *prefix, unsigned typ
     DRAVIK_ASSERT(a && b);
     if (!a || !b) return nullptr;
     unsigned l = a->Size(), r = b->Size();
+    unsigned with_body = ArrayBodyFits((unsigned long long)l + r, linefile);
     char s = SignChar(is_signed);
     Netlist *view = OperatorView(DbFormat("%s_%u%c_%u%c", prefix, l, s, r, s),
-                                 [&] { return new Division(l, r, is_signed); });
+                                 [&] { return new Division(l, r, is_signed, with_body); });
     return AddTwoOperand(netlist, view, prefix, type, a, b, o, linefile);
 }
 
@@ -1126,16 +1144,7 @@ Instance *Netlist::AddMult(unsigned is_signed, const Array *a, const Array *b, A
     DRAVIK_ASSERT(a && b);
     if (!a || !b) return nullptr;
     unsigned l = a->Size(), r = b->Size();
-    unsigned with_body = 1;
-    if (!RuntimeVariables::GetInt("db_do_not_elaborate_operators")) {
-        unsigned limit = RuntimeVariables::GetInt("db_max_multiplier_size");
-        if (limit >= 32) limit = 31;
-        if (((unsigned long long)l + r) >> limit) {
-            DesignObj where("dummy", linefile);
-            where.Error("multiplier size is larger than 2**%d bits", (int)limit);
-            with_body = 0;
-        }
-    }
+    unsigned with_body = ArrayBodyFits((unsigned long long)l + r, linefile);
     char s = SignChar(is_signed);
     Netlist *view = OperatorView(DbFormat("mult_%u%c_%u%c", l, s, r, s),
                                  [&] { return new OperMult(l, r, is_signed, with_body); });
@@ -1163,9 +1172,20 @@ Instance *Netlist::AddPow(unsigned base_signed, unsigned exponent_signed, const 
     DRAVIK_ASSERT(base && exponent);
     if (!base || !exponent) return nullptr;
     unsigned l = base->Size(), r = exponent->Size();
+    // The body squares the base r - 1 times, each square cut to osize bits, and chooses r
+    // factors of up to osize bits: its size is the larger of the widest square's multiplier
+    // and the exponent and output widths summed. One guard for all, so that a body whose
+    // squares are refused is not built at all.
+    unsigned long long square = 0;
+    if (r >= 2 && l && osize) {
+        unsigned long long w = l < osize ? l : osize;
+        square = r - 2 >= 32 || (w << (r - 2)) >= osize ? osize : w << (r - 2);
+    }
+    unsigned long long size = 2 * square > (unsigned long long)r + osize ? 2 * square : (unsigned long long)r + osize;
+    unsigned with_body = ArrayBodyFits(size, linefile);
     Netlist *view = OperatorView(
         DbFormat("pow_%u%c_%u%c_%u", l, SignChar(base_signed), r, SignChar(exponent_signed), osize),
-        [&] { return new OperPow(l, r, osize, base_signed, exponent_signed); });
+        [&] { return new OperPow(l, r, osize, base_signed, exponent_signed, with_body); });
     return AddTwoOperand(this, view, "pow", OPER_POW, base, exponent, o, linefile);
 }
 

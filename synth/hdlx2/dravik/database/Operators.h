@@ -153,7 +153,9 @@ private:
 class OperDivision : public OperBinaryBus {
 public:
     DRAVIK_OPER_COPY_MEMBERS(OperDivision, OperBinaryBus, _signed = from._signed)
-    OperDivision(unsigned lsize, unsigned rsize, unsigned osize, unsigned is_signed, unsigned kind);
+    // with_body 0: the cell gets no gate-level body (size guard).
+    OperDivision(unsigned lsize, unsigned rsize, unsigned osize, unsigned is_signed, unsigned kind,
+                 unsigned with_body = 1);
     unsigned IsSigned() const override { return _signed; }
 
 protected:
@@ -163,7 +165,7 @@ protected:
 class OperDiv : public OperDivision {
 public:
     DRAVIK_OPER_COPY(OperDiv, OperDivision)
-    OperDiv(unsigned lsize, unsigned rsize, unsigned is_signed);
+    OperDiv(unsigned lsize, unsigned rsize, unsigned is_signed, unsigned with_body = 1);
     DRAVIK_OPER_TYPE(OPER_DIV)
     unsigned OptimizeInstance(Instance *inst) const override;
 };
@@ -171,7 +173,7 @@ public:
 class OperMod : public OperDivision {
 public:
     DRAVIK_OPER_COPY(OperMod, OperDivision)
-    OperMod(unsigned lsize, unsigned rsize, unsigned is_signed);
+    OperMod(unsigned lsize, unsigned rsize, unsigned is_signed, unsigned with_body = 1);
     DRAVIK_OPER_TYPE(OPER_MOD)
     unsigned OptimizeInstance(Instance *inst) const override;
 };
@@ -179,7 +181,7 @@ public:
 class OperRem : public OperDivision {
 public:
     DRAVIK_OPER_COPY(OperRem, OperDivision)
-    OperRem(unsigned lsize, unsigned rsize, unsigned is_signed);
+    OperRem(unsigned lsize, unsigned rsize, unsigned is_signed, unsigned with_body = 1);
     DRAVIK_OPER_TYPE(OPER_REM)
 };
 
@@ -187,7 +189,8 @@ public:
 class OperPow : public OperBinaryBus {
 public:
     DRAVIK_OPER_COPY_MEMBERS(OperPow, OperBinaryBus, _signed = from._signed; _rsigned = from._rsigned)
-    OperPow(unsigned lsize, unsigned rsize, unsigned osize, unsigned is_signed, unsigned rsigned);
+    // with_body 0: the cell gets no gate-level body (size guard).
+    OperPow(unsigned lsize, unsigned rsize, unsigned osize, unsigned is_signed, unsigned rsigned, unsigned with_body = 1);
     DRAVIK_OPER_TYPE(OPER_POW)
     unsigned OptimizeInstance(Instance *inst) const override;
     unsigned IsSigned() const override { return _signed; }

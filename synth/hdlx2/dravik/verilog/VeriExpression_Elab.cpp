@@ -504,6 +504,43 @@ VeriValue *RealOperation(const VeriExpression *op, const VeriExpression *left, c
     return b ? a->BinaryOperation(op, b) : a->UnaryOperation(op);
 }
 
+// The operators whose value is real when an operand is: such an operator without a real
+// operand has none anywhere in its operands' subtrees.
+unsigned PassesReal(unsigned oper)
+{
+    switch (oper) {
+    case VERI_PLUS: case VERI_MINUS: case VERI_MUL: case VERI_DIV: case VERI_MOD: case VERI_POWER: return 1;
+    default: return 0;
+    }
+}
+
+// The operands of the binary operators under evaluation that were found free of real values
+// with their operator: their own evaluation does not walk their subtrees again (a right-deep
+// chain `a ** a ** ...` was walked to its end at every level). Set for the evaluation of one
+// operator's operands and restored after it.
+const VeriExpression *s_integral_operands[2] = {nullptr, nullptr};
+
+class IntegralOperands {
+public:
+    IntegralOperands(const VeriExpression *left, const VeriExpression *right)
+        : _saved{s_integral_operands[0], s_integral_operands[1]}
+    {
+        s_integral_operands[0] = left;
+        s_integral_operands[1] = right;
+    }
+    ~IntegralOperands()
+    {
+        s_integral_operands[0] = _saved[0];
+        s_integral_operands[1] = _saved[1];
+    }
+    IntegralOperands(const IntegralOperands &) = delete;
+    IntegralOperands &operator=(const IntegralOperands &) = delete;
+    static unsigned Known(const VeriExpression *e) { return e == s_integral_operands[0] || e == s_integral_operands[1]; }
+
+private:
+    const VeriExpression *_saved[2];
+};
+
 } // namespace
 
 // ---- Binary operators ----
@@ -529,10 +566,13 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
         Error("operator '%s' is not yet supported for synthesis", PrintToken(oper));
         return nullptr;
     }
-    if (HasRealOperand(this, nullptr)) {
+    if (!IntegralOperands::Known(this) && HasRealOperand(this, nullptr)) {
         if (IsConstExpr()) return VeriExpression::Evaluate(context, flow, context_id, target);
         return RealOperation(this, _left, _right, flow);
     }
+    // The token as the real-operand walk reads it (no flag bits masked off).
+    const unsigned integral = PassesReal(OperType());
+    IntegralOperands operands(integral ? _left : nullptr, integral ? _right : nullptr);
     // Comparisons and logical operators are one unsigned bit by themselves: no walk of the
     // operands to size them.
     if (!context) context = kind == COMPARISON || kind == LOGICAL ? 1 : Context(ElaboratedSize(flow), IsSignedExpr());
