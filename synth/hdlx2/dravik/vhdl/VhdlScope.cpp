@@ -414,6 +414,24 @@ struct KeptLookup {
     unsigned edition;
     unsigned name_changes;
     char name[44];
+
+    bool Holds(const VhdlScope *s, unsigned long l, unsigned h, unsigned e, unsigned c, const char *n) const
+    {
+        return lookups == l && scope == s && hash == h && edition == e && name_changes == c && !strcmp(name, n);
+    }
+    // Names too long for the slot are not kept.
+    void Keep(const VhdlScope *s, unsigned long l, unsigned h, unsigned e, unsigned c, const char *n, VhdlIdDef *answer)
+    {
+        const size_t length = strlen(n);
+        if (length >= sizeof name) return;
+        memcpy(name, n, length + 1);
+        scope = s;
+        lookups = l;
+        id = answer;
+        hash = h;
+        edition = e;
+        name_changes = c;
+    }
 };
 constexpr unsigned kKeptLookups = 1024;
 KeptLookup s_kept_lookups[kKeptLookups];
@@ -427,9 +445,7 @@ VhdlIdDef *const *VhdlScope::KeptAnswer(const char *name, unsigned hash) const
     const KeptLookup &kept = s_kept_lookups[(hash ^ (unsigned)((uintptr_t)this >> 4) * 0x9e3779b1u) & (kKeptLookups - 1)];
     const unsigned edition = VhdlNode::IsVhdl2008() ? 2 : 1;
     const unsigned name_changes = s_name_changes[hash & (kNameChanges - 1)];
-    if (kept.lookups == _lookups && kept.scope == this && kept.hash == hash && kept.edition == edition &&
-        kept.name_changes == name_changes && !strcmp(kept.name, name))
-        return &kept.id;
+    if (kept.Holds(this, _lookups, hash, edition, name_changes, name)) return &kept.id;
     return nullptr;
 }
 
@@ -446,16 +462,7 @@ VhdlIdDef *VhdlScope::FindAndKeep(const char *name, unsigned hash) const
     const unsigned edition = VhdlNode::IsVhdl2008() ? 2 : 1;
     const unsigned name_changes = s_name_changes[hash & (kNameChanges - 1)];
     VhdlIdDef *id = FindUncached(name, hash);
-    const size_t length = strlen(name);
-    if (length < sizeof kept.name) {
-        memcpy(kept.name, name, length + 1);
-        kept.scope = this;
-        kept.lookups = _lookups;
-        kept.id = id;
-        kept.hash = hash;
-        kept.edition = edition;
-        kept.name_changes = name_changes;
-    }
+    kept.Keep(this, _lookups, hash, edition, name_changes, name, id);
     return id;
 }
 
@@ -473,25 +480,14 @@ VhdlIdDef *VhdlScope::FindThroughExtensions(const char *name) const
     KeptLookup &kept = s_kept_through_extensions[(hash ^ (unsigned)((uintptr_t)this >> 4) * 0x9e3779b1u) & 63];
     const unsigned edition = VhdlNode::IsVhdl2008() ? 2 : 1;
     const unsigned name_changes = s_name_changes[hash & (kNameChanges - 1)];
-    if (kept.lookups == _lookups && kept.scope == this && kept.hash == hash && kept.edition == edition &&
-        kept.name_changes == name_changes && !strcmp(kept.name, name))
-        return kept.id;
+    if (kept.Holds(this, _lookups, hash, edition, name_changes, name)) return kept.id;
     VhdlIdDef *id = nullptr;
     const VhdlScope *scope = this;
     for (unsigned depth = 0; scope && depth < 4 && !id; depth++, scope = scope->_extended_scope) {
         id = scope->FindInUseClauses(name, nullptr, hash);
         if (!id) id = scope->FindLocal(name, hash);
     }
-    const size_t length = strlen(name);
-    if (length < sizeof kept.name) {
-        memcpy(kept.name, name, length + 1);
-        kept.scope = this;
-        kept.lookups = _lookups;
-        kept.id = id;
-        kept.hash = hash;
-        kept.edition = edition;
-        kept.name_changes = name_changes;
-    }
+    kept.Keep(this, _lookups, hash, edition, name_changes, name, id);
     return id;
 }
 
