@@ -627,6 +627,26 @@ const Design kDesigns[] = {
      "  assign w = {a[4] & a[1], a[2] & a[0], a[2] & a[1], a[0] & a[0]};\n"
      "endmodule\n",
      false, "assign y = {a[0], ~a[1], a[2], ~a[3]};", "assign y = {~a[3], a[2], ~a[1], a[0]};"},
+    // Real parameters of an instance read from outside keep their values (not the bits of
+    // the number) in real arithmetic and comparisons.
+    {"real_parameters_through_an_instance",
+     "module leaf #(parameter real G = 0.5) (input [7:0] a, output [7:0] y);\n"
+     "  localparam real R = G * 5;\n"
+     "  assign y = a;\n"
+     "endmodule\n"
+     "module top(input [7:0] a, output [7:0] y, output [7:0] o, output [7:0] p, output q);\n"
+     "  leaf #(.G(-0.25)) u(.a, .y);\n"
+     "  assign o = u.R * 4;\n"
+     "  assign p = $rtoi(u.G * 40);\n"
+     "  assign q = u.R < 0;\n"
+     "endmodule\n",
+     "module top(input [7:0] a, output [7:0] y, output [7:0] o, output [7:0] p, output q);\n"
+     "  assign y = a;\n"
+     "  assign o = 8'hfb;\n"
+     "  assign p = 8'hf6;\n"
+     "  assign q = 1'b1;\n"
+     "endmodule\n",
+     false, "assign o = 8'hfb;", "assign o = 8'h00;"},
 };
 
 TEST(Hdlx2ElaborateHierNames, DesignsProvenAndChangedModelsRefuted)
