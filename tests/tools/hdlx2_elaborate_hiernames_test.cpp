@@ -627,6 +627,70 @@ const Design kDesigns[] = {
      "  assign w = {a[4] & a[1], a[2] & a[0], a[2] & a[1], a[0] & a[0]};\n"
      "endmodule\n",
      false, "assign y = {a[0], ~a[1], a[2], ~a[3]};", "assign y = {~a[3], a[2], ~a[1], a[0]};"},
+    // Real parameters of an instance read from outside keep their values (not the bits of
+    // the number) in real arithmetic and comparisons.
+    {"real_parameters_through_an_instance",
+     "module leaf #(parameter real G = 0.5) (input [7:0] a, output [7:0] y);\n"
+     "  localparam real R = G * 5;\n"
+     "  assign y = a;\n"
+     "endmodule\n"
+     "module top(input [7:0] a, output [7:0] y, output [7:0] o, output [7:0] p, output q);\n"
+     "  leaf #(.G(-0.25)) u(.a, .y);\n"
+     "  assign o = u.R * 4;\n"
+     "  assign p = $rtoi(u.G * 40);\n"
+     "  assign q = u.R < 0;\n"
+     "endmodule\n",
+     "module top(input [7:0] a, output [7:0] y, output [7:0] o, output [7:0] p, output q);\n"
+     "  assign y = a;\n"
+     "  assign o = 8'hfb;\n"
+     "  assign p = 8'hf6;\n"
+     "  assign q = 1'b1;\n"
+     "endmodule\n",
+     false, "assign o = 8'hfb;", "assign o = 8'h00;"},
+    // Real and string localparams of loop iterations read by their paths, whole.
+    {"real_and_string_parameters_of_generated_scopes",
+     "module top(input [3:0] a, output [3:0] y, output [7:0] o, output [15:0] p, output [7:0] r, output q);\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    localparam real R = 2.5 + i;\n"
+     "    localparam string S = i ? \"cd\" : \"ab\";\n"
+     "  end\n"
+     "  assign y = a;\n"
+     "  assign o = g[1].R * 2;\n"
+     "  assign p = g[1].S;\n"
+     "  assign r = $rtoi(g[0].R * 4);\n"
+     "  assign q = g[0].R > 2.0;\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [3:0] y, output [7:0] o, output [15:0] p, output [7:0] r, output q);\n"
+     "  assign y = a;\n"
+     "  assign o = 8'd7;\n"
+     "  assign p = 16'h6364;\n"
+     "  assign r = 8'd10;\n"
+     "  assign q = 1'b1;\n"
+     "endmodule\n",
+     false, "assign p = 16'h6364;", "assign p = 16'h6162;"},
+    // Localparams of loop iterations read before their loops, by the iteration's indices
+    // (of nested loops too), whole and selected.
+    {"loop_parameters_read_before_their_loops",
+     "module top(input [3:0] a, output [3:0] y, output [7:0] o, output [7:0] p, output [3:0] q);\n"
+     "  assign o = g[1].K;\n"
+     "  assign p = g[0].h[2].M;\n"
+     "  assign q = g[1].W[3:0];\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    localparam K = i + 5;\n"
+     "    localparam logic [7:0] W = 8'hA0 | K;\n"
+     "    for (genvar j = 0; j < 3; j++) begin : h\n"
+     "      localparam M = i * 10 + j;\n"
+     "    end\n"
+     "  end\n"
+     "  assign y = a;\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [3:0] y, output [7:0] o, output [7:0] p, output [3:0] q);\n"
+     "  assign y = a;\n"
+     "  assign o = 8'd6;\n"
+     "  assign p = 8'd2;\n"
+     "  assign q = 4'h6;\n"
+     "endmodule\n",
+     false, "assign o = 8'd6;", "assign o = 8'd5;"},
 };
 
 TEST(Hdlx2ElaborateHierNames, DesignsProvenAndChangedModelsRefuted)

@@ -450,6 +450,34 @@ const Design kDesigns[] = {
      "  assign t = {dw[16], dw[15], dw[56], dw[55], dx[8], dx[23]};\n"
      "endmodule\n",
      "dx[23:16] - dx[15:8]", "dx[15:8] - dx[23:16]", true},
+    // Sizes of elements and slices of array members of an interface port and instance come
+    // from the instance's parameter values, not the interface's defaults.
+    {"array_member_sizes_by_the_instance_values",
+     "interface arr_if #(parameter int W = 8, parameter int N = 2); logic [W-1:0] e [N]; logic [W-1:0] m [N][3]; "
+     "endinterface\n"
+     "module sink (arr_if p, output logic [7:0] c, f, g, output logic [5:0] v);\n"
+     "  assign c = $bits(p.e[0]) + $bits(p.e[1:0]);\n"
+     "  assign f = $bits(p.m[0]);\n"
+     "  assign g = $bits(p.m[0][1]);\n"
+     "  assign v = p.e[3];\n"
+     "endmodule\n"
+     "module top (input logic [5:0] a, output logic [7:0] c, f, g, c2, f2, output logic [5:0] v);\n"
+     "  arr_if #(.W(6), .N(4)) i ();\n"
+     "  for (genvar k = 0; k < 4; k++) begin : gk assign i.e[k] = a ^ 6'(k); end\n"
+     "  sink u (.p(i), .c, .f, .g, .v);\n"
+     "  assign c2 = $bits(i.e[0]) + $bits(i.e[1:0]);\n"
+     "  assign f2 = $bits(i.m[0]);\n"
+     "endmodule\n",
+     false,
+     "module top (input [5:0] a, output [7:0] c, f, g, c2, f2, output [5:0] v);\n"
+     "  assign c = 8'd18;\n"
+     "  assign f = 8'd18;\n"
+     "  assign g = 8'd6;\n"
+     "  assign c2 = 8'd18;\n"
+     "  assign f2 = 8'd18;\n"
+     "  assign v = a ^ 6'd3;\n"
+     "endmodule\n",
+     "assign c = 8'd18;", "assign c = 8'd3;", true},
 };
 
 TEST(Hdlx2ElaborateInterfacePorts, DesignsProvenAndChangedModelsRefuted)

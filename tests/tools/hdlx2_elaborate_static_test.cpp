@@ -1393,6 +1393,17 @@ TEST(ElaborateStatic, Messages)
          "module m #(parameter P = 1) (output [7:0] y); assign y = P; endmodule\n"
          "module top(output [7:0] y);\n  m u (.y(y));\n  defparam u.P = u.P + 1;\nendmodule\n",
          {}, "F(4): ERROR: value of 'P' refers to itself; value is ignored (VERI-1219)", 1, "defparam u.P = (u.P + 1) ;"},
+        // A failed run takes the copy of a nested unit out of the unit around it before
+        // deleting it (that unit still held it when the library was freed).
+        {"nested_unit_copy_of_failed_run",
+         "module sub #(parameter P = 1) (); endmodule\nmodule top;\n  module inner;\n    module deeper; endmodule\n"
+         "  endmodule\n  inner n ();\n  sub #(.X(1)) s ();\nendmodule\n",
+         {}, "F(7): ERROR: module 'sub' does not have a parameter named X (VERI-1184)", 1, ""},
+        // A localparam whose value calls a function that reads a localparam defined by it.
+        {"localparam_reads_itself_through_a_function",
+         "module top(output [7:0] y);\n  function integer f(input integer x); f = x + b; endfunction\n"
+         "  localparam a = f(1);\n  localparam b = a;\n  assign y = b;\nendmodule\n",
+         {}, "F(4): ERROR: value of 'a' refers to itself; value is ignored (VERI-1219)", 1, ""},
         // Element selects of an actual split over an instance array are checked against the
         // declared bounds: the first index outside is named, found from the bounds.
         {"array_actual_index_above",

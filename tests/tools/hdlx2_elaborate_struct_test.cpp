@@ -1247,6 +1247,10 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
         {"generated_scope_never_elaborated",
          "module top(input [3:0] a, output y); assign y = blk.x; if (0) begin : blk wire x = a[0]; end endmodule", {},
          {"this name is not yet supported for synthesis (VERI-1333)"}, {}, true},
+        {"later_loop_parameter_of_no_iteration",
+         "module top(output [7:0] y); assign y = g[5].k; for (genvar i = 0; i < 2; i++) begin : g "
+         "localparam k = i + 5; end endmodule", {},
+         {"this name is not yet supported for synthesis (VERI-1333)"}, {}, true},
         {"instance_array",
          "module top(input clk, input [7:0] a, output [7:0] y); bus_if u[1:0] (.clk(clk)); assign u[1].data = ~a; "
          "assign u[0].data = a - 8'd1; assign y = u[0].data ^ u[1].data; endmodule", {},

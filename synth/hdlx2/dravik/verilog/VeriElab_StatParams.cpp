@@ -1020,6 +1020,31 @@ void ApplyOverrideList(const VeriModule *unit, const Array *list, const VeriIdDe
 
 } // namespace
 
+namespace {
+
+// A copy of a nested unit stands among the items of the unit around it (not in a library):
+// taken out of them and of that unit's scope before it is deleted.
+void TakeOutOfEnclosingUnit(VeriModule *copy)
+{
+    VeriScope *own = copy->LocalScope();
+    VeriScope *upper = own ? own->Upper() : nullptr;
+    const VeriIdDef *owner = upper ? upper->Owner() : nullptr;
+    VeriModuleItem *holder = owner && owner->IsModuleId() ? owner->GetModuleItem() : nullptr;
+    Array *items = holder ? holder->GetItems() : nullptr;
+    for (unsigned k = items ? items->Size() : 0; k-- > 0;) {
+        if (items->At(k) != copy) continue;
+        items->Remove(k);
+        break;
+    }
+    if (!upper) return;
+    if (upper->GetChildren() && upper->GetChildren()->GetItem(own)) upper->RemoveChildScope(own);
+    if (VeriIdDef *id = copy->GetId()) {
+        if (upper->FindLocal(id->Name()) == id) upper->Undeclare(id);
+    }
+}
+
+} // namespace
+
 // ---- The copy registry ----
 
 void VeriStaticElaborator::RegisterModuleCopy(VeriModule *copy, VeriModule *source, VeriMapForCopy *)
@@ -2167,6 +2192,7 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
         for (unsigned i = _copies ? _copies->Size() : 0; i-- > 0;) {
             VeriModule *copy = static_cast<VeriModule *>(_copies->At(i));
             if (VeriLibrary *library = copy->GetLibrary()) library->RemoveModule(copy);
+            else TakeOutOfEnclosingUnit(copy);
             delete copy;
         }
     }

@@ -668,6 +668,11 @@ VeriBaseValue *VeriIdRef::StaticEvaluate(int size, VeriConstEvalFrame *frame, Ve
         const VeriDataType *type = id->GetEffectiveDataType();
         const Map *literals = type && id->IsParam() ? type->GetEnumLiterals() : nullptr;
         if (literals && id->Name() && literals->GetValue(id->Name()) == id) return new VeriEnumVal(id);
+        // A parameter read while its own value is evaluated (through a function, say).
+        if (id->IsParam() && !id->IsTypeParam() && id->HasRecursionGuard()) {
+            if (!quiet) Error("value of '%s' refers to itself; value is ignored", id->Name() ? id->Name() : "");
+            return nullptr;
+        }
         if ((id->IsParam() || id->IsGenVar()) && !id->IsTypeParam() && !id->HasRecursionGuard()) {
             const int64_t own = eval_util::CachedSizeSign(id, frame, target);
             VeriExpression *initial = id->GetInitialValue();

@@ -445,6 +445,19 @@ PortBus *ProbePort(const Netlist *netlist, const char *rest)
 // parameter of the instance): "FLAGS:BITS", no port made for it.
 char *ConstantAttName(const char *rest) { return Strings::concat(" probe_const ", rest); }
 
+// Keeps a real constant on the netlist for rest ("r:" and the value in hexadecimal, read back
+// exactly); 0 for a value that is no real constant.
+unsigned KeepRealConstant(Netlist *netlist, const char *rest, const VeriValue *value)
+{
+    if (!value || !value->IsConstant() || !value->IsReal()) return 0;
+    char text[64];
+    snprintf(text, sizeof text, "r:%a", value->Real());
+    char *att = ConstantAttName(rest);
+    netlist->AddAtt(new Att(att, text));
+    Strings::free(att);
+    return 1;
+}
+
 // The constant value the netlist holds for rest; null for none.
 VeriValue *ProbeConstant(const Netlist *netlist, const char *rest)
 {
@@ -453,6 +466,7 @@ VeriValue *ProbeConstant(const Netlist *netlist, const char *rest)
     Strings::free(att);
     const char *bits = text ? strchr(text, ':') : nullptr;
     if (!bits) return nullptr;
+    if (*text == 'r') return new VeriRealValue(strtod(bits + 1, nullptr));
     VeriConstValue *value = new VeriConstValue(bits + 1, 0);
     value->SetFlags((unsigned)strtoul(text, nullptr, 10));
     return value;
@@ -892,7 +906,7 @@ void MakeCallPorts(Netlist *netlist, VeriModule *unit, const char *rest, LineFil
         delete temp;
     }
     VeriNode::_present_scope = saved;
-    if (!ok) {
+    if (!ok || KeepRealConstant(netlist, rest, value)) {
         delete value;
         return;
     }
@@ -1094,6 +1108,10 @@ void elab_hier::MakeProbePorts(Netlist *netlist, VeriModule *unit)
         }
         VeriNode::_present_scope = saved;
         // A constant (a parameter of the unit) is kept on the netlist: no port.
+        if (KeepRealConstant(netlist, rest, value)) {
+            delete value;
+            continue;
+        }
         if (value && value->IsConstant() && !value->IsReal()) {
             VeriConstValue *constant = value->ToConstValue();
             if (constant) {

@@ -70,6 +70,8 @@ struct Part {
     // The part is read (not written): a parameter may be its base. The base's width.
     unsigned reading = 0;
     unsigned base_width = 0;
+    // The kept value of a parameter of a type without bits (real, string), read whole.
+    unsigned whole_constant = 0;
     // A member step reached a member of a two-state type: x and z bits read as 0 (the other
     // member of a union may have written them).
     unsigned two_state = 0;
@@ -412,6 +414,10 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
     // A name into a generated scope takes the type the scope gave the identifier.
     part->type = part->kept ? (kept_type ? kept_type->CopyWithElements() : nullptr)
                             : id->CreateConstraintDispatch(nullptr, nullptr, 0);
+    if (part->kept && param && steps.empty() && part->kept->IsConstant() && !IsPackedType(part->type)) {
+        part->whole_constant = 1;
+        return 1;
+    }
     if (!IsPackedType(part->type) && !IsWordNetMemory(id, part->type, steps, flow, part->kept, part->reading)) {
         Refuse(name, "a member or element of this type");
         return 0;
@@ -701,6 +707,7 @@ VeriValue *elab_members::EvaluatePart(const VeriExpression *name, VeriDataFlow *
     PartGuard guard{part};
     part.reading = 1;
     if (!Walk(name, &part, flow)) return nullptr;
+    if (part.whole_constant) return part.kept->Copy();
     VeriValue *whole = part.kept ? part.kept->Copy() : part.id->EvaluateRead(flow);
     // A parameter's value is laid out as its type.
     if (whole && part.id->IsParam() && whole->Size() != part.base_width) {

@@ -739,7 +739,10 @@ int64_t VeriIndexedId::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint 
         delete selected;
         return size;
     }
-    const VeriIdDef *id = _id ? _id : _prefix->GetId();
+    // A member of an interface port or instance is declared as the interface's elaborated
+    // copy declares it (its dimensions by that copy's parameters).
+    const VeriIdDef *member = _prefix->GetClassId() == ID_VeriSelectedName ? elab_interface::MemberOf(_prefix, nullptr, 1) : nullptr;
+    const VeriIdDef *id = member ? member : _id ? _id : _prefix->GetId();
     if (id && id->IsTypeParam()) return NamedTypeSize(this, frame);
     uint64_t w = Magnitude(Size(_prefix, frame));
     const VeriConstraint *type = id ? KnownConstraint(id, frame) : nullptr;
@@ -802,7 +805,9 @@ int64_t VeriIndexedMemoryId::SizeSign(VeriConstEvalFrame *frame, const VeriConst
         delete selected;
         return size;
     }
-    const VeriIdDef *id = _id ? _id : _prefix->GetId();
+    // A member of an interface port or instance: as the interface's elaborated copy declares it.
+    const VeriIdDef *member = _prefix->GetClassId() == ID_VeriSelectedName ? elab_interface::MemberOf(_prefix, nullptr, 1) : nullptr;
+    const VeriIdDef *id = member ? member : _id ? _id : _prefix->GetId();
     eval_util::Quiet quiet;
     if (id && id->IsTypeParam()) return NamedTypeSize(this, frame);
     uint64_t w = Magnitude(Size(_prefix, frame));

@@ -437,6 +437,16 @@ void VeriParamId::Resolve(VeriScope *scope, unsigned /*context*/)
             if (_data_type && GetKind() && MessagePrinter::ErrorCount() == errors) CheckInitialValue(this, TC_PARAMETER, 0);
         }
     }
+    // A bound of the parameter's own range that reads the parameter (`localparam [A:0] A`),
+    // itself or through others, is a cycle: typed under the guard, it is reported.
+    if (!IsTypeParam() && _data_type && _data_type->GetPackedDimensions() && !HasRecursionGuard()) {
+        SetRecursionGuard();
+        for (const VeriRange *range = _data_type->GetPackedDimensions(); range; range = range->GetNext()) {
+            delete TypeOfValue(range->GetLeft(), 0);
+            delete TypeOfValue(range->GetRight(), 0);
+        }
+        ClearRecursionGuard();
+    }
     if (!IsTypeParam() && _data_type && GetKind()) {
         const VeriTypeInfo *t = type_info();
         if (t && (t->IsQueue() || t->IsAssociativeArray())) Error("variable dimension is not allowed for parameters");

@@ -1582,6 +1582,17 @@ void elab_interface::KeepScopeValues(const VeriScope *scope)
                 }
             }
             indices->users++;
+            // A read before the scope was elaborated took the value already.
+            if (MapItem *early = s_owners->forward.GetItem(path)) {
+                Forward *ahead = static_cast<Forward *>(const_cast<void *>(early->Value()));
+                char *key = static_cast<char *>(const_cast<void *>(early->Key()));
+                s_owners->forward.Remove(path);
+                Strings::free(key);
+                if (ahead->id != id) Refuse(ahead->at, "a name into a generated scope elaborated later, of another type there");
+                delete ahead->value;
+                delete ahead->type;
+                delete ahead;
+            }
             s_owners->scoped.Insert(path, new ScopeValue{id, nullptr, nullptr, indices});
             continue;
         }
@@ -1749,19 +1760,92 @@ unsigned elab_interface::ReportUndeclaredInScope(const VeriExpression *name)
 
 namespace {
 
+// The loop index parameters of the loop scopes a name into generated scopes passes
+// (g[1].h[0].k), each with the constant index the name gives it; 0 when some index is not
+// constant or some loop scope has no index parameter.
+unsigned ForwardIndices(const VeriExpression *name, Array *params, Array *values)
+{
+    Array steps(4);
+    const VeriExpression *base = name;
+    for (; base && base->GetClassId() != ID_VeriIdRef; base = base->GetPrefix()) steps.InsertLast(const_cast<VeriExpression *>(base));
+    VeriScope *scope = VeriNode::_present_scope;
+    const VeriIdDef *id = base && scope && base->GetName() ? scope->Find(base->GetName()) : nullptr;
+    for (unsigned k = steps.Size(); id && k-- > 0;) {
+        const VeriExpression *step = static_cast<const VeriExpression *>(steps.At(k));
+        const VeriScope *inner = id->LocalScope();
+        if (!inner) return 0;
+        if (step->GetClassId() == ID_VeriSelectedName) {
+            id = step->GetSuffix() ? inner->FindLocal(step->GetSuffix()) : nullptr;
+            continue;
+        }
+        const VeriExpression *index = step->GetClassId() == ID_VeriIndexedId ? step->GetDimensions() : nullptr;
+        VeriIdDef *param = nullptr;
+        MapIterator ids;
+        for (ids.First(inner->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
+            VeriIdDef *local = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
+            if (local && local->IsGenerateLoopIndexParam()) param = local;
+        }
+        VeriBaseValue *value = param && index && !index->IsRange() ? index->StaticEvaluateSized(0, nullptr, nullptr, 1) : nullptr;
+        if (!value) return 0;
+        params->InsertLast(param);
+        values->InsertLast(value);
+    }
+    return id != nullptr;
+}
+
+// The value of a parameter of a generated scope elaborated later (g[1].k before the loop),
+// evaluated under the loop indices the name gives; kept as a forward name, so that a scope
+// never elaborated is reported. Null when it is no constant.
+const VeriValue *ForwardParameter(const VeriExpression *name, const char *path, VeriIdDef *target, VeriIdDef **id,
+                                  const VeriConstraint **type)
+{
+    Array params(2), values(2), held(2);
+    VeriValue *value = nullptr;
+    VeriConstraint *declared = nullptr;
+    if (ForwardIndices(name, &params, &values)) {
+        for (unsigned k = 0; k < params.Size(); k++) {
+            const VeriIdDef *index = static_cast<const VeriIdDef *>(params.At(k));
+            held.InsertLast(VeriParamValueTable::GetValue(index));
+            VeriParamValueTable::Register(index, static_cast<VeriBaseValue *>(values.At(k)), nullptr, 0);
+        }
+        MessagePrinter::BeginSuppression();
+        value = target->EvaluateValueOnDemand();
+        declared = value ? target->CreateConstraintDispatch(nullptr, nullptr, 0) : nullptr;
+        MessagePrinter::EndSuppression();
+        for (unsigned k = params.Size(); k-- > 0;) {
+            const VeriIdDef *index = static_cast<const VeriIdDef *>(params.At(k));
+            VeriBaseValue *before = static_cast<VeriBaseValue *>(held.At(k));
+            if (before) VeriParamValueTable::Register(index, before, nullptr, 0);
+            else if (Map *local = VeriParamValueTable::GetLocalValues()) local->Remove(index);
+        }
+    }
+    for (unsigned k = 0; k < values.Size(); k++) delete static_cast<VeriBaseValue *>(values.At(k));
+    if (!value || !value->IsConstant()) {
+        delete value;
+        delete declared;
+        return nullptr;
+    }
+    s_owners->forward.Insert(Strings::dup(path), new Forward{target, value, name, declared});
+    *id = target;
+    if (type) *type = declared;
+    return value;
+}
+
 // Fresh nets for a name at the unit level into a generated scope that is elaborated later
 // (g[1].x before the loop), the same for every read of the path; null for any other name.
 const VeriValue *ForwardValue(const VeriExpression *name, const char *path, VeriIdDef **id, const VeriConstraint **type)
 {
     VeriIdDef *target = name->GetId() ? name->GetId() : DeclaredIn(name);
-    if (*elab_util::ScopePrefix() || !target || target->IsParam() || (!target->IsNet() && !target->IsVar()) ||
-        target->IsVariableBit25() || !IsGeneratedScopeOfUnit(target->GetDeclaringScope()))
+    if (*elab_util::ScopePrefix() || !target || target->IsTypeParam() || target->IsGenerateLoopIndexParam() ||
+        (!target->IsNet() && !target->IsVar() && !target->IsParam()) || target->IsVariableBit25() ||
+        !IsGeneratedScopeOfUnit(target->GetDeclaringScope()))
         return nullptr;
     if (const Forward *ahead = static_cast<const Forward *>(s_owners->forward.GetValue(path))) {
         *id = ahead->id;
         if (type) *type = ahead->type;
         return ahead->value;
     }
+    if (target->IsParam()) return ForwardParameter(name, path, target, id, type);
     elab_util::IdShape shape;
     if (!elab_util::ShapeOf(target, &shape) || !shape.width) return nullptr;
     Array *nets = rtl_value::FreshNets(shape.width);
