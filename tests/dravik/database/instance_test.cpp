@@ -102,7 +102,6 @@ TEST_F(InstanceTest, EachInstanceFindsItsNetsWhateverTheOrderOfConnection)
     PortRef *forgotten = insts[2]->GetPortRef(ports[0]);
     forgotten->GetNet()->RemovePortRef(forgotten);
     insts[2]->ForgetPortRef(forgotten);
-    delete forgotten;
     EXPECT_EQ(insts[2]->GetPortRef(ports[0]), nullptr);
     for (unsigned p = 1; p < 4; p++) EXPECT_EQ(insts[2]->GetNet(ports[p]), nets[2][p]);
     for (Instance *inst : insts) delete inst;

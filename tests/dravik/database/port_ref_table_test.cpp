@@ -107,8 +107,7 @@ TEST_F(PortRefTableTest, FindsEveryReferenceWhateverThePositions)
             }
             const int s = slot_of(port);
             if (s < 0) {
-                PortRef *ref = new PortRef(port, &net, inst);
-                table.Insert(ref, port->Position());
+                PortRef *ref = table.Insert(port, &net, inst, port->Position());
                 if (!freed.empty()) {
                     slots[freed.back()] = ref;
                     freed.pop_back();
@@ -121,7 +120,6 @@ TEST_F(PortRefTableTest, FindsEveryReferenceWhateverThePositions)
                 ASSERT_NE(entry, nullptr);
                 ASSERT_EQ(entry->Ref(), slots[(unsigned)s]);
                 table.Remove(entry);
-                delete slots[(unsigned)s];
                 slots[(unsigned)s] = nullptr;
                 freed.push_back((unsigned)s);
                 if (!--live) {
@@ -144,11 +142,7 @@ TEST_F(PortRefTableTest, FindsEveryReferenceWhateverThePositions)
         }
         // A walk that takes out each entry it reaches empties the table.
         PortRefIterator iter;
-        for (iter.First(&table); PortRefEntry *entry = iter.Item(); iter.Next()) {
-            PortRef *ref = entry->Ref();
-            table.Remove(entry);
-            delete ref;
-        }
+        for (iter.First(&table); PortRefEntry *entry = iter.Item(); iter.Next()) table.Remove(entry);
         EXPECT_EQ(table.Size(), 0u);
         iter.First(&table);
         EXPECT_EQ(iter.Item(), nullptr);
@@ -176,7 +170,7 @@ TEST_F(PortRefTableTest, IndexOnlyOnceAReferenceLeavesItsPosition)
             ports.back()->SetPosition(i);
         }
         PortRefTable table(4, 4);
-        for (const char *c = row.order; *c; c++) table.Insert(new PortRef(ports[(unsigned)(*c - '0')].get(), &net, inst), (unsigned)(*c - '0'));
+        for (const char *c = row.order; *c; c++) table.Insert(ports[(unsigned)(*c - '0')].get(), &net, inst, (unsigned)(*c - '0'));
         const unsigned long slot_bytes = 4 * sizeof(PortRefEntry);
         if (row.indexed) EXPECT_GT(table.MemoryUsage(), slot_bytes);
         else EXPECT_EQ(table.MemoryUsage(), slot_bytes);
@@ -188,12 +182,73 @@ TEST_F(PortRefTableTest, IndexOnlyOnceAReferenceLeavesItsPosition)
             }
         }
         PortRefIterator iter;
-        for (iter.First(&table); PortRefEntry *entry = iter.Item(); iter.Next()) {
-            PortRef *ref = entry->Ref();
-            table.Remove(entry);
-            delete ref;
-        }
+        for (iter.First(&table); PortRefEntry *entry = iter.Item(); iter.Next()) table.Remove(entry);
         delete inst;
+        delete view;
+    }
+}
+
+// A net lists the references of its instances by address: connections that fill the table
+// past the room it was made with (a view with ports added after its instances, a view of more
+// ports than the first room holds) leave the earlier references where their nets list them,
+// through disconnections, deleted nets and the instance's deletion.
+TEST_F(PortRefTableTest, ReferencesStayWhereTheirNetsListThem)
+{
+    struct Row {
+        unsigned ports_before; // ports of the view when the instance is made
+        unsigned ports_after;  // ports added to the view afterwards
+    } rows[] = {{1, 40}, {300, 0}, {4, 4}, {2, 1000}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.ports_before);
+        Netlist top("top", 0);
+        Netlist *view = new Netlist("v", 0);
+        auto add_port = [&](unsigned i) {
+            return view->AddPort(new Port(("p" + std::to_string(i)).c_str(), i % 3 ? DIR_IN : DIR_OUT, 0));
+        };
+        std::vector<Port *> ports;
+        for (unsigned i = 0; i < row.ports_before; i++) ports.push_back(add_port(i));
+        Instance *inst = top.AddInst(new Instance("u", view, 0));
+        for (unsigned i = 0; i < row.ports_after; i++) ports.push_back(add_port(row.ports_before + i));
+        std::vector<Net *> nets;
+        for (Port *port : ports) {
+            nets.push_back(top.AddNet(new Net(nullptr, 0)));
+            inst->Connect(port, nets.back());
+        }
+        auto check = [&](const char *when) {
+            for (unsigned i = 0; i < ports.size(); i++) {
+                PortRef *ref = inst->GetPortRef(ports[i]);
+                if (!nets[i]) {
+                    EXPECT_EQ(ref, nullptr) << when << " port " << i;
+                    continue;
+                }
+                ASSERT_NE(ref, nullptr) << when << " port " << i;
+                ASSERT_EQ(nets[i]->NumOfPortRefs(), 1u) << when << " port " << i;
+                EXPECT_EQ(nets[i]->GetPortRefs()->GetAt(0), ref) << when << " port " << i;
+                EXPECT_EQ(ref->GetInst(), inst);
+                EXPECT_EQ(ref->GetPort(), ports[i]);
+                EXPECT_EQ(ref->GetNet(), nets[i]);
+                EXPECT_EQ(nets[i]->DriverRef(), ref->IsDriver() ? ref : nullptr) << when << " port " << i;
+            }
+        };
+        check("connected");
+        // Every fifth net goes (its reference with it), every seventh port is disconnected
+        // and connected again (into the slot just freed).
+        for (unsigned i = 0; i < ports.size(); i += 5) {
+            delete nets[i];
+            nets[i] = nullptr;
+        }
+        for (unsigned i = 1; i < ports.size(); i += 7) {
+            if (!nets[i]) continue;
+            inst->Disconnect(ports[i]);
+            inst->Connect(ports[i], nets[i]);
+        }
+        check("changed");
+        EXPECT_EQ(inst->NumOfPortRefs(), (unsigned)(ports.size() - (ports.size() + 4) / 5));
+        delete inst;
+        for (Net *net : nets) {
+            if (!net) continue;
+            EXPECT_EQ(net->NumOfPortRefs(), 0u);
+        }
         delete view;
     }
 }

@@ -52,8 +52,8 @@ void NotifyNetChanged(const Net *net, unsigned driver_changed, const Instance *t
     }
 }
 
-// Takes each reference of an instance off its net and deletes it (with its map entry where
-// remove_entries is set), telling the watchers about each net.
+// Takes each reference of an instance off its net (and out of the table where remove_entries
+// is set), telling the watchers about each net.
 void ReleasePortRefs(PortRefTable *refs, unsigned remove_entries)
 {
     PortRefIterator iter;
@@ -63,7 +63,6 @@ void ReleasePortRefs(PortRefTable *refs, unsigned remove_entries)
         unsigned was_driver = ref->IsDriver();
         if (net) net->RemovePortRef(ref);
         if (remove_entries) refs->Remove(item);
-        delete ref;
         if (InstanceWatcher::Active()) NotifyNetChanged(net, was_driver);
     }
 }
@@ -121,7 +120,7 @@ unsigned Instance::IsUserDeclared() const { return (!_view || _view->Type() == C
 unsigned long Instance::MemSize() const
 {
     unsigned long size = DesignObj::MemSize() + sizeof(*this);
-    size += _portrefs.MemoryUsage() + _portrefs.Size() * sizeof(PortRef);
+    size += _portrefs.MemoryUsage();
     return size;
 }
 
@@ -169,8 +168,7 @@ void Instance::Connect(Port *port, Net *net, LineFileWord linefile)
     unsigned position = port->Position();
     if (position == PortRefTable::NO_POSITION) port->SetPosition(position = _view->TakePortPosition());
     if (position >= _portrefs.Positions() && position >= PositionBound(_view)) position = PortRefTable::NO_POSITION;
-    PortRef *ref = new PortRef(port, net, this, linefile);
-    _portrefs.Insert(ref, position);
+    PortRef *ref = _portrefs.Insert(port, net, this, position, linefile);
     AttachToNet(ref, port, net);
 }
 
@@ -196,7 +194,6 @@ void Instance::Disconnect(Port *port)
     unsigned was_driver = ref->IsDriver();
     if (net) net->RemovePortRef(ref);
     _portrefs.Remove(entry);
-    delete ref;
     if (InstanceWatcher::Active()) {
         // The nets it still drives are those it drove, their readers unchanged: the readers of
         // the net let go are told with the net. (Telling that its outputs changed would walk

@@ -1,6 +1,6 @@
 // An instance: one use of a view (a user netlist, a primitive or an operator cell)
 // inside its owner netlist, connecting ports of the view to nets of the owner through
-// port references that it owns.
+// port references held in its own table.
 #ifndef DRAVIK_INSTANCE_H
 #define DRAVIK_INSTANCE_H
 
@@ -88,7 +88,7 @@ public:
     // Disconnect then Connect of the port to net, keeping the reference object and its
     // place in the instance's table; the watchers hear what they would of the two calls.
     void Reconnect(Port *port, Net *net);
-    // Forgets the reference of its port without touching the net.
+    // Takes the reference of its port out of the table, where it ends, without touching the net.
     void ForgetPortRef(PortRef *port_ref);
     // Leaves the owner and removes every connection; view and registration stay.
     void Detach();

@@ -202,7 +202,6 @@ Net::~Net()
     for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         ref->GetInst()->ForgetPortRef(ref);
-        delete ref;
     }
 }
 

@@ -29,7 +29,8 @@ public:
     // Restore form (binary dump): the object part, then, for data of versions above
     // 0x00AB0002 other than 0xA0000001, the initial-value character. No connections.
     explicit Net(SaveRestore &save_restore);
-    // Leaves owner, bus and ring; clears its ports' net and deletes its references.
+    // Leaves owner, bus and ring; clears its ports' net and ends its references
+    // (each leaves its instance's table).
     ~Net() override;
     Net &operator=(const Net &) = delete;
 

@@ -1,9 +1,9 @@
 // One connection of an instance: the port of the instance's view and the net of the
-// instantiating netlist it connects to. Owned by the instance, listed on the net.
+// instantiating netlist it connects to. Held in a slot of the instance's table (its address
+// stays while the instance keeps the connection), listed on the net.
 #ifndef DRAVIK_PORT_REF_H
 #define DRAVIK_PORT_REF_H
 
-#include "BlockPool.h"
 #include "KernelAssert.h"
 #include "LineFile.h"
 #include "Port.h"
@@ -13,16 +13,8 @@ class Net;
 
 class PortRef {
 public:
-    PortRef(Port *port, Net *net, Instance *inst, LineFileWord linefile = 0)
-        : _the_inst(inst), _the_net(net), _the_port(port)
-    {
-        DRAVIK_ASSERT(_the_inst && _the_port && (_the_net || linefile));
-    }
     PortRef(const PortRef &) = delete;
     PortRef &operator=(const PortRef &) = delete;
-    // In the kernel's block pool, as the objects it connects.
-    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
-    static void operator delete(void *block) { BlockPool::Free(block, sizeof(PortRef)); }
 
     Instance *GetInst() const { DRAVIK_ASSERT(_the_inst); return _the_inst; }
     Port *GetPort() const { DRAVIK_ASSERT(_the_port); return _the_port; }
@@ -37,9 +29,24 @@ public:
     unsigned IsDriver() const { return _the_port && _the_port->GetDir() != DIR_IN; }
 
 private:
-    Instance *_the_inst;
-    Net *_the_net;
-    Port *_the_port;
+    // A reference lives in a slot of its instance's table, made and ended there.
+    friend class PortRefTable;
+    friend class PortRefEntry;
+    PortRef() = default;
+    ~PortRef() = default;
+    void Set(Port *port, Net *net, Instance *inst, LineFileWord linefile)
+    {
+        _the_inst = inst;
+        _the_net = net;
+        _the_port = port;
+        DRAVIK_ASSERT(_the_inst && _the_port && (_the_net || linefile));
+        (void)linefile;
+    }
+
+    // Null in a free slot of a table.
+    Instance *_the_inst = nullptr;
+    Net *_the_net = nullptr;
+    Port *_the_port = nullptr;
 };
 
 #endif

@@ -1,72 +1,100 @@
 #include "PortRefTable.h"
 
 #include <cstring>
+#include <new>
 
 #include "BlockPool.h"
 #include "KernelAssert.h"
 
 namespace {
 
-size_t BlockBytes(unsigned capacity, unsigned positions)
+PortRefEntry *NewBlock(unsigned slots)
 {
-    return (size_t)capacity * sizeof(PortRefEntry) + (size_t)positions * sizeof(unsigned);
+    return static_cast<PortRefEntry *>(BlockPool::AllocateAny((size_t)slots * sizeof(PortRefEntry)));
 }
+
+void FreeBlock(PortRefEntry *block, unsigned slots) { BlockPool::Free(block, (size_t)slots * sizeof(PortRefEntry)); }
+
+// The later block (1, 2, ...) that holds a slot at or beyond the first block's size.
+unsigned BlockOf(unsigned slot, unsigned first) { return 32u - (unsigned)__builtin_clz(slot / first); }
 
 } // namespace
 
 PortRefTable::PortRefTable(unsigned capacity, unsigned positions)
-    : _capacity(capacity ? capacity : 1), _positions(positions)
+    : _positions(positions), _first(capacity ? capacity : 1)
 {
 }
 
 PortRefTable::~PortRefTable()
 {
-    if (_slots) BlockPool::Free(_slots, BlockBytes(_capacity, IndexLength()));
+    if (_slots) FreeBlock(_slots, _first);
+    if (_later) {
+        for (unsigned k = 1; k <= _blocks; k++) FreeBlock(_later[k - 1], _first << (k - 1));
+        BlockPool::Free(_later, (MAX_BLOCKS - 1) * sizeof(PortRefEntry *));
+    }
+    if (_index) BlockPool::Free(_index, (size_t)_positions * sizeof(unsigned));
 }
 
-void PortRefTable::Resize(unsigned capacity, unsigned positions, unsigned with_index)
+PortRefEntry *PortRefTable::LaterSlot(unsigned slot) const
 {
-    const unsigned length = with_index ? positions : 0;
-    char *block = static_cast<char *>(BlockPool::AllocateAny(BlockBytes(capacity, length)));
-    PortRefEntry *slots = reinterpret_cast<PortRefEntry *>(block);
-    unsigned *index = with_index ? reinterpret_cast<unsigned *>(block + (size_t)capacity * sizeof(PortRefEntry)) : nullptr;
-    unsigned kept = 0;
-    if (_slots) memcpy(slots, _slots, (size_t)_used * sizeof(PortRefEntry));
-    if (index) {
-        if (_index) {
-            kept = positions < _positions ? positions : _positions;
-            memcpy(index, _index, (size_t)kept * sizeof(unsigned));
-        }
-        memset(index + kept, 0, (size_t)(positions - kept) * sizeof(unsigned));
-        // Made now: each live slot holds the reference of its own position.
-        if (!_index)
-            for (unsigned slot = 0; slot < _used; slot++)
-                if (slots[slot].IsLive()) index[slot] = slot + 1;
+    const unsigned k = BlockOf(slot, _first);
+    return &_later[k - 1][slot - (_first << (k - 1))];
+}
+
+unsigned PortRefTable::SlotOf(const PortRefEntry *entry) const
+{
+    if (entry >= _slots && entry < _slots + _first) return (unsigned)(entry - _slots);
+    for (unsigned k = 1; k <= _blocks; k++) {
+        const unsigned start = _first << (k - 1);
+        const PortRefEntry *block = _later[k - 1];
+        if (entry >= block && entry < block + start) return start + (unsigned)(entry - block);
     }
-    if (_slots) BlockPool::Free(_slots, BlockBytes(_capacity, IndexLength()));
-    _slots = slots;
+    return NO_POSITION;
+}
+
+void PortRefTable::Grow()
+{
+    DRAVIK_ASSERT(_blocks + 1u < MAX_BLOCKS);
+    if (!_later) _later = static_cast<PortRefEntry **>(BlockPool::AllocateAny((MAX_BLOCKS - 1) * sizeof(PortRefEntry *)));
+    _later[_blocks] = NewBlock(_first << _blocks);
+    _blocks++;
+}
+
+void PortRefTable::ResizeIndex(unsigned positions)
+{
+    unsigned *index = static_cast<unsigned *>(BlockPool::AllocateAny((size_t)positions * sizeof(unsigned)));
+    unsigned kept = 0;
+    if (_index) {
+        kept = positions < _positions ? positions : _positions;
+        memcpy(index, _index, (size_t)kept * sizeof(unsigned));
+        BlockPool::Free(_index, (size_t)_positions * sizeof(unsigned));
+    }
+    memset(index + kept, 0, (size_t)(positions - kept) * sizeof(unsigned));
+    // Made now: each live slot holds the reference of its own position.
+    if (!_index)
+        for (unsigned slot = 0; slot < _used; slot++)
+            if (Slot(slot)->IsLive()) index[slot] = slot + 1;
     _index = index;
-    _capacity = capacity;
     _positions = positions;
 }
 
-PortRefEntry *PortRefTable::Insert(PortRef *ref, unsigned position)
+PortRef *PortRefTable::Insert(Port *port, Net *net, Instance *inst, unsigned position, LineFileWord linefile)
 {
-    DRAVIK_ASSERT(ref && !((uintptr_t)ref & 1));
-    if (!_slots) Resize(_capacity, _positions, 0);
+    DRAVIK_ASSERT(port && inst);
+    if (!_slots) _slots = NewBlock(_first);
     unsigned slot;
     if (_free != NO_POSITION) {
         slot = _free;
-        _free = (unsigned)(_slots[slot]._word >> 1);
+        _free = Slot(slot)->NextFree();
     } else {
         // Only a table without freed slots is full.
-        if (_used == _capacity) Resize(2 * _capacity + 1, _positions, _index ? 1 : 0);
+        if (_used == _first << _blocks) Grow();
         slot = _used++;
-        _slots[slot]._word = 1; // not live while an index is made
+        Slot(slot)->MakeFree(NO_POSITION); // not live while an index is made
     }
     _size++;
     if (position == NO_POSITION) {
-        if (!_index) Resize(_capacity, _positions, 1);
+        if (!_index) ResizeIndex(_positions);
         _scanned = 1;
     } else {
         // The positions grow as the index would, kept or not.
@@ -75,28 +103,30 @@ PortRefEntry *PortRefTable::Insert(PortRef *ref, unsigned position)
         if (!_index && position == slot) {
             _positions = positions;
         } else {
-            if (!_index || positions != _positions) Resize(_capacity, positions, 1);
+            if (!_index || positions != _positions) ResizeIndex(positions);
             if (_index[position]) _scanned = 1;
             else _index[position] = slot + 1;
         }
     }
-    _slots[slot]._word = reinterpret_cast<uintptr_t>(ref);
-    return &_slots[slot];
+    PortRef *ref = Slot(slot)->Ref();
+    ref->Set(port, net, inst, linefile);
+    return ref;
 }
 
 void PortRefTable::Remove(PortRefEntry *entry)
 {
-    DRAVIK_ASSERT(entry && entry >= _slots && entry < _slots + _used && entry->IsLive());
-    if (!entry || entry < _slots || entry >= _slots + _used || !entry->IsLive()) return;
-    const unsigned slot = (unsigned)(entry - _slots);
+    const unsigned slot = entry ? SlotOf(entry) : NO_POSITION;
+    DRAVIK_ASSERT(slot < _used && entry->IsLive());
+    if (slot >= _used || !entry->IsLive()) return;
     const unsigned position = entry->Ref()->GetPort()->Position();
     if (_index && position < _positions && _index[position] == slot + 1) _index[position] = 0;
     if (--_size) {
-        entry->_word = ((uintptr_t)_free << 1) | 1;
+        entry->MakeFree(_free);
         _free = slot;
         return;
     }
     // The last reference left: the table fills from its first slot again.
+    entry->MakeFree(NO_POSITION);
     _used = 0;
     _free = NO_POSITION;
     _scanned = 0;
@@ -104,9 +134,18 @@ void PortRefTable::Remove(PortRefEntry *entry)
 
 PortRefEntry *PortRefTable::Scan(const Port *port) const
 {
-    for (unsigned i = 0; i < _used; i++)
-        if (_slots[i].IsLive() && _slots[i].Ref()->GetPort() == port) return &_slots[i];
+    for (unsigned i = 0; i < _used; i++) {
+        PortRefEntry *entry = Slot(i);
+        if (entry->IsLive() && entry->Ref()->GetPort() == port) return entry;
+    }
     return nullptr;
 }
 
-unsigned long PortRefTable::MemoryUsage() const { return _slots ? BlockBytes(_capacity, IndexLength()) : 0; }
+unsigned long PortRefTable::MemoryUsage() const
+{
+    if (!_slots) return 0;
+    unsigned long bytes = ((unsigned long)_first << _blocks) * sizeof(PortRefEntry);
+    if (_later) bytes += (MAX_BLOCKS - 1) * sizeof(PortRefEntry *);
+    if (_index) bytes += (unsigned long)_positions * sizeof(unsigned);
+    return bytes;
+}

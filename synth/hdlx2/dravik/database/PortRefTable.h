@@ -1,5 +1,5 @@
-// The port references of an instance: walked in connection order, found by the position of
-// their port in the view.
+// The port references of an instance, held in the table's own slots: walked in connection
+// order, found by the position of their port in the view.
 //
 // Connection order is the order of the slots the references took: a reference that leaves
 // frees its slot, the next one connected takes the most recently freed slot, and once the
@@ -9,9 +9,13 @@
 // ports is found by a scan of the slots until the table next empties.
 //
 // While every reference sits in the slot of its port's position (the instances of one view
-// connected in the order their first instance was), the slot is the index and none is kept:
-// the table takes 8 bytes per port instead of 12. The first reference placed otherwise makes
-// the index, which then stays.
+// connected in the order their first instance was), the slot is the index and none is kept.
+// The first reference placed otherwise makes the index, which then stays.
+//
+// A reference keeps its address while it is in the table (its net lists it by address): the
+// slots never move. The first block holds the capacity given; a full table adds a block as
+// large as all before it, so slot s >= first lies in block k = floor(log2(s / first)) + 1,
+// which starts at slot first << (k - 1).
 //
 // Walk:
 //     PortRefIterator iter;
@@ -33,14 +37,21 @@ public:
     // The port (as a map of port -> reference would key it) and the reference.
     void *Key() const { return Ref()->GetPort(); }
     void *Value() const { return Ref(); }
-    PortRef *Ref() const { return reinterpret_cast<PortRef *>(_word); }
+    PortRef *Ref() const { return const_cast<PortRef *>(&_ref); }
 
 private:
     friend class PortRefTable;
     friend class PortRefIterator;
-    bool IsLive() const { return _word && !(_word & 1); }
-    // A reference, or a free slot: (index of the next free slot << 1) | 1.
-    uintptr_t _word;
+    bool IsLive() const { return _ref._the_inst != nullptr; }
+    // A free slot keeps the index of the next free slot where the reference keeps its net.
+    unsigned NextFree() const { return (unsigned)reinterpret_cast<uintptr_t>(_ref._the_net); }
+    void MakeFree(unsigned next)
+    {
+        _ref._the_inst = nullptr;
+        _ref._the_port = nullptr;
+        _ref._the_net = reinterpret_cast<Net *>((uintptr_t)next);
+    }
+    PortRef _ref;
 };
 
 class PortRefTable {
@@ -61,14 +72,14 @@ public:
         if (!_index) {
             // Without an index each reference sits in the slot of its position.
             if (position < _used) {
-                PortRefEntry *entry = &_slots[position];
+                PortRefEntry *entry = Slot(position);
                 if (entry->IsLive() && entry->Ref()->PortOrNull() == port) return entry;
             }
             return nullptr;
         }
         if (position < _positions && _size) {
             if (const unsigned slot = _index[position]) {
-                PortRefEntry *entry = &_slots[slot - 1];
+                PortRefEntry *entry = Slot(slot - 1);
                 if (entry->Ref()->PortOrNull() == port) return entry;
             }
         }
@@ -76,10 +87,10 @@ public:
     }
     // The positions the index holds now.
     unsigned Positions() const { return _positions; }
-    // Adds the reference of a port that has none here, under the port's position
-    // (NO_POSITION: not indexed).
-    PortRefEntry *Insert(PortRef *ref, unsigned position);
-    // Takes an entry out (the reference itself is the caller's).
+    // Makes the reference of a port that has none here, of inst, connecting net (null only
+    // with a location), under the port's position (NO_POSITION: not indexed).
+    PortRef *Insert(Port *port, Net *net, Instance *inst, unsigned position, LineFileWord linefile = 0);
+    // Takes an entry out; its reference ends with it.
     void Remove(PortRefEntry *entry);
     unsigned Size() const { return _size; }
     // Bytes of the slots and the index.
@@ -87,22 +98,28 @@ public:
 
 private:
     friend class PortRefIterator;
+    static constexpr unsigned MAX_BLOCKS = 32;
+    PortRefEntry *Slot(unsigned slot) const { return slot < _first ? &_slots[slot] : LaterSlot(slot); }
+    PortRefEntry *LaterSlot(unsigned slot) const;
+    // The slot number of an entry of the table.
+    unsigned SlotOf(const PortRefEntry *entry) const;
     [[gnu::noinline]] PortRefEntry *Scan(const Port *port) const;
-    // Moves the slots, and the index when with_index is set (made from the slots when there
-    // was none), to a block of the given room.
-    void Resize(unsigned capacity, unsigned positions, unsigned with_index);
-    // The index entries the block holds.
-    unsigned IndexLength() const { return _index ? _positions : 0; }
+    // Adds the next block of slots to a full table.
+    void Grow();
+    // Makes the index, or grows it, to hold positions (made from the slots when there was none).
+    void ResizeIndex(unsigned positions);
 
-    PortRefEntry *_slots = nullptr; // the block: capacity slots, then the index
-    unsigned *_index = nullptr;     // position -> slot + 1 (0: none); null while slots are positions
-    unsigned _capacity;
+    PortRefEntry *_slots = nullptr;   // the first block: _first slots
+    PortRefEntry **_later = nullptr;  // the blocks after it (MAX_BLOCKS - 1 places), null until one
+    unsigned *_index = nullptr;       // position -> slot + 1 (0: none); null while slots are positions
     unsigned _positions;
-    unsigned _used = 0;             // slots taken from the front, live or freed
-    unsigned _size = 0;             // live slots
-    unsigned _free = NO_POSITION;   // most recently freed slot
+    unsigned _used = 0;               // slots taken from the front, live or freed
+    unsigned _size = 0;               // live slots
+    unsigned _free = NO_POSITION;     // most recently freed slot
+    unsigned _first;                  // slots of the first block
+    unsigned char _blocks = 0;        // blocks after it: _first << _blocks slots in all
     // Set while a live reference is not in the index.
-    unsigned _scanned = 0;
+    unsigned char _scanned = 0;
 };
 
 // A position in a table, held as a slot index.
@@ -122,13 +139,13 @@ public:
         Skip();
     }
     // The current entry; null when the walk has ended or no table is set.
-    PortRefEntry *Item() const { return _table && _idx < _table->_used ? &_table->_slots[_idx] : nullptr; }
+    PortRefEntry *Item() const { return _table && _idx < _table->_used ? _table->Slot(_idx) : nullptr; }
 
 private:
     void Skip()
     {
         if (!_table) return;
-        while (_idx < _table->_used && !_table->_slots[_idx].IsLive()) _idx++;
+        while (_idx < _table->_used && !_table->Slot(_idx)->IsLive()) _idx++;
     }
     const PortRefTable *_table = nullptr;
     unsigned _idx = 0;
