@@ -63,8 +63,14 @@ unsigned VhdlName::IsImplicitOperationName(const char *name)
                                          "falling_edge", "deallocate", "file_open", "file_close", "file_rewind",
                                          "file_seek", "file_truncate", "file_state", "file_mode", "file_position",
                                          "file_size", "file_canseek", "read", "write", "endfile", "flush", "guard"};
+    // Every one begins with one of these letters: most names are told apart by their first.
+    if (!name) return 0;
+    switch (*name) {
+    case 'd': case 'e': case 'f': case 'g': case 'm': case 'r': case 't': case 'w': break;
+    default: return 0;
+    }
     for (const char *known : kNames)
-        if (Strings::equal(name, known)) return 1;
+        if (*known == *name && Strings::equal(name, known)) return 1;
     return 0;
 }
 
@@ -182,7 +188,11 @@ unsigned VhdlDesignator::LocalSignature() const { return Mix(TagHash(this), _nam
 
 VhdlIdRef::VhdlIdRef(char *name, LineFileWord location) : VhdlDesignator(name, location)
 {
-    if (_name && _name[0] != '\\' && _name[0] != '"' && _name[0] != '\'') Strings::to_lower(_name);
+    if (!_name || _name[0] == '\\' || _name[0] == '"' || _name[0] == '\'') return;
+    // Most names are written in lower case: only a name with a capital is lowered.
+    const unsigned char *p = (const unsigned char *)_name;
+    while (*p && (*p < 'A' || *p > 'Z') && *p < 0xC0) p++;
+    if (*p) Strings::to_lower(_name);
 }
 
 VhdlIdRef::VhdlIdRef(VhdlIdDef *id) : VhdlDesignator(Strings::dup(id ? id->Name() : nullptr))
