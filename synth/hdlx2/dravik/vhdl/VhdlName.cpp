@@ -539,12 +539,20 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
     auto Push = [&pending](const void *child) {
         if (child) pending.InsertLast(child);
     };
+    // The simple name a value was pushed for last, with what it names: when it is the next one
+    // taken, it is not looked up again (nothing is declared during the walk).
+    const VhdlTreeNode *found_for = nullptr;
+    const VhdlIdDef *found_id = nullptr;
     // An operand, a bound or a value that a simple name gives: a type, a package, a component, a
     // library, a design unit or a label is no value.
     auto PushValue = [&](const VhdlTreeNode *operand) {
         if (!operand) return;
         const char *name = operand->GetClassId() == 0xc0000080u ? static_cast<const VhdlIdRef *>(operand)->Name() : nullptr;
         const VhdlIdDef *id = (name && *name != '\\') ? scope->Find(name) : nullptr;
+        if (name && *name != '\\') {
+            found_for = operand;
+            found_id = id;
+        }
         if (id && (id->IsType() || id->IsSubtype() || id->IsPackage() || id->IsComponent() || id->IsLibrary() ||
                    id->IsDesignUnit() || id->IsLabel()) &&
             !id->IsAlias() && !id->IsPackageInstElement()) {
@@ -574,7 +582,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             const char *name = static_cast<const VhdlIdRef *>(item)->Name();
             // GUARD of a guarded block is declared implicitly by the block.
             if (!name || *name == '\\') break;
-            const VhdlIdDef *id = scope->Find(name);
+            const VhdlIdDef *id = item == found_for ? found_id : scope->Find(name);
             if (!id) {
                 if (IsImplicitOperationName(name)) break;
                 if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
