@@ -157,9 +157,9 @@ void VhdlTypeId::DeclareImplicitOperations()
     // INTEGER, REAL and STRING are looked up when first wanted: most types need none of them.
     VhdlIdDef *integer_type = nullptr, *real_type = nullptr, *string_type = nullptr;
     unsigned looked_up = 0;
-    auto std_type = [&looked_up](VhdlIdDef *&type, unsigned bit, const char *name) {
-        if (!(looked_up & bit)) {
-            looked_up |= bit;
+    auto std_type = [&looked_up](VhdlIdDef *&type, unsigned mask, const char *name) {
+        if (!(looked_up & mask)) {
+            looked_up |= mask;
             type = GetStdType(name);
         }
         return type;
