@@ -104,6 +104,52 @@ TEST_F(VhdlNodeTest, UnescapesExtendedIdentifiers)
     }
 }
 
+// A reference to a basic identifier holds its name in lower case, whichever letter of it is a
+// capital (the Latin-1 capitals too, not the times sign); extended identifiers, character
+// literals and operator symbols keep theirs.
+TEST_F(VhdlNodeTest, NameReferencesHoldBasicNamesInLowerCase)
+{
+    const struct {
+        const char *written;
+        const char *held;
+    } rows[] = {
+        {"abc", "abc"},
+        {"Abc", "abc"},
+        {"abC", "abc"},
+        {"a_b9_Z", "a_b9_z"},
+        {"x\xc0y", "x\xe0y"},
+        {"xy\xde", "xy\xfe"},
+        {"x\xd7y", "x\xd7y"},
+        {"x\xe9y", "x\xe9y"},
+        {"\\AbC\\", "\\AbC\\"},
+        {"'A'", "'A'"},
+        {"\"AND\"", "\"AND\""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.written);
+        VhdlIdRef *ref = new VhdlIdRef(Strings::dup(row.written), 0);
+        EXPECT_STREQ(ref->Name(), row.held);
+        VhdlTreeNode::DeleteNode(ref);
+    }
+}
+
+// The names of the implicitly declared subprograms (and GUARD) are told from every other name,
+// near misses and names of the same first letter among them.
+TEST_F(VhdlNodeTest, ImplicitOperationNames)
+{
+    for (const char *name : {"to_string", "to_hex_string", "minimum", "maximum", "rising_edge", "falling_edge",
+                             "deallocate", "file_open", "file_canseek", "read", "write", "endfile", "flush", "guard"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(VhdlName::IsImplicitOperationName(name), 1u);
+    }
+    for (const char *name : {"", "r", "reads", "rea", "Read", "to_strin", "minimum_", "data", "enable", "go", "tmp",
+                             "width", "acc", "zero"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(VhdlName::IsImplicitOperationName(name), 0u);
+    }
+    EXPECT_EQ(VhdlName::IsImplicitOperationName(nullptr), 0u);
+}
+
 TEST_F(VhdlNodeTest, EditionPredicates)
 {
     // 87, 93, 2000, 2008 only, 2008 or later, 2019, combined

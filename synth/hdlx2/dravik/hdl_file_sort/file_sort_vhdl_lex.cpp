@@ -541,9 +541,13 @@ int DirectLoopToken(int &quiet)
             if (!w) break;
             const unsigned long length = (unsigned long)(w - p);
             unsigned candidate = length < 32 && ((kLoopWords.lengths[kWordCharacters.lower[(unsigned char)*p] & 0xff] >> length) & 1);
+            // The blanks and line ends after a word that is no candidate are passed here, where
+            // they are looked at, not again by SkipSpace (what follows them is no comment).
+            char *q = w;
+            unsigned long ends = 0;
             if (!candidate) {
-                const char *q = w;
-                while (kDirect.kind[(unsigned char)*q] == D_BLANK || kDirect.kind[(unsigned char)*q] == D_LINE_END) q++;
+                for (unsigned kind; (kind = kDirect.kind[(unsigned char)*q]) == D_BLANK || kind == D_LINE_END; q++)
+                    ends += kind == D_LINE_END;
                 candidate = *q == ':' || *q == '.' || *q == '-' || (!*q && q != end);
             }
             if (!candidate) {
@@ -551,7 +555,8 @@ int DirectLoopToken(int &quiet)
                 s_lazy.from = p;
                 s_lazy.length = length;
                 s_lazy.seen = seen;
-                p = w;
+                p = q;
+                lines += ends;
                 continue;
             }
             token = WordToken(p, length, seen);

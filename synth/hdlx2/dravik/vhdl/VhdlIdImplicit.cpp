@@ -154,8 +154,19 @@ void VhdlTypeId::DeclareImplicitOperations()
     if (!_present_scope) return;
     VhdlIdDef *const t = this;
     VhdlIdDef *const boolean = GetStdType("boolean"), *const bit = GetStdType("bit");
-    VhdlIdDef *const integer = GetStdType("integer"), *const real = GetStdType("real");
-    VhdlIdDef *const string = GetStdType("string");
+    // INTEGER, REAL and STRING are looked up when first wanted: most types need none of them.
+    VhdlIdDef *integer_type = nullptr, *real_type = nullptr, *string_type = nullptr;
+    unsigned looked_up = 0;
+    auto std_type = [&looked_up](VhdlIdDef *&type, unsigned mask, const char *name) {
+        if (!(looked_up & mask)) {
+            looked_up |= mask;
+            type = GetStdType(name);
+        }
+        return type;
+    };
+    auto integer = [&]() { return std_type(integer_type, 1, "integer"); };
+    auto real = [&]() { return std_type(real_type, 2, "real"); };
+    auto string = [&]() { return std_type(string_type, 4, "string"); };
     const unsigned since2008 = IsVhdl2008();
     const unsigned array = IsArrayType();
     const unsigned one_dimensional = array && NumOfDimensions() == 1;
@@ -220,10 +231,10 @@ void VhdlTypeId::DeclareImplicitOperations()
         }
         if (!vhdl_file::PresentUnitHasNoDependencies()) {
             VhdlIdDef *x = one_dimensional ? e_type : array ? nullptr : t;
-            if (x && x->IsScalarType() && !x->IsAccessType() && string) {
+            if (x && x->IsScalarType() && !x->IsAccessType() && string()) {
                 Array *formals = new Array(2);
                 AppendInterfaceId(formals, "value", t, 0, kIn);
-                DeclareFunctionOf(t, kToString, formals, string);
+                DeclareFunctionOf(t, kToString, formals, string());
             }
         } else if (t == boolean || t == bit) {
             for (unsigned token : {kRisingEdge, kFallingEdge}) {
@@ -253,7 +264,7 @@ void VhdlTypeId::DeclareImplicitOperations()
     }
     // 10: shifts of one-dimensional arrays of bit and boolean.
     if (bit_or_boolean_array)
-        for (unsigned token : kShifts) DeclareOperator(token, t, integer, t);
+        for (unsigned token : kShifts) DeclareOperator(token, t, integer(), t);
     // 11: the adding and sign operators of numeric types.
     const unsigned numeric = IsIntegerType() || IsRealType() || IsPhysicalType();
     if (numeric) {
@@ -276,25 +287,25 @@ void VhdlTypeId::DeclareImplicitOperations()
         DeclareOperator(kTimes, t, t, t);
         DeclareOperator(kDivide, t, t, t);
         if (IsRealType() && since2008) {
-            DeclareOperator(kTimes, t, integer, t);
-            DeclareOperator(kTimes, integer, t, t);
-            DeclareOperator(kDivide, t, integer, t);
+            DeclareOperator(kTimes, t, integer(), t);
+            DeclareOperator(kTimes, integer(), t, t);
+            DeclareOperator(kDivide, t, integer(), t);
         }
         if (IsUniversalInteger()) {
             DeclareOperator(kPower, t, t, t);
         } else {
-            DeclareOperator(kPower, t, integer, t);
-            DeclareOperator(kPower, universal, integer, universal);
+            DeclareOperator(kPower, t, integer(), t);
+            DeclareOperator(kPower, universal, integer(), universal);
         }
     }
     // 14: physical types scaled by integers and reals.
     if (IsPhysicalType()) {
-        DeclareOperator(kTimes, t, integer, t);
-        DeclareOperator(kTimes, t, real, t);
-        DeclareOperator(kTimes, integer, t, t);
-        DeclareOperator(kTimes, real, t, t);
-        DeclareOperator(kDivide, t, integer, t);
-        DeclareOperator(kDivide, t, real, t);
+        DeclareOperator(kTimes, t, integer(), t);
+        DeclareOperator(kTimes, t, real(), t);
+        DeclareOperator(kTimes, integer(), t, t);
+        DeclareOperator(kTimes, real(), t, t);
+        DeclareOperator(kDivide, t, integer(), t);
+        DeclareOperator(kDivide, t, real(), t);
         DeclareOperator(kDivide, t, t, universal);
     }
     // 15: mod and rem.
@@ -320,23 +331,23 @@ void VhdlTypeId::DeclareImplicitOperations()
         auto file = [&](Array *list) { AppendInterfaceId(list, "f", t, kFile, kIn); };
         procedure(kFileOpen, [&](Array *list) {
             file(list);
-            AppendInterfaceId(list, "external_name", string, 0, kIn);
+            AppendInterfaceId(list, "external_name", string(), 0, kIn);
         });
         procedure(kFileOpen, [&](Array *list) {
             file(list);
-            AppendInterfaceId(list, "external_name", string, 0, kIn);
+            AppendInterfaceId(list, "external_name", string(), 0, kIn);
             AppendInterfaceId(list, "open_kind", open_kind, 0, kIn);
         });
         procedure(kFileOpen, [&](Array *list) {
             AppendInterfaceId(list, "status", open_status, 0, kOut);
             file(list);
-            AppendInterfaceId(list, "external_name", string, 0, kIn);
+            AppendInterfaceId(list, "external_name", string(), 0, kIn);
             AppendInterfaceId(list, "open_kind", open_kind, 0, kIn);
         });
         procedure(kFileOpen, [&](Array *list) {
             AppendInterfaceId(list, "status", open_status, 0, kOut);
             file(list);
-            AppendInterfaceId(list, "external_name", string, 0, kIn);
+            AppendInterfaceId(list, "external_name", string(), 0, kIn);
         });
         procedure(kFileClose, file);
         if (since2008) procedure(kFlush, file);
@@ -344,7 +355,7 @@ void VhdlTypeId::DeclareImplicitOperations()
             file(list);
             AppendInterfaceId(list, "value", designated, 0, kOut);
             const VhdlIdDef *d = TypeOf(designated);
-            if (d && d->IsUnconstrainedArrayType()) AppendInterfaceId(list, "length", integer, 0, kOut);
+            if (d && d->IsUnconstrainedArrayType()) AppendInterfaceId(list, "length", integer(), 0, kOut);
         });
         Array *write = new Array(2);
         write->InsertLast(t);

@@ -63,8 +63,14 @@ unsigned VhdlName::IsImplicitOperationName(const char *name)
                                          "falling_edge", "deallocate", "file_open", "file_close", "file_rewind",
                                          "file_seek", "file_truncate", "file_state", "file_mode", "file_position",
                                          "file_size", "file_canseek", "read", "write", "endfile", "flush", "guard"};
+    // Every one begins with one of these letters: most names are told apart by their first.
+    if (!name) return 0;
+    switch (*name) {
+    case 'd': case 'e': case 'f': case 'g': case 'm': case 'r': case 't': case 'w': break;
+    default: return 0;
+    }
     for (const char *known : kNames)
-        if (Strings::equal(name, known)) return 1;
+        if (*known == *name && Strings::equal(name, known)) return 1;
     return 0;
 }
 
@@ -182,7 +188,11 @@ unsigned VhdlDesignator::LocalSignature() const { return Mix(TagHash(this), _nam
 
 VhdlIdRef::VhdlIdRef(char *name, LineFileWord location) : VhdlDesignator(name, location)
 {
-    if (_name && _name[0] != '\\' && _name[0] != '"' && _name[0] != '\'') Strings::to_lower(_name);
+    if (!_name || _name[0] == '\\' || _name[0] == '"' || _name[0] == '\'') return;
+    // Most names are written in lower case: only a name with a capital is lowered.
+    const unsigned char *p = (const unsigned char *)_name;
+    while (*p && (*p < 'A' || *p > 'Z') && *p < 0xC0) p++;
+    if (*p) Strings::to_lower(_name);
 }
 
 VhdlIdRef::VhdlIdRef(VhdlIdDef *id) : VhdlDesignator(Strings::dup(id ? id->Name() : nullptr))
@@ -529,12 +539,20 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
     auto Push = [&pending](const void *child) {
         if (child) pending.InsertLast(child);
     };
+    // The simple name a value was pushed for last, with what it names: when it is the next one
+    // taken, it is not looked up again (nothing is declared during the walk).
+    const VhdlTreeNode *found_for = nullptr;
+    const VhdlIdDef *found_id = nullptr;
     // An operand, a bound or a value that a simple name gives: a type, a package, a component, a
     // library, a design unit or a label is no value.
     auto PushValue = [&](const VhdlTreeNode *operand) {
         if (!operand) return;
         const char *name = operand->GetClassId() == 0xc0000080u ? static_cast<const VhdlIdRef *>(operand)->Name() : nullptr;
         const VhdlIdDef *id = (name && *name != '\\') ? scope->Find(name) : nullptr;
+        if (name && *name != '\\') {
+            found_for = operand;
+            found_id = id;
+        }
         if (id && (id->IsType() || id->IsSubtype() || id->IsPackage() || id->IsComponent() || id->IsLibrary() ||
                    id->IsDesignUnit() || id->IsLabel()) &&
             !id->IsAlias() && !id->IsPackageInstElement()) {
@@ -564,7 +582,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             const char *name = static_cast<const VhdlIdRef *>(item)->Name();
             // GUARD of a guarded block is declared implicitly by the block.
             if (!name || *name == '\\') break;
-            const VhdlIdDef *id = scope->Find(name);
+            const VhdlIdDef *id = item == found_for ? found_id : scope->Find(name);
             if (!id) {
                 if (IsImplicitOperationName(name)) break;
                 if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
