@@ -1771,7 +1771,8 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
     // User nets.
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
-        if (!net || !DeclaredAsUserNet(net, netlist, PortOfNet(net))) continue;
+        Port *port = net ? PortOfNet(net) : nullptr;
+        if (!net || !DeclaredAsUserNet(net, netlist, port)) continue;
         if (net->Bus() && !declared_buses.Insert(net->Bus())) continue;
         if (Dialect() == 1) WriteAttributes(net);
         if (net->Bus()) {
@@ -1802,7 +1803,9 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
             continue;
         }
         if (net->IsWideNet()) Format("[%lld:%lld] ", (long long)net->LeftIndex(), (long long)net->RightIndex());
-        WriteNetRef(net, netlist, 1);
+        // A net of this module on no port and of no bus is written by its name.
+        if (!port && net->Owner() == netlist) WriteNetName(net);
+        else WriteNetRef(net, netlist, 1);
         if (const TypeRange *type_range = netlist->GetTypeRange(net->Name())) {
             char *image = type_range->Image();
             Text(" /* Original declaration bounds: ");
