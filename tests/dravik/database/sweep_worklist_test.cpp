@@ -9,7 +9,9 @@
 #include "Instance.h"
 #include "Libset.h"
 #include "Map.h"
+#include "Net.h"
 #include "Netlist.h"
+#include "Port.h"
 #include "RuntimeVariables.h"
 #include "database_fixture.h"
 #include "netlist_equiv_helpers.h"
@@ -89,6 +91,35 @@ TEST_F(SweepWorklistTest, TrackedSweepsEndWhereFullSweepsEnd)
             EXPECT_EQ(texts[0], texts[1]) << s.name << " seed " << seed;
         }
     }
+}
+
+// A netlist simplification leaves as it is (each gate reads two distinct inputs): the cone
+// nothing reads goes, the observed gate stays, and the passes end where the passes one by one
+// end.
+TEST_F(SweepWorklistTest, NetlistSimplificationLeavesAloneEndsAsThePassesOneByOne)
+{
+    ToolDir dir;
+    std::string texts[2];
+    for (unsigned tracked = 0; tracked < 2; tracked++) {
+        Libset::Reset();
+        Netlist *n = NewUserNetlist("plain");
+        Net *a = AddScalarPort(n, "a", DIR_IN);
+        Net *b = AddScalarPort(n, "b", DIR_IN);
+        Net *c = AddScalarPort(n, "c", DIR_IN);
+        n->Xor(a, b, 0)->ConnectPort(n->AddPort(new Port("o", DIR_OUT, 0)));
+        n->Or(n->And(a, c, 0), b, 0); // read by nothing
+        if (tracked) {
+            n->PostElaborationOptimize();
+        } else {
+            PassesOneByOne(n);
+        }
+        EXPECT_EQ(n->NumOfInsts(), 1u) << tracked;
+        const std::string path = dir.File(tracked ? "plain_tracked.v" : "plain_full.v");
+        ASSERT_TRUE(WriteVerilog(n, path, 1));
+        texts[tracked] = ReadFile(path);
+    }
+    ASSERT_FALSE(texts[0].empty());
+    EXPECT_EQ(texts[0], texts[1]);
 }
 
 } // namespace

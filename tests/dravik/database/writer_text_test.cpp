@@ -191,6 +191,47 @@ TEST_F(WriterTextTest, RunCompressedConcatenation)
     delete p;
 }
 
+// The bits of an instance bus on the bits of the parent's port buses: runs in bus order are
+// written as one select, a net that carries a second port is written by the port chosen for
+// it, and a run ends where the next bit is not the next member.
+TEST_F(WriterTextTest, PortBusRunsInConcatenations)
+{
+    struct Case {
+        const char *bits; // per bit of the instance bus, most significant first: a or b and an index
+        const char *text;
+    } cases[] = {
+        {"a3 a2 a1 a0", "sub u ({a});"},
+        {"a0 a1 a2 a3", "sub u ({a[0], a[1], a[2], a[3]});"},
+        {"a3 a2 b1 b0", "sub u ({a[3:2], b[1:0]});"},
+        {"a3 b2 a1 b0", "sub u ({a[3], b[2], a[1], b[0]});"},
+        {"a2 a1 a0 a3", "sub u ({a[2:0], a[3]});"},
+        {"a3 a2 c a0", "sub u ({a[3:2], c, a[0]});"},
+        {"b3 c c b0", "sub u ({b[3], c, c, b[0]});"},
+    };
+    Netlist *sub = NewUserNetlist("sub");
+    delete AddBusPorts(sub, "p", 4, DIR_IN);
+    unsigned n = 0;
+    for (const Case &c : cases) {
+        Netlist *top = NewUserNetlist(("top" + std::to_string(n++)).c_str());
+        Array *a = AddBusPorts(top, "a", 4, DIR_IN);
+        Array *b = AddBusPorts(top, "b", 4, DIR_IN);
+        // Where a case names c, the net of a[1] carries the output port c too.
+        Net *shared = static_cast<Net *>(a->At(2));
+        if (std::string(c.bits).find('c') != std::string::npos) shared->ConnectPort(top->AddPort(new Port("c", DIR_OUT, 0)));
+        Instance *inst = top->AddInst(new Instance("u", sub, 0));
+        std::istringstream bits(c.bits);
+        std::string bit;
+        for (unsigned k = 0; bits >> bit; k++) {
+            Net *net = bit == "c" ? shared : static_cast<Net *>((bit[0] == 'a' ? a : b)->At(3 - (unsigned)(bit[1] - '0')));
+            inst->Connect(inst->View()->GetPortAt(k), net);
+        }
+        const std::string text = Write(top);
+        EXPECT_TRUE(Has(text, c.text)) << c.bits << "\n" << text;
+        delete a;
+        delete b;
+    }
+}
+
 // Open nets are declared for the open bits of an instance only: an instance whose
 // references cover its view is passed over, a reference left by a port the view no longer
 // holds covers nothing, and a net keeps its name at its declaration and at each connection.

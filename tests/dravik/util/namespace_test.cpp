@@ -306,6 +306,31 @@ TEST(NameSpace, EachInsertAnswersItsLookupAcrossARing)
     }
 }
 
+// An escaped legal name is found by its text whatever the name's length (short names and
+// names past the eight bytes the hash takes at a time): the same text given in another space
+// of the ring is told apart, and given in the same space it takes its text back.
+TEST(NameSpace, EscapedNamesOfEveryLengthAreFoundByTheirText)
+{
+    for (unsigned case_sensitive : {1u, 0u})
+    for (unsigned length = 1; length <= 24; length++) {
+        const std::string name = std::string(length - 1, 'n') + ".";
+        const std::string escaped = "\\" + name + " ", suffixed = "\\" + name + "_c ";
+        const std::string where = "length " + std::to_string(length) + ", case-sensitive " + std::to_string(case_sensitive);
+        NameSpace first(case_sensitive), second(case_sensitive), alone(case_sensitive);
+        for (NameSpace *ns : {&first, &second, &alone}) UseVerilogSettings(*ns);
+        first.Join(&second);
+        EXPECT_EQ(Str(first.Insert(name.c_str(), nullptr)), escaped) << where;
+        EXPECT_EQ(Str(second.Insert(escaped.c_str(), nullptr)), suffixed) << where;
+        alone.Insert(name.c_str(), nullptr);
+        alone.Insert(escaped.c_str(), nullptr);
+        EXPECT_EQ(Str(alone.Lookup(escaped.c_str())), escaped) << where;
+        EXPECT_EQ(Str(alone.Lookup(name.c_str())), suffixed) << where;
+        EXPECT_EQ(alone.Takeovers(), 1u) << where;
+        first.LeaveRing();
+        second.LeaveRing();
+    }
+}
+
 std::vector<std::string> g_checks;
 void RecordCheck(const char *condition, const char *, unsigned) { g_checks.push_back(condition); }
 

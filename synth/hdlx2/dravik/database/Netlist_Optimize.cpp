@@ -348,15 +348,22 @@ void Netlist::PostElaborationOptimize()
         ram_writes = 1;
     }
     remove_dangling_after(wide && !ram_writes);
+    // The netlist is as a removal from the roots leaves it: where simplification changes no
+    // instance, the removal that follows it is left out unless it could find more.
+    unsigned changed = 0;
     {
-        // After the first full simplification sweep, simplification visits only candidates.
-        SimplifyCandidates candidates(this);
-        OptimizeInstances();
-        if (RuntimeVariables::GetInt("db_cse")) Cse();
+        ChangeWatch watch;
+        {
+            // After the first full simplification sweep, simplification visits only candidates.
+            SimplifyCandidates candidates(this);
+            OptimizeInstances();
+            if (RuntimeVariables::GetInt("db_cse")) Cse();
+        }
+        if (verilog && RuntimeVariables::GetInt("veri_extract_multiport_rams")) CheckWritePortBlockingMix();
+        changed = watch.Changed();
     }
-    if (verilog && RuntimeVariables::GetInt("veri_extract_multiport_rams")) CheckWritePortBlockingMix();
     if (wide) infer_wide();
-    remove_dangling_after(wide);
+    remove_dangling_after(wide || !changed);
     (void)CheckConnectivity(0);
     if (RuntimeVariables::GetInt("db_mark_flops_driving_user_nets")) MarkFlopsDrivingUserNets();
 }

@@ -239,7 +239,7 @@ VeriWrite::VeriWrite()
       _comment_start_length(0), _comment_file_id(0), _comment_digits_length(0), _comment_line(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
       _renaming_rules(nullptr), _module_spaces(new Map(POINTER_HASH)), _port_spaces(new Map(POINTER_HASH)),
       _net_spaces(new Map(POINTER_HASH)), _last_net_owner(nullptr), _last_net_space(nullptr), _net_names(new NetNameCache), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)), _port_lists(new Map(POINTER_HASH)),
-      _modules_by_cell(new Map(STRING_HASH)), _first_views(nullptr), _written_write_ports(new Set(POINTER_HASH)),
+      _modules_by_cell(new Map(STRING_HASH)), _instance_view_bus_names(new Array), _first_views(nullptr), _written_write_ports(new Set(POINTER_HASH)),
       _inline_rams(new Set(POINTER_HASH)), _open_nets(new Map(POINTER_HASH)), _temp_names(new Array), _instantiated(new Set(POINTER_HASH)),
       _skipped(new Set(POINTER_HASH)), _design_tops(new Set(POINTER_HASH))
 {
@@ -261,6 +261,7 @@ VeriWrite::~VeriWrite()
     delete _port_lists;
     delete _net_names;
     delete _modules_by_cell;
+    delete _instance_view_bus_names;
     delete _written_write_ports;
     delete _inline_rams;
     ForgetOpenNets();
@@ -435,7 +436,10 @@ inline void VeriWrite::WriteSeparator()
 void VeriWrite::BreakAfterSeparator()
 {
     NewLine();
-    while (_column < _cont_column && _column < 12) Char(' ');
+    const unsigned to = _cont_column < 12 ? _cont_column : 12;
+    if (_column >= to) return;
+    if (_os) Put("            ", to - _column);
+    _column = to;
 }
 
 void VeriWrite::EndStatement(const DesignObj *object)
@@ -572,6 +576,7 @@ void VeriWrite::ClearTables()
     }
     _last_net_owner = nullptr;
     _last_net_space = nullptr;
+    _instance_view = nullptr;
     _net_names->Clear();
     delete _first_views;
     _first_views = nullptr;
@@ -709,6 +714,7 @@ void VeriWrite::ForgetOne(Netlist *netlist)
     _net_spaces->Remove(netlist);
     _last_net_owner = nullptr;
     _last_net_space = nullptr;
+    _instance_view = nullptr;
     _net_names->Clear();
     _inst_spaces->Remove(netlist);
     _port_spaces->Remove(netlist);
@@ -1148,10 +1154,30 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
     };
     Bit few[64];
     Bit *bits = size <= 64 ? few : new Bit[size];
+    // The bits of a port bus mostly follow each other: the member after the last bit's port
+    // is tried first. A net on that port alone has it as its port.
+    const PortBus *run_bus = nullptr;
+    unsigned run_next = 0; // position in run_bus of the member tried next
     for (unsigned k = 0; k < size; k++) {
         Net *net = inst->GetNet(bus->GetPortAt(k));
         const char constant = net ? ConstantChar(net) : 0;
-        bits[k] = {net, net && !constant ? PortOfNet(net) : nullptr, constant};
+        Port *port = nullptr;
+        const Set *ports = net && !constant ? net->GetPorts() : nullptr;
+        if (ports && ports->Size()) {
+            Port *next = run_bus ? run_bus->GetPortAt(run_next) : nullptr;
+            if (next && ports->Size() == 1 && next->GetNet() == net && next->Owner() == net->Owner()) {
+                port = next;
+                run_next++;
+            } else {
+                port = PortOfNetWithPorts(net);
+                run_bus = port ? port->Bus() : nullptr;
+                if (run_bus) run_next = (unsigned)(run_bus->IsUp() ? run_bus->IndexOf(port) - run_bus->LeftIndex()
+                                                                   : run_bus->LeftIndex() - run_bus->IndexOf(port)) + 1;
+            }
+        } else {
+            run_bus = nullptr;
+        }
+        bits[k] = {net, port, constant};
     }
     unsigned items = 0;
     Char('{');
@@ -1745,7 +1771,8 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
     // User nets.
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
-        if (!net || !DeclaredAsUserNet(net, netlist, PortOfNet(net))) continue;
+        Port *port = net ? PortOfNet(net) : nullptr;
+        if (!net || !DeclaredAsUserNet(net, netlist, port)) continue;
         if (net->Bus() && !declared_buses.Insert(net->Bus())) continue;
         if (Dialect() == 1) WriteAttributes(net);
         if (net->Bus()) {
@@ -1757,7 +1784,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         if (HasAtt(net, " supply0")) Text("supply0 ");
         else if (HasAtt(net, " supply1")) Text("supply1 ");
         else if (net->IsWideNet() && !wire_rams.Get(net) && (inline_writes || _inline_rams->Get(net))) Text("reg ");
-        else Text("wire ");
+        else Literal("wire ");
         if (net->Bus()) {
             Bounds(net->Bus()->LeftIndex(), net->Bus()->RightIndex());
             WriteNetBusRef(net->Bus(), nullptr);
@@ -1776,7 +1803,9 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
             continue;
         }
         if (net->IsWideNet()) Format("[%lld:%lld] ", (long long)net->LeftIndex(), (long long)net->RightIndex());
-        WriteNetRef(net, netlist, 1);
+        // A net of this module on no port and of no bus is written by its name.
+        if (!port && net->Owner() == netlist) WriteNetName(net);
+        else WriteNetRef(net, netlist, 1);
         if (const TypeRange *type_range = netlist->GetTypeRange(net->Name())) {
             char *image = type_range->Image();
             Text(" /* Original declaration bounds: ");
@@ -2095,18 +2124,31 @@ void VeriWrite::WriteInstance(Instance *inst)
     Netlist *view = inst->View();
     Netlist *owner = inst->Owner();
     if (!view) return;
-    // A module that is normally left out (an operator printed inline elsewhere) is
-    // written after all when an instance names it.
-    if (!IsWritten(view)) _instantiated->Insert(view);
-    NameSpacesOf(view, 1);
-    const char *cell_name = view->GetAttValue(" cell_name");
-    unsigned black_box = view->Type() == CELL_TYPE_USER && !view->IsPrimitive() && !view->IsOperator() && view->IsBlackBox();
+    if (view != _instance_view) {
+        // A module that is normally left out (an operator printed inline elsewhere) is
+        // written after all when an instance names it.
+        if (!IsWritten(view)) _instantiated->Insert(view);
+        NameSpacesOf(view, 1);
+        _instance_view_black_box =
+            view->Type() == CELL_TYPE_USER && !view->IsPrimitive() && !view->IsOperator() && view->IsBlackBox();
+        _instance_view_name = _instance_view_black_box ? nullptr : ModuleName(view);
+        _instance_view_named = ConnectsByName(view);
+        _instance_view_ports = PortListOf(view);
+        _instance_view_bus_names->Reset();
+        for (unsigned p = 0; p < _instance_view_ports->Size(); p++) {
+            const PortBus *bus = static_cast<const Port *>(_instance_view_ports->At(p))->Bus();
+            _instance_view_bus_names->InsertLast(bus ? PortBusName(bus) : nullptr);
+        }
+        _instance_view = view;
+    }
+    const unsigned black_box = _instance_view_black_box;
+    const char *cell_name = black_box ? view->GetAttValue(" cell_name") : nullptr;
     if (black_box && view->NumOfParams() && cell_name) {
         char *legal = _renaming_rules->Legalize(cell_name);
         Text(legal ? legal : cell_name);
         Strings::free(legal);
     } else {
-        Text(ModuleName(view));
+        Text(black_box ? ModuleName(view) : _instance_view_name);
     }
     Char(' ');
     _cont_column = _column;
@@ -2137,12 +2179,12 @@ void VeriWrite::WriteInstance(Instance *inst)
         if (printed) Text(") ");
     }
     Text(InstanceName(inst));
-    Text(" (");
-    unsigned named = ConnectsByName(view);
+    Literal(" (");
+    const unsigned named = _instance_view_named;
     static RuntimeInt open_port_connections("db_verilog_writer_write_open_port_connections");
     unsigned write_open = !named || open_port_connections.Get();
     unsigned items = 0;
-    const Array *ports = PortListOf(view);
+    const Array *ports = _instance_view_ports;
     for (unsigned p = 0; p < ports->Size(); p++) {
         Port *port = static_cast<Port *>(ports->At(p));
         PortBus *bus = port->Bus();
@@ -2154,7 +2196,7 @@ void VeriWrite::WriteInstance(Instance *inst)
             if (items++) WriteSeparator();
             if (named) {
                 Char('.');
-                Text(PortBusName(bus));
+                Text(static_cast<const char *>(_instance_view_bus_names->At(p)));
                 Char('(');
             }
             WriteConcat(bus, inst);

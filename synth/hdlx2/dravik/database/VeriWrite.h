@@ -66,6 +66,13 @@ public:
 private:
     // ---- Text ----
     void Text(const char *text);
+    // Text of a string literal, its length known without counting.
+    template <unsigned long N> void Literal(const char (&text)[N])
+    {
+        if (!_os) return;
+        Put(text, N - 1);
+        _column += (unsigned)(N - 1);
+    }
     // One character of text.
     void Char(char c)
     {
@@ -228,6 +235,15 @@ private:
     // in the view's port order, a single port by itself (ports of direction 3 left out).
     Map *_port_lists;
     Map *_modules_by_cell;  // cell name -> module-name NameSpace holding it
+    // The view of the instance statement last written and what every instance of it writes
+    // alike: its module name (null for a black box), how it connects, its port list and the
+    // port names there (null for a single port); dropped with the name spaces.
+    Netlist *_instance_view = nullptr;
+    const char *_instance_view_name = nullptr;
+    unsigned _instance_view_black_box = 0;
+    unsigned _instance_view_named = 0;
+    const Array *_instance_view_ports = nullptr;
+    Array *_instance_view_bus_names;
     // The module names of the first view of each cell, one space (a ring of one space per
     // module made each name a walk over all modules).
     NameSpace *_first_views;

@@ -1025,10 +1025,13 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
             instantiation->Warning("instantiating unknown module '%s'", unit_name);
         return 1;
     }
+    // Asked once: the interface actuals are checked, and the node's foldability told, by it.
+    const unsigned interface_ports = HasInterfacePorts(unit);
     if (!index_text && !dimension && !unit->IsChecker() && !unit->IsPackage() && !unit->IsParamset()) {
         const unsigned before = MessagePrinter::ErrorCount();
         hier_tree::AssociateVeriPorts(unit, instantiation, inst, _unit, holder != this);
-        if (MessagePrinter::ErrorCount() != before || !HierTreeRefs::CheckInterfaceActuals(unit, inst)) return 0;
+        if (MessagePrinter::ErrorCount() != before || (interface_ports && !HierTreeRefs::CheckInterfaceActuals(unit, inst)))
+            return 0;
     }
     if (tree_only && !index_text && !dimension && unit->IsChecker()) {
         // A checker has no node: its connections are checked against its formals.
@@ -1151,7 +1154,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     // The node is made only when no node of its signature is shared: its signature and
     // foldability come first (what the node would be made with).
     char *signature = VeriNode::CreateUnitCellName(unit->Name() ? unit->Name() : "", actuals, unit, 2);
-    const unsigned foldable = !HasInterfacePorts(unit);
+    const unsigned foldable = !interface_ports;
     // What a node not made leaves to free.
     auto drop = [&]() {
         Strings::free(signature);

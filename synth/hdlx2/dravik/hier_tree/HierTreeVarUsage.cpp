@@ -147,13 +147,18 @@ unsigned hier_tree::RunVarUsage(const Map *top_nodes)
         runs++;
         const VeriScope *scope = unit->LocalScope();
         const Map *declarations = scope ? scope->GetDeclarations() : nullptr;
+        // A copy the references entered no record into takes each declaration's record
+        // without a look-up, while the declarations name their identifiers by their own names
+        // (a scope holds each name once).
+        unsigned fresh = !info->GetIdInfos() || !info->GetIdInfos()->Size();
         // Most declarations of a unit have values: the records' table is made at once.
         if (declarations) info->ReserveIdInfos(declarations->Size());
         MapIterator iter;
         for (iter.First(declarations); MapItem *item = iter.Item(); iter.Next()) {
             const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
             if (!id || !id->HasValue()) continue;
-            IdInfo *record = info->CreateIdInfo(id);
+            fresh = fresh && item->Key() == id->Name();
+            IdInfo *record = fresh ? info->AddIdInfo(id) : info->CreateIdInfo(id);
             record->SetUsageFlags(record->GetUsageFlags() | id->GetVarUsageFlags(0));
         }
         return 1u;

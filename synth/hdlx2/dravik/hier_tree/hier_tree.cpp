@@ -73,6 +73,12 @@ IdInfo *SynthesisInfo::CreateIdInfo(const VeriIdDef *id)
 {
     if (!id) return nullptr;
     if (IdInfo *found = FindIdInfo(id)) return found;
+    return AddIdInfo(id);
+}
+
+IdInfo *SynthesisInfo::AddIdInfo(const VeriIdDef *id)
+{
+    if (!id) return nullptr;
     if (!_id_infos) _id_infos = new Map(POINTER_HASH);
     const unsigned flags = id->GetVarUsageFlags(1);
     IdInfo *info = _block_used < _block_room

@@ -84,6 +84,8 @@ public:
     // from the identifier's GetVarUsageFlags(1).
     IdInfo *FindIdInfo(const VeriIdDef *id) const;
     IdInfo *CreateIdInfo(const VeriIdDef *id);
+    // The record of an identifier known to have none yet, made without looking for one.
+    IdInfo *AddIdInfo(const VeriIdDef *id);
     // Room for this many more records, made before a run of CreateIdInfo calls (the first
     // call also takes one block for that many records).
     void ReserveIdInfos(unsigned extra);

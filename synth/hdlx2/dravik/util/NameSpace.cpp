@@ -113,7 +113,7 @@ unsigned NameSpace::IsReserved(const char *name, const char **replacement, const
 
 char *NameSpace::Escape(const char *name) const { return name ? Escape(name, strlen(name)) : nullptr; }
 
-char *NameSpace::Escape(const char *name, unsigned long length) const
+char *NameSpace::Escape(const char *name, unsigned long length, unsigned long *plain) const
 {
     if (!_escape_start) return nullptr;
     char *result = Strings::allocate(length + 2);
@@ -122,9 +122,13 @@ char *NameSpace::Escape(const char *name, unsigned long length) const
     char *out = result + 1 + length;
     if (_escape_end) {
         // The end character inside the name would end the escape: it becomes the start one.
-        for (char *p = result + 1; (p = static_cast<char *>(memchr(p, _escape_end, (unsigned long)(out - p)))); p++)
+        unsigned replaced = 0;
+        for (char *p = result + 1; (p = static_cast<char *>(memchr(p, _escape_end, (unsigned long)(out - p)))); p++) {
             *p = _escape_start;
+            replaced = 1;
+        }
         *out++ = _escape_end;
+        if (plain && !replaced) *plain = length;
     }
     *out = 0;
     return result;
@@ -132,7 +136,7 @@ char *NameSpace::Escape(const char *name, unsigned long length) const
 
 char *NameSpace::Legalize(const char *name) const { return Legalize(name, nullptr); }
 
-char *NameSpace::Legalize(const char *name, const unsigned *hash) const
+char *NameSpace::Legalize(const char *name, const unsigned *hash, unsigned long *plain) const
 {
     if (!name) return nullptr;
     // Already escaped: the escape ends with the name.
@@ -150,7 +154,7 @@ char *NameSpace::Legalize(const char *name, const unsigned *hash) const
         if (!InCharSet(_illegal_set, *p)) continue;
         // A replacement that is itself illegal would never give a legal name: escape.
         if (!_illegal_replacement || IsIllegalChar(_illegal_replacement))
-            return Escape(name, (unsigned long)(p - name) + strlen(p));
+            return Escape(name, (unsigned long)(p - name) + strlen(p), plain);
         char *replaced = Strings::dup(name);
         for (char *q = replaced; *q; q++) {
             if (IsIllegalChar(*q)) *q = _illegal_replacement;
@@ -165,7 +169,7 @@ char *NameSpace::Legalize(const char *name, const unsigned *hash) const
         // replaced again (the two rules undoing each other for ever): escape.
         if (!_illegal_first_replacement || IsIllegalFirstChar(_illegal_first_replacement) ||
             IsIllegalChar(_illegal_first_replacement)) {
-            return Escape(name);
+            return Escape(name, strlen(name), plain);
         }
         char *replaced = Strings::dup(name);
         replaced[0] = _illegal_first_replacement;
@@ -175,7 +179,7 @@ char *NameSpace::Legalize(const char *name, const unsigned *hash) const
         return again;
     }
     const char *replacement = nullptr;
-    if (IsReserved(name, &replacement, hash)) return replacement ? Strings::dup(replacement) : Escape(name);
+    if (IsReserved(name, &replacement, hash)) return replacement ? Strings::dup(replacement) : Escape(name, strlen(name), plain);
     return nullptr;
 }
 
@@ -200,6 +204,19 @@ char *NameSpace::AddSuffix(const char *name, const char *suffix) const
 // ---------------------------------------------------------------------------------------
 // Unique names
 // ---------------------------------------------------------------------------------------
+
+unsigned NameSpace::EscapedHash(unsigned hash, unsigned long length) const
+{
+    // The hash steps h * 33 + byte are linear in the starting value: starting after the
+    // escape's first character instead of at 5381 adds that difference times 33^length.
+    unsigned power = 1, base = 33;
+    for (unsigned long n = length; n; n >>= 1) {
+        if (n & 1) power *= base;
+        base *= base;
+    }
+    const unsigned start = 5381u * 33u + (unsigned char)_escape_start;
+    return (hash + (start - 5381u) * power) * 33u + (unsigned char)_escape_end;
+}
 
 unsigned NameSpace::IsTaken(const char *name, const unsigned *hash) const
 {
@@ -288,17 +305,18 @@ const char *NameSpace::Register(const char *name, const char *suffix)
 
     char *unique = MakeUnique(name, suffix, &hash);
     const unsigned unique_taken = unique ? 1 : 0;
-    char *legal = unique ? Legalize(unique, nullptr) : Legalize(name, &hash);
+    unsigned long plain = 0; // the name's length where legal is the name escaped as it is
+    char *legal = unique ? Legalize(unique, nullptr) : Legalize(name, &hash, &plain);
     unsigned legal_hash = 0; // StringKeyHash(legal) once legal is final
     if (legal) {
-        legal_hash = StringKeyHash(legal);
+        legal_hash = plain ? EscapedHash(hash, plain) : StringKeyHash(legal);
         char *unique_legal = MakeUnique(legal, unique ? nullptr : suffix, &legal_hash);
         if (unique_legal) {
             Strings::free(legal);
             legal = unique_legal;
             legal_hash = StringKeyHash(legal);
         }
-        Strings::free(unique);
+        if (unique) Strings::free(unique);
     } else if (unique) {
         legal = unique;
         legal_hash = StringKeyHash(legal);

@@ -72,8 +72,13 @@ private:
         return hash && _case_sensitive ? table->GetItemWithHash(name, *hash) : table->GetItem(name);
     }
     char *MakeUnique(const char *name, const char *suffix, const unsigned *hash) const;
-    char *Legalize(const char *name, const unsigned *hash) const;
-    char *Escape(const char *name, unsigned long length) const;
+    // StringKeyHash of the name between the escape characters, from the name's own hash and
+    // length (the name holds no escape end character).
+    unsigned EscapedHash(unsigned hash, unsigned long length) const;
+    // plain, when given, is set to the name's length where the legal form is the name itself
+    // between the escape characters (nothing in it replaced), else left alone.
+    char *Legalize(const char *name, const unsigned *hash, unsigned long *plain = nullptr) const;
+    char *Escape(const char *name, unsigned long length, unsigned long *plain = nullptr) const;
     unsigned IsIllegalChar(char c) const;
     unsigned IsIllegalFirstChar(char c) const;
     unsigned IsReserved(const char *name, const char **replacement, const unsigned *hash) const;

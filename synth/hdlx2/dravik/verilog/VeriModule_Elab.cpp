@@ -1048,10 +1048,17 @@ unsigned elab_util::PortDirectionOf(unsigned token)
 Array *elab_util::RepeatedPortNames(const Array *port_ids)
 {
     const unsigned count = port_ids ? port_ids->Size() : 0;
-    Set seen(POINTER_HASH, count);
     unsigned repeats = 0;
-    for (unsigned i = 0; i < count; i++)
-        if (port_ids->At(i) && !seen.Insert(port_ids->At(i))) repeats = 1;
+    if (count <= 16) {
+        // A short list is compared pair by pair (cheaper than a set made for it).
+        for (unsigned i = 0; i < count && !repeats; i++)
+            for (unsigned j = 0; j < i && !repeats; j++)
+                if (port_ids->At(i) && port_ids->At(i) == port_ids->At(j)) repeats = 1;
+    } else {
+        Set seen(POINTER_HASH, count);
+        for (unsigned i = 0; i < count; i++)
+            if (port_ids->At(i) && !seen.Insert(port_ids->At(i))) repeats = 1;
+    }
     if (!repeats) return nullptr;
     Set taken(STRING_HASH, count);
     for (unsigned i = 0; i < count; i++) {

@@ -461,10 +461,39 @@ void CheckConnectedActual(const VeriIdDef &formal, const VeriExpression *actual,
         VeriVarUsageState::Error(at, "ref type port '%s' cannot be left unconnected", formal.Name());
 }
 
+// A set of identifiers, mostly a few ports: the first ones in a list searched as it is (no
+// table made for them), the others in a hash set.
+class IdSet {
+public:
+    // 0 when the identifier is in the set already.
+    unsigned Insert(const void *id)
+    {
+        if (Get(id)) return 0;
+        if (_count < kListed) {
+            _listed[_count++] = id;
+            return 1;
+        }
+        if (!_more) _more = std::make_unique<Set>(POINTER_HASH);
+        return _more->Insert(id) ? 1 : 0;
+    }
+    unsigned Get(const void *id) const
+    {
+        for (unsigned i = 0; i < _count; i++)
+            if (_listed[i] == id) return 1;
+        return _more && _more->Get(id) ? 1 : 0;
+    }
+
+private:
+    static constexpr unsigned kListed = 16;
+    const void *_listed[kListed];
+    unsigned _count = 0;
+    std::unique_ptr<Set> _more;
+};
+
 // Whether some port stands at more than one position of the unit's header (module m(a, a)).
 unsigned HasRepeatedPort(const Array *formals)
 {
-    Set seen(POINTER_HASH);
+    IdSet seen;
     for (unsigned i = 0; formals && i < formals->Size(); i++)
         if (formals->At(i) && !seen.Insert(formals->At(i))) return 1;
     return 0;
@@ -504,7 +533,7 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
         VeriInstId *inst = static_cast<VeriInstId *>(_insts.At(n));
         if (!inst) continue;
         VeriVarUsageGuard<unsigned> ports(VeriVarUsageState::in_instance_ports, 1);
-        Set connected(POINTER_HASH);
+        IdSet connected;
         unsigned dot_star = 0;
         const Array *connections = inst->GetPortConnects();
         for (unsigned i = 0; connections && i < connections->Size(); i++) {
