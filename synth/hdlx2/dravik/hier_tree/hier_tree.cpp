@@ -61,6 +61,7 @@ SynthesisInfo::~SynthesisInfo()
     delete _id_infos;
     ::operator delete(_record_block);
     FreeHierRefValues();
+    FreeDummyIds();
     Strings::free(_key);
 }
 
@@ -400,7 +401,8 @@ void hier_tree::DeleteConstructionTables()
 namespace {
 
 // Whether the overrides set the parameter of the top: by its name, the unit's name and
-// its name, the library's, the unit's and its name, or (SystemVerilog) "$root." before them.
+// its name, the library's, the unit's and its name, (SystemVerilog) "$root." before them, or
+// the unit's name, a slash and its name.
 unsigned OverrideSets(const Map *overrides, const VeriModule *unit, const VeriIdDef *param)
 {
     if (!overrides || !param || !param->Name()) return 0;
@@ -419,6 +421,12 @@ unsigned OverrideSets(const Map *overrides, const VeriModule *unit, const VeriId
     const unsigned mode = unit->GetAnalysisMode();
     if (!found && mode >= 2 && mode <= 5) {
         key = Strings::concat("$root.", unit_name, ".", name);
+        found = overrides->GetItem(key) != nullptr;
+        Strings::free(key);
+    }
+    // "top/P" names the top's parameter as the unit's overrides take it.
+    if (!found) {
+        key = Strings::concat(unit_name, "/", name);
         found = overrides->GetItem(key) != nullptr;
         Strings::free(key);
     }
