@@ -652,6 +652,7 @@ TEST(Hdlx2ElaborateTree, TopUnits)
         {"given_by_top_and_name", no_default, {"p"}, 0, {"inst p cell='p(N=5)' uses=1"}, true, {"p.N=5"}},
         {"given_by_library_top_and_name", no_default, {"p"}, 0, {"inst p cell='p(N=5)' uses=1"}, true, {"work.p.N=5"}},
         {"given_by_top_slash_name", no_default, {"p"}, 0, {"inst p cell='p(N=5)' uses=1"}, true, {"p/N=5"}},
+        {"given_by_name_in_another_case", no_default, {"p"}, 0, {"inst p cell='p(N=5)' uses=1"}, true, {"n=5"}},
         {"given_to_another_unit", no_default, {"p"}, 1,
          {"ERROR: module 'p' having uninitialized parameter 'N' cannot be elaborated by itself (VERI-2492)"}, false, {"q.N=5"}},
     };
