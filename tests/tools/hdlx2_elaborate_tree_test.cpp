@@ -618,7 +618,8 @@ TEST(Hdlx2ElaborateTree, TreeRoadIsTheDefault)
 }
 
 // Tops that cannot stand alone are refused before the tree is built; a run with no top left
-// reports that it found none (without a location) and fails; two tops give two netlists.
+// reports that it found none (without a location) and fails; two tops give two netlists. A
+// parameter without a default stands once -G sets it under any key the top takes.
 TEST(Hdlx2ElaborateTree, TopUnits)
 {
     ToolDir dir;
@@ -629,7 +630,9 @@ TEST(Hdlx2ElaborateTree, TopUnits)
         int status;
         std::vector<std::string> messages;  // each exactly once, in this order 
         bool written;
+        std::vector<std::string> overrides = {};  // -G texts
     };
+    const char *const no_default = "module p #(parameter N) (output [3:0] y);\n  assign y = N;\nendmodule\n";
     const Case cases[] = {
         {"interface_only", "interface bus;\n  logic x;\nendinterface\n", {"bus"}, 1,
          {"-- Interface unit 'bus' cannot be elaborated by itself (VERI-2057)",
@@ -645,6 +648,13 @@ TEST(Hdlx2ElaborateTree, TopUnits)
         {"two_tops",
          "module t1 (input a, output y);\n  assign y = a;\nendmodule\nmodule t2 (input a, output y);\n  assign y = ~a;\nendmodule\n",
          {"t2", "t1"}, 0, {"inst t2 cell='t2' uses=1", "inst t1 cell='t1' uses=1"}, true},
+        {"given_by_name", no_default, {"p"}, 0, {"inst p cell='p(N=5)' uses=1"}, true, {"N=5"}},
+        {"given_by_top_and_name", no_default, {"p"}, 0, {"inst p cell='p(N=5)' uses=1"}, true, {"p.N=5"}},
+        {"given_by_library_top_and_name", no_default, {"p"}, 0, {"inst p cell='p(N=5)' uses=1"}, true, {"work.p.N=5"}},
+        {"given_by_top_slash_name", no_default, {"p"}, 0, {"inst p cell='p(N=5)' uses=1"}, true, {"p/N=5"}},
+        {"given_by_name_in_another_case", no_default, {"p"}, 0, {"inst p cell='p(N=5)' uses=1"}, true, {"n=5"}},
+        {"given_to_another_unit", no_default, {"p"}, 1,
+         {"ERROR: module 'p' having uninitialized parameter 'N' cannot be elaborated by itself (VERI-2492)"}, false, {"q.N=5"}},
     };
     for (const Case &c : cases) {
         const std::string source = dir.File(std::string(c.name) + ".sv");
@@ -652,10 +662,14 @@ TEST(Hdlx2ElaborateTree, TopUnits)
         WriteText(source, c.source);
         std::vector<std::string> args = With({"--elaborate", "--hier"}, kTree);
         for (const std::string &top : c.tops) args.insert(args.end(), {"--top", top});
+        for (const std::string &text : c.overrides) args.insert(args.end(), {"-G", text});
         args.insert(args.end(), {"-o", output, source});
         const ToolRun run = RunTool(args);
         EXPECT_EQ(run.status, c.status) << c.name << run.out << run.err;
         const std::string all = run.out + run.err;
+        if (c.written) {
+            EXPECT_EQ(CountOf(all, "VERI-2492"), 0u) << c.name << all;
+        }
         for (const std::string &message : c.messages)
             EXPECT_EQ(CountOf(all, message), 1u) << c.name << ": " << message << "\n" << all;
         // Order within one stream (the tops' lines).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,14 @@
 #include "HierTreeNode.h"
 #include "HierTreeRefs.h"
 #include "Message.h"
+#include "Net.h"
+#include "RuntimeVariables.h"
 #include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriValue_Elab.h"
+#include "VeriWrite.h"
 #include "hier_tree.h"
 #include "lex_helpers.h"
 #include "veri_file.h"
@@ -752,6 +756,114 @@ TEST_F(HierTreeRefsOfTree, ResetUnbindsStandIns)
     }
 }
 
+// The binding of a copy's references for its elaboration: a reference whose target has nets
+// reads them through a stand-in the holding copy keeps (made once), entered once in the
+// referring record; a member after the target, a target without nets or one nothing
+// resolves is left to the name's own elaboration, and so is every reference while nets of
+// other netlists are not allowed. The reset gives every part of the name back what it
+// referred to.
+TEST_F(HierTreeRefsOfTree, ResolveBindsAndResetRestores)
+{
+    VeriModule *top = veri_file::GetModule("top", 1, "work"), *probe = veri_file::GetModule("probe", 1, "work");
+    VeriModule *leaf = veri_file::GetModule("leaf", 1, "work");
+    ASSERT_TRUE(top && probe && leaf);
+    VeriIdDef *x = leaf->LocalScope()->FindLocal("x"), *g = top->LocalScope()->FindLocal("g");
+    ASSERT_TRUE(x && g);
+    Net *x_nets[2] = {new Net("x0", 0), new Net("x1", 0)}, *g_net = new Net("g0", 0);
+    Array *xa = new Array(2), *ga = new Array(1);
+    xa->InsertLast(x_nets[0]);
+    xa->InsertLast(x_nets[1]);
+    ga->InsertLast(g_net);
+    x->AssignValue(new VeriNonConstVal(xa));
+    g->AssignValue(new VeriNonConstVal(ga));
+    struct Row {
+        const char *text;
+        const char *from;  // "" for the top
+        VeriModule *scope_unit;
+        unsigned external;  // db_allow_external_nets
+        const Net *first;   // the first net the stand-in reads; null: nothing bound
+    };
+    const Row rows[] = {
+        {"m1.u.x", "", top, 1, x_nets[0]},
+        {"top.g", "m1.p", probe, 1, g_net},
+        {"m1.u.x.f", "", top, 1, nullptr},
+        {"s.a", "", top, 1, nullptr},
+        {"m1.nope", "", top, 1, nullptr},
+        {"m1.u.x", "", top, 0, nullptr},
+    };
+    for (const Row &row : rows) {
+        const std::string what = std::string(row.text) + (row.external ? "" : " closed");
+        HierTreeNode *node = *row.from ? Node(row.from) : top_;
+        ASSERT_NE(node, nullptr) << what;
+        VeriExpression *name = veri_file::AnalyzeExpr(row.text, SYSTEM_VERILOG, 0);
+        ASSERT_NE(name, nullptr) << what;
+        names_.push_back(name);
+        MessageCollector collector;
+        name->Resolve(row.scope_unit->LocalScope(), 23);
+        std::vector<VeriIdDef *> before;
+        for (VeriExpression *part = name; part; part = part->GetPrefix()) before.push_back(part->GetId());
+        HierId *ref = new HierId(name, node);
+        ref->SetResolveScope(row.scope_unit->LocalScope());
+        node->AddVeriHierId(ref);
+        hier_tree::ResolveVeriHierId(ref, node, nullptr, nullptr);
+        hier_tree::RegisterHierRefTarget(node, ref);
+        SynthesisInfo *record = hier_tree::GetSynthesisInfo(node);
+        if (!record) record = hier_tree::CreateSynthesisInfo(node);
+        RuntimeVariables::SetInt("db_allow_external_nets", row.external);
+        VeriIdDef *first_stand_in = nullptr;
+        for (int round = 0; round < 2; round++) {
+            const std::string at = what + " round " + std::to_string(round);
+            EXPECT_EQ(hier_tree::ResolveHierRefs(node, nullptr, nullptr), row.first ? 1u : 0u) << at;
+            EXPECT_TRUE(record->GetFlags() & SynthesisInfo::kReferencesBound) << at;
+            EXPECT_EQ(record->NumHierRefs(), row.first ? 1u : 0u) << at;
+            // Bound once: a second call enters nothing more.
+            EXPECT_EQ(hier_tree::ResolveHierRefs(node, nullptr, nullptr), 0u) << at;
+            EXPECT_EQ(record->NumHierRefs(), row.first ? 1u : 0u) << at;
+            VeriIdDef *stand_in = nullptr;
+            for (VeriExpression *part = name; part; part = part->GetPrefix())
+                if (part->GetId() && part->GetId()->IsHierTreeProcessed()) stand_in = part->GetId();
+            if (row.first) {
+                ASSERT_NE(stand_in, nullptr) << at;
+                EXPECT_EQ(ref->GetVeriName()->GetId(), stand_in) << at;
+                const VeriValue *value = stand_in->GetElaboratedValue();
+                ASSERT_TRUE(value && value->IsNonConst()) << at;
+                const Array *nets = static_cast<const VeriNonConstVal *>(value)->GetNets();
+                ASSERT_TRUE(nets && nets->Size()) << at;
+                EXPECT_EQ(nets->At(0), row.first) << at;
+                if (round) {
+                    EXPECT_EQ(stand_in, first_stand_in) << at;
+                }
+                first_stand_in = stand_in;
+            } else {
+                EXPECT_EQ(stand_in, nullptr) << at;
+            }
+            hier_tree::ResetHierRefs(node, nullptr);
+            EXPECT_EQ(record->NumHierRefs(), 0u) << at;
+            std::vector<VeriIdDef *> after;
+            for (VeriExpression *part = name; part; part = part->GetPrefix()) after.push_back(part->GetId());
+            EXPECT_EQ(after, before) << at;
+        }
+        RuntimeVariables::SetInt("db_allow_external_nets", 1);
+        collector.Take();
+        // The reference goes with the node (the name stays the fixture's); the next rows
+        // bind theirs alone.
+        ref->SetFlag(HierId::kIgnored);
+    }
+    // Nothing is bound after errors.
+    {
+        MessageCollector collector;
+        HierId *ref = new HierId(names_[0], top_);
+        top_->AddVeriHierId(ref);
+        MessagePrinter::Emit(MESSAGE_ERROR, nullptr, 0, "an error");
+        EXPECT_EQ(hier_tree::ResolveHierRefs(top_, nullptr, nullptr), 0u);
+        MessagePrinter::ResetErrorCount();
+        collector.Take();
+    }
+    delete x->TakeElaboratedValue();
+    delete g->TakeElaboratedValue();
+    for (Net *net : {x_nets[0], x_nets[1], g_net}) delete net;
+}
+
 // Path nodes replaced by their images; the others stay.
 TEST_F(HierTreeRefsOfTree, RedirectPathNodes)
 {
@@ -1037,6 +1149,76 @@ module top2 (input a, output y, z); p u(.a(a), .y(y)); q w(.a(a), .y(z)); endmod
             }
         }
         ResetReader();
+    }
+}
+
+// Designs with references across instances elaborated through the tree 20 times in one
+// process, with nets of other netlists allowed and not: every round writes the netlist of the
+// first and leaves no tree, stack or record behind (LSan checks that nothing leaks).
+TEST(HierTreeRefsRepeated, ReferenceDesignsWriteTheSameNetlistEachRound)
+{
+    const char *const units = R"(
+module leaf (input clk, input [3:0] d); reg [3:0] x; always @(posedge clk) x <= d; endmodule
+module mid (input clk, input [3:0] d); leaf u2(.clk(clk), .d(d)); endmodule
+module src (input clk, input [3:0] d); reg [3:0] r; always @(posedge clk) r <= d ^ 4'h5; endmodule
+module sib (output [3:0] y); assign y = a.r + 4'd1; endmodule
+module drv (input clk, output [3:0] q); wire [3:0] w; reg [3:0] r; always @(posedge clk) r <= w; assign q = r; endmodule
+module ua (input clk, input [3:0] d); reg [3:0] x; always @(posedge clk) x <= d; endmodule
+module ub (input clk, input [3:0] d); reg [3:0] x; always @(posedge clk) x <= ~d; endmodule
+module probe (output [3:0] o); assign o = u.x; endmodule
+module mid_a (input clk, input [3:0] d, output [3:0] o); ua u(.clk(clk), .d(d)); probe p(.o(o)); endmodule
+module mid_b (input clk, input [3:0] d, output [3:0] o); ub u(.clk(clk), .d(d)); probe p(.o(o)); endmodule
+module upnet (output [3:0] y); assign y = top.g; endmodule
+)";
+    struct Design {
+        const char *name;
+        const char *body;  // of top (input clk, input [3:0] d, output [7:0] y)
+        const char *written;  // a part of the netlist text
+    };
+    const Design designs[] = {
+        {"two_levels_down", "  mid u1(.clk(clk), .d(d));\n  assign y = {4'd0, u1.u2.x};\n", "module mid"},
+        {"upward_sibling", "  src a(.clk(clk), .d(d));\n  sib b(.y(y[3:0]));\n  assign y[7:4] = a.r;\n", "module sib"},
+        {"reference_drives_net", "  drv a(.clk(clk), .q(y[3:0]));\n  assign a.w = d + 4'd3;\n  assign y[7:4] = 4'd0;\n",
+         "module drv"},
+        {"probes_of_two_units", "  mid_a ma(.clk(clk), .d(d), .o(y[3:0]));\n  mid_b mb(.clk(clk), .d(d), .o(y[7:4]));\n",
+         "module probe_1"},
+        {"net_of_the_top", "  wire [3:0] g = d ^ 4'h9;\n  upnet n(.y(y[3:0]));\n  assign y[7:4] = g;\n", "module upnet"},
+    };
+    for (const Design &d : designs) {
+        for (const int external : {1, 0}) {
+            SCOPED_TRACE(std::string(d.name) + (external ? " external nets" : " closed"));
+            ResetReader();
+            RuntimeVariables::SetInt("db_allow_external_nets", external);
+            {
+                MessageCollector collector;
+                const std::string source =
+                    std::string(units) + "module top (input clk, input [3:0] d, output [7:0] y);\n" + d.body + "endmodule\n";
+                veri_file::Analyze(WriteTempFile("repeated_refs.sv", source).c_str(), SYSTEM_VERILOG, "work", 1);
+                for (const std::string &m : collector.Take()) ASSERT_NE(m.rfind("E ", 0), 0u) << m;
+                Array tops(1);
+                tops.InsertLast(veri_file::GetModule("top", 1, "work"));
+                std::string first;
+                for (int round = 0; round < 20; round++) {
+                    Array *netlists = hier_tree::Elaborate(&tops, nullptr, nullptr, nullptr);
+                    for (const std::string &m : collector.Take()) EXPECT_NE(m.rfind("E ", 0), 0u) << round << " " << m;
+                    ASSERT_TRUE(netlists && netlists->Size() == 1) << round;
+                    std::ostringstream text;
+                    VeriWrite writer;
+                    EXPECT_EQ(writer.WriteNetlist(text, static_cast<Netlist *>(netlists->At(0))), 1u);
+                    delete netlists;
+                    if (round == 0) first = text.str();
+                    EXPECT_EQ(text.str(), first) << round;
+                    EXPECT_EQ(hier_tree::NodeStackDepth(), 0u);
+                    EXPECT_EQ(hier_tree::GetCurrentSynthesisInfo(), nullptr);
+                    EXPECT_EQ(hier_tree::NumSynthesisInfos(), 0u);
+                    EXPECT_EQ(hier_tree::GetPhase(), 0);
+                    EXPECT_EQ(hier_tree::GetTopNodes(), nullptr);
+                }
+                EXPECT_NE(first.find(d.written), std::string::npos) << first;
+            }
+            RuntimeVariables::SetInt("db_allow_external_nets", 1);
+            ResetReader();
+        }
     }
 }
 

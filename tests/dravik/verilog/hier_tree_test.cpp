@@ -467,6 +467,54 @@ TEST_F(HierTree, SecondRunWritesTheSameNetlist)
     collector.Take();
 }
 
+// A top whose parameter has no default is refused unless an override sets it under a key the
+// top takes: its name (in any case), the top's name and a dot or a slash before it, the
+// library's and the top's, and "$root." before those for a SystemVerilog unit only (an AMS
+// unit may omit the default too).
+TEST_F(HierTree, TopParameterWithoutDefaultSetByOverrides)
+{
+    struct Row {
+        const char *key;
+        unsigned mode;
+        bool stands;
+    };
+    const Row rows[] = {
+        {"N", SYSTEM_VERILOG, true},
+        {"n", SYSTEM_VERILOG, true},
+        {"p.N", SYSTEM_VERILOG, true},
+        {"p/N", SYSTEM_VERILOG, true},
+        {"work.p.N", SYSTEM_VERILOG, true},
+        {"$root.p.N", SYSTEM_VERILOG, true},
+        {"$root.p.N", VERILOG_AMS, false},
+        {"work.p.n", VERILOG_AMS, true},
+        {"q.N", SYSTEM_VERILOG, false},
+        {"p.M", SYSTEM_VERILOG, false},
+        {"q/N", SYSTEM_VERILOG, false},
+        {"u.p.N", SYSTEM_VERILOG, false},
+    };
+    for (const Row &row : rows) {
+        const std::string what = std::string(row.key) + (row.mode == SYSTEM_VERILOG ? " sv" : " ams");
+        ResetReader();
+        MessageCollector collector;
+        veri_file::Analyze(WriteTempFile("no_default.v", "module p #(parameter N) (output [3:0] y);\n  assign y = N;\nendmodule\n")
+                               .c_str(),
+                           row.mode, "work", 1);
+        Array tops(1);
+        tops.InsertLast(Unit("p"));
+        Map overrides(STRING_HASH);
+        overrides.Insert(row.key, "5");
+        hier_tree::SetTreeOnly(1);
+        Map *tree = hier_tree::Create(&tops, nullptr, &overrides);
+        hier_tree::SetTreeOnly(0);
+        const std::vector<std::string> messages = collector.Take();
+        std::string shown;
+        for (const std::string &m : messages) shown += "\n" + m;
+        EXPECT_EQ(tree != nullptr, row.stands) << what << shown;
+        EXPECT_EQ(Has(messages, "VERI-2492"), !row.stands) << what << shown;
+        hier_tree::Delete();
+    }
+}
+
 // Interface, class and configuration designs elaborated 20 times in one process on each road
 // write the same netlist every time and leave no tree state (LSan checks that nothing leaks):
 // parameterised interfaces through generic modport ports, an instance array bound element by

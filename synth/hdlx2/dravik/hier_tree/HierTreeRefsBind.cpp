@@ -9,6 +9,7 @@
 #include "HierId.h"
 #include "HierTreeNode.h"
 #include "Message.h"
+#include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriCopy.h"
 #include "VeriElab_Util.h"
@@ -279,6 +280,10 @@ unsigned SynthesisInfo::RegisterHierRef(HierId *ref, VeriIdDef *dummy, unsigned 
     if (_ref_values->GetItem(ref)) return 0;
     VeriValue *old = nullptr;
     if (!keep) {
+        // Without nets shared between netlists the stand-in could only be driven across
+        // them, which the netlists refuse: the name is left to its own elaboration, which
+        // reads it through ports.
+        if (!RuntimeVariables::GetInt("db_allow_external_nets")) return 0;
         const VeriValue *value = dummy ? dummy->GetElaboratedValue() : nullptr;
         if (!value || !value->IsNonConst() || dummy->IsInterfaceInstance() || dummy->IsInterfacePort() ||
             dummy->IsPropertyFormal() || dummy->GetFunctionDecl())
@@ -291,6 +296,71 @@ unsigned SynthesisInfo::RegisterHierRef(HierId *ref, VeriIdDef *dummy, unsigned 
 }
 
 unsigned SynthesisInfo::NumHierRefs() const { return _ref_values ? _ref_values->Size() : 0; }
+
+unsigned SynthesisInfo::HoldsHierRef(HierId *ref) const { return ref && _ref_values && _ref_values->GetItem(ref); }
+
+VeriIdDef *SynthesisInfo::FindDummyId(HierId *ref) const
+{
+    return ref && _dummy_ids ? static_cast<VeriIdDef *>(_dummy_ids->GetValue(ref)) : nullptr;
+}
+
+unsigned SynthesisInfo::AddDummyId(HierId *ref, VeriIdDef *dummy)
+{
+    if (!ref || !dummy || FindDummyId(ref)) return 0;
+    if (!_dummy_ids) _dummy_ids = new Map(hier_tree::HashHierId);
+    _dummy_ids->Insert(ref, dummy);
+    return 1;
+}
+
+void SynthesisInfo::FreeDummyIds()
+{
+    MapIterator iter;
+    for (iter.First(_dummy_ids); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *dummy = static_cast<VeriIdDef *>(item->Value());
+        delete dummy->TakeElaboratedValue();
+        delete dummy;
+    }
+    delete _dummy_ids;
+    _dummy_ids = nullptr;
+}
+
+unsigned hier_tree::ResolveHierRefs(HierTreeNode *node, SynthesisInfo *record, Map *names)
+{
+    if (!node || MessagePrinter::ErrorCount()) return 0;
+    if (!record) record = GetSynthesisInfo(node);
+    if (!record) return 0;
+    if (names) node->BindHierRefNames(names);
+    unsigned bound = 0;
+    Array work(4);
+    NodesElaboratedWith(node, work);
+    for (unsigned k = 0; k < work.Size(); k++) {
+        HierTreeNode *at = static_cast<HierTreeNode *>(work.At(k));
+        const Array *refs = at->GetHierIds();
+        for (unsigned r = 0; refs && r < refs->Size(); r++) {
+            HierId *ref = static_cast<HierId *>(refs->At(r));
+            if (!ref || ref->IsIgnored() || ref->IsDefparamId() || !ref->IsResolved() || record->HoldsHierRef(ref)) continue;
+            // A target in a black box, or one no copy holds, is left to the name's own
+            // elaboration.
+            SynthesisInfo *holder = record->GetHierRefTargetInfo(ref, at);
+            VeriIdDef *target = holder ? ResolveVeriHierId(ref, at, nullptr, nullptr) : nullptr;
+            const VeriValue *nets = target ? target->GetElaboratedValue() : nullptr;
+            if (!nets || !nets->IsNonConst()) continue;
+            VeriIdDef *dummy = holder->FindDummyId(ref);
+            if (!dummy) {
+                dummy = CreateExternalReferenceId(at, ref);
+                if (!dummy) continue;
+                holder->AddDummyId(ref, dummy);
+            }
+            // The stand-in reads the target's nets as they are now.
+            dummy->AssignValue(nets->Copy());
+            if (!record->RegisterHierRef(ref, dummy, 0)) continue;
+            VeriExpression *name = BindHierRefName(ref, dummy, at);
+            if (name) bound++;
+        }
+    }
+    record->SetFlags(SynthesisInfo::kReferencesBound);
+    return bound;
+}
 
 void SynthesisInfo::ResetHierRefValues()
 {

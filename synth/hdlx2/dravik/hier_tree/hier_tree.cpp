@@ -61,6 +61,7 @@ SynthesisInfo::~SynthesisInfo()
     delete _id_infos;
     ::operator delete(_record_block);
     FreeHierRefValues();
+    FreeDummyIds();
     Strings::free(_key);
 }
 
@@ -406,7 +407,8 @@ void hier_tree::DeleteConstructionTables()
 namespace {
 
 // Whether the overrides set the parameter of the top: by its name, the unit's name and
-// its name, the library's, the unit's and its name, or (SystemVerilog) "$root." before them.
+// its name, the library's, the unit's and its name, or (SystemVerilog) "$root." before them;
+// each also as the unit takes an override's name (another case, "top/P").
 unsigned OverrideSets(const Map *overrides, const VeriModule *unit, const VeriIdDef *param)
 {
     if (!overrides || !param || !param->Name()) return 0;
@@ -427,6 +429,21 @@ unsigned OverrideSets(const Map *overrides, const VeriModule *unit, const VeriId
         key = Strings::concat("$root.", unit_name, ".", name);
         found = overrides->GetItem(key) != nullptr;
         Strings::free(key);
+    }
+    // The other names the top's overrides take for it: the parameter's name in another case,
+    // "top/P", after the same prefixes.
+    MapIterator iter;
+    for (iter.First(overrides); !found && iter.Item(); iter.Next()) {
+        const char *rest = static_cast<const char *>(iter.Item()->Key());
+        if (!rest) continue;
+        if (mode >= 2 && mode <= 5 && !strncmp(rest, "$root.", 6)) rest += 6;
+        const char *library_name = library ? library->GetName() : nullptr;
+        const size_t library_length = library_name ? strlen(library_name) : 0;
+        if (library_length && !strncmp(rest, library_name, library_length) && rest[library_length] == '.')
+            rest += library_length + 1;
+        const size_t unit_length = strlen(unit_name);
+        if (unit_length && !strncmp(rest, unit_name, unit_length) && rest[unit_length] == '.') rest += unit_length + 1;
+        found = unit->FindParameterForOverride(rest, 1) == param;
     }
     return found;
 }

@@ -115,9 +115,22 @@ public:
     // (the same nets) and the value it had is kept for ResetHierRefs. 0, nothing changed, for
     // a reference entered already (the value kept first stays), a null one, and, unless
     // keep, a dummy without a net value or that is an interface instance or port, a
-    // property formal or a function.
+    // property formal or a function, and any dummy while db_allow_external_nets is 0 (its
+    // name is then read through ports).
     unsigned RegisterHierRef(HierId *ref, VeriIdDef *dummy, unsigned keep);
     unsigned NumHierRefs() const;
+    // Whether the reference (or an equal one) is entered by RegisterHierRef.
+    unsigned HoldsHierRef(HierId *ref) const;
+    // Set once ResolveHierRefs has bound the references of the copy.
+    static constexpr unsigned kReferencesBound = 0x04;
+
+    // ---- Stand-ins this (holding) copy keeps for references into it ----
+    // The identifier entered for the reference's target (equal references share it); null
+    // when none is.
+    VeriIdDef *FindDummyId(HierId *ref) const;
+    // Enters dummy for the reference; the record owns it from then on. 0, dummy not taken,
+    // for a null argument or a reference that has one already.
+    unsigned AddDummyId(HierId *ref, VeriIdDef *dummy);
     // Gives each dummy the value kept when its reference was entered; forgets them all.
     void ResetHierRefValues();
 
@@ -133,8 +146,10 @@ private:
     unsigned _block_room = 0;
     unsigned _block_used = 0;
     Map *_ref_values = nullptr;  // HierId (HashHierId) -> kept dummy and value
+    Map *_dummy_ids = nullptr;   // HierId (HashHierId) -> owned stand-in
     // Frees the kept values without giving them back (the dummies may be gone).
     void FreeHierRefValues();
+    void FreeDummyIds();
 };
 
 class hier_tree {
@@ -184,6 +199,15 @@ public:
     // they reach the same last path node and designate the same identifier; the hash is the
     // pointer hash of the identifier XOR that of the node.
     static unsigned HashHierId(const void *key, const void *other);
+    // Binds the references of the node and of the children that elaborate with it (no
+    // instance, array or loop node) for the elaboration of the node's copy: each resolved
+    // reference whose target is held by a copy and has nets now gets its stand-in (made once,
+    // kept by the holding record), which reads the target's nets and is entered in record
+    // (null: the node's); the part of the name designating the target refers to it. names
+    // (may be null) first takes the name parts of those references, rebound to their paths
+    // (BindHierRefNames). Nothing happens after errors or without a record. Answers the
+    // references bound; record is marked kReferencesBound.
+    static unsigned ResolveHierRefs(HierTreeNode *node, SynthesisInfo *record, Map *names);
     // Undoes the binding of the node's references: each dummy its record bound gets its
     // kept value back; then the same for every child that is no instance, instance array or
     // loop (their references are bound with the node's). names (may be null): the name
