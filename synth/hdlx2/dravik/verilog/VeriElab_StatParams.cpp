@@ -17,6 +17,7 @@
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
 #include "VeriCopy.h"
+#include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -189,6 +190,28 @@ unsigned InstanceQueriesOf(VeriModule *unit)
 }
 
 bool ReadsParamGiven(VeriModule *unit) { return InstanceQueriesOf(unit) & 2; }
+
+// Units as analysed whose ports may bind interfaces: a port that is an interface port or
+// whose type has a name (unit -> 1 may, 2 none; kept for the run).
+Map *s_interface_port_units = nullptr;
+
+// Whether an instance's bindings of interfaces can matter to the unit as analysed: false
+// when no port of it is an interface port nor typed by a name.
+bool MayBindInterfaces(const VeriModule *base)
+{
+    const Array *ports = base ? base->GetPorts() : nullptr;
+    if (!ports) return false;
+    if (!s_interface_port_units) s_interface_port_units = new Map(POINTER_HASH, 4);
+    if (const void *known = s_interface_port_units->GetValue(base)) return (uintptr_t)known == 1;
+    unsigned may = 0;
+    for (unsigned i = 0; i < ports->Size() && !may; i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        const VeriDataType *type = port ? port->GetDataType() : nullptr;
+        may = port && ((type && type->GetTypeName()) || elab_interface::IsInterfacePort(port));
+    }
+    s_interface_port_units->Insert(base, (void *)(uintptr_t)(may ? 1 : 2));
+    return may;
+}
 
 // Whether every instance of the unit gets a unit of its own (veri_uniquify_all_instances);
 // interfaces keep theirs under veri_do_not_uniquify_interface_instances.
@@ -1834,7 +1857,8 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     }
     // Instances bound to differently parameterised interfaces get copies of their own.
     bool retype = false;
-    if (char *bound = is_copy ? nullptr : InterfaceActualsText(parent, instance, base)) {
+    const bool interfaces = !is_copy && MayBindInterfaces(base);
+    if (char *bound = interfaces ? InterfaceActualsText(parent, instance, base) : nullptr) {
         retype = true;
         // The instances of one instantiation share its unit: they must be bound alike.
         const Array *instances = instantiation->GetInstances();
@@ -1858,7 +1882,7 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     }
     // Instances whose generic interface ports are bound to other interfaces or modports get
     // copies of their own, named after them, whose ports name what they are bound to.
-    char *generic = is_copy ? nullptr : GenericInterfaceNames(parent, instance, base);
+    char *generic = interfaces ? GenericInterfaceNames(parent, instance, base) : nullptr;
     if (generic) {
         const Array *instances = instantiation->GetInstances();
         for (unsigned i = 0; instances && i < instances->Size(); i++) {
@@ -2160,6 +2184,8 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
         delete static_cast<VeriBaseValue *>(const_cast<void *>(item->Value()));
     delete s_literal_defaults;
     s_literal_defaults = nullptr;
+    delete s_interface_port_units;
+    s_interface_port_units = nullptr;
     delete s_black_box_holders;
     s_black_box_holders = nullptr;
     if (!ok) {

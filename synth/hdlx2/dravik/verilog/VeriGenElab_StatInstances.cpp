@@ -971,7 +971,8 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
 {
     // An array of interface instances used whole (passed to an interface-array port) stays
     // whole: its elements could not stand for it. So do all of them when they are kept.
-    if (const VeriModule *instantiated = GetInstantiatedUnit(); instantiated && instantiated->IsInterface()) {
+    VeriModule *unit = GetInstantiatedUnit();
+    if (unit && unit->IsInterface()) {
         if (RuntimeVariables::GetInt("veri_preserve_interface_array_instances")) return 1;
         for (unsigned i = 0; i < _insts.Size(); i++) {
             const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
@@ -979,7 +980,13 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
         }
     }
     ExpandImplicitPorts(container ? container->LocalScope() : nullptr, 0, nullptr, nullptr);
-    VeriModule *unit = GetInstantiatedUnit();
+    // Without an array instance there is nothing to break up.
+    unsigned arrays = 0;
+    for (unsigned i = 0; i < _insts.Size() && !arrays; i++) {
+        const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
+        arrays = inst && inst->GetDimensionAt(0);
+    }
+    if (!arrays) return 1;
     // An override list or a defparam can change the port widths: the connections of an
     // array are divided against the ports of the unit copy each element's values choose.
     VeriStaticElaborator *elaborator = VeriStaticElaborator::GetCurrent();
