@@ -742,6 +742,7 @@ void VeriModuleInstantiation::ExpandImplicitPorts(VeriScope *scope, unsigned by_
             if (before && name.size() > strlen(before)) prefix = name.substr(0, name.size() - strlen(before));
         }
         std::vector<VeriIdDef *> open;
+        open.reserve(ports ? ports->Size() : 0);
         for (unsigned p = 0; ports && p < ports->Size(); p++) open.push_back(static_cast<VeriIdDef *>(ports->At(p)));
         auto take = [&open](const char *name) {
             for (VeriIdDef *&formal : open)
