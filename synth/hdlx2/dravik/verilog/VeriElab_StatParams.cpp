@@ -856,6 +856,19 @@ char *ValueImage(const VeriBaseValue *value, const VeriTreeNode *at)
 {
     // An integer's literal is an integer literal of its value: its digits without the literal.
     if (value && value->Type() == VeriBaseValue::INTEGER && value->Integer() >= 0) return DecimalText(value->Integer());
+    // A number of up to 64 bits of 0 and 1 is the sized binary literal of its bits, which
+    // keeps its text as written where literals do: that text directly.
+    static RuntimeInt preserve_literals("veri_preserve_literals");
+    if (value && value->Type() == VeriBaseValue::BASED_NUMBER && preserve_literals.Get()) {
+        const char *bits = value->GetBitString();
+        unsigned long n = 0;
+        while (bits && n <= 64 && (bits[n] == '0' || bits[n] == '1')) n++;
+        if (bits && n && n <= 64 && !bits[n]) {
+            char size[24];
+            snprintf(size, sizeof size, "%lu", n);
+            return Strings::concat(size, value->IsSigned() ? "'sb" : "'b", bits);
+        }
+    }
     VeriExpression *literal = value ? value->CreateExpression(at) : nullptr;
     // A plain non-negative integer prints as its digits, a based number (not a string) as
     // its text, both without a stream.
@@ -1630,6 +1643,13 @@ public:
     }
 };
 
+// Whether an expression holds a dotted name (`u.P`): only such a name reads through an instance.
+class HoldsSelectedName : public VeriVisitor {
+public:
+    unsigned found = 0;
+    void VisitSelectedName(VeriSelectedName &) override { found = 1; }
+};
+
 // The value an instance's override list gives the parameter named (named or by position), or null.
 const VeriExpression *ListedValue(const VeriIdDef *instance, const char *name)
 {
@@ -1738,8 +1758,10 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
         // A value read through the instance it is given to (`defparam u.P = u.P + 1;`) comes
         // back to itself (a literal reads nothing).
         const bool literal = actual->IsConst();
-        // Nor does a plain name: only a dotted one reads through an instance.
-        const bool walked = !literal && actual->GetClassId() != ID_VeriIdRef;
+        // Nor does a plain name or anything else without a dotted name.
+        HoldsSelectedName dotted;
+        if (!literal && actual->GetClassId() != ID_VeriIdRef) const_cast<VeriExpression *>(actual)->Accept(dotted);
+        const bool walked = dotted.found;
         ReadsThroughInstance self(instance, param->Name());
         if (walked && instance && param->Name()) const_cast<VeriExpression *>(actual)->Accept(self);
         Set way(POINTER_HASH, 8);
