@@ -937,6 +937,40 @@ char *DecimalText(int value)
     return Strings::dup(at);
 }
 
+// A text built piece by piece: on the stack while short, else on the heap.
+class KeyText {
+public:
+    KeyText() { _text[0] = '\0'; }
+    ~KeyText()
+    {
+        if (_text != _local) Strings::free(_text);
+    }
+    KeyText(const KeyText &) = delete;
+    KeyText &operator=(const KeyText &) = delete;
+    void Append(const char *piece)
+    {
+        const unsigned long n = piece ? Strings::len(piece) : 0;
+        if (_length + n >= _room) {
+            unsigned long room = 2 * _room;
+            while (_length + n >= room) room *= 2;
+            char *grown = Strings::allocate(room);
+            memcpy(grown, _text, _length + 1);
+            if (_text != _local) Strings::free(_text);
+            _text = grown;
+            _room = room;
+        }
+        memcpy(_text + _length, piece ? piece : "", n + 1);
+        _length += n;
+    }
+    char *Take() const { return Strings::dup(_text); }
+
+private:
+    char _local[256];
+    char *_text = _local;
+    unsigned long _length = 0;
+    unsigned long _room = sizeof _local;
+};
+
 // A text that equal value sets of one base unit share: the unit's address, then each value's
 // kind, signedness and bits (an integer's digits, a real's or string's image) and each type image.
 char *ValueKey(const VeriModule *base, const Array *values, const Array *images)
@@ -947,11 +981,14 @@ char *ValueKey(const VeriModule *base, const Array *values, const Array *images)
     *at = '\0';
     for (uintptr_t bits = reinterpret_cast<uintptr_t>(base); at == address + sizeof address - 1 || bits; bits >>= 4)
         *--at = "0123456789abcdef"[bits & 15];
-    char *key = Strings::dup(at);
+    KeyText key;
+    key.Append(at);
     for (unsigned i = 0; i < values->Size(); i++) {
         const VeriBaseValue *value = static_cast<const VeriBaseValue *>(values->At(i));
         char *text = nullptr;
+        const char *shown = "";
         char kind[16] = "-";
+        char number[16];
         if (value) {
             char digits[12];
             unsigned count = 0;
@@ -961,17 +998,34 @@ char *ValueKey(const VeriModule *base, const Array *values, const Array *images)
             kind[length++] = value->IsSigned() ? 's' : 'u';
             kind[length] = '\0';
             // An integer (always 32 bits, signed) is told apart by its decimal digits.
-            text = value->Type() == VeriBaseValue::INTEGER ? DecimalText(value->Integer())
-                   : value->Type() == VeriBaseValue::REAL || value->Type() == VeriBaseValue::STRING ? value->CreatePrintImage()
-                                                                                                      : value->GetBinaryString();
+            if (value->Type() == VeriBaseValue::INTEGER) {
+                char *end = number + sizeof number - 1;
+                *end = '\0';
+                const int n = value->Integer();
+                uint64_t magnitude = n < 0 ? (uint64_t)-(int64_t)n : (uint64_t)n;
+                do *--end = (char)('0' + magnitude % 10);
+                while (magnitude /= 10);
+                if (n < 0) *--end = '-';
+                shown = end;
+            } else if (value->Type() == VeriBaseValue::REAL || value->Type() == VeriBaseValue::STRING) {
+                shown = text = value->CreatePrintImage();
+            } else if (const char *bits = value->GetBitString()) {
+                shown = bits;
+            } else {
+                shown = text = value->GetBinaryString();
+            }
         }
         const char *image = static_cast<const char *>(images->At(i));
-        char *longer = Strings::concat(key, "|", kind, text ? text : "", image ? "|" : "", image ? image : "");
+        key.Append("|");
+        key.Append(kind);
+        key.Append(shown);
+        if (image) {
+            key.Append("|");
+            key.Append(image);
+        }
         Strings::free(text);
-        Strings::free(key);
-        key = longer;
     }
-    return key;
+    return key.Take();
 }
 
 const char *Keyword(const VeriModule *unit)
@@ -1525,7 +1579,8 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
     // declaration order.
     static RuntimeInt create_non_escaped_names("veri_create_non_escaped_names");
     const unsigned plain = create_non_escaped_names.Get() ? 1 : 0;
-    char *name = Strings::dup(base->Name() ? base->Name() : "");
+    KeyText built;
+    built.Append(base->Name());
     for (unsigned i = 0, written = 0; params && i < params->Size(); i++) {
         const char *image_in = static_cast<const char *>(listed->At(i));
         if (!image_in) continue;
@@ -1535,23 +1590,16 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
             if (plain ? !((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9')) : (*p == ' ' || *p == '\n'))
                 *p = '_';
         }
-        char *longer = plain ? Strings::concat(name, "_", param->Name(), "_", image)
-                             : Strings::concat(name, written ? "," : "(", param->Name(), "=", image);
+        built.Append(plain ? "_" : written ? "," : "(");
+        built.Append(param->Name());
+        built.Append(plain ? "_" : "=");
+        built.Append(image);
         Strings::free(image);
-        Strings::free(name);
-        name = longer;
         written++;
     }
-    if (entries && !plain) {
-        char *longer = Strings::concat(name, ")");
-        Strings::free(name);
-        name = longer;
-    }
-    if (suffix) {
-        char *longer = Strings::concat(name, suffix);
-        Strings::free(name);
-        name = longer;
-    }
+    if (entries && !plain) built.Append(")");
+    if (suffix) built.Append(suffix);
+    char *name = built.Take();
     if (uniquify_all) {
         if (!_uniq_counters) _uniq_counters = new Map(STRING_HASH, 4);
         const char *key = base->Name() ? base->Name() : "";
