@@ -2143,24 +2143,19 @@ VeriModule *VeriStaticElaborator::UnitForTop(VeriModule *top)
 void VeriStaticElaborator::GetDesignUnits(Array *out) const
 {
     if (!out) return;
-    Set seen(POINTER_HASH, 16);
+    // Room for every copy up front: the set does not grow step by step in a design of many.
+    Set seen(POINTER_HASH, 16 + (_copies ? _copies->Size() : 0));
     Array pending(16);
     for (unsigned i = 0; _top_nodes && i < _top_nodes->Size(); i++) {
         VeriModule *unit = static_cast<const VeriPseudoTreeNode *>(_top_nodes->At(i))->GetUnit();
-        if (unit && !seen.Get(unit)) {
-            seen.Insert(unit);
-            out->InsertLast(unit);
-        }
+        if (unit && seen.Insert(unit)) out->InsertLast(unit);
     }
     // Depth first without recursion, children in order.
     for (unsigned i = _top_nodes ? _top_nodes->Size() : 0; i-- > 0;) pending.InsertLast(_top_nodes->At(i));
     while (pending.Size()) {
         const VeriPseudoTreeNode *node = static_cast<const VeriPseudoTreeNode *>(pending.RemoveLast());
         VeriModule *unit = node->GetUnit();
-        if (unit && !seen.Get(unit)) {
-            seen.Insert(unit);
-            out->InsertLast(unit);
-        }
+        if (unit && seen.Insert(unit)) out->InsertLast(unit);
         for (unsigned i = node->ChildCount(); i-- > 0;) pending.InsertLast(node->GetChild(i));
     }
 }
