@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Array.h"
+#include "BlockPool.h"
 #include "Map.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
@@ -31,18 +32,23 @@
 
 namespace {
 
-// One value set of a base unit and the unit that stands for it.
+// One value set of a base unit and the unit that stands for it (one per copy: kept in the
+// kernel's block pool, as the copies are).
 struct ValueSet {
     Array *values;       // per overridable parameter: its value (owned), null for a type parameter
     Array *images;       // per overridable parameter: a type parameter's type image (owned), else null
     VeriModule *unit;    // the base unit itself or its copy
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *block) { BlockPool::Free(block); }
 };
 
-// A re-pointed instantiation and what it had before.
+// A re-pointed instantiation and what it had before (one per instantiation: in the block pool).
 struct Repointed {
     VeriModuleInstantiation *instantiation;
     VeriName *name;      // owned
     Array *values;       // owned (with the expressions)
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *block) { BlockPool::Free(block); }
 };
 
 // A split instantiation: the unit whose items held it, the instantiation as analysed (out of

@@ -544,6 +544,9 @@ void VeriStaticElaborator::CheckConnectionsOfTree()
         VeriPseudoTreeNode *node;
         unsigned item;
         unsigned instance;
+        // One per node: kept in the kernel's block pool.
+        static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+        static void operator delete(void *block) { BlockPool::Free(block); }
     };
     static RuntimeInt static_elaborate_unnamed_instances("veri_static_elaborate_unnamed_instances");
     const unsigned unnamed = static_elaborate_unnamed_instances.Get() ? 1 : 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -741,9 +742,13 @@ void VeriModuleInstantiation::ExpandImplicitPorts(VeriScope *scope, unsigned by_
             const std::string name = inst->Name() ? inst->Name() : "";
             if (before && name.size() > strlen(before)) prefix = name.substr(0, name.size() - strlen(before));
         }
-        std::vector<VeriIdDef *> open;
-        open.reserve(ports ? ports->Size() : 0);
-        for (unsigned p = 0; ports && p < ports->Size(); p++) open.push_back(static_cast<VeriIdDef *>(ports->At(p)));
+        // The formals no connection named yet, by position: a short list on the stack.
+        const unsigned port_count = ports ? ports->Size() : 0;
+        VeriIdDef *few[16];
+        std::vector<VeriIdDef *> many;
+        if (port_count > sizeof few / sizeof few[0]) many.resize(port_count);
+        const std::span<VeriIdDef *> open(many.empty() ? few : many.data(), port_count);
+        for (unsigned p = 0; p < port_count; p++) open[p] = static_cast<VeriIdDef *>(ports->At(p));
         auto take = [&open](const char *name) {
             for (VeriIdDef *&formal : open)
                 if (formal && formal->Name() && name && !strcmp(formal->Name(), name)) {
