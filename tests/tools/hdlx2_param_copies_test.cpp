@@ -71,6 +71,21 @@ module top(output [3:0] y, z);
 endmodule
 )";
 
+// Numbers of every kind in copy names: sized, signed, wider than 64 bits, with x and z; u5's
+// value equals u1's.
+const char kBinaryValues[] = R"(module m #(parameter [7:0] A = 0, parameter signed [3:0] S = 0, parameter [69:0] L = 0,
+           parameter [3:0] X = 0) (output y);
+  assign y = A[0] ^ S[0] ^ L[0] ^ X[0];
+endmodule
+module top(output a, b, c, d, e);
+  m #(.A(5)) u1 (.y(a));
+  m #(.S(-3)) u2 (.y(b));
+  m #(.L(70'h3_ffff_ffff_ffff_ffff)) u3 (.y(c));
+  m #(.X(4'b1x0z)) u4 (.y(d));
+  m #(.A(8'd5)) u5 (.y(e));
+endmodule
+)";
+
 const char kThirdDiffers[] = R"(module s #(parameter P = 1) (output [3:0] y); assign y = P; endmodule
 module m (output [3:0] y); s k (.y(y)); endmodule
 module top(output [3:0] a, b, c); m u1 (.y(a)); m u2 (.y(b)); m u3 (.y(c)); defparam u3.k.P = 2; endmodule
@@ -125,6 +140,15 @@ TEST_F(ParamCopies, CopyNames)
          "module top(output a, b); m #(.S(\"a b\")) u1 (.y(a)); m #(.S(\"a_b\")) u2 (.y(b)); endmodule\n",
          {},
          {"top", "m(S=\"a_b\")", "m(S=\"a_b\")_1"}},
+        {"binary_values",
+         kBinaryValues,
+         {},
+         {"top", "m(A=8'b00000101)", "m(S=4'sb1101)", "m(L=70'b0000" + std::string(66, '1') + ")", "m(X=4'b1x0z)"}},
+        // Literals that do not keep their text write a leading run of equal bits once.
+        {"binary_values_rewritten",
+         kBinaryValues,
+         {"--set", "veri_preserve_literals=0"},
+         {"top", "m(A=8'b0101)", "m(S=4'sb1101)", "m(L=70'b0" + std::string(66, '1') + ")", "m(X=4'b1x0z)"}},
         {"repeated_name_first_stands",
          "module m #(parameter P = 0) (output [1:0] y); assign y = P; endmodule\n"
          "module top(output [1:0] y); m #(.P(1), .P(2)) u (.y(y)); endmodule\n",

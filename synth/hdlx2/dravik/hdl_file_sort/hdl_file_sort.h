@@ -11,6 +11,7 @@
 
 #include <cstdarg>
 
+#include "BlockPool.h"
 #include "LineFile.h"
 #include "dravik_stream.h"
 
@@ -86,6 +87,9 @@ public:
     FileDependency(char *library, char *primary_unit, unsigned flags)
         : UnitElement(library, primary_unit), _resolved(nullptr), _flags(flags) {}
     ~FileDependency() override;
+    // One per use of a unit in a file: kept in the kernel's block pool.
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *block) { BlockPool::Free(block); }
 
     unsigned GetFlags() const { return _flags; }
     unsigned IsOrderingEdge() const { return (_flags & (DEP_COMPONENT | DEP_INSTANCE)) ? 0 : 1; }

@@ -624,7 +624,7 @@ void VeriScope::UpdateOwnLinks(const VeriScope *old_scope, VeriMapForCopy &id_ma
 
 VeriTreeNode::VeriTreeNode(const VeriTreeNode &node, VeriMapForCopy &id_map) : VeriNode(), _linefile(node._linefile)
 {
-    Array *attributes = node.GetAttributes();
+    Array *attributes = node.MayHaveAttributes() ? node.GetAttributes() : nullptr;
     if (attributes && attributes->Size()) {
         Array *copies = new Array(attributes->Size());
         for (unsigned i = 0; i < attributes->Size(); i++) {

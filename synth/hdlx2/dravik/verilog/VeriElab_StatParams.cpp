@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Array.h"
+#include "BlockPool.h"
 #include "Map.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
@@ -17,6 +18,7 @@
 #include "VeriConstVal.h"
 #include "VeriConstraint.h"
 #include "VeriCopy.h"
+#include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -30,18 +32,23 @@
 
 namespace {
 
-// One value set of a base unit and the unit that stands for it.
+// One value set of a base unit and the unit that stands for it (one per copy: kept in the
+// kernel's block pool, as the copies are).
 struct ValueSet {
     Array *values;       // per overridable parameter: its value (owned), null for a type parameter
     Array *images;       // per overridable parameter: a type parameter's type image (owned), else null
     VeriModule *unit;    // the base unit itself or its copy
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *block) { BlockPool::Free(block); }
 };
 
-// A re-pointed instantiation and what it had before.
+// A re-pointed instantiation and what it had before (one per instantiation: in the block pool).
 struct Repointed {
     VeriModuleInstantiation *instantiation;
     VeriName *name;      // owned
     Array *values;       // owned (with the expressions)
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *block) { BlockPool::Free(block); }
 };
 
 // A split instantiation: the unit whose items held it, the instantiation as analysed (out of
@@ -189,6 +196,28 @@ unsigned InstanceQueriesOf(VeriModule *unit)
 }
 
 bool ReadsParamGiven(VeriModule *unit) { return InstanceQueriesOf(unit) & 2; }
+
+// Units as analysed whose ports may bind interfaces: a port that is an interface port or
+// whose type has a name (unit -> 1 may, 2 none; kept for the run).
+Map *s_interface_port_units = nullptr;
+
+// Whether an instance's bindings of interfaces can matter to the unit as analysed: false
+// when no port of it is an interface port nor typed by a name.
+bool MayBindInterfaces(const VeriModule *base)
+{
+    const Array *ports = base ? base->GetPorts() : nullptr;
+    if (!ports) return false;
+    if (!s_interface_port_units) s_interface_port_units = new Map(POINTER_HASH, 4);
+    if (const void *known = s_interface_port_units->GetValue(base)) return (uintptr_t)known == 1;
+    unsigned may = 0;
+    for (unsigned i = 0; i < ports->Size() && !may; i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        const VeriDataType *type = port ? port->GetDataType() : nullptr;
+        may = port && ((type && type->GetTypeName()) || elab_interface::IsInterfacePort(port));
+    }
+    s_interface_port_units->Insert(base, (void *)(uintptr_t)(may ? 1 : 2));
+    return may;
+}
 
 // Whether every instance of the unit gets a unit of its own (veri_uniquify_all_instances);
 // interfaces keep theirs under veri_do_not_uniquify_interface_instances.
@@ -833,6 +862,19 @@ char *ValueImage(const VeriBaseValue *value, const VeriTreeNode *at)
 {
     // An integer's literal is an integer literal of its value: its digits without the literal.
     if (value && value->Type() == VeriBaseValue::INTEGER && value->Integer() >= 0) return DecimalText(value->Integer());
+    // A number of up to 64 bits of 0 and 1 is the sized binary literal of its bits, which
+    // keeps its text as written where literals do: that text directly.
+    static RuntimeInt preserve_literals("veri_preserve_literals");
+    if (value && value->Type() == VeriBaseValue::BASED_NUMBER && preserve_literals.Get()) {
+        const char *bits = value->GetBitString();
+        unsigned long n = 0;
+        while (bits && n <= 64 && (bits[n] == '0' || bits[n] == '1')) n++;
+        if (bits && n && n <= 64 && !bits[n]) {
+            char size[24];
+            snprintf(size, sizeof size, "%lu", n);
+            return Strings::concat(size, value->IsSigned() ? "'sb" : "'b", bits);
+        }
+    }
     VeriExpression *literal = value ? value->CreateExpression(at) : nullptr;
     // A plain non-negative integer prints as its digits, a based number (not a string) as
     // its text, both without a stream.
@@ -901,6 +943,40 @@ char *DecimalText(int value)
     return Strings::dup(at);
 }
 
+// A text built piece by piece: on the stack while short, else on the heap.
+class KeyText {
+public:
+    KeyText() { _text[0] = '\0'; }
+    ~KeyText()
+    {
+        if (_text != _local) Strings::free(_text);
+    }
+    KeyText(const KeyText &) = delete;
+    KeyText &operator=(const KeyText &) = delete;
+    void Append(const char *piece)
+    {
+        const unsigned long n = piece ? Strings::len(piece) : 0;
+        if (_length + n >= _room) {
+            unsigned long room = 2 * _room;
+            while (_length + n >= room) room *= 2;
+            char *grown = Strings::allocate(room);
+            memcpy(grown, _text, _length + 1);
+            if (_text != _local) Strings::free(_text);
+            _text = grown;
+            _room = room;
+        }
+        memcpy(_text + _length, piece ? piece : "", n + 1);
+        _length += n;
+    }
+    char *Take() const { return Strings::dup(_text); }
+
+private:
+    char _local[256];
+    char *_text = _local;
+    unsigned long _length = 0;
+    unsigned long _room = sizeof _local;
+};
+
 // A text that equal value sets of one base unit share: the unit's address, then each value's
 // kind, signedness and bits (an integer's digits, a real's or string's image) and each type image.
 char *ValueKey(const VeriModule *base, const Array *values, const Array *images)
@@ -911,11 +987,14 @@ char *ValueKey(const VeriModule *base, const Array *values, const Array *images)
     *at = '\0';
     for (uintptr_t bits = reinterpret_cast<uintptr_t>(base); at == address + sizeof address - 1 || bits; bits >>= 4)
         *--at = "0123456789abcdef"[bits & 15];
-    char *key = Strings::dup(at);
+    KeyText key;
+    key.Append(at);
     for (unsigned i = 0; i < values->Size(); i++) {
         const VeriBaseValue *value = static_cast<const VeriBaseValue *>(values->At(i));
         char *text = nullptr;
+        const char *shown = "";
         char kind[16] = "-";
+        char number[16];
         if (value) {
             char digits[12];
             unsigned count = 0;
@@ -925,17 +1004,34 @@ char *ValueKey(const VeriModule *base, const Array *values, const Array *images)
             kind[length++] = value->IsSigned() ? 's' : 'u';
             kind[length] = '\0';
             // An integer (always 32 bits, signed) is told apart by its decimal digits.
-            text = value->Type() == VeriBaseValue::INTEGER ? DecimalText(value->Integer())
-                   : value->Type() == VeriBaseValue::REAL || value->Type() == VeriBaseValue::STRING ? value->CreatePrintImage()
-                                                                                                      : value->GetBinaryString();
+            if (value->Type() == VeriBaseValue::INTEGER) {
+                char *end = number + sizeof number - 1;
+                *end = '\0';
+                const int n = value->Integer();
+                uint64_t magnitude = n < 0 ? (uint64_t)-(int64_t)n : (uint64_t)n;
+                do *--end = (char)('0' + magnitude % 10);
+                while (magnitude /= 10);
+                if (n < 0) *--end = '-';
+                shown = end;
+            } else if (value->Type() == VeriBaseValue::REAL || value->Type() == VeriBaseValue::STRING) {
+                shown = text = value->CreatePrintImage();
+            } else if (const char *bits = value->GetBitString()) {
+                shown = bits;
+            } else {
+                shown = text = value->GetBinaryString();
+            }
         }
         const char *image = static_cast<const char *>(images->At(i));
-        char *longer = Strings::concat(key, "|", kind, text ? text : "", image ? "|" : "", image ? image : "");
+        key.Append("|");
+        key.Append(kind);
+        key.Append(shown);
+        if (image) {
+            key.Append("|");
+            key.Append(image);
+        }
         Strings::free(text);
-        Strings::free(key);
-        key = longer;
     }
-    return key;
+    return key.Take();
 }
 
 const char *Keyword(const VeriModule *unit)
@@ -1514,7 +1610,8 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
     // declaration order.
     static RuntimeInt create_non_escaped_names("veri_create_non_escaped_names");
     const unsigned plain = create_non_escaped_names.Get() ? 1 : 0;
-    char *name = Strings::dup(base->Name() ? base->Name() : "");
+    KeyText built;
+    built.Append(base->Name());
     for (unsigned i = 0, written = 0; params && i < params->Size(); i++) {
         const char *image_in = static_cast<const char *>(listed->At(i));
         if (!image_in) continue;
@@ -1524,23 +1621,16 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
             if (plain ? !((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9')) : (*p == ' ' || *p == '\n'))
                 *p = '_';
         }
-        char *longer = plain ? Strings::concat(name, "_", param->Name(), "_", image)
-                             : Strings::concat(name, written ? "," : "(", param->Name(), "=", image);
+        built.Append(plain ? "_" : written ? "," : "(");
+        built.Append(param->Name());
+        built.Append(plain ? "_" : "=");
+        built.Append(image);
         Strings::free(image);
-        Strings::free(name);
-        name = longer;
         written++;
     }
-    if (entries && !plain) {
-        char *longer = Strings::concat(name, ")");
-        Strings::free(name);
-        name = longer;
-    }
-    if (suffix) {
-        char *longer = Strings::concat(name, suffix);
-        Strings::free(name);
-        name = longer;
-    }
+    if (entries && !plain) built.Append(")");
+    if (suffix) built.Append(suffix);
+    char *name = built.Take();
     if (uniquify_all) {
         if (!_uniq_counters) _uniq_counters = new Map(STRING_HASH, 4);
         const char *key = base->Name() ? base->Name() : "";
@@ -1630,6 +1720,13 @@ public:
         }
         VeriVisitor::VisitSelectedName(node);
     }
+};
+
+// Whether an expression holds a dotted name (`u.P`): only such a name reads through an instance.
+class HoldsSelectedName : public VeriVisitor {
+public:
+    unsigned found = 0;
+    void VisitSelectedName(VeriSelectedName &) override { found = 1; }
 };
 
 // The value an instance's override list gives the parameter named (named or by position), or null.
@@ -1740,8 +1837,10 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
         // A value read through the instance it is given to (`defparam u.P = u.P + 1;`) comes
         // back to itself (a literal reads nothing).
         const bool literal = actual->IsConst();
-        // Nor does a plain name: only a dotted one reads through an instance.
-        const bool walked = !literal && actual->GetClassId() != ID_VeriIdRef;
+        // Nor does a plain name or anything else without a dotted name.
+        HoldsSelectedName dotted;
+        if (!literal && actual->GetClassId() != ID_VeriIdRef) const_cast<VeriExpression *>(actual)->Accept(dotted);
+        const bool walked = dotted.found;
         ReadsThroughInstance self(instance, param->Name());
         if (walked && instance && param->Name()) const_cast<VeriExpression *>(actual)->Accept(self);
         Set way(POINTER_HASH, 8);
@@ -1859,7 +1958,8 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     }
     // Instances bound to differently parameterised interfaces get copies of their own.
     bool retype = false;
-    if (char *bound = is_copy ? nullptr : InterfaceActualsText(parent, instance, base)) {
+    const bool interfaces = !is_copy && MayBindInterfaces(base);
+    if (char *bound = interfaces ? InterfaceActualsText(parent, instance, base) : nullptr) {
         retype = true;
         // The instances of one instantiation share its unit: they must be bound alike.
         const Array *instances = instantiation->GetInstances();
@@ -1883,7 +1983,7 @@ VeriModule *VeriStaticElaborator::UnitForInstance(VeriPseudoTreeNode *parent, Ve
     }
     // Instances whose generic interface ports are bound to other interfaces or modports get
     // copies of their own, named after them, whose ports name what they are bound to.
-    char *generic = is_copy ? nullptr : GenericInterfaceNames(parent, instance, base);
+    char *generic = interfaces ? GenericInterfaceNames(parent, instance, base) : nullptr;
     if (generic) {
         const Array *instances = instantiation->GetInstances();
         for (unsigned i = 0; instances && i < instances->Size(); i++) {
@@ -2074,24 +2174,19 @@ VeriModule *VeriStaticElaborator::UnitForTop(VeriModule *top)
 void VeriStaticElaborator::GetDesignUnits(Array *out) const
 {
     if (!out) return;
-    Set seen(POINTER_HASH, 16);
+    // Room for every copy up front: the set does not grow step by step in a design of many.
+    Set seen(POINTER_HASH, 16 + (_copies ? _copies->Size() : 0));
     Array pending(16);
     for (unsigned i = 0; _top_nodes && i < _top_nodes->Size(); i++) {
         VeriModule *unit = static_cast<const VeriPseudoTreeNode *>(_top_nodes->At(i))->GetUnit();
-        if (unit && !seen.Get(unit)) {
-            seen.Insert(unit);
-            out->InsertLast(unit);
-        }
+        if (unit && seen.Insert(unit)) out->InsertLast(unit);
     }
     // Depth first without recursion, children in order.
     for (unsigned i = _top_nodes ? _top_nodes->Size() : 0; i-- > 0;) pending.InsertLast(_top_nodes->At(i));
     while (pending.Size()) {
         const VeriPseudoTreeNode *node = static_cast<const VeriPseudoTreeNode *>(pending.RemoveLast());
         VeriModule *unit = node->GetUnit();
-        if (unit && !seen.Get(unit)) {
-            seen.Insert(unit);
-            out->InsertLast(unit);
-        }
+        if (unit && seen.Insert(unit)) out->InsertLast(unit);
         for (unsigned i = node->ChildCount(); i-- > 0;) pending.InsertLast(node->GetChild(i));
     }
 }
@@ -2185,6 +2280,8 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
         delete static_cast<VeriBaseValue *>(const_cast<void *>(item->Value()));
     delete s_literal_defaults;
     s_literal_defaults = nullptr;
+    delete s_interface_port_units;
+    s_interface_port_units = nullptr;
     delete s_black_box_holders;
     s_black_box_holders = nullptr;
     if (!ok) {

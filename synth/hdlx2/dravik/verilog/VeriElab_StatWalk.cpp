@@ -290,11 +290,8 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     nodes->Insert(node);
     // The items' genvar references are checked on the unit's first walk of the run (later
     // walks see the same items, or items expansion made without genvars).
-    const bool first_walk = !_used_set->Get(unit);
-    if (first_walk) {
-        _used_set->Insert(unit);
-        _used_units->InsertLast(unit);
-    }
+    const bool first_walk = _used_set->Insert(unit);
+    if (first_walk) _used_units->InsertLast(unit);
     if (unit->IsPrimitive()) return 0;
     KeepBeforeWalk(unit);
     const VeriLibrary *library = unit->GetLibrary();
@@ -547,6 +544,9 @@ void VeriStaticElaborator::CheckConnectionsOfTree()
         VeriPseudoTreeNode *node;
         unsigned item;
         unsigned instance;
+        // One per node: kept in the kernel's block pool.
+        static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+        static void operator delete(void *block) { BlockPool::Free(block); }
     };
     static RuntimeInt static_elaborate_unnamed_instances("veri_static_elaborate_unnamed_instances");
     const unsigned unnamed = static_elaborate_unnamed_instances.Get() ? 1 : 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -741,8 +742,13 @@ void VeriModuleInstantiation::ExpandImplicitPorts(VeriScope *scope, unsigned by_
             const std::string name = inst->Name() ? inst->Name() : "";
             if (before && name.size() > strlen(before)) prefix = name.substr(0, name.size() - strlen(before));
         }
-        std::vector<VeriIdDef *> open;
-        for (unsigned p = 0; ports && p < ports->Size(); p++) open.push_back(static_cast<VeriIdDef *>(ports->At(p)));
+        // The formals no connection named yet, by position: a short list on the stack.
+        const unsigned port_count = ports ? ports->Size() : 0;
+        VeriIdDef *few[16];
+        std::vector<VeriIdDef *> many;
+        if (port_count > sizeof few / sizeof few[0]) many.resize(port_count);
+        const std::span<VeriIdDef *> open(many.empty() ? few : many.data(), port_count);
+        for (unsigned p = 0; p < port_count; p++) open[p] = static_cast<VeriIdDef *>(ports->At(p));
         auto take = [&open](const char *name) {
             for (VeriIdDef *&formal : open)
                 if (formal && formal->Name() && name && !strcmp(formal->Name(), name)) {
@@ -971,7 +977,8 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
 {
     // An array of interface instances used whole (passed to an interface-array port) stays
     // whole: its elements could not stand for it. So do all of them when they are kept.
-    if (const VeriModule *instantiated = GetInstantiatedUnit(); instantiated && instantiated->IsInterface()) {
+    VeriModule *unit = GetInstantiatedUnit();
+    if (unit && unit->IsInterface()) {
         if (RuntimeVariables::GetInt("veri_preserve_interface_array_instances")) return 1;
         for (unsigned i = 0; i < _insts.Size(); i++) {
             const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
@@ -979,7 +986,13 @@ unsigned VeriModuleInstantiation::StaticElaborateItem(VeriModuleItem *container,
         }
     }
     ExpandImplicitPorts(container ? container->LocalScope() : nullptr, 0, nullptr, nullptr);
-    VeriModule *unit = GetInstantiatedUnit();
+    // Without an array instance there is nothing to break up.
+    unsigned arrays = 0;
+    for (unsigned i = 0; i < _insts.Size() && !arrays; i++) {
+        const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
+        arrays = inst && inst->GetDimensionAt(0);
+    }
+    if (!arrays) return 1;
     // An override list or a defparam can change the port widths: the connections of an
     // array are divided against the ports of the unit copy each element's values choose.
     VeriStaticElaborator *elaborator = VeriStaticElaborator::GetCurrent();

@@ -220,14 +220,17 @@ void VeriLibrary::CollectInstantiatedUnits(Set *names, Set *visited, Set *define
         ((VeriModule *)_module_table->GetValueAt(i))->CollectInstantiatedUnits(names, visited, defined);
 }
 
-VeriModule *VeriLibrary::FindInTable(const char *name, unsigned case_sensitive, unsigned kind) const
+namespace {
+
+// FindInTable of a name whose STRING_HASH hash is known, in the module table given.
+VeriModule *FindInModuleTable(const Map *table, const char *name, unsigned hash, unsigned case_sensitive, unsigned kind)
 {
-    if (!name || !_module_table) return nullptr;
+    if (!name || !table) return nullptr;
     // The units of the name in lookup order: the answer is the last of the kind met, else
     // (kind 0) the last of any kind.
     VeriModule *last = nullptr;
     VeriModule *last_of_kind = nullptr;
-    for (MapItem *item = _module_table->GetItem(name); item; item = _module_table->GetNextSameKeyItem(item)) {
+    for (MapItem *item = table->GetItemWithHash(name, hash); item; item = table->GetNextSameKeyItem(item)) {
         VeriModule *unit = (VeriModule *)item->Value();
         last = unit;
         unsigned is_package = unit->IsPackage(), is_config = IsConfigurationUnit(unit);
@@ -239,7 +242,7 @@ VeriModule *VeriLibrary::FindInTable(const char *name, unsigned case_sensitive, 
     if (case_sensitive) return nullptr;
     VeriModule *fallback = nullptr;
     MapIterator iter;
-    for (iter.First(_module_table); MapItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) {
         if (!Strings::equal_nocase((const char *)item->Key(), name)) continue;
         VeriModule *unit = (VeriModule *)item->Value();
         unsigned is_package = unit->IsPackage(), is_config = IsConfigurationUnit(unit);
@@ -248,6 +251,13 @@ VeriModule *VeriLibrary::FindInTable(const char *name, unsigned case_sensitive, 
         if (kind == 0) fallback = unit;
     }
     return fallback;
+}
+
+} // namespace
+
+VeriModule *VeriLibrary::FindInTable(const char *name, unsigned case_sensitive, unsigned kind) const
+{
+    return name ? FindInModuleTable(_module_table, name, StringKeyHash(name), case_sensitive, kind) : nullptr;
 }
 
 void VeriLibrary::CacheMiss(const char *name, unsigned value)
@@ -270,15 +280,20 @@ unsigned VeriLibrary::MissCacheValue(const char *name) const
 VeriModule *VeriLibrary::LookUp(const char *name, unsigned case_sensitive, unsigned restore, unsigned kind)
 {
     if (!name) return nullptr;
-    if (case_sensitive) {
-        unsigned cached = MissCacheValue(name);
+    // The name is hashed once for the miss cache and the table (both STRING_HASH maps).
+    const unsigned hash = StringKeyHash(name);
+    if (case_sensitive && _missing_names) {
+        const MapItem *miss = _missing_names->GetItemWithHash(name, hash);
+        const unsigned cached = miss ? (unsigned)(uintptr_t)miss->Value() : 0;
         if (cached >= (restore ? 2u : 1u)) return nullptr;
     }
-    if (VeriModule *unit = FindInTable(name, case_sensitive, kind)) return unit;
+    if (VeriModule *unit = FindInModuleTable(_module_table, name, hash, case_sensitive, kind)) return unit;
     if (VeriLibrary *real = GetRealLibrary()) return real->LookUp(name, case_sensitive, restore, kind);
     // Saved parse-tree files are not kept by this reader: a restore finds nothing either. A name the
-    // table holds for another kind is no miss: the cache answers every kind's lookup.
-    if (case_sensitive && !(_module_table && _module_table->GetItem(name))) CacheMiss(name, restore ? 2 : 1);
+    // table holds for another kind is no miss: the cache answers every kind's lookup. Of kind 0
+    // the table found no unit of the name at all.
+    if (case_sensitive && (kind == 0 || !(_module_table && _module_table->GetItemWithHash(name, hash))))
+        CacheMiss(name, restore ? 2 : 1);
     return nullptr;
 }
 

@@ -360,7 +360,8 @@ void VeriItemChecks::EndGenerateBranches(unsigned started)
 unsigned VeriItemChecks::WithinGenerateRegion() { return g_within_generate_region; }
 void VeriItemChecks::SetWithinGenerateRegion(unsigned flag) { g_within_generate_region = flag; }
 
-unsigned VeriItemChecks::ModuleInstantiation(VeriModuleInstantiation &inst, VeriScope *scope)
+unsigned VeriItemChecks::ModuleInstantiation(VeriModuleInstantiation &inst, VeriScope *scope, VeriIdDef **found_out,
+                                             unsigned *looked)
 {
     CheckParameterActuals(inst);
     const VeriStrength *strength = inst.GetStrength();
@@ -377,7 +378,13 @@ unsigned VeriItemChecks::ModuleInstantiation(VeriModuleInstantiation &inst, Veri
         inst.Error("illegal instantiation of %s '%s'", "package", name->GetName());
     }
     VeriModule *checker = CheckerNamed(name->GetName(), scope);
-    if (!checker) return 0;
+    if (!checker) {
+        if (found_out && looked && scope && name->GetName()) {
+            *found_out = found;
+            *looked = 1;
+        }
+        return 0;
+    }
     // A checker has no parameters: values given to one would be dropped without a word.
     if (const Array *values = inst.GetParamValues()) {
         for (unsigned i = 0; i < values->Size(); i++) {

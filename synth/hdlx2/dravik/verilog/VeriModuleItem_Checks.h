@@ -95,7 +95,10 @@ void StaticTaskReferences(VeriSubprogramDecl &decl);
 // Before the instantiation's children are resolved: parameter actuals, strength, the unit
 // named; answers 1 when the instantiation must not be resolved further (a recursive
 // checker instantiation).
-unsigned ModuleInstantiation(VeriModuleInstantiation &inst, VeriScope *scope);
+// found, when given, gets what the scope finds by the unit's plain name from the
+// instantiation when that names no checker (looked set to 1 then).
+unsigned ModuleInstantiation(VeriModuleInstantiation &inst, VeriScope *scope, VeriIdDef **found = nullptr,
+                             unsigned *looked = nullptr);
 void GateInstantiation(const VeriGateInstantiation &gate);
 void GenerateBlock(const VeriGenerateBlock &block, VeriScope *scope);
 // The labels of the branch blocks of if- and case-generates among the items of one scope:

@@ -295,11 +295,14 @@ void VeriPropertyDecl::Resolve(VeriScope *scope, unsigned context)
 
 void VeriModuleInstantiation::Resolve(VeriScope *scope, unsigned /*context*/)
 {
-    VeriItemChecks::ModuleInstantiation(*this, scope);
+    // The checks look the unit's name up in the scopes as resolution does: asked once.
+    VeriIdDef *found = nullptr;
+    unsigned looked = 0;
+    VeriItemChecks::ModuleInstantiation(*this, scope, &found, &looked);
     // A unit declared inside another unit is found through the scopes; others through the
     // libraries (GetInstantiatedUnit).
     if (_module_name && _module_name->IsIdRef() && !_module_name->GetId() && scope && _module_name->GetName()) {
-        VeriIdDef *unit_id = scope->Find(_module_name->GetName(), this);
+        VeriIdDef *unit_id = looked ? found : scope->Find(_module_name->GetName(), this);
         VeriModule *unit = unit_id && unit_id->IsModuleId() ? unit_id->GetModule() : nullptr;
         // An extern declaration is only a prototype (deleted at the end of the enclosing unit):
         // the instance finds the definition by its name.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Array.h"
+#include "BlockPool.h"
 #include "LineFile.h"
 
 class Map;
@@ -28,6 +29,9 @@ public:
     virtual ~VeriPseudoTreeNode();
     VeriPseudoTreeNode(const VeriPseudoTreeNode &) = delete;
     VeriPseudoTreeNode &operator=(const VeriPseudoTreeNode &) = delete;
+    // A node per instance: kept in the kernel's block pool.
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *block) { BlockPool::Free(block); }
 
     VeriModule *GetUnit() const { return _unit; }
     const char *GetName() const { return _name; }
