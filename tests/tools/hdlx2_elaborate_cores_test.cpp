@@ -1,6 +1,7 @@
 // Small cores written the way open-source RTL writes them, through `hdlx2 --elaborate -o`:
 // a UART transmitter, an SPI master, a pipelined multiplier, a CRC unit, an ALU with flags, an
-// instruction decoder, arbiters, a debouncer, generate chains and signed ports. Yosys proves
+// instruction decoder, arbiters, a debouncer, generate chains, signed ports, a signed DSP
+// hierarchy and parameters passed down the ways projects pass them. Yosys proves
 // each written netlist equal to a reference (the source itself where Yosys reads it, else the
 // same behaviour in the Verilog it reads) and refutes the reference with one constant or
 // operator changed. Cores with state are proven by induction, or over 20 cycles from a reset
@@ -24,6 +25,154 @@ struct Core {
     const char *change_from;  // a piece of the reference whose change the proof must refute
     const char *change_to;
 };
+
+// Signed lanes of an instance array on slices of the ports, a recursive generate tree whose
+// widths come from $clog2 of the parameters passed down, a saturating adder, a multiply-accumulate
+// register, a signed value on a narrower unsigned port.
+const char *const kSignedDsp = R"v(module sat_add #(parameter W = 8) (
+  input  signed [W-1:0] a,
+  input  signed [W-1:0] b,
+  output signed [W-1:0] y,
+  output                ovf
+);
+  wire signed [W:0] s = a + b;
+  assign ovf = s[W] ^ s[W-1];
+  assign y = ovf ? (s[W] ? {1'b1, {(W-1){1'b0}}} : {1'b0, {(W-1){1'b1}}}) : s[W-1:0];
+endmodule
+
+module mac #(parameter W = 8, parameter AW = 2*W + 4) (
+  input                  clk,
+  input                  rst,
+  input                  ce,
+  input  signed [W-1:0]  x,
+  input  signed [W-1:0]  c,
+  output reg signed [AW-1:0] acc
+);
+  wire signed [2*W-1:0] p = x * c;
+  always @(posedge clk)
+    if (rst) acc <= 0;
+    else if (ce) acc <= acc + p;
+endmodule
+
+// Unsigned ports; the parent passes signed values in.
+module absdiff #(parameter W = 6) (input [W-1:0] a, input [W-1:0] b, output [W-1:0] d, output lt);
+  assign lt = a < b;
+  assign d = lt ? b - a : a - b;
+endmodule
+
+module adder_tree #(parameter N = 8, parameter W = 8) (
+  input  [N*W-1:0]            in,
+  output [W+$clog2(N)-1:0]    sum
+);
+  generate
+    if (N == 1) begin : leaf
+      assign sum = in;
+    end else begin : node
+      localparam NL = N / 2;
+      localparam NR = N - NL;
+      localparam OW = W + $clog2(N);
+      wire [W+$clog2(NL)-1:0] sl;
+      wire [W+$clog2(NR)-1:0] sr;
+      adder_tree #(.N(NL), .W(W)) l (.in(in[NL*W-1:0]), .sum(sl));
+      adder_tree #(.N(NR), .W(W)) r (.in(in[N*W-1:NL*W]), .sum(sr));
+      assign sum = sl + sr;
+    end
+  endgenerate
+endmodule
+
+module lane #(parameter W = 8) (
+  input  [W-1:0]  a, b,
+  input  [1:0]    op,
+  output reg [W-1:0] y,
+  output signed [W:0] ext
+);
+  wire signed [W-1:0] sa = a, sb = b;
+  always @(*)
+    case (op)
+      2'd0: y = a + b;
+      2'd1: y = sa >>> b[2:0];
+      2'd2: y = (sa < sb) ? a : b;
+      default: y = {a[W/2-1:0], b[W-1:W/2]};
+    endcase
+  assign ext = sa;   // sign-extended
+endmodule
+
+module top #(parameter W = 8, parameter LANES = 4) (
+  input                     clk,
+  input                     rst,
+  input                     ce,
+  input  [LANES*W-1:0]      va,
+  input  [LANES*W-1:0]      vb,
+  input  [2*LANES-1:0]      ops,
+  output [LANES*W-1:0]      vy,
+  output [LANES*(W+1)-1:0]  vext,
+  output [W+$clog2(LANES)-1:0] tsum,
+  output signed [W-1:0]     sat,
+  output                    ovf,
+  output signed [2*W+3:0]   macc,
+  output [W-3:0]            adiff,
+  output                    alt,
+  output signed [W+1:0]     mixed
+);
+  // An instance array connected by slices.
+  lane #(.W(W)) u_lane [LANES-1:0] (.a(va), .b(vb), .op(ops), .y(vy), .ext(vext));
+  adder_tree #(.N(LANES), .W(W)) u_tree (.in(vy), .sum(tsum));
+  sat_add #(W) u_sat (.a(va[W-1:0]), .b(vb[W-1:0]), .y(sat), .ovf(ovf));
+  mac #(.W(W)) u_mac (.clk(clk), .rst(rst), .ce(ce), .x(va[2*W-1:W]), .c(vb[2*W-1:W]), .acc(macc));
+  // A signed value into a narrower unsigned port, a port wider than its actual.
+  wire signed [W-1:0] sx = va[3*W-1:2*W];
+  absdiff #(.W(W-2)) u_ad (.a(sx), .b(vb[3*W-2:2*W+1]), .d(adiff), .lt(alt));
+  assign mixed = $signed(va[W-1:0]) * $signed(2'b10) + $unsigned(vb[3:0]);
+endmodule
+
+)v";
+
+// Parameter values as projects pass them: per generate iteration from the genvar (widths, shifted
+// initial values, string modes chosen by ?:, signed offsets), an override wider than its
+// parameter, one equal to the default, defparams into an instance.
+const char *const kParameterPatterns = R"v(module pcell #(parameter W = 4, parameter [7:0] INIT = 8'h00, parameter MODE = "ADD", parameter signed [5:0] OFS = -6'sd3) (
+  input clk, input rst, input [W-1:0] a, input [W-1:0] b, output reg [W-1:0] q, output [W+1:0] r);
+  localparam [W-1:0] IV = INIT[W-1:0];
+  wire [W-1:0] f = (MODE == "ADD") ? a + b : (MODE == "XOR") ? a ^ b : (MODE == "SUB") ? a - b : a & b;
+  always @(posedge clk) if (rst) q <= IV; else q <= f;
+  assign r = $signed(a) + OFS;
+endmodule
+
+module chain #(parameter N = 4, parameter BASE = 2) (
+  input clk, input rst, input [N*(BASE+N)-1:0] din, output [N*(BASE+N)-1:0] dout, output [N*(BASE+N+2)-1:0] rout);
+  genvar i;
+  generate
+    for (i = 0; i < N; i = i + 1) begin : st
+      localparam WI = BASE + i + 1;
+      localparam OFF = i * (BASE + N);
+      wire [WI-1:0] q;
+      wire [WI+1:0] r;
+      pcell #(.W(WI), .INIT(8'h5a >> i), .MODE(i % 3 == 0 ? "ADD" : i % 3 == 1 ? "XOR" : "SUB"), .OFS(i - 2)) u (
+        .clk(clk), .rst(rst), .a(din[OFF +: WI]), .b(din[OFF + BASE + N - 1 -: WI]), .q(q), .r(r));
+      assign dout[OFF +: BASE + N] = {{(BASE + N - WI){q[WI-1]}}, q};
+      assign rout[i*(BASE+N+2) +: BASE+N+2] = r;
+    end
+  endgenerate
+endmodule
+
+module wrap #(parameter K = 3) (input clk, input rst, input [K*8-1:0] x, output [K*8-1:0] y, output [K*10-1:0] z,
+  output [7:0] p, output [7:0] pd, output [3:0] cnt);
+  chain #(.N(K), .BASE(8 - K)) c0 (.clk(clk), .rst(rst), .din(x), .dout(y), .rout(z));
+  // Overrides: truncated, equal to the default, defparam.
+  pcell #(.W(8), .INIT(300)) c1 (.clk(clk), .rst(rst), .a(x[7:0]), .b(x[15:8]), .q(p), .r());
+  pcell #(.W(8), .INIT(8'h00), .MODE("ADD")) c2 (.clk(clk), .rst(rst), .a(x[7:0]), .b(x[15:8]), .q(pd), .r());
+  pcell c3 (.clk(clk), .rst(rst), .a(x[3:0]), .b(x[7:4]), .q(cnt), .r());
+  defparam c3.MODE = "AND";
+  defparam c3.INIT = 8'hf7;
+endmodule
+
+module top (input clk, input rst, input [23:0] x, input [31:0] w,
+  output [23:0] y, output [29:0] z, output [7:0] p, output [7:0] pd, output [3:0] cnt,
+  output [31:0] y4, output [39:0] z4, output [7:0] p4, output [7:0] pd4, output [3:0] cnt4);
+  wrap #(3) a (.clk(clk), .rst(rst), .x(x), .y(y), .z(z), .p(p), .pd(pd), .cnt(cnt));
+  wrap #(.K(4)) b (.clk(clk), .rst(rst), .x(w), .y(y4), .z(z4), .p(p4), .pd(pd4), .cnt(cnt4));
+endmodule
+)v";
 
 const Core kCores[] = {
     // An ALU with flags: unique case in always_comb after default assignments, $clog2 shift widths.
@@ -600,6 +749,9 @@ endmodule
 endmodule
 )v",
      true, "rst 1", "else if (any) last <= gidx;", "else if (any) last <= gidx + 1'b1;"},
+    {"signed_dsp_hierarchy", kSignedDsp, kSignedDsp, true, "", "2'd1: y = sa >>> b[2:0];", "2'd1: y = sa >> b[2:0];"},
+    {"parameter_patterns", kParameterPatterns, kParameterPatterns, true, "", "defparam c3.MODE = \"AND\";",
+     "defparam c3.MODE = \"XOR\";"},
 };
 
 TEST(Hdlx2ElaborateCores, CoresProvenAndChangedReferencesRefuted)
