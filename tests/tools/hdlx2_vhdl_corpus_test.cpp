@@ -337,6 +337,17 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                " use entity work.leaf(a); end for;\n    for " + second + " use entity work.leaf(a); end for;\n"
                "  end for;\nend;\n";
     };
+    // Two instances of a component bound by two configuration specifications of the region
+    // that declares them: the architecture, or a block of it.
+    auto Specified = [](const std::string &first, const std::string &second, bool in_block) {
+        const std::string specs = "  for " + first + " use entity work.leaf(a);\n  for " + second +
+                                  " use entity work.leaf(a);\n";
+        const std::string instances = "  u1 : leaf port map (o1);\n  u2 : leaf port map (o2);\n";
+        return "entity leaf is port (o : out bit); end;\narchitecture a of leaf is begin o <= '1'; end;\n"
+               "entity top is end;\narchitecture a of top is\n  component leaf is port (o : out bit); end component;\n"
+               "  signal o1, o2 : bit;\n" + (in_block ? "begin\n  b : block\n" + specs + "  begin\n" + instances + "  end block;\n"
+                                                     : specs + "begin\n" + instances) + "end;\n";
+    };
     // A group of two signals.
     auto Group = [](const std::string &constituents) {
         return "package gp is\n  group gt is (signal, signal);\n  signal a, b, c : bit;\n  constant k : bit := '0';\n"
@@ -879,6 +890,12 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
         {"an instance configured after the others", Configured("others : leaf", "u1 : leaf"), Configured("u2, u3 : leaf", "u1 : leaf"),
          "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
+        {"every instance bound by a specification after one of them", Specified("u1 : leaf", "all : leaf", false),
+         Specified("u1 : leaf", "others : leaf", false), "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
+        {"an instance bound by a specification after all of them, in a block", Specified("all : leaf", "u1 : leaf", true),
+         Specified("u2 : leaf", "u1 : leaf", true), "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
+        {"an instance bound by two specifications", Specified("u1 : leaf", "u1 : leaf", false),
+         Specified("u1 : leaf", "u2 : leaf", false), "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
         // Names selected through a package or a package instance by path, and names that two use
         // clauses bring (neither is visible unless both overload).
         {"a constant its package does not declare, by path", kByPath + Architecture("", "  signal s : integer := work.p.cc;\n"),
@@ -966,6 +983,25 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Architecture("  pr : process\n  begin\n    s <= pr;\n    wait;\n  end process;\n", "  signal s : bit;\n"),
          Architecture("  pr : process\n  begin\n    s <= not s;\n    wait;\n  end process pr;\n", "  signal s : bit;\n"),
          "'pr' is illegal in an expression (VHDL-1312)", false, "93", "93"},
+        // A label hides a type or an object of its name from the whole region it is declared in.
+        {"an attribute of a type its loop label hides",
+         Architecture("  process\n  begin\n    t : for i in 0 to 1 loop\n      report t'image(x0);\n    end loop;\n    wait;\n"
+                      "  end process;\n", "  type t is (x0, x1);\n"),
+         Architecture("  process\n  begin\n    l : for i in 0 to 1 loop\n      report t'image(x0);\n    end loop;\n    wait;\n"
+                      "  end process;\n", "  type t is (x0, x1);\n"),
+         "prefix of 'image' should denote a scalar type (VHDL-1377)", false, "93", "93"},
+        {"an attribute of a type its if label hides",
+         Architecture("  process\n  begin\n    t : if true then\n      q <= t'succ(x0);\n    end if;\n    wait;\n"
+                      "  end process;\n", "  type t is (x0, x1);\n  signal q : t;\n"),
+         Architecture("  process\n  begin\n    l : if true then\n      q <= t'succ(x0);\n    end if;\n    wait;\n"
+                      "  end process;\n", "  type t is (x0, x1);\n  signal q : t;\n"),
+         "prefix of attribute succ should be a discrete or physical type or subtype (VHDL-1190)"},
+        {"an attribute of a constant a process label hides",
+         "package p is constant c : bit_vector(3 downto 0) := \"0000\"; end;\nuse work.p.all;\n" +
+             Architecture("  c : process\n  begin\n    n <= c'length;\n    wait;\n  end process;\n", "  signal n : integer;\n"),
+         "package p is constant c : bit_vector(3 downto 0) := \"0000\"; end;\nuse work.p.all;\n" +
+             Architecture("  pr : process\n  begin\n    n <= c'length;\n    wait;\n  end process;\n", "  signal n : integer;\n"),
+         "prefix of `Length attribute should be an array, array type, or subtype (VHDL-1191)"},
         {"a library as a variable's value", InProcess("    n := work;\n", "    variable n : integer;\n"),
          InProcess("    n := 1;\n", "    variable n : integer;\n"), "'work' is illegal in an expression (VHDL-1312)", false, "93", "93"},
         {"an alias of a constrained type", "package p is\n  alias bv8 is bit_vector(7 downto 0);\nend;\n",

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <cstdio>
+#include <initializer_list>
 
 #include "Array.h"
 #include "HashKinds.h"
@@ -156,6 +157,31 @@ unsigned VhdlName::IsSignalAttributeName(const char *name)
     for (const char *known : kNames)
         if (Strings::equal_nocase(known, name)) return 1;
     return 0;
+}
+
+void VhdlName::ReportLabelPrefix(const VhdlTreeNode *designator, const char *name)
+{
+    auto Is = [name](std::initializer_list<const char *> names) {
+        for (const char *known : names)
+            if (Strings::equal_nocase(known, name)) return 1;
+        return 0;
+    };
+    if (IsSignalAttributeName(name))
+        designator->Error("attribute '%s' requires a static signal prefix", name);
+    else if (Is({"image", "value"}))
+        designator->Error("prefix of '%s' should denote a scalar type", name);
+    else if (Is({"pos"}))
+        designator->Error("prefix of attribute %s is not a type mark", name);
+    else if (Is({"left", "right", "high", "low", "ascending"}))
+        designator->Error("prefix of attribute '%s' should denote a scalar or array type", name);
+    else if (Is({"range", "reverse_range", "element"}))
+        designator->Error("prefix of attribute %s should denote an array type", name);
+    else if (Is({"length"}))
+        designator->Error("prefix of `Length attribute should be an array, array type, or subtype");
+    else if (Is({"val"}))
+        designator->Error("prefix of '%s' should denote a discrete type, physical type, or subtype", name);
+    else if (Is({"succ", "pred", "leftof", "rightof"}))
+        designator->Error("prefix of attribute %s should be a discrete or physical type or subtype", name);
 }
 
 unsigned VhdlName::IsPredefinedAttributeName(const char *name)
@@ -640,6 +666,11 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             if (object && IsSignalAttributeName(name) && !object->IsAlias() && !object->IsPackageInstElement() &&
                 (object->IsVariable() || object->IsConstant()) && !scope->Find(name))
                 designator->Error("attribute '%s' requires a static signal prefix", name);
+            // A label (which hides a type or an object of its name from its whole region) has no
+            // value, type or signal attributes.
+            if (object && object->IsLabel() && *name != '\\' && IsPredefinedAttributeName(name) &&
+                !IsNamedEntityAttributeName(name) && !scope->Find(name))
+                ReportLabelPrefix(designator, name);
             // The attributes of arrays, taken of an object, want an array object; before
             // VHDL-2019 a scalar object has none of them.
             if (object && IsArrayObjectAttributeName(name) && !IsVhdl2019() && !object->IsAlias() &&

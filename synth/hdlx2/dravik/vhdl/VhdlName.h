@@ -65,6 +65,8 @@ public:
     static void ForgetUnboundNames(const VhdlScope *scope);
     // Whether a name is that of an attribute the language predefines (any edition).
     static unsigned IsPredefinedAttributeName(const char *name);
+    // Reports a predefined attribute of values, types or signals taken of a label.
+    static void ReportLabelPrefix(const VhdlTreeNode *designator, const char *name);
     // Whether it is that of a predefined attribute of signals ('event, 'stable, ...).
     static unsigned IsSignalAttributeName(const char *name);
     // Whether it is that of a predefined attribute an object prefix has when it is an array

@@ -134,6 +134,7 @@ VhdlBlockStatement::VhdlBlockStatement(VhdlExpression *guard, VhdlBlockGenerics 
                                        Array *decls, Array *stmts, VhdlScope *scope)
     : _guard(guard), _generics(generics), _ports(ports), _decl_part(decls), _statement_part(stmts), _scope(scope)
 {
+    VhdlBlockConfiguration::CheckInstancesConfiguredOnce(_decl_part);
 }
 
 VhdlBlockStatement::~VhdlBlockStatement()
@@ -215,6 +216,7 @@ VhdlGenerateStatement::VhdlGenerateStatement(VhdlIterScheme *scheme, Array *decl
                                              LineFileWord body_location)
     : _scheme(scheme), _decl_part(decls), _statement_part(stmts), _scope(scope), _body_location(body_location)
 {
+    VhdlBlockConfiguration::CheckInstancesConfiguredOnce(_decl_part);
 }
 
 VhdlGenerateStatement::~VhdlGenerateStatement()
