@@ -287,7 +287,7 @@ VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name)
     if (visible.Size() != 1) return nullptr;
     VhdlIdDef *id = (VhdlIdDef *)visible.GetLast();
     if (!id || !id->IsSubprogram() || id->IsPredefinedOperator() || id->IsAlias() || id->IsGeneric() ||
-        id->HasSourceDecl() || id->GetGenerics() || !id->GetSpec())
+        id->HasSourceDecl() || id->GetGenerics() || !id->GetSpec() || id->GetSpec()->IsInstance())
         return nullptr;
     // A function whose parameters all have defaults (or that has none) may be called without
     // actuals and its result indexed: such a name is left to resolution.

@@ -1,7 +1,8 @@
 -- VHDL-2008 constructs that GHDL 2.0 does not accept: sequential selected signal and variable
 -- assignments, force and release with a mode, conditional and selected forces, record element
--- resolution, generic subprograms with their instances, interface subprogram defaults,
--- attributes of an entity and of a package given in their secondary units.
+-- resolution, generic subprograms with their instances (a procedure's instance called with the
+-- formals of the procedure), interface subprogram defaults, attributes of an entity and of a
+-- package given in their secondary units.
 library ieee;
 use ieee.std_logic_1164.all;
 
@@ -36,10 +37,20 @@ end entity;
 architecture rtl of beyond_user is
   attribute owner : string;
   attribute owner of beyond_user : entity is "rtl";
+  procedure exchange generic (type t) parameter (a, b : inout t) is
+    variable tmp : t;
+  begin
+    tmp := a;
+    a := b;
+    b := tmp;
+  end procedure exchange;
+  procedure swap is new exchange generic map (t => std_logic_vector);
 begin
   process (all)
-    variable t : std_logic_vector(3 downto 0);
+    variable t, u : std_logic_vector(3 downto 0);
   begin
+    swap(t, u);
+    swap(a => u, b => t);
     with sel select t :=
       d when "00",
       not d when "01",
