@@ -1631,6 +1631,56 @@ TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
     }
 }
 
+// An instance of a generic subprogram has the formals of the subprogram instantiated (GHDL 2.0
+// does not read generic subprograms, so hdlx2 alone is judged): calls of procedure and function
+// instances pass, alone or among overloads, while a call that no overload of ordinary
+// subprograms takes is still refused.
+TEST_F(VhdlCorpusTest, InstancesOfGenericSubprogramsTakeTheFormalsOfTheInstantiated)
+{
+    auto Design = [](const std::string &decls, const std::string &calls) {
+        return "entity top is end;\narchitecture rtl of top is\n"
+               "  procedure exchange generic (type t) parameter (a, b : inout t) is\n    variable tmp : t;\n"
+               "  begin\n    tmp := a;\n    a := b;\n    b := tmp;\n  end procedure;\n"
+               "  function pick generic (type t) parameter (c : boolean; x, y : t) return t is\n"
+               "  begin\n    if c then\n      return x;\n    end if;\n    return y;\n  end function;\n" + decls +
+               "begin\n  process\n    variable v, w : bit_vector(3 downto 0);\n    variable p, q : bit;\n"
+               "    variable n : integer;\n  begin\n" + calls + "    wait;\n  end process;\nend;\n";
+    };
+    const std::string kSwapBits = "  procedure swap (a, b : inout bit) is\n  begin\n    a := b;\n  end procedure;\n";
+    const struct {
+        const char *what;
+        std::string text;
+        int status;
+        const char *message;  // a line the output holds, or ""
+    } rows[] = {
+        {"a procedure instance, positional and named",
+         Design("  procedure swap is new exchange generic map (t => bit_vector);\n", "    swap(v, w);\n    swap(a => w, b => v);\n"),
+         0, ""},
+        {"a procedure instance among overloads",
+         Design("  procedure swap is new exchange generic map (t => bit_vector);\n" + kSwapBits, "    swap(v, w);\n    swap(p, q);\n"),
+         0, ""},
+        {"two function instances as overloads",
+         Design("  function choose is new pick generic map (t => bit);\n  function choose is new pick generic map (t => integer);\n",
+                "    n := choose(true, 1, 2);\n    p := choose(false, '0', q);\n"),
+         0, ""},
+        {"a call no ordinary overload takes",
+         Design(kSwapBits + "  procedure swap (a, b : inout integer) is\n  begin\n    a := b;\n  end procedure;\n",
+                "    swap(v, w);\n"),
+         1, "type error near 'v'; expected type 'bit' (VHDL-1272)"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        Write("instances.vhd", row.text);
+        ToolRun run = Run("--vhdl-std 2008 instances.vhd");
+        EXPECT_EQ(run.status, row.status) << run.out << run.err;
+        if (*row.message) {
+            EXPECT_NE((run.out + run.err).find(std::string(row.message) + "\n"), std::string::npos) << run.out << run.err;
+        } else {
+            EXPECT_TRUE(ProblemIds(run).empty()) << run.out << run.err;
+        }
+    }
+}
+
 // The host's package STANDARD of the edition is there in a plain run on either road: two
 // bodies whose parameters are of one base type (a subtype of STANDARD and its type) are
 // homographs, and a name of STANDARD that the edition lacks is not declared. A file

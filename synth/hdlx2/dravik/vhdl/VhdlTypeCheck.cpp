@@ -18,6 +18,7 @@
 #include "VhdlMisc.h"
 #include "VhdlName.h"
 #include "VhdlScope.h"
+#include "VhdlSpecification.h"
 
 namespace {
 
@@ -421,6 +422,8 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
     for (iter.First(&candidates); iter.Item(); iter.Next()) {
         const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
         candidates_count++;
+        // An instance of a generic subprogram has the formals of the one instantiated.
+        if (c->GetSpec() && c->GetSpec()->IsInstance()) return Types::Any();
         const unsigned args = c->NumOfArgs();
         // A function that may be called without actuals and whose result is indexed.
         unsigned defaults = 0;
