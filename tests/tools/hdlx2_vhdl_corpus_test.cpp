@@ -721,6 +721,20 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "  function nx (x : state) return state is\n  begin\n    case x is\n      when s0 => return s1;\n"
          "      when s1 => return s2;\n      when s2 => return s0;\n    end case;\n  end;\nend;\n",
          "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        {"a case over an enumerated element of a record missing a literal",
+         Architecture("  process (r) begin\n    case r.m is when s0 => null; when s1 => null; end case;\n  end process;\n",
+                      "  type st is (s0, s1, s2);\n  type rec is record m : st; n : integer range 0 to 3; end record;\n"
+                      "  signal r : rec;\n"),
+         Architecture("  process (r) begin\n    case r.m is when s0 => null; when s1 | s2 => null; end case;\n  end process;\n",
+                      "  type st is (s0, s1, s2);\n  type rec is record m : st; n : integer range 0 to 3; end record;\n"
+                      "  signal r : rec;\n"),
+         "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)", false, "93", "93"},
+        {"a case over a ranged integer element of a record variable with a value left out",
+         Architecture("  process\n    variable v : rec;\n  begin\n    case v.n is when 0 to 2 => null; end case;\n    wait;\n"
+                      "  end process;\n", "  type rec is record b : bit; n : integer range 0 to 3; end record;\n"),
+         Architecture("  process\n    variable v : rec;\n  begin\n    case v.n is when 0 to 2 => null; when 3 => null; end case;\n"
+                      "    wait;\n  end process;\n", "  type rec is record b : bit; n : integer range 0 to 3; end record;\n"),
+         "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
         // A pure function reads no signal or variable declared outside it.
         {"a pure function reading a signal of its package",
          "package p is\n  signal g : bit;\n  function f return bit;\nend;\npackage body p is\n"

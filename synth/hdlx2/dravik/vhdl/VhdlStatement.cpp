@@ -894,15 +894,32 @@ unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternati
 {
     // alternatives: the list of choices of each alternative.
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
-    if (!selector || selector->GetClassId() != 0xc0000080u || !selector->Name() || !scope || !alternatives) return 0;
-    const VhdlIdDef *object = scope->Find(selector->Name());
+    if (!selector || !scope || !alternatives) return 0;
+    // An object named by a simple name, or an element of a record object so named.
+    const VhdlName *whole = static_cast<const VhdlName *>(selector), *element_name = nullptr;
+    if (selector->GetClassId() == 0xc000002eu) {
+        whole = static_cast<const VhdlSelectedName *>(selector)->GetPrefix();
+        element_name = static_cast<const VhdlSelectedName *>(selector)->GetSuffix();
+        if (!element_name || element_name->GetClassId() != 0xc0000080u || !element_name->Name()) return 0;
+    }
+    if (!whole || whole->GetClassId() != 0xc0000080u || !whole->Name()) return 0;
+    const VhdlIdDef *object = scope->Find(whole->Name());
     if (!object || object->IsAlias() || object->IsPackageInstElement() ||
         !(object->IsSignal() || object->IsVariable() || object->IsConstant()))
         return 0;
-    const VhdlIdDef *type = object->Type();
-    for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
-    if (!type || !type->IsType() || type->IsGenericType() || type->IsPackageInstElement()) return 0;
+    auto BaseType = [](const VhdlIdDef *type) {
+        for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
+        return (type && type->IsType() && !type->IsGenericType() && !type->IsPackageInstElement()) ? type : nullptr;
+    };
+    const VhdlIdDef *type = BaseType(object->Type());
     const VhdlTreeNode *indication = object->GetSubtypeIndication();
+    if (type && element_name) {
+        const VhdlIdDef *element = type->IsRecordType() ? type->GetElement(element_name->Name()) : nullptr;
+        if (!element) return 0;
+        type = BaseType(element->Type());
+        indication = element->GetSubtypeIndication();
+    }
+    if (!type) return 0;
     unsigned choices = 0;
     for (unsigned i = 0; i < alternatives->Size(); i++) {
         const Array *list = (const Array *)alternatives->At(i);
