@@ -997,6 +997,17 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Architecture("  pr : process\n  begin\n    s <= pr;\n    wait;\n  end process;\n", "  signal s : bit;\n"),
          Architecture("  pr : process\n  begin\n    s <= not s;\n    wait;\n  end process pr;\n", "  signal s : bit;\n"),
          "'pr' is illegal in an expression (VHDL-1312)", false, "93", "93"},
+        {"a type as the condition of an if", InProcess("    if bit then\n      s <= '1';\n    end if;\n"),
+         InProcess("    if s = '1' then\n      s <= '0';\n    end if;\n"), "'bit' is illegal in an expression (VHDL-1312)", false,
+         "93", "93"},
+        {"a process label as the condition of its assertion",
+         Architecture("  pr : process\n  begin\n    assert pr report \"x\";\n    wait;\n  end process;\n"),
+         Architecture("  pr : process\n  begin\n    assert pr'path_name /= \"\" report \"x\";\n    wait;\n  end process;\n"),
+         "'pr' is illegal in an expression (VHDL-1312)", false, "93", "93"},
+        {"an integer as the condition of an exit",
+         InProcess("    for i in 0 to 3 loop\n      exit when n;\n    end loop;\n", "    variable n : integer;\n"),
+         InProcess("    for i in 0 to 3 loop\n      exit when n = i;\n    end loop;\n", "    variable n : integer;\n"),
+         "0 definitions of operator \"??\" match here (VHDL-1052)"},
         // A label hides a type or an object of its name from the whole region it is declared in.
         {"an attribute of a type its loop label hides",
          Architecture("  process\n  begin\n    t : for i in 0 to 1 loop\n      report t'image(x0);\n    end loop;\n    wait;\n"

@@ -159,6 +159,17 @@ unsigned VhdlName::IsSignalAttributeName(const char *name)
     return 0;
 }
 
+unsigned VhdlName::ReportNonValue(const VhdlTreeNode *operand, const VhdlIdDef *id)
+{
+    const char *name = (operand && operand->GetClassId() == 0xc0000080u) ? static_cast<const VhdlIdRef *>(operand)->Name() : nullptr;
+    if (!name || !id || !(id->IsType() || id->IsSubtype() || id->IsPackage() || id->IsComponent() || id->IsLibrary() ||
+                          id->IsDesignUnit() || id->IsLabel()) ||
+        id->IsAlias() || id->IsPackageInstElement())
+        return 0;
+    if (!CheckUseClauseConflict(operand, name, id)) operand->Error("'%s' is illegal in an expression", name);
+    return 1;
+}
+
 void VhdlName::ReportLabelPrefix(const VhdlTreeNode *designator, const char *name)
 {
     auto Is = [name](std::initializer_list<const char *> names) {
@@ -561,12 +572,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
         if (!operand) return;
         const char *name = operand->GetClassId() == 0xc0000080u ? static_cast<const VhdlIdRef *>(operand)->Name() : nullptr;
         const VhdlIdDef *id = (name && *name != '\\') ? scope->Find(name) : nullptr;
-        if (id && (id->IsType() || id->IsSubtype() || id->IsPackage() || id->IsComponent() || id->IsLibrary() ||
-                   id->IsDesignUnit() || id->IsLabel()) &&
-            !id->IsAlias() && !id->IsPackageInstElement()) {
-            if (!CheckUseClauseConflict(operand, name, id)) operand->Error("'%s' is illegal in an expression", name);
-            return;
-        }
+        if (ReportNonValue(operand, id)) return;
         // A function named alone is called without actuals, which its parameters must not need.
         if (id && id->IsFunction()) {
             if (const VhdlIdDef *callee = SoleCallee(static_cast<const VhdlName *>(operand)))

@@ -1076,6 +1076,7 @@ VhdlLoopControlStatement::VhdlLoopControlStatement(VhdlName *label_name, VhdlExp
     : _label_name(label_name), _condition(condition)
 {
     VhdlName::CheckNamesDeclared(_condition);
+    VhdlName::CheckCondition(_condition);
 }
 
 VhdlLoopControlStatement::~VhdlLoopControlStatement()

@@ -876,7 +876,11 @@ void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const Vhd
 
 void VhdlName::CheckCondition(const VhdlExpression *condition)
 {
-    if (!condition || !_present_scope || !SeesEveryName(_present_scope)) return;
+    if (!condition || !_present_scope) return;
+    // A condition is a value: a type or a label named alone is none.
+    const char *name = condition->GetClassId() == 0xc0000080u ? condition->Name() : nullptr;
+    if (name && *name != '\\' && ReportNonValue(condition, _present_scope->Find(name))) return;
+    if (!SeesEveryName(_present_scope)) return;
     TypeChecker checker(_present_scope, 0);
     const Types types = checker.Infer(condition, 0);
     // BOOLEAN of package STANDARD (an architecture finds it through its entity).
