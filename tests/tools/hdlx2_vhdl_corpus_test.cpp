@@ -735,6 +735,19 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Architecture("  process\n    variable v : rec;\n  begin\n    case v.n is when 0 to 2 => null; when 3 => null; end case;\n"
                       "    wait;\n  end process;\n", "  type rec is record b : bit; n : integer range 0 to 3; end record;\n"),
          "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        {"a case choice that is a literal of another enumeration type",
+         Architecture("  process (s) begin\n    case s is when s0 => null; when go => null; when others => null; end case;\n"
+                      "  end process;\n", "  type st is (s0, s1, s2);\n  type cmd is (stop, go);\n  signal s : st;\n"),
+         Architecture("  process (s) begin\n    case s is when s0 => null; when low => null; when others => null; end case;\n"
+                      "  end process;\n", "  type st is (s0, s1, s2);\n  type cmd is (stop, go);\n  subtype low is st range s1 to s1;\n"
+                      "  signal s : st;\n"),
+         "type error near 'go'; expected type 'st' (VHDL-1272)", false, "93", "93"},
+        {"a library as a case choice",
+         Architecture("  process (s) begin\n    case s is when s0 => null; when work => null; end case;\n  end process;\n",
+                      "  type st is (s0, s1);\n  type cmd is (s1, go);\n  signal s : st;\n"),
+         Architecture("  process (s) begin\n    case s is when s0 => null; when s1 => null; end case;\n  end process;\n",
+                      "  type st is (s0, s1);\n  type cmd is (s1, go);\n  signal s : st;\n"),
+         "'work' is illegal in an expression (VHDL-1312)", false, "93", "93"},
         // A pure function reads no signal or variable declared outside it.
         {"a pure function reading a signal of its package",
          "package p is\n  signal g : bit;\n  function f return bit;\nend;\npackage body p is\n"

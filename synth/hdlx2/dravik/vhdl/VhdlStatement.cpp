@@ -863,6 +863,38 @@ const Array *ChoicesOf(const Array *alternatives, unsigned selected)
 
 // The literal choices of the alternatives of a case statement over a simple name of an object
 // are of its type, and the ranges with a literal bound of one type.
+// A choice named by a simple name is a value or a type mark, and when each declaration of the
+// name visible here is an enumeration literal, one of them is a literal of the selector's type.
+void CheckChoiceName(const VhdlName *choice, const VhdlIdDef *selector_type)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    const char *name = choice->Name();
+    if (!name || *name == '\\' || !scope) return;
+    const VhdlIdDef *first = scope->Find(name);
+    // A type mark names a discrete range of choices.
+    if (!first || first->IsType() || first->IsSubtype() || VhdlName::ReportNonValue(choice, first)) return;
+    auto BaseOf = [](const VhdlIdDef *type) {
+        for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
+        return (type && type->IsType() && type->IsEnumerationType() && !type->IsGenericType() &&
+                !type->IsPackageInstElement() && !type->IsAlias())
+                   ? type : nullptr;
+    };
+    const VhdlIdDef *wanted = BaseOf(selector_type);
+    if (!wanted || !selector_type->Name()) return;
+    auto Fits = [&](const VhdlIdDef *id) {
+        if (!id->IsEnumerationLiteral() || id->IsAlias() || id->IsPackageInstElement()) return 2;  // not judged
+        const VhdlIdDef *type = BaseOf(id->Type());
+        return !type ? 2 : type == wanted ? 1 : 0;
+    };
+    if (Fits(first)) return;
+    Set visible(POINTER_HASH, 4);
+    scope->FindAllVisible(name, visible);
+    SetIterator iter;
+    for (iter.First(&visible); iter.Item(); iter.Next())
+        if (Fits((const VhdlIdDef *)iter.Item()->Key())) return;
+    choice->Error("type error near '%s'; expected type '%s'", name, selector_type->Name());
+}
+
 void CheckChoiceLiterals(const VhdlExpression *selector, const Array *alternatives)
 {
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
@@ -882,6 +914,8 @@ void CheckChoiceLiterals(const VhdlExpression *selector, const Array *alternativ
                 VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(choice), object->Type(), nullptr);
             else if (tag == 0xc0000063u)
                 VhdlName::CheckRangeBounds(choice);
+            else if (tag == 0xc0000080u)
+                CheckChoiceName(static_cast<const VhdlName *>(choice), object->Type());
         }
     }
 }
