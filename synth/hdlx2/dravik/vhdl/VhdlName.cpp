@@ -161,8 +161,17 @@ unsigned VhdlName::IsSignalAttributeName(const char *name)
 
 unsigned VhdlName::ReportNonValue(const VhdlTreeNode *operand, const VhdlIdDef *id)
 {
+    if (!id) return 0;
+    // Most names are of objects, subprograms or literals: told by their class alone.
+    switch (id->GetEntityClass()) {
+    case 358: case 373: case 301: case 309:  // signal, variable, constant, file
+    case 311: case 344: case 325:            // function, procedure, literal
+        return 0;
+    default:
+        break;
+    }
     const char *name = (operand && operand->GetClassId() == 0xc0000080u) ? static_cast<const VhdlIdRef *>(operand)->Name() : nullptr;
-    if (!name || !id || !(id->IsType() || id->IsSubtype() || id->IsPackage() || id->IsComponent() || id->IsLibrary() ||
+    if (!name || !(id->IsType() || id->IsSubtype() || id->IsPackage() || id->IsComponent() || id->IsLibrary() ||
                           id->IsDesignUnit() || id->IsLabel()) ||
         id->IsAlias() || id->IsPackageInstElement())
         return 0;
