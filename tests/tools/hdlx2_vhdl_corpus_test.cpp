@@ -700,6 +700,19 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Architecture("  v <= \"1010\";\n", "  signal v : bit_vector(0 to 3);\n"), "expression has 3 elements; expected 4 (VHDL-1077)"},
         {"a non-empty string for a null range", "package p is constant c : string(1 to 0) := \"a\"; end;\n",
          "package p is constant c : string(1 to 0) := \"\"; end;\n", "expression has 1 elements; expected 0 (VHDL-1077)"},
+        // The elements of record objects take values of their own subtypes.
+        {"an integer for a bit element of a record signal",
+         Architecture("  s.a <= 3;\n", "  type rec is record a : bit; b : bit_vector(3 downto 0); end record;\n  signal s : rec;\n"),
+         Architecture("  s.a <= '1';\n", "  type rec is record a : bit; b : bit_vector(3 downto 0); end record;\n  signal s : rec;\n"),
+         "type error near '3'; expected type 'bit' (VHDL-1272)", false, "93", "93"},
+        {"a string one element short for an element of an element of a record variable",
+         Architecture("  process\n    variable o : outer;\n  begin\n    o.r.b := \"101\";\n    wait;\n  end process;\n",
+                      "  type rec is record a : bit; b : bit_vector(3 downto 0); end record;\n"
+                      "  type outer is record r : rec; k : boolean; end record;\n"),
+         Architecture("  process\n    variable o : outer;\n  begin\n    o.r.b := \"1010\";\n    wait;\n  end process;\n",
+                      "  type rec is record a : bit; b : bit_vector(3 downto 0); end record;\n"
+                      "  type outer is record r : rec; k : boolean; end record;\n"),
+         "expression has 3 elements; expected 4 (VHDL-1077)"},
         // Case statements without 'others' cover every value of their selector's subtype.
         {"a case over a bit missing a literal", Case("      when '0' => null;\n"),
          Case("      when '1' => null;\n      when '0' => null;\n"),

@@ -1007,10 +1007,36 @@ void VhdlName::CheckValueOfStandardType(const VhdlExpression *value, const char 
 
 void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *values)
 {
-    if (!target || target->GetClassId() != 0xc0000080u || !target->Name() || !_present_scope) return;
-    const VhdlIdDef *object = _present_scope->Find(target->Name());
+    if (!target || !_present_scope) return;
+    // An object named by a simple name, or an element of an element ... of a record object so
+    // named.
+    const VhdlName *whole = static_cast<const VhdlName *>(target);
+    const VhdlName *elements[16];
+    unsigned depth = 0;
+    while (whole->GetClassId() == 0xc000002eu) {
+        const VhdlName *suffix = static_cast<const VhdlSelectedName *>(whole)->GetSuffix();
+        if (depth == 16 || !suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name()) return;
+        elements[depth++] = suffix;
+        whole = static_cast<const VhdlSelectedName *>(whole)->GetPrefix();
+        if (!whole) return;
+    }
+    if (whole->GetClassId() != 0xc0000080u || !whole->Name()) return;
+    const VhdlIdDef *object = _present_scope->Find(whole->Name());
     if (!object || object->IsAlias() || object->IsPackageInstElement() || !(object->IsSignal() || object->IsVariable()))
         return;
+    const VhdlIdDef *type = object->Type();
+    const VhdlTreeNode *indication = object->GetSubtypeIndication();
+    while (depth) {
+        const VhdlIdDef *record = type;
+        for (unsigned level = 0; record && record->IsSubtype() && level < 1000; level++) record = record->Type();
+        if (!record || !record->IsType() || !record->IsRecordType() || record->IsGenericType() || record->IsAlias() ||
+            record->IsPackageInstElement())
+            return;
+        const VhdlIdDef *element = record->GetElement(elements[--depth]->Name());
+        if (!element) return;
+        type = element->Type();
+        indication = element->GetSubtypeIndication();
+    }
     for (unsigned i = 0; values && i < values->Size(); i++) {
         const VhdlTreeNode *item = (const VhdlTreeNode *)values->At(i);
         // A conditional or selected expression gives its value.
@@ -1021,7 +1047,7 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
             // A waveform element after a time is the value it gives.
             value = static_cast<const VhdlWaveformElement *>(value)->GetValue();
         }
-        CheckLiteralOfType(value, object->Type(), object->GetSubtypeIndication());
+        CheckLiteralOfType(value, type, indication);
     }
 }
 
