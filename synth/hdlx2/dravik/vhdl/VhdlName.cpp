@@ -1010,6 +1010,7 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
     if (!target || !_present_scope) return;
     // An object named by a simple name, or an element of an element ... of a record object so
     // named.
+    if (target->GetClassId() != 0xc0000080u && target->GetClassId() != 0xc000002eu) return;
     const VhdlName *whole = static_cast<const VhdlName *>(target);
     const VhdlName *elements[16];
     unsigned depth = 0;

@@ -930,6 +930,7 @@ unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternati
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
     if (!selector || !scope || !alternatives) return 0;
     // An object named by a simple name, or an element of a record object so named.
+    if (selector->GetClassId() != 0xc0000080u && selector->GetClassId() != 0xc000002eu) return 0;
     const VhdlName *whole = static_cast<const VhdlName *>(selector), *element_name = nullptr;
     if (selector->GetClassId() == 0xc000002eu) {
         whole = static_cast<const VhdlSelectedName *>(selector)->GetPrefix();
