@@ -337,6 +337,17 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                " use entity work.leaf(a); end for;\n    for " + second + " use entity work.leaf(a); end for;\n"
                "  end for;\nend;\n";
     };
+    // Two instances of a component bound by two configuration specifications of the region
+    // that declares them: the architecture, or a block of it.
+    auto Specified = [](const std::string &first, const std::string &second, bool in_block) {
+        const std::string specs = "  for " + first + " use entity work.leaf(a);\n  for " + second +
+                                  " use entity work.leaf(a);\n";
+        const std::string instances = "  u1 : leaf port map (o1);\n  u2 : leaf port map (o2);\n";
+        return "entity leaf is port (o : out bit); end;\narchitecture a of leaf is begin o <= '1'; end;\n"
+               "entity top is end;\narchitecture a of top is\n  component leaf is port (o : out bit); end component;\n"
+               "  signal o1, o2 : bit;\n" + (in_block ? "begin\n  b : block\n" + specs + "  begin\n" + instances + "  end block;\n"
+                                                     : specs + "begin\n" + instances) + "end;\n";
+    };
     // A group of two signals.
     auto Group = [](const std::string &constituents) {
         return "package gp is\n  group gt is (signal, signal);\n  signal a, b, c : bit;\n  constant k : bit := '0';\n"
@@ -689,6 +700,19 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Architecture("  v <= \"1010\";\n", "  signal v : bit_vector(0 to 3);\n"), "expression has 3 elements; expected 4 (VHDL-1077)"},
         {"a non-empty string for a null range", "package p is constant c : string(1 to 0) := \"a\"; end;\n",
          "package p is constant c : string(1 to 0) := \"\"; end;\n", "expression has 1 elements; expected 0 (VHDL-1077)"},
+        // The elements of record objects take values of their own subtypes.
+        {"an integer for a bit element of a record signal",
+         Architecture("  s.a <= 3;\n", "  type rec is record a : bit; b : bit_vector(3 downto 0); end record;\n  signal s : rec;\n"),
+         Architecture("  s.a <= '1';\n", "  type rec is record a : bit; b : bit_vector(3 downto 0); end record;\n  signal s : rec;\n"),
+         "type error near '3'; expected type 'bit' (VHDL-1272)", false, "93", "93"},
+        {"a string one element short for an element of an element of a record variable",
+         Architecture("  process\n    variable o : outer;\n  begin\n    o.r.b := \"101\";\n    wait;\n  end process;\n",
+                      "  type rec is record a : bit; b : bit_vector(3 downto 0); end record;\n"
+                      "  type outer is record r : rec; k : boolean; end record;\n"),
+         Architecture("  process\n    variable o : outer;\n  begin\n    o.r.b := \"1010\";\n    wait;\n  end process;\n",
+                      "  type rec is record a : bit; b : bit_vector(3 downto 0); end record;\n"
+                      "  type outer is record r : rec; k : boolean; end record;\n"),
+         "expression has 3 elements; expected 4 (VHDL-1077)"},
         // Case statements without 'others' cover every value of their selector's subtype.
         {"a case over a bit missing a literal", Case("      when '0' => null;\n"),
          Case("      when '1' => null;\n      when '0' => null;\n"),
@@ -710,6 +734,33 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "  function nx (x : state) return state is\n  begin\n    case x is\n      when s0 => return s1;\n"
          "      when s1 => return s2;\n      when s2 => return s0;\n    end case;\n  end;\nend;\n",
          "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        {"a case over an enumerated element of a record missing a literal",
+         Architecture("  process (r) begin\n    case r.m is when s0 => null; when s1 => null; end case;\n  end process;\n",
+                      "  type st is (s0, s1, s2);\n  type rec is record m : st; n : integer range 0 to 3; end record;\n"
+                      "  signal r : rec;\n"),
+         Architecture("  process (r) begin\n    case r.m is when s0 => null; when s1 | s2 => null; end case;\n  end process;\n",
+                      "  type st is (s0, s1, s2);\n  type rec is record m : st; n : integer range 0 to 3; end record;\n"
+                      "  signal r : rec;\n"),
+         "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)", false, "93", "93"},
+        {"a case over a ranged integer element of a record variable with a value left out",
+         Architecture("  process\n    variable v : rec;\n  begin\n    case v.n is when 0 to 2 => null; end case;\n    wait;\n"
+                      "  end process;\n", "  type rec is record b : bit; n : integer range 0 to 3; end record;\n"),
+         Architecture("  process\n    variable v : rec;\n  begin\n    case v.n is when 0 to 2 => null; when 3 => null; end case;\n"
+                      "    wait;\n  end process;\n", "  type rec is record b : bit; n : integer range 0 to 3; end record;\n"),
+         "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)"},
+        {"a case choice that is a literal of another enumeration type",
+         Architecture("  process (s) begin\n    case s is when s0 => null; when go => null; when others => null; end case;\n"
+                      "  end process;\n", "  type st is (s0, s1, s2);\n  type cmd is (stop, go);\n  signal s : st;\n"),
+         Architecture("  process (s) begin\n    case s is when s0 => null; when low => null; when others => null; end case;\n"
+                      "  end process;\n", "  type st is (s0, s1, s2);\n  type cmd is (stop, go);\n  subtype low is st range s1 to s1;\n"
+                      "  signal s : st;\n"),
+         "type error near 'go'; expected type 'st' (VHDL-1272)", false, "93", "93"},
+        {"a library as a case choice",
+         Architecture("  process (s) begin\n    case s is when s0 => null; when work => null; end case;\n  end process;\n",
+                      "  type st is (s0, s1);\n  type cmd is (s1, go);\n  signal s : st;\n"),
+         Architecture("  process (s) begin\n    case s is when s0 => null; when s1 => null; end case;\n  end process;\n",
+                      "  type st is (s0, s1);\n  type cmd is (s1, go);\n  signal s : st;\n"),
+         "'work' is illegal in an expression (VHDL-1312)", false, "93", "93"},
         // A pure function reads no signal or variable declared outside it.
         {"a pure function reading a signal of its package",
          "package p is\n  signal g : bit;\n  function f return bit;\nend;\npackage body p is\n"
@@ -879,6 +930,12 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
         {"an instance configured after the others", Configured("others : leaf", "u1 : leaf"), Configured("u2, u3 : leaf", "u1 : leaf"),
          "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
+        {"every instance bound by a specification after one of them", Specified("u1 : leaf", "all : leaf", false),
+         Specified("u1 : leaf", "others : leaf", false), "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
+        {"an instance bound by a specification after all of them, in a block", Specified("all : leaf", "u1 : leaf", true),
+         Specified("u2 : leaf", "u1 : leaf", true), "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
+        {"an instance bound by two specifications", Specified("u1 : leaf", "u1 : leaf", false),
+         Specified("u1 : leaf", "u2 : leaf", false), "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
         // Names selected through a package or a package instance by path, and names that two use
         // clauses bring (neither is visible unless both overload).
         {"a constant its package does not declare, by path", kByPath + Architecture("", "  signal s : integer := work.p.cc;\n"),
@@ -966,6 +1023,36 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Architecture("  pr : process\n  begin\n    s <= pr;\n    wait;\n  end process;\n", "  signal s : bit;\n"),
          Architecture("  pr : process\n  begin\n    s <= not s;\n    wait;\n  end process pr;\n", "  signal s : bit;\n"),
          "'pr' is illegal in an expression (VHDL-1312)", false, "93", "93"},
+        {"a type as the condition of an if", InProcess("    if bit then\n      s <= '1';\n    end if;\n"),
+         InProcess("    if s = '1' then\n      s <= '0';\n    end if;\n"), "'bit' is illegal in an expression (VHDL-1312)", false,
+         "93", "93"},
+        {"a process label as the condition of its assertion",
+         Architecture("  pr : process\n  begin\n    assert pr report \"x\";\n    wait;\n  end process;\n"),
+         Architecture("  pr : process\n  begin\n    assert pr'path_name /= \"\" report \"x\";\n    wait;\n  end process;\n"),
+         "'pr' is illegal in an expression (VHDL-1312)", false, "93", "93"},
+        {"an integer as the condition of an exit",
+         InProcess("    for i in 0 to 3 loop\n      exit when n;\n    end loop;\n", "    variable n : integer;\n"),
+         InProcess("    for i in 0 to 3 loop\n      exit when n = i;\n    end loop;\n", "    variable n : integer;\n"),
+         "0 definitions of operator \"??\" match here (VHDL-1052)"},
+        // A label hides a type or an object of its name from the whole region it is declared in.
+        {"an attribute of a type its loop label hides",
+         Architecture("  process\n  begin\n    t : for i in 0 to 1 loop\n      report t'image(x0);\n    end loop;\n    wait;\n"
+                      "  end process;\n", "  type t is (x0, x1);\n"),
+         Architecture("  process\n  begin\n    l : for i in 0 to 1 loop\n      report t'image(x0);\n    end loop;\n    wait;\n"
+                      "  end process;\n", "  type t is (x0, x1);\n"),
+         "prefix of 'image' should denote a scalar type (VHDL-1377)", false, "93", "93"},
+        {"an attribute of a type its if label hides",
+         Architecture("  process\n  begin\n    t : if true then\n      q <= t'succ(x0);\n    end if;\n    wait;\n"
+                      "  end process;\n", "  type t is (x0, x1);\n  signal q : t;\n"),
+         Architecture("  process\n  begin\n    l : if true then\n      q <= t'succ(x0);\n    end if;\n    wait;\n"
+                      "  end process;\n", "  type t is (x0, x1);\n  signal q : t;\n"),
+         "prefix of attribute succ should be a discrete or physical type or subtype (VHDL-1190)"},
+        {"an attribute of a constant a process label hides",
+         "package p is constant c : bit_vector(3 downto 0) := \"0000\"; end;\nuse work.p.all;\n" +
+             Architecture("  c : process\n  begin\n    n <= c'length;\n    wait;\n  end process;\n", "  signal n : integer;\n"),
+         "package p is constant c : bit_vector(3 downto 0) := \"0000\"; end;\nuse work.p.all;\n" +
+             Architecture("  pr : process\n  begin\n    n <= c'length;\n    wait;\n  end process;\n", "  signal n : integer;\n"),
+         "prefix of `Length attribute should be an array, array type, or subtype (VHDL-1191)"},
         {"a library as a variable's value", InProcess("    n := work;\n", "    variable n : integer;\n"),
          InProcess("    n := 1;\n", "    variable n : integer;\n"), "'work' is illegal in an expression (VHDL-1312)", false, "93", "93"},
         {"an alias of a constrained type", "package p is\n  alias bv8 is bit_vector(7 downto 0);\nend;\n",
@@ -1586,6 +1673,56 @@ TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
         SCOPED_TRACE(row.what);
         Write("generic.vhd", row.text);
         ToolRun run = Run("--vhdl-std 2008 generic.vhd");
+        EXPECT_EQ(run.status, row.status) << run.out << run.err;
+        if (*row.message) {
+            EXPECT_NE((run.out + run.err).find(std::string(row.message) + "\n"), std::string::npos) << run.out << run.err;
+        } else {
+            EXPECT_TRUE(ProblemIds(run).empty()) << run.out << run.err;
+        }
+    }
+}
+
+// An instance of a generic subprogram has the formals of the subprogram instantiated (GHDL 2.0
+// does not read generic subprograms, so hdlx2 alone is judged): calls of procedure and function
+// instances pass, alone or among overloads, while a call that no overload of ordinary
+// subprograms takes is still refused.
+TEST_F(VhdlCorpusTest, InstancesOfGenericSubprogramsTakeTheFormalsOfTheInstantiated)
+{
+    auto Design = [](const std::string &decls, const std::string &calls) {
+        return "entity top is end;\narchitecture rtl of top is\n"
+               "  procedure exchange generic (type t) parameter (a, b : inout t) is\n    variable tmp : t;\n"
+               "  begin\n    tmp := a;\n    a := b;\n    b := tmp;\n  end procedure;\n"
+               "  function pick generic (type t) parameter (c : boolean; x, y : t) return t is\n"
+               "  begin\n    if c then\n      return x;\n    end if;\n    return y;\n  end function;\n" + decls +
+               "begin\n  process\n    variable v, w : bit_vector(3 downto 0);\n    variable p, q : bit;\n"
+               "    variable n : integer;\n  begin\n" + calls + "    wait;\n  end process;\nend;\n";
+    };
+    const std::string kSwapBits = "  procedure swap (a, b : inout bit) is\n  begin\n    a := b;\n  end procedure;\n";
+    const struct {
+        const char *what;
+        std::string text;
+        int status;
+        const char *message;  // a line the output holds, or ""
+    } rows[] = {
+        {"a procedure instance, positional and named",
+         Design("  procedure swap is new exchange generic map (t => bit_vector);\n", "    swap(v, w);\n    swap(a => w, b => v);\n"),
+         0, ""},
+        {"a procedure instance among overloads",
+         Design("  procedure swap is new exchange generic map (t => bit_vector);\n" + kSwapBits, "    swap(v, w);\n    swap(p, q);\n"),
+         0, ""},
+        {"two function instances as overloads",
+         Design("  function choose is new pick generic map (t => bit);\n  function choose is new pick generic map (t => integer);\n",
+                "    n := choose(true, 1, 2);\n    p := choose(false, '0', q);\n"),
+         0, ""},
+        {"a call no ordinary overload takes",
+         Design(kSwapBits + "  procedure swap (a, b : inout integer) is\n  begin\n    a := b;\n  end procedure;\n",
+                "    swap(v, w);\n"),
+         1, "type error near 'v'; expected type 'bit' (VHDL-1272)"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        Write("instances.vhd", row.text);
+        ToolRun run = Run("--vhdl-std 2008 instances.vhd");
         EXPECT_EQ(run.status, row.status) << run.out << run.err;
         if (*row.message) {
             EXPECT_NE((run.out + run.err).find(std::string(row.message) + "\n"), std::string::npos) << run.out << run.err;

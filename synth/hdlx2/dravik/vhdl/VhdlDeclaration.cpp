@@ -443,6 +443,8 @@ VhdlSubprogInstantiationDecl::VhdlSubprogInstantiationDecl(VhdlSpecification *sp
                                                            Array *generic_map)
     : _spec(spec), _uninstantiated(uninstantiated), _generic_map(generic_map)
 {
+    if (VhdlSubprogramSpecification *subprogram = dynamic_cast<VhdlSubprogramSpecification *>(_spec))
+        subprogram->MarkInstance();
     if (VhdlIdDef *id = GetId()) id->SetSourceDecl(this);
 }
 

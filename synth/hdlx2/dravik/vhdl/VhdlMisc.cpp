@@ -3,6 +3,7 @@
 #include "Array.h"
 #include "HashKinds.h"
 #include "Strings.h"
+#include "VhdlDeclaration.h"
 #include "VhdlIdDef.h"
 #include "VhdlName.h"
 #include "VhdlScope.h"
@@ -352,10 +353,10 @@ void VhdlModeViewElement::CollectChildren(VhdlChildren &children) const
 VhdlBlockConfiguration::VhdlBlockConfiguration(VhdlName *block_spec, Array *use_clauses, Array *items, VhdlScope *scope)
     : _block_spec(block_spec), _use_clauses(use_clauses), _items(items), _scope(scope)
 {
-    CheckInstancesConfiguredOnce();
+    CheckInstancesConfiguredOnce(_items);
 }
 
-void VhdlBlockConfiguration::CheckInstancesConfiguredOnce() const
+void VhdlBlockConfiguration::CheckInstancesConfiguredOnce(const Array *items)
 {
     // Per component (by simple name): the instances configured by label, and whether 'others'
     // or 'all' configured its instances. 'all' names every instance of the component, 'others'
@@ -376,10 +377,13 @@ void VhdlBlockConfiguration::CheckInstancesConfiguredOnce() const
             if (Same((const char *)entry->labels.At(k), label)) return 1;
         return 0;
     };
-    for (unsigned i = 0; _items && i < _items->Size(); i++) {
-        const VhdlTreeNode *item = (const VhdlTreeNode *)_items->At(i);
-        if (!item || item->GetClassId() != 0xc0000042u) continue;
-        const VhdlComponentSpec *spec = static_cast<const VhdlComponentConfiguration *>(item)->GetComponentSpec();
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VhdlTreeNode *item = (const VhdlTreeNode *)items->At(i);
+        const unsigned item_tag = item ? item->GetClassId() : 0;
+        if (item_tag != 0xc0000042u && item_tag != 0xc0000020u) continue;
+        const VhdlComponentSpec *spec = item_tag == 0xc0000042u
+                                            ? static_cast<const VhdlComponentConfiguration *>(item)->GetComponentSpec()
+                                            : static_cast<const VhdlConfigurationSpec *>(item)->GetComponentSpec();
         const VhdlName *component = spec ? spec->GetComponentName() : nullptr;
         const Array *labels = spec ? spec->GetInstantiationLabels() : nullptr;
         if (!component || component->GetClassId() != 0xc0000080u || !component->Name() || !labels) continue;

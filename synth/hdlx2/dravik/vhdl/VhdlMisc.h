@@ -433,10 +433,9 @@ public:
     VhdlName *GetBlockSpec() const { return _block_spec; }
     Array *GetUseClauses() const { return _use_clauses; }
     Array *GetConfigurationItems() const { return _items; }
-
-private:
-    // An instance configured twice by the component configurations here is reported.
-    void CheckInstancesConfiguredOnce() const;
+    // An instance bound twice by the component configurations of a block configuration, or by
+    // the configuration specifications of a declarative part, is reported.
+    static void CheckInstancesConfiguredOnce(const Array *items);
 
 private:
     VhdlName *_block_spec;

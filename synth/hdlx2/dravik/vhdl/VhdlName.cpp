@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <cstdio>
+#include <initializer_list>
 
 #include "Array.h"
 #include "HashKinds.h"
@@ -164,6 +165,51 @@ unsigned VhdlName::IsSignalAttributeName(const char *name)
     return 0;
 }
 
+unsigned VhdlName::ReportNonValue(const VhdlTreeNode *operand, const VhdlIdDef *id)
+{
+    if (!id) return 0;
+    // Most names are of objects, subprograms or literals: told by their class alone.
+    switch (id->GetEntityClass()) {
+    case 358: case 373: case 301: case 309:  // signal, variable, constant, file
+    case 311: case 344: case 325:            // function, procedure, literal
+        return 0;
+    default:
+        break;
+    }
+    const char *name = (operand && operand->GetClassId() == 0xc0000080u) ? static_cast<const VhdlIdRef *>(operand)->Name() : nullptr;
+    if (!name || !(id->IsType() || id->IsSubtype() || id->IsPackage() || id->IsComponent() || id->IsLibrary() ||
+                          id->IsDesignUnit() || id->IsLabel()) ||
+        id->IsAlias() || id->IsPackageInstElement())
+        return 0;
+    if (!CheckUseClauseConflict(operand, name, id)) operand->Error("'%s' is illegal in an expression", name);
+    return 1;
+}
+
+void VhdlName::ReportLabelPrefix(const VhdlTreeNode *designator, const char *name)
+{
+    auto Is = [name](std::initializer_list<const char *> names) {
+        for (const char *known : names)
+            if (Strings::equal_nocase(known, name)) return 1;
+        return 0;
+    };
+    if (IsSignalAttributeName(name))
+        designator->Error("attribute '%s' requires a static signal prefix", name);
+    else if (Is({"image", "value"}))
+        designator->Error("prefix of '%s' should denote a scalar type", name);
+    else if (Is({"pos"}))
+        designator->Error("prefix of attribute %s is not a type mark", name);
+    else if (Is({"left", "right", "high", "low", "ascending"}))
+        designator->Error("prefix of attribute '%s' should denote a scalar or array type", name);
+    else if (Is({"range", "reverse_range", "element"}))
+        designator->Error("prefix of attribute %s should denote an array type", name);
+    else if (Is({"length"}))
+        designator->Error("prefix of `Length attribute should be an array, array type, or subtype");
+    else if (Is({"val"}))
+        designator->Error("prefix of '%s' should denote a discrete type, physical type, or subtype", name);
+    else if (Is({"succ", "pred", "leftof", "rightof"}))
+        designator->Error("prefix of attribute %s should be a discrete or physical type or subtype", name);
+}
+
 unsigned VhdlName::IsPredefinedAttributeName(const char *name)
 {
     static const char *const kNames[] = {
@@ -271,7 +317,7 @@ VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name)
     if (visible.Size() != 1) return nullptr;
     VhdlIdDef *id = (VhdlIdDef *)visible.GetLast();
     if (!id || !id->IsSubprogram() || id->IsPredefinedOperator() || id->IsAlias() || id->IsGeneric() ||
-        id->HasSourceDecl() || id->GetGenerics() || !id->GetSpec())
+        id->HasSourceDecl() || id->GetGenerics() || !id->GetSpec() || id->GetSpec()->IsInstance())
         return nullptr;
     // A function whose parameters all have defaults (or that has none) may be called without
     // actuals and its result indexed: such a name is left to resolution.
@@ -553,12 +599,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             found_for = operand;
             found_id = id;
         }
-        if (id && (id->IsType() || id->IsSubtype() || id->IsPackage() || id->IsComponent() || id->IsLibrary() ||
-                   id->IsDesignUnit() || id->IsLabel()) &&
-            !id->IsAlias() && !id->IsPackageInstElement()) {
-            if (!CheckUseClauseConflict(operand, name, id)) operand->Error("'%s' is illegal in an expression", name);
-            return;
-        }
+        if (ReportNonValue(operand, id)) return;
         // A function named alone is called without actuals, which its parameters must not need.
         if (id && id->IsFunction()) {
             if (const VhdlIdDef *callee = SoleCallee(static_cast<const VhdlName *>(operand)))
@@ -658,6 +699,11 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             if (object && IsSignalAttributeName(name) && !object->IsAlias() && !object->IsPackageInstElement() &&
                 (object->IsVariable() || object->IsConstant()) && !scope->Find(name))
                 designator->Error("attribute '%s' requires a static signal prefix", name);
+            // A label (which hides a type or an object of its name from its whole region) has no
+            // value, type or signal attributes.
+            if (object && object->IsLabel() && *name != '\\' && IsPredefinedAttributeName(name) &&
+                !IsNamedEntityAttributeName(name) && !scope->Find(name))
+                ReportLabelPrefix(designator, name);
             // The attributes of arrays, taken of an object, want an array object; before
             // VHDL-2019 a scalar object has none of them.
             if (object && IsArrayObjectAttributeName(name) && !IsVhdl2019() && !object->IsAlias() &&
@@ -979,10 +1025,37 @@ void VhdlName::CheckValueOfStandardType(const VhdlExpression *value, const char 
 
 void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *values)
 {
-    if (!target || target->GetClassId() != 0xc0000080u || !target->Name() || !_present_scope) return;
-    const VhdlIdDef *object = _present_scope->Find(target->Name());
+    if (!target || !_present_scope) return;
+    // An object named by a simple name, or an element of an element ... of a record object so
+    // named.
+    if (target->GetClassId() != 0xc0000080u && target->GetClassId() != 0xc000002eu) return;
+    const VhdlName *whole = static_cast<const VhdlName *>(target);
+    const VhdlName *elements[16];
+    unsigned depth = 0;
+    while (whole->GetClassId() == 0xc000002eu) {
+        const VhdlName *suffix = static_cast<const VhdlSelectedName *>(whole)->GetSuffix();
+        if (depth == 16 || !suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name()) return;
+        elements[depth++] = suffix;
+        whole = static_cast<const VhdlSelectedName *>(whole)->GetPrefix();
+        if (!whole) return;
+    }
+    if (whole->GetClassId() != 0xc0000080u || !whole->Name()) return;
+    const VhdlIdDef *object = _present_scope->Find(whole->Name());
     if (!object || object->IsAlias() || object->IsPackageInstElement() || !(object->IsSignal() || object->IsVariable()))
         return;
+    const VhdlIdDef *type = object->Type();
+    const VhdlTreeNode *indication = object->GetSubtypeIndication();
+    while (depth) {
+        const VhdlIdDef *record = type;
+        for (unsigned level = 0; record && record->IsSubtype() && level < 1000; level++) record = record->Type();
+        if (!record || !record->IsType() || !record->IsRecordType() || record->IsGenericType() || record->IsAlias() ||
+            record->IsPackageInstElement())
+            return;
+        const VhdlIdDef *element = record->GetElement(elements[--depth]->Name());
+        if (!element) return;
+        type = element->Type();
+        indication = element->GetSubtypeIndication();
+    }
     for (unsigned i = 0; values && i < values->Size(); i++) {
         const VhdlTreeNode *item = (const VhdlTreeNode *)values->At(i);
         // A conditional or selected expression gives its value.
@@ -993,7 +1066,7 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
             // A waveform element after a time is the value it gives.
             value = static_cast<const VhdlWaveformElement *>(value)->GetValue();
         }
-        CheckLiteralOfType(value, object->Type(), object->GetSubtypeIndication());
+        CheckLiteralOfType(value, type, indication);
     }
 }
 

@@ -65,6 +65,11 @@ public:
     static void ForgetUnboundNames(const VhdlScope *scope);
     // Whether a name is that of an attribute the language predefines (any edition).
     static unsigned IsPredefinedAttributeName(const char *name);
+    // Reports a simple name whose declaration (found where it is used) is no value: a type, a
+    // package, a component, a library, a design unit or a label. Whether it was one.
+    static unsigned ReportNonValue(const VhdlTreeNode *operand, const VhdlIdDef *id);
+    // Reports a predefined attribute of values, types or signals taken of a label.
+    static void ReportLabelPrefix(const VhdlTreeNode *designator, const char *name);
     // Whether it is that of a predefined attribute of signals ('event, 'stable, ...).
     static unsigned IsSignalAttributeName(const char *name);
     // Whether it is that of a predefined attribute an object prefix has when it is an array

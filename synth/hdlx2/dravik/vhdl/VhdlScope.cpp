@@ -566,16 +566,23 @@ unsigned VhdlScope::AddsToLookupOf(const char *name) const
     return (_declarations && name && _declarations->GetItem(name)) || _use_clauses || _visible_ids || _extended_scope;
 }
 
+namespace {
+// The most extended scopes around a scope whose declarations a search of every visible one sees.
+constexpr unsigned kExtendedChains = 4;
+}  // namespace
+
 void VhdlScope::FindAllVisible(const char *name, Set &ids, unsigned limit) const
 {
     if (!name) return;
     const unsigned hash = StringKeyHash(name);
-    // A secondary unit's chain leads to the unit it extends, which extends none: two levels.
-    const VhdlScope *chains[2] = {this, nullptr};
-    for (unsigned chain = 0; chain < 2 && chains[chain]; chain++) {
+    // The chains of the scopes extended by those around this one (a secondary unit's leads to
+    // the unit it extends, a protected body's to its type's declaration), which extend none.
+    const VhdlScope *chains[kExtendedChains + 1] = {this};
+    unsigned chain_count = 1;
+    for (unsigned chain = 0; chain < chain_count; chain++) {
         for (const VhdlScope *scope = chains[chain]; scope && (!limit || ids.Size() < limit); scope = scope->_upper_scope) {
             scope->FindAllLocal(name, ids, hash);
-            if (scope->_extended_scope && !chain) chains[1] = scope->_extended_scope;
+            if (scope->_extended_scope && !chain && chain_count <= kExtendedChains) chains[chain_count++] = scope->_extended_scope;
             if (scope->_visible_ids)
                 for (MapItem *item = scope->_visible_ids->GetItemWithHash(name, hash); item;
                      item = scope->_visible_ids->GetNextSameKeyItem(item))
@@ -596,11 +603,11 @@ unsigned VhdlScope::IsAmongVisible(const char *name, const VhdlIdDef *id) const
     const VhdlScope *declaring = (name && id) ? id->DeclaringScope() : nullptr;
     if (!declaring) return 0;
     // The scopes FindAllVisible searches, compared by address; the declaring one is searched.
-    const VhdlScope *chains[2] = {this, nullptr};
-    unsigned searched = 0;
-    for (unsigned chain = 0; chain < 2 && chains[chain] && !searched; chain++) {
+    const VhdlScope *chains[kExtendedChains + 1] = {this};
+    unsigned chain_count = 1, searched = 0;
+    for (unsigned chain = 0; chain < chain_count && !searched; chain++) {
         for (const VhdlScope *scope = chains[chain]; scope && !searched; scope = scope->_upper_scope) {
-            if (scope->_extended_scope && !chain) chains[1] = scope->_extended_scope;
+            if (scope->_extended_scope && !chain && chain_count <= kExtendedChains) chains[chain_count++] = scope->_extended_scope;
             searched = scope == declaring;
             for (unsigned i = 0; !searched && scope->_use_clauses && i + 1 < scope->_use_clauses->Size(); i += 2) {
                 const VhdlScope *used = (const VhdlScope *)scope->_use_clauses->At(i);

@@ -24,6 +24,9 @@ public:
     virtual VhdlIdDef *GetId() const { return nullptr; }
     virtual VhdlName *GetReturnType() const { return nullptr; }
     virtual unsigned IsImpure() const { return 0; }
+    // Whether it specifies an instance of a generic subprogram ("is new"), whose formals are
+    // those of the subprogram instantiated, not written here.
+    virtual unsigned IsInstance() const { return 0; }
 };
 
 // What procedure and function specifications share: the identifier (owned), the generic
@@ -39,6 +42,8 @@ public:
     Array *GetGenericMapAspect() const { return _generic_map; }
     Array *GetFormalParameters() const { return _formals; }
     unsigned HasParameterKeyword() const { return _parameter; }
+    unsigned IsInstance() const override { return _instance; }
+    void MarkInstance() { _instance = 1; }
     // Stores the formals (and a function's return type mark and return identifier) and
     // declares the designator with them.
     void SetInterface(Array *formals, VhdlName *return_type, unsigned parameter, VhdlIdRef *return_id);
@@ -53,6 +58,7 @@ protected:
     Array *_formals;
     VhdlScope *_scope;
     unsigned _parameter;
+    unsigned _instance = 0;
 };
 
 class VhdlProcedureSpec : public VhdlSubprogramSpecification {

@@ -134,6 +134,7 @@ VhdlBlockStatement::VhdlBlockStatement(VhdlExpression *guard, VhdlBlockGenerics 
                                        Array *decls, Array *stmts, VhdlScope *scope)
     : _guard(guard), _generics(generics), _ports(ports), _decl_part(decls), _statement_part(stmts), _scope(scope)
 {
+    VhdlBlockConfiguration::CheckInstancesConfiguredOnce(_decl_part);
 }
 
 VhdlBlockStatement::~VhdlBlockStatement()
@@ -215,6 +216,7 @@ VhdlGenerateStatement::VhdlGenerateStatement(VhdlIterScheme *scheme, Array *decl
                                              LineFileWord body_location)
     : _scheme(scheme), _decl_part(decls), _statement_part(stmts), _scope(scope), _body_location(body_location)
 {
+    VhdlBlockConfiguration::CheckInstancesConfiguredOnce(_decl_part);
 }
 
 VhdlGenerateStatement::~VhdlGenerateStatement()
@@ -861,6 +863,38 @@ const Array *ChoicesOf(const Array *alternatives, unsigned selected)
 
 // The literal choices of the alternatives of a case statement over a simple name of an object
 // are of its type, and the ranges with a literal bound of one type.
+// A choice named by a simple name is a value or a type mark, and when each declaration of the
+// name visible here is an enumeration literal, one of them is a literal of the selector's type.
+void CheckChoiceName(const VhdlName *choice, const VhdlIdDef *selector_type)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    const char *name = choice->Name();
+    if (!name || *name == '\\' || !scope) return;
+    const VhdlIdDef *first = scope->Find(name);
+    // A type mark names a discrete range of choices.
+    if (!first || first->IsType() || first->IsSubtype() || VhdlName::ReportNonValue(choice, first)) return;
+    auto BaseOf = [](const VhdlIdDef *type) {
+        for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
+        return (type && type->IsType() && type->IsEnumerationType() && !type->IsGenericType() &&
+                !type->IsPackageInstElement() && !type->IsAlias())
+                   ? type : nullptr;
+    };
+    const VhdlIdDef *wanted = BaseOf(selector_type);
+    if (!wanted || !selector_type->Name()) return;
+    auto Fits = [&](const VhdlIdDef *id) {
+        if (!id->IsEnumerationLiteral() || id->IsAlias() || id->IsPackageInstElement()) return 2;  // not judged
+        const VhdlIdDef *type = BaseOf(id->Type());
+        return !type ? 2 : type == wanted ? 1 : 0;
+    };
+    if (Fits(first)) return;
+    Set visible(POINTER_HASH, 4);
+    scope->FindAllVisible(name, visible);
+    SetIterator iter;
+    for (iter.First(&visible); iter.Item(); iter.Next())
+        if (Fits((const VhdlIdDef *)iter.Item()->Key())) return;
+    choice->Error("type error near '%s'; expected type '%s'", name, selector_type->Name());
+}
+
 void CheckChoiceLiterals(const VhdlExpression *selector, const Array *alternatives)
 {
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
@@ -880,6 +914,8 @@ void CheckChoiceLiterals(const VhdlExpression *selector, const Array *alternativ
                 VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(choice), object->Type(), nullptr);
             else if (tag == 0xc0000063u)
                 VhdlName::CheckRangeBounds(choice);
+            else if (tag == 0xc0000080u)
+                CheckChoiceName(static_cast<const VhdlName *>(choice), object->Type());
         }
     }
 }
@@ -892,15 +928,33 @@ unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternati
 {
     // alternatives: the list of choices of each alternative.
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
-    if (!selector || selector->GetClassId() != 0xc0000080u || !selector->Name() || !scope || !alternatives) return 0;
-    const VhdlIdDef *object = scope->Find(selector->Name());
+    if (!selector || !scope || !alternatives) return 0;
+    // An object named by a simple name, or an element of a record object so named.
+    if (selector->GetClassId() != 0xc0000080u && selector->GetClassId() != 0xc000002eu) return 0;
+    const VhdlName *whole = static_cast<const VhdlName *>(selector), *element_name = nullptr;
+    if (selector->GetClassId() == 0xc000002eu) {
+        whole = static_cast<const VhdlSelectedName *>(selector)->GetPrefix();
+        element_name = static_cast<const VhdlSelectedName *>(selector)->GetSuffix();
+        if (!element_name || element_name->GetClassId() != 0xc0000080u || !element_name->Name()) return 0;
+    }
+    if (!whole || whole->GetClassId() != 0xc0000080u || !whole->Name()) return 0;
+    const VhdlIdDef *object = scope->Find(whole->Name());
     if (!object || object->IsAlias() || object->IsPackageInstElement() ||
         !(object->IsSignal() || object->IsVariable() || object->IsConstant()))
         return 0;
-    const VhdlIdDef *type = object->Type();
-    for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
-    if (!type || !type->IsType() || type->IsGenericType() || type->IsPackageInstElement()) return 0;
+    auto BaseType = [](const VhdlIdDef *type) {
+        for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
+        return (type && type->IsType() && !type->IsGenericType() && !type->IsPackageInstElement()) ? type : nullptr;
+    };
+    const VhdlIdDef *type = BaseType(object->Type());
     const VhdlTreeNode *indication = object->GetSubtypeIndication();
+    if (type && element_name) {
+        const VhdlIdDef *element = type->IsRecordType() ? type->GetElement(element_name->Name()) : nullptr;
+        if (!element) return 0;
+        type = BaseType(element->Type());
+        indication = element->GetSubtypeIndication();
+    }
+    if (!type) return 0;
     unsigned choices = 0;
     for (unsigned i = 0; i < alternatives->Size(); i++) {
         const Array *list = (const Array *)alternatives->At(i);
@@ -1057,6 +1111,7 @@ VhdlLoopControlStatement::VhdlLoopControlStatement(VhdlName *label_name, VhdlExp
     : _label_name(label_name), _condition(condition)
 {
     VhdlName::CheckNamesDeclared(_condition);
+    VhdlName::CheckCondition(_condition);
 }
 
 VhdlLoopControlStatement::~VhdlLoopControlStatement()

@@ -18,6 +18,7 @@
 #include "VhdlMisc.h"
 #include "VhdlName.h"
 #include "VhdlScope.h"
+#include "VhdlSpecification.h"
 
 namespace {
 
@@ -421,6 +422,8 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
     for (iter.First(&candidates); iter.Item(); iter.Next()) {
         const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
         candidates_count++;
+        // An instance of a generic subprogram has the formals of the one instantiated.
+        if (c->GetSpec() && c->GetSpec()->IsInstance()) return Types::Any();
         const unsigned args = c->NumOfArgs();
         // A function that may be called without actuals and whose result is indexed.
         unsigned defaults = 0;
@@ -873,7 +876,11 @@ void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const Vhd
 
 void VhdlName::CheckCondition(const VhdlExpression *condition)
 {
-    if (!condition || !_present_scope || !SeesEveryName(_present_scope)) return;
+    if (!condition || !_present_scope) return;
+    // A condition is a value: a type or a label named alone is none.
+    const char *name = condition->GetClassId() == 0xc0000080u ? condition->Name() : nullptr;
+    if (name && *name != '\\' && ReportNonValue(condition, _present_scope->Find(name))) return;
+    if (!SeesEveryName(_present_scope)) return;
     TypeChecker checker(_present_scope, 0);
     const Types types = checker.Infer(condition, 0);
     // BOOLEAN of package STANDARD (an architecture finds it through its entity).

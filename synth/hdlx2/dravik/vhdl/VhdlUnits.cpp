@@ -260,6 +260,7 @@ VhdlArchitectureBody::VhdlArchitectureBody(Array *context_clause, VhdlIdDef *id,
     : VhdlSecondaryUnit(context_clause, id, local_scope), _entity_name(entity_name), _decl_part(decls),
       _statement_part(stmts)
 {
+    VhdlBlockConfiguration::CheckInstancesConfiguredOnce(_decl_part);
 }
 
 VhdlArchitectureBody::~VhdlArchitectureBody()

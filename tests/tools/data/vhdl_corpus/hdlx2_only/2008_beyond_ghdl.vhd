@@ -1,7 +1,8 @@
 -- VHDL-2008 constructs that GHDL 2.0 does not accept: sequential selected signal and variable
 -- assignments, force and release with a mode, conditional and selected forces, record element
--- resolution, generic subprograms with their instances, interface subprogram defaults,
--- attributes of an entity and of a package given in their secondary units.
+-- resolution, generic subprograms with their instances (a procedure's instance called with the
+-- formals of the procedure, also among overloads), interface subprogram defaults, attributes of
+-- an entity and of a package given in their secondary units.
 library ieee;
 use ieee.std_logic_1164.all;
 
@@ -36,10 +37,29 @@ end entity;
 architecture rtl of beyond_user is
   attribute owner : string;
   attribute owner of beyond_user : entity is "rtl";
+  procedure exchange generic (type t) parameter (a, b : inout t) is
+    variable tmp : t;
+  begin
+    tmp := a;
+    a := b;
+    b := tmp;
+  end procedure exchange;
+  procedure swap is new exchange generic map (t => bit_vector);
+  procedure swap (a, b : inout bit) is
+    variable tmp : bit;
+  begin
+    tmp := a;
+    a := b;
+    b := tmp;
+  end procedure swap;
 begin
   process (all)
     variable t : std_logic_vector(3 downto 0);
+    variable v, w : bit_vector(3 downto 0);
   begin
+    swap(v, w);
+    swap(v(0), w(1));
+    swap(a => w, b => v);
     with sel select t :=
       d when "00",
       not d when "01",
