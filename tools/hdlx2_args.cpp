@@ -130,6 +130,13 @@ public:
     std::string Take(const std::vector<std::string> &words, const std::string &base)
     {
         for (size_t i = 0; i < words.size(); i++) {
+            // A design's text given to an option is taken as written: a '$' there is the language's
+            // ($root in -G, a system function in -D), not the environment's.
+            if (const OptionShape *shape = TextOption(words[i])) {
+                _out.push_back(words[i]);
+                if (shape->name == words[i] && i + 1 < words.size()) _out.push_back(words[++i]);
+                continue;
+            }
             std::string word;
             std::string problem = Expanded(words[i], word);
             if (!problem.empty()) return problem;
@@ -185,6 +192,20 @@ public:
     }
 
 private:
+    // The option of a word that is, or starts, an option whose value is a design's text (a macro,
+    // a parameter, a setting, a unit name) rather than a path.
+    static const OptionShape *TextOption(const std::string &word)
+    {
+        const OptionShape *shape = ValueOption(word);
+        if (!shape && word.size() > 2 && word[0] == '-' && word[1] != '-') shape = ValueOption(word.substr(0, 2));
+        if (!shape && word.rfind("--", 0) == 0 && word.find('=') != std::string::npos)
+            shape = ValueOption(word.substr(0, word.find('=')));
+        if (!shape) return nullptr;
+        for (const char *text : {"-D", "--define", "-G", "--set", "--setting", "--top"})
+            if (std::string_view(shape->name) == text) return shape;
+        return nullptr;
+    }
+
     std::string Expanded(const std::string &word, std::string &out)
     {
         std::string undefined;

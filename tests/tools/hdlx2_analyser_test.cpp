@@ -285,6 +285,27 @@ TEST_F(Hdlx2Analyser, TopAndParameterOverrides)
     EXPECT_EQ(Run("--kernel --top d1 d1.v").status, 2);
 }
 
+// A '$' in a macro, an override or a setting is the design's own: taken as written on the command
+// line and in lists alike, while paths still take the environment's values.
+TEST_F(Hdlx2Analyser, DesignTextsInOptionsAreTakenAsWritten)
+{
+    Write("t.sv", "module top #(parameter P = 1) (output [3:0] o); wire [5:0] w; assign o = `SZ + P; endmodule\n");
+    Write("texts.f", "-D SZ=$bits(w) -G $root.top.P=3 --top top\n");
+    Write("attached.f", "-DSZ=$bits(w) --define=Q=$clog2(4) -G$root.top.P=3\n");
+    for (const std::string &args : {std::string("-D 'SZ=$bits(w)' -G '$root.top.P=3' --top top"), std::string("-f texts.f"),
+                                    std::string("-f attached.f --top top"), std::string("'-DSZ=$bits(w)' '-G$root.top.P=3' --top top")}) {
+        SCOPED_TRACE(args);
+        const ToolRun run = Run(args + " -m sv2017 -l t.sv");
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(Lines(run.out, "override "), (std::vector<std::string>{"override $root.top.P 3"})) << run.out;
+    }
+    ::setenv("HDLX2_TEXT_DIR", dir.c_str(), 1);
+    const ToolRun run = Run("-D 'SZ=$bits(w)' -m sv2017 -l '$HDLX2_TEXT_DIR/t.sv'");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(Run("-D SZ=1 -l '$HDLX2_NO_SUCH_DIR/t.sv'").err.find("environment variable 'HDLX2_NO_SUCH_DIR'"),
+              std::string::npos);
+}
+
 // VHDL units reach the host as entities and configurations; a VHDL top takes its overrides as
 // printed VHDL, which GHDL accepts.
 TEST_F(Hdlx2Analyser, VhdlEntitiesTopAndOverrides)
