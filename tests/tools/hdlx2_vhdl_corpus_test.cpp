@@ -54,6 +54,18 @@ std::vector<std::string> ProblemIds(const ToolRun &run)
     return ids;
 }
 
+// A run ends with the status and, when a message is given, holds its line; without one it reports
+// no problem at all.
+void ExpectOutcome(const ToolRun &run, int status, const char *message)
+{
+    EXPECT_EQ(run.status, status) << run.out << run.err;
+    if (*message) {
+        EXPECT_NE((run.out + run.err).find(std::string(message) + "\n"), std::string::npos) << run.out << run.err;
+    } else {
+        EXPECT_TRUE(ProblemIds(run).empty()) << run.out << run.err;
+    }
+}
+
 class VhdlCorpusTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -1672,13 +1684,7 @@ TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         Write("generic.vhd", row.text);
-        ToolRun run = Run("--vhdl-std 2008 generic.vhd");
-        EXPECT_EQ(run.status, row.status) << run.out << run.err;
-        if (*row.message) {
-            EXPECT_NE((run.out + run.err).find(std::string(row.message) + "\n"), std::string::npos) << run.out << run.err;
-        } else {
-            EXPECT_TRUE(ProblemIds(run).empty()) << run.out << run.err;
-        }
+        ExpectOutcome(Run("--vhdl-std 2008 generic.vhd"), row.status, row.message);
     }
 }
 
@@ -1722,13 +1728,7 @@ TEST_F(VhdlCorpusTest, InstancesOfGenericSubprogramsTakeTheFormalsOfTheInstantia
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         Write("instances.vhd", row.text);
-        ToolRun run = Run("--vhdl-std 2008 instances.vhd");
-        EXPECT_EQ(run.status, row.status) << run.out << run.err;
-        if (*row.message) {
-            EXPECT_NE((run.out + run.err).find(std::string(row.message) + "\n"), std::string::npos) << run.out << run.err;
-        } else {
-            EXPECT_TRUE(ProblemIds(run).empty()) << run.out << run.err;
-        }
+        ExpectOutcome(Run("--vhdl-std 2008 instances.vhd"), row.status, row.message);
     }
 }
 
