@@ -25,6 +25,25 @@ struct Design {
 };
 
 const Design kDesigns[] = {
+    // Parameters read out of an instance: each copy of the unit takes the value of the unit
+    // around it, a parameter overridden per instance (mid.P below two parents) and one of top
+    // two levels up, through the units between.
+    {"upward_parameters",
+     "module leaf(input [7:0] a, output [7:0] q); assign q = a + mid.P + top.R; endmodule\n"
+     "module mid #(parameter P = 1) (input [7:0] a, output [7:0] q); leaf l(.a, .q); endmodule\n"
+     "module other #(parameter P = 2) (input [7:0] a, output [7:0] q); mid #(.P(P * 10)) m(.a, .q); endmodule\n"
+     "module top(input [7:0] a, output [7:0] x, output [7:0] y, output [7:0] z);\n"
+     "  localparam R = 3;\n"
+     "  mid #(.P(5)) m1(.a, .q(x));\n"
+     "  other #(.P(7)) o(.a, .q(y));\n"
+     "  mid m3(.a, .q(z));\n"
+     "endmodule\n",
+     "module top(input [7:0] a, output [7:0] x, output [7:0] y, output [7:0] z);\n"
+     "  assign x = a + 8'd8;\n"
+     "  assign y = a + 8'd73;\n"
+     "  assign z = a + 8'd4;\n"
+     "endmodule\n",
+     false, "assign y = a + 8'd73;", "assign y = a + 8'd72;"},
     // The unit's cell is made once, below top first: where it is instantiated again below
     // another unit, the name out of it reaches the same instance through a port of that unit.
     {"upward_name_from_another_parent",
