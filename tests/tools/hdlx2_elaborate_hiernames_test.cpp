@@ -44,6 +44,23 @@ const Design kDesigns[] = {
      "  assign z = a + 8'd4;\n"
      "endmodule\n",
      false, "assign y = a + 8'd73;", "assign y = a + 8'd72;"},
+    // Names into the block of an if generate inside a loop, read before the loop.
+    {"names_into_a_loop_branch_read_before_the_loop",
+     "module top(input [7:0] a, output [7:0] o, output [7:0] p);\n"
+     "  assign o = a + g[1].b.N;\n"
+     "  assign p = g[1].b.w;\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    if (i == 1) begin : b\n"
+     "      localparam N = 40 + i;\n"
+     "      wire [7:0] w = a ^ i;\n"
+     "    end\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input [7:0] a, output [7:0] o, output [7:0] p);\n"
+     "  assign o = a + 8'd41;\n"
+     "  assign p = a ^ 8'd1;\n"
+     "endmodule\n",
+     false, "assign o = a + 8'd41;", "assign o = a + 8'd42;"},
     // The unit's cell is made once, below top first: where it is instantiated again below
     // another unit, the name out of it reaches the same instance through a port of that unit.
     {"upward_name_from_another_parent",
