@@ -999,6 +999,17 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "  always @* y = gen[s + 2'd1].k[2] ? d : 4'd0;\n"
          "endmodule\n",
          "(3): ERROR: hierarchical branch index should be a constant (VERI-1306)"},
+        // A parameter read upward has no bits to carry when real, nor one width when the
+        // parents of a shared cell give it values of two widths.
+        {"real_parameter_read_upward",
+         "module sub(output [7:0] q); assign q = top.R * 2; endmodule\n"
+         "module top(output [7:0] o); localparam real R = 1.5; sub u(o); endmodule\n",
+         "(1): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
+        {"upward_parameter_of_two_widths",
+         "module leaf(output [7:0] q); assign q = mid.P; endmodule\n"
+         "module mid #(parameter P = 1) (output [7:0] q); leaf l(q); endmodule\n"
+         "module top(output [7:0] x, output [7:0] y); mid m1(x); mid #(.P(4'd9)) m2(y); endmodule\n",
+         "(1): ERROR: a name from an instance out to this unit is not yet supported for synthesis (VERI-1333)"},
     };
     ToolDir dir;
     for (const Case &c : cases) {

@@ -338,15 +338,26 @@ Record *FindUpward(const VeriExpression *name, char **path, char **rest, State *
 
 unsigned IsValueParam(const VeriIdDef *id) { return id && id->IsParam() && !id->IsTypeParam(); }
 
-// The value of a parameter of the unit of owner (`top.R` below top), evaluated with that
-// unit's parameter values; owned by the caller.
+// The value of a parameter as the bits a port carries (owned); null for a real one (no bits).
+VeriValue *ParamBits(const VeriIdDef *param)
+{
+    VeriValue *value = param->EvaluateValueOnDemand();
+    if (value && value->IsReal()) {
+        delete value;
+        return nullptr;
+    }
+    return value;
+}
+
+// The value of a parameter of the unit of owner (`top.R` below top) as bits, evaluated with
+// that unit's parameter values; owned by the caller.
 VeriValue *OuterParamValue(const VeriIdDef *param, const State *owner)
 {
     Map *values = VeriParamValueTable::GetLocalValues();
     Map *constraints = VeriParamValueTable::GetLocalConstraints();
     VeriParamValueTable::Clear(0);
     VeriParamValueTable::Restore(owner->param_values, owner->param_constraints);
-    VeriValue *value = param->EvaluateValueOnDemand();
+    VeriValue *value = ParamBits(param);
     // Maps the evaluation made where the unit had none are not the unit's: deleted.
     if (VeriParamValueTable::GetLocalValues() == owner->param_values &&
         VeriParamValueTable::GetLocalConstraints() == owner->param_constraints)
@@ -753,7 +764,7 @@ void ConnectInbound(Instance *instance)
             const VeriIdDef *id = scope ? scope->FindLocal(below) : nullptr;
             if (id && (id->IsNet() || id->IsVar()) && !id->DimensionCount()) value = id->GetElaboratedValue();
             // A parameter of this unit: its value here.
-            if (IsValueParam(id) && !id->DimensionCount()) value = made = id->EvaluateValueOnDemand();
+            if (IsValueParam(id) && !id->DimensionCount()) value = made = ParamBits(id);
         }
         if (!found && !value && !s_state->inbound.GetItem(path)) value = OutwardValue(&at, path);
         if (!value || value->Size() != bus->Size()) {
