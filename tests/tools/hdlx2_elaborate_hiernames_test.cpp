@@ -25,6 +25,42 @@ struct Design {
 };
 
 const Design kDesigns[] = {
+    // Parameters read out of an instance: each copy of the unit takes the value of the unit
+    // around it, a parameter overridden per instance (mid.P below two parents) and one of top
+    // two levels up, through the units between.
+    {"upward_parameters",
+     "module leaf(input [7:0] a, output [7:0] q); assign q = a + mid.P + top.R; endmodule\n"
+     "module mid #(parameter P = 1) (input [7:0] a, output [7:0] q); leaf l(.a, .q); endmodule\n"
+     "module other #(parameter P = 2) (input [7:0] a, output [7:0] q); mid #(.P(P * 10)) m(.a, .q); endmodule\n"
+     "module top(input [7:0] a, output [7:0] x, output [7:0] y, output [7:0] z);\n"
+     "  localparam R = 3;\n"
+     "  mid #(.P(5)) m1(.a, .q(x));\n"
+     "  other #(.P(7)) o(.a, .q(y));\n"
+     "  mid m3(.a, .q(z));\n"
+     "endmodule\n",
+     "module top(input [7:0] a, output [7:0] x, output [7:0] y, output [7:0] z);\n"
+     "  assign x = a + 8'd8;\n"
+     "  assign y = a + 8'd73;\n"
+     "  assign z = a + 8'd4;\n"
+     "endmodule\n",
+     false, "assign y = a + 8'd73;", "assign y = a + 8'd72;"},
+    // Names into the block of an if generate inside a loop, read before the loop.
+    {"names_into_a_loop_branch_read_before_the_loop",
+     "module top(input [7:0] a, output [7:0] o, output [7:0] p);\n"
+     "  assign o = a + g[1].b.N;\n"
+     "  assign p = g[1].b.w;\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    if (i == 1) begin : b\n"
+     "      localparam N = 40 + i;\n"
+     "      wire [7:0] w = a ^ i;\n"
+     "    end\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input [7:0] a, output [7:0] o, output [7:0] p);\n"
+     "  assign o = a + 8'd41;\n"
+     "  assign p = a ^ 8'd1;\n"
+     "endmodule\n",
+     false, "assign o = a + 8'd41;", "assign o = a + 8'd42;"},
     // The unit's cell is made once, below top first: where it is instantiated again below
     // another unit, the name out of it reaches the same instance through a port of that unit.
     {"upward_name_from_another_parent",
@@ -963,6 +999,17 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "  always @* y = gen[s + 2'd1].k[2] ? d : 4'd0;\n"
          "endmodule\n",
          "(3): ERROR: hierarchical branch index should be a constant (VERI-1306)"},
+        // A parameter read upward has no bits to carry when real, nor one width when the
+        // parents of a shared cell give it values of two widths.
+        {"real_parameter_read_upward",
+         "module sub(output [7:0] q); assign q = top.R * 2; endmodule\n"
+         "module top(output [7:0] o); localparam real R = 1.5; sub u(o); endmodule\n",
+         "(1): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
+        {"upward_parameter_of_two_widths",
+         "module leaf(output [7:0] q); assign q = mid.P; endmodule\n"
+         "module mid #(parameter P = 1) (output [7:0] q); leaf l(q); endmodule\n"
+         "module top(output [7:0] x, output [7:0] y); mid m1(x); mid #(.P(4'd9)) m2(y); endmodule\n",
+         "(1): ERROR: a name from an instance out to this unit is not yet supported for synthesis (VERI-1333)"},
     };
     ToolDir dir;
     for (const Case &c : cases) {

@@ -76,6 +76,9 @@ struct State {
     // Names inside instances that processes assign: "instance|rest" -> a variable of no scope
     // whose nets drive the instance's input port for the name (both owned).
     Map process_targets{STRING_HASH};
+    // The unit's parameter values while it is elaborated (kept by its elaboration).
+    Map *param_values = nullptr;
+    Map *param_constraints = nullptr;
     State *outer = nullptr;
     ~State();
 };
@@ -333,8 +336,38 @@ Record *FindUpward(const VeriExpression *name, char **path, char **rest, State *
     return found;
 }
 
-// The net or variable of a unit around the present one that an upward name of the form
-// `unit.x` reads (`top.g` below top); *path is the name's text (owned), *owner the state of
+unsigned IsValueParam(const VeriIdDef *id) { return id && id->IsParam() && !id->IsTypeParam(); }
+
+// The value of a parameter as the bits a port carries (owned); null for a real one (no bits).
+VeriValue *ParamBits(const VeriIdDef *param)
+{
+    VeriValue *value = param->EvaluateValueOnDemand();
+    if (value && value->IsReal()) {
+        delete value;
+        return nullptr;
+    }
+    return value;
+}
+
+// The value of a parameter of the unit of owner (`top.R` below top) as bits, evaluated with
+// that unit's parameter values; owned by the caller.
+VeriValue *OuterParamValue(const VeriIdDef *param, const State *owner)
+{
+    Map *values = VeriParamValueTable::GetLocalValues();
+    Map *constraints = VeriParamValueTable::GetLocalConstraints();
+    VeriParamValueTable::Clear(0);
+    VeriParamValueTable::Restore(owner->param_values, owner->param_constraints);
+    VeriValue *value = ParamBits(param);
+    // Maps the evaluation made where the unit had none are not the unit's: deleted.
+    if (VeriParamValueTable::GetLocalValues() == owner->param_values &&
+        VeriParamValueTable::GetLocalConstraints() == owner->param_constraints)
+        VeriParamValueTable::Clear(0);
+    VeriParamValueTable::Restore(values, constraints);
+    return value;
+}
+
+// The net, variable or parameter of a unit around the present one that an upward name of the
+// form `unit.x` reads (`top.g` below top); *path is the name's text (owned), *owner the state of
 // that unit. Null for any other name.
 const VeriIdDef *FindUpwardNet(const VeriExpression *name, char **path, State **owner)
 {
@@ -368,7 +401,7 @@ const VeriIdDef *FindUpwardNet(const VeriExpression *name, char **path, State **
     if (!outer || !outer->unit || !outer->netlist) return nullptr;
     VeriScope *around = outer->unit->LocalScope();
     const VeriIdDef *id = around ? around->FindLocal(name->GetSuffix()) : nullptr;
-    if (!id || (!id->IsNet() && !id->IsVar())) return nullptr;
+    if (!id || (!id->IsNet() && !id->IsVar() && !IsValueParam(id))) return nullptr;
     // A memory or array is not read whole.
     if (id->DimensionCount()) return nullptr;
     *path = elab_interface::PathText(name);
@@ -666,15 +699,19 @@ const VeriValue *OutwardValue(const VeriExpression *at, const char *path)
     char *rest = nullptr;
     Record *record = RecordOfPrefix(outer, below, 0, &rest);
     const VeriValue *outer_value = record ? ProbeValue(at, record, rest) : nullptr;
+    VeriValue *made = nullptr;
     Strings::free(rest);
     if (!record && from_unit && !strpbrk(below, ".[")) {
         // A net or variable of that unit (`top.g`).
         VeriScope *around = outer->unit->LocalScope();
         const VeriIdDef *id = around ? around->FindLocal(below) : nullptr;
         if (id && (id->IsNet() || id->IsVar()) && !id->DimensionCount()) outer_value = elab_util::OuterIdValue(id);
+        if (IsValueParam(id) && !id->DimensionCount()) outer_value = made = OuterParamValue(id, outer);
     }
-    if (!outer_value || !outer_value->Size()) return nullptr;
-    return MakeInbound(at, path, outer_value->Size(), outer_value->IsSigned(), outer);
+    const VeriValue *inbound =
+        outer_value && outer_value->Size() ? MakeInbound(at, path, outer_value->Size(), outer_value->IsSigned(), outer) : nullptr;
+    delete made;
+    return inbound;
 }
 
 // Connects the input ports that carry upward names of an instance made in the present unit
@@ -717,6 +754,7 @@ void ConnectInbound(Instance *instance)
         // A name the instance reads from the unit around it cannot come from here.
         VeriIdRef at(static_cast<VeriIdDef *>(nullptr));
         at.SetLinefile(bus->Linefile());
+        VeriValue *made = nullptr;
         const VeriValue *value = found ? ProbeValue(&at, found, rest) : nullptr;
         // A name that reaches further out: the port this unit got for it.
         if (!found) value = static_cast<const VeriValue *>(s_state->inbound.GetValue(path));
@@ -725,17 +763,21 @@ void ConnectInbound(Instance *instance)
             VeriScope *scope = s_state->unit->LocalScope();
             const VeriIdDef *id = scope ? scope->FindLocal(below) : nullptr;
             if (id && (id->IsNet() || id->IsVar()) && !id->DimensionCount()) value = id->GetElaboratedValue();
+            // A parameter of this unit: its value here.
+            if (IsValueParam(id) && !id->DimensionCount()) value = made = ParamBits(id);
         }
         if (!found && !value && !s_state->inbound.GetItem(path)) value = OutwardValue(&at, path);
         if (!value || value->Size() != bus->Size()) {
             if (!MessagePrinter::ErrorCount())
                 at.Error("%s is not yet supported for synthesis", "a name from an instance out to this unit");
+            delete made;
             Strings::free(head);
             continue;
         }
         VeriValue *copy = value->Copy();
         copy->ConnectPortBus(instance, bus);
         delete copy;
+        delete made;
         Strings::free(head);
     }
 }
@@ -1032,6 +1074,8 @@ void *elab_hier::StartUnit(const VeriModule *unit)
         s_request_lines = nullptr;
         s_request_unit = nullptr;
     }
+    state->param_values = VeriParamValueTable::GetLocalValues();
+    state->param_constraints = VeriParamValueTable::GetLocalConstraints();
     s_state = state;
     return state;
 }
@@ -1209,7 +1253,8 @@ VeriValue *elab_hier::Read(const VeriExpression *name)
         if (const VeriIdDef *net = FindUpwardNet(name, &path, &owner)) {
             // The port is as wide as the nets the unit around gave the declaration.
             const MapItem *known = s_state->inbound.GetItem(path);
-            const VeriValue *outer_value = known ? nullptr : elab_util::OuterIdValue(net);
+            VeriValue *param_value = !known && IsValueParam(net) ? OuterParamValue(net, owner) : nullptr;
+            const VeriValue *outer_value = known ? nullptr : param_value ? param_value : elab_util::OuterIdValue(net);
             if (known) {
                 value = static_cast<const VeriValue *>(known->Value());
             } else if (outer_value && outer_value->Size()) {
@@ -1218,6 +1263,7 @@ VeriValue *elab_hier::Read(const VeriExpression *name)
                 Refuse(name, "this name");
                 s_state->inbound.Insert(Strings::dup(path), nullptr);
             }
+            delete param_value;
         }
         Strings::free(path);
     }

@@ -20,6 +20,7 @@
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "VeriTypeInfo.h"
+#include "VeriVisitor.h"
 #include "veri_file.h"
 
 unsigned VeriCheck::IsObjectProperty(const VeriIdDef *id)
@@ -293,6 +294,63 @@ void CheckUdpType(const VeriIdDef *id, const VeriTypeInfo *type)
     }
 }
 
+// Whether an expression names the identifier.
+class NamesId : public VeriVisitor {
+public:
+    explicit NamesId(const VeriIdDef *id) : _id(id) {}
+    void VisitIdRef(VeriIdRef &node) override { _found = _found || node.GetId() == _id; }
+    unsigned Found() const { return _found; }
+
+private:
+    const VeriIdDef *_id;
+    unsigned _found = 0;
+};
+
+unsigned NamesIdIn(VeriExpression *expr, const VeriIdDef *id)
+{
+    if (!expr) return 0;
+    NamesId visit(id);
+    expr->Accept(visit);
+    return visit.Found();
+}
+
+// The parameters an expression names.
+class ParamsNamed : public VeriVisitor {
+public:
+    explicit ParamsNamed(Array &found) : _found(found) {}
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        VeriIdDef *id = node.GetId();
+        if (id && id->GetClassId() == ID_VeriParamId) _found.InsertLast(id);
+    }
+
+private:
+    Array &_found;
+};
+
+// Types the bounds of a parameter's packed range under its guard: a bound whose value leads
+// back to the parameter, itself or through others, is a cycle that typing reports.
+void CheckRangeCycle(VeriIdDef *param)
+{
+    const VeriDataType *data_type = param->GetDataType();
+    if (param->IsTypeParam() || !data_type || !data_type->GetPackedDimensions() || param->HasRecursionGuard()) return;
+    param->SetRecursionGuard();
+    for (const VeriRange *range = data_type->GetPackedDimensions(); range; range = range->GetNext()) {
+        delete VeriIdDef::TypeOfValue(range->GetLeft(), 0);
+        delete VeriIdDef::TypeOfValue(range->GetRight(), 0);
+    }
+    param->ClearRecursionGuard();
+}
+
+// Whether a bound of the parameter's packed range names the identifier.
+unsigned RangeNames(const VeriIdDef *param, const VeriIdDef *id)
+{
+    const VeriDataType *data_type = param->GetDataType();
+    for (const VeriRange *range = data_type ? data_type->GetPackedDimensions() : nullptr; range; range = range->GetNext())
+        if (NamesIdIn(range->GetLeft(), id) || NamesIdIn(range->GetRight(), id)) return 1;
+    return 0;
+}
+
 } // namespace
 
 // ---- Variables ----
@@ -433,20 +491,23 @@ void VeriParamId::Resolve(VeriScope *scope, unsigned /*context*/)
             }
         } else {
             _initial_value->Resolve(scope, GetKind() == VERI_PARAMETER ? 10 : 9);
+            // A range that reads this parameter, typed before this value was resolved
+            // (`localparam [B-1:0] A = 3;` before `localparam B = A + 1;`), is typed again now
+            // that the value reads it (before this parameter's type is kept).
+            Array named(2);
+            ParamsNamed visit(named);
+            _initial_value->Accept(visit);
+            for (unsigned i = 0; i < named.Size(); i++) {
+                VeriIdDef *param = static_cast<VeriIdDef *>(named.At(i));
+                if (param != this && RangeNames(param, this)) CheckRangeCycle(param);
+            }
             type_info();
             if (_data_type && GetKind() && MessagePrinter::ErrorCount() == errors) CheckInitialValue(this, TC_PARAMETER, 0);
         }
     }
     // A bound of the parameter's own range that reads the parameter (`localparam [A:0] A`),
     // itself or through others, is a cycle: typed under the guard, it is reported.
-    if (!IsTypeParam() && _data_type && _data_type->GetPackedDimensions() && !HasRecursionGuard()) {
-        SetRecursionGuard();
-        for (const VeriRange *range = _data_type->GetPackedDimensions(); range; range = range->GetNext()) {
-            delete TypeOfValue(range->GetLeft(), 0);
-            delete TypeOfValue(range->GetRight(), 0);
-        }
-        ClearRecursionGuard();
-    }
+    CheckRangeCycle(this);
     if (!IsTypeParam() && _data_type && GetKind()) {
         const VeriTypeInfo *t = type_info();
         if (t && (t->IsQueue() || t->IsAssociativeArray())) Error("variable dimension is not allowed for parameters");

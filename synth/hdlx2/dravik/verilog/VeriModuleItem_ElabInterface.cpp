@@ -1682,6 +1682,15 @@ VeriScope *BranchBlockScope(const Array *items, const char *label, const char *m
     return nullptr;
 }
 
+// The scope of a block labelled label of an if or case generate in the generate loop of
+// loop_label (the b of g[1].b.x) that declares member; its label in *label_id; null for none.
+VeriScope *LoopBranchScope(const VeriIdDef *loop_label, const char *label, const char *member, VeriIdDef **label_id)
+{
+    const VeriModuleItem *loop = loop_label ? loop_label->GetModuleItem() : nullptr;
+    if (!loop || loop->GetClassId() != ID_VeriGenerateFor) return nullptr;
+    return BranchBlockScope(loop->GetItems(), label, member, label_id, 0, 1);
+}
+
 // The identifier a name into generated scopes (g[1].h[0].x) is declared as, looked up block by
 // block from the present scope; null for none.
 VeriIdDef *DeclaredIn(const VeriExpression *name)
@@ -1704,8 +1713,12 @@ VeriIdDef *DeclaredIn(const VeriExpression *name)
     }
     for (unsigned k = chain.Size(); id && k-- > 0;) {
         const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(k));
-        VeriScope *inner = first && k + 1 == chain.Size() ? first : id->LocalScope();
-        id = inner && step->GetSuffix() ? inner->FindLocal(step->GetSuffix()) : nullptr;
+        VeriScope *inner = first ? first : id->LocalScope();
+        first = nullptr;
+        VeriIdDef *found = inner && step->GetSuffix() ? inner->FindLocal(step->GetSuffix()) : nullptr;
+        if (!found && k)
+            first = LoopBranchScope(id, step->GetSuffix(), static_cast<const VeriExpression *>(chain.At(k - 1))->GetSuffix(), &found);
+        id = found;
     }
     return id;
 }
@@ -1770,12 +1783,19 @@ unsigned ForwardIndices(const VeriExpression *name, Array *params, Array *values
     for (; base && base->GetClassId() != ID_VeriIdRef; base = base->GetPrefix()) steps.InsertLast(const_cast<VeriExpression *>(base));
     VeriScope *scope = VeriNode::_present_scope;
     const VeriIdDef *id = base && scope && base->GetName() ? scope->Find(base->GetName()) : nullptr;
+    const VeriScope *branch = nullptr;
     for (unsigned k = steps.Size(); id && k-- > 0;) {
         const VeriExpression *step = static_cast<const VeriExpression *>(steps.At(k));
-        const VeriScope *inner = id->LocalScope();
+        const VeriScope *inner = branch ? branch : id->LocalScope();
+        branch = nullptr;
         if (!inner) return 0;
         if (step->GetClassId() == ID_VeriSelectedName) {
-            id = step->GetSuffix() ? inner->FindLocal(step->GetSuffix()) : nullptr;
+            VeriIdDef *found = step->GetSuffix() ? inner->FindLocal(step->GetSuffix()) : nullptr;
+            // A block of an if or case generate in the loop (g[1].b.k).
+            const VeriExpression *next = k ? static_cast<const VeriExpression *>(steps.At(k - 1)) : nullptr;
+            if (!found && next && next->GetClassId() == ID_VeriSelectedName)
+                branch = LoopBranchScope(id, step->GetSuffix(), next->GetSuffix(), &found);
+            id = found;
             continue;
         }
         const VeriExpression *index = step->GetClassId() == ID_VeriIndexedId ? step->GetDimensions() : nullptr;
