@@ -19,7 +19,7 @@ namespace {
 struct Core {
     const char *name;
     const char *source;       // top module "top"
-    const char *reference;    // the same behaviour for the judge
+    const char *reference;    // the same behaviour for the judge; null: the source itself
     bool has_state;
     const char *reset;        // "input value" held in the first cycle of a bounded proof; empty: induction
     const char *change_from;  // a piece of the reference whose change the proof must refute
@@ -204,34 +204,7 @@ const Core kCores[] = {
   end
 endmodule
 )v",
-     R"v(module top #(parameter W = 8) (
-  input logic [3:0] op, input logic [W-1:0] a, b, input logic cin,
-  output logic [W-1:0] y, output logic zf, nf, cf, vf);
-  logic [W:0] t;
-  always_comb begin
-    t = '0; cf = 1'b0; vf = 1'b0; y = '0;
-    unique case (op)
-      4'd0: begin t = {1'b0,a} + {1'b0,b}; y = t[W-1:0]; cf = t[W]; vf = (a[W-1] == b[W-1]) && (y[W-1] != a[W-1]); end
-      4'd1: begin t = {1'b0,a} - {1'b0,b}; y = t[W-1:0]; cf = t[W]; vf = (a[W-1] != b[W-1]) && (y[W-1] != a[W-1]); end
-      4'd2: begin t = {1'b0,a} + {1'b0,b} + cin; y = t[W-1:0]; cf = t[W]; end
-      4'd3: y = a & b;
-      4'd4: y = a | b;
-      4'd5: y = a ^ b;
-      4'd6: y = ~a;
-      4'd7: y = a << b[$clog2(W)-1:0];
-      4'd8: y = a >> b[$clog2(W)-1:0];
-      4'd9: y = $signed(a) >>> b[$clog2(W)-1:0];
-      4'd10: y = {{(W-1){1'b0}}, $signed(a) < $signed(b)};
-      4'd11: y = {{(W-1){1'b0}}, a < b};
-      4'd12: begin y = {a[W-2:0], a[W-1]}; cf = a[W-1]; end
-      4'd13: y = b;
-      default: y = a;
-    endcase
-    zf = (y == '0);
-    nf = y[W-1];
-  end
-endmodule
-)v",
+     nullptr,
      false, "", "4'd5: y = a ^ b;", "4'd5: y = a | b;"},
     // An instruction decoder: a package of an enum, a packed struct and functions returning values,
     // the struct driven through an output port, a function returning an enum from a unique case.
@@ -405,28 +378,7 @@ endmodule
   assign y = row[1].bits[0] ^ colx[C-1].t[R-1];
 endmodule
 )v",
-     R"v(module top #(parameter R = 3, C = 2) (input [R*C-1:0] a, output [R-1:0] rx, output [C-1:0] cx, output y);
-  genvar r, c;
-  generate
-    for (r = 0; r < R; r = r + 1) begin : row
-      wire [C-1:0] bits;
-      for (c = 0; c < C; c = c + 1) begin : col
-        wire b = a[r*C + c];
-        assign bits[c] = b;
-      end
-      assign rx[r] = ^bits;
-    end
-    for (c = 0; c < C; c = c + 1) begin : colx
-      wire [R-1:0] t;
-      for (r = 0; r < R; r = r + 1) begin : rr
-        assign t[r] = row[r].col[c].b;
-      end
-      assign cx[c] = &t;
-    end
-  endgenerate
-  assign y = row[1].bits[0] ^ colx[C-1].t[R-1];
-endmodule
-)v",
+     nullptr,
      false, "", "assign cx[c] = &t;", "assign cx[c] = |t;"},
     // Signed arithmetic across ports: unsigned actuals on signed formals, a negative constant actual.
     {"signed_ports", R"v(module sgn_leaf (input signed [7:0] a, input signed [3:0] b, output signed [11:0] y, output signed [7:0] z);
@@ -501,19 +453,7 @@ endmodule
   end
 endmodule
 )v",
-     R"v(module top #(parameter W = 8) (
-  input clk, input signed [W-1:0] a, input signed [W-1:0] b, input [W-1:0] c,
-  output reg signed [2*W-1:0] p, output reg [2*W:0] q);
-  reg signed [W-1:0] a1, b1; reg [W-1:0] c1;
-  reg signed [2*W-1:0] m2; reg [W-1:0] c2;
-  always @(posedge clk) begin
-    a1 <= a; b1 <= b; c1 <= c;
-    m2 <= a1 * b1; c2 <= c1;
-    p <= m2 >>> 1;
-    q <= m2 + $signed({1'b0, c2});
-  end
-endmodule
-)v",
+     nullptr,
      true, "", "p <= m2 >>> 1;", "p <= m2 >> 1;"},
     // A button debouncer: two synchroniser stages and a saturating counter.
     {"debouncer", R"v(module top #(parameter N = 3) (input clk, input rst, input btn, output reg out);
@@ -526,16 +466,7 @@ endmodule
   end
 endmodule
 )v",
-     R"v(module top #(parameter N = 3) (input clk, input rst, input btn, output reg out);
-  reg [N-1:0] cnt; reg s0, s1;
-  always @(posedge clk) begin
-    s0 <= btn; s1 <= s0;
-    if (rst) begin cnt <= 0; out <= 0; end
-    else if (s1 == out) cnt <= 0;
-    else begin cnt <= cnt + 1'b1; if (&cnt) begin out <= s1; cnt <= 0; end end
-  end
-endmodule
-)v",
+     nullptr,
      true, "", "if (&cnt)", "if (|cnt)"},
     // A UART transmitter: a state machine with a $clog2-sized baud counter and asynchronous reset.
     {"uart_transmitter", R"v(module top #(parameter CLKS_PER_BIT = 4) (
@@ -579,47 +510,7 @@ endmodule
   end
 endmodule
 )v",
-     R"v(module top #(parameter CLKS_PER_BIT = 4) (
-  input clk, input rst_n, input tx_start, input [7:0] tx_data,
-  output reg tx, output busy);
-  localparam IDLE=2'd0, START=2'd1, DATA=2'd2, STOP=2'd3;
-  reg [1:0] state;
-  reg [$clog2(CLKS_PER_BIT)-1:0] clk_cnt;
-  reg [2:0] bit_idx;
-  reg [7:0] shreg;
-  assign busy = state != IDLE;
-  always @(posedge clk or negedge rst_n) begin
-    if (!rst_n) begin
-      state <= IDLE; clk_cnt <= 0; bit_idx <= 0; shreg <= 0; tx <= 1'b1;
-    end else begin
-      case (state)
-        IDLE: begin
-          tx <= 1'b1; clk_cnt <= 0; bit_idx <= 0;
-          if (tx_start) begin shreg <= tx_data; state <= START; end
-        end
-        START: begin
-          tx <= 1'b0;
-          if (clk_cnt == CLKS_PER_BIT-1) begin clk_cnt <= 0; state <= DATA; end
-          else clk_cnt <= clk_cnt + 1'b1;
-        end
-        DATA: begin
-          tx <= shreg[bit_idx];
-          if (clk_cnt == CLKS_PER_BIT-1) begin
-            clk_cnt <= 0;
-            if (bit_idx == 3'd7) begin bit_idx <= 0; state <= STOP; end
-            else bit_idx <= bit_idx + 1'b1;
-          end else clk_cnt <= clk_cnt + 1'b1;
-        end
-        STOP: begin
-          tx <= 1'b1;
-          if (clk_cnt == CLKS_PER_BIT-1) begin clk_cnt <= 0; state <= IDLE; end
-          else clk_cnt <= clk_cnt + 1'b1;
-        end
-      endcase
-    end
-  end
-endmodule
-)v",
+     nullptr,
      true, "rst_n 0", "tx <= shreg[bit_idx];", "tx <= ~shreg[bit_idx];"},
     // A CRC unit whose next value a function computes in a loop over the data bits.
     {"crc16", R"v(module top #(parameter [15:0] POLY = 16'h1021) (
@@ -639,23 +530,7 @@ endmodule
   always @(posedge clk) if (rst) crc_q <= 16'hffff; else if (en) crc_q <= crc_next;
 endmodule
 )v",
-     R"v(module top #(parameter [15:0] POLY = 16'h1021) (
-  input clk, input rst, input en, input [7:0] d, output reg [15:0] crc_q, output [15:0] crc_next);
-  function [15:0] step8(input [15:0] c, input [7:0] data);
-    integer i; reg fb;
-    begin
-      step8 = c;
-      for (i = 7; i >= 0; i = i - 1) begin
-        fb = step8[15] ^ data[i];
-        step8 = {step8[14:0], 1'b0};
-        if (fb) step8 = step8 ^ POLY;
-      end
-    end
-  endfunction
-  assign crc_next = step8(crc_q, d);
-  always @(posedge clk) if (rst) crc_q <= 16'hffff; else if (en) crc_q <= crc_next;
-endmodule
-)v",
+     nullptr,
      true, "rst 1", "crc_q <= 16'hffff;", "crc_q <= 16'hfffe;"},
     // An SPI master: clock divider, shift register, chip select and done pulse.
     {"spi_master", R"v(module top #(parameter WIDTH = 8, parameter DIV = 2) (
@@ -689,37 +564,7 @@ endmodule
   end
 endmodule
 )v",
-     R"v(module top #(parameter WIDTH = 8, parameter DIV = 2) (
-  input wire clk, input wire rst, input wire start, input wire [WIDTH-1:0] din,
-  input wire miso, output reg sclk, output reg mosi, output reg cs_n,
-  output reg [WIDTH-1:0] dout, output reg done);
-  reg [$clog2(WIDTH+1)-1:0] bits;
-  reg [$clog2(DIV)-1:0] div_cnt;
-  reg [WIDTH-1:0] sh;
-  reg active;
-  always @(posedge clk) begin
-    done <= 1'b0;
-    if (rst) begin
-      sclk <= 0; mosi <= 0; cs_n <= 1; bits <= 0; div_cnt <= 0; sh <= 0; active <= 0; dout <= 0;
-    end else if (!active) begin
-      if (start) begin active <= 1; cs_n <= 0; sh <= din; bits <= WIDTH; mosi <= din[WIDTH-1]; end
-    end else begin
-      if (div_cnt == DIV-1) begin
-        div_cnt <= 0;
-        sclk <= ~sclk;
-        if (sclk) begin
-          // falling edge: shift out
-          if (bits == 0) begin active <= 0; cs_n <= 1; done <= 1; dout <= sh; end
-          else mosi <= sh[WIDTH-1];
-        end else begin
-          sh <= {sh[WIDTH-2:0], miso};
-          bits <= bits - 1;
-        end
-      end else div_cnt <= div_cnt + 1;
-    end
-  end
-endmodule
-)v",
+     nullptr,
      true, "rst 1", "active <= 1; cs_n <= 0;", "active <= 1; cs_n <= 1;"},
     // A round-robin arbiter: a loop from the last grant with break, the grant remembered.
     {"round_robin_arbiter", R"v(module top #(parameter int N = 4) (input logic clk, rst, input logic [N-1:0] req,
@@ -763,7 +608,7 @@ TEST(Hdlx2ElaborateCores, CoresProvenAndChangedReferencesRefuted)
         ProofDesign d;
         d.name = c.name;
         d.source = c.source;
-        d.reference = c.reference;
+        d.reference = c.reference ? c.reference : c.source;
         d.has_state = c.has_state;
         d.first_cycle = c.reset;
         designs.push_back(d);
