@@ -931,16 +931,22 @@ bool SameValues(const ValueSet *set, const Array *values, const Array *images)
 }
 
 // The decimal digits of an integer, written by hand (a key is made for every instance).
-char *DecimalText(int value)
+// The decimal digits of a value written at the end of a buffer of 16 characters: their start.
+const char *DecimalDigits(int value, char (&digits)[16])
 {
-    char digits[16];
     char *at = digits + sizeof digits - 1;
     *at = '\0';
     uint64_t magnitude = value < 0 ? (uint64_t)-(int64_t)value : (uint64_t)value;
     do *--at = (char)('0' + magnitude % 10);
     while (magnitude /= 10);
     if (value < 0) *--at = '-';
-    return Strings::dup(at);
+    return at;
+}
+
+char *DecimalText(int value)
+{
+    char digits[16];
+    return Strings::dup(DecimalDigits(value, digits));
 }
 
 // A text built piece by piece: on the stack while short, else on the heap.
@@ -1005,14 +1011,7 @@ char *ValueKey(const VeriModule *base, const Array *values, const Array *images)
             kind[length] = '\0';
             // An integer (always 32 bits, signed) is told apart by its decimal digits.
             if (value->Type() == VeriBaseValue::INTEGER) {
-                char *end = number + sizeof number - 1;
-                *end = '\0';
-                const int n = value->Integer();
-                uint64_t magnitude = n < 0 ? (uint64_t)-(int64_t)n : (uint64_t)n;
-                do *--end = (char)('0' + magnitude % 10);
-                while (magnitude /= 10);
-                if (n < 0) *--end = '-';
-                shown = end;
+                shown = DecimalDigits(value->Integer(), number);
             } else if (value->Type() == VeriBaseValue::REAL || value->Type() == VeriBaseValue::STRING) {
                 shown = text = value->CreatePrintImage();
             } else if (const char *bits = value->GetBitString()) {

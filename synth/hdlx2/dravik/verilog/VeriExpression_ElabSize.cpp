@@ -218,21 +218,9 @@ unsigned IsPlainBinary(const VeriExpression *e)
     return e && e->GetClassId() == ID_VeriBinaryOperator ? 1 : 0;
 }
 
-// The binary operators whose signedness comes from their operands (the cases of
-// BinarySigned); every other one is unsigned whatever its operands are.
-unsigned SignFromOperands(unsigned token)
-{
-    switch (token) {
-    case VERI_PLUS: case VERI_MINUS: case VERI_MUL: case VERI_DIV: case VERI_MOD: case VERI_REDAND: case VERI_REDOR:
-    case VERI_REDXOR: case VERI_REDXNOR: case VERI_TRIPLE_AND: case VERI_LSHIFT: case VERI_RSHIFT: case VERI_ARITLSHIFT:
-    case VERI_ARITRSHIFT: case VERI_POWER: case VERI_EQUAL: case VERI_EQUAL_ASSIGN: case VERI_LSHIFT_ASSIGN:
-    case VERI_RSHIFT_ASSIGN: case VERI_ALSHIFT_ASSIGN: case VERI_ARSHIFT_ASSIGN: case VERI_INC_OP: case VERI_DEC_OP:
-    case VERI_PLUS_ASSIGN: case VERI_MINUS_ASSIGN: case VERI_MUL_ASSIGN: case VERI_DIV_ASSIGN: case VERI_MOD_ASSIGN:
-    case VERI_AND_ASSIGN: case VERI_OR_ASSIGN: case VERI_XOR_ASSIGN:
-        return 1;
-    default: return 0;
-    }
-}
+// The binary operators whose signedness comes from their operands; every other one is
+// unsigned whatever its operands are.
+unsigned SignFromOperands(unsigned token) { return BinarySigned(token, 1, 1, 1, 1); }
 
 // The method a dotted name without member identifier calls (the table of the built-in
 // methods).

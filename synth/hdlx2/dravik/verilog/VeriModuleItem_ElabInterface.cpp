@@ -117,9 +117,6 @@ struct Owners {
     ~Owners();
 };
 
-// The value of a net or variable of a generated scope and its type there (both owned): an
-// identifier of a loop's block is elaborated once per iteration, its type by the iteration's
-// genvar values, so a name from outside takes the type the scope gave it.
 // The values of the loop indices around one iteration's scope (index -> VeriBaseValue,
 // owned), shared by the parameters of the scope.
 struct IndexValues {
@@ -127,8 +124,11 @@ struct IndexValues {
     unsigned users = 0;
 };
 
-// A value parameter of the scope is evaluated when a name first reads it: until then value
-// and type are null and indices holds the values of the loop indices around it.
+// The value of a net or variable of a generated scope and its type there (both owned): an
+// identifier of a loop's block is elaborated once per iteration, its type by the iteration's
+// genvar values, so a name from outside takes the type the scope gave it. A value parameter
+// of the scope is evaluated when a name first reads it: until then value and type are null
+// and indices holds the values of the loop indices around it.
 struct ScopeValue {
     VeriIdDef *id;
     VeriValue *value;
@@ -145,30 +145,41 @@ void ReleaseIndices(IndexValues *shared)
     delete shared;
 }
 
+// The value of a parameter and its type (*type), both owned, evaluated quietly while each loop
+// index holds the value given for it; the indices' values in the table are put back after.
+VeriValue *EvaluateAtIndices(VeriIdDef *param, const Array &indices, const Array &values, VeriConstraint **type)
+{
+    Array held(indices.Size());  // what the table holds now
+    for (unsigned k = 0; k < indices.Size(); k++) {
+        const VeriIdDef *index = static_cast<const VeriIdDef *>(indices.At(k));
+        held.InsertLast(VeriParamValueTable::GetValue(index));
+        VeriParamValueTable::Register(index, static_cast<VeriBaseValue *>(values.At(k)), nullptr, 0);
+    }
+    MessagePrinter::BeginSuppression();
+    VeriValue *value = param->EvaluateValueOnDemand();
+    *type = value ? param->CreateConstraintDispatch(nullptr, nullptr, 0) : nullptr;
+    MessagePrinter::EndSuppression();
+    for (unsigned k = indices.Size(); k-- > 0;) {
+        const VeriIdDef *index = static_cast<const VeriIdDef *>(indices.At(k));
+        VeriBaseValue *before = static_cast<VeriBaseValue *>(held.At(k));
+        if (before) VeriParamValueTable::Register(index, before, nullptr, 0);
+        else if (Map *local = VeriParamValueTable::GetLocalValues()) local->Remove(index);
+    }
+    return value;
+}
+
 // The value and type of a kept parameter, under the loop index values of its scope.
 void SettleParameter(ScopeValue *kept)
 {
     IndexValues *shared = kept->indices;
     kept->indices = nullptr;
-    Map *indices = &shared->values;
-    Array held(indices->Size());  // what the table holds now, put back after
+    Array indices(shared->values.Size()), values(shared->values.Size());
     MapIterator it;
-    for (it.First(indices); MapItem *item = it.Item(); it.Next()) {
-        const VeriIdDef *index = static_cast<const VeriIdDef *>(item->Key());
-        held.InsertLast(VeriParamValueTable::GetValue(index));
-        VeriParamValueTable::Register(index, static_cast<VeriBaseValue *>(const_cast<void *>(item->Value())), nullptr, 0);
+    for (it.First(&shared->values); MapItem *item = it.Item(); it.Next()) {
+        indices.InsertLast(const_cast<void *>(item->Key()));
+        values.InsertLast(const_cast<void *>(item->Value()));
     }
-    MessagePrinter::BeginSuppression();
-    VeriValue *value = kept->id->EvaluateValueOnDemand();
-    kept->type = value ? kept->id->CreateConstraintDispatch(nullptr, nullptr, 0) : nullptr;
-    MessagePrinter::EndSuppression();
-    unsigned k = 0;
-    for (it.First(indices); MapItem *item = it.Item(); it.Next(), k++) {
-        const VeriIdDef *index = static_cast<const VeriIdDef *>(item->Key());
-        VeriBaseValue *before = static_cast<VeriBaseValue *>(held.At(k));
-        if (before) VeriParamValueTable::Register(index, before, nullptr, 0);
-        else if (Map *local = VeriParamValueTable::GetLocalValues()) local->Remove(index);
-    }
+    VeriValue *value = EvaluateAtIndices(kept->id, indices, values, &kept->type);
     ReleaseIndices(shared);
     if (value && !value->IsConstant()) {
         delete value;
@@ -1819,26 +1830,10 @@ unsigned ForwardIndices(const VeriExpression *name, Array *params, Array *values
 const VeriValue *ForwardParameter(const VeriExpression *name, const char *path, VeriIdDef *target, VeriIdDef **id,
                                   const VeriConstraint **type)
 {
-    Array params(2), values(2), held(2);
+    Array params(2), values(2);
     VeriValue *value = nullptr;
     VeriConstraint *declared = nullptr;
-    if (ForwardIndices(name, &params, &values)) {
-        for (unsigned k = 0; k < params.Size(); k++) {
-            const VeriIdDef *index = static_cast<const VeriIdDef *>(params.At(k));
-            held.InsertLast(VeriParamValueTable::GetValue(index));
-            VeriParamValueTable::Register(index, static_cast<VeriBaseValue *>(values.At(k)), nullptr, 0);
-        }
-        MessagePrinter::BeginSuppression();
-        value = target->EvaluateValueOnDemand();
-        declared = value ? target->CreateConstraintDispatch(nullptr, nullptr, 0) : nullptr;
-        MessagePrinter::EndSuppression();
-        for (unsigned k = params.Size(); k-- > 0;) {
-            const VeriIdDef *index = static_cast<const VeriIdDef *>(params.At(k));
-            VeriBaseValue *before = static_cast<VeriBaseValue *>(held.At(k));
-            if (before) VeriParamValueTable::Register(index, before, nullptr, 0);
-            else if (Map *local = VeriParamValueTable::GetLocalValues()) local->Remove(index);
-        }
-    }
+    if (ForwardIndices(name, &params, &values)) value = EvaluateAtIndices(target, params, values, &declared);
     for (unsigned k = 0; k < values.Size(); k++) delete static_cast<VeriBaseValue *>(values.At(k));
     if (!value || !value->IsConstant()) {
         delete value;

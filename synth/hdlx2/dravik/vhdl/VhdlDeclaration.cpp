@@ -61,21 +61,10 @@ void DeclareRecordTypes(VhdlIdDef *id, Array *ids)
         if (VhdlIdDef *element = (VhdlIdDef *)ids->At(i)) element->DeclareRecordElement(id, 0, 0);
 }
 
-// The type a subtype stands for, through its chain of subtypes; null when unknown, generic or
-// standing for another.
-const VhdlIdDef *KindOfType(const VhdlIdDef *type)
-{
-    for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
-    if (!type || !type->IsType() || type->IsSubtype() || type->IsAlias() || type->IsPackageInstElement() ||
-        type->IsGenericType() || type->IsIncompleteOrUnsetType())
-        return nullptr;
-    return type;
-}
-
 // The type of an object declaration is one its class may hold (message at the declaration).
 void CheckObjectType(const VhdlDeclaration *decl, const VhdlIdDef *type, unsigned object_class, unsigned shared)
 {
-    const VhdlIdDef *kind = KindOfType(type);
+    const VhdlIdDef *kind = VhdlName::KnownType(type);
     if (!decl || !kind) return;
     const unsigned special = kind->IsFileType() || kind->IsAccessType() || kind->IsProtectedType();
     if (object_class == 358 && special) decl->Error("signal declaration cannot be of a file type, access type or protected type");
@@ -135,7 +124,7 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
         return;
     }
     // Only an array type takes an index constraint.
-    const VhdlIdDef *kind = KindOfType(id);
+    const VhdlIdDef *kind = VhdlName::KnownType(id);
     if (kind && kind->IsScalarType() && indication->GetClassId() == 0xc0000009u &&
         static_cast<const VhdlIndexedName *>(indication)->GetPrefix() == mark)
         indication->Error("index constraint cannot be applied to non-array type '%s'", mark->Name());

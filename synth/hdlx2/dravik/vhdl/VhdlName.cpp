@@ -31,8 +31,9 @@ VhdlLibrary *LibraryOf(const VhdlIdDef *id)
     return vhdl_file::GetLibrary(id->Name(), 0);
 }
 
-// The type a subtype stands for, through its chain of subtypes; null when unknown.
-const VhdlIdDef *TypeKind(const VhdlIdDef *type)
+}  // namespace
+
+const VhdlIdDef *VhdlName::KnownType(const VhdlIdDef *type)
 {
     for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
     if (!type || !type->IsType() || type->IsSubtype() || type->IsAlias() || type->IsPackageInstElement() ||
@@ -41,7 +42,9 @@ const VhdlIdDef *TypeKind(const VhdlIdDef *type)
     return type;
 }
 
-// TypeKind of a type that may be one of a package instance: such a type stands for the
+namespace {
+
+// KnownType of a type that may be one of a package instance: such a type stands for the
 // uninstantiated package's type, as do the subtypes of it.
 const VhdlIdDef *InstanceTypeKind(const VhdlIdDef *type)
 {
@@ -50,7 +53,7 @@ const VhdlIdDef *InstanceTypeKind(const VhdlIdDef *type)
         else if (type->IsSubtype() && !type->IsAlias()) type = type->Type();
         else break;
     }
-    return TypeKind(type);
+    return VhdlName::KnownType(type);
 }
 
 } // namespace
@@ -709,7 +712,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             if (object && IsArrayObjectAttributeName(name) && !IsVhdl2019() && !object->IsAlias() &&
                 !object->IsPackageInstElement() && (object->IsSignal() || object->IsVariable() || object->IsConstant()) &&
                 !object->IsEnumerationLiteral() && !scope->Find(name)) {
-                const VhdlIdDef *kind = TypeKind(object->Type());
+                const VhdlIdDef *kind = VhdlName::KnownType(object->Type());
                 if (kind && kind->IsScalarType()) designator->Error("prefix of attribute %s should denote an array type", name);
             }
             // The leftmost simple name of the prefix of a predefined attribute of values, types
@@ -869,7 +872,7 @@ void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, 
 
 void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *type, const VhdlTreeNode *indication)
 {
-    const VhdlIdDef *kind = TypeKind(type);
+    const VhdlIdDef *kind = VhdlName::KnownType(type);
     if (!value || !kind || !_present_scope || !type->Name()) return;
     const unsigned tag = value->GetClassId();
     const char *written = value->Name();
@@ -906,7 +909,7 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
             near = written;
         } else if (tag == 0xc000009cu && kind->NumOfDimensions() == 1) {
             // Each character a literal of an enumerated element type.
-            const VhdlIdDef *element = TypeKind(kind->ElementType());
+            const VhdlIdDef *element = VhdlName::KnownType(kind->ElementType());
             char *image = (element && element->IsEnumerationType() && element->NumOfEnums()) ? value->StringImage() : nullptr;
             for (const char *c = image; c && *c && !near; c++) {
                 const char literal[4] = {'\'', *c, '\'', 0};
@@ -924,7 +927,7 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
         SetIterator iter;
         for (iter.First(&visible); others && iter.Item(); iter.Next()) {
             const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
-            if (!id || !id->IsEnumerationLiteral() || id->IsAlias() || !TypeKind(id->Type()) || TypeKind(id->Type()) == kind)
+            if (!id || !id->IsEnumerationLiteral() || id->IsAlias() || !VhdlName::KnownType(id->Type()) || VhdlName::KnownType(id->Type()) == kind)
                 others = 0;
         }
         if (others) near = written;
@@ -1046,11 +1049,8 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
     const VhdlIdDef *type = object->Type();
     const VhdlTreeNode *indication = object->GetSubtypeIndication();
     while (depth) {
-        const VhdlIdDef *record = type;
-        for (unsigned level = 0; record && record->IsSubtype() && level < 1000; level++) record = record->Type();
-        if (!record || !record->IsType() || !record->IsRecordType() || record->IsGenericType() || record->IsAlias() ||
-            record->IsPackageInstElement())
-            return;
+        const VhdlIdDef *record = KnownType(type);
+        if (!record || !record->IsRecordType()) return;
         const VhdlIdDef *element = record->GetElement(elements[--depth]->Name());
         if (!element) return;
         type = element->Type();

@@ -70,6 +70,9 @@ public:
     static unsigned ReportNonValue(const VhdlTreeNode *operand, const VhdlIdDef *id);
     // Reports a predefined attribute of values, types or signals taken of a label.
     static void ReportLabelPrefix(const VhdlTreeNode *designator, const char *name);
+    // The type a type or subtype stands for, through its chain of subtypes; null when unknown,
+    // generic, incomplete or standing for another (an alias, an element of a package instance).
+    static const VhdlIdDef *KnownType(const VhdlIdDef *type);
     // Whether it is that of a predefined attribute of signals ('event, 'stable, ...).
     static unsigned IsSignalAttributeName(const char *name);
     // Whether it is that of a predefined attribute an object prefix has when it is an array

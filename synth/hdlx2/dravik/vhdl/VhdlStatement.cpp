@@ -873,17 +873,15 @@ void CheckChoiceName(const VhdlName *choice, const VhdlIdDef *selector_type)
     const VhdlIdDef *first = scope->Find(name);
     // A type mark names a discrete range of choices.
     if (!first || first->IsType() || first->IsSubtype() || VhdlName::ReportNonValue(choice, first)) return;
-    auto BaseOf = [](const VhdlIdDef *type) {
-        for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
-        return (type && type->IsType() && type->IsEnumerationType() && !type->IsGenericType() &&
-                !type->IsPackageInstElement() && !type->IsAlias())
-                   ? type : nullptr;
+    auto EnumerationOf = [](const VhdlIdDef *type) {
+        const VhdlIdDef *known = VhdlName::KnownType(type);
+        return known && known->IsEnumerationType() ? known : nullptr;
     };
-    const VhdlIdDef *wanted = BaseOf(selector_type);
+    const VhdlIdDef *wanted = EnumerationOf(selector_type);
     if (!wanted || !selector_type->Name()) return;
     auto Fits = [&](const VhdlIdDef *id) {
         if (!id->IsEnumerationLiteral() || id->IsAlias() || id->IsPackageInstElement()) return 2;  // not judged
-        const VhdlIdDef *type = BaseOf(id->Type());
+        const VhdlIdDef *type = EnumerationOf(id->Type());
         return !type ? 2 : type == wanted ? 1 : 0;
     };
     if (Fits(first)) return;

@@ -22,21 +22,11 @@
 
 namespace {
 
-// The base type a type or subtype stands for; null when unknown or not modelled.
-const VhdlIdDef *BaseOf(const VhdlIdDef *type)
-{
-    for (unsigned depth = 0; type && type->IsSubtype() && depth < 1000; depth++) type = type->Type();
-    if (!type || !type->IsType() || type->IsSubtype() || type->IsAlias() || type->IsPackageInstElement() ||
-        type->IsGenericType() || type->IsIncompleteOrUnsetType())
-        return nullptr;
-    return type;
-}
-
 // The type of a formal: predefined operators list types, subprograms interface objects.
 const VhdlIdDef *FormalType(const VhdlIdDef *formal)
 {
     if (!formal) return nullptr;
-    return BaseOf((formal->IsType() || formal->IsSubtype()) ? formal : formal->Type());
+    return VhdlName::KnownType((formal->IsType() || formal->IsSubtype()) ? formal : formal->Type());
 }
 
 enum : unsigned {
@@ -76,7 +66,7 @@ struct Types {
         else types[count++] = type;
     }
     // Whether a value of these types may be given where the type is wanted.
-    unsigned Fits(const VhdlIdDef *wanted) const { return FitsBase(BaseOf(wanted)); }
+    unsigned Fits(const VhdlIdDef *wanted) const { return FitsBase(VhdlName::KnownType(wanted)); }
     // The same for a base type (null: any).
     unsigned FitsBase(const VhdlIdDef *f) const
     {
@@ -89,13 +79,13 @@ struct Types {
         }
         if ((flags & kAnyArray) && f->IsArrayType() && f->NumOfDimensions() == 1) {
             // Of elements that character literals name.
-            const VhdlIdDef *element = BaseOf(f->ElementType());
+            const VhdlIdDef *element = VhdlName::KnownType(f->ElementType());
             if (!element || element->IsEnumerationType()) return 1;
         }
         if ((flags & kAnyComposite) && (f->IsArrayType() || f->IsRecordType())) return 1;
         if ((flags & kNull) && f->IsAccessType()) return 1;
         if ((flags & kAllocator) && f->IsAccessType()) {
-            const VhdlIdDef *to = BaseOf(f->DesignatedType());
+            const VhdlIdDef *to = VhdlName::KnownType(f->DesignatedType());
             if (!designated || !to || to == designated) return 1;
         }
         return 0;
@@ -185,7 +175,7 @@ const CandidateList &Candidates(const VhdlScope *scope, const char *designator, 
         item.arity = c->NumOfArgs();
         item.args[0] = FormalType(c->GetArg(0));
         item.args[1] = item.arity > 1 ? FormalType(c->GetArg(1)) : nullptr;
-        item.result = BaseOf(c->Type());
+        item.result = VhdlName::KnownType(c->Type());
     }
     entry.scope = scope;
     entry.designator = designator;
@@ -286,7 +276,7 @@ Types TypeChecker::LiteralsOf(const char *name)
     for (iter.First(&visible); iter.Item(); iter.Next()) {
         const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
         if (!id || !id->IsEnumerationLiteral() || id->IsAlias() || id->IsPackageInstElement()) return Types::Any();
-        result.Add(BaseOf(id->Type()));
+        result.Add(VhdlName::KnownType(id->Type()));
     }
     return result;
 }
@@ -312,7 +302,7 @@ Types TypeChecker::SimpleName(const VhdlName *node)
     }
     if (IsPlainObject(id) || (id->IsPhysicalUnit() && !id->IsAlias())) {
         Types t;
-        t.Add(BaseOf(id->Type()));
+        t.Add(VhdlName::KnownType(id->Type()));
         return t;
     }
     if (id->IsEnumerationLiteral()) return Literals(name);
@@ -330,7 +320,7 @@ Types TypeChecker::SimpleName(const VhdlName *node)
         functions++;
         unsigned defaults = 0;
         for (unsigned i = 0; i < c->NumOfArgs(); i++) defaults += c->GetArg(i) && c->GetArg(i)->HasDefaultValue();
-        if (defaults == c->NumOfArgs()) result.Add(BaseOf(c->Type()));
+        if (defaults == c->NumOfArgs()) result.Add(VhdlName::KnownType(c->Type()));
     }
     if (!functions) result.flags |= kProcedure;
     else if (!result.count) return Types::Any();
@@ -428,7 +418,7 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
         // A function that may be called without actuals and whose result is indexed.
         unsigned defaults = 0;
         for (unsigned i = 0; i < args; i++) defaults += c->GetArg(i) && c->GetArg(i)->HasDefaultValue();
-        const VhdlIdDef *result_type = BaseOf(c->Type());
+        const VhdlIdDef *result_type = VhdlName::KnownType(c->Type());
         if (c->IsFunction() && defaults == args && (!result_type || result_type->IsArrayType() || result_type->IsAccessType()))
             return Types::Any();
         // The formals the actuals name.
@@ -530,7 +520,7 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
         const VhdlDiscreteRange *first = (const VhdlDiscreteRange *)assocs->At(0);
         if (!first || first->IsRange() || first->IsNamedAssociation()) return Types::Any();
         Types t;
-        t.Add(BaseOf(array->ElementType()));
+        t.Add(VhdlName::KnownType(array->ElementType()));
         return t;
     }
     const VhdlIdDef *id = _scope->Find(prefix->Name());
@@ -555,7 +545,7 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     if (!first || first->IsNamedAssociation()) return Types::Any();
     if (id->IsType() || id->IsSubtype()) {
         // A type conversion: one operand of a closely related type.
-        const VhdlIdDef *target = BaseOf(id);
+        const VhdlIdDef *target = VhdlName::KnownType(id);
         if (!target || assocs->Size() != 1 || first->IsRange() || first->GetClassId() == 0xc0000063u) return Types::Any();
         const Types operand = Infer(first, depth + 1);
         if (!operand.Unknown() && !operand.flags && operand.count) {
@@ -570,7 +560,7 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     }
     if (!IsPlainObject(id)) return Types::Any();
     for (unsigned i = 0; i < assocs->Size(); i++) Infer((const VhdlTreeNode *)assocs->At(i), depth + 1);
-    const VhdlIdDef *array = BaseOf(id->Type());
+    const VhdlIdDef *array = VhdlName::KnownType(id->Type());
     // Only arrays are indexed or sliced, by as many indices as they have dimensions.
     if (array && array->Name() && (array->IsScalarType() || array->IsRecordType()) && MayReport()) {
         node->Error("indexed name prefix type '%s' is not an array type", array->Name());
@@ -610,18 +600,18 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     for (unsigned i = 0; i < assocs->Size() && _report; i++) {
         const VhdlDiscreteRange *index = (const VhdlDiscreteRange *)assocs->At(i);
         const VhdlIdDef *index_type = array->IndexSubtypeAt(i);
-        if (!index || !index_type || !BaseOf(index_type) || !BaseOf(index_type)->Name() || index->IsRange() ||
+        if (!index || !index_type || !VhdlName::KnownType(index_type) || !VhdlName::KnownType(index_type)->Name() || index->IsRange() ||
             index->GetClassId() == 0xc0000063u || index->GetClassId() == 0xc00000a5u)
             continue;
         const Types types = Infer(index, depth + 1);
-        if (types.Unknown() || types.FitsBase(BaseOf(index_type)) || !MayReport()) continue;
+        if (types.Unknown() || types.FitsBase(VhdlName::KnownType(index_type)) || !MayReport()) continue;
         char buffer[40];
         const char *text = TextOf(index, buffer, sizeof buffer);
-        if (text) static_cast<const VhdlTreeNode *>(index)->Error("type error near '%s'; expected type '%s'", text, BaseOf(index_type)->Name());
+        if (text) static_cast<const VhdlTreeNode *>(index)->Error("type error near '%s'; expected type '%s'", text, VhdlName::KnownType(index_type)->Name());
         return Types::Any();
     }
     Types t;
-    t.Add(BaseOf(array->ElementType()));
+    t.Add(VhdlName::KnownType(array->ElementType()));
     return t;
 }
 
@@ -657,7 +647,7 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
         const VhdlName *unit = static_cast<const VhdlPhysicalLiteral *>(node)->GetUnit();
         const VhdlIdDef *id = (unit && unit->Name()) ? _scope->Find(unit->Name()) : nullptr;
         if (!id || !id->IsPhysicalUnit() || id->IsAlias()) return Types::Any();
-        t.Add(BaseOf(id->Type()));
+        t.Add(VhdlName::KnownType(id->Type()));
         return t;
     }
     case 0xc0000080u: return SimpleName(static_cast<const VhdlName *>(node));
@@ -670,14 +660,14 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
             // A name inside a library or package: an object there.
             const VhdlIdDef *id = static_cast<const VhdlSelectedName *>(node)->FindByName(_scope);
             if (!IsPlainObject(id)) return Types::Any();
-            t.Add(BaseOf(id->Type()));
+            t.Add(VhdlName::KnownType(id->Type()));
             return t;
         }
         const Types record = Infer(prefix, depth + 1);
         if (record.Unknown() || record.flags || record.count != 1 || !record.types[0]->IsRecordType()) return Types::Any();
         const VhdlIdDef *element = record.types[0]->GetElement(suffix->Name());
         if (!element) return Types::Any();
-        t.Add(BaseOf(element->Type()));
+        t.Add(VhdlName::KnownType(element->Type()));
         return t;
     }
     case 0xc0000009u: return IndexedName(static_cast<const VhdlIndexedName *>(node), depth);
@@ -694,9 +684,9 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
         if (elements && elements->Size() == 1 && elements->At(0) &&
             ((const VhdlTreeNode *)elements->At(0))->GetClassId() != 0xc000009bu)
             inner = (const VhdlTreeNode *)elements->At(0);
-        if (_report && inner && BaseOf(id) && MayReport())
+        if (_report && inner && VhdlName::KnownType(id) && MayReport())
             VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(inner), id, nullptr);
-        t.Add(BaseOf(id));
+        t.Add(VhdlName::KnownType(id));
         return t;
     }
     case 0xc000007bu: {
@@ -714,7 +704,7 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
                                    ? static_cast<const VhdlExplicitSubtypeIndication *>(subtype)->TypeMark()
                                    : static_cast<const VhdlName *>(subtype);
         const VhdlIdDef *id = (mark && mark->GetClassId() == 0xc0000080u && mark->Name()) ? _scope->Find(mark->Name()) : nullptr;
-        if (id && !id->IsAlias() && !id->IsPackageInstElement() && (id->IsType() || id->IsSubtype())) t.designated = BaseOf(id);
+        if (id && !id->IsAlias() && !id->IsPackageInstElement() && (id->IsType() || id->IsSubtype())) t.designated = VhdlName::KnownType(id);
         return t;
     }
     case 0xc0000016u: return Operator(static_cast<const VhdlOperator *>(node), depth);
@@ -830,11 +820,11 @@ void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const Vhd
     pending.InsertLast(aggregate);
     pending.InsertLast(array_type);
     while (pending.Size()) {
-        const VhdlIdDef *array = BaseOf((const VhdlIdDef *)pending.RemoveLast());
+        const VhdlIdDef *array = VhdlName::KnownType((const VhdlIdDef *)pending.RemoveLast());
         const VhdlAggregate *node = (const VhdlAggregate *)pending.RemoveLast();
         if (!array || !array->IsArrayType() || array->NumOfDimensions() != 1) continue;
         const VhdlIdDef *element_type = array->ElementType();
-        const VhdlIdDef *element_base = BaseOf(element_type);
+        const VhdlIdDef *element_base = VhdlName::KnownType(element_type);
         const Array *elements = node->GetElementAssocList();
         if (!element_base || !element_type->Name() || !elements) continue;
         // A parenthesized expression is not an aggregate.
@@ -996,7 +986,7 @@ VhdlIdDef *VhdlName::DiscreteRangeType(const VhdlDiscreteRange *range)
         if (!name || name->GetClassId() != 0xc0000080u) return nullptr;
         VhdlIdDef *mark = name->Name() ? _present_scope->Find(name->Name()) : nullptr;
         if (!mark || mark->IsAlias() || mark->IsPackageInstElement() || !(mark->IsType() || mark->IsSubtype())) return nullptr;
-        return BaseOf(mark) ? mark : nullptr;
+        return VhdlName::KnownType(mark) ? mark : nullptr;
     }
     case 0xc00000a5u: {
         // PREFIX'range and PREFIX'reverse_range of a one-dimensional array object or type.
@@ -1010,11 +1000,11 @@ VhdlIdDef *VhdlName::DiscreteRangeType(const VhdlDiscreteRange *range)
             return nullptr;
         const VhdlIdDef *id = _present_scope->Find(prefix->Name());
         const VhdlIdDef *array = nullptr;
-        if (IsPlainObject(id)) array = BaseOf(id->Type());
-        else if (id && !id->IsAlias() && !id->IsPackageInstElement() && (id->IsType() || id->IsSubtype())) array = BaseOf(id);
+        if (IsPlainObject(id)) array = VhdlName::KnownType(id->Type());
+        else if (id && !id->IsAlias() && !id->IsPackageInstElement() && (id->IsType() || id->IsSubtype())) array = VhdlName::KnownType(id);
         if (!array || !array->IsArrayType() || array->NumOfDimensions() != 1) return nullptr;
         VhdlIdDef *index = array->IndexSubtypeAt(0);
-        return (index && BaseOf(index)) ? index : nullptr;
+        return (index && VhdlName::KnownType(index)) ? index : nullptr;
     }
     default: return nullptr;
     }
