@@ -164,7 +164,8 @@ private:
     // Block size of the class of a request of at most SMALL_LIMIT bytes (ClassOf's step).
     static constexpr size_t SmallClassBytes(size_t bytes) { return bytes ? (bytes + GRANULE - 1) & ~(GRANULE - 1) : GRANULE; }
     static const unsigned *const _class_bytes; // block size of each class
-    void *GetSlow(unsigned cls);
+    // Out of line, so that the fast path of Get saves no registers for it.
+    [[gnu::noinline]] void *GetSlow(unsigned cls);
     // Makes the process-wide pool (unless bypassed) and takes the block from it.
     static void *AllocateFirst(size_t bytes);
 

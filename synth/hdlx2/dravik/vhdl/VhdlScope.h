@@ -34,8 +34,8 @@ public:
     // Deletes the identifiers the scope owns and its maps; the identifiers still declared in
     // it no longer name it. A top scope first deletes every unit that depends on it.
     ~VhdlScope();
-    // Scopes come from the kernel's block pool, as the nodes do.
-    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    // Scopes come from the kernel's block pool, as the nodes do (in line, as theirs).
+    [[gnu::always_inline]] static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
     static void operator delete(void *scope, size_t bytes) { BlockPool::Free(scope, bytes); }
     VhdlScope(const VhdlScope &) = delete;
     VhdlScope &operator=(const VhdlScope &) = delete;

@@ -34,8 +34,9 @@ public:
     virtual ~VhdlNode() {}
 
     // Nodes and identifiers come from the kernel's block pool: a parse makes and drops them by
-    // the million, most of a few dozen bytes.
-    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    // the million, most of a few dozen bytes. In line, so that the size of the class made is a
+    // constant to the pool's fast path.
+    [[gnu::always_inline]] static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
     static void operator delete(void *node, size_t bytes) { BlockPool::Free(node, bytes); }
 
     // The scope into which the declarations of the unit being analysed go (not owned): set by

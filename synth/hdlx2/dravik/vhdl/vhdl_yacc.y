@@ -940,6 +940,8 @@ opt_id
     | id
     ;
 
+/* The parser's loop reduces the empty rules of these two symbols itself, with this action
+   (vhdl_yacc_driver.cpp). */
 pre_comment
     : %empty { $$ = Y::TakeComments(); }
     ;

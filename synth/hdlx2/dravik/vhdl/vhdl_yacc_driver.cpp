@@ -93,6 +93,26 @@ static_assert(sizeof vhdl_yy_rule_has_action == YYNRULES + 1 && sizeof vhdl_yy_r
 #define LR_RULE_READS_LOCATION(r) vhdl_yy_rule_reads_location[r]
 #define LR_RULE_IS_UNIT(r, action) (yyr2[r] == 1 && (!(action) || vhdl_yy_rule_copies_value[r]))
 #define LR_RULE_STORES_VALUE_LAST(r) vhdl_yy_rule_stores_value_last[r]
+// The empty rules of the comment symbols, the commonest empty rules, take the comments read so
+// far (their action, run by the loop itself).
+constexpr bool TakesComments(int r)
+{
+    return yyr2[r] == 0 && (yyr1[r] == YYSYMBOL_pre_comment || yyr1[r] == YYSYMBOL_opt_comment);
+}
+constexpr bool CommentRulesStoreTheirValue()
+{
+    int rules = 0;
+    for (int r = 1; r <= YYNRULES; ++r) {
+        if (!TakesComments(r)) continue;
+        if (!vhdl_yy_rule_has_action[r] || !vhdl_yy_rule_stores_value_last[r] || vhdl_yy_rule_reads_location[r])
+            return false;
+        rules++;
+    }
+    return rules == 2;
+}
+static_assert(CommentRulesStoreTheirValue(), "one empty rule of each comment symbol, whose action only stores $$");
+#define LR_RULE_TAKES_VALUE(r) TakesComments(r)
+#define LR_TAKE_VALUE(value) ((value).comments = vhdl_yacc::TakeComments())
 #include "LrParserTables.inc"
 
 // Reduces a unit rule on top of the stack by the state change alone; answers the state reached,
