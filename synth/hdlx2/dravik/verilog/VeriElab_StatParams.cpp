@@ -483,6 +483,7 @@ VeriDataType *UnpackedTypeValue(const VeriConstraint *type, const VeriExpression
 
 VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param);
 char *DecimalText(int value);
+const char *DecimalDigits(int value, char (&digits)[16]);
 char *TypeImage(const VeriExpression *type);
 VeriIdDef *ParameterNamed(const Array *params, const char *name);
 
@@ -870,9 +871,8 @@ char *ValueImage(const VeriBaseValue *value, const VeriTreeNode *at)
         unsigned long n = 0;
         while (bits && n <= 64 && (bits[n] == '0' || bits[n] == '1')) n++;
         if (bits && n && n <= 64 && !bits[n]) {
-            char size[24];
-            snprintf(size, sizeof size, "%lu", n);
-            return Strings::concat(size, value->IsSigned() ? "'sb" : "'b", bits);
+            char size[16];
+            return Strings::concat(DecimalDigits((int)n, size), value->IsSigned() ? "'sb" : "'b", bits);
         }
     }
     VeriExpression *literal = value ? value->CreateExpression(at) : nullptr;
