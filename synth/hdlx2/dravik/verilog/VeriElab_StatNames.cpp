@@ -791,10 +791,8 @@ unsigned VeriStaticElaborator::HoldsDottedNames(VeriModule *unit)
     return scan.found;
 }
 
-void VeriStaticElaborator::BindHierarchicalNames()
+void VeriStaticElaborator::BindHierarchicalNames(const Array &units)
 {
-    Array units(8);
-    GetDesignUnits(&units);
     for (unsigned i = 0; i < units.Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(units.At(i));
         if (!unit || unit->IsPrimitive()) continue;
@@ -988,10 +986,8 @@ bool DeclaredInUnit(VeriScope *scope, const VeriModule *base, const char *name)
 
 } // namespace
 
-void VeriStaticElaborator::CheckUpwardTaskNames(unsigned arguments)
+void VeriStaticElaborator::CheckUpwardTaskNames(unsigned arguments, const Array &units)
 {
-    Array units(8);
-    GetDesignUnits(&units);
     Set checked(POINTER_HASH, 8);  // base units whose task names were looked for
     Array unknown(2);               // the names no node finds, once each
     const bool upward_variables = RuntimeVariables::GetInt("veri_allow_var_ref_in_system_task_from_hierarchical_parent") != 0;

@@ -296,13 +296,13 @@ public:
     // Puts a copy of the directive's instantiation into the unit (once); 0 when it cannot be.
     unsigned InsertBound(VeriModule *unit, const VeriModuleItem *directive);
 
-    // Dotted names of the design units written in the names elaboration gave the scopes and
-    // instances they pass (VeriElab_StatNames.cpp).
-    void BindHierarchicalNames();
+    // Dotted names of the design units (as GetDesignUnits lists them) written in the names
+    // elaboration gave the scopes and instances they pass (VeriElab_StatNames.cpp).
+    void BindHierarchicalNames(const Array &units);
     // A task enable's name (arguments 0), or a simple name in a system task argument
     // (arguments 1), left undeclared by analysis names something of a unit above each node of
-    // its unit (VeriElab_StatNames.cpp).
-    void CheckUpwardTaskNames(unsigned arguments);
+    // its unit, among the design units (VeriElab_StatNames.cpp).
+    void CheckUpwardTaskNames(unsigned arguments, const Array &units);
 
     // ---- Defparams (VeriElab_StatDefparams.cpp) ----
     // The path of the node: instance names joined by ".", a top under its given unit's name.
