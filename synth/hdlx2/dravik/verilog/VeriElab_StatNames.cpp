@@ -793,7 +793,10 @@ unsigned VeriStaticElaborator::HoldsDottedNames(VeriModule *unit)
 
 void VeriStaticElaborator::BindHierarchicalNames(const Array &units)
 {
-    for (unsigned i = 0; i < units.Size(); i++) {
+    // Only a dotted name, or a constant select of an interface array broken into elements,
+    // is written anew: without any dotted name nor interface read there is none.
+    const bool may_rewrite = VeriSelectedName::AnyMade() || VeriInterface::AnyMade();
+    for (unsigned i = 0; may_rewrite && i < units.Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(units.At(i));
         if (!unit || unit->IsPrimitive()) continue;
         // A copy whose unit holds no dotted name nor anything that becomes one has none.
@@ -1050,7 +1053,8 @@ const Array *VeriStaticElaborator::UpwardNamesOf(VeriModule *base)
     VeriModule *source = Pristine(base);
     Array *names = new Array(2);
     UpwardFirstParts collect(source->LocalScope(), names);
-    Array *items = source->GetItems();
+    // Without any dotted name made there is none to collect.
+    Array *items = VeriSelectedName::AnyMade() ? source->GetItems() : nullptr;
     for (unsigned i = 0; items && i < items->Size(); i++) {
         VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
         if (item) item->Accept(collect);
