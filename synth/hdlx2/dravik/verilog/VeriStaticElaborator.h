@@ -445,6 +445,10 @@ private:
     Map *_copies_by_name = nullptr;  // copy name -> copy
     Map *_copy_origins = nullptr;    // copy -> the unit copied
     unsigned _copies_of_copies = 0;  // 1 once a copy of a copy was registered
+    // The unit BaseOf answered last and its answer (a unit is asked several times in a row);
+    // forgotten whenever a copy is registered or the copies go.
+    mutable VeriModule *_base_asked = nullptr;
+    mutable VeriModule *_base_found = nullptr;
     Array *_copies = nullptr;        // every copy, in the order made
     Map *_pristine = nullptr;        // base unit -> its unmodified copy (owned, in no library)
     Map *_copy_map_sizes = nullptr;  // unit copied -> the pairs its last copy's map held
