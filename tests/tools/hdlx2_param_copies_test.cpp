@@ -74,15 +74,16 @@ endmodule
 // Numbers of every kind in copy names: sized, signed, wider than 64 bits, with x and z; u5's
 // value equals u1's.
 const char kBinaryValues[] = R"(module m #(parameter [7:0] A = 0, parameter signed [3:0] S = 0, parameter [69:0] L = 0,
-           parameter [3:0] X = 0) (output y);
-  assign y = A[0] ^ S[0] ^ L[0] ^ X[0];
+           parameter [3:0] X = 0, parameter [63:0] W = 0) (output y);
+  assign y = A[0] ^ S[0] ^ L[0] ^ X[0] ^ W[0];
 endmodule
-module top(output a, b, c, d, e);
+module top(output a, b, c, d, e, f);
   m #(.A(5)) u1 (.y(a));
   m #(.S(-3)) u2 (.y(b));
   m #(.L(70'h3_ffff_ffff_ffff_ffff)) u3 (.y(c));
   m #(.X(4'b1x0z)) u4 (.y(d));
   m #(.A(8'd5)) u5 (.y(e));
+  m #(.W(64'd5)) u6 (.y(f));
 endmodule
 )";
 
@@ -143,12 +144,13 @@ TEST_F(ParamCopies, CopyNames)
         {"binary_values",
          kBinaryValues,
          {},
-         {"top", "m(A=8'b00000101)", "m(S=4'sb1101)", "m(L=70'b0000" + std::string(66, '1') + ")", "m(X=4'b1x0z)"}},
+         {"top", "m(A=8'b00000101)", "m(S=4'sb1101)", "m(L=70'b0000" + std::string(66, '1') + ")", "m(X=4'b1x0z)",
+          "m(W=64'b" + std::string(61, '0') + "101)"}},
         // Literals that do not keep their text write a leading run of equal bits once.
         {"binary_values_rewritten",
          kBinaryValues,
          {"--set", "veri_preserve_literals=0"},
-         {"top", "m(A=8'b0101)", "m(S=4'sb1101)", "m(L=70'b0" + std::string(66, '1') + ")", "m(X=4'b1x0z)"}},
+         {"top", "m(A=8'b0101)", "m(S=4'sb1101)", "m(L=70'b0" + std::string(66, '1') + ")", "m(X=4'b1x0z)", "m(W=64'b0101)"}},
         {"repeated_name_first_stands",
          "module m #(parameter P = 0) (output [1:0] y); assign y = P; endmodule\n"
          "module top(output [1:0] y); m #(.P(1), .P(2)) u (.y(y)); endmodule\n",

@@ -633,7 +633,7 @@ VeriTreeNode::VeriTreeNode(const VeriTreeNode &node, VeriMapForCopy &id_map) : V
         }
         AddAttributeInstances(copies, 0);
     }
-    if (Array *comments = node.GetComments()) {
+    if (Array *comments = _comment_map ? node.GetComments() : nullptr) {
         Array *copies = new Array(comments->Size() ? comments->Size() : 1);
         for (unsigned i = 0; i < comments->Size(); i++) {
             const VeriCommentNode *comment = static_cast<const VeriCommentNode *>(comments->At(i));

@@ -551,9 +551,12 @@ unsigned VeriStaticElaborator::Finish()
     FinishBinds(MessagePrinter::ErrorCount() ? 0 : 1);
     FinishDefparams(MessagePrinter::ErrorCount() ? 0 : 1);
     if (!MessagePrinter::ErrorCount()) ExpandInterfaceArrayPorts();
-    if (!MessagePrinter::ErrorCount()) CheckUpwardTaskNames(0);
-    if (!MessagePrinter::ErrorCount()) BindHierarchicalNames();
-    if (!MessagePrinter::ErrorCount()) CheckUpwardTaskNames(1);
+    // The name passes add no node and change no node's unit: they share one list of units.
+    Array units(8);
+    if (!MessagePrinter::ErrorCount()) GetDesignUnits(&units);
+    if (!MessagePrinter::ErrorCount()) CheckUpwardTaskNames(0, units);
+    if (!MessagePrinter::ErrorCount()) BindHierarchicalNames(units);
+    if (!MessagePrinter::ErrorCount()) CheckUpwardTaskNames(1, units);
     if (!MessagePrinter::ErrorCount()) ReplaceConstExprs();
     if (!MessagePrinter::ErrorCount()) SpecialiseClasses();
     const unsigned ok = MessagePrinter::ErrorCount() ? 0 : 1;

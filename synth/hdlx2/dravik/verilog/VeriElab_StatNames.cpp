@@ -791,11 +791,12 @@ unsigned VeriStaticElaborator::HoldsDottedNames(VeriModule *unit)
     return scan.found;
 }
 
-void VeriStaticElaborator::BindHierarchicalNames()
+void VeriStaticElaborator::BindHierarchicalNames(const Array &units)
 {
-    Array units(8);
-    GetDesignUnits(&units);
-    for (unsigned i = 0; i < units.Size(); i++) {
+    // Only a dotted name, or a constant select of an interface array broken into elements,
+    // is written anew: without any dotted name nor interface read there is none.
+    const bool may_rewrite = VeriSelectedName::AnyMade() || VeriInterface::AnyMade();
+    for (unsigned i = 0; may_rewrite && i < units.Size(); i++) {
         VeriModule *unit = static_cast<VeriModule *>(units.At(i));
         if (!unit || unit->IsPrimitive()) continue;
         // A copy whose unit holds no dotted name nor anything that becomes one has none.
@@ -988,10 +989,8 @@ bool DeclaredInUnit(VeriScope *scope, const VeriModule *base, const char *name)
 
 } // namespace
 
-void VeriStaticElaborator::CheckUpwardTaskNames(unsigned arguments)
+void VeriStaticElaborator::CheckUpwardTaskNames(unsigned arguments, const Array &units)
 {
-    Array units(8);
-    GetDesignUnits(&units);
     Set checked(POINTER_HASH, 8);  // base units whose task names were looked for
     Array unknown(2);               // the names no node finds, once each
     const bool upward_variables = RuntimeVariables::GetInt("veri_allow_var_ref_in_system_task_from_hierarchical_parent") != 0;
@@ -1054,7 +1053,8 @@ const Array *VeriStaticElaborator::UpwardNamesOf(VeriModule *base)
     VeriModule *source = Pristine(base);
     Array *names = new Array(2);
     UpwardFirstParts collect(source->LocalScope(), names);
-    Array *items = source->GetItems();
+    // Without any dotted name made there is none to collect.
+    Array *items = VeriSelectedName::AnyMade() ? source->GetItems() : nullptr;
     for (unsigned i = 0; items && i < items->Size(); i++) {
         VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
         if (item) item->Accept(collect);

@@ -483,6 +483,7 @@ VeriDataType *UnpackedTypeValue(const VeriConstraint *type, const VeriExpression
 
 VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param);
 char *DecimalText(int value);
+const char *DecimalDigits(int value, char (&digits)[16]);
 char *TypeImage(const VeriExpression *type);
 VeriIdDef *ParameterNamed(const Array *params, const char *name);
 
@@ -870,9 +871,8 @@ char *ValueImage(const VeriBaseValue *value, const VeriTreeNode *at)
         unsigned long n = 0;
         while (bits && n <= 64 && (bits[n] == '0' || bits[n] == '1')) n++;
         if (bits && n && n <= 64 && !bits[n]) {
-            char size[24];
-            snprintf(size, sizeof size, "%lu", n);
-            return Strings::concat(size, value->IsSigned() ? "'sb" : "'b", bits);
+            char size[16];
+            return Strings::concat(DecimalDigits((int)n, size), value->IsSigned() ? "'sb" : "'b", bits);
         }
     }
     VeriExpression *literal = value ? value->CreateExpression(at) : nullptr;
@@ -1153,6 +1153,7 @@ void VeriStaticElaborator::RegisterModuleCopy(VeriModule *copy, VeriModule *sour
     _copies_by_name->Insert(copy->Name(), copy);
     if (source && _copy_origins->GetItem(source)) _copies_of_copies = 1;
     _copy_origins->Insert(copy, source);
+    _base_asked = nullptr;
     _copies->InsertLast(copy);
 }
 
@@ -1202,17 +1203,22 @@ const VeriBaseValue *VeriStaticElaborator::TakeGivenValue(const VeriIdDef *param
 
 VeriModule *VeriStaticElaborator::BaseOf(VeriModule *unit) const
 {
-    // While every copy is of a unit that is no copy, one look-up finds the base.
+    if (unit && unit == _base_asked) return _base_found;
+    VeriModule *base = unit;
     if (!_copies_of_copies) {
+        // While every copy is of a unit that is no copy, one look-up finds the base.
         VeriModule *origin = unit && _copy_origins ? static_cast<VeriModule *>(_copy_origins->GetValue(unit)) : nullptr;
-        return origin ? origin : unit;
+        if (origin) base = origin;
+    } else {
+        for (unsigned guard = 0; base && _copy_origins && guard < 1000000; guard++) {
+            VeriModule *origin = static_cast<VeriModule *>(_copy_origins->GetValue(base));
+            if (!origin) break;
+            base = origin;
+        }
     }
-    for (unsigned guard = 0; unit && _copy_origins && guard < 1000000; guard++) {
-        VeriModule *origin = static_cast<VeriModule *>(_copy_origins->GetValue(unit));
-        if (!origin) break;
-        unit = origin;
-    }
-    return unit;
+    _base_asked = unit;
+    _base_found = base;
+    return base;
 }
 
 namespace {
@@ -2299,6 +2305,7 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     delete _copy_origins;
     _copy_origins = nullptr;
     _copies_of_copies = 0;
+    _base_asked = nullptr;
     MapIterator it;
     for (it.First(_pristine); MapItem *item = it.Item(); it.Next()) delete static_cast<VeriModule *>(item->Value());
     delete _pristine;

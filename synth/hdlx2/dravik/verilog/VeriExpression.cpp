@@ -693,6 +693,7 @@ VeriSelectedName::VeriSelectedName(VeriName *prefix, char *suffix)
     : _prefix(prefix), _suffix(suffix), _prefix_id(nullptr), _id(nullptr), _function_type(0), _suffix_as_written(0),
       _resolved_by_static_elab(0), _selected_flag(0)
 {
+    _any_made = 1;
     // Only a method id fits a dotted name.
     if (IsSystemVerilog()) _function_type = GetSystemFunctionId(_suffix, this) & 0x1fffffffu;
 }

@@ -899,6 +899,8 @@ public:
     // Takes the prefix and the suffix string over.
     VeriSelectedName(VeriName *prefix, char *suffix);
     ~VeriSelectedName() override;
+    // 1 once a dotted name was made: before that no tree holds one.
+    static unsigned AnyMade() { return _any_made; }
     unsigned GetClassId() const override { return ID_VeriSelectedName; }
     VeriName *MergeSelectNameForFsm(unsigned merge_cnt, VeriIdDef *id) const override;
     // A member of a packed value, a constant scope name (VeriExpression_ElabMembers.cpp).
@@ -956,6 +958,7 @@ public:
 protected:
     // Forwards name binding to the prefix while neither _id nor _suffix is set.
     unsigned ForwardsToPrefix() const { return _prefix && !_id && !_suffix; }
+    static inline unsigned _any_made = 0;
 
     VeriName *_prefix;
     char *_suffix;

@@ -286,13 +286,18 @@ public:
     VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
     VeriInterface(VeriIdDef *id, Array *parameter_ports, Array *ports, Array *items,
                   VeriScope *scope)
-        : VeriModule(id, parameter_ports, ports, items, scope) {}
+        : VeriModule(id, parameter_ports, ports, items, scope) { _any_made = 1; }
+    // 1 once an interface was read: before that no instance is one of an interface.
+    static unsigned AnyMade() { return _any_made; }
     ~VeriInterface() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriInterface; }
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsInterface() const override { return 1; }
     unsigned GetKeyword() const override { return 477; }
+
+private:
+    static inline unsigned _any_made = 0;
 };
 
 class VeriProgram final : public VeriModule {
@@ -315,13 +320,18 @@ public:
     VeriChecker(const VeriChecker &node, VeriMapForCopy &id_map);
     VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
     VeriChecker(VeriIdDef *id, Array *ports, Array *items, VeriScope *scope)
-        : VeriModule(id, nullptr, ports, items, scope) {}
+        : VeriModule(id, nullptr, ports, items, scope) { _any_made = 1; }
+    // 1 once a checker was read: before that no name finds one.
+    static unsigned AnyMade() { return _any_made; }
     ~VeriChecker() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriChecker; }
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsChecker() const override { return 1; }
     unsigned GetKeyword() const override { return 596; }
+
+private:
+    static inline unsigned _any_made = 0;
 };
 
 // A user-defined primitive: ports, port declarations, at most one initial statement and

@@ -80,7 +80,7 @@ void CheckParameterActuals(const VeriModuleInstantiation &inst)
 
 VeriModule *CheckerNamed(const char *name, VeriScope *scope)
 {
-    if (!name) return nullptr;
+    if (!name || !VeriChecker::AnyMade()) return nullptr;
     VeriIdDef *id = scope ? scope->Find(name) : nullptr;
     VeriModule *unit = id && id->IsModuleId() ? id->GetModule() : nullptr;
     if (!unit) {

@@ -296,13 +296,13 @@ public:
     // Puts a copy of the directive's instantiation into the unit (once); 0 when it cannot be.
     unsigned InsertBound(VeriModule *unit, const VeriModuleItem *directive);
 
-    // Dotted names of the design units written in the names elaboration gave the scopes and
-    // instances they pass (VeriElab_StatNames.cpp).
-    void BindHierarchicalNames();
+    // Dotted names of the design units (as GetDesignUnits lists them) written in the names
+    // elaboration gave the scopes and instances they pass (VeriElab_StatNames.cpp).
+    void BindHierarchicalNames(const Array &units);
     // A task enable's name (arguments 0), or a simple name in a system task argument
     // (arguments 1), left undeclared by analysis names something of a unit above each node of
-    // its unit (VeriElab_StatNames.cpp).
-    void CheckUpwardTaskNames(unsigned arguments);
+    // its unit, among the design units (VeriElab_StatNames.cpp).
+    void CheckUpwardTaskNames(unsigned arguments, const Array &units);
 
     // ---- Defparams (VeriElab_StatDefparams.cpp) ----
     // The path of the node: instance names joined by ".", a top under its given unit's name.
@@ -445,6 +445,10 @@ private:
     Map *_copies_by_name = nullptr;  // copy name -> copy
     Map *_copy_origins = nullptr;    // copy -> the unit copied
     unsigned _copies_of_copies = 0;  // 1 once a copy of a copy was registered
+    // The unit BaseOf answered last and its answer (a unit is asked several times in a row);
+    // forgotten whenever a copy is registered or the copies go.
+    mutable VeriModule *_base_asked = nullptr;
+    mutable VeriModule *_base_found = nullptr;
     Array *_copies = nullptr;        // every copy, in the order made
     Map *_pristine = nullptr;        // base unit -> its unmodified copy (owned, in no library)
     Map *_copy_map_sizes = nullptr;  // unit copied -> the pairs its last copy's map held

@@ -29,10 +29,11 @@ int VeriNode::_rtl_elab_mode = 0;
 
 namespace {
 
-// VeriTreeNode* -> Array of VeriAttributeInstance* / VeriCommentNode*. The attribute map is
-// the class's, so that ResolveAttributes can ask the node's flag in line.
+// VeriTreeNode* -> Array of VeriAttributeInstance* / VeriCommentNode*. Both maps are the
+// class's, so that ResolveAttributes can ask the node's flag in line and a tree copy can
+// pass over comments in line while there are none.
 Map *&attribute_map = VeriTreeNode::_attribute_map;
-Map *comment_map = nullptr;
+Map *&comment_map = VeriTreeNode::_comment_map;
 
 // The nodes given an entry in the comment map, as bits indexed by a hash of their address:
 // a clear bit proves that a node has no entry, so that the many nodes without comments

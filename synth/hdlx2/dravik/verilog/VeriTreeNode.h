@@ -596,6 +596,9 @@ public:
     // (_attribute_flags_complete 0) every node is looked up.
     static Map *_attribute_map;
     static unsigned _attribute_flags_complete;
+    // Node -> Array of its VeriCommentNode nodes (null while no node has comments): a copy
+    // of a tree read without comments asks no node for them.
+    static Map *_comment_map;
     unsigned MayHaveAttributes() const { return _attribute_map && (_may_have_attributes || !_attribute_flags_complete); }
 
 private:
@@ -612,6 +615,7 @@ protected:
 
 inline Map *VeriTreeNode::_attribute_map = nullptr;
 inline unsigned VeriTreeNode::_attribute_flags_complete = 1;
+inline Map *VeriTreeNode::_comment_map = nullptr;
 
 // A source comment with its delimiters.
 class VeriCommentNode final : public VeriTreeNode {
