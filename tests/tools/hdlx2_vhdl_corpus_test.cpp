@@ -1245,6 +1245,18 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "  u1 : entity work.sub port map (o => v, q => v);\n  u2 : entity work.sub port map (o => v, q => v);\nend;\n",
          "vhd(7): ERROR: formal 'o' remains unconstrained (VHDL-1745)\n"
          "vhd(8): ERROR: formal 'q' remains unconstrained (VHDL-1745)", false, "93", "93"},
+        {"strings as the bounds of loop ranges",
+         Process("    for i in 0 to \"abc\" loop end loop;\n    for i in x\"3\" downto 0 loop end loop;\n"),
+         Process("    for i in 0 to 2 loop end loop;\n    for i in 3 downto 0 loop end loop;\n"),
+         "vhd(8): ERROR: types for range bounds are not compatible (VHDL-1280)\n"
+         "vhd(9): ERROR: types for range bounds are not compatible (VHDL-1280)", false, "93", "93"},
+        {"the range and the length of a scalar type",
+         Architecture("  process begin\n    for i in t'range loop end loop;\n    report integer'image(t'length);\n    wait;\n"
+                      "  end process;\n", "  type t is range 0 to 3;\n"),
+         Architecture("  process begin\n    for i in t'low to t'high loop end loop;\n    report integer'image(t'pos(t'high) + 1);\n"
+                      "    wait;\n  end process;\n", "  type t is range 0 to 3;\n"),
+         "prefix of attribute range should denote an array type (VHDL-1427)\n"
+         "prefix of attribute length should denote an array type (VHDL-1427)"},
         {"a file declared with the mode of VHDL-87",
          "package fp is\n  type tf is file of integer;\n  file f : tf is in \"data.bin\";\nend;\n",
          "package fp is\n  type tf is file of integer;\n  file f : tf open read_mode is \"data.bin\";\nend;\n",
@@ -2250,14 +2262,16 @@ TEST_F(VhdlCorpusTest, TopsCountInstancesAcrossTheLanguages)
 // types of the built-in package vl.vl_types; without that package the module is not bound.
 TEST_F(VhdlCorpusTest, VerilogModulesBindAsEntities)
 {
-    // The parameters of vtyped all have values: an instance that overrides none is complete.
-    Write("vmod.v", "module vmod #(parameter W = 4) (input [3:0] a, output y); assign y = a[0]; endmodule\n");
+    // The parameters of vtyped all have values: an instance that overrides none is complete. The
+    // width of q comes from a parameter: left open, it is still of a width.
+    Write("vmod.v", "module vmod #(parameter W = 4) (input [3:0] a, output y, output [W-1:0] q);\n"
+                    "  assign y = a[0]; assign q = a[W-1:0];\nendmodule\n");
     Write("vtyped.sv", "module vtyped #(parameter integer N = 3, parameter [1:0] M = 2'b10, parameter real R = 0.5,\n"
                     "  parameter string S = \"s\", parameter bit B = 1, parameter type T = logic) (input a);\n"
                     "endmodule\n");
     Write("top.vhd", "entity top is end;\narchitecture rtl of top is\n"
                      "  signal s : bit_vector(3 downto 0); signal t : bit;\nbegin\n"
-                     "  u : entity work.vmod port map (a => s, y => t);\n"
+                     "  u : entity work.vmod port map (a => s, y => t, q => open);\n"
                      "  v : entity work.vmod generic map (w => 2) port map (a => s, y => t);\n"
                      "  w : entity work.vtyped port map (a => t);\nend;\n");
     Write("empty.vhd", "package other is end;\n");
@@ -2268,7 +2282,7 @@ TEST_F(VhdlCorpusTest, VerilogModulesBindAsEntities)
         const char *problem;             // a message id in the output, or null for none
     } rows[] = {
         {"with the built-in package", "-l vmod.v vtyped.sv top.vhd", 0,
-         {"unit entity vmod library='work' ports=2", "unit entity vtyped library='work' ports=1",
+         {"unit entity vmod library='work' ports=3", "unit entity vtyped library='work' ports=1",
           "unit package vl_types library='vl' ports=0",
           "top top library='work'"},
          nullptr},

@@ -508,8 +508,8 @@ void ReportMissingActuals(const VhdlIdDef *callee, unsigned kind, const Set &ass
         const VhdlIdDef *formal = FormalAt(callee, kind, i);
         if (!formal || !formal->Name() || associated.GetItem(formal->Name())) continue;
         // A port other than an input left open takes its index ranges from nowhere, default
-        // value or not.
-        if (kind == 342 && !formal->IsInput() && HasUnconstrainedIndex(formal)) {
+        // value or not (a module converted from Verilog takes them from its parameters).
+        if (kind == 342 && !formal->IsInput() && HasUnconstrainedIndex(formal) && !FromVerilog(callee)) {
             anchor->Error("formal '%s' remains unconstrained", formal->Name());
             formal->Info("'%s' is declared here", formal->Name());
             continue;

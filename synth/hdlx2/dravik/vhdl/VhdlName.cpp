@@ -720,6 +720,14 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 const VhdlIdDef *kind = VhdlName::KnownType(object->Type());
                 if (kind && kind->IsScalarType()) designator->Error("prefix of attribute %s should denote an array type", name);
             }
+            // A scalar type has bounds but, before VHDL-2019, no range or length.
+            if (object && object->IsType() && !IsVhdl2019() && !object->IsAlias() && !object->IsPackageInstElement() &&
+                (Strings::equal_nocase(name, "range") || Strings::equal_nocase(name, "reverse_range") ||
+                 Strings::equal_nocase(name, "length")) &&
+                !scope->Find(name)) {
+                const VhdlIdDef *kind = VhdlName::KnownType(object);
+                if (kind && kind->IsScalarType()) designator->Error("prefix of attribute %s should denote an array type", name);
+            }
             // The leftmost simple name of the prefix of a predefined attribute of values, types
             // and signals is declared (the attributes of named entities may name labels not
             // declared yet).
