@@ -786,6 +786,15 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "entity e is port (i : in bit; o : out bit); end;\narchitecture a of e is\n"
          "  impure function rd return bit is begin return i; end;\nbegin\n  o <= rd;\nend;\n",
          "cannot access 'i' from inside pure function 'rd'. (VHDL-1415)"},
+        {"a pure function taking an attribute of a port and of a signal",
+         "entity e is port (i : in bit; o : out boolean); end;\narchitecture a of e is\n  signal s : bit;\n"
+         "  function rd (signal x : bit) return boolean is begin return x'event and i'stable; end;\n"
+         "  pure function ed return boolean is begin return s'last_value = '0'; end;\nbegin\n  o <= rd(i) and ed;\nend;\n",
+         "entity e is port (i : in bit; o : out boolean); end;\narchitecture a of e is\n  signal s : bit;\n"
+         "  impure function rd (signal x : bit) return boolean is begin return x'event and i'stable; end;\n"
+         "  function ed (signal x : bit) return boolean is begin return x'last_value = '0'; end;\nbegin\n  o <= rd(i) and ed(s);\nend;\n",
+         "cannot access 'i' from inside pure function 'rd'. (VHDL-1415)\n"
+         "cannot access 's' from inside pure function 'ed'. (VHDL-1415)"},
         {"a pure function of a process updating its variable",
          InProcess("    n := f;\n", "    variable n : integer;\n    function f return integer is begin n := 1; return 0; end;\n"),
          InProcess("    n := f;\n", "    variable n : integer;\n    function f return integer is variable m : integer; begin m := 1; return m; end;\n"),
@@ -1213,6 +1222,53 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "use work.ap.all;\nconfiguration c of e is\n  attribute tag of c : configuration is 1;\n  for a\n  end for;\nend;\n",
          "attribute specification for design unit 'd' is outside the declaration of the design unit (VHDL-1530)", false, "93",
          "93"},
+        // Guarded signals: a scalar of no resolution, a composite of unresolved scalars, a port.
+        {"guarded signals of unresolved subtypes", Architecture("", "  signal d : bit bus;\n  signal r : bit_vector(0 to 1) register;\n"),
+         Guarded(""),
+         "vhd(3): ERROR: guarded signal declaration of a scalar type should have a resolution function (VHDL-1338)\n"
+         "vhd(4): ERROR: guarded signal declaration of a scalar type should have a resolution function (VHDL-1338)"},
+        {"a guarded port of a record with an unresolved element",
+         "package rp is\n  function wired (v : bit_vector) return bit;\n  subtype wbit is wired bit;\n"
+         "  type pair is record a : wbit; b : bit; end record;\nend;\nuse work.rp.all;\n"
+         "entity e is port (p : inout pair bus); end;\n",
+         "package rp is\n  function wired (v : bit_vector) return bit;\n  subtype wbit is wired bit;\n"
+         "  type pair is record a : wbit; b : wbit; end record;\nend;\nuse work.rp.all;\n"
+         "entity e is port (p : inout pair bus); end;\n",
+         "guarded signal declaration of a scalar type should have a resolution function (VHDL-1338)"},
+        // A port other than an input takes its index range from its actual: open leaves none.
+        {"an unconstrained output port left open",
+         "entity sub is port (o : out bit_vector; q : inout bit_vector := \"01\"); end;\narchitecture a of sub is begin end;\n"
+         "entity top is end;\narchitecture a of top is\n  signal v : bit_vector(1 downto 0);\nbegin\n"
+         "  u1 : entity work.sub port map (o => open, q => v);\n  u2 : entity work.sub port map (o => v);\nend;\n",
+         "entity sub is port (o : out bit_vector; q : inout bit_vector := \"01\"); end;\narchitecture a of sub is begin end;\n"
+         "entity top is end;\narchitecture a of top is\n  signal v : bit_vector(1 downto 0);\nbegin\n"
+         "  u1 : entity work.sub port map (o => v, q => v);\n  u2 : entity work.sub port map (o => v, q => v);\nend;\n",
+         "vhd(7): ERROR: formal 'o' remains unconstrained (VHDL-1745)\n"
+         "vhd(8): ERROR: formal 'q' remains unconstrained (VHDL-1745)", false, "93", "93"},
+        {"strings as the bounds of loop ranges",
+         Process("    for i in 0 to \"abc\" loop end loop;\n    for i in x\"3\" downto 0 loop end loop;\n"),
+         Process("    for i in 0 to 2 loop end loop;\n    for i in 3 downto 0 loop end loop;\n"),
+         "vhd(8): ERROR: types for range bounds are not compatible (VHDL-1280)\n"
+         "vhd(9): ERROR: types for range bounds are not compatible (VHDL-1280)", false, "93", "93"},
+        {"the range and the length of a scalar type",
+         Architecture("  process begin\n    for i in t'range loop end loop;\n    report integer'image(t'length);\n    wait;\n"
+                      "  end process;\n", "  type t is range 0 to 3;\n"),
+         Architecture("  process begin\n    for i in t'low to t'high loop end loop;\n    report integer'image(t'pos(t'high) + 1);\n"
+                      "    wait;\n  end process;\n", "  type t is range 0 to 3;\n"),
+         "prefix of attribute range should denote an array type (VHDL-1427)\n"
+         "prefix of attribute length should denote an array type (VHDL-1427)"},
+        {"a file declared with the mode of VHDL-87",
+         "package fp is\n  type tf is file of integer;\n  file f : tf is in \"data.bin\";\nend;\n",
+         "package fp is\n  type tf is file of integer;\n  file f : tf open read_mode is \"data.bin\";\nend;\n",
+         "syntax error near 'in' (VHDL-1261)", false, "93", "93"},
+        // An aggregate with others takes its index range from its context: "&" gives none.
+        {"an aggregate with others as an operand of a concatenation",
+         Architecture("  b <= (others => '0') & a;\n  c <= a & (3 => '1', others => '0');\n",
+                      "  signal a : bit_vector(3 downto 0);\n  signal b, c : bit_vector(7 downto 0);\n"),
+         Architecture("  b <= (7 downto 4 => '0') & a;\n  c <= a & (3 => '1', 2 downto 0 => '0');\n",
+                      "  signal a : bit_vector(3 downto 0);\n  signal b, c : bit_vector(7 downto 0);\n"),
+         "vhd(6): ERROR: illegal aggregate choice 'others' for an unconstrained target (VHDL-1174)\n"
+         "vhd(7): ERROR: illegal aggregate choice 'others' for an unconstrained target (VHDL-1174)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
@@ -1956,7 +2012,7 @@ TEST_F(VhdlCorpusTest, NamesThroughPackageInstancesAreJudged)
         ieee += " " + Quote(src + "/ieee2008/" + name + ".vhdl");
     ieee += " -w work ";
     const std::string kFixed = kCorpus + "/ieee08/fixed_users.vhd", kFloat = kCorpus + "/ieee08/float_users.vhd",
-                      kUsers = kCorpus + "/08/14_generic_package_users.vhd";
+                      kUsers = kCorpus + "/08/14_generic_package_users.vhd", kFpu = kCorpus + "/ieee08/fpu_users.vhd";
     const struct {
         const char *what;
         const std::string &file;
@@ -1966,6 +2022,10 @@ TEST_F(VhdlCorpusTest, NamesThroughPackageInstancesAreJudged)
         {"fixed-point users", kFixed, "", "", ""},
         {"a floating-point user", kFloat, "", "", ""},
         {"users of generic packages of their own", kUsers, "", "", ""},
+        {"a floating-point datapath", kFpu, "", "", ""},
+        {"a rounding style of the instance's types not made visible", kFpu, "use ieee.fixed_float_types.all;\nuse work", "use work",
+         "'round_zero' is not declared (VHDL-1241)"},
+        {"a constant computed by a function math_real lacks", kFpu, "log10(2.0", "log12(2.0", "'log12' is not declared (VHDL-1241)"},
         {"a function the fixed-point instance lacks", kFixed, "to_sfixed(0.125, 3", "to_sfixd(0.125, 3",
          "'to_sfixd' is not declared (VHDL-1241)"},
         {"a type the fixed-point instance lacks", kFixed, "is sfixed(3", "is sfixd(3", "'sfixd' is not declared (VHDL-1241)"},
@@ -2202,14 +2262,16 @@ TEST_F(VhdlCorpusTest, TopsCountInstancesAcrossTheLanguages)
 // types of the built-in package vl.vl_types; without that package the module is not bound.
 TEST_F(VhdlCorpusTest, VerilogModulesBindAsEntities)
 {
-    // The parameters of vtyped all have values: an instance that overrides none is complete.
-    Write("vmod.v", "module vmod #(parameter W = 4) (input [3:0] a, output y); assign y = a[0]; endmodule\n");
+    // The parameters of vtyped all have values: an instance that overrides none is complete. The
+    // width of q comes from a parameter: left open, it is still of a width.
+    Write("vmod.v", "module vmod #(parameter W = 4) (input [3:0] a, output y, output [W-1:0] q);\n"
+                    "  assign y = a[0]; assign q = a[W-1:0];\nendmodule\n");
     Write("vtyped.sv", "module vtyped #(parameter integer N = 3, parameter [1:0] M = 2'b10, parameter real R = 0.5,\n"
                     "  parameter string S = \"s\", parameter bit B = 1, parameter type T = logic) (input a);\n"
                     "endmodule\n");
     Write("top.vhd", "entity top is end;\narchitecture rtl of top is\n"
                      "  signal s : bit_vector(3 downto 0); signal t : bit;\nbegin\n"
-                     "  u : entity work.vmod port map (a => s, y => t);\n"
+                     "  u : entity work.vmod port map (a => s, y => t, q => open);\n"
                      "  v : entity work.vmod generic map (w => 2) port map (a => s, y => t);\n"
                      "  w : entity work.vtyped port map (a => t);\nend;\n");
     Write("empty.vhd", "package other is end;\n");
@@ -2220,7 +2282,7 @@ TEST_F(VhdlCorpusTest, VerilogModulesBindAsEntities)
         const char *problem;             // a message id in the output, or null for none
     } rows[] = {
         {"with the built-in package", "-l vmod.v vtyped.sv top.vhd", 0,
-         {"unit entity vmod library='work' ports=2", "unit entity vtyped library='work' ports=1",
+         {"unit entity vmod library='work' ports=3", "unit entity vtyped library='work' ports=1",
           "unit package vl_types library='vl' ports=0",
           "top top library='work'"},
          nullptr},

@@ -74,6 +74,51 @@ void CheckObjectType(const VhdlDeclaration *decl, const VhdlIdDef *type, unsigne
         decl->Error("shared variables must be of a protected type");
 }
 
+// Whether a subtype, or a subtype it is declared from, names a resolution function.
+unsigned NamesResolution(const VhdlIdDef *type)
+{
+    const VhdlIdDef *step = type;
+    for (unsigned depth = 0; step && step->IsSubtype() && depth < 64; depth++) {
+        const VhdlDeclaration *decl = step->GetDecl();
+        const VhdlSubtypeIndication *indication = decl ? decl->GetSubtypeIndication() : nullptr;
+        if (step->GetResolutionFunction() ||
+            (indication && indication->GetClassId() == 0xc0000067u &&
+             static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetResolutionFunction()))
+            return 1;
+        step = indication ? VhdlDeclaration::TypeOf(indication) : step->Type();
+    }
+    return 0;
+}
+
+// Whether some scalar part of a value of the subtype has no resolution: neither its own subtype
+// nor a composite holding it names one. A type not known here counts as resolved.
+unsigned HasUnresolvedScalar(const VhdlIdDef *type, unsigned depth)
+{
+    if (!type || depth > 64 || NamesResolution(type)) return 0;
+    const VhdlIdDef *base = VhdlName::KnownType(type);
+    if (!base || base->IsGenericType()) return 0;
+    if (base->IsScalarType()) return 1;
+    if (base->IsArrayType()) return HasUnresolvedScalar(base->ElementType(), depth + 1);
+    if (base->IsRecordType()) {
+        for (unsigned i = 0; i < base->NumOfElements(); i++) {
+            const VhdlIdDef *element = base->GetElementAt(i);
+            if (element && HasUnresolvedScalar(element->Type(), depth + 1)) return 1;
+        }
+    }
+    return 0;
+}
+
+// A guarded signal (one declared bus or register) is resolved in every scalar part.
+void CheckGuardedSignalResolved(const VhdlTreeNode *decl, const VhdlSubtypeIndication *indication,
+                                const VhdlIdDef *type, unsigned signal_kind)
+{
+    if (!decl || (signal_kind != VHDL_BUS && signal_kind != VHDL_REGISTER)) return;
+    if (indication && indication->GetClassId() == 0xc0000067u &&
+        static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetResolutionFunction())
+        return;
+    if (HasUnresolvedScalar(type, 0)) decl->Error("guarded signal declaration of a scalar type should have a resolution function");
+}
+
 } // namespace
 
 // ==== The base ====
@@ -756,17 +801,7 @@ VhdlModeViewDecl::VhdlModeViewDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype
     // The view is of an unresolved record type or subtype; its elements are the base type's.
     // A subtype is resolved when it or a subtype it is declared from names a resolution function.
     VhdlIdDef *record = type->IsSubtype() ? type->Type() : type;
-    unsigned resolved = 0;
-    const VhdlIdDef *step = type;
-    for (unsigned depth = 0; step && step->IsSubtype() && !resolved && depth < 64; depth++) {
-        const VhdlDeclaration *decl = step->GetDecl();
-        const VhdlSubtypeIndication *indication = decl ? decl->GetSubtypeIndication() : nullptr;
-        resolved = step->GetResolutionFunction() ||
-                   (indication && indication->GetClassId() == 0xc0000067u &&
-                    static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetResolutionFunction());
-        step = indication ? TypeOf(indication) : nullptr;
-    }
-    if (!record || !record->IsRecordType() || resolved) {
+    if (!record || !record->IsRecordType() || NamesResolution(type)) {
         (_subtype ? (VhdlTreeNode *)_subtype : this)
             ->Error("subtype indication of mode view '%s' shall denote an unresolved record type or subtype", _id->Name());
         return;
@@ -927,6 +962,7 @@ VhdlSignalDecl::VhdlSignalDecl(Array *ids, VhdlSubtypeIndication *subtype, unsig
     if (_present_scope && _present_scope->GetContainingSubprogram()) Error("signal declaration is not allowed in a subprogram");
     VhdlIdDef *type = RecordSubtypeOnIds();
     CheckObjectType(this, type, 358, 0);
+    CheckGuardedSignalResolved(this, _subtype, type, signal_kind);
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareSignal(type, nullptr, 0, 0, signal_kind);
 }
@@ -955,6 +991,9 @@ VhdlFileDecl::VhdlFileDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlFileO
     : VhdlObjectDecl(ids, subtype, nullptr), _open_info(open_info)
 {
     VhdlIdDef *type = RecordSubtypeOnIds();
+    // A mode before the logical name is the file syntax of VHDL-87 only.
+    if (_open_info && _open_info->GetMode() && !IsVhdl87())
+        _open_info->Error("syntax error near '%s'", KeywordName(_open_info->GetMode()));
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareFile(type);
 }
@@ -1256,6 +1295,7 @@ VhdlInterfaceDecl::VhdlInterfaceDecl(unsigned interface_kind, Array *ids, unsign
     if (MessagePrinter::ErrorCount() == errors) VhdlName::CheckLiteralOfType(_init, type, _subtype);
     VhdlModeViewIndication *view =
         (_subtype && !_subtype->AsName()) ? dynamic_cast<VhdlModeViewIndication *>(_subtype) : nullptr;
+    if (!view) CheckGuardedSignalResolved(this, _subtype, type, signal_kind);
     for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
         VhdlIdDef *id = (VhdlIdDef *)_ids->At(i);
         if (!id) continue;

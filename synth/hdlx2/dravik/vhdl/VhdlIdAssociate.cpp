@@ -507,6 +507,13 @@ void ReportMissingActuals(const VhdlIdDef *callee, unsigned kind, const Set &ass
     for (unsigned i = 0; i < count; i++) {
         const VhdlIdDef *formal = FormalAt(callee, kind, i);
         if (!formal || !formal->Name() || associated.GetItem(formal->Name())) continue;
+        // A port other than an input left open takes its index ranges from nowhere, default
+        // value or not (a module converted from Verilog takes them from its parameters).
+        if (kind == 342 && !formal->IsInput() && HasUnconstrainedIndex(formal) && !FromVerilog(callee)) {
+            anchor->Error("formal '%s' remains unconstrained", formal->Name());
+            formal->Info("'%s' is declared here", formal->Name());
+            continue;
+        }
         if (formal->HasDefaultValue()) continue;
         if (!formal->IsInput()) {
             // An out or inout parameter needs a variable or signal to write.

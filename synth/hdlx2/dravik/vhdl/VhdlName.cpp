@@ -14,6 +14,7 @@
 #include "VhdlMisc.h"
 #include "VhdlScope.h"
 #include "VhdlSpecification.h"
+#include "VhdlTokens.h"
 #include "VhdlUnits.h"
 #include "vhdl_file.h"
 
@@ -702,6 +703,10 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             if (object && IsSignalAttributeName(name) && !object->IsAlias() && !object->IsPackageInstElement() &&
                 (object->IsVariable() || object->IsConstant()) && !scope->Find(name))
                 designator->Error("attribute '%s' requires a static signal prefix", name);
+            // A signal attribute reads the signal: a pure function reads only its own.
+            if (object && IsSignalAttributeName(name) && object->IsSignal() && !object->IsAlias() &&
+                !object->IsPackageInstElement() && PureFunction() && !OwnOf(object) && !scope->Find(name))
+                prefix->Error("cannot access '%s' from inside pure function '%s'.", prefix->Name(), function->Name());
             // A label (which hides a type or an object of its name from its whole region) has no
             // value, type or signal attributes.
             if (object && object->IsLabel() && *name != '\\' && IsPredefinedAttributeName(name) &&
@@ -713,6 +718,14 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 !object->IsPackageInstElement() && (object->IsSignal() || object->IsVariable() || object->IsConstant()) &&
                 !object->IsEnumerationLiteral() && !scope->Find(name)) {
                 const VhdlIdDef *kind = VhdlName::KnownType(object->Type());
+                if (kind && kind->IsScalarType()) designator->Error("prefix of attribute %s should denote an array type", name);
+            }
+            // A scalar type has bounds but, before VHDL-2019, no range or length.
+            if (object && object->IsType() && !IsVhdl2019() && !object->IsAlias() && !object->IsPackageInstElement() &&
+                (Strings::equal_nocase(name, "range") || Strings::equal_nocase(name, "reverse_range") ||
+                 Strings::equal_nocase(name, "length")) &&
+                !scope->Find(name)) {
+                const VhdlIdDef *kind = VhdlName::KnownType(object);
                 if (kind && kind->IsScalarType()) designator->Error("prefix of attribute %s should denote an array type", name);
             }
             // The leftmost simple name of the prefix of a predefined attribute of values, types
@@ -740,10 +753,29 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             if (sees_every_name) designator->Error("'%s' is not declared", name);
             break;
         }
-        case 0xc0000016u:
-            PushValue(static_cast<const VhdlOperator *>(item)->GetLeftExpression());
-            PushValue(static_cast<const VhdlOperator *>(item)->GetRightExpression());
+        case 0xc0000016u: {
+            const VhdlOperator *op = static_cast<const VhdlOperator *>(item);
+            // An operand of "&" gives an aggregate no index range for its choice others.
+            if (op->GetOperatorToken() == VHDL_AMPERSAND) {
+                for (const VhdlExpression *operand : {op->GetLeftExpression(), op->GetRightExpression()}) {
+                    const Array *elements = (operand && operand->GetClassId() == 0xc0000098u)
+                                                ? static_cast<const VhdlAggregate *>(operand)->GetElementAssocList() : nullptr;
+                    for (unsigned i = 0; elements && i < elements->Size(); i++) {
+                        const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
+                        const Array *choices = (element && element->GetClassId() == 0xc000009bu)
+                                                   ? static_cast<const VhdlElementAssoc *>(element)->GetChoices() : nullptr;
+                        for (unsigned j = 0; choices && j < choices->Size(); j++) {
+                            const VhdlTreeNode *choice = (const VhdlTreeNode *)choices->At(j);
+                            if (choice && choice->GetClassId() == 0xc00000a4u)
+                                choice->Error("illegal aggregate choice 'others' for an unconstrained target");
+                        }
+                    }
+                }
+            }
+            PushValue(op->GetLeftExpression());
+            PushValue(op->GetRightExpression());
             break;
+        }
         case 0xc0000098u: PushList(static_cast<const VhdlAggregate *>(item)->GetElementAssocList()); break;
         case 0xc000009bu: Push(static_cast<const VhdlElementAssoc *>(item)->GetExpression()); break;
         case 0xc0000022u: Push(static_cast<const VhdlQualifiedExpression *>(item)->GetAggregate()); break;

@@ -921,10 +921,14 @@ void VhdlName::CheckRangeBounds(const VhdlTreeNode *range)
     if (!range || range->GetClassId() != 0xc0000063u || !_present_scope || !SeesEveryName(_present_scope)) return;
     const VhdlExpression *bounds[2] = {static_cast<const VhdlRange *>(range)->GetLeftExpression(),
                                        static_cast<const VhdlRange *>(range)->GetRightExpression()};
-    // Judged where a bound is a literal, whose types its text tells.
+    // Judged where a bound is a literal, whose types its text tells; a string is of no scalar type.
     unsigned literal = 0;
     for (const VhdlExpression *bound : bounds) {
         const unsigned tag = bound ? bound->GetClassId() : 0;
+        if (tag == 0xc000009cu || tag == 0xc000008eu) {
+            range->Error("types for range bounds are not compatible");
+            return;
+        }
         literal |= tag == 0xc000007du || tag == 0xc0000078u || tag == 0xc0000038u || tag == 0xc000002du;
     }
     if (!literal) return;
