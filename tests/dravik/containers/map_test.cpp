@@ -1112,6 +1112,79 @@ TEST(MapTest, SharedChainsShrinkTheBucketTableOnly)
     EXPECT_EQ(late.MemoryUsage() - sizeof(Map), 26 * (sizeof(MapItem) + sizeof(MapItem *)));
 }
 
+// From 65536 slots on about four slots share a chain (more when asked): the bucket table
+// shrinks, while look-ups, equal keys, removal, reuse of freed slots, walks and copies stay
+// as in a table of one chain a slot, also when growth takes the table past that size.
+TEST(MapTest, LargeTablesShareChains)
+{
+    struct Row {
+        unsigned kind;
+        unsigned capacity;
+        unsigned count;
+        unsigned shift; // ShareChains before the first entry
+        unsigned long final_capacity;
+        unsigned long chains;
+    } rows[] = {
+        {POINTER_HASH, 65535, 65535, 0, 65535, 65535},
+        {POINTER_HASH, 65536, 65536, 0, 65536, 16385},
+        {POINTER_HASH, 40000, 70000, 0, 80001, 20001},
+        {STRING_HASH, 50000, 70000, 0, 100001, 25001},
+        {NUMBER_HASH, 70000, 70000, 1, 70000, 17501},
+        {NUMBER_HASH, 70000, 70000, 3, 70000, 8751},
+        {STRING_NOCASE_HASH, 70000, 70000, 0, 70000, 17501},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::to_string(row.kind) + " " + std::to_string(row.capacity) + " " + std::to_string(row.count) +
+                     " " + std::to_string(row.shift));
+        const bool strings = row.kind == STRING_HASH || row.kind == STRING_NOCASE_HASH;
+        std::vector<std::string> texts;
+        for (unsigned i = 0; i <= row.count; i++) texts.push_back("n" + std::to_string(i));
+        std::vector<char> cells(row.count + 1);
+        auto key = [&](unsigned i) -> const void * {
+            if (strings) return texts[i].c_str();
+            if (row.kind == POINTER_HASH) return &cells[i];
+            return Num(((uintptr_t)i << 33) + 1);
+        };
+        Map map(row.kind, row.capacity);
+        map.ShareChains(row.shift);
+        for (unsigned i = 0; i < row.count; i++) ASSERT_EQ(map.Insert(key(i), Num(i + 1)), 1u);
+        EXPECT_EQ(map.MemoryUsage() - sizeof(Map), row.final_capacity * sizeof(MapItem) + row.chains * sizeof(MapItem *));
+        for (unsigned i = 0; i < row.count; i += 3) ASSERT_EQ(map.Remove(key(i)), 1u);
+        for (unsigned i = 0; i < row.count; i += 6) ASSERT_EQ(map.Insert(key(i), Num(i + 100000)), 1u);
+        // An equal key: the newest entry is found first (in the copy, whose chains list lower
+        // slots first, the older one).
+        map.Insert(key(1), Num(7), 0, 1);
+        EXPECT_EQ(map.GetValue(key(1)), Num(7));
+        auto value_of = [](unsigned i) -> void * {
+            if (i % 6 == 0) return Num(i + 100000);
+            return i % 3 ? Num(i + 1) : nullptr;
+        };
+        Map copy(map);
+        EXPECT_EQ(copy.MemoryUsage(), map.MemoryUsage());
+        for (const Map *m : {&map, &copy}) {
+            for (unsigned i = 0; i < row.count; i++) {
+                if (i != 1 || m == &copy) ASSERT_EQ(m->GetValue(key(i)), value_of(i)) << i;
+            }
+            EXPECT_EQ(m->GetValue(key(row.count)), nullptr);
+            // The walk passes the entries never removed in their order of insertion.
+            std::vector<const void *> kept, expected;
+            for (unsigned i = 0; i < row.count; i++)
+                if (i % 3) expected.push_back(key(i));
+            MapIterator iter;
+            unsigned walked = 0;
+            for (iter.First(m); MapItem *item = iter.Item(); iter.Next(), walked++) {
+                const unsigned long long value = (uintptr_t)item->Value();
+                if (value <= row.count && value != 7) kept.push_back(item->Key());
+            }
+            EXPECT_EQ(kept, expected);
+            EXPECT_EQ(walked, m->Size());
+        }
+        if (row.kind == STRING_NOCASE_HASH) {
+            for (unsigned i = 2; i < row.count; i += 97) EXPECT_EQ(map.GetValue(("N" + texts[i].substr(1)).c_str()), value_of(i));
+        }
+    }
+}
+
 TEST(MapTest, SlotArraysFromUsedPoolBlocksHoldOnlyTheirOwnEntries)
 {
     // A table's slot array comes from a pool block that an earlier, full table of the same

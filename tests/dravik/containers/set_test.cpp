@@ -247,6 +247,42 @@ TEST(SetTest, WalkToleratesRemovalOfTheCurrentKey)
     }
 }
 
+// A set of 65536 slots or more (the loads of a net with a wide fan-out) shares each chain
+// among about four slots; its keys stay found, removed and walked in order, in a copy too.
+TEST(SetTest, LargeSetsShareChains)
+{
+    struct Row {
+        unsigned capacity;
+        unsigned count;
+        unsigned long final_capacity;
+        unsigned long chains;
+    } rows[] = {{65535, 65535, 65535, 65535}, {65536, 65536, 65536, 16385}, {40000, 70000, 80001, 20001}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::to_string(row.capacity) + " " + std::to_string(row.count));
+        std::vector<char> cells(row.count + 1);
+        Set set(POINTER_HASH, row.capacity);
+        for (unsigned i = 0; i < row.count; i++) ASSERT_EQ(set.Insert(&cells[i]), 1u);
+        EXPECT_EQ(set.MemoryUsage() - sizeof(Set), row.final_capacity * sizeof(SetItem) + row.chains * sizeof(SetItem *));
+        for (unsigned i = 0; i < row.count; i += 3) ASSERT_EQ(set.Remove(&cells[i]), 1u);
+        Set copy(set);
+        EXPECT_EQ(copy.MemoryUsage(), set.MemoryUsage());
+        for (const Set *s : {&set, &copy}) {
+            for (unsigned i = 0; i < row.count; i++) ASSERT_EQ(s->Get(&cells[i]), i % 3 ? &cells[i] : nullptr) << i;
+            EXPECT_EQ(s->Get(&cells[row.count]), nullptr);
+            std::vector<const void *> walk, expected;
+            for (unsigned i = 0; i < row.count; i++)
+                if (i % 3) expected.push_back(&cells[i]);
+            SetIterator iter;
+            for (iter.First(s); SetItem *item = iter.Item(); iter.Next()) walk.push_back(item->Key());
+            EXPECT_EQ(walk, expected);
+        }
+        // Freed slots are taken again, most recently freed first, and found through the chains.
+        for (unsigned i = 0; i < row.count; i += 3) ASSERT_EQ(copy.Insert(&cells[i]), 1u);
+        for (unsigned i = 0; i < row.count; i++) ASSERT_EQ(copy.Get(&cells[i]), &cells[i]) << i;
+        EXPECT_EQ(copy.Size(), row.count);
+    }
+}
+
 TEST(SetTest, CopyKeepsOrderAndReusesLowestFreedSlotFirst)
 {
     Set set(STRING_HASH, 8);

@@ -63,7 +63,7 @@ HashSlotTable<Item, A>::HashSlotTable(HashCompareFunc compare_func, unsigned ini
     else if (compare_func == HashString) _key_kind = KEYS_BY_STRING, _func_number = STRING_HASH;
     else _func_number = HashFuncNumber(compare_func);
     // The slot array (and bucket table) come with the first entry: many tables stay empty.
-    _num_buckets = init_capacity ? init_capacity : 2;
+    SetCapacity(init_capacity ? init_capacity : 2);
 }
 
 template <class Item, bool A>
@@ -223,7 +223,7 @@ void HashSlotTable<Item, A>::Reserve(unsigned extra)
     unsigned capacity = _num_buckets;
     while (capacity < wanted) capacity = GrownCapacity(capacity);
     if (!_items) {
-        _num_buckets = capacity; // the slot array comes with the first entry
+        SetCapacity(capacity); // the slot array comes with the first entry
         return;
     }
     Rebuild(capacity);
@@ -244,7 +244,7 @@ void HashSlotTable<Item, GrowLinksAscending>::Rebuild(unsigned capacity)
     FreeItems(_items, _num_buckets);
     _items = items;
     FreeBuckets(_buckets, NumChains());
-    _num_buckets = capacity;
+    SetCapacity(capacity);
     _buckets = nullptr;
     if (!ChainsAt(capacity)) return;
     _buckets = NewBuckets<Item>(NumChains());

@@ -71,7 +71,9 @@ protected:
     // Makes the bucket table of a table without slots about 2^shift times smaller (shift < 8).
     void SetChainShift(unsigned shift)
     {
-        if (!_items && shift < 8) _chain_shift = (unsigned char)((_chain_shift & SCAN_SMALL) | shift);
+        if (_items || shift >= 8) return;
+        _chain_shift = (unsigned char)((_chain_shift & SCAN_SMALL) | (shift << ASKED_SHIFT_BITS));
+        SetCapacity(_num_buckets);
     }
     // For a table without slots whose keys are all distinct: no bucket table below
     // MIN_SCANNED_BUCKET_TABLE slots, look-ups scan the slots there (a scan of a few dozen
@@ -79,6 +81,15 @@ protected:
     void ScanSmallTables()
     {
         if (!_items) _chain_shift = (unsigned char)(_chain_shift | SCAN_SMALL);
+    }
+    // Sets the capacity of a table without a bucket table, and the chain sharing it takes: the
+    // one asked for, and at least LARGE_CHAIN_SHIFT from LARGE_TABLE slots on.
+    void SetCapacity(unsigned capacity)
+    {
+        _num_buckets = capacity;
+        unsigned shift = (_chain_shift >> ASKED_SHIFT_BITS) & CHAIN_SHIFT_MASK;
+        if (capacity >= LARGE_TABLE && shift < LARGE_CHAIN_SHIFT) shift = LARGE_CHAIN_SHIFT;
+        _chain_shift = (unsigned char)((_chain_shift & ~CHAIN_SHIFT_MASK) | shift);
     }
     // Whether a table of this capacity has chains.
     bool ChainsAt(unsigned capacity) const
@@ -158,10 +169,17 @@ protected:
     // 0: one chain a slot. Otherwise (capacity >> _chain_shift) | 1 chains: a smaller bucket
     // table with longer chains, their number odd so that keys of a common stride (objects
     // from one pool run) spread over all of them.
-    // The low three bits; SCAN_SMALL marks a table of ScanSmallTables.
+    // The low three bits; the next three the shift SetChainShift asked for; SCAN_SMALL marks
+    // a table of ScanSmallTables.
     unsigned char _chain_shift = 0;
     static constexpr unsigned char CHAIN_SHIFT_MASK = 7;
+    static constexpr unsigned ASKED_SHIFT_BITS = 3;
     static constexpr unsigned char SCAN_SMALL = 0x80;
+    // A large table (a netlist's nets, the loads of a net with a wide fan-out) shares each
+    // chain among about four slots: its bucket table takes a quarter of the room, and a
+    // look-up passes a few more slots, each holding its key's hash.
+    static constexpr unsigned LARGE_TABLE = 1u << 16;
+    static constexpr unsigned LARGE_CHAIN_SHIFT = 2;
     unsigned short _func_number = 0; // of the callback (HashFuncNumber)
     Item *_items = nullptr;      // slot array
     Item *_garbage = nullptr;    // free list, most recently freed first
