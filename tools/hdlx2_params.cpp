@@ -261,9 +261,10 @@ void PrintElaboratedDesign(std::ostream &out, const std::string &library)
             unit->PrettyPrint(out, 0);
         }
     }
-    // Units of other libraries a configuration bound instances to, in design order.
+    // Units of other libraries a configuration bound instances to, in design order (a copy of
+    // a nested unit is in no library: it prints inside the unit around it).
     for (VeriModule *unit : s_elaborated) {
-        if (!unit || unit->IsPackage() || unit->GetLibrary() == work) continue;
+        if (!unit || unit->IsPackage() || !unit->GetLibrary() || unit->GetLibrary() == work) continue;
         VeriNode::BeginUnitWalks();
         unit->PrettyPrint(out, 0);
     }

@@ -479,6 +479,34 @@ endmodule
      "module top(input [7:0] a, output [23:0] y);\n  assign y = {a + 8'd1, a + 8'd1, ~a};\nendmodule\n"},
 };
 
+// A copy of a unit nested in another stands among that unit's items: it prints there once
+// (not a second time at library level), deeper nesting too, and the print elaborates again
+// without a message.
+TEST(ElaborateStatic, NestedUnitCopiesPrintOnce)
+{
+    const std::string source = R"(module top (input [3:0] a, output [3:0] y, z);
+  module inner #(parameter P = 1) (input [3:0] i, output [3:0] o);
+    module deep #(parameter Q = 1) (input [3:0] i, output [3:0] o);
+      assign o = i ^ Q;
+    endmodule
+    deep #(.Q(P + 4)) d (.i(i), .o(o));
+  endmodule
+  inner #(.P(2)) u1 (.i(a), .o(y));
+  inner #(.P(3)) u2 (.i(a), .o(z));
+endmodule
+)";
+    const Elaborated e = Elaborate("nested_copies", source);
+    ASSERT_EQ(e.run.status, 0) << e.run.err;
+    const std::pair<const char *, unsigned> counts[] = {
+        {"module \\inner(P=2) ", 1}, {"module \\inner(P=3) ", 1}, {"module inner ", 1},
+        {"module \\deep(Q=6) ", 1}, {"module \\deep(Q=7) ", 1}, {"\nmodule ", 1}};
+    for (const auto &[text, times] : counts) EXPECT_EQ(CountOf(e.print, text), times) << text << "\n" << e.print;
+    const Elaborated again = Elaborate("nested_copies_again", e.print);
+    ASSERT_EQ(again.run.status, 0) << again.run.out << again.run.err;
+    EXPECT_FALSE(Has(again.run.out + again.run.err, "ERROR")) << again.run.err;
+    EXPECT_FALSE(Has(again.run.out + again.run.err, "WARNING")) << again.run.err;
+}
+
 TEST(ElaborateStatic, KeyedPatternParameterValues)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is needed";

@@ -6,7 +6,8 @@
 // dimensions. Yosys proves each netlist equal to a reference written with plain vectors and
 // refutes a changed reference of each; Icarus simulates the memories filled from files
 // against their sources. -G values of every literal form set the top's parameters; one
-// naming nothing constant is an error.
+// naming nothing constant is an error, and so is a real one an untyped parameter takes into
+// a shift.
 #include <cstdio>
 #include <iterator>
 #include <sstream>
@@ -371,6 +372,44 @@ TEST(Hdlx2ElaborateValues, OverrideValuesOfEveryLiteralForm)
             EXPECT_EQ(CountOf(run.out + run.err, refusal.message), 1u) << road << "\n" << run.out << run.err;
             EXPECT_TRUE(ReadFile(net).empty()) << road << " " << refusal.override;
         }
+    }
+}
+
+// A real value given to an untyped parameter makes a shift of it illegal, as a real typed one
+// is at analysis: each shift below is refused with the type checks' message on both RTL roads
+// and, where its value is a constant, by static elaboration; an integer value elaborates.
+TEST(Hdlx2ElaborateValues, RealOverrideIntoShift)
+{
+    const struct {
+        const char *name, *body;
+        bool constant;  // evaluated by static elaboration too
+    } shifts[] = {
+        {"signal_by_param", "assign y = x << W;", false},
+        {"constant_by_param", "assign y = 16'd3 >>> W;", false},
+        {"param_by_constant", "localparam [15:0] P = W >> 1;\n  assign y = x ^ P;", true},
+        {"localparam_of_shift", "localparam [15:0] P = 1 << W;\n  assign y = x + P;", true},
+    };
+    const std::string illegal = "illegal context for real expression (VERI-1340)";
+    const char *const roads[] = {"hierarchy_tree_based_elaboration=1", "hierarchy_tree_based_elaboration=0"};
+    ToolDir dir;
+    for (const auto &shift : shifts) {
+        SCOPED_TRACE(shift.name);
+        const std::string src = dir.File(std::string(shift.name) + ".v");
+        WriteText(src, std::string("module top #(parameter W = 2) (input [15:0] x, output [15:0] y);\n  ") + shift.body +
+                           "\nendmodule\n");
+        for (const char *road : roads) {
+            const std::string net = dir.File(std::string(shift.name) + "_net.v");
+            std::remove(net.c_str());
+            const ToolRun refused = RunElaborate(src, "top", net, {"-G", "W=8.0", "--set", road});
+            EXPECT_EQ(refused.status, 1) << road << "\n" << refused.out << refused.err;
+            EXPECT_EQ(CountOf(refused.out + refused.err, illegal), 1u) << road << "\n" << refused.out << refused.err;
+            EXPECT_TRUE(ReadFile(net).empty()) << road;
+            const ToolRun integral = RunElaborate(src, "top", net, {"-G", "W=3", "--set", road});
+            EXPECT_EQ(integral.status, 0) << road << "\n" << integral.out << integral.err;
+        }
+        const ToolRun stat = RunTool({"--elaborate-static", "--top", "top", "-G", "W=8.0", src});
+        EXPECT_EQ(CountOf(stat.out + stat.err, illegal), shift.constant ? 1u : 0u) << stat.out << stat.err;
+        EXPECT_EQ(stat.status, shift.constant ? 1 : 0) << stat.out << stat.err;
     }
 }
 

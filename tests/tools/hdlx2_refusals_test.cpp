@@ -120,6 +120,9 @@ const std::vector<Refusal> &Refusals()
         {"a localparam whose range reads one declared after it that reads it", "sv2017", false,
          "module m; localparam [B-1:0] A = 3; localparam B = A + 1; endmodule",
          "value of 'A' refers to itself; value is ignored (VERI-1219)"},
+        {"a localparam whose range reads it back through two parameters declared after it", "sv2017", false,
+         "module m; localparam [B-1:0] A = 3; localparam B = C; localparam C = A + 1; endmodule",
+         "value of 'A' refers to itself; value is ignored (VERI-1219)"},
         // Expressions and assignments
         {"a name nobody declared", "sv2017", false, "module m(output wire y); assign y = zz; endmodule",
          "'zz' is not declared (VERI-1128)"},

@@ -183,23 +183,25 @@ TEST_F(PrintCorpus, CommentsSettleOneRoundLater)
 // ---- Structure ----
 
 // A task or function without statements prints the "; // NOOP" line, which reads back as
-// one null statement: a null statement that ends a task or function is masked.
+// one null statement, or in Verilog 2001 an empty block: a null statement or an empty block
+// that ends a task or function is masked.
 std::string MaskNoopBodies(std::string dump)
 {
-    const std::string null_stmt = " (NullStatement)";
-    for (size_t at = dump.find(null_stmt); at != std::string::npos; at = dump.find(null_stmt, at)) {
-        const size_t end = at + null_stmt.size();
-        size_t open = std::string::npos;
-        for (size_t i = at, depth = 0; open == std::string::npos && i-- > 0;) {
-            if (dump[i] == ')') depth++;
-            else if (dump[i] == '(' && !depth) open = i;
-            else if (dump[i] == '(') depth--;
+    for (const std::string null_stmt : {" (NullStatement)", " (SeqBlock)"}) {
+        for (size_t at = dump.find(null_stmt); at != std::string::npos; at = dump.find(null_stmt, at)) {
+            const size_t end = at + null_stmt.size();
+            size_t open = std::string::npos;
+            for (size_t i = at, depth = 0; open == std::string::npos && i-- > 0;) {
+                if (dump[i] == ')') depth++;
+                else if (dump[i] == '(' && !depth) open = i;
+                else if (dump[i] == '(') depth--;
+            }
+            const bool last = end < dump.size() && dump[end] == ')';
+            const bool body = open != std::string::npos &&
+                              (dump.compare(open, 9, "(TaskDecl") == 0 || dump.compare(open, 13, "(FunctionDecl") == 0);
+            if (last && body) dump.erase(at, null_stmt.size());
+            else at = end;
         }
-        const bool last = end < dump.size() && dump[end] == ')';
-        const bool body = open != std::string::npos &&
-                          (dump.compare(open, 9, "(TaskDecl") == 0 || dump.compare(open, 13, "(FunctionDecl") == 0);
-        if (last && body) dump.erase(at, null_stmt.size());
-        else at = end;
     }
     return dump;
 }

@@ -324,7 +324,7 @@ TEST_F(PrintTest, BuiltStatementsAndItems)
                           Nodes({new VeriBlockingAssign(Ref("x"), nullptr, new VeriIntVal(1), 0)}), nullptr);
         EXPECT_EQ(Print(task, 1), "    task  t ; \n        x = 1 ;\n    endtask\n");
         VeriTaskDecl empty(0, static_cast<VeriName *>(Ref("t")), nullptr, nullptr, nullptr, nullptr);
-        EXPECT_EQ(Print(empty, 1), "    task  t ; \n        ; // NOOP\n    endtask\n");
+        EXPECT_EQ(Print(empty, 1), "    task  t ; \n        begin\n        end\n    endtask\n");
         // Only a prototype ends after its header.
         VeriTaskDecl proto(0, static_cast<VeriName *>(Ref("t")), nullptr, nullptr, nullptr, nullptr);
         proto.SetQualifier(VERI_EXTERN);
@@ -1081,9 +1081,9 @@ TEST_F(PrintTest, RenamedGenerateLabelsPrintTheirWrittenName)
     Set("veri_create_name_for_unnamed_gen_block", 0);
 }
 
-// A body of one bare null statement prints "; // NOOP"; so does a body without statements in
-// Verilog 2001, whose grammar needs a statement there (it reads back as the null statement).
-// In SystemVerilog a body without statements prints none and reads back the same. The text
+// A body of one bare null statement prints "; // NOOP"; a body without statements in Verilog
+// 2001, whose grammar needs a statement there (a null statement is none), prints an empty
+// block. In SystemVerilog a body without statements prints none and reads back the same. The text
 // is a fixed point, also when comments are kept (the printer's own comment is not printed
 // twice), and in SystemVerilog the tree read back is the tree printed.
 TEST_F(PrintTest, EmptyBodiesReadBackToThemselves)
@@ -1110,8 +1110,9 @@ TEST_F(PrintTest, EmptyBodiesReadBackToThemselves)
         {"function integer f; input a; ; endfunction", SYSTEM_VERILOG, "        input a ; \n        ; // NOOP\n    endfunction\n"},
         {"function void f(); endfunction", SYSTEM_VERILOG, "    function void f(  )  ; \n    endfunction\n"},
         {"task t; begin end endtask", SYSTEM_VERILOG, "    task  t ; \n        begin\n        end\n    endtask\n"},
-        {"task t; endtask", VERILOG_2K, "    task  t ; \n        ; // NOOP\n    endtask\n"},
-        {"task t; integer i; endtask", VERILOG_2K, "    task  t ; \n        integer i ; \n        ; // NOOP\n    endtask\n"},
+        {"task t; endtask", VERILOG_2K, "    task  t ; \n        begin\n        end\n    endtask\n"},
+        {"task t; integer i; endtask", VERILOG_2K, "    task  t ; \n        integer i ; \n        begin\n        end\n    endtask\n"},
+        {"task t; ; endtask", VERILOG_2K, "    task  t ; \n        ; // NOOP\n    endtask\n"},
         {"function integer f; input a; ; endfunction", VERILOG_2K, "        input a ; \n        ; // NOOP\n    endfunction\n"},
     };
     for (unsigned comments : {0u, 1u}) {

@@ -721,6 +721,11 @@ static VeriBaseValue *CombineOperands(const VeriBinaryOperator *node, VeriBaseVa
         return right;
     }
     VeriBaseValue *result = left && right ? VeriBaseValue::BinaryOperate(left, right, size, token, node) : nullptr;
+    // A real operand of an operator with no real meaning (a shift, a remainder, a bitwise
+    // operator): a real override of an untyped parameter gets here past the type checks.
+    if (!result && !quiet && left && right &&
+        (left->Type() == VeriBaseValue::REAL || right->Type() == VeriBaseValue::REAL))
+        node->Error("illegal context for real expression");
     delete left;
     delete right;
     return result;

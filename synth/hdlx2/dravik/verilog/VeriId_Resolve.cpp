@@ -342,12 +342,28 @@ void CheckRangeCycle(VeriIdDef *param)
     param->ClearRecursionGuard();
 }
 
-// Whether a bound of the parameter's packed range names the identifier.
+// Whether a bound of the parameter's packed range names the identifier, itself or through
+// the values of the parameters it names (`[B-1:0]` with `B = C`, `C = A + 1`). The walk
+// visits each parameter once and gives up past a bound.
 unsigned RangeNames(const VeriIdDef *param, const VeriIdDef *id)
 {
     const VeriDataType *data_type = param->GetDataType();
-    for (const VeriRange *range = data_type ? data_type->GetPackedDimensions() : nullptr; range; range = range->GetNext())
+    Array pending(2);
+    ParamsNamed visit(pending);
+    for (const VeriRange *range = data_type ? data_type->GetPackedDimensions() : nullptr; range; range = range->GetNext()) {
         if (NamesIdIn(range->GetLeft(), id) || NamesIdIn(range->GetRight(), id)) return 1;
+        if (range->GetLeft()) range->GetLeft()->Accept(visit);
+        if (range->GetRight()) range->GetRight()->Accept(visit);
+    }
+    Set seen(POINTER_HASH);
+    for (unsigned i = 0; i < pending.Size() && seen.Size() < 256; i++) {
+        VeriIdDef *named = static_cast<VeriIdDef *>(pending.At(i));
+        if (named == param || !seen.Insert(named)) continue;
+        VeriExpression *value = named->GetInitialValue();
+        if (!value) continue;
+        if (NamesIdIn(value, id)) return 1;
+        value->Accept(visit);
+    }
     return 0;
 }
 

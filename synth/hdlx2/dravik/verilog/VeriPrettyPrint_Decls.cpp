@@ -308,14 +308,22 @@ unsigned IsEmptyBody(const Array *stmts)
     return 1;
 }
 
-// Whether a body of no statement is written as the "; // NOOP" line: Verilog 95 and 2001
-// require a statement there; SystemVerilog reads an empty body back as the same empty body,
-// where the line would read back as a null statement.
-unsigned WritesNoopForNoStatement() { return !VeriNode::IsSystemVerilog(); }
+// Whether a body of no statement is written as an empty block: Verilog 95 and 2001 require
+// a statement there, which a null statement is not; SystemVerilog reads an empty body back as
+// the same empty body.
+unsigned WritesBlockForNoStatement() { return !VeriNode::IsSystemVerilog(); }
 
 void WriteNoop(std::ostream &f, unsigned level)
 {
     f << VeriNode::PrintLevel(level) << "; // NOOP";
+    Newline(f);
+}
+
+void WriteEmptyBlock(std::ostream &f, unsigned level)
+{
+    f << VeriNode::PrintLevel(level) << VeriNode::PrintToken(VERI_BEGIN);
+    Newline(f);
+    f << VeriNode::PrintLevel(level) << VeriNode::PrintToken(VERI_END);
     Newline(f);
 }
 
@@ -394,7 +402,7 @@ void VeriFunctionDecl::PrettyPrint(std::ostream &f, unsigned level) const
     Items(f, _decls, level + 1);
     if (!IsEmptyBody(_stmts)) Items(f, _stmts, level + 1);
     else if (_stmts && _stmts->Size()) WriteNoop(f, level + 1);
-    else if ((_stmts || !_decls) && WritesNoopForNoStatement()) WriteNoop(f, level + 1);
+    else if ((_stmts || !_decls) && WritesBlockForNoStatement()) WriteEmptyBlock(f, level + 1);
     SubprogramComments(f, this, FirstBodyNode(), 1, level);
     f << PrintLevel(level) << PrintToken(VERI_ENDFUNCTION);
     SubprogramComments(f, this, FirstBodyNode(), 2, level);
@@ -431,7 +439,8 @@ void VeriTaskDecl::PrettyPrint(std::ostream &f, unsigned level) const
     SubprogramComments(f, this, FirstBodyNode(), 0, level);
     Items(f, _decls, level + 1);
     if (!IsEmptyBody(_stmts)) Items(f, _stmts, level + 1);
-    else if ((_stmts && _stmts->Size()) || WritesNoopForNoStatement()) WriteNoop(f, level + 1);
+    else if (_stmts && _stmts->Size()) WriteNoop(f, level + 1);
+    else if (WritesBlockForNoStatement()) WriteEmptyBlock(f, level + 1);
     SubprogramComments(f, this, FirstBodyNode(), 1, level);
     f << PrintLevel(level) << PrintToken(VERI_ENDTASK);
     SubprogramComments(f, this, FirstBodyNode(), 2, level);

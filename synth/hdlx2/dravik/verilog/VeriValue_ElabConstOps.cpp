@@ -17,6 +17,16 @@ namespace {
 
 VeriNonConstVal *OneBit(unsigned truth) { return new VeriNonConstVal(truth ? VeriNode::Pwr() : VeriNode::Gnd()); }
 
+// A shift takes integral operands only: a real one (a real override of an untyped parameter)
+// is reported as the type checks report a typed one.
+unsigned IsShift(const VeriTreeNode *from)
+{
+    switch (BaseOperator(from->OperType())) {
+    case VERI_LSHIFT: case VERI_RSHIFT: case VERI_ARITLSHIFT: case VERI_ARITRSHIFT: return 1;
+    default: return 0;
+    }
+}
+
 // A real and a net value (either side): a constant net value becomes a real; otherwise,
 // with veri_synthesize_real_as_integer, the real becomes nets; else the error.
 VeriValue *RealWithNets(const VeriTreeNode *from, VeriValue *left, VeriValue *right)
@@ -35,7 +45,8 @@ VeriValue *RealWithNets(const VeriTreeNode *from, VeriValue *left, VeriValue *ri
         }
         return right->NonConstBinaryOperation(from, left);
     }
-    from->Error("illegal operation with real number");
+    if (IsShift(from)) from->Error("illegal context for real expression");
+    else from->Error("illegal operation with real number");
     delete left;
     delete right;
     return nullptr;
@@ -371,7 +382,10 @@ VeriValue *VeriRealValue::RealOperation(const VeriTreeNode *from, VeriValue *lef
     case VERI_WILDEQUALITY: truth = l == r; break;
     case VERI_LOGNEQ:
     case VERI_WILDINEQUALITY: truth = !(l == r); break;
-    default: from->Error("illegal operator on real number"); break;
+    default:
+        if (IsShift(from)) from->Error("illegal context for real expression");
+        else from->Error("illegal operator on real number");
+        break;
     }
     delete this;
     return OneBit(truth);
