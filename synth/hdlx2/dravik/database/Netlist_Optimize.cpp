@@ -309,6 +309,8 @@ private:
 // Whether dangling-logic removal from the roots, run again right after a run, could remove
 // more (defined with the removal).
 unsigned RootSweepMayRemoveMore(const Netlist *netlist);
+// Deletes the net buses left without nets (defined with the removal, which ends with it).
+void DeleteEmptyNetBuses(Netlist *netlist);
 
 } // namespace
 
@@ -358,6 +360,7 @@ void Netlist::PostElaborationOptimize()
     // the same nets: every object such a merge deletes has its paths to the roots taken over
     // by what stays (its partner, the net its output joined), so the removal would find nothing.
     unsigned may_strand = 0;
+    unsigned watch_changed = 0;
     {
         ChangeWatch watch;
         {
@@ -371,10 +374,13 @@ void Netlist::PostElaborationOptimize()
             }
         }
         if (verilog && RuntimeVariables::GetInt("veri_extract_multiport_rams")) CheckWritePortBlockingMix();
-        if (!watch.Changed()) may_strand = 0;
+        watch_changed = watch.Changed();
+        if (!watch_changed) may_strand = 0;
     }
     if (wide) infer_wide();
     remove_dangling_after(wide || !may_strand);
+    // A merge may have deleted the last net of a bus; the removal would have deleted the bus.
+    if (!wide && watch_changed && !may_strand) DeleteEmptyNetBuses(this);
     (void)CheckConnectivity(0);
     if (RuntimeVariables::GetInt("db_mark_flops_driving_user_nets")) MarkFlopsDrivingUserNets();
 }
