@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "Array.h"
 #include "Instance.h"
 #include "Libset.h"
 #include "Map.h"
@@ -120,6 +121,68 @@ TEST_F(SweepWorklistTest, NetlistSimplificationLeavesAloneEndsAsThePassesOneByOn
     }
     ASSERT_FALSE(texts[0].empty());
     EXPECT_EQ(texts[0], texts[1]);
+}
+
+void AddOutput(Netlist *n, Net *net, const char *name) { net->ConnectPort(n->AddPort(new Port(name, DIR_OUT, 0))); }
+
+// Elimination merges an instance into a partner; the removal from the roots that follows is
+// left out only where no merge could strand logic. Each row builds a netlist whose merges
+// either hand every path to the partner (duplicate gates) or strand a cone (b < a with the
+// inverted carry-in folds into the inverse of a < b, and the inverter of the carry-in then
+// drives nothing): the passes must end where the passes one by one end, with the cone gone.
+TEST_F(SweepWorklistTest, EliminationMergesEndAsThePassesOneByOne)
+{
+    struct Row {
+        const char *name;
+        void (*build)(Netlist *n, Net *c, Array *a, Array *b);
+        unsigned insts;
+    };
+    const Row rows[] = {
+        {"duplicate_gates",
+         [](Netlist *n, Net *c, Array *a, Array *) {
+             Net *x = static_cast<Net *>(a->At(0));
+             AddOutput(n, n->Xor(x, c, 0), "y1");
+             AddOutput(n, n->Xor(c, x, 0), "y2");
+             AddOutput(n, n->And(n->Inv(c, 0), x, 0), "y3");
+             AddOutput(n, n->And(x, n->Inv(c, 0), 0), "y4");
+         },
+         3},
+        {"complement_less_than",
+         [](Netlist *n, Net *c, Array *a, Array *b) {
+             Net *lt = nullptr;
+             Net *gt = nullptr;
+             n->AddLessThan(c, a, b, &lt, 0);
+             n->AddLessThan(n->Inv(c, 0), b, a, &gt, 0);
+             AddOutput(n, lt, "y1");
+             AddOutput(n, gt, "y2");
+         },
+         2},
+    };
+    ToolDir dir;
+    for (const Row &row : rows) {
+        std::string texts[2];
+        for (unsigned tracked = 0; tracked < 2; tracked++) {
+            Libset::Reset();
+            Netlist *n = NewUserNetlist(row.name);
+            Net *c = AddScalarPort(n, "c", DIR_IN);
+            Array *a = AddBusPorts(n, "a", 2, DIR_IN);
+            Array *b = AddBusPorts(n, "b", 2, DIR_IN);
+            row.build(n, c, a, b);
+            delete a;
+            delete b;
+            if (tracked) {
+                n->PostElaborationOptimize();
+            } else {
+                PassesOneByOne(n);
+            }
+            EXPECT_EQ(n->NumOfInsts(), row.insts) << row.name << " tracked " << tracked;
+            const std::string path = dir.File(std::string(row.name) + (tracked ? "_tracked.v" : "_full.v"));
+            ASSERT_TRUE(WriteVerilog(n, path, 1)) << row.name;
+            texts[tracked] = ReadFile(path);
+        }
+        ASSERT_FALSE(texts[0].empty()) << row.name;
+        EXPECT_EQ(texts[0], texts[1]) << row.name;
+    }
 }
 
 } // namespace

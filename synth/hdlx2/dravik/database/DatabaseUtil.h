@@ -74,6 +74,11 @@ void ForgetCseKey(Instance *inst, Map *keys);
 // The number of entries that common-subexpression visits have put into a key map beside an
 // entry of the same key (a merge refused, or another view) since the last call.
 unsigned TakeCseKeyCollisions();
+// Whether a common-subexpression visit since the last call may have left logic that no root
+// reaches: a merge of an instance that read a net its partner does not, or a refused merge
+// (it may have moved some outputs first). A merge of an instance whose read nets its partner
+// reads too hands the partner every path to a root the instance was on.
+unsigned TakeCseStrandingMerges();
 
 // ---- Shared by the drive-condition steps of the cells (Primitives_DriveCondition.cpp) ----
 void RewireInput(Instance *inst, Port *port, Net *net);

@@ -146,12 +146,50 @@ Instance::CseSettings Instance::CseSettings::Current()
 
 namespace {
 unsigned s_cse_key_collisions = 0;
+unsigned s_cse_stranding_merges = 0;
+
+// Readers of more nets than this are not compared: their merges count as stranding.
+constexpr unsigned kMaxComparedReads = 64;
+
+// Whether every net inst reads is read by other too, both through input references; a
+// reference of inst of any other direction but output answers no.
+unsigned ReadsWithin(const Instance *inst, const Instance *other)
+{
+    unsigned reads = 0;
+    PortRefIterator iter;
+    for (iter.First(inst->GetPortRefs()); PortRefEntry *item = iter.Item(); iter.Next()) {
+        const PortRef *ref = static_cast<const PortRef *>(item->Value());
+        const unsigned dir = ref->GetPort()->GetDir();
+        if (dir == DIR_OUT) continue;
+        if (dir != DIR_IN || ++reads > kMaxComparedReads) return 0;
+        const Net *net = ref->GetNet();
+        if (!net) continue;
+        unsigned found = 0;
+        PortRefIterator other_iter;
+        for (other_iter.First(other->GetPortRefs()); PortRefEntry *o = other_iter.Item(); other_iter.Next()) {
+            const PortRef *other_ref = static_cast<const PortRef *>(o->Value());
+            if (other_ref->GetNet() == net && other_ref->GetPort()->GetDir() == DIR_IN) {
+                found = 1;
+                break;
+            }
+        }
+        if (!found) return 0;
+    }
+    return 1;
+}
 } // namespace
 
 unsigned TakeCseKeyCollisions()
 {
     const unsigned count = s_cse_key_collisions;
     s_cse_key_collisions = 0;
+    return count;
+}
+
+unsigned TakeCseStrandingMerges()
+{
+    const unsigned count = s_cse_stranding_merges;
+    s_cse_stranding_merges = 0;
     return count;
 }
 
@@ -203,7 +241,12 @@ unsigned Instance::Cse(const CseRound &round, const CseSettings &settings, unsig
         if (earlier->_view != _view) return 0;
         // The merge deletes this instance on success; while it runs the instance is not visited.
         SetPassMark(0);
-        if (_view->MergeEquivalentInsts(earlier, this)) return 1;
+        const unsigned keeps_reads = ReadsWithin(this, earlier);
+        if (_view->MergeEquivalentInsts(earlier, this)) {
+            if (!keeps_reads) s_cse_stranding_merges++;
+            return 1;
+        }
+        s_cse_stranding_merges++;
         SetPassMark(round.stamp);
         return 0;
     };

@@ -901,7 +901,8 @@ Net *Net::ResolveWired()
         if (verdict > 0) r = candidate;
     }
 
-    unsigned allow_external = RuntimeVariables::GetInt("db_allow_external_nets");
+    // Read at the first port that moves (most rings carry none).
+    int allow_external = -1;
     Net *b = r->WiredNext();
     while (b != r) {
         r->CopyAtts(b);
@@ -912,6 +913,7 @@ Net *Net::ResolveWired()
                 Port *q = static_cast<Port *>(item->Key());
                 b_ports->Remove(q);
                 q->SetNetInternal(nullptr);
+                if (allow_external < 0) allow_external = RuntimeVariables::GetInt("db_allow_external_nets") ? 1 : 0;
                 if (r->Owner() != q->Owner() && !allow_external) {
                     q->Error("external connection between '%s' and '%s' is not allowed", q->Name(), r->Name());
                     if (r->Linefile()) r->Info("net '%s' is declared here", r->Name());

@@ -202,7 +202,8 @@ public:
     void RemoveDanglingLogic(unsigned from_roots);
     // Marks net and everything its value is computed from (within this netlist) with stamp.
     void MarkFaninCone(Net *net, unsigned stamp);
-    void Cse();
+    // 1 when it may have left logic that no root reaches (see TakeCseStrandingMerges).
+    unsigned Cse();
 
     // ---- Virtual cell queries, in slot order (a user netlist's answers) ----
     virtual unsigned IsInput2Signed() const { return 0; }

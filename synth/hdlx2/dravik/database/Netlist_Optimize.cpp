@@ -236,6 +236,7 @@ public:
             }
         }
         inst->SetWorkMark(all_readers ? _spread : _stamp);
+        _spread_given |= all_readers;
     }
     void Deleted(Instance *) override {}
 
@@ -245,6 +246,8 @@ public:
     void Settled(Instance *inst)
     {
         inst->SetWorkMark(0);
+        // No instance carries the spread mark before the first one is given.
+        if (!_spread_given) return;
         // The instances whose marked readers it was: the drivers of its nets (drivers come
         // first on a net; a RAM net mixes them in). A net beyond kMaxReaders left its
         // drivers unspread.
@@ -298,6 +301,7 @@ private:
     unsigned _stamp;
     unsigned _spread;
     unsigned _complete;
+    unsigned _spread_given = 0;
     SimplifyCandidates *_previous;
     static inline SimplifyCandidates *_active = nullptr;
 };
@@ -305,6 +309,8 @@ private:
 // Whether dangling-logic removal from the roots, run again right after a run, could remove
 // more (defined with the removal).
 unsigned RootSweepMayRemoveMore(const Netlist *netlist);
+// Deletes the net buses left without nets (defined with the removal, which ends with it).
+void DeleteEmptyNetBuses(Netlist *netlist);
 
 } // namespace
 
@@ -350,20 +356,31 @@ void Netlist::PostElaborationOptimize()
     remove_dangling_after(wide && !ram_writes);
     // The netlist is as a removal from the roots leaves it: where simplification changes no
     // instance, the removal that follows it is left out unless it could find more.
-    unsigned changed = 0;
+    // Nor where it changed none and elimination only merged instances into partners that read
+    // the same nets: every object such a merge deletes has its paths to the roots taken over
+    // by what stays (its partner, the net its output joined), so the removal would find nothing.
+    unsigned may_strand = 0;
+    unsigned watch_changed = 0;
     {
         ChangeWatch watch;
         {
             // After the first full simplification sweep, simplification visits only candidates.
             SimplifyCandidates candidates(this);
             OptimizeInstances();
-            if (RuntimeVariables::GetInt("db_cse")) Cse();
+            may_strand = watch.Changed();
+            if (RuntimeVariables::GetInt("db_cse")) {
+                (void)TakeCseStrandingMerges();
+                if (Cse()) may_strand = 1;
+            }
         }
         if (verilog && RuntimeVariables::GetInt("veri_extract_multiport_rams")) CheckWritePortBlockingMix();
-        changed = watch.Changed();
+        watch_changed = watch.Changed();
+        if (!watch_changed) may_strand = 0;
     }
     if (wide) infer_wide();
-    remove_dangling_after(wide || !changed);
+    remove_dangling_after(wide || !may_strand);
+    // A merge may have deleted the last net of a bus; the removal would have deleted the bus.
+    if (!wide && watch_changed && !may_strand) DeleteEmptyNetBuses(this);
     (void)CheckConnectivity(0);
     if (RuntimeVariables::GetInt("db_mark_flops_driving_user_nets")) MarkFlopsDrivingUserNets();
 }
@@ -873,9 +890,10 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
 
 // ---- Common-subexpression elimination ----
 
-void Netlist::Cse()
+unsigned Netlist::Cse()
 {
-    if (!NumOfInsts()) return;
+    if (!NumOfInsts()) return 0;
+    unsigned may_strand = 0;
     unsigned ram_ports = RuntimeVariables::GetInt("db_stop_cse_on_ram_ports") ? 0 : 1;
     const Instance::CseSettings settings = Instance::CseSettings::Current();
     MapIterator iter;
@@ -917,12 +935,15 @@ void Netlist::Cse()
             }
         }
         sum += ram_merges;
+        if (TakeCseStrandingMerges() || ram_merges) may_strand = 1;
         if (!sum) break;
         ChangeWatch watch;
         OptimizeInstances();
+        if (watch.Changed()) may_strand = 1;
         // The round left every key in the map current and, without collisions, distinct; the
         // RAM ports as its RAM step found them. Where simplification then changed nothing, the
         // next round would merge nothing: it is left out.
         if (!collisions && !ram_merges && !watch.Changed()) break;
     }
+    return may_strand;
 }
