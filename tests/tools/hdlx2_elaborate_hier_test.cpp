@@ -757,7 +757,7 @@ TEST(Hdlx2ElaborateHier, UnitMessagesAndInstanceNames)
         {"supply_input",
          "module s(input supply1 a, output [1:0] y);\n  assign y = {a, ~a};\nendmodule\n"
          "module top(input x, output [1:0] y);\n  s u(.a(x), .y(y));\nendmodule\n",
-         {}, {"WARNING: disconnecting input port 'a' from 'supply1' (VERI-9008)"}, {"s u (.a(x), .y({y}))"}, 0},
+         {}, {"WARNING: disconnecting input port 'a' from 'supply1' (VERI-9008)"}, {"s u (.a(x), .y(y))"}, 0},
         {"unnamed_instances", unit + "module top(input x, output y, z);\n  m (x, y);\n  m (x, z);\nendmodule\n", {},
          {"(5): WARNING: module instantiation should have an instance name (VERI-1229)",
           "(6): WARNING: module instantiation should have an instance name (VERI-1229)"}, {"m unnamed_instance_m_0 (.a(x), .y(y))", "m unnamed_instance_m_1 (.a(x), .y(z))"}, 0},

@@ -497,7 +497,7 @@ TEST(Hdlx2ElaborateItems, PortsNamedTwiceConnectEveryPosition)
     const ToolRun run = RunElaborate(dir.File("twice.v"), "top", dir.File("net.v"));
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     const std::string net = ReadFile(dir.File("net.v"));
-    EXPECT_NE(net.find("m3 u6 (.a({c}), .a_2({d}), .a_3({c}), .y({y5}));"), std::string::npos) << net;
+    EXPECT_NE(net.find("m3 u6 (.a(c), .a_2(d), .a_3(c), .y(y5));"), std::string::npos) << net;
     if (HasProgram("iverilog")) {
         // Wires, not registers, reach the ports: Icarus makes an input named twice an inout.
         const std::string bench =

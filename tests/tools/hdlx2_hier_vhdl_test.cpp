@@ -120,21 +120,21 @@ TEST(Hdlx2HierVhdl, ConnectionsOfEntityInstances)
         bool unknown_unit = false;  // judged by elaboration alone: the tree has no ports of it
     };
     const Row rows[] = {
-        {"named_in_other_case", "cased u (.a(a), .SEL(s), .Y(y));", {"cased u (.A({a}), .Sel(s), .y({y}));"}, nullptr},
+        {"named_in_other_case", "cased u (.a(a), .SEL(s), .Y(y));", {"cased u (.A(a), .Sel(s), .y(y));"}, nullptr},
         {"name_of_no_port", "cased u (.a(a), .s(s), .y);", {}, "unit 'cased' does not have a port named 's' (VHDL-1697)"},
         {"dot_name_found", "wire [3:0] A = ~a; wire Sel = s;\n  cased u (.A, .Sel, .y);",
-         {"cased u (.A({\\A[3] , \\A[2] , \\A[1] , \\A[0] }), .Sel(s), .y({y}));"}, nullptr},
-        {"dot_star", "wire sel = s;\n  cased u (.*);", {"cased u (.A({a}), .Sel(s), .y({y}));"}, nullptr},
-        {"dot_star_with_names", "cased u (.Sel(~s), .*);", {"cased u (.Sel(n4), .A({a}), .y({y}));"}, nullptr},
+         {"cased u (.A({\\A[3] , \\A[2] , \\A[1] , \\A[0] }), .Sel(s), .y(y));"}, nullptr},
+        {"dot_star", "wire sel = s;\n  cased u (.*);", {"cased u (.A(a), .Sel(s), .y(y));"}, nullptr},
+        {"dot_star_with_names", "cased u (.Sel(~s), .*);", {"cased u (.Sel(n4), .A(a), .y(y));"}, nullptr},
         {"two_instances", "wire sel = s;\n  cased u (.*);\n  cased v (.A(4'd5), .Sel(1'b1), .y());",
-         {"cased u (.A({a}), .Sel(s), .y({y}));", "cased v (.A({n3, n2, n3, n2}), .Sel(n2));"}, nullptr},
+         {"cased u (.A(a), .Sel(s), .y(y));", "cased v (.A({n3, n2, n3, n2}), .Sel(n2));"}, nullptr},
         {"unknown_name", "cased u (.A(a), .Sel(s), .y(y), .nosuch(s));", {},
          "unit 'cased' does not have a port named 'nosuch' (VHDL-1697)"},
         {"dot_name_missing", "cased u (.A(a), .Sel(s), .q);", {},
          "'q' is not found for implicit .name port connection (VERI-2367)"},
         {"dot_star_missing", "cased u (.A(a), .*);", {}, "'Sel' is not found for implicit .* port connection (VERI-2367)"},
         {"dot_name_of_unknown_unit", "wire [3:0] q = a;\n  nosuch n (.q, .r(y));\n  cased u (.A(a), .Sel(s), .y());",
-         {"nosuch n (.q({a}), .r({y}));", "cased u (.A({a}), .Sel(s));"}, nullptr},
+         {"nosuch n (.q(a), .r(y));", "cased u (.A(a), .Sel(s));"}, nullptr},
         {"dot_name_of_unknown_unit_missing", "nosuch n (.q, .r(y));", {},
          "'q' is not found for implicit .name port connection (VERI-2367)", true},
     };

@@ -1,6 +1,7 @@
 // The Verilog writer's text: golden modules, names made legal and unique, concatenations,
 // black boxes, comment switches and the file entry points with their messages.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -184,8 +185,17 @@ TEST_F(WriterTextTest, RunCompressedConcatenation)
     inst->Connect(view->GetPortAt(4), top->Gnd());
     inst->Connect(view->GetPortAt(5), top->Gnd());
     inst->Connect(view->GetPortAt(6), top->Pwr());
+    // The whole net bus and a slice of it, each the only reference of a connection.
+    Instance *whole = top->AddInst(new Instance("w", sub, 0));
+    for (unsigned k = 0; k < 8; k++) whole->Connect(view->GetPortAt(k), static_cast<Net *>(nets.At(k)));
+    Netlist *sub4 = NewUserNetlist("sub4");
+    delete AddBusPorts(sub4, "p", 4, DIR_IN);
+    Instance *slice = top->AddInst(new Instance("s", sub4, 0));
+    for (unsigned k = 0; k < 4; k++) slice->Connect(sub4->GetPortAt(k), static_cast<Net *>(nets.At(k + 2)));
     std::string text = Write(top);
     EXPECT_TRUE(Has(text, "sub u ({d[7:4], 3'b001, Open_0});")) << text;
+    EXPECT_TRUE(Has(text, "sub w (d);")) << text;
+    EXPECT_TRUE(Has(text, "sub4 s (d[5:2]);")) << text;
     EXPECT_TRUE(Has(text, "wire Open_0;")) << text;
     EXPECT_TRUE(Has(text, "wire [7:0]d;")) << text;
     delete p;
@@ -193,14 +203,19 @@ TEST_F(WriterTextTest, RunCompressedConcatenation)
 
 // The bits of an instance bus on the bits of the parent's port buses: runs in bus order are
 // written as one select, a net that carries a second port is written by the port chosen for
-// it, and a run ends where the next bit is not the next member.
+// it, and a run ends where the next bit is not the next member. A connection that is one run
+// is written without braces.
 TEST_F(WriterTextTest, PortBusRunsInConcatenations)
 {
     struct Case {
         const char *bits; // per bit of the instance bus, most significant first: a or b and an index
         const char *text;
     } cases[] = {
-        {"a3 a2 a1 a0", "sub u ({a});"},
+        {"a3 a2 a1 a0", "sub u (a);"},
+        {"a2 a1", "sub2 u (a[2:1]);"},
+        {"a1 a2", "sub2 u ({a[1], a[2]});"},
+        {"a2 c", "sub2 u ({a[2], c});"},
+        {"b0", "sub1 u (b[0]);"},
         {"a0 a1 a2 a3", "sub u ({a[0], a[1], a[2], a[3]});"},
         {"a3 a2 b1 b0", "sub u ({a[3:2], b[1:0]});"},
         {"a3 b2 a1 b0", "sub u ({a[3], b[2], a[1], b[0]});"},
@@ -208,10 +223,16 @@ TEST_F(WriterTextTest, PortBusRunsInConcatenations)
         {"a3 a2 c a0", "sub u ({a[3:2], c, a[0]});"},
         {"b3 c c b0", "sub u ({b[3], c, c, b[0]});"},
     };
-    Netlist *sub = NewUserNetlist("sub");
-    delete AddBusPorts(sub, "p", 4, DIR_IN);
+    // The instance's view has a bus of as many bits as the case gives: sub (4), sub2, sub1.
+    Netlist *subs[5] = {};
+    for (unsigned width : {1u, 2u, 4u}) {
+        subs[width] = NewUserNetlist(width == 4 ? "sub" : ("sub" + std::to_string(width)).c_str());
+        delete AddBusPorts(subs[width], "p", width, DIR_IN);
+    }
     unsigned n = 0;
     for (const Case &c : cases) {
+        const std::string spec = c.bits;
+        Netlist *sub = subs[std::count(spec.begin(), spec.end(), ' ') + 1];
         Netlist *top = NewUserNetlist(("top" + std::to_string(n++)).c_str());
         Array *a = AddBusPorts(top, "a", 4, DIR_IN);
         Array *b = AddBusPorts(top, "b", 4, DIR_IN);
@@ -424,7 +445,7 @@ TEST_F(WriterTextTest, OperatorModuleBodies)
         {"signed product", "assign o = (a[7] ^ b[7] ) ?  -(l*r) : l*r ;"},
         {"carry bits", "wire [8-1:0] carrybits ;"},
         {"adder", "assign {cout, o} = a + b + cin;"},
-        {"instance", "add_8u_8u add_0 (.cin(ci), .a({a}), .b({b}));"},
+        {"instance", "add_8u_8u add_0 (.cin(ci), .a(a), .b(b));"},
     };
     for (const Row &r : rows) EXPECT_TRUE(Has(text, r.part)) << r.what << "\n" << text;
     delete a8;

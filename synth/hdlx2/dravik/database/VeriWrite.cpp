@@ -1141,7 +1141,7 @@ void VeriWrite::WriteNetBusRef(const NetBus *bus, Netlist *context)
         Text(NetBusName(bus));
 }
 
-void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_floats)
+void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_floats, unsigned bare)
 {
     if (!bus || !inst) return;
     Netlist *owner = inst->Owner();
@@ -1158,6 +1158,8 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
     // is tried first. A net on that port alone has it as its port.
     const PortBus *run_bus = nullptr;
     unsigned run_next = 0; // position in run_bus of the member tried next
+    // Whether the bits so far are the members of one port bus in bus order.
+    unsigned port_run = size > 0;
     for (unsigned k = 0; k < size; k++) {
         Net *net = inst->GetNet(bus->GetPortAt(k));
         const char constant = net ? ConstantChar(net) : 0;
@@ -1170,6 +1172,7 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
                 run_next++;
             } else {
                 port = PortOfNetWithPorts(net);
+                if (k && port != next) port_run = 0;
                 run_bus = port ? port->Bus() : nullptr;
                 if (run_bus) run_next = (unsigned)(run_bus->IsUp() ? run_bus->IndexOf(port) - run_bus->LeftIndex()
                                                                    : run_bus->LeftIndex() - run_bus->IndexOf(port)) + 1;
@@ -1177,10 +1180,24 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         } else {
             run_bus = nullptr;
         }
+        if (!run_bus) port_run = 0;
         bits[k] = {net, port, constant};
     }
+    // Braces are left out where the bits are one reference: a whole bus, a slice or a bit of
+    // it, in bus order (of the port's width, so nothing is extended).
+    unsigned braces = 1;
+    if (bare && port_run) {
+        braces = 0;
+    } else if (bare && size && bits[0].net && !bits[0].constant && !bits[0].port && bits[0].net->Bus()) {
+        const NetBus *nb = bits[0].net->Bus();
+        const int first = nb->IndexOf(bits[0].net), step = nb->IsUp() ? 1 : -1;
+        unsigned one = 1;
+        for (unsigned k = 1; one && k < size; k++)
+            one = bits[k].net && !bits[k].constant && !bits[k].port && bits[k].net == nb->GetNetAtIndex(first + (int)k * step);
+        braces = !one;
+    }
     unsigned items = 0;
-    Char('{');
+    if (braces) Char('{');
     unsigned i = 0;
     while (i < size) {
         if (items++) WriteSeparator();
@@ -1250,7 +1267,7 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         }
         i++;
     }
-    Char('}');
+    if (braces) Char('}');
     if (bits != few) delete[] bits;
 }
 
@@ -2199,7 +2216,7 @@ void VeriWrite::WriteInstance(Instance *inst)
                 Text(static_cast<const char *>(_instance_view_bus_names->At(p)));
                 Char('(');
             }
-            WriteConcat(bus, inst);
+            WriteConcat(bus, inst, 0, 1);
             if (named) Char(')');
             continue;
         }

@@ -140,8 +140,9 @@ private:
     void WritePortBusRef(const PortBus *bus, Netlist *context);
     void WriteNetBusRef(const NetBus *bus, Netlist *context);
     // The bus's connections on the instance; an open bit prints a made-up net name, or with
-    // open_floats (in an expression, where no net can be made up) 1'bz.
-    void WriteConcat(const PortBus *bus, Instance *inst, unsigned open_floats = 0);
+    // open_floats (in an expression, where no net can be made up) 1'bz. With bare, bits that
+    // are one bus reference are written without braces.
+    void WriteConcat(const PortBus *bus, Instance *inst, unsigned open_floats = 0, unsigned bare = 0);
 
     // ---- Modules and bodies ----
     unsigned IsWritten(Netlist *netlist) const;
