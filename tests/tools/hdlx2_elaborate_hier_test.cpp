@@ -570,6 +570,43 @@ TEST(Hdlx2ElaborateHier, TypeParameterValues)
     }
 }
 
+// An enumeration declared under a parameter of the instantiating unit (`X0 = 3'(W)`) and given
+// to a type parameter takes its literal values from that unit's W: instances of the unit with
+// different values give the inner unit one cell each, the literals as each W makes them (one
+// without a value counting on from the one before), one W the default. On both roads Yosys
+// proves the netlist equal to the values written out and refutes a mutant.
+TEST(Hdlx2ElaborateHier, EnumerationTypeValuesFollowTheirParameters)
+{
+    const std::string source =
+        "module inner #(parameter type E = logic [1:0]) (output logic [11:0] y);\n"
+        "  E v;\n  assign v = v.first();\n  assign y = {4'(v), 4'(v.next()), 4'(v.last())};\nendmodule\n"
+        "module outer #(parameter int W = 3) (output logic [11:0] y);\n"
+        "  typedef enum logic [2:0] {X0 = 3'(W), X1, X2 = 3'(W + 3)} e;\n"
+        "  inner #(.E(e)) u (.y);\nendmodule\n"
+        "module top (output logic [11:0] a, output logic [11:0] b, output logic [11:0] c, output logic [11:0] d);\n"
+        "  outer #(2) u2 (.y(a));\n  outer #(5) u5 (.y(b));\n  outer u3 (.y(c));\n  outer #(.W(6)) u6 (.y(d));\n"
+        "endmodule\n";
+    // First, next and last literal: W=2 gives 2, 3, 5; W=5 gives 5, 6, 0; W=3 3, 4, 6; W=6 6, 7, 1.
+    const std::string reference = "module top(output [11:0] a, output [11:0] b, output [11:0] c, output [11:0] d);\n"
+                                  "  assign a = 12'h235;\n  assign b = 12'h560;\n  assign c = 12'h346;\n  assign d = 12'h671;\n"
+                                  "endmodule\n";
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    // Both elaboration roads: through the hierarchy tree (the default) and unit by unit.
+    for (const char *road : {"1", "0"}) {
+        ToolDir dir;
+        const std::vector<EquivCase> proofs = ElaborateAndProve(
+            dir, {{"enum_tparams", source, reference, false}}, {"--set", std::string("hierarchy_tree_based_elaboration=") + road});
+        const std::vector<int> refused = MutantsRefused(proofs, [&](size_t, const std::string &gate) {
+            std::string changed = gate;
+            const size_t at = changed.find("\nmodule top ");
+            return at == std::string::npos ? std::string() : changed.replace(at, 11, "\nmodule top_gate") +
+                "module top(output [11:0] a, output [11:0] b, output [11:0] c, output [11:0] d);\n"
+                "  wire [11:0] w;\n  top_gate g(.a(a), .b(b), .c(w), .d(d));\n  assign c = w ^ 12'h010;\nendmodule\n";
+        });
+        EXPECT_TRUE(refused[0]) << "mutant of enum_tparams proven equal on road " << road;
+    }
+}
+
 // Parameter values the instantiated unit cannot take are refused with a message, and the run fails.
 TEST(Hdlx2ElaborateHier, ParameterValueRefusals)
 {
