@@ -716,10 +716,10 @@ void TakeEnumLiteralValues(const Map *overrides, Array *literals, char **key)
 {
     MapIterator iter;
     for (iter.First(overrides); MapItem *entry = iter.Item(); iter.Next()) {
-        const VeriExpression *value = static_cast<const VeriExpression *>(entry->Value());
-        const Array *ids = value && value->IsDataType() ? static_cast<const VeriDataType *>(value)->GetEnumIds() : nullptr;
-        for (unsigned i = 0; ids && i < ids->Size(); i++) {
-            VeriIdDef *literal = static_cast<VeriIdDef *>(ids->At(i));
+        Array ids(2);
+        elab_util::EnumLiteralsOfTypeValue(static_cast<const VeriExpression *>(entry->Value()), &ids);
+        for (unsigned i = 0; i < ids.Size(); i++) {
+            VeriIdDef *literal = static_cast<VeriIdDef *>(ids.At(i));
             if (!literal) continue;
             VeriEnumVal *own = new VeriEnumVal(literal);
             char *image = own->GetEnumValue() ? own->GetEnumValue()->Image() : nullptr;
@@ -731,6 +731,25 @@ void TakeEnumLiteralValues(const Map *overrides, Array *literals, char **key)
             literals->InsertLast(own);
         }
     }
+}
+
+// The enumeration literals of a type, to a bounded depth of elements and members (a packed
+// structure's own bit vector holds none).
+void EnumLiteralsOfType(const VeriConstraint *type, Array *literals, unsigned depth)
+{
+    if (!type || depth > 64) return;
+    if (type->IsEnumConstraint()) {
+        const Array *ids = type->GetEnumLiterals();
+        for (unsigned i = 0; ids && i < ids->Size(); i++) literals->InsertLast(ids->At(i));
+        return;
+    }
+    if (type->IsRecordConstraint()) {
+        const Array *members = type->GetMembers();
+        for (unsigned i = 0; members && i < members->Size(); i++)
+            EnumLiteralsOfType(type->GetElementConstraintAt(i), literals, depth + 1);
+        return;
+    }
+    EnumLiteralsOfType(type->GetElementConstraint(), literals, depth + 1);
 }
 
 // A parameter whose declaration gives a type keyword, a packed range or a named type takes
@@ -1568,4 +1587,14 @@ Netlist *VeriConfiguration::Elaborate(const Map *actual_params, const Array *por
         s_active_configs = nullptr;
     }
     return netlist;
+}
+
+void elab_util::EnumLiteralsOfTypeValue(const VeriExpression *value, Array *literals)
+{
+    if (!value || !value->IsDataType()) return;
+    MessagePrinter::BeginSuppression();
+    VeriConstraint *type = value->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
+    MessagePrinter::EndSuppression();
+    EnumLiteralsOfType(type, literals, 0);
+    delete type;
 }
