@@ -570,6 +570,68 @@ TEST(Hdlx2ElaborateHier, TypeParameterValues)
     }
 }
 
+// An enumeration declared under a parameter of the instantiating unit (`X0 = 3'(W)`) and given
+// to a type parameter, alone or as a structure member, takes its literal values from that
+// unit's W: instances of the unit with different values give the inner unit one cell each, the
+// literals as each W makes them (one without a value counting on from the one before), one W
+// the default. On both roads Yosys proves each netlist equal to the values written out and
+// refutes a mutant.
+TEST(Hdlx2ElaborateHier, EnumerationTypeValuesFollowTheirParameters)
+{
+    struct Case {
+        const char *name;
+        const char *source;
+        const char *ports;
+        const char *values;
+        const char *mutant;  // the body of a top around the netlist's (top_gate) that changes a bit of a
+    };
+    const Case cases[] = {
+        // First, next and last literal: W=2 gives 2, 3, 5; W=5 5, 6, 0; W=3 3, 4, 6; W=6 6, 7, 1.
+        {"enum_tparam",
+         "module inner #(parameter type E = logic [1:0]) (output logic [11:0] y);\n"
+         "  E v;\n  assign v = v.first();\n  assign y = {4'(v), 4'(v.next()), 4'(v.last())};\nendmodule\n"
+         "module outer #(parameter int W = 3) (output logic [11:0] y);\n"
+         "  typedef enum logic [2:0] {X0 = 3'(W), X1, X2 = 3'(W + 3)} e;\n"
+         "  inner #(.E(e)) u (.y);\nendmodule\n"
+         "module top (output logic [11:0] a, output logic [11:0] b, output logic [11:0] c, output logic [11:0] d);\n"
+         "  outer #(2) u2 (.y(a));\n  outer #(5) u5 (.y(b));\n  outer u3 (.y(c));\n  outer #(.W(6)) u6 (.y(d));\n"
+         "endmodule\n",
+         "output [11:0] a, output [11:0] b, output [11:0] c, output [11:0] d",
+         "  assign a = 12'h235;\n  assign b = 12'h560;\n  assign c = 12'h346;\n  assign d = 12'h671;\n",
+         "  wire [11:0] w;\n  top_gate g(.a(w), .b(b), .c(c), .d(d));\n  assign a = w ^ 12'h010;\n"},
+        // The member's first and next literal above a set bit: W=2 gives 2, 3; W=5 5, 6.
+        {"enum_member_tparam",
+         "module inner #(parameter type S = logic [3:0]) (output logic [7:0] y);\n"
+         "  S v;\n  assign v = '{k: v.k.first(), b: 1'b1};\n  assign y = {v, 4'(v.k.next())};\nendmodule\n"
+         "module outer #(parameter int W = 3) (output logic [7:0] y);\n"
+         "  typedef enum logic [2:0] {X0 = 3'(W), X1} e;\n  typedef struct packed { e k; logic b; } s;\n"
+         "  inner #(.S(s)) u (.y);\nendmodule\n"
+         "module top (output logic [7:0] a, output logic [7:0] b);\n"
+         "  outer #(2) u2 (.y(a));\n  outer #(5) u5 (.y(b));\nendmodule\n",
+         "output [7:0] a, output [7:0] b", "  assign a = 8'h53;\n  assign b = 8'hb6;\n",
+         "  wire [7:0] w;\n  top_gate g(.a(w), .b(b));\n  assign a = w ^ 8'h10;\n"},
+    };
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    std::vector<ProofDesign> designs;
+    for (const Case &c : cases)
+        designs.push_back({c.name, c.source, std::string("module top(") + c.ports + ");\n" + c.values + "endmodule\n", false});
+    // Both elaboration roads: through the hierarchy tree (the default) and unit by unit.
+    for (const char *road : {"1", "0"}) {
+        ToolDir dir;
+        const std::vector<EquivCase> proofs =
+            ElaborateAndProve(dir, designs, {"--set", std::string("hierarchy_tree_based_elaboration=") + road});
+        const std::vector<int> refused = MutantsRefused(proofs, [&](size_t i, const std::string &gate) {
+            std::string changed = gate;
+            const size_t at = changed.find("\nmodule top ");
+            if (at == std::string::npos) return std::string();
+            return changed.replace(at, 11, "\nmodule top_gate") + "module top(" + cases[i].ports + ");\n" + cases[i].mutant +
+                   "endmodule\n";
+        });
+        for (size_t i = 0; i < refused.size(); i++)
+            EXPECT_TRUE(refused[i]) << "mutant of " << cases[i].name << " proven equal on road " << road;
+    }
+}
+
 // Parameter values the instantiated unit cannot take are refused with a message, and the run fails.
 TEST(Hdlx2ElaborateHier, ParameterValueRefusals)
 {

@@ -218,6 +218,9 @@ void ElaborateNetAlias(const VeriNetAlias *alias);
 // reported and left out. Freed by DeleteInstanceParameterValues.
 Map *InstanceParameterValues(const VeriModuleItem *instantiation, const VeriModule *unit, const VeriIdDef *inst);
 void DeleteInstanceParameterValues(Map *values);
+// The literals of every enumeration a type value holds (itself, its elements, the members of
+// its structures and unions), in order, evaluated where the value stands (VeriModule_Elab.cpp).
+void EnumLiteralsOfTypeValue(const VeriExpression *value, Array *literals);
 // The same for a list of parameter values written elsewhere (a configuration's use clause),
 // messages at the values or at `at`.
 Map *ParameterValuesOf(const VeriTreeNode *at, const Array *entries, const VeriModule *unit, const char *inst_name);

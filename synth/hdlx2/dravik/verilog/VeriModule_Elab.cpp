@@ -708,6 +708,50 @@ void ExtendKeyByTypeDeclarations(const Map *overrides, char **key)
     }
 }
 
+// The literals of an enumeration given to a type parameter take their values where the type
+// was given (`enum {A = W}` of the instantiating unit's W): each literal with its value as the
+// instantiating unit sees it goes into literals, its value's image onto the key, so that one
+// enumeration declared under different parameter values gives different cells.
+void TakeEnumLiteralValues(const Map *overrides, Array *literals, char **key)
+{
+    MapIterator iter;
+    for (iter.First(overrides); MapItem *entry = iter.Item(); iter.Next()) {
+        Array ids(2);
+        elab_util::EnumLiteralsOfTypeValue(static_cast<const VeriExpression *>(entry->Value()), &ids);
+        for (unsigned i = 0; i < ids.Size(); i++) {
+            VeriIdDef *literal = static_cast<VeriIdDef *>(ids.At(i));
+            if (!literal) continue;
+            VeriEnumVal *own = new VeriEnumVal(literal);
+            char *image = own->GetEnumValue() ? own->GetEnumValue()->Image() : nullptr;
+            char *longer = Strings::concat(*key, " ", image ? image : "?");
+            Strings::free(image);
+            Strings::free(*key);
+            *key = longer;
+            literals->InsertLast(literal);
+            literals->InsertLast(own);
+        }
+    }
+}
+
+// The enumeration literals of a type, to a bounded depth of elements and members (a packed
+// structure's own bit vector holds none).
+void EnumLiteralsOfType(const VeriConstraint *type, Array *literals, unsigned depth)
+{
+    if (!type || depth > 64) return;
+    if (type->IsEnumConstraint()) {
+        const Array *ids = type->GetEnumLiterals();
+        for (unsigned i = 0; ids && i < ids->Size(); i++) literals->InsertLast(ids->At(i));
+        return;
+    }
+    if (type->IsRecordConstraint()) {
+        const Array *members = type->GetMembers();
+        for (unsigned i = 0; members && i < members->Size(); i++)
+            EnumLiteralsOfType(type->GetElementConstraintAt(i), literals, depth + 1);
+        return;
+    }
+    EnumLiteralsOfType(type->GetElementConstraint(), literals, depth + 1);
+}
+
 // A parameter whose declaration gives a type keyword, a packed range or a named type takes
 // a value at its own width; any other takes the value's own width, so does a string (its
 // default's width is no width of the type).
@@ -1202,6 +1246,11 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
             return nullptr;
         }
     }
+    // The values of enumeration literals given through type parameters, before the
+    // instantiating unit's parameter values are put aside.
+    Array literal_values(2);
+    char *literal_key = Strings::dup("");
+    TakeEnumLiteralValues(actual_params, &literal_values, &literal_key);
     // The parameter values of this elaboration, registered for its span.
     Map *saved_values = VeriParamValueTable::GetLocalValues();
     Map *saved_constraints = VeriParamValueTable::GetLocalConstraints();
@@ -1209,6 +1258,11 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     Array values(4), types(1);
     Map classes(POINTER_HASH, 1);
     RegisterParameters(this, actual_params, &values, &types, &classes);
+    for (unsigned i = 0; i + 1 < literal_values.Size(); i += 2) {
+        VeriBaseValue *value = static_cast<VeriBaseValue *>(literal_values.At(i + 1));
+        VeriParamValueTable::Register(static_cast<const VeriIdDef *>(literal_values.At(i)), value, nullptr, 0);
+        values.InsertLast(value);
+    }
     Map *outer_classes = VeriParamBindings::SwapClassActuals(classes.Size() ? &classes : nullptr);
     auto restore_parameters = [&]() {
         VeriParamBindings::SwapClassActuals(outer_classes);
@@ -1229,6 +1283,12 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     char *config_name = config ? config->GetUniqueUnitName(Name(), this, &config_key) : nullptr;
     const char *cell_unit_name = config_name ? config_name : Name();
     char *key = CreateUnitCellName(cell_unit_name, actual_params, this, 2);
+    if (*literal_key) {
+        char *longer = Strings::concat(key, literal_key);
+        Strings::free(key);
+        key = longer;
+    }
+    Strings::free(literal_key);
     if (config_key) {
         char *longer = Strings::concat(key, "|", config_key);
         Strings::free(key);
@@ -1527,4 +1587,14 @@ Netlist *VeriConfiguration::Elaborate(const Map *actual_params, const Array *por
         s_active_configs = nullptr;
     }
     return netlist;
+}
+
+void elab_util::EnumLiteralsOfTypeValue(const VeriExpression *value, Array *literals)
+{
+    if (!value || !value->IsDataType()) return;
+    MessagePrinter::BeginSuppression();
+    VeriConstraint *type = value->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
+    MessagePrinter::EndSuppression();
+    EnumLiteralsOfType(type, literals, 0);
+    delete type;
 }
