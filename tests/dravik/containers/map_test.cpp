@@ -1163,7 +1163,9 @@ TEST(MapTest, LargeTablesShareChains)
         EXPECT_EQ(copy.MemoryUsage(), map.MemoryUsage());
         for (const Map *m : {&map, &copy}) {
             for (unsigned i = 0; i < row.count; i++) {
-                if (i != 1 || m == &copy) ASSERT_EQ(m->GetValue(key(i)), value_of(i)) << i;
+                if (i != 1 || m == &copy) {
+                    ASSERT_EQ(m->GetValue(key(i)), value_of(i)) << i;
+                }
             }
             EXPECT_EQ(m->GetValue(key(row.count)), nullptr);
             // The walk passes the entries never removed in their order of insertion.
