@@ -587,6 +587,19 @@ std::string DeepProcess(const std::string &statements)
            "end architecture;\n";
 }
 
+// Records r0 to rN-1, each of one field f of the one before, and a signal of the last read down
+// to its integer through a selected name N fields long.
+std::string RecordChain(unsigned length)
+{
+    std::string text = "entity deep is\nend entity;\narchitecture a of deep is\n"
+                       "    type r0 is record f : integer; end record;\n";
+    for (unsigned i = 1; i < length; i++)
+        text += "    type r" + std::to_string(i) + " is record f : r" + std::to_string(i - 1) + "; end record;\n";
+    text += "    signal s : r" + std::to_string(length - 1) + ";\n    signal n : integer;\nbegin\n    n <= s";
+    for (unsigned i = 0; i < length; i++) text += ".f";
+    return text + ";\nend architecture;\n";
+}
+
 // The text repeated count times.
 std::string Times(const std::string &text, unsigned count)
 {
@@ -930,7 +943,8 @@ TEST_F(VhdlPrintTest, LongChainsPrintOnASmallStack)
 TEST_F(VhdlPrintTest, DeepNestingPrintsOrIsRefusedOnASmallStack)
 {
     // Operator chains nested on either side print at any length; statements and names nested
-    // deeper than a 1 MB stack holds are left out with one error, and the run fails.
+    // deeper than a 1 MB stack holds (a selected name of as many fields too) are analysed, then
+    // left out of the print with one error, and the run fails.
     const struct {
         const char *name;
         std::string text;
@@ -945,6 +959,7 @@ TEST_F(VhdlPrintTest, DeepNestingPrintsOrIsRefusedOnASmallStack)
          "statement"},
         {"loops", DeepProcess(Times("loop\n", 9000) + "m := 1;\n" + Times("end loop;\n", 9000)), "statement"},
         {"calls", DeepProcess("        m := " + Times("f(", 9000) + "n" + Times(")", 9000) + ";\n"), "expression"},
+        {"selected_name", RecordChain(10000), "expression"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

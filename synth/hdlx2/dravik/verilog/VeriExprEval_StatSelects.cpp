@@ -116,6 +116,9 @@ VeriBaseValue *UnknownArray(uint64_t count, uint64_t width, unsigned zero)
     return new VeriArrayValue(elements, 0);
 }
 
+// |a - b|, which may lie beyond the range of int64_t.
+uint64_t Distance(int64_t a, int64_t b) { return a < b ? (uint64_t)b - (uint64_t)a : (uint64_t)a - (uint64_t)b; }
+
 // Cuts the count c of the positions of the range [first, second] to those inside the
 // dimension: high and low are the positions cut above and below. A bound outside is warned
 // of unless quiet; a range wholly outside is warned of once, and then its bounds too when
@@ -133,14 +136,14 @@ unsigned ClipRange(const VeriTreeNode *at, const Dimension &d, int64_t first, in
     if (!first_in) {
         if (!quiet && !reported)
             at->Warning("index %d is out of range [%d:%d] for '%s'", (int)first, (int)d.left, (int)d.right, name);
-        const uint64_t distance = Magnitude(first - d.left);
+        const uint64_t distance = Distance(first, d.left);
         *high = distance < *c ? distance : *c;
         *c -= *high;
     }
     if (!second_in) {
         if (!quiet && !reported)
             at->Warning("index %d is out of range [%d:%d] for '%s'", (int)second, (int)d.left, (int)d.right, name);
-        const uint64_t distance = Magnitude(second - d.right);
+        const uint64_t distance = Distance(second, d.right);
         *low = distance < *c ? distance : *c;
         *c -= *low;
         *second_outside = 1;

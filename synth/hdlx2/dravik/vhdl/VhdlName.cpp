@@ -94,22 +94,31 @@ VhdlIdDef *VhdlName::ResolveUnitName()
 
 VhdlIdDef *VhdlName::FindByName(const VhdlScope *scope) const
 {
-    if (VhdlName *prefix = GetPrefix()) {
-        VhdlName *suffix = GetSuffix();
-        VhdlIdDef *owner = prefix->FindByName(scope);
+    // From the innermost prefix out, in a loop: a selected name may be longer than the stack
+    // holds as recursion.
+    Array outer;
+    const VhdlName *base = this;
+    while (VhdlName *prefix = base->GetPrefix()) {
+        outer.InsertLast(base);
+        base = prefix;
+    }
+    const char *base_name = base->Name();
+    VhdlIdDef *owner = (scope && base_name) ? scope->Find(base_name) : nullptr;
+    for (unsigned i = outer.Size(); i-- > 0;) {
         // An indexed or signatured name denotes what its prefix does.
-        if (!suffix) return owner;
+        const VhdlName *suffix = static_cast<const VhdlName *>(outer.At(i))->GetSuffix();
+        if (!suffix) continue;
         const char *name = suffix->Name();
         if (!owner || !name) return nullptr;
         if (VhdlLibrary *library = LibraryOf(owner)) {
             VhdlPrimaryUnit *unit = library->GetPrimUnit(name, 1, 1);
-            return unit ? unit->Id() : nullptr;
+            owner = unit ? unit->Id() : nullptr;
+            continue;
         }
         const VhdlScope *inner = owner->LocalScope();
-        return inner ? inner->FindLocal(name) : nullptr;
+        owner = inner ? inner->FindLocal(name) : nullptr;
     }
-    const char *name = Name();
-    return (scope && name) ? scope->Find(name) : nullptr;
+    return owner;
 }
 
 VhdlIdDef *VhdlName::ResolveBlockSpecification()
