@@ -291,7 +291,7 @@ TEST_F(Hdlx2Resolve, SystemFunctionArgumentsBindInTheirContexts)
 {
     // One name a line: a second error at the same place would not be reported.
     const char *undeclared =
-        "module m(input logic clk, input logic [3:0] a);\n  int x;\n  assign x = $signed(n1) + $unsigned(a);\n"
+        "module m(input logic clk, input logic [3:0] a);\n  int x, w;\n  assign w = $signed(n1) + $unsigned(a);\n"
         "  initial x = $countones(n2) + $isunknown(a);\n  initial x = $onehot(n3);\n  initial x = $clog2(n4);\n"
         "  initial x = $pow(2, n5);\n  initial x = $size(a, n6);\n  initial x = $itor(n7);\n"
         "  always @(posedge clk) x <= $isunknown(n8) + $stable(a);\n  localparam int P = $clog2(x);\n"

@@ -252,6 +252,17 @@ public:
         Take(node.GetLValue(), 0);
         VeriVisitor::VisitNonBlockingAssign(node);
     }
+    // An else-if chain is walked along, not down: however long, it takes one level.
+    void VisitConditionalStatement(VeriConditionalStatement &node) override
+    {
+        VeriStatement *at = &node;
+        while (at && at->GetClassId() == ID_VeriConditionalStatement) {
+            const VeriConditionalStatement *branch = static_cast<const VeriConditionalStatement *>(at);
+            TraverseNode(branch->GetThenStatement());
+            at = branch->GetElseStatement();
+        }
+        TraverseNode(at);
+    }
 
 private:
     // Part codes: the whole variable, some part of it, else the literal index.
