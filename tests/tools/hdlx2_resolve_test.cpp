@@ -291,7 +291,7 @@ TEST_F(Hdlx2Resolve, SystemFunctionArgumentsBindInTheirContexts)
 {
     // One name a line: a second error at the same place would not be reported.
     const char *undeclared =
-        "module m(input logic clk, input logic [3:0] a);\n  int x;\n  assign x = $signed(n1) + $unsigned(a);\n"
+        "module m(input logic clk, input logic [3:0] a);\n  int x, w;\n  assign w = $signed(n1) + $unsigned(a);\n"
         "  initial x = $countones(n2) + $isunknown(a);\n  initial x = $onehot(n3);\n  initial x = $clog2(n4);\n"
         "  initial x = $pow(2, n5);\n  initial x = $size(a, n6);\n  initial x = $itor(n7);\n"
         "  always @(posedge clk) x <= $isunknown(n8) + $stable(a);\n  localparam int P = $clog2(x);\n"
@@ -797,6 +797,15 @@ TEST_F(Hdlx2Resolve, PropertyOperandsKeepTheirContexts)
          "  endproperty\n  property s(clk, r, b);\n    @(posedge clk) (nexttime b) or (s_eventually r);\n  endproperty\n"
          "endpackage\nmodule m(input logic clk, a, b);\n  import p::*;\n  a1: assert property (q(clk, a, !b, 3));\n"
          "  a2: assert property (q(clk, b, a, 1));\n  a3: assert property (s(clk, a, b));\nendmodule\n",
+         {}, 0},
+        // Continuous and procedural writers of one variable on distinct terms, of nets, or in
+        // generate branches of which one is built.
+        {"continuous_and_procedural_writers_apart", "sv2017",
+         "module m(input logic x, y, output logic [1:0] v, output wire w);\n"
+         "  assign v[0] = x;\n  always @* v[1] = y;\n  assign w = x;\n"
+         "  int e [2];\n  assign e[0] = 1;\n  initial e[1] = 2;\n"
+         "  logic g;\n  if (1) begin : a\n    assign g = x;\n  end else begin : b\n    always_comb g = y;\n  end\n"
+         "  logic r;\n  always_comb begin : blk\n    logic r;\n    r = x;\n  end\n  assign r = y;\nendmodule\n",
          {}, 0},
     };
     for (const Case &c : cases) Check(c);

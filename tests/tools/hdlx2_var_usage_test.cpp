@@ -159,7 +159,7 @@ TEST(Hdlx2VarUsage, OptionsParseAsDocumented)
     const std::string file = TempPath("var_usage_options");
     {
         std::ofstream(file + ".sv") << "module m(input a, output y); assign y = a; endmodule\n";
-        std::ofstream(file + "_mixed.sv") << "module mixed(input clk, a, b, output y);\n  logic x;\n  assign x = a;\n"
+        std::ofstream(file + "_mixed.sv") << "module mixed(input clk, a, b, output y);\n  logic x;\n  buf (x, a);\n"
                                              "  always_ff @(posedge clk) x <= b;\n  assign y = x;\nendmodule\n";
     }
     struct Case {

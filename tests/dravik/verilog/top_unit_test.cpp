@@ -105,7 +105,7 @@ TEST_F(TopUnit, CompilationAnnouncementOutlivesADroppedWarning)
     const char *design =
         "module two(input logic a, output logic q); logic y; assign y = a; assign y = ~a; assign q = y; endmodule\n"
         "module mixed(input logic clk, a, output logic q); logic y;\n"
-        "  assign y = a; always_ff @(posedge clk) y <= a; assign q = y; endmodule\n";
+        "  buf (y, a); always_ff @(posedge clk) y <= a; assign q = y; endmodule\n";
     struct Case {
         const char *name;
         const char *dropped;                // the id made to be dropped, or null

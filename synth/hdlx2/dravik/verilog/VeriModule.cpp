@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <cstring>
 #include "VeriVisitor.h"
+#include "VeriMisc.h"
+#include "VeriModuleItem.h"
 #include "VeriModuleItem_Checks.h"
 #include "VeriResolve_Util.h"
 #include "VeriStatement_State.h"
@@ -209,6 +211,111 @@ public:
 
 private:
     const VeriScope *_checker;
+};
+
+// The writers of a unit's own variables by continuous assignments and by the processes of
+// its items: a variable written both ways is an error where the writes meet on a term of it.
+// A write names the whole variable, one element by a literal index, or some part of it; a
+// whole write meets every other, two elements meet on the same index, other parts are left
+// alone. Generate regions (whose branches may never coexist) are not looked into.
+class MixedWriters : public VeriVisitor {
+public:
+    explicit MixedWriters(const VeriScope *unit) : _unit(unit) {}
+    MixedWriters(const MixedWriters &) = delete;
+    MixedWriters &operator=(const MixedWriters &) = delete;
+    ~MixedWriters()
+    {
+        for (Map *map : {&_continuous, &_procedural}) {
+            MapIterator iter;
+            for (iter.First(map); MapItem *item = iter.Item(); iter.Next()) delete static_cast<Array *>(item->Value());
+        }
+    }
+    void Item(VeriModuleItem *item)
+    {
+        if (item->IsAlwaysOrInitial()) {
+            TraverseNode(item->GetStatement());
+            return;
+        }
+        const Array *assigns = item->GetClassId() == ID_VeriContinuousAssign ? item->GetNetAssigns() : nullptr;
+        for (unsigned i = 0; assigns && i < assigns->Size(); i++) {
+            const VeriNetRegAssign *assign = static_cast<const VeriNetRegAssign *>(assigns->At(i));
+            if (assign) Take(assign->GetLValue(), 1);
+        }
+    }
+    void VisitBlockingAssign(VeriBlockingAssign &node) override
+    {
+        Take(node.GetTarget(), 0);
+        VeriVisitor::VisitBlockingAssign(node);
+    }
+    void VisitNonBlockingAssign(VeriNonBlockingAssign &node) override
+    {
+        Take(node.GetLValue(), 0);
+        VeriVisitor::VisitNonBlockingAssign(node);
+    }
+    // An else-if chain is walked along, not down: however long, it takes one level.
+    void VisitConditionalStatement(VeriConditionalStatement &node) override
+    {
+        VeriStatement *at = &node;
+        while (at && at->GetClassId() == ID_VeriConditionalStatement) {
+            const VeriConditionalStatement *branch = static_cast<const VeriConditionalStatement *>(at);
+            TraverseNode(branch->GetThenStatement());
+            at = branch->GetElseStatement();
+        }
+        TraverseNode(at);
+    }
+
+private:
+    // Part codes: the whole variable, some part of it, else the literal index.
+    enum : uintptr_t { kWhole = 0, kPart = 1, kIndex = 2 };
+    void Take(const VeriExpression *target, unsigned continuous)
+    {
+        Array pending(2);
+        pending.InsertLast(const_cast<VeriExpression *>(target));
+        while (pending.Size()) {
+            const VeriExpression *at = static_cast<const VeriExpression *>(pending.RemoveLast());
+            if (!at) continue;
+            if (at->IsConcat()) {
+                const Array *parts = at->GetExpressions();
+                for (unsigned i = 0; parts && i < parts->Size(); i++) pending.InsertLast(parts->At(i));
+                continue;
+            }
+            uintptr_t part = kWhole;
+            if (at->IsIndexedId()) {
+                const VeriExpression *prefix = at->GetPrefix();
+                if (!prefix || !prefix->IsIdRef()) continue;
+                const VeriExpression *index = at->GetDimensions();
+                const int value = index && index->IsIntVal() ? index->Integer() : -1;
+                part = value >= 0 ? kIndex + (uintptr_t)value : kPart;
+            } else if (!at->IsIdRef()) {
+                continue;
+            }
+            VeriIdDef *id = at->GetId();
+            if (!id || !id->IsVar() || id->IsNet() || id->GetDeclaringScope() != _unit) continue;
+            Record(id, part, at, continuous);
+        }
+    }
+    void Record(VeriIdDef *id, uintptr_t part, const VeriExpression *at, unsigned continuous)
+    {
+        const Array *others = static_cast<const Array *>((continuous ? _procedural : _continuous).GetValue(id));
+        for (unsigned i = 0; others && i < others->Size() && !_reported.GetItem(id); i++) {
+            const uintptr_t other = (uintptr_t)others->At(i);
+            if (part == kWhole || other == kWhole || (part >= kIndex && part == other)) {
+                _reported.Insert(id);
+                at->Error("variable '%s' is written to by both continuous and procedural assignments", id->Name());
+            }
+        }
+        Map &own = continuous ? _continuous : _procedural;
+        Array *parts = static_cast<Array *>(own.GetValue(id));
+        if (!parts) {
+            parts = new Array(2);
+            own.Insert(id, parts);
+        }
+        parts->InsertLast((void *)part);
+    }
+    const VeriScope *_unit;
+    Map _continuous{POINTER_HASH};
+    Map _procedural{POINTER_HASH};
+    Set _reported{POINTER_HASH};
 };
 
 // The time-unit declarations of a unit's items, checked in item order: each kind is
@@ -408,6 +515,8 @@ void VeriModule::FinishAnalysis()
     }
 
     TimeUnitCheck time_units;
+    MixedWriters mixed_writers(_scope);
+    const unsigned check_writers = walk && !checker && IsSystemVerilog();
     Array nested_externs(1);
     for (unsigned i = 0; _items && i < _items->Size(); i++) {
         VeriModuleItem *item = (VeriModuleItem *)_items->At(i);
@@ -430,6 +539,7 @@ void VeriModule::FinishAnalysis()
             }
         }
         time_units.Item(item);
+        if (check_writers) mixed_writers.Item(item);
         item->CollectParameterDecls(_parameters, parameter_list_mark, _id);
         if (ansi && item->IsPortDecl()) item->Error("port declaration not allowed in '%s' with formal port declaration list", Name() ? Name() : "");
         if (item->IsModule() && !IsSystemVerilog()) item->Error("'%s' is not allowed in this dialect; use SystemVerilog mode instead", "nested module");

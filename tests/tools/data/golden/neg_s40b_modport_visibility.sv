@@ -18,9 +18,9 @@ module clean_user(bus.ctrl p, bus.watch w, bus q);
   always @(posedge p.clk) p.ping();
   initial $display("%0d %b %b", p.W, q.spare, w.ready);
 endmodule
-module hidden_read(bus.ctrl p, output logic o);
+module hidden_read(bus.ctrl p, output logic o, r);
   assign o = p.spare[0];
-  always @(posedge p.clk) o <= p.ready;
+  always @(posedge p.clk) r <= p.ready;
 endmodule
 module hidden_write(bus.watch w);
   assign w.wide = 8'h0;

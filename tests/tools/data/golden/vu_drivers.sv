@@ -4,7 +4,7 @@
 // different bits, and a variable read before it is assigned in always_comb.
 module mixed(input clk, a, b, output y);
   logic x;
-  assign x = a;
+  buf (x, a);
   always_ff @(posedge clk) x <= b;
   assign y = x;
 endmodule
