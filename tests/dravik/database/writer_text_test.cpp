@@ -231,8 +231,8 @@ TEST_F(WriterTextTest, PortBusRunsInConcatenations)
     }
     unsigned n = 0;
     for (const Case &c : cases) {
-        const std::string spec = c.bits;
-        Netlist *sub = subs[std::count(spec.begin(), spec.end(), ' ') + 1];
+        const std::string bit_list = c.bits;
+        Netlist *sub = subs[std::count(bit_list.begin(), bit_list.end(), ' ') + 1];
         Netlist *top = NewUserNetlist(("top" + std::to_string(n++)).c_str());
         Array *a = AddBusPorts(top, "a", 4, DIR_IN);
         Array *b = AddBusPorts(top, "b", 4, DIR_IN);
