@@ -734,18 +734,7 @@ char *DeclarationKey(const VeriModule *unit, const Map *actuals)
             if (!declaration && literals && literals->Size()) declaration = literals->At(0);
             // One enumeration declared under different parameter values of the instantiating
             // unit (`X0 = 3'(W)`), also as a member: its literals' values tell the types apart.
-            Array held(2);
-            elab_util::EnumLiteralsOfTypeValue(type, &held);
-            for (unsigned k = 0; k < held.Size(); k++) {
-                VeriIdDef *literal = static_cast<VeriIdDef *>(held.At(k));
-                if (!literal) continue;
-                VeriEnumVal own(literal);
-                char *image = own.GetEnumValue() ? own.GetEnumValue()->Image() : nullptr;
-                char *longer = Strings::concat(key, " ", image ? image : "?");
-                Strings::free(image);
-                Strings::free(key);
-                key = longer;
-            }
+            elab_util::AppendEnumLiteralImages(type, &key, nullptr);
         }
         if (!declaration) continue;
         char text[40];

@@ -219,8 +219,10 @@ void ElaborateNetAlias(const VeriNetAlias *alias);
 Map *InstanceParameterValues(const VeriModuleItem *instantiation, const VeriModule *unit, const VeriIdDef *inst);
 void DeleteInstanceParameterValues(Map *values);
 // The literals of every enumeration a type value holds (itself, its elements, the members of
-// its structures and unions), in order, evaluated where the value stands (VeriModule_Elab.cpp).
-void EnumLiteralsOfTypeValue(const VeriExpression *value, Array *literals);
+// its structures and unions), in order, evaluated where the value stands: the image of each
+// literal's value appended to key (" " and the image, "?" for none); with values, each literal
+// and then its value as made here, the caller's to delete (VeriModule_Elab.cpp).
+void AppendEnumLiteralImages(const VeriExpression *value, char **key, Array *values);
 // The same for a list of parameter values written elsewhere (a configuration's use clause),
 // messages at the values or at `at`.
 Map *ParameterValuesOf(const VeriTreeNode *at, const Array *entries, const VeriModule *unit, const char *inst_name);

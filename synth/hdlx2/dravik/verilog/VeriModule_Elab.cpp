@@ -715,22 +715,8 @@ void ExtendKeyByTypeDeclarations(const Map *overrides, char **key)
 void TakeEnumLiteralValues(const Map *overrides, Array *literals, char **key)
 {
     MapIterator iter;
-    for (iter.First(overrides); MapItem *entry = iter.Item(); iter.Next()) {
-        Array ids(2);
-        elab_util::EnumLiteralsOfTypeValue(static_cast<const VeriExpression *>(entry->Value()), &ids);
-        for (unsigned i = 0; i < ids.Size(); i++) {
-            VeriIdDef *literal = static_cast<VeriIdDef *>(ids.At(i));
-            if (!literal) continue;
-            VeriEnumVal *own = new VeriEnumVal(literal);
-            char *image = own->GetEnumValue() ? own->GetEnumValue()->Image() : nullptr;
-            char *longer = Strings::concat(*key, " ", image ? image : "?");
-            Strings::free(image);
-            Strings::free(*key);
-            *key = longer;
-            literals->InsertLast(literal);
-            literals->InsertLast(own);
-        }
-    }
+    for (iter.First(overrides); MapItem *entry = iter.Item(); iter.Next())
+        elab_util::AppendEnumLiteralImages(static_cast<const VeriExpression *>(entry->Value()), key, literals);
 }
 
 // The enumeration literals of a type, to a bounded depth of elements and members (a packed
@@ -1589,12 +1575,29 @@ Netlist *VeriConfiguration::Elaborate(const Map *actual_params, const Array *por
     return netlist;
 }
 
-void elab_util::EnumLiteralsOfTypeValue(const VeriExpression *value, Array *literals)
+void elab_util::AppendEnumLiteralImages(const VeriExpression *value, char **key, Array *values)
 {
     if (!value || !value->IsDataType()) return;
     MessagePrinter::BeginSuppression();
     VeriConstraint *type = value->EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
     MessagePrinter::EndSuppression();
-    EnumLiteralsOfType(type, literals, 0);
+    Array ids(2);
+    EnumLiteralsOfType(type, &ids, 0);
     delete type;
+    for (unsigned i = 0; i < ids.Size(); i++) {
+        VeriIdDef *literal = static_cast<VeriIdDef *>(ids.At(i));
+        if (!literal) continue;
+        VeriEnumVal *own = new VeriEnumVal(literal);
+        char *image = own->GetEnumValue() ? own->GetEnumValue()->Image() : nullptr;
+        char *longer = Strings::concat(*key, " ", image ? image : "?");
+        Strings::free(image);
+        Strings::free(*key);
+        *key = longer;
+        if (!values) {
+            delete own;
+            continue;
+        }
+        values->InsertLast(literal);
+        values->InsertLast(own);
+    }
 }
