@@ -1564,6 +1564,17 @@ TEST(ElaborateStatic, PortConnectionsChecked)
           "F(5): WARNING: actual bit length 3 differs from formal bit length 8 for port 'a' (VERI-1330)",
           "F(2): WARNING: actual bit length 1 differs from formal bit length 8 for port 'a' (VERI-1330)"},
          0},
+        // Implicit connections become named ones as each unit is elaborated: the widths of
+        // what they became are checked at every level, in the unit and in its copy alike.
+        {"implicit_widths_at_every_level",
+         "module leaf #(parameter W = 2) (input [W-1:0] a);\nendmodule\n"
+         "module mid #(parameter W = 4) (input [W-1:0] a);\n  leaf l (.*);\nendmodule\n"
+         "module top(input [2:0] a);\n  mid m1 (.*);\n  mid #(.W(3)) m2 (.*);\nendmodule\n",
+         {"F(7): WARNING: actual bit length 3 differs from formal bit length 4 for port 'a' (VERI-1330)",
+          "F(4): WARNING: actual bit length 4 differs from formal bit length 2 for port 'a' (VERI-1330)"},
+         0,
+         {"module mid ", "leaf l (.a(a)) ;", "mid m1 (.a(a)) ;", "\\mid(W=3)  m2 (.a(a)) ;", "module \\mid(W=3) ",
+          "leaf l (.a(a)) ;"}},
         // The unit copy of the override sets the width.
         {"width_under_override",
          "module sub #(parameter W = 4) (input [W-1:0] a); endmodule\nmodule top(input [3:0] v);\n  sub #(.W(8)) u (.a(v));\nendmodule\n",

@@ -438,10 +438,10 @@ unsigned VeriStaticElaborator::ElaborateUnit(VeriModule *unit, VeriPseudoTreeNod
 
 namespace {
 
-// The unit's items and, for each module instantiation, its instances, in order (owned).
-Array *ShapeOf(const VeriModule *unit)
+// The unit's items and, for each module instantiation, its instances, in order.
+void ShapeOf(const VeriModule *unit, Array *shape)
 {
-    Array *shape = new Array(8);
+    shape->Reset();
     const Array *items = unit ? unit->GetItems() : nullptr;
     for (unsigned i = 0; items && i < items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
@@ -449,22 +449,20 @@ Array *ShapeOf(const VeriModule *unit)
         const Array *instances = item && item->GetClassId() == ID_VeriModuleInstantiation ? item->GetInstances() : nullptr;
         for (unsigned j = 0; instances && j < instances->Size(); j++) shape->InsertLast(instances->At(j));
     }
-    return shape;
 }
 
-unsigned SameShape(const VeriModule *unit, const Array *before)
+unsigned SameShape(const VeriModule *unit, const Array &before)
 {
-    Array *now = ShapeOf(unit);
-    unsigned same = before && now->Size() == before->Size();
-    for (unsigned i = 0; same && i < now->Size(); i++) same = now->At(i) == before->At(i);
-    delete now;
-    return same;
-}
-
-void DeleteShapes(Array *shapes)
-{
-    for (unsigned i = 0; i < shapes->Size(); i++) delete static_cast<Array *>(shapes->At(i));
-    shapes->Reset();
+    const Array *items = unit ? unit->GetItems() : nullptr;
+    unsigned at = 0;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (at >= before.Size() || before.At(at++) != item) return 0;
+        const Array *instances = item && item->GetClassId() == ID_VeriModuleInstantiation ? item->GetInstances() : nullptr;
+        for (unsigned j = 0; instances && j < instances->Size(); j++)
+            if (at >= before.Size() || before.At(at++) != instances->At(j)) return 0;
+    }
+    return at == before.Size();
 }
 
 } // namespace
@@ -477,10 +475,13 @@ unsigned VeriStaticElaborator::ProcessHierarchy()
             if (first) first->Error("loop count limit of %d exceeded; condition is never false", (int)kPassLimit);
             return 0;
         }
-        // The units not elaborated yet, in the order the walk met them.
+        // The units not elaborated yet, in the order the walk met them, and whether the
+        // design is settled (each used unit is looked at once for both).
         Array pending(4);
+        unsigned settled = HasSettledSetting();
         for (unsigned i = 0; i < _used_units->Size(); i++) {
             VeriModule *unit = static_cast<VeriModule *>(_used_units->At(i));
+            if (settled) settled = IsSettledUnit(unit);
             if (_elaborated->Get(unit) || unit->IsPrimitive()) continue;
             const Set *nodes = static_cast<const Set *>(_mod_map_tab->GetValue(unit));
             if (!nodes || !nodes->Size()) continue;
@@ -489,25 +490,29 @@ unsigned VeriStaticElaborator::ProcessHierarchy()
         if (!pending.Size()) return 1;
         // A settled design whose elaboration leaves every unit's items and instances as they
         // were would get the same tree again: only the connection checks that wait for the
-        // elaborated parents are left to do.
-        unsigned settled = IsSettledDesign();
-        Array shapes(settled ? pending.Size() : 1);
-        for (unsigned i = 0; settled && i < pending.Size(); i++)
-            shapes.InsertLast(ShapeOf(static_cast<const VeriModule *>(pending.At(i))));
+        // elaborated parents are left to do. In a settled design a unit's elaboration changes
+        // its own items only (nothing in it expands, breaks up or binds into another unit), so
+        // each unit's items are compared and checked again right after its own elaboration,
+        // while they are at hand.
+        Array shape(settled ? 16 : 1);
         for (unsigned i = 0; i < pending.Size(); i++) {
             VeriModule *unit = static_cast<VeriModule *>(pending.At(i));
             _elaborated->Insert(unit);
+            if (settled) ShapeOf(unit, &shape);
             const Set *nodes = static_cast<const Set *>(_mod_map_tab->GetValue(unit));
             ElaborateUnit(unit, static_cast<VeriPseudoTreeNode *>(nodes->GetAt(0)));
-            if (MessagePrinter::ErrorCount()) {
-                DeleteShapes(&shapes);
-                return 0;
-            }
+            if (MessagePrinter::ErrorCount()) return 0;
+            if (settled) settled = SameShape(unit, shape) && IsSettledUnit(unit);
         }
-        for (unsigned i = 0; settled && i < pending.Size(); i++)
-            settled = SameShape(static_cast<const VeriModule *>(pending.At(i)), static_cast<const Array *>(shapes.At(i)));
-        DeleteShapes(&shapes);
-        if (settled && IsSettledDesign()) {
+        // The setting, and the units used but not elaborated in this pass (the pending ones
+        // are the used units in the same order).
+        if (settled) settled = HasSettledSetting();
+        for (unsigned u = 0, p = 0; settled && u < _used_units->Size(); u++) {
+            const VeriModule *unit = static_cast<const VeriModule *>(_used_units->At(u));
+            if (p < pending.Size() && pending.At(p) == unit) p++;
+            else settled = IsSettledUnit(unit);
+        }
+        if (settled) {
             CheckConnectionsOfTree();
             return MessagePrinter::ErrorCount() ? 0 : 1;
         }

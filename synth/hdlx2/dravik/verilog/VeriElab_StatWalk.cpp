@@ -504,7 +504,7 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
 
 // ---- The connection checks of a settled tree ----
 
-unsigned VeriStaticElaborator::IsSettledDesign() const
+unsigned VeriStaticElaborator::HasSettledSetting() const
 {
     // What a new walk would do otherwise: expand, break arrays, bind, configure, re-apply
     // defparams or place an instance after the one whose parameter it reads.
@@ -513,25 +513,27 @@ unsigned VeriStaticElaborator::IsSettledDesign() const
         return 0;
     for (unsigned i = 0; _top_mods && i < _top_mods->Size(); i++)
         if (TopConfigScope(i)) return 0;
-    for (unsigned u = 0; u < _used_units->Size(); u++) {
-        const VeriModule *unit = static_cast<const VeriModule *>(_used_units->At(u));
-        if (!unit || unit->IsPrimitive()) continue;
-        if (unit->IsInterface()) return 0;
-        const Array *items = unit->GetItems();
-        for (unsigned i = 0; items && i < items->Size(); i++) {
-            const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
-            if (!item) continue;
-            if (IsComplexItem(item) || item->IsGenvarDecl()) return 0;
-            if (item->GetClassId() != ID_VeriModuleInstantiation) continue;
-            const Array *instances = item->GetInstances();
-            for (unsigned j = 0; instances && j < instances->Size(); j++) {
-                const VeriIdDef *instance = static_cast<const VeriIdDef *>(instances->At(j));
-                if (instance && instance->DimensionCount()) return 0;
-            }
-            const Array *values = item->GetParameterValues();
-            for (unsigned j = 0; values && j < values->Size(); j++)
-                if (ReadsInstanceParameter(static_cast<const VeriExpression *>(values->At(j)))) return 0;
+    return 1;
+}
+
+unsigned VeriStaticElaborator::IsSettledUnit(const VeriModule *unit) const
+{
+    if (!unit || unit->IsPrimitive()) return 1;
+    if (unit->IsInterface()) return 0;
+    const Array *items = unit->GetItems();
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (!item) continue;
+        if (IsComplexItem(item) || item->IsGenvarDecl()) return 0;
+        if (item->GetClassId() != ID_VeriModuleInstantiation) continue;
+        const Array *instances = item->GetInstances();
+        for (unsigned j = 0; instances && j < instances->Size(); j++) {
+            const VeriIdDef *instance = static_cast<const VeriIdDef *>(instances->At(j));
+            if (instance && instance->DimensionCount()) return 0;
         }
+        const Array *values = item->GetParameterValues();
+        for (unsigned j = 0; values && j < values->Size(); j++)
+            if (ReadsInstanceParameter(static_cast<const VeriExpression *>(values->At(j)))) return 0;
     }
     return 1;
 }

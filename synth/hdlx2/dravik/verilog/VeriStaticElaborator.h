@@ -159,8 +159,10 @@ public:
     // Nothing of the design makes a new walk build another tree once its units are
     // elaborated (no generate constructs, instance arrays, gates, classes, binds,
     // configurations, defparams, interfaces or override values read through instances),
-    // provided elaboration leaves the units' items as they are.
-    unsigned IsSettledDesign() const;
+    // provided elaboration leaves the units' items as they are: the setting holds none of
+    // them (no VHDL nodes, configurations, binds or defparams) and no used unit's items do.
+    unsigned HasSettledSetting() const;
+    unsigned IsSettledUnit(const VeriModule *unit) const;
     // On such a tree: the connection checks a new walk would make, in its order.
     void CheckConnectionsOfTree();
     void HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModuleItem *instantiation);
