@@ -171,7 +171,8 @@ TEST_F(PortRefTableTest, IndexOnlyOnceAReferenceLeavesItsPosition)
         }
         PortRefTable table(4, 4);
         for (const char *c = row.order; *c; c++) table.Insert(ports[(unsigned)(*c - '0')].get(), &net, inst, (unsigned)(*c - '0'));
-        const unsigned long slot_bytes = 4 * sizeof(PortRefEntry);
+        // Four slots and the head of their run.
+        const unsigned long slot_bytes = 5 * sizeof(PortRefEntry);
         if (row.indexed) EXPECT_GT(table.MemoryUsage(), slot_bytes);
         else EXPECT_EQ(table.MemoryUsage(), slot_bytes);
         for (unsigned i = 0; i < 5; i++) {
@@ -249,6 +250,65 @@ TEST_F(PortRefTableTest, ReferencesStayWhereTheirNetsListThem)
             if (!net) continue;
             EXPECT_EQ(net->NumOfPortRefs(), 0u);
         }
+        delete view;
+    }
+}
+
+// A reference finds its instance through the head of its run of slots: in tables of many
+// thousands of references, in a first block or in later ones that hold several runs, every
+// reference names its own instance, port and net, also in slots freed and taken again.
+TEST_F(PortRefTableTest, EveryReferenceFindsItsInstanceAcrossRuns)
+{
+    struct Row {
+        unsigned capacity;
+        unsigned refs;
+    } rows[] = {{70000, 70000}, {1, 140000}, {256, 131073}, {65535, 65537}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.capacity);
+        Netlist *view = LetterView(1);
+        Instance *one = new Instance("u", view, 0);
+        Instance *other = new Instance("w", view, 0);
+        Net net_a("a", 0);
+        Net net_b("b", 0);
+        std::vector<std::unique_ptr<Port>> ports;
+        for (unsigned i = 0; i < row.refs; i++) {
+            ports.push_back(std::make_unique<Port>("p", DIR_IN, 0));
+            ports.back()->SetPosition(i);
+        }
+        // Two tables side by side, so that a head read of the wrong table would show.
+        PortRefTable table(row.capacity, row.capacity);
+        PortRefTable beside(row.capacity, row.capacity);
+        std::vector<PortRef *> refs(row.refs);
+        for (unsigned i = 0; i < row.refs; i++) {
+            refs[i] = table.Insert(ports[i].get(), i % 2 ? &net_a : &net_b, one, i);
+            beside.Insert(ports[i].get(), &net_a, other, i);
+        }
+        auto check = [&](const char *when) {
+            unsigned wrong = 0;
+            for (unsigned i = 0; i < row.refs; i++) {
+                PortRefEntry *entry = table.Find(ports[i].get());
+                const bool ok = entry && entry->Ref() == refs[i] && refs[i]->GetInst() == one &&
+                                refs[i]->GetPort() == ports[i].get() && refs[i]->GetNet() == (i % 2 ? &net_a : &net_b) &&
+                                beside.Find(ports[i].get())->Ref()->GetInst() == other;
+                if (!ok && wrong++ < 3) ADD_FAILURE() << when << " reference " << i;
+            }
+        };
+        check("inserted");
+        // Every third reference leaves and comes back, into the slots just freed.
+        for (unsigned i = 0; i < row.refs; i += 3) table.Remove(table.Find(ports[i].get()));
+        EXPECT_EQ(table.Size(), row.refs - (row.refs + 2) / 3);
+        for (unsigned i = 0; i < row.refs; i += 3) refs[i] = table.Insert(ports[i].get(), i % 2 ? &net_a : &net_b, one, i);
+        check("taken again");
+        unsigned walked = 0;
+        PortRefIterator iter;
+        for (iter.First(&table); PortRefEntry *entry = iter.Item(); iter.Next()) walked += entry->Ref()->GetInst() == one;
+        EXPECT_EQ(walked, row.refs);
+        for (PortRefTable *t : {&table, &beside}) {
+            PortRefIterator all;
+            for (all.First(t); PortRefEntry *entry = all.Item(); all.Next()) t->Remove(entry);
+        }
+        delete one;
+        delete other;
         delete view;
     }
 }

@@ -8,12 +8,7 @@
 
 namespace {
 
-PortRefEntry *NewBlock(unsigned slots)
-{
-    return static_cast<PortRefEntry *>(BlockPool::AllocateAny((size_t)slots * sizeof(PortRefEntry)));
-}
-
-void FreeBlock(PortRefEntry *block, unsigned slots) { BlockPool::Free(block, (size_t)slots * sizeof(PortRefEntry)); }
+size_t BlockBytes(unsigned long entries) { return (size_t)entries * sizeof(PortRefEntry); }
 
 // The later block (1, 2, ...) that holds a slot at or beyond the first block's size.
 unsigned BlockOf(unsigned slot, unsigned first) { return 32u - (unsigned)__builtin_clz(slot / first); }
@@ -21,15 +16,23 @@ unsigned BlockOf(unsigned slot, unsigned first) { return 32u - (unsigned)__built
 } // namespace
 
 PortRefTable::PortRefTable(unsigned capacity, unsigned positions)
-    : _positions(positions), _first(capacity ? capacity : 1)
+    : _positions(positions), _first(!capacity ? 1 : capacity < RUN_SLOTS ? capacity : RUN_SLOTS - 1)
 {
+}
+
+PortRefEntry *PortRefTable::NewBlock(unsigned n, Instance *inst)
+{
+    const unsigned long entries = EntriesOf(n);
+    PortRefEntry *block = static_cast<PortRefEntry *>(BlockPool::AllocateAny(BlockBytes(entries)));
+    for (unsigned long head = 0; head < entries; head += RUN_SLOTS) block[head]._ref.SetHead(inst);
+    return block;
 }
 
 PortRefTable::~PortRefTable()
 {
-    if (_slots) FreeBlock(_slots, _first);
+    if (_slots) BlockPool::Free(_slots - 1, BlockBytes(_first + 1));
     if (_later) {
-        for (unsigned k = 1; k <= _blocks; k++) FreeBlock(_later[k - 1], _first << (k - 1));
+        for (unsigned k = 1; k <= _blocks; k++) BlockPool::Free(_later[k - 1], BlockBytes(EntriesOf(_first << (k - 1))));
         BlockPool::Free(_later, (MAX_BLOCKS - 1) * sizeof(PortRefEntry *));
     }
     if (_index) BlockPool::Free(_index, (size_t)_positions * sizeof(unsigned));
@@ -38,7 +41,7 @@ PortRefTable::~PortRefTable()
 PortRefEntry *PortRefTable::LaterSlot(unsigned slot) const
 {
     const unsigned k = BlockOf(slot, _first);
-    return &_later[k - 1][slot - (_first << (k - 1))];
+    return &_later[k - 1][EntryOf(slot - (_first << (k - 1)))];
 }
 
 unsigned PortRefTable::SlotOf(const PortRefEntry *entry) const
@@ -47,16 +50,16 @@ unsigned PortRefTable::SlotOf(const PortRefEntry *entry) const
     for (unsigned k = 1; k <= _blocks; k++) {
         const unsigned start = _first << (k - 1);
         const PortRefEntry *block = _later[k - 1];
-        if (entry >= block && entry < block + start) return start + (unsigned)(entry - block);
+        if (entry > block && entry < block + EntriesOf(start)) return start + SlotInBlock((unsigned long)(entry - block));
     }
     return NO_POSITION;
 }
 
-void PortRefTable::Grow()
+void PortRefTable::Grow(Instance *inst)
 {
     DRAVIK_ASSERT(_blocks + 1u < MAX_BLOCKS);
     if (!_later) _later = static_cast<PortRefEntry **>(BlockPool::AllocateAny((MAX_BLOCKS - 1) * sizeof(PortRefEntry *)));
-    _later[_blocks] = NewBlock(_first << _blocks);
+    _later[_blocks] = NewBlock(_first << _blocks, inst);
     _blocks++;
 }
 
@@ -81,14 +84,15 @@ void PortRefTable::ResizeIndex(unsigned positions)
 PortRef *PortRefTable::Insert(Port *port, Net *net, Instance *inst, unsigned position, LineFileWord linefile)
 {
     DRAVIK_ASSERT(port && inst);
-    if (!_slots) _slots = NewBlock(_first);
+    // Every reference of the table is of the instance its heads name.
+    if (!_slots) _slots = NewBlock(_first, inst) + 1;
     unsigned slot;
     if (_free != NO_POSITION) {
         slot = _free;
         _free = Slot(slot)->NextFree();
     } else {
         // Only a table without freed slots is full.
-        if (_used == _first << _blocks) Grow();
+        if (_used == _first << _blocks) Grow(inst);
         slot = _used++;
         Slot(slot)->MakeFree(NO_POSITION); // not live while an index is made
     }
@@ -108,8 +112,19 @@ PortRef *PortRefTable::Insert(Port *port, Net *net, Instance *inst, unsigned pos
             else _index[position] = slot + 1;
         }
     }
-    PortRef *ref = Slot(slot)->Ref();
-    ref->Set(port, net, inst, linefile);
+    // The entry's index in its block gives its distance to the head of its run.
+    PortRef *ref;
+    unsigned distance;
+    if (slot < _first) {
+        ref = _slots[slot].Ref();
+        distance = slot + 1;
+    } else {
+        const unsigned k = BlockOf(slot, _first);
+        const unsigned entry = EntryOf(slot - (_first << (k - 1)));
+        ref = _later[k - 1][entry].Ref();
+        distance = entry % RUN_SLOTS;
+    }
+    ref->Set(port, net, distance, linefile);
     return ref;
 }
 
@@ -144,7 +159,8 @@ PortRefEntry *PortRefTable::Scan(const Port *port) const
 unsigned long PortRefTable::MemoryUsage() const
 {
     if (!_slots) return 0;
-    unsigned long bytes = ((unsigned long)_first << _blocks) * sizeof(PortRefEntry);
+    unsigned long bytes = BlockBytes(_first + 1);
+    for (unsigned k = 1; k <= _blocks; k++) bytes += BlockBytes(EntriesOf(_first << (k - 1)));
     if (_later) bytes += (MAX_BLOCKS - 1) * sizeof(PortRefEntry *);
     if (_index) bytes += (unsigned long)_positions * sizeof(unsigned);
     return bytes;

@@ -13,9 +13,11 @@
 // The first reference placed otherwise makes the index, which then stays.
 //
 // A reference keeps its address while it is in the table (its net lists it by address): the
-// slots never move. The first block holds the capacity given; a full table adds a block as
-// large as all before it, so slot s >= first lies in block k = floor(log2(s / first)) + 1,
-// which starts at slot first << (k - 1).
+// slots never move. The first block holds the capacity given (at most one run, below); a
+// full table adds a block as large as all before it, so slot s >= first lies in block
+// k = floor(log2(s / first)) + 1, which starts at slot first << (k - 1). A block is cut into
+// runs of PortRef::RUN_SLOTS entries, each led by a head naming the instance (the references
+// find it there): slot e of a block is its entry e + 1 + e / (RUN_SLOTS - 1).
 //
 // Walk:
 //     PortRefIterator iter;
@@ -42,17 +44,17 @@ public:
 private:
     friend class PortRefTable;
     friend class PortRefIterator;
-    bool IsLive() const { return _ref._the_inst != nullptr; }
+    bool IsLive() const { return _ref._port_word != 0; }
     // A free slot keeps the index of the next free slot where the reference keeps its net.
     unsigned NextFree() const { return (unsigned)reinterpret_cast<uintptr_t>(_ref._the_net); }
     void MakeFree(unsigned next)
     {
-        _ref._the_inst = nullptr;
-        _ref._the_port = nullptr;
+        _ref._port_word = 0;
         _ref._the_net = reinterpret_cast<Net *>((uintptr_t)next);
     }
     PortRef _ref;
 };
+static_assert(sizeof(PortRefEntry) == sizeof(PortRef), "the references of a run lie side by side");
 
 class PortRefTable {
 public:
@@ -99,17 +101,28 @@ public:
 private:
     friend class PortRefIterator;
     static constexpr unsigned MAX_BLOCKS = 32;
+    static constexpr unsigned RUN_SLOTS = PortRef::RUN_SLOTS;
+    // The entry of slot e of a block (the heads of its runs come before their slots), and the
+    // entries of a block of n slots.
+    static unsigned EntryOf(unsigned e) { return e < RUN_SLOTS - 1 ? e + 1 : e + 1 + e / (RUN_SLOTS - 1); }
+    // The slot of the entry at index p of a block (not a head).
+    static unsigned SlotInBlock(unsigned long p) { return (unsigned)(p - 1 - p / RUN_SLOTS); }
+    static unsigned long EntriesOf(unsigned n) { return (unsigned long)n + ((unsigned long)n + RUN_SLOTS - 2) / (RUN_SLOTS - 1); }
     PortRefEntry *Slot(unsigned slot) const { return slot < _first ? &_slots[slot] : LaterSlot(slot); }
     PortRefEntry *LaterSlot(unsigned slot) const;
     // The slot number of an entry of the table.
     unsigned SlotOf(const PortRefEntry *entry) const;
     [[gnu::noinline]] PortRefEntry *Scan(const Port *port) const;
+    // A block of n slots, its runs led by heads naming inst.
+    static PortRefEntry *NewBlock(unsigned n, Instance *inst);
     // Adds the next block of slots to a full table.
-    void Grow();
+    void Grow(Instance *inst);
     // Makes the index, or grows it, to hold positions (made from the slots when there was none).
     void ResizeIndex(unsigned positions);
 
-    PortRefEntry *_slots = nullptr;   // the first block: _first slots
+    // The first block's slots, _first of them after the head of their one run; made with the
+    // first reference.
+    PortRefEntry *_slots = nullptr;
     PortRefEntry **_later = nullptr;  // the blocks after it (MAX_BLOCKS - 1 places), null until one
     unsigned *_index = nullptr;       // position -> slot + 1 (0: none); null while slots are positions
     unsigned _positions;

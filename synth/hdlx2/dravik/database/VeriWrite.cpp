@@ -149,8 +149,10 @@ unsigned IsPrintedInline(unsigned type)
 
 } // namespace
 
-// Nets and the names they were given, in pointer slots: found without hashing a name. The
-// slots taken are listed, so that emptying the cache (after each module) clears those alone.
+// Nets and the names they were given, in pointer slots: found without hashing a name. A slot
+// holds the net alone when the name given is the net's own (nearly every net), with its low
+// bit set when the name is another one, kept in a second array made for the first such net.
+// The slots taken are listed, so that emptying the cache (after each module) clears those alone.
 class NetNameCache {
 public:
     NetNameCache() = default;
@@ -159,28 +161,37 @@ public:
     ~NetNameCache()
     {
         delete[] _slots;
+        delete[] _names;
         delete[] _taken;
     }
     // Null when the net has no name here; else its length in length.
     const char *Find(const Net *net, unsigned long *length) const
     {
         if (!_count) return nullptr;
-        const Slot *slot = SlotOf(net);
-        if (!slot->net) return nullptr;
-        *length = slot->length;
-        return slot->name;
+        const unsigned i = SlotOf(net);
+        const uintptr_t slot = _slots[i];
+        if (!slot) return nullptr;
+        const char *name = (slot & RENAMED) ? _names[i] : net->Name();
+        *length = Strings::len(name);
+        return name;
     }
     void Add(const Net *net, const char *name)
     {
         if (!net || !name) return;
         if (2 * (_count + 1) > _mask + 1) Grow(_slots ? 64 - _shift + 1 : 8);
-        Slot *slot = SlotOf(net);
-        if (!slot->net) _taken[_count++] = (unsigned)(slot - _slots);
-        *slot = {net, name, Strings::len(name)};
+        const unsigned i = SlotOf(net);
+        if (!_slots[i]) _taken[_count++] = i;
+        if (name == net->Name()) {
+            _slots[i] = (uintptr_t)net;
+            return;
+        }
+        if (!_names) _names = new const char *[_mask + 1];
+        _slots[i] = (uintptr_t)net | RENAMED;
+        _names[i] = name;
     }
     void Clear()
     {
-        for (unsigned i = 0; i < _count; i++) _slots[_taken[i]] = {nullptr, nullptr, 0};
+        for (unsigned i = 0; i < _count; i++) _slots[_taken[i]] = 0;
         _count = 0;
     }
     // Room for more nets at once (a module's nets are added together).
@@ -193,37 +204,40 @@ public:
     }
 
 private:
-    struct Slot {
-        const Net *net;
-        const char *name;
-        unsigned long length;
-    };
-    Slot *SlotOf(const Net *net) const
+    // Nets lie at even addresses: the low bit of a slot is free for the mark.
+    static constexpr uintptr_t RENAMED = 1;
+    static_assert(alignof(Net) >= 2, "nets lie at even addresses");
+    unsigned SlotOf(const Net *net) const
     {
         unsigned i = (unsigned)(((unsigned long long)(uintptr_t)net * 0x9E3779B97F4A7C15ull) >> _shift);
-        while (_slots[i].net && _slots[i].net != net) i = (i + 1) & _mask;
-        return &_slots[i];
+        while (_slots[i] && (_slots[i] & ~RENAMED) != (uintptr_t)net) i = (i + 1) & _mask;
+        return i;
     }
     // 1 << bits slots (the cache stays at most half full); the entries move over.
     void Grow(unsigned bits)
     {
-        Slot *old = _slots;
+        uintptr_t *old = _slots;
+        const char **old_names = _names;
         unsigned *old_taken = _taken;
         _shift = 64 - bits;
         _mask = (1u << bits) - 1;
-        _slots = new Slot[_mask + 1];
-        for (unsigned i = 0; i <= _mask; i++) _slots[i] = {nullptr, nullptr, 0};
+        _slots = new uintptr_t[_mask + 1]();
+        _names = old_names ? new const char *[_mask + 1] : nullptr;
         _taken = new unsigned[(_mask + 1) / 2];
-        for (unsigned i = 0; i < _count; i++) {
-            Slot *slot = SlotOf(old[old_taken[i]].net);
-            *slot = old[old_taken[i]];
-            _taken[i] = (unsigned)(slot - _slots);
+        for (unsigned k = 0; k < _count; k++) {
+            const unsigned from = old_taken[k];
+            const unsigned i = SlotOf(reinterpret_cast<const Net *>(old[from] & ~RENAMED));
+            _slots[i] = old[from];
+            if (old[from] & RENAMED) _names[i] = old_names[from];
+            _taken[k] = i;
         }
         delete[] old;
+        delete[] old_names;
         delete[] old_taken;
     }
-    Slot *_slots = nullptr;
-    unsigned *_taken = nullptr; // the index of each slot taken, _count of them
+    uintptr_t *_slots = nullptr;
+    const char **_names = nullptr; // the other names, at the slots of their nets
+    unsigned *_taken = nullptr;    // the index of each slot taken, _count of them
     unsigned _mask = 0;
     unsigned _shift = 64;
     unsigned _count = 0;
