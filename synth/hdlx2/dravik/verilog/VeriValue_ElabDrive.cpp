@@ -16,20 +16,40 @@
 
 namespace {
 
+// Values up to this many bits are checked for shared logic without a table.
+constexpr unsigned kScannedBits = 64;
+
 // Whether some source bit's logic is shared with another bit (then the drive-condition
 // extraction rebuilds what it changes instead of editing it in place).
 unsigned SharesLogic(const VeriNonConstVal *source)
 {
     if (source->GetFlagBit2()) return 1;
-    Set seen(POINTER_HASH, source->Size() + 1);
-    for (unsigned i = 0; i < source->Size(); i++) {
+    // A narrow value's traced nets are compared in a list, a wide one's in a table.
+    const unsigned size = source->Size();
+    const unsigned scan = size <= kScannedBits;
+    const Net *listed[kScannedBits];
+    unsigned num_listed = 0;
+    Set seen(POINTER_HASH, scan ? 2 : size + 1);
+    for (unsigned i = 0; i < size; i++) {
         const Net *net = static_cast<const Net *>(source->GetNets()->At(i));
         if (!net) continue;
-        Set visited(POINTER_HASH, 4);
-        const Net *traced = net->TraceThroughBuffers(&visited);
-        if (!traced) traced = net;
+        // The trace goes on from buffers only.
+        const Instance *driver = net->Driver();
+        const unsigned type = driver ? driver->Type() : 0;
+        const Net *traced = net;
+        if (type == PRIM_BUF || type == OPER_WIDE_BUFFER) {
+            Set visited(POINTER_HASH, 4);
+            traced = net->TraceThroughBuffers(&visited);
+            if (!traced) traced = net;
+        }
         if (VeriNode::IsConstantNet(traced)) continue;
-        if (!seen.Insert(traced)) return 1;
+        if (!scan) {
+            if (!seen.Insert(traced)) return 1;
+            continue;
+        }
+        for (unsigned k = 0; k < num_listed; k++)
+            if (listed[k] == traced) return 1;
+        listed[num_listed++] = traced;
     }
     return 0;
 }
