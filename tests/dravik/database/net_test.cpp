@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Array.h"
 #include "Instance.h"
 #include "Map.h"
 #include "Net.h"
@@ -306,6 +307,47 @@ TEST_F(NetTest, Equivalence)
     EXPECT_EQ(1u, top.CreateGnd(0)->IsEquivalentTo(top.CreateGnd(0)));
     EXPECT_EQ(1u, top.CreateGnd(0)->IsInverseOf(top.CreatePwr(0)));
     EXPECT_EQ(0u, a->IsEquivalentTo(nullptr));
+}
+
+// Equivalence across the kinds of drivers: inverters (single and wide), constants and
+// multiplexers of constant data are looked through, from either side where they drive the
+// net the walk starts at; other drivers make two nets equal only as one net.
+TEST_F(NetTest, EquivalenceByDriverKind)
+{
+    Netlist top("top", 0);
+    Net *a = top.AddNet(new Net("a", 0));
+    Net *b = top.AddNet(new Net("b", 0));
+    Net *c = top.AddNet(new Net("c", 0));
+    Net *g = top.And(a, b, 0);
+    Net *g_again = top.And(a, b, 0);
+    Array in(2), once(2), twice(2);
+    in.InsertLast(a);
+    in.InsertLast(g);
+    top.AddWideInv(&in, &once, 0);
+    top.AddWideInv(&once, &twice, 0);
+    ASSERT_EQ(2u, twice.Size());
+    struct Case {
+        const char *what;
+        const Net *net;
+        const Net *other;
+        unsigned equivalent;
+    };
+    const Case cases[] = {
+        {"one net", g, g, 1},
+        {"two gates of the same inputs", g, g_again, 0},
+        {"a gate and one of its inputs", a, g, 0},
+        {"a gate and its double inversion", g, top.Inv(top.Inv(g, 0), 0), 1},
+        {"a gate and its inversion", g, top.Inv(g, 0), 0},
+        {"a gate and a multiplexer selecting by it", g, top.Mux(top.Gnd(), top.Pwr(), g, 0), 1},
+        {"a gate and a multiplexer selecting by its inversion", g, top.Mux(top.Pwr(), top.Gnd(), g, 0), 0},
+        {"a gate and a multiplexer of other data", g, top.Mux(b, c, g, 0), 0},
+        {"an input and its wide double inversion", a, static_cast<Net *>(twice.At(0)), 1},
+        {"a gate and its wide double inversion", g, static_cast<Net *>(twice.At(1)), 1},
+        {"a gate and another bit's wide double inversion", g, static_cast<Net *>(twice.At(0)), 0},
+        {"two constant cells of one value", top.CreatePwr(0), top.CreatePwr(0), 1},
+        {"constant cells of two values", top.CreatePwr(0), top.CreateGnd(0), 0},
+    };
+    for (const Case &k : cases) EXPECT_EQ(k.equivalent, k.net->IsEquivalentTo(k.other)) << k.what;
 }
 
 TEST_F(NetTest, NetBuses)

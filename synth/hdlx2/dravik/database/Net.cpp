@@ -120,6 +120,20 @@ struct DepthGuard {
 
 unsigned EquivalenceBudgetLeft() { return equivalence_depth <= 64 && equivalence_calls <= 512; }
 
+// Whether the walks of the equivalence tests go on from a net's driver: a constant or an
+// inverter.
+unsigned WalkedThrough(const Net *net)
+{
+    switch (DriverType(net)) {
+    case PRIM_PWR:
+    case PRIM_GND:
+    case PRIM_X:
+    case PRIM_INV:
+    case OPER_WIDE_INV: return 1;
+    default: return 0;
+    }
+}
+
 // The select of a mux with constant data inputs that drives net, else null; *inverting
 // tells whether the mux gives the inverse of the select (1 in "a0", 0 in "a1").
 const Net *ConstantMuxSelect(const Net *net, unsigned *inverting)
@@ -636,6 +650,13 @@ Net *Net::InverterInput() const
 unsigned Net::IsEquivalentTo(const Net *other) const
 {
     if (!other) return 0;
+    // Two other nets whose drivers no walk goes past, the second not a multiplexer of constant
+    // data, are equal only as one net. A nested test takes its full course: it counts against
+    // the budget of the outermost one.
+    if (!equivalence_depth && this != other && !WalkedThrough(this) && !WalkedThrough(other)) {
+        unsigned inverting = 0;
+        if (!ConstantMuxSelect(other, &inverting)) return 0;
+    }
     if (SameConstant(this, other)) return 1;
     if (!EquivalenceBudgetLeft()) return 0;
     DepthGuard guard;

@@ -14,6 +14,7 @@
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include <cstdlib>
+#include <cstring>
 #include "TypeRange.h"
 
 namespace {
@@ -962,6 +963,63 @@ OperDualPortRam::OperDualPortRam(unsigned address_size, unsigned data_size)
 
 namespace {
 
+// A generated name of texts, numbers and characters, built without a formatting call (the
+// cells and instances of operators are named at every creation).
+class NameText {
+public:
+    NameText() { _local[0] = 0; }
+    ~NameText() { Strings::free(_heap); }
+    NameText(const NameText &) = delete;
+    NameText &operator=(const NameText &) = delete;
+
+    NameText &Add(const char *text)
+    {
+        const unsigned long n = Strings::len(text);
+        if (!_heap && _length + n < sizeof(_local)) {
+            memcpy(_local + _length, text, n + 1);
+            _length += n;
+            return *this;
+        }
+        char *joined = Strings::concat(_heap ? _heap : _local, text);
+        Strings::free(_heap);
+        _heap = joined;
+        return *this;
+    }
+    NameText &Add(unsigned long value)
+    {
+        char digits[24];
+        char *p = digits + sizeof(digits) - 1;
+        *p = 0;
+        do {
+            *--p = (char)('0' + value % 10);
+            value /= 10;
+        } while (value);
+        return Add(p);
+    }
+    NameText &Add(char c)
+    {
+        const char text[2] = {c, 0};
+        return Add(text);
+    }
+    // The name, the caller's to free.
+    char *Take()
+    {
+        if (_heap) {
+            char *text = _heap;
+            _heap = nullptr;
+            return text;
+        }
+        char *text = Strings::allocate(_length);
+        memcpy(text, _local, _length + 1);
+        return text;
+    }
+
+private:
+    char _local[64];
+    unsigned long _length = 0;
+    char *_heap = nullptr;
+};
+
 // The view "INTERFACE" of the named cell (the name is freed), made by make() when missing.
 template <class Make>
 Netlist *OperatorView(char *name, Make make)
@@ -983,7 +1041,7 @@ Netlist *OperatorView(char *name, Make make)
 Instance *NewInstance(Netlist *netlist, Netlist *view, const char *prefix, unsigned type, LineFileWord linefile)
 {
     if (!view) return nullptr;
-    char *name = DbFormat("%s_%lu", prefix, netlist->CellTypeCount(type));
+    char *name = NameText().Add(prefix).Add('_').Add(netlist->CellTypeCount(type)).Take();
     netlist->NextCellTypeCount(type);
     Instance *inst = netlist->AddInst(new Instance(name, view, linefile));
     Strings::free(name);
@@ -1063,7 +1121,7 @@ Instance *AddOneOperand(Netlist *netlist, const char *prefix, unsigned type, con
                         LineFileWord linefile)
 {
     unsigned w = in->Size();
-    Netlist *view = OperatorView(DbFormat("%s_%u", prefix, w), [&] { return new Cls(w); });
+    Netlist *view = OperatorView(NameText().Add(prefix).Add('_').Add((unsigned long)w).Take(), [&] { return new Cls(w); });
     Instance *inst = NewInstance(netlist, view, prefix, type, linefile);
     ConnectVector(inst, &Netlist::GetInputBit, in);
     ConnectOutputs(inst, o);
@@ -1077,7 +1135,8 @@ Instance *Netlist::AddAdder(Net *cin, const Array *a, const Array *b, Array *o, 
     DRAVIK_ASSERT(cin && a && b);
     if (!cin || !a || !b) return nullptr;
     unsigned l = a->Size(), r = b->Size();
-    Netlist *view = OperatorView(DbFormat("add_%uu_%uu", l, r), [&] { return new OperAdder(l, r); });
+    Netlist *view = OperatorView(NameText().Add("add_").Add((unsigned long)l).Add("u_").Add((unsigned long)r).Add('u').Take(),
+                                 [&] { return new OperAdder(l, r); });
     Instance *inst = NewInstance(this, view, "add", OPER_ADDER, linefile);
     if (!inst) return nullptr;
     ConnectNet(inst, view->GetCin(), cin);
@@ -1197,7 +1256,9 @@ Instance *AddShiftOrRotate(Netlist *netlist, const char *word, unsigned type, un
 {
     unsigned w = a->Size(), s = amount->Size();
     char c = SignChar(is_signed);
-    Netlist *view = OperatorView(DbFormat("%s_%u%c_%u%c", word, w, c, s, c), [&] { return new Cls(w, s, is_signed); });
+    Netlist *view = OperatorView(
+        NameText().Add(word).Add('_').Add((unsigned long)w).Add(c).Add('_').Add((unsigned long)s).Add(c).Take(),
+        [&] { return new Cls(w, s, is_signed); });
     Instance *inst = NewInstance(netlist, view, word, type, linefile);
     if (!inst) return nullptr;
     if (cin) ConnectNet(inst, view->GetCin(), cin);
@@ -1249,7 +1310,9 @@ Instance *Netlist::AddLessThan(Net *cin, const Array *a, const Array *b, Net **o
     DRAVIK_ASSERT(cin && a && b);
     if (!cin || !a || !b) return nullptr;
     unsigned l = a->Size(), r = b->Size();
-    Netlist *view = OperatorView(DbFormat("LessThan_%uu_%uu", l, r), [&] { return new OperLessThan(l, r); });
+    Netlist *view = OperatorView(
+        NameText().Add("LessThan_").Add((unsigned long)l).Add("u_").Add((unsigned long)r).Add('u').Take(),
+        [&] { return new OperLessThan(l, r); });
     Instance *inst = NewInstance(this, view, "LessThan", OPER_LESS_THAN, linefile);
     if (!inst) return nullptr;
     ConnectNet(inst, view->GetCin(), cin);
@@ -1304,8 +1367,9 @@ Instance *AddReduce(Netlist *netlist, const char *kind, unsigned type, const Arr
     DRAVIK_ASSERT(nets);
     if (!nets) return nullptr;
     unsigned w = nets->Size();
-    Netlist *view = OperatorView(DbFormat("reduce_%s_%u", kind, w), [&] { return new Cls(w); });
-    char *prefix = DbFormat("reduce_%s", kind);
+    Netlist *view = OperatorView(NameText().Add("reduce_").Add(kind).Add('_').Add((unsigned long)w).Take(),
+                                 [&] { return new Cls(w); });
+    char *prefix = NameText().Add("reduce_").Add(kind).Take();
     Instance *inst = NewInstance(netlist, view, prefix, type, linefile);
     Strings::free(prefix);
     if (!inst) return nullptr;
@@ -1518,8 +1582,9 @@ Instance *Netlist::AddNto1Mux(Array *sel, Array *data, Net **out, LineFileWord l
     if (!sel || !data) return nullptr;
     OperNto1Mux::ReduceConstantSelect(sel, data);
     unsigned s = sel->Size(), n = data->Size();
-    Netlist *view = OperatorView(DbFormat("Mux_%uu_%uu", s, n), [&] { return new OperNto1Mux(s, n); });
-    char *name = DbFormat("Mux_%lu", CellTypeCount(OPER_NTO1_MUX));
+    Netlist *view = OperatorView(NameText().Add("Mux_").Add((unsigned long)s).Add("u_").Add((unsigned long)n).Add('u').Take(),
+                                 [&] { return new OperNto1Mux(s, n); });
+    char *name = NameText().Add("Mux_").Add(CellTypeCount(OPER_NTO1_MUX)).Take();
     NextCellTypeCount(OPER_NTO1_MUX);
     if (s) {
         Instance *inst = view ? AddInst(new Instance(name, view, linefile)) : nullptr;

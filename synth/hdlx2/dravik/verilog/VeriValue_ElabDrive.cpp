@@ -7,6 +7,7 @@
 #include "Net.h"
 #include "Netlist.h"
 #include "Port.h"
+#include "Primitives.h"
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "VeriElab_Util.h"
@@ -16,20 +17,42 @@
 
 namespace {
 
+// Values up to this many bits are checked for shared logic without a table.
+constexpr unsigned kScannedBits = 64;
+// Z cells up to this many are looked at before a search for a path that yields Z.
+constexpr unsigned kScannedZCells = 16;
+
 // Whether some source bit's logic is shared with another bit (then the drive-condition
 // extraction rebuilds what it changes instead of editing it in place).
 unsigned SharesLogic(const VeriNonConstVal *source)
 {
     if (source->GetFlagBit2()) return 1;
-    Set seen(POINTER_HASH, source->Size() + 1);
-    for (unsigned i = 0; i < source->Size(); i++) {
+    // A narrow value's traced nets are compared in a list, a wide one's in a table.
+    const unsigned size = source->Size();
+    const unsigned scan = size <= kScannedBits;
+    const Net *listed[kScannedBits];
+    unsigned num_listed = 0;
+    Set seen(POINTER_HASH, scan ? 2 : size + 1);
+    for (unsigned i = 0; i < size; i++) {
         const Net *net = static_cast<const Net *>(source->GetNets()->At(i));
         if (!net) continue;
-        Set visited(POINTER_HASH, 4);
-        const Net *traced = net->TraceThroughBuffers(&visited);
-        if (!traced) traced = net;
+        // The trace goes on from buffers only.
+        const Instance *driver = net->Driver();
+        const unsigned type = driver ? driver->Type() : 0;
+        const Net *traced = net;
+        if (type == PRIM_BUF || type == OPER_WIDE_BUFFER) {
+            Set visited(POINTER_HASH, 4);
+            traced = net->TraceThroughBuffers(&visited);
+            if (!traced) traced = net;
+        }
         if (VeriNode::IsConstantNet(traced)) continue;
-        if (!seen.Insert(traced)) return 1;
+        if (!scan) {
+            if (!seen.Insert(traced)) return 1;
+            continue;
+        }
+        for (unsigned k = 0; k < num_listed; k++)
+            if (listed[k] == traced) return 1;
+        listed[num_listed++] = traced;
     }
     return 0;
 }
@@ -47,6 +70,23 @@ unsigned MayPassZ(const Net *net)
     case OPER_REDUCE_XNOR: case OPER_SHIFT_LEFT: case OPER_SHIFT_RIGHT: return 0;
     default: return 1;
     }
+}
+
+// Whether a search through data paths could meet a Z: it meets one at a net a Z cell drives,
+// reached as an input of a cell it passes (the net is read) or as the net it starts from.
+// Beyond a few Z cells the search itself answers.
+unsigned MayMeetZ(const Net *start)
+{
+    if (start->IsZ()) return 1;
+    const Set *cells = PrimZ::Get()->GetRefs();
+    if (!cells) return 0;
+    if (cells->Size() > kScannedZCells) return 1;
+    SetIterator iter;
+    for (iter.First(cells); SetItem *item = iter.Item(); iter.Next()) {
+        const Net *net = static_cast<const Instance *>(item->Key())->GetOutput();
+        if (net && net->NumOfPortRefs() != net->NumOfDriverRefs()) return 1;
+    }
+    return 0;
 }
 
 // The net that drives target from source once feedback is cut: a latch (with the warning at
@@ -217,7 +257,8 @@ void VeriNonConstVal::DriveNets(VeriValue *source, unsigned net_type, unsigned v
             driven = BreakLoop(target, driven, shared, linefile, from);
             if (!driven) continue;
         }
-        if (!IsConstantNet(driven) && MayPassZ(driven) && driven->DependsOn(nullptr, nullptr, 1, nullptr)) {
+        if (!IsConstantNet(driven) && MayPassZ(driven) && MayMeetZ(driven) &&
+            driven->DependsOn(nullptr, nullptr, 1, nullptr)) {
             // The paths that yield Z become the enable of a tri-state driver.
             Net *enable = nullptr;
             Map done(POINTER_HASH), results(POINTER_HASH);
