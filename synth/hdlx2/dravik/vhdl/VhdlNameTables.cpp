@@ -107,12 +107,14 @@ constexpr WordEnds kWordEnd = MakeWordEnds();
 // these alone. Made with the table.
 uint32_t s_word_lengths[28][28];
 
-// Open addressing over the lower-case words, made on first use.
-const WordSlot *WordTable()
+// Open addressing over the lower-case words, made on first use (out of line, so that a look-up
+// takes no frame for it).
+WordSlot s_word_slots[kWordSlots];
+bool s_word_slots_made = false;
+
+[[gnu::noinline, gnu::cold]] const WordSlot *MakeWordTable()
 {
-    static WordSlot slots[kWordSlots];
-    static bool made = false;
-    if (made) return slots;
+    WordSlot *const slots = s_word_slots;
     for (const KeywordEntry &k : kKeywords) {
         const char *text = TextOfToken(k.token);
         const unsigned long length = strlen(text);
@@ -123,9 +125,11 @@ const WordSlot *WordTable()
         slots[i] = {{0, 0, 0}, (unsigned)length, k.token, k.editions};
         memcpy(slots[i].text, text, length);
     }
-    made = true;
+    s_word_slots_made = true;
     return slots;
 }
+
+inline const WordSlot *WordTable() { return s_word_slots_made ? s_word_slots : MakeWordTable(); }
 
 // ---- Pragma functions and operator designators ----
 struct PragmaEntry {

@@ -178,6 +178,7 @@ void ReportAtLine(const char *text)
 
 // ==== Tokens ====
 
+// vhdl_yylex passes the tokens outside the span of these and the numbers' without a look.
 unsigned vhdl_lex::HasStringValue(int token)
 {
     return token == VHDL_IDENTIFIER || token == VHDL_STRING || token == VHDL_BIT_STRING || token == VHDL_CHARACTER;

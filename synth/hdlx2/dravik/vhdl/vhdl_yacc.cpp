@@ -244,6 +244,24 @@ void vhdl_yacc::ReportSyntaxError(const char *message)
 
 // ==== The scanner glue of the generated parser ====
 
+namespace {
+
+// The tokens that carry a value: an integer, a real and those of vhdl_lex::HasStringValue.
+// Their codes lie in one short span; a reserved word or a delimiter, the commonest tokens, is
+// passed outside it at once.
+constexpr int kValuedTokens[] = {VHDL_INTEGER, VHDL_REAL, VHDL_IDENTIFIER, VHDL_STRING, VHDL_BIT_STRING, VHDL_CHARACTER};
+constexpr int ValuedTokensBound(int sign)
+{
+    int bound = kValuedTokens[0];
+    for (const int token : kValuedTokens)
+        if ((token - bound) * sign > 0) bound = token;
+    return bound;
+}
+constexpr int kFirstValuedToken = ValuedTokensBound(-1);
+constexpr int kLastValuedToken = ValuedTokensBound(1);
+
+} // namespace
+
 int vhdl_yylex()
 {
     const int token = vhdl_lex::NextToken();
@@ -253,6 +271,7 @@ int vhdl_yylex()
     vhdl_yylloc.last_line = at.last_line;
     vhdl_yylloc.last_column = at.last_column;
     if (token <= 0) return 0;
+    if (token < kFirstValuedToken || token > kLastValuedToken) return token;
     switch (token) {
     case VHDL_INTEGER: vhdl_yylval.ival = vhdllval.ival; break;
     case VHDL_REAL: vhdl_yylval.dval = vhdllval.dval; break;

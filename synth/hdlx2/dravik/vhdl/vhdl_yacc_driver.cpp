@@ -113,6 +113,10 @@ constexpr bool CommentRulesStoreTheirValue()
 static_assert(CommentRulesStoreTheirValue(), "one empty rule of each comment symbol, whose action only stores $$");
 #define LR_RULE_TAKES_VALUE(r) TakesComments(r)
 #define LR_TAKE_VALUE(value) ((value).comments = vhdl_yacc::TakeComments())
+// Chains of unit reductions (name to primary to factor to term ...) are taken by one goto, or
+// on a lookahead by one look-up of their end.
+#define LR_COLLAPSE_UNIT_GOTOS
+#define LR_UNIT_CHAIN_CACHE
 #include "LrParserTables.inc"
 
 // Reduces a unit rule on top of the stack by the state change alone; answers the state reached,
