@@ -106,7 +106,7 @@ public:
     // Declares the identifier in the present scope; answers it.
     static VhdlIdDef *Declared(VhdlIdDef *id);
 
-    // ---- Design units (28.102 of the grammar) ----
+    // ---- Design units ----
     static Array *AppendContextItem(Array *clause, VhdlDeclaration *item);
     static void RecoverAtUnitLevel();
     static unsigned Abandoned();
@@ -144,7 +144,7 @@ public:
     static VhdlDeclaration *PackageInstantiationEnd(VhdlIdDef *id, VhdlName *name, Array *generic_map);
     static VhdlName *EntityNameInWorkLibrary(VhdlName *library, VhdlName *entity);
 
-    // ---- Declarations and types (28.103) ----
+    // ---- Declarations and types ----
     static void SubprogramScope(VhdlIdDef *id, unsigned procedure);
     static VhdlSpecification *ProcedureSpecStart(VhdlIdDef *id, Array *header);
     static VhdlSpecification *FunctionSpecStart(unsigned pure_impure, VhdlIdDef *id, Array *header);
@@ -188,7 +188,7 @@ public:
                                                     const VHDL_YYLTYPE &location);
     static void InterfacePackageStart(VhdlIdDef *id);
 
-    // ---- Concurrent statements (28.104) ----
+    // ---- Concurrent statements ----
     static VhdlIdDef *MakeLabel(char *name);
     static void CheckUnlabeled(VhdlStatement *statement);
     static void Label(VhdlStatement *statement, VhdlIdDef *label, unsigned postponed, const VHDL_YYLTYPE &location);
@@ -213,7 +213,7 @@ public:
     static void ProcessStart(Array *sensitivity_list);
     static Array *ConditionalList(VhdlTreeNode *first, Array *middle, VhdlTreeNode *last);
 
-    // ---- Sequential statements (28.105) ----
+    // ---- Sequential statements ----
     static void SequentialLabel(VhdlStatement *statement, VhdlIdDef *label, const VHDL_YYLTYPE &location);
     static VhdlStatement *SequentialBlock(Array *decls, Array *stmts, VhdlName *closing);
     static VhdlStatement *CaseStatement(unsigned matching, VhdlExpression *expr, Array *alternatives,
@@ -231,7 +231,7 @@ public:
     // The alternatives of a selected assignment (waveforms or expressions), checked as a case's.
     static Array *SelectedChoices(Array *alternatives, unsigned waveforms, unsigned matching);
 
-    // ---- Names and expressions (28.106) ----
+    // ---- Names and expressions ----
     static VhdlExpression *Aggregate(VhdlExpression *first, Array *rest);
     static VhdlExpression *Parenthesized(VhdlExpression *element, VhdlExpression *condition, Array *else_when,
                                          VhdlTreeNode *else_value);
