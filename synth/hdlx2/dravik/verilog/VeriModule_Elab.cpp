@@ -1191,6 +1191,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     if (!depth) {
         s_last_top = nullptr;
         VeriParamBindings::ForgetSpecialisations();
+        elab_process::ForgetBlockNames();
     }
     char *tree_cell_name = s_next_cell_name, *tree_key_suffix = s_next_key_suffix;
     s_next_cell_name = s_next_key_suffix = nullptr;
