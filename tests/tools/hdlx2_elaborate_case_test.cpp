@@ -62,6 +62,13 @@ const CaseDesign kCases[] = {
     {"inside_signed_ranges", 4, false,
      "always_comb case ($signed(s)) inside [-4'sd4:4'sd1]: y = a; [4'sd2:4'sd7]: y = ~a; default: y = 0; endcase",
      "always @* if ($signed(s) >= -4 && $signed(s) <= 1) y = a; else if ($signed(s) >= 2) y = ~a; else y = 0;"},
+    // Ranges and constants that together take every value: no value from before is kept.
+    {"inside_ranges_cover_every_value", 3, false,
+     "always_comb case (s) inside [0:1]: y = a; 3'b01?: y = ~a; [4:5], 6: y = a + 1; [7:$]: y = 0; endcase",
+     "always @* if (s <= 1) y = a; else if (s <= 3) y = ~a; else if (s <= 6) y = a + 1; else y = 0;"},
+    {"inside_signed_ranges_cover_every_value", 3, false,
+     "always_comb unique case ($signed(s)) inside [-4:-1]: y = a; [0:3]: y = ~a; endcase",
+     "always @* y = s[2] ? a : ~a;"},
     {"break_from_item", 2, false,
      "always_comb begin y = 0; for (int i = 0; i < 4; i++) case (s ^ i[1:0]) 0: break; 1: y = y + 1; "
      "2: y = y + a; 3: y = y ^ a; endcase end",
@@ -230,6 +237,10 @@ TEST(Hdlx2ElaborateCase, QualifierAndPragmaMessages)
          {full_case}},
         {"casez (s) // synopsys parallel_case full_case\n    2'b1?: y = a; 2'b01: y = ~a; endcase", {full_case},
          {parallel_case, latch}},
+        // Ranges of case inside: a latch only where a value is left (-1 compares unsigned).
+        {"case (s) inside [0:1]: y = a; [2:3]: y = ~a; endcase", {}, {latch}},
+        {"case (s) inside [0:1]: y = a; [3:3]: y = ~a; endcase", {latch}, {}},
+        {"case (s) inside [-1:1]: y = a; [2:3]: y = ~a; endcase", {latch}, {}},
         // unique if chains comparing one expression with constants.
         {"unique if (s == 0) y = a; else if (s == 1) y = ~a; else if (s == 1) y = 0;", {matching}, {not_full}},
         {"unique0 if (2'd1 == s) y = a; else if (s == 1) y = 0; else y = 1;", {matching}, {not_full}},

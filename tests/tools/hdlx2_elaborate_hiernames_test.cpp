@@ -1,10 +1,11 @@
 // Hierarchical names and defparams across instances in RTL elaboration through `hdlx2
 // --elaborate`: defparams into single elements of instance arrays (each element its own
 // cell), names into instances read as nets, as parameters, from the top's own name, with
-// escaped identifiers, from `$root`, through generated scopes and loops, out of an instance
-// into a sibling (also several levels out) and in event controls, functions of instances
-// called from outside, proven by Yosys equal to plain-Verilog models (a changed model
-// refuted); and the refusals of what cannot be built, each at the line of the name.
+// escaped identifiers, from `$root`, through generated scopes and loops, into the named blocks
+// of always constructs, out of an instance into a sibling (also several levels out) and in
+// event controls, functions of instances called from outside, proven by Yosys equal to
+// plain-Verilog models (a changed model refuted); and the refusals of what cannot be built,
+// each at the line of the name.
 #include <string>
 #include <vector>
 
@@ -683,6 +684,59 @@ const Design kDesigns[] = {
      "  assign q = 1'b1;\n"
      "endmodule\n",
      false, "assign o = 8'hfb;", "assign o = 8'h00;"},
+    // Variables of named blocks of always constructs read by names through the blocks:
+    // registers and combinational values, nested blocks, a partly written vector, names
+    // before and after the construct, in another process and in a loop iteration.
+    {"block_variables_read_through_their_blocks",
+     "module top(input clk, input [3:0] d, input en, output [3:0] q, output [3:0] c, output [3:0] r,\n"
+     "    output reg [3:0] n, output [1:0] p);\n"
+     "  assign c = outer.cnt;\n"
+     "  always @(posedge clk) n <= comb.s ^ outer.inner.t;\n"
+     "  always @(posedge clk) begin : outer\n"
+     "    reg [3:0] cnt;\n"
+     "    if (en) cnt <= cnt + 1;\n"
+     "    begin : inner\n"
+     "      reg [3:0] t;\n"
+     "      t = d ^ cnt;\n"
+     "    end\n"
+     "  end\n"
+     "  always @* begin : comb\n"
+     "    reg [3:0] s;\n"
+     "    s = d & {4{en}};\n"
+     "  end\n"
+     "  always @(posedge clk) begin : half\n"
+     "    reg [3:0] v;\n"
+     "    v[1:0] <= d[1:0];\n"
+     "    v[3:2] <= ~d[3:2];\n"
+     "  end\n"
+     "  assign q = outer.inner.t | comb.s;\n"
+     "  assign r = top.half.v;\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    always @(posedge clk) begin : b\n"
+     "      reg a;\n"
+     "      a <= d[i] ^ en;\n"
+     "    end\n"
+     "    assign p[i] = b.a;\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input clk, input [3:0] d, input en, output [3:0] q, output [3:0] c, output [3:0] r,\n"
+     "    output reg [3:0] n, output [1:0] p);\n"
+     "  reg [3:0] cnt, t, v;\n"
+     "  reg [1:0] a;\n"
+     "  wire [3:0] s = d & {4{en}};\n"
+     "  always @(posedge clk) begin\n"
+     "    if (en) cnt <= cnt + 1;\n"
+     "    t <= d ^ cnt;\n"
+     "    v <= {~d[3:2], d[1:0]};\n"
+     "    a <= d[1:0] ^ {2{en}};\n"
+     "    n <= s ^ t;\n"
+     "  end\n"
+     "  assign c = cnt;\n"
+     "  assign q = t | s;\n"
+     "  assign r = v;\n"
+     "  assign p = a;\n"
+     "endmodule\n",
+     true, "assign q = t | s;", "assign q = t & s;"},
     // Real and string localparams of loop iterations read by their paths, whole.
     {"real_and_string_parameters_of_generated_scopes",
      "module top(input [3:0] a, output [3:0] y, output [7:0] o, output [15:0] p, output [7:0] r, output q);\n"

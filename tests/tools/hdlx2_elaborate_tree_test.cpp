@@ -767,6 +767,37 @@ TEST(Hdlx2ElaborateTree, Refusals)
     }
 }
 
+// Enumeration literals past their base type's range are refused on both roads, under the
+// instantiating unit's parameter values: only the instance whose W is too narrow faults.
+TEST(Hdlx2ElaborateTree, EnumRangeOnBothRoads)
+{
+    ToolDir dir;
+    const std::string range_error = "enum member 'B' has a value that is outside the representable range of the enum (VERI-1628)";
+    struct Case {
+        const char *type;
+        const char *instances;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"bit [1:0] {A = 3, B}", "m u();", true},
+        {"logic [W-1:0] {A = W + 1, B}", "m #(8) u8();", false},
+        {"logic [W-1:0] {A = W + 1, B}", "m #(8) u8();\n  m #(2) u2();", true},
+        {"logic [W-1:0] {A = 2 ** W - 1, B}", "m #(3) u3();", true},
+        {"logic signed [3:0] {A = 6, B}", "m u();", false},
+    };
+    for (const Case &c : cases) {
+        const std::string file = dir.File("enum.sv");
+        WriteText(file, std::string("module m #(parameter W = 4) ();\n  typedef enum ") + c.type +
+                            " e_t;\n  e_t v;\nendmodule\nmodule top;\n  " + c.instances + "\nendmodule\n");
+        for (const std::vector<std::string> &road : {kTree, kUnitRoad}) {
+            const ToolRun run = RunElaborate(file, "top", dir.File("enum_net.v"), road);
+            const std::string all = run.out + run.err;
+            EXPECT_EQ(run.status, c.refused ? 1 : 0) << c.type << " " << Show(road) << "\n" << all;
+            EXPECT_EQ(CountOf(all, range_error), c.refused ? 1u : 0u) << c.type << " " << Show(road) << "\n" << all;
+        }
+    }
+}
+
 // Copy names: a value text of 300 characters shortens to one name that equal values share;
 // the netlist stays equal to the unit-by-unit road's up to that name.
 TEST(Hdlx2ElaborateTree, LongActualNames)

@@ -250,6 +250,11 @@ void NoteWrite(const VeriIdDef *id);
 // DropStaticLocalNets once the construct's values drive its nets.
 unsigned GiveStaticLocalNets(const VeriIdDef *id);
 void DropStaticLocalNets();
+// The same at the end of a construct, for the construct's final value to drive: for a
+// variable that a name through its block reaches from outside.
+void GiveStaticLocalNetsAtEnd(const VeriIdDef *id);
+// Forgets the variables found named through their blocks (at the start of an elaboration run).
+void ForgetBlockNames();
 // A static variable of a block of an initial construct (not of a subprogram) without an
 // initial value, read or written in part before the construct gave it a value: its type's
 // default as a new value (an initial construct runs once, from time 0); null for any other id.

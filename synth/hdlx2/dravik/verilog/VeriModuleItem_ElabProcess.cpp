@@ -2,6 +2,8 @@
 // process has one edge every final value is clocked into flip-flops; the values then drive
 // the identifiers' nets, and a bit whose value still depends on its own net (assigned on
 // some paths only) becomes a latch.
+#include <vector>
+
 #include "Array.h"
 #include "Instance.h"
 #include "Map.h"
@@ -16,7 +18,9 @@
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
@@ -289,6 +293,90 @@ void StartUnit()
     ForgetStaticVariables();
 }
 
+namespace {
+
+// Per unit, the variables that a name through their block reaches (b.x, top.b.x), found
+// once per elaboration run: unit -> Set of identifiers.
+Map *s_named_through_blocks = nullptr;
+
+class BlockNames : public VeriVisitor {
+public:
+    explicit BlockNames(Set *ids) : _ids(ids) {}
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        const VeriExpression *prefix = node.GetPrefix();
+        const VeriIdDef *block = prefix ? prefix->GetId() : nullptr;
+        const VeriIdDef *id = node.GetId();
+        if (block && block->IsBlockId() && id && id->IsVar()) _ids->Insert(id);
+        VeriVisitor::VisitSelectedName(node);
+    }
+
+private:
+    Set *_ids;
+};
+
+// Whether a name through a block of id's unit reaches the static block variable id.
+unsigned IsNamedThroughBlock(const VeriIdDef *id)
+{
+    if (!id || !id->IsVar() || !VeriSelectedName::AnyMade()) return 0;
+    const VeriScope *scope = id->GetDeclaringScope();
+    const VeriIdDef *block = scope ? scope->Owner() : nullptr;
+    if (!block || !block->IsBlockId() || scope->GetContainingSubprogram()) return 0;
+    unsigned depth = 0;
+    while (scope && !(scope->Owner() && scope->Owner()->IsModuleId()) && depth++ < 100000) scope = scope->Upper();
+    VeriModule *unit = scope ? scope->Owner()->GetModule() : nullptr;
+    if (!unit) return 0;
+    if (!s_named_through_blocks) s_named_through_blocks = new Map(POINTER_HASH, 4);
+    Set *ids = static_cast<Set *>(s_named_through_blocks->GetValue(unit));
+    if (!ids) {
+        ids = new Set(POINTER_HASH, 4);
+        s_named_through_blocks->Insert(unit, ids);
+        BlockNames names(ids);
+        const Array *items = unit->GetItems();
+        for (unsigned i = 0; items && i < items->Size(); i++)
+            if (VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i))) item->Accept(names);
+    }
+    return ids->GetItem(id) ? 1 : 0;
+}
+
+// The nets of the construct's static block variables that names through their blocks reach,
+// kept under the path of those blocks (b.x, g[1].b.x); a name read before the construct
+// takes them now. A variable of an unnamed block has no such name.
+void KeepBlockValues(const VeriDataFlow &root)
+{
+    MapIterator iter;
+    for (iter.First(root.OwnValues()); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        const VeriScope *scope = id && id->GetElaboratedValue() && IsNamedThroughBlock(id) ? id->GetDeclaringScope() : nullptr;
+        if (!scope) continue;
+        // The labels of the blocks from the declaring one out to the scope the construct is in.
+        std::vector<const char *> labels;
+        const VeriScope *up = scope;
+        for (; up && !(up->GetFlags() & 2u); up = up->Upper()) {
+            const VeriIdDef *owner = up->Owner();
+            if (!owner || !owner->IsBlockId() || !owner->Name()) break;
+            labels.push_back(owner->Name());
+        }
+        const VeriIdDef *outer = up ? up->Owner() : nullptr;
+        const unsigned reached = up && ((up->GetFlags() & 2u) || (outer && outer->IsModuleId()));
+        if (!reached || labels.empty()) continue;
+        for (size_t k = labels.size(); k-- > 0;) elab_generate::EnterScope(labels[k], ".");
+        elab_interface::KeepScopeValues(scope);
+        for (size_t k = 0; k < labels.size(); k++) elab_generate::LeaveScope();
+    }
+}
+
+} // namespace
+
+void ForgetBlockNames()
+{
+    MapIterator iter;
+    for (iter.First(s_named_through_blocks); MapItem *item = iter.Item(); iter.Next())
+        delete static_cast<Set *>(const_cast<void *>(item->Value()));
+    delete s_named_through_blocks;
+    s_named_through_blocks = nullptr;
+}
+
 void ElaborateConstruct(const VeriModuleItem *construct)
 {
     elab_util::ShapeMemoScope shapes; // the types of its identifiers hold for the whole construct
@@ -316,6 +404,12 @@ void ElaborateConstruct(const VeriModuleItem *construct)
     if (root.HasGotoAreas()) construct->Warning("external disable constructs are not supported for synthesis");
     Net *clock = root.Clock();
     s_kind = construct->GetAlwaysKind();
+    // A block variable that a name through its block reaches gets nets for its final value.
+    MapIterator named;
+    for (named.First(root.OwnValues()); MapItem *item = named.Item(); named.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        if (id && !id->GetElaboratedValue() && IsNamedThroughBlock(id)) GiveStaticLocalNetsAtEnd(id);
+    }
     // Walked only when a constant final value meets nets already driven.
     LoopOnlyIds loop_only;
     unsigned walked = 0;
@@ -335,6 +429,7 @@ void ElaborateConstruct(const VeriModuleItem *construct)
         DriveProcessValue(id, target, value, construct);
     }
     s_kind = 0;
+    KeepBlockValues(root);
 }
 
 } // namespace elab_process

@@ -42,6 +42,7 @@
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriStatement_Elab.h"
+#include "VeriStaticElaborator.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 #include "VeriVisitor.h"
@@ -1190,6 +1191,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     if (!depth) {
         s_last_top = nullptr;
         VeriParamBindings::ForgetSpecialisations();
+        elab_process::ForgetBlockNames();
     }
     char *tree_cell_name = s_next_cell_name, *tree_key_suffix = s_next_key_suffix;
     s_next_cell_name = s_next_key_suffix = nullptr;
@@ -1346,6 +1348,9 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     // while it has none.
     MessagePrinter::ResetErrorCount();
     const unsigned errors = 0;
+    // The enumeration literals' values under this elaboration's parameter values, checked
+    // against their base types (a hierarchy tree checks them per node).
+    if (!hier_tree::IsElaborating()) VeriStaticElaborator::CheckEnumValues(this);
     db_node_static_object_type saved;
     db_node_static_object_type::SaveGlobals(&saved);
     db_node_static_object_type present(netlist, netlist->Gnd(), netlist->Pwr(), netlist->X(), netlist->Z());

@@ -1492,13 +1492,15 @@ void elab_process::NoteWrite(const VeriIdDef *id)
     if (id && s_unwritten.Size()) s_unwritten.Remove(id);
 }
 
-unsigned elab_process::GiveStaticLocalNets(const VeriIdDef *id)
+namespace {
+
+// A static variable of a block of an always construct (not of a subprogram), without an
+// initial value, gets nets of its own; 1 when it got them.
+unsigned GiveNets(const VeriIdDef *id)
 {
-    // A static variable of a block of an always construct (not of a subprogram), without an
-    // initial value (the caller found no value of it on its path through the process).
     Netlist *netlist = VeriNode::PresentNetlist();
     const VeriScope *scope = id ? id->GetDeclaringScope() : nullptr;
-    if (!netlist || !CurrentBody() || !scope || scope->GetContainingSubprogram() || !id->IsVar() || id->IsAutomatic() ||
+    if (!netlist || !scope || scope->GetContainingSubprogram() || !id->IsVar() || id->IsAutomatic() ||
         id->IsPort() || id->GetInitialValue() || id->GetElaboratedValue())
         return 0;
     const VeriIdDef *owner = scope->Owner();
@@ -1513,6 +1515,16 @@ unsigned elab_process::GiveStaticLocalNets(const VeriIdDef *id)
     s_static_local_nets.InsertLast(variable);
     return 1;
 }
+
+} // namespace
+
+unsigned elab_process::GiveStaticLocalNets(const VeriIdDef *id)
+{
+    // The caller found no value of it on its path through the process.
+    return CurrentBody() ? GiveNets(id) : 0;
+}
+
+void elab_process::GiveStaticLocalNetsAtEnd(const VeriIdDef *id) { GiveNets(id); }
 
 VeriValue *elab_process::StaticLocalDefault(const VeriIdDef *id, const VeriDataFlow *flow)
 {

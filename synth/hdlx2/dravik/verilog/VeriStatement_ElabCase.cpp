@@ -247,6 +247,98 @@ void FillTable(std::vector<unsigned> *table, const Pattern &p, unsigned item, un
     }
 }
 
+// One bound of a case-inside range as its match net compares it: the bound's bits and the
+// case value's bits at their common width, each bit of the case value a constant (0 or 1
+// in bits) or the table bit free names.
+struct CountedBound {
+    unsigned long long bits = 0, value_bits = 0;
+    std::vector<int> free;  // per bit: the table bit, or -1 for a constant
+    unsigned width = 0, is_signed = 0, is_low = 0;
+};
+
+// The bound as the range's comparison takes it (CompareWith); 0 when it is no constant of at
+// most 64 bits without x or z, or the case value holds a net that is no table bit.
+unsigned CountBound(const VeriExpression *bound, unsigned is_low, const VeriNonConstVal *value,
+                    const std::vector<unsigned> &positions, unsigned size, unsigned all_signed, VeriDataFlow *flow,
+                    CountedBound *out)
+{
+    long long ignored = 0;
+    if (!elab_util::ConstantInteger(bound, &ignored)) return 0;
+    const unsigned bound_size = bound->ElaboratedSize(flow);
+    const unsigned width = bound_size > size ? bound_size : size;
+    if (!width || width > 64) return 0;
+    const int context = Context(width, all_signed && bound->IsSignedExpr());
+    VeriNonConstVal *b = elab_util::Nets(elab_util::Fit(bound->Evaluate(context, flow, nullptr, nullptr), context));
+    VeriNonConstVal *v = elab_util::Nets(elab_util::Fit(value->Copy(), context));
+    unsigned ok = b && v && b->Size() == width && v->Size() == width;
+    out->width = width;
+    out->is_low = is_low;
+    out->is_signed = ok && b->IsSigned() && v->IsSigned();
+    out->free.assign(width, -1);
+    for (unsigned bit = 0; ok && bit < width; bit++) {
+        const Net *n = b->GetNet(bit), *m = v->GetNet(bit);
+        if (n == VeriNode::Pwr()) out->bits |= 1ull << bit;
+        else if (n != VeriNode::Gnd()) ok = 0;
+        if (m == VeriNode::Pwr()) {
+            out->value_bits |= 1ull << bit;
+        } else if (m != VeriNode::Gnd()) {
+            unsigned k = 0;
+            while (k < positions.size() && value->GetNet(positions[k]) != m) k++;
+            if (k == positions.size()) ok = 0;
+            else out->free[bit] = (int)k;
+        }
+    }
+    delete b;
+    delete v;
+    return ok;
+}
+
+// Whether the bound holds for the case value at table entry entry.
+unsigned BoundHolds(const CountedBound &b, unsigned entry)
+{
+    unsigned long long left = b.value_bits, right = b.bits;
+    for (unsigned bit = 0; bit < b.width; bit++)
+        if (b.free[bit] >= 0 && ((entry >> b.free[bit]) & 1)) left |= 1ull << bit;
+    if (b.is_signed) {
+        // Flipping the sign bits makes the signed order the unsigned one.
+        left ^= 1ull << (b.width - 1);
+        right ^= 1ull << (b.width - 1);
+    }
+    return b.is_low ? left >= right : left <= right;
+}
+
+// Whether the items of a case inside take every value of the case value's variable bits:
+// each entry of the table taken by a constant item value (a pattern) or lying in a range
+// of constant bounds. 0 when a bound is not counted.
+unsigned InsideCoversAll(const VeriNonConstVal *value, const std::vector<unsigned> &positions,
+                         const std::vector<Pattern> &patterns, const std::vector<const VeriExpression *> &ranges,
+                         unsigned size, unsigned all_signed, VeriDataFlow *flow)
+{
+    std::vector<unsigned> table((size_t)1 << positions.size(), 0);
+    unsigned parallel = 1;
+    for (const Pattern &p : patterns) FillTable(&table, p, 1, &parallel);
+    std::vector<std::vector<CountedBound>> bounds(ranges.size());
+    for (size_t r = 0; r < ranges.size(); r++) {
+        const VeriExpression *lo = ranges[r]->GetLeft(), *hi = ranges[r]->GetRight();
+        if (!lo || !hi) return 0;
+        for (const VeriExpression *bound : {lo, hi}) {
+            if (bound->HasDollar()) continue;
+            bounds[r].emplace_back();
+            if (!CountBound(bound, bound == lo, value, positions, size, all_signed, flow, &bounds[r].back())) return 0;
+        }
+    }
+    for (unsigned entry = 0; entry < table.size(); entry++) {
+        if (table[entry]) continue;
+        unsigned in = 0;
+        for (size_t r = 0; r < bounds.size() && !in; r++) {
+            in = 1;
+            for (const CountedBound &b : bounds[r]) in = in && BoundHolds(b, entry);
+        }
+        if (!in) return 0;
+    }
+    return 1;
+}
+
 // The attributes of a case statement on its wide case selector cell.
 void AddCaseAttributes(const VeriCaseStatement *node, Instance *inst, unsigned has_default)
 {
@@ -480,6 +572,10 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         if (positions.size() > kMaxTableBits || state) all_constant = 0;
     }
     ItemMatches matches(value, x_dc, z_dc, value_dc);
+    // A case inside whose ranges stop the table still counts its values for coverage.
+    unsigned countable = inside && all_constant;
+    std::vector<Pattern> counted;
+    std::vector<const VeriExpression *> ranges;
     const VeriCaseItem *default_item = nullptr;
     unsigned always = 0, item_values = 0;
     for (unsigned i = 0; items && i < items->Size() && !always; i++) {
@@ -496,6 +592,7 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
             const VeriExpression *c = static_cast<const VeriExpression *>(conds->At(k));
             if (!c) continue;
             if (c->IsRange()) {
+                if (countable) ranges.push_back(c);
                 // Ranges take the priority chain: no pattern of the table.
                 if (all_constant) {
                     matches.BuildAll();
@@ -535,12 +632,16 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
             else if (no_match == 2 && !flow->InSubprogram()) c->Warning("case condition never applies");
             Pattern p;
             unsigned never = 0;
-            if (all_constant && !PatternOf(value, choice, positions, x_dc, z_dc, value_dc, &p, &never)) {
+            const unsigned constant_choice =
+                (all_constant || countable) && PatternOf(value, choice, positions, x_dc, z_dc, value_dc, &p, &never);
+            if (all_constant && !constant_choice) {
                 all_constant = 0;
                 matches.BuildAll();
                 matches.Match(&m);
             }
             if (all_constant && !never) m.patterns.push_back(p);
+            if (!constant_choice) countable = 0;
+            else if (countable && !never) counted.push_back(p);
             matches.AddChoice(&m, choice, all_constant);
         }
         // Two values of one item may fold into the 1 net (complements): built at once, so
@@ -568,6 +669,10 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         for (unsigned entry : table) covered += entry ? 1 : 0;
         if (covered == table.size()) full = 1;
     }
+    // Ranges that with the constant values take every value leave no value from before.
+    if (!full && !default_item && countable && !ranges.empty() &&
+        InsideCoversAll(value, positions, counted, ranges, size, all_signed, flow))
+        full = 1;
     // The constant items overlap nowhere (before qualifiers and pragmas say so).
     const unsigned proven_parallel = !inside && all_constant && parallel;
     // The messages speak of the values of the source: of a state register's own codes.
