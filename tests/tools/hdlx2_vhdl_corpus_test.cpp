@@ -643,6 +643,17 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Architecture("  assert g'simple_name = \"g\";\n  g : for i in 0 to 1 generate\n    inner : assert inner'simple_name = \"inner\";\n"
                       "  end generate;\n"),
          "'inner' is not declared (VHDL-1241)", false, "93", "93"},
+        // The alternative labels of an if or case generate are declared in the statement's own
+        // region: two alternatives clash, an outer name of the spelling is only hidden.
+        {"two alternatives of an if or a case generate of one label",
+         Architecture("  g : if z : false generate\n  elsif z : true generate\n  end generate;\n"
+                      "  c : case 1 generate\n    when w : 1 =>\n    when w : others =>\n  end generate;\n"),
+         Architecture("  g : if false generate\n  elsif g : true generate\n  else z : generate\n    signal z : bit;\n"
+                      "  begin\n  end z;\n  end generate;\n"
+                      "  c : case 1 generate\n    when z : 1 =>\n    when w : others =>\n  end generate;\n  w : y <= z;\n",
+                      "  signal y, z : bit;\n"),
+         "vhd(5): ERROR: 'z' is already declared in this region (VHDL-1223)\n"
+         "vhd(9): ERROR: 'w' is already declared in this region (VHDL-1223)"},
         {"an undeclared attribute", Architecture("", "  signal s : bit;\n  attribute keep of s : signal is true;\n"),
          Architecture("", "  signal s : bit;\n  attribute keep : boolean;\n  attribute keep of s : signal is true;\n"),
          "'keep' is not declared (VHDL-1241)"},

@@ -1043,10 +1043,13 @@ VhdlStatement *vhdl_yacc::InstantiationOrCall(VhdlName *unit, Array *generic_map
 
 void vhdl_yacc::DeclareAlternativeLabels(VhdlStatement *statement)
 {
+    // The alternative labels live in the statement's own region: they hide an outer name of
+    // the same spelling, and only two alternatives of one label clash.
+    Set region(STRING_HASH, 4);
     if (VhdlGenerateStatement *generate = dynamic_cast<VhdlGenerateStatement *>(statement))
-        generate->DeclareAlternativeLabels();
+        generate->DeclareAlternativeLabels(region);
     else if (VhdlCaseGenerateStatement *cases = dynamic_cast<VhdlCaseGenerateStatement *>(statement))
-        cases->DeclareAlternativeLabels();
+        cases->DeclareAlternativeLabels(region);
 }
 
 VhdlStatement *vhdl_yacc::GenerateStatement(VhdlIterScheme *scheme, const VhdlGenerateBody &body)
