@@ -77,6 +77,9 @@ public:
     static std::ptrdiff_t TokenNameForMessage(char *result, const char *name);
     // Reports a syntax error (through the scanner), also while messages are suppressed.
     static void ReportSyntaxError(const char *message);
+    // The entries the parser stacks grow to: nesting deeper fills them ("memory exhausted"),
+    // reported as a stack overflow at the token read last.
+    static constexpr int kStackLimit = 100000;
 
     // ---- Parser state the actions share ----
     static Array *_context_clause;
