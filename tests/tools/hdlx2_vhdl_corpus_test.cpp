@@ -654,6 +654,24 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                       "  signal y, z : bit;\n"),
          "vhd(5): ERROR: 'z' is already declared in this region (VHDL-1223)\n"
          "vhd(9): ERROR: 'w' is already declared in this region (VHDL-1223)"},
+        // Elements, indices and array attributes are taken of what the prefix gives, however
+        // long the name; a design unit named through its library is no value.
+        {"names taken of a prefix of no record or array type",
+         Architecture("  process\n    variable n : integer;\n    variable b : bit;\n  begin\n    n := s.f.f.f;\n"
+                      "    b := v(0)(0);\n    n := v'high'high;\n    n := work.e;\n    wait;\n  end process;\n",
+                      "  type r2 is record f : integer; end record;\n  type r1 is record f : r2; end record;\n"
+                      "  type ra is access r1;\n  type arr is array (0 to 3) of bit_vector(1 downto 0);\n"
+                      "  signal s : r1;\n  signal v : bit_vector(3 downto 0);\n  signal m : arr;\n"),
+         Architecture("  process\n    variable n : integer;\n    variable b : bit;\n    variable p : ra;\n  begin\n"
+                      "    n := s.f.f;\n    p := new r1;\n    n := p.f.f + p.all.f.f;\n    b := m(1)(0);\n"
+                      "    n := v'high + m(0)'high + natural'base'low;\n    wait;\n  end process;\n",
+                      "  type r2 is record f : integer; end record;\n  type r1 is record f : r2; end record;\n"
+                      "  type ra is access r1;\n  type arr is array (0 to 3) of bit_vector(1 downto 0);\n"
+                      "  signal s : r1;\n  signal v : bit_vector(3 downto 0);\n  signal m : arr;\n"),
+         "vhd(15): ERROR: record name prefix type 'integer' is not a record type (VHDL-1204)\n"
+         "vhd(16): ERROR: indexed name prefix type 'bit' is not an array type (VHDL-1122)\n"
+         "vhd(17): ERROR: prefix of attribute high should denote an array type (VHDL-1427)\n"
+         "vhd(18): ERROR: 'e' is illegal in an expression (VHDL-1312)", false, "93", "93"},
         {"an undeclared attribute", Architecture("", "  signal s : bit;\n  attribute keep of s : signal is true;\n"),
          Architecture("", "  signal s : bit;\n  attribute keep : boolean;\n  attribute keep of s : signal is true;\n"),
          "'keep' is not declared (VHDL-1241)"},
