@@ -986,6 +986,33 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Specified("u2 : leaf", "u1 : leaf", true), "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
         {"an instance bound by two specifications", Specified("u1 : leaf", "u1 : leaf", false),
          Specified("u1 : leaf", "u2 : leaf", false), "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
+        {"a choice of a matching case written twice",
+         "library ieee;\nuse ieee.std_logic_1164.all;\n" +
+             Architecture("  process (all) begin\n    case? s is\n      when \"1-\" => null;\n      when \"1-\" => null;\n"
+                          "      when others => null;\n    end case?;\n  end process;\n",
+                          "  signal s : std_logic_vector(1 downto 0);\n"),
+         "library ieee;\nuse ieee.std_logic_1164.all;\n" +
+             Architecture("  process (all) begin\n    case? s is\n      when \"1-\" => null;\n      when \"01\" => null;\n"
+                          "      when others => null;\n    end case?;\n  end process;\n",
+                          "  signal s : std_logic_vector(1 downto 0);\n"),
+         "vhd(10): ERROR: choice '\"1-\"' is already covered (VHDL-1045)"},
+        {"files of pointers, of files and of two-dimensional arrays",
+         "package p is\n  type a is access integer;\n  type f is file of a;\n  type m2 is array (0 to 1, 0 to 1) of bit;\n"
+         "  type g is file of m2;\n  type h is file of f;\nend;\n",
+         "package p is\n  type r is record a : integer; b : bit_vector(0 to 1); end record;\n  type f is file of r;\n"
+         "  type g is file of string;\n  subtype s is integer range 0 to 3;\n  type h is file of s;\nend;\n",
+         "vhd(3): ERROR: designated type of a file type cannot be another file type, access type, protected type, or "
+         "formal generic type (VHDL-1465)\n"
+         "vhd(5): ERROR: designated type of a file type cannot be a multidimensional array type (VHDL-1466)\n"
+         "vhd(6): ERROR: designated type of a file type cannot be another file type, access type, protected type, or "
+         "formal generic type (VHDL-1465)", false, "93", "93"},
+        // Instances are configured by the name of their component.
+        {"instances configured by an entity name and an undeclared name", Configured("u1 : top", "u2, u3 : nosuch"),
+         Configured("u1 : leaf", "u2, u3 : leaf"),
+         "vhd(13): ERROR: 'top' is not a component (VHDL-1225)\nvhd(14): ERROR: 'nosuch' is not declared (VHDL-1241)", false,
+         "93", "93"},
+        {"an instance bound by a specification of an entity name", Specified("u1 : top", "u2 : leaf", true),
+         Specified("u1 : leaf", "u2 : leaf", true), "'top' is not a component (VHDL-1225)", false, "93", "93"},
         // Names selected through a package or a package instance by path, and names that two use
         // clauses bring (neither is visible unless both overload).
         {"a constant its package does not declare, by path", kByPath + Architecture("", "  signal s : integer := work.p.cc;\n"),

@@ -231,7 +231,8 @@ public:
     static VhdlStatement *Return(VhdlExpression *expr, VhdlExpression *condition);
     // The object a target names (as far as its text tells) may be assigned in that way.
     static VhdlStatement *Assignment(VhdlStatement *statement, VhdlExpression *target, unsigned signal);
-    // The alternatives of a selected assignment (waveforms or expressions), checked as a case's.
+    // The alternatives of a selected assignment (waveforms or expressions), checked as a case's
+    // (a matching one's too: a choice written twice is refused in both).
     static Array *SelectedChoices(Array *alternatives, unsigned waveforms, unsigned matching);
 
     // ---- Names and expressions (28.106) ----

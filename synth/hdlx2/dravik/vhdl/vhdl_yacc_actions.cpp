@@ -1224,7 +1224,7 @@ VhdlStatement *vhdl_yacc::CaseStatement(unsigned matching, VhdlExpression *expr,
                                         unsigned end_matching, VhdlName *closing)
 {
     VhdlCaseStatement *statement = new VhdlCaseStatement(expr, alternatives, matching ? 1 : 0);
-    if (!matching) CheckChoices<VhdlCaseStatementAlternative>(alternatives);
+    CheckChoices<VhdlCaseStatementAlternative>(alternatives);
     if ((matching ? 1 : 0) != (end_matching ? 1 : 0))
         statement->Error("question mark delimiter should be in both places after keyword 'case'");
     statement->CheckClosingLabel(closing);
@@ -1297,9 +1297,8 @@ VhdlStatement *vhdl_yacc::Return(VhdlExpression *expr, VhdlExpression *condition
     return statement;
 }
 
-Array *vhdl_yacc::SelectedChoices(Array *alternatives, unsigned waveforms, unsigned matching)
+Array *vhdl_yacc::SelectedChoices(Array *alternatives, unsigned waveforms, unsigned)
 {
-    if (matching) return alternatives;
     if (waveforms) CheckChoices<VhdlSelectedWaveform>(alternatives);
     else CheckChoices<VhdlSelectedExpression>(alternatives);
     return alternatives;
