@@ -643,6 +643,35 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Architecture("  assert g'simple_name = \"g\";\n  g : for i in 0 to 1 generate\n    inner : assert inner'simple_name = \"inner\";\n"
                       "  end generate;\n"),
          "'inner' is not declared (VHDL-1241)", false, "93", "93"},
+        // The alternative labels of an if or case generate are declared in the statement's own
+        // region: two alternatives clash, an outer name of the spelling is only hidden.
+        {"two alternatives of an if or a case generate of one label",
+         Architecture("  g : if z : false generate\n  elsif z : true generate\n  end generate;\n"
+                      "  c : case 1 generate\n    when w : 1 =>\n    when w : others =>\n  end generate;\n"),
+         Architecture("  g : if false generate\n  elsif g : true generate\n  else z : generate\n    signal z : bit;\n"
+                      "  begin\n  end z;\n  end generate;\n"
+                      "  c : case 1 generate\n    when z : 1 =>\n    when w : others =>\n  end generate;\n  w : y <= z;\n",
+                      "  signal y, z : bit;\n"),
+         "vhd(5): ERROR: 'z' is already declared in this region (VHDL-1223)\n"
+         "vhd(9): ERROR: 'w' is already declared in this region (VHDL-1223)"},
+        // Elements, indices and array attributes are taken of what the prefix gives, however
+        // long the name; a design unit named through its library is no value.
+        {"names taken of a prefix of no record or array type",
+         Architecture("  process\n    variable n : integer;\n    variable b : bit;\n  begin\n    n := s.f.f.f;\n"
+                      "    b := v(0)(0);\n    n := v'high'high;\n    n := work.e;\n    wait;\n  end process;\n",
+                      "  type r2 is record f : integer; end record;\n  type r1 is record f : r2; end record;\n"
+                      "  type ra is access r1;\n  type arr is array (0 to 3) of bit_vector(1 downto 0);\n"
+                      "  signal s : r1;\n  signal v : bit_vector(3 downto 0);\n  signal m : arr;\n"),
+         Architecture("  process\n    variable n : integer;\n    variable b : bit;\n    variable p : ra;\n  begin\n"
+                      "    n := s.f.f;\n    p := new r1;\n    n := p.f.f + p.all.f.f;\n    b := m(1)(0);\n"
+                      "    n := v'high + m(0)'high + natural'base'low;\n    wait;\n  end process;\n",
+                      "  type r2 is record f : integer; end record;\n  type r1 is record f : r2; end record;\n"
+                      "  type ra is access r1;\n  type arr is array (0 to 3) of bit_vector(1 downto 0);\n"
+                      "  signal s : r1;\n  signal v : bit_vector(3 downto 0);\n  signal m : arr;\n"),
+         "vhd(15): ERROR: record name prefix type 'integer' is not a record type (VHDL-1204)\n"
+         "vhd(16): ERROR: indexed name prefix type 'bit' is not an array type (VHDL-1122)\n"
+         "vhd(17): ERROR: prefix of attribute high should denote an array type (VHDL-1427)\n"
+         "vhd(18): ERROR: 'e' is illegal in an expression (VHDL-1312)", false, "93", "93"},
         {"an undeclared attribute", Architecture("", "  signal s : bit;\n  attribute keep of s : signal is true;\n"),
          Architecture("", "  signal s : bit;\n  attribute keep : boolean;\n  attribute keep of s : signal is true;\n"),
          "'keep' is not declared (VHDL-1241)"},
@@ -957,6 +986,33 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Specified("u2 : leaf", "u1 : leaf", true), "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
         {"an instance bound by two specifications", Specified("u1 : leaf", "u1 : leaf", false),
          Specified("u1 : leaf", "u2 : leaf", false), "'u1' already has a binding (VHDL-1212)", false, "93", "93"},
+        {"a choice of a matching case written twice",
+         "library ieee;\nuse ieee.std_logic_1164.all;\n" +
+             Architecture("  process (all) begin\n    case? s is\n      when \"1-\" => null;\n      when \"1-\" => null;\n"
+                          "      when others => null;\n    end case?;\n  end process;\n",
+                          "  signal s : std_logic_vector(1 downto 0);\n"),
+         "library ieee;\nuse ieee.std_logic_1164.all;\n" +
+             Architecture("  process (all) begin\n    case? s is\n      when \"1-\" => null;\n      when \"01\" => null;\n"
+                          "      when others => null;\n    end case?;\n  end process;\n",
+                          "  signal s : std_logic_vector(1 downto 0);\n"),
+         "vhd(10): ERROR: choice '\"1-\"' is already covered (VHDL-1045)"},
+        {"files of pointers, of files and of two-dimensional arrays",
+         "package p is\n  type a is access integer;\n  type f is file of a;\n  type m2 is array (0 to 1, 0 to 1) of bit;\n"
+         "  type g is file of m2;\n  type h is file of f;\nend;\n",
+         "package p is\n  type r is record a : integer; b : bit_vector(0 to 1); end record;\n  type f is file of r;\n"
+         "  type g is file of string;\n  subtype s is integer range 0 to 3;\n  type h is file of s;\nend;\n",
+         "vhd(3): ERROR: designated type of a file type cannot be another file type, access type, protected type, or "
+         "formal generic type (VHDL-1465)\n"
+         "vhd(5): ERROR: designated type of a file type cannot be a multidimensional array type (VHDL-1466)\n"
+         "vhd(6): ERROR: designated type of a file type cannot be another file type, access type, protected type, or "
+         "formal generic type (VHDL-1465)", false, "93", "93"},
+        // Instances are configured by the name of their component.
+        {"instances configured by an entity name and an undeclared name", Configured("u1 : top", "u2, u3 : nosuch"),
+         Configured("u1 : leaf", "u2, u3 : leaf"),
+         "vhd(13): ERROR: 'top' is not a component (VHDL-1225)\nvhd(14): ERROR: 'nosuch' is not declared (VHDL-1241)", false,
+         "93", "93"},
+        {"an instance bound by a specification of an entity name", Specified("u1 : top", "u2 : leaf", true),
+         Specified("u1 : leaf", "u2 : leaf", true), "'top' is not a component (VHDL-1225)", false, "93", "93"},
         // Names selected through a package or a package instance by path, and names that two use
         // clauses bring (neither is visible unless both overload).
         {"a constant its package does not declare, by path", kByPath + Architecture("", "  signal s : integer := work.p.cc;\n"),

@@ -385,7 +385,8 @@ std::string Nested(unsigned depth)
 }
 
 // The deepest a+(a+(...)) the parser stack admits is built and freed on an 8 MB stack; one
-// level more is one syntax error at the token read last, as are 200,000 nested parentheses.
+// level more is one error at the token read last that names the stack's limit, as are 200,000
+// nested parentheses, and so are blocks, loops and subprograms nested past it.
 TEST_F(VhdlParserTest, DeepNestingIsBounded)
 {
     unsigned good = 1, bad = 50000;
@@ -399,12 +400,46 @@ TEST_F(VhdlParserTest, DeepNestingIsBounded)
     ResetMessagePrinterForTest();
     EXPECT_TRUE(ParsesOnAnEightMegabyteStack(Nested(good)));
     EXPECT_FALSE(ParsesOnAnEightMegabyteStack(Nested(good + 1)));
-    EXPECT_EQ(WithId("VHDL-1261"), "syntax error near ')'\n");
+    const std::string limit = "; limit of 100000 was exceeded\n";
+    EXPECT_EQ(WithId("VHDL-1252"), "stack overflow from recursion of ')'" + limit);
+    EXPECT_EQ(WithId("VHDL-1261"), "");
 
     ResetMessagePrinterForTest();
     const std::string parentheses = std::string(200000, '(') + "1" + std::string(200000, ')');
     EXPECT_FALSE(ParsesOnAnEightMegabyteStack(parentheses));
-    EXPECT_EQ(WithId("VHDL-1261"), "syntax error near '('\n");
+    EXPECT_EQ(WithId("VHDL-1252"), "stack overflow from recursion of '('" + limit);
+    EXPECT_EQ(WithId("VHDL-1261"), "");
+
+    // Statements and subprograms nested past the limit; what the recovery then deletes is freed
+    // without a search through every enclosing scope for each name.
+    const auto repeat = [](unsigned n, const std::string &text) {
+        std::string all;
+        for (unsigned i = 0; i < n; i++) all += text;
+        return all;
+    };
+    std::string blocks;
+    for (unsigned i = 0; i < 10000; i++) blocks += "b" + std::to_string(i) + " : block begin\n";
+    const struct {
+        const char *what;
+        std::string text;
+        const char *near;
+    } rows[] = {
+        {"blocks", "entity e is end;\narchitecture a of e is\nbegin\n" + blocks + repeat(10000, "end block;\n") + "end;\n",
+         "block"},
+        {"if statements", "entity e is end;\narchitecture a of e is\nbegin\n  process\n  begin\n" +
+                              repeat(25000, "if true then\n") + repeat(25000, "end if;\n") + "wait;\n  end process;\nend;\n",
+         "then"},
+        {"procedures", "package p is end;\npackage body p is\n" + repeat(25000, "procedure q is\n") +
+                           repeat(25000, "begin end;\n") + "end;\n",
+         "is"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ResetMessagePrinterForTest();
+        EXPECT_EQ(AnalyzeText("deep.vhd", row.text), 0u);
+        EXPECT_EQ(WithId("VHDL-1252"), "stack overflow from recursion of '" + std::string(row.near) + "'" + limit);
+        EXPECT_EQ(WithId("VHDL-1261"), "");
+    }
 }
 
 // Inside the block configuration of an entity converted from a Verilog module nothing is

@@ -608,7 +608,18 @@ VhdlFileTypeDef::~VhdlFileTypeDef() { DeleteNode(_type_mark); }
 
 void VhdlFileTypeDef::CollectChildren(VhdlChildren &children) const { children.Add(_type_mark); }
 
-void VhdlFileTypeDef::DeclareTypeFor(VhdlIdDef *type) { type->DeclareFileType(VhdlDeclaration::VhdlDeclaration::TypeOf(_type_mark)); }
+void VhdlFileTypeDef::DeclareTypeFor(VhdlIdDef *type)
+{
+    VhdlIdDef *designated = VhdlDeclaration::TypeOf(_type_mark);
+    // A file holds values that can be written out: no files, pointers, protected objects, and
+    // arrays of one dimension only.
+    const VhdlIdDef *kind = VhdlName::KnownType(designated);
+    if (kind && _type_mark && (kind->IsFileType() || kind->IsAccessType() || kind->IsProtectedType()))
+        _type_mark->Error("designated type of a file type cannot be another file type, access type, protected type, or formal generic type");
+    else if (kind && _type_mark && kind->IsArrayType() && kind->NumOfDimensions() > 1)
+        _type_mark->Error("designated type of a file type cannot be a multidimensional array type");
+    type->DeclareFileType(designated);
+}
 
 VhdlEnumerationTypeDef::VhdlEnumerationTypeDef(Array *literals) : _literals(literals) {}
 
@@ -1209,6 +1220,7 @@ void VhdlAttributeSpec::ForgetDecorated(VhdlIdDef *id)
 VhdlConfigurationSpec::VhdlConfigurationSpec(VhdlComponentSpec *component_spec, VhdlBindingIndication *binding)
     : _component_spec(component_spec), _binding(binding)
 {
+    if (_component_spec) _component_spec->CheckComponentName();
 }
 
 VhdlConfigurationSpec::~VhdlConfigurationSpec()

@@ -84,7 +84,8 @@ VhdlIdDef::~VhdlIdDef()
     if (_declaring_scope) _declaring_scope->Undeclare(this);
     if (_present_scope) _present_scope->Undeclare(this);
     // An interface identifier of a list still being read sits among the pending ones.
-    for (VhdlScope *scope = _present_scope; scope; scope = scope->Upper()) scope->ForgetPendingId(this);
+    if (VhdlScope::PendingIdsHeld())
+        for (VhdlScope *scope = _present_scope; scope; scope = scope->Upper()) scope->ForgetPendingId(this);
     if (_orig_name != _name) Strings::free(_orig_name);
     Strings::free(_name);
     if (_attributes) {

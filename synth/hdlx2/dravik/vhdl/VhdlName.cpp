@@ -158,6 +158,17 @@ unsigned VhdlName::IsArrayObjectAttributeName(const char *name)
     return 0;
 }
 
+unsigned VhdlName::IsScalarAttributeName(const char *name)
+{
+    static const char *const kNames[] = {"left",    "right",  "high",   "low",   "ascending", "length",
+                                         "pos",     "val",    "succ",   "pred",  "leftof",    "rightof",
+                                         "value",   "event",  "active", "last_event", "last_active"};
+    if (!name) return 0;
+    for (const char *known : kNames)
+        if (Strings::equal_nocase(known, name)) return 1;
+    return 0;
+}
+
 unsigned VhdlName::IsNamedEntityAttributeName(const char *name)
 {
     static const char *const kNames[] = {"simple_name", "instance_name", "path_name", "structure", "behavior", "foreign"};
@@ -613,6 +624,21 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             found_id = id;
         }
         if (ReportNonValue(operand, id)) return;
+        // A design unit named through its library (work.e) is no value either.
+        if (operand->GetClassId() == 0xc000002eu) {
+            const VhdlSelectedName *selected = static_cast<const VhdlSelectedName *>(operand);
+            const VhdlName *prefix = selected->GetPrefix();
+            const VhdlName *suffix = selected->GetSuffix();
+            const VhdlIdDef *library = (prefix && prefix->GetClassId() == 0xc0000080u && prefix->Name() && *prefix->Name() != '\\')
+                                           ? scope->Find(prefix->Name()) : nullptr;
+            const VhdlIdDef *unit = (library && library->IsLibrary() && !library->IsAlias() && suffix &&
+                                     suffix->GetClassId() == 0xc0000080u && suffix->Name())
+                                        ? selected->FindByName(scope) : nullptr;
+            if (unit && unit->IsDesignUnit() && !unit->IsAlias()) {
+                suffix->Error("'%s' is illegal in an expression", suffix->Name());
+                return;
+            }
+        }
         // A function named alone is called without actuals, which its parameters must not need.
         if (id && id->IsFunction()) {
             if (const VhdlIdDef *callee = SoleCallee(static_cast<const VhdlName *>(operand)))
@@ -729,6 +755,13 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 const VhdlIdDef *kind = VhdlName::KnownType(object->Type());
                 if (kind && kind->IsScalarType()) designator->Error("prefix of attribute %s should denote an array type", name);
             }
+            // Nor has a scalar value that a predefined attribute gives (v'high'high).
+            const VhdlName *inner = (prefix && prefix->GetClassId() == 0xc00000a5u)
+                                        ? static_cast<const VhdlAttributeName *>(prefix)->GetDesignator() : nullptr;
+            const char *inner_name = (inner && inner->GetClassId() == 0xc0000080u) ? inner->Name() : nullptr;
+            if (inner_name && IsArrayObjectAttributeName(name) && !IsVhdl2019() && IsScalarAttributeName(inner_name) &&
+                !scope->Find(name) && !scope->Find(inner_name))
+                designator->Error("prefix of attribute %s should denote an array type", name);
             // A scalar type has bounds but, before VHDL-2019, no range or length.
             if (object && object->IsType() && !IsVhdl2019() && !object->IsAlias() && !object->IsPackageInstElement() &&
                 (Strings::equal_nocase(name, "range") || Strings::equal_nocase(name, "reverse_range") ||

@@ -78,6 +78,8 @@ public:
     // Whether it is that of a predefined attribute an object prefix has when it is an array
     // ('length, 'range, 'high, ...).
     static unsigned IsArrayObjectAttributeName(const char *name);
+    // Whether it is that of a predefined attribute whose value is scalar ('high, 'pos, 'event...).
+    static unsigned IsScalarAttributeName(const char *name);
     // Whether it is that of a predefined attribute of named entities ('path_name, ...).
     static unsigned IsNamedEntityAttributeName(const char *name);
     static void CheckNamesDeclared(const Array *nodes, unsigned reads = 1, unsigned value = 0);

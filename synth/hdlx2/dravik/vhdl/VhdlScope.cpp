@@ -38,6 +38,7 @@ VhdlScope::VhdlScope(VhdlScope *upper, VhdlIdDef *owner, unsigned transparent)
 unsigned long VhdlScope::_generation = 0;
 unsigned long VhdlScope::_deletions = 0;
 unsigned long VhdlScope::_lookups = 1;
+unsigned long VhdlScope::_pending_holders = 0;
 unsigned VhdlScope::s_name_changes[VhdlScope::kNameChanges] = {};
 
 void VhdlNoteLookupChange() { VhdlScope::NoteLookupChange(); }
@@ -68,7 +69,7 @@ VhdlScope::~VhdlScope()
         _owned_ids = nullptr;
     }
     if (_owner && _owner->LocalScope() == this) _owner->SetLocalScope(nullptr);
-    delete _pending_ids;
+    ClearPendingIds();
     // A use clause may name a scope of the same unit (a package instance declared there): a
     // scope deleted first (a declaration thrown away by error recovery) leaves the clauses
     // that name it.
@@ -458,12 +459,17 @@ VhdlIdDef *VhdlScope::Find(const char *name, unsigned hash) const
 
 VhdlIdDef *VhdlScope::FindAndKeep(const char *name, unsigned hash) const
 {
+    VhdlIdDef *id = FindUncached(name, hash);
+    KeepAnswer(name, hash, id);
+    return id;
+}
+
+void VhdlScope::KeepAnswer(const char *name, unsigned hash, VhdlIdDef *id) const
+{
     KeptLookup &kept = s_kept_lookups[(hash ^ (unsigned)((uintptr_t)this >> 4) * 0x9e3779b1u) & (kKeptLookups - 1)];
     const unsigned edition = VhdlNode::IsVhdl2008() ? 2 : 1;
     const unsigned name_changes = s_name_changes[hash & (kNameChanges - 1)];
-    VhdlIdDef *id = FindUncached(name, hash);
     kept.Keep(this, _lookups, hash, edition, name_changes, name, id);
-    return id;
 }
 
 namespace {
@@ -497,16 +503,30 @@ VhdlIdDef *VhdlScope::FindUncached(const char *name, unsigned hash) const
     // process, a subprogram, a loop) finds its own declarations, then what its enclosing scope
     // finds, whose answers are kept: the first enclosing scope with a kept answer, or the first
     // other one, answers (a loop, however deep the nesting).
+    // A long climb also keeps its answer at the scopes 16, 32, 64... steps up, so that the look-ups
+    // from the scopes of a deep nesting, each climbing, stop at one of those (a nesting of n
+    // scopes costs n log n, not n * n).
     if (_upper_scope && !_extended_scope && !_use_clauses && !_visible_ids) {
         const VhdlScope *scope = this;
+        const VhdlScope *passed[32];
+        unsigned climbed = 0, marked = 0;
+        VhdlIdDef *id = nullptr;
         for (;;) {
             if (scope->_declarations)
-                if (VhdlIdDef *id = Visible(scope->_declarations, name, hash)) return id;
+                if ((id = Visible(scope->_declarations, name, hash))) break;
             scope = scope->_upper_scope;
-            if (VhdlIdDef *const *kept = scope->KeptAnswer(name, hash)) return *kept;
-            if (!scope->_upper_scope || scope->_extended_scope || scope->_use_clauses || scope->_visible_ids)
-                return scope->FindAndKeep(name, hash);
+            if (VhdlIdDef *const *kept = scope->KeptAnswer(name, hash)) {
+                id = *kept;
+                break;
+            }
+            if (!scope->_upper_scope || scope->_extended_scope || scope->_use_clauses || scope->_visible_ids) {
+                id = scope->FindAndKeep(name, hash);
+                break;
+            }
+            if (++climbed >= 16 && !(climbed & (climbed - 1)) && marked < 32) passed[marked++] = scope;
         }
+        for (unsigned i = 0; i < marked; i++) passed[i]->KeepAnswer(name, hash, id);
+        return id;
     }
     for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope)
         if (scope->_declarations)
@@ -640,7 +660,10 @@ unsigned VhdlScope::Contains(const VhdlIdDef *id, unsigned search_outer) const
 void VhdlScope::AddPendingId(VhdlIdDef *id)
 {
     if (!id || !id->Name()) return;
-    if (!_pending_ids) _pending_ids = new Map(STRING_HASH, 8);
+    if (!_pending_ids) {
+        _pending_ids = new Map(STRING_HASH, 8);
+        _pending_holders++;
+    }
     _pending_ids->Insert(id->Name(), id, 0, 1);
 }
 
@@ -657,6 +680,7 @@ void VhdlScope::ForgetPendingId(VhdlIdDef *id)
 
 void VhdlScope::ClearPendingIds()
 {
+    if (_pending_ids) _pending_holders--;
     delete _pending_ids;
     _pending_ids = nullptr;
 }

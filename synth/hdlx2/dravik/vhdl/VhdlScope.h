@@ -153,6 +153,8 @@ public:
     void ForgetPendingId(VhdlIdDef *id);
     void ClearPendingIds();
     VhdlIdDef *FindPending(const char *name) const;
+    // Whether some scope holds interface identifiers of a list being read.
+    static unsigned PendingIdsHeld() { return _pending_holders ? 1 : 0; }
 
     // ---- Visibility from other units ----
     // The scope whose declarations this one continues (and depends on).
@@ -198,10 +200,13 @@ private:
     static unsigned long _generation;
     static unsigned long _deletions;
     static unsigned long _lookups;  // counts the changes NoteLookupChange marks
+    static unsigned long _pending_holders;  // the scopes with a map of pending identifiers
     static constexpr unsigned kNameChanges = 4096;
     static unsigned s_name_changes[kNameChanges];  // the changes NoteNameChange marks, by name hash
     VhdlIdDef *FindUncached(const char *name, unsigned hash) const;
     [[gnu::noinline]] VhdlIdDef *FindAndKeep(const char *name, unsigned hash) const;
+    // Keeps the answer of a look-up of the name here.
+    void KeepAnswer(const char *name, unsigned hash, VhdlIdDef *id) const;
     // Where the answer Find keeps for the name here is, when one is kept and holds; else null.
     VhdlIdDef *const *KeptAnswer(const char *name, unsigned hash) const;
     unsigned _operator_changes = 0;

@@ -131,9 +131,20 @@ void VhdlComponentSpec::CollectChildren(VhdlChildren &children) const
     children.Add(_component_name);
 }
 
+void VhdlComponentSpec::CheckComponentName() const
+{
+    // The instances are named by the component they instantiate.
+    const char *component = (_component_name && _component_name->GetClassId() == 0xc0000080u) ? _component_name->Name() : nullptr;
+    if (!component || *component == '\\' || !_present_scope) return;
+    const VhdlIdDef *id = _present_scope->Find(component);
+    if (id && !id->IsComponent() && !id->IsAlias()) _component_name->Error("'%s' is not a component", component);
+    else if (!id && _present_scope->SeesEveryName()) _component_name->Error("'%s' is not declared", component);
+}
+
 VhdlIdDef *VhdlComponentSpec::ResolveBinding(VhdlBindingIndication *binding, unsigned incremental)
 {
     if (!_component_name) return nullptr;
+    CheckComponentName();
     VhdlName *aspect = binding ? binding->GetEntityAspect() : nullptr;
     VhdlIdDef *unit = (aspect && !aspect->IsOpen()) ? aspect->ResolveUnitName() : nullptr;
     if (unit && !unit->IsEntity() && !unit->IsConfiguration()) unit = nullptr;

@@ -113,6 +113,8 @@ public:
     // Binds the instances named in the present scope; answers the entity or configuration the
     // binding names (null when it names none).
     VhdlIdDef *ResolveBinding(VhdlBindingIndication *binding, unsigned incremental);
+    // A component name that names something else, or nothing visible, is reported.
+    void CheckComponentName() const;
 
 private:
     Array *_instantiation_labels;

@@ -258,10 +258,11 @@ VhdlGenerateStatement *VhdlGenerateStatement::AddAlternative(VhdlGenerateStateme
     return whole->AddAlternative(alternative);
 }
 
-void VhdlGenerateStatement::DeclareAlternativeLabels()
+void VhdlGenerateStatement::DeclareAlternativeLabels(Set &region)
 {
     VhdlIdDef *label = _scheme ? _scheme->GetAlternativeLabel() : nullptr;
-    if (label && _present_scope) _present_scope->Declare(label);
+    if (!label || !label->Name()) return;
+    if (!region.Insert(label->Name())) label->Error("'%s' is already declared in this region", label->Name());
 }
 
 VhdlIfElsifGenerateStatement::VhdlIfElsifGenerateStatement(VhdlGenerateStatement *first)
@@ -302,12 +303,12 @@ VhdlGenerateStatement *VhdlIfElsifGenerateStatement::AddAlternative(VhdlGenerate
     return this;
 }
 
-void VhdlIfElsifGenerateStatement::DeclareAlternativeLabels()
+void VhdlIfElsifGenerateStatement::DeclareAlternativeLabels(Set &region)
 {
-    VhdlGenerateStatement::DeclareAlternativeLabels();
+    VhdlGenerateStatement::DeclareAlternativeLabels(region);
     for (unsigned i = 0; _elsif_list && i < _elsif_list->Size(); i++)
-        ((VhdlGenerateStatement *)_elsif_list->At(i))->DeclareAlternativeLabels();
-    if (_else) _else->DeclareAlternativeLabels();
+        ((VhdlGenerateStatement *)_elsif_list->At(i))->DeclareAlternativeLabels(region);
+    if (_else) _else->DeclareAlternativeLabels(region);
 }
 
 VhdlGenerateStatement *VhdlIfElsifGenerateStatement::LastAlternative()
@@ -336,11 +337,11 @@ void VhdlCaseGenerateStatement::CollectChildren(VhdlChildren &children) const
     children.AddList(_alternatives);
 }
 
-void VhdlCaseGenerateStatement::DeclareAlternativeLabels()
+void VhdlCaseGenerateStatement::DeclareAlternativeLabels(Set &region)
 {
     for (unsigned i = 0; _alternatives && i < _alternatives->Size(); i++)
         if (VhdlGenerateStatement *alternative = (VhdlGenerateStatement *)_alternatives->At(i))
-            alternative->DeclareAlternativeLabels();
+            alternative->DeclareAlternativeLabels(region);
 }
 
 // ---- Concurrent signal assignments ----

@@ -16,6 +16,7 @@ class VhdlIdDef;
 class VhdlIterScheme;
 class VhdlName;
 class VhdlOptions;
+class Set;
 class VhdlScope;
 
 class VhdlStatement : public VhdlTreeNode {
@@ -160,8 +161,9 @@ public:
     // Links an elsif or else alternative to this if-generate; answers the statement that stands
     // for the whole if-generate (an if-elsif generate made from this one at the first).
     virtual VhdlGenerateStatement *AddAlternative(VhdlGenerateStatement *alternative);
-    // Declares the labels of the alternatives in the present scope.
-    virtual void DeclareAlternativeLabels();
+    // Declares the labels of the alternatives in the region of the whole statement, whose
+    // names the set holds: a label there already is refused, an outer name is only hidden.
+    virtual void DeclareAlternativeLabels(Set &region);
     // The last alternative (this one for a plain generate).
     virtual VhdlGenerateStatement *LastAlternative() { return this; }
     void ForgetParts();
@@ -185,7 +187,7 @@ public:
     void PrettyPrint(std::ostream &out, unsigned level) const override;
     void CollectChildren(VhdlChildren &children) const override;
     VhdlGenerateStatement *AddAlternative(VhdlGenerateStatement *alternative) override;
-    void DeclareAlternativeLabels() override;
+    void DeclareAlternativeLabels(Set &region) override;
     VhdlGenerateStatement *LastAlternative() override;
     Array *GetElsifList() const { return _elsif_list; }
     VhdlGenerateStatement *GetElseAlternative() const { return _else; }
@@ -205,7 +207,7 @@ public:
     void CollectChildren(VhdlChildren &children) const override;
     VhdlExpression *GetExpression() const { return _expr; }
     Array *GetAlternatives() const { return _alternatives; }
-    void DeclareAlternativeLabels();
+    void DeclareAlternativeLabels(Set &region);
 
 private:
     VhdlExpression *_expr;

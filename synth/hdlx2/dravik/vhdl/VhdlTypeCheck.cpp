@@ -516,6 +516,11 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
         const Types base = Infer(prefix, depth + 1);
         if (base.Unknown() || base.flags || base.count != 1) return Types::Any();
         const VhdlIdDef *array = base.types[0];
+        // Only arrays are indexed (an access value is dereferenced first).
+        if (array->Name() && (array->IsScalarType() || array->IsRecordType()) && MayReport()) {
+            node->Error("indexed name prefix type '%s' is not an array type", array->Name());
+            return Types::Any();
+        }
         if (!array->IsArrayType() || array->NumOfDimensions() != assocs->Size()) return Types::Any();
         const VhdlDiscreteRange *first = (const VhdlDiscreteRange *)assocs->At(0);
         if (!first || first->IsRange() || first->IsNamedAssociation()) return Types::Any();
@@ -664,7 +669,13 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
             return t;
         }
         const Types record = Infer(prefix, depth + 1);
-        if (record.Unknown() || record.flags || record.count != 1 || !record.types[0]->IsRecordType()) return Types::Any();
+        if (record.Unknown() || record.flags || record.count != 1) return Types::Any();
+        // Only records have elements (an access value is dereferenced first).
+        if (record.types[0]->Name() && (record.types[0]->IsScalarType() || record.types[0]->IsArrayType()) && MayReport()) {
+            node->Error("record name prefix type '%s' is not a record type", record.types[0]->Name());
+            return Types::Any();
+        }
+        if (!record.types[0]->IsRecordType()) return Types::Any();
         const VhdlIdDef *element = record.types[0]->GetElement(suffix->Name());
         if (!element) return Types::Any();
         t.Add(VhdlName::KnownType(element->Type()));

@@ -20,6 +20,7 @@
 #include "VhdlTreeNode.h"
 #include "dravik_stream.h"
 #include "vhdl_file.h"
+#include "vhdl_yacc.h"
 
 VhdlTokenValue vhdllval;
 VhdlTokenLocation vhdllloc;
@@ -457,7 +458,10 @@ void vhdl_lex::ReportSyntaxError(const char *message)
             Strings::free(expected);
         }
     }
-    node.Error("syntax error near '%s'", near);
+    if (message && !strcmp(message, "memory exhausted"))
+        node.Error("stack overflow from recursion of '%s'; limit of %d was exceeded", near, vhdl_yacc::kStackLimit);
+    else
+        node.Error("syntax error near '%s'", near);
     Strings::free(near);
 }
 

@@ -162,27 +162,46 @@ void vhdl_yacc::SetResultConcurrentStatement(VhdlStatement *statement) { s_resul
 
 // ==== Scopes the parse opened ====
 
+namespace {
+
+// Takes the scope out of the open ones, answering 1 when it was among them and in *from where it
+// stood (the scopes opened after it now start there). The scope closed or deleted is nearly
+// always the one opened last: the search runs from the end.
+unsigned TakeOpenScope(Array *open, const VhdlScope *scope, unsigned *from)
+{
+    for (unsigned i = open->Size(); i > 0; i--)
+        if (open->At(i - 1) == scope) {
+            open->Remove(i - 1);
+            if (from) *from = i - 1;
+            return 1;
+        }
+    return 0;
+}
+
+} // namespace
+
 void vhdl_yacc::RememberScope(VhdlScope *scope)
 {
     if (!scope) return;
-    if (!vhdl_parser_state.open_scopes) vhdl_parser_state.open_scopes = new Set(POINTER_HASH, 16);
-    vhdl_parser_state.open_scopes->Insert(scope);
+    if (!vhdl_parser_state.open_scopes) vhdl_parser_state.open_scopes = new Array(16);
+    vhdl_parser_state.open_scopes->InsertLast(scope);
 }
 
 void vhdl_yacc::ForgetScope(VhdlScope *scope)
 {
-    if (scope && vhdl_parser_state.open_scopes) vhdl_parser_state.open_scopes->Remove(scope);
+    if (scope && vhdl_parser_state.open_scopes) TakeOpenScope(vhdl_parser_state.open_scopes, scope, nullptr);
 }
 
 void vhdl_yacc::ScopeDeleted(VhdlScope *scope)
 {
-    Set *open = vhdl_parser_state.open_scopes;
+    Array *open = vhdl_parser_state.open_scopes;
     if (!scope || !open) return;
-    const unsigned was_open = open->Remove(scope) ? 1 : 0;
-    // Recovery can delete a scope below others still open: they skip it.
-    SetIterator iter;
-    for (iter.First(open); SetItem *item = iter.Item(); iter.Next()) {
-        VhdlScope *other = (VhdlScope *)item->Key();
+    unsigned from = 0;
+    const unsigned was_open = TakeOpenScope(open, scope, &from);
+    // Recovery can delete a scope below others still open: they skip it. Of an open scope only
+    // those opened after it can be enclosed by it.
+    for (unsigned i = was_open ? from : 0; i < open->Size(); i++) {
+        VhdlScope *other = (VhdlScope *)open->At(i);
         if (other->Upper() == scope) other->SetUpper(scope->Upper());
     }
     if (was_open && VhdlNode::_present_scope == scope) VhdlNode::_present_scope = scope->Upper();
@@ -320,11 +339,10 @@ void VhdlParserState::Clear()
     }
     // Scopes that recovery left open belong to nothing.
     if (open_scopes) {
-        Set *scopes = open_scopes;
+        Array *scopes = open_scopes;
         open_scopes = nullptr;
         while (scopes->Size()) {
-            VhdlScope *scope = (VhdlScope *)scopes->GetLast();
-            scopes->Remove(scope);
+            VhdlScope *scope = (VhdlScope *)scopes->RemoveLast();
             if (VhdlNode::_present_scope == scope) VhdlNode::_present_scope = nullptr;
             delete scope;
         }

@@ -77,6 +77,9 @@ public:
     static std::ptrdiff_t TokenNameForMessage(char *result, const char *name);
     // Reports a syntax error (through the scanner), also while messages are suppressed.
     static void ReportSyntaxError(const char *message);
+    // The entries the parser stacks grow to: nesting deeper fills them ("memory exhausted"),
+    // reported as a stack overflow at the token read last.
+    static constexpr int kStackLimit = 100000;
 
     // ---- Parser state the actions share ----
     static Array *_context_clause;
@@ -228,7 +231,8 @@ public:
     static VhdlStatement *Return(VhdlExpression *expr, VhdlExpression *condition);
     // The object a target names (as far as its text tells) may be assigned in that way.
     static VhdlStatement *Assignment(VhdlStatement *statement, VhdlExpression *target, unsigned signal);
-    // The alternatives of a selected assignment (waveforms or expressions), checked as a case's.
+    // The alternatives of a selected assignment (waveforms or expressions), checked as a case's
+    // (a matching one's too: a choice written twice is refused in both).
     static Array *SelectedChoices(Array *alternatives, unsigned waveforms, unsigned matching);
 
     // ---- Names and expressions ----

@@ -137,7 +137,7 @@ void vhdl_yyerror(const char *message);
 
 /* The stacks start with room for 200 entries and grow to at most 100,000. */
 #define YYINITDEPTH 200
-#define YYMAXDEPTH 100000
+#define YYMAXDEPTH vhdl_yacc::kStackLimit
 
 /* Expected-token names are shown without their quotes. */
 #define yytnamerr vhdl_yacc::TokenNameForMessage

@@ -1043,10 +1043,13 @@ VhdlStatement *vhdl_yacc::InstantiationOrCall(VhdlName *unit, Array *generic_map
 
 void vhdl_yacc::DeclareAlternativeLabels(VhdlStatement *statement)
 {
+    // The alternative labels live in the statement's own region: they hide an outer name of
+    // the same spelling, and only two alternatives of one label clash.
+    Set region(STRING_HASH, 4);
     if (VhdlGenerateStatement *generate = dynamic_cast<VhdlGenerateStatement *>(statement))
-        generate->DeclareAlternativeLabels();
+        generate->DeclareAlternativeLabels(region);
     else if (VhdlCaseGenerateStatement *cases = dynamic_cast<VhdlCaseGenerateStatement *>(statement))
-        cases->DeclareAlternativeLabels();
+        cases->DeclareAlternativeLabels(region);
 }
 
 VhdlStatement *vhdl_yacc::GenerateStatement(VhdlIterScheme *scheme, const VhdlGenerateBody &body)
@@ -1221,7 +1224,7 @@ VhdlStatement *vhdl_yacc::CaseStatement(unsigned matching, VhdlExpression *expr,
                                         unsigned end_matching, VhdlName *closing)
 {
     VhdlCaseStatement *statement = new VhdlCaseStatement(expr, alternatives, matching ? 1 : 0);
-    if (!matching) CheckChoices<VhdlCaseStatementAlternative>(alternatives);
+    CheckChoices<VhdlCaseStatementAlternative>(alternatives);
     if ((matching ? 1 : 0) != (end_matching ? 1 : 0))
         statement->Error("question mark delimiter should be in both places after keyword 'case'");
     statement->CheckClosingLabel(closing);
@@ -1294,9 +1297,8 @@ VhdlStatement *vhdl_yacc::Return(VhdlExpression *expr, VhdlExpression *condition
     return statement;
 }
 
-Array *vhdl_yacc::SelectedChoices(Array *alternatives, unsigned waveforms, unsigned matching)
+Array *vhdl_yacc::SelectedChoices(Array *alternatives, unsigned waveforms, unsigned)
 {
-    if (matching) return alternatives;
     if (waveforms) CheckChoices<VhdlSelectedWaveform>(alternatives);
     else CheckChoices<VhdlSelectedExpression>(alternatives);
     return alternatives;

@@ -13,7 +13,9 @@ struct VhdlParserState {
     unsigned suppressions = 0;
     unsigned design_stack_depth = 0;
     unsigned use_starting_line = 0;  // vhdl_use_starting_linefile_info, read at the reset
-    Set *open_scopes = nullptr;
+    // The scopes opened and not closed, in the order they were opened: a scope's enclosing scope,
+    // when open, comes before it.
+    Array *open_scopes = nullptr;
     Set *pending_type_ids = nullptr;
     Array *guard_ids = nullptr;
 
