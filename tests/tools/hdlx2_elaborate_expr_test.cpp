@@ -247,6 +247,54 @@ const ExprDesign kExprDesigns[] = {
      "  assign z = {2'bx, b};\n"
      "endmodule\n",
      false, "assign z = {2'bx, b}", "assign z = {2'bx, ~b}"},
+    // The truth of a logical operator, a reduction or `!` is one bit, zero-extended in a wider
+    // context, also when a fill literal is its operand (not replicated like the literal).
+    {"fill_literal_truths",
+     "module top(input logic [3:0] a, input logic [7:0] b, output logic [3:0] o0, o1, o2, o3, o4, o5, o6);\n"
+     "  assign o0 = ('0 || a);\n"
+     "  assign o1 = (!'0);\n"
+     "  assign o2 = (&'1);\n"
+     "  assign o3 = ('1 && a && b);\n"
+     "  assign o4 = (|'1) + a;\n"
+     "  assign o5 = ~('1 && a);\n"
+     "  assign o6 = (a || '0);\n"
+     "endmodule\n",
+     "module top(input [3:0] a, input [7:0] b, output [3:0] o0, o1, o2, o3, o4, o5, o6);\n"
+     "  assign o0 = {3'b000, |a};\n"
+     "  assign o1 = 4'd1;\n"
+     "  assign o2 = 4'd1;\n"
+     "  assign o3 = {3'b000, (|a) & (|b)};\n"
+     "  assign o4 = a + 4'd1;\n"
+     "  assign o5 = {3'b111, ~(|a)};\n"
+     "  assign o6 = {3'b000, |a};\n"
+     "endmodule\n",
+     false, "assign o3 = {3'b000, (|a) & (|b)};", "assign o3 = {4{(|a) & (|b)}};"},
+    // An integral value given to a real parameter is made at its own width, then converted:
+    // no wider context widens `~1'b0` or `-(4'd1)`, and a 4-bit sum wraps.
+    {"real_parameters_of_integral_values",
+     "module top(input [3:0] a, output [7:0] o0, o1, o2, o3, o4, o5);\n"
+     "  localparam real B = ~1'b0;\n"
+     "  localparam real E = -(4'd1);\n"
+     "  localparam real F = ~4'd0;\n"
+     "  localparam real G = 4'd15 + 4'd1;\n"
+     "  localparam real S = 4'sd7 + 4'sd1;\n"
+     "  localparam integer I = 4'd15 + 4'd1;\n"
+     "  assign o0 = B;\n"
+     "  assign o1 = E;\n"
+     "  assign o2 = F;\n"
+     "  assign o3 = G;\n"
+     "  assign o4 = S;\n"
+     "  assign o5 = I;\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [7:0] o0, o1, o2, o3, o4, o5);\n"
+     "  assign o0 = 8'd1;\n"
+     "  assign o1 = 8'd15;\n"
+     "  assign o2 = 8'd15;\n"
+     "  assign o3 = 8'd0;\n"
+     "  assign o4 = 8'hf8;\n"
+     "  assign o5 = 8'd16;\n"
+     "endmodule\n",
+     false, "assign o1 = 8'd15;", "assign o1 = 8'd0;"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.

@@ -613,6 +613,9 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
                 result->ClearSigned();
                 result->Resize(1);
             }
+            // A truth is one sized bit, even of a fill literal (`'1 && a`): zero-extended later.
+            result->ClearUnsized();
+            result->ClearUnbasedUnsized();
             value = result;
         }
         if (value && n && value->Size() != n) {
@@ -716,6 +719,11 @@ VeriValue *VeriUnaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdDe
     value = Fit(value, size);
     VeriValue *result = value ? value->UnaryOperation(this) : nullptr;
     if (result && !size && context) result->ClearSigned();
+    // A reduction or `!` gives one sized bit, of a fill literal too (`&'1` is 1'b1).
+    if (result && !size) {
+        result->ClearUnsized();
+        result->ClearUnbasedUnsized();
+    }
     return result;
 }
 
