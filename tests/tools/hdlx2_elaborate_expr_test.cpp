@@ -295,6 +295,27 @@ const ExprDesign kExprDesigns[] = {
      "  assign o5 = 8'd16;\n"
      "endmodule\n",
      false, "assign o1 = 8'd15;", "assign o1 = 8'd0;"},
+    // A real condition is true when it is not 0.0: 0.25 and an infinite quotient choose the
+    // first branch, in constant and RTL conditions, an if and a parameter's value.
+    {"real_conditions",
+     "module top(input [3:0] a, b, input d, output [3:0] o0, o1, o2, o4, output reg [3:0] o3);\n"
+     "  localparam real Q = 0.25;\n"
+     "  localparam real R = 2.5 / 0;\n"
+     "  localparam integer K = Q ? 3 : 4;\n"
+     "  assign o0 = Q ? a : b;\n"
+     "  assign o1 = R ? 4'd3 : 4'd4;\n"
+     "  assign o2 = d ? (Q ? a : b) : 4'd5;\n"
+     "  always @* if (-Q) o3 = b; else o3 = a;\n"
+     "  assign o4 = K;\n"
+     "endmodule\n",
+     "module top(input [3:0] a, b, input d, output [3:0] o0, o1, o2, o3, o4);\n"
+     "  assign o0 = a;\n"
+     "  assign o1 = 4'd3;\n"
+     "  assign o2 = d ? a : 4'd5;\n"
+     "  assign o3 = b;\n"
+     "  assign o4 = 4'd3;\n"
+     "endmodule\n",
+     false, "assign o2 = d ? a : 4'd5;", "assign o2 = d ? b : 4'd5;"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.

@@ -1089,6 +1089,12 @@ VeriBaseValue *VeriQuestionColon::StaticEvaluate(int size, VeriConstEvalFrame *f
         const VeriExpression *cond = node->GetCondition();
         VeriBaseValue *c = cond ? cond->StaticEvaluate(0, frame, nullptr, quiet) : nullptr;
         if (!c) return nullptr;
+        // A real condition is true when it is not 0.0 (0.25 and infinity alike).
+        if (c->Type() == VeriBaseValue::REAL) {
+            const unsigned real_true = c->Real() != 0.0;
+            delete c;
+            c = new VeriInteger(real_true ? 1 : 0);
+        }
         // A condition with a known one bit is true even with x or z bits beside it; only an
         // unknown truth merges the operands.
         VeriBaseValue *truth = StaticUnaryOperate(c, 1, VERI_REDOR);

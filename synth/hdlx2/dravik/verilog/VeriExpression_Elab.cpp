@@ -347,6 +347,12 @@ long long OffsetOf(const IdShape &shape, long long index)
 // The one-bit condition net of a value (consumed): its reduction with '|'.
 Net *ConditionNet(VeriValue *value, const VeriTreeNode *from)
 {
+    // A real is true when it is not 0.0 (0.25 and infinity alike), not by its rounded bits.
+    if (value && value->IsReal()) {
+        const unsigned truth = value->Real() != 0.0;
+        delete value;
+        return truth ? VeriNode::Pwr() : VeriNode::Gnd();
+    }
     VeriNonConstVal *nets = elab_util::Nets(value);
     if (!nets) return nullptr;
     if (nets->Size() != 1) {
