@@ -316,6 +316,26 @@ const ExprDesign kExprDesigns[] = {
      "  assign o4 = 4'd3;\n"
      "endmodule\n",
      false, "assign o2 = d ? a : 4'd5;", "assign o2 = d ? b : 4'd5;"},
+    // A conditional with a real operand is real: its integral operand is made at its own
+    // width and sign, then converted (`~40'd8` stays 40 bits, a 4-bit sum wraps).
+    {"real_conditional_operands",
+     "module top(input d, input signed [3:0] a, input [3:0] b, output [70:0] o0, output [63:0] o1,\n"
+     "           output [7:0] o2, o3);\n"
+     "  localparam signed [70:0] P = 2.5 ? ~40'd8 : 1.5;\n"
+     "  assign o0 = P;\n"
+     "  assign o1 = d ? ~40'd8 : 1.5;\n"
+     "  assign o2 = d ? a : 2.0;\n"
+     "  assign o3 = d ? (b + 4'd15) : 2.0;\n"
+     "endmodule\n",
+     "module top(input d, input signed [3:0] a, input [3:0] b, output [70:0] o0, output [63:0] o1,\n"
+     "           output [7:0] o2, o3);\n"
+     "  wire [3:0] s = b + 4'd15;\n"
+     "  assign o0 = 71'h00fffffffff7;\n"
+     "  assign o1 = d ? 64'h000000fffffffff7 : 64'd2;\n"
+     "  assign o2 = d ? {{4{a[3]}}, a} : 8'd2;\n"
+     "  assign o3 = d ? {4'b0000, s} : 8'd2;\n"
+     "endmodule\n",
+     false, "assign o3 = d ? {4'b0000, s} : 8'd2;", "assign o3 = d ? {4'b0000, b} + 8'd15 : 8'd2;"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.

@@ -1110,10 +1110,12 @@ VeriBaseValue *VeriQuestionColon::StaticEvaluate(int size, VeriConstEvalFrame *f
                 node = chosen;
                 continue;
             }
-            result = chosen->StaticEvaluate(size, frame, target, quiet);
-            // With a real operand on either side the result is real, whichever is chosen.
+            // With a real operand on either side the result is real, whichever is chosen: an
+            // integral operand is made at its own width (no context widens it), then converted.
+            const unsigned real_result = HasRealOperand(node, frame);
+            result = chosen->StaticEvaluate(real_result ? 0 : size, frame, real_result ? nullptr : target, quiet);
             if (result && result->Type() != VeriBaseValue::REAL && result->Type() != VeriBaseValue::ARRAY &&
-                result->Type() != VeriBaseValue::ENUM && HasRealOperand(node, frame)) {
+                result->Type() != VeriBaseValue::ENUM && real_result) {
                 const double real = result->HasXZ() ? 0.0 : result->Real();
                 delete result;
                 return new VeriReal(real);

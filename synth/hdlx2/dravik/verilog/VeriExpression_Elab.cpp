@@ -741,6 +741,9 @@ VeriValue *VeriQuestionColon::Evaluate(int context, VeriDataFlow *flow, VeriIdDe
     if (GetClassId() != ID_VeriQuestionColon) return RefuseEvaluation("property if-else");
     if (!_if_expr) return nullptr;
     if (!context) context = Context(ElaboratedSize(flow), IsSignedExpr());
+    // With a real operand the result is real: an integral operand is made at its own width
+    // (no context widens it), then taken to the context like a converted value.
+    const int arm_context = HasRealOperand(this, nullptr) ? 0 : context;
     // The else-chain: each level's condition net and its then value, innermost last.
     struct Level {
         Net *condition;
@@ -753,7 +756,7 @@ VeriValue *VeriQuestionColon::Evaluate(int context, VeriDataFlow *flow, VeriIdDe
     const VeriExpression *at = this;
     while (!failed) {
         if (!at || at->GetClassId() != ID_VeriQuestionColon) {
-            tail = at ? Fit(at->Evaluate(context, flow, context_id, target), context) : nullptr;
+            tail = at ? Fit(at->Evaluate(arm_context, flow, context_id, target), context) : nullptr;
             failed = !tail;
             break;
         }
@@ -767,7 +770,7 @@ VeriValue *VeriQuestionColon::Evaluate(int context, VeriDataFlow *flow, VeriIdDe
             at = node->_else_expr;
             continue;
         }
-        VeriValue *then_value = Fit(node->_then_expr ? node->_then_expr->Evaluate(context, flow, context_id, target) : nullptr, context);
+        VeriValue *then_value = Fit(node->_then_expr ? node->_then_expr->Evaluate(arm_context, flow, context_id, target) : nullptr, context);
         if (!then_value) {
             failed = 1;
             break;
