@@ -247,6 +247,95 @@ const ExprDesign kExprDesigns[] = {
      "  assign z = {2'bx, b};\n"
      "endmodule\n",
      false, "assign z = {2'bx, b}", "assign z = {2'bx, ~b}"},
+    // The truth of a logical operator, a reduction or `!` is one bit, zero-extended in a wider
+    // context, also when a fill literal is its operand (not replicated like the literal).
+    {"fill_literal_truths",
+     "module top(input logic [3:0] a, input logic [7:0] b, output logic [3:0] o0, o1, o2, o3, o4, o5, o6);\n"
+     "  assign o0 = ('0 || a);\n"
+     "  assign o1 = (!'0);\n"
+     "  assign o2 = (&'1);\n"
+     "  assign o3 = ('1 && a && b);\n"
+     "  assign o4 = (|'1) + a;\n"
+     "  assign o5 = ~('1 && a);\n"
+     "  assign o6 = (a || '0);\n"
+     "endmodule\n",
+     "module top(input [3:0] a, input [7:0] b, output [3:0] o0, o1, o2, o3, o4, o5, o6);\n"
+     "  assign o0 = {3'b000, |a};\n"
+     "  assign o1 = 4'd1;\n"
+     "  assign o2 = 4'd1;\n"
+     "  assign o3 = {3'b000, (|a) & (|b)};\n"
+     "  assign o4 = a + 4'd1;\n"
+     "  assign o5 = {3'b111, ~(|a)};\n"
+     "  assign o6 = {3'b000, |a};\n"
+     "endmodule\n",
+     false, "assign o3 = {3'b000, (|a) & (|b)};", "assign o3 = {4{(|a) & (|b)}};"},
+    // An integral value given to a real parameter is made at its own width, then converted:
+    // no wider context widens `~1'b0` or `-(4'd1)`, and a 4-bit sum wraps.
+    {"real_parameters_of_integral_values",
+     "module top(input [3:0] a, output [7:0] o0, o1, o2, o3, o4, o5);\n"
+     "  localparam real B = ~1'b0;\n"
+     "  localparam real E = -(4'd1);\n"
+     "  localparam real F = ~4'd0;\n"
+     "  localparam real G = 4'd15 + 4'd1;\n"
+     "  localparam real S = 4'sd7 + 4'sd1;\n"
+     "  localparam integer I = 4'd15 + 4'd1;\n"
+     "  assign o0 = B;\n"
+     "  assign o1 = E;\n"
+     "  assign o2 = F;\n"
+     "  assign o3 = G;\n"
+     "  assign o4 = S;\n"
+     "  assign o5 = I;\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [7:0] o0, o1, o2, o3, o4, o5);\n"
+     "  assign o0 = 8'd1;\n"
+     "  assign o1 = 8'd15;\n"
+     "  assign o2 = 8'd15;\n"
+     "  assign o3 = 8'd0;\n"
+     "  assign o4 = 8'hf8;\n"
+     "  assign o5 = 8'd16;\n"
+     "endmodule\n",
+     false, "assign o1 = 8'd15;", "assign o1 = 8'd0;"},
+    // A real condition is true when it is not 0.0: 0.25 and an infinite quotient choose the
+    // first branch, in constant and RTL conditions, an if and a parameter's value.
+    {"real_conditions",
+     "module top(input [3:0] a, b, input d, output [3:0] o0, o1, o2, o4, output reg [3:0] o3);\n"
+     "  localparam real Q = 0.25;\n"
+     "  localparam real R = 2.5 / 0;\n"
+     "  localparam integer K = Q ? 3 : 4;\n"
+     "  assign o0 = Q ? a : b;\n"
+     "  assign o1 = R ? 4'd3 : 4'd4;\n"
+     "  assign o2 = d ? (Q ? a : b) : 4'd5;\n"
+     "  always @* if (-Q) o3 = b; else o3 = a;\n"
+     "  assign o4 = K;\n"
+     "endmodule\n",
+     "module top(input [3:0] a, b, input d, output [3:0] o0, o1, o2, o3, o4);\n"
+     "  assign o0 = a;\n"
+     "  assign o1 = 4'd3;\n"
+     "  assign o2 = d ? a : 4'd5;\n"
+     "  assign o3 = b;\n"
+     "  assign o4 = 4'd3;\n"
+     "endmodule\n",
+     false, "assign o2 = d ? a : 4'd5;", "assign o2 = d ? b : 4'd5;"},
+    // A conditional with a real operand is real: its integral operand is made at its own
+    // width and sign, then converted (`~40'd8` stays 40 bits, a 4-bit sum wraps).
+    {"real_conditional_operands",
+     "module top(input d, input signed [3:0] a, input [3:0] b, output [70:0] o0, output [63:0] o1,\n"
+     "           output [7:0] o2, o3);\n"
+     "  localparam signed [70:0] P = 2.5 ? ~40'd8 : 1.5;\n"
+     "  assign o0 = P;\n"
+     "  assign o1 = d ? ~40'd8 : 1.5;\n"
+     "  assign o2 = d ? a : 2.0;\n"
+     "  assign o3 = d ? (b + 4'd15) : 2.0;\n"
+     "endmodule\n",
+     "module top(input d, input signed [3:0] a, input [3:0] b, output [70:0] o0, output [63:0] o1,\n"
+     "           output [7:0] o2, o3);\n"
+     "  wire [3:0] s = b + 4'd15;\n"
+     "  assign o0 = 71'h00fffffffff7;\n"
+     "  assign o1 = d ? 64'h000000fffffffff7 : 64'd2;\n"
+     "  assign o2 = d ? {{4{a[3]}}, a} : 8'd2;\n"
+     "  assign o3 = d ? {4'b0000, s} : 8'd2;\n"
+     "endmodule\n",
+     false, "assign o3 = d ? {4'b0000, s} : 8'd2;", "assign o3 = d ? {4'b0000, b} + 8'd15 : 8'd2;"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.
@@ -468,6 +557,50 @@ TEST(Hdlx2ElaborateExpr, PowerAndComparisonChains)
         EXPECT_NE(at, std::string::npos) << r.name << ": " << bad.err.substr(0, 2000);
         EXPECT_EQ(bad.err.find(r.message, at + 1), std::string::npos) << r.name << ": reported once";
     }
+}
+
+// Powers whose operands are one or two bits wide: a signed result keeps a sign bit beside its
+// magnitude (0 ** 0 and (-1) ** 0 are 1, not a one-bit -1 sign-extended). Icarus runs the
+// source and the netlist side by side over every input and compares each bit the source knows.
+TEST(Hdlx2ElaborateExpr, PowersOfNarrowOperands)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    const char *const rows[] = {
+        "2'sh0 ** s1", "2'sh0 ** u1", "2'sh0 ** u2", "sa ** u1", "sa ** s1", "sa ** u2",
+        "1'sb1 ** u1", "4'sh2 ** s1", "(2'sh0 ** 3'sd3) ** s1", "u1 ** s1",
+    };
+    const int n = (int)(sizeof rows / sizeof rows[0]);
+    std::string ports = "input signed sa, input u1, input signed s1, input [1:0] u2", body;
+    for (int i = 0; i < n; ++i) {
+        ports += ", output [7:0] o" + std::to_string(i);
+        body += "  assign o" + std::to_string(i) + " = " + rows[i] + ";\n";
+    }
+    ToolDir dir;
+    const std::string source = dir.File("powers.v"), net = dir.File("powers_net.v"), gate = dir.File("powers_gate.v"),
+                      bench = dir.File("powers_tb.v");
+    WriteText(source, "module top(" + ports + ");\n" + body + "endmodule\n");
+    const ToolRun run = RunShell("'" + ToolPath() + "' --elaborate --top top -o '" + net + "' '" + source + "'");
+    ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
+    std::string text = ReadFile(net);
+    const size_t at = text.find("module top ");
+    ASSERT_NE(at, std::string::npos) << text.substr(0, 2000);
+    text.replace(at, 11, "module top_gate ");
+    WriteText(gate, text);
+    std::string tb = "module tb;\n  reg signed sa; reg u1; reg signed s1; reg [1:0] u2;\n  integer k, b;\n";
+    std::string gold_conn = ".sa(sa), .u1(u1), .s1(s1), .u2(u2)", gate_conn = gold_conn, checks;
+    for (int i = 0; i < n; ++i) {
+        const std::string o = "o" + std::to_string(i);
+        tb += "  wire [7:0] g" + o + ", n" + o + ";\n";
+        gold_conn += ", ." + o + "(g" + o + ")";
+        gate_conn += ", ." + o + "(n" + o + ")";
+        checks += "      for (b = 0; b < 8; b = b + 1)\n        if ((g" + o + "[b] === 1'b0 || g" + o + "[b] === 1'b1) && g" + o +
+                  "[b] !== n" + o + "[b]) $display(\"FAIL " + rows[i] + " at %0d: %b, netlist %b\", k, g" + o + ", n" + o + ");\n";
+    }
+    tb += "  top gold(" + gold_conn + ");\n  top_gate gate(" + gate_conn + ");\n";
+    tb += "  initial for (k = 0; k < 32; k = k + 1) begin\n      {sa, u1, s1, u2} = k;\n      #1;\n" + checks + "    end\nendmodule\n";
+    WriteText(bench, tb);
+    std::string log;
+    EXPECT_TRUE(IcarusSimulates(dir, {bench, source, gate}, &log)) << log.substr(0, 3000);
 }
 
 } // namespace

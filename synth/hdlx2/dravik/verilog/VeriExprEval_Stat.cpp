@@ -678,7 +678,13 @@ VeriBaseValue *VeriIdRef::StaticEvaluate(int size, VeriConstEvalFrame *frame, Ve
             VeriExpression *initial = id->GetInitialValue();
             if (!initial) return nullptr;
             const int64_t expr_size = eval_util::CachedSizeSign(initial, frame, nullptr);
-            uint64_t width = Magnitude(own) > Magnitude(expr_size) ? Magnitude(own) : Magnitude(expr_size);
+            // A real parameter has no bits to widen its value: an integral value is made at its
+            // own width (`~1'b0` is 1.0), then converted.
+            const unsigned token = ResolvedTypeToken(id, type);
+            const unsigned real_id = (token == VERI_REAL || token == VERI_REALTIME || token == VERI_SHORTREAL) &&
+                                     !id->DimensionCount();
+            uint64_t width =
+                !real_id && Magnitude(own) > Magnitude(expr_size) ? Magnitude(own) : Magnitude(expr_size);
             // A stream fills the parameter as it fills an assignment's target.
             if (initial->IsStreamingConcat() && own) width = Magnitude(own);
             const int initial_size = eval_util::ToSize(eval_util::Signed(width, expr_size < 0));

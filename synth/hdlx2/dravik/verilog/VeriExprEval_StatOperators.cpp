@@ -1089,6 +1089,12 @@ VeriBaseValue *VeriQuestionColon::StaticEvaluate(int size, VeriConstEvalFrame *f
         const VeriExpression *cond = node->GetCondition();
         VeriBaseValue *c = cond ? cond->StaticEvaluate(0, frame, nullptr, quiet) : nullptr;
         if (!c) return nullptr;
+        // A real condition is true when it is not 0.0 (0.25 and infinity alike).
+        if (c->Type() == VeriBaseValue::REAL) {
+            const unsigned real_true = c->Real() != 0.0;
+            delete c;
+            c = new VeriInteger(real_true ? 1 : 0);
+        }
         // A condition with a known one bit is true even with x or z bits beside it; only an
         // unknown truth merges the operands.
         VeriBaseValue *truth = StaticUnaryOperate(c, 1, VERI_REDOR);
@@ -1104,10 +1110,12 @@ VeriBaseValue *VeriQuestionColon::StaticEvaluate(int size, VeriConstEvalFrame *f
                 node = chosen;
                 continue;
             }
-            result = chosen->StaticEvaluate(size, frame, target, quiet);
-            // With a real operand on either side the result is real, whichever is chosen.
+            // With a real operand on either side the result is real, whichever is chosen: an
+            // integral operand is made at its own width (no context widens it), then converted.
+            const unsigned real_result = HasRealOperand(node, frame);
+            result = chosen->StaticEvaluate(real_result ? 0 : size, frame, real_result ? nullptr : target, quiet);
             if (result && result->Type() != VeriBaseValue::REAL && result->Type() != VeriBaseValue::ARRAY &&
-                result->Type() != VeriBaseValue::ENUM && HasRealOperand(node, frame)) {
+                result->Type() != VeriBaseValue::ENUM && real_result) {
                 const double real = result->HasXZ() ? 0.0 : result->Real();
                 delete result;
                 return new VeriReal(real);

@@ -347,6 +347,12 @@ long long OffsetOf(const IdShape &shape, long long index)
 // The one-bit condition net of a value (consumed): its reduction with '|'.
 Net *ConditionNet(VeriValue *value, const VeriTreeNode *from)
 {
+    // A real is true when it is not 0.0 (0.25 and infinity alike), not by its rounded bits.
+    if (value && value->IsReal()) {
+        const unsigned truth = value->Real() != 0.0;
+        delete value;
+        return truth ? VeriNode::Pwr() : VeriNode::Gnd();
+    }
     VeriNonConstVal *nets = elab_util::Nets(value);
     if (!nets) return nullptr;
     if (nets->Size() != 1) {
@@ -613,6 +619,9 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
                 result->ClearSigned();
                 result->Resize(1);
             }
+            // A truth is one sized bit, even of a fill literal (`'1 && a`): zero-extended later.
+            result->ClearUnsized();
+            result->ClearUnbasedUnsized();
             value = result;
         }
         if (value && n && value->Size() != n) {
@@ -716,6 +725,11 @@ VeriValue *VeriUnaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdDe
     value = Fit(value, size);
     VeriValue *result = value ? value->UnaryOperation(this) : nullptr;
     if (result && !size && context) result->ClearSigned();
+    // A reduction or `!` gives one sized bit, of a fill literal too (`&'1` is 1'b1).
+    if (result && !size) {
+        result->ClearUnsized();
+        result->ClearUnbasedUnsized();
+    }
     return result;
 }
 
@@ -727,6 +741,9 @@ VeriValue *VeriQuestionColon::Evaluate(int context, VeriDataFlow *flow, VeriIdDe
     if (GetClassId() != ID_VeriQuestionColon) return RefuseEvaluation("property if-else");
     if (!_if_expr) return nullptr;
     if (!context) context = Context(ElaboratedSize(flow), IsSignedExpr());
+    // With a real operand the result is real: an integral operand is made at its own width
+    // (no context widens it), then taken to the context like a converted value.
+    const int arm_context = HasRealOperand(this, nullptr) ? 0 : context;
     // The else-chain: each level's condition net and its then value, innermost last.
     struct Level {
         Net *condition;
@@ -739,7 +756,7 @@ VeriValue *VeriQuestionColon::Evaluate(int context, VeriDataFlow *flow, VeriIdDe
     const VeriExpression *at = this;
     while (!failed) {
         if (!at || at->GetClassId() != ID_VeriQuestionColon) {
-            tail = at ? Fit(at->Evaluate(context, flow, context_id, target), context) : nullptr;
+            tail = at ? Fit(at->Evaluate(arm_context, flow, context_id, target), context) : nullptr;
             failed = !tail;
             break;
         }
@@ -753,7 +770,7 @@ VeriValue *VeriQuestionColon::Evaluate(int context, VeriDataFlow *flow, VeriIdDe
             at = node->_else_expr;
             continue;
         }
-        VeriValue *then_value = Fit(node->_then_expr ? node->_then_expr->Evaluate(context, flow, context_id, target) : nullptr, context);
+        VeriValue *then_value = Fit(node->_then_expr ? node->_then_expr->Evaluate(arm_context, flow, context_id, target) : nullptr, context);
         if (!then_value) {
             failed = 1;
             break;

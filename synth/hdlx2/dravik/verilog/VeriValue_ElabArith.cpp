@@ -757,7 +757,10 @@ VeriNonConstVal *VeriNonConstVal::Power(VeriNonConstVal *a, VeriNonConstVal *b, 
     b->Minimize();
     unsigned osize = a_width;
     if (b->Size() < 32) {
-        const uint64_t cap = (uint64_t)a->Size() * ((((uint64_t)1) << b->Size()) - 1);
+        uint64_t cap = (uint64_t)a->Size() * ((((uint64_t)1) << b->Size()) - 1);
+        // A signed result needs a sign bit beside its magnitude: 0 ** 0 and (-1) ** 0 are 1
+        // (2 bits) even of a one-bit base.
+        if (cap && a->IsSigned() && cap < 2) cap = 2;
         if (cap && cap < osize) osize = (unsigned)cap;
     }
     Array *outs = FreshNets(osize);
