@@ -124,6 +124,21 @@ VeriBaseValue *VeriBaseValue::Adjust(unsigned size, unsigned is_signed, unsigned
         return nullptr;
     }
     unsigned own = IsSigned();
+    if (Type() == INTEGER) {
+        // An integer's 32 bits written straight at the width (a sized literal, a typed
+        // parameter's value): its low bits, below copies of its sign or of 0.
+        const uint32_t word = (uint32_t)Integer();
+        const char fill = (extend_by_own_sign ? own : is_signed) && (word >> 31) ? '1' : '0';
+        char *resized = Strings::allocate(size);
+        for (unsigned i = 0; i < size; i++) {
+            const unsigned bit = size - 1 - i;
+            resized[i] = bit < 32 ? (char)('0' + ((word >> bit) & 1u)) : fill;
+        }
+        resized[size] = 0;
+        VeriBaseValue *result = VeriBasedNumber::FromBits(resized, is_signed);
+        delete this;
+        return result;
+    }
     const char *stored = GetBitString();
     char *bits = stored ? Strings::dup(stored) : GetBinaryString(&own);
     char *resized = BitStrings::Resize(bits, size, extend_by_own_sign ? own : is_signed);

@@ -13,6 +13,7 @@
 
 class Array;
 class VeriIdDef;
+class VeriLibrary;
 class VeriScope;
 class Set;
 class VeriModuleItem;
@@ -76,6 +77,11 @@ public:
         if (!(_flags & 8u)) Insert(old_name, copy, 1);
     }
 
+    // The library a caller found holding no unit of the name it gives a unit copy: the copy
+    // does not ask that library for the name again.
+    void SetNameFreeIn(const VeriLibrary *library) { _name_free_in = library; }
+    const VeriLibrary *NameFreeIn() const { return _name_free_in; }
+
     // A copy left out a subtree past the stack's bound (veri_copy::Level): the scopes copied
     // with their upper scope that no node took (theirs was left out) go with the map.
     void NoteRefusal() { _refused = 1; }
@@ -95,6 +101,7 @@ public:
     Map *_member_tables;
 
 private:
+    const VeriLibrary *_name_free_in = nullptr;
     Set *_eager_scopes = nullptr;  // scopes copied with their upper scope, not claimed yet
     unsigned _refused = 0;
     // Substitutes the used scope by its earlier copy: owners paired, member tables merged,

@@ -159,9 +159,11 @@ VeriModuleItem *VeriModule::CopyWithName(const char *name, VeriMapForCopy &id_ma
     VeriScope *unit_scope = _id ? _id->ScopeOfDeclaredItem() : _scope;
     VeriScope *enclosing = unit_scope ? unit_scope->Upper() : nullptr;
     // 2. A wanted name taken by a unit of the same kind (or in the enclosing scope) is dropped.
+    const VeriLibrary *checked = id_map.NameFreeIn();
+    id_map.SetNameFreeIn(nullptr);
     const char *wanted = name;
     if (wanted) {
-        VeriModule *holder = library ? library->GetModule(wanted, 1, 1) : nullptr;
+        VeriModule *holder = library && library != checked ? library->GetModule(wanted, 1, 1) : nullptr;
         if (holder) {
             if ((holder->IsPackage() ? 1 : 0) == (IsPackage() ? 1 : 0)) wanted = nullptr;
         } else if (enclosing && enclosing->FindLocal(wanted)) {

@@ -1372,6 +1372,8 @@ VeriModule *VeriStaticElaborator::MakeCopy(VeriModule *base, const char *name, c
     map.SetStaticElabMark();
     // Only the parameters are looked up in the map afterwards.
     map.SetUnpairedNamesMark();
+    // The free name holds no unit of the base's library.
+    if (free_name) map.SetNameFreeIn(base->GetLibrary());
     VeriModule *copy = free_name ? static_cast<VeriModule *>(pristine->CopyWithName(free_name, map, 1)) : nullptr;
     if (!_copy_map_sizes) _copy_map_sizes = new Map(POINTER_HASH, 16);
     _copy_map_sizes->Insert(pristine, reinterpret_cast<void *>((uintptr_t)map.Size()), 1);
