@@ -313,7 +313,7 @@ TEST(ElaborateFsm, NamesUsedOutsideTheUnitKeepTheirEncoding)
         {"bound_instance",
          child + "module watch(input [1:0] s, output w);\n  assign w = s[0];\nendmodule\n"
                  "bind child watch u_watch(.s(state), .w());\n",
-         "child", "watch u_watch (.s({\\state[1] , \\state[0] }));"},
+         "child", "watch u_watch (.s(state));"},
     };
     for (const Row &row : rows) {
         ToolDir dir;

@@ -858,4 +858,68 @@ TEST(Hdlx2ElaborateHier, UnitMessagesAndInstanceNames)
         {{"2'b10", "{1'b1, x}"}});
 }
 
+// A declared vector inside a unit is one bus of the netlist: declared once, its bits read as
+// selects of it, a whole connection by its name alone; a flip-flop named after a bit takes
+// that name unchanged; a bus one of whose bits an optimisation merged away keeps its range.
+TEST(Hdlx2ElaborateHier, DeclaredVectorsAsBuses)
+{
+    struct Case {
+        const char *name;
+        std::string source;
+        bool has_state;
+        std::vector<std::string> lines;  // parts of the top's netlist, each present
+        std::vector<std::string> absent; // parts absent from it
+        ReferenceChange change;          // of the source, for the refuted proof
+    };
+    const std::string leaf = "module leaf(input [3:0] a, output [3:0] y);\n  assign y = ~a;\nendmodule\n";
+    const Case cases[] = {
+        {"whole_and_bits",
+         leaf + "module top(input [3:0] x, output [3:0] z, output [3:0] w);\n  wire [3:0] t;\n"
+                "  leaf u1(.a(x), .y(t));\n  leaf u2(.a(t), .y(z));\n  leaf u3(.a(t ^ x), .y(w));\nendmodule\n",
+         false,
+         {"wire [3:0]t;", "leaf u1 (.a(x), .y(t));", "leaf u2 (.a(t), .y(z));", "xor (n4, t[0], x[0])",
+          "xor (n7, t[3], x[3])"},
+         {"\\t[", "{t[3]"},
+         {"t ^ x", "t ^ {x[2:0], x[3]}"}},
+        {"register_bits",
+         "module top(input [3:0] x, input clk, output [1:0] r);\n  reg [1:0] q;\n"
+         "  always @(posedge clk) q <= x[1:0];\n  assign r = q ^ x[3:2];\nendmodule\n",
+         true,
+         {"wire [1:0]q;", "\\q[1]  (.d(x[1])", ".q(q[1])", "\\q[0]  (.d(x[0])", "xor (r[0], q[0], x[2])"},
+         {"_c ", "\\q[0] ;"},
+         {"q <= x[1:0]", "q <= x[2:1]"}},
+        {"scope_vector_with_a_merged_bit",
+         "module leaf(input [1:0] a, output [1:0] y);\n  assign y = {a[0], a[1]};\nendmodule\n"
+         "module top(input [3:0] x, output [3:0] z);\n"
+         "  for (genvar i = 0; i < 2; i = i + 1) begin : g\n    wire [1:0] t;\n"
+         "    leaf u(.a(x[2*i+1:2*i]), .y(t));\n    assign z[2*i+1:2*i] = t ^ 2'b01;\n  end\nendmodule\n",
+         false,
+         {"wire [1:0]\\g[0].t ;", "wire [1:0]\\g[1].t ;", ".y({z[1], \\g[0].t [0]})", "not (z[2], \\g[1].t [0])"},
+         {"\\g[0].t[0] "},
+         {"t ^ 2'b01", "t ^ 2'b11"}},
+    };
+    ToolDir dir;
+    std::vector<ProofDesign> designs;
+    std::vector<ReferenceChange> changes;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".v"), net = dir.File(std::string(c.name) + "_net.v");
+        WriteFile(source, c.source);
+        const ToolRun run = Elaborate(source, "top", net);
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.out << run.err;
+        const std::string text = ReadFile(net);
+        const size_t top = text.find("module top ");
+        ASSERT_NE(top, std::string::npos) << c.name << "\n" << text;
+        const std::string body = text.substr(top);
+        for (const std::string &l : c.lines) EXPECT_NE(body.find(l), std::string::npos) << c.name << ": " << l << "\n" << body;
+        for (const std::string &a : c.absent) EXPECT_EQ(body.find(a), std::string::npos) << c.name << ": " << a << "\n" << body;
+        ProofDesign design{c.name, c.source, c.source};
+        design.has_state = c.has_state;
+        design.extension = ".v";
+        designs.push_back(design);
+        changes.push_back(c.change);
+    }
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ExpectProvenAndChangesRefuted(designs, changes);
+}
+
 }  // namespace

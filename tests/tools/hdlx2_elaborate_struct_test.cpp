@@ -1209,13 +1209,13 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
         {"instance_nets",
          "module top(input clk, input [7:0] a, output [7:0] y); bus_if u(.clk(clk)); assign u.data = ~a; "
          "assign u.req = ^a; assign y = u.data + u.req; endmodule", {},
-         {"\\u.data[7]", "\\u.data[0]", "\\u.req"}, {}, false},
+         {"wire [7:0]\\u.data ;", "\\u.data [0]", "\\u.req"}, {}, false},
         // Each instance, and each element of an array of them, has nets of its own; so has each
         // element of an array of interface ports.
         {"two_instances",
          "module top(input clk, input [7:0] a, output [7:0] y); bus_if u(.clk(clk)); bus_if v(.clk(clk)); "
          "assign u.data = ~a; assign v.data = a + 8'd1; assign y = u.data & v.data; endmodule", {},
-         {"\\u.data[7]", "\\v.data[7]", "\\v.data[0]"}, {}, false},
+         {"wire [7:0]\\u.data ;", "wire [7:0]\\v.data ;", "and (y[0], \\u.data [0], \\v.data [0])"}, {}, false},
         {"port_arrays",
          "module top(bus_if.dst p[1:0], bus_if.dst s, output [7:0] y); assign p[1].ack = s.req; assign p[0].ack = p[1].req; "
          "assign s.ack = 1'b0; assign y = p[0].data ^ p[1].data ^ s.data; endmodule", {},
@@ -1254,7 +1254,7 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
         {"instance_array",
          "module top(input clk, input [7:0] a, output [7:0] y); bus_if u[1:0] (.clk(clk)); assign u[1].data = ~a; "
          "assign u[0].data = a - 8'd1; assign y = u[0].data ^ u[1].data; endmodule", {},
-         {"\\u[1].data[7]", "\\u[0].data[7]", "\\u[0].data[0]"}, {}, false},
+         {"wire [7:0]\\u[1].data ;", "wire [7:0]\\u[0].data ;", "not (\\u[1].data [0], a[0])"}, {}, false},
         // A unit is built for each interface and parameter values its interface ports are
         // connected to; an interface port takes an interface of its own kind, an array of as
         // many elements; a parameter of an instance sizes a declaration of the unit.

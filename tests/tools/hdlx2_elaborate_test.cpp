@@ -628,9 +628,9 @@ TEST(Hdlx2Elaborate, BitNamesOverAnyRange)
          "  assign y = w ^ {s, b[2]};\n"
          "  assign z = {w[-2], s};\n"
          "endmodule\n",
-         {"input [-3:2]a;", "input [2:-3]b;", "output [-1:-4]y;", "output [1000001:999998]z;", "wire \\w[-1] ;",
-          "assign z[1000000] = a[-1];", "xor (z[999998], a[0], b[-3])", "xor (\\w[-1] , a[-2], b[-1])",
-          "xor (y[-4], z[999998], b[2])", "xor (y[-2], \\w[-1] , z[999999])"}},
+         {"input [-3:2]a;", "input [2:-3]b;", "output [-1:-4]y;", "output [1000001:999998]z;", "wire [-2:1]w;",
+          "assign z[1000000] = a[-1];", "xor (z[999998], a[0], b[-3])", "xor (w[-1], a[-2], b[-1])",
+          "xor (y[-4], z[999998], b[2])", "xor (y[-2], w[-1], z[999999])"}},
         {"signed_outputs", "t",
          "module c(input [1:0] i, input j, output signed [1:0] o, output signed p);\n"
          "  assign o = i;\n"

@@ -123,7 +123,7 @@ TEST(Hdlx2HierVhdl, ConnectionsOfEntityInstances)
         {"named_in_other_case", "cased u (.a(a), .SEL(s), .Y(y));", {"cased u (.A(a), .Sel(s), .y(y));"}, nullptr},
         {"name_of_no_port", "cased u (.a(a), .s(s), .y);", {}, "unit 'cased' does not have a port named 's' (VHDL-1697)"},
         {"dot_name_found", "wire [3:0] A = ~a; wire Sel = s;\n  cased u (.A, .Sel, .y);",
-         {"cased u (.A({\\A[3] , \\A[2] , \\A[1] , \\A[0] }), .Sel(s), .y(y));"}, nullptr},
+         {"cased u (.A(A), .Sel(s), .y(y));"}, nullptr},
         {"dot_star", "wire sel = s;\n  cased u (.*);", {"cased u (.A(a), .Sel(s), .y(y));"}, nullptr},
         {"dot_star_with_names", "cased u (.Sel(~s), .*);", {"cased u (.Sel(n4), .A(a), .y(y));"}, nullptr},
         {"two_instances", "wire sel = s;\n  cased u (.*);\n  cased v (.A(4'd5), .Sel(1'b1), .y());",

@@ -114,8 +114,8 @@ private:
     unsigned long _len = 0;
 };
 
-// New nets of an identifier, most significant first: "name" for a scalar, "name[i]" per bit
-// of a bus; with ports of the direction when port is set.
+// New nets of an identifier, most significant first: "name" for a scalar, "name[i]" per bit of a
+// range, whose nets make one net bus "name" (written as one vector) or, when port is set, ports of the direction.
 VeriNonConstVal *CreateIdNets(Netlist *netlist, VeriIdDef *id, const elab_util::IdShape &shape, unsigned port,
                               unsigned direction)
 {
@@ -138,6 +138,7 @@ VeriNonConstVal *CreateIdNets(Netlist *netlist, VeriIdDef *id, const elab_util::
         PortBus *bus = port ? netlist->AddPortBus(new PortBus(names.Whole(), shape.left, shape.left < shape.right,
                                                               direction, linefile))
                             : nullptr;
+        NetBus *net_bus = port ? nullptr : netlist->AddNetBus(new NetBus(names.Whole(), shape.left, shape.right, linefile));
         const int step = shape.left >= shape.right ? -1 : 1;
         for (int index = shape.left;; index += step) {
             const char *bit = names.Bit(index);
@@ -147,6 +148,7 @@ VeriNonConstVal *CreateIdNets(Netlist *netlist, VeriIdDef *id, const elab_util::
                 bus->AddPort(p);
                 net->ConnectPort(p);
             }
+            if (net_bus) net_bus->AddNet(net);
             nets->InsertLast(net);
             if (index == shape.right) break;
         }
