@@ -419,6 +419,8 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
     // protected type with its instance g.
     const std::string kByPath = "package p is\n  constant c : integer := 1;\n  type color is (red, green);\nend;\n";
     const std::string kNested = "package p is\n  package inner is\n    constant z : integer := 2;\n  end package;\nend;\n";
+    const std::string kNestedRecord = "package p is\n  package inner is\n    type rt is record f : integer; end record;\n"
+                                      "    constant r : rt := (f => 2);\n  end package;\nend;\n";
     // A generic package of a generic type t and a constant v of it.
     const std::string kGenericPackage = "package gt is\n  generic (type t; v : t);\n  constant c : t := v;\nend;\n";
     const std::string kCounted = "package gp is\n  generic (n : integer := 1);\n  constant c : integer := n;\n"
@@ -1024,6 +1026,9 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "'colour' is not declared in 'p' (VHDL-1353)", false, "93", "93"},
         {"a constant a nested package does not declare", kNested + Architecture("", "  signal s : integer := work.p.inner.c;\n"),
          kNested + Architecture("", "  signal s : integer := work.p.inner.z;\n"), "'c' is not declared in 'inner' (VHDL-1353)"},
+        {"a record constant a nested package does not declare, its element selected",
+         kNestedRecord + Architecture("", "  signal s : integer := work.p.inner.rr.f;\n"),
+         kNestedRecord + Architecture("", "  signal s : integer := work.p.inner.r.f;\n"), "'rr' is not declared in 'inner' (VHDL-1353)"},
         {"a use clause of a name its package does not declare", kByPath + "use work.p.cc;\n" + kEntity,
          kByPath + "use work.p.c;\n" + kEntity, "'cc' is not declared in 'p' (VHDL-1353)", false, "93", "93"},
         {"an element of a package instance named by path", kCounted + Architecture("", "  signal s : integer := work.g.cc;\n"),

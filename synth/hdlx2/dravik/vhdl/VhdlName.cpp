@@ -6,6 +6,7 @@
 
 #include "Array.h"
 #include "HashKinds.h"
+#include "Map.h"
 #include "Message.h"
 #include "Set.h"
 #include "Strings.h"
@@ -92,7 +93,7 @@ VhdlIdDef *VhdlName::ResolveUnitName()
     return unit ? unit->Id() : nullptr;
 }
 
-VhdlIdDef *VhdlName::FindByName(const VhdlScope *scope) const
+VhdlIdDef *VhdlName::FindByName(const VhdlScope *scope, Map *levels) const
 {
     // From the innermost prefix out, in a loop: a selected name may be longer than the stack
     // holds as recursion.
@@ -104,19 +105,25 @@ VhdlIdDef *VhdlName::FindByName(const VhdlScope *scope) const
     }
     const char *base_name = base->Name();
     VhdlIdDef *owner = (scope && base_name) ? scope->Find(base_name) : nullptr;
+    if (levels) levels->Insert(base, owner, 1);
     for (unsigned i = outer.Size(); i-- > 0;) {
         // An indexed or signatured name denotes what its prefix does.
-        const VhdlName *suffix = static_cast<const VhdlName *>(outer.At(i))->GetSuffix();
-        if (!suffix) continue;
-        const char *name = suffix->Name();
-        if (!owner || !name) return nullptr;
-        if (VhdlLibrary *library = LibraryOf(owner)) {
+        const VhdlName *level = static_cast<const VhdlName *>(outer.At(i));
+        const VhdlName *suffix = level->GetSuffix();
+        const char *name = suffix ? suffix->Name() : nullptr;
+        if (!suffix) {
+            // the prefix's owner
+        } else if (!owner || !name) {
+            owner = nullptr;
+            if (!levels) return nullptr;
+        } else if (VhdlLibrary *library = LibraryOf(owner)) {
             VhdlPrimaryUnit *unit = library->GetPrimUnit(name, 1, 1);
             owner = unit ? unit->Id() : nullptr;
-            continue;
+        } else {
+            const VhdlScope *inner = owner->LocalScope();
+            owner = inner ? inner->FindLocal(name) : nullptr;
         }
-        const VhdlScope *inner = owner->LocalScope();
-        owner = inner ? inner->FindLocal(name) : nullptr;
+        if (levels) levels->Insert(level, owner, 1);
     }
     return owner;
 }
@@ -509,7 +516,7 @@ void VhdlName::ForgetUnboundNames(const VhdlScope *scope)
     if (!_unbound_names) delete kept;
 }
 
-unsigned VhdlName::CheckExpandedName(const VhdlName *name)
+unsigned VhdlName::CheckExpandedName(const VhdlName *name, Map *owners)
 {
     const VhdlScope *scope = _present_scope;
     const VhdlName *prefix = name ? name->GetPrefix() : nullptr;
@@ -520,7 +527,10 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name)
     if (!text || *text == '\\' || IsImplicitOperationName(text)) return 0;
     const unsigned prefix_tag = prefix->GetClassId();
     if (prefix_tag != 0xc0000080u && prefix_tag != 0xc000002eu) return 0;
-    const VhdlIdDef *owner = prefix->FindByName(scope);
+    // A simple prefix is looked up alone; a longer one once for all its levels.
+    Map *levels = prefix->GetPrefix() ? owners : nullptr;
+    const MapItem *known = levels ? levels->GetItem(prefix) : nullptr;
+    const VhdlIdDef *owner = known ? (const VhdlIdDef *)known->Value() : prefix->FindByName(scope, levels);
     // The declarations of a package unit and of an instance of a package that was found are all
     // known, as are those of an interface package of a package that was found. A name used
     // inside the package's declaration is not judged; its body's own declarations are not seen
@@ -606,6 +616,9 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
         return 0;
     };
     Array pending(8);
+    // What the prefixes of a selected name denote, resolved once for the whole name: its
+    // prefixes are judged in turn, and each would walk the name again.
+    Map owners(POINTER_HASH);
     auto Push = [&pending](const void *child) {
         if (child) pending.InsertLast(child);
     };
@@ -681,7 +694,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             const VhdlName *prefix = static_cast<const VhdlSelectedName *>(item)->GetPrefix();
             const VhdlName *suffix = static_cast<const VhdlSelectedName *>(item)->GetSuffix();
             Push(prefix);
-            if (CheckExpandedName(static_cast<const VhdlSelectedName *>(item))) break;
+            if (CheckExpandedName(static_cast<const VhdlSelectedName *>(item), &owners)) break;
             // An element of a record object named by a simple name.
             const VhdlIdDef *object = (prefix && prefix->GetClassId() == 0xc0000080u && prefix->Name() && suffix &&
                                        suffix->GetClassId() == 0xc0000080u && suffix->Name())

@@ -11,6 +11,7 @@
 class VhdlScope;
 class VhdlSignature;
 class VhdlIterScheme;
+class Map;
 
 class VhdlName : public VhdlSubtypeIndication {
 public:
@@ -33,8 +34,9 @@ public:
     VhdlIdDef *ResolveUnitName() override;
     // The identifier the name denotes in a scope, found by its text alone: a simple name
     // through the scope, a selected name through its prefix (a library, a package, a unit);
-    // null when nothing known is named.
-    VhdlIdDef *FindByName(const VhdlScope *scope) const;
+    // null when nothing known is named. With levels, each prefix on the way (and the name) is
+    // entered with what it denotes, so that each of them is then answered without a walk.
+    VhdlIdDef *FindByName(const VhdlScope *scope, Map *levels = nullptr) const;
     // The architecture, block or generate label that a block configuration's specification
     // names, or null.
     VhdlIdDef *ResolveBlockSpecification();
@@ -87,8 +89,9 @@ public:
     // An expanded name P.X or L.P.X whose prefix denotes a package (or a package instance) of
     // another unit, with declarations all known, names in X one of them: "is not declared in" at
     // X when it is not (a package that does not see every name it could is not judged); 1 when
-    // reported.
-    static unsigned CheckExpandedName(const VhdlName *name);
+    // reported. owners, when given, keeps what the prefixes of a name denote between calls on
+    // the prefixes of one long name (see FindByName).
+    static unsigned CheckExpandedName(const VhdlName *name, Map *owners = nullptr);
     // A name that only use clauses make visible, found as found: when another use clause makes
     // a second declaration of it potentially visible and neither overloads, neither is visible
     // ("multiple conflicting declarations" at at); 1 when reported.
