@@ -177,6 +177,29 @@ unsigned ReadsWithin(const Instance *inst, const Instance *other)
     }
     return 1;
 }
+
+// Whether two less-than comparators of one view may be merged: their operands alike bit for
+// bit, or (equal widths) each one's left the other's right. Their key adds the operand nets
+// regardless of side and position, so comparators of one set of nets (a variable against
+// constants of one bit count) share it; this test answers no for most of them at once.
+unsigned MayMergeLessThan(const Instance *inst, const Instance *other)
+{
+    const Netlist *view = inst->View();
+    const unsigned left = view->Input1Size();
+    const unsigned right = view->Input2Size();
+    unsigned straight = 1;
+    unsigned swapped = left == right;
+    for (unsigned i = 0; i < left || i < right; i++) {
+        Net *a1 = i < left ? inst->GetInput1Bit(i) : nullptr;
+        Net *a2 = i < right ? inst->GetInput2Net(i) : nullptr;
+        Net *b1 = i < left ? other->GetInput1Bit(i) : nullptr;
+        Net *b2 = i < right ? other->GetInput2Net(i) : nullptr;
+        if (a1 != b1 || a2 != b2) straight = 0;
+        if (a1 != b2 || a2 != b1) swapped = 0;
+        if (!straight && !swapped) return 0;
+    }
+    return 1;
+}
 } // namespace
 
 unsigned TakeCseKeyCollisions()
@@ -239,6 +262,11 @@ unsigned Instance::Cse(const CseRound &round, const CseSettings &settings, unsig
     auto try_merge = [&](Instance *earlier) -> unsigned {
         collision = 1;
         if (earlier->_view != _view) return 0;
+        if (_view->Type() == OPER_LESS_THAN && !MayMergeLessThan(this, earlier)) {
+            // The merge would refuse them without touching either: counted as a refused one.
+            s_cse_stranding_merges++;
+            return 0;
+        }
         // The merge deletes this instance on success; while it runs the instance is not visited.
         SetPassMark(0);
         const unsigned keeps_reads = ReadsWithin(this, earlier);
