@@ -399,6 +399,66 @@ TEST_F(NetTest, NetBuses)
     EXPECT_EQ(u0, top.GetNet("u[0]"));
 }
 
+// Buses on both sides of the width where a bus stops scanning its members and hashes them:
+// members appended in order, with empty positions, then deleted and put back at their indexes.
+TEST_F(NetTest, NetBusMembersKeepTheirPositions)
+{
+    struct Case {
+        int left;
+        int right;
+        unsigned empty_every;  // every such position is appended empty (0: none)
+    };
+    const Case cases[] = {{0, 0, 0}, {3, 0, 0}, {0, 5, 2}, {28, 0, 3}, {0, 29, 0}, {30, 0, 4}, {0, 31, 5}, {39, 0, 3}};
+    for (const Case &k : cases) {
+        Netlist top("top", 0);
+        NetBus *bus = top.AddNetBus(new NetBus("b", k.left, k.right, 0));
+        const int step = k.left > k.right ? -1 : 1;
+        std::vector<Net *> members(bus->Size(), nullptr);
+        for (unsigned position = 0; position < bus->Size(); position++) {
+            const bool empty = k.empty_every && position % k.empty_every == 1;
+            if (empty) {
+                bus->AddNet(nullptr);
+                continue;
+            }
+            members[position] = top.AddNet(new Net(("b[" + std::to_string(position) + "]").c_str(), 0));
+            EXPECT_EQ(1u, bus->AddNet(members[position])) << k.left << ", " << position;
+        }
+        Net *other = top.AddNet(new Net("other", 0));
+        NetBus *second = top.AddNetBus(new NetBus("c", 1, 0, 0));
+        if (members[0]) {
+            EXPECT_EQ(0u, second->AddNet(members[0])) << "a member of a bus, " << k.left;
+        }
+        EXPECT_EQ(1u, second->AddNet(other));
+
+        auto check = [&](const char *stage) {
+            for (unsigned position = 0; position < bus->Size(); position++) {
+                const int index = k.left + step * (int)position;
+                EXPECT_EQ(members[position], bus->GetNetAt(position)) << stage << ", " << k.left << ", " << position;
+                EXPECT_EQ(members[position], bus->GetNetAtIndex(index)) << stage << ", " << k.left << ", " << position;
+                if (members[position]) {
+                    EXPECT_EQ(index, bus->IndexOf(members[position])) << stage << ", " << k.left << ", " << position;
+                    EXPECT_EQ(bus, members[position]->Bus()) << stage << ", " << k.left << ", " << position;
+                }
+            }
+        };
+        check("appended");
+
+        // Delete every third member; put a new net back into every other empty position.
+        for (unsigned position = 0; position < bus->Size(); position += 3) {
+            delete members[position];
+            members[position] = nullptr;
+        }
+        check("deleted");
+        for (unsigned position = 0; position < bus->Size(); position += 2) {
+            if (members[position]) continue;
+            members[position] = top.AddNet(new Net(("n[" + std::to_string(position) + "]").c_str(), 0));
+            EXPECT_EQ(1u, bus->SetNet(members[position], k.left + step * (int)position)) << k.left << ", " << position;
+        }
+        check("refilled");
+        EXPECT_EQ(1, second->IndexOf(other));
+    }
+}
+
 TEST_F(NetTest, WideNetValuesAndTypes)
 {
     Netlist top("top", 0);

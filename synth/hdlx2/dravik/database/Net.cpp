@@ -1031,6 +1031,9 @@ NetBus::NetBus(const char *name, int left, int right, LineFileWord linefile)
     : DesignObj(name, linefile), _left(left), _right(right), _the_owner(nullptr),
       _elements(new Map(POINTER_HASH, (unsigned)(left > right ? left - right : right - left) + 2))
 {
+    // Members are distinct nets (empty positions are only counted, never looked up), so a
+    // small bus scans its slots instead of hashing and linking each member.
+    _elements->ScanSmall();
 }
 
 NetBus::~NetBus()
@@ -1089,9 +1092,12 @@ unsigned NetBus::AddNet(Net *net)
     DRAVIK_ASSERT(_elements->Size() != Size());
     DRAVIK_ASSERT(!_elements->HasGarbage());
     if (_elements->Size() >= Size()) return 0;
-    if (net) net->SetBusInternal(this);
     // Empty positions share the null key, so they are inserted as further entries.
-    return _elements->Insert(net, this, 0, net ? 0 : 1);
+    if (!net) return _elements->Insert(nullptr, this, 0, 1);
+    // A net without a bus is no member of any bus: append it without looking it up.
+    net->SetBusInternal(this);
+    _elements->InsertAbsent(net, this);
+    return 1;
 }
 
 unsigned NetBus::SetNet(Net *net, int index)
