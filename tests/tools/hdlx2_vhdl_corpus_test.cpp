@@ -1210,6 +1210,16 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Protected(kMethodBodies) + "use work.pp.all;\n" + Architecture("  process begin v.inc(1); wait; end process;\n", "  shared variable v : counter;\n"),
          Protected(kMethodBodies) + "use work.pp.all;\n" + Architecture("  process begin v.inc; wait; end process;\n", "  shared variable v : counter;\n"),
          "'inc' expects 0 arguments (VHDL-1311)\n" + std::string(" 'inc' is declared here (VHDL-1259)")},
+        // Bit-string literals before VHDL-2008 have no length, no sign and no decimal base.
+        {"a bit-string literal with a length before VHDL-2008", "package p is constant c : bit_vector := 12X\"F\"; end;\n",
+         "package p is constant c : bit_vector := X\"00F\"; end;\n",
+         "this construct is only supported in VHDL 1076-2008 (VHDL-1576)", false, "93", "93"},
+        {"a signed bit-string literal before VHDL-2008", "package p is constant c : bit_vector := SX\"F\"; end;\n",
+         "package p is constant c : bit_vector := x%F%; end;\n",
+         "this construct is only supported in VHDL 1076-2008 (VHDL-1576)", false, "93", "93"},
+        {"a decimal bit-string literal before VHDL-2008", "package p is constant c : bit_vector := D\"15\"; end;\n",
+         "package p is constant c : bit_vector := B\"1111\"; end;\n",
+         "this construct is only supported in VHDL 1076-2008 (VHDL-1576)", false, "93", "93"},
         // Attributes of design units, given in the declarations of the units or elsewhere.
         {"an attribute of an entity given in its architecture before VHDL-2008",
          "entity e is\nend;\narchitecture a of e is\n  attribute tag : integer;\n  attribute tag of e : entity is 1;\nbegin\nend;\n",
