@@ -336,15 +336,44 @@ VhdlDiscreteRange *VhdlIndexedName::GetIndexRange(unsigned dimension) const
     return (VhdlDiscreteRange *)_assoc_list->At(dimension);
 }
 
+// The scope that a selected name's prefix opens to its suffix when the name may be a call: a
+// package (not generic, not an instance), or a variable of a protected type; the prefix is made
+// of simple and selected names only.
+static const VhdlScope *CalleeScopeOf(const VhdlName *name, const VhdlScope *scope)
+{
+    const VhdlName *prefix = static_cast<const VhdlSelectedName *>(name)->GetPrefix();
+    for (const VhdlName *level = prefix; level; level = level->GetPrefix()) {
+        const unsigned tag = level->GetClassId();
+        if (tag != 0xc0000080u && tag != 0xc000002eu) return nullptr;
+    }
+    const VhdlIdDef *owner = prefix ? prefix->FindByName(scope) : nullptr;
+    if (!owner || owner->IsAlias()) return nullptr;
+    if (owner->IsPackage())
+        return (owner->IsGeneric() || owner->IsPackageInstantiation() || owner->IsPackageInstElement() ||
+                owner->GetGenerics()) ? nullptr : owner->LocalScope();
+    const VhdlIdDef *type = owner->IsVariable() ? owner->Type() : nullptr;
+    return (type && type->IsProtectedType()) ? type->LocalScope() : nullptr;
+}
+
 VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name)
 {
-    if (!name || name->GetClassId() != 0xc0000080u || !name->Name() || !_present_scope) return nullptr;
-    // A visible declaration that is no subprogram (most names indexed are objects and types):
-    // the visible ones are not one subprogram, told without collecting them.
-    if (const VhdlIdDef *first = _present_scope->Find(name->Name()))
-        if (!first->IsSubprogram() && _present_scope->IsAmongVisible(name->Name(), first)) return nullptr;
+    if (!name || !name->Name() || !_present_scope) return nullptr;
     Set visible(POINTER_HASH, 2);
-    _present_scope->FindAllVisible(name->Name(), visible);
+    if (name->GetClassId() == 0xc000002eu) {
+        // A subprogram of a package or a method of a protected object, named by its suffix.
+        const VhdlName *suffix = static_cast<const VhdlSelectedName *>(name)->GetSuffix();
+        if (!suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name() || *suffix->Name() == '\\') return nullptr;
+        const VhdlScope *owner = CalleeScopeOf(name, _present_scope);
+        if (!owner) return nullptr;
+        owner->FindAllLocal(suffix->Name(), visible);
+    } else {
+        if (name->GetClassId() != 0xc0000080u) return nullptr;
+        // A visible declaration that is no subprogram (most names indexed are objects and types):
+        // the visible ones are not one subprogram, told without collecting them.
+        if (const VhdlIdDef *first = _present_scope->Find(name->Name()))
+            if (!first->IsSubprogram() && _present_scope->IsAmongVisible(name->Name(), first)) return nullptr;
+        _present_scope->FindAllVisible(name->Name(), visible);
+    }
     if (visible.Size() != 1) return nullptr;
     VhdlIdDef *id = (VhdlIdDef *)visible.GetLast();
     if (!id || !id->IsSubprogram() || id->IsPredefinedOperator() || id->IsAlias() || id->IsGeneric() ||

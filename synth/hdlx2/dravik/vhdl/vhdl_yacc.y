@@ -2544,7 +2544,7 @@ string_literal
     ;
 
 bit_string_literal
-    : "<bit string>" { $$ = new VhdlBitStringLiteral($1); }
+    : "<bit string>" { $$ = Y::BitString($1); }
     ;
 
 aggregate

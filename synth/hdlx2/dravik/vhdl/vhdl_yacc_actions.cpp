@@ -256,6 +256,17 @@ void vhdl_yacc::Check2019(VhdlTreeNode *node)
     if (node && !VhdlNode::IsVhdl2019()) node->Error("this construct is only supported in VHDL 1076-2019");
 }
 
+VhdlName *vhdl_yacc::BitString(char *text)
+{
+    VhdlBitStringLiteral *literal = new VhdlBitStringLiteral(text);
+    // Before 2008 the base is the first character and B, O or X.
+    const char base = text[0];
+    const unsigned plain = (base == 'B' || base == 'b' || base == 'O' || base == 'o' || base == 'X' || base == 'x') &&
+                           (text[1] == '"' || text[1] == '%');
+    if (!plain) Check2008(literal);
+    return literal;
+}
+
 VhdlIdDef *vhdl_yacc::Declared(VhdlIdDef *id)
 {
     if (id && Present()) Present()->Declare(id);
