@@ -482,10 +482,24 @@ unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, un
     return 1;
 }
 
+// A variable holding a covergroup: coverage has no logic, and the covergroup's own refusal
+// reports the construct.
+unsigned IsCovergroupHandle(const VeriIdDef *id)
+{
+    const VeriDataType *type = id->IsParam() ? nullptr : id->GetDataType();
+    const VeriExpression *name = type ? type->GetTypeName() : nullptr;
+    const VeriIdDef *type_id = name && name->AsName() ? name->GetId() : nullptr;
+    return type_id && type_id->IsCovergroupType() ? 1 : 0;
+}
+
 // A declaration refused with an error is remembered: the uses of its identifier, which has
-// no nets, report nothing more.
+// no nets, report nothing more. A covergroup handle is refused silently.
 unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsigned direction = DIR_NONE)
 {
+    if (!as_port && IsCovergroupHandle(id)) {
+        if (s_refused) s_refused->Insert(id);
+        return 0;
+    }
     const unsigned errors = MessagePrinter::ErrorCount();
     const unsigned made = ElaborateDeclOnce(netlist, id, as_port, direction);
     if (!made && s_refused && MessagePrinter::ErrorCount() != errors) s_refused->Insert(id);
@@ -1025,6 +1039,8 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
             if (!id->GetElaboratedValue() && (elab_util::IsRealScalar(id) || IsDynamicArray(id))) continue;
             // A virtual interface handle names instances, no hardware (its reads are refused).
             if (const VeriDataType *type = item->GetDataType(); type && type->IsVirtualInterface()) continue;
+            // Nor does a covergroup handle (its covergroup is refused).
+            if (IsCovergroupHandle(id)) continue;
             if (!id->IsNet()) {
                 unsigned use = elab_util::InitialValueUse(id);
                 if (use == 2 && elab_process::IsWrittenByInitial(id)) use = 0;
