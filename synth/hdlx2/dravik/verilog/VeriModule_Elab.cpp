@@ -482,8 +482,7 @@ unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, un
     return 1;
 }
 
-// A variable holding a covergroup: coverage has no logic, and the covergroup's own refusal
-// reports the construct.
+// A variable holding a covergroup (declared here or in a package): coverage has no logic.
 unsigned IsCovergroupHandle(const VeriIdDef *id)
 {
     const VeriDataType *type = id->IsParam() ? nullptr : id->GetDataType();
@@ -493,10 +492,14 @@ unsigned IsCovergroupHandle(const VeriIdDef *id)
 }
 
 // A declaration refused with an error is remembered: the uses of its identifier, which has
-// no nets, report nothing more. A covergroup handle is refused silently.
+// no nets, report nothing more. A covergroup handle is refused as the covergroup is, also
+// where the message is downgraded: its sampling builds nothing.
 unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsigned direction = DIR_NONE)
 {
     if (!as_port && IsCovergroupHandle(id)) {
+        id->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
+                  "elaboration it must be wrapped in `no_translate synthesis pragmas",
+                  "covergroup");
         if (s_refused) s_refused->Insert(id);
         return 0;
     }
@@ -1039,7 +1042,7 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
             if (!id->GetElaboratedValue() && (elab_util::IsRealScalar(id) || IsDynamicArray(id))) continue;
             // A virtual interface handle names instances, no hardware (its reads are refused).
             if (const VeriDataType *type = item->GetDataType(); type && type->IsVirtualInterface()) continue;
-            // Nor does a covergroup handle (its covergroup is refused).
+            // Nor does a covergroup handle (refused with its declaration).
             if (IsCovergroupHandle(id)) continue;
             if (!id->IsNet()) {
                 unsigned use = elab_util::InitialValueUse(id);
