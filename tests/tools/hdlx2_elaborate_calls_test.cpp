@@ -281,7 +281,7 @@ TEST(Hdlx2ElaborateCalls, FunctionsWithoutAReturnValueReported)
 // Recursive functions and tasks under an 8 MB stack: 900 nested calls (veri_max_stack_depth)
 // elaborate, one more is refused with the limit named, as is a recursion that never ends (its
 // argument a signal); a smaller limit holds alike. A 1 MB stack runs short before 900 calls:
-// refused too, never a crash.
+// refused too, never a crash, and no function is then said to lack a result.
 TEST(Hdlx2ElaborateCalls, RecursionDepthBounded)
 {
     const std::string units =
@@ -309,6 +309,7 @@ TEST(Hdlx2ElaborateCalls, RecursionDepthBounded)
         {"lower_limit_past", "assign y = f(10, a);", {"--set", "veri_max_stack_depth=10"},
          "stack overflow on recursion of 'f'; limit of 10 was exceeded (VERI-1244)"},
         {"small_stack", "assign y = f(899, a);", {}, "stack overflow on recursion of '", 1024},
+        {"small_stack_without_end", "assign y = g(a);", {}, "stack overflow on recursion of '", 1024},
     };
     ToolDir dir;
     for (const Case &c : cases) {
@@ -324,6 +325,8 @@ TEST(Hdlx2ElaborateCalls, RecursionDepthBounded)
         if (c.message) {
             EXPECT_EQ(CountOf(text, c.message), 1u) << c.name << "\n" << text.substr(0, 3000);
         }
+        // Every function here assigns its result, also where the stack cut its elaboration.
+        EXPECT_EQ(CountOf(text, "(VERI-2067)"), 0u) << c.name << "\n" << text.substr(0, 3000);
     }
 }
 

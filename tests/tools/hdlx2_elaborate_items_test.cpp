@@ -36,11 +36,13 @@ std::string Trace(const std::string &design, const std::string &bench)
 // netlist to NAME_net.v, with the refusal of constructs downgraded to a warning when asked;
 // the messages of both streams.
 std::string ElaborateCase(const ToolDir &dir, const std::string &name, const std::string &extension,
-                          const std::string &text, bool downgraded, int *status)
+                          const std::string &text, bool downgraded, int *status,
+                          const std::vector<std::string> &extra = {})
 {
     const std::string source = dir.File(name + extension);
     WriteFile(source, text);
     std::vector<std::string> args = {"--elaborate", "--top", "top", "-o", dir.File(name + "_net.v")};
+    args.insert(args.end(), extra.begin(), extra.end());
     if (downgraded) {
         args.push_back("--message-type");
         args.push_back("VERI-9009=warning");
@@ -556,20 +558,30 @@ TEST(Hdlx2ElaborateItems, RefusedItemMessages)
          false},
         {"covergroup_downgraded", "covergroup cg @(posedge a); coverpoint y; endgroup", true,
          {"WARNING: Found a non-synthesizable construct \"covergroup\""}, false},
+        // A handle of the covergroup and its sampling are part of the refused construct.
+        {"covergroup_handle", "covergroup cg @(posedge a); coverpoint y; endgroup\n  cg c = new;", false,
+         {"ERROR: Found a non-synthesizable construct \"covergroup\""}, true},
+        {"covergroup_handle_downgraded",
+         "covergroup cg @(posedge a); coverpoint y; endgroup\n  cg c = new;\n  always @(posedge a) c.sample();", true,
+         {"WARNING: Found a non-synthesizable construct \"covergroup\""}, false},
         {"forkjoin_task", "interface fj_if; extern forkjoin task ping(input int n); endinterface\n  fj_if f();", false,
          {"ERROR: forkjoin task is not supported for synthesis (VERI-1685)"}, true},
         {"extern_task", "interface ex_if; extern task ping(input int n); endinterface\n  ex_if f();", false, {}, false},
     };
     ToolDir dir;
-    for (const Case &c : cases) {
-        int status = 0;
-        const std::string text = ElaborateCase(dir, c.name, ".sv", std::string("module top(input a, output y);\n  ") +
-                                                                        c.body + "\n  assign y = a;\nendmodule\n",
-                                               c.downgraded, &status);
-        EXPECT_EQ(status != 0, c.fails) << c.name << "\n" << text;
-        for (const std::string &message : c.messages) EXPECT_NE(text.find(message), std::string::npos) << c.name << "\n" << text;
-        if (!c.fails) {
-            EXPECT_NE(ReadFile(dir.File(std::string(c.name) + "_net.v")).find("assign y = a"), std::string::npos) << c.name;
+    // Through the hierarchy tree and unit by unit alike.
+    for (const char *road : {"1", "0"}) {
+        for (const Case &c : cases) {
+            int status = 0;
+            const std::string name = std::string(c.name) + "_" + road;
+            const std::string text =
+                ElaborateCase(dir, name, ".sv", std::string("module top(input a, output y);\n  ") + c.body + "\n  assign y = a;\nendmodule\n",
+                              c.downgraded, &status, {"--set", std::string("hierarchy_tree_based_elaboration=") + road});
+            EXPECT_EQ(status != 0, c.fails) << name << "\n" << text;
+            for (const std::string &message : c.messages) EXPECT_NE(text.find(message), std::string::npos) << name << "\n" << text;
+            // The construct's own message is the only refusal.
+            EXPECT_EQ(text.find("(VERI-1333)"), std::string::npos) << name << "\n" << text;
+            if (!c.fails) EXPECT_NE(ReadFile(dir.File(name + "_net.v")).find("assign y = a"), std::string::npos) << name;
         }
     }
 }

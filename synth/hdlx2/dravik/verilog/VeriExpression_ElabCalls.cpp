@@ -14,7 +14,8 @@
 namespace {
 
 // Whether a function's body names the function (an assignment of its result, or any other
-// use) or returns a value; a body that does neither gives its result no value.
+// use) or returns a value; a body that does neither gives its result no value. A walk cut
+// short by the stack (a refusal reported for the depth) does not know, and answers 1.
 class NamesResult : public VeriVisitor {
 public:
     explicit NamesResult(const VeriIdDef *function) : _function(function) {}
@@ -37,10 +38,11 @@ private:
 unsigned GivesResult(const VeriModuleItem *decl, const VeriIdDef *function)
 {
     NamesResult visit(function);
+    const unsigned refusals = VeriNode::DeepWalkRefusals();
     const Array *stmts = static_cast<const VeriSubprogramDecl *>(decl)->GetStatements();
     for (unsigned i = 0; stmts && i < stmts->Size() && !visit.found; i++)
         if (VeriTreeNode *stmt = static_cast<VeriTreeNode *>(stmts->At(i))) stmt->Accept(visit);
-    return visit.found;
+    return visit.found || refusals != VeriNode::DeepWalkRefusals() ? 1 : 0;
 }
 
 } // namespace

@@ -482,10 +482,27 @@ unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, un
     return 1;
 }
 
+// A variable holding a covergroup (declared here or in a package): coverage has no logic.
+unsigned IsCovergroupHandle(const VeriIdDef *id)
+{
+    const VeriDataType *type = id->IsParam() ? nullptr : id->GetDataType();
+    const VeriExpression *name = type ? type->GetTypeName() : nullptr;
+    const VeriIdDef *type_id = name && name->AsName() ? name->GetId() : nullptr;
+    return type_id && type_id->IsCovergroupType() ? 1 : 0;
+}
+
 // A declaration refused with an error is remembered: the uses of its identifier, which has
-// no nets, report nothing more.
+// no nets, report nothing more. A covergroup handle is refused as the covergroup is, also
+// where the message is downgraded: its sampling builds nothing.
 unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsigned direction = DIR_NONE)
 {
+    if (!as_port && IsCovergroupHandle(id)) {
+        id->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
+                  "elaboration it must be wrapped in `no_translate synthesis pragmas",
+                  "covergroup");
+        if (s_refused) s_refused->Insert(id);
+        return 0;
+    }
     const unsigned errors = MessagePrinter::ErrorCount();
     const unsigned made = ElaborateDeclOnce(netlist, id, as_port, direction);
     if (!made && s_refused && MessagePrinter::ErrorCount() != errors) s_refused->Insert(id);
@@ -1025,6 +1042,8 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
             if (!id->GetElaboratedValue() && (elab_util::IsRealScalar(id) || IsDynamicArray(id))) continue;
             // A virtual interface handle names instances, no hardware (its reads are refused).
             if (const VeriDataType *type = item->GetDataType(); type && type->IsVirtualInterface()) continue;
+            // Nor does a covergroup handle (refused with its declaration).
+            if (IsCovergroupHandle(id)) continue;
             if (!id->IsNet()) {
                 unsigned use = elab_util::InitialValueUse(id);
                 if (use == 2 && elab_process::IsWrittenByInitial(id)) use = 0;

@@ -1324,6 +1324,10 @@ void ElaborateTaskEnable(const VeriStatement *stmt, VeriDataFlow *flow)
     }
     VeriIdDef *task = own ? own : name ? name->GetId() : nullptr;
     const VeriModuleItem *decl = task ? task->GetModuleItem() : nullptr;
+    // A method of a variable whose declaration was refused (a covergroup's sample()) builds
+    // nothing: that refusal says it.
+    if (!decl && name && name->GetClassId() == ID_VeriSelectedName && elab_util::NamesRefusedDeclaration(name->GetPrefix()))
+        return;
     // A function called as a statement (a void function) runs as a task does.
     if (!decl || (decl->GetClassId() != ID_VeriTaskDecl && decl->GetClassId() != ID_VeriFunctionDecl) || !flow) {
         Refuse(stmt, "task enable");

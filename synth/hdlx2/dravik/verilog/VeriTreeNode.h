@@ -238,6 +238,8 @@ public:
     // A unit's walks begin (its parse, its print, its variable-usage pass): its first
     // refusal is reported again.
     static void BeginUnitWalks() { _deep_walk_reported = 0; }
+    // Walks refused so far, reported or not: a walk that sees the count change was cut short.
+    static unsigned DeepWalkRefusals() { return _deep_walk_refusals; }
 
     // ---- Shared checks (VeriTreeNode_Checks.cpp) ----
     // Recursion guard of subprogram elaboration: 1 when pushed, 0 when refused (reported:
@@ -337,6 +339,7 @@ private:
     static inline uintptr_t _stack_size = 0;
     static inline uintptr_t _stack_bound = 0;
     static inline unsigned _deep_walk_reported = 0;
+    static inline unsigned _deep_walk_refusals = 0;
     // Reads the calling thread's stack; answers StackHasRoom for the frame.
     static unsigned MeasureStack(uintptr_t here);
 };

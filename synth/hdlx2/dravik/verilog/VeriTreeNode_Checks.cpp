@@ -62,6 +62,7 @@ unsigned VeriNode::MeasureStack(uintptr_t here)
 
 unsigned VeriNode::RefuseDeepWalk(const VeriTreeNode *at, const char *what)
 {
+    _deep_walk_refusals++;
     if (_deep_walk_reported || !at) return 0;
     _deep_walk_reported = 1;
     if (!what) {
