@@ -581,7 +581,9 @@ TEST(Hdlx2ElaborateItems, RefusedItemMessages)
             for (const std::string &message : c.messages) EXPECT_NE(text.find(message), std::string::npos) << name << "\n" << text;
             // The construct's own message is the only refusal.
             EXPECT_EQ(text.find("(VERI-1333)"), std::string::npos) << name << "\n" << text;
-            if (!c.fails) EXPECT_NE(ReadFile(dir.File(name + "_net.v")).find("assign y = a"), std::string::npos) << name;
+            if (!c.fails) {
+                EXPECT_NE(ReadFile(dir.File(name + "_net.v")).find("assign y = a"), std::string::npos) << name;
+            }
         }
     }
 }
