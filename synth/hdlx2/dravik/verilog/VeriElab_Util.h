@@ -41,6 +41,8 @@ unsigned long long WidthLimit(unsigned *b = nullptr);
 // Checks a width against the limit: the error "expression size is larger than 2**%d bits"
 // at the node and 0 when it passes it.
 unsigned WidthFits(const VeriExpression *at, unsigned long long width);
+// The error (VERI-9009) refusing a construct that builds no logic, named by construct, at the node.
+void RefuseNonSynthesizable(const VeriTreeNode *at, const char *construct);
 // The one-bit condition net of a value (consumed): its reduction with '|'; null for none.
 Net *ConditionNet(VeriValue *value, const VeriTreeNode *from);
 // The value as nets (consumed); null for null.

@@ -65,6 +65,13 @@ unsigned WidthFits(const VeriExpression *at, unsigned long long width)
     return 0;
 }
 
+void RefuseNonSynthesizable(const VeriTreeNode *at, const char *construct)
+{
+    at->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
+              "elaboration it must be wrapped in `no_translate synthesis pragmas",
+              construct);
+}
+
 VeriNonConstVal *Nets(VeriValue *value) { return value ? value->ToNonConstVal() : nullptr; }
 
 namespace {

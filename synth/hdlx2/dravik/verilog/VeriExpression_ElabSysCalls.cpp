@@ -396,9 +396,7 @@ VeriValue *SampledValue(const VeriSystemFunctionCall *call, VeriDataFlow *flow)
                             function == VERI_SYS_CALL_FELL_GCLK || function == VERI_SYS_CALL_STABLE_GCLK ||
                             function == VERI_SYS_CALL_CHANGED_GCLK;
     if (flow)
-        call->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
-                    "elaboration it must be wrapped in `no_translate synthesis pragmas",
-                    token);
+        elab_util::RefuseNonSynthesizable(call, token);
     long long count = 1;
     if (is_past) {
         const VeriExpression *ticks = ArgumentAt(call->GetArguments(), 1);

@@ -11,6 +11,7 @@
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
+#include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
@@ -347,9 +348,7 @@ void VeriParamBindings::NoteSpecialisation(const VeriExpression *name, const Ver
         return;
     }
     s_specialisations->Insert(key, nullptr);
-    at->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
-              "elaboration it must be wrapped in `no_translate synthesis pragmas",
-              "class");
+    elab_util::RefuseNonSynthesizable(at, "class");
 }
 
 unsigned VeriParamBindings::BindEvaluated(const VeriIdDef *class_id, const Array *values)

@@ -43,9 +43,7 @@ unsigned elab_util::ReportRefusedConstruct(const VeriModuleItem *item)
         if (refusal.kind == UNSUPPORTED)
             item->Error("%s is not supported for synthesis", refusal.argument);
         else if (refusal.kind != IGNORED)
-            item->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
-                        "elaboration it must be wrapped in `no_translate synthesis pragmas",
-                        refusal.argument);
+            elab_util::RefuseNonSynthesizable(item, refusal.argument);
         else item->Warning("%s is ignored for synthesis", refusal.argument);
         return refusal.kind != BUILT;
     }

@@ -497,9 +497,7 @@ unsigned IsCovergroupHandle(const VeriIdDef *id)
 unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsigned direction = DIR_NONE)
 {
     if (!as_port && IsCovergroupHandle(id)) {
-        id->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
-                  "elaboration it must be wrapped in `no_translate synthesis pragmas",
-                  "covergroup");
+        elab_util::RefuseNonSynthesizable(id, "covergroup");
         if (s_refused) s_refused->Insert(id);
         return 0;
     }

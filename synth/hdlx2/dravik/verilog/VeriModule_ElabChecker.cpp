@@ -230,9 +230,7 @@ void elab_checker::ElaborateInstances(const VeriModuleItem *item, const VeriModu
         const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts->At(i));
         if (!inst) continue;
         const unsigned errors = MessagePrinter::ErrorCount();
-        inst->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
-                    "elaboration it must be wrapped in `no_translate synthesis pragmas",
-                    "checker");
+        elab_util::RefuseNonSynthesizable(inst, "checker");
         if (MessagePrinter::ErrorCount() == errors) ElaborateChecker(checker, inst);
     }
 }

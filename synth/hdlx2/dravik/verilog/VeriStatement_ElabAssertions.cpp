@@ -108,9 +108,7 @@ void elab_stmt::ElaborateAssertion(const VeriStatement *stmt, VeriDataFlow *flow
     const char *shown = VeriNode::PrintToken(keyword ? keyword : (unsigned)VERI_ASSERT);
     const unsigned ignored = RuntimeVariables::GetInt("veri_ignore_assertion_statements");
     if (!assertion->IsImmediate() && !ignored) {
-        stmt->Error("Found a non-synthesizable construct \"%s\". If this construct is not required for design "
-                    "elaboration it must be wrapped in `no_translate synthesis pragmas",
-                    "temporal assertion");
+        elab_util::RefuseNonSynthesizable(stmt, "temporal assertion");
         if (!Stopped(flow)) BuildConcurrentAssertion(assertion, flow);
         return;
     }
