@@ -475,14 +475,12 @@ unsigned VeriStaticElaborator::ProcessHierarchy()
             if (first) first->Error("loop count limit of %d exceeded; condition is never false", (int)kPassLimit);
             return 0;
         }
-        // The units not elaborated yet, in the order the walk met them, and whether the
-        // design is settled (each used unit is looked at once for both).
-        // Pairs: the unit, its first node.
+        // The units not elaborated yet, in the order the walk met them (pairs: the unit, its
+        // first node).
         Array pending(4);
         unsigned settled = HasSettledSetting();
         for (unsigned i = 0; i < _used_units->Size(); i++) {
             VeriModule *unit = static_cast<VeriModule *>(_used_units->At(i));
-            if (settled) settled = IsSettledUnit(unit);
             if (_elaborated->Get(unit) || unit->IsPrimitive()) continue;
             const Set *nodes = static_cast<const Set *>(_mod_map_tab->GetValue(unit));
             if (!nodes || !nodes->Size()) continue;
@@ -494,12 +492,14 @@ unsigned VeriStaticElaborator::ProcessHierarchy()
         // were would get the same tree again: only the connection checks that wait for the
         // elaborated parents are left to do. In a settled design a unit's elaboration changes
         // its own items only (nothing in it expands, breaks up or binds into another unit), so
-        // each unit's items are compared and checked again right after its own elaboration,
-        // while they are at hand.
+        // each unit's items are checked right before its own elaboration and compared and
+        // checked again right after it, while they are at hand; the units not elaborated here
+        // are checked once all are.
         Array shape(settled ? 16 : 1);
         for (unsigned i = 0; i + 1 < pending.Size(); i += 2) {
             VeriModule *unit = static_cast<VeriModule *>(pending.At(i));
             _elaborated->Insert(unit);
+            if (settled) settled = IsSettledUnit(unit);
             if (settled) ShapeOf(unit, &shape);
             ElaborateUnit(unit, static_cast<VeriPseudoTreeNode *>(pending.At(i + 1)));
             if (MessagePrinter::ErrorCount()) return 0;
