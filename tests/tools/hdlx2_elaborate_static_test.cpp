@@ -2279,6 +2279,13 @@ TEST(ElaborateStatic, ParametersReadThroughInstances)
          {"\\sub(W=8)  v (.y(z)) ;"},
          {"F(5)" + warn},
          0},
+        // A literal ahead of the read in the list does not let the instance go before the one it reads.
+        {"literal_then_instance_declared_later",
+         "module sub2 #(parameter int A = 1, parameter int W = 4) (output logic [W-1:0] y); assign y = W'(A * W); endmodule\n"
+         "module top (output logic [7:0] z);\n  sub2 #(2, k.P) v (.y(z));\n  lif #(.P(8)) k ();\nendmodule\n",
+         {"\\sub2(A=2,W=8)  v (.y(z)) ;"},
+         {"F(6)" + warn},
+         0},
         {"signed_chain_declared_later",
          "module sg #(parameter P = 1) (output [1:0] y); assign y = (P < 0) ? 2'd1 : 2'd2; endmodule\n"
          "module top (output [1:0] y, z, x);\n  sg #(.P(b.P - 4)) u (.y(y));\n  sg #(.P(c.P)) b (.y(z));\n"

@@ -475,32 +475,33 @@ unsigned VeriStaticElaborator::ProcessHierarchy()
             if (first) first->Error("loop count limit of %d exceeded; condition is never false", (int)kPassLimit);
             return 0;
         }
-        // The units not elaborated yet, in the order the walk met them, and whether the
-        // design is settled (each used unit is looked at once for both).
+        // The units not elaborated yet, in the order the walk met them (pairs: the unit, its
+        // first node).
         Array pending(4);
         unsigned settled = HasSettledSetting();
         for (unsigned i = 0; i < _used_units->Size(); i++) {
             VeriModule *unit = static_cast<VeriModule *>(_used_units->At(i));
-            if (settled) settled = IsSettledUnit(unit);
             if (_elaborated->Get(unit) || unit->IsPrimitive()) continue;
             const Set *nodes = static_cast<const Set *>(_mod_map_tab->GetValue(unit));
             if (!nodes || !nodes->Size()) continue;
             pending.InsertLast(unit);
+            pending.InsertLast(nodes->GetAt(0));
         }
         if (!pending.Size()) return 1;
         // A settled design whose elaboration leaves every unit's items and instances as they
         // were would get the same tree again: only the connection checks that wait for the
         // elaborated parents are left to do. In a settled design a unit's elaboration changes
         // its own items only (nothing in it expands, breaks up or binds into another unit), so
-        // each unit's items are compared and checked again right after its own elaboration,
-        // while they are at hand.
+        // each unit's items are checked right before its own elaboration and compared and
+        // checked again right after it, while they are at hand; the units not elaborated here
+        // are checked once all are.
         Array shape(settled ? 16 : 1);
-        for (unsigned i = 0; i < pending.Size(); i++) {
+        for (unsigned i = 0; i + 1 < pending.Size(); i += 2) {
             VeriModule *unit = static_cast<VeriModule *>(pending.At(i));
             _elaborated->Insert(unit);
+            if (settled) settled = IsSettledUnit(unit);
             if (settled) ShapeOf(unit, &shape);
-            const Set *nodes = static_cast<const Set *>(_mod_map_tab->GetValue(unit));
-            ElaborateUnit(unit, static_cast<VeriPseudoTreeNode *>(nodes->GetAt(0)));
+            ElaborateUnit(unit, static_cast<VeriPseudoTreeNode *>(pending.At(i + 1)));
             if (MessagePrinter::ErrorCount()) return 0;
             if (settled) settled = SameShape(unit, shape) && IsSettledUnit(unit);
         }
@@ -509,7 +510,7 @@ unsigned VeriStaticElaborator::ProcessHierarchy()
         if (settled) settled = HasSettledSetting();
         for (unsigned u = 0, p = 0; settled && u < _used_units->Size(); u++) {
             const VeriModule *unit = static_cast<const VeriModule *>(_used_units->At(u));
-            if (p < pending.Size() && pending.At(p) == unit) p++;
+            if (p < pending.Size() && pending.At(p) == unit) p += 2;
             else settled = IsSettledUnit(unit);
         }
         if (settled) {

@@ -233,8 +233,13 @@ unsigned VeriStaticElaborator::WaitsForInstance(const VeriPseudoTreeNode *node, 
     const Array *list = instantiation ? instantiation->GetParameterValues() : nullptr;
     if (!node || !node->GetUnit() || !list) return 0;
     UnplacedInstanceRead read(node, instance);
-    for (unsigned i = 0; i < list->Size() && !read.found; i++)
-        if (VeriExpression *value = static_cast<VeriExpression *>(list->At(i))) value->Accept(read);
+    for (unsigned i = 0; i < list->Size() && !read.found; i++) {
+        VeriExpression *value = static_cast<VeriExpression *>(list->At(i));
+        // A literal (given by name or by position) reads no instance.
+        const VeriExpression *given = value && value->GetClassId() == ID_VeriPortConnect ? value->GetConnection() : value;
+        if (!given || given->IsConst()) continue;
+        value->Accept(read);
+    }
     return read.found ? 1 : 0;
 }
 

@@ -481,7 +481,7 @@ VeriDataType *UnpackedTypeValue(const VeriConstraint *type, const VeriExpression
     return ref;
 }
 
-VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param);
+VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param, const int64_t *own_size = nullptr);
 char *DecimalText(int value);
 const char *DecimalDigits(int value, char (&digits)[16]);
 char *TypeImage(const VeriExpression *type);
@@ -890,15 +890,17 @@ char *ValueImage(const VeriBaseValue *value, const VeriTreeNode *at)
 
 // The value of the expression for the parameter: at the parameter's width (or the
 // expression's own when the parameter has no type), fitted to the parameter's type.
-VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param)
+VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param, const int64_t *own_size)
 {
     if (!expression) return nullptr;
     // A parameter without type or packed dimension takes the value's own width, so does a
-    // string (its default's width is no width of the type).
+    // string (its default's width is no width of the type). The caller may know that width.
     const VeriDataType *type = param->GetDataType();
     const bool string = type && type->GetType() == VERI_STRING && !type->GetDimensions();
     const bool typed = type && (type->GetType() || type->GetDimensions()) && !string;
-    const int size = ClampSize(typed ? param->StaticSizeSign(nullptr, expression) : expression->SizeSign(nullptr, nullptr));
+    const int size = ClampSize(typed     ? param->StaticSizeSign(nullptr, expression)
+                               : own_size ? *own_size
+                                          : expression->SizeSign(nullptr, nullptr));
     // A pattern with keys (`'{default: 0}`, `'{1: a, default: b}`, member keys) is shaped by
     // the parameter's declared type; a type parameter naming that type stands for the type
     // registered for it (the instance's type value), else for its default.
@@ -1835,7 +1837,11 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
         }
         // A pattern is counted against the parameter's type by its evaluation first.
         const bool pattern = actual->IsAssignmentPattern() || actual->IsMultiAssignmentPattern();
+        const unsigned long attempts = MessagePrinter::EmitAttempts();
         const int64_t width = pattern ? 0 : actual->SizeSign(nullptr, nullptr);
+        // The width serves the evaluation too when working it out said nothing (asked again,
+        // it would say nothing again).
+        const bool width_known = !pattern && MessagePrinter::EmitAttempts() == attempts;
         const uint64_t magnitude = width < 0 ? (uint64_t)(-width) : (uint64_t)width;
         if (magnitude > ((uint64_t)1 << limit)) {
             actual->Error("expression size is larger than 2**%d bits", limit);
@@ -1865,7 +1871,7 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
         if (!literal && VeriStaticElaborator::ReadsInstanceParameter(actual))
             actual->Warning("value of parameter '%s' cannot contain a hierarchical identifier", param->Name() ? param->Name() : " ");
         const unsigned errors_here = MessagePrinter::ErrorCount();
-        VeriBaseValue *value = EvaluateFor(actual, param);
+        VeriBaseValue *value = EvaluateFor(actual, param, width_known ? &width : nullptr);
         if (!value) {
             if (MessagePrinter::ErrorCount() == errors_here)
                 actual->Error("value for parameter '%s' is not constant", param->Name() ? param->Name() : " ");

@@ -421,8 +421,7 @@ void VeriStaticElaborator::CheckVirtualInterfaceModports(VeriModule *unit)
 
 void VeriStaticElaborator::CheckGenericInterconnects(VeriModule *unit)
 {
-    if (!unit || _reported->Get(unit)) return;
-    _reported->Insert(unit);
+    if (!unit || !_reported->Insert(unit)) return;
     // Ports first (an interconnect port has no direction), then declarations of other nets.
     Set reported(POINTER_HASH, 2);
     const Array *ports = unit->GetPorts();
@@ -438,7 +437,7 @@ void VeriStaticElaborator::CheckGenericInterconnects(VeriModule *unit)
         if (!item || !item->IsDataDecl() || !item->IsInterconnectDecl()) continue;
         const Array *ids = item->GetIds();
         const VeriIdDef *first = ids && ids->Size() ? static_cast<const VeriIdDef *>(ids->At(0)) : nullptr;
-        if (first && reported.Get(first)) continue;
+        if (first && reported.Size() && reported.Get(first)) continue;
         item->Error("%s is not supported for static elaboration", "generic interconnect");
     }
 }
