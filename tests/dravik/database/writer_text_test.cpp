@@ -253,6 +253,107 @@ TEST_F(WriterTextTest, PortBusRunsInConcatenations)
     }
 }
 
+// The bits of an instance bus on members of the parent's own net buses (d [3:0], e [0:3]): a
+// run of members in bus order is one select, the whole bus its name; a run ends at a member
+// out of order, a repeated one, a constant, a net of no bus or a member of another bus.
+TEST_F(WriterTextTest, NetBusRunsInConcatenations)
+{
+    struct Case {
+        const char *bits; // per bit of the instance bus, most significant first: d, e and an index,
+                          // k for the constant 0, n for a net of no bus
+        const char *text;
+    } cases[] = {
+        {"d3 d2 d1 d0", "sub u (d);"},
+        {"d2 d1", "sub2 u (d[2:1]);"},
+        {"d0", "sub1 u (d[0]);"},
+        {"d1 d2", "sub2 u ({d[1], d[2]});"},
+        {"e0 e1 e2 e3", "sub u (e);"},
+        {"e1 e2", "sub2 u (e[1:2]);"},
+        {"e3 e2", "sub2 u ({e[3], e[2]});"},
+        {"d3 d2 e1 e2", "sub u ({d[3:2], e[1:2]});"},
+        {"d3 d2 d2 d1", "sub u ({d[3:2], d[2:1]});"},
+        {"d1 d0 d3 d2", "sub u ({d[1:0], d[3:2]});"},
+        {"d3 k d1 d0", "sub u ({d[3], 1'b0, d[1:0]});"},
+        {"d3 d2 n d0", "sub u ({d[3:2], n, d[0]});"},
+        {"e0 e1 e2 d0", "sub u ({e[0:2], d[0]});"},
+    };
+    Netlist *subs[5] = {};
+    for (unsigned width : {1u, 2u, 4u}) {
+        subs[width] = NewUserNetlist(width == 4 ? "sub" : ("sub" + std::to_string(width)).c_str());
+        delete AddBusPorts(subs[width], "p", width, DIR_IN);
+    }
+    unsigned n = 0;
+    for (const Case &c : cases) {
+        const std::string bit_list = c.bits;
+        Netlist *sub = subs[std::count(bit_list.begin(), bit_list.end(), ' ') + 1];
+        Netlist *top = NewUserNetlist(("top" + std::to_string(n++)).c_str());
+        // Members by index: d from 3 down to 0, e from 0 up to 3.
+        NetBus *buses[2] = {top->AddNetBus(new NetBus("d", 3, 0, 0)), top->AddNetBus(new NetBus("e", 0, 3, 0))};
+        Net *members[2][4] = {};
+        for (unsigned b = 0; b < 2; b++) {
+            for (unsigned k = 0; k < 4; k++) {
+                const int index = b ? (int)k : 3 - (int)k;
+                Net *net = top->AddNet(new Net((std::string(b ? "e_" : "d_") + std::to_string(index)).c_str(), 0));
+                buses[b]->AddNet(net);
+                members[b][index] = net;
+            }
+        }
+        Net *loose = top->AddNet(new Net("n", 0));
+        Instance *inst = top->AddInst(new Instance("u", sub, 0));
+        std::istringstream bits(c.bits);
+        std::string bit;
+        for (unsigned k = 0; bits >> bit; k++) {
+            Net *net = bit == "k"   ? top->Gnd()
+                       : bit == "n" ? loose
+                                    : members[bit[0] == 'e'][bit[1] - '0'];
+            inst->Connect(inst->View()->GetPortAt(k), net);
+        }
+        const std::string text = Write(top);
+        EXPECT_TRUE(Has(text, c.text)) << c.bits << "\n" << text;
+    }
+}
+
+// A net bus is declared once whatever the order of its members among the netlist's nets and
+// whether they are user nets (with a location) or internal ones: members of two buses
+// interleaved, a bus whose first member is internal and its next a user net. The buses with
+// a user member come first, in the order of their first user members; then the others.
+TEST_F(WriterTextTest, NetBusDeclaredOnceWhateverItsMembersOrder)
+{
+    struct Case {
+        const char *members; // in the order the netlist takes them: bus, index, * for an internal net
+        char first;          // the bus declared first
+    } cases[] = {
+        {"d1 d0 e1 e0", 'd'},   {"d1 e1 d0 e0", 'd'},     {"d1* d0 e1 e0*", 'd'},
+        {"d1* e1 d0 e0*", 'e'}, {"d1* d0* e1* e0*", 'd'}, {"e0 d1* e1* d0", 'e'},
+        {"d1* e1* d0* e0", 'e'},
+    };
+    unsigned n = 0;
+    for (const Case &c : cases) {
+        Netlist *top = NewUserNetlist(("top" + std::to_string(n++)).c_str());
+        NetBus *buses[2] = {top->AddNetBus(new NetBus("d", 1, 0, 0)), top->AddNetBus(new NetBus("e", 1, 0, 0))};
+        Net *members[2][2] = {};
+        std::istringstream list(c.members);
+        std::string member;
+        while (list >> member) {
+            const unsigned b = member[0] == 'e', index = (unsigned)(member[1] - '0');
+            const LineFileWord linefile = member.size() > 2 ? 0 : LineFile::Encode("a.v", 3);
+            members[b][index] = top->AddNet(new Net(member.substr(0, 2).c_str(), linefile));
+        }
+        for (unsigned b = 0; b < 2; b++) {
+            buses[b]->AddNet(members[b][1]);
+            buses[b]->AddNet(members[b][0]);
+        }
+        const std::string text = Write(top);
+        for (const char *declaration : {"wire [1:0]d;", "wire [1:0]e;"}) {
+            size_t count = 0;
+            for (size_t at = text.find(declaration); at != std::string::npos; at = text.find(declaration, at + 1)) count++;
+            EXPECT_EQ(count, 1u) << c.members << ": " << declaration << "\n" << text;
+        }
+        const bool d_first = text.find("wire [1:0]d;") < text.find("wire [1:0]e;");
+        EXPECT_EQ(d_first, c.first == 'd') << c.members << "\n" << text;
+    }
+}
+
 // Open nets are declared for the open bits of an instance only: an instance whose
 // references cover its view is passed over, a reference left by a port the view no longer
 // holds covers nothing, and a net keeps its name at its declaration and at each connection.

@@ -1160,11 +1160,16 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
     if (!bus || !inst) return;
     Netlist *owner = inst->Owner();
     unsigned size = bus->Size();
-    // Each bit's net, constant and port are looked up once: the runs below look at them again.
+    // Each bit's net, constant and port are looked up once, and so is its place in a run of
+    // consecutive members of one net bus: the runs below are read from them.
     struct Bit {
         Net *net;
         Port *port;
         char constant;
+        // A member of a net bus without a port or a constant: its index, and whether it is
+        // the member after the previous bit's in bus order.
+        char follows;
+        int index;
     };
     Bit few[64];
     Bit *bits = size <= 64 ? few : new Bit[size];
@@ -1174,6 +1179,11 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
     unsigned run_next = 0; // position in run_bus of the member tried next
     // Whether the bits so far are the members of one port bus in bus order.
     unsigned port_run = size > 0;
+    // The net bus of the previous bit when it was a member without a port or a constant.
+    const NetBus *net_run = nullptr;
+    int net_index = 0;
+    // Whether every bit after the first follows the one before it in one net bus.
+    unsigned one_net_run = size > 0;
     for (unsigned k = 0; k < size; k++) {
         Net *net = inst->GetNet(bus->GetPortAt(k));
         const char constant = net ? ConstantChar(net) : 0;
@@ -1195,21 +1205,28 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
             run_bus = nullptr;
         }
         if (!run_bus) port_run = 0;
-        bits[k] = {net, port, constant};
+        char follows = 0;
+        int index = 0;
+        const NetBus *nb = net && !constant && !port ? net->Bus() : nullptr;
+        if (nb) {
+            const int step = nb->IsUp() ? 1 : -1;
+            if (nb == net_run && net == nb->GetNetAtIndex(net_index + step)) {
+                follows = 1;
+                index = net_index + step;
+            } else {
+                index = nb->IndexOf(net);
+            }
+            net_index = index;
+        }
+        net_run = nb;
+        if (k && !follows) one_net_run = 0;
+        bits[k] = {net, port, constant, follows, index};
     }
+    // The last bit, and so (when every bit follows) the first, is a member of a net bus.
+    if (!net_run) one_net_run = 0;
     // Braces are left out where the bits are one reference: a whole bus, a slice or a bit of
     // it, in bus order (of the port's width, so nothing is extended).
-    unsigned braces = 1;
-    if (bare && port_run) {
-        braces = 0;
-    } else if (bare && size && bits[0].net && !bits[0].constant && !bits[0].port && bits[0].net->Bus()) {
-        const NetBus *nb = bits[0].net->Bus();
-        const int first = nb->IndexOf(bits[0].net), step = nb->IsUp() ? 1 : -1;
-        unsigned one = 1;
-        for (unsigned k = 1; one && k < size; k++)
-            one = bits[k].net && !bits[k].constant && !bits[k].port && bits[k].net == nb->GetNetAtIndex(first + (int)k * step);
-        braces = !one;
-    }
+    const unsigned braces = !(bare && (port_run || one_net_run));
     unsigned items = 0;
     if (braces) Char('{');
     unsigned i = 0;
@@ -1253,16 +1270,12 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
             continue;
         }
         if (!port && net->Bus()) {
+            // A run of consecutive members of one net bus, as the bits found them.
             NetBus *nb = net->Bus();
-            int first = nb->IndexOf(net), last = first;
-            int step = nb->IsUp() ? 1 : -1;
+            const int first = bits[i].index;
+            int last = first;
             i++;
-            while (i < size) {
-                Net *next = bits[i].net;
-                if (!next || bits[i].constant || bits[i].port || next != nb->GetNetAtIndex(last + step)) break;
-                last += step;
-                i++;
-            }
+            for (; i < size && bits[i].follows; i++) last = bits[i].index;
             WriteNetBusRef(nb, owner);
             if (first == last) Index(first);
             else if (!(first == nb->LeftIndex() && last == nb->RightIndex())) Bounds(first, last);
@@ -1400,9 +1413,14 @@ void VeriWrite::CollectNetlists(Set *netlists, Netlist *netlist, unsigned parent
     unsigned stop = Rtv("db_verilog_writer_full_simulation") && BehaviouralBodyAvailable(netlist);
     if (!stop) {
         MapIterator iter;
+        // Instances of one view mostly follow each other: a view just collected is in the set.
+        Netlist *last_view = nullptr;
         for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
             Instance *inst = static_cast<Instance *>(item->Value());
-            if (inst && inst->View()) CollectNetlists(netlists, inst->View(), parents_first);
+            Netlist *view = inst ? inst->View() : nullptr;
+            if (!view || view == last_view) continue;
+            CollectNetlists(netlists, view, parents_first);
+            last_view = view;
         }
         if (Rtv("db_allow_external_nets")) {
             for (iter.First(netlist->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
@@ -1799,12 +1817,20 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         _inline_rams->Remove(item->Key());
     }
     Set declared_buses(POINTER_HASH);
+    // The bus last entered in declared_buses: the members of a bus mostly follow each other,
+    // and a member of a bus declared is passed over whatever it is.
+    const NetBus *last_bus = nullptr;
+    auto declare_bus = [&](const NetBus *bus) {
+        last_bus = bus;
+        return declared_buses.Insert(bus) != 0;
+    };
     // User nets.
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
+        if (net && net->Bus() && net->Bus() == last_bus) continue;
         Port *port = net ? PortOfNet(net) : nullptr;
         if (!net || !DeclaredAsUserNet(net, netlist, port)) continue;
-        if (net->Bus() && !declared_buses.Insert(net->Bus())) continue;
+        if (net->Bus() && !declare_bus(net->Bus())) continue;
         if (Dialect() == 1) WriteAttributes(net);
         if (net->Bus()) {
             NetBus *bus = net->Bus();
@@ -1863,9 +1889,10 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
     unsigned open_list = 0;
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
+        if (net && net->Bus() && net->Bus() == last_bus) continue;
         if (!net || net->Linefile() || net->GetAttributes() || PortOfNet(net) || IsConstantNet(net)) continue;
         if (net->Bus()) {
-            if (!declared_buses.Insert(net->Bus())) continue;
+            if (!declare_bus(net->Bus())) continue;
             if (open_list) EndStatement(nullptr);
             open_list = 0;
             Text("wire ");

@@ -330,9 +330,10 @@ unsigned ConnectOutputToNets(const VeriExpression *actual, Instance *instance, P
         for (unsigned k = 0; k < width; k++)
             if (!distinct.Insert(nets->At(k))) return 0;
     }
+    const LineFileWord linefile = actual->GetLinefile();
     for (unsigned k = 0; k < width; k++) {
         Port *bit = bus ? bus->GetPortAt(k) : port;
-        if (bit) instance->Connect(bit, static_cast<Net *>(nets->At(k)), actual->GetLinefile());
+        if (bit) instance->Connect(bit, static_cast<Net *>(nets->At(k)), linefile);
     }
     return 1;
 }

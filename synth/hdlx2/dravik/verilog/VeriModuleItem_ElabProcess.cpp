@@ -107,6 +107,10 @@ public:
     unsigned inside = 0;
     void VisitAlwaysConstruct(VeriAlwaysConstruct &) override {}
     void VisitContinuousAssign(VeriContinuousAssign &) override {}
+    // Instances and net declarations hold expressions only, never an initial construct.
+    void VisitModuleInstantiation(VeriModuleInstantiation &) override {}
+    void VisitGateInstantiation(VeriGateInstantiation &) override {}
+    void VisitNetDecl(VeriNetDecl &) override {}
     void VisitInitialConstruct(VeriInitialConstruct &node) override
     {
         inside++;

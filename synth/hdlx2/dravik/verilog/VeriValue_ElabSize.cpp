@@ -240,9 +240,10 @@ void VeriNonConstVal::ConnectPortBus(Instance *inst, PortBus *bus)
     // Only a primitive's output takes a net of its own: the bits of another instance connect
     // to their nets directly.
     const unsigned primitive = inst->View()->IsPrimitive();
+    // Bit k is the net at size - 1 - k (the nets are held most significant first).
     for (unsigned k = 0; k < width && k < size; k++) {
         Port *port = bus->GetPortAt(width - 1 - k);
-        Net *net = GetNet(k);
+        Net *net = static_cast<Net *>(_nets->At(size - 1 - k));
         if (!port || !net) continue;
         DRAVIK_ASSERT(!(primitive && port->GetDir() == DIR_OUT));
         if (primitive) ConnectBit(inst, port, net);
