@@ -830,9 +830,16 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
     if (!net || net->PassMark() == stamp) return;
     net->SetPassMark(stamp);
     if (net->Owner() != this) return;
+    // The nets marked and not walked yet, walked in the order they were marked; the walked
+    // ones at the front are dropped now and then, so that the array holds about the walk's
+    // front rather than the whole cone.
     Array work(16);
     work.InsertLast(net);
     for (unsigned i = 0; i < work.Size(); i++) {
+        if (i >= 4096 && 2 * i >= work.Size()) {
+            work.Remove(0, i);
+            i = 0;
+        }
         // Memory hints for the nets the walk takes next, each stage reading what the one
         // before fetched: a net's driver reference and reference set; the driving instance;
         // that instance's reference map.
