@@ -435,7 +435,9 @@ TEST_F(NetTest, OwnerBusAndRingThroughMembershipChanges)
         EXPECT_EQ(step.in_ring ? a : nullptr, b->WiredNext()) << step.what;
         EXPECT_EQ(&top, b->Owner()) << step.what;
         EXPECT_EQ(nullptr, b->Bus()) << step.what;
-        if (step.owner_a) EXPECT_EQ(a, step.owner_a->GetNet(a->Name())) << step.what;
+        if (step.owner_a) {
+            EXPECT_EQ(a, step.owner_a->GetNet(a->Name())) << step.what;
+        }
     }
     EXPECT_EQ(0, bus->IndexOf(a));
     delete a;

@@ -825,6 +825,17 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
     DeleteEmptyNetBuses(this);
 }
 
+namespace {
+
+// Drops the first walked entries of the fan-in walk's list; the index of the next one.
+[[gnu::noinline]] unsigned DropWalkedNets(Array *work, unsigned walked)
+{
+    work->Remove(0, walked);
+    return 0;
+}
+
+} // namespace
+
 void Netlist::MarkFaninCone(Net *net, unsigned stamp)
 {
     if (!net || net->PassMark() == stamp) return;
@@ -836,10 +847,7 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
     Array work(16);
     work.InsertLast(net);
     for (unsigned i = 0; i < work.Size(); i++) {
-        if (i >= 4096 && 2 * i >= work.Size()) {
-            work.Remove(0, i);
-            i = 0;
-        }
+        if (i >= 4096 && 2 * i >= work.Size()) i = DropWalkedNets(&work, i);
         // Memory hints for the nets the walk takes next, each stage reading what the one
         // before fetched: a net's driver reference and reference set; the driving instance;
         // that instance's reference map.
