@@ -126,4 +126,35 @@ TEST_F(DeepLogicTest, LongChainOfBusStagesForWideInference)
     }
 }
 
+// The removal from the roots keeps the whole cone of an output and nothing else, for cones
+// of a few gates and of tens of thousands: each stage reads the two stages before it, and a
+// gate hangs off every stage that no root reads.
+TEST_F(DeepLogicTest, RemovalFromRootsKeepsExactlyTheConeOfTheOutputs)
+{
+    for (unsigned stages : {3u, 5000u, 40000u}) {
+        Libset::Reset();
+        Netlist *n = new Netlist("cone", 0);
+        Port *in_port = n->AddPort(new Port("x", DIR_IN, 0));
+        Net *x = n->AddNet(new Net("x", 0));
+        x->ConnectPort(in_port);
+        Net *before = x, *last = n->Inv(x, 0);
+        std::vector<std::string> kept = {last->Driver()->Name()};
+        for (unsigned k = 0; k < stages; k++) {
+            Net *next = k % 2 ? n->And(last, before, 0) : n->Xor(last, before, 0);
+            kept.push_back(next->Driver()->Name());
+            n->Or(last, x, 0);
+            before = last;
+            last = next;
+        }
+        last->ConnectPort(n->AddPort(new Port("y", DIR_OUT, 0)));
+        EXPECT_EQ(2 * stages + 1, n->NumOfInsts()) << stages;
+        n->RemoveDanglingLogic(1);
+        EXPECT_EQ(stages + 1, n->NumOfInsts()) << stages;
+        unsigned found = 0;
+        for (const std::string &name : kept) found += n->GetInst(name.c_str()) != nullptr;
+        EXPECT_EQ(stages + 1, found) << stages;
+        delete n;
+    }
+}
+
 }  // namespace

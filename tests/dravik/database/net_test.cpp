@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -397,6 +398,51 @@ TEST_F(NetTest, NetBuses)
     delete up;  // members stay, without a bus
     EXPECT_EQ(nullptr, u0->Bus());
     EXPECT_EQ(u0, top.GetNet("u[0]"));
+}
+
+// A net keeps its owner while it joins and leaves a bus and a wired ring, and while it moves
+// between netlists or is renamed as a member of either; both ends of a ring see each other.
+TEST_F(NetTest, OwnerBusAndRingThroughMembershipChanges)
+{
+    Netlist top("top", 0);
+    Netlist other("other", 0);
+    Net *a = top.AddNet(new Net("a", 0));
+    Net *b = top.AddNet(new Net("b", 0));
+    NetBus *bus = top.AddNetBus(new NetBus("d", 1, 0, 0));
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        Netlist *owner_a;
+        bool in_bus, in_ring;
+    } steps[] = {
+        {"made", [] {}, &top, false, false},
+        {"joins the bus", [&] { bus->SetNet(a, 0); }, &top, true, false},
+        {"leaves its netlist", [&] { top.RemoveNet(a); }, nullptr, true, false},
+        {"joins another netlist", [&] { other.AddNet(a); }, &other, true, false},
+        {"comes back", [&] { other.RemoveNet(a); top.AddNet(a); }, &top, true, false},
+        {"joins a ring", [&] { a->Merge(b); }, &top, true, true},
+        {"is renamed", [&] { a->SetName("a2"); }, &top, true, true},
+        {"loses the bus", [&] { delete bus; bus = nullptr; }, &top, false, true},
+        {"leaves and rejoins in the ring", [&] { top.RemoveNet(a); top.AddNet(a); }, &top, false, true},
+        {"leaves the ring", [&] { a->DetachWiredRing(); }, &top, false, false},
+        {"joins a new bus", [&] { bus = top.AddNetBus(new NetBus("e", 0, 0, 0)); bus->SetNet(a, 0); }, &top, true, false},
+    };
+    for (const Step &step : steps) {
+        step.act();
+        EXPECT_EQ(step.owner_a, a->Owner()) << step.what;
+        EXPECT_EQ(step.in_bus ? bus : nullptr, a->Bus()) << step.what;
+        EXPECT_EQ(step.in_ring ? b : nullptr, a->WiredNext()) << step.what;
+        EXPECT_EQ(step.in_ring ? a : nullptr, b->WiredNext()) << step.what;
+        EXPECT_EQ(&top, b->Owner()) << step.what;
+        EXPECT_EQ(nullptr, b->Bus()) << step.what;
+        if (step.owner_a) {
+            EXPECT_EQ(a, step.owner_a->GetNet(a->Name())) << step.what;
+        }
+    }
+    EXPECT_EQ(0, bus->IndexOf(a));
+    delete a;
+    EXPECT_EQ(nullptr, top.GetNet("a2"));
+    EXPECT_EQ(1u, bus->IsEmpty());
 }
 
 // Buses on both sides of the width where a bus stops scanning its members and hashes them:

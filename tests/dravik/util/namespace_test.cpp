@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,74 @@ TEST(NameSpace, EachInsertAnswersItsLookupAcrossARing)
         EXPECT_EQ(nets.Takeovers(), 5u) << where;
         EXPECT_EQ(ports.Takeovers() + insts.Takeovers(), 0u) << where;
         for (NameSpace *ns : {&ports, &nets, &insts}) ns->LeaveRing();
+    }
+}
+
+// A net space whose caller holds the names that stand for themselves (no entries of their
+// own) answers every insertion, unique name and look-up across its ring as a space holding
+// them all: the same steps run on both rings, a name given twice, escapes that take their
+// text back, reserved words and names taken by the other members included.
+TEST(NameSpace, NamesHeldByTheCallerAnswerAsNamesInTheTable)
+{
+    struct Held {
+        std::set<std::string> names;
+        static unsigned Test(const void *context, const char *name, unsigned hash)
+        {
+            EXPECT_EQ(StringKeyHash(name), hash) << name;
+            return static_cast<const Held *>(context)->names.count(name) ? 1u : 0u;
+        }
+    };
+    // Steps: "p NAME" a port, "n NAME" a net (held where it stands for itself), "i NAME" an
+    // instance, "u NAME" a unique net name then registered, "a NAME" the net text again.
+    const std::vector<std::vector<std::string>> sequences = {
+        {"p p", "n p", "n q", "n q_c", "i q", "i r", "n r", "a q", "u q", "i q_c_c", "n s", "u s"},
+        {"n a[0]", "n \\a[0] ", "n module", "i \\module ", "a \\a[0] ", "n b", "a b", "i b", "u \\a[0]_c "},
+        {"n \\a[0] ", "n a[0]", "i a[0]", "u a", "n a", "i a", "n x y", "n \\x\\y ", "i \\x\\y "},
+        {"i k", "n k", "n k_c", "a k", "u k_c", "n w", "i w", "i w_c", "n w_c", "a w_c"},
+    };
+    for (const std::vector<std::string> &steps : sequences) {
+        std::deque<std::string> given; // the spaces keep the callers' strings
+        Held held;
+        NameSpace ports[2] = {NameSpace(1, 4), NameSpace(1, 4)}, nets[2] = {NameSpace(1, 4), NameSpace(1, 4)},
+                  insts[2] = {NameSpace(1, 4), NameSpace(1, 4)};
+        for (unsigned r = 0; r < 2; r++) {
+            for (NameSpace *ns : {&ports[r], &nets[r], &insts[r]}) UseVerilogSettings(*ns);
+            ports[r].Join(&nets[r]);
+            ports[r].Join(&insts[r]);
+        }
+        nets[1].SetHeldNames(Held::Test, &held);
+        std::vector<std::pair<unsigned, const char *>> registered; // (space, given name)
+        for (const std::string &step : steps) {
+            const char kind = step[0];
+            given.push_back(step.substr(2));
+            const char *name = given.back().c_str();
+            std::string answers[2];
+            for (unsigned r = 0; r < 2; r++) {
+                NameSpace &ns = kind == 'p' ? ports[r] : kind == 'i' ? insts[r] : nets[r];
+                const char *answer = nullptr;
+                if (kind == 'u') {
+                    answers[r] = Take(ns.MakeUnique(name, nullptr)) + " / ";
+                    answer = ns.Insert(name, nullptr);
+                } else if (kind == 'n' && r == 1) {
+                    answer = ns.InsertHeld(name);
+                    if (answer == name) held.names.insert(name);
+                } else {
+                    answer = ns.Insert(name, nullptr);
+                }
+                answers[r] += Str(answer);
+            }
+            EXPECT_EQ(answers[0], answers[1]) << "step '" << step << "'";
+            registered.push_back({kind == 'p' ? 0u : kind == 'i' ? 2u : 1u, name});
+        }
+        for (const auto &[space, name] : registered) {
+            const NameSpace *plain[] = {&ports[0], &nets[0], &insts[0]};
+            const NameSpace *with_held[] = {&ports[1], &nets[1], &insts[1]};
+            EXPECT_EQ(Str(plain[space]->Lookup(name)), Str(with_held[space]->Lookup(name))) << "'" << name << "'";
+        }
+        EXPECT_EQ(nets[0].Takeovers(), nets[1].Takeovers()) << steps.front();
+        EXPECT_LT(nets[1].Size(), nets[0].Size()) << steps.front();
+        for (unsigned r = 0; r < 2; r++)
+            for (NameSpace *ns : {&ports[r], &nets[r], &insts[r]}) ns->LeaveRing();
     }
 }
 

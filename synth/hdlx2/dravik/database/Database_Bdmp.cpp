@@ -694,7 +694,7 @@ DesignObj::DesignObj(SaveRestore &s) : _name(nullptr), _linefile(0)
 }
 
 Net::Net(SaveRestore &s)
-    : DesignObj(s), _driver(nullptr), _the_owner(nullptr), _num_loads(0), _init_value(0), _portrefs(POINTER_HASH, 2)
+    : DesignObj(s), _driver(nullptr), _num_loads(0), _init_value(0), _portrefs(POINTER_HASH, 2)
 {
     _portrefs.ScanSmall();
     uint32_t version = s.DataVersion();

@@ -163,7 +163,7 @@ Map *port_sets = nullptr;
 // ---- Construction and destruction ----
 
 Net::Net(const char *name, LineFileWord linefile)
-    : DesignObj(name, linefile), _driver(nullptr), _the_owner(nullptr), _num_loads(0), _init_value(0),
+    : DesignObj(name, linefile), _driver(nullptr), _num_loads(0), _init_value(0),
       _portrefs(POINTER_HASH, 2)
 {
     // Most nets have a few references: scanned, they need no bucket table.
@@ -171,7 +171,7 @@ Net::Net(const char *name, LineFileWord linefile)
 }
 
 Net::Net(const Net &from)
-    : DesignObj(from), _driver(nullptr), _the_owner(nullptr), _num_loads(0), _init_value(from._init_value),
+    : DesignObj(from), _driver(nullptr), _num_loads(0), _init_value(from._init_value),
       _portrefs(POINTER_HASH, 2)
 {
     _portrefs.ScanSmall();
@@ -180,8 +180,7 @@ Net::Net(const Net &from)
 
 Net::~Net()
 {
-    if (_the_owner) {
-        Netlist *owner = _the_owner;
+    if (Netlist *owner = Owner()) {
         owner->RemovePortRefIndex(this);
         owner->RemoveNet(this);
         // The removal keeps bus members and undeclared nets in the identifier sets.
@@ -201,7 +200,7 @@ Net::~Net()
         }
         SetWired(nullptr);
     }
-    if (_links) FreeLinks();
+    if (HasLinks()) FreeLinks();
     if (Set *ports = Ports()) {
         SetIterator iter;
         for (iter.First(ports); SetItem *item = iter.Item(); iter.Next()) {
@@ -221,13 +220,13 @@ Net::~Net()
 
 void Net::SetLinefile(LineFileWord linefile)
 {
-    if (_the_owner && !linefile && Linefile()) _the_owner->RemoveFromIdVsNetBus(this, nullptr);
+    if (Owner() && !linefile && Linefile()) Owner()->RemoveFromIdVsNetBus(this, nullptr);
     DesignObj::SetLinefile(linefile);
 }
 
 const char *Net::SetName(const char *name)
 {
-    Netlist *owner = _the_owner;
+    Netlist *owner = Owner();
     if (!owner) return RenameTo(name);
     owner->RemoveNet(this);
     RenameTo(name);
@@ -252,7 +251,7 @@ Set *Net::MakePorts()
 
 unsigned long Net::MemSize() const
 {
-    unsigned long size = sizeof(*this) + DesignObj::MemSize() + (_links ? sizeof(NetLinks) : 0);
+    unsigned long size = sizeof(*this) + DesignObj::MemSize() + (HasLinks() ? sizeof(NetLinks) : 0);
     if (Set *ports = Ports()) size += ports->MemoryUsage();
     size += _portrefs.MemoryUsage() - sizeof(Set) + _portrefs.Size() * sizeof(PortRef);
     return size;
@@ -283,7 +282,7 @@ void Net::DisconnectInst(Instance *inst, Port *port)
 void Net::ConnectPort(Port *port)
 {
     if (!port) return;
-    if (port->Owner() != _the_owner && !RuntimeVariables::GetInt("db_allow_external_nets")) {
+    if (port->Owner() != Owner() && !RuntimeVariables::GetInt("db_allow_external_nets")) {
         port->Error("external connection between '%s' and '%s' is not allowed", port->Name(), Name());
         if (Linefile()) Info("net '%s' is declared here", Name());
         return;
@@ -702,15 +701,18 @@ unsigned Net::IsInverseOf(const Net *other) const
 
 void Net::MakeLinks(NetBus *bus, Net *wired)
 {
-    _links = static_cast<NetLinks *>(BlockPool::Allocate(sizeof(NetLinks)));
-    _links->bus = bus;
-    _links->wired = wired;
+    NetLinks *links = static_cast<NetLinks *>(BlockPool::Allocate(sizeof(NetLinks)));
+    links->owner = Owner();
+    links->bus = bus;
+    links->wired = wired;
+    _owner_word = reinterpret_cast<uintptr_t>(links) | LINKED;
 }
 
 void Net::FreeLinks()
 {
-    BlockPool::Free(_links, sizeof(NetLinks));
-    _links = nullptr;
+    NetLinks *links = Links();
+    _owner_word = reinterpret_cast<uintptr_t>(links->owner);
+    BlockPool::Free(links, sizeof(NetLinks));
 }
 
 Net *Net::FindUserNetInRing() const
@@ -837,7 +839,7 @@ void Net::CheckMergeDrivers(Net *other, LineFileWord linefile)
 Net *Net::Merge(Net *other, LineFileWord linefile)
 {
     if (!other || other == this) return this;
-    if (_the_owner != other->_the_owner && !RuntimeVariables::GetInt("db_allow_external_nets")) {
+    if (Owner() != other->Owner() && !RuntimeVariables::GetInt("db_allow_external_nets")) {
         ReportExternalMerge(other, linefile);
         return this;
     }
@@ -856,10 +858,11 @@ Net *Net::Merge(Net *other, LineFileWord linefile)
 
 Net *Net::MergeWired(Net *other, unsigned wire_type, LineFileWord linefile)
 {
-    DRAVIK_ASSERT(_the_owner);
-    if (!other || other == this || !_the_owner) return this;
+    Netlist *owner = Owner();
+    DRAVIK_ASSERT(owner);
+    if (!other || other == this || !owner) return this;
     if (wire_type == 0) return Merge(other, linefile);
-    if (_the_owner != other->_the_owner && !RuntimeVariables::GetInt("db_allow_external_nets")) {
+    if (Owner() != other->Owner() && !RuntimeVariables::GetInt("db_allow_external_nets")) {
         Error("external connection between '%s' and '%s' is not allowed", Name(), other->Name());
         if (other->IsUserDeclared()) other->Info("net '%s' is declared here", other->Name());
         return this;
@@ -885,8 +888,8 @@ Net *Net::MergeWired(Net *other, unsigned wire_type, LineFileWord linefile)
     inputs.InsertLast(other);
     if (!linefile) linefile = Linefile();
     Net *output = this;
-    Instance *reduce = wire_type == OPER_REDUCE_AND ? _the_owner->AddReduceAnd(&inputs, &output, linefile)
-                                                    : _the_owner->AddReduceOr(&inputs, &output, linefile);
+    Instance *reduce = wire_type == OPER_REDUCE_AND ? owner->AddReduceAnd(&inputs, &output, linefile)
+                                                    : owner->AddReduceOr(&inputs, &output, linefile);
     if (reduce) reduce->AddAtt(new Att(" wired", "1"));
     return this;
 }
@@ -973,7 +976,7 @@ void Net::DetachWiredRing()
     while (net && net != this) {
         Net *next = net->WiredNext();
         net->SetWired(nullptr);
-        if (net->Owner() != _the_owner) merged = merged ? merged->Merge(net) : net;
+        if (net->Owner() != Owner()) merged = merged ? merged->Merge(net) : net;
         net = next;
     }
     SetWired(nullptr);

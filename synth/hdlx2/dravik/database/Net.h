@@ -59,14 +59,18 @@ public:
     virtual unsigned MergeEquivalentRamPorts() { return 0; }
 
     // ---- Ownership and membership ----
-    Netlist *Owner() const { return _the_owner; }
-    void SetOwner(Netlist *owner) { _the_owner = owner; }
-    NetBus *Bus() const { return _links ? _links->bus : nullptr; }
+    Netlist *Owner() const { return HasLinks() ? Links()->owner : reinterpret_cast<Netlist *>(_owner_word); }
+    void SetOwner(Netlist *owner)
+    {
+        if (HasLinks()) Links()->owner = owner;
+        else _owner_word = reinterpret_cast<uintptr_t>(owner);
+    }
+    NetBus *Bus() const { return HasLinks() ? Links()->bus : nullptr; }
     void SetBusInternal(NetBus *bus)
     {
-        if (_links) {
-            _links->bus = bus;
-            if (!bus && !_links->wired) FreeLinks();
+        if (HasLinks()) {
+            Links()->bus = bus;
+            if (!bus && !Links()->wired) FreeLinks();
         } else if (bus) {
             MakeLinks(bus, nullptr);
         }
@@ -154,7 +158,7 @@ public:
 
     // ---- Wired nets ----
     unsigned IsWired() const { return WiredNext() ? 1 : 0; }
-    Net *WiredNext() const { return _links ? _links->wired : nullptr; }
+    Net *WiredNext() const { return HasLinks() ? Links()->wired : nullptr; }
     // Links other into this net's ring; with a location, checks the drivers of the joined
     // wire first. Returns this net.
     Net *Merge(Net *other, LineFileWord linefile = 0);
@@ -176,19 +180,25 @@ private:
     // The net's set of ports, made on first need; it stays once made.
     Set *MakePorts();
 
-    // The bus of a bus member and the next net of a wired ring, which few nets have at a
-    // time, in a block of their own made while either is set.
+    // The bus of a bus member and the next net of a wired ring, which fewer nets have, in a
+    // block of their own made while either is set; the owner moves into the block then, and
+    // the owner's word names the block instead (its low bit set), so that a net without
+    // either carries one word for the three.
     struct NetLinks {
+        Netlist *owner;
         NetBus *bus;
         Net *wired;
     };
+    static constexpr uintptr_t LINKED = 1;
+    unsigned HasLinks() const { return (unsigned)(_owner_word & LINKED); }
+    NetLinks *Links() const { return reinterpret_cast<NetLinks *>(_owner_word - LINKED); }
     void MakeLinks(NetBus *bus, Net *wired);
     void FreeLinks();
     void SetWired(Net *next)
     {
-        if (_links) {
-            _links->wired = next;
-            if (!next && !_links->bus) FreeLinks();
+        if (HasLinks()) {
+            Links()->wired = next;
+            if (!next && !Links()->bus) FreeLinks();
         } else if (next) {
             MakeLinks(nullptr, next);
         }
@@ -205,7 +215,8 @@ private:
     // net's own block: a walk that reaches a net in no order of memory then fetches one
     // place for the net and its references' header rather than two.
     PortRef *_driver;
-    Netlist *_the_owner;
+    // The owner netlist, or the links block with the low bit set.
+    uintptr_t _owner_word = 0;
     // The number of load references (input ports) among _portrefs, so that the load and
     // driver counts of a net with a large fan-out need no walk.
     unsigned _num_loads;
@@ -216,7 +227,6 @@ private:
     // Set once the net has a set of ports in the side table.
     unsigned char _has_ports = 0;
     Set _portrefs;
-    NetLinks *_links = nullptr;
 };
 
 class WideNet : public Net {

@@ -189,9 +189,10 @@ Net *Net::ExtractAsyncSetReset(Net **async_cond, Net **async_value)
     if (!async_cond || !async_value) return this;
     *async_cond = nullptr;
     *async_value = nullptr;
-    DRAVIK_ASSERT(_the_owner && "_the_owner");
-    if (!_the_owner) return this;
-    return SplitAsync(this, _the_owner, async_cond, async_value, 0);
+    Netlist *owner = Owner();
+    DRAVIK_ASSERT(owner && "_the_owner");
+    if (!owner) return this;
+    return SplitAsync(this, owner, async_cond, async_value, 0);
 }
 
 // ---- Drive conditions ----

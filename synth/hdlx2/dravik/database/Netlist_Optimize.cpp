@@ -825,14 +825,29 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
     DeleteEmptyNetBuses(this);
 }
 
+namespace {
+
+// Drops the first walked entries of the fan-in walk's list; the index of the next one.
+[[gnu::noinline]] unsigned DropWalkedNets(Array *work, unsigned walked)
+{
+    work->Remove(0, walked);
+    return 0;
+}
+
+} // namespace
+
 void Netlist::MarkFaninCone(Net *net, unsigned stamp)
 {
     if (!net || net->PassMark() == stamp) return;
     net->SetPassMark(stamp);
     if (net->Owner() != this) return;
+    // The nets marked and not walked yet, walked in the order they were marked; the walked
+    // ones at the front are dropped now and then, so that the array holds about the walk's
+    // front rather than the whole cone.
     Array work(16);
     work.InsertLast(net);
     for (unsigned i = 0; i < work.Size(); i++) {
+        if (i >= 4096 && 2 * i >= work.Size()) i = DropWalkedNets(&work, i);
         // Memory hints for the nets the walk takes next, each stage reading what the one
         // before fetched: a net's driver reference and reference set; the driving instance;
         // that instance's reference map.

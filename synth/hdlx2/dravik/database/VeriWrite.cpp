@@ -149,10 +149,11 @@ unsigned IsPrintedInline(unsigned type)
 
 } // namespace
 
-// Nets and the names they were given, in pointer slots: found without hashing a name. A slot
-// holds the net alone when the name given is the net's own (nearly every net), with its low
-// bit set when the name is another one, kept in a second array made for the first such net.
-// The slots taken are listed, so that emptying the cache (after each module) clears those alone.
+// Nets and the names they were given, in pointer slots: found without hashing a name (a net
+// its net space holds by its mark needs none). A slot holds the net alone when the name given
+// is the net's own, with its low bit set when the name is another one, kept in a second array
+// made for the first such net. The slots taken are listed, so that emptying the cache (after
+// each module) clears those alone.
 class NetNameCache {
 public:
     NetNameCache() = default;
@@ -194,14 +195,6 @@ public:
         for (unsigned i = 0; i < _count; i++) _slots[_taken[i]] = 0;
         _count = 0;
     }
-    // Room for more nets at once (a module's nets are added together).
-    void Reserve(unsigned more)
-    {
-        const unsigned long wanted = 2 * ((unsigned long)_count + more);
-        unsigned bits = _slots ? 64 - _shift : 8;
-        while (bits < 31 && (1ul << bits) < wanted) bits++;
-        if (!_slots || bits > 64 - _shift) Grow(bits);
-    }
 
 private:
     // Nets lie at even addresses: the low bit of a slot is free for the mark.
@@ -242,6 +235,42 @@ private:
     unsigned _shift = 64;
     unsigned _count = 0;
 };
+
+// The nets of a module that stand for their own names in its net space: each carries the
+// stamp as its work mark, and the space holds no entry for it. The mark is the writer's own
+// and tells nothing about the netlist.
+namespace {
+
+struct HeldNets {
+    const Netlist *netlist;
+    unsigned stamp;
+};
+
+// The held-name test of a net space: the net of that name is one the space holds so.
+unsigned HeldNet(const void *context, const char *name, unsigned hash)
+{
+    const HeldNets *held = static_cast<const HeldNets *>(context);
+    const Map *nets = held->netlist->GetNets();
+    const MapItem *item = nets ? nets->GetItemWithHash(name, hash) : nullptr;
+    return item && static_cast<const Net *>(item->Value())->WorkMark() == held->stamp;
+}
+
+// Whether the net stands for its own name in space, the net space of its netlist.
+unsigned IsHeldNet(const NameSpace *space, const Net *net)
+{
+    const HeldNets *held = static_cast<const HeldNets *>(space->HeldContext());
+    return held && net->WorkMark() == held->stamp;
+}
+
+// Deletes a net space and its record of held nets.
+void DeleteNetSpace(NameSpace *space)
+{
+    if (!space) return;
+    delete static_cast<const HeldNets *>(space->HeldContext());
+    delete space;
+}
+
+} // namespace
 
 inline Port *VeriWrite::PortOfNet(const Net *net)
 {
@@ -584,8 +613,11 @@ void VeriWrite::ClearTables()
     if (_first_views) _first_views->LeaveRing();
     for (Map *table : tables) {
         MapIterator iter;
-        for (iter.First(table); MapItem *item = iter.Item(); iter.Next())
-            if (item->Value() != _first_views) delete static_cast<NameSpace *>(item->Value());
+        for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) {
+            if (item->Value() == _first_views) continue;
+            if (table == _net_spaces) DeleteNetSpace(static_cast<NameSpace *>(item->Value()));
+            else delete static_cast<NameSpace *>(item->Value());
+        }
         table->Reset();
     }
     _last_net_owner = nullptr;
@@ -672,17 +704,22 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
     }
     if (modules_only || NetSpaceOf(netlist)) return module_space;
     MapIterator iter;
-    // Room for every net and net bus (the members of a bus have no name of their own here).
-    const unsigned net_names = (netlist->GetNetBuses() ? netlist->GetNetBuses()->Size() : 0) +
-                               (netlist->GetNets() ? netlist->GetNets()->Size() : 0);
+    // The nets that stand for their own names (nearly all) are held by their marks: the space
+    // has room for the net buses and the few others (the members of a bus have no name of
+    // their own here).
+    const unsigned net_names = (netlist->GetNetBuses() ? netlist->GetNetBuses()->Size() : 0) + 64;
     NameSpace *net_space = NewNameSpace(net_names);
+    HeldNets *held = new HeldNets{netlist, DesignObj::NewWorkStamp()};
+    net_space->SetHeldNames(HeldNet, held);
     port_space->Join(net_space);
-    _net_names->Reserve(netlist->GetNets() ? netlist->GetNets()->Size() : 0);
-    // Each net's name is known from its registration: kept for NetName, unless a later name
-    // took an earlier one's text over (then looked up when asked).
+    // Each net's name is known from its registration: marked or kept for NetName, unless a
+    // later name took an earlier one's text over (then looked up when asked).
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
-        if (net && !net->Bus() && !PortOfNet(net)) _net_names->Add(net, net_space->Insert(net->Name(), nullptr));
+        if (!net || net->Bus() || PortOfNet(net)) continue;
+        const char *name = net_space->InsertHeld(net->Name());
+        if (name == net->Name()) net->SetWorkMark(held->stamp);
+        else _net_names->Add(net, name);
     }
     for (iter.First(netlist->GetNetBuses()); MapItem *item = iter.Item(); iter.Next()) {
         NetBus *bus = static_cast<NetBus *>(item->Value());
@@ -722,7 +759,7 @@ void VeriWrite::ForgetOne(Netlist *netlist)
     if (net_space) net_space->LeaveRing();
     if (inst_space) inst_space->LeaveRing();
     if (port_space) port_space->LeaveRing();
-    delete net_space;
+    DeleteNetSpace(net_space);
     delete inst_space;
     delete port_space;
     _net_spaces->Remove(netlist);
@@ -834,7 +871,7 @@ const char *VeriWrite::NetName(const Net *net)
     unsigned long length = 0;
     if (const char *known = _net_names->Find(net, &length)) return known;
     NameSpace *space = NetSpaceOf(net->Owner());
-    if (!space) return net->Name();
+    if (!space || IsHeldNet(space, net)) return net->Name();
     const char *name = space->Lookup(net->Name());
     _net_names->Add(net, name);
     return name;

@@ -223,7 +223,8 @@ unsigned NameSpace::IsTaken(const char *name, const unsigned *hash) const
     if (!_case_sensitive) return (ItemOf(this, name, hash) || ItemOf(_reverse, name, hash)) ? 1 : 0;
     const unsigned key_hash = hash ? *hash : StringKeyHash(name);
     if (_key_filter.MayHold(key_hash) && ItemOf(this, name, &key_hash)) return 1;
-    return _reverse_filter.MayHold(key_hash) && ItemOf(_reverse, name, &key_hash) ? 1 : 0;
+    if (_reverse_filter.MayHold(key_hash) && ItemOf(_reverse, name, &key_hash)) return 1;
+    return IsHeld(name, key_hash);
 }
 
 char *NameSpace::MakeUnique(const char *name, const char *suffix) const { return MakeUnique(name, suffix, nullptr); }
@@ -285,7 +286,7 @@ void NameSpace::Unregister(MapItem *item)
     Strings::free(legal);
 }
 
-const char *NameSpace::Register(const char *name, const char *suffix)
+const char *NameSpace::Register(const char *name, const char *suffix, unsigned held)
 {
     // Another given name holds this name's own text as its legal name: this name takes its
     // text over and the other one is registered again.
@@ -323,6 +324,7 @@ const char *NameSpace::Register(const char *name, const char *suffix)
     } else {
         // MakeUnique found the name in no table of this space: it is not registered yet (and
         // in a case-sensitive space no equal key is present either).
+        if (held) return name;
         if (_case_sensitive) {
             InsertAbsent(name, nullptr, hash);
             _key_filter.Note(hash, this, _capacity);
@@ -336,6 +338,10 @@ const char *NameSpace::Register(const char *name, const char *suffix)
         if (MapItem *item = ExactItem(name, &hash)) {
             Strings::free(legal);
             return item->Value() ? (const char *)item->Value() : name;
+        }
+        if (IsHeld(name, hash)) {
+            Strings::free(legal);
+            return name;
         }
     }
     if (_case_sensitive) {

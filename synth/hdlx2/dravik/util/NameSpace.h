@@ -43,6 +43,23 @@ public:
     // The times a given name took over the legal name of one registered before, which was
     // then registered again under a new one.
     unsigned long Takeovers() const { return _takeovers; }
+
+    // ---- Names held outside the table (case-sensitive spaces) ----
+    // A caller with many names that stand for themselves (a module's nets) keeps the record
+    // of each one's registration itself: held(context, name, hash), hash being
+    // StringKeyHash(name), answers 1 for a given name registered so and held there. The space
+    // treats such a name as registered, standing for itself, without an entry of its own.
+    typedef unsigned (*HeldNameFunc)(const void *context, const char *name, unsigned hash);
+    void SetHeldNames(HeldNameFunc held, const void *context)
+    {
+        _held = _case_sensitive ? held : nullptr;
+        _held_context = context;
+    }
+    // Insert of a name the caller holds once it stands for itself: registered so, it takes no
+    // entry (the caller records it when the answer is the name itself); any other outcome is
+    // that of Insert.
+    const char *InsertHeld(const char *name) { return name ? Register(name, nullptr, _held ? 1 : 0) : nullptr; }
+    const void *HeldContext() const { return _held_context; }
     // The registered legal unique name, or the name itself.
     const char *Lookup(const char *name) const;
     // New legal form, or null when the name is legal unchanged.
@@ -83,7 +100,9 @@ private:
     unsigned IsIllegalFirstChar(char c) const;
     unsigned IsReserved(const char *name, const char **replacement, const unsigned *hash) const;
     MapItem *ExactItem(const char *name, const unsigned *hash = nullptr) const;
-    const char *Register(const char *name, const char *suffix);
+    // held: a name that stands for itself is left to the caller's record (InsertHeld).
+    const char *Register(const char *name, const char *suffix, unsigned held = 0);
+    unsigned IsHeld(const char *name, unsigned hash) const { return _held && _held(_held_context, name, hash); }
     void Unregister(MapItem *item);
 
     Map *_reverse;             // legal unique name -> given name
@@ -143,6 +162,8 @@ private:
     NameSpace *_next;          // ring link
     unsigned _capacity;        // the names the space was made for
     unsigned long _takeovers = 0;
+    HeldNameFunc _held = nullptr;
+    const void *_held_context = nullptr;
 };
 
 #endif
