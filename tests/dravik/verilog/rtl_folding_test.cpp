@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DesignObj.h"
 #include "Instance.h"
 #include "Map.h"
 #include "Net.h"
@@ -213,28 +214,35 @@ TEST_F(RtlFoldingTest, UpperBitsOfExtendedSumsShareTheInvertedCarry)
 // Subtractions of one net: a bit of it that only an adder cell reads is inverted once for all
 // of them (elimination would keep only the first inverter). A bit whose inverse becomes a sum
 // bit (its carry in equals its left bit), a subtrahend with a repeated bit (a sign extension
-// keeps distinct inverted bits) and one of inverted nets keep what each subtraction builds.
-// The inverters are counted before elimination; the results are proven.
+// keeps distinct inverted bits), one of inverted nets, and subtractions where no elimination
+// follows (switched off, or a package's netlist) keep what each subtraction builds. The
+// inverters are counted before elimination; the results are proven.
 TEST_F(RtlFoldingTest, SubtractionsOfOneNetShareItsInverters)
 {
     enum Subtrahend { PLAIN, EXTENDED, INVERTED };
+    enum Elimination { CSE, NO_CSE, PACKAGE };
     struct Row {
         const char *name;
         const char *left;  // both left operands: 'a'..'d' the bits of that port, MSB first
         Subtrahend subtrahend;
+        Elimination elimination;
         unsigned inverters;
         const char *reference;  // of y1 (left bits of a) and y2 (of c)
     } rows[] = {
-        {"plain", "dcba", PLAIN, 4, "assign y1 = a - b; assign y2 = c - b;"},
-        {"sum_bit", "dcb1", PLAIN, 5, "assign y1 = {a[3:1], 1'b1} - b; assign y2 = {c[3:1], 1'b1} - b;"},
-        {"extended", "ddcba", EXTENDED, 10,
+        {"plain", "dcba", PLAIN, CSE, 4, "assign y1 = a - b; assign y2 = c - b;"},
+        {"sum_bit", "dcb1", PLAIN, CSE, 5, "assign y1 = {a[3:1], 1'b1} - b; assign y2 = {c[3:1], 1'b1} - b;"},
+        {"extended", "ddcba", EXTENDED, CSE, 10,
          "assign y1 = {a[3], a} - {b[3], b}; assign y2 = {c[3], c} - {b[3], b};"},
-        {"inverted", "dcba", INVERTED, 4, "assign y1 = a - ~b; assign y2 = c - ~b;"},
+        {"inverted", "dcba", INVERTED, CSE, 4, "assign y1 = a - ~b; assign y2 = c - ~b;"},
+        {"no_cse", "dcba", PLAIN, NO_CSE, 8, "assign y1 = a - b; assign y2 = c - b;"},
+        {"package", "dcba", PLAIN, PACKAGE, 8, "assign y1 = a - b; assign y2 = c - b;"},
     };
     std::vector<EquivCase> proofs;
     for (const Row &row : rows) {
         const std::string name = std::string("s_") + row.name;
         NewTop(name);
+        RuntimeVariables::SetInt("db_cse", row.elimination != NO_CSE);
+        if (row.elimination == PACKAGE) Top()->AddAtt(new Att(" package", "1"));
         VeriNonConstVal *a = Input("a", 4), *c = Input("c", 4), *b = Input("b", 4);
         const unsigned width = (unsigned)Strings::len(row.left);
         if (row.subtrahend == EXTENDED) {
@@ -245,8 +253,10 @@ TEST_F(RtlFoldingTest, SubtractionsOfOneNetShareItsInverters)
         if (row.subtrahend == INVERTED) b = Apply(b, VERI_REDNOT);
         VeriNonConstVal *y1 = Apply(Mixed(row.left, a), VERI_MINUS, static_cast<VeriNonConstVal *>(b->Copy()));
         VeriNonConstVal *y2 = Apply(Mixed(row.left, c), VERI_MINUS, b);
+        RuntimeVariables::SetInt("db_cse", 1);
         ASSERT_TRUE(y1 && y2) << name;
         EXPECT_EQ(Count(PRIM_INV), row.inverters) << name;
+        if (row.elimination == PACKAGE) Top()->RemoveAtt(" package");
         delete a;
         delete c;
         Output(y1, "y1");

@@ -282,12 +282,14 @@ void AdderReadBits(const VeriNonConstVal *a, unsigned width, char *flags)
 // b inverted for the difference a - b, at a's width: as Inversion does it, but a bit that
 // only an adder cell reads takes the inverter an earlier subtraction built for the same net,
 // as elimination would leave it (its location where it had none, its attribute, and the
-// counted names the new one would have taken).
+// counted names the new one would have taken). Without elimination (switched off, or in a
+// package's netlist, which is left as elaborated) every subtraction builds its own.
 void InvertSubtrahend(const VeriNonConstVal *a, VeriNonConstVal *b, const VeriTreeNode *from)
 {
     Netlist *netlist = Present();
     const unsigned width = b->Size();
-    if (!netlist || width != a->Size() || !RuntimeVariables::GetInt("db_cse") || !DistinctPlainBits(b, netlist)) {
+    if (!netlist || width != a->Size() || !RuntimeVariables::GetInt("db_cse") || netlist->GetAtt(" package") ||
+        !DistinctPlainBits(b, netlist)) {
         VeriNonConstVal::Inversion(b, from);
         return;
     }
