@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "DesignObj.h"
 #include "Instance.h"
 #include "Map.h"
 #include "Net.h"
 #include "Netlist.h"
+#include "Port.h"
 #include "RuntimeVariables.h"
+#include "Strings.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 #include "lex_helpers.h"
@@ -206,6 +209,99 @@ TEST_F(RtlFoldingTest, UpperBitsOfExtendedSumsShareTheInvertedCarry)
     }
     std::string log;
     EXPECT_TRUE(ProveEquivalent(_dir, proofs, &log)) << log;
+}
+
+// Subtractions of one net: a bit of it that only an adder cell reads is inverted once for all
+// of them (elimination would keep only the first inverter). A bit whose inverse becomes a sum
+// bit (its carry in equals its left bit), a subtrahend with a repeated bit (a sign extension
+// keeps distinct inverted bits), one of inverted nets, and subtractions where no elimination
+// follows (switched off, or a package's netlist) keep what each subtraction builds. The
+// inverters are counted before elimination; the results are proven.
+TEST_F(RtlFoldingTest, SubtractionsOfOneNetShareItsInverters)
+{
+    enum Subtrahend { PLAIN, EXTENDED, INVERTED };
+    enum Elimination { CSE, NO_CSE, PACKAGE };
+    struct Row {
+        const char *name;
+        const char *left;  // both left operands: 'a'..'d' the bits of that port, MSB first
+        Subtrahend subtrahend;
+        Elimination elimination;
+        unsigned inverters;
+        const char *reference;  // of y1 (left bits of a) and y2 (of c)
+    } rows[] = {
+        {"plain", "dcba", PLAIN, CSE, 4, "assign y1 = a - b; assign y2 = c - b;"},
+        {"sum_bit", "dcb1", PLAIN, CSE, 5, "assign y1 = {a[3:1], 1'b1} - b; assign y2 = {c[3:1], 1'b1} - b;"},
+        {"extended", "ddcba", EXTENDED, CSE, 10,
+         "assign y1 = {a[3], a} - {b[3], b}; assign y2 = {c[3], c} - {b[3], b};"},
+        {"inverted", "dcba", INVERTED, CSE, 4, "assign y1 = a - ~b; assign y2 = c - ~b;"},
+        {"no_cse", "dcba", PLAIN, NO_CSE, 8, "assign y1 = a - b; assign y2 = c - b;"},
+        {"package", "dcba", PLAIN, PACKAGE, 8, "assign y1 = a - b; assign y2 = c - b;"},
+    };
+    std::vector<EquivCase> proofs;
+    for (const Row &row : rows) {
+        const std::string name = std::string("s_") + row.name;
+        NewTop(name);
+        RuntimeVariables::SetInt("db_cse", row.elimination != NO_CSE);
+        if (row.elimination == PACKAGE) Top()->AddAtt(new Att(" package", "1"));
+        VeriNonConstVal *a = Input("a", 4), *c = Input("c", 4), *b = Input("b", 4);
+        const unsigned width = (unsigned)Strings::len(row.left);
+        if (row.subtrahend == EXTENDED) {
+            VeriNonConstVal *extended = Mixed("ddcba", b);
+            delete b;
+            b = extended;
+        }
+        if (row.subtrahend == INVERTED) b = Apply(b, VERI_REDNOT);
+        VeriNonConstVal *y1 = Apply(Mixed(row.left, a), VERI_MINUS, static_cast<VeriNonConstVal *>(b->Copy()));
+        VeriNonConstVal *y2 = Apply(Mixed(row.left, c), VERI_MINUS, b);
+        RuntimeVariables::SetInt("db_cse", 1);
+        ASSERT_TRUE(y1 && y2) << name;
+        EXPECT_EQ(Count(PRIM_INV), row.inverters) << name;
+        if (row.elimination == PACKAGE) Top()->RemoveAtt(" package");
+        delete a;
+        delete c;
+        Output(y1, "y1");
+        Output(y2, "y2");
+        proofs.push_back(Case(RefModule(name, {{"a", 4, 'i'}, {"c", 4, 'i'}, {"b", 4, 'i'}, {"y1", width, 'o'}, {"y2", width, 'o'}},
+                                        std::string("  ") + row.reference)));
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(_dir, proofs, &log)) << log;
+}
+
+// An inverter that is gone, or that inverts another net since, is not taken again.
+TEST_F(RtlFoldingTest, SubtractionsTakeOnlyInvertersThatStillInvertTheirNet)
+{
+    for (unsigned rewire = 0; rewire < 2; rewire++) {
+        const std::string name = std::string("g_") + (rewire ? "rewired" : "deleted");
+        NewTop(name);
+        VeriNonConstVal *a = Input("a", 4), *c = Input("c", 4), *b = Input("b", 4);
+        Net *other = Signal("other");
+        delete Apply(a, VERI_MINUS, static_cast<VeriNonConstVal *>(b->Copy()));
+        std::vector<Instance *> inverters;
+        MapIterator iter;
+        for (iter.First(Top()->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+            Instance *inst = static_cast<Instance *>(item->Value());
+            if (inst->Type() == PRIM_INV) inverters.push_back(inst);
+        }
+        ASSERT_EQ(inverters.size(), 4u) << name;
+        for (Instance *inst : inverters) {
+            if (!rewire) {
+                delete inst;
+                continue;
+            }
+            Port *input = inst->View()->GetInput();
+            inst->Disconnect(input);
+            inst->Connect(input, other);
+        }
+        VeriNonConstVal *y = Apply(c, VERI_MINUS, b);
+        EXPECT_EQ(Count(PRIM_INV), rewire ? 8u : 4u) << name;
+        Output(y);
+        std::string log;
+        EXPECT_TRUE(ProveEquivalent(_dir, {Case(RefModule(name, {{"a", 4, 'i'}, {"c", 4, 'i'}, {"b", 4, 'i'}, {"y", 4, 'o'}},
+                                                          "  assign y = c - b;"))},
+                                    &log))
+            << name << log;
+    }
 }
 
 // Constant operands of the arithmetic builders, proven against the reference.

@@ -636,6 +636,20 @@ unsigned Netlist::NameCountedNet(DesignObj *obj)
     return hash;
 }
 
+void Netlist::SkipCountedGateNames()
+{
+    // The tests of AddInst and NameCountedNet: a name is skipped as a new object would skip it.
+    Strings::free(CountedName("i", &_inst_counter, [&](const char *c) {
+        const unsigned hash = StringKeyHash(c);
+        return !_inst_names_like_counted ||
+               (!Holds(_insts, c, hash) && !Holds(_ports, c, hash) && !Holds(_port_buses, c, hash));
+    }));
+    Strings::free(CountedName("n", &_net_counter, [&](const char *c) {
+        const unsigned hash = StringKeyHash(c);
+        return !_net_names_like_counted || (!Holds(_nets, c, hash) && !Holds(_net_buses, c, hash));
+    }));
+}
+
 unsigned Netlist::NetNameFree(const char *name) const
 {
     return !(_nets && _nets->GetValue(name)) && !(_net_buses && _net_buses->GetValue(name));

@@ -164,6 +164,10 @@ public:
     // ---- Operator instance numbering ----
     // The automatic instance counter as it stands, advanced by one afterwards.
     unsigned TakeInstCounter() { return _inst_counter++; }
+    // Advances the counters of unnamed instances and nets past the names one more of each
+    // would take now, naming nothing: a builder that reuses a gate where it would have built
+    // the same one again leaves every later counted name as it would have been.
+    void SkipCountedGateNames();
     // The number of operator instances of a cell type named so far; Next advances it.
     unsigned long CellTypeCount(unsigned type) const;
     unsigned long NextCellTypeCount(unsigned type);

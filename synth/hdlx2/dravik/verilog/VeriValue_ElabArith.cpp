@@ -6,10 +6,16 @@
 #include <cstring>
 
 #include "Array.h"
+#include "DesignObj.h"
+#include "Instance.h"
 #include "KernelAssert.h"
 #include "Net.h"
 #include "Netlist.h"
+#include "PortRef.h"
+#include "Primitives.h"
 #include "RuntimeVariables.h"
+#include "Set.h"
+#include "Map.h"
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriTokens.h"
@@ -190,6 +196,127 @@ private:
     Net *_run_cin = nullptr, *_run_cout = nullptr;
 };
 
+// ---- Shared inverters of subtractions ----
+
+// The inverters that subtractions built in the present netlist for bits an adder cell reads,
+// by the net each inverts: the reference of the inverter's input. Elimination of common
+// subexpressions would merge a later inverter of the same net into the first; a subtraction
+// takes the first instead and builds only what elimination keeps. An entry is trusted only
+// while its reference is still among the net's references (a pointer look-up; nothing is read
+// through it before), and then only if it is the input of an inverter of that net whose
+// output is a plain net of the present netlist.
+struct SubtrahendInverters {
+    const Netlist *netlist = nullptr;
+    Map *refs = nullptr;
+};
+
+Map *InvertersOf(const Netlist *netlist)
+{
+    static SubtrahendInverters table;
+    if (table.netlist != netlist || !table.refs) {
+        if (table.refs) table.refs->Reset();
+        else table.refs = new Map(POINTER_HASH, 64);
+        table.netlist = netlist;
+    }
+    return table.refs;
+}
+
+Net *KnownInverterOutput(const Map *refs, Net *input, const Netlist *netlist)
+{
+    PortRef *ref = static_cast<PortRef *>(refs->GetValue(input));
+    if (!ref || !input->GetPortRefs()->Get(ref)) return nullptr;
+    Instance *inv = ref->GetInst();
+    if (!inv || inv->Owner() != netlist || inv->Type() != PRIM_INV || !ref->IsInput()) return nullptr;
+    Net *out = inv->GetOutput();
+    if (!out || out == input || out->Owner() != netlist || out->IsUserDeclared() || out->IsWired() ||
+        out->NumOfPorts() || out->InverterInput() != input)
+        return nullptr;
+    return out;
+}
+
+// A bit the subtraction inverts with a new inverter: a net of the present netlist that is no
+// constant and no inverter output (those invert without a cell).
+unsigned NeedsInverter(const Net *net, const Netlist *netlist)
+{
+    return net && net->Owner() == netlist && !VeriNode::IsConstantNet(net) && !net->InverterInput();
+}
+
+// Whether every bit of b needs an inverter and no two bits are the same net.
+unsigned DistinctPlainBits(const VeriNonConstVal *b, const Netlist *netlist)
+{
+    const unsigned width = b->Size();
+    Set seen(POINTER_HASH, width + 1);
+    for (unsigned i = 0; i < width; i++) {
+        const Net *net = BitAt(b, i);
+        if (!NeedsInverter(net, netlist) || !seen.Insert(net)) return 0;
+    }
+    return 1;
+}
+
+// The bits of the difference a + ~b + 1 whose inverted b bit only an adder cell reads, as
+// Addition decides them when every inverted bit is a new net (equal to no other net): a bit
+// whose carry in is known and equal to its a bit takes the inverted bit as its sum, one whose
+// known carry is the complement of its a bit passes it on as the carry; every other bit
+// joins a run of an adder cell. flags[i] is set for those.
+void AdderReadBits(const VeriNonConstVal *a, unsigned width, char *flags)
+{
+    const unsigned simplify = !RuntimeVariables::GetInt("veri_do_not_optimize_adder");
+    const unsigned incrementor = RuntimeVariables::GetInt("veri_minimize_incrementor");
+    // The carry into the bit where it is known and may equal a bit of a (an inverted bit as
+    // the carry equals none and folds nothing).
+    Net *carry = VeriNode::Pwr();
+    for (unsigned i = 0; i < width; i++) {
+        Net *x = BitAt(a, i);
+        flags[i] = 0;
+        if (simplify && carry && carry == x) {
+            carry = x;
+        } else if (incrementor && carry && IsZeroOne(carry, x)) {
+            carry = nullptr;
+        } else {
+            flags[i] = 1;
+            carry = nullptr;
+        }
+    }
+}
+
+// b inverted for the difference a - b, at a's width: as Inversion does it, but a bit that
+// only an adder cell reads takes the inverter an earlier subtraction built for the same net,
+// as elimination would leave it (its location where it had none, its attribute, and the
+// counted names the new one would have taken). Without elimination (switched off, or in a
+// package's netlist, which is left as elaborated) every subtraction builds its own.
+void InvertSubtrahend(const VeriNonConstVal *a, VeriNonConstVal *b, const VeriTreeNode *from)
+{
+    Netlist *netlist = Present();
+    const unsigned width = b->Size();
+    if (!netlist || width != a->Size() || !RuntimeVariables::GetInt("db_cse") || netlist->GetAtt(" package") ||
+        !DistinctPlainBits(b, netlist)) {
+        VeriNonConstVal::Inversion(b, from);
+        return;
+    }
+    char small[64];
+    char *adder_read = width <= sizeof(small) ? small : new char[width];
+    AdderReadBits(a, width, adder_read);
+    Map *refs = InvertersOf(netlist);
+    const LineFileWord linefile = from->Linefile();
+    for (unsigned i = 0; i < width; i++) {
+        Net *input = BitAt(b, i);
+        Net *out = adder_read[i] ? KnownInverterOutput(refs, input, netlist) : nullptr;
+        if (out) {
+            Instance *inv = out->Driver();
+            if (!inv->Linefile()) inv->SetLinefile(linefile);
+            if (Netlist::_indexed_expression_depth && !netlist->IsOperator() && !inv->GetAtt("indexed_expression"))
+                inv->AddAtt(new Att("indexed_expression", "1"));
+            netlist->SkipCountedGateNames();
+        } else {
+            out = netlist->Inv(input, linefile);
+            const Instance *inv = adder_read[i] && out ? out->Driver() : nullptr;
+            if (PortRef *ref = inv ? inv->GetPortRef(inv->View()->GetInput()) : nullptr) refs->Insert(input, ref, 1);
+        }
+        SetBit(b, i, out);
+    }
+    if (adder_read != small) delete[] adder_read;
+}
+
 } // namespace
 
 // ---- The operator tables ----
@@ -353,8 +480,11 @@ VeriNonConstVal *VeriNonConstVal::Subtraction(VeriNonConstVal *a, VeriNonConstVa
     }
     if (SameNets(a, b)) return Folded(0, a, b);
     const unsigned w = a->Size();
-    if (w < 2 || !WideOperators() || (a->IsConstant() && b->IsConstant()))
-        return Addition(a, Inversion(b, from), Pwr(), from);
+    if (a->IsConstant() && b->IsConstant()) return Addition(a, Inversion(b, from), Pwr(), from);
+    if (w < 2 || !WideOperators()) {
+        InvertSubtrahend(a, b, from);
+        return Addition(a, b, Pwr(), from);
+    }
     const unsigned was_signed = a->IsSigned();
     a->Minimize();
     b->Minimize();
