@@ -1268,6 +1268,12 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "'f' has 2 possible matching identifiers (VHDL-1146)"},
         {"a defaulted parameter left out", Overloaded("    r(x => 1);\n"), Overloaded("    r(1, 2);\n    r(1, y => 2);\n"),
          "'r' has 2 possible matching identifiers (VHDL-1146)"},
+        {"an attribute named as a value",
+         Architecture("  process\n    variable n : integer;\n  begin\n    n := tag;\n    wait;\n  end process;\n",
+                      "  attribute tag : integer;\n  constant k : integer := 1;\n"),
+         Architecture("  process\n    variable n : integer;\n  begin\n    n := k;\n    wait;\n  end process;\n",
+                      "  attribute tag : integer;\n  constant k : integer := 1;\n"),
+         "'tag' is illegal in an expression (VHDL-1312)", false, "93", "93"},
         // Bit-string literals before VHDL-2008 have no length, no sign and no decimal base.
         {"a bit-string literal with a length before VHDL-2008", "package p is constant c : bit_vector := 12X\"F\"; end;\n",
          "package p is constant c : bit_vector := X\"00F\"; end;\n",

@@ -209,7 +209,7 @@ unsigned VhdlName::ReportNonValue(const VhdlTreeNode *operand, const VhdlIdDef *
     }
     const char *name = (operand && operand->GetClassId() == 0xc0000080u) ? static_cast<const VhdlIdRef *>(operand)->Name() : nullptr;
     if (!name || !(id->IsType() || id->IsSubtype() || id->IsPackage() || id->IsComponent() || id->IsLibrary() ||
-                          id->IsDesignUnit() || id->IsLabel()) ||
+                          id->IsDesignUnit() || id->IsLabel() || id->IsAttribute() || id->IsGroup() || id->IsGroupTemplate()) ||
         id->IsAlias() || id->IsPackageInstElement())
         return 0;
     if (!CheckUseClauseConflict(operand, name, id)) operand->Error("'%s' is illegal in an expression", name);
