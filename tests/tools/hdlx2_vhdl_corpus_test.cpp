@@ -1274,6 +1274,16 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Architecture("  process\n    variable n : integer;\n  begin\n    n := k;\n    wait;\n  end process;\n",
                       "  attribute tag : integer;\n  constant k : integer := 1;\n"),
          "'tag' is illegal in an expression (VHDL-1312)", false, "93", "93"},
+        // An array of constrained elements is indexed by its first constraint, not its elements'.
+        {"a named aggregate and a slice against an array of constrained elements",
+         Architecture("  taps(1 to 2) <= taps(1 downto 0);\n",
+                      "  type bva is array (natural range <>) of bit_vector;\n"
+                      "  signal taps : bva(0 to 2)(7 downto 0) := (0 => x\"00\", 1 => x\"01\", 3 => x\"02\");\n"),
+         Architecture("  taps(1 to 2) <= taps(0 to 1);\n",
+                      "  type bva is array (natural range <>) of bit_vector;\n"
+                      "  signal taps : bva(0 to 2)(7 downto 0) := (0 => x\"00\", 1 => x\"01\", 2 => x\"02\");\n"),
+         "choice 3 is out of range 0 to 2 for the index subtype (VHDL-1048)\n"
+         "slice direction differs from its index subtype range (VHDL-1243)"},
         // Bit-string literals before VHDL-2008 have no length, no sign and no decimal base.
         {"a bit-string literal with a length before VHDL-2008", "package p is constant c : bit_vector := 12X\"F\"; end;\n",
          "package p is constant c : bit_vector := X\"00F\"; end;\n",

@@ -343,6 +343,16 @@ static const VhdlIdDef *AliasedId(const VhdlIdDef *id)
     return id;
 }
 
+const VhdlIndexedName *VhdlName::IndexConstraintOf(const VhdlTreeNode *indication)
+{
+    if (!indication || indication->GetClassId() != 0xc0000009u) return nullptr;
+    const VhdlIndexedName *constrained = static_cast<const VhdlIndexedName *>(indication);
+    // T(index)(element): the index constraint is the first one.
+    for (unsigned depth = 0; depth < 1000 && constrained->GetPrefix() && constrained->GetPrefix()->GetClassId() == 0xc0000009u; depth++)
+        constrained = static_cast<const VhdlIndexedName *>(constrained->GetPrefix());
+    return constrained->GetPrefix() && constrained->GetPrefix()->GetClassId() != 0xc0000009u ? constrained : nullptr;
+}
+
 const VhdlScope *VhdlName::CalleeScopeOf(const VhdlName *name, const VhdlScope *scope)
 {
     if (!name || name->GetClassId() != 0xc000002eu || !scope) return nullptr;
@@ -936,7 +946,8 @@ void RangeText(const VhdlTreeNode *node, char *buffer, size_t size)
 // indication; null when there is none.
 const VhdlTreeNode *ConstraintRange(const VhdlTreeNode *indication)
 {
-    if (!indication || indication->GetClassId() != 0xc0000009u) return nullptr;
+    indication = VhdlName::IndexConstraintOf(indication);
+    if (!indication) return nullptr;
     const Array *constraint = static_cast<const VhdlIndexedName *>(indication)->GetAssocList();
     const VhdlTreeNode *range = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
     long long low = 0, high = 0;

@@ -11,6 +11,7 @@
 class VhdlScope;
 class VhdlSignature;
 class VhdlIterScheme;
+class VhdlIndexedName;
 class Map;
 
 class VhdlName : public VhdlSubtypeIndication {
@@ -55,6 +56,9 @@ public:
     // package instance's (not an uninstantiated generic package's), or the protected type's of
     // a variable; null otherwise.
     static const VhdlScope *CalleeScopeOf(const VhdlName *name, const VhdlScope *scope);
+    // The part of a subtype indication written as an indexed name that holds its index
+    // constraint (of T(index)(element), T(index)); null for other indications.
+    static const VhdlIndexedName *IndexConstraintOf(const VhdlTreeNode *indication);
     // The simple names that stand for values in an expression, a waveform or a list of them
     // (not formals, choices, selector suffixes, attribute designators or units) are declared in
     // the present scope: "is not declared" at each one that is not, where every visible name is

@@ -663,9 +663,8 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     }
     // A slice runs in the direction of the range the object's subtype indication constrains.
     if (first->GetClassId() == 0xc0000063u && array && array->IsArrayType() && assocs->Size() == 1 && MayReport()) {
-        const VhdlTreeNode *indication = id->GetSubtypeIndication();
-        const Array *constraint = (indication && indication->GetClassId() == 0xc0000009u)
-                                      ? static_cast<const VhdlIndexedName *>(indication)->GetAssocList() : nullptr;
+        const VhdlTreeNode *indication = VhdlName::IndexConstraintOf(id->GetSubtypeIndication());
+        const Array *constraint = indication ? static_cast<const VhdlIndexedName *>(indication)->GetAssocList() : nullptr;
         const VhdlTreeNode *declared = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
         if (declared && declared->GetClassId() == 0xc0000063u &&
             static_cast<const VhdlRange *>(declared)->GetDir() != static_cast<const VhdlRange *>(first)->GetDir())
