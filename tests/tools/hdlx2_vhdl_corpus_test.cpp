@@ -436,6 +436,32 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                "package body pp is\n  type counter is protected body\n    variable n : natural := 0;\n" + bodies +
                "  end protected body;\nend;\n";
     };
+    // A generic package of two overloads of f, an instance of it as a library unit, and an
+    // entity taking an interface package of it; statements in a process over variable n.
+    const std::string kOverloads = "package gf is\n  generic (k : integer);\n  function f (x, y : integer) return integer;\n"
+                                   "  function f (x : bit) return integer;\nend;\npackage body gf is\n"
+                                   "  function f (x, y : integer) return integer is begin return x + y + k; end;\n"
+                                   "  function f (x : bit) return integer is begin return k; end;\nend;\n"
+                                   "package fi is new work.gf generic map (k => 1);\n";
+    auto Through = [&](const std::string &statements) {
+        return kOverloads + "entity e is generic (package ip is new work.gf generic map (<>)); end;\n"
+                            "architecture a of e is\n  package lp is new work.gf generic map (k => 2);\n"
+                            "  function g (x : integer) return integer is begin return x; end;\n"
+                            "  alias ga is g [integer return integer];\nbegin\n  process\n    variable n : integer;\n"
+                            "  begin\n" + statements + "    wait;\n  end process;\nend;\n";
+    };
+    // Overloads that only their operand types tell apart: p and f by enumeration types sharing
+    // a literal (and bit and character sharing '1'), r by a defaulted parameter, h by its result.
+    const std::string kAmbiguous = "package ov is\n  type t1 is (aa, bb);\n  type t2 is (aa, cc);\n"
+                                   "  procedure p (x : t1);\n  procedure p (x : t2);\n"
+                                   "  function f (x : bit) return integer;\n  function f (x : character) return integer;\n"
+                                   "  procedure r (x : integer; y : integer := 0);\n  procedure r (x : integer);\n"
+                                   "  function h (x : integer) return integer;\n  function h (x : integer) return boolean;\nend;\n";
+    auto Overloaded = [&](const std::string &statements) {
+        return kAmbiguous + "use work.ov.all;\n" +
+               Architecture("  process\n    variable n : integer;\n    variable b : boolean;\n  begin\n" + statements +
+                            "    wait;\n  end process;\n");
+    };
     const std::string kGetBody = "    impure function get return natural is begin return n; end;\n";
     const std::string kMethodBodies = kGetBody + "    procedure add (v : bit_vector) is begin n := n + v'length; end;\n"
                                                  "    procedure add (v : integer) is begin n := n + v; end;\n"
@@ -1210,6 +1236,54 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Protected(kMethodBodies) + "use work.pp.all;\n" + Architecture("  process begin v.inc(1); wait; end process;\n", "  shared variable v : counter;\n"),
          Protected(kMethodBodies) + "use work.pp.all;\n" + Architecture("  process begin v.inc; wait; end process;\n", "  shared variable v : counter;\n"),
          "'inc' expects 0 arguments (VHDL-1311)\n" + std::string(" 'inc' is declared here (VHDL-1259)")},
+        {"an overloaded method given actuals neither overload takes",
+         Protected(kMethodBodies) + "use work.pp.all;\n" + Architecture("  process begin v.add(1, 2); wait; end process;\n", "  shared variable v : counter;\n"),
+         Protected(kMethodBodies) + "use work.pp.all;\n" + Architecture("  process begin v.add(1); v.add(\"01\"); wait; end process;\n", "  shared variable v : counter;\n"),
+         "could not find a match for subprogram 'add' (VHDL-1773)"},
+        {"an actual for a method function of a scalar result, and the function called as a procedure",
+         Protected(kMethodBodies) + "use work.pp.all;\n" +
+             Architecture("  process\n    variable k : natural;\n  begin\n    k := v.get(1);\n    v.get;\n    wait;\n  end process;\n",
+                          "  shared variable v : counter;\n"),
+         Protected(kMethodBodies) + "use work.pp.all;\n" +
+             Architecture("  process\n    variable k : natural;\n  begin\n    k := v.get;\n    k := v.get + 1;\n    wait;\n  end process;\n",
+                          "  shared variable v : counter;\n"),
+         "'get' expects 0 arguments (VHDL-1311)\n'get' is not a subprogram (VHDL-1237)"},
+        // Calls through package instances, interface packages and aliases of subprograms.
+        {"three actuals through an instance that is a library unit", Through("    n := work.fi.f(1, 2, 3);\n"),
+         Through("    n := work.fi.f(1, 2) + work.fi.f('1') + work.fi.f(x => '0');\n"),
+         "could not find a match for subprogram 'f' (VHDL-1773)"},
+        {"an actual for no parameter through a local instance", Through("    n := lp.f(z => '1');\n"),
+         Through("    n := lp.f(x => '1') + lp.f(y => 2, x => 1);\n"), "could not find a match for subprogram 'f' (VHDL-1773)"},
+        {"three actuals through an interface package", Through("    n := ip.f(1, 2, 3);\n"), Through("    n := ip.f(1, 2);\n"),
+         "could not find a match for subprogram 'f' (VHDL-1773)"},
+        {"two actuals through an alias of a function of one", Through("    n := ga(1, 2);\n"), Through("    n := ga(1) + ga(x => 2);\n"),
+         "'g' expects 1 arguments (VHDL-1311)\n" + std::string(" 'g' is declared here (VHDL-1259)")},
+        {"a boolean through an alias of a function of an integer", Through("    n := ga(true);\n"), Through("    n := ga(n);\n"),
+         "type error near 'true'; expected type 'integer' (VHDL-1272)"},
+        // Calls that two overloads take alike, where no context tells them apart.
+        {"a literal of two enumeration types", Overloaded("    p(aa);\n"), Overloaded("    p(bb);\n    p(cc);\n    p(t1'(aa));\n"),
+         "'p' has 2 possible matching identifiers (VHDL-1146)\n" + std::string(" first match for 'p' found here (VHDL-1412)")},
+        {"a character literal of bit and of character for functions of one result",
+         Overloaded("    n := f('1') + 1;\n"), Overloaded("    n := f(bit'('1')) + f('a');\n    b := h(1);\n    n := h(1);\n"),
+         "'f' has 2 possible matching identifiers (VHDL-1146)"},
+        {"a defaulted parameter left out", Overloaded("    r(x => 1);\n"), Overloaded("    r(1, 2);\n    r(1, y => 2);\n"),
+         "'r' has 2 possible matching identifiers (VHDL-1146)"},
+        {"an attribute named as a value",
+         Architecture("  process\n    variable n : integer;\n  begin\n    n := tag;\n    wait;\n  end process;\n",
+                      "  attribute tag : integer;\n  constant k : integer := 1;\n"),
+         Architecture("  process\n    variable n : integer;\n  begin\n    n := k;\n    wait;\n  end process;\n",
+                      "  attribute tag : integer;\n  constant k : integer := 1;\n"),
+         "'tag' is illegal in an expression (VHDL-1312)", false, "93", "93"},
+        // An array of constrained elements is indexed by its first constraint, not its elements'.
+        {"a named aggregate and a slice against an array of constrained elements",
+         Architecture("  taps(1 to 2) <= taps(1 downto 0);\n",
+                      "  type bva is array (natural range <>) of bit_vector;\n"
+                      "  signal taps : bva(0 to 2)(7 downto 0) := (0 => x\"00\", 1 => x\"01\", 3 => x\"02\");\n"),
+         Architecture("  taps(1 to 2) <= taps(0 to 1);\n",
+                      "  type bva is array (natural range <>) of bit_vector;\n"
+                      "  signal taps : bva(0 to 2)(7 downto 0) := (0 => x\"00\", 1 => x\"01\", 2 => x\"02\");\n"),
+         "choice 3 is out of range 0 to 2 for the index subtype (VHDL-1048)\n"
+         "slice direction differs from its index subtype range (VHDL-1243)"},
         // Bit-string literals before VHDL-2008 have no length, no sign and no decimal base.
         {"a bit-string literal with a length before VHDL-2008", "package p is constant c : bit_vector := 12X\"F\"; end;\n",
          "package p is constant c : bit_vector := X\"00F\"; end;\n",

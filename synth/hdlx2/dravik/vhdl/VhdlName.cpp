@@ -209,7 +209,7 @@ unsigned VhdlName::ReportNonValue(const VhdlTreeNode *operand, const VhdlIdDef *
     }
     const char *name = (operand && operand->GetClassId() == 0xc0000080u) ? static_cast<const VhdlIdRef *>(operand)->Name() : nullptr;
     if (!name || !(id->IsType() || id->IsSubtype() || id->IsPackage() || id->IsComponent() || id->IsLibrary() ||
-                          id->IsDesignUnit() || id->IsLabel()) ||
+                          id->IsDesignUnit() || id->IsLabel() || id->IsAttribute() || id->IsGroup() || id->IsGroupTemplate()) ||
         id->IsAlias() || id->IsPackageInstElement())
         return 0;
     if (!CheckUseClauseConflict(operand, name, id)) operand->Error("'%s' is illegal in an expression", name);
@@ -336,11 +336,26 @@ VhdlDiscreteRange *VhdlIndexedName::GetIndexRange(unsigned dimension) const
     return (VhdlDiscreteRange *)_assoc_list->At(dimension);
 }
 
-// The scope that a selected name's prefix opens to its suffix when the name may be a call: a
-// package (not generic, not an instance), or a variable of a protected type; the prefix is made
-// of simple and selected names only.
-static const VhdlScope *CalleeScopeOf(const VhdlName *name, const VhdlScope *scope)
+// What an alias stands for through its chain; null when unknown.
+static const VhdlIdDef *AliasedId(const VhdlIdDef *id)
 {
+    for (unsigned depth = 0; id && id->IsAlias(); depth++) id = depth < 1000 ? id->GetAliasTarget() : nullptr;
+    return id;
+}
+
+const VhdlIndexedName *VhdlName::IndexConstraintOf(const VhdlTreeNode *indication)
+{
+    if (!indication || indication->GetClassId() != 0xc0000009u) return nullptr;
+    const VhdlIndexedName *constrained = static_cast<const VhdlIndexedName *>(indication);
+    // T(index)(element): the index constraint is the first one.
+    for (unsigned depth = 0; depth < 1000 && constrained->GetPrefix() && constrained->GetPrefix()->GetClassId() == 0xc0000009u; depth++)
+        constrained = static_cast<const VhdlIndexedName *>(constrained->GetPrefix());
+    return constrained->GetPrefix() && constrained->GetPrefix()->GetClassId() != 0xc0000009u ? constrained : nullptr;
+}
+
+const VhdlScope *VhdlName::CalleeScopeOf(const VhdlName *name, const VhdlScope *scope)
+{
+    if (!name || name->GetClassId() != 0xc000002eu || !scope) return nullptr;
     const VhdlName *prefix = static_cast<const VhdlSelectedName *>(name)->GetPrefix();
     for (const VhdlName *level = prefix; level; level = level->GetPrefix()) {
         const unsigned tag = level->GetClassId();
@@ -348,9 +363,13 @@ static const VhdlScope *CalleeScopeOf(const VhdlName *name, const VhdlScope *sco
     }
     const VhdlIdDef *owner = prefix ? prefix->FindByName(scope) : nullptr;
     if (!owner || owner->IsAlias()) return nullptr;
-    if (owner->IsPackage())
-        return (owner->IsGeneric() || owner->IsPackageInstantiation() || owner->IsPackageInstElement() ||
-                owner->GetGenerics()) ? nullptr : owner->LocalScope();
+    if (owner->IsPackage()) {
+        // An instance (or an interface package) holds elements that stand for the
+        // uninstantiated package's declarations; an uninstantiated package is not called into.
+        if (owner->IsPackageInstantiation() || owner->IsPackageInstElement() || owner->IsGeneric())
+            return owner->LocalScope();
+        return owner->GetGenerics() ? nullptr : owner->LocalScope();
+    }
     const VhdlIdDef *type = owner->IsVariable() ? owner->Type() : nullptr;
     return (type && type->IsProtectedType()) ? type->LocalScope() : nullptr;
 }
@@ -375,16 +394,19 @@ VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name)
         _present_scope->FindAllVisible(name->Name(), visible);
     }
     if (visible.Size() != 1) return nullptr;
-    VhdlIdDef *id = (VhdlIdDef *)visible.GetLast();
+    // An alias (resolved to one subprogram when it was declared) calls what it stands for.
+    VhdlIdDef *id = const_cast<VhdlIdDef *>(AliasedId((const VhdlIdDef *)visible.GetLast()));
     if (!id || !id->IsSubprogram() || id->IsPredefinedOperator() || id->IsAlias() || id->IsGeneric() ||
         id->HasSourceDecl() || id->GetGenerics() || !id->GetSpec() || id->GetSpec()->IsInstance())
         return nullptr;
     // A function whose parameters all have defaults (or that has none) may be called without
-    // actuals and its result indexed: such a name is left to resolution.
+    // actuals and its result indexed: such a name is left to resolution, unless its result is
+    // of a type known to take no index.
     if (id->IsFunction()) {
         unsigned defaults = 0;
         for (unsigned i = 0; i < id->NumOfArgs(); i++) defaults += id->GetArg(i) && id->GetArg(i)->HasDefaultValue();
-        if (defaults == id->NumOfArgs()) return nullptr;
+        const VhdlIdDef *result = KnownType(id->Type());
+        if (defaults == id->NumOfArgs() && (!result || result->IsArrayType() || result->IsAccessType())) return nullptr;
     }
     return id;
 }
@@ -683,8 +705,11 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
         }
         // A function named alone is called without actuals, which its parameters must not need.
         if (id && id->IsFunction()) {
-            if (const VhdlIdDef *callee = SoleCallee(static_cast<const VhdlName *>(operand)))
-                operand->Error("'%s' expects %d arguments", name, (int)callee->NumOfArgs());
+            if (const VhdlIdDef *callee = SoleCallee(static_cast<const VhdlName *>(operand))) {
+                unsigned needed = 0;
+                for (unsigned i = 0; i < callee->NumOfArgs(); i++) needed += callee->GetArg(i) && !callee->GetArg(i)->HasDefaultValue();
+                if (needed) operand->Error("'%s' expects %d arguments", name, (int)callee->NumOfArgs());
+            }
         }
         pending.InsertLast(operand);
     };
@@ -921,7 +946,8 @@ void RangeText(const VhdlTreeNode *node, char *buffer, size_t size)
 // indication; null when there is none.
 const VhdlTreeNode *ConstraintRange(const VhdlTreeNode *indication)
 {
-    if (!indication || indication->GetClassId() != 0xc0000009u) return nullptr;
+    indication = VhdlName::IndexConstraintOf(indication);
+    if (!indication) return nullptr;
     const Array *constraint = static_cast<const VhdlIndexedName *>(indication)->GetAssocList();
     const VhdlTreeNode *range = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
     long long low = 0, high = 0;

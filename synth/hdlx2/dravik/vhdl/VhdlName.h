@@ -11,6 +11,7 @@
 class VhdlScope;
 class VhdlSignature;
 class VhdlIterScheme;
+class VhdlIndexedName;
 class Map;
 
 class VhdlName : public VhdlSubtypeIndication {
@@ -46,9 +47,18 @@ public:
     // Whether the name is a predefined attribute that takes a parameter.
     static unsigned IsParameterAttributeName(const char *name);
     // The subprogram a call names, when its name is a simple name that denotes one declaration
-    // alone (visible in the present scope), a subprogram whose calls can be told from other
-    // readings of the name; null otherwise (overloads and the rest are left to resolution).
+    // alone (visible in the present scope; an alias stands for its target), or a selected name
+    // whose suffix does so in the scope CalleeScopeOf gives, a subprogram whose calls can be told
+    // from other readings of the name; null otherwise (overloads and the rest are left to
+    // resolution).
     static VhdlIdDef *SoleCallee(const VhdlName *name);
+    // The scope whose declarations the suffix of a selected name may call: a package's or a
+    // package instance's (not an uninstantiated generic package's), or the protected type's of
+    // a variable; null otherwise.
+    static const VhdlScope *CalleeScopeOf(const VhdlName *name, const VhdlScope *scope);
+    // The part of a subtype indication written as an indexed name that holds its index
+    // constraint (of T(index)(element), T(index)); null for other indications.
+    static const VhdlIndexedName *IndexConstraintOf(const VhdlTreeNode *indication);
     // The simple names that stand for values in an expression, a waveform or a list of them
     // (not formals, choices, selector suffixes, attribute designators or units) are declared in
     // the present scope: "is not declared" at each one that is not, where every visible name is

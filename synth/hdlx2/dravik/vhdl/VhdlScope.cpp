@@ -162,18 +162,57 @@ void VhdlScope::SetOwner(VhdlIdDef *owner)
     NoteLookupChange();
 }
 
-VhdlScope *VhdlScope::TopScope()
-{
-    VhdlScope *scope = this;
-    while (scope->_upper_scope) scope = scope->_upper_scope;
-    return scope;
-}
+namespace {
+
+// Answers about recent scopes, by scope: a scope opened below one of them climbs only to it, so
+// that deep nesting asks once per level rather than once per enclosing level. A climb keeps
+// its answer for the nearest levels it passed (kLevels), where the next questions come from
+// when nested constructs close. An answer holds while Generation has not moved (a deleted scope
+// moves it, and only deletions change the enclosing chains).
+template <class Answer> struct ScopeMemo {
+    static constexpr unsigned kLevels = 256;
+    struct Entry {
+        const VhdlScope *scope = nullptr;
+        unsigned long generation = 0;
+        Answer answer{};
+    };
+    Entry entries[kLevels];
+    Entry &At(const VhdlScope *scope) { return entries[((uintptr_t)scope >> 4) % kLevels]; }
+    const Answer *Find(const VhdlScope *scope)
+    {
+        const Entry &entry = At(scope);
+        return (entry.scope == scope && entry.generation == VhdlScope::Generation()) ? &entry.answer : nullptr;
+    }
+    void Keep(const VhdlScope *scope, const Answer &answer)
+    {
+        Entry &entry = At(scope);
+        entry.scope = scope;
+        entry.generation = VhdlScope::Generation();
+        entry.answer = answer;
+    }
+};
+
+ScopeMemo<const VhdlScope *> s_tops;
+
+}  // namespace
+
+VhdlScope *VhdlScope::TopScope() { return const_cast<VhdlScope *>(static_cast<const VhdlScope *>(this)->TopScope()); }
 
 const VhdlScope *VhdlScope::TopScope() const
 {
+    if (!_upper_scope) return this;
+    const VhdlScope *top = this;
+    unsigned levels = 0;
+    for (; top->_upper_scope; top = top->_upper_scope, levels++) {
+        if (const VhdlScope *const *kept = s_tops.Find(top)) {
+            top = *kept;
+            break;
+        }
+    }
+    if (levels > ScopeMemo<const VhdlScope *>::kLevels) levels = ScopeMemo<const VhdlScope *>::kLevels;
     const VhdlScope *scope = this;
-    while (scope->_upper_scope) scope = scope->_upper_scope;
-    return scope;
+    for (unsigned i = 0; i < levels; i++, scope = scope->_upper_scope) s_tops.Keep(scope, top);
+    return top;
 }
 
 VhdlIdDef *VhdlScope::GetDesignUnitId() const { return TopScope()->_owner; }
@@ -374,15 +413,49 @@ VhdlIdDef *Visible(const Map *declarations, const char *name, unsigned hash)
 
 } // namespace
 
+namespace {
+
+// Of a scope: whether every use clause there and around names a unit that is there, and
+// whether a look-up there is known to find the three names SeesEveryName asks for (0: not
+// known; what is found around is found inside too).
+struct NameSight {
+    unsigned char known_uses, standard;
+};
+ScopeMemo<NameSight> s_sights;
+
+}  // namespace
+
 unsigned VhdlScope::SeesEveryName() const
 {
-    for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope) {
+    // Climb to a scope whose sight is kept (or to the top), noting the outermost level passed
+    // whose use clauses (or its extended scopes') name a missing unit.
+    NameSight around = {1, 0};
+    unsigned levels = 0, flagged = 0, any_flagged = 0;
+    for (const VhdlScope *scope = this; scope; scope = scope->_upper_scope, levels++) {
+        if (const NameSight *kept = s_sights.Find(scope)) {
+            around = *kept;
+            break;
+        }
         unsigned depth = 0;
         for (const VhdlScope *extended = scope; extended && depth < 64; extended = extended->_extended_scope, depth++)
-            if (extended->_flags & VHDL_SCOPE_UNKNOWN_USE) return 0;
+            if (extended->_flags & VHDL_SCOPE_UNKNOWN_USE) {
+                flagged = levels;
+                any_flagged = 1;
+            }
     }
+    // The levels passed, nearest first: each sees the missing units at or above it.
+    const VhdlScope *scope = this;
+    const unsigned kept_levels = levels < ScopeMemo<NameSight>::kLevels ? levels : ScopeMemo<NameSight>::kLevels;
+    for (unsigned i = 0; i < kept_levels; i++, scope = scope->_upper_scope) {
+        const NameSight sight = {(unsigned char)(around.known_uses && !(any_flagged && i <= flagged)), around.standard};
+        s_sights.Keep(scope, sight);
+    }
+    if ((any_flagged || !around.known_uses)) return 0;
+    if (around.standard) return 1;
     // A package STANDARD of one's own without these is not the language's: its names are not judged.
-    return (Find("boolean") && Find("bit_vector") && Find("time")) ? 1 : 0;
+    const unsigned standard = (Find("boolean") && Find("bit_vector") && Find("time")) ? 1 : 0;
+    if (standard) s_sights.Keep(this, {1, 1});
+    return standard;
 }
 
 VhdlIdDef *VhdlScope::FindLocal(const char *name) const

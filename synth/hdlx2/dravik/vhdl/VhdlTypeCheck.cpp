@@ -217,19 +217,65 @@ public:
 private:
     static constexpr unsigned kMaxDepth = 48;
     Types Operator(const VhdlOperator *node, unsigned depth);
-    Types Call(const VhdlIndexedName *node, const Set &candidates, unsigned depth);
+    // With overloads_only, where the candidates may lack declarations: only calls that several
+    // of them take are judged.
+    Types Call(const VhdlIndexedName *node, const Set &candidates, unsigned depth, unsigned overloads_only = 0);
     Types IndexedName(const VhdlIndexedName *node, unsigned depth);
     Types SimpleName(const VhdlName *node);
     Types Literals(const char *name);
     Types LiteralsOf(const char *name);
     unsigned DeclaredAlongTheChain(const VhdlIdDef *id) const;
-    void ReportUseClauseConflict(const VhdlTreeNode *node, const VhdlIdDef *const *kept, unsigned count);
+    unsigned ReportUseClauseConflict(const VhdlTreeNode *node, const VhdlIdDef *const *kept, unsigned count);
+    void ReportAmbiguousCall(const VhdlIndexedName *node, const VhdlIdDef *const *kept, unsigned count);
 
     const VhdlScope *_scope;
     unsigned _report;
     int _sees_every_name = -1;
     const VhdlIdDef *_universal_integer = nullptr, *_universal_real = nullptr;
 };
+
+// The subprogram that a call through an alias or a package-instance element (or of a
+// subprogram itself) calls: one whose formals are known here; null for any other.
+const VhdlIdDef *CalledSubprogram(const VhdlIdDef *id)
+{
+    for (unsigned depth = 0; id && depth < 1000 && (id->IsAlias() || id->IsPackageInstElement()); depth++)
+        id = id->IsAlias() ? id->GetAliasTarget() : id->GetInstanceElement();
+    if (!id || id->IsAlias() || id->IsPackageInstElement() || !id->IsSubprogram() || id->IsGeneric() || id->GetGenerics())
+        return nullptr;
+    return id;
+}
+
+// The subprograms that the declarations found call (CalledSubprogram of each); 0 when one of
+// them calls none.
+unsigned CalledSubprograms(const Set &found, Set &called)
+{
+    SetIterator iter;
+    for (iter.First(&found); iter.Item(); iter.Next()) {
+        const VhdlIdDef *c = CalledSubprogram((const VhdlIdDef *)iter.Item()->Key());
+        if (!c) return 0;
+        called.Insert(c);
+    }
+    return 1;
+}
+
+// Whether every type Infer gives for the node is one it may have: literals, names, qualified
+// expressions and attributes (operators and calls give the results of every overload whose
+// operands may fit).
+unsigned TypedForCertain(const VhdlTreeNode *node)
+{
+    switch (node ? node->GetClassId() : 0) {
+    case 0xc000007du:  // integer literal
+    case 0xc0000078u:  // real literal
+    case 0xc0000038u:  // character literal
+    case 0xc000002du:  // physical literal
+    case 0xc0000080u:  // simple name
+    case 0xc000002eu:  // selected name
+    case 0xc0000022u:  // qualified expression
+    case 0xc00000a5u:  // attribute
+        return 1;
+    default: return 0;
+    }
+}
 
 // An object whose type is its own (not forwarded).
 unsigned IsPlainObject(const VhdlIdDef *id)
@@ -366,7 +412,7 @@ Types TypeChecker::Operator(const VhdlOperator *node, unsigned depth)
     return Types::Any();
 }
 
-Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsigned depth)
+Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsigned depth, unsigned overloads_only)
 {
     const Array *assocs = node->GetAssocList();
     const unsigned count = assocs ? assocs->Size() : 0;
@@ -376,9 +422,13 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
     const VhdlTreeNode *actual_nodes[16];
     if (count > 16) return Types::Any();
     unsigned positional = 0, named = 0;
+    // Whether each actual is of types told for certain (no literal or aggregate whose type only
+    // the context gives, no name of unknown type).
+    unsigned definite = 1;
     for (unsigned i = 0; i < count; i++) {
         const VhdlDiscreteRange *assoc = (const VhdlDiscreteRange *)assocs->At(i);
         formals[i] = nullptr;
+        definite &= assoc != nullptr;
         actual_nodes[i] = assoc;
         if (!assoc) {
             // A formal that a call put in positional order left without an actual.
@@ -401,6 +451,7 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
             actuals[i] = Types::Any();
         else
             actuals[i] = Infer(actual_nodes[i], depth + 1);
+        definite &= !actuals[i].Unknown() && !actuals[i].flags && actuals[i].count && TypedForCertain(actual_nodes[i]);
     }
     Types result;
     unsigned matched = 0, candidates_count = 0;
@@ -457,13 +508,16 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
         if (c->IsProcedure()) continue;
         result.Add(result_type);
     }
-    if (matched >= 2 && matched <= 8) ReportUseClauseConflict(node, kept, matched);
+    if (matched >= 2 && matched <= 8 && !ReportUseClauseConflict(node, kept, matched) && definite)
+        ReportAmbiguousCall(node, kept, matched);
     if (matched) {
         if (!result.count && !result.Unknown()) result.flags |= kProcedure;
         return result;
     }
-    if (!MayReport()) return Types::Any();
-    for (unsigned i = 0; i < count; i++)
+    if (overloads_only || !MayReport()) return Types::Any();
+    // Where the number or the names of the actuals rule every candidate out, their types do not
+    // matter.
+    for (unsigned i = 0; i < count && mistyped; i++)
         if (actuals[i].Unknown() && actual_nodes[i] && !static_cast<const VhdlDiscreteRange *>(actual_nodes[i])->IsOpen())
             return Types::Any();
     char buffer[40];
@@ -493,17 +547,39 @@ unsigned TypeChecker::DeclaredAlongTheChain(const VhdlIdDef *id) const
 }
 
 // Homographs that only use clauses make visible hide one another: a call that both take.
-void TypeChecker::ReportUseClauseConflict(const VhdlTreeNode *node, const VhdlIdDef *const *kept, unsigned count)
+unsigned TypeChecker::ReportUseClauseConflict(const VhdlTreeNode *node, const VhdlIdDef *const *kept, unsigned count)
 {
     for (unsigned i = 0; i < count; i++)
         if (kept[i]->IsPredefinedOperator() || !kept[i]->Name() || !kept[i]->DeclaringScope() || DeclaredAlongTheChain(kept[i]))
-            return;
+            return 0;
     for (unsigned i = 1; i < count; i++)
-        if (!kept[0]->IsHomograph(const_cast<VhdlIdDef *>(kept[i]), 0)) return;
-    if (!MayReport()) return;
+        if (!kept[0]->IsHomograph(const_cast<VhdlIdDef *>(kept[i]), 0)) return 0;
+    if (!MayReport()) return 0;
     node->Error("multiple conflicting declarations of '%s' possibly from multiple 'use' clauses", kept[0]->Name());
     kept[0]->Info("'%s' is declared here", kept[0]->Name());
     for (unsigned i = 1; i < count; i++) kept[i]->Info("found another match here");
+    return 1;
+}
+
+// Overloads that all take the actuals of a call, whose types are certain: procedures, or
+// functions of one result type, which no context can tell apart. Homographs hide one another
+// (or conflict) and are not judged here, nor subprograms with a formal of unknown type.
+void TypeChecker::ReportAmbiguousCall(const VhdlIndexedName *node, const VhdlIdDef *const *kept, unsigned count)
+{
+    const VhdlIdDef *result = VhdlName::KnownType(kept[0]->Type());
+    for (unsigned i = 0; i < count; i++) {
+        const VhdlIdDef *c = kept[i];
+        if (c->IsPredefinedOperator() || !c->Name() || c->IsProcedure() != kept[0]->IsProcedure()) return;
+        if (!c->IsProcedure() && (!result || VhdlName::KnownType(c->Type()) != result)) return;
+        for (unsigned k = 0; k < c->NumOfArgs(); k++)
+            if (!FormalType(c->GetArg(k))) return;
+        for (unsigned j = 0; j < i; j++)
+            if (c->IsHomograph(const_cast<VhdlIdDef *>(kept[j]), 0)) return;
+    }
+    if (!MayReport() || !node->Name()) return;
+    node->Error("'%s' has %d possible matching identifiers", node->Name(), (int)count);
+    for (unsigned i = count; i-- > 0;)
+        kept[i]->Info("%s match for '%s' found here", i + 1 == count ? "first" : "another", kept[i]->Name());
 }
 
 Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
@@ -511,6 +587,20 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     const VhdlName *prefix = node->GetPrefix();
     const Array *assocs = node->GetAssocList();
     if (!prefix || !assocs || !assocs->Size()) return Types::Any();
+    // A call of a subprogram of a package or of a method of a protected object.
+    if (const VhdlScope *owner = VhdlName::CalleeScopeOf(prefix, _scope)) {
+        const VhdlName *suffix = static_cast<const VhdlSelectedName *>(prefix)->GetSuffix();
+        const char *name = (suffix && suffix->GetClassId() == 0xc0000080u) ? suffix->Name() : nullptr;
+        if (!name || *name == '\\' || VhdlName::IsImplicitOperationName(name)) return Types::Any();
+        Set found(POINTER_HASH, 8), candidates(POINTER_HASH, 8);
+        owner->FindAllLocal(name, found);
+        const VhdlIdDef *first = found.Size() ? (const VhdlIdDef *)found.GetLast() : nullptr;
+        // (An object of a package is indexed as the element of an array below.)
+        if (first && first->IsSubprogram()) {
+            if (!CalledSubprograms(found, candidates)) return Types::Any();
+            return Call(node, candidates, depth);
+        }
+    }
     if (prefix->GetClassId() != 0xc0000080u || !prefix->Name()) {
         // The element of an array that a selected or indexed name gives.
         const Types base = Infer(prefix, depth + 1);
@@ -529,21 +619,16 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
         return t;
     }
     const VhdlIdDef *id = _scope->Find(prefix->Name());
-    if (!id || id->IsAlias() || id->IsPackageInstElement()) return Types::Any();
+    if (!id || ((id->IsAlias() || id->IsPackageInstElement()) && !CalledSubprogram(id))) return Types::Any();
     if (id->IsSubprogram()) {
         // Operations a textual STANDARD may declare for fewer types than the language does
         // (the edge functions of bit and boolean are declared whenever STANDARD is read).
-        if (VhdlName::IsImplicitOperationName(prefix->Name()) && !Strings::equal(prefix->Name(), "rising_edge") &&
-            !Strings::equal(prefix->Name(), "falling_edge"))
-            return Types::Any();
-        Set candidates(POINTER_HASH, 8);
-        _scope->FindAllVisible(prefix->Name(), candidates, 0);
-        SetIterator iter;
-        for (iter.First(&candidates); iter.Item(); iter.Next()) {
-            const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
-            if (!c || !c->IsSubprogram() || c->IsAlias() || c->IsPackageInstElement() || c->IsGeneric() || c->GetGenerics())
-                return Types::Any();
-        }
+        const unsigned partial = VhdlName::IsImplicitOperationName(prefix->Name()) &&
+                                 !Strings::equal(prefix->Name(), "rising_edge") && !Strings::equal(prefix->Name(), "falling_edge");
+        Set found(POINTER_HASH, 8), candidates(POINTER_HASH, 8);
+        _scope->FindAllVisible(prefix->Name(), found, 0);
+        if (!CalledSubprograms(found, candidates)) return Types::Any();
+        if (partial) return Call(node, candidates, depth, 1), Types::Any();
         return Call(node, candidates, depth);
     }
     const VhdlDiscreteRange *first = (const VhdlDiscreteRange *)assocs->At(0);
@@ -578,9 +663,8 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     }
     // A slice runs in the direction of the range the object's subtype indication constrains.
     if (first->GetClassId() == 0xc0000063u && array && array->IsArrayType() && assocs->Size() == 1 && MayReport()) {
-        const VhdlTreeNode *indication = id->GetSubtypeIndication();
-        const Array *constraint = (indication && indication->GetClassId() == 0xc0000009u)
-                                      ? static_cast<const VhdlIndexedName *>(indication)->GetAssocList() : nullptr;
+        const VhdlTreeNode *indication = VhdlName::IndexConstraintOf(id->GetSubtypeIndication());
+        const Array *constraint = indication ? static_cast<const VhdlIndexedName *>(indication)->GetAssocList() : nullptr;
         const VhdlTreeNode *declared = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
         if (declared && declared->GetClassId() == 0xc0000063u &&
             static_cast<const VhdlRange *>(declared)->GetDir() != static_cast<const VhdlRange *>(first)->GetDir())
@@ -912,9 +996,17 @@ void VhdlName::CheckCondition(const VhdlExpression *condition)
 void VhdlName::CheckProcedureCall(const VhdlName *call)
 {
     const VhdlName *name = (call && call->GetClassId() == 0xc0000009u) ? call->GetPrefix() : call;
-    if (!name || name->GetClassId() != 0xc0000080u || !name->Name() || !_present_scope) return;
+    if (!name || !name->Name() || !_present_scope) return;
     Set visible(POINTER_HASH, 8);
-    _present_scope->FindAllVisible(name->Name(), visible, 0);
+    if (const VhdlScope *owner = CalleeScopeOf(name, _present_scope)) {
+        // A function of a package or of a protected object, named by its suffix.
+        name = static_cast<const VhdlSelectedName *>(name)->GetSuffix();
+        if (!name || name->GetClassId() != 0xc0000080u || !name->Name()) return;
+        owner->FindAllLocal(name->Name(), visible);
+    } else {
+        if (name->GetClassId() != 0xc0000080u) return;
+        _present_scope->FindAllVisible(name->Name(), visible, 0);
+    }
     const VhdlIdDef *function = nullptr;
     SetIterator iter;
     for (iter.First(&visible); iter.Item(); iter.Next()) {
