@@ -191,6 +191,21 @@ const LetDesign kLetDesigns[] = {
      "  assign m = 1'b0;\n"
      "endmodule\n",
      false, "(w < -128) ? 8'h80", "(w < -128) ? 8'h81"},
+    // Lets and package imports declared in a function's body and in a procedural block.
+    {"declared_in_procedural_scopes",
+     "package lp; localparam int K = 2; function automatic int g(int x); return x + K; endfunction endpackage\n"
+     "module top(input logic [7:0] v, output logic [7:0] y, z, w);\n"
+     "  function automatic int f(int x); import lp::*; let dbl(q) = 2 * q; return dbl(x) + K; endfunction\n"
+     "  assign y = 8'(f(v));\n"
+     "  always_comb begin : blk import lp::g; let inc(q) = q + 1; z = 8'(inc(g(v))); end\n"
+     "  always_comb begin import lp::*; w = 8'(K); end\n"
+     "endmodule\n",
+     "module top(input [7:0] v, output [7:0] y, z, w);\n"
+     "  assign y = 2 * v + 2;\n"
+     "  assign z = v + 3;\n"
+     "  assign w = 2;\n"
+     "endmodule\n",
+     false, "assign z = v + 3;", "assign z = v + 4;"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.
