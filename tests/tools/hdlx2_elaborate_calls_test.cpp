@@ -1,8 +1,8 @@
 // Let calls in RTL elaboration through `hdlx2 --elaborate`: the netlists of designs that call
 // lets (nested, with named and default arguments, without arguments, in processes, in
-// generate scopes, selecting bits of their formals) proven equal by Yosys to references
-// written without lets, and a changed reference refuted; the messages of let calls; the
-// nesting bound of recursive functions and tasks.
+// generate scopes, selecting bits of their formals) and functions named without parentheses
+// proven equal by Yosys to references written without them, and a changed reference
+// refuted; the messages of let calls; the nesting bound of recursive functions and tasks.
 #include <string>
 #include <vector>
 
@@ -191,6 +191,41 @@ const LetDesign kLetDesigns[] = {
      "  assign m = 1'b0;\n"
      "endmodule\n",
      false, "(w < -128) ? 8'h80", "(w < -128) ? 8'h81"},
+    // Lets and package imports declared in a function's body and in a procedural block.
+    {"declared_in_procedural_scopes",
+     "package lp; localparam int K = 2; function automatic int g(int x); return x + K; endfunction endpackage\n"
+     "module top(input logic [7:0] v, output logic [7:0] y, z, w);\n"
+     "  function automatic int f(int x); import lp::*; let dbl(q) = 2 * q; return dbl(x) + K; endfunction\n"
+     "  assign y = 8'(f(v));\n"
+     "  always_comb begin : blk import lp::g; let inc(q) = q + 1; z = 8'(inc(g(v))); end\n"
+     "  always_comb begin import lp::*; w = 8'(K); end\n"
+     "endmodule\n",
+     "module top(input [7:0] v, output [7:0] y, z, w);\n"
+     "  assign y = 2 * v + 2;\n"
+     "  assign z = v + 3;\n"
+     "  assign w = 2;\n"
+     "endmodule\n",
+     false, "assign z = v + 3;", "assign z = v + 4;"},
+    // A function named without parentheses is called without arguments (its defaults), also
+    // in a process; inside its own body the name is its result.
+    {"functions_named_without_parentheses",
+     "module top(input logic [7:0] a, output logic [7:0] y, z, v);\n"
+     "  function automatic logic [7:0] five(); return 8'd5; endfunction\n"
+     "  function automatic logic [7:0] inc(input logic [7:0] x = 8'd9); return x + 8'd1; endfunction\n"
+     "  function logic [7:0] thrice(input logic [7:0] x = 8'd3);\n"
+     "    thrice = 8'd0;\n"
+     "    for (int i = 0; i < 3; i++) thrice = thrice + x;\n"
+     "  endfunction\n"
+     "  assign y = five + a;\n"
+     "  assign z = inc;\n"
+     "  always_comb v = thrice + five;\n"
+     "endmodule\n",
+     "module top(input [7:0] a, output [7:0] y, z, v);\n"
+     "  assign y = a + 8'd5;\n"
+     "  assign z = 8'd10;\n"
+     "  assign v = 8'd14;\n"
+     "endmodule\n",
+     false, "assign v = 8'd14;", "assign v = 8'd15;"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.

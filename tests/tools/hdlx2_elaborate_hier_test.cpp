@@ -684,6 +684,19 @@ TEST(Hdlx2ElaborateHier, HeaderPortExpressions)
     std::string gold, gate;
     ASSERT_NO_FATAL_FAILURE(TraceBoth(dir, "hp.v", "hp_net.v", &gold, &gate));
     EXPECT_EQ(gold, gate);
+    // Empty positions of the port list name nothing; an instance by position skips them.
+    WriteFile(dir.File("hpe.v"), "module sub(.a(x[4:1]), , .b({y, z}), .c(w), );\n"
+                                 "  input [5:0] x; output [1:0] y; output z; input w;\n"
+                                 "  assign {y, z} = x[4:2] ^ {3{w}} ^ x[1];\n"
+                                 "endmodule\n"
+                                 "module top(input [3:0] x, input w, output [2:0] q, output [2:0] r);\n"
+                                 "  sub u(.a(x), .b(q), .c(w));\n"
+                                 "  sub v(~x, , r, x[0], );\n"
+                                 "endmodule\n");
+    std::string empty_gold, empty_gate;
+    ASSERT_NO_FATAL_FAILURE(TraceBoth(dir, "hpe.v", "hpe_net.v", &empty_gold, &empty_gate));
+    EXPECT_EQ(empty_gold, empty_gate);
+    EXPECT_EQ(empty_gold, gold);
 
     const std::string constant = dir.File("const.v");
     WriteFile(constant, "module sub(.p({x, s}), .a(x));\n  input x, s;\n  supply1 s;\nendmodule\n"

@@ -564,6 +564,15 @@ TEST(Hdlx2ElaborateItems, RefusedItemMessages)
         {"covergroup_handle_downgraded",
          "covergroup cg @(posedge a); coverpoint y; endgroup\n  cg c = new;\n  always @(posedge a) c.sample();", true,
          {"WARNING: Found a non-synthesizable construct \"covergroup\""}, false},
+        // Its coverage read in logic has no value: said where it is read, the unit elaborates on.
+        {"covergroup_coverage_downgraded",
+         "covergroup cg @(posedge a); coverpoint y; endgroup\n  cg c = new;\n  int n;\n"
+         "  always @(posedge a) n = c.get_inst_coverage();\n  int m;\n  always @(posedge a) if (c.get_coverage() > 5) m = 0;",
+         true,
+         {"WARNING: Found a non-synthesizable construct \"covergroup\"",
+          "WARNING: method 'get_coverage' is not supported for synthesis (VERI-1302)",
+          "WARNING: method 'get_inst_coverage' is not supported for synthesis (VERI-1302)"},
+         false},
         {"forkjoin_task", "interface fj_if; extern forkjoin task ping(input int n); endinterface\n  fj_if f();", false,
          {"ERROR: forkjoin task is not supported for synthesis (VERI-1685)"}, true},
         {"extern_task", "interface ex_if; extern task ping(input int n); endinterface\n  ex_if f();", false, {}, false},

@@ -251,6 +251,38 @@ endmodule
     EXPECT_TRUE(refused[0]) << "mutant of the type values proven equal";
 }
 
+// A value parameter whose declared type is a type parameter reads its members by the packed
+// structure the instance gives: in logic (a pattern value and a plain bit value, a signed
+// member), in a range and in a generate condition.
+TEST(Hdlx2ElaborateTypeParam, MembersOfValuesTypedByATypeParameter)
+{
+    const std::string source = R"(module leaf #(parameter type cfg_t = logic, parameter cfg_t CFG = '0)
+    (input [7:0] a, output [7:0] y, z, w, v, output signed [7:0] s);
+  logic [CFG.hi-1:0] t;
+  assign t = '1;
+  assign y = a + CFG.hi;
+  assign z = CFG.lo;
+  assign w = {7'b0, CFG.f};
+  assign s = CFG.sg;
+  if (CFG.f) begin : on assign v = 8'(t); end else begin : off assign v = 8'd0; end
+endmodule
+module top(input [7:0] a, output [7:0] y1, z1, w1, v1, y2, z2, w2, v2, output signed [7:0] s1, s2);
+  typedef struct packed { logic [3:0] hi; logic f; logic signed [2:0] sg; logic [5:0] lo; } c_t;
+  localparam c_t C = '{hi: 4'd9, f: 1'b1, sg: -3'sd2, lo: 6'd33};
+  leaf #(.cfg_t(c_t), .CFG(C)) u(a, y1, z1, w1, v1, s1);
+  leaf #(.cfg_t(c_t), .CFG(14'b0101_0_011_000111)) x(a, y2, z2, w2, v2, s2);
+endmodule
+)";
+    const std::string reference = R"(module top(input [7:0] a, output [7:0] y1, z1, w1, v1, y2, z2, w2, v2,
+    output signed [7:0] s1, s2);
+  assign y1 = a + 8'd9; assign z1 = 8'd33; assign w1 = 8'd1; assign v1 = 8'hff; assign s1 = -8'sd2;
+  assign y2 = a + 8'd5; assign z2 = 8'd7; assign w2 = 8'd0; assign v2 = 8'd0; assign s2 = 8'sd3;
+endmodule
+)";
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ExpectProvenAndChangesRefuted({{"members", source, reference, false}}, {{"assign s2 = 8'sd3;", "assign s2 = 8'sd2;"}});
+}
+
 // The name of the first module of a written netlist (the top's cell).
 std::string FirstModule(const std::string &netlist)
 {

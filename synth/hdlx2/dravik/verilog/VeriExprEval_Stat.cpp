@@ -886,6 +886,47 @@ VeriBaseValue *VeriIndexedMemoryId::StaticEvaluate(int size, VeriConstEvalFrame 
     return PrefixSelect(this, _prefix, _id, &indexes, size, frame, target, quiet, 0);
 }
 
+namespace {
+
+// The member a selected name reads of a parameter whose packed structure type only the
+// elaboration knows (its declared type a type parameter): its element of the value, or its
+// bits, by its place in that type; null for any other type.
+VeriBaseValue *MemberOfTypedParameter(const VeriSelectedName &name, const VeriIdDef *param, int size,
+                                      VeriConstEvalFrame *frame, unsigned quiet)
+{
+    const char *suffix = name.GetSuffix();
+    VeriConstraint *type = param->CreateConstraintDispatch(nullptr, nullptr, 0);
+    Map *members = type && type->IsRecordConstraint() && type->IsPacked() ? type->GetMemberIds() : nullptr;
+    VeriIdDef *member = members ? static_cast<VeriIdDef *>(const_cast<void *>(members->GetValue(suffix))) : nullptr;
+    VeriBaseValue *whole = member ? name.GetPrefix()->StaticEvaluate(0, frame, nullptr, quiet) : nullptr;
+    VeriBaseValue *value = nullptr;
+    const unsigned position = member ? type->GetMemberPosition(suffix) : 0;
+    if (whole && whole->Type() == VeriBaseValue::ARRAY) {
+        value = whole->TakeElement(position);
+    } else if (whole) {
+        // The members of a structure follow one another from the most significant bit; those
+        // of a union all start there.
+        uint64_t offset = 0;
+        for (unsigned i = 0; type->GetRecordToken() != VERI_UNION && i < position; i++)
+            if (const VeriConstraint *before = type->GetElementConstraintAt(i)) offset += before->NumOfBits();
+        const VeriConstraint *own = type->GetElementConstraintAt(position);
+        const uint64_t width = own ? own->NumOfBits() : 0;
+        char *bits = whole->GetBinaryString();
+        if (bits && width && offset + width <= Strings::len(bits)) {
+            char *slice = Strings::allocate(width);
+            std::memcpy(slice, bits + offset, width);
+            slice[width] = 0;
+            value = VeriBasedNumber::FromBits(slice, own->IsSigned());
+        }
+        Strings::free(bits);
+    }
+    delete whole;
+    delete type;
+    return value ? name.FitValueToId(value, member, size, frame) : nullptr;
+}
+
+} // namespace
+
 VeriBaseValue *VeriSelectedName::StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target,
                                                 unsigned quiet) const
 {
@@ -906,6 +947,10 @@ VeriBaseValue *VeriSelectedName::StaticEvaluate(int size, VeriConstEvalFrame *fr
     VeriIdDef *suffix = _id;
     const VeriIdDef *prefix_id = _prefix_id ? _prefix_id : _prefix->GetId();
     const VeriDataType *prefix_type = prefix_id ? prefix_id->GetEffectiveDataType() : nullptr;
+    // A member of a parameter whose declared type is a type parameter (P.w with P of type T):
+    // the member and its place come from the packed structure T stands for.
+    if (!suffix && !_function_type && _suffix && prefix_id && prefix_id->IsParam() && !prefix_id->IsTypeParam())
+        if (VeriBaseValue *member = MemberOfTypedParameter(*this, prefix_id, size, frame, quiet)) return member;
     if (suffix && prefix_type && suffix->IsVariableBit25()) {
         // A member of a structure or union.
         VeriBaseValue *whole = _prefix->StaticEvaluate(0, frame, nullptr, quiet);

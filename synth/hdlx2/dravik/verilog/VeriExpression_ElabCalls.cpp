@@ -89,7 +89,10 @@ VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
     const VeriIdDef *data = called_on && called_on->GetClassId() == ID_VeriIdRef ? called_on->GetReferencedId() : nullptr;
     if (data && (data->IsNet() || data->IsVar() || data->IsParam()) && !data->IsInst() && name->GetSuffix() &&
         !elab_interface::IsInterfacePort(data)) {
-        Error("method '%s' is not supported for synthesis", name->GetSuffix());
+        // A method of a variable whose declaration was refused (a covergroup's get_coverage())
+        // has no value: its refusal is the error, also where that is downgraded.
+        if (elab_util::NamesRefusedDeclaration(called_on)) Warning("method '%s' is not supported for synthesis", name->GetSuffix());
+        else Error("method '%s' is not supported for synthesis", name->GetSuffix());
         return nullptr;
     }
     if (!decl || decl->GetClassId() != ID_VeriFunctionDecl) return VeriExpression::Evaluate(context, flow, context_id, target);

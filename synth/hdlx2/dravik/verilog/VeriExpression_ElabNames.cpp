@@ -476,6 +476,15 @@ VeriValue *VeriIdRef::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *conte
     if (elab_util::IsLetFormal(id)) return elab_util::EvaluateLetFormal(this, id, context, flow);
     if (elab_ram::RefuseOtherUse(this, id)) return nullptr;
     VeriValue *value = id->EvaluateRead(flow);
+    // A function named without parentheses (f for f()) where its name holds no result (outside
+    // its own body): a call without arguments.
+    if (!value && id->IsFunction() && id->GetModuleItem()) {
+        VeriIdRef *name = new VeriIdRef(id);
+        name->SetLinefile(GetLinefile());
+        VeriFunctionCall call(name, nullptr);
+        call.SetLinefile(GetLinefile());
+        return call.Evaluate(context, flow, context_id, target);
+    }
     if (!value && elab_util::IsRealScalar(id)) {
         Error("synthesis of 'real' values is not supported");
         return nullptr;

@@ -301,6 +301,13 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
         // A called method (its name is resolved in context 23) and a bare one in a wait
         // condition; a bare one elsewhere is left to the type check of its expression.
         else if (context == 23 || context == 33) CheckContainerMethodPrefix(_prefix, _function_type);
+        // An array method named bare, with no call nor with clause after it (r = q.find): as a
+        // call without a with clause.
+        if (_function_type && context != 23 && AcceptsWithClause(_function_type)) {
+            VeriTypeInfo *prefix_type = _prefix->CheckType(nullptr, TC_EXPRESSION);
+            if (prefix_type && prefix_type->IsUnpackedArray()) CheckArrayMethodWithClause(_prefix, _function_type, prefix_type);
+            delete prefix_type;
+        }
         return;
     }
     _id = id;

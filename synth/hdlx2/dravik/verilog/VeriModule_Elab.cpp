@@ -1421,6 +1421,8 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
                     initial->Error("%s is not yet supported for synthesis", "a variable's initial value");
                 }
             }
+        } else if (header && header->IsPortOpen() && !header->GetNamedFormal()) {
+            // An empty position of the port list (m(a, , b)) names nothing.
         } else {
             Error("%s is not yet supported for synthesis", "this port");
         }

@@ -479,7 +479,9 @@ void VeriArrayMethodCall::Resolve(VeriScope *scope, unsigned /*context*/)
     if (!_scope) SetScope(new VeriScope(0, scope));
     VeriTaskEnable *call = _left && _left->GetClassId() == ID_VeriTaskEnable ? static_cast<VeriTaskEnable *>(_left) : nullptr;
     VeriName *name = call ? call->GetTaskName() : nullptr;
-    if (name) name->Resolve(scope, 23);
+    // A method named before a with clause must be one that takes it (q.sort, not q.reverse).
+    if (name && name->GetClassId() == ID_VeriSelectedName) name->ResolveMethodCall(scope, 23);
+    else if (name) name->Resolve(scope, 23);
     VeriExpression *prefix = name ? name->GetPrefix() : nullptr;
     Array *args = call ? call->GetArguments() : nullptr;
     if (args && args->Size() > 1) Error("illegal left hand side of with clause");

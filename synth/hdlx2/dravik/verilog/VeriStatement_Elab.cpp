@@ -810,6 +810,8 @@ void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow, const StaticVar
     for (unsigned i = 0; decls && i < decls->Size(); i++) {
         const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
         if (!decl || Stopped(flow)) continue;
+        // A package import or a let builds nothing where it is declared.
+        if (decl->IsImportDecl() || decl->IsLetDecl()) continue;
         if (!decl->IsDataDecl() && !decl->IsPortDecl()) {
             Refuse(decl, "this declaration in a procedural block");
             return;

@@ -16,5 +16,9 @@ module ac_calls;
     x = v.sum;                      // VERI-2503
     x = a.len();                    // VERI-1301
     x = items.sum();                // VERI-2604
+    x = items.sum;                  // VERI-2604 named without a call
+    q = q.find();                   // VERI-2393
+    q = q.find_last_index;          // VERI-2393 named without a call
+    x = q.sum;
   end
 endmodule

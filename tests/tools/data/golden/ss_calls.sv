@@ -9,4 +9,7 @@ module ss_calls(input int a, b);
   initial arr.find(x) with (x > 3);
   initial arr.find() with (item > 3);
   initial arr.find(x, y) with (x > 3);
+  initial arr.sort with (-item);
+  initial arr.reverse with (item);
+  initial arr.shuffle() with (item);
 endmodule
