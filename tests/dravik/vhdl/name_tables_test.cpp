@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -262,6 +263,48 @@ TEST(VhdlNameTablesTest, ReservedWords)
     EXPECT_EQ(editions, 0u);
     EXPECT_EQ(VhdlNode::ReservedWordToken("entity", 5, &editions), 0u);  // "entit"
     EXPECT_EQ(VhdlNode::ReservedWordToken("\xc0nd", 3, &editions), 0u);
+}
+
+// Every word one letter away from a reserved word (any place changed to any letter or the
+// underscore, in each of the words the look-up packs the text into) is a name unless it is
+// itself reserved; each reserved word in mixed case is found.
+TEST(VhdlNameTablesTest, WordsOneLetterFromAReservedWord)
+{
+    static const unsigned codes[] = {
+#define VHDL_KEYWORD(token, editions) token,
+#include "VhdlKeywords.def"
+#undef VHDL_KEYWORD
+    };
+    static const struct {
+        unsigned code;
+        const char *text;
+    } tokens[] = {
+#define VHDL_TOKEN(name, code, parser_name, text) {code, text},
+#include "VhdlTokens.def"
+#undef VHDL_TOKEN
+    };
+    std::map<std::string, unsigned> reserved;
+    for (const unsigned code : codes)
+        for (const auto &t : tokens)
+            if (t.code == code) reserved[t.text] = code;
+    ASSERT_EQ(reserved.size(), sizeof codes / sizeof codes[0]);
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz_";
+    for (const auto &[text, code] : reserved) {
+        std::string mixed = text;
+        for (size_t i = 0; i < mixed.size(); i += 2) mixed[i] = (char)toupper((unsigned char)mixed[i]);
+        EXPECT_EQ(VhdlNode::ReservedWordToken(mixed.c_str(), mixed.size(), nullptr), code) << mixed;
+        for (size_t i = 0; i < text.size(); i++) {
+            for (const char c : letters) {
+                if (text[i] == c) continue;
+                std::string word = text;
+                word[i] = c;
+                const auto found = reserved.find(word);
+                EXPECT_EQ(VhdlNode::ReservedWordToken(word.c_str(), word.size(), nullptr),
+                          found == reserved.end() ? 0u : found->second)
+                    << word;
+            }
+        }
+    }
 }
 
 }  // namespace

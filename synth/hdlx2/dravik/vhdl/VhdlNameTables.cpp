@@ -70,8 +70,9 @@ constexpr WordLetters MakeWordLetters()
 }
 constexpr WordLetters kWordLetter = MakeWordLetters();
 
-// A reserved word in lower case, zero-padded to three words, so that a candidate is compared
-// by three word compares. A slot of length 0 is free.
+// A reserved word in lower case, packed into three words (character i in bits 8 * (i % 8) up of
+// word i / 8, the rest zero), so that a candidate is compared by three word compares. A slot of
+// length 0 is free.
 struct WordSlot {
     uint64_t text[3];
     unsigned length;
@@ -123,7 +124,8 @@ bool s_word_slots_made = false;
         unsigned i = WordHash(text, length) % kWordSlots;
         while (slots[i].length) i = (i + 1) % kWordSlots;
         slots[i] = {{0, 0, 0}, (unsigned)length, k.token, k.editions};
-        memcpy(slots[i].text, text, length);
+        for (unsigned long c = 0; c < length; c++)
+            slots[i].text[c / 8] |= uint64_t((unsigned char)text[c]) << (8 * (c % 8));
     }
     s_word_slots_made = true;
     return slots;
@@ -260,19 +262,26 @@ unsigned VhdlNode::ReservedWordToken(const char *text, unsigned long length, uns
     const WordSlot *slots = WordTable();
     if (!((s_word_lengths[kWordEnd.at[(unsigned char)text[0]]][kWordEnd.at[(unsigned char)text[length - 1]]] >> length) & 1))
         return 0;
-    // The lower case, zero-padded as in the slots, and its WordHash in one pass.
-    uint64_t lower[3] = {0, 0, 0};
-    char *const bytes = reinterpret_cast<char *>(lower);
+    // The lower case, packed as in the slots, and its WordHash in one pass. The words are put
+    // together in registers: stored byte by byte and read back whole, they would wait for the
+    // byte stores to complete.
     unsigned hash = (unsigned)length;
-    for (unsigned long i = 0; i < length; i++) {
-        const char c = kWordLetter.at[(unsigned char)text[i]];
-        if (!c) return 0;
-        bytes[i] = c;
-        hash = hash * 31 + (unsigned char)c;
-    }
+    uint64_t lower0 = 0, lower1 = 0, lower2 = 0;
+    const auto pack = [&](unsigned long from, uint64_t &word) {
+        uint64_t packed = 0;
+        for (unsigned long i = from; i < length && i < from + 8; i++) {
+            const unsigned char c = (unsigned char)kWordLetter.at[(unsigned char)text[i]];
+            if (!c) return false;
+            packed |= uint64_t(c) << (8 * (i - from));
+            hash = hash * 31 + c;
+        }
+        word = packed;
+        return true;
+    };
+    if (!pack(0, lower0) || !pack(8, lower1) || !pack(16, lower2)) return 0;
     for (unsigned i = hash % kWordSlots; slots[i].length; i = (i + 1) % kWordSlots) {
-        if (slots[i].length == length && slots[i].text[0] == lower[0] && slots[i].text[1] == lower[1] &&
-            slots[i].text[2] == lower[2]) {
+        if (slots[i].length == length && slots[i].text[0] == lower0 && slots[i].text[1] == lower1 &&
+            slots[i].text[2] == lower2) {
             if (editions) *editions = slots[i].editions;
             return slots[i].token;
         }
