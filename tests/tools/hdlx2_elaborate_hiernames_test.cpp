@@ -2,10 +2,10 @@
 // --elaborate`: defparams into single elements of instance arrays (each element its own
 // cell), names into instances read as nets, as parameters, from the top's own name, with
 // escaped identifiers, from `$root`, through generated scopes and loops, into the named blocks
-// of always constructs, out of an instance into a sibling (also several levels out) and in
-// event controls, functions of instances called from outside, proven by Yosys equal to
-// plain-Verilog models (a changed model refuted); and the refusals of what cannot be built,
-// each at the line of the name.
+// of always and initial constructs (also of loop iterations), out of an instance into a
+// sibling (also several levels out) and in event controls, functions of instances called from
+// outside, proven by Yosys equal to plain-Verilog models (a changed model refuted); and the
+// refusals of what cannot be built, each at the line of the name.
 #include <string>
 #include <vector>
 
@@ -23,6 +23,9 @@ struct Design {
     bool has_state;
     const char *mutate_from;  // a change of the reference the netlist must not match
     const char *mutate_to;
+    // With state: proven over 20 cycles from the first, in which this input holds this value
+    // ("rst 1"; empty: by induction).
+    const char *first_cycle = "";
 };
 
 const Design kDesigns[] = {
@@ -737,6 +740,53 @@ const Design kDesigns[] = {
      "  assign p = a;\n"
      "endmodule\n",
      true, "assign q = t | s;", "assign q = t & s;"},
+    // Variables of named blocks read from outside through the blocks: of a loop iteration's
+    // always construct (g[1].b.a, before and after the loop, from the top's name), a memory
+    // by a variable index, one with an initial value, one an initial construct gives a value.
+    {"block_variables_of_iterations_memories_and_initial_values",
+     "module top(input clk, input rst, input we, input [1:0] ad, input [3:0] d, output [1:0] p, output x, output y,\n"
+     "    output [3:0] q, output [3:0] v, output [3:0] w);\n"
+     "  assign y = g[0].b.a;\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    always @(posedge clk) begin : b\n"
+     "      reg a;\n"
+     "      a <= d[i] ^ we;\n"
+     "    end\n"
+     "  end\n"
+     "  assign p = {g[1].b.a, g[0].b.a};\n"
+     "  assign x = top.g[1].b.a;\n"
+     "  always @(posedge clk) begin : mb\n"
+     "    reg [3:0] m [0:3];\n"
+     "    static reg [3:0] k = 4'h5;\n"
+     "    if (rst) for (int j = 0; j < 4; j++) m[j] <= 4'd0;\n"
+     "    else if (we) m[ad] <= d;\n"
+     "  end\n"
+     "  assign q = mb.m[ad];\n"
+     "  assign v = mb.k ^ d;\n"
+     "  initial begin : c\n"
+     "    reg [3:0] z;\n"
+     "    z = 4'h9;\n"
+     "  end\n"
+     "  assign w = c.z & d;\n"
+     "endmodule\n",
+     "module top(input clk, input rst, input we, input [1:0] ad, input [3:0] d, output [1:0] p, output x, output y,\n"
+     "    output [3:0] q, output [3:0] v, output [3:0] w);\n"
+     "  reg [1:0] a;\n"
+     "  reg [3:0] m [0:3];\n"
+     "  integer j;\n"
+     "  always @(posedge clk) begin\n"
+     "    a <= d[1:0] ^ {2{we}};\n"
+     "    if (rst) for (j = 0; j < 4; j = j + 1) m[j] <= 4'd0;\n"
+     "    else if (we) m[ad] <= d;\n"
+     "  end\n"
+     "  assign y = a[0];\n"
+     "  assign p = a;\n"
+     "  assign x = a[1];\n"
+     "  assign q = m[ad];\n"
+     "  assign v = 4'h5 ^ d;\n"
+     "  assign w = 4'h9 & d;\n"
+     "endmodule\n",
+     true, "else if (we) m[ad] <= d;", "else if (we) m[ad] <= ~d;", "rst 1"},
     // Real and string localparams of loop iterations read by their paths, whole.
     {"real_and_string_parameters_of_generated_scopes",
      "module top(input [3:0] a, output [3:0] y, output [7:0] o, output [15:0] p, output [7:0] r, output q);\n"
@@ -789,7 +839,7 @@ TEST(Hdlx2ElaborateHierNames, DesignsProvenAndChangedModelsRefuted)
     std::vector<ProofDesign> designs;
     std::vector<ReferenceChange> changes;
     for (const auto &d : kDesigns) {
-        designs.push_back({d.name, d.source, d.reference, d.has_state});
+        designs.push_back({d.name, d.source, d.reference, d.has_state, {}, d.first_cycle});
         changes.push_back({d.mutate_from, d.mutate_to});
     }
     ExpectProvenAndChangesRefuted(designs, changes);

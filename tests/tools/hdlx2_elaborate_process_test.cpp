@@ -343,6 +343,16 @@ const Design kDesigns[] = {
      "reg [3:0] acc0, acc1;\n  always @(posedge clk) begin\n"
      "    if (rst) acc0 = 4'd0; else if (en) acc0 = acc0 + a; else acc0[0] = a[0];\n    y <= acc0;\n"
      "    if (rst) acc1 = 4'd0; else if (en) acc1 = acc1 + ~a; else acc1[0] = a[1];\n    w <= acc1;\n  end"},
+    // Written first through a variable index (a bit of a vector, a word of a memory): the
+    // bits not written keep what the previous edge left.
+    {"block_statics_written_through_variable_indexes", "input clk, input en, input [1:0] s, input [3:0] a, "
+     "output reg [3:0] y, output reg [7:0] w",
+     true,
+     "always @(posedge clk) begin : bits\n    reg [3:0] v;\n    if (en) v[s] <= a[0];\n    y <= v;\n  end\n"
+     "  always @(posedge clk) begin : words\n    reg [3:0] m [0:1];\n    if (en) m[s[0]] = a;\n"
+     "    w <= {m[1], m[0]};\n  end",
+     "reg [3:0] v, m0, m1;\n  always @(posedge clk) begin\n    if (en) v[s] <= a[0];\n    y <= v;\n"
+     "    if (en && !s[0]) m0 = a;\n    if (en && s[0]) m1 = a;\n    w <= {m1, m0};\n  end"},
     // Written under a condition in a combinational process: a latch, as for a unit's variable.
     {"block_static_latch", "input en, input [3:0] a, output logic [3:0] y", true,
      "always @* begin : b\n    logic [3:0] t;\n    if (en) t = a;\n    y = t;\n  end",

@@ -26,6 +26,13 @@
 #include "VeriValue_Elab.h"
 #include "VeriVisitor.h"
 
+namespace elab_process {
+namespace {
+unsigned IsNamedThroughBlock(const VeriIdDef *id);
+void KeepBlockValues(const VeriDataFlow &root);
+} // namespace
+} // namespace elab_process
+
 namespace {
 
 unsigned s_errors_at_start = 0;
@@ -242,7 +249,19 @@ void ElaborateInitial(const VeriModuleItem *construct)
     elab_ram::ReleaseRamsOfInitial(rams);
     if (elab_process::Stopped()) return;
     if (root.HasGotoAreas()) construct->Warning("external disable constructs are not supported for synthesis");
+    // A block variable that a name through its block reaches gets nets for its final value,
+    // which the name reads.
+    struct DropLocals {
+        ~DropLocals() { elab_process::DropStaticLocalNets(); }
+    } drop_locals;
+    MapIterator named;
+    for (named.First(root.OwnValues()); MapItem *item = named.Item(); named.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        if (id && !id->GetElaboratedValue() && elab_process::IsNamedThroughBlock(id))
+            elab_process::GiveStaticLocalNetsAtEnd(id);
+    }
     ApplyInitialValues(root, construct);
+    elab_process::KeepBlockValues(root);
     // Memories nothing else drives (ROMs) take the contents as their words' drivers.
     elab_readmem::TakeContents(root, construct);
 }
@@ -299,6 +318,24 @@ namespace {
 // once per elaboration run: unit -> Set of identifiers.
 Map *s_named_through_blocks = nullptr;
 
+// The identifier a name through generated scopes reaches (g[1].b of g[1].b.a), which analysis
+// leaves unbound: each suffix looked up in the scope of the identifier before it; null for none.
+const VeriIdDef *ThroughScopes(const VeriExpression *name)
+{
+    std::vector<const char *> suffixes;
+    const VeriExpression *base = name;
+    for (; base && !base->GetId(); base = base->GetPrefix()) {
+        if (base->GetClassId() == ID_VeriSelectedName) suffixes.push_back(base->GetSuffix());
+        else if (base->GetClassId() != ID_VeriIndexedId) return nullptr;
+    }
+    const VeriIdDef *id = base ? base->GetId() : nullptr;
+    for (size_t k = suffixes.size(); id && k-- > 0;) {
+        const VeriScope *scope = id->LocalScope();
+        id = scope && suffixes[k] ? scope->FindLocal(suffixes[k]) : nullptr;
+    }
+    return id;
+}
+
 class BlockNames : public VeriVisitor {
 public:
     explicit BlockNames(Set *ids) : _ids(ids) {}
@@ -307,6 +344,11 @@ public:
         const VeriExpression *prefix = node.GetPrefix();
         const VeriIdDef *block = prefix ? prefix->GetId() : nullptr;
         const VeriIdDef *id = node.GetId();
+        if (!id && prefix && node.GetSuffix()) {
+            block = ThroughScopes(prefix);
+            const VeriScope *scope = block ? block->LocalScope() : nullptr;
+            id = scope ? scope->FindLocal(node.GetSuffix()) : nullptr;
+        }
         if (block && block->IsBlockId() && id && id->IsVar()) _ids->Insert(id);
         VeriVisitor::VisitSelectedName(node);
     }
