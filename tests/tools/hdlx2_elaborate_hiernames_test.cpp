@@ -970,6 +970,27 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "  assign y = u.blk.k;\n"
          "endmodule\n",
          "(10): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
+        // Variables of an initial construct's block read from outside whose final values
+        // would not drive their nets: a memory's contents, a value that is no constant.
+        {"memory_of_an_initial_block",
+         "module top(input [3:0] d, output [7:0] u);\n"
+         "  initial begin : c\n"
+         "    reg [7:0] t [0:1];\n"
+         "    t[0] = 8'h12;\n"
+         "    t[1] = 8'h34;\n"
+         "  end\n"
+         "  assign u = c.t[d[0]];\n"
+         "endmodule\n",
+         "(7): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
+        {"variable_of_an_initial_block_given_no_constant",
+         "module top(input [3:0] d, output [3:0] w);\n"
+         "  initial begin : c\n"
+         "    reg [3:0] z;\n"
+         "    z = d;\n"
+         "  end\n"
+         "  assign w = c.z;\n"
+         "endmodule\n",
+         "(6): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
         // The nearest unit around that declares the first name is the one searched, also
         // when its instance of that name is made after the reader.
         {"upward_name_stops_at_the_nearest_declaration",

@@ -94,6 +94,10 @@ unsigned ChooseWord(const VeriExpression *name, VeriDataFlow *flow, Word *word, 
     VeriIdDef *id = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
     const unsigned param = reading && id && id->IsParam();
     if (!id || !indexes || (id->IsParam() && !param)) return 0;
+    // A static variable of a block of an always construct that this path has not given a
+    // value holds what the previous activation left.
+    if (!param && id->IsVar() && !id->GetElaboratedValue() && flow && !flow->GetValue(id))
+        elab_process::GiveStaticLocalNets(id);
     // A variable of a subprogram call lives only in the call's data flow.
     if (!param && ((!id->IsNet() && !id->IsVar()) || (!id->GetElaboratedValue() && !(flow && flow->GetValue(id)))))
         return 0;

@@ -249,15 +249,18 @@ void ElaborateInitial(const VeriModuleItem *construct)
     elab_ram::ReleaseRamsOfInitial(rams);
     if (elab_process::Stopped()) return;
     if (root.HasGotoAreas()) construct->Warning("external disable constructs are not supported for synthesis");
-    // A block variable that a name through its block reaches gets nets for its final value,
-    // which the name reads.
+    // A block variable that a name through its block reaches gets nets for a constant final
+    // value that drives them (not a RAM's contents, nor a value other writes take over), which
+    // the name reads.
     struct DropLocals {
         ~DropLocals() { elab_process::DropStaticLocalNets(); }
     } drop_locals;
     MapIterator named;
     for (named.First(root.OwnValues()); MapItem *item = named.Item(); named.Next()) {
         const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
-        if (id && !id->GetElaboratedValue() && elab_process::IsNamedThroughBlock(id))
+        const VeriValue *final_value = static_cast<const VeriValue *>(item->Value());
+        if (id && !id->GetElaboratedValue() && final_value && final_value->IsConstant() &&
+            !id->IsDualPortRamCandidate() && elab_process::IsNamedThroughBlock(id) && elab_util::InitialValueUse(id) == 2)
             elab_process::GiveStaticLocalNetsAtEnd(id);
     }
     ApplyInitialValues(root, construct);
