@@ -787,6 +787,46 @@ const Design kDesigns[] = {
      "  assign w = 4'h9 & d;\n"
      "endmodule\n",
      true, "else if (we) m[ad] <= d;", "else if (we) m[ad] <= ~d;", "rst 1"},
+    // The same through blocks of if generates (at the unit level, in a loop iteration) and
+    // nested loop iterations.
+    {"block_variables_through_if_generate_blocks",
+     "module top #(parameter bit USE = 1) (input clk, input [3:0] d, output [3:0] p, output q, output r);\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    for (genvar j = 0; j < 2; j++) begin : h\n"
+     "      always @(posedge clk) begin : b\n"
+     "        reg a;\n"
+     "        a <= d[i * 2 + j];\n"
+     "      end\n"
+     "    end\n"
+     "    if (i == 1) begin : odd\n"
+     "      always @(posedge clk) begin : c\n"
+     "        reg t;\n"
+     "        t <= d[0] & d[i];\n"
+     "      end\n"
+     "    end\n"
+     "  end\n"
+     "  if (USE) begin : ub\n"
+     "    always @* begin : cb\n"
+     "      reg s;\n"
+     "      s = d[3] | d[2];\n"
+     "    end\n"
+     "  end\n"
+     "  assign p = {g[1].h[1].b.a, g[1].h[0].b.a, g[0].h[1].b.a, g[0].h[0].b.a};\n"
+     "  assign q = g[1].odd.c.t;\n"
+     "  assign r = ub.cb.s;\n"
+     "endmodule\n",
+     "module top(input clk, input [3:0] d, output [3:0] p, output q, output r);\n"
+     "  reg [3:0] a;\n"
+     "  reg t;\n"
+     "  always @(posedge clk) begin\n"
+     "    a <= d;\n"
+     "    t <= d[0] & d[1];\n"
+     "  end\n"
+     "  assign p = a;\n"
+     "  assign q = t;\n"
+     "  assign r = d[3] | d[2];\n"
+     "endmodule\n",
+     true, "t <= d[0] & d[1];", "t <= d[0] | d[1];"},
     // Real and string localparams of loop iterations read by their paths, whole.
     {"real_and_string_parameters_of_generated_scopes",
      "module top(input [3:0] a, output [3:0] y, output [7:0] o, output [15:0] p, output [7:0] r, output q);\n"

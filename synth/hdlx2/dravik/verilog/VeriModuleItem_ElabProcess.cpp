@@ -321,36 +321,19 @@ namespace {
 // once per elaboration run: unit -> Set of identifiers.
 Map *s_named_through_blocks = nullptr;
 
-// The identifier a name through generated scopes reaches (g[1].b of g[1].b.a), which analysis
-// leaves unbound: each suffix looked up in the scope of the identifier before it; null for none.
-const VeriIdDef *ThroughScopes(const VeriExpression *name)
-{
-    std::vector<const char *> suffixes;
-    const VeriExpression *base = name;
-    for (; base && !base->GetId(); base = base->GetPrefix()) {
-        if (base->GetClassId() == ID_VeriSelectedName) suffixes.push_back(base->GetSuffix());
-        else if (base->GetClassId() != ID_VeriIndexedId) return nullptr;
-    }
-    const VeriIdDef *id = base ? base->GetId() : nullptr;
-    for (size_t k = suffixes.size(); id && k-- > 0;) {
-        const VeriScope *scope = id->LocalScope();
-        id = scope && suffixes[k] ? scope->FindLocal(suffixes[k]) : nullptr;
-    }
-    return id;
-}
-
 class BlockNames : public VeriVisitor {
 public:
-    explicit BlockNames(Set *ids) : _ids(ids) {}
+    BlockNames(Set *ids, const VeriModule *unit) : _ids(ids), _unit(unit) {}
     void VisitSelectedName(VeriSelectedName &node) override
     {
         const VeriExpression *prefix = node.GetPrefix();
         const VeriIdDef *block = prefix ? prefix->GetId() : nullptr;
         const VeriIdDef *id = node.GetId();
+        // A name through generated scopes (g[1].b.x), which analysis leaves unbound.
         if (!id && prefix && node.GetSuffix()) {
-            block = ThroughScopes(prefix);
-            const VeriScope *scope = block ? block->LocalScope() : nullptr;
-            id = scope ? scope->FindLocal(node.GetSuffix()) : nullptr;
+            id = elab_interface::DeclaredThroughScopes(&node, _unit);
+            const VeriScope *scope = id ? id->GetDeclaringScope() : nullptr;
+            block = scope ? scope->Owner() : nullptr;
         }
         if (block && block->IsBlockId() && id && id->IsVar()) _ids->Insert(id);
         VeriVisitor::VisitSelectedName(node);
@@ -358,6 +341,7 @@ public:
 
 private:
     Set *_ids;
+    const VeriModule *_unit;
 };
 
 // Whether a name through a block of id's unit reaches the static block variable id.
@@ -376,7 +360,7 @@ unsigned IsNamedThroughBlock(const VeriIdDef *id)
     if (!ids) {
         ids = new Set(POINTER_HASH, 4);
         s_named_through_blocks->Insert(unit, ids);
-        BlockNames names(ids);
+        BlockNames names(ids, unit);
         const Array *items = unit->GetItems();
         for (unsigned i = 0; items && i < items->Size(); i++)
             if (VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i))) item->Accept(names);
