@@ -298,6 +298,9 @@ unsigned VeriIndexedMemoryId::EvaluateTarget(VeriDataFlow *flow, VeriValue *valu
 {
     if (elab_ram::IsWordSelect(this)) return elab_ram::WritePart(this, value, flow);
     if (elab_members::IsScopePartName(this)) return elab_members::AssignPart(this, flow, value, net_type);
+    // Selects of a member (s[i].f[j][k]), as they are read.
+    if (GetPrefix() && GetPrefix()->GetClassId() == ID_VeriSelectedName)
+        return elab_members::AssignPart(this, flow, value, net_type);
     if (elab_util::IsSubArraySelect(this)) return elab_util::WriteSubArray(this, value, flow, net_type);
     Word word;
     const unsigned chosen = ChooseWord(this, flow, &word);
