@@ -241,6 +241,12 @@ TEST(Hdlx2ElaborateCase, QualifierAndPragmaMessages)
         {"case (s) inside [0:1]: y = a; [2:3]: y = ~a; endcase", {}, {latch}},
         {"case (s) inside [0:1]: y = a; [3:3]: y = ~a; endcase", {latch}, {}},
         {"case (s) inside [-1:1]: y = a; [2:3]: y = ~a; endcase", {latch}, {}},
+        // Qualified case inside with ranges: told when values are left, which a unique one
+        // counts as full; not told where an item is no constant.
+        {"unique case (s) inside [0:1]: y = a; 2'd3: y = ~a; endcase", {not_full}, {latch, matching}},
+        {"priority case (s) inside [0:1]: y = a; [3:3]: y = ~a; endcase", {not_full, latch}, {}},
+        {"unique case (s) inside [0:2]: y = a; 2'b?1: y = ~a; endcase", {}, {not_full, latch}},
+        {"unique case (s) inside [0:1]: y = a; a[1:0]: y = ~a; endcase", {}, {not_full}},
         // unique if chains comparing one expression with constants.
         {"unique if (s == 0) y = a; else if (s == 1) y = ~a; else if (s == 1) y = 0;", {matching}, {not_full}},
         {"unique0 if (2'd1 == s) y = a; else if (s == 1) y = 0; else y = 1;", {matching}, {not_full}},

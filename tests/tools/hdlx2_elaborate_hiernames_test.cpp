@@ -2,10 +2,10 @@
 // --elaborate`: defparams into single elements of instance arrays (each element its own
 // cell), names into instances read as nets, as parameters, from the top's own name, with
 // escaped identifiers, from `$root`, through generated scopes and loops, into the named blocks
-// of always constructs, out of an instance into a sibling (also several levels out) and in
-// event controls, functions of instances called from outside, proven by Yosys equal to
-// plain-Verilog models (a changed model refuted); and the refusals of what cannot be built,
-// each at the line of the name.
+// of always and initial constructs (also of loop iterations), out of an instance into a
+// sibling (also several levels out) and in event controls, functions of instances called from
+// outside, proven by Yosys equal to plain-Verilog models (a changed model refuted); and the
+// refusals of what cannot be built, each at the line of the name.
 #include <string>
 #include <vector>
 
@@ -23,6 +23,9 @@ struct Design {
     bool has_state;
     const char *mutate_from;  // a change of the reference the netlist must not match
     const char *mutate_to;
+    // With state: proven over 20 cycles from the first, in which this input holds this value
+    // ("rst 1"; empty: by induction).
+    const char *first_cycle = "";
 };
 
 const Design kDesigns[] = {
@@ -737,6 +740,93 @@ const Design kDesigns[] = {
      "  assign p = a;\n"
      "endmodule\n",
      true, "assign q = t | s;", "assign q = t & s;"},
+    // Variables of named blocks read from outside through the blocks: of a loop iteration's
+    // always construct (g[1].b.a, before and after the loop, from the top's name), a memory
+    // by a variable index, one with an initial value, one an initial construct gives a value.
+    {"block_variables_of_iterations_memories_and_initial_values",
+     "module top(input clk, input rst, input we, input [1:0] ad, input [3:0] d, output [1:0] p, output x, output y,\n"
+     "    output [3:0] q, output [3:0] v, output [3:0] w);\n"
+     "  assign y = g[0].b.a;\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    always @(posedge clk) begin : b\n"
+     "      reg a;\n"
+     "      a <= d[i] ^ we;\n"
+     "    end\n"
+     "  end\n"
+     "  assign p = {g[1].b.a, g[0].b.a};\n"
+     "  assign x = top.g[1].b.a;\n"
+     "  always @(posedge clk) begin : mb\n"
+     "    reg [3:0] m [0:3];\n"
+     "    static reg [3:0] k = 4'h5;\n"
+     "    if (rst) for (int j = 0; j < 4; j++) m[j] <= 4'd0;\n"
+     "    else if (we) m[ad] <= d;\n"
+     "  end\n"
+     "  assign q = mb.m[ad];\n"
+     "  assign v = mb.k ^ d;\n"
+     "  initial begin : c\n"
+     "    reg [3:0] z;\n"
+     "    z = 4'h9;\n"
+     "  end\n"
+     "  assign w = c.z & d;\n"
+     "endmodule\n",
+     "module top(input clk, input rst, input we, input [1:0] ad, input [3:0] d, output [1:0] p, output x, output y,\n"
+     "    output [3:0] q, output [3:0] v, output [3:0] w);\n"
+     "  reg [1:0] a;\n"
+     "  reg [3:0] m [0:3];\n"
+     "  integer j;\n"
+     "  always @(posedge clk) begin\n"
+     "    a <= d[1:0] ^ {2{we}};\n"
+     "    if (rst) for (j = 0; j < 4; j = j + 1) m[j] <= 4'd0;\n"
+     "    else if (we) m[ad] <= d;\n"
+     "  end\n"
+     "  assign y = a[0];\n"
+     "  assign p = a;\n"
+     "  assign x = a[1];\n"
+     "  assign q = m[ad];\n"
+     "  assign v = 4'h5 ^ d;\n"
+     "  assign w = 4'h9 & d;\n"
+     "endmodule\n",
+     true, "else if (we) m[ad] <= d;", "else if (we) m[ad] <= ~d;", "rst 1"},
+    // The same through blocks of if generates (at the unit level, in a loop iteration) and
+    // nested loop iterations.
+    {"block_variables_through_if_generate_blocks",
+     "module top #(parameter bit USE = 1) (input clk, input [3:0] d, output [3:0] p, output q, output r);\n"
+     "  for (genvar i = 0; i < 2; i++) begin : g\n"
+     "    for (genvar j = 0; j < 2; j++) begin : h\n"
+     "      always @(posedge clk) begin : b\n"
+     "        reg a;\n"
+     "        a <= d[i * 2 + j];\n"
+     "      end\n"
+     "    end\n"
+     "    if (i == 1) begin : odd\n"
+     "      always @(posedge clk) begin : c\n"
+     "        reg t;\n"
+     "        t <= d[0] & d[i];\n"
+     "      end\n"
+     "    end\n"
+     "  end\n"
+     "  if (USE) begin : ub\n"
+     "    always @* begin : cb\n"
+     "      reg s;\n"
+     "      s = d[3] | d[2];\n"
+     "    end\n"
+     "  end\n"
+     "  assign p = {g[1].h[1].b.a, g[1].h[0].b.a, g[0].h[1].b.a, g[0].h[0].b.a};\n"
+     "  assign q = g[1].odd.c.t;\n"
+     "  assign r = ub.cb.s;\n"
+     "endmodule\n",
+     "module top(input clk, input [3:0] d, output [3:0] p, output q, output r);\n"
+     "  reg [3:0] a;\n"
+     "  reg t;\n"
+     "  always @(posedge clk) begin\n"
+     "    a <= d;\n"
+     "    t <= d[0] & d[1];\n"
+     "  end\n"
+     "  assign p = a;\n"
+     "  assign q = t;\n"
+     "  assign r = d[3] | d[2];\n"
+     "endmodule\n",
+     true, "t <= d[0] & d[1];", "t <= d[0] | d[1];"},
     // Real and string localparams of loop iterations read by their paths, whole.
     {"real_and_string_parameters_of_generated_scopes",
      "module top(input [3:0] a, output [3:0] y, output [7:0] o, output [15:0] p, output [7:0] r, output q);\n"
@@ -789,7 +879,7 @@ TEST(Hdlx2ElaborateHierNames, DesignsProvenAndChangedModelsRefuted)
     std::vector<ProofDesign> designs;
     std::vector<ReferenceChange> changes;
     for (const auto &d : kDesigns) {
-        designs.push_back({d.name, d.source, d.reference, d.has_state});
+        designs.push_back({d.name, d.source, d.reference, d.has_state, {}, d.first_cycle});
         changes.push_back({d.mutate_from, d.mutate_to});
     }
     ExpectProvenAndChangesRefuted(designs, changes);
@@ -920,6 +1010,27 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "  assign y = u.blk.k;\n"
          "endmodule\n",
          "(10): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
+        // Variables of an initial construct's block read from outside whose final values
+        // would not drive their nets: a memory's contents, a value that is no constant.
+        {"memory_of_an_initial_block",
+         "module top(input [3:0] d, output [7:0] u);\n"
+         "  initial begin : c\n"
+         "    reg [7:0] t [0:1];\n"
+         "    t[0] = 8'h12;\n"
+         "    t[1] = 8'h34;\n"
+         "  end\n"
+         "  assign u = c.t[d[0]];\n"
+         "endmodule\n",
+         "(7): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
+        {"variable_of_an_initial_block_given_no_constant",
+         "module top(input [3:0] d, output [3:0] w);\n"
+         "  initial begin : c\n"
+         "    reg [3:0] z;\n"
+         "    z = d;\n"
+         "  end\n"
+         "  assign w = c.z;\n"
+         "endmodule\n",
+         "(6): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
         // The nearest unit around that declares the first name is the one searched, also
         // when its instance of that name is made after the reader.
         {"upward_name_stops_at_the_nearest_declaration",

@@ -343,6 +343,20 @@ const Design kDesigns[] = {
      "reg [3:0] acc0, acc1;\n  always @(posedge clk) begin\n"
      "    if (rst) acc0 = 4'd0; else if (en) acc0 = acc0 + a; else acc0[0] = a[0];\n    y <= acc0;\n"
      "    if (rst) acc1 = 4'd0; else if (en) acc1 = acc1 + ~a; else acc1[0] = a[1];\n    w <= acc1;\n  end"},
+    // Written first through indexes (a bit of a vector, a word of a memory, a bit of a word):
+    // the bits not written keep what the previous edge left.
+    {"block_statics_first_through_indexes", "input clk, input en, input [1:0] s, input [3:0] a, "
+     "output reg [3:0] y, output reg [7:0] w, output reg [5:0] z",
+     true,
+     "always @(posedge clk) begin : bits\n    reg [3:0] v;\n    if (en) v[s] <= a[0];\n    y <= v;\n  end\n"
+     "  always @(posedge clk) begin : words\n    reg [3:0] m [0:1];\n    if (en) m[s[0]] = a;\n"
+     "    w <= {m[1], m[0]};\n  end\n"
+     "  always @(posedge clk) begin : cells\n    reg [1:0] c [0:2];\n    if (en && s != 3) c[s][a[0]] <= a[1];\n"
+     "    z <= {c[2], c[1], c[0]};\n  end",
+     "reg [3:0] v, m0, m1;\n  reg [1:0] c0, c1, c2;\n  always @(posedge clk) begin\n    if (en) v[s] <= a[0];\n"
+     "    y <= v;\n    if (en && !s[0]) m0 = a;\n    if (en && s[0]) m1 = a;\n    w <= {m1, m0};\n"
+     "    z <= {c2, c1, c0};\n    if (en && s == 0) c0[a[0]] <= a[1];\n    if (en && s == 1) c1[a[0]] <= a[1];\n"
+     "    if (en && s == 2) c2[a[0]] <= a[1];\n  end"},
     // Written under a condition in a combinational process: a latch, as for a unit's variable.
     {"block_static_latch", "input en, input [3:0] a, output logic [3:0] y", true,
      "always @* begin : b\n    logic [3:0] t;\n    if (en) t = a;\n    y = t;\n  end",

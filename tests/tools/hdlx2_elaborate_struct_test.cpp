@@ -712,6 +712,52 @@ const Design kDesigns[] = {
      "  assign u = s[9:8];\n"
      "endmodule\n",
      "assign u = s[9:8]", "assign u = s[10:9]"},
+    // Members with two packed dimensions written through two selects (constant and variable):
+    // by continuous assignments, in a combinational process, in registers, of array elements.
+    {"member_multi_select_targets",
+     "typedef struct packed { logic [3:0] tag; logic [1:0][1:0] sub; logic ok; logic [0:0] pad; } ent_t;\n"
+     "module top (input logic clk, input logic [1:0] i, input logic [1:0] j, input logic [3:0] v, input logic w,\n"
+     "            output logic [9:0] so, output logic [9:0] ro, output logic [39:0] flat);\n"
+     "  ent_t s, r;\n"
+     "  ent_t [3:0] arr;\n"
+     "  assign s.tag = v;\n"
+     "  assign s.sub[1][0] = w;\n"
+     "  assign s.sub[1][1] = ~w;\n"
+     "  assign s.sub[0] = i;\n"
+     "  assign s.ok = 1'b0;\n"
+     "  assign s.pad = 1'b1;\n"
+     "  always_ff @(posedge clk) begin\n"
+     "    if (w) r.sub[i[0]][1] <= v[0];\n"
+     "    r.tag <= v;\n"
+     "  end\n"
+     "  always_comb begin\n"
+     "    arr = '0;\n"
+     "    arr[i].tag = v;\n"
+     "    if (w) arr[j].sub[i[0]][1] = 1'b1;\n"
+     "    arr[3].sub[0][1] = v[3];\n"
+     "  end\n"
+     "  assign so = s;\n"
+     "  assign ro = r;\n"
+     "  assign flat = arr;\n"
+     "endmodule\n",
+     true,
+     "module top (input clk, input [1:0] i, input [1:0] j, input [3:0] v, input w,\n"
+     "            output [9:0] so, output [9:0] ro, output reg [39:0] flat);\n"
+     "  reg [9:0] r;\n"
+     "  assign so = {v, ~w, w, i, 1'b0, 1'b1};\n"
+     "  always @(posedge clk) begin\n"
+     "    if (w) r[2 + i[0] * 2 + 1] <= v[0];\n"
+     "    r[9:6] <= v;\n"
+     "  end\n"
+     "  assign ro = r;\n"
+     "  always @* begin\n"
+     "    flat = 0;\n"
+     "    flat[i * 10 + 6 +: 4] = v;\n"
+     "    if (w) flat[j * 10 + 2 + i[0] * 2 + 1] = 1'b1;\n"
+     "    flat[33] = v[3];\n"
+     "  end\n"
+     "endmodule\n",
+     "if (w) r[2 + i[0] * 2 + 1] <= v[0];", "if (w) r[2 + i[0] * 2] <= v[0];"},
     // Members of a structure parameter: a select of one, and one as the size of a cast.
     {"structure_parameter_members",
      "package p;\n"

@@ -251,7 +251,8 @@ void NoteWrite(const VeriIdDef *id);
 unsigned GiveStaticLocalNets(const VeriIdDef *id);
 void DropStaticLocalNets();
 // The same at the end of a construct, for the construct's final value to drive: for a
-// variable that a name through its block reaches from outside.
+// variable that a name through its block reaches from outside, also one with an initial
+// value (the nets' power-up value).
 void GiveStaticLocalNetsAtEnd(const VeriIdDef *id);
 // Forgets the variables found named through their blocks (at the start of an elaboration run).
 void ForgetBlockNames();

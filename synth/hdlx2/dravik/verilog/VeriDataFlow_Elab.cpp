@@ -392,7 +392,11 @@ VeriValue *VeriDataFlow::GetLocalValue(const VeriIdDef *id)
 {
     // The caller may change any bit.
     if (_parts_written) _parts_written->Remove(id);
-    return OwnValueToChange(id);
+    VeriValue *local = OwnValueToChange(id);
+    // A static block variable written through a variable index before this path gave it a
+    // value: the bits not written keep what the previous activation left.
+    if (!local && elab_process::GiveStaticLocalNets(id)) local = OwnValueToChange(id);
+    return local;
 }
 
 VeriValue *VeriDataFlow::OwnValueToChange(const VeriIdDef *id)

@@ -447,6 +447,10 @@ const VeriValue *FindScopeValue(const VeriExpression *name, VeriIdDef **id, cons
 // A name into generated scopes (g[1].x, blk.h[0].y) one of whose scopes does not declare the
 // next name: reported at the name ("'x' is not declared under prefix 'g'"), 1; else 0.
 unsigned ReportUndeclaredInScope(const VeriExpression *name);
+// The identifier a name through the unit's blocks and generated scopes reaches (g[1].b.x,
+// ub.blk.x with ub a block of an if generate), looked up block by block from the unit's
+// scope; null for none.
+VeriIdDef *DeclaredThroughScopes(const VeriExpression *name, const VeriModule *unit);
 // The path text of a name of names and constant indices (g[1].u.x), as the netlist names
 // what it declares; null for any other name.
 char *PathText(const VeriExpression *name);

@@ -94,6 +94,10 @@ unsigned ChooseWord(const VeriExpression *name, VeriDataFlow *flow, Word *word, 
     VeriIdDef *id = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
     const unsigned param = reading && id && id->IsParam();
     if (!id || !indexes || (id->IsParam() && !param)) return 0;
+    // A static variable of a block of an always construct that this path has not given a
+    // value holds what the previous activation left.
+    if (!param && id->IsVar() && !id->GetElaboratedValue() && flow && !flow->GetValue(id))
+        elab_process::GiveStaticLocalNets(id);
     // A variable of a subprogram call lives only in the call's data flow.
     if (!param && ((!id->IsNet() && !id->IsVar()) || (!id->GetElaboratedValue() && !(flow && flow->GetValue(id)))))
         return 0;
@@ -294,6 +298,9 @@ unsigned VeriIndexedMemoryId::EvaluateTarget(VeriDataFlow *flow, VeriValue *valu
 {
     if (elab_ram::IsWordSelect(this)) return elab_ram::WritePart(this, value, flow);
     if (elab_members::IsScopePartName(this)) return elab_members::AssignPart(this, flow, value, net_type);
+    // Selects of a member (s[i].f[j][k]), as they are read.
+    if (GetPrefix() && GetPrefix()->GetClassId() == ID_VeriSelectedName)
+        return elab_members::AssignPart(this, flow, value, net_type);
     if (elab_util::IsSubArraySelect(this)) return elab_util::WriteSubArray(this, value, flow, net_type);
     Word word;
     const unsigned chosen = ChooseWord(this, flow, &word);

@@ -1743,6 +1743,33 @@ const VeriScope *GeneratedScopeOf(const VeriIdDef *id)
 
 } // namespace
 
+VeriIdDef *elab_interface::DeclaredThroughScopes(const VeriExpression *name, const VeriModule *unit)
+{
+    Array chain(4);
+    const VeriExpression *base = name;
+    for (; base && base->GetClassId() != ID_VeriIdRef; base = base->GetPrefix()) {
+        if (base->GetClassId() == ID_VeriSelectedName) chain.InsertLast(const_cast<VeriExpression *>(base));
+        else if (base->GetClassId() != ID_VeriIndexedId) return nullptr;
+    }
+    VeriIdDef *id = base ? base->GetId() : nullptr;
+    VeriScope *first = nullptr;
+    if (!id && base && base->GetName() && chain.Size() && unit) {
+        // The label of a block of an if or case generate of the unit.
+        const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(chain.Size() - 1));
+        first = BranchBlockScope(unit->GetItems(), base->GetName(), step->GetSuffix(), &id, 0, 1);
+    }
+    for (unsigned k = chain.Size(); id && k-- > 0;) {
+        const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(k));
+        VeriScope *inner = first ? first : id->LocalScope();
+        first = nullptr;
+        VeriIdDef *found = inner && step->GetSuffix() ? inner->FindLocal(step->GetSuffix()) : nullptr;
+        if (!found && k)
+            first = LoopBranchScope(id, step->GetSuffix(), static_cast<const VeriExpression *>(chain.At(k - 1))->GetSuffix(), &found);
+        id = found;
+    }
+    return id;
+}
+
 unsigned elab_interface::ReportUndeclaredInScope(const VeriExpression *name)
 {
     Array chain(4);

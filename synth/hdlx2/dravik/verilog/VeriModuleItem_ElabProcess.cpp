@@ -26,6 +26,13 @@
 #include "VeriValue_Elab.h"
 #include "VeriVisitor.h"
 
+namespace elab_process {
+namespace {
+unsigned IsNamedThroughBlock(const VeriIdDef *id);
+void KeepBlockValues(const VeriDataFlow &root);
+} // namespace
+} // namespace elab_process
+
 namespace {
 
 unsigned s_errors_at_start = 0;
@@ -246,7 +253,22 @@ void ElaborateInitial(const VeriModuleItem *construct)
     elab_ram::ReleaseRamsOfInitial(rams);
     if (elab_process::Stopped()) return;
     if (root.HasGotoAreas()) construct->Warning("external disable constructs are not supported for synthesis");
+    // A block variable that a name through its block reaches gets nets for a constant final
+    // value that drives them (not a RAM's contents, nor a value other writes take over), which
+    // the name reads.
+    struct DropLocals {
+        ~DropLocals() { elab_process::DropStaticLocalNets(); }
+    } drop_locals;
+    MapIterator named;
+    for (named.First(root.OwnValues()); MapItem *item = named.Item(); named.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Key());
+        const VeriValue *final_value = static_cast<const VeriValue *>(item->Value());
+        if (id && !id->GetElaboratedValue() && final_value && final_value->IsConstant() &&
+            !id->IsDualPortRamCandidate() && elab_process::IsNamedThroughBlock(id) && elab_util::InitialValueUse(id) == 2)
+            elab_process::GiveStaticLocalNetsAtEnd(id);
+    }
     ApplyInitialValues(root, construct);
+    elab_process::KeepBlockValues(root);
     // Memories nothing else drives (ROMs) take the contents as their words' drivers.
     elab_readmem::TakeContents(root, construct);
 }
@@ -305,18 +327,25 @@ Map *s_named_through_blocks = nullptr;
 
 class BlockNames : public VeriVisitor {
 public:
-    explicit BlockNames(Set *ids) : _ids(ids) {}
+    BlockNames(Set *ids, const VeriModule *unit) : _ids(ids), _unit(unit) {}
     void VisitSelectedName(VeriSelectedName &node) override
     {
         const VeriExpression *prefix = node.GetPrefix();
         const VeriIdDef *block = prefix ? prefix->GetId() : nullptr;
         const VeriIdDef *id = node.GetId();
+        // A name through generated scopes (g[1].b.x), which analysis leaves unbound.
+        if (!id && prefix && node.GetSuffix()) {
+            id = elab_interface::DeclaredThroughScopes(&node, _unit);
+            const VeriScope *scope = id ? id->GetDeclaringScope() : nullptr;
+            block = scope ? scope->Owner() : nullptr;
+        }
         if (block && block->IsBlockId() && id && id->IsVar()) _ids->Insert(id);
         VeriVisitor::VisitSelectedName(node);
     }
 
 private:
     Set *_ids;
+    const VeriModule *_unit;
 };
 
 // Whether a name through a block of id's unit reaches the static block variable id.
@@ -335,7 +364,7 @@ unsigned IsNamedThroughBlock(const VeriIdDef *id)
     if (!ids) {
         ids = new Set(POINTER_HASH, 4);
         s_named_through_blocks->Insert(unit, ids);
-        BlockNames names(ids);
+        BlockNames names(ids, unit);
         const Array *items = unit->GetItems();
         for (unsigned i = 0; items && i < items->Size(); i++)
             if (VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i))) item->Accept(names);

@@ -1500,14 +1500,15 @@ void elab_process::NoteWrite(const VeriIdDef *id)
 
 namespace {
 
-// A static variable of a block of an always construct (not of a subprogram), without an
-// initial value, gets nets of its own; 1 when it got them.
-unsigned GiveNets(const VeriIdDef *id)
+// A static variable of a block of an always construct (not of a subprogram) gets nets of its
+// own; 1 when it got them. One with an initial value (assigned in the flow where its block
+// starts) only with initialised set, its initial value their power-up value.
+unsigned GiveNets(const VeriIdDef *id, unsigned initialised)
 {
     Netlist *netlist = VeriNode::PresentNetlist();
     const VeriScope *scope = id ? id->GetDeclaringScope() : nullptr;
     if (!netlist || !scope || scope->GetContainingSubprogram() || !id->IsVar() || id->IsAutomatic() ||
-        id->IsPort() || id->GetInitialValue() || id->GetElaboratedValue())
+        id->IsPort() || (id->GetInitialValue() && !initialised) || id->GetElaboratedValue())
         return 0;
     const VeriIdDef *owner = scope->Owner();
     if (owner && (owner->IsModuleId() || owner->IsInterfaceId() || owner->IsProgramId()))
@@ -1519,6 +1520,12 @@ unsigned GiveNets(const VeriIdDef *id)
                               : elab_util::ElaborateDeclaration(netlist, variable);
     if (!made || !id->GetElaboratedValue()) return 0;
     s_static_local_nets.InsertLast(variable);
+    if (const VeriExpression *initial = id->GetInitialValue()) {
+        VeriValue *value = elab_util::ConstantDeclaredValue(variable);
+        if (value) id->GetElaboratedValue()->CheckInitialValue(value, id, initial);
+        else initial->Warning("ignoring non-constant initial value of '%s'", id->Name());
+        delete value;
+    }
     return 1;
 }
 
@@ -1527,10 +1534,10 @@ unsigned GiveNets(const VeriIdDef *id)
 unsigned elab_process::GiveStaticLocalNets(const VeriIdDef *id)
 {
     // The caller found no value of it on its path through the process.
-    return CurrentBody() ? GiveNets(id) : 0;
+    return CurrentBody() ? GiveNets(id, 0) : 0;
 }
 
-void elab_process::GiveStaticLocalNetsAtEnd(const VeriIdDef *id) { GiveNets(id); }
+void elab_process::GiveStaticLocalNetsAtEnd(const VeriIdDef *id) { GiveNets(id, 1); }
 
 VeriValue *elab_process::StaticLocalDefault(const VeriIdDef *id, const VeriDataFlow *flow)
 {

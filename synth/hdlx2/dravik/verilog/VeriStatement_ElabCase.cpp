@@ -309,11 +309,12 @@ unsigned BoundHolds(const CountedBound &b, unsigned entry)
 
 // Whether the items of a case inside take every value of the case value's variable bits:
 // each entry of the table taken by a constant item value (a pattern) or lying in a range
-// of constant bounds. 0 when a bound is not counted.
+// of constant bounds. 0 when a bound is not counted; *counted 1 when every bound was.
 unsigned InsideCoversAll(const VeriNonConstVal *value, const std::vector<unsigned> &positions,
                          const std::vector<Pattern> &patterns, const std::vector<const VeriExpression *> &ranges,
-                         unsigned size, unsigned all_signed, VeriDataFlow *flow)
+                         unsigned size, unsigned all_signed, VeriDataFlow *flow, unsigned *counted)
 {
+    *counted = 0;
     std::vector<unsigned> table((size_t)1 << positions.size(), 0);
     unsigned parallel = 1;
     for (const Pattern &p : patterns) FillTable(&table, p, 1, &parallel);
@@ -327,6 +328,7 @@ unsigned InsideCoversAll(const VeriNonConstVal *value, const std::vector<unsigne
             if (!CountBound(bound, bound == lo, value, positions, size, all_signed, flow, &bounds[r].back())) return 0;
         }
     }
+    *counted = 1;
     for (unsigned entry = 0; entry < table.size(); entry++) {
         if (table[entry]) continue;
         unsigned in = 0;
@@ -669,9 +671,11 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         for (unsigned entry : table) covered += entry ? 1 : 0;
         if (covered == table.size()) full = 1;
     }
-    // Ranges that with the constant values take every value leave no value from before.
+    // Ranges that with the constant values take every value leave no value from before;
+    // counted_inside: every range was counted (a case inside they leave values of is not full).
+    unsigned counted_inside = 0;
     if (!full && !default_item && countable && !ranges.empty() &&
-        InsideCoversAll(value, positions, counted, ranges, size, all_signed, flow))
+        InsideCoversAll(value, positions, counted, ranges, size, all_signed, flow, &counted_inside))
         full = 1;
     // The constant items overlap nowhere (before qualifiers and pragmas say so).
     const unsigned proven_parallel = !inside && all_constant && parallel;
@@ -688,7 +692,7 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         if (told_constant && !told_parallel) stmt->Warning("'unique if/case' has matching case items");
         if (!default_item) {
             const unsigned unique = node->GetQualifier(VERI_UNIQUE);
-            if (unique && !told_full && told_constant) {
+            if (unique && !told_full && (told_constant || counted_inside)) {
                 stmt->Warning("unique/priority if/case is not full");
                 full = told_full = 1;
             }
@@ -700,7 +704,7 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
     } else if (node->GetQualifier(VERI_PRIORITY)) {
         parallel = told_parallel = 0;
         if (!default_item) {
-            if (!told_full && told_constant) stmt->Warning("unique/priority if/case is not full");
+            if (!told_full && (told_constant || counted_inside)) stmt->Warning("unique/priority if/case is not full");
             if (force) full = told_full = 1;
         }
     }
