@@ -361,6 +361,18 @@ const Design kDesigns[] = {
     {"block_static_latch", "input en, input [3:0] a, output logic [3:0] y", true,
      "always @* begin : b\n    logic [3:0] t;\n    if (en) t = a;\n    y = t;\n  end",
      "reg [3:0] t;\n  always @* if (en) t = a;\n  assign y = en ? a : t;"},
+    // Processes each writing parts of one vector: a gap inside one process's parts that another
+    // process drives, a part written twice, a part written under a condition (a latch), a part
+    // written after the whole.
+    {"processes_by_parts", "input en, input [7:0] a, input [1:0] b, output reg [15:0] y, output reg [3:0] z", true,
+     "always @* begin y[1:0] = a[1:0]; y[3] = ~a[3]; end\n"
+     "  always @* y[2] = a[2] ^ b[1];\n"
+     "  always @* if (en) y[7:4] = a[7:4];\n"
+     "  always @* begin y[15:8] = a; y[9] = b[0]; end\n"
+     "  always @* begin z = 4'd0; z[2] = a[0]; z[1] = b[1]; end",
+     "reg [3:0] held;\n  always @* if (en) held = a[7:4];\n"
+     "  assign y = {a[7:2], b[0], a[0], en ? a[7:4] : held, ~a[3], a[2] ^ b[1], a[1:0]};\n"
+     "  assign z = {1'b0, a[0], b[1], 1'b0};"},
     // String formals given constant texts (by position, by name, by default) that the body
     // only prints; the call's other work is built.
     {"string_formals_of_messages", "input [3:0] a, input [3:0] b, output logic [3:0] y, output logic [3:0] z", false,

@@ -163,6 +163,9 @@ public:
     unsigned IsCompacted(const VeriIdDef *id, unsigned *first) const;
     // Whether a chain of this many branch flows may be merged by MergeExclusive.
     static unsigned MayMergeExclusive(unsigned flows);
+    // The span of array positions (the most significant bit first) Assign wrote in the own
+    // value of id, outside which it holds the value from before this flow: 0 when unknown.
+    unsigned PartsWritten(const VeriIdDef *id, unsigned *first, unsigned *last) const;
 
 private:
     enum {
@@ -189,8 +192,6 @@ private:
     void ExpandRun(const VeriIdDef *id, VeriValue *value) const;
     // GetLocalValue without forgetting the span of parts written.
     VeriValue *OwnValueToChange(const VeriIdDef *id);
-    // The span of array positions Assign wrote in the own value of id: 0 when unknown.
-    unsigned PartsWritten(const VeriIdDef *id, unsigned *first, unsigned *last) const;
     // The value from before this flow: GetValue on the parent, else the elaborated nets.
     VeriValue *OuterValue(const VeriIdDef *id) const;
     // GetValue for a merge: a static variable of a block that no flow holds yet gets its

@@ -2,6 +2,7 @@
 // process has one edge every final value is clocked into flip-flops; the values then drive
 // the identifiers' nets, and a bit whose value still depends on its own net (assigned on
 // some paths only) becomes a latch.
+#include <climits>
 #include <vector>
 
 #include "Array.h"
@@ -165,13 +166,16 @@ Net *FreshConstant(const Net *shared, LineFileWord linefile)
     return netlist->CreateZ(linefile);
 }
 
-// Drives the identifier's nets from the process's final value (consumed).
-void DriveProcessValue(const VeriIdDef *id, VeriValue *target, VeriValue *value, const VeriTreeNode *from)
+// Drives the identifier's nets from the process's final value (consumed); only bits low to
+// high can differ from the nets.
+void DriveProcessValue(const VeriIdDef *id, VeriValue *target, VeriValue *value, const VeriTreeNode *from,
+                       unsigned low, unsigned high)
 {
     VeriNonConstVal *source = elab_util::Nets(value);
     if (!source) return;
     source->Resize(target->Size());
-    for (unsigned bit = target->Size(); bit-- > 0;) {
+    if (high >= target->Size()) high = target->Size() - 1;
+    for (unsigned bit = high + 1; bit-- > low;) {
         Net *into = target->GetNet(bit), *net = source->GetNet(bit);
         if (!into || !net || into == net) continue;
         Net *driven = LatchOrSource(id, into, net, from);
@@ -457,9 +461,17 @@ void ElaborateConstruct(const VeriModuleItem *construct)
             walked = 1;
             if (loop_only.IsLoopOnly(id)) continue;
         }
+        // Outside the parts its statements wrote, a value holds the identifier's own nets: a
+        // process writing one bit of a wide vector walks that bit only.
+        unsigned low = 0, high = UINT_MAX, first = 0, last = 0;
+        if (!clock && root.PartsWritten(id, &first, &last) && final_value->Size() == target->Size() &&
+            last < target->Size()) {
+            low = target->Size() - 1 - last;
+            high = target->Size() - 1 - first;
+        }
         VeriValue *value = final_value->Copy();
         if (clock) value->CreateFlipFlops(clock, target, target, construct);
-        DriveProcessValue(id, target, value, construct);
+        DriveProcessValue(id, target, value, construct, low, high);
     }
     s_kind = 0;
     KeepBlockValues(root);
