@@ -461,6 +461,10 @@ TEST_F(Hdlx2Analyser, PortInterfaceXml)
     EXPECT_STREQ(second->Attribute("name"), "a&b<c.v");
     EXPECT_STREQ(second->FirstChildElement("module")->GetText(), "a&b<c");
     EXPECT_EQ(second->NextSiblingElement("file"), nullptr) << "a missing file has no element";
+
+    run = Run("--port-xml no/such/dir/out.xml top.sv");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(HasLine(run.err, "hdlx2: cannot write 'no/such/dir/out.xml'")) << run.err;
 }
 
 // VHDL ports with their ranges and types, through the standard libraries of the library
