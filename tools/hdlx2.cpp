@@ -154,10 +154,11 @@ std::string UsageText()
         "  -f FILE                  read more words from the file list FILE, its relative paths\n"
         "                           taken from the current directory\n"
         "  -F FILE                  the same, its relative paths taken from FILE's directory\n"
-        "                           (in lists: blanks separate words, double quotes group, //,\n"
-        "                           /* */ and # comments; in lists and on the command line:\n"
-        "                           $VAR and ${VAR}, +incdir+DIR+..., +define+NAME=VALUE+...,\n"
-        "                           +libext+EXT+...; other +words are ignored with a warning)\n"
+        "                           (in lists: blanks separate words, double quotes group, \\\" is\n"
+        "                           a double quote, //, /* */ and # comments; in lists and on the\n"
+        "                           command line: $VAR and ${VAR}, +incdir+DIR+...,\n"
+        "                           +define+NAME=VALUE+..., +libext+EXT+...; other +words are\n"
+        "                           ignored with a warning)\n"
         "      --vhdl-std STD       edition of the .vhd and .vhdl files (default: 93):\n";
     for (const VhdlStdOption &v : kVhdlStds) text += fmt::format("                             {:<8} {}\n", v.name, v.description);
     text +=

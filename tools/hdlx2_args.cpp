@@ -74,7 +74,8 @@ bool ExpandVariables(const std::string &word, std::string &out, std::string &und
     return true;
 }
 
-// The words of a list's text: blanks separate, double quotes group, comments dropped.
+// The words of a list's text: blanks separate, double quotes group, \" is a double quote of the
+// word (a string macro value: +define+NAME=\"text\"), comments dropped.
 std::vector<std::string> SplitListText(const std::string &text)
 {
     std::vector<std::string> words;
@@ -82,6 +83,11 @@ std::vector<std::string> SplitListText(const std::string &text)
     bool in_word = false, quoted = false;
     for (size_t i = 0; i < text.size(); i++) {
         const char c = text[i];
+        if (c == '\\' && i + 1 < text.size() && text[i + 1] == '"') {
+            word += text[++i];
+            in_word = true;
+            continue;
+        }
         if (quoted) {
             if (c == '"') quoted = false;
             else word += c;

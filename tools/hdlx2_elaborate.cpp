@@ -240,7 +240,12 @@ bool ElaborateTops(const std::vector<std::string> &tops, const std::string &libr
     if (RuntimeVariables::GetInt("hierarchy_tree_based_elaboration")) {
         // Through the hierarchy tree: every top in one run, one netlist per top that has one.
         Array tops(units.size()), made(units.size()), made_units(units.size());
-        for (const auto &[name, lib] : units) tops.InsertLast(veri_file::GetModule(name.c_str(), 1, lib.c_str()));
+        for (const auto &[name, lib] : units) {
+            VeriModule *unit = veri_file::GetModule(name.c_str(), 1, lib.c_str());
+            // The tree takes a package among its tops but makes no netlist of it.
+            if (unit && unit->IsPackage()) fmt::print(stderr, "hdlx2: top unit '{}' is a package and gives no netlist\n", name);
+            tops.InsertLast(unit);
+        }
         // The tree is printed as soon as it is built, before it is elaborated.
         static bool print_tree = false;
         static const std::string *tree_file = nullptr;

@@ -390,6 +390,10 @@ int RunPortXml(const Options &options)
                                                               : FIO_FILE_TYPE_VERILOG);
     }
     const int status = new_dravik::HDLX2_DUMP_HDL_PORT_INTERFACE::dump_xml(files, options.port_xml) ? 0 : 1;
+    // The library notes a file it cannot create only in the debug log.
+    std::error_code error;
+    if (status && !std::filesystem::exists(options.port_xml, error))
+        fmt::print(stderr, "hdlx2: cannot write '{}'\n", options.port_xml);
     EndKeepingTrees(status);
     new_dravik::HDLX2_ANALYZER::delete_all_hdlx_static_data();
     return status;

@@ -299,6 +299,26 @@ TEST_F(Hdlx2Analyser, DesignTextsInOptionsAreTakenAsWritten)
         EXPECT_EQ(run.status, 0) << run.out << run.err;
         EXPECT_EQ(Lines(run.out, "override "), (std::vector<std::string>{"override $root.top.P 3"})) << run.out;
     }
+    // In a list \" is a double quote of the word, so a macro's value can be a string; a plain
+    // double quote only groups.
+    Write("s.sv", "module s;\n  localparam string S = `MSG;\nendmodule\n");
+    const struct {
+        const char *list;
+        int status;
+    } strings[] = {
+        {"+define+MSG=\\\"hi\\\"", 0},
+        {"-DMSG=\\\"hi\\\"", 0},
+        {"\"-DMSG=\\\"a b\\\"\"", 0},
+        {"-D MSG=\\\"hi\\\" // a string", 0},
+        {"-DMSG=\"hi\"", 1},
+    };
+    for (const auto &s : strings) {
+        SCOPED_TRACE(s.list);
+        Write("strings.f", std::string(s.list) + "\n");
+        const ToolRun run = Run("-f strings.f -m sv2017 -l s.sv");
+        EXPECT_EQ(run.status, s.status) << run.err;
+        EXPECT_EQ(run.out.find("unit module s ") != std::string::npos, s.status == 0) << run.out;
+    }
     ::setenv("HDLX2_TEXT_DIR", dir.c_str(), 1);
     const ToolRun run = Run("-D 'SZ=$bits(w)' -m sv2017 -l '$HDLX2_TEXT_DIR/t.sv'");
     EXPECT_EQ(run.status, 0) << run.err;
@@ -441,6 +461,10 @@ TEST_F(Hdlx2Analyser, PortInterfaceXml)
     EXPECT_STREQ(second->Attribute("name"), "a&b<c.v");
     EXPECT_STREQ(second->FirstChildElement("module")->GetText(), "a&b<c");
     EXPECT_EQ(second->NextSiblingElement("file"), nullptr) << "a missing file has no element";
+
+    run = Run("--port-xml no/such/dir/out.xml top.sv");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(HasLine(run.err, "hdlx2: cannot write 'no/such/dir/out.xml'")) << run.err;
 }
 
 // VHDL ports with their ranges and types, through the standard libraries of the library

@@ -618,7 +618,7 @@ TEST(Hdlx2ElaborateTree, TreeRoadIsTheDefault)
 }
 
 // Tops that cannot stand alone are refused before the tree is built; a run with no top left
-// reports that it found none (without a location) and fails; two tops give two netlists. A
+// reports that it found none (without a location) and fails; a package top says it gives no netlist; two tops give two netlists. A
 // parameter without a default stands once -G sets it under any key the top takes.
 TEST(Hdlx2ElaborateTree, TopUnits)
 {
@@ -645,6 +645,8 @@ TEST(Hdlx2ElaborateTree, TopUnits)
          false},
         {"checker", "checker c (input logic a);\nendchecker\n", {"c"}, 1,
          {"WARNING: checker cannot be elaborated by itself (VERI-1828)"}, false},
+        {"package", "package pk;\n  localparam int W = 4;\nendpackage\n", {"pk"}, 1,
+         {"hdlx2: top unit 'pk' is a package and gives no netlist"}, false},
         {"two_tops",
          "module t1 (input a, output y);\n  assign y = a;\nendmodule\nmodule t2 (input a, output y);\n  assign y = ~a;\nendmodule\n",
          {"t2", "t1"}, 0, {"inst t2 cell='t2' uses=1", "inst t1 cell='t1' uses=1"}, true},
