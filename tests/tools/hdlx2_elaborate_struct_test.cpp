@@ -1188,7 +1188,14 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
          "module top #(parameter W = 8) (input [7:0] a, output [7:0] y);\n"
          "  struct packed { union packed { logic [W-1:0] n; pair_t p; } u; } s; assign s = a; assign y = s.u.p; endmodule",
          "assign y[7] = a[7];", false},
+        // Sized by the parameter an instance gives (the unit's own default gives one size).
+        {"union_sized_by_instance_parameter",
+         "module leaf #(parameter W = 4) (input [7:0] a, output [7:0] y);\n"
+         "  union packed { logic [W-1:0] n; logic [3:0] m; } u; assign u = a; assign y = u.m; endmodule\n"
+         "module top(input [7:0] a, output [7:0] y, z); leaf p(a, y); leaf #(.W(5)) q(a, z); endmodule",
+         "packed union contains members of different size (VERI-1760)", true},
     };
+    const std::string uneven = "packed union contains members of different size (VERI-1760)";
     ToolDir dir;
     for (const Case &c : cases) {
         const std::string source = dir.File(std::string(c.name) + ".sv");
@@ -1200,6 +1207,11 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
         EXPECT_NE(text.find(c.expect), std::string::npos) << c.name << "\n" << text;
         if (c.fails) {
             EXPECT_TRUE(ReadFile(net).empty()) << c.name;
+        }
+        // Static elaboration judges the unions' sizes alike.
+        if (std::string(c.name).find("union") != std::string::npos) {
+            const StaticElaborated e = ElaborateStatically(dir, std::string(c.name) + "_static", std::string(kPair) + c.body + "\n");
+            EXPECT_EQ(e.messages.find(uneven) != std::string::npos, c.expect == uneven) << c.name << "\n" << e.messages;
         }
     }
 }

@@ -253,7 +253,7 @@ endmodule
 
 // A value parameter whose declared type is a type parameter reads its members by the packed
 // structure the instance gives: in logic (a pattern value and a plain bit value, a signed
-// member), in a range and in a generate condition.
+// member), in a range and in a generate condition; members of its members.
 TEST(Hdlx2ElaborateTypeParam, MembersOfValuesTypedByATypeParameter)
 {
     const std::string source = R"(module leaf #(parameter type cfg_t = logic, parameter cfg_t CFG = '0)
@@ -279,8 +279,28 @@ endmodule
   assign y2 = a + 8'd5; assign z2 = 8'd7; assign w2 = 8'd0; assign v2 = 8'd0; assign s2 = 8'sd3;
 endmodule
 )";
+    // Members of members: a union inside the structure and a structure inside it.
+    const std::string nested = R"(module leaf #(parameter type cfg_t = logic, parameter cfg_t CFG = '0)
+    (input [7:0] a, output [7:0] y, z);
+  assign y = CFG.un.b;
+  assign z = CFG.s.lo + CFG.w;
+endmodule
+module top(input [7:0] a, output [7:0] y1, z1, y2, z2);
+  typedef union packed { logic [5:0] a; logic [5:0] b; } u_t;
+  typedef struct packed { logic [3:0] hi; logic [1:0] lo; } s_t;
+  typedef struct packed { logic [2:0] w; u_t un; s_t s; } c_t;
+  localparam c_t C = '{w: 3'd5, un: 6'd17, s: '{hi: 4'd3, lo: 2'd2}};
+  leaf #(.cfg_t(c_t), .CFG(C)) u(a, y1, z1);
+  leaf #(.cfg_t(c_t), .CFG(15'b011_101010_1111_01)) x(a, y2, z2);
+endmodule
+)";
+    const std::string nested_reference = R"(module top(input [7:0] a, output [7:0] y1, z1, y2, z2);
+  assign y1 = 8'd17; assign z1 = 8'd7; assign y2 = 8'd42; assign z2 = 8'd4;
+endmodule
+)";
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
-    ExpectProvenAndChangesRefuted({{"members", source, reference, false}}, {{"assign s2 = 8'sd3;", "assign s2 = 8'sd2;"}});
+    ExpectProvenAndChangesRefuted({{"members", source, reference, false}, {"nested_members", nested, nested_reference, false}},
+                                  {{"assign s2 = 8'sd3;", "assign s2 = 8'sd2;"}, {"assign z2 = 8'd4;", "assign z2 = 8'd5;"}});
 }
 
 // The name of the first module of a written netlist (the top's cell).

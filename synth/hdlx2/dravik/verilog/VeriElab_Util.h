@@ -7,6 +7,7 @@
 
 class VeriBaseValue;
 class VeriConstraint;
+class VeriDataType;
 class VeriExpression;
 class VeriIdDef;
 class VeriValue;
@@ -123,6 +124,9 @@ unsigned InitialValueUse(const VeriIdDef *id);
 // The declared initial value of a variable evaluated for its width when it is constant (a
 // new value), else null.
 VeriValue *ConstantDeclaredValue(VeriIdDef *id);
+// Whether a packed union that is not tagged has members of different sizes, in the type
+// (through its type names) or in the structures and unions nested in its members.
+unsigned HoldsUnevenPackedUnion(const VeriDataType *type, unsigned depth);
 // The offset from the least significant bit of index in the range, or -1 outside it.
 long long OffsetOf(const IdShape &shape, long long index);
 

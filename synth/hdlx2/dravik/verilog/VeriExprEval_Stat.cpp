@@ -889,38 +889,51 @@ VeriBaseValue *VeriIndexedMemoryId::StaticEvaluate(int size, VeriConstEvalFrame 
 namespace {
 
 // The member a selected name reads of a parameter whose packed structure type only the
-// elaboration knows (its declared type a type parameter): its element of the value, or its
-// bits, by its place in that type; null for any other type.
-VeriBaseValue *MemberOfTypedParameter(const VeriSelectedName &name, const VeriIdDef *param, int size,
+// elaboration knows (its declared type a type parameter), through DEPTH member names from BASE
+// (P.a.b has depth 2): its element of the value, or its bits, by its place in that type; null
+// for any other type.
+VeriBaseValue *MemberOfTypedParameter(const VeriSelectedName &name, const VeriIdDef *param,
+                                      const VeriExpression *base, unsigned depth, int size,
                                       VeriConstEvalFrame *frame, unsigned quiet)
 {
-    const char *suffix = name.GetSuffix();
     VeriConstraint *type = param->CreateConstraintDispatch(nullptr, nullptr, 0);
-    Map *members = type && type->IsRecordConstraint() && type->IsPacked() ? type->GetMemberIds() : nullptr;
-    VeriIdDef *member = members ? static_cast<VeriIdDef *>(const_cast<void *>(members->GetValue(suffix))) : nullptr;
-    VeriBaseValue *whole = member ? name.GetPrefix()->StaticEvaluate(0, frame, nullptr, quiet) : nullptr;
-    VeriBaseValue *value = nullptr;
-    const unsigned position = member ? type->GetMemberPosition(suffix) : 0;
-    if (whole && whole->Type() == VeriBaseValue::ARRAY) {
-        value = whole->TakeElement(position);
-    } else if (whole) {
-        // The members of a structure follow one another from the most significant bit; those
-        // of a union all start there.
-        uint64_t offset = 0;
-        for (unsigned i = 0; type->GetRecordToken() != VERI_UNION && i < position; i++)
-            if (const VeriConstraint *before = type->GetElementConstraintAt(i)) offset += before->NumOfBits();
-        const VeriConstraint *own = type->GetElementConstraintAt(position);
-        const uint64_t width = own ? own->NumOfBits() : 0;
-        char *bits = whole->GetBinaryString();
-        if (bits && width && offset + width <= Strings::len(bits)) {
-            char *slice = Strings::allocate(width);
-            std::memcpy(slice, bits + offset, width);
-            slice[width] = 0;
-            value = VeriBasedNumber::FromBits(slice, own->IsSigned());
+    VeriBaseValue *value = type ? base->StaticEvaluate(0, frame, nullptr, quiet) : nullptr;
+    const VeriConstraint *current = type;
+    VeriIdDef *member = nullptr;
+    for (unsigned level = depth; value && level > 0; level--) {
+        // The name selecting this level's member: the outermost name selects the last.
+        const VeriExpression *select = &name;
+        for (unsigned i = 1; i < level; i++) select = select->GetPrefix();
+        const char *suffix = select->GetSuffix();
+        Map *members = current && current->IsRecordConstraint() && current->IsPacked() ? current->GetMemberIds() : nullptr;
+        member = members ? static_cast<VeriIdDef *>(const_cast<void *>(members->GetValue(suffix))) : nullptr;
+        VeriBaseValue *next = nullptr;
+        const unsigned position = member ? current->GetMemberPosition(suffix) : 0;
+        const VeriConstraint *own = member ? current->GetElementConstraintAt(position) : nullptr;
+        if (!own) {
+            // Not a member of the type.
+        } else if (value->Type() == VeriBaseValue::ARRAY) {
+            next = value->TakeElement(position);
+        } else {
+            // The members of a structure follow one another from the most significant bit; those
+            // of a union all start there.
+            uint64_t offset = 0;
+            for (unsigned i = 0; current->GetRecordToken() != VERI_UNION && i < position; i++)
+                if (const VeriConstraint *before = current->GetElementConstraintAt(i)) offset += before->NumOfBits();
+            const uint64_t width = own->NumOfBits();
+            char *bits = value->GetBinaryString();
+            if (bits && width && offset + width <= Strings::len(bits)) {
+                char *slice = Strings::allocate(width);
+                std::memcpy(slice, bits + offset, width);
+                slice[width] = 0;
+                next = VeriBasedNumber::FromBits(slice, own->IsSigned());
+            }
+            Strings::free(bits);
         }
-        Strings::free(bits);
+        delete value;
+        value = next;
+        current = own;
     }
-    delete whole;
     delete type;
     return value ? name.FitValueToId(value, member, size, frame) : nullptr;
 }
@@ -947,10 +960,22 @@ VeriBaseValue *VeriSelectedName::StaticEvaluate(int size, VeriConstEvalFrame *fr
     VeriIdDef *suffix = _id;
     const VeriIdDef *prefix_id = _prefix_id ? _prefix_id : _prefix->GetId();
     const VeriDataType *prefix_type = prefix_id ? prefix_id->GetEffectiveDataType() : nullptr;
-    // A member of a parameter whose declared type is a type parameter (P.w with P of type T):
-    // the member and its place come from the packed structure T stands for.
-    if (!suffix && !_function_type && _suffix && prefix_id && prefix_id->IsParam() && !prefix_id->IsTypeParam())
-        if (VeriBaseValue *member = MemberOfTypedParameter(*this, prefix_id, size, frame, quiet)) return member;
+    // A member of a parameter whose declared type is a type parameter (P.w, P.a.b with P of
+    // type T): the member and its place come from the packed structure T stands for.
+    if (!suffix && !_function_type && _suffix) {
+        const VeriExpression *base = _prefix;
+        const VeriIdDef *param = prefix_id;
+        unsigned depth = 1;
+        while (!param && base->IsSelectedName() && !base->GetId() && !base->GetFunctionType() && base->GetSuffix() &&
+               base->GetPrefix()) {
+            base = base->GetPrefix();
+            param = base->IsSelectedName() ? nullptr : base->GetId();
+            depth++;
+        }
+        if (param && param->IsParam() && !param->IsTypeParam())
+            if (VeriBaseValue *member = MemberOfTypedParameter(*this, param, base, depth, size, frame, quiet))
+                return member;
+    }
     if (suffix && prefix_type && suffix->IsVariableBit25()) {
         // A member of a structure or union.
         VeriBaseValue *whole = _prefix->StaticEvaluate(0, frame, nullptr, quiet);

@@ -918,9 +918,18 @@ unsigned KnownBits(const VeriDataType *type)
     return bits;
 }
 
+unsigned IsActive(const VeriModule *unit, const char *key)
+{
+    for (unsigned i = 0; s_active && i + 1 < s_active->Size(); i += 2)
+        if (s_active->At(i) == unit && Strings::equal(static_cast<const char *>(s_active->At(i + 1)), key)) return 1;
+    return 0;
+}
+
+} // namespace
+
 // Whether a packed union that is not tagged has members of different sizes, in the type
 // (through its type names) or in the structures and unions nested in its members.
-unsigned HoldsUnevenPackedUnion(const VeriDataType *type, unsigned depth)
+unsigned elab_util::HoldsUnevenPackedUnion(const VeriDataType *type, unsigned depth)
 {
     const VeriDataType *actual = type ? type->GetActualDataType() : nullptr;
     if (!actual) actual = type;
@@ -940,15 +949,6 @@ unsigned HoldsUnevenPackedUnion(const VeriDataType *type, unsigned depth)
     }
     return 0;
 }
-
-unsigned IsActive(const VeriModule *unit, const char *key)
-{
-    for (unsigned i = 0; s_active && i + 1 < s_active->Size(); i += 2)
-        if (s_active->At(i) == unit && Strings::equal(static_cast<const char *>(s_active->At(i + 1)), key)) return 1;
-    return 0;
-}
-
-} // namespace
 
 VeriValue *elab_util::ConstantDeclaredValue(VeriIdDef *id)
 {
@@ -1026,7 +1026,7 @@ void elab_util::ElaborateUnitItem(const VeriModuleItem *item)
     }
     if (item->IsDataDecl()) {
         if (item->IsTypedefDecl() || item->IsParameterDecl() || item->IsLocalparamDecl() || item->IsSpecparamDecl()) return;
-        if (HoldsUnevenPackedUnion(item->GetDataType(), 0)) {
+        if (elab_util::HoldsUnevenPackedUnion(item->GetDataType(), 0)) {
             item->Error("packed union contains members of different size");
             return;
         }
