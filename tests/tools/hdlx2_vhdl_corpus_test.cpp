@@ -463,6 +463,9 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                             "    wait;\n  end process;\n");
     };
     const std::string kGetBody = "    impure function get return natural is begin return n; end;\n";
+    // An enumeration type, a subtype of it and variables of both kinds.
+    const std::string kStates = "    type state_t is (s0, s1, s2);\n    subtype low_t is state_t range s0 to s1;\n"
+                                "    variable n : integer;\n    variable e : state_t;\n";
     const std::string kMethodBodies = kGetBody + "    procedure add (v : bit_vector) is begin n := n + v'length; end;\n"
                                                  "    procedure add (v : integer) is begin n := n + v; end;\n"
                                                  "    procedure inc is begin add(1); end;\n";
@@ -489,11 +492,16 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "signal formal 's' cannot be associated with type conversion or function call at actual (VHDL-1523)"},
         {"a signal for a variable parameter", ClassCall("dv(m)"), ClassCall("dv(n)"),
          "actual m of formal v must be a variable (VHDL-1319)"},
+        // An actual that names no object is shown as written.
+        {"expressions for signal and variable parameters", ClassCall("ds(t and '1');\n    dv(n + 1)"),
+         ClassCall("ds(t);\n    dv(n)"),
+         "vhd(21): ERROR: actual (t and '1') of formal s must be a signal (VHDL-1319)\n"
+         "vhd(22): ERROR: actual (n + 1) of formal v must be a variable (VHDL-1319)"},
         {"a constant in a group of signals", Group("(a, k)"), Group("(a, b)"), "group constituent 'k' must be signal (VHDL-1625)"},
         {"three constituents for a template of two", Group("(a, b, c)"), Group("(a, c)"),
          "too many group constituents in group declaration (VHDL-1626)"},
         {"a literal for an out parameter", kPackage + Call("0;\n    q(1, 5)"), kPackage + Call("0;\n    q(1, n)"),
-         "actual  of formal r must be a variable (VHDL-1319)"},
+         "actual 5 of formal r must be a variable (VHDL-1319)"},
         {"a signal generic", "entity e is generic (signal g : bit); end;\n",
          "entity e is generic (constant g : bit); end;\n", "'g' should be a constant (VHDL-1356)"},
         {"a signal parameter with a default", "package p is procedure q (signal s : in bit := '0'); end;\n",
@@ -1420,6 +1428,16 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                       "  signal a : bit_vector(3 downto 0);\n  signal b, c : bit_vector(7 downto 0);\n"),
          "vhd(6): ERROR: illegal aggregate choice 'others' for an unconstrained target (VHDL-1174)\n"
          "vhd(7): ERROR: illegal aggregate choice 'others' for an unconstrained target (VHDL-1174)"},
+        // The position attributes of an enumeration type take a value of it, 'val an integer.
+        {"position attributes given values of other types",
+         InProcess("    e := low_t'pred(n);\n    n := state_t'pos(s);\n    e := state_t'val(e);\n"
+                   "    e := state_t'succ(n);\n", kStates),
+         InProcess("    e := low_t'pred(e);\n    n := state_t'pos(s1) + bit'pos(s);\n    e := state_t'val(n);\n"
+                   "    e := state_t'succ(state_t'val(n + 1));\n", kStates),
+         "type error near 'n'; expected type 'low_t' (VHDL-1272)\n"
+         "type error near 's'; expected type 'state_t' (VHDL-1272)\n"
+         "type error near 'e'; expected type 'integer' (VHDL-1272)\n"
+         "type error near 'n'; expected type 'state_t' (VHDL-1272)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
@@ -1898,7 +1916,8 @@ TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
 // An instance of a generic subprogram has the formals of the subprogram instantiated (GHDL 2.0
 // does not read generic subprograms, so hdlx2 alone is judged): calls of procedure and function
 // instances pass, alone or among overloads, while a call that no overload of ordinary
-// subprograms takes is still refused.
+// subprograms takes is still refused. Only a generic subprogram is instantiated, named alone or
+// through its package.
 TEST_F(VhdlCorpusTest, InstancesOfGenericSubprogramsTakeTheFormalsOfTheInstantiated)
 {
     auto Design = [](const std::string &decls, const std::string &calls) {
@@ -1911,6 +1930,15 @@ TEST_F(VhdlCorpusTest, InstancesOfGenericSubprogramsTakeTheFormalsOfTheInstantia
                "    variable n : integer;\n  begin\n" + calls + "    wait;\n  end process;\nend;\n";
     };
     const std::string kSwapBits = "  procedure swap (a, b : inout bit) is\n  begin\n    a := b;\n  end procedure;\n";
+    // A package of an ordinary function f and a generic one g, and a package instantiating one.
+    auto Packaged = [](const std::string &instance) {
+        return "package gq is\n  function f (x : integer) return integer;\n"
+               "  function g generic (type t) parameter (x : t) return t;\nend;\npackage body gq is\n"
+               "  function f (x : integer) return integer is begin return x; end;\n"
+               "  function g generic (type t) parameter (x : t) return t is begin return x; end;\nend;\n"
+               "package user is\n  function h is new " + instance + ";\nend;\n";
+    };
+    const char *const kNotGeneric = "source of subprogram instantiation is not an uninstantiated subprogram (VHDL-1666)";
     const struct {
         const char *what;
         std::string text;
@@ -1931,6 +1959,9 @@ TEST_F(VhdlCorpusTest, InstancesOfGenericSubprogramsTakeTheFormalsOfTheInstantia
          Design(kSwapBits + "  procedure swap (a, b : inout integer) is\n  begin\n    a := b;\n  end procedure;\n",
                 "    swap(v, w);\n"),
          1, "type error near 'v'; expected type 'bit' (VHDL-1272)"},
+        {"an ordinary procedure instantiated", Design(kSwapBits + "  procedure other is new swap;\n", ""), 1, kNotGeneric},
+        {"an ordinary function of a package instantiated", Packaged("work.gq.f"), 1, kNotGeneric},
+        {"a generic function of a package instantiated", Packaged("work.gq.g generic map (t => integer)"), 0, ""},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);

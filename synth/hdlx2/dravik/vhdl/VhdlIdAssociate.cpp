@@ -326,6 +326,13 @@ void VhdlIdDef::CheckActual(const VhdlDiscreteRange *element, unsigned kind, con
     const ActualObject found = ObjectOfActual(actual, _present_scope);
     VhdlIdDef *object = found.object;
     const char *object_name = (object && object->Name()) ? object->Name() : "";
+    // An actual that names no object is shown as written.
+    char *written = nullptr;
+    auto ActualText = [&]() -> const char * {
+        if (*object_name) return object_name;
+        if (!written) written = PrettyPrintToString(actual);
+        return written ? written : "";
+    };
     const unsigned mode = formal->GetMode();
     const unsigned writes = formal->IsOutput() || formal->IsInout() || formal->IsBuffer() || formal->IsLinkage();
     if (kind == 313) {
@@ -360,8 +367,9 @@ void VhdlIdDef::CheckActual(const VhdlDiscreteRange *element, unsigned kind, con
             // Before VHDL-93 a file parameter is a variable of the file type.
             const VhdlIdDef *object_type = object ? object->Type() : nullptr;
             if (found.expression || (object && !object->IsFile() && !(object_type && object_type->IsFileType()))) {
-                element->Error("actual %s of formal %s must be a %s", object_name, formal->IsFile() ? formal->Name() : "",
+                element->Error("actual %s of formal %s must be a %s", ActualText(), formal->IsFile() ? formal->Name() : "",
                                "file");
+                Strings::free(written);
                 return;
             }
         } else if (formal->IsSignal()) {
@@ -371,7 +379,8 @@ void VhdlIdDef::CheckActual(const VhdlDiscreteRange *element, unsigned kind, con
                 return;
             }
             if (found.expression || (object && !object->IsSignal())) {
-                element->Error("actual %s of formal %s must be a %s", object_name, formal->Name(), "signal");
+                element->Error("actual %s of formal %s must be a %s", ActualText(), formal->Name(), "signal");
+                Strings::free(written);
                 return;
             }
             // The actual of a signal parameter is a static signal name.
@@ -380,7 +389,8 @@ void VhdlIdDef::CheckActual(const VhdlDiscreteRange *element, unsigned kind, con
                                  formal->Name());
         } else if (formal->IsVariable() && !found.call) {
             if (found.expression || (object && !object->IsVariable())) {
-                element->Error("actual %s of formal %s must be a %s", object_name, formal->Name(), "variable");
+                element->Error("actual %s of formal %s must be a %s", ActualText(), formal->Name(), "variable");
+                Strings::free(written);
                 return;
             }
         }

@@ -814,6 +814,27 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             if (object && object->IsLabel() && *name != '\\' && IsPredefinedAttributeName(name) &&
                 !IsNamedEntityAttributeName(name) && !scope->Find(name))
                 ReportLabelPrefix(designator, name);
+            // The position attributes of an enumeration type take a value of that type.
+            const VhdlExpression *argument = static_cast<const VhdlAttributeName *>(item)->GetExpression();
+            if (object && argument && (object->IsType() || object->IsSubtype()) && !object->IsAlias() &&
+                !object->IsPackageInstElement() && *name != '\\' && !scope->Find(name) &&
+                (Strings::equal_nocase(name, "succ") || Strings::equal_nocase(name, "pred") ||
+                 Strings::equal_nocase(name, "pos") || Strings::equal_nocase(name, "leftof") ||
+                 Strings::equal_nocase(name, "rightof"))) {
+                const VhdlIdDef *kind = VhdlName::KnownType(object);
+                if (kind && kind->IsEnumerationType()) CheckLiteralOfType(argument, object, nullptr);
+            }
+            // 'val takes a value of an integer type.
+            const VhdlIdDef *given = (object && argument && argument->GetClassId() == 0xc0000080u && argument->Name() &&
+                                      (object->IsType() || object->IsSubtype()) && !object->IsAlias() &&
+                                      Strings::equal_nocase(name, "val") && !scope->Find(name))
+                                         ? scope->Find(argument->Name()) : nullptr;
+            if (given && !given->IsAlias() && !given->IsPackageInstElement() &&
+                (given->IsSignal() || given->IsVariable() || given->IsConstant()) && !given->IsEnumerationLiteral()) {
+                const VhdlIdDef *kind = VhdlName::KnownType(given->Type());
+                if (kind && kind->IsScalarType() && !kind->IsIntegerType())
+                    argument->Error("type error near '%s'; expected type '%s'", argument->Name(), "integer");
+            }
             // The attributes of arrays, taken of an object, want an array object; before
             // VHDL-2019 a scalar object has none of them.
             if (object && IsArrayObjectAttributeName(name) && !IsVhdl2019() && !object->IsAlias() &&

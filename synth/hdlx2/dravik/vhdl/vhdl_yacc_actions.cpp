@@ -802,6 +802,29 @@ VhdlDeclaration *vhdl_yacc::SubprogramInstantiation(VhdlSpecification *spec, Vhd
     VhdlName *uninstantiated = WithSignature(name, signature);
     VhdlSubprogInstantiationDecl *decl = new VhdlSubprogInstantiationDecl(spec, uninstantiated, generic_map);
     Check2008(decl);
+    // The source names subprograms: one of them has generics. A simple name is looked up where
+    // the instance is declared, a selected one in the package its prefix denotes.
+    Set candidates(POINTER_HASH, 4);
+    if (name && name->GetClassId() == 0xc0000080u && name->Name() && *name->Name() != '\\' && Present()) {
+        Present()->FindAllVisible(name->Name(), candidates, 0);
+    } else if (name && name->GetClassId() == 0xc000002eu && Present()) {
+        const VhdlName *suffix = name->GetSuffix();
+        const VhdlIdDef *owner = name->GetPrefix() ? name->GetPrefix()->FindByName(Present()) : nullptr;
+        if (owner && owner->IsPackage() && !owner->IsAlias() && owner->LocalScope() && suffix &&
+            suffix->GetClassId() == 0xc0000080u && suffix->Name() && *suffix->Name() != '\\')
+            owner->LocalScope()->FindAllLocal(suffix->Name(), candidates);
+    }
+    unsigned generic = candidates.Size() ? 0 : 1;
+    SetIterator iter;
+    for (iter.First(&candidates); !generic && iter.Item(); iter.Next()) {
+        const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+        const VhdlSubprogramSpecification *source =
+            id ? dynamic_cast<const VhdlSubprogramSpecification *>(id->GetSpec()) : nullptr;
+        if (!id || !id->IsSubprogram() || id->IsAlias() || id->IsPackageInstElement() || id->GetGenerics() ||
+            !source || source->GetGenericClause())
+            generic = 1;
+    }
+    if (!generic) decl->Error("source of subprogram instantiation is not an uninstantiated subprogram");
     return decl;
 }
 
