@@ -1702,25 +1702,28 @@ VeriScope *LoopBranchScope(const VeriIdDef *loop_label, const char *label, const
     return BranchBlockScope(loop->GetItems(), label, member, label_id, 0, 1);
 }
 
-// The identifier a name into generated scopes (g[1].h[0].x) is declared as, looked up block by
-// block from the present scope; null for none.
-VeriIdDef *DeclaredIn(const VeriExpression *name)
+// The selected steps of a name into generated scopes (g[1].h[0].x), last step first, in chain;
+// its first identifier reference; null when the name is not such a chain.
+const VeriExpression *NameChain(const VeriExpression *name, Array &chain)
 {
-    Array chain(4);
     const VeriExpression *base = name;
     for (; base && base->GetClassId() != ID_VeriIdRef; base = base->GetPrefix()) {
         if (base->GetClassId() == ID_VeriSelectedName) chain.InsertLast(const_cast<VeriExpression *>(base));
         else if (base->GetClassId() != ID_VeriIndexedId) return nullptr;
     }
-    VeriScope *scope = VeriNode::_present_scope;
-    VeriIdDef *id = base && scope && base->GetName() ? scope->Find(base->GetName()) : nullptr;
+    return base;
+}
+
+// The identifier the steps of chain reach block by block from id, the declaration of base; with
+// no id, base is taken as the label of a block of an if or case generate of unit (branches of the
+// kinds any_kind admits). Null for none.
+VeriIdDef *DeclaredAlong(const Array &chain, const VeriExpression *base, VeriIdDef *id, const VeriModule *unit,
+                         unsigned any_kind)
+{
     VeriScope *first = nullptr;
-    const VeriIdDef *unit_id = scope ? scope->Owner() : nullptr;
-    const VeriModule *unit = unit_id && unit_id->IsModuleId() ? unit_id->GetModule() : nullptr;
     if (!id && base && base->GetName() && chain.Size() && unit) {
-        // The label of a block of an if or case generate of the unit.
         const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(chain.Size() - 1));
-        first = BranchBlockScope(unit->GetItems(), base->GetName(), step->GetSuffix(), &id, 0);
+        first = BranchBlockScope(unit->GetItems(), base->GetName(), step->GetSuffix(), &id, 0, any_kind);
     }
     for (unsigned k = chain.Size(); id && k-- > 0;) {
         const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(k));
@@ -1732,6 +1735,20 @@ VeriIdDef *DeclaredIn(const VeriExpression *name)
         id = found;
     }
     return id;
+}
+
+// The identifier a name into generated scopes (g[1].h[0].x) is declared as, looked up block by
+// block from the present scope; null for none.
+VeriIdDef *DeclaredIn(const VeriExpression *name)
+{
+    Array chain(4);
+    const VeriExpression *base = NameChain(name, chain);
+    if (!base) return nullptr;
+    VeriScope *scope = VeriNode::_present_scope;
+    VeriIdDef *id = scope && base->GetName() ? scope->Find(base->GetName()) : nullptr;
+    const VeriIdDef *unit_id = scope ? scope->Owner() : nullptr;
+    const VeriModule *unit = unit_id && unit_id->IsModuleId() ? unit_id->GetModule() : nullptr;
+    return DeclaredAlong(chain, base, id, unit, 0);
 }
 
 // Whether a generate block or loop label opens a generated scope that names are looked up in.
@@ -1746,28 +1763,8 @@ const VeriScope *GeneratedScopeOf(const VeriIdDef *id)
 VeriIdDef *elab_interface::DeclaredThroughScopes(const VeriExpression *name, const VeriModule *unit)
 {
     Array chain(4);
-    const VeriExpression *base = name;
-    for (; base && base->GetClassId() != ID_VeriIdRef; base = base->GetPrefix()) {
-        if (base->GetClassId() == ID_VeriSelectedName) chain.InsertLast(const_cast<VeriExpression *>(base));
-        else if (base->GetClassId() != ID_VeriIndexedId) return nullptr;
-    }
-    VeriIdDef *id = base ? base->GetId() : nullptr;
-    VeriScope *first = nullptr;
-    if (!id && base && base->GetName() && chain.Size() && unit) {
-        // The label of a block of an if or case generate of the unit.
-        const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(chain.Size() - 1));
-        first = BranchBlockScope(unit->GetItems(), base->GetName(), step->GetSuffix(), &id, 0, 1);
-    }
-    for (unsigned k = chain.Size(); id && k-- > 0;) {
-        const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(k));
-        VeriScope *inner = first ? first : id->LocalScope();
-        first = nullptr;
-        VeriIdDef *found = inner && step->GetSuffix() ? inner->FindLocal(step->GetSuffix()) : nullptr;
-        if (!found && k)
-            first = LoopBranchScope(id, step->GetSuffix(), static_cast<const VeriExpression *>(chain.At(k - 1))->GetSuffix(), &found);
-        id = found;
-    }
-    return id;
+    const VeriExpression *base = NameChain(name, chain);
+    return base ? DeclaredAlong(chain, base, base->GetId(), unit, 1) : nullptr;
 }
 
 unsigned elab_interface::ReportUndeclaredInScope(const VeriExpression *name)
