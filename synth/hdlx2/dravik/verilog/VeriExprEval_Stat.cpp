@@ -888,6 +888,21 @@ VeriBaseValue *VeriIndexedMemoryId::StaticEvaluate(int size, VeriConstEvalFrame 
 
 namespace {
 
+// The bits offset to offset + width (from the most significant) of value's bit string, as a
+// string of its own; null when the value holds fewer.
+char *SliceOfBits(VeriBaseValue *value, uint64_t offset, uint64_t width)
+{
+    char *bits = value->GetBinaryString();
+    char *slice = nullptr;
+    if (bits && width && offset + width <= Strings::len(bits)) {
+        slice = Strings::allocate(width);
+        std::memcpy(slice, bits + offset, width);
+        slice[width] = 0;
+    }
+    Strings::free(bits);
+    return slice;
+}
+
 // The member a selected name reads of a parameter whose packed structure type only the
 // elaboration knows (its declared type a type parameter), through DEPTH member names from BASE
 // (P.a.b has depth 2): its element of the value, or its bits, by its place in that type; null
@@ -920,15 +935,8 @@ VeriBaseValue *MemberOfTypedParameter(const VeriSelectedName &name, const VeriId
             uint64_t offset = 0;
             for (unsigned i = 0; current->GetRecordToken() != VERI_UNION && i < position; i++)
                 if (const VeriConstraint *before = current->GetElementConstraintAt(i)) offset += before->NumOfBits();
-            const uint64_t width = own->NumOfBits();
-            char *bits = value->GetBinaryString();
-            if (bits && width && offset + width <= Strings::len(bits)) {
-                char *slice = Strings::allocate(width);
-                std::memcpy(slice, bits + offset, width);
-                slice[width] = 0;
+            if (char *slice = SliceOfBits(value, offset, own->NumOfBits()))
                 next = VeriBasedNumber::FromBits(slice, own->IsSigned());
-            }
-            Strings::free(bits);
         }
         delete value;
         value = next;
@@ -1004,12 +1012,7 @@ VeriBaseValue *VeriSelectedName::StaticEvaluate(int size, VeriConstEvalFrame *fr
             member_value = whole->TakeElement(index);
         } else {
             const uint64_t member_width = Magnitude(suffix->SizeSign(frame, target));
-            char *bits = whole->GetBinaryString();
-            const uint64_t length = Strings::len(bits);
-            if (bits && member_width && offset + member_width <= length) {
-                char *slice = Strings::allocate(member_width);
-                std::memcpy(slice, bits + offset, member_width);
-                slice[member_width] = 0;
+            if (char *slice = SliceOfBits(whole, offset, member_width)) {
                 const unsigned is_signed = suffix->IsSigned();
                 if (size && Magnitude(size) != member_width) {
                     char *resized = BitStrings::Resize(slice, Magnitude(size), is_signed);
@@ -1018,7 +1021,6 @@ VeriBaseValue *VeriSelectedName::StaticEvaluate(int size, VeriConstEvalFrame *fr
                 }
                 member_value = VeriBasedNumber::FromBits(slice, is_signed);
             }
-            Strings::free(bits);
         }
         delete whole;
         return FitValueToId(member_value, suffix, size, frame);
