@@ -429,13 +429,17 @@ VeriModule *VeriConfigurationInfo::ChooseUnit(const char *unit_name, const char 
     auto names_cell = [](const VeriConfigRule *rule) {
         return rule && rule->GetUseClause() && rule->GetUseClause()->GetName() ? 1 : 0;
     };
+    // A use clause of parameter values alone leaves the unit to the liblists or the present
+    // library but keeps its values.
+    const VeriUseClause *values_only = chosen && chosen->GetUseClause() && !names_cell(chosen) ? chosen->GetUseClause() : nullptr;
     if (!unit && (default_rule || liblist) && !(chosen && chosen->GetLiblist())) {
         chosen = default_rule;
         unit = FindUnitInLiblist(unit_name, library, default_rule, liblist, &reported, 0);
     }
-    if (!unit && !(chosen && chosen->GetLiblist()) && !names_cell(chosen) && (instance_rule || default_rule))
+    if (!unit && !(chosen && chosen->GetLiblist()) && !names_cell(chosen) && (instance_rule || default_rule || values_only))
         unit = library ? library->GetModule(unit_name, 1, 1) : nullptr;
-    if (chosen && chosen->GetUseClause()) elab_util::AddUseClauseValues(chosen->GetUseClause(), unit, inst_name, overrides);
+    const VeriUseClause *use = chosen && chosen->GetUseClause() ? chosen->GetUseClause() : values_only;
+    if (use) elab_util::AddUseClauseValues(use, unit, inst_name, overrides);
     if (chosen && !unit) {
         if (chosen->GetLiblist()) chosen->Warning("cannot find cell '%s' in liblist", unit_name);
         else if (!reported) chosen->Warning("instantiating unknown module '%s'", unit_name);
