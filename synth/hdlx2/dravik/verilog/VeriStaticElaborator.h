@@ -280,8 +280,10 @@ public:
     // array with a constant index (arr[1], arr[1].mp) name the element's instance instead.
     static void BindInterfaceElementActuals(const VeriPseudoTreeNode *parent, VeriIdDef *instance);
     // The connections of the instance against the formals of the unit it gets (each
-    // connection once a run), after the parent unit was elaborated.
-    void CheckPortConnections(const VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModule *unit);
+    // connection once a run), after the parent unit was elaborated. With first_check the
+    // caller knows that none of them was checked before: they are not recorded.
+    void CheckPortConnections(const VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModule *unit,
+                              unsigned first_check = 0);
     // Ports of the unit typed with an interface no unit is known by (each port once a run).
     void CheckInterfacePortTypes(const VeriModule *unit);
     // A generic interconnect port or declaration of the unit is refused (once a run).
@@ -441,6 +443,7 @@ private:
     Set *_leaf_units = nullptr;     // parameterless leaf units whose first node stands for all
     Set *_unknown_units = nullptr;  // names of unknown units with a node in this tree (owned copies)
     Set *_reported = nullptr;       // instantiations, connections and units already reported on
+    unsigned _connections_checked = 0;  // CheckPortConnections recorded connections in _reported
     VeriPseudoTreeNode *_current_node = nullptr;
     unsigned _stopped = 0;          // a recursion or depth error unwinds the walk
     VeriStaticElaborator *_previous = nullptr;
