@@ -421,7 +421,7 @@ void VeriStaticElaborator::CheckVirtualInterfaceModports(VeriModule *unit)
 
 void VeriStaticElaborator::CheckGenericInterconnects(VeriModule *unit)
 {
-    if (!unit || !_reported->Insert(unit)) return;
+    if (!unit) return;
     // Ports first (an interconnect port has no direction), then declarations of other nets.
     Set reported(POINTER_HASH, 2);
     const Array *ports = unit->GetPorts();

@@ -293,7 +293,7 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     const bool first_walk = _used_set->Insert(unit);
     if (first_walk) _used_units->InsertLast(unit);
     if (unit->IsPrimitive()) return 0;
-    KeepBeforeWalk(unit);
+    if (first_walk) KeepBeforeWalk(unit);
     const VeriLibrary *library = unit->GetLibrary();
     DesignStack::PushModule(library && library->GetName() ? library->GetName() : nullptr, unit->Name(),
                             unit->GetLinefile(), unit->IsPackage());
@@ -301,7 +301,7 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     _current_node = node;
     RegisterDefparams(node);
     RegisterBinds(node);
-    CheckGenericInterconnects(unit);
+    if (first_walk) CheckGenericInterconnects(unit);
     CheckVirtualInterfaceModports(unit);
     CheckInterfacePortTypes(unit);
     unsigned complex = 0;

@@ -286,7 +286,8 @@ public:
                               unsigned first_check = 0);
     // Ports of the unit typed with an interface no unit is known by (each port once a run).
     void CheckInterfacePortTypes(const VeriModule *unit);
-    // A generic interconnect port or declaration of the unit is refused (once a run).
+    // A generic interconnect port or declaration of the unit is refused (asked on the unit's
+    // first walk of the run).
     void CheckGenericInterconnects(VeriModule *unit);
     // Virtual interface types of the unit naming a modport their interface does not declare.
     void CheckVirtualInterfaceModports(VeriModule *unit);
