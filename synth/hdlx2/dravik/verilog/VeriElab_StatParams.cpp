@@ -1156,6 +1156,7 @@ void VeriStaticElaborator::RegisterModuleCopy(VeriModule *copy, VeriModule *sour
     if (source && _copy_origins->GetItem(source)) _copies_of_copies = 1;
     _copy_origins->Insert(copy, source);
     _base_asked = nullptr;
+    _copy_asked = nullptr;
     _copies->InsertLast(copy);
 }
 
@@ -1176,7 +1177,12 @@ bool VeriStaticElaborator::IsElaboratorCopy(const char *name) const
 
 bool VeriStaticElaborator::IsStaticElabCopy(const VeriModule *unit) const
 {
-    return unit && _copy_origins && _copy_origins->GetItem(unit);
+    if (!unit || !_copy_origins) return false;
+    if (unit != _copy_asked) {
+        _copy_asked = unit;
+        _copy_found = _copy_origins->GetItem(unit) != nullptr;
+    }
+    return _copy_found;
 }
 
 bool VeriStaticElaborator::HasDefaultCopy(const VeriModule *unit) const
@@ -2314,6 +2320,7 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     _copy_origins = nullptr;
     _copies_of_copies = 0;
     _base_asked = nullptr;
+    _copy_asked = nullptr;
     MapIterator it;
     for (it.First(_pristine); MapItem *item = it.Item(); it.Next()) delete static_cast<VeriModule *>(item->Value());
     delete _pristine;

@@ -455,6 +455,9 @@ private:
     // forgotten whenever a copy is registered or the copies go.
     mutable VeriModule *_base_asked = nullptr;
     mutable VeriModule *_base_found = nullptr;
+    // Likewise the unit IsStaticElabCopy answered last and its answer.
+    mutable const VeriModule *_copy_asked = nullptr;
+    mutable bool _copy_found = false;
     Array *_copies = nullptr;        // every copy, in the order made
     Map *_pristine = nullptr;        // base unit -> its unmodified copy (owned, in no library)
     Map *_copy_map_sizes = nullptr;  // unit copied -> the pairs its last copy's map held
