@@ -1154,7 +1154,8 @@ void VeriStaticElaborator::RegisterModuleCopy(VeriModule *copy, VeriModule *sour
     }
     _copies_by_name->Insert(copy->Name(), copy);
     if (source && _copy_origins->GetItem(source)) _copies_of_copies = 1;
-    _copy_origins->Insert(copy, source);
+    // A copy is new: not registered yet.
+    _copy_origins->InsertAbsent(copy, source);
     _base_asked = nullptr;
     _copy_asked = nullptr;
     _copies->InsertLast(copy);
@@ -1606,10 +1607,13 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
         Strings::free(key);
         key = longer;
     }
-    Array *sets = static_cast<Array *>(_value_sets->GetValue(key));
+    // One hash serves the look-up and the entry of a new key.
+    const unsigned hash = StringKeyHash(key);
+    const MapItem *known = _value_sets->GetItemWithHash(key, hash);
+    Array *sets = known ? static_cast<Array *>(known->Value()) : nullptr;
     if (!sets) {
         sets = new Array(1);
-        _value_sets->Insert(key, sets);
+        _value_sets->InsertAbsent(key, sets, hash);
     } else {
         Strings::free(key);
     }
