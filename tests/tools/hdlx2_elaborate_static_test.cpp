@@ -1487,6 +1487,7 @@ struct PortCase {
     std::vector<std::string> lines;
     int status;
     std::vector<std::string> printed = {};  // texts of the print, in order
+    std::vector<std::string> absent = {};   // texts no message holds
 };
 
 std::size_t Count(const std::string &text, const std::string &part)
@@ -1642,6 +1643,14 @@ TEST(ElaborateStatic, PortConnectionsChecked)
          "module top(input [3:0] x, output [3:0] y);\n  sub u (.a(x), .y(y), .a(~x));\nendmodule\n",
          {"F(3): ERROR: port 'a' is already connected (VERI-1265)"},
          1},
+        // The refused second connection is not checked further (its width differs).
+        {"port_connected_twice_at_another_width",
+         "module sub(input [3:0] a, output [3:0] y); assign y = a; endmodule\n"
+         "module top(input [3:0] x, output [3:0] y);\n  sub u (.a(x), .y(y), .a({x, x}));\nendmodule\n",
+         {"F(3): ERROR: port 'a' is already connected (VERI-1265)"},
+         1,
+         {},
+         {"bit length"}},
         {"port_connected_twice_in_a_long_list",
          "module wide(output y" + ports(18) + "); assign y = i0; endmodule\n"
          "module top(input x, output y);\n  wide w (" + named(18) + ".i5(x), .y(y));\nendmodule\n",
@@ -1758,6 +1767,10 @@ TEST(ElaborateStatic, PortConnectionsChecked)
         {"interconnect_net",
          "module top;\n  interconnect w;\nendmodule\n",
          {"F(2): ERROR: generic interconnect is not supported for static elaboration (VERI-1269)"}, 1},
+        // Once for the unit, however many instances it has.
+        {"interconnect_net_of_two_instances",
+         "module sub;\n  interconnect w;\nendmodule\nmodule top;\n  sub a ();\n  sub b ();\nendmodule\n",
+         {"F(2): ERROR: generic interconnect is not supported for static elaboration (VERI-1269)"}, 1},
     };
     for (const PortCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1769,6 +1782,7 @@ TEST(ElaborateStatic, PortConnectionsChecked)
             EXPECT_FALSE(Has(messages, "ERROR")) << messages;
         }
         for (const std::string &line : c.lines) EXPECT_EQ(Count(messages, line + "\n"), 1u) << line << "\n" << messages;
+        for (const std::string &text : c.absent) EXPECT_FALSE(Has(messages, text)) << text << "\n" << messages;
         EXPECT_TRUE(InOrder(e.print, c.printed)) << e.print;
     }
 }

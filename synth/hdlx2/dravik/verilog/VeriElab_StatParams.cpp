@@ -1154,8 +1154,10 @@ void VeriStaticElaborator::RegisterModuleCopy(VeriModule *copy, VeriModule *sour
     }
     _copies_by_name->Insert(copy->Name(), copy);
     if (source && _copy_origins->GetItem(source)) _copies_of_copies = 1;
-    _copy_origins->Insert(copy, source);
+    // A copy is new: not registered yet.
+    _copy_origins->InsertAbsent(copy, source);
     _base_asked = nullptr;
+    _copy_asked = nullptr;
     _copies->InsertLast(copy);
 }
 
@@ -1176,7 +1178,12 @@ bool VeriStaticElaborator::IsElaboratorCopy(const char *name) const
 
 bool VeriStaticElaborator::IsStaticElabCopy(const VeriModule *unit) const
 {
-    return unit && _copy_origins && _copy_origins->GetItem(unit);
+    if (!unit || !_copy_origins) return false;
+    if (unit != _copy_asked) {
+        _copy_asked = unit;
+        _copy_found = _copy_origins->GetItem(unit) != nullptr;
+    }
+    return _copy_found;
 }
 
 bool VeriStaticElaborator::HasDefaultCopy(const VeriModule *unit) const
@@ -1600,10 +1607,13 @@ VeriModule *VeriStaticElaborator::UnitForValues(VeriModule *base, VeriModule *un
         Strings::free(key);
         key = longer;
     }
-    Array *sets = static_cast<Array *>(_value_sets->GetValue(key));
+    // One hash serves the look-up and the entry of a new key.
+    const unsigned hash = StringKeyHash(key);
+    const MapItem *known = _value_sets->GetItemWithHash(key, hash);
+    Array *sets = known ? static_cast<Array *>(known->Value()) : nullptr;
     if (!sets) {
         sets = new Array(1);
-        _value_sets->Insert(key, sets);
+        _value_sets->InsertAbsent(key, sets, hash);
     } else {
         Strings::free(key);
     }
@@ -2314,6 +2324,7 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     _copy_origins = nullptr;
     _copies_of_copies = 0;
     _base_asked = nullptr;
+    _copy_asked = nullptr;
     MapIterator it;
     for (it.First(_pristine); MapItem *item = it.Item(); it.Next()) delete static_cast<VeriModule *>(item->Value());
     delete _pristine;

@@ -421,7 +421,7 @@ void VeriStaticElaborator::CheckVirtualInterfaceModports(VeriModule *unit)
 
 void VeriStaticElaborator::CheckGenericInterconnects(VeriModule *unit)
 {
-    if (!unit || !_reported->Insert(unit)) return;
+    if (!unit) return;
     // Ports first (an interconnect port has no direction), then declarations of other nets.
     Set reported(POINTER_HASH, 2);
     const Array *ports = unit->GetPorts();
@@ -509,11 +509,15 @@ void WriteDefaultInputs(VeriIdDef *instance, const VeriModule *unit)
 
 } // namespace
 
-void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModule *unit)
+void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModule *unit,
+                                                unsigned first_check)
 {
     const VeriModule *owner = parent ? parent->GetUnit() : nullptr;
     // Connections are final once the parent's generates and implicit ports are written out.
     if (!owner || !unit || !instance || !_elaborated->Get(owner) || unit->IsPrimitive()) return;
+    if (!first_check) _connections_checked = 1;
+    // A connection refused as a second one to its formal is recorded (and not checked below).
+    unsigned refused = 0;
     // A formal named twice: the later connection to an interface port is ignored (the first
     // one binds it), to any other port refused.
     // The formals found here are kept per connection left for the checks below: a short
@@ -540,6 +544,7 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
             delete connection;
             continue;
         }
+        if (seen) refused = 1;
         if (seen && _reported->Insert(connection)) connection->Error("port '%s' is already connected", formal->Name());
         if (long_formals) long_formals->InsertLast(formal);
         else short_formals[kept] = formal;
@@ -552,7 +557,8 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
     const Array *connects = instance->GetPortConnects();
     for (unsigned i = 0; connects && i < connects->Size(); i++) {
         const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(i));
-        if (!connection || connection->IsDotStar() || !_reported->Insert(connection)) continue;
+        if (!connection || connection->IsDotStar()) continue;
+        if (first_check ? refused && _reported->Get(connection) : !_reported->Insert(connection)) continue;
         VeriIdDef *formal = i < kept && connection->GetNamedFormal()
                                 ? (long_formals ? static_cast<VeriIdDef *>(long_formals->At(i)) : short_formals[i])
                                 : FormalOf(unit, connection, i);

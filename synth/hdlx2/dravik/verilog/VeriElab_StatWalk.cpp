@@ -293,7 +293,7 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     const bool first_walk = _used_set->Insert(unit);
     if (first_walk) _used_units->InsertLast(unit);
     if (unit->IsPrimitive()) return 0;
-    KeepBeforeWalk(unit);
+    if (first_walk) KeepBeforeWalk(unit);
     const VeriLibrary *library = unit->GetLibrary();
     DesignStack::PushModule(library && library->GetName() ? library->GetName() : nullptr, unit->Name(),
                             unit->GetLinefile(), unit->IsPackage());
@@ -301,7 +301,7 @@ unsigned VeriStaticElaborator::WalkUnit(VeriPseudoTreeNode *node)
     _current_node = node;
     RegisterDefparams(node);
     RegisterBinds(node);
-    CheckGenericInterconnects(unit);
+    if (first_walk) CheckGenericInterconnects(unit);
     CheckVirtualInterfaceModports(unit);
     CheckInterfacePortTypes(unit);
     unsigned complex = 0;
@@ -546,15 +546,21 @@ void VeriStaticElaborator::CheckConnectionsOfTree()
         VeriPseudoTreeNode *node;
         unsigned item;
         unsigned instance;
+        unsigned child;  // the next child in order: the node of the next named instance, mostly
+        int checks;      // the owner's connections are checked here (-1: not asked yet)
         // One per node: kept in the kernel's block pool.
         static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
         static void operator delete(void *block) { BlockPool::Free(block); }
     };
     static RuntimeInt static_elaborate_unnamed_instances("veri_static_elaborate_unnamed_instances");
     const unsigned unnamed = static_elaborate_unnamed_instances.Get() ? 1 : 0;
+    // No connection was checked before: each is met here first, under the first node of its
+    // unit (the further nodes of a unit hold the same connections, checked already).
+    const unsigned first_check = !_connections_checked;
+    Set owners(POINTER_HASH, 16);
     Array stack(8);
     for (unsigned t = 0; t < _top_nodes->Size(); t++) {
-        stack.InsertLast(new Frame{static_cast<VeriPseudoTreeNode *>(_top_nodes->At(t)), 0, 0});
+        stack.InsertLast(new Frame{static_cast<VeriPseudoTreeNode *>(_top_nodes->At(t)), 0, 0, 0, -1});
         while (stack.Size()) {
             Frame *at = static_cast<Frame *>(stack.At(stack.Size() - 1));
             const VeriModule *owner = at->node ? at->node->GetUnit() : nullptr;
@@ -575,8 +581,11 @@ void VeriStaticElaborator::CheckConnectionsOfTree()
             const char *name = instance->Name();
             VeriPseudoTreeNode *child = nullptr;
             if (name && *name) {
-                child = at->node->FindChild(name);
+                // The children are in the order of their instances (names are unique among them).
+                VeriPseudoTreeNode *next = at->node->GetChild(at->child);
+                child = next && next->GetInstance() == instance ? next : at->node->FindChild(name);
                 if (child && child->GetInstance() != instance) continue;  // the name is declared twice
+                if (child == next) at->child++;
             } else {
                 if (!unnamed) continue;
                 for (unsigned c = 0; c < at->node->ChildCount() && !child; c++)
@@ -584,8 +593,9 @@ void VeriStaticElaborator::CheckConnectionsOfTree()
             }
             VeriModule *unit = child ? child->GetUnit() : instance->GetInstantiatedUnit();
             if (unit && unit->IsPackage()) continue;
-            CheckPortConnections(at->node, instance, unit);
-            if (child) stack.InsertLast(new Frame{child, 0, 0});
+            if (at->checks < 0) at->checks = owners.Insert(owner) ? 1 : 0;
+            if (at->checks) CheckPortConnections(at->node, instance, unit, first_check);
+            if (child) stack.InsertLast(new Frame{child, 0, 0, 0, -1});
         }
     }
 }

@@ -280,11 +280,14 @@ public:
     // array with a constant index (arr[1], arr[1].mp) name the element's instance instead.
     static void BindInterfaceElementActuals(const VeriPseudoTreeNode *parent, VeriIdDef *instance);
     // The connections of the instance against the formals of the unit it gets (each
-    // connection once a run), after the parent unit was elaborated.
-    void CheckPortConnections(const VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModule *unit);
+    // connection once a run), after the parent unit was elaborated. With first_check the
+    // caller knows that none of them was checked before: they are not recorded.
+    void CheckPortConnections(const VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModule *unit,
+                              unsigned first_check = 0);
     // Ports of the unit typed with an interface no unit is known by (each port once a run).
     void CheckInterfacePortTypes(const VeriModule *unit);
-    // A generic interconnect port or declaration of the unit is refused (once a run).
+    // A generic interconnect port or declaration of the unit is refused (asked on the unit's
+    // first walk of the run).
     void CheckGenericInterconnects(VeriModule *unit);
     // Virtual interface types of the unit naming a modport their interface does not declare.
     void CheckVirtualInterfaceModports(VeriModule *unit);
@@ -441,6 +444,7 @@ private:
     Set *_leaf_units = nullptr;     // parameterless leaf units whose first node stands for all
     Set *_unknown_units = nullptr;  // names of unknown units with a node in this tree (owned copies)
     Set *_reported = nullptr;       // instantiations, connections and units already reported on
+    unsigned _connections_checked = 0;  // CheckPortConnections recorded connections in _reported
     VeriPseudoTreeNode *_current_node = nullptr;
     unsigned _stopped = 0;          // a recursion or depth error unwinds the walk
     VeriStaticElaborator *_previous = nullptr;
@@ -451,6 +455,9 @@ private:
     // forgotten whenever a copy is registered or the copies go.
     mutable VeriModule *_base_asked = nullptr;
     mutable VeriModule *_base_found = nullptr;
+    // Likewise the unit IsStaticElabCopy answered last and its answer.
+    mutable const VeriModule *_copy_asked = nullptr;
+    mutable bool _copy_found = false;
     Array *_copies = nullptr;        // every copy, in the order made
     Map *_pristine = nullptr;        // base unit -> its unmodified copy (owned, in no library)
     Map *_copy_map_sizes = nullptr;  // unit copied -> the pairs its last copy's map held
