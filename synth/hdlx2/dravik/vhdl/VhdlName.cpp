@@ -377,22 +377,26 @@ const VhdlScope *VhdlName::CalleeScopeOf(const VhdlName *name, const VhdlScope *
 VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name)
 {
     if (!name || !name->Name() || !_present_scope) return nullptr;
-    Set visible(POINTER_HASH, 2);
+    const VhdlScope *owner = nullptr;
+    const char *designator = name->Name();
     if (name->GetClassId() == 0xc000002eu) {
         // A subprogram of a package or a method of a protected object, named by its suffix.
         const VhdlName *suffix = static_cast<const VhdlSelectedName *>(name)->GetSuffix();
         if (!suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name() || *suffix->Name() == '\\') return nullptr;
-        const VhdlScope *owner = CalleeScopeOf(name, _present_scope);
+        owner = CalleeScopeOf(name, _present_scope);
         if (!owner) return nullptr;
-        owner->FindAllLocal(suffix->Name(), visible);
+        designator = suffix->Name();
     } else {
         if (name->GetClassId() != 0xc0000080u) return nullptr;
         // A visible declaration that is no subprogram (most names indexed are objects and types):
         // the visible ones are not one subprogram, told without collecting them.
-        if (const VhdlIdDef *first = _present_scope->Find(name->Name()))
-            if (!first->IsSubprogram() && _present_scope->IsAmongVisible(name->Name(), first)) return nullptr;
-        _present_scope->FindAllVisible(name->Name(), visible);
+        if (const VhdlIdDef *first = _present_scope->Find(designator))
+            if (!first->IsSubprogram() && _present_scope->IsAmongVisible(designator, first)) return nullptr;
     }
+    // Only one visible declaration is called: the search of an enclosing scope stops at two.
+    Set visible(POINTER_HASH, 2);
+    if (owner) owner->FindAllLocal(designator, visible);
+    else _present_scope->FindAllVisible(designator, visible, 2);
     if (visible.Size() != 1) return nullptr;
     // An alias (resolved to one subprogram when it was declared) calls what it stands for.
     VhdlIdDef *id = const_cast<VhdlIdDef *>(AliasedId((const VhdlIdDef *)visible.GetLast()));
@@ -668,8 +672,9 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
     };
     Array pending(8);
     // What the prefixes of a selected name denote, resolved once for the whole name: its
-    // prefixes are judged in turn, and each would walk the name again.
-    Map owners(POINTER_HASH);
+    // prefixes are judged in turn, and each would walk the name again. Made at the first
+    // selected name (most walks meet none).
+    Map *owners = nullptr;
     auto Push = [&pending](const void *child) {
         if (child) pending.InsertLast(child);
     };
@@ -748,7 +753,8 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             const VhdlName *prefix = static_cast<const VhdlSelectedName *>(item)->GetPrefix();
             const VhdlName *suffix = static_cast<const VhdlSelectedName *>(item)->GetSuffix();
             Push(prefix);
-            if (CheckExpandedName(static_cast<const VhdlSelectedName *>(item), &owners)) break;
+            if (!owners) owners = new Map(POINTER_HASH);
+            if (CheckExpandedName(static_cast<const VhdlSelectedName *>(item), owners)) break;
             // An element of a record object named by a simple name.
             const VhdlIdDef *object = (prefix && prefix->GetClassId() == 0xc0000080u && prefix->Name() && suffix &&
                                        suffix->GetClassId() == 0xc0000080u && suffix->Name())
@@ -933,6 +939,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
         default: break;  // literals, external names, allocators, open and the rest
         }
     }
+    delete owners;
 }
 
 namespace {
