@@ -253,17 +253,24 @@ TEST_F(WriterTextTest, PortBusRunsInConcatenations)
     }
 }
 
-// The bits of an instance bus on members of the parent's own net buses (d [3:0], e [0:3]): a
+// The bits of an instance bus on members of the parent's own net buses (d [3:0], e [0:3], s [0:0]): a
 // run of members in bus order is one select, the whole bus its name; a run ends at a member
-// out of order, a repeated one, a constant, a net of no bus or a member of another bus.
+// out of order, a repeated one, a constant (a net or a member driven by one), a member on a
+// port, a net of no bus or a member of another bus.
 TEST_F(WriterTextTest, NetBusRunsInConcatenations)
 {
     struct Case {
         const char *bits; // per bit of the instance bus, most significant first: d, e and an index,
-                          // k for the constant 0, n for a net of no bus
+                          // k for the constant 0, n for a net of no bus, s0 for the member of s
         const char *text;
+        int grounded = -1; // the index of d whose member is driven by the constant 0
+        int on_port = -1;  // the index of d whose member is on the output port q too
     } cases[] = {
         {"d3 d2 d1 d0", "sub u (d);"},
+        {"d0 d1 d2 d3", "sub u ({d[0], d[1], d[2], d[3]});"},
+        {"d3 d2 d1 d1", "sub u ({d[3:1], d[1]});"},
+        {"d3 d2 d1 d0", "sub u ({d[3:2], 1'b0, d[0]});", 1},
+        {"d3 d2 d1 d0", "sub u ({d[3:2], q, d[0]});", -1, 1},
         {"d2 d1", "sub2 u (d[2:1]);"},
         {"d0", "sub1 u (d[0]);"},
         {"d1 d2", "sub2 u ({d[1], d[2]});"},
@@ -276,6 +283,7 @@ TEST_F(WriterTextTest, NetBusRunsInConcatenations)
         {"d3 k d1 d0", "sub u ({d[3], 1'b0, d[1:0]});"},
         {"d3 d2 n d0", "sub u ({d[3:2], n, d[0]});"},
         {"e0 e1 e2 d0", "sub u ({e[0:2], d[0]});"},
+        {"s0", "sub1 u (s[0]);"},
     };
     Netlist *subs[5] = {};
     for (unsigned width : {1u, 2u, 4u}) {
@@ -293,19 +301,26 @@ TEST_F(WriterTextTest, NetBusRunsInConcatenations)
         for (unsigned b = 0; b < 2; b++) {
             for (unsigned k = 0; k < 4; k++) {
                 const int index = b ? (int)k : 3 - (int)k;
-                Net *net = top->AddNet(new Net((std::string(b ? "e_" : "d_") + std::to_string(index)).c_str(), 0));
+                Net *net = !b && index == c.grounded
+                               ? top->CreateGnd(0)
+                               : top->AddNet(new Net((std::string(b ? "e_" : "d_") + std::to_string(index)).c_str(), 0));
+                if (!b && index == c.on_port) net->ConnectPort(top->AddPort(new Port("q", DIR_OUT, 0)));
                 buses[b]->AddNet(net);
                 members[b][index] = net;
             }
         }
         Net *loose = top->AddNet(new Net("n", 0));
+        // s [0:0]: a bus of one member.
+        Net *single = top->AddNet(new Net("s_0", 0));
+        top->AddNetBus(new NetBus("s", 0, 0, 0))->AddNet(single);
         Instance *inst = top->AddInst(new Instance("u", sub, 0));
         std::istringstream bits(c.bits);
         std::string bit;
         for (unsigned k = 0; bits >> bit; k++) {
-            Net *net = bit == "k"   ? top->Gnd()
-                       : bit == "n" ? loose
-                                    : members[bit[0] == 'e'][bit[1] - '0'];
+            Net *net = bit == "k"    ? top->Gnd()
+                       : bit == "n"  ? loose
+                       : bit == "s0" ? single
+                                     : members[bit[0] == 'e'][bit[1] - '0'];
             inst->Connect(inst->View()->GetPortAt(k), net);
         }
         const std::string text = Write(top);

@@ -87,7 +87,7 @@ const char *ConstantText(unsigned type)
     }
 }
 
-char ConstantChar(const Net *net)
+[[gnu::always_inline]] inline char ConstantChar(const Net *net)
 {
     Instance *driver = net ? net->Driver() : nullptr;
     switch (driver ? driver->Type() : 0) {
@@ -1197,6 +1197,30 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
     if (!bus || !inst) return;
     Netlist *owner = inst->Owner();
     unsigned size = bus->Size();
+    // The usual connection first: the members of one net bus in bus order, all of them, none
+    // on a port or driven by a constant. It is the bus by name, as the runs below would write it.
+    if (bare && size) {
+        const PortRefTable *refs = inst->GetPortRefs();
+        const PortRefEntry *entry = refs->Find(bus->GetPortAt(0));
+        Net *first = entry ? entry->Ref()->GetNet() : nullptr;
+        NetBus *nb = first ? first->Bus() : nullptr;
+        unsigned whole = nb && nb->Size() == size;
+        for (unsigned k = 0; whole && k < size; k++) {
+            Net *net = k ? nullptr : first;
+            if (k) {
+                entry = refs->Find(bus->GetPortAt(k));
+                net = entry ? entry->Ref()->GetNet() : nullptr;
+            }
+            const Set *ports = net ? net->GetPorts() : nullptr;
+            whole = net && net == nb->GetNetAt(k) && !ConstantChar(net) && !(ports && ports->Size());
+        }
+        if (whole) {
+            // (A bus of one member is written by its index.)
+            WriteNetBusRef(nb, owner);
+            if (size == 1) Index(nb->LeftIndex());
+            return;
+        }
+    }
     // Each bit's net, constant and port are looked up once, and so is its place in a run of
     // consecutive members of one net bus: the runs below are read from them.
     struct Bit {
