@@ -469,11 +469,15 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
     const std::string kMethodBodies = kGetBody + "    procedure add (v : bit_vector) is begin n := n + v'length; end;\n"
                                                  "    procedure add (v : integer) is begin n := n + v; end;\n"
                                                  "    procedure inc is begin add(1); end;\n";
-    // A line type with a write of its own, and the file type whose implicit write takes a file.
+    // A line type with a write of its own, and the file type whose implicit write takes a file;
+    // a package whose write of its own type a synthesis_off region hides from hdlx2.
     const std::string kLines = "package tio is\n  type line is access string;\n  type text is file of string;\n"
-                               "  procedure write (l : inout line; value : in integer);\nend;\n";
+                               "  procedure write (l : inout line; value : in integer);\nend;\n"
+                               "use work.tio.all;\npackage hid is\n  type word is array (0 to 3) of bit;\n"
+                               "  --synopsys synthesis_off\n  procedure write (l : inout line; value : in word);\n"
+                               "  --synopsys synthesis_on\nend;\nuse work.hid.all;\n";
     const std::string kLineVariables = "    variable l : line;\n    variable iv : integer_vector(0 to 1) := (1, 2);\n"
-                                       "    file f : text;\n";
+                                       "    file f : text;\n    variable w : word;\n";
     const struct {
         const char *what;
         std::string faulty, corrected;
@@ -916,10 +920,11 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "package p is\n  type r is record\n    a : integer;\n    b : string;\n  end record;\nend;\n",
          "package p is\n  type r is record\n    a : integer;\n    b : string(1 to 4);\n  end record;\nend;\n",
          "record element cannot be unconstrained (VHDL-1202)", false, "93", "93"},
-        // A call of write whose first actual is no file takes only the declared overloads.
+        // A write to a line of a value of a type of STANDARD takes only the declared overloads; one of
+        // another type is left alone, as hidden overloads may take it.
         {"a write of an integer vector to a line",
          kLines + "use work.tio.all;\n" + InProcess("    write(l, iv);\n", kLineVariables),
-         kLines + "use work.tio.all;\n" + InProcess("    write(l, iv(0));\n    write(f, \"ab\");\n", kLineVariables),
+         kLines + "use work.tio.all;\n" + InProcess("    write(l, iv(0));\n    write(f, \"ab\");\n    write(l, w);\n", kLineVariables),
          "type error near 'iv'; expected type 'integer' (VHDL-1272)"},
         // Objects hold the types their classes may.
         {"a signal of an access type", "package p is\n  type ip is access integer;\n  signal s : ip;\nend;\n",

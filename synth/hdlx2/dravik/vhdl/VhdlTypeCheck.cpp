@@ -586,18 +586,28 @@ void TypeChecker::ReportAmbiguousCall(const VhdlIndexedName *node, const VhdlIdD
         kept[i]->Info("%s match for '%s' found here", i + 1 == count ? "first" : "another", kept[i]->Name());
 }
 
-// A call of read or write whose first actual is an object certainly of no file type: no implicit
-// operation of a file type takes it, so only declared subprograms (those of TEXTIO) can.
+// A call of read or write of an object of no file type (a line) and of an object of a type of
+// STANDARD: no implicit operation of a file type takes it, and only declared subprograms (those
+// of TEXTIO) can. Values of other types are left alone: a package whose declarations a
+// synthesis_off region hides (as STD_LOGIC_TEXTIO's are) may declare their overloads.
 unsigned TypeChecker::NoFileFirst(const char *name, const Array *assocs, unsigned depth)
 {
-    if (!Strings::equal(name, "read") && !Strings::equal(name, "write")) return 0;
-    const VhdlDiscreteRange *first = (const VhdlDiscreteRange *)assocs->At(0);
-    // (A simple name, whose inference reports nothing.)
-    if (!first || first->GetClassId() != 0xc0000080u) return 0;
-    const Types types = Infer(first, depth + 1);
-    if (types.Unknown() || types.flags || !types.count) return 0;
-    for (unsigned i = 0; i < types.count; i++)
-        if (!types.types[i] || types.types[i]->IsFileType()) return 0;
+    if ((!Strings::equal(name, "read") && !Strings::equal(name, "write")) || assocs->Size() < 2) return 0;
+    for (unsigned position = 0; position < 2; position++) {
+        const VhdlDiscreteRange *actual = (const VhdlDiscreteRange *)assocs->At(position);
+        // (A simple name, whose inference reports nothing.)
+        if (!actual || actual->GetClassId() != 0xc0000080u) return 0;
+        const Types types = Infer(actual, depth + 1);
+        if (types.Unknown() || types.flags || !types.count) return 0;
+        for (unsigned i = 0; i < types.count; i++) {
+            const VhdlIdDef *type = types.types[i];
+            if (!type || (position == 0 && type->IsFileType())) return 0;
+            const VhdlIdDef *base = type->BaseType() ? type->BaseType() : type;
+            const VhdlScope *declaring = base->DeclaringScope();
+            const VhdlIdDef *package = declaring ? declaring->GetOwner() : nullptr;
+            if (position == 1 && !(package && package->IsPackage() && Strings::equal(package->Name(), "standard"))) return 0;
+        }
+    }
     return 1;
 }
 
