@@ -469,6 +469,15 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
     const std::string kMethodBodies = kGetBody + "    procedure add (v : bit_vector) is begin n := n + v'length; end;\n"
                                                  "    procedure add (v : integer) is begin n := n + v; end;\n"
                                                  "    procedure inc is begin add(1); end;\n";
+    // A line type with a write of its own, and the file type whose implicit write takes a file;
+    // a package whose write of its own type a synthesis_off region hides from hdlx2.
+    const std::string kLines = "package tio is\n  type line is access string;\n  type text is file of string;\n"
+                               "  procedure write (l : inout line; value : in integer);\nend;\n"
+                               "use work.tio.all;\npackage hid is\n  type word is array (0 to 3) of bit;\n"
+                               "  --synopsys synthesis_off\n  procedure write (l : inout line; value : in word);\n"
+                               "  --synopsys synthesis_on\nend;\nuse work.hid.all;\n";
+    const std::string kLineVariables = "    variable l : line;\n    variable iv : integer_vector(0 to 1) := (1, 2);\n"
+                                       "    file f : text;\n    variable w : word;\n";
     const struct {
         const char *what;
         std::string faulty, corrected;
@@ -874,6 +883,49 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "  type pt is protected body\n    variable v : integer := 0;\n    impure function get return integer is begin return v; end;\n"
          "  end protected body;\nend;\n",
          "cannot access 'v' from inside pure function 'get'. (VHDL-1415)"},
+        {"a pure function calling an impure one",
+         "package p is\n  impure function g return integer;\n  function f (x : integer) return integer;\nend;\n"
+         "package body p is\n  impure function g return integer is begin return 1; end;\n"
+         "  function f (x : integer) return integer is begin return x + g; end;\nend;\n",
+         "package p is\n  impure function g return integer;\n  impure function f (x : integer) return integer;\nend;\n"
+         "package body p is\n  impure function g return integer is begin return 1; end;\n"
+         "  impure function f (x : integer) return integer is begin return x + g; end;\nend;\n",
+         "cannot call impure function 'g' from within pure function 'f' (VHDL-1539)"},
+        {"a pure function calling an impure one with actuals, or a pure overload",
+         "package p is\n  impure function g (x : integer) return integer;\n  function f return integer;\nend;\n"
+         "package body p is\n  impure function g (x : integer) return integer is begin return x; end;\n"
+         "  function f return integer is begin return g(2); end;\nend;\n",
+         "package p is\n  impure function g return integer;\n  function g (x : integer) return integer;\n"
+         "  function f return integer;\nend;\npackage body p is\n  impure function g return integer is begin return 1; end;\n"
+         "  function g (x : integer) return integer is begin return x; end;\n"
+         "  function f return integer is begin return g(2); end;\nend;\n",
+         "cannot call impure function 'g' from within pure function 'f' (VHDL-1539)"},
+        // A function's parameters are constants or signals of mode in.
+        {"function parameters of modes out and inout",
+         "package p is\n  function f (x : out integer) return integer;\n  function g (signal s : inout bit) return bit;\nend;\n",
+         "package p is\n  function f (x : in integer) return integer;\n  function g (signal s : bit) return bit;\nend;\n",
+         "mode 'out' is not allowed for function parameters (VHDL-1307)\n"
+         "mode 'inout' is not allowed for function parameters (VHDL-1307)"},
+        {"a variable parameter of a function",
+         "package p is\n  function f (variable x : integer) return integer;\nend;\n",
+         "package p is\n  procedure f (variable x : integer);\nend;\n",
+         "object kind 'variable' is not allowed for function parameters (VHDL-1309)"},
+        // Elements of unconstrained array types only from VHDL-2008.
+        {"an array of an unconstrained element type in VHDL-93",
+         "package p is\n  type m is array (natural range <>) of bit_vector;\nend;\n",
+         "package p is\n  subtype w is bit_vector(7 downto 0);\n  type m is array (natural range <>) of w;\n"
+         "  type n is array (0 to 1) of bit_vector(3 downto 0);\nend;\n",
+         "array element type cannot be unconstrained (VHDL-1016)", false, "93", "93"},
+        {"a record element of an unconstrained type in VHDL-93",
+         "package p is\n  type r is record\n    a : integer;\n    b : string;\n  end record;\nend;\n",
+         "package p is\n  type r is record\n    a : integer;\n    b : string(1 to 4);\n  end record;\nend;\n",
+         "record element cannot be unconstrained (VHDL-1202)", false, "93", "93"},
+        // A write to a line of a value of a type of STANDARD takes only the declared overloads; one of
+        // another type is left alone, as hidden overloads may take it.
+        {"a write of an integer vector to a line",
+         kLines + "use work.tio.all;\n" + InProcess("    write(l, iv);\n", kLineVariables),
+         kLines + "use work.tio.all;\n" + InProcess("    write(l, iv(0));\n    write(f, \"ab\");\n    write(l, w);\n", kLineVariables),
+         "type error near 'iv'; expected type 'integer' (VHDL-1272)"},
         // Objects hold the types their classes may.
         {"a signal of an access type", "package p is\n  type ip is access integer;\n  signal s : ip;\nend;\n",
          "package p is\n  type ip is access integer;\n  signal s : integer;\nend;\n",

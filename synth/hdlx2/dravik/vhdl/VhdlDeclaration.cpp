@@ -191,6 +191,17 @@ VhdlIdDef *VhdlDeclaration::TypeOf(const VhdlSubtypeIndication *indication)
     return (type && type->IsType()) ? type : nullptr;
 }
 
+unsigned VhdlDeclaration::IsUnconstrainedElement(const VhdlSubtypeIndication *indication)
+{
+    // Elements may be unconstrained from VHDL-2008.
+    // (A simple or an expanded name alone: no constraint.)
+    if (!indication || IsVhdl2008() || IsCombinedDialect() ||
+        (indication->GetClassId() != 0xc0000080u && indication->GetClassId() != 0xc000002eu))
+        return 0;
+    const VhdlIdDef *type = TypeOf(indication);
+    return type && !type->IsAlias() && !type->IsPackageInstElement() && type->IsUnconstrainedArrayType();
+}
+
 // ==== Context items ====
 
 namespace {
@@ -528,6 +539,8 @@ VhdlArrayTypeDef::VhdlArrayTypeDef(Array *index_constraint, VhdlSubtypeIndicatio
         else if (index && index->GetClassId() == 0xc0000063u) VhdlName::CheckNamesDeclared(index);
     }
     VhdlDeclaration::CheckTypeMark(_element_subtype);
+    if (VhdlDeclaration::IsUnconstrainedElement(_element_subtype))
+        _element_subtype->Error("array element type cannot be unconstrained");
 }
 
 VhdlArrayTypeDef::~VhdlArrayTypeDef()
@@ -1416,6 +1429,7 @@ VhdlTreeNode *VhdlInterfacePackageDecl::TakeActual()
 VhdlElementDecl::VhdlElementDecl(Array *ids, VhdlSubtypeIndication *subtype) : _ids(ids), _subtype(subtype)
 {
     CheckTypeMark(_subtype);
+    if (IsUnconstrainedElement(_subtype)) _subtype->Error("record element cannot be unconstrained");
     DeclareRecordTypes(TypeOf(_subtype), _ids);
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->SetSubtypeIndication(_subtype);

@@ -74,6 +74,9 @@ public:
     // declared (and every visible name is known) or names an object, subprogram or unit.
     static void CheckTypeMark(const VhdlSubtypeIndication *indication);
     static VhdlIdDef *TypeOf(const VhdlSubtypeIndication *indication);
+    // Whether an element subtype is a bare mark of an unconstrained array type, which only
+    // VHDL-2008 allows.
+    static unsigned IsUnconstrainedElement(const VhdlSubtypeIndication *indication);
 };
 
 // ==== Context items ====
@@ -676,6 +679,8 @@ public:
     // and the default of its identifiers too.
     void SetInitialValue(VhdlExpression *init);
     unsigned GetMode() const { return _mode; }
+    // The class written (constant, signal, variable, file; 0 for none).
+    unsigned GetInterfaceKind() const { return _interface_kind; }
 
 protected:
     unsigned _interface_kind;

@@ -523,6 +523,21 @@ namespace {
 // place) and the scope it is used in.
 Array *_unbound_names = nullptr;
 
+// Whether every subprogram the name makes visible is an impure function (aliases and instance
+// elements, whose purity is their target's, are not judged).
+unsigned OnlyImpureFunctions(const VhdlScope *scope, const char *name)
+{
+    Set visible(POINTER_HASH, 8);
+    scope->FindAllVisible(name, visible, 0);
+    SetIterator iter;
+    for (iter.First(&visible); iter.Item(); iter.Next()) {
+        const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+        const VhdlSpecification *spec = id ? id->GetSpec() : nullptr;
+        if (!id || !id->IsFunction() || id->IsAlias() || id->IsPackageInstElement() || !spec || !spec->IsImpure()) return 0;
+    }
+    return visible.Size() != 0;
+}
+
 } // namespace
 
 void VhdlName::DeferUnboundName(const VhdlName *name, const VhdlScope *scope)
@@ -743,6 +758,8 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 // neither declaration is visible: reported
             } else if ((id->IsSignal() || id->IsVariable()) && PureFunction() && !id->IsAlias() && !OwnOf(id)) {
                 item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
+            } else if (id->IsFunction() && PureFunction() && OnlyImpureFunctions(scope, name)) {
+                item->Error("cannot call impure function '%s' from within pure function '%s'", name, function->Name());
             } else if (reads && id->IsOutput() && (id->IsSignal() || id->IsVariable()) && !id->IsAlias() &&
                        !id->IsPackageInstElement()) {
                 item->Error("'%s' with mode 'out' cannot be read", name);

@@ -8,6 +8,7 @@
 #include "VhdlMisc.h"
 #include "VhdlName.h"
 #include "VhdlScope.h"
+#include "VhdlTokens.h"
 
 namespace {
 
@@ -108,6 +109,18 @@ void VhdlFunctionSpec::SetReturnParts(VhdlName *return_type, VhdlIdRef *return_i
 
 void VhdlFunctionSpec::DeclareDesignator(Array *parameters, Array *generics)
 {
+    // A function's parameters are read only: of mode in, and no variables (from VHDL-2019 an
+    // impure function may have others).
+    for (unsigned i = 0; _formals && !(IsVhdl2019() && IsImpure()) && i < _formals->Size(); i++) {
+        const VhdlTreeNode *node = (const VhdlTreeNode *)_formals->At(i);
+        if (!node || node->GetClassId() != 0xc000001au) continue;
+        const VhdlInterfaceDecl *formal = static_cast<const VhdlInterfaceDecl *>(node);
+        const unsigned mode = formal->GetMode();
+        if (mode == VHDL_OUT || mode == VHDL_INOUT || mode == VHDL_BUFFER || mode == VHDL_LINKAGE)
+            formal->Error("mode '%s' is not allowed for function parameters", KeywordName(mode));
+        else if (formal->GetInterfaceKind() == VHDL_VARIABLE)
+            formal->Error("object kind '%s' is not allowed for function parameters", KeywordName(VHDL_VARIABLE));
+    }
     VhdlDeclaration::CheckTypeMark(_return_type);
     _id->DeclareFunction(VhdlDeclaration::TypeOf(_return_type), parameters, generics);
 }

@@ -221,6 +221,7 @@ private:
     // of them take are judged.
     Types Call(const VhdlIndexedName *node, const Set &candidates, unsigned depth, unsigned overloads_only = 0);
     Types IndexedName(const VhdlIndexedName *node, unsigned depth);
+    unsigned NoFileFirst(const char *name, const Array *assocs, unsigned depth);
     Types SimpleName(const VhdlName *node);
     Types Literals(const char *name);
     Types LiteralsOf(const char *name);
@@ -455,7 +456,7 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
     }
     Types result;
     unsigned matched = 0, candidates_count = 0;
-    // The last candidate that only the type of an actual ruled out, and that actual.
+    // The candidate that only the type of an actual ruled out, and that actual.
     const VhdlIdDef *mistyped = nullptr;
     unsigned mistyped_at = 0;
     const VhdlIdDef *kept[8];
@@ -499,8 +500,11 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
             if (!covered[k] && !(c->GetArg(k) && c->GetArg(k)->HasDefaultValue())) fits = 0;
         if (!fits) continue;
         if (!typed) {
-            mistyped = c;
-            mistyped_at = first_bad;
+            // The one that took the most actuals before one failed is named.
+            if (!mistyped || first_bad >= mistyped_at) {
+                mistyped = c;
+                mistyped_at = first_bad;
+            }
             continue;
         }
         if (matched < 8) kept[matched] = c;
@@ -582,6 +586,31 @@ void TypeChecker::ReportAmbiguousCall(const VhdlIndexedName *node, const VhdlIdD
         kept[i]->Info("%s match for '%s' found here", i + 1 == count ? "first" : "another", kept[i]->Name());
 }
 
+// A call of read or write of an object of no file type (a line) and of an object of a type of
+// STANDARD: no implicit operation of a file type takes it, and only declared subprograms (those
+// of TEXTIO) can. Values of other types are left alone: a package whose declarations a
+// synthesis_off region hides (as STD_LOGIC_TEXTIO's are) may declare their overloads.
+unsigned TypeChecker::NoFileFirst(const char *name, const Array *assocs, unsigned depth)
+{
+    if ((!Strings::equal(name, "read") && !Strings::equal(name, "write")) || assocs->Size() < 2) return 0;
+    for (unsigned position = 0; position < 2; position++) {
+        const VhdlDiscreteRange *actual = (const VhdlDiscreteRange *)assocs->At(position);
+        // (A simple name, whose inference reports nothing.)
+        if (!actual || actual->GetClassId() != 0xc0000080u) return 0;
+        const Types types = Infer(actual, depth + 1);
+        if (types.Unknown() || types.flags || !types.count) return 0;
+        for (unsigned i = 0; i < types.count; i++) {
+            const VhdlIdDef *type = types.types[i];
+            if (!type || (position == 0 && type->IsFileType())) return 0;
+            const VhdlIdDef *base = type->BaseType() ? type->BaseType() : type;
+            const VhdlScope *declaring = base->DeclaringScope();
+            const VhdlIdDef *package = declaring ? declaring->GetOwner() : nullptr;
+            if (position == 1 && !(package && package->IsPackage() && Strings::equal(package->Name(), "standard"))) return 0;
+        }
+    }
+    return 1;
+}
+
 Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
 {
     const VhdlName *prefix = node->GetPrefix();
@@ -624,7 +653,8 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
         // Operations a textual STANDARD may declare for fewer types than the language does
         // (the edge functions of bit and boolean are declared whenever STANDARD is read).
         const unsigned partial = VhdlName::IsImplicitOperationName(prefix->Name()) &&
-                                 !Strings::equal(prefix->Name(), "rising_edge") && !Strings::equal(prefix->Name(), "falling_edge");
+                                 !Strings::equal(prefix->Name(), "rising_edge") && !Strings::equal(prefix->Name(), "falling_edge") &&
+                                 !NoFileFirst(prefix->Name(), assocs, depth);
         Set found(POINTER_HASH, 8), candidates(POINTER_HASH, 8);
         _scope->FindAllVisible(prefix->Name(), found, 0);
         if (!CalledSubprograms(found, candidates)) return Types::Any();
