@@ -361,6 +361,10 @@ const Design kDesigns[] = {
     {"block_static_latch", "input en, input [3:0] a, output logic [3:0] y", true,
      "always @* begin : b\n    logic [3:0] t;\n    if (en) t = a;\n    y = t;\n  end",
      "reg [3:0] t;\n  always @* if (en) t = a;\n  assign y = en ? a : t;"},
+    // A constant initial value is the power-up value, not given again at each edge.
+    {"block_static_initial_value", "input clk, input [3:0] a, output reg [3:0] y", true,
+     "always @(posedge clk) begin : acc\n    reg [3:0] s = 4'd3;\n    s = s + a;\n    y <= s;\n  end",
+     "reg [3:0] s = 4'd3;\n  always @(posedge clk) begin s = s + a; y <= s; end"},
     // Processes each writing parts of one vector: a gap inside one process's parts that another
     // process drives, a part written twice, a part written under a condition (a latch), a part
     // written after the whole.

@@ -255,6 +255,8 @@ void DropStaticLocalNets();
 // variable that a name through its block reaches from outside, also one with an initial
 // value (the nets' power-up value).
 void GiveStaticLocalNetsAtEnd(const VeriIdDef *id);
+// Whether a name through a block of id's unit reaches the static block variable id.
+unsigned IsNamedThroughBlock(const VeriIdDef *id);
 // Forgets the variables found named through their blocks (at the start of an elaboration run).
 void ForgetBlockNames();
 // A static variable of a block of an initial construct (not of a subprogram) without an

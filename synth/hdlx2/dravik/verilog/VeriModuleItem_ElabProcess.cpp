@@ -29,7 +29,6 @@
 
 namespace elab_process {
 namespace {
-unsigned IsNamedThroughBlock(const VeriIdDef *id);
 void KeepBlockValues(const VeriDataFlow &root);
 } // namespace
 } // namespace elab_process
@@ -352,29 +351,6 @@ private:
     const VeriModule *_unit;
 };
 
-// Whether a name through a block of id's unit reaches the static block variable id.
-unsigned IsNamedThroughBlock(const VeriIdDef *id)
-{
-    if (!id || !id->IsVar() || !VeriSelectedName::AnyMade()) return 0;
-    const VeriScope *scope = id->GetDeclaringScope();
-    const VeriIdDef *block = scope ? scope->Owner() : nullptr;
-    if (!block || !block->IsBlockId() || scope->GetContainingSubprogram()) return 0;
-    unsigned depth = 0;
-    while (scope && !(scope->Owner() && scope->Owner()->IsModuleId()) && depth++ < 100000) scope = scope->Upper();
-    VeriModule *unit = scope ? scope->Owner()->GetModule() : nullptr;
-    if (!unit) return 0;
-    if (!s_named_through_blocks) s_named_through_blocks = new Map(POINTER_HASH, 4);
-    Set *ids = static_cast<Set *>(s_named_through_blocks->GetValue(unit));
-    if (!ids) {
-        ids = new Set(POINTER_HASH, 4);
-        s_named_through_blocks->Insert(unit, ids);
-        BlockNames names(ids, unit);
-        const Array *items = unit->GetItems();
-        for (unsigned i = 0; items && i < items->Size(); i++)
-            if (VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i))) item->Accept(names);
-    }
-    return ids->GetItem(id) ? 1 : 0;
-}
 
 // The nets of the construct's static block variables that names through their blocks reach,
 // kept under the path of those blocks (b.x, g[1].b.x); a name read before the construct
@@ -404,6 +380,29 @@ void KeepBlockValues(const VeriDataFlow &root)
 }
 
 } // namespace
+
+unsigned IsNamedThroughBlock(const VeriIdDef *id)
+{
+    if (!id || !id->IsVar() || !VeriSelectedName::AnyMade()) return 0;
+    const VeriScope *scope = id->GetDeclaringScope();
+    const VeriIdDef *block = scope ? scope->Owner() : nullptr;
+    if (!block || !block->IsBlockId() || scope->GetContainingSubprogram()) return 0;
+    unsigned depth = 0;
+    while (scope && !(scope->Owner() && scope->Owner()->IsModuleId()) && depth++ < 100000) scope = scope->Upper();
+    VeriModule *unit = scope ? scope->Owner()->GetModule() : nullptr;
+    if (!unit) return 0;
+    if (!s_named_through_blocks) s_named_through_blocks = new Map(POINTER_HASH, 4);
+    Set *ids = static_cast<Set *>(s_named_through_blocks->GetValue(unit));
+    if (!ids) {
+        ids = new Set(POINTER_HASH, 4);
+        s_named_through_blocks->Insert(unit, ids);
+        BlockNames names(ids, unit);
+        const Array *items = unit->GetItems();
+        for (unsigned i = 0; items && i < items->Size(); i++)
+            if (VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i))) item->Accept(names);
+    }
+    return ids->GetItem(id) ? 1 : 0;
+}
 
 void ForgetBlockNames()
 {

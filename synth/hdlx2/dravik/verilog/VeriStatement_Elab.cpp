@@ -794,6 +794,23 @@ void StartLocalsUnknown(const Array *decls, VeriDataFlow *call, const StaticVari
     }
 }
 
+// Whether id is a static variable of a block of an always or initial construct (not of a
+// subprogram, not of the unit).
+unsigned IsProcessBlockStatic(const VeriIdDef *id)
+{
+    const VeriScope *scope = id ? id->GetDeclaringScope() : nullptr;
+    if (!scope || scope->GetContainingSubprogram() || !id->IsVar() || id->IsAutomatic() || id->IsPort()) return 0;
+    const VeriIdDef *owner = scope->Owner();
+    return !owner || !(owner->IsModuleId() || owner->IsInterfaceId() || owner->IsProgramId());
+}
+
+// Whether flow runs an initial construct (its outermost flow is one).
+unsigned InInitialConstruct(const VeriDataFlow *flow)
+{
+    while (flow && flow->Parent()) flow = flow->Parent();
+    return flow && flow->IsInitial();
+}
+
 // Whether id is a static variable of the subprogram whose body (or a block in it) declares it.
 unsigned IsStaticInSubprogram(const VeriIdDef *id)
 {
@@ -824,6 +841,12 @@ void ElaborateLocalDecls(const Array *decls, VeriDataFlow *flow, const StaticVar
             if (!initial) continue;
             // A static variable of a subprogram took its initial value at the call's start.
             if (only_static ? !IsStaticVariable(id, statics->subprogram) : !statics && IsStaticInSubprogram(id)) continue;
+            // A static variable of a block of an always construct takes a constant initial
+            // value once, as its power-up value, not each time the block starts. (One that a
+            // name through its block reads keeps it in the flow, which drives its nets.)
+            if (!statics && IsProcessBlockStatic(id) && initial->IsConstExpr() && !InInitialConstruct(flow) &&
+                !elab_process::IsNamedThroughBlock(id))
+                continue;
             if (SkipsInitialValue(id, statics)) {
                 if (!statics->held.GetItem(id))
                     initial->Warning("ignoring non-constant initial value of static variable '%s'", id->Name());
@@ -1501,17 +1524,14 @@ void elab_process::NoteWrite(const VeriIdDef *id)
 namespace {
 
 // A static variable of a block of an always construct (not of a subprogram) gets nets of its
-// own; 1 when it got them. One with an initial value (assigned in the flow where its block
-// starts) only with initialised set, its initial value their power-up value.
+// own; 1 when it got them. One with a non-constant initial value (assigned in the flow where
+// its block starts) only with initialised set; an initial value is their power-up value.
 unsigned GiveNets(const VeriIdDef *id, unsigned initialised)
 {
     Netlist *netlist = VeriNode::PresentNetlist();
-    const VeriScope *scope = id ? id->GetDeclaringScope() : nullptr;
-    if (!netlist || !scope || scope->GetContainingSubprogram() || !id->IsVar() || id->IsAutomatic() ||
-        id->IsPort() || (id->GetInitialValue() && !initialised) || id->GetElaboratedValue())
-        return 0;
-    const VeriIdDef *owner = scope->Owner();
-    if (owner && (owner->IsModuleId() || owner->IsInterfaceId() || owner->IsProgramId()))
+    const VeriExpression *given = id ? id->GetInitialValue() : nullptr;
+    if (!netlist || !IsProcessBlockStatic(id) || (given && !given->IsConstExpr() && !initialised) ||
+        id->GetElaboratedValue())
         return 0;
     VeriIdDef *variable = const_cast<VeriIdDef *>(id);
     elab_util::IdShape shape;
@@ -1541,12 +1561,7 @@ void elab_process::GiveStaticLocalNetsAtEnd(const VeriIdDef *id) { GiveNets(id, 
 
 VeriValue *elab_process::StaticLocalDefault(const VeriIdDef *id, const VeriDataFlow *flow)
 {
-    const VeriScope *scope = id ? id->GetDeclaringScope() : nullptr;
-    if (!scope || scope->GetContainingSubprogram() || !id->IsVar() || id->IsAutomatic() || id->IsPort() ||
-        id->GetInitialValue() || id->GetElaboratedValue())
-        return nullptr;
-    const VeriIdDef *owner = scope->Owner();
-    if (owner && (owner->IsModuleId() || owner->IsInterfaceId() || owner->IsProgramId())) return nullptr;
+    if (!IsProcessBlockStatic(id) || id->GetInitialValue() || id->GetElaboratedValue()) return nullptr;
     return TypeDefault(id, flow);
 }
 
