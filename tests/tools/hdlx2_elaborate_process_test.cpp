@@ -876,22 +876,41 @@ TEST(Hdlx2ElaborateProcess, WideIndexSimplifiedInBoundedTime)
     EXPECT_FALSE(ReadFile(output).empty());
 }
 
-// Statements nested beyond the bound are refused with a message, not a crash.
+// Statements nested beyond the bound, or deeper than a 1 MB stack has room for, are refused
+// with a message, not a crash.
 TEST(Hdlx2ElaborateProcess, DeepNestingRefused)
 {
-    std::string open, close;
-    for (int i = 0; i < 1500; i++) {
-        open += "if (a[" + std::to_string(i % 4) + "]) begin ";
-        close += " end";
+    struct Case {
+        const char *name;
+        const char *open;   // one level, around the next; a "%" stands for a bit number
+        const char *close;
+        int depth;
+        const char *shell;  // run under this shell prefix; null: as a user runs it
+        const char *refusal;
+    };
+    const Case cases[] = {
+        {"blocks_past_the_bound", "if (a[%]) begin ", " end", 1500, nullptr,
+         "statements nested this deeply is not yet supported for synthesis (VERI-1333)"},
+        {"ifs_on_a_worker_stack", "if (a) ", "", 5000, "ulimit -s 1024 && ",
+         "statements nested this deeply is not yet supported for synthesis (VERI-1333)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string open, close;
+        for (int i = 0; i < c.depth; i++) {
+            std::string level = c.open;
+            if (level.find('%') != std::string::npos) level.replace(level.find('%'), 1, std::to_string(i % 4));
+            open += level;
+            close += c.close;
+        }
+        const std::string path = TempPath((std::string(c.name) + ".v").c_str());
+        WriteText(path, "module m(input [3:0] a, output reg y);\n  always @* begin y = 0; " + open + "y = 1;" + close +
+                            " end\nendmodule\n");
+        const ToolRun run = c.shell ? RunShell(std::string(c.shell) + "'" + ToolPath() + "' --elaborate --top m '" + path + "'")
+                                    : Elaborate(path, "m", "");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE((run.out + run.err).find(c.refusal), std::string::npos) << run.out.substr(0, 2000) << run.err.substr(0, 2000);
     }
-    const std::string path = TempPath("deep.v");
-    WriteText(path, "module m(input [3:0] a, output reg y);\n  always @* begin y = 0; " + open + "y = 1;" + close +
-                        " end\nendmodule\n");
-    const ToolRun run = Elaborate(path, "m", "");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE((run.out + run.err).find("statements nested this deeply is not yet supported for synthesis (VERI-1333)"),
-              std::string::npos)
-        << run.out.substr(0, 2000) << run.err.substr(0, 2000);
 }
 
 } // namespace

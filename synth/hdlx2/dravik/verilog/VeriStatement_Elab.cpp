@@ -35,13 +35,14 @@
 
 namespace {
 
-// Statements nest at most this deep (else-if chains and case items do not count).
+// Statements nest at most this deep (else-if chains and case items do not count), and no
+// deeper than the thread's stack has room for.
 constexpr unsigned kMaxNesting = 2000;
 unsigned s_nesting = 0;
 
 class NestingGuard {
 public:
-    explicit NestingGuard(const VeriTreeNode *at) : _entered(s_nesting < kMaxNesting)
+    explicit NestingGuard(const VeriTreeNode *at) : _entered(s_nesting < kMaxNesting && VeriNode::StackHasRoom())
     {
         if (_entered) {
             s_nesting++;
