@@ -73,7 +73,14 @@ std::vector<T *> KeysOf(const Set *set)
 }
 
 // The instance ports and the netlist ports on a net, in the net's order.
-std::vector<PortRef *> PortRefs(const Net *net) { return KeysOf<PortRef>(net->GetPortRefs()); }
+std::vector<PortRef *> PortRefs(const Net *net)
+{
+    std::vector<PortRef *> refs;
+    NetRefIterator iter;
+    for (iter.First(net->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next())
+        refs.push_back(static_cast<PortRef *>(item->Key()));
+    return refs;
+}
 std::vector<Port *> NetlistPorts(const Net *net) { return KeysOf<Port>(net->GetPorts()); }
 
 bool IsConstantDriven(const Net *net) { return net && (net->IsGnd() || net->IsPwr()); }

@@ -633,8 +633,8 @@ std::vector<std::string> NetsWithWrongCounts(const Netlist *netlist)
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
         const Net *net = static_cast<const Net *>(item->Value());
         unsigned loads = 0, drivers = 0;
-        SetIterator refs;
-        for (refs.First(net->GetPortRefs()); SetItem *ref = refs.Item(); refs.Next()) {
+        NetRefIterator refs;
+        for (refs.First(net->GetPortRefs()); NetRefItem *ref = refs.Item(); refs.Next()) {
             if (static_cast<const PortRef *>(ref->Key())->IsInput()) loads++;
             else drivers++;
         }

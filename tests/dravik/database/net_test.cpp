@@ -178,8 +178,8 @@ TEST_F(NetTest, DriversComeBeforeLoads)
     f.Add("load");
     f.Add("and");
     std::vector<unsigned> drivers;
-    SetIterator iter;
-    for (iter.First(f.net->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(f.net->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
         drivers.push_back(static_cast<PortRef *>(item->Key())->IsDriver());
     }
     ASSERT_EQ(7u, drivers.size());
@@ -218,8 +218,8 @@ TEST_F(NetTest, ReferenceOrderOfConnections)
             added.push_back(inst);
         }
         std::string order;
-        SetIterator iter;
-        for (iter.First(f.net->GetPortRefs()); SetItem *item = iter.Item(); iter.Next())
+        NetRefIterator iter;
+        for (iter.First(f.net->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next())
             order += names[static_cast<PortRef *>(item->Key())->GetInst()];
         EXPECT_EQ(order, row.order);
     }
@@ -239,8 +239,8 @@ TEST_F(NetTest, RamNetKeepsInsertionOrderAndCountsWriteSides)
     std::vector<Port *> order = {in, out, both, in, out};
     for (Port *p : order) top.AddInst(new Instance(nullptr, &port_cell, 0))->Connect(p, ram);
     std::vector<Port *> got;
-    SetIterator iter;
-    for (iter.First(ram->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(ram->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
         got.push_back(static_cast<PortRef *>(item->Key())->GetPort());
     }
     EXPECT_EQ(order, got);

@@ -167,8 +167,8 @@ TEST_F(RamCseTest, MergesKeepTheReferenceOrder)
     delete address;
     EXPECT_EQ(rc.Ram()->MergeEquivalentRamPorts(), 1u);
     std::vector<Instance *> order;
-    SetIterator iter;
-    for (iter.First(rc.Ram()->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(rc.Ram()->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
         order.push_back(static_cast<PortRef *>(item->Key())->GetInst());
     }
     EXPECT_EQ(order, (std::vector<Instance *>{first, write, last}));

@@ -204,8 +204,8 @@ struct ElementWrites {
 std::vector<Instance *> WritePorts(const RamNet *ram)
 {
     std::vector<Instance *> ports;
-    SetIterator iter;
-    for (iter.First(ram->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(ram->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
         Instance *inst = static_cast<PortRef *>(item->Key())->GetInst();
         if (inst->Type() != OPER_READ_PORT) ports.push_back(inst);
     }
@@ -215,8 +215,8 @@ std::vector<Instance *> WritePorts(const RamNet *ram)
 std::vector<unsigned> Widths(const RamNet *ram)
 {
     std::vector<unsigned> widths;
-    SetIterator iter;
-    for (iter.First(ram->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(ram->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
         Instance *inst = static_cast<PortRef *>(item->Key())->GetInst();
         widths.push_back(inst->Type() == OPER_READ_PORT ? 100 + inst->View()->OutputSize() : inst->View()->Input2Size());
     }
@@ -339,11 +339,11 @@ TEST_F(RamReshapeTest, NothingToMergeKeepsTheReferences)
     e.Element(2);
     e.rc.Read("p1", 2, 4);
     std::vector<void *> before;
-    SetIterator iter;
-    for (iter.First(e.rc.Ram()->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) before.push_back(item->Key());
+    NetRefIterator iter;
+    for (iter.First(e.rc.Ram()->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) before.push_back(item->Key());
     e.rc.Ram()->ProcessRamPorts();
     std::vector<void *> after;
-    for (iter.First(e.rc.Ram()->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) after.push_back(item->Key());
+    for (iter.First(e.rc.Ram()->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) after.push_back(item->Key());
     EXPECT_EQ(before, after);
 }
 

@@ -694,9 +694,8 @@ DesignObj::DesignObj(SaveRestore &s) : _name(nullptr), _linefile(0)
 }
 
 Net::Net(SaveRestore &s)
-    : DesignObj(s), _driver(nullptr), _num_loads(0), _init_value(0), _portrefs(POINTER_HASH, 2)
+    : DesignObj(s), _driver(nullptr), _num_loads(0), _init_value(0)
 {
-    _portrefs.ScanSmall();
     uint32_t version = s.DataVersion();
     if (version != kNoInitValueVersion && version > kInitValueVersion) _init_value = (char)s.RestoreByte();
 }

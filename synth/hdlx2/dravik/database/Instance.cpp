@@ -32,11 +32,11 @@ namespace {
 // just told about told_inst (when given): telling them again right away changes nothing.
 void NotifyNetChanged(const Net *net, unsigned driver_changed, const Instance *told_inst = nullptr)
 {
-    Set *refs = net ? net->GetPortRefs() : nullptr;
+    NetRefList *refs = net ? net->GetPortRefs() : nullptr;
     if (!refs) return;
     if (refs->Size() <= 3) {
-        SetIterator iter;
-        for (iter.First(refs); SetItem *item = iter.Item(); iter.Next()) {
+        NetRefIterator iter;
+        for (iter.First(refs); NetRefItem *item = iter.Item(); iter.Next()) {
             Instance *inst = static_cast<PortRef *>(item->Key())->GetInst();
             if (inst != told_inst) InstanceWatcher::NotifyTouched(inst, 0);
         }
@@ -44,8 +44,8 @@ void NotifyNetChanged(const Net *net, unsigned driver_changed, const Instance *t
     }
     if (!driver_changed) return;
     // The loads come last: walk them from the back up to the first driver.
-    SetIterator iter;
-    for (iter.Last(refs); SetItem *item = iter.Item(); iter.Previous()) {
+    NetRefIterator iter;
+    for (iter.Last(refs); NetRefItem *item = iter.Item(); iter.Previous()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         if (ref->IsDriver() && !net->IsRamNet()) break;
         if (ref->GetInst() != told_inst) InstanceWatcher::NotifyTouched(ref->GetInst(), 0);

@@ -535,7 +535,8 @@ Instance *Instance::InferSetResetRegister(unsigned preserve_x, Net **gnd_cache, 
             for (iter.First(q->GetPorts()); SetItem *item = iter.Item(); iter.Next()) {
                 if (static_cast<Port *>(item->Key())->GetDir() != DIR_IN) is_used = 1;
             }
-            for (iter.First(q->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+            NetRefIterator ref_iter;
+            for (ref_iter.First(q->GetPortRefs()); NetRefItem *item = ref_iter.Item(); ref_iter.Next()) {
                 if (static_cast<PortRef *>(item->Key())->GetPort()->GetDir() != DIR_OUT) is_used = 1;
             }
         }

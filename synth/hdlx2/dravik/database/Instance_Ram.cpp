@@ -418,12 +418,13 @@ void Instance::BlastReadPort(const Array *bit_nets, const Array *blocking_data_m
         Net *now = NetAt(&e, i);
         if (!old || !now || old == now) continue;
         Array loads(4), ports(2);
-        SetIterator iter;
-        for (iter.First(old->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+        NetRefIterator iter;
+        for (iter.First(old->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
             PortRef *ref = static_cast<PortRef *>(item->Key());
             if (ref->GetPort()->GetDir() != DIR_OUT) loads.InsertLast(ref);
         }
-        for (iter.First(old->GetPorts()); SetItem *item = iter.Item(); iter.Next()) {
+        SetIterator port_iter;
+        for (port_iter.First(old->GetPorts()); SetItem *item = port_iter.Item(); port_iter.Next()) {
             Port *port = static_cast<Port *>(item->Key());
             if (port->GetDir() != DIR_IN) ports.InsertLast(port);
         }
@@ -788,8 +789,8 @@ void Instance::ForwardBlockingWrites(Set *unresolved)
     // The blocking writes of this process before this read, nearest first.
     Array writes(4);
     unsigned seen = 0;
-    SetIterator iter;
-    for (iter.Last(ram->GetPortRefs()); SetItem *item = iter.Item(); iter.Previous()) {
+    NetRefIterator iter;
+    for (iter.Last(ram->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Previous()) {
         Instance *inst = static_cast<PortRef *>(item->Key())->GetInst();
         if (!seen) {
             seen = inst == this;
@@ -825,8 +826,8 @@ void Instance::ResolveLaterBlockingWrites(Set *unresolved)
     // The later blocking writes of this process to an address that may be this one's,
     // latest first.
     Array later(4);
-    SetIterator iter;
-    for (iter.Last(ram->GetPortRefs()); SetItem *item = iter.Item(); iter.Previous()) {
+    NetRefIterator iter;
+    for (iter.Last(ram->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Previous()) {
         Instance *inst = static_cast<PortRef *>(item->Key())->GetInst();
         if (inst == this) break;
         if (inst->Type() == OPER_READ_PORT || !SameProcess(inst, this) || !inst->IsRamWritePortImmediateUpdate()) continue;

@@ -163,18 +163,13 @@ Map *port_sets = nullptr;
 // ---- Construction and destruction ----
 
 Net::Net(const char *name, LineFileWord linefile)
-    : DesignObj(name, linefile), _driver(nullptr), _num_loads(0), _init_value(0),
-      _portrefs(POINTER_HASH, 2)
+    : DesignObj(name, linefile), _driver(nullptr), _num_loads(0), _init_value(0)
 {
-    // Most nets have a few references: scanned, they need no bucket table.
-    _portrefs.ScanSmall();
 }
 
 Net::Net(const Net &from)
-    : DesignObj(from), _driver(nullptr), _num_loads(0), _init_value(from._init_value),
-      _portrefs(POINTER_HASH, 2)
+    : DesignObj(from), _driver(nullptr), _num_loads(0), _init_value(from._init_value)
 {
-    _portrefs.ScanSmall();
     DRAVIK_ASSERT(!from.IsWired());
 }
 
@@ -211,8 +206,8 @@ Net::~Net()
         _has_ports = 0;
     }
     _driver = nullptr;
-    SetIterator iter;
-    for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(&_portrefs); NetRefItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         ref->GetInst()->ForgetPortRef(ref);
     }
@@ -253,7 +248,7 @@ unsigned long Net::MemSize() const
 {
     unsigned long size = sizeof(*this) + DesignObj::MemSize() + (HasLinks() ? sizeof(NetLinks) : 0);
     if (Set *ports = Ports()) size += ports->MemoryUsage();
-    size += _portrefs.MemoryUsage() - sizeof(Set) + _portrefs.Size() * sizeof(PortRef);
+    size += _portrefs.MemoryUsage() + _portrefs.Size() * sizeof(PortRef);
     return size;
 }
 
@@ -323,7 +318,7 @@ void Net::PlaceRef(PortRef *port_ref)
     // below finds it, without stepping over the freed slots after it (joining a chain of
     // gates into one net freed more of them at every join: quadratic).
     if (!port_ref->IsDriver() && NumOfDriverRefs() == 1 && _driver && _driver->IsDriver() &&
-        _portrefs.GetItem(_driver)) {
+        _portrefs.Get(_driver)) {
         _portrefs.InsertAbsentAfter(port_ref, _driver);
         return;
     }
@@ -332,12 +327,12 @@ void Net::PlaceRef(PortRef *port_ref)
     PortRef *first_load = nullptr;
     PortRef *prev_front = nullptr;
     PortRef *prev_back = nullptr;
-    SetIterator front, back;
+    NetRefIterator front, back;
     front.First(&_portrefs);
     back.Last(&_portrefs);
     for (;;) {
-        SetItem *front_item = front.Item();
-        SetItem *back_item = back.Item();
+        NetRefItem *front_item = front.Item();
+        NetRefItem *back_item = back.Item();
         if (!front_item || !back_item) {
             last_driver = prev_front;
             break;
@@ -430,8 +425,8 @@ void Net::RemovePortRef(PortRef *port_ref)
     if (_driver != port_ref) return;
     // Choose again among the driver references left, as if they had been added in order.
     _driver = nullptr;
-    SetIterator iter;
-    for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(&_portrefs); NetRefItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         if (!ref->IsDriver()) {
             if (IsRamNet()) continue;
@@ -474,8 +469,8 @@ unsigned Net::HasMultipleDrivers() const
 {
     if (!IsRamNet()) return NumOfDriverRefs() > 1 ? 1 : 0;
     unsigned count = 0;
-    SetIterator iter;
-    for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(&_portrefs); NetRefItem *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Key());
         if (IsRamNet()) {
             if (ref->IsOutput() && ++count > 1) return 1;
@@ -601,9 +596,9 @@ Port *Net::FindPortThroughBuffers(unsigned direction, Set *loop_check) const
     Set local(POINTER_HASH, 2);
     if (!loop_check) loop_check = &local;
     if (!loop_check->Insert(this) || !_portrefs.Size()) return nullptr;
-    SetIterator iter;
+    NetRefIterator iter;
     if (direction == DIR_OUT) {
-        for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+        for (iter.First(&_portrefs); NetRefItem *item = iter.Item(); iter.Next()) {
             const PortRef *ref = static_cast<const PortRef *>(item->Key());
             if (!ref->IsInput()) continue;
             Instance *inst = ref->GetInst();
@@ -622,7 +617,7 @@ Port *Net::FindPortThroughBuffers(unsigned direction, Set *loop_check) const
         }
         return nullptr;
     }
-    for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(&_portrefs); NetRefItem *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Key());
         if (!ref->IsDriver()) break;
         unsigned type = ref->GetInst()->Type();
@@ -952,8 +947,8 @@ Net *Net::ResolveWired()
                 q->SetNetInternal(r);
             }
         }
-        SetIterator ref_iter;
-        for (ref_iter.First(&b->_portrefs); SetItem *item = ref_iter.Item(); ref_iter.Next()) {
+        NetRefIterator ref_iter;
+        for (ref_iter.First(&b->_portrefs); NetRefItem *item = ref_iter.Item(); ref_iter.Next()) {
             PortRef *ref = static_cast<PortRef *>(item->Key());
             Instance *inst = ref->GetInst();
             Port *port = ref->GetPort();

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "DesignObj.h"
+#include "NetRefList.h"
 #include "Set.h"
 
 class Array;
@@ -98,8 +99,8 @@ public:
     // The references that are not loads (outputs and inouts), counted without a walk.
     unsigned NumOfDriverRefs() const { return _portrefs.Size() - _num_loads; }
     unsigned NumOfPorts() const;
-    // Walk with SetIterator, entries removed during a walk are skipped.
-    Set *GetPortRefs() const { return const_cast<Set *>(&_portrefs); }
+    // Walk with NetRefIterator, entries removed during a walk are skipped.
+    NetRefList *GetPortRefs() const { return const_cast<NetRefList *>(&_portrefs); }
     Set *GetPorts() const { return _has_ports ? PortsOf(this) : nullptr; }
     Port *GetPortByDir(unsigned direction) const;
     Port *FirstPort() const;
@@ -226,7 +227,7 @@ private:
     unsigned char _had_inout_port = 0;
     // Set once the net has a set of ports in the side table.
     unsigned char _has_ports = 0;
-    Set _portrefs;
+    NetRefList _portrefs;
 };
 
 class WideNet : public Net {

@@ -163,8 +163,8 @@ unsigned Net::CheckDrivers(unsigned silent)
     Instance *main_driver = Driver();
     if (main_driver && main_driver->Type() == PRIM_FORCE) return 0;
     Array drivers(4);
-    SetIterator iter;
-    for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(&_portrefs); NetRefItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         if (!ref->IsDriver()) break;
         drivers.InsertLast(ref);
@@ -237,7 +237,7 @@ unsigned Net::CheckDrivers(unsigned silent)
         Warning("net '%s' does not have a driver", Name());
         return 0;
     }
-    for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(&_portrefs); NetRefItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         Instance *inst = ref->GetInst();
         if (!ref->GetPort()->Name() || !inst->Name() || !inst->IsUserDeclared()) continue;
@@ -511,8 +511,8 @@ unsigned Net::IsDangling() const
     // The load count lies beside the driver in the net's first line; the port set is read
     // only for a net without loads.
     if (_num_loads || NumOfPorts()) return 0;
-    SetIterator iter;
-    for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(&_portrefs); NetRefItem *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Key());
         if (!ref->IsOutput()) return 0;
         if (ref->GetInst()->GetFsm()) return 0;

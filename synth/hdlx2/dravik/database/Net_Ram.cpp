@@ -269,8 +269,8 @@ unsigned RamNet::BlastRamNet()
     // take: otherwise the RAM stays as it is (no port is lost half-way).
     Net *clock = nullptr;
     unsigned refusable = 0;
-    SetIterator iter;
-    for (iter.First(GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         Instance *inst = ref->GetInst();
         unsigned direction = ref->GetPort()->GetDir();
@@ -286,7 +286,7 @@ unsigned RamNet::BlastRamNet()
             return 0;
         }
     }
-    for (iter.First(GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         Instance *inst = ref->GetInst();
         if (ref->GetPort()->GetDir() == DIR_OUT ? !inst->CanBlastWritePort() : !inst->CanBlastReadPort()) refusable = 1;
@@ -330,7 +330,7 @@ unsigned RamNet::BlastRamNet()
     unsigned started = 0, mixed = 0, previous_write_type = 0;
     const char *process = nullptr;
     unsigned change_inplace = RuntimeVariables::GetInt("db_change_inplace_ram_blocking_write_before_read") ? 1 : 0;
-    for (iter.First(GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         Instance *inst = ref->GetInst();
         const char *id = inst->GetAttValue(" PROCESS_ID");
@@ -484,7 +484,7 @@ unsigned RamNet::BlastRamNet()
     Strings::free(old_name);
     // The port instances go, then the RAM net itself.
     Array ports(4);
-    for (iter.First(GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
         Instance *inst = static_cast<PortRef *>(item->Key())->GetInst();
         if (IsRamPortType(inst->Type())) ports.InsertLast(inst);
     }
@@ -505,7 +505,6 @@ void ReconnectRamPorts(Net *ram, const Array *ports)
         if (inst->GetNet(ram_port(inst)) == ram) inst->Disconnect(ram_port(inst));
     }
     // Emptied afresh, so that the references are appended in order (no freed slot reused).
-    if (ram->GetPortRefs() && !ram->GetPortRefs()->Size()) ram->GetPortRefs()->Reset();
     for (unsigned i = 0; i < ports->Size(); i++) {
         Instance *inst = static_cast<Instance *>(ports->At(i));
         if (!inst->GetNet(ram_port(inst))) inst->Connect(ram_port(inst), ram);
@@ -526,8 +525,8 @@ Instance *SoleMuxLoad(const Instance *read)
     if (read->Type() != OPER_READ_PORT) return nullptr;
     Net *net = read->GetNet(read->View()->GetOutputBit(0));
     if (!net || net->NumOfPorts() || net->NumOfPortRefs() != 2) return nullptr;
-    SetIterator iter;
-    for (iter.First(net->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(net->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         Instance *load = ref->GetInst();
         if (load == read || !ref->IsInput()) continue;
@@ -550,8 +549,8 @@ unsigned RamNet::MergeEquivalentRamPorts()
     Map key_of(POINTER_HASH, before);
     Array filing(before);
     unsigned immediate = 0;
-    SetIterator iter;
-    for (iter.First(GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
         Instance *inst = static_cast<PortRef *>(item->Key())->GetInst();
         if (inst->IsRamWritePortImmediateUpdate()) immediate = 1;
         if (inst->Owner() != owner || position.GetItem(inst)) continue;

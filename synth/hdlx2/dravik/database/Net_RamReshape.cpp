@@ -265,13 +265,13 @@ unsigned RamNet::ReduceRamSize()
     // Ports of whole words become ports per depth element, still on this RAM; then every
     // port moves over to the new RAMs.
     Array old_ports(4);
-    SetIterator iter;
-    for (iter.First(GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
         old_ports.InsertLast(static_cast<PortRef *>(item->Key())->GetInst());
     }
     for (unsigned i = 0; i < old_ports.Size(); i++) static_cast<Instance *>(old_ports.At(i))->SplitRamPortPerElement();
     Array refs(4);
-    for (iter.First(GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) refs.InsertLast(item->Key());
+    for (iter.First(GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) refs.InsertLast(item->Key());
     for (unsigned i = 0; i < refs.Size(); i++) {
         PortRef *ref = static_cast<PortRef *>(refs.At(i));
         unsigned direction = ref->GetPort()->GetDir();
@@ -282,7 +282,7 @@ unsigned RamNet::ReduceRamSize()
     // The old ports go: those on this RAM, and the word ports that were split per element
     // (no longer on it; they would stay behind as dead instances).
     Set dead(POINTER_HASH, 8);
-    for (iter.First(GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
         Instance *inst = static_cast<PortRef *>(item->Key())->GetInst();
         if (IsRamPort(inst->Type())) dead.Insert(inst);
     }
@@ -377,8 +377,8 @@ unsigned RamNet::ProcessRamPorts()
     unsigned n = innermost->IndexWidth();
     unsigned ascending = innermost->LeftBound() < innermost->RightBound();
     Array ports(4);
-    SetIterator iter;
-    for (iter.First(GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
         ports.InsertLast(static_cast<PortRef *>(item->Key())->GetInst());
     }
     Array order(ports.Size() + 1);

@@ -153,8 +153,8 @@ unsigned Instance::Flatten(Array *new_instances, const char *separator)
         Instance *external = nullptr;
         MapIterator net_iter;
         for (net_iter.First(view->GetNets()); MapItem *item = net_iter.Item(); net_iter.Next()) {
-            SetIterator ref_iter;
-            for (ref_iter.First(static_cast<Net *>(item->Value())->GetPortRefs()); SetItem *ref = ref_iter.Item();
+            NetRefIterator ref_iter;
+            for (ref_iter.First(static_cast<Net *>(item->Value())->GetPortRefs()); NetRefItem *ref = ref_iter.Item();
                  ref_iter.Next()) {
                 Instance *inst = static_cast<PortRef *>(ref->Key())->GetInst();
                 if (inst->Owner() != view) external = inst;
@@ -250,8 +250,8 @@ unsigned Instance::Flatten(Array *new_instances, const char *separator)
             owner->AddNet(target);
             if (inner->Bus()) objects.Insert(inner, target);
         }
-        SetIterator ref_iter;
-        for (ref_iter.First(inner->GetPortRefs()); SetItem *ref = ref_iter.Item(); ref_iter.Next()) {
+        NetRefIterator ref_iter;
+        for (ref_iter.First(inner->GetPortRefs()); NetRefItem *ref = ref_iter.Item(); ref_iter.Next()) {
             PortRef *pr = static_cast<PortRef *>(ref->Key());
             Instance *inst = pr->GetInst();
             Port *port = pr->GetPort();

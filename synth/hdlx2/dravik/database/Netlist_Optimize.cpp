@@ -227,8 +227,8 @@ public:
                 all_readers = 0;
                 continue;
             }
-            SetIterator load_iter;
-            for (load_iter.First(net->GetPortRefs()); SetItem *load = load_iter.Item(); load_iter.Next()) {
+            NetRefIterator load_iter;
+            for (load_iter.First(net->GetPortRefs()); NetRefItem *load = load_iter.Item(); load_iter.Next()) {
                 // A reader in another netlist (an external net) keeps the mark of its own
                 // netlist's tracker.
                 Instance *reader = static_cast<PortRef *>(load->Key())->GetInst();
@@ -263,8 +263,8 @@ public:
                 }
             }
             const unsigned ram = net->IsRamNet();
-            SetIterator ref_iter;
-            for (ref_iter.First(net->GetPortRefs()); SetItem *ref_item = ref_iter.Item(); ref_iter.Next()) {
+            NetRefIterator ref_iter;
+            for (ref_iter.First(net->GetPortRefs()); NetRefItem *ref_item = ref_iter.Item(); ref_iter.Next()) {
                 const PortRef *ref = static_cast<const PortRef *>(ref_item->Key());
                 if (!ref->IsDriver()) {
                     if (ram) continue;
@@ -487,8 +487,8 @@ void Netlist::CheckWritePortBlockingMix()
         Net *ram = static_cast<Net *>(item->Value());
         if (!ram->IsRamNet()) continue;
         Instance *previous = nullptr;
-        SetIterator ref_iter;
-        for (ref_iter.Last(ram->GetPortRefs()); SetItem *ref_item = ref_iter.Item(); ref_iter.Previous()) {
+        NetRefIterator ref_iter;
+        for (ref_iter.Last(ram->GetPortRefs()); NetRefItem *ref_item = ref_iter.Item(); ref_iter.Previous()) {
             PortRef *ref = static_cast<PortRef *>(ref_item->Key());
             if (ref->GetPort()->GetDir() == DIR_IN) continue;
             Instance *w = ref->GetInst();
@@ -580,8 +580,8 @@ void Netlist::MarkFlopsDrivingUserNets()
                 for (ref_iter.First(inst->GetPortRefs()); PortRefEntry *ref_item = ref_iter.Item(); ref_iter.Next()) {
                     const PortRef *ref = static_cast<const PortRef *>(ref_item->Value());
                     if (ref->IsInput() || !ref->GetNet()) continue;
-                    SetIterator load_iter;
-                    for (load_iter.First(ref->GetNet()->GetPortRefs()); SetItem *load = load_iter.Item(); load_iter.Next()) {
+                    NetRefIterator load_iter;
+                    for (load_iter.First(ref->GetNet()->GetPortRefs()); NetRefItem *load = load_iter.Item(); load_iter.Next()) {
                         const PortRef *reader = static_cast<const PortRef *>(load->Key());
                         if (!reader->IsInput()) continue;
                         Instance *r = reader->GetInst();
@@ -596,8 +596,8 @@ void Netlist::MarkFlopsDrivingUserNets()
             if (q->IsUserDeclared()) {
                 mark = "1";
             } else {
-                SetIterator load_iter;
-                for (load_iter.First(q->GetPortRefs()); SetItem *load = load_iter.Item(); load_iter.Next()) {
+                NetRefIterator load_iter;
+                for (load_iter.First(q->GetPortRefs()); NetRefItem *load = load_iter.Item(); load_iter.Next()) {
                     const PortRef *reader = static_cast<const PortRef *>(load->Key());
                     if (!reader->IsInput()) continue;
                     Instance *r = reader->GetInst();
@@ -706,8 +706,8 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
             if (net->NumOfAtts() && !RamNetWithoutUse(net)) return;
             if (!net->IsDangling()) return;
             if (net->IsUserDeclared()) RegisterMessage(net->Driver(), net);
-            SetIterator ref_iter;
-            for (ref_iter.First(net->GetPortRefs()); SetItem *ref = ref_iter.Item(); ref_iter.Next()) {
+            NetRefIterator ref_iter;
+            for (ref_iter.First(net->GetPortRefs()); NetRefItem *ref = ref_iter.Item(); ref_iter.Next()) {
                 enqueue(&inst_queue, static_cast<PortRef *>(ref->Key())->GetInst());
             }
             delete net;
@@ -773,11 +773,12 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
         } else if (net->Driver() && IsRegisterInst(net->Driver()) && net->Driver()->GetFsm()) {
             root = 1;
         } else if (allow_external) {
-            SetIterator ref_iter;
-            for (ref_iter.First(net->GetPortRefs()); SetItem *ref = ref_iter.Item(); ref_iter.Next()) {
+            NetRefIterator ref_iter;
+            for (ref_iter.First(net->GetPortRefs()); NetRefItem *ref = ref_iter.Item(); ref_iter.Next()) {
                 if (static_cast<PortRef *>(ref->Key())->GetInst()->Owner() != this) root = 1;
             }
-            for (ref_iter.First(net->GetPorts()); SetItem *port = ref_iter.Item(); ref_iter.Next()) {
+            SetIterator port_iter;
+            for (port_iter.First(net->GetPorts()); SetItem *port = port_iter.Item(); port_iter.Next()) {
                 Port *p = static_cast<Port *>(port->Key());
                 if (p->Owner() != this && p->GetDir() != DIR_IN) root = 1;
             }
@@ -891,8 +892,8 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
             if (ref && !ref->IsInput()) take_driver(ref);
             continue;
         }
-        SetIterator iter;
-        for (iter.First(current->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+        NetRefIterator iter;
+        for (iter.First(current->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
             const PortRef *ref = static_cast<const PortRef *>(item->Key());
             if (ref->IsInput()) {
                 if (drivers_first) break;

@@ -68,8 +68,8 @@ namespace {
 Instance *OtherReader(const Net *net, const Instance *driver)
 {
     if (!net || net->NumOfPorts() || net->NumOfPortRefs() != 2) return nullptr;
-    SetIterator iter;
-    for (iter.First(net->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(net->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         if (ref->GetInst() != driver && ref->IsInput()) return ref->GetInst();
     }

@@ -2624,8 +2624,8 @@ unsigned VeriWrite::WriteInlineWritePorts(Instance *inst)
     // wrote them: later statements of one always block win, as later writes do.
     Array group;
     unsigned has_inst = 0;
-    SetIterator iter;
-    for (iter.First(ram->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(ram->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         Instance *other = ref ? ref->GetInst() : nullptr;
         if (!other || other->Owner() != inst->Owner() || !other->View() || !IsWritePortType(other->Type()) ||
@@ -2696,8 +2696,8 @@ void VeriWrite::WriteAllReadPortInstances(Net *ram, Netlist *netlist)
     Array pending;
     unsigned in_group = 0;
     const char *group = nullptr;
-    SetIterator iter;
-    for (iter.First(ram->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+    NetRefIterator iter;
+    for (iter.First(ram->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         Instance *inst = ref ? ref->GetInst() : nullptr;
         if (!inst || inst->Owner() != netlist || !inst->View()) continue;

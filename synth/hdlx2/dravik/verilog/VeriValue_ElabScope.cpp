@@ -1582,8 +1582,8 @@ void DisconnectFromCells(const VeriValue *value)
             net->IsConstant())
             continue;
         Array refs(net->NumOfPortRefs());
-        SetIterator iter;
-        for (iter.First(net->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) refs.InsertLast(const_cast<void *>(item->Key()));
+        NetRefIterator iter;
+        for (iter.First(net->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) refs.InsertLast(const_cast<void *>(item->Key()));
         for (unsigned k = 0; k < refs.Size(); k++) {
             const PortRef *ref = static_cast<const PortRef *>(refs.At(k));
             Instance *inst = ref->GetInst();

@@ -1,0 +1,319 @@
+#include "NetRefList.h"
+
+#include "BlockPool.h"
+#include "KernelAssert.h"
+
+namespace {
+
+// A free slot's word: the next free slot's index (NO_SLOT for none), times two plus one.
+inline uintptr_t FreeWord(unsigned next) { return ((uintptr_t)next << 1) | 1; }
+inline unsigned NextFree(uintptr_t word) { return (unsigned)(word >> 1); }
+inline unsigned HashOf(uintptr_t key) { return (unsigned)(((key >> 3) * 0x9e3779b97f4a7c15ull) >> 32); }
+
+// Bytes of a block: the header, the slots and the index.
+unsigned long BytesOf(unsigned capacity, unsigned index_mask, unsigned long header)
+{
+    return header + (unsigned long)capacity * sizeof(uintptr_t) + (index_mask ? (index_mask + 1ul) * sizeof(unsigned) : 0);
+}
+
+} // namespace
+
+NetRefList::~NetRefList()
+{
+    if (!IsBlock()) return;
+    Block *block = TheBlock();
+    BlockPool::Free(block, BytesOf(block->capacity, block->index_mask, sizeof(Block)));
+}
+
+unsigned NetRefList::HasFreedSlots() const
+{
+    if (IsBlock()) return TheBlock()->used > TheBlock()->size ? 1 : 0;
+    return !_w[0] && _w[1] ? 1 : 0;
+}
+
+PortRef *NetRefList::Get(const PortRef *ref) const
+{
+    const uintptr_t key = reinterpret_cast<uintptr_t>(ref);
+    if (!key) return nullptr;
+    if (!IsBlock()) return _w[0] == key || _w[1] == key ? const_cast<PortRef *>(ref) : nullptr;
+    return FindSlot(TheBlock(), key) == NO_SLOT ? nullptr : const_cast<PortRef *>(ref);
+}
+
+PortRef *NetRefList::GetAt(unsigned idx) const
+{
+    unsigned used;
+    const NetRefItem *items = Items(&used);
+    for (unsigned i = 0; i < used; i++) {
+        if (!items[i].IsLive()) continue;
+        if (!idx--) return static_cast<PortRef *>(items[i].Key());
+    }
+    DRAVIK_ASSERT(0 && "position beyond the references");
+    return nullptr;
+}
+
+void NetRefList::InsertAbsent(PortRef *ref)
+{
+    const uintptr_t key = reinterpret_cast<uintptr_t>(ref);
+    DRAVIK_ASSERT(key && !(key & 1));
+    DRAVIK_COSTLY_ASSERT(!Get(ref));
+    if (!IsBlock()) {
+        // The first slot when it is free (the list is empty, or it was freed), else the second.
+        if (!_w[0]) {
+            _w[0] = key;
+            return;
+        }
+        if (!_w[1]) {
+            _w[1] = key;
+            return;
+        }
+    }
+    View view;
+    Block *block = Open(&view);
+    TakeSlot(block, key);
+    Close(block);
+}
+
+void NetRefList::InsertAbsentAfter(PortRef *ref, const PortRef *after)
+{
+    DRAVIK_COSTLY_ASSERT(!Get(ref));
+    View view;
+    Block *block = Open(&view);
+    InsertNextTo(block, reinterpret_cast<uintptr_t>(ref), reinterpret_cast<uintptr_t>(after), true);
+    Close(block);
+}
+
+void NetRefList::InsertAbsentBefore(PortRef *ref, const PortRef *before)
+{
+    DRAVIK_COSTLY_ASSERT(!Get(ref));
+    View view;
+    Block *block = Open(&view);
+    InsertNextTo(block, reinterpret_cast<uintptr_t>(ref), reinterpret_cast<uintptr_t>(before), false);
+    Close(block);
+}
+
+unsigned NetRefList::Remove(const PortRef *ref)
+{
+    const uintptr_t key = reinterpret_cast<uintptr_t>(ref);
+    if (!key) return 0;
+    if (!IsBlock()) {
+        // A freed first slot is the one a new reference takes, as a freed second one is.
+        if (_w[0] == key) {
+            _w[0] = 0;
+            return 1;
+        }
+        if (_w[1] == key) {
+            _w[1] = 0;
+            return 1;
+        }
+        return 0;
+    }
+    Block *block = TheBlock();
+    const unsigned slot = FindSlot(block, key);
+    if (slot == NO_SLOT) return 0;
+    FreeSlot(block, slot);
+    Close(block);
+    return 1;
+}
+
+unsigned long NetRefList::MemoryUsage() const
+{
+    if (!IsBlock()) return 0;
+    return BytesOf(TheBlock()->capacity, TheBlock()->index_mask, sizeof(Block));
+}
+
+// ---- Edit steps ----
+
+NetRefList::Block *NetRefList::Open(View *view)
+{
+    if (IsBlock()) return TheBlock();
+    Block &head = view->head;
+    head.capacity = 2;
+    head.index_mask = 0;
+    head.heap = 0;
+    head.free_head = NO_SLOT;
+    head.size = (_w[0] ? 1 : 0) + (_w[1] ? 1 : 0);
+    head.used = _w[1] ? 2 : _w[0] ? 1 : 0;
+    view->slots[0] = _w[0];
+    view->slots[1] = _w[1];
+    // A free first slot before a live second one is the freed slot.
+    if (!_w[0] && _w[1]) {
+        view->slots[0] = FreeWord(NO_SLOT);
+        head.free_head = 0;
+    }
+    return &head;
+}
+
+void NetRefList::Close(Block *block)
+{
+    if (!block->size) {
+        if (block->heap) BlockPool::Free(block, BytesOf(block->capacity, block->index_mask, sizeof(Block)));
+        _w[0] = _w[1] = 0;
+        return;
+    }
+    if (block->heap) {
+        _w[0] = reinterpret_cast<uintptr_t>(block) | 1;
+        _w[1] = 0;
+        return;
+    }
+    const uintptr_t *slots = block->Slots();
+    const NetRefItem *items = reinterpret_cast<const NetRefItem *>(slots);
+    _w[0] = block->used > 0 && items[0].IsLive() ? slots[0] : 0;
+    _w[1] = block->used > 1 && items[1].IsLive() ? slots[1] : 0;
+}
+
+unsigned NetRefList::FindSlot(const Block *block, uintptr_t key)
+{
+    const uintptr_t *slots = block->Slots();
+    if (const unsigned mask = block->index_mask) {
+        const unsigned *index = block->Index();
+        for (unsigned pos = HashOf(key) & mask; index[pos]; pos = (pos + 1) & mask)
+            if (slots[index[pos] - 1] == key) return index[pos] - 1;
+        return NO_SLOT;
+    }
+    // A free slot's word is odd, never a reference's address.
+    for (unsigned i = block->used; i-- > 0;)
+        if (slots[i] == key) return i;
+    return NO_SLOT;
+}
+
+void NetRefList::TakeSlot(Block *&block, uintptr_t key)
+{
+    unsigned slot = block->free_head;
+    if (slot != NO_SLOT) {
+        block->free_head = NextFree(block->Slots()[slot]);
+    } else {
+        if (block->used == block->capacity) Grow(block);
+        slot = block->used++;
+    }
+    block->Slots()[slot] = key;
+    block->size++;
+    if (block->index_mask) IndexInsert(block, key, slot);
+}
+
+void NetRefList::FreeSlot(Block *block, unsigned slot)
+{
+    if (block->index_mask) IndexErase(block, block->Slots()[slot]);
+    if (!--block->size) {
+        // The last reference has left: slots are taken from the first again.
+        block->used = 0;
+        block->free_head = NO_SLOT;
+        return;
+    }
+    block->Slots()[slot] = FreeWord(block->free_head);
+    block->free_head = slot;
+}
+
+// Twice the slots at the same indices; the index from INDEXED_CAPACITY slots on.
+void NetRefList::Grow(Block *&block)
+{
+    const unsigned capacity = block->capacity * 2;
+    DRAVIK_ASSERT(capacity > block->capacity);
+    const unsigned index_mask = capacity >= INDEXED_CAPACITY ? 2 * capacity - 1 : 0;
+    Block *grown = static_cast<Block *>(BlockPool::AllocateAny(BytesOf(capacity, index_mask, sizeof(Block))));
+    grown->capacity = capacity;
+    grown->used = block->used;
+    grown->size = block->size;
+    grown->free_head = block->free_head;
+    grown->index_mask = index_mask;
+    grown->heap = 1;
+    uintptr_t *slots = grown->Slots();
+    const uintptr_t *old = block->Slots();
+    for (unsigned i = 0; i < block->used; i++) slots[i] = old[i];
+    if (index_mask) {
+        unsigned *index = grown->Index();
+        for (unsigned i = 0; i <= index_mask; i++) index[i] = 0;
+        const NetRefItem *items = reinterpret_cast<const NetRefItem *>(slots);
+        for (unsigned i = 0; i < grown->used; i++)
+            if (items[i].IsLive()) IndexInsert(grown, slots[i], i);
+    }
+    if (block->heap) BlockPool::Free(block, BytesOf(block->capacity, block->index_mask, sizeof(Block)));
+    block = grown;
+}
+
+void NetRefList::InsertNextTo(Block *&block, uintptr_t key, uintptr_t ref, bool after)
+{
+    DRAVIK_ASSERT(key && !(key & 1));
+    // After a reference: only a freed slot can put the new one anywhere but last.
+    const unsigned ref_slot = ref && (!after || block->free_head != NO_SLOT) ? FindSlot(block, ref) : NO_SLOT;
+    if (ref_slot == NO_SLOT) return TakeSlot(block, key);
+    uintptr_t *slots = block->Slots();
+    for (unsigned prev = NO_SLOT, slot = block->free_head; slot != NO_SLOT; prev = slot, slot = NextFree(slots[slot])) {
+        if (after ? slot > ref_slot : slot < ref_slot) {
+            // The slot leaves its place in the free list for the front.
+            if (prev != NO_SLOT) {
+                slots[prev] = FreeWord(NextFree(slots[slot]));
+                slots[slot] = FreeWord(block->free_head);
+                block->free_head = slot;
+            }
+            return TakeSlot(block, key);
+        }
+    }
+    // The new reference takes the slot of the one it goes next to, which is placed again.
+    if (block->index_mask) IndexErase(block, ref);
+    slots[ref_slot] = key;
+    if (block->index_mask) IndexInsert(block, key, ref_slot);
+    TakeSlot(block, ref);
+}
+
+void NetRefList::IndexInsert(Block *block, uintptr_t key, unsigned slot)
+{
+    const unsigned mask = block->index_mask;
+    unsigned *index = block->Index();
+    unsigned pos = HashOf(key) & mask;
+    while (index[pos]) pos = (pos + 1) & mask;
+    index[pos] = slot + 1;
+}
+
+// Takes the key's entry out and moves up the entries of the probe run after it that may
+// take its place, so that every run stays unbroken.
+void NetRefList::IndexErase(Block *block, uintptr_t key)
+{
+    const unsigned mask = block->index_mask;
+    unsigned *index = block->Index();
+    const uintptr_t *slots = block->Slots();
+    unsigned hole = HashOf(key) & mask;
+    while (index[hole] && slots[index[hole] - 1] != key) hole = (hole + 1) & mask;
+    DRAVIK_ASSERT(index[hole]);
+    if (!index[hole]) return;
+    for (unsigned pos = (hole + 1) & mask; index[pos]; pos = (pos + 1) & mask) {
+        const unsigned home = HashOf(slots[index[pos] - 1]) & mask;
+        // The entry stays when its home lies after the hole, up to its own place.
+        const bool stays = hole <= pos ? (hole < home && home <= pos) : (hole < home || home <= pos);
+        if (stays) continue;
+        index[hole] = index[pos];
+        hole = pos;
+    }
+    index[hole] = 0;
+}
+
+// ---- NetRefIterator ----
+
+void NetRefIterator::Last(const NetRefList *list)
+{
+    _list = list;
+    _idx = 0xFFFFFFFFu;
+    if (!list) return;
+    unsigned used;
+    const NetRefItem *items = list->Items(&used);
+    for (unsigned i = used; i-- > 0;) {
+        if (items[i].IsLive()) {
+            _idx = i;
+            return;
+        }
+    }
+}
+
+void NetRefIterator::Previous()
+{
+    if (!_list || _idx == 0xFFFFFFFFu) return;
+    unsigned used;
+    const NetRefItem *items = _list->Items(&used);
+    unsigned i = _idx < used ? _idx : used;
+    _idx = 0xFFFFFFFFu;
+    while (i-- > 0) {
+        if (items[i].IsLive()) {
+            _idx = i;
+            return;
+        }
+    }
+}

@@ -1,0 +1,163 @@
+// The port references of a net, in walk order: two words inside the net while it has at most
+// two (most nets have a driver and a load or two), else a block of slots of its own.
+//
+// The walk order is that of slots taken as a set of the kernel takes them: a new reference
+// takes the most recently freed slot, else the next unused one; one placed after (before) a
+// reference takes a freed slot behind (ahead of) it where there is one, else the reference's
+// own slot, the reference moving on as if newly placed. Once the last reference has left,
+// slots are taken from the first again. Slots keep their indices when the block grows.
+//
+// A block of 32 slots or more indexes its references by address (open addressing, linear
+// probes), so that a net with a large fan-out finds one in constant time.
+//
+// Walk:
+//     NetRefIterator iter;
+//     for (iter.First(list); NetRefItem *item = iter.Item(); iter.Next()) { ... item->Key() ... }
+// Removing the current reference inside the loop is allowed: Next continues with the one after it.
+#ifndef DRAVIK_NET_REF_LIST_H
+#define DRAVIK_NET_REF_LIST_H
+
+#include <cstdint>
+
+class PortRef;
+class NetRefIterator;
+
+// One slot: a reference, or a free slot (never seen by a walk).
+class NetRefItem {
+public:
+    void *Key() const { return reinterpret_cast<void *>(_word); }
+
+private:
+    friend class NetRefList;
+    friend class NetRefIterator;
+    // Free: 0 in the net's own words; the next free slot's index times two plus one in a block.
+    bool IsLive() const { return _word && !(_word & 1); }
+    uintptr_t _word;
+};
+
+class NetRefList {
+public:
+    NetRefList() = default;
+    NetRefList(const NetRefList &) = delete;
+    NetRefList &operator=(const NetRefList &) = delete;
+    ~NetRefList();
+
+    unsigned Size() const
+    {
+        if (IsBlock()) return TheBlock()->size;
+        return (_w[0] ? 1 : 0) + (_w[1] ? 1 : 0);
+    }
+    // 1 when a removal left a freed slot before the last reference, so that a reference
+    // placed now may land before the end of the walk.
+    unsigned HasFreedSlots() const;
+    // The reference when the list holds it, else null.
+    PortRef *Get(const PortRef *ref) const;
+    // The reference at a walk position, idx < Size().
+    PortRef *GetAt(unsigned idx) const;
+    // The reference is not in the list.
+    void InsertAbsent(PortRef *ref);
+    void InsertAbsentAfter(PortRef *ref, const PortRef *after);
+    void InsertAbsentBefore(PortRef *ref, const PortRef *before);
+    // 1 when the reference was in the list.
+    unsigned Remove(const PortRef *ref);
+    // Bytes of the block (none while the references sit in the list's own words).
+    unsigned long MemoryUsage() const;
+    // Memory hint for a coming walk: fetches the first slots.
+    void PrefetchSlots() const
+    {
+        if (IsBlock()) __builtin_prefetch(TheBlock());
+    }
+
+private:
+    friend class NetRefIterator;
+    // A block's header; its slots follow it, then the index (index_mask + 1 entries of slot
+    // + 1, 0 for none) when it has one.
+    struct Block {
+        unsigned capacity;
+        unsigned used;      // slots taken from the front, live or freed
+        unsigned size;      // live slots
+        unsigned free_head; // most recently freed slot, NO_SLOT for none
+        unsigned index_mask;
+        unsigned heap;      // 0 for a view of the list's own words
+        uintptr_t *Slots() { return reinterpret_cast<uintptr_t *>(this + 1); }
+        const uintptr_t *Slots() const { return reinterpret_cast<const uintptr_t *>(this + 1); }
+        unsigned *Index() { return reinterpret_cast<unsigned *>(Slots() + capacity); }
+        const unsigned *Index() const { return reinterpret_cast<const unsigned *>(Slots() + capacity); }
+    };
+    struct View {
+        Block head;
+        uintptr_t slots[2];
+    };
+    static constexpr unsigned NO_SLOT = 0xFFFFFFFFu;
+    static constexpr unsigned INDEXED_CAPACITY = 32;
+
+    bool IsBlock() const { return _w[0] & 1; }
+    Block *TheBlock() const { return reinterpret_cast<Block *>(_w[0] - 1); }
+    // The slots a walk passes and their count.
+    const NetRefItem *Items(unsigned *used) const
+    {
+        if (!IsBlock()) {
+            *used = 2;
+            return reinterpret_cast<const NetRefItem *>(_w);
+        }
+        const Block *block = TheBlock();
+        *used = block->used;
+        return reinterpret_cast<const NetRefItem *>(block->Slots());
+    }
+
+    // The edit steps work on a block, or on a view of the list's own words as a block of
+    // two slots; Open gives one, Close stores the result back.
+    Block *Open(View *view);
+    void Close(Block *block);
+    static unsigned FindSlot(const Block *block, uintptr_t key);
+    static void TakeSlot(Block *&block, uintptr_t key);
+    static void FreeSlot(Block *block, unsigned slot);
+    static void Grow(Block *&block);
+    static void InsertNextTo(Block *&block, uintptr_t key, uintptr_t ref, bool after);
+    static void IndexInsert(Block *block, uintptr_t key, unsigned slot);
+    static void IndexErase(Block *block, uintptr_t key);
+
+    // Two slots, or the block's address with the low bit set in the first word.
+    uintptr_t _w[2] = {0, 0};
+};
+
+// A position in a list, held as a slot index so that it stays valid while the list changes.
+class NetRefIterator {
+public:
+    NetRefIterator() = default;
+    void First(const NetRefList *list)
+    {
+        _list = list;
+        _idx = 0;
+        Skip();
+    }
+    void Next()
+    {
+        if (!_list) return;
+        _idx++;
+        Skip();
+    }
+    void Last(const NetRefList *list);
+    void Previous();
+    // The current slot; null when the walk has ended or no list is set.
+    NetRefItem *Item() const
+    {
+        if (!_list) return nullptr;
+        unsigned used;
+        const NetRefItem *items = _list->Items(&used);
+        return _idx < used ? const_cast<NetRefItem *>(&items[_idx]) : nullptr;
+    }
+
+private:
+    void Skip()
+    {
+        if (!_list) return;
+        unsigned used;
+        const NetRefItem *items = _list->Items(&used);
+        while (_idx < used && !items[_idx].IsLive()) _idx++;
+    }
+    const NetRefList *_list = nullptr;
+    unsigned _idx = 0;
+};
+
+#endif
