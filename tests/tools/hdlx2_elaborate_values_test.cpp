@@ -64,6 +64,16 @@ const std::vector<ProofDesign> &ValueDesigns()
          "module top (input [1:0] a, output [35:0] y);\n"
          "  assign y = {4'd3, a == 2'd3 ? 8'hee : 8'd9, 4'd4, 8'd5 + {6'd0, a}, 4'd2,\n"
          "              a[1] ? 8'hee : {6'd0, a} + 8'd1};\nendmodule\n"},
+        // A pattern for an array parameter the instance's other value sizes, written before or
+        // after it (it was counted against the default size and refused).
+        {"pattern_param_sized_by_instance",
+         "module arr_sub #(parameter int N = 4, parameter logic [7:0] ARR [N] = '{default: 0})\n"
+         "    (output logic [7:0] o, output logic [3:0] n);\n"
+         "  assign o = ARR[1];\n  assign n = $size(ARR);\nendmodule\n"
+         "module top (output logic [23:0] y);\n"
+         "  arr_sub #(.N(2), .ARR('{8'd1, 8'd2})) u0 (.o(y[7:0]), .n(y[11:8]));\n"
+         "  arr_sub #(.ARR('{8'd5, 8'd6, 8'd7}), .N(3)) u1 (.o(y[19:12]), .n(y[23:20]));\nendmodule\n",
+         "module top (output [23:0] y);\n  assign y = {4'd3, 8'd6, 4'd2, 8'd2};\nendmodule\n"},
         // A structure parameter with unpacked members given by the instance: its members size
         // ports, cast and choose generate loops (the instance's value had lost the unpacked
         // members: the port's width was refused).
@@ -159,6 +169,7 @@ TEST(Hdlx2ElaborateValues, ProvenAndChangesRefuted)
     const std::vector<ReferenceChange> changes = {
         {"10'd448", "10'd449"},
         {"4'd4, 8'd5", "4'd3, 8'd5"},
+        {"4'd2, 8'd2", "4'd4, 8'd2"},
         {"16'h20, a", "16'h21, a"},
         {"{4'h3, 4'h3, a}", "{4'h3, 4'h2, a}"},
         {"{qs, qs + 8'd1}", "{qs + 8'd1, qs}"},

@@ -66,6 +66,16 @@ TEST(Hdlx2StaticConfig, BindingsProven)
          WorkFiles("config cfg; design work.top; instance top.u1 use work.m2 #(.W(9)); instance top.g.u3 use #(.W(2));\n"
                    "instance top.u2 use work.m #(.W(2 + $clog2(8))); endconfig\n"),
          Reference("a ^ 4'd9", "a + 4'd5", "a + 4'd2")},
+        // Parameter values alone under a default liblist: the liblist finds the unit, the
+        // values still apply.
+        {"use_parameters_default_liblist",
+         WorkFiles("config cfg; design work.top; default liblist work; instance top.u1 use #(.W(9));\n"
+                   "instance top.g.u3 use #(.W(2)); endconfig\n"),
+         Reference("a + 4'd9", "a + 4'd4", "a + 4'd2")},
+        // A cell rule of parameter values alone: the unit of the instance, with the values.
+        {"cell_parameters",
+         WorkFiles("config cfg; design work.top; cell m use #(.W(3)); instance top.u2 use #(.W(5)); endconfig\n"),
+         Reference("a + 4'd3", "a + 4'd5", "a + 4'd3")},
         {"unit_of_another_library",
          {lib2, {"work", "units.sv", kUnits}, {"work", "top.sv", kTop},
           {"work", "cfg.sv", "config cfg; design work.top; instance top.u2 use lib2.rot; endconfig\n"}},

@@ -413,18 +413,20 @@ unsigned VeriConfigurationInfo::CellRuleNames(const VeriConfigRule *rule, const 
 VeriModule *VeriConfigurationInfo::ChooseUnit(const char *unit_name, const char *inst_name, VeriLibrary *library,
                                               const VeriConfigRule *default_rule, const VeriConfigRule *cell_rule,
                                               const VeriConfigRule *instance_rule, unsigned instance_ends_here,
-                                              const Array *liblist, Map **overrides, unsigned warn_missing)
+                                              const Array *liblist, Map **overrides, unsigned warn_missing,
+                                              RuleUnitFinder find)
 {
+    if (!find) find = FindUnitInLiblist;
     unsigned reported = 0;
     VeriModule *unit = nullptr;
     const VeriConfigRule *chosen = nullptr;
     if (instance_rule) {
         chosen = instance_rule;
-        unit = FindUnitInLiblist(unit_name, library, instance_rule, liblist, &reported, warn_missing);
+        unit = find(unit_name, library, instance_rule, liblist, &reported, warn_missing);
     }
     if (!unit && cell_rule && !instance_ends_here) {
         chosen = cell_rule;
-        unit = FindUnitInLiblist(unit_name, library, cell_rule, liblist, &reported, warn_missing);
+        unit = find(unit_name, library, cell_rule, liblist, &reported, warn_missing);
     }
     auto names_cell = [](const VeriConfigRule *rule) {
         return rule && rule->GetUseClause() && rule->GetUseClause()->GetName() ? 1 : 0;
@@ -434,15 +436,15 @@ VeriModule *VeriConfigurationInfo::ChooseUnit(const char *unit_name, const char 
     const VeriUseClause *values_only = chosen && chosen->GetUseClause() && !names_cell(chosen) ? chosen->GetUseClause() : nullptr;
     if (!unit && (default_rule || liblist) && !(chosen && chosen->GetLiblist())) {
         chosen = default_rule;
-        unit = FindUnitInLiblist(unit_name, library, default_rule, liblist, &reported, 0);
+        unit = find(unit_name, library, default_rule, liblist, &reported, 0);
     }
     if (!unit && !(chosen && chosen->GetLiblist()) && !names_cell(chosen) && (instance_rule || default_rule || values_only))
         unit = library ? library->GetModule(unit_name, 1, 1) : nullptr;
     const VeriUseClause *use = chosen && chosen->GetUseClause() ? chosen->GetUseClause() : values_only;
     if (use) elab_util::AddUseClauseValues(use, unit, inst_name, overrides);
     if (chosen && !unit) {
-        if (chosen->GetLiblist()) chosen->Warning("cannot find cell '%s' in liblist", unit_name);
-        else if (!reported) chosen->Warning("instantiating unknown module '%s'", unit_name);
+        if (chosen->GetLiblist()) chosen->Warning("cannot find cell '%s' in liblist", unit_name ? unit_name : "");
+        else if (!reported) chosen->Warning("instantiating unknown module '%s'", unit_name ? unit_name : "");
     }
     return unit;
 }

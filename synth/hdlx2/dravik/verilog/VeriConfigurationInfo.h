@@ -65,11 +65,14 @@ public:
     // (instance_ends_here: its path ends at the instance), the cell rule of the unit name,
     // the default rule and the liblist of the cell rule of the unit entered last.
     // warn_missing: a library that a rule's liblist names and that does not exist is
-    // reported (else it is made, empty).
+    // reported (else it is made, empty). find: how one rule finds its unit (the use clause's
+    // design, else the unit in its liblist; null for the search of this walk).
+    using RuleUnitFinder = VeriModule *(*)(const char *unit_name, VeriLibrary *library, const VeriConfigRule *rule,
+                                           const Array *liblist, unsigned *reported, unsigned warn_missing);
     static VeriModule *ChooseUnit(const char *unit_name, const char *inst_name, VeriLibrary *library,
                                   const VeriConfigRule *default_rule, const VeriConfigRule *cell_rule,
                                   const VeriConfigRule *instance_rule, unsigned instance_ends_here, const Array *liblist,
-                                  Map **overrides, unsigned warn_missing = 0);
+                                  Map **overrides, unsigned warn_missing = 0, RuleUnitFinder find = nullptr);
     // Keeps the rules that still apply inside the instance; a cell rule for the unit makes
     // its liblist the one searched below.
     void DescendInto(const char *inst_name, const VeriModule *unit);

@@ -195,41 +195,6 @@ VeriModule *FindByRule(const char *unit_name, VeriLibrary *present, const VeriCo
     return nullptr;
 }
 
-// The binding of an instance: its instance clause (exact: the clause's path ends at the
-// instance), the cell clause of the unit name, the default clause and the inherited liblist,
-// in that order; the deciding rule's use-clause values go into *values.
-VeriModule *ChooseUnit(const char *unit_name, const char *inst_name, VeriLibrary *present, const VeriConfigRule *default_rule,
-                       const VeriConfigRule *cell_rule, const VeriConfigRule *instance_rule, unsigned exact,
-                       const Array *inherited, Map **values)
-{
-    unsigned reported = 0;
-    VeriModule *unit = nullptr;
-    const VeriConfigRule *chosen = nullptr;
-    if (instance_rule) {
-        chosen = instance_rule;
-        unit = FindByRule(unit_name, present, instance_rule, inherited, &reported, 1);
-    }
-    if (!unit && cell_rule && !exact) {
-        chosen = cell_rule;
-        unit = FindByRule(unit_name, present, cell_rule, inherited, &reported, 1);
-    }
-    auto names_cell = [](const VeriConfigRule *rule) {
-        return rule && rule->GetUseClause() && rule->GetUseClause()->GetName() ? 1 : 0;
-    };
-    if (!unit && (default_rule || inherited) && !(chosen && chosen->GetLiblist())) {
-        chosen = default_rule;
-        unit = FindByRule(unit_name, present, default_rule, inherited, &reported, 0);
-    }
-    if (!unit && !(chosen && chosen->GetLiblist()) && !names_cell(chosen) && (instance_rule || default_rule))
-        unit = present ? present->GetModule(unit_name, 1, 1) : nullptr;
-    if (chosen && chosen->GetUseClause()) elab_util::AddUseClauseValues(chosen->GetUseClause(), unit, inst_name, values);
-    if (chosen && !unit) {
-        if (chosen->GetLiblist()) chosen->Warning("cannot find cell '%s' in liblist", unit_name ? unit_name : "");
-        else if (!reported) chosen->Warning("instantiating unknown module '%s'", unit_name ? unit_name : "");
-    }
-    return unit;
-}
-
 // The design units a configuration's design statement names, in order, looked up without
 // making libraries; missing ones warned of when asked.
 void DesignsOf(const VeriModule *config, Array *designs, unsigned warn)
@@ -402,8 +367,9 @@ unsigned VeriStaticElaborator::BindConfigured(const VeriPseudoTreeNode *parent, 
             _config_used_rules->Insert(exact);
         }
         VeriLibrary *library = owner && owner->GetLibrary() ? owner->GetLibrary() : config->GetLibrary();
-        VeriModule *found = ::ChooseUnit(unit_name, instance->Name(), library, default_rule, cell_rule, exact ? exact : enclosing,
-                                         exact != nullptr, above->liblist, &binding->values);
+        VeriModule *found = VeriConfigurationInfo::ChooseUnit(unit_name, instance->Name(), library, default_rule, cell_rule,
+                                                              exact ? exact : enclosing, exact != nullptr, above->liblist,
+                                                              &binding->values, 1, FindByRule);
         if (found) chosen = found;
         // A cell clause with a liblist for the unit chosen: its liblist is searched below.
         const Array *liblist = above->liblist;

@@ -105,6 +105,19 @@ Map *ParameterValues(const VeriTreeNode *at, const Array *entries, const VeriMod
     }
     Map *values = new Map(STRING_HASH);
     const unsigned preserve = RuntimeVariables::GetInt("veri_preserve_literals");
+    // The constant of a value, evaluated against the type (null: self-determined), into values.
+    auto insert_value = [values](const VeriIdDef *param, const VeriExpression *actual, VeriConstraint *type) {
+        VeriBaseValue *value = actual->StaticEvaluateSized(0, nullptr, type, 1);
+        VeriExpression *constant = value ? value->CreateExpression(actual) : nullptr;
+        delete value;
+        if (!constant) {
+            actual->Error("value for parameter '%s' is not constant", param->Name());
+            return;
+        }
+        constant->SetLinefile(actual->GetLinefile());
+        values->Insert(Strings::dup(param->Name()), constant);
+    };
+    Array typed_patterns(2);  // parameter, pattern: evaluated once the other values are in
     for (unsigned i = 0; i < entries->Size(); i++) {
         const VeriExpression *entry = static_cast<const VeriExpression *>(entries->At(i));
         if (!entry) continue;
@@ -178,35 +191,40 @@ Map *ParameterValues(const VeriTreeNode *at, const Array *entries, const VeriMod
             values->Insert(Strings::dup(param->Name()), data_type);
             continue;
         }
-        VeriExpression *constant = nullptr;
         if (preserve && actual->IsConst() && !actual->IsRealVal()) {
             VeriMapForCopy copies(POINTER_HASH, 2);
-            constant = actual->CopyExpr(copies);
-        } else {
-            // A pattern is evaluated against the parameter's declared type (its elements and
-            // members come from the type).
-            VeriConstraint *type = nullptr;
-            const VeriRange *dims = param->GetDimensions();
-            if (elab_util::NeedsTargetType(actual) && param->GetDataType() && dims && !dims->GetLeft() &&
-                !dims->GetRight()) {
-                // A dynamic dimension takes its size from the pattern.
-                type = param->CreateConstraintForValue(actual);
-            } else if (elab_util::NeedsTargetType(actual) && param->GetDataType()) {
-                VeriIdRef ref(param);
-                ref.SetLinefile(param->GetLinefile());
-                type = ref.EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
-            }
-            VeriBaseValue *value = actual->StaticEvaluateSized(0, nullptr, type, 1);
-            delete type;
-            constant = value ? value->CreateExpression(actual) : nullptr;
-            delete value;
-        }
-        if (!constant) {
-            actual->Error("value for parameter '%s' is not constant", param->Name());
+            VeriExpression *constant = actual->CopyExpr(copies);
+            constant->SetLinefile(actual->GetLinefile());
+            values->Insert(Strings::dup(param->Name()), constant);
             continue;
         }
-        constant->SetLinefile(actual->GetLinefile());
-        values->Insert(Strings::dup(param->Name()), constant);
+        // A pattern is evaluated against the parameter's declared type (its elements and
+        // members come from the type).
+        const VeriRange *dims = param->GetDimensions();
+        if (!elab_util::NeedsTargetType(actual) || !param->GetDataType()) {
+            insert_value(param, actual, nullptr);
+        } else if (dims && !dims->GetLeft() && !dims->GetRight()) {
+            // A dynamic dimension takes its size from the pattern.
+            VeriConstraint *type = param->CreateConstraintForValue(actual);
+            insert_value(param, actual, type);
+            delete type;
+        } else {
+            typed_patterns.InsertLast(param);
+            typed_patterns.InsertLast(const_cast<VeriExpression *>(actual));
+        }
+    }
+    // The declared type under the values the instance gives the other parameters, written
+    // before or after (an array sized by one of them).
+    for (unsigned i = 0; i + 1 < typed_patterns.Size(); i += 2) {
+        VeriIdDef *param = static_cast<VeriIdDef *>(typed_patterns.At(i));
+        if (values->GetItem(param->Name())) continue;
+        void *saved = values->Size() ? elab_util::InstallParameterValues(unit, values) : nullptr;
+        VeriIdRef ref(param);
+        ref.SetLinefile(param->GetLinefile());
+        VeriConstraint *type = ref.EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);
+        elab_util::RestoreParameterValues(saved);
+        insert_value(param, static_cast<const VeriExpression *>(typed_patterns.At(i + 1)), type);
+        delete type;
     }
     return values;
 }
