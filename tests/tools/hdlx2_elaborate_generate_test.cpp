@@ -441,9 +441,11 @@ TEST(Hdlx2ElaborateGenerate, LimitsWidthsAndRefusals)
     }
 }
 
-// Generate constructs and selects nested thousands deep, on the 1 MB stack of a host's worker
-// thread: static and RTL elaboration refuse them with an error once the stack runs short (they
-// ran out of it); 200 deep they elaborate.
+// Generate constructs, selects and blocks nested thousands deep, on the 1 MB stack of a host's
+// worker thread: static and RTL elaboration refuse them with an error once the stack runs short
+// (they ran out of it); 200 deep they elaborate. A unit refused for an error is deleted on that
+// stack too, its declarations after the scopes that hold their identifiers (a declaration read a
+// freed identifier).
 TEST(Hdlx2ElaborateGenerate, DeepNestingOnASmallStack)
 {
     auto repeat = [](const std::string &text, unsigned n) {
@@ -473,6 +475,10 @@ TEST(Hdlx2ElaborateGenerate, DeepNestingOnASmallStack)
         {"conditionals", repeat("if (1) begin : b\n", 4000) + "wire w;\n" + repeat("end\n", 4000), false},
         {"selects", "reg [1:0] t;\nwire w = " + repeat("t[", 200) + "0" + repeat("]", 200) + ";", true},
         {"selects", "reg [1:0] t;\nwire w = " + repeat("t[", 4000) + "0" + repeat("]", 4000) + ";", false},
+        {"refused_block_variables",
+         "initial " + repeat("begin : g integer x;\n", 4000) + repeat("end\n", 4000) + "wire [3:0] w = 4'b12;", false},
+        {"refused_loop_variables", "genvar i;\n" + repeat("for (i = 0; i < 1; i = i + 1) begin : g wire v;\n", 3000) +
+                                       repeat("end\n", 3000) + "wire [3:0] w = 4'b12;", false},
     };
     ToolDir dir;
     for (const Case &c : cases) {

@@ -442,10 +442,15 @@ VeriDataDecl::VeriDataDecl(unsigned decl_type, VeriDataType *data_type, VeriIdDe
     LinkId(id, 0);
 }
 
-VeriDataDecl::~VeriDataDecl()
+void VeriDataDecl::DetachBeforePostponedDeletion()
 {
     for (unsigned i = 0; i < _ids.Size(); i++) DetachId(static_cast<VeriIdDef *>(_ids.At(i)), _data_type);
     _ids.Reset();
+}
+
+VeriDataDecl::~VeriDataDecl()
+{
+    DetachBeforePostponedDeletion();
     DeleteNode(_data_type);
     _data_type = nullptr;
     VeriName *resolution_function = GetResolutionFunction();

@@ -369,6 +369,8 @@ public:
     VeriDataDecl(unsigned decl_type, VeriDataType *data_type, Array *ids, VeriName *resolution_function = nullptr);
     VeriDataDecl(unsigned decl_type, VeriDataType *data_type, VeriIdDef *id, VeriName *resolution_function = nullptr);
     ~VeriDataDecl() override;
+    // The identifiers belong to the enclosing scope, which may go first.
+    void DetachBeforePostponedDeletion() override;
     unsigned GetClassId() const override { return ID_VeriDataDecl; }
     unsigned StaticExecute(VeriConstEvalFrame *frame, unsigned quiet) override;
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;

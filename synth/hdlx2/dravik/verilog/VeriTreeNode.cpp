@@ -246,6 +246,7 @@ void VeriNode::DeleteNode(VeriNode *node, unsigned wait)
     if (!node) return;
     if (deleting && (wait || !StackHasRoom())) {
         if (!pending_deletions) pending_deletions = new Array(16);
+        node->DetachBeforePostponedDeletion();
         pending_deletions->InsertLast(node);
         return;
     }

@@ -203,6 +203,9 @@ public:
     // room for (any child, with wait) waits, and the outermost deletion deletes the waiting
     // ones one after the other when its own node is gone.
     static void DeleteNode(VeriNode *node, unsigned wait = 0);
+    // Called on a node whose deletion is postponed: it lets go of what its owner frees
+    // before the postponed deletion runs (identifiers of the owner's scope).
+    virtual void DetachBeforePostponedDeletion() {}
     // Every non-null node of the array through DeleteNode, then the array. Null is ignored.
     static void DeleteNodeArray(Array *nodes);
 
