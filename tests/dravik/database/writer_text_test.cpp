@@ -46,6 +46,21 @@ protected:
 
     static bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
+    // The views an instance bus of the bit tables connects to, by width: sub (4), sub2, sub1,
+    // each with the input bus p.
+    static void AddBusViews(Netlist *views[5])
+    {
+        for (unsigned width : {1u, 2u, 4u}) {
+            views[width] = NewUserNetlist(width == 4 ? "sub" : ("sub" + std::to_string(width)).c_str());
+            delete AddBusPorts(views[width], "p", width, DIR_IN);
+        }
+    }
+    // The view of as many bits as a case's blank-separated list names.
+    static Netlist *ViewOfBits(Netlist *const views[5], const std::string &bits)
+    {
+        return views[std::count(bits.begin(), bits.end(), ' ') + 1];
+    }
+
     ToolDir _dir;
 };
 
@@ -225,14 +240,10 @@ TEST_F(WriterTextTest, PortBusRunsInConcatenations)
     };
     // The instance's view has a bus of as many bits as the case gives: sub (4), sub2, sub1.
     Netlist *subs[5] = {};
-    for (unsigned width : {1u, 2u, 4u}) {
-        subs[width] = NewUserNetlist(width == 4 ? "sub" : ("sub" + std::to_string(width)).c_str());
-        delete AddBusPorts(subs[width], "p", width, DIR_IN);
-    }
+    AddBusViews(subs);
     unsigned n = 0;
     for (const Case &c : cases) {
-        const std::string bit_list = c.bits;
-        Netlist *sub = subs[std::count(bit_list.begin(), bit_list.end(), ' ') + 1];
+        Netlist *sub = ViewOfBits(subs, c.bits);
         Netlist *top = NewUserNetlist(("top" + std::to_string(n++)).c_str());
         Array *a = AddBusPorts(top, "a", 4, DIR_IN);
         Array *b = AddBusPorts(top, "b", 4, DIR_IN);
@@ -286,14 +297,10 @@ TEST_F(WriterTextTest, NetBusRunsInConcatenations)
         {"s0", "sub1 u (s[0]);"},
     };
     Netlist *subs[5] = {};
-    for (unsigned width : {1u, 2u, 4u}) {
-        subs[width] = NewUserNetlist(width == 4 ? "sub" : ("sub" + std::to_string(width)).c_str());
-        delete AddBusPorts(subs[width], "p", width, DIR_IN);
-    }
+    AddBusViews(subs);
     unsigned n = 0;
     for (const Case &c : cases) {
-        const std::string bit_list = c.bits;
-        Netlist *sub = subs[std::count(bit_list.begin(), bit_list.end(), ' ') + 1];
+        Netlist *sub = ViewOfBits(subs, c.bits);
         Netlist *top = NewUserNetlist(("top" + std::to_string(n++)).c_str());
         // Members by index: d from 3 down to 0, e from 0 up to 3.
         NetBus *buses[2] = {top->AddNetBus(new NetBus("d", 3, 0, 0)), top->AddNetBus(new NetBus("e", 0, 3, 0))};
