@@ -120,6 +120,84 @@ TEST_F(MergeTest, ResolvingANetlistDeletesRingMembersDuringTheWalk)
     EXPECT_NE(nullptr, top.GetNet(nets[4]->Name()));
 }
 
+// Resolving moves the references of the members it deletes one at a time while a pass
+// watches instance changes, and all at once otherwise: either way the representative ends
+// with the same references in the same order, the same driver and the same counts.
+TEST_F(MergeTest, ResolvingWatchedOrNotMovesTheSameReferences)
+{
+    class Watching : public InstanceWatcher {
+        void Touched(Instance *, unsigned) override {}
+        void Deleted(Instance *) override {}
+    };
+    struct Row {
+        const char *what;
+        unsigned kept_loads;     // inverters reading the user net that stays
+        unsigned moved_drivers;  // buffers driving the member that goes
+        unsigned moved_loads;    // inverters reading it
+        unsigned moved_constant; // a GND cell drives it too
+        unsigned foreign_load;   // an inverter of another netlist reads it (external nets off)
+    } rows[] = {
+        {"a gate output joins a read net", 2, 1, 0, 0, 0},
+        {"references in a block of their own", 1, 1, 3, 0, 0},
+        {"two drivers and a load", 2, 2, 1, 0, 0},
+        {"a constant beside a gate", 1, 1, 1, 1, 0},
+        {"nothing read the net yet", 0, 1, 2, 0, 0},
+        {"a reader in another netlist is refused", 1, 1, 1, 0, 1},
+    };
+    for (const Row &row : rows) {
+        auto resolve = [&](unsigned watched) {
+            ClearMessages();
+            RuntimeVariables::SetInt("db_allow_external_nets", 1);
+            Netlist top("top", 0);
+            Netlist other("other", 0);
+            Net *kept = top.AddNet(new Net("kept", Loc(1)));
+            Net *gone = top.AddNet(new Net(nullptr, 0));
+            Net *in = top.AddNet(new Net("in", Loc(2)));
+            unsigned count = 0;
+            auto add = [&](Netlist &owner, Netlist *prim, Net *input, Net *output) {
+                std::string name = "i" + std::to_string(count++);
+                Instance *inst = owner.AddInst(new Instance(name.c_str(), prim, 0));
+                if (input) inst->Connect(prim->GetInput(), input);
+                inst->Connect(prim->GetOutput(), output);
+            };
+            for (unsigned i = 0; i < row.kept_loads; i++) add(top, PrimInv::Get(), kept, top.AddNet(new Net(nullptr, 0)));
+            for (unsigned i = 0; i < row.moved_drivers; i++) add(top, PrimBuf::Get(), in, gone);
+            if (row.moved_constant) add(top, PrimGnd::Get(), nullptr, gone);
+            for (unsigned i = 0; i < row.moved_loads; i++) add(top, PrimInv::Get(), gone, top.AddNet(new Net(nullptr, 0)));
+            if (row.foreign_load) add(other, PrimInv::Get(), gone, other.AddNet(new Net(nullptr, 0)));
+            RuntimeVariables::SetInt("db_allow_external_nets", 0);
+            kept->Merge(gone);
+            Net *r = nullptr;
+            if (watched) {
+                Watching watch;
+                r = kept->ResolveWired();
+            } else {
+                r = kept->ResolveWired();
+            }
+            std::vector<std::string> seen;
+            NetRefIterator iter;
+            for (iter.First(r->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
+                const PortRef *ref = static_cast<const PortRef *>(item->Key());
+                seen.push_back(std::string(ref->GetInst()->Name()) + (ref->IsDriver() ? " drives" : " reads") +
+                               (ref->GetInst()->GetNet(ref->GetPort()) == r ? "" : " elsewhere"));
+            }
+            seen.push_back(std::string("driver ") + (r->Driver() ? r->Driver()->Name() : "none"));
+            seen.push_back("drivers " + std::to_string(r->NumOfDriverRefs()) + " of " + std::to_string(r->NumOfPortRefs()));
+            seen.push_back("nets " + std::to_string(top.NumOfNets()));
+            for (const std::string &id : Ids()) seen.push_back(id);
+            EXPECT_EQ(kept, r) << row.what;
+            return seen;
+        };
+        const std::vector<std::string> watched = resolve(1);
+        EXPECT_EQ(watched, resolve(0)) << row.what;
+        // The moved references all reached the representative (a refused one left).
+        const unsigned refs = row.kept_loads + row.moved_drivers + row.moved_loads + row.moved_constant;
+        EXPECT_EQ("drivers " + std::to_string(row.moved_drivers + row.moved_constant) + " of " + std::to_string(refs),
+                  watched[refs + 1])
+            << row.what;
+    }
+}
+
 TEST_F(MergeTest, ConstantConflicts)
 {
     struct {

@@ -212,6 +212,8 @@ public:
     void SplitWritePortOverRams(const Array *new_rams);
 
 private:
+    // A net collapsing its wired ring moves the references of the members it deletes itself.
+    friend class Net;
     // Puts a reference of the port onto net (the reference already names it), taking a wide
     // net's range onto a wide port, and tells the watchers.
     void AttachToNet(PortRef *ref, Port *port, Net *net);

@@ -292,7 +292,8 @@ unsigned Instance::Cse(const CseRound &round, const CseSettings &settings, unsig
     if (kept && try_merge(kept)) return 1;
     s_cse_key_collisions += collision;
     if (other_entry) round.shared->Insert(map_key);
-    keys->Insert(map_key, this, 0, 1);
+    // The look-up above walked every entry of the key: a further one goes in without a search.
+    keys->InsertAbsent(map_key, this);
     _cse_entry_key = key;
     return 0;
 }

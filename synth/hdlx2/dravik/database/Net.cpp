@@ -948,11 +948,31 @@ Net *Net::ResolveWired()
             }
         }
         NetRefIterator ref_iter;
-        for (ref_iter.First(&b->_portrefs); NetRefItem *item = ref_iter.Item(); ref_iter.Next()) {
-            PortRef *ref = static_cast<PortRef *>(item->Key());
-            Instance *inst = ref->GetInst();
-            Port *port = ref->GetPort();
-            inst->Reconnect(port, r);
+        if (InstanceWatcher::Active()) {
+            for (ref_iter.First(&b->_portrefs); NetRefItem *item = ref_iter.Item(); ref_iter.Next()) {
+                PortRef *ref = static_cast<PortRef *>(item->Key());
+                ref->GetInst()->Reconnect(ref->GetPort(), r);
+            }
+        } else {
+            // Nobody watches: the references go over one by one in their order, as Reconnect
+            // would move them, and b lets go of them all at once, as it is deleted next.
+            for (ref_iter.First(&b->_portrefs); NetRefItem *item = ref_iter.Item(); ref_iter.Next()) {
+                PortRef *ref = static_cast<PortRef *>(item->Key());
+                Instance *inst = ref->GetInst();
+                if (inst->Owner() != r->Owner()) {
+                    if (allow_external < 0) allow_external = RuntimeVariables::GetInt("db_allow_external_nets") ? 1 : 0;
+                    if (!allow_external) {
+                        // Reconnect's own path, with its message.
+                        inst->Reconnect(ref->GetPort(), r);
+                        continue;
+                    }
+                }
+                ref->SetNet(r);
+                inst->AttachToNet(ref, ref->GetPort(), r);
+            }
+            b->_portrefs.Clear();
+            b->_driver = nullptr;
+            b->_num_loads = 0;
         }
         Net *next = b->WiredNext();
         b->SetWired(nullptr);

@@ -25,6 +25,15 @@ NetRefList::~NetRefList()
     BlockPool::Free(block, BytesOf(block->capacity, block->index_mask, sizeof(Block)));
 }
 
+void NetRefList::Clear()
+{
+    if (IsBlock()) {
+        Block *block = TheBlock();
+        BlockPool::Free(block, BytesOf(block->capacity, block->index_mask, sizeof(Block)));
+    }
+    _w[0] = _w[1] = 0;
+}
+
 unsigned NetRefList::HasFreedSlots() const
 {
     if (IsBlock()) return TheBlock()->used > TheBlock()->size ? 1 : 0;

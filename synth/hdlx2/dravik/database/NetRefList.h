@@ -60,6 +60,8 @@ public:
     void InsertAbsentBefore(PortRef *ref, const PortRef *before);
     // 1 when the reference was in the list.
     unsigned Remove(const PortRef *ref);
+    // Forgets every reference at once, as after removing them all.
+    void Clear();
     // Bytes of the block (none while the references sit in the list's own words).
     unsigned long MemoryUsage() const;
     // Memory hint for a coming walk: fetches the first slots.
