@@ -104,6 +104,9 @@ unsigned s_edition = E93;
 unsigned s_mode = 9;
 FileSortText s_token_copy;
 
+// ---- The recogniser's parentheses (and a record's elements, counted as one) ----
+unsigned s_paren_depth = 0;
+
 // ---- Pragma comments ----
 char *s_trigger = nullptr;
 unsigned s_trigger_block = 0;     // the pragma comment was opened by "/*"
@@ -516,11 +519,20 @@ int DirectToken()
     return -1;
 }
 
+// Whether a word after the token before may be a statement's label: with its ":" it opens an
+// instance, which the recogniser reads (outside parentheses).
+inline unsigned LabelMayFollow(int before)
+{
+    return before == VHDL_SEMI || before == VHDL_BEGIN || before == VHDL_GENERATE ||
+           (before == VHDL_ARROW && file_sort_vhdl_lex::_generate_depth);
+}
+
 // The next token of the direct scan the recogniser's main loop acts on, as DirectToken; the
-// code of the last token passed over before it goes to quiet. A word followed by no ":" or
-// "." is not looked up unless it may be a loop word: as the token before the next it is an
-// identifier to every look-back.
-int DirectLoopToken(int &quiet)
+// code of the last token passed over before it goes to quiet (before is the token the loop
+// acted on last). A word followed by no ":" or "." is not looked up unless it may be a loop
+// word: as the token before the next it is an identifier to every look-back. So is a word
+// before ":=", or before a ":" where no label may stand: the recogniser would pass it over.
+int DirectLoopToken(int &quiet, int before)
 {
     Unhold();
     char *const start = s_direct.text.data;
@@ -549,6 +561,8 @@ int DirectLoopToken(int &quiet)
                 for (unsigned kind; (kind = kDirect.kind[(unsigned char)*q]) == D_BLANK || kind == D_LINE_END; q++)
                     ends += kind == D_LINE_END;
                 candidate = *q == ':' || *q == '.' || *q == '-' || (!*q && q != end);
+                if (*q == ':' && (q[1] == '=' || s_paren_depth || !LabelMayFollow(quiet ? quiet : before)))
+                    candidate = 0;
             }
             if (!candidate) {
                 quiet = VHDL_IDENTIFIER;
@@ -1205,7 +1219,6 @@ struct RecogniserToken {
 
 RecogniserToken s_current;
 RecogniserToken s_previous;
-unsigned s_paren_depth = 0;
 unsigned s_configuration_level = 0;  // _nesting inside the configuration declaration, 0 outside
 
 int Cur() { return s_current.code; }
@@ -1247,7 +1260,7 @@ void AdvanceInLoop()
     }
     s_previous = s_current;
     int quiet = 0;
-    int code = DirectLoopToken(quiet);
+    int code = DirectLoopToken(quiet, s_current.code);
     if (quiet) s_previous.code = quiet;
     if (code < 0) code = file_sort_vhdllex();
     s_current.code = code < 0 ? 0 : code;
@@ -1497,9 +1510,7 @@ void Identifier()
     else
         name.Set(text);
     Advance();
-    const unsigned label_start = before == VHDL_SEMI || before == VHDL_BEGIN || before == VHDL_GENERATE ||
-                                 (before == VHDL_ARROW && file_sort_vhdl_lex::_generate_depth);
-    if (s_paren_depth == 0 && Cur() == VHDL_COLON && label_start) {
+    if (s_paren_depth == 0 && Cur() == VHDL_COLON && LabelMayFollow(before)) {
         Advance();
         if (Cur() == VHDL_ENTITY || Cur() == VHDL_CONFIGURATION) {
             file_sort_vhdl_lex::HandleName(nullptr, 0, file_sort_vhdl_lex::ENTITY_KIND);
@@ -1526,14 +1537,18 @@ void Identifier()
 void file_sort_vhdl_lex::HandleName(const char *first, unsigned selected, unsigned kind)
 {
     const int previous_at_call = s_previous.code;
+    // The caller's first identifier stays as it is while the name is read.
     FileSortText f, s, t;
     if (!first) {
         Advance();
         if (Cur() != VHDL_IDENTIFIER) return;
         f.Set(CurText());
-    } else {
-        f.Set(first);
+        first = f.Text();
     }
+    const unsigned visible = hdl_file_sort::IsVisibleLibrary(first);
+    // A selected name whose prefix is no visible library (an element of a record, an object
+    // of a package) needs none of its suffixes.
+    const unsigned keeps_suffixes = !selected || visible;
     // The rest of the name: dots and identifiers, alternating.
     unsigned identifiers = 1;
     unsigned dotted = 0;
@@ -1547,21 +1562,20 @@ void file_sort_vhdl_lex::HandleName(const char *first, unsigned selected, unsign
         }
         if (Cur() == VHDL_IDENTIFIER && last_kind == VHDL_DOT) {
             identifiers++;
-            if (identifiers == 2) s.Set(CurText());
-            else if (identifiers == 3) t.Set(CurText());
+            if (keeps_suffixes && identifiers == 2) s.Set(CurText());
+            else if (keeps_suffixes && identifiers == 3) t.Set(CurText());
             last_kind = VHDL_IDENTIFIER;
             continue;
         }
         break;
     }
     const int ending = Cur();
-    const unsigned visible = hdl_file_sort::IsVisibleLibrary(f.Text());
     const unsigned has_s = identifiers >= 2;
     const unsigned has_t = identifiers >= 3;
 
     if (selected && !visible) {
         if ((previous_at_call == VHDL_COLON && ending == VHDL_SEMI) || (previous_at_call == VHDL_USE && ending == VHDL_ALL))
-            DependInVisibleLibraries(f.Text(), DEP_PACKAGE);
+            DependInVisibleLibraries(first, DEP_PACKAGE);
         ReadAgain();
         return;
     }
@@ -1571,51 +1585,51 @@ void file_sort_vhdl_lex::HandleName(const char *first, unsigned selected, unsign
     }
     FileSortText library, unit;
     unsigned has_library = 0, has_unit = 0;
-    auto set_unit = [&](const FileSortText &text) {
-        unit.Set(text.Text());
+    auto set_unit = [&](const char *text) {
+        unit.Set(text);
         has_unit = 1;
     };
     if (visible) {
-        library.Set(f.Text());
+        library.Set(first);
         has_library = 1;
-        if (has_s) set_unit(s);
+        if (has_s) set_unit(s.Text());
         if (kind == COMPONENT_KIND && has_t) {
             Depend(s.Text(), library.Text(), DEP_PACKAGE);
             if (!Strings::equal(library.Text(), "work")) Depend(t.Text(), "work", DEP_COMPONENT);
-            set_unit(t);
+            set_unit(t.Text());
         }
     } else if (has_s) {
         if (kind == COMPONENT_KIND && has_t) {
-            library.Set(f.Text());
+            library.Set(first);
             has_library = 1;
             Depend(s.Text(), library.Text(), DEP_PACKAGE);
             if (!Strings::equal(library.Text(), "work")) Depend(t.Text(), "work", DEP_COMPONENT);
-            set_unit(t);
+            set_unit(t.Text());
         } else if (kind == COMPONENT_KIND) {
             const Set *libraries = hdl_file_sort::GetVisibleLibraries();
             SetIterator iter;
             for (iter.First(libraries); SetItem *item = libraries ? iter.Item() : nullptr; iter.Next()) {
-                Depend(f.Text(), (const char *)item->Key(), DEP_PACKAGE);
+                Depend(first, (const char *)item->Key(), DEP_PACKAGE);
                 Depend(s.Text(), (const char *)item->Key(), DEP_COMPONENT);
             }
-            set_unit(f);
+            set_unit(first);
         } else if (kind == PACKAGE_INSTANCE_KIND) {
-            set_unit(f);
+            set_unit(first);
         } else {
-            library.Set(f.Text());
+            library.Set(first);
             has_library = 1;
-            set_unit(s);
+            set_unit(s.Text());
         }
     } else {
         if (kind == COMPONENT_KIND && dotted) {
             const Set *libraries = hdl_file_sort::GetVisibleLibraries();
             SetIterator iter;
             for (iter.First(libraries); SetItem *item = libraries ? iter.Item() : nullptr; iter.Next()) {
-                Depend(f.Text(), (const char *)item->Key(), DEP_PACKAGE);
+                Depend(first, (const char *)item->Key(), DEP_PACKAGE);
                 Depend(nullptr, (const char *)item->Key(), DEP_COMPONENT);
             }
         }
-        set_unit(f);
+        set_unit(first);
     }
     unsigned flags = 0;
     if (kind == COMPONENT_KIND) flags |= DEP_COMPONENT;
