@@ -63,11 +63,11 @@ TEST_F(PortRefTableTest, WalkFollowsTheSlotsConnectionsTook)
     }
 }
 
-// Against a model of slots, over random connections and disconnections: ports share
-// positions (as the ports of two views do while an instance changes view) or have none to
-// index, and the slots, the free list and the index grow from small sizes. Ports of their
-// own positions connected mostly into the slots of their positions keep the table without
-// an index until one lands elsewhere.
+// Against a model of slots, over random connections and disconnections (walked by the
+// iterator and by EachRef): ports share positions (as the ports of two views do while an
+// instance changes view) or have none to index, and the slots, the free list and the index
+// grow from small sizes. Ports of their own positions connected mostly into the slots of
+// their positions keep the table without an index until one lands elsewhere.
 TEST_F(PortRefTableTest, FindsEveryReferenceWhateverThePositions)
 {
     struct Row {
@@ -134,6 +134,9 @@ TEST_F(PortRefTableTest, FindsEveryReferenceWhateverThePositions)
             for (PortRef *ref : slots)
                 if (ref) expected.push_back(ref);
             ASSERT_EQ(walk, expected) << "step " << step;
+            std::vector<const PortRef *> visited, listed(expected.begin(), expected.end());
+            table.EachRef([&](const PortRef *ref) { visited.push_back(ref); });
+            ASSERT_EQ(visited, listed) << "step " << step;
             for (const auto &p : ports) {
                 const int at = slot_of(p.get());
                 PortRefEntry *found = table.Find(p.get());

@@ -264,6 +264,29 @@ TEST_F(WriterTextTest, PortBusRunsInConcatenations)
     }
 }
 
+// Instances in turn on two port buses of one parent, a whose nets carry its members alone and
+// b whose b[2] net carries the output port c too: what is known of the first bus is not taken
+// for the second, nor lost for the first met again.
+TEST_F(WriterTextTest, PortBusRunsOfInstancesInTurnOnTwoBuses)
+{
+    Netlist *subs[5] = {};
+    AddBusViews(subs);
+    Netlist *top = NewUserNetlist("top");
+    Array *a = AddBusPorts(top, "a", 4, DIR_IN);
+    Array *b = AddBusPorts(top, "b", 4, DIR_IN);
+    static_cast<Net *>(b->At(1))->ConnectPort(top->AddPort(new Port("c", DIR_OUT, 0)));
+    const Array *const buses[] = {a, b, a, b};
+    for (unsigned i = 0; i < 4; i++) {
+        Instance *inst = top->AddInst(new Instance(("u" + std::to_string(i)).c_str(), subs[4], 0));
+        for (unsigned k = 0; k < 4; k++) inst->Connect(inst->View()->GetPortAt(k), static_cast<Net *>(buses[i]->At(k)));
+    }
+    const std::string text = Write(top);
+    for (const char *statement : {"sub u0 (a);", "sub u1 ({b[3], c, b[1:0]});", "sub u2 (a);", "sub u3 ({b[3], c, b[1:0]});"})
+        EXPECT_TRUE(Has(text, statement)) << statement << "\n" << text;
+    delete a;
+    delete b;
+}
+
 // The bits of an instance bus on members of the parent's own net buses (d [3:0], e [0:3], s [0:0]): a
 // run of members in bus order is one select, the whole bus its name; a run ends at a member
 // out of order, a repeated one, a constant (a net or a member driven by one), a member on a

@@ -87,6 +87,15 @@ public:
         }
         return _scanned ? Scan(port) : nullptr;
     }
+    // Calls visit(ref) for each live reference in slot order; the table stays as it is meanwhile.
+    template <class Visit> void EachRef(Visit visit) const
+    {
+        const unsigned first = _used < _first ? _used : _first;
+        for (unsigned slot = 0; slot < first; slot++)
+            if (_slots[slot].IsLive()) visit(static_cast<const PortRef *>(_slots[slot].Ref()));
+        for (unsigned slot = first; slot < _used; slot++)
+            if (const PortRefEntry *entry = LaterSlot(slot); entry->IsLive()) visit(static_cast<const PortRef *>(entry->Ref()));
+    }
     // The positions the index holds now.
     unsigned Positions() const { return _positions; }
     // Makes the reference of a port that has none here, of inst, connecting net (null only
@@ -135,7 +144,7 @@ private:
     unsigned char _scanned = 0;
 };
 
-// A position in a table, held as a slot index.
+// A position in a table, held as a slot index, with the entry of that slot (slots never move).
 class PortRefIterator {
 public:
     PortRefIterator() = default;
@@ -148,19 +157,32 @@ public:
     void Next()
     {
         if (!_table || _idx >= _table->_used) return;
-        _idx++;
+        // Mostly the next slot of the first block, holding a reference.
+        if (++_idx < _table->_used && _idx < _table->_first && _table->_slots[_idx].IsLive()) {
+            _entry = &_table->_slots[_idx];
+            return;
+        }
         Skip();
     }
     // The current entry; null when the walk has ended or no table is set.
-    PortRefEntry *Item() const { return _table && _idx < _table->_used ? _table->Slot(_idx) : nullptr; }
+    PortRefEntry *Item() const { return _table && _idx < _table->_used ? _entry : nullptr; }
 
 private:
     void Skip()
     {
+        _entry = nullptr;
         if (!_table) return;
-        while (_idx < _table->_used && !_table->Slot(_idx)->IsLive()) _idx++;
+        const unsigned used = _table->_used;
+        for (; _idx < used; _idx++) {
+            PortRefEntry *entry = _table->Slot(_idx);
+            if (entry->IsLive()) {
+                _entry = entry;
+                return;
+            }
+        }
     }
     const PortRefTable *_table = nullptr;
+    PortRefEntry *_entry = nullptr;
     unsigned _idx = 0;
 };
 

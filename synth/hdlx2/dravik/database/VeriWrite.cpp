@@ -629,6 +629,7 @@ void VeriWrite::ClearTables()
     delete _renaming_rules;
     _renaming_rules = nullptr;
     _port_of_net->Reset();
+    _sole_ports_bus = nullptr;
     ForgetPortLists(nullptr);
     _modules_by_cell->Reset();
     _written_write_ports->Reset();
@@ -1030,6 +1031,20 @@ Port *VeriWrite::PortOfNetWithPorts(const Net *net)
     return answer;
 }
 
+unsigned VeriWrite::MembersAreSolePorts(const PortBus *bus)
+{
+    if (bus == _sole_ports_bus) return _sole_ports;
+    unsigned sole = 1;
+    for (unsigned k = 0; sole && k < bus->Size(); k++) {
+        const Port *member = bus->GetPortAt(k);
+        const Net *net = member ? member->GetNet() : nullptr;
+        sole = net && net->NumOfPorts() == 1;
+    }
+    _sole_ports_bus = bus;
+    _sole_ports = sole;
+    return sole;
+}
+
 void VeriWrite::WriteNetRef(const Net *net, Netlist *context, unsigned no_constants)
 {
     if (!net) return;
@@ -1249,9 +1264,13 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         Net *net = inst->GetNet(bus->GetPortAt(k));
         const char constant = net ? ConstantChar(net) : 0;
         Port *port = nullptr;
-        const Set *ports = net && !constant ? net->GetPorts() : nullptr;
-        if (ports && ports->Size()) {
-            Port *next = run_bus ? run_bus->GetPortAt(run_next) : nullptr;
+        Port *next = run_bus && net && !constant ? run_bus->GetPortAt(run_next) : nullptr;
+        const Set *ports = nullptr;
+        if (next && next->GetNet() == net && next->Owner() == net->Owner() && MembersAreSolePorts(run_bus)) {
+            // The member after the last bit's port is the net's only port.
+            port = next;
+            run_next++;
+        } else if ((ports = net && !constant ? net->GetPorts() : nullptr) && ports->Size()) {
             if (next && ports->Size() == 1 && next->GetNet() == net && next->Owner() == net->Owner()) {
                 port = next;
                 run_next++;
@@ -1490,13 +1509,12 @@ void VeriWrite::CollectNetlists(Set *netlists, Netlist *netlist, unsigned parent
                 if (net && net->Owner() && net->Owner() != netlist) CollectNetlists(netlists, net->Owner(), parents_first);
             }
             for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
-                Instance *inst = static_cast<Instance *>(item->Value());
-                PortRefIterator refs;
-                for (refs.First(inst ? inst->GetPortRefs() : nullptr); PortRefEntry *ref = refs.Item(); refs.Next()) {
-                    PortRef *port_ref = static_cast<PortRef *>(ref->Value());
-                    Net *net = port_ref ? port_ref->GetNet() : nullptr;
+                const Instance *inst = static_cast<const Instance *>(item->Value());
+                if (!inst) continue;
+                inst->GetPortRefs()->EachRef([&](const PortRef *ref) {
+                    Net *net = ref->GetNet();
                     if (net && net->Owner() && net->Owner() != netlist) CollectNetlists(netlists, net->Owner(), parents_first);
-                }
+                });
             }
         }
     }
@@ -2527,11 +2545,9 @@ unsigned AllPortsConnected(const Instance *inst)
     const unsigned ports = view->NumOfPorts();
     if (inst->NumOfPortRefs() >= ports) {
         unsigned connected = 0;
-        PortRefIterator refs;
-        for (refs.First(inst->GetPortRefs()); PortRefEntry *item = refs.Item(); refs.Next()) {
-            const PortRef *ref = static_cast<const PortRef *>(item->Value());
-            if (ref && ref->GetNet() && ref->GetPort()->Owner() == view) connected++;
-        }
+        inst->GetPortRefs()->EachRef([&](const PortRef *ref) {
+            if (ref->GetNet() && ref->GetPort()->Owner() == view) connected++;
+        });
         if (connected == ports) return 1;
     }
     MapIterator iter;

@@ -130,6 +130,8 @@ private:
     // looked up once and kept.
     Port *PortOfNet(const Net *net);
     Port *PortOfNetWithPorts(const Net *net);
+    // Each member of the bus is the only port of its net (the bus of a top's port mostly).
+    unsigned MembersAreSolePorts(const PortBus *bus);
     void WriteNetRef(const Net *net, Netlist *context, unsigned no_constants = 0);
     unsigned WriteInstancePath(Netlist *context, const Net *net);
     void WriteInitValues(char *values);
@@ -232,6 +234,10 @@ private:
     NetNameCache *_net_names;
     Map *_inst_spaces;      // Netlist -> instance-name NameSpace
     Map *_port_of_net;      // Net -> Port (null cached too)
+    // The port bus last asked whether each member's net has that member as its only port,
+    // and the answer; dropped with _port_of_net.
+    const PortBus *_sole_ports_bus = nullptr;
+    unsigned _sole_ports = 0;
     // View -> Array of the ports its instances list in turn: a bus by its first member
     // in the view's port order, a single port by itself (ports of direction 3 left out).
     Map *_port_lists;
