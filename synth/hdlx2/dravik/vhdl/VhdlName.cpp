@@ -61,22 +61,24 @@ const VhdlIdDef *InstanceTypeKind(const VhdlIdDef *type)
 } // namespace
 
 // Operations the language declares implicitly, which a package STANDARD given as text (or an
-// edition's subset of implicit operations) may not hold: never judged undeclared.
+// edition's subset of implicit operations) may not hold: never judged undeclared. Those that
+// VHDL-2008 added (up to flush) are no implicit operations before it.
 unsigned VhdlName::IsImplicitOperationName(const char *name)
 {
     static const char *const kNames[] = {"to_string", "to_bstring", "to_binary_string", "to_ostring", "to_octal_string",
                                          "to_hstring", "to_hex_string", "minimum", "maximum", "rising_edge",
-                                         "falling_edge", "deallocate", "file_open", "file_close", "file_rewind",
-                                         "file_seek", "file_truncate", "file_state", "file_mode", "file_position",
-                                         "file_size", "file_canseek", "read", "write", "endfile", "flush", "guard"};
+                                         "falling_edge", "file_rewind", "file_seek", "file_truncate", "file_state",
+                                         "file_mode", "file_position", "file_size", "file_canseek", "flush",
+                                         "deallocate", "file_open", "file_close", "read", "write", "endfile", "guard"};
+    constexpr unsigned kSince2008 = 20;
     // Every one begins with one of these letters: most names are told apart by their first.
     if (!name) return 0;
     switch (*name) {
     case 'd': case 'e': case 'f': case 'g': case 'm': case 'r': case 't': case 'w': break;
     default: return 0;
     }
-    for (const char *known : kNames)
-        if (*known == *name && Strings::equal(name, known)) return 1;
+    for (unsigned i = 0; i < sizeof kNames / sizeof kNames[0]; i++)
+        if (*kNames[i] == *name && Strings::equal(name, kNames[i])) return i >= kSince2008 || IsVhdl2008();
     return 0;
 }
 
@@ -1231,10 +1233,15 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
     }
     if (whole->GetClassId() != 0xc0000080u || !whole->Name()) return;
     const VhdlIdDef *object = _present_scope->Find(whole->Name());
-    if (!object || object->IsAlias() || object->IsPackageInstElement() || !(object->IsSignal() || object->IsVariable()))
-        return;
+    if (!object || object->IsAlias() || !(object->IsSignal() || object->IsVariable())) return;
     const VhdlIdDef *type = object->Type();
     const VhdlTreeNode *indication = object->GetSubtypeIndication();
+    // An element of a package instance of a generic type is of the type the instance gives it.
+    if (object->IsPackageInstElement()) {
+        type = VhdlInstanceElementType(object);
+        indication = nullptr;
+        if (!type) return;
+    }
     while (depth) {
         const VhdlIdDef *record = KnownType(type);
         if (!record || !record->IsRecordType()) return;
@@ -1257,10 +1264,49 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
     }
 }
 
+namespace {
+
+// A call of overloaded subprograms: an actual given by position that names an object other
+// than a signal, where every overload with a formal at that position has a signal formal
+// there (as the edge functions have), is refused.
+void CheckSignalActualsOfOverloads(const VhdlName *prefix, const Array *actuals, const VhdlScope *scope)
+{
+    const char *designator = (prefix && prefix->GetClassId() == 0xc0000080u) ? prefix->Name() : nullptr;
+    const VhdlIdDef *first = (designator && actuals && scope) ? scope->Find(designator) : nullptr;
+    if (!first || !first->IsSubprogram()) return;
+    Set overloads(POINTER_HASH, 8);
+    for (unsigned i = 0; i < actuals->Size(); i++) {
+        const VhdlDiscreteRange *actual = (const VhdlDiscreteRange *)actuals->At(i);
+        if (!actual || actual->IsNamedAssociation()) return;
+        const VhdlIdDef *object = VhdlObjectOfName(actual, scope);
+        if (!object || object->IsSignal() || !object->Name()) continue;
+        if (!overloads.Size()) {
+            scope->FindAllVisible(designator, overloads, 0);
+            if (!scope->SeesEveryName()) return;
+        }
+        const VhdlIdDef *formal = nullptr;
+        SetIterator iter;
+        for (iter.First(&overloads); iter.Item(); iter.Next()) {
+            const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
+            if (!c || !c->IsSubprogram()) return;
+            const VhdlIdDef *arg = i < c->NumOfArgs() ? c->GetArg(i) : nullptr;
+            if (arg && !arg->IsSignal()) {
+                formal = nullptr;
+                break;
+            }
+            if (arg) formal = arg;
+        }
+        if (formal && formal->Name()) actual->Error("actual %s of formal %s must be a %s", object->Name(), formal->Name(), "signal");
+    }
+}
+
+} // namespace
+
 VhdlIndexedName::VhdlIndexedName(VhdlName *prefix, Array *assoc_list) : _prefix(prefix), _assoc_list(assoc_list)
 {
     // A call of a subprogram that the name alone denotes: its actuals against its parameters.
     if (VhdlIdDef *callee = SoleCallee(prefix)) callee->AssociateActuals(assoc_list, 0, 0, this);
+    else CheckSignalActualsOfOverloads(prefix, assoc_list, _present_scope);
 }
 
 VhdlIndexedName::~VhdlIndexedName()
@@ -1356,7 +1402,20 @@ void VhdlInstantiatedUnit::CollectChildren(VhdlChildren &children) const { child
 
 unsigned VhdlInstantiatedUnit::LocalSignature() const { return Mix(TagHash(this), _entity_class); }
 
-VhdlIdDef *VhdlInstantiatedUnit::ResolveUnitName() { return _name ? _name->ResolveUnitName() : nullptr; }
+VhdlIdDef *VhdlInstantiatedUnit::ResolveUnitName()
+{
+    VhdlIdDef *unit = _name ? _name->ResolveUnitName() : nullptr;
+    if (unit || (_entity_class != 307 && _entity_class != 300)) return unit;
+    // An entity or configuration named in a library that holds no unit of that name (nor a
+    // Verilog module, converted or not): E of L.E and of L.E(A).
+    const VhdlName *name = _name->GetClassId() == 0xc0000009u ? _name->GetPrefix() : _name;
+    const VhdlName *prefix = (name && name->GetClassId() == 0xc000002eu) ? name->GetPrefix() : nullptr;
+    const VhdlName *suffix = prefix ? name->GetSuffix() : nullptr;
+    VhdlLibrary *library = (suffix && suffix->Name()) ? LibraryOf(prefix->FindByName(_present_scope)) : nullptr;
+    if (library && !library->GetPrimUnit(suffix->Name(), 1, 1) && !vhdl_file::GetVerilogModule(library->Name(), suffix->Name(), 0))
+        suffix->Error("'%s' is not compiled in library '%s'", suffix->Name(), library->Name());
+    return nullptr;
+}
 
 VhdlArrayResFunction::VhdlArrayResFunction(VhdlName *resolution_function) : _resolution_function(resolution_function) {}
 

@@ -452,7 +452,10 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
             actuals[i] = Types::Any();
         else
             actuals[i] = Infer(actual_nodes[i], depth + 1);
-        definite &= !actuals[i].Unknown() && !actuals[i].flags && actuals[i].count && TypedForCertain(actual_nodes[i]);
+        // (A string or bit-string literal is of every one-dimensional array type of a character
+        // type: only the context tells which, not its characters.)
+        definite &= (!actuals[i].Unknown() && !actuals[i].flags && actuals[i].count && TypedForCertain(actual_nodes[i])) ||
+                    actuals[i].flags == kAnyArray;
     }
     Types result;
     unsigned matched = 0, candidates_count = 0;
