@@ -1218,9 +1218,27 @@ void VhdlName::CheckValueOfStandardType(const VhdlExpression *value, const char 
 void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *values)
 {
     if (!target || !_present_scope) return;
+    auto CheckEach = [values](const VhdlIdDef *type, const VhdlTreeNode *indication) {
+        for (unsigned i = 0; values && i < values->Size(); i++) {
+            const VhdlTreeNode *item = (const VhdlTreeNode *)values->At(i);
+            // A conditional or selected expression gives its value.
+            if (item && item->GetClassId() == 0xc00000b5u) item = static_cast<const VhdlConditionalExpression *>(item)->GetValue();
+            else if (item && item->GetClassId() == 0xc00000b4u) item = static_cast<const VhdlSelectedExpression *>(item)->GetValue();
+            const VhdlExpression *value = (const VhdlExpression *)item;
+            if (value && value->GetClassId() == 0xc0000083u) {
+                // A waveform element after a time is the value it gives.
+                value = static_cast<const VhdlWaveformElement *>(value)->GetValue();
+            }
+            CheckLiteralOfType(value, type, indication);
+        }
+    };
     // An object named by a simple name, or an element of an element ... of a record object so
-    // named.
-    if (target->GetClassId() != 0xc0000080u && target->GetClassId() != 0xc000002eu) return;
+    // named; else an element or a slice of an object whose type the name tells.
+    if (target->GetClassId() != 0xc0000080u && target->GetClassId() != 0xc000002eu) {
+        if (const VhdlIdDef *type = target->GetClassId() == 0xc0000009u ? NamedObjectType(static_cast<const VhdlName *>(target)) : nullptr)
+            CheckEach(type, nullptr);
+        return;
+    }
     const VhdlName *whole = static_cast<const VhdlName *>(target);
     const VhdlName *elements[16];
     unsigned depth = 0;
@@ -1231,11 +1249,15 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
         whole = static_cast<const VhdlSelectedName *>(whole)->GetPrefix();
         if (!whole) return;
     }
-    if (whole->GetClassId() != 0xc0000080u || !whole->Name()) return;
+    if (whole->GetClassId() != 0xc0000080u || !whole->Name()) {
+        if (const VhdlIdDef *type = NamedObjectType(static_cast<const VhdlName *>(target))) CheckEach(type, nullptr);
+        return;
+    }
     const VhdlIdDef *object = _present_scope->Find(whole->Name());
-    if (!object || object->IsAlias() || !(object->IsSignal() || object->IsVariable())) return;
+    if (!object || !(object->IsSignal() || object->IsVariable())) return;
     const VhdlIdDef *type = object->Type();
-    const VhdlTreeNode *indication = object->GetSubtypeIndication();
+    // (An alias has the subtype of its own indication, else its object's: only its type is judged.)
+    const VhdlTreeNode *indication = object->IsAlias() ? nullptr : object->GetSubtypeIndication();
     // An element of a package instance of a generic type is of the type the instance gives it.
     if (object->IsPackageInstElement()) {
         type = VhdlInstanceElementType(object);
@@ -1250,18 +1272,7 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
         type = element->Type();
         indication = element->GetSubtypeIndication();
     }
-    for (unsigned i = 0; values && i < values->Size(); i++) {
-        const VhdlTreeNode *item = (const VhdlTreeNode *)values->At(i);
-        // A conditional or selected expression gives its value.
-        if (item && item->GetClassId() == 0xc00000b5u) item = static_cast<const VhdlConditionalExpression *>(item)->GetValue();
-        else if (item && item->GetClassId() == 0xc00000b4u) item = static_cast<const VhdlSelectedExpression *>(item)->GetValue();
-        const VhdlExpression *value = (const VhdlExpression *)item;
-        if (value && value->GetClassId() == 0xc0000083u) {
-            // A waveform element after a time is the value it gives.
-            value = static_cast<const VhdlWaveformElement *>(value)->GetValue();
-        }
-        CheckLiteralOfType(value, type, indication);
-    }
+    CheckEach(type, indication);
 }
 
 namespace {

@@ -117,7 +117,7 @@ public:
     // The same for a value of a type of package STANDARD named (silent without it).
     static void CheckValueOfStandardType(const VhdlExpression *value, const char *type_name);
     // The same for the value of each waveform element of an assignment to a target written as
-    // a simple name of a signal or variable.
+    // a name of a signal or variable, or of an element or a slice of one.
     static void CheckValuesOfTarget(const VhdlExpression *target, const Array *values);
     // The operators, calls and type conversions of an expression (or of the list or
     // association it is) take what their operands give, as far as the visible declarations
@@ -135,6 +135,9 @@ public:
     // The type or subtype of the values of a discrete range (a range of bounds, a type mark or
     // a 'range attribute), as far as its text tells it for certain; null otherwise.
     static VhdlIdDef *DiscreteRangeType(const VhdlDiscreteRange *range);
+    // The base type of an object named by an indexed or selected name (an element or a slice),
+    // as far as its text tells it for certain; null otherwise.
+    static const VhdlIdDef *NamedObjectType(const VhdlName *name);
     // The bounds of a range, one of them a literal, are of one type ("types for range bounds
     // are not compatible" where the types they may be of have none in common).
     static void CheckRangeBounds(const VhdlTreeNode *range);

@@ -1084,6 +1084,15 @@ void VhdlName::CheckRangeBounds(const VhdlTreeNode *range)
     range->Error("types for range bounds are not compatible");
 }
 
+const VhdlIdDef *VhdlName::NamedObjectType(const VhdlName *name)
+{
+    const unsigned tag = name ? name->GetClassId() : 0;
+    if ((tag != 0xc0000009u && tag != 0xc000002eu) || !_present_scope || !SeesEveryName(_present_scope)) return nullptr;
+    TypeChecker checker(_present_scope, 0);
+    const Types types = checker.Infer(name, 0);
+    return (types.Unknown() || types.flags || types.count != 1) ? nullptr : types.types[0];
+}
+
 VhdlIdDef *VhdlName::DiscreteRangeType(const VhdlDiscreteRange *range)
 {
     if (!range || !_present_scope || !SeesEveryName(_present_scope)) return nullptr;
