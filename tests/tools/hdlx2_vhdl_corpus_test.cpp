@@ -1802,6 +1802,11 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          InProcess(kObjects + "    type ra_t is array (0 to 1) of r_t;\n    variable ra : ra_t;\n", "    ra(1).x := '1';\n"),
          InProcess(kObjects + "    type ra_t is array (0 to 1) of r_t;\n    variable ra : ra_t;\n", "    ra(1).x := 1;\n"),
          "type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        {"the length of a record", InProcess(kObjects, "    n := r'length;\n"), InProcess(kObjects, "    n := v'length + s'length;\n"),
+         "prefix of attribute length should denote an array type (VHDL-1427)"},
+        {"a length and a position given to bits", InProcess(kObjects, "    b := v'length;\n    b := bit'pos(b);\n"),
+         InProcess(kObjects, "    n := v'length * bit'pos(b);\n"), "type error near 'length'; expected type 'bit' (VHDL-1272)\n"
+         "type error near 'pos'; expected type 'bit' (VHDL-1272)"},
         {"an integer for an alias of a bit", InProcess(kObjects + "    alias vb : bit is v(0);\n", "    vb := 1;\n"),
          InProcess(kObjects + "    alias vb : bit is v(0);\n", "    vb := '1';\n"), "type error near '1'; expected type 'bit' (VHDL-1272)"},
         {"a slice of a string joined into a bit vector", InProcess(kObjects, "    v := s(1 to 4) & \"0000\";\n"),

@@ -860,13 +860,14 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 if (kind && kind->IsScalarType() && !kind->IsIntegerType())
                     argument->Error("type error near '%s'; expected type '%s'", argument->Name(), "integer");
             }
-            // The attributes of arrays, taken of an object, want an array object; before
-            // VHDL-2019 a scalar object has none of them.
-            if (object && IsArrayObjectAttributeName(name) && !IsVhdl2019() && !object->IsAlias() &&
+            // The attributes of arrays, taken of an object, want an array object: a record
+            // object has none of them, nor before VHDL-2019 a scalar object.
+            if (object && IsArrayObjectAttributeName(name) && !object->IsAlias() &&
                 !object->IsPackageInstElement() && (object->IsSignal() || object->IsVariable() || object->IsConstant()) &&
                 !object->IsEnumerationLiteral() && !scope->Find(name)) {
                 const VhdlIdDef *kind = VhdlName::KnownType(object->Type());
-                if (kind && kind->IsScalarType()) designator->Error("prefix of attribute %s should denote an array type", name);
+                if (kind && ((kind->IsScalarType() && !IsVhdl2019()) || kind->IsRecordType()))
+                    designator->Error("prefix of attribute %s should denote an array type", name);
             }
             // Nor has a scalar value that a predefined attribute gives (v'high'high).
             const VhdlName *inner = (prefix && prefix->GetClassId() == 0xc00000a5u)

@@ -873,6 +873,12 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
         const VhdlName *designator = static_cast<const VhdlAttributeName *>(node)->GetDesignator();
         const char *name = (designator && designator->GetClassId() == 0xc0000080u) ? designator->Name() : nullptr;
         if (!name || _scope->Find(name)) return Types::Any();
+        // The length of an array and the position of a value: universal integers.
+        if (Strings::equal_nocase(name, "length") || Strings::equal_nocase(name, "pos")) {
+            if (!_universal_integer) _universal_integer = VhdlNode::UniversalInteger();
+            t.Add(_universal_integer);
+            return t;
+        }
         static const struct {
             const char *attribute, *type;
         } kResults[] = {{"event", "boolean"},        {"active", "boolean"},        {"stable", "boolean"},
