@@ -376,8 +376,9 @@ const VhdlScope *VhdlName::CalleeScopeOf(const VhdlName *name, const VhdlScope *
     return (type && type->IsProtectedType()) ? type->LocalScope() : nullptr;
 }
 
-VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name)
+VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name, unsigned *overloaded)
 {
+    if (overloaded) *overloaded = 0;
     if (!name || !name->Name() || !_present_scope) return nullptr;
     const VhdlScope *owner = nullptr;
     const char *designator = name->Name();
@@ -399,6 +400,7 @@ VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name)
     Set visible(POINTER_HASH, 2);
     if (owner) owner->FindAllLocal(designator, visible);
     else _present_scope->FindAllVisible(designator, visible, 2);
+    if (overloaded && !owner && visible.Size() > 1) *overloaded = 1;
     if (visible.Size() != 1) return nullptr;
     // An alias (resolved to one subprogram when it was declared) calls what it stands for.
     VhdlIdDef *id = const_cast<VhdlIdDef *>(AliasedId((const VhdlIdDef *)visible.GetLast()));
@@ -1278,14 +1280,13 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
 
 namespace {
 
-// A call of overloaded subprograms: an actual given by position that names an object other
-// than a signal, where every overload with a formal at that position has a signal formal
-// there (as the edge functions have), is refused.
+// A call of overloaded subprograms named by a simple name: an actual given by position that
+// names an object other than a signal, where every overload with a formal at that position
+// has a signal formal there (as the edge functions have), is refused.
 void CheckSignalActualsOfOverloads(const VhdlName *prefix, const Array *actuals, const VhdlScope *scope)
 {
-    const char *designator = (prefix && prefix->GetClassId() == 0xc0000080u) ? prefix->Name() : nullptr;
-    const VhdlIdDef *first = (designator && actuals && scope) ? scope->Find(designator) : nullptr;
-    if (!first || !first->IsSubprogram()) return;
+    const char *designator = prefix->Name();
+    if (!actuals || !scope) return;
     Set overloads(POINTER_HASH, 8);
     for (unsigned i = 0; i < actuals->Size(); i++) {
         const VhdlDiscreteRange *actual = (const VhdlDiscreteRange *)actuals->At(i);
@@ -1317,8 +1318,9 @@ void CheckSignalActualsOfOverloads(const VhdlName *prefix, const Array *actuals,
 VhdlIndexedName::VhdlIndexedName(VhdlName *prefix, Array *assoc_list) : _prefix(prefix), _assoc_list(assoc_list)
 {
     // A call of a subprogram that the name alone denotes: its actuals against its parameters.
-    if (VhdlIdDef *callee = SoleCallee(prefix)) callee->AssociateActuals(assoc_list, 0, 0, this);
-    else CheckSignalActualsOfOverloads(prefix, assoc_list, _present_scope);
+    unsigned overloaded = 0;
+    if (VhdlIdDef *callee = SoleCallee(prefix, &overloaded)) callee->AssociateActuals(assoc_list, 0, 0, this);
+    else if (overloaded) CheckSignalActualsOfOverloads(prefix, assoc_list, _present_scope);
 }
 
 VhdlIndexedName::~VhdlIndexedName()

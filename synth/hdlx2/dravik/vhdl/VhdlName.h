@@ -51,7 +51,8 @@ public:
     // whose suffix does so in the scope CalleeScopeOf gives, a subprogram whose calls can be told
     // from other readings of the name; null otherwise (overloads and the rest are left to
     // resolution).
-    static VhdlIdDef *SoleCallee(const VhdlName *name);
+    // With overloaded given, it is set to whether a simple name denotes several subprograms.
+    static VhdlIdDef *SoleCallee(const VhdlName *name, unsigned *overloaded = nullptr);
     // The scope whose declarations the suffix of a selected name may call: a package's or a
     // package instance's (not an uninstantiated generic package's), or the protected type's of
     // a variable; null otherwise.
