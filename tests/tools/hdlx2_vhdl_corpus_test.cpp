@@ -1561,6 +1561,11 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
                "package pi is new work.gp generic map (t => integer);\nuse work.pi.all;\nentity e is end;\n"
                "architecture a of e is\nbegin\n  s <= " + value + ";\nend;\n";
     };
+    // The same instance declared in the architecture, its signal named through it.
+    auto LocalInstance = [](const std::string &value) {
+        return "package gp is\n  generic (type t);\n  signal s : t;\nend;\nentity e is end;\narchitecture a of e is\n"
+               "  package pi is new work.gp generic map (t => integer);\nbegin\n  pi.s <= " + value + ";\nend;\n";
+    };
     // A package with a generic function, instantiated with a function of its own.
     auto Converted = [](const std::string &function) {
         return "package gc is\n  generic (type t; function conv (a : t) return integer);\nend;\n"
@@ -1644,6 +1649,12 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
         // Elements of package instances.
         {"a character for a signal of a generic type an instance makes integer", Instance("'1'"), Instance("1"),
          "type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        {"a character for that signal of a local instance named through it", LocalInstance("'1'"), LocalInstance("1"),
+         "type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        {"an integer for a signal of a package named through it",
+         "package p is signal s : bit; end;\nentity e is end;\narchitecture a of e is begin work.p.s <= 1; end;\n",
+         "package p is signal s : bit; end;\nentity e is end;\narchitecture a of e is begin work.p.s <= '1'; end;\n",
+         "type error near '1'; expected type 'bit' (VHDL-1272)"},
         // Type conversions.
         {"an enumeration converted to an integer", Uses("    n := integer(u);\n"), Uses("    n := st'pos(u);\n"),
          "cannot convert type 'st' to type 'integer' (VHDL-1029)"},

@@ -1245,18 +1245,20 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
     const VhdlName *whole = static_cast<const VhdlName *>(target);
     const VhdlName *elements[16];
     unsigned depth = 0;
-    while (whole->GetClassId() == 0xc000002eu) {
+    // An object of a package or package instance named by an expanded name: the object.
+    const VhdlIdDef *expanded = target->GetClassId() == 0xc000002eu ? whole->FindByName(_present_scope) : nullptr;
+    while (!expanded && whole->GetClassId() == 0xc000002eu) {
         const VhdlName *suffix = static_cast<const VhdlSelectedName *>(whole)->GetSuffix();
         if (depth == 16 || !suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name()) return;
         elements[depth++] = suffix;
         whole = static_cast<const VhdlSelectedName *>(whole)->GetPrefix();
         if (!whole) return;
     }
-    if (whole->GetClassId() != 0xc0000080u || !whole->Name()) {
+    if (!expanded && (whole->GetClassId() != 0xc0000080u || !whole->Name())) {
         if (const VhdlIdDef *type = NamedObjectType(static_cast<const VhdlName *>(target))) CheckEach(type, nullptr);
         return;
     }
-    const VhdlIdDef *object = _present_scope->Find(whole->Name());
+    const VhdlIdDef *object = expanded ? expanded : _present_scope->Find(whole->Name());
     if (!object || !(object->IsSignal() || object->IsVariable())) return;
     const VhdlIdDef *type = object->Type();
     // (An alias has the subtype of its own indication, else its object's: only its type is judged.)
