@@ -1555,16 +1555,13 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
                "  procedure show (x : string) is begin end;\nend;\nuse work.pr.all;\nentity e is end;\n"
                "architecture a of e is\nbegin\n  process\n  begin\n    " + call + ";\n    wait;\n  end process;\nend;\n";
     };
-    // A package of a generic type, instantiated with integer, whose signal is assigned.
-    auto Instance = [](const std::string &value) {
-        return "package gp is\n  generic (type t);\n  signal s : t;\nend;\n"
-               "package pi is new work.gp generic map (t => integer);\nuse work.pi.all;\nentity e is end;\n"
-               "architecture a of e is\nbegin\n  s <= " + value + ";\nend;\n";
-    };
-    // The same instance declared in the architecture, its signal named through it.
-    auto LocalInstance = [](const std::string &value) {
-        return "package gp is\n  generic (type t);\n  signal s : t;\nend;\nentity e is end;\narchitecture a of e is\n"
-               "  package pi is new work.gp generic map (t => integer);\nbegin\n  pi.s <= " + value + ";\nend;\n";
+    // A package of a generic type, instantiated with integer, whose signal is assigned: a library
+    // unit used whole, or declared in the architecture and its signal named through it.
+    auto Instance = [](const std::string &value, bool local = false) {
+        const std::string instance = "package pi is new work.gp generic map (t => integer);\n";
+        return "package gp is\n  generic (type t);\n  signal s : t;\nend;\n" + (local ? "" : instance + "use work.pi.all;\n") +
+               "entity e is end;\narchitecture a of e is\n" + (local ? "  " + instance : "") + "begin\n  " +
+               (local ? "pi.s" : "s") + " <= " + value + ";\nend;\n";
     };
     // A package with a generic function, instantiated with a function of its own.
     auto Converted = [](const std::string &function) {
@@ -1649,7 +1646,7 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
         // Elements of package instances.
         {"a character for a signal of a generic type an instance makes integer", Instance("'1'"), Instance("1"),
          "type error near ''1''; expected type 'integer' (VHDL-1272)"},
-        {"a character for that signal of a local instance named through it", LocalInstance("'1'"), LocalInstance("1"),
+        {"a character for that signal of a local instance named through it", Instance("'1'", true), Instance("1", true),
          "type error near ''1''; expected type 'integer' (VHDL-1272)"},
         {"an integer for a signal of a package named through it",
          "package p is signal s : bit; end;\nentity e is end;\narchitecture a of e is begin work.p.s <= 1; end;\n",
