@@ -158,30 +158,39 @@ TEST_F(VhdlCorpusTest, TheValidCorpusPassesBoth)
 }
 
 // Where hdlx2 knowingly parts from GHDL 2.0: constructs GHDL does not take (it refuses them or
-// fails inside) and literals above 2**31-1, which GHDL takes with a warning and hdlx2 refuses
-// before VHDL-2019. hdlx2's side is checked; GHDL's answer is shown.
+// fails inside), literals above 2**31-1, which GHDL takes with a warning and hdlx2 refuses
+// before VHDL-2019, and divisors written as the literal 0, which GHDL warns of and hdlx2
+// refuses. hdlx2's side is checked; GHDL's answer is shown.
 TEST_F(VhdlCorpusTest, IntendedDivergencesAreListed)
 {
     const std::string big = Write("big_literal.vhd", "package big is constant c : integer := 3000000000; end;\n");
+    const std::string zero = Write("zero_divisor.vhd", "package z is\n  constant c : integer := 1 / 0;\n"
+                                                       "  constant d : real := 1.0 / 0.0;\n  constant e : integer := 7 mod 0;\n"
+                                                       "  constant g : integer := 7 rem 0;\n"
+                                                       "  constant f : integer := 0 / 1 + 0 mod 2;\nend;\n");
     const struct {
-        const char *what, *file, *ghdl_std, *hdlx2_std;
+        const char *what;
+        std::string file;
+        const char *ghdl_std, *hdlx2_std;
         int status;
         const char *ids;  // the problem ids hdlx2 gives, blank-separated
     } rows[] = {
         {"VHDL-2008 constructs GHDL 2.0 does not take (sequential selected assignments, force modes, "
          "record resolution, generic subprograms and their instances, \"is <>\" defaults)",
-         "hdlx2_only/2008_beyond_ghdl.vhd", "08", "2008", 0, ""},
+         kCorpus + "/hdlx2_only/2008_beyond_ghdl.vhd", "08", "2008", 0, ""},
         {"VHDL-2019: mode views, protected type generics, private variables, sequential blocks, "
          "conditional returns, return identifiers, classified generic types",
-         "hdlx2_only/2019.vhd", "", "2019", 0, ""},
-        {"a decimal literal above 2**31-1 in VHDL-2008", "", "08", "2008", 1, "VHDL-1431 VHDL-1284"},
-        {"a decimal literal above 2**31-1 in VHDL-93", "", "93", "93", 1, "VHDL-1431 VHDL-1284"},
-        {"a decimal literal above 2**31-1 in VHDL-2019", "", "", "2019", 0, ""},
+         kCorpus + "/hdlx2_only/2019.vhd", "", "2019", 0, ""},
+        {"a decimal literal above 2**31-1 in VHDL-2008", big, "08", "2008", 1, "VHDL-1431 VHDL-1284"},
+        {"a decimal literal above 2**31-1 in VHDL-93", big, "93", "93", 1, "VHDL-1431 VHDL-1284"},
+        {"a decimal literal above 2**31-1 in VHDL-2019", big, "", "2019", 0, ""},
+        {"divisors of the literal 0 (/ of integers and reals, mod, rem), a dividend of 0 passing", zero, "93", "93", 1,
+         "VHDL-1020 VHDL-1020 VHDL-1020 VHDL-1020 VHDL-1284"},
     };
     const bool ghdl = HaveGhdl();
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        const std::string file = *row.file ? kCorpus + "/" + row.file : big;
+        const std::string &file = row.file;
         ToolRun run = RunKernel("--vhdl-std " + std::string(row.hdlx2_std) + " " + Quote(file));
         EXPECT_EQ(run.status, row.status) << run.out << run.err;
         std::string ids;
@@ -489,6 +498,13 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
     } rows[] = {
         {"an expression for an output port", kSub + Instance("(a => x, b => y, c => '1')"),
          kSub + Instance("(a => '1', b => y, c => z)"), "actual of formal out port 'c' cannot be an expression (VHDL-1318)"},
+        {"an instance of an entity the library lacks",
+         "entity top is end;\narchitecture rtl of top is\nbegin\n  u : entity work.nothere;\nend;\n",
+         kSub + Instance("(a => x, b => y, c => z)"), "'nothere' is not compiled in library 'work' (VHDL-1240)"},
+        {"an architecture of an entity the library lacks",
+         kSub + "entity top is end;\narchitecture rtl of top is\n  signal x, y, z : bit;\nbegin\n"
+                "  u : entity work.sub(rtl) port map (x, y, z);\n  v : entity work.sud(rtl) port map (x, y, z);\nend;\n",
+         kSub + Instance("(x, y, z)"), "'sud' is not compiled in library 'work' (VHDL-1240)"},
         {"an input port of the instantiating entity given to an output", kSub + PortedInstance("(a => x, b => y, c => i)"),
          kSub + PortedInstance("(a => i, b => y, c => o)"),
          "formal port 'c' of mode 'out' cannot be associated with actual port 'i' of mode 'in' (VHDL-1336)\n"
@@ -1532,6 +1548,29 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
                "use work.p1.all;\nuse work.p2.all;\nentity e is end;\narchitecture a of e is\nbegin\n"
                "  process\n    variable n : integer;\n  begin\n    n := " + call + ";\n    wait;\n  end process;\nend;\n";
     };
+    // Two procedures that a string literal of bits may call.
+    auto Printers = [](const std::string &call) {
+        return "package pr is\n  procedure show (x : bit_vector);\n  procedure show (x : string);\nend;\n"
+               "package body pr is\n  procedure show (x : bit_vector) is begin end;\n"
+               "  procedure show (x : string) is begin end;\nend;\nuse work.pr.all;\nentity e is end;\n"
+               "architecture a of e is\nbegin\n  process\n  begin\n    " + call + ";\n    wait;\n  end process;\nend;\n";
+    };
+    // A package of a generic type, instantiated with integer, whose signal is assigned: a library
+    // unit used whole, or declared in the architecture and its signal named through it.
+    auto Instance = [](const std::string &value, bool local = false) {
+        const std::string instance = "package pi is new work.gp generic map (t => integer);\n";
+        return "package gp is\n  generic (type t);\n  signal s : t;\nend;\n" + (local ? "" : instance + "use work.pi.all;\n") +
+               "entity e is end;\narchitecture a of e is\n" + (local ? "  " + instance : "") + "begin\n  " +
+               (local ? "pi.s" : "s") + " <= " + value + ";\nend;\n";
+    };
+    // A package with a generic function, instantiated with a function of its own.
+    auto Converted = [](const std::string &function) {
+        return "package gc is\n  generic (type t; function conv (a : t) return integer);\nend;\n"
+               "package fns is\n  function iconv (a : integer) return integer;\n  function bconv (a : bit) return integer;\nend;\n"
+               "package body fns is\n  function iconv (a : integer) return integer is begin return a; end;\n"
+               "  function bconv (a : bit) return integer is begin return bit'pos(a); end;\nend;\n"
+               "use work.fns.all;\npackage pc is new work.gc generic map (t => bit, conv => " + function + ");\n";
+    };
     const struct {
         const char *what;
         std::string faulty, corrected;
@@ -1595,6 +1634,24 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
         {"homographs of two use clauses", TwoUses("h(1)"), TwoUses("work.p1.h(1)"),
          "multiple conflicting declarations of 'h' possibly from multiple 'use' clauses (VHDL-1391)\n"
          " 'h' is declared here (VHDL-1259)\n found another match here (VHDL-1370)"},
+        {"a string literal of bits for overloads of a bit array and a string", Printers("show(\"0101\")"),
+         Printers("show(bit_vector'(\"0101\"));\n    show(string'(\"0101\"))"), "'show' has 2 possible matching identifiers (VHDL-1146)"},
+        {"a variable given to the edge functions of bit and boolean", Uses("    if rising_edge(b) then n := 1; end if;\n"),
+         Uses("    if rising_edge(s) or falling_edge(t) then n := 1; end if;\n"),
+         "actual b of formal s must be a signal (VHDL-1319)"},
+        {"to_string before VHDL-2008", Uses("    report to_string(n);\n"), Uses("    report integer'image(n);\n"),
+         "'to_string' is not declared (VHDL-1241)", "93", "93"},
+        {"a function of another parameter type for a generic function", Converted("iconv"), Converted("bconv"),
+         "subprogram 'iconv' does not conform with its declaration (VHDL-1413)"},
+        // Elements of package instances.
+        {"a character for a signal of a generic type an instance makes integer", Instance("'1'"), Instance("1"),
+         "type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        {"a character for that signal of a local instance named through it", Instance("'1'", true), Instance("1", true),
+         "type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        {"an integer for a signal of a package named through it",
+         "package p is signal s : bit; end;\nentity e is end;\narchitecture a of e is begin work.p.s <= 1; end;\n",
+         "package p is signal s : bit; end;\nentity e is end;\narchitecture a of e is begin work.p.s <= '1'; end;\n",
+         "type error near '1'; expected type 'bit' (VHDL-1272)"},
         // Type conversions.
         {"an enumeration converted to an integer", Uses("    n := integer(u);\n"), Uses("    n := st'pos(u);\n"),
          "cannot convert type 'st' to type 'integer' (VHDL-1029)"},
@@ -1744,6 +1801,22 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          "record name prefix type 'integer' is not a record type (VHDL-1204)"},
         {"an index of the wrong type", InProcess(kObjects, "    b := v('1');\n"), InProcess(kObjects, "    b := v(1);\n"),
          "type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        // Values given to elements, slices and aliases of objects.
+        {"a character for an element of a two-dimensional array", InProcess(kObjects, "    m(0, 1) := 'a';\n"),
+         InProcess(kObjects, "    m(0, 1) := 1;\n"), "type error near ''a''; expected type 'integer' (VHDL-1272)"},
+        {"a bit for a slice", InProcess(kObjects, "    v(3 downto 0) := '1';\n"), InProcess(kObjects, "    v(3 downto 0) := \"0001\";\n"),
+         "type error near ''1''; expected type 'bit_vector' (VHDL-1272)"},
+        {"a character for an element of a record of an array",
+         InProcess(kObjects + "    type ra_t is array (0 to 1) of r_t;\n    variable ra : ra_t;\n", "    ra(1).x := '1';\n"),
+         InProcess(kObjects + "    type ra_t is array (0 to 1) of r_t;\n    variable ra : ra_t;\n", "    ra(1).x := 1;\n"),
+         "type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        {"the length of a record", InProcess(kObjects, "    n := r'length;\n"), InProcess(kObjects, "    n := v'length + s'length;\n"),
+         "prefix of attribute length should denote an array type (VHDL-1427)"},
+        {"a length and a position given to bits", InProcess(kObjects, "    b := v'length;\n    b := bit'pos(b);\n"),
+         InProcess(kObjects, "    n := v'length * bit'pos(b);\n"), "type error near 'length'; expected type 'bit' (VHDL-1272)\n"
+         "type error near 'pos'; expected type 'bit' (VHDL-1272)"},
+        {"an integer for an alias of a bit", InProcess(kObjects + "    alias vb : bit is v(0);\n", "    vb := 1;\n"),
+         InProcess(kObjects + "    alias vb : bit is v(0);\n", "    vb := '1';\n"), "type error near '1'; expected type 'bit' (VHDL-1272)"},
         {"a slice of a string joined into a bit vector", InProcess(kObjects, "    v := s(1 to 4) & \"0000\";\n"),
          InProcess(kObjects, "    v := v(3 downto 0) & \"0000\";\n    report s(1 to 2) & \"x\";\n"),
          "0 definitions of operator \"&\" match here (VHDL-1052)"},
@@ -1942,7 +2015,7 @@ TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
         return "entity cmp is\n  generic (type t; function eq (a, b : t) return boolean is <>; n : natural := 1);\n"
                "  port (a, b : in t; same : out boolean);\nend;\narchitecture rtl of cmp is begin same <= eq(a, b); end;\n"
                "entity top is end;\narchitecture rtl of top is\n  signal x, y : bit_vector(3 downto 0);\n  signal s : boolean;\n"
-               "begin\n  u : entity work.cmp generic map " + map + " port map (x, y, s);\nend;\n";
+               "  constant c : integer := 1;\nbegin\n  u : entity work.cmp generic map " + map + " port map (x, y, s);\nend;\n";
     };
     const struct {
         const char *what;
@@ -1957,6 +2030,15 @@ TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
          "formal equal is not declared (VHDL-1084)"},
         {"a value of the wrong type for its constant generic", Design("(t => bit_vector(3 downto 0), n => '1')"), 1,
          "type error near ''1''; expected type 'natural' (VHDL-1272)"},
+        {"another operator of the profile", Design("(t => bit_vector(3 downto 0), eq => \"<\")"), 0, ""},
+        {"a literal for the subprogram", Design("(t => bit_vector(3 downto 0), eq => 3)"), 1,
+         "subprogram name should be specified as actual for formal generic subprogram 'eq' (VHDL-1577)"},
+        {"a constant for the subprogram", Design("(t => bit_vector(3 downto 0), eq => c)"), 1,
+         "subprogram name should be specified as actual for formal generic subprogram 'eq' (VHDL-1577)"},
+        {"an operator of one operand", Design("(t => bit_vector(3 downto 0), eq => \"not\")"), 1,
+         "subprogram '\"not\"' does not conform with its declaration (VHDL-1413)"},
+        {"an operator of the type's result", Design("(t => bit_vector(3 downto 0), eq => \"and\")"), 1,
+         "subprogram '\"and\"' does not conform with its declaration (VHDL-1413)"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);

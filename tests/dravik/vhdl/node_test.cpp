@@ -134,13 +134,25 @@ TEST_F(VhdlNodeTest, NameReferencesHoldBasicNamesInLowerCase)
 }
 
 // The names of the implicitly declared subprograms (and GUARD) are told from every other name,
-// near misses and names of the same first letter among them.
+// near misses and names of the same first letter among them; those VHDL-2008 added are no
+// implicit operations before it.
 TEST_F(VhdlNodeTest, ImplicitOperationNames)
 {
+    vhdl_file::SetAnalysisDialect(3);
     for (const char *name : {"to_string", "to_hex_string", "minimum", "maximum", "rising_edge", "falling_edge",
                              "deallocate", "file_open", "file_canseek", "read", "write", "endfile", "flush", "guard"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(VhdlName::IsImplicitOperationName(name), 1u);
+    }
+    vhdl_file::SetAnalysisDialect(1);
+    for (const char *name : {"deallocate", "file_open", "file_close", "read", "write", "endfile", "guard"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(VhdlName::IsImplicitOperationName(name), 1u);
+    }
+    for (const char *name : {"to_string", "to_hex_string", "minimum", "maximum", "rising_edge", "falling_edge",
+                             "file_canseek", "flush"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(VhdlName::IsImplicitOperationName(name), 0u);
     }
     for (const char *name : {"", "r", "reads", "rea", "Read", "to_strin", "minimum_", "data", "enable", "go", "tmp",
                              "width", "acc", "zero"}) {

@@ -115,6 +115,13 @@ void VhdlArrayModeViewIndication::CollectChildren(VhdlChildren &children) const
 VhdlOperator::VhdlOperator(VhdlExpression *left, unsigned oper, VhdlExpression *right)
     : _left(left), _right(right), _oper(oper)
 {
+    // A divisor written as the literal zero fails whenever the expression is evaluated.
+    const unsigned divides = oper == 266 || oper == 328 || oper == 351;
+    if (!divides || !_left || !_right) return;
+    const unsigned tag = _right->GetClassId();
+    if ((tag == 0xc000007du && !static_cast<const VhdlInteger *>(_right)->GetValue()) ||
+        (tag == 0xc0000078u && static_cast<const VhdlReal *>(_right)->GetValue() == 0.0))
+        _right->Error("attempt to divide by 0");
 }
 
 VhdlOperator::~VhdlOperator()

@@ -310,11 +310,94 @@ unsigned ModesPair(unsigned formal_mode, unsigned actual_mode)
     return 1;
 }
 
+// The base type a formal of a generic subprogram (or its result) has in an instance: a generic
+// type of the callee's generic clause is the type its actual names; null where unknown.
+const VhdlIdDef *InstanceType(const VhdlIdDef *callee, const Array *actuals, const VhdlIdDef *type, const VhdlScope *scope)
+{
+    if (type && type->IsGenericType()) type = GenericTypeActual(callee, actuals, type, scope);
+    if (!type || type->IsGenericType() || type->IsAlias() || type->IsPackageInstElement()) return nullptr;
+    return VhdlName::KnownType(type);
+}
+
+// Whether a subprogram may be the actual of a generic subprogram: of its kind, with as many
+// formals, and of the same base types where both are known.
+unsigned ConformsToGeneric(const VhdlIdDef *callee, const Array *actuals, const VhdlIdDef *formal, const VhdlIdDef *c,
+                           const VhdlScope *scope)
+{
+    if (c->IsFunction() != formal->IsFunction() || c->NumOfArgs() != formal->NumOfArgs()) return 0;
+    for (unsigned k = 0; k <= formal->NumOfArgs(); k++) {
+        // The formals, then the result.
+        const unsigned result = k == formal->NumOfArgs();
+        if (result && !formal->IsFunction()) break;
+        const VhdlIdDef *f = result ? formal : formal->GetArg(k), *a = result ? c : c->GetArg(k);
+        if (!f || !a) continue;
+        const VhdlIdDef *wanted = InstanceType(callee, actuals, f->Type(), scope);
+        const VhdlIdDef *given = a->Type() && !a->Type()->IsGenericType() ? VhdlName::KnownType(a->Type()) : nullptr;
+        if (wanted && given && wanted != given) return 0;
+    }
+    return 1;
+}
+
+// The actual of a generic subprogram names a subprogram (or an operator) that conforms to it.
+void CheckGenericSubprogramActual(const VhdlIdDef *callee, const Array *actuals, const VhdlIdDef *formal,
+                                  const VhdlDiscreteRange *actual, const VhdlTreeNode *element, const VhdlScope *scope)
+{
+    const unsigned tag = actual->GetClassId();
+    if (!scope || actual->IsBox() || tag == 0xc000002eu || tag == 0xc00000a5u) return;
+    if (tag != 0xc0000080u && tag != 0xc000009cu) {
+        element->Error("subprogram name should be specified as actual for formal generic subprogram '%s'", formal->Name());
+        return;
+    }
+    if (!actual->Name() || *actual->Name() == '\\') return;
+    char *name = Strings::to_lower(Strings::dup(actual->Name()));
+    Set found(POINTER_HASH, 8);
+    scope->FindAllVisible(name, found, 0);
+    // Operators declared with the types the instance gives the formals, visible or not.
+    for (unsigned k = 0; k < formal->NumOfArgs() && tag == 0xc000009cu; k++) {
+        const VhdlIdDef *arg = formal->GetArg(k);
+        const VhdlIdDef *type = arg ? InstanceType(callee, actuals, arg->Type(), scope) : nullptr;
+        if (const VhdlScope *declaring = type ? type->DeclaringScope() : nullptr) declaring->FindAllLocal(name, found);
+    }
+    unsigned subprograms = 0, conforming = 0, uncertain = 0;
+    SetIterator iter;
+    for (iter.First(&found); iter.Item(); iter.Next()) {
+        const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
+        if (!c) continue;
+        if (c->IsAlias() || c->IsPackageInstElement() || c->IsGeneric() || c->GetGenerics()) uncertain = 1;
+        if (!c->IsSubprogram()) continue;
+        subprograms++;
+        conforming += ConformsToGeneric(callee, actuals, formal, c, scope);
+    }
+    if (found.Size() && !uncertain && scope->SeesEveryName()) {
+        if (!subprograms)
+            element->Error("subprogram name should be specified as actual for formal generic subprogram '%s'", formal->Name());
+        else if (!conforming)
+            element->Error("subprogram '%s' does not conform with its declaration", actual->Name());
+    }
+    Strings::free(name);
+}
+
 } // namespace
 
 VhdlIdDef *VhdlObjectOfName(const VhdlDiscreteRange *name, const VhdlScope *scope)
 {
     return ObjectOfActual(name, scope).object;
+}
+
+const VhdlIdDef *VhdlInstanceElementType(const VhdlIdDef *element)
+{
+    const VhdlIdDef *actual = (element && element->IsPackageInstElement()) ? element->GetInstanceElement() : nullptr;
+    if (!actual || actual->IsPackageInstElement() || actual->IsAlias()) return nullptr;
+    const VhdlIdDef *type = actual->Type();
+    for (unsigned depth = 0; type && type->IsSubtype() && !type->IsAlias() && depth < 1000; depth++) type = type->Type();
+    if (!type || !type->IsGenericType() || type->IsAlias() || type->IsPackageInstElement()) return nullptr;
+    // The instance whose scope declares the element, and the package it instantiates.
+    const VhdlScope *instance = element->DeclaringScope();
+    const VhdlIdDef *owner = instance ? instance->GetOwner() : nullptr;
+    const VhdlIdDef *package = owner ? owner->GetPackageInstanceDecl() : nullptr;
+    const VhdlDesignUnit *unit = owner ? owner->GetDesignUnit() : nullptr;
+    if (!package || !unit) return nullptr;
+    return GenericTypeActual(package, unit->GetGenericMapAspect(), type, instance);
 }
 
 void VhdlIdDef::CheckActual(const VhdlDiscreteRange *element, unsigned kind, const VhdlIdDef *formal,
@@ -482,6 +565,8 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
         if (actual && !actual->IsOpen()) {
             associated.Insert(formal->Name());
             CheckActual(element, kind == 313 || kind == 342 ? kind : 0, formal, actual);
+            if (kind == 313 && formal->IsSubprogram() && formal->Name())
+                CheckGenericSubprogramActual(callee, actuals, formal, actual, element, _present_scope);
             // The value given to a whole generic or port is of its type (a module converted
             // from Verilog takes any type).
             if (whole && (kind == 313 || kind == 342) && (formal->IsConstant() || formal->IsSignal()) &&

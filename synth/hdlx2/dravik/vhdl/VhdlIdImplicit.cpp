@@ -30,7 +30,7 @@ enum : unsigned {
 constexpr unsigned kLogical[] = {kAnd, kOr, kNand, kNor, kXor, kXnor};
 constexpr unsigned kOrdering[] = {kLess, kGreater, kLessEqual, kGreaterEqual};
 constexpr unsigned kShifts[] = {kSll, kSrl, kSla, kSra, kRol, kRor};
-constexpr unsigned kIn = 318, kOut = 340, kFile = 309;
+constexpr unsigned kIn = 318, kOut = 340, kFile = 309, kSignal = 358;
 
 // The type a subtype (or a chain of them) stands for; the identifier itself for a type.
 VhdlIdDef *TypeOf(VhdlIdDef *type)
@@ -239,7 +239,7 @@ void VhdlTypeId::DeclareImplicitOperations()
         } else if (t == boolean || t == bit) {
             for (unsigned token : {kRisingEdge, kFallingEdge}) {
                 Array *formals = new Array(2);
-                AppendInterfaceId(formals, "s", t, 0, kIn);
+                AppendInterfaceId(formals, "s", t, kSignal, kIn);
                 DeclareFunctionOf(t, token, formals, boolean);
             }
         }

@@ -61,22 +61,24 @@ const VhdlIdDef *InstanceTypeKind(const VhdlIdDef *type)
 } // namespace
 
 // Operations the language declares implicitly, which a package STANDARD given as text (or an
-// edition's subset of implicit operations) may not hold: never judged undeclared.
+// edition's subset of implicit operations) may not hold: never judged undeclared. Those that
+// VHDL-2008 added (up to flush) are no implicit operations before it.
 unsigned VhdlName::IsImplicitOperationName(const char *name)
 {
     static const char *const kNames[] = {"to_string", "to_bstring", "to_binary_string", "to_ostring", "to_octal_string",
                                          "to_hstring", "to_hex_string", "minimum", "maximum", "rising_edge",
-                                         "falling_edge", "deallocate", "file_open", "file_close", "file_rewind",
-                                         "file_seek", "file_truncate", "file_state", "file_mode", "file_position",
-                                         "file_size", "file_canseek", "read", "write", "endfile", "flush", "guard"};
+                                         "falling_edge", "file_rewind", "file_seek", "file_truncate", "file_state",
+                                         "file_mode", "file_position", "file_size", "file_canseek", "flush",
+                                         "deallocate", "file_open", "file_close", "read", "write", "endfile", "guard"};
+    constexpr unsigned kSince2008 = 20;
     // Every one begins with one of these letters: most names are told apart by their first.
     if (!name) return 0;
     switch (*name) {
     case 'd': case 'e': case 'f': case 'g': case 'm': case 'r': case 't': case 'w': break;
     default: return 0;
     }
-    for (const char *known : kNames)
-        if (*known == *name && Strings::equal(name, known)) return 1;
+    for (unsigned i = 0; i < sizeof kNames / sizeof kNames[0]; i++)
+        if (*kNames[i] == *name && Strings::equal(name, kNames[i])) return i >= kSince2008 || IsVhdl2008();
     return 0;
 }
 
@@ -374,8 +376,9 @@ const VhdlScope *VhdlName::CalleeScopeOf(const VhdlName *name, const VhdlScope *
     return (type && type->IsProtectedType()) ? type->LocalScope() : nullptr;
 }
 
-VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name)
+VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name, unsigned *overloaded)
 {
+    if (overloaded) *overloaded = 0;
     if (!name || !name->Name() || !_present_scope) return nullptr;
     const VhdlScope *owner = nullptr;
     const char *designator = name->Name();
@@ -397,6 +400,7 @@ VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name)
     Set visible(POINTER_HASH, 2);
     if (owner) owner->FindAllLocal(designator, visible);
     else _present_scope->FindAllVisible(designator, visible, 2);
+    if (overloaded && !owner && visible.Size() > 1) *overloaded = 1;
     if (visible.Size() != 1) return nullptr;
     // An alias (resolved to one subprogram when it was declared) calls what it stands for.
     VhdlIdDef *id = const_cast<VhdlIdDef *>(AliasedId((const VhdlIdDef *)visible.GetLast()));
@@ -858,13 +862,14 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 if (kind && kind->IsScalarType() && !kind->IsIntegerType())
                     argument->Error("type error near '%s'; expected type '%s'", argument->Name(), "integer");
             }
-            // The attributes of arrays, taken of an object, want an array object; before
-            // VHDL-2019 a scalar object has none of them.
-            if (object && IsArrayObjectAttributeName(name) && !IsVhdl2019() && !object->IsAlias() &&
+            // The attributes of arrays, taken of an object, want an array object: a record
+            // object has none of them, nor before VHDL-2019 a scalar object.
+            if (object && IsArrayObjectAttributeName(name) && !object->IsAlias() &&
                 !object->IsPackageInstElement() && (object->IsSignal() || object->IsVariable() || object->IsConstant()) &&
                 !object->IsEnumerationLiteral() && !scope->Find(name)) {
                 const VhdlIdDef *kind = VhdlName::KnownType(object->Type());
-                if (kind && kind->IsScalarType()) designator->Error("prefix of attribute %s should denote an array type", name);
+                if (kind && ((kind->IsScalarType() && !IsVhdl2019()) || kind->IsRecordType()))
+                    designator->Error("prefix of attribute %s should denote an array type", name);
             }
             // Nor has a scalar value that a predefined attribute gives (v'high'high).
             const VhdlName *inner = (prefix && prefix->GetClassId() == 0xc00000a5u)
@@ -1216,25 +1221,54 @@ void VhdlName::CheckValueOfStandardType(const VhdlExpression *value, const char 
 void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *values)
 {
     if (!target || !_present_scope) return;
+    auto CheckEach = [values](const VhdlIdDef *type, const VhdlTreeNode *indication) {
+        for (unsigned i = 0; values && i < values->Size(); i++) {
+            const VhdlTreeNode *item = (const VhdlTreeNode *)values->At(i);
+            // A conditional or selected expression gives its value.
+            if (item && item->GetClassId() == 0xc00000b5u) item = static_cast<const VhdlConditionalExpression *>(item)->GetValue();
+            else if (item && item->GetClassId() == 0xc00000b4u) item = static_cast<const VhdlSelectedExpression *>(item)->GetValue();
+            const VhdlExpression *value = (const VhdlExpression *)item;
+            if (value && value->GetClassId() == 0xc0000083u) {
+                // A waveform element after a time is the value it gives.
+                value = static_cast<const VhdlWaveformElement *>(value)->GetValue();
+            }
+            CheckLiteralOfType(value, type, indication);
+        }
+    };
     // An object named by a simple name, or an element of an element ... of a record object so
-    // named.
-    if (target->GetClassId() != 0xc0000080u && target->GetClassId() != 0xc000002eu) return;
+    // named; else an element or a slice of an object whose type the name tells.
+    if (target->GetClassId() != 0xc0000080u && target->GetClassId() != 0xc000002eu) {
+        if (const VhdlIdDef *type = target->GetClassId() == 0xc0000009u ? NamedObjectType(static_cast<const VhdlName *>(target)) : nullptr)
+            CheckEach(type, nullptr);
+        return;
+    }
     const VhdlName *whole = static_cast<const VhdlName *>(target);
     const VhdlName *elements[16];
     unsigned depth = 0;
-    while (whole->GetClassId() == 0xc000002eu) {
+    // An object of a package or package instance named by an expanded name: the object.
+    const VhdlIdDef *expanded = target->GetClassId() == 0xc000002eu ? whole->FindByName(_present_scope) : nullptr;
+    while (!expanded && whole->GetClassId() == 0xc000002eu) {
         const VhdlName *suffix = static_cast<const VhdlSelectedName *>(whole)->GetSuffix();
         if (depth == 16 || !suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name()) return;
         elements[depth++] = suffix;
         whole = static_cast<const VhdlSelectedName *>(whole)->GetPrefix();
         if (!whole) return;
     }
-    if (whole->GetClassId() != 0xc0000080u || !whole->Name()) return;
-    const VhdlIdDef *object = _present_scope->Find(whole->Name());
-    if (!object || object->IsAlias() || object->IsPackageInstElement() || !(object->IsSignal() || object->IsVariable()))
+    if (!expanded && (whole->GetClassId() != 0xc0000080u || !whole->Name())) {
+        if (const VhdlIdDef *type = NamedObjectType(static_cast<const VhdlName *>(target))) CheckEach(type, nullptr);
         return;
+    }
+    const VhdlIdDef *object = expanded ? expanded : _present_scope->Find(whole->Name());
+    if (!object || !(object->IsSignal() || object->IsVariable())) return;
     const VhdlIdDef *type = object->Type();
-    const VhdlTreeNode *indication = object->GetSubtypeIndication();
+    // (An alias has the subtype of its own indication, else its object's: only its type is judged.)
+    const VhdlTreeNode *indication = object->IsAlias() ? nullptr : object->GetSubtypeIndication();
+    // An element of a package instance of a generic type is of the type the instance gives it.
+    if (object->IsPackageInstElement()) {
+        type = VhdlInstanceElementType(object);
+        indication = nullptr;
+        if (!type) return;
+    }
     while (depth) {
         const VhdlIdDef *record = KnownType(type);
         if (!record || !record->IsRecordType()) return;
@@ -1243,24 +1277,52 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
         type = element->Type();
         indication = element->GetSubtypeIndication();
     }
-    for (unsigned i = 0; values && i < values->Size(); i++) {
-        const VhdlTreeNode *item = (const VhdlTreeNode *)values->At(i);
-        // A conditional or selected expression gives its value.
-        if (item && item->GetClassId() == 0xc00000b5u) item = static_cast<const VhdlConditionalExpression *>(item)->GetValue();
-        else if (item && item->GetClassId() == 0xc00000b4u) item = static_cast<const VhdlSelectedExpression *>(item)->GetValue();
-        const VhdlExpression *value = (const VhdlExpression *)item;
-        if (value && value->GetClassId() == 0xc0000083u) {
-            // A waveform element after a time is the value it gives.
-            value = static_cast<const VhdlWaveformElement *>(value)->GetValue();
+    CheckEach(type, indication);
+}
+
+namespace {
+
+// A call of overloaded subprograms named by a simple name: an actual given by position that
+// names an object other than a signal, where every overload with a formal at that position
+// has a signal formal there (as the edge functions have), is refused.
+void CheckSignalActualsOfOverloads(const VhdlName *prefix, const Array *actuals, const VhdlScope *scope)
+{
+    const char *designator = prefix->Name();
+    if (!actuals || !scope) return;
+    Set overloads(POINTER_HASH, 8);
+    for (unsigned i = 0; i < actuals->Size(); i++) {
+        const VhdlDiscreteRange *actual = (const VhdlDiscreteRange *)actuals->At(i);
+        if (!actual || actual->IsNamedAssociation()) return;
+        const VhdlIdDef *object = VhdlObjectOfName(actual, scope);
+        if (!object || object->IsSignal() || !object->Name()) continue;
+        if (!overloads.Size()) {
+            scope->FindAllVisible(designator, overloads, 0);
+            if (!scope->SeesEveryName()) return;
         }
-        CheckLiteralOfType(value, type, indication);
+        const VhdlIdDef *formal = nullptr;
+        SetIterator iter;
+        for (iter.First(&overloads); iter.Item(); iter.Next()) {
+            const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
+            if (!c || !c->IsSubprogram()) return;
+            const VhdlIdDef *arg = i < c->NumOfArgs() ? c->GetArg(i) : nullptr;
+            if (arg && !arg->IsSignal()) {
+                formal = nullptr;
+                break;
+            }
+            if (arg) formal = arg;
+        }
+        if (formal && formal->Name()) actual->Error("actual %s of formal %s must be a %s", object->Name(), formal->Name(), "signal");
     }
 }
+
+} // namespace
 
 VhdlIndexedName::VhdlIndexedName(VhdlName *prefix, Array *assoc_list) : _prefix(prefix), _assoc_list(assoc_list)
 {
     // A call of a subprogram that the name alone denotes: its actuals against its parameters.
-    if (VhdlIdDef *callee = SoleCallee(prefix)) callee->AssociateActuals(assoc_list, 0, 0, this);
+    unsigned overloaded = 0;
+    if (VhdlIdDef *callee = SoleCallee(prefix, &overloaded)) callee->AssociateActuals(assoc_list, 0, 0, this);
+    else if (overloaded) CheckSignalActualsOfOverloads(prefix, assoc_list, _present_scope);
 }
 
 VhdlIndexedName::~VhdlIndexedName()
@@ -1356,7 +1418,20 @@ void VhdlInstantiatedUnit::CollectChildren(VhdlChildren &children) const { child
 
 unsigned VhdlInstantiatedUnit::LocalSignature() const { return Mix(TagHash(this), _entity_class); }
 
-VhdlIdDef *VhdlInstantiatedUnit::ResolveUnitName() { return _name ? _name->ResolveUnitName() : nullptr; }
+VhdlIdDef *VhdlInstantiatedUnit::ResolveUnitName()
+{
+    VhdlIdDef *unit = _name ? _name->ResolveUnitName() : nullptr;
+    if (unit || (_entity_class != 307 && _entity_class != 300)) return unit;
+    // An entity or configuration named in a library that holds no unit of that name (nor a
+    // Verilog module, converted or not): E of L.E and of L.E(A).
+    const VhdlName *name = _name->GetClassId() == 0xc0000009u ? _name->GetPrefix() : _name;
+    const VhdlName *prefix = (name && name->GetClassId() == 0xc000002eu) ? name->GetPrefix() : nullptr;
+    const VhdlName *suffix = prefix ? name->GetSuffix() : nullptr;
+    VhdlLibrary *library = (suffix && suffix->Name()) ? LibraryOf(prefix->FindByName(_present_scope)) : nullptr;
+    if (library && !library->GetPrimUnit(suffix->Name(), 1, 1) && !vhdl_file::GetVerilogModule(library->Name(), suffix->Name(), 0))
+        suffix->Error("'%s' is not compiled in library '%s'", suffix->Name(), library->Name());
+    return nullptr;
+}
 
 VhdlArrayResFunction::VhdlArrayResFunction(VhdlName *resolution_function) : _resolution_function(resolution_function) {}
 

@@ -51,7 +51,8 @@ public:
     // whose suffix does so in the scope CalleeScopeOf gives, a subprogram whose calls can be told
     // from other readings of the name; null otherwise (overloads and the rest are left to
     // resolution).
-    static VhdlIdDef *SoleCallee(const VhdlName *name);
+    // With overloaded given, it is set to whether a simple name denotes several subprograms.
+    static VhdlIdDef *SoleCallee(const VhdlName *name, unsigned *overloaded = nullptr);
     // The scope whose declarations the suffix of a selected name may call: a package's or a
     // package instance's (not an uninstantiated generic package's), or the protected type's of
     // a variable; null otherwise.
@@ -117,7 +118,7 @@ public:
     // The same for a value of a type of package STANDARD named (silent without it).
     static void CheckValueOfStandardType(const VhdlExpression *value, const char *type_name);
     // The same for the value of each waveform element of an assignment to a target written as
-    // a simple name of a signal or variable.
+    // a name of a signal or variable, or of an element or a slice of one.
     static void CheckValuesOfTarget(const VhdlExpression *target, const Array *values);
     // The operators, calls and type conversions of an expression (or of the list or
     // association it is) take what their operands give, as far as the visible declarations
@@ -135,6 +136,9 @@ public:
     // The type or subtype of the values of a discrete range (a range of bounds, a type mark or
     // a 'range attribute), as far as its text tells it for certain; null otherwise.
     static VhdlIdDef *DiscreteRangeType(const VhdlDiscreteRange *range);
+    // The base type of an object named by an indexed or selected name (an element or a slice),
+    // as far as its text tells it for certain; null otherwise.
+    static const VhdlIdDef *NamedObjectType(const VhdlName *name);
     // The bounds of a range, one of them a literal, are of one type ("types for range bounds
     // are not compatible" where the types they may be of have none in common).
     static void CheckRangeBounds(const VhdlTreeNode *range);
@@ -489,5 +493,8 @@ private:
 // anything else (an expression, an unknown or ambiguous name, a method of a protected object).
 class VhdlScope;
 VhdlIdDef *VhdlObjectOfName(const VhdlDiscreteRange *name, const VhdlScope *scope);
+// The type a package instance gives an element whose type is a generic type of the
+// uninstantiated package: the type its generic map names for it; null where not known.
+const VhdlIdDef *VhdlInstanceElementType(const VhdlIdDef *element);
 
 #endif

@@ -452,7 +452,10 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
             actuals[i] = Types::Any();
         else
             actuals[i] = Infer(actual_nodes[i], depth + 1);
-        definite &= !actuals[i].Unknown() && !actuals[i].flags && actuals[i].count && TypedForCertain(actual_nodes[i]);
+        // (A string or bit-string literal is of every one-dimensional array type of a character
+        // type: only the context tells which, not its characters.)
+        definite &= (!actuals[i].Unknown() && !actuals[i].flags && actuals[i].count && TypedForCertain(actual_nodes[i])) ||
+                    actuals[i].flags == kAnyArray;
     }
     Types result;
     unsigned matched = 0, candidates_count = 0;
@@ -870,6 +873,12 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
         const VhdlName *designator = static_cast<const VhdlAttributeName *>(node)->GetDesignator();
         const char *name = (designator && designator->GetClassId() == 0xc0000080u) ? designator->Name() : nullptr;
         if (!name || _scope->Find(name)) return Types::Any();
+        // The length of an array and the position of a value: universal integers.
+        if (Strings::equal_nocase(name, "length") || Strings::equal_nocase(name, "pos")) {
+            if (!_universal_integer) _universal_integer = VhdlNode::UniversalInteger();
+            t.Add(_universal_integer);
+            return t;
+        }
         static const struct {
             const char *attribute, *type;
         } kResults[] = {{"event", "boolean"},        {"active", "boolean"},        {"stable", "boolean"},
@@ -1079,6 +1088,15 @@ void VhdlName::CheckRangeBounds(const VhdlTreeNode *range)
         }
     }
     range->Error("types for range bounds are not compatible");
+}
+
+const VhdlIdDef *VhdlName::NamedObjectType(const VhdlName *name)
+{
+    const unsigned tag = name ? name->GetClassId() : 0;
+    if ((tag != 0xc0000009u && tag != 0xc000002eu) || !_present_scope || !SeesEveryName(_present_scope)) return nullptr;
+    TypeChecker checker(_present_scope, 0);
+    const Types types = checker.Infer(name, 0);
+    return (types.Unknown() || types.flags || types.count != 1) ? nullptr : types.types[0];
 }
 
 VhdlIdDef *VhdlName::DiscreteRangeType(const VhdlDiscreteRange *range)
