@@ -697,6 +697,12 @@ void VeriAssignmentPattern::Resolve(VeriScope *scope, unsigned context)
 void VeriStreamingConcat::Resolve(VeriScope *scope, unsigned context)
 {
     Guarded(this, _slice_size, scope, 25);
+    // A slice size is a type (a data type, or a name of a type or type parameter) or a
+    // constant expression: a variable's value, $urandom or q.size() is none.
+    if (_slice_size && !_slice_size->IsDataType() && !_slice_size->IsConstExpr()) {
+        const VeriIdDef *id = _slice_size->IsIndexedName() ? nullptr : _slice_size->GetId();
+        if (!id || !id->IsTypeParam()) _slice_size->Error("slice size must be a simple type or a constant expression");
+    }
     const unsigned element_context = InCodes<9, 10, 11, 25>(context) ? context : IsTargetContext(context) ? context : 0;
     for (unsigned i = 0; _exprs && i < _exprs->Size(); i++)
         Guarded(this, static_cast<VeriExpression *>(_exprs->At(i)), scope, element_context);
