@@ -484,6 +484,7 @@ void VeriAssignInSequence::Resolve(VeriScope *scope, unsigned context) { Resolve
 void VeriClockedSequence::Resolve(VeriScope *scope, unsigned context)
 {
     CheckSequenceContext(this, context);
+    if (context == 50 && _event_expr) Error("clocking event is not allowed in a clocking block");
     Guarded(this, _event_expr, scope, 17);
     CheckClockFlow(_event_expr, _arg);
     Guarded(this, _arg, scope, context);
