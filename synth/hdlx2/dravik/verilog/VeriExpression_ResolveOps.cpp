@@ -788,6 +788,22 @@ void VeriMinTypMaxExpr::Resolve(VeriScope *scope, unsigned context)
 
 namespace {
 
+// Whether a bound of a declared dimension has a type a bound may have: integral, real or
+// not known here. A data type, or a type named as the index of an associative array, is
+// no value and passes.
+unsigned IsNumericBound(const VeriExpression *bound, unsigned index_type)
+{
+    if (!bound || bound->IsDataType()) return 1;
+    const VeriIdDef *id = bound->GetId();
+    if (index_type && id && (id->IsTypeParam() || id->IsClassOrInterfaceType())) return 1;
+    MessagePrinter::BeginSuppression();
+    VeriTypeInfo *type = const_cast<VeriExpression *>(bound)->CheckType(nullptr, TC_EXPRESSION);
+    MessagePrinter::EndSuppression();
+    const unsigned numeric = !VeriCheck::Usable(type) || type->IsIntegral() || type->IsReal();
+    delete type;
+    return numeric;
+}
+
 // Finds an unresolved name or a selected name (hierarchical, or through a package or type).
 class UnsettledName : public VeriVisitor {
 public:
@@ -842,6 +858,8 @@ void VeriRange::Resolve(VeriScope *scope, unsigned context)
             const VeriExpression *size =
                 range->IsUnpackedDimension() && range->_left && !range->_right && In(token, {0, VERI_NONE}) ? range->_left : nullptr;
             if (size && size->IsConst() && size->Integer() < 1) range->Error("size of an unpacked array must be a positive value");
+            if (InCodes<12, 27>(context) && (!IsNumericBound(range->_left, 1) || !IsNumericBound(range->_right, 0)))
+                range->Error("non-integral types are not allowed in a range index");
         }
         range->ResolveAttributes(scope);
     }
