@@ -789,13 +789,15 @@ void VeriMinTypMaxExpr::Resolve(VeriScope *scope, unsigned context)
 namespace {
 
 // Whether a bound of a declared dimension has a type a bound may have: integral, real or
-// not known here. A data type, or a type named as the index of an associative array, is
-// no value and passes.
+// not known here. Only a name of a typed object (or a call of a function) is asked: an
+// operator refuses operands of other types itself, an untyped parameter's value is a
+// number, and a data type, or a type named as the index of an associative array, is no value.
 unsigned IsNumericBound(const VeriExpression *bound, unsigned index_type)
 {
-    if (!bound || bound->IsDataType()) return 1;
+    if (!bound || bound->IsDataType() || bound->IsIndexedName()) return 1;
     const VeriIdDef *id = bound->GetId();
-    if (index_type && id && (id->IsTypeParam() || id->IsClassOrInterfaceType())) return 1;
+    if (!id || !id->GetDataType()) return 1;
+    if (index_type && (id->IsTypeParam() || id->IsClassOrInterfaceType())) return 1;
     MessagePrinter::BeginSuppression();
     VeriTypeInfo *type = const_cast<VeriExpression *>(bound)->CheckType(nullptr, TC_EXPRESSION);
     MessagePrinter::EndSuppression();
