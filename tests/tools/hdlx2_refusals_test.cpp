@@ -123,6 +123,12 @@ const std::vector<Refusal> &Refusals()
         {"a localparam whose range reads it back through two parameters declared after it", "sv2017", false,
          "module m; localparam [B-1:0] A = 3; localparam B = C; localparam C = A + 1; endmodule",
          "value of 'A' refers to itself; value is ignored (VERI-1219)"},
+        {"a string parameter as a packed bound", "sv2017", false,
+         "module m; parameter string S = \"a\"; logic [S:0] x; endmodule",
+         "non-integral types are not allowed in a range index (VERI-2337)"},
+        {"a structure parameter as an unpacked size", "sv2017", false,
+         "module m; typedef struct { int a; } s_t; parameter s_t P = '{a: 1}; int y [P]; endmodule",
+         "non-integral types are not allowed in a range index (VERI-2337)"},
         // Expressions and assignments
         {"a name nobody declared", "sv2017", false, "module m(output wire y); assign y = zz; endmodule",
          "'zz' is not declared (VERI-1128)"},

@@ -175,11 +175,21 @@ TEST_F(ParseVerif, RandcaseAndStreamingConcatenations)
         {"{>> {a}}", "(StreamingConcat (IdRef a))", VERI_RSHIFT, nullptr},
         {"{<< 4 {a}}", "(StreamingConcat (IdRef a) (IntVal 4))", VERI_LSHIFT, nullptr},
         {"{<< byte signed {a}}", "", VERI_LSHIFT, "E VERI-2308 illegal use of sign in the slice size of a streaming concatenation"},
+        // A slice size is a type or a constant expression.
+        {"{<< T {a}}", "(StreamingConcat (IdRef a) (IdRef T))", VERI_LSHIFT, nullptr},
+        {"{<< pair_t {a}}", "(StreamingConcat (IdRef a) (IdRef pair_t))", VERI_LSHIFT, nullptr},
+        {"{<< sp::nib_t {a}}", "(StreamingConcat (IdRef a) (ScopeName", VERI_LSHIFT, nullptr},
+        {"{<< P + $bits(b) {a}}", "(StreamingConcat (IdRef a) (BinaryOperator", VERI_LSHIFT, nullptr},
+        {"{<< n {a}}", "", VERI_LSHIFT, "E VERI-2261 slice size must be a simple type or a constant expression"},
+        {"{<< $urandom {a}}", "", VERI_LSHIFT, "E VERI-2261 slice size must be a simple type or a constant expression"},
+        {"{>> q.size() {a}}", "", VERI_RSHIFT, "E VERI-2261 slice size must be a simple type or a constant expression"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expr);
         ResetReader();
-        auto messages = Analyse(std::string("module m(input [7:0] a, b, output [15:0] y);\n  assign y = ") + c.expr +
+        auto messages = Analyse(std::string("package sp; typedef logic [3:0] nib_t; endpackage\n"
+                                            "module m #(parameter type T = byte, parameter P = 2)(input [7:0] a, b, output [15:0] y);\n"
+                                            "  typedef logic [1:0] pair_t;\n  int n;\n  int q[$];\n  assign y = ") + c.expr +
                                     ";\nendmodule\n",
                                 SYSTEM_VERILOG);
         if (c.message) {

@@ -85,6 +85,17 @@ const Case kCases[] = {
     {"module-level assertion", 5, "assert property (a |-> b);", "VERI-1763", 1},
     {"clocked through a named sequence", 5, "sequence s; @(posedge clk) a; endsequence assert property (s);", "VERI-1763", 0},
     {"after a default clocking", 5, "default clocking cb @(posedge clk); endclocking assert property (a |-> b);", "VERI-1763", 0},
+    // A clocking block's sequences and properties take its clock; they name none of their own.
+    {"clocked declarations in a clocking block", 5,
+     "clocking cb @(posedge clk); property p; @(posedge clk) a; endproperty\n"
+     "sequence s; @(negedge clk) a ##1 b; endsequence endclocking",
+     "VERI-1826", 2},
+    {"declarations of a clocking block without a clock", 5,
+     "clocking cb @(posedge clk); property p; a |=> b; endproperty sequence s; a ##1 b; endsequence endclocking\n"
+     "assert property (@(posedge clk) cb.p);",
+     "VERI-1826", 0},
+    {"a clocked property outside clocking blocks", 5, "property p; @(posedge clk) a; endproperty assert property (p);",
+     "VERI-1826", 0},
     {"assertion after a delay (2005)", 2, "initial begin #5; assert property (@(posedge clk) a); end", "VERI-1535", 1},
     {"assertion after a delay (2017)", 5, "initial begin #5; assert property (@(posedge clk) a); end", "VERI-1535", 0},
     // A subprogram's timing controls are its own: the unit's assertions after it follow none.

@@ -421,6 +421,12 @@ VeriIdDef *BindScopeMember(VeriScopeName *name, VeriScope *scope, unsigned conte
         return nullptr;
     }
     if (!suffix) return nullptr;
+    // interface::self() names the interface instance it is written in: an extension, warned.
+    if (prefix->GetKeywordToken() == VERI_INTERFACE && Strings::equal(suffix, "self")) {
+        if (report) name->Warning("syntax interface::self within an interface is an extension of the LRM");
+        name->SetFunctionType(VERI_SYS_CALL_SELF);
+        return nullptr;
+    }
     const unsigned is_local = prefix->GetKeywordToken() == VERI_LOCAL;
     const unsigned is_package = prefix_id->IsUnitIdOfPackage();
     const unsigned is_class = prefix_id->IsClassOrInterfaceType();

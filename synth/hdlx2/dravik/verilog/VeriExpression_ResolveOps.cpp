@@ -484,6 +484,7 @@ void VeriAssignInSequence::Resolve(VeriScope *scope, unsigned context) { Resolve
 void VeriClockedSequence::Resolve(VeriScope *scope, unsigned context)
 {
     CheckSequenceContext(this, context);
+    if (context == 50 && _event_expr) Error("clocking event is not allowed in a clocking block");
     Guarded(this, _event_expr, scope, 17);
     CheckClockFlow(_event_expr, _arg);
     Guarded(this, _arg, scope, context);
@@ -697,6 +698,12 @@ void VeriAssignmentPattern::Resolve(VeriScope *scope, unsigned context)
 void VeriStreamingConcat::Resolve(VeriScope *scope, unsigned context)
 {
     Guarded(this, _slice_size, scope, 25);
+    // A slice size is a type (a data type, or a name of a type or type parameter) or a
+    // constant expression: a variable's value, $urandom or q.size() is none.
+    if (_slice_size && !_slice_size->IsDataType() && !_slice_size->IsConstExpr()) {
+        const VeriIdDef *id = _slice_size->IsIndexedName() ? nullptr : _slice_size->GetId();
+        if (!id || !id->IsTypeParam()) _slice_size->Error("slice size must be a simple type or a constant expression");
+    }
     const unsigned element_context = InCodes<9, 10, 11, 25>(context) ? context : IsTargetContext(context) ? context : 0;
     for (unsigned i = 0; _exprs && i < _exprs->Size(); i++)
         Guarded(this, static_cast<VeriExpression *>(_exprs->At(i)), scope, element_context);
@@ -781,6 +788,24 @@ void VeriMinTypMaxExpr::Resolve(VeriScope *scope, unsigned context)
 
 namespace {
 
+// Whether a bound of a declared dimension has a type a bound may have: integral, real or
+// not known here. Only a name of a typed object (or a call of a function) is asked: an
+// operator refuses operands of other types itself, an untyped parameter's value is a
+// number, and a data type, or a type named as the index of an associative array, is no value.
+unsigned IsNumericBound(const VeriExpression *bound, unsigned index_type)
+{
+    if (!bound || bound->IsDataType() || bound->IsIndexedName()) return 1;
+    const VeriIdDef *id = bound->GetId();
+    if (!id || !id->GetDataType()) return 1;
+    if (index_type && (id->IsTypeParam() || id->IsClassOrInterfaceType())) return 1;
+    MessagePrinter::BeginSuppression();
+    VeriTypeInfo *type = const_cast<VeriExpression *>(bound)->CheckType(nullptr, TC_EXPRESSION);
+    MessagePrinter::EndSuppression();
+    const unsigned numeric = !VeriCheck::Usable(type) || type->IsIntegral() || type->IsReal();
+    delete type;
+    return numeric;
+}
+
 // Finds an unresolved name or a selected name (hierarchical, or through a package or type).
 class UnsettledName : public VeriVisitor {
 public:
@@ -835,6 +860,8 @@ void VeriRange::Resolve(VeriScope *scope, unsigned context)
             const VeriExpression *size =
                 range->IsUnpackedDimension() && range->_left && !range->_right && In(token, {0, VERI_NONE}) ? range->_left : nullptr;
             if (size && size->IsConst() && size->Integer() < 1) range->Error("size of an unpacked array must be a positive value");
+            if (InCodes<12, 27>(context) && (!IsNumericBound(range->_left, 1) || !IsNumericBound(range->_right, 0)))
+                range->Error("non-integral types are not allowed in a range index");
         }
         range->ResolveAttributes(scope);
     }

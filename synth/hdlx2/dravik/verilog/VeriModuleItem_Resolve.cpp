@@ -280,6 +280,8 @@ void VeriPropertyDecl::Resolve(VeriScope *scope, unsigned context)
     VeriResolve::Items(_decls, own, 65);
     unsigned spec_context = IsSequenceDecl() ? 38 : 37;
     if (context == 37 || context == 38) spec_context = IsSequenceDecl() ? 38 : context;
+    // Inside a clocking block the block's clock is the body's: it may name no clock of its own.
+    if (context == 50) spec_context = 50;
     // The body is resolved under the declaration's recursion mark so that a use of the
     // declaration inside its own body does not resolve it again.
     VeriIdDef *id = _id;

@@ -1,4 +1,4 @@
-// Clocking blocks with edge and time skews per signal, hierarchical expressions as clocking signals, a clocking event used by assertions and synchronous drives.
+// Clocking blocks with edge and time skews per signal, hierarchical expressions as clocking signals, a clocking event used by assertions and synchronous drives, a property of the block under its clock.
 module ze_cb_items (input logic clk, input logic [7:0] din, output logic [7:0] dout);
   logic [7:0] shadow;
   logic valid;
@@ -8,7 +8,7 @@ module ze_cb_items (input logic clk, input logic [7:0] din, output logic [7:0] d
     input #2 slow = shadow;
     output posedge dout;
     input #1 output #3 valid;
-    property p_stable; @(posedge clk) valid |=> $stable(din); endproperty
+    property p_stable; valid |=> $stable(din); endproperty
   endclocking
   a_cb: assert property (@(cb) cb.valid |-> cb.din != 0);
   initial begin
