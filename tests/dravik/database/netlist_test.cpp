@@ -247,6 +247,40 @@ TEST_F(NetlistTest, UnnamedInstancesSkipCountedNamesGivenOnTheWay)
     }
 }
 
+// Unnamed nets and instances of netlists filled in turn (more netlists than the texts of
+// counters kept to count on) take their own counters' names, through the carries of the
+// digits; a netlist made after others were deleted starts from 1 again, and a name skipped
+// by a netlist's counter is not handed out by it again.
+TEST_F(NetlistTest, CountedNamesOfNetlistsFilledInTurn)
+{
+    for (const unsigned count : {1u, 3u, 9u}) {
+        SCOPED_TRACE(count);
+        std::vector<Netlist *> netlists;
+        for (unsigned k = 0; k < count; k++) netlists.push_back(new Netlist("top", 0));
+        std::vector<std::vector<std::string>> nets(count), insts(count);
+        for (unsigned i = 0; i < 1001; i++) {
+            for (unsigned k = 0; k < count; k++) {
+                nets[k].push_back(netlists[k]->AddNet(new Net(nullptr, 0))->Name());
+                insts[k].push_back(netlists[k]->AddInst(new Instance(nullptr, PrimAnd::Get(), 0))->Name());
+            }
+        }
+        for (unsigned k = 0; k < count; k++) {
+            for (unsigned i : {0u, 8u, 9u, 98u, 99u, 998u, 999u, 1000u}) {
+                EXPECT_EQ("n" + std::to_string(i + 1), nets[k][i]) << k;
+                EXPECT_EQ("i" + std::to_string(i + 1), insts[k][i]) << k;
+            }
+        }
+        for (Netlist *netlist : netlists) delete netlist;
+    }
+    Netlist again("top", 0);
+    again.AddNet(new Net("n2", Loc(1)));
+    std::vector<std::string> names;
+    for (int i = 0; i < 3; i++) names.push_back(again.AddNet(new Net(nullptr, 0))->Name());
+    again.SkipCountedGateNames();
+    names.push_back(again.AddNet(new Net(nullptr, 0))->Name());
+    EXPECT_EQ((std::vector<std::string>{"n1", "n3", "n4", "n6"}), names);
+}
+
 TEST_F(NetlistTest, IndexedExpressionsMarkNewInstances)
 {
     Netlist nl("top", 0);

@@ -95,6 +95,60 @@ T *Lookup(const Map *table, const char *name, unsigned case_insensitive)
 
 unsigned IsFlipFlopType(unsigned type) { return type == PRIM_DFF || type == PRIM_DFFRS; }
 
+// The decimal text of the last value a counter took, for a few counters of this thread:
+// most names take the value after the one before in their counter, whose text is the last
+// one counted up by one. The value kept tells whether the text still answers the counter.
+struct CounterText {
+    const unsigned *counter = nullptr;
+    unsigned value = 0;
+    unsigned length = 0;
+    char digits[12] = {};
+};
+constexpr unsigned kCounterTexts = 4;
+struct CounterTexts {
+    CounterText entries[kCounterTexts];
+    unsigned next = 0;
+};
+thread_local CounterTexts t_counter_texts;
+
+// Steps the counter and writes the decimal text of its new value at out, which has room for
+// the 12 bytes of a kept text (no terminator); answers the text's length.
+unsigned CountUp(unsigned *counter, char *out, CounterTexts &texts)
+{
+    const unsigned value = ++*counter;
+    CounterText *entry = nullptr;
+    for (CounterText &e : texts.entries) {
+        if (e.counter == counter) {
+            entry = &e;
+            break;
+        }
+    }
+    if (!entry) {
+        entry = &texts.entries[texts.next++ % kCounterTexts];
+        entry->counter = counter;
+        entry->length = 0;
+    }
+    if (entry->length && value && entry->value + 1 == value) {
+        unsigned i = entry->length;
+        while (i && entry->digits[i - 1] == '9') entry->digits[--i] = '0';
+        if (i) {
+            entry->digits[i - 1]++;
+        } else {
+            memmove(entry->digits + 1, entry->digits, entry->length++);
+            entry->digits[0] = '1';
+        }
+    } else {
+        char reversed[10];
+        unsigned n = 0;
+        for (unsigned v = value; v || !n; v /= 10) reversed[n++] = (char)('0' + v % 10);
+        entry->length = n;
+        for (unsigned k = 0; k < n; k++) entry->digits[k] = reversed[n - 1 - k];
+    }
+    entry->value = value;
+    memcpy(out, entry->digits, sizeof(entry->digits));
+    return entry->length;
+}
+
 // "<prefix><n>" from a running counter, until is_free accepts one.
 // Written by hand: every unnamed instance and net takes one, and formatting them costs
 // several times the rest of naming.
@@ -104,15 +158,12 @@ char *CountedName(const char *prefix, unsigned *counter, IsFree is_free)
     // A prefix and up to ten digits; the string handed back has the length of the name.
     char candidate[32];
     const unsigned long length = Strings::len(prefix);
-    DRAVIK_ASSERT(length + 11 <= sizeof(candidate));
+    DRAVIK_ASSERT(length + sizeof(CounterText::digits) <= sizeof(candidate));
     memcpy(candidate, prefix, length);
+    CounterTexts &texts = t_counter_texts;
     const char *end = candidate;
     do {
-        char digits[10];
-        unsigned n = 0;
-        for (unsigned value = ++*counter; value || !n; value /= 10) digits[n++] = (char)('0' + value % 10);
-        char *p = candidate + length;
-        while (n) *p++ = digits[--n];
+        char *p = candidate + length + CountUp(counter, candidate + length, texts);
         *p = 0;
         end = p;
     } while (!is_free(candidate));
