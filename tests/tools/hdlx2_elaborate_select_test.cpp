@@ -1,6 +1,6 @@
 // Selects and targets of RTL elaboration through `hdlx2 --elaborate`: part-selects with a
 // variable base over arrays of multi-bit elements (reads and writes), memories local to
-// subprograms, writes with two variable indices, selects of concatenations, $cast into
+// subprograms, writes with two and three variable indices, selects of concatenations, $cast into
 // enumerations, braced inside items, patterns as port actuals, variable selects nested deep in
 // a process; each netlist proven equal by Yosys to a reference in plain Verilog, and a changed
 // reference refuted.
@@ -202,6 +202,32 @@ const SelectDesign kSelectDesigns[] = {
      "  end\n"
      "endmodule\n",
      false, "v[i*4 + j] = ~base[j*4 + i];", "v[j*4 + i] = ~base[j*4 + i];"},
+    // Writes through three variable indices: a bit of a packed three-dimensional array, a
+    // variable part-select of its element, and a bit of a member of a structure two variable
+    // elements down.
+    {"three_variable_index_writes",
+     "typedef struct packed { logic [3:0] hi; logic [3:0] lo; } pair_t;\n"
+     "typedef struct packed { pair_t [1:0] p; } q_t;\n"
+     "module top(input logic [1:0] i, j, k, input logic b, input logic [63:0] base, output logic [3:0][3:0][3:0] v,\n"
+     "           output q_t [3:0] y);\n"
+     "  always_comb begin\n"
+     "    v = base;\n"
+     "    v[i][j][k] = b;\n"
+     "    v[k][i][j[0]*2 +: 2] = {b, ~b};\n"
+     "    y = ~base;\n"
+     "    y[j].p[i[0]].hi[k] = b;\n"
+     "  end\n"
+     "endmodule\n",
+     "module top(input [1:0] i, j, k, input b, input [63:0] base, output reg [63:0] v, output reg [63:0] y);\n"
+     "  always @* begin\n"
+     "    v = base;\n"
+     "    v[i*16 + j*4 + k] = b;\n"
+     "    v[k*16 + i*4 + j[0]*2 +: 2] = {b, ~b};\n"
+     "    y = ~base;\n"
+     "    y[j*16 + i[0]*8 + 4 + k] = b;\n"
+     "  end\n"
+     "endmodule\n",
+     false, "v[i*16 + j*4 + k] = b;", "v[i*16 + k*4 + j] = b;"},
     // Byte enables into a memory of two unpacked dimensions: two variable word indices, a
     // variable element of the word and a loop index; a way index outside the memory writes
     // nothing.

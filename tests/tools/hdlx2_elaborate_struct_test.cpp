@@ -1143,12 +1143,12 @@ TEST(Hdlx2ElaborateStruct, PortsAndRefusals)
          "input [23:0]a;", false},
         {"enum_port", "typedef enum logic [2:0] {A, B, C} e_t;\nmodule top(input e_t a, output e_t y); assign y = a; endmodule",
          "output [2:0]y;", false},
-        // Read through three variable indices it is built; written, refused.
+        // Read or written through three variable indices it is built.
         {"three_variable_indices",
          "typedef struct packed { pair_t [1:0] p; } q_t;\n"
          "module top(input [1:0] j, output q_t [3:0] y);\n"
          "  always_comb begin y = '0; y[j].p[j[0]].hi[j] = 1'b1; end\nendmodule",
-         "a third variable index in one name is not yet supported for synthesis (VERI-1333)", true},
+         "output [63:0]y;", false},
         // A slice partly outside its member would read the neighbouring member's bits.
         {"slice_partly_outside_member",
          "module top(input pair_t a, output [3:0] y); assign y = a.lo[5:2]; endmodule",

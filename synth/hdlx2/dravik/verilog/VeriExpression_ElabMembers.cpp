@@ -5,7 +5,8 @@
 // step narrows the bits of the identifier's value that the name covers. A variable index
 // selects (or writes) through the index value, among the same bits of every element (a[i].m
 // reads only m of each element); a second one (a[i].m[j]) selects among the bits the first
-// selected, and a write through both writes the element the first chooses.
+// selected, and so on for further ones; a write through several writes the element each
+// chooses in the element the one before it chose.
 #include <vector>
 
 #include "Array.h"
@@ -58,7 +59,7 @@ struct Part {
     // (forward: fresh nets of a scope elaborated later).
     const VeriValue *kept = nullptr;
     unsigned forward = 0;
-    // Variable steps after the second (reads only), each recorded as the second is.
+    // Variable steps after the second, each recorded as the second is.
     struct Step {
         const VeriExpression *at;
         const VeriExpression *index;
@@ -83,7 +84,7 @@ struct Part {
 unsigned VariableStep(const VeriExpression *at, const VeriExpression *index, const IdShape &shape, unsigned width,
                       const VeriConstraint *element, Part *part)
 {
-    if ((part->second && !part->reading) || part->offset < 0) {
+    if (part->offset < 0) {
         Refuse(at, "a third variable index in one name");
         return 0;
     }
@@ -464,6 +465,26 @@ VeriNonConstVal *TwoStateRead(VeriNonConstVal *value)
     return value;
 }
 
+// The variable steps of a walked part, outermost first, each with the offset and width of the
+// part it indexes.
+struct Link {
+    const VeriExpression *at;
+    const VeriExpression *index;
+    const IdShape *shape;
+    long long offset;
+    unsigned width;
+};
+
+std::vector<Link> VariableChain(const Part &part)
+{
+    std::vector<Link> chain;
+    chain.push_back({part.variable, part.variable_index, &part.shape, part.array_offset, part.array_width});
+    if (part.second)
+        chain.push_back({part.second, part.second_index, &part.second_shape, part.second_offset, part.second_width});
+    for (const Part::Step &step : part.more) chain.push_back({step.at, step.index, &step.shape, step.offset, step.width});
+    return chain;
+}
+
 // The value a walked part reads from the whole value of its base.
 VeriValue *ReadOfPart(const VeriExpression *name, const Part &part, const VeriValue *whole, VeriDataFlow *flow)
 {
@@ -479,18 +500,7 @@ VeriValue *ReadOfPart(const VeriExpression *name, const Part &part, const VeriVa
         // Each variable step selects among the bits the one before it selected: from the
         // offset of the next step's part (the name's part after the last) to the end of its
         // own part.
-        struct Link {
-            const VeriExpression *at;
-            const VeriExpression *index;
-            const IdShape *shape;
-            long long offset;
-            unsigned width;
-        };
-        std::vector<Link> chain;
-        chain.push_back({part.variable, part.variable_index, &part.shape, part.array_offset, part.array_width});
-        if (part.second)
-            chain.push_back({part.second, part.second_index, &part.second_shape, part.second_offset, part.second_width});
-        for (const Part::Step &step : part.more) chain.push_back({step.at, step.index, &step.shape, step.offset, step.width});
+        const std::vector<Link> chain = VariableChain(part);
         VeriValue *selected = nullptr;
         for (size_t k = 0; k < chain.size(); k++) {
             const long long next_offset = k + 1 < chain.size() ? chain[k + 1].offset : part.offset;
@@ -527,44 +537,61 @@ unsigned AssignWalked(const VeriExpression *name, const Part &part, unsigned bas
         return 0;
     }
     if (part.second) {
-        // The element the first index chooses is read, the second write done in it (in the
-        // place of element 0, whose nets are put back after), and the new element written
-        // through the first index.
+        // Each index but the last: the element it chooses is read and put in the place of its
+        // element 0 (whose nets are put back after), where the next index writes; then, from
+        // the innermost outwards, the changed element is written through that index.
+        const std::vector<Link> chain = VariableChain(part);
+        std::vector<unsigned long long> starts(chain.size());
+        std::vector<std::vector<Net *>> kept(chain.size());
+        const size_t outer = chain.size() - 1;
         VeriValue *local = flow->GetLocalValue(part.id);
-        const unsigned long long start = (unsigned long long)base + (unsigned long long)part.second_offset;
-        const unsigned span = part.array_width - (unsigned)(part.second_offset - part.array_offset);
-        if (!local || start + part.second_width > local->Size() || start + span > local->Size()) {
-            delete value;
-            Refuse(name, "an assignment target with two variable indices");
-            return 0;
+        size_t placed = 0;
+        for (; placed < outer; placed++) {
+            const Link &level = chain[placed];
+            const Link &next = chain[placed + 1];
+            const unsigned long long start = (unsigned long long)base + (unsigned long long)next.offset;
+            const unsigned span = level.width - (unsigned)(next.offset - level.offset);
+            if (!local || start + next.width > local->Size() || start + span > local->Size()) {
+                Refuse(name, "an assignment target with two variable indices");
+                break;
+            }
+            VeriNonConstVal *elements = PartOf(local, (long long)start, span);
+            VeriValue *chosen = elab_util::SelectByIndex(level.at, *level.shape, elements, next.width, flow, level.index);
+            delete elements;
+            if (!chosen) break;
+            starts[placed] = start;
+            kept[placed].resize(next.width);
+            for (unsigned k = 0; k < next.width; k++) {
+                kept[placed][k] = local->GetNet((unsigned)start + k);
+                local->SetNet((unsigned)start + k, chosen->GetNet(k));
+            }
+            delete chosen;
         }
-        VeriNonConstVal *elements = PartOf(local, (long long)start, span);
-        VeriValue *chosen = elab_util::SelectByIndex(part.variable, part.shape, elements, part.second_width, flow,
-                                                     part.variable_index);
-        delete elements;
-        if (!chosen) {
-            delete value;
-            return 0;
+        unsigned done = 0;
+        if (placed == outer) {
+            const Link &last = chain[outer];
+            done = elab_util::AssignByIndex(last.at, part.id, *last.shape, part.width, base + (unsigned)part.offset,
+                                            value, flow, last.index);
+            value = nullptr;
         }
-        std::vector<Net *> kept(part.second_width);
-        for (unsigned k = 0; k < part.second_width; k++) {
-            kept[k] = local->GetNet((unsigned)start + k);
-            local->SetNet((unsigned)start + k, chosen->GetNet(k));
+        delete value;
+        while (placed-- > 0) {
+            const Link &level = chain[placed];
+            const unsigned long long start = starts[placed];
+            const unsigned width = chain[placed + 1].width;
+            local = flow->GetLocalValue(part.id);
+            if (!local || local->Size() < start + width) return 0;
+            Array *written = new Array(width);
+            for (unsigned k = width; k-- > 0;) written->InsertLast(local->GetNet((unsigned)start + k));
+            for (unsigned k = 0; k < width; k++) local->SetNet((unsigned)start + k, kept[placed][k]);
+            if (!done) {
+                delete written;
+                continue;
+            }
+            done = elab_util::AssignByIndex(level.at, part.id, *level.shape, width, (unsigned)start,
+                                            new VeriNonConstVal(written), flow, level.index);
         }
-        delete chosen;
-        const unsigned done = elab_util::AssignByIndex(part.second, part.id, part.second_shape, part.width,
-                                                       base + (unsigned)part.offset, value, flow, part.second_index);
-        local = flow->GetLocalValue(part.id);
-        if (!local || local->Size() < start + part.second_width) return 0;
-        Array *written = new Array(part.second_width);
-        for (unsigned k = part.second_width; k-- > 0;) written->InsertLast(local->GetNet((unsigned)start + k));
-        for (unsigned k = 0; k < part.second_width; k++) local->SetNet((unsigned)start + k, kept[k]);
-        if (!done) {
-            delete written;
-            return 0;
-        }
-        return elab_util::AssignByIndex(part.variable, part.id, part.shape, part.second_width, (unsigned)start,
-                                        new VeriNonConstVal(written), flow, part.variable_index);
+        return done;
     }
     if (part.variable) {
         if (!flow) {
