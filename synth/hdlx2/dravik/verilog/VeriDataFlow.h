@@ -240,6 +240,8 @@ const VeriStatement *CurrentBody();
 // message) when the call cannot be inlined.
 VeriDataFlow *CallSubprogram(const VeriModuleItem *decl, const Array *actuals, VeriDataFlow *flow,
                              const VeriTreeNode *from);
+// An increment or decrement (oper) of operand in flow, as its statement does it.
+void AssignStep(const VeriTreeNode *at, const VeriExpression *operand, unsigned oper, VeriDataFlow *flow);
 // Marks the start of a unit's elaboration (the error count statements compare with).
 void StartUnit();
 // A write of id in some flow: a variable of a static subprogram is no longer read before

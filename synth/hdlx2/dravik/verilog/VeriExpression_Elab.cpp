@@ -554,6 +554,54 @@ private:
     const VeriExpression *_saved[2];
 };
 
+// Operands that run only under a condition of the expression around them (the right operand
+// of a logical operator, the arms of '?:'), open while they are evaluated.
+unsigned s_conditional_operands = 0;
+class ConditionalOperand {
+public:
+    ConditionalOperand() = default;
+    ~ConditionalOperand()
+    {
+        if (_open) s_conditional_operands--;
+    }
+    ConditionalOperand(const ConditionalOperand &) = delete;
+    ConditionalOperand &operator=(const ConditionalOperand &) = delete;
+    void Open()
+    {
+        if (!_open) s_conditional_operands++;
+        _open = 1;
+    }
+
+private:
+    unsigned _open = 0;
+};
+
+// An increment or decrement as a value (`y = i++`): the operand (the left one postfix, the
+// right one prefix) steps in the flow as the statement steps it; the value is the operand's
+// before the step postfix, after it prefix, at the context.
+VeriValue *StepValue(const VeriBinaryOperator *node, int context, VeriDataFlow *flow)
+{
+    const VeriExpression *operand = node->GetLeft() ? node->GetLeft() : node->GetRight();
+    if (!operand) return nullptr;
+    if (!flow) {
+        node->Error("%s is not supported for synthesis", "assignment operator here in expression");
+        return nullptr;
+    }
+    // A step taken only under a condition would need the flow merged under it.
+    if (s_conditional_operands) {
+        node->Error("%s is not yet supported for synthesis", "an increment or decrement under a condition in an expression");
+        return nullptr;
+    }
+    VeriValue *before = nullptr;
+    if (node->GetLeft() && !(before = Operand(operand, context, flow))) return nullptr;
+    elab_process::AssignStep(node, operand, node->OperType() & 0xfffu, flow);
+    if (elab_process::Stopped()) {
+        delete before;
+        return nullptr;
+    }
+    return before ? before : Operand(operand, context, flow);
+}
+
 } // namespace
 
 // ---- Binary operators ----
@@ -574,6 +622,7 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
         }
         return truth;
     }
+    if (oper == VERI_INC_OP || oper == VERI_DEC_OP) return StepValue(this, context, flow);
     const OperClass kind = ClassOf(oper);
     if (kind == OTHER) {
         Error("operator '%s' is not yet supported for synthesis", PrintToken(oper));
@@ -614,6 +663,8 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
             if (result) {
                 delete value;
             } else {
+                ConditionalOperand conditional;
+                if (!value->IsConstant() || value->HasXZ()) conditional.Open();
                 VeriValue *right = Operand(node->GetRight(), 0, flow);
                 if (!right) {
                     delete value;
@@ -761,6 +812,8 @@ VeriValue *VeriQuestionColon::Evaluate(int context, VeriDataFlow *flow, VeriIdDe
     VeriValue *tail = nullptr;
     unsigned failed = 0;
     const VeriExpression *at = this;
+    // Past a condition that is not constant, what follows runs under it.
+    ConditionalOperand conditional;
     while (!failed) {
         if (!at || at->GetClassId() != ID_VeriQuestionColon) {
             tail = at ? Fit(at->Evaluate(arm_context, flow, context_id, target), context) : nullptr;
@@ -777,6 +830,7 @@ VeriValue *VeriQuestionColon::Evaluate(int context, VeriDataFlow *flow, VeriIdDe
             at = node->_else_expr;
             continue;
         }
+        if (condition != Pwr()) conditional.Open();
         VeriValue *then_value = Fit(node->_then_expr ? node->_then_expr->Evaluate(arm_context, flow, context_id, target) : nullptr, context);
         if (!then_value) {
             failed = 1;

@@ -213,9 +213,11 @@ void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target,
         stmt->Warning("assignment under multiple clock edges is not supported for synthesis");
     // A state register encoded one-hot holds one bit per state.
     const unsigned states = elab_fsm::NumStates(elab_fsm::StateOf(target));
-    const unsigned n = states ? states : target->ElaboratedSize(flow);
+    unsigned n = states ? states : target->ElaboratedSize(flow);
+    // A pattern without a type as the target ('{a, b} = ...): as wide as its items.
+    if (!n && target->IsAssignmentPattern()) n = elab_util::PatternTargetSize(target, flow);
     if (!n) {
-        Refuse(target, "this assignment target");
+        if (!Stopped(flow)) Refuse(target, "this assignment target");
         return;
     }
     VeriValue *value = nullptr;
@@ -1516,6 +1518,11 @@ void WriteBackOutput(const VeriIdDef *formal, const VeriExpression *actual, Veri
 }
 
 } // namespace
+
+void elab_process::AssignStep(const VeriTreeNode *at, const VeriExpression *operand, unsigned oper, VeriDataFlow *flow)
+{
+    ElaborateAssignment(at, nullptr, operand, oper, nullptr, 1, flow);
+}
 
 void elab_process::NoteWrite(const VeriIdDef *id)
 {
