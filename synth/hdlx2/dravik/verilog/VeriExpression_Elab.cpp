@@ -576,30 +576,33 @@ private:
     unsigned _open = 0;
 };
 
-// An increment or decrement as a value (`y = i++`): the operand (the left one postfix, the
-// right one prefix) steps in the flow as the statement steps it; the value is the operand's
-// before the step postfix, after it prefix, at the context.
-VeriValue *StepValue(const VeriBinaryOperator *node, int context, VeriDataFlow *flow)
+// An assignment inside an expression, in a process: an increment or decrement (`y = i++`),
+// an assignment operator (`y = (x += 2)`) or `=`. Its target (an increment's or decrement's
+// operand: the left one postfix, the right one prefix) is assigned in the flow as the
+// statement assigns it; the value is the target's after the assignment at the context, a
+// postfix step's the target's before it.
+VeriValue *AssignmentValue(const VeriBinaryOperator *node, unsigned oper, int context, VeriDataFlow *flow)
 {
-    const VeriExpression *operand = node->GetLeft() ? node->GetLeft() : node->GetRight();
-    if (!operand) return nullptr;
+    const unsigned step = oper == VERI_INC_OP || oper == VERI_DEC_OP;
+    const VeriExpression *target = step && !node->GetLeft() ? node->GetRight() : node->GetLeft();
+    if (!target || (!step && !node->GetRight())) return nullptr;
     if (!flow) {
         node->Error("%s is not supported for synthesis", "assignment operator here in expression");
         return nullptr;
     }
-    // A step taken only under a condition would need the flow merged under it.
+    // An assignment made only under a condition would need the flow merged under it.
     if (s_conditional_operands) {
-        node->Error("%s is not yet supported for synthesis", "an increment or decrement under a condition in an expression");
+        node->Error("%s is not yet supported for synthesis", "an assignment under a condition in an expression");
         return nullptr;
     }
     VeriValue *before = nullptr;
-    if (node->GetLeft() && !(before = Operand(operand, context, flow))) return nullptr;
-    elab_process::AssignStep(node, operand, node->OperType() & 0xfffu, flow);
+    if (step && node->GetLeft() && !(before = Operand(target, context, flow))) return nullptr;
+    elab_process::AssignInExpression(node, target, step ? nullptr : node->GetRight(), oper, flow);
     if (elab_process::Stopped()) {
         delete before;
         return nullptr;
     }
-    return before ? before : Operand(operand, context, flow);
+    return before ? before : Operand(target, context, flow);
 }
 
 } // namespace
@@ -622,7 +625,7 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
         }
         return truth;
     }
-    if (oper == VERI_INC_OP || oper == VERI_DEC_OP) return StepValue(this, context, flow);
+    if (IsAssignmentOperatorToken(oper)) return AssignmentValue(this, oper, context, flow);
     const OperClass kind = ClassOf(oper);
     if (kind == OTHER) {
         Error("operator '%s' is not yet supported for synthesis", PrintToken(oper));

@@ -1519,9 +1519,10 @@ void WriteBackOutput(const VeriIdDef *formal, const VeriExpression *actual, Veri
 
 } // namespace
 
-void elab_process::AssignStep(const VeriTreeNode *at, const VeriExpression *operand, unsigned oper, VeriDataFlow *flow)
+void elab_process::AssignInExpression(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *value,
+                                      unsigned oper, VeriDataFlow *flow)
 {
-    ElaborateAssignment(at, nullptr, operand, oper, nullptr, 1, flow);
+    ElaborateAssignment(at, target, value, oper, nullptr, 1, flow);
 }
 
 void elab_process::NoteWrite(const VeriIdDef *id)
