@@ -185,6 +185,11 @@ const Design kDesigns[] = {
      "always @* begin\n    y[3:0] = a;\n    y[7:4] = (a + 4'd2) + (a + 4'd2);\n    y[11:8] = a + 4'd1;\n"
      "    y[15:12] = a == 4'd0 ? 4'd15 : a - 4'd2;\n    y[19:16] = (a == 4'd0 ? 4'd15 : a - 4'd2) + 4'd3;\n"
      "    y[23:20] = (a ^ 4'h5) + (a ^ 4'h5);\n  end"},
+    {"increments_in_index_and_operand", "input [7:0] a, output logic [15:0] y", false,
+     "logic [7:0] w [4];\n  int i;\n  always_comb begin\n    w[0] = a; w[1] = ~a; w[2] = a ^ 8'h55; w[3] = 8'h0f;\n"
+     "    i = a[1:0];\n    y[7:0] = w[i++];\n    y[15:8] = a + i++;\n  end",
+     "logic [7:0] w [4];\n  always @* begin w[0] = a; w[1] = ~a; w[2] = a ^ 8'h55; w[3] = 8'h0f;\n"
+     "    y[7:0] = w[a[1:0]]; y[15:8] = a + a[1:0] + 8'd1; end"},
     {"pattern_of_variables_target", "input [7:0] a, input clk, output reg [7:0] y", true,
      "reg [3:0] p, q, r, t;\n  always @* begin '{p, q} = '{a[7:4], a[3:0]}; end\n"
      "  always @(posedge clk) begin '{r, t} <= a; y <= {q, p} ^ {r, t}; end",
@@ -718,6 +723,9 @@ TEST(Hdlx2ElaborateProcess, Messages)
          "an assignment under a condition in an expression is not yet supported for synthesis (VERI-1333)", true},
         {"reg [3:0] y, i; wire c; always @* begin i = 0; y = c && (i -= 4'd2); end", {},
          "an assignment under a condition in an expression is not yet supported for synthesis (VERI-1333)", true},
+        // A target's index is evaluated more than once on the way.
+        {"reg [7:0] v; reg [2:0] i; wire [2:0] a; always @* begin i = a; v = 0; v[i++] = 1'b1; end", {},
+         "an assignment inside an assignment target is not yet supported for synthesis (VERI-1333)", true},
         {"reg [3:0] y; wire [7:0] a; always @* begin y = 0; foreach (a[]) y = y + 1; end", {},
          "no loop index variable found in foreach statement (VERI-1469)", false},
         {"reg [3:0] y; integer d []; always @* begin y = 0; foreach (d[i]) y = y + 1; end", {},

@@ -244,6 +244,9 @@ VeriDataFlow *CallSubprogram(const VeriModuleItem *decl, const Array *actuals, V
 // decrement) with the assignment operator oper in flow, blocking, as its statement does it.
 void AssignInExpression(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *value,
                         unsigned oper, VeriDataFlow *flow);
+// Whether a procedural assignment's target is being written (its indices are evaluated again
+// on the way, so an assignment inside them would be made twice).
+unsigned WritingTarget();
 // Marks the start of a unit's elaboration (the error count statements compare with).
 void StartUnit();
 // A write of id in some flow: a variable of a static subprogram is no longer read before

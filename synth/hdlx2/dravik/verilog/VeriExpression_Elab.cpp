@@ -595,6 +595,10 @@ VeriValue *AssignmentValue(const VeriBinaryOperator *node, unsigned oper, int co
         node->Error("%s is not yet supported for synthesis", "an assignment under a condition in an expression");
         return nullptr;
     }
+    if (elab_process::WritingTarget()) {
+        node->Error("%s is not yet supported for synthesis", "an assignment inside an assignment target");
+        return nullptr;
+    }
     VeriValue *before = nullptr;
     if (step && node->GetLeft() && !(before = Operand(target, context, flow))) return nullptr;
     elab_process::AssignInExpression(node, target, step ? nullptr : node->GetRight(), oper, flow);

@@ -216,14 +216,17 @@ long long LowestReachingIndex(const IdShape &shape, unsigned width, unsigned tok
 
 // An unsigned index value of 32 bits (`i - 4`, integer arithmetic) reads as a 32-bit integer,
 // negative from 2^31 up, as simulators read it, where negative indices reach positions;
-// elsewhere both readings leave such values outside. Narrower unsigned values are never
-// negative. (Reads, and indices holding a constant in the flow.)
+// elsewhere, and where the top bit is 0 (`i * 8`), both readings are one. Narrower unsigned
+// values are never negative. (Reads, and indices holding a constant in the flow.)
 constexpr unsigned kIntegerIndexBits = 32;
 void SignIndex(const VeriExpression *base, const IdShape &shape, unsigned width, unsigned token, VeriNonConstVal *nets)
 {
     if (base->IsSignedExpr()) return;
-    if (nets->Size() == kIntegerIndexBits && LowestReachingIndex(shape, width, token) < 0) nets->SetSigned();
-    else nets->ClearSigned();
+    if (nets->Size() == kIntegerIndexBits && nets->GetNet(kIntegerIndexBits - 1) != VeriNode::Gnd() &&
+        LowestReachingIndex(shape, width, token) < 0)
+        nets->SetSigned();
+    else
+        nets->ClearSigned();
 }
 
 // A variable index wider than a select decodes (an integer expression) keeps only the low

@@ -193,6 +193,9 @@ unsigned CompoundOperator(unsigned oper)
     return base == oper ? 0 : base;
 }
 
+// Procedural assignment targets being written (see elab_process::WritingTarget).
+unsigned s_writing_target = 0;
+
 void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target, const VeriExpression *rhs,
                          unsigned oper, const VeriDelayOrEventControl *control, unsigned blocking, VeriDataFlow *flow)
 {
@@ -271,7 +274,9 @@ void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target,
     nets->ClearFlagBits2And3();
     if (blocking) nets->SetFlagBit2();
     else nets->SetFlagBit3();
+    s_writing_target++;
     target->EvaluateTarget(flow, nets, 0);
+    s_writing_target--;
     if (control) {
         if (control->GetEventControl()) {
             control->Warning("%s is not yet supported for synthesis", "event control in this context");
@@ -1524,6 +1529,8 @@ void elab_process::AssignInExpression(const VeriTreeNode *at, const VeriExpressi
 {
     ElaborateAssignment(at, target, value, oper, nullptr, 1, flow);
 }
+
+unsigned elab_process::WritingTarget() { return s_writing_target; }
 
 void elab_process::NoteWrite(const VeriIdDef *id)
 {
