@@ -232,13 +232,14 @@ TEST(Hdlx2ElaborateArrayReads, Refusals)
         {"table_member_outside", "typedef struct packed { logic [3:0] k; logic [3:0] v; } e_t;\n"
          "  localparam e_t T [2] = '{'{4'd1, 4'd2}, '{4'd3, 4'd4}};\n  assign y = T[2].v + a;",
          "index 2 is out of range [0:1] for 'T'"},
-        // An increment inside an expression was only warned about and its value dropped: the
-        // netlist was written with the word or the sum undriven.
+        // An increment inside an expression was once only warned about and its value dropped:
+        // the netlist was written with the word or the sum undriven. One that runs only under
+        // a condition is refused.
         {"increment_in_an_index", "logic [7:0] w [4];\n  int i;\n  always_comb begin\n    i = a[1:0];\n"
-         "    w = '{default: '0};\n    w[i++] = a;\n    y = w[a[1:0]];\n  end",
-         "operator '++' is not yet supported for synthesis"},
-        {"increment_in_an_operand", "int i;\n  always_comb begin\n    i = 0;\n    y = a + i++;\n  end",
-         "operator '++' is not yet supported for synthesis"},
+         "    w = '{default: '0};\n    w[a[7] ? i++ : 0] = a;\n    y = w[a[1:0]];\n  end",
+         "an assignment under a condition in an expression is not yet supported for synthesis"},
+        {"increment_in_an_operand", "int i;\n  always_comb begin\n    i = 0;\n    y = a[7] && i++;\n  end",
+         "an assignment under a condition in an expression is not yet supported for synthesis"},
     };
     ToolDir dir;
     for (const Case &c : cases) {

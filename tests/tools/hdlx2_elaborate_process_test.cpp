@@ -174,6 +174,26 @@ const Design kDesigns[] = {
      "logic [7:0] t0, t1, t2, t3; logic signed [7:0] s;\n  always @* begin\n    t0 = a & b; t1 = t0 | (a ^ b); "
      "t2 = t1 ^ {2'b00, k, k}; t3 = t2 << k; s = a;\n"
      "    y = {b % 8'd7, a * b, s >>> k, t3 >> 1, t3, t2, t1, t0};\n  end"},
+    // Assignments as values: an increment or decrement postfix the value before the step,
+    // prefix after it, an assignment operator or `=` the target's new value; each seen by
+    // what follows (also a condition's); a pattern of variables as a target takes its source's
+    // bits in order.
+    {"assignments_as_values", "input [3:0] a, output reg [23:0] y", false,
+     "reg [3:0] i, j;\n  always @* begin\n    i = a; j = a;\n    y[3:0] = i++;\n    y[7:4] = ++i + i--;\n"
+     "    y[11:8] = i;\n    if (j-- == 4'd0) y[15:12] = j; else y[15:12] = --j;\n"
+     "    y[19:16] = (j += 4'd3);\n    y[23:20] = (i = a ^ 4'h5) + i;\n  end",
+     "always @* begin\n    y[3:0] = a;\n    y[7:4] = (a + 4'd2) + (a + 4'd2);\n    y[11:8] = a + 4'd1;\n"
+     "    y[15:12] = a == 4'd0 ? 4'd15 : a - 4'd2;\n    y[19:16] = (a == 4'd0 ? 4'd15 : a - 4'd2) + 4'd3;\n"
+     "    y[23:20] = (a ^ 4'h5) + (a ^ 4'h5);\n  end"},
+    {"increments_in_index_and_operand", "input [7:0] a, output logic [15:0] y", false,
+     "logic [7:0] w [4];\n  int i;\n  always_comb begin\n    w[0] = a; w[1] = ~a; w[2] = a ^ 8'h55; w[3] = 8'h0f;\n"
+     "    i = a[1:0];\n    y[7:0] = w[i++];\n    y[15:8] = a + i++;\n  end",
+     "logic [7:0] w [4];\n  always @* begin w[0] = a; w[1] = ~a; w[2] = a ^ 8'h55; w[3] = 8'h0f;\n"
+     "    y[7:0] = w[a[1:0]]; y[15:8] = a + a[1:0] + 8'd1; end"},
+    {"pattern_of_variables_target", "input [7:0] a, input clk, output reg [7:0] y", true,
+     "reg [3:0] p, q, r, t;\n  always @* begin '{p, q} = '{a[7:4], a[3:0]}; end\n"
+     "  always @(posedge clk) begin '{r, t} <= a; y <= {q, p} ^ {r, t}; end",
+     "reg [3:0] r, t;\n  always @(posedge clk) begin {r, t} <= a; y <= {a[3:0], a[7:4]} ^ {r, t}; end"},
     // A signed variable reads signed whatever the sign of the value assigned to it: whole,
     // merged from branches and case items, partly written, a signed function's result.
     {"signed_variable_reads", "input [7:0] a, input [7:0] b, input [2:0] k, input c, output reg [47:0] y", false,
@@ -698,6 +718,14 @@ TEST(Hdlx2ElaborateProcess, Messages)
          {}, kJumpAfterAsynchronousIf, true},
         {"reg [3:0] y; wire [7:0] a; always @* begin y = 0; foreach (a[i]) y = y + a[i]; end",
          {"--set", "veri_loop_limit=4"}, "loop count limit of 4 exceeded; condition is never false (VERI-1066)", true},
+        // An assignment inside an operand that runs only under a condition.
+        {"reg [3:0] y, i; wire c; always @* begin i = 0; y = c ? i++ : 4'd0; end", {},
+         "an assignment under a condition in an expression is not yet supported for synthesis (VERI-1333)", true},
+        {"reg [3:0] y, i; wire c; always @* begin i = 0; y = c && (i -= 4'd2); end", {},
+         "an assignment under a condition in an expression is not yet supported for synthesis (VERI-1333)", true},
+        // A target's index is evaluated more than once on the way.
+        {"reg [7:0] v; reg [2:0] i; wire [2:0] a; always @* begin i = a; v = 0; v[i++] = 1'b1; end", {},
+         "an assignment inside an assignment target is not yet supported for synthesis (VERI-1333)", true},
         {"reg [3:0] y; wire [7:0] a; always @* begin y = 0; foreach (a[]) y = y + 1; end", {},
          "no loop index variable found in foreach statement (VERI-1469)", false},
         {"reg [3:0] y; integer d []; always @* begin y = 0; foreach (d[i]) y = y + 1; end", {},
@@ -742,6 +770,14 @@ TEST(Hdlx2ElaborateProcess, StaticReferenceAndMixedAssignmentMessages)
     } cases[] = {
         {accumulate + "reg [3:0] y; wire [3:0] a; always @* y = f(a);", {}, uninitialized, true, false},
         {accumulate + "reg [3:0] y; wire [3:0] a; wire c; always @(posedge c) y <= f(a);", {},
+         "a read of a static subprogram variable before it is written in a clocked process is not yet supported for "
+         "synthesis (VERI-1333)",
+         true, true},
+        // An initial value is given once, at time 0: a clocked process would read what the
+        // previous edge left.
+        {"function [3:0] f(input [3:0] v);\n    reg [3:0] s = 4'd3;\n    begin s = s + v; f = s; end\n  endfunction\n"
+         "  reg [3:0] y; wire [3:0] a; wire c; always @(posedge c) y <= f(a);",
+         {},
          "a read of a static subprogram variable before it is written in a clocked process is not yet supported for "
          "synthesis (VERI-1333)",
          true, true},

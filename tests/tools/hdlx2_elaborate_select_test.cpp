@@ -300,6 +300,33 @@ const SelectDesign kSelectDesigns[] = {
      "  assign t = {s[1:0], 1'b1};\n"
      "endmodule\n",
      false, "assign t = {s[1:0], 1'b1};", "assign t = {s[2:1], 1'b1};"},
+    // Indices of integer arithmetic (32 bits unsigned, `i - 4`) read as integers, negative
+    // where i is small: bits, parts up and down reaching out on one side (those bits x), a
+    // loop index read and written; a variable write under such an index leaves the bits alone.
+    {"integer_arithmetic_indices",
+     "module top(input [7:0] n8, input [2:0] i, input [7:0] b, output v, output [3:0] w, d,\n"
+     "           output reg [7:0] c, wl, wv);\n"
+     "  wire [3:-4] m = n8;\n"
+     "  assign v = m[i - 4];\n"
+     "  assign w = b[i - 1 +: 4];\n"
+     "  assign d = b[i + 1 -: 4];\n"
+     "  reg [2:0] k;\n"
+     "  reg [3:-4] t, u;\n"
+     "  always @* begin c = 0; for (k = 0; k < 7; k = k + 1) c[k] = m[k - 4]; end\n"
+     "  always @* begin t = n8; for (k = 0; k < 4; k = k + 1) t[k - 4] = b[k]; wl = t; end\n"
+     "  always @* begin u = n8; u[i - 4] = 1'b1; wv = u; end\n"
+     "endmodule\n",
+     "module top(input [7:0] n8, input [2:0] i, input [7:0] b, output v, output [3:0] w, d, output [7:0] c, wl, wv);\n"
+     "  wire [10:0] up = {2'bxx, b, 1'bx};\n"
+     "  wire [9:0] down = {b, 2'bxx};\n"
+     "  assign v = n8[i];\n"
+     "  assign w = up[i +: 4];\n"
+     "  assign d = down[i +: 4];\n"
+     "  assign c = {1'b0, n8[6:0]};\n"
+     "  assign wl = {n8[7:4], b[3:0]};\n"
+     "  assign wv = i >= 3'd4 ? n8 | (8'd1 << i) : n8;\n"
+     "endmodule\n",
+     false, "assign v = n8[i];", "assign v = n8[~i];"},
     // $cast into an enumeration of scattered values: the answer is whether the value is a
     // literal's, the destination keeps its value otherwise; a constant source, a signed one.
     {"cast_into_enumeration",

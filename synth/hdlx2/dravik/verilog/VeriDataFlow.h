@@ -240,6 +240,13 @@ const VeriStatement *CurrentBody();
 // message) when the call cannot be inlined.
 VeriDataFlow *CallSubprogram(const VeriModuleItem *decl, const Array *actuals, VeriDataFlow *flow,
                              const VeriTreeNode *from);
+// An assignment made by an expression at at: target given value (null for an increment or
+// decrement) with the assignment operator oper in flow, blocking, as its statement does it.
+void AssignInExpression(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *value,
+                        unsigned oper, VeriDataFlow *flow);
+// Whether a procedural assignment's target is being written (its indices are evaluated again
+// on the way, so an assignment inside them would be made twice).
+unsigned WritingTarget();
 // Marks the start of a unit's elaboration (the error count statements compare with).
 void StartUnit();
 // A write of id in some flow: a variable of a static subprogram is no longer read before

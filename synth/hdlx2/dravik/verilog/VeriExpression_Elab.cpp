@@ -554,6 +554,61 @@ private:
     const VeriExpression *_saved[2];
 };
 
+// Operands that run only under a condition of the expression around them (the right operand
+// of a logical operator, the arms of '?:'), open while they are evaluated.
+unsigned s_conditional_operands = 0;
+class ConditionalOperand {
+public:
+    ConditionalOperand() = default;
+    ~ConditionalOperand()
+    {
+        if (_open) s_conditional_operands--;
+    }
+    ConditionalOperand(const ConditionalOperand &) = delete;
+    ConditionalOperand &operator=(const ConditionalOperand &) = delete;
+    void Open()
+    {
+        if (!_open) s_conditional_operands++;
+        _open = 1;
+    }
+
+private:
+    unsigned _open = 0;
+};
+
+// An assignment inside an expression, in a process: an increment or decrement (`y = i++`),
+// an assignment operator (`y = (x += 2)`) or `=`. Its target (an increment's or decrement's
+// operand: the left one postfix, the right one prefix) is assigned in the flow as the
+// statement assigns it; the value is the target's after the assignment at the context, a
+// postfix step's the target's before it.
+VeriValue *AssignmentValue(const VeriBinaryOperator *node, unsigned oper, int context, VeriDataFlow *flow)
+{
+    const unsigned step = oper == VERI_INC_OP || oper == VERI_DEC_OP;
+    const VeriExpression *target = step && !node->GetLeft() ? node->GetRight() : node->GetLeft();
+    if (!target || (!step && !node->GetRight())) return nullptr;
+    if (!flow) {
+        node->Error("%s is not supported for synthesis", "assignment operator here in expression");
+        return nullptr;
+    }
+    // An assignment made only under a condition would need the flow merged under it.
+    if (s_conditional_operands) {
+        node->Error("%s is not yet supported for synthesis", "an assignment under a condition in an expression");
+        return nullptr;
+    }
+    if (elab_process::WritingTarget()) {
+        node->Error("%s is not yet supported for synthesis", "an assignment inside an assignment target");
+        return nullptr;
+    }
+    VeriValue *before = nullptr;
+    if (step && node->GetLeft() && !(before = Operand(target, context, flow))) return nullptr;
+    elab_process::AssignInExpression(node, target, step ? nullptr : node->GetRight(), oper, flow);
+    if (elab_process::Stopped()) {
+        delete before;
+        return nullptr;
+    }
+    return before ? before : Operand(target, context, flow);
+}
+
 } // namespace
 
 // ---- Binary operators ----
@@ -574,6 +629,7 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
         }
         return truth;
     }
+    if (IsAssignmentOperatorToken(oper)) return AssignmentValue(this, oper, context, flow);
     const OperClass kind = ClassOf(oper);
     if (kind == OTHER) {
         Error("operator '%s' is not yet supported for synthesis", PrintToken(oper));
@@ -614,6 +670,8 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
             if (result) {
                 delete value;
             } else {
+                ConditionalOperand conditional;
+                if (!value->IsConstant() || value->HasXZ()) conditional.Open();
                 VeriValue *right = Operand(node->GetRight(), 0, flow);
                 if (!right) {
                     delete value;
@@ -761,6 +819,8 @@ VeriValue *VeriQuestionColon::Evaluate(int context, VeriDataFlow *flow, VeriIdDe
     VeriValue *tail = nullptr;
     unsigned failed = 0;
     const VeriExpression *at = this;
+    // Past a condition that is not constant, what follows runs under it.
+    ConditionalOperand conditional;
     while (!failed) {
         if (!at || at->GetClassId() != ID_VeriQuestionColon) {
             tail = at ? Fit(at->Evaluate(arm_context, flow, context_id, target), context) : nullptr;
@@ -777,6 +837,7 @@ VeriValue *VeriQuestionColon::Evaluate(int context, VeriDataFlow *flow, VeriIdDe
             at = node->_else_expr;
             continue;
         }
+        if (condition != Pwr()) conditional.Open();
         VeriValue *then_value = Fit(node->_then_expr ? node->_then_expr->Evaluate(arm_context, flow, context_id, target) : nullptr, context);
         if (!then_value) {
             failed = 1;

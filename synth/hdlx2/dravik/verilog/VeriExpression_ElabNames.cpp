@@ -206,6 +206,29 @@ unsigned SelectedElements(const IdShape &shape, unsigned width)
     return width >= word ? width / word : 1;
 }
 
+// The lowest index whose select of width bits reaches a position of the identifier: below
+// its lowest position for a part-select up, whose elements start at the index.
+long long LowestReachingIndex(const IdShape &shape, unsigned width, unsigned token)
+{
+    const long long lo = shape.left < shape.right ? shape.left : shape.right;
+    return token == VERI_PARTSELECT_UP ? lo - ((long long)SelectedElements(shape, width) - 1) : lo;
+}
+
+// An unsigned index value of 32 bits (`i - 4`, integer arithmetic) reads as a 32-bit integer,
+// negative from 2^31 up, as simulators read it, where negative indices reach positions;
+// elsewhere, and where the top bit is 0 (`i * 8`), both readings are one. Narrower unsigned
+// values are never negative. (Reads, and indices holding a constant in the flow.)
+constexpr unsigned kIntegerIndexBits = 32;
+void SignIndex(const VeriExpression *base, const IdShape &shape, unsigned width, unsigned token, VeriNonConstVal *nets)
+{
+    if (base->IsSignedExpr()) return;
+    if (nets->Size() == kIntegerIndexBits && nets->GetNet(kIntegerIndexBits - 1) != VeriNode::Gnd() &&
+        LowestReachingIndex(shape, width, token) < 0)
+        nets->SetSigned();
+    else
+        nets->ClearSigned();
+}
+
 // A variable index wider than a select decodes (an integer expression) keeps only the low
 // bits that reach every position of the identifier the select can touch; the guard net is
 // high where the dropped bits are what an in-range value has (zeros, or copies of the kept
@@ -218,11 +241,9 @@ unsigned NarrowIndex(const VeriExpression *name, const IdShape &shape, unsigned 
     if (bits <= kMaxIndexBits) return 1;
     if (shape.is_memory && shape.dims > 1) return 0;
     // The codes whose select reaches at least one position.
-    long long lo = shape.left < shape.right ? shape.left : shape.right;
+    long long lo = LowestReachingIndex(shape, width, token);
     long long hi = shape.left < shape.right ? shape.right : shape.left;
-    const long long elements = (long long)SelectedElements(shape, width);
-    if (token == VERI_PARTSELECT_UP) lo -= elements - 1;
-    if (token == VERI_PARTSELECT_DOWN) hi += elements - 1;
+    if (token == VERI_PARTSELECT_DOWN) hi += (long long)SelectedElements(shape, width) - 1;
     if (!is_signed && lo < 0) lo = 0;
     if (hi < lo) hi = lo;
     unsigned keep = 1;
@@ -258,7 +279,7 @@ VeriValue *VariableSelect(const VeriExpression *name, const IdShape &shape, cons
     VeriNonConstVal *nets = elab_util::Nets(evaluated ? evaluated : base->Evaluate(0, flow, nullptr, nullptr));
     if (!nets) return nullptr;
     // Leading bits that carry nothing (zeros, copies of the sign) are not decoded.
-    if (!base->IsSignedExpr()) nets->ClearSigned();
+    SignIndex(base, shape, width, token, nets);
     nets->Minimize();
     Net *in_range = VeriNode::Pwr();
     if (!nets->Size() || !NarrowIndex(name, shape, width, token, nets, &in_range)) {
@@ -312,7 +333,11 @@ unsigned ConstantSpanInFlow(const VeriExpression *name, const VeriIdDef *id, con
         else delete value;
         return 0;
     }
-    const long long v = ClampedIndex(value->IsSigned() ? (long long)value->LongInteger() : (long long)(uint64_t)value->LongInteger());
+    // A 32-bit index value is an integer (see SignIndex).
+    const unsigned long long bits = (unsigned long long)value->LongInteger();
+    const long long v = ClampedIndex(value->IsSigned() ? (long long)bits
+                                     : value->Size() == kIntegerIndexBits ? (long long)(int32_t)(uint32_t)bits
+                                                                           : (long long)bits);
     delete value;
     if (shape.is_memory) {
         const long long offset = elab_util::OffsetOf(shape, v);
@@ -356,6 +381,7 @@ unsigned VariableTargetInFlow(const VeriExpression *name, const VeriIdDef *id, c
         delete nets;
         return 0;
     }
+    // A write keeps an unsigned index value unsigned: simulators part ways on negative ones.
     if (!base->IsSignedExpr()) nets->ClearSigned();
     nets->Minimize();
     Net *in_range = VeriNode::Pwr();
@@ -618,12 +644,16 @@ unsigned VeriIndexedId::EvaluateTarget(VeriDataFlow *flow, VeriValue *value, uns
 namespace {
 
 // The replication count of a multiple concatenation; 0 after an error, *count 0 for a zero
-// replication.
+// replication (a negative count, warned about, replicates nothing too).
 unsigned RepeatCount(const VeriExpression *concat, long long *count)
 {
-    if (!ConstantInteger(concat->GetRepeat(), count) || *count < 0) {
+    if (!ConstantInteger(concat->GetRepeat(), count)) {
         concat->Error("%s is not yet supported for synthesis", "a replication with a non-constant count");
         return 0;
+    }
+    if (*count < 0) {
+        concat->Warning("repetition multiplier must be positive");
+        *count = 0;
     }
     return 1;
 }

@@ -193,6 +193,9 @@ unsigned CompoundOperator(unsigned oper)
     return base == oper ? 0 : base;
 }
 
+// Procedural assignment targets being written (see elab_process::WritingTarget).
+unsigned s_writing_target = 0;
+
 void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target, const VeriExpression *rhs,
                          unsigned oper, const VeriDelayOrEventControl *control, unsigned blocking, VeriDataFlow *flow)
 {
@@ -213,9 +216,11 @@ void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target,
         stmt->Warning("assignment under multiple clock edges is not supported for synthesis");
     // A state register encoded one-hot holds one bit per state.
     const unsigned states = elab_fsm::NumStates(elab_fsm::StateOf(target));
-    const unsigned n = states ? states : target->ElaboratedSize(flow);
+    unsigned n = states ? states : target->ElaboratedSize(flow);
+    // A pattern without a type as the target ('{a, b} = ...): as wide as its items.
+    if (!n && target->IsAssignmentPattern()) n = elab_util::PatternTargetSize(target, flow);
     if (!n) {
-        Refuse(target, "this assignment target");
+        if (!Stopped(flow)) Refuse(target, "this assignment target");
         return;
     }
     VeriValue *value = nullptr;
@@ -269,7 +274,9 @@ void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target,
     nets->ClearFlagBits2And3();
     if (blocking) nets->SetFlagBit2();
     else nets->SetFlagBit3();
+    s_writing_target++;
     target->EvaluateTarget(flow, nets, 0);
+    s_writing_target--;
     if (control) {
         if (control->GetEventControl()) {
             control->Warning("%s is not yet supported for synthesis", "event control in this context");
@@ -1516,6 +1523,14 @@ void WriteBackOutput(const VeriIdDef *formal, const VeriExpression *actual, Veri
 }
 
 } // namespace
+
+void elab_process::AssignInExpression(const VeriTreeNode *at, const VeriExpression *target, const VeriExpression *value,
+                                      unsigned oper, VeriDataFlow *flow)
+{
+    ElaborateAssignment(at, target, value, oper, nullptr, 1, flow);
+}
+
+unsigned elab_process::WritingTarget() { return s_writing_target; }
 
 void elab_process::NoteWrite(const VeriIdDef *id)
 {
