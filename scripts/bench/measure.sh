@@ -1,7 +1,7 @@
 # Usage: source scripts/bench/measure.sh
 #
 # Sourced by the benchmark scripts: one measurement of an hdlx2 run, as processor seconds
-# (the default: the best of BENCH_RUNS runs under /usr/bin/time) or, with
+# (the default: the best of BENCH_RUNS runs, to the millisecond) or, with
 # BENCH_COUNT=instructions, as millions of instructions counted by valgrind's callgrind tool
 # (one run: the count does not depend on the load of a shared machine).
 #
@@ -15,7 +15,7 @@ fi
 
 bench_count=${BENCH_COUNT:-time}
 case "$bench_count" in
-  time) command -v /usr/bin/time > /dev/null || { echo "benchmark: /usr/bin/time is missing" >&2; exit 2; } ;;
+  time) ;;
   instructions) command -v valgrind > /dev/null || { echo "benchmark: valgrind is missing" >&2; exit 2; } ;;
   *) echo "benchmark: BENCH_COUNT is 'time' or 'instructions', not '$bench_count'" >&2; exit 2 ;;
 esac
@@ -32,11 +32,12 @@ measure() {
     awk '/Collected :/ {printf "%.1f\n", $NF / 1e6}' "$work/callgrind"
     return
   fi
-  local best="" cpu run
+  local best="" cpu run TIMEFORMAT="%3U %3S"
   for ((run = 0; run < ${BENCH_RUNS:-3}; run++)); do
-    /usr/bin/time -f '%U %S' -o "$work/time" "$@" > "$work/out" 2>&1 || true
-    # The last line: a failed run's status line comes first.
-    cpu=$(awk 'END {print $1 + $2}' "$work/time")
+    # The shell's own timer reads the child's usage to the millisecond (/usr/bin/time rounds
+    # to 10 ms, which leaves runs of a few milliseconds at 0).
+    { time "$@" > "$work/out" 2>&1 || true; } 2> "$work/time"
+    cpu=$(awk 'END {printf "%.3f", $1 + $2}' "$work/time")
     if [ -z "$best" ] || awk -v a="$cpu" -v b="$best" 'BEGIN {exit !(a < b)}'; then best=$cpu; fi
   done
   echo "$best"

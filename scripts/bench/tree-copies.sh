@@ -55,7 +55,7 @@ for n in ${counts[@]+"${counts[@]}"}; do
   unit=$(measure "$work" "$tool" --elaborate --top top --set hierarchy_tree_based_elaboration=0 -o "$work/net_unit.v" "$file")
   [ -n "$base" ] && [ "$base" != 0.00 ] || base=$best
   awk -v d="distinct $n" -v s="$best" -v b="$base" -v u="$unit" -v c="$compiled" -v e="$errors" \
-    'BEGIN {printf "%-14s %8.2f %7.2f %8s %9d %d\n", d, s, (b > 0 ? s / b : 0), u, c, e}'
+    'BEGIN {printf "%-14s %8.3f %7.2f %8s %9d %d\n", d, s, (b > 0 ? s / b : 0), u, c, e}'
 done
 base=""
 for n in 10 1000; do
@@ -67,5 +67,5 @@ for n in 10 1000; do
   unit=$(measure "$work" "$tool" --elaborate --top top --set hierarchy_tree_based_elaboration=0 -o "$work/net_unit.v" "$file")
   [ -n "$base" ] && [ "$base" != 0.00 ] || base=$best
   awk -v d="identical $n" -v s="$best" -v b="$base" -v u="$unit" -v c="$compiled" -v e="$errors" \
-    'BEGIN {printf "%-14s %8.2f %7.2f %8s %9d %d\n", d, s, (b > 0 ? s / b : 0), u, c, e}'
+    'BEGIN {printf "%-14s %8.3f %7.2f %8s %9d %d\n", d, s, (b > 0 ? s / b : 0), u, c, e}'
 done
