@@ -1265,13 +1265,15 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         const char constant = net ? ConstantChar(net) : 0;
         Port *port = nullptr;
         Port *next = run_bus && net && !constant ? run_bus->GetPortAt(run_next) : nullptr;
+        // The member after the last bit's port is on this bit's net.
+        const unsigned next_on_net = next && next->GetNet() == net && next->Owner() == net->Owner();
         const Set *ports = nullptr;
-        if (next && next->GetNet() == net && next->Owner() == net->Owner() && MembersAreSolePorts(run_bus)) {
-            // The member after the last bit's port is the net's only port.
+        if (next_on_net && MembersAreSolePorts(run_bus)) {
+            // And it is the net's only port, as every member's of its bus.
             port = next;
             run_next++;
         } else if ((ports = net && !constant ? net->GetPorts() : nullptr) && ports->Size()) {
-            if (next && ports->Size() == 1 && next->GetNet() == net && next->Owner() == net->Owner()) {
+            if (next_on_net && ports->Size() == 1) {
                 port = next;
                 run_next++;
             } else {
