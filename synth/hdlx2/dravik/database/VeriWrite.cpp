@@ -281,7 +281,7 @@ VeriWrite::VeriWrite()
     : _os(nullptr), _buffer(Strings::allocate(BUFFER_BYTES)), _buffered(0), _comment_start(nullptr),
       _comment_start_length(0), _comment_file_id(0), _comment_digits_length(0), _comment_line(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
       _renaming_rules(nullptr), _module_spaces(new Map(POINTER_HASH)), _port_spaces(new Map(POINTER_HASH)),
-      _net_spaces(new Map(POINTER_HASH)), _last_net_owner(nullptr), _last_net_space(nullptr), _net_names(new NetNameCache), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)), _port_lists(new Map(POINTER_HASH)),
+      _net_spaces(new Map(POINTER_HASH)), _last_net_owner(nullptr), _last_net_space(nullptr), _net_names(new NetNameCache), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)), _sole_ports_of_bus(new Map(POINTER_HASH)), _port_lists(new Map(POINTER_HASH)),
       _modules_by_cell(new Map(STRING_HASH)), _instance_view_bus_names(new Array), _first_views(nullptr), _written_write_ports(new Set(POINTER_HASH)),
       _inline_rams(new Set(POINTER_HASH)), _open_nets(new Map(POINTER_HASH)), _temp_names(new Array), _instantiated(new Set(POINTER_HASH)),
       _skipped(new Set(POINTER_HASH)), _design_tops(new Set(POINTER_HASH))
@@ -301,6 +301,7 @@ VeriWrite::~VeriWrite()
     delete _net_spaces;
     delete _inst_spaces;
     delete _port_of_net;
+    delete _sole_ports_of_bus;
     delete _port_lists;
     delete _net_names;
     delete _modules_by_cell;
@@ -629,7 +630,7 @@ void VeriWrite::ClearTables()
     delete _renaming_rules;
     _renaming_rules = nullptr;
     _port_of_net->Reset();
-    _sole_ports_bus = nullptr;
+    _sole_ports_of_bus->Reset();
     ForgetPortLists(nullptr);
     _modules_by_cell->Reset();
     _written_write_ports->Reset();
@@ -1033,15 +1034,15 @@ Port *VeriWrite::PortOfNetWithPorts(const Net *net)
 
 unsigned VeriWrite::MembersAreSolePorts(const PortBus *bus)
 {
-    if (bus == _sole_ports_bus) return _sole_ports;
+    // Answers are kept per bus: the bits of one concatenation may run over several buses in turn.
+    if (MapItem *cached = _sole_ports_of_bus->GetItem(bus)) return cached->Value() ? 1 : 0;
     unsigned sole = 1;
     for (unsigned k = 0; sole && k < bus->Size(); k++) {
         const Port *member = bus->GetPortAt(k);
         const Net *net = member ? member->GetNet() : nullptr;
         sole = net && net->NumOfPorts() == 1;
     }
-    _sole_ports_bus = bus;
-    _sole_ports = sole;
+    _sole_ports_of_bus->Insert(bus, sole ? bus : nullptr);
     return sole;
 }
 

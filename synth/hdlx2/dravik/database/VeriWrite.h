@@ -234,10 +234,7 @@ private:
     NetNameCache *_net_names;
     Map *_inst_spaces;      // Netlist -> instance-name NameSpace
     Map *_port_of_net;      // Net -> Port (null cached too)
-    // The port bus last asked whether each member's net has that member as its only port,
-    // and the answer; dropped with _port_of_net.
-    const PortBus *_sole_ports_bus = nullptr;
-    unsigned _sole_ports = 0;
+    Map *_sole_ports_of_bus; // PortBus -> itself where each member is its net's only port, else null
     // View -> Array of the ports its instances list in turn: a bus by its first member
     // in the view's port order, a single port by itself (ports of direction 3 left out).
     Map *_port_lists;
