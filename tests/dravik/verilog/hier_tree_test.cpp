@@ -220,6 +220,57 @@ TEST_F(HierTree, TreeOfUnits)
     EXPECT_FALSE(Has(again, "hierarchy tree already exists"));
 }
 
+// Instances of one unit share a node exactly when their values give one signature, whatever
+// the order they come in: plain integers alike (by position or by name, or none at all) share
+// one, a value, a name, an order or a count apart do not, nor do instances of another unit;
+// a value the unit reads otherwise than it is written (a wrapped integer, a negation) still
+// folds by the value it gives.
+TEST_F(HierTree, SharedNodesFollowTheValues)
+{
+    const char *const units =
+        "module m #(parameter W = 4) (input [W-1:0] a, output [W-1:0] y);\n  assign y = ~a;\nendmodule\n"
+        "module m2 #(parameter W = 4) (input [W-1:0] a, output [W-1:0] y);\n  assign y = a;\nendmodule\n"
+        "module n #(parameter A = 1, parameter B = 2) (input [A+B-1:0] a, output [A+B-1:0] y);\n  assign y = a;\nendmodule\n";
+    struct Row {
+        const char *first;  // the instance a
+        const char *second; // the instance b
+        bool shared;
+        const char *a_signature, *b_signature;
+    };
+    const Row rows[] = {
+        {"m #(8) a();", "m #(8) b();", true, "m(W=8)", "m(W=8)"},
+        {"m #(8) a();", "m #(9) b();", false, "m(W=8)", "m(W=9)"},
+        {"m #(.W(8)) a();", "m #(8) b();", true, "m(W=8)", "m(W=8)"},
+        {"m a();", "m b();", true, "m", "m"},
+        {"m #(4) a();", "m b();", true, "m", "m"},
+        {"m #(8) a();", "m2 #(8) b();", false, "m(W=8)", "m2(W=8)"},
+        {"n #(.A(1), .B(2)) a();", "n #(.B(1), .A(2)) b();", false, "n", "n(A=2,B=1)"},
+        {"n #(3, 1) a();", "n #(1, 3) b();", false, "n(A=3,B=1)", "n(B=3)"},
+        {"n #(3) a();", "n #(3, 1) b();", false, "n(A=3)", "n(A=3,B=1)"},
+        {"m #(-1) a();", "m #(4294967295) b();", true, "m(W=-1)", "m(W=-1)"},
+        {"m #(4294967295) a();", "m #(4294967295) b();", true, "m(W=-1)", "m(W=-1)"},
+    };
+    for (const Row &row : rows) {
+        const std::string design = std::string(units) + "module top;\n  " + row.first + "\n  " + row.second + "\nendmodule\n";
+        Analyze(design);
+        Array tops(1);
+        tops.InsertLast(Unit("top"));
+        MessageCollector collector;
+        Map *tree = hier_tree::Create(&tops, nullptr, nullptr);
+        ASSERT_NE(tree, nullptr) << design;
+        HierTreeNode *top = static_cast<HierTreeNode *>(tree->GetValue("top"));
+        ASSERT_NE(top, nullptr) << design;
+        HierTreeNode *a = top->FindChild("a"), *b = top->FindChild("b");
+        ASSERT_TRUE(a && b && a->AsVeriInstance() && b->AsVeriInstance()) << design;
+        EXPECT_EQ(a == b, row.shared) << design;
+        EXPECT_STREQ(a->AsVeriInstance()->GetSignature(), row.a_signature) << design;
+        EXPECT_STREQ(b->AsVeriInstance()->GetSignature(), row.b_signature) << design;
+        hier_tree::Delete();
+        collector.Take();
+        ResetReader();
+    }
+}
+
 // The usage marks of one elaborated copy: without a copy every operation marks and answers
 // the identifier's own state; with one, the copy's record alone (nothing without a record),
 // RAM candidacy only while its extraction is on and decided once per copy; a parameter keeps

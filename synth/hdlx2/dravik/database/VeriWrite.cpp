@@ -1254,6 +1254,10 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
     // is tried first. A net on that port alone has it as its port.
     const PortBus *run_bus = nullptr;
     unsigned run_next = 0; // position in run_bus of the member tried next
+    // Whether each member of run_bus is its net's only port, asked again only when the run
+    // goes on to another bus.
+    const PortBus *sole_bus = nullptr;
+    unsigned sole = 0;
     // Whether the bits so far are the members of one port bus in bus order.
     unsigned port_run = size > 0;
     // The net bus of the previous bit when it was a member without a port or a constant.
@@ -1269,7 +1273,11 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         // The member after the last bit's port is on this bit's net.
         const unsigned next_on_net = next && next->GetNet() == net && next->Owner() == net->Owner();
         const Set *ports = nullptr;
-        if (next_on_net && MembersAreSolePorts(run_bus)) {
+        if (next_on_net && run_bus != sole_bus) {
+            sole_bus = run_bus;
+            sole = MembersAreSolePorts(run_bus);
+        }
+        if (next_on_net && sole) {
             // And it is the net's only port, as every member's of its bus.
             port = next;
             run_next++;

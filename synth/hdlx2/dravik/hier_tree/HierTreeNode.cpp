@@ -16,6 +16,7 @@
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriCopy.h"
+#include "VeriConstVal.h"
 #include "VeriConstraint.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
@@ -359,6 +360,8 @@ VeriInstanceHierTreeNode::~VeriInstanceHierTreeNode()
     if (_top) VeriModule::DeleteParameterOverrides(_actuals);
     else elab_util::DeleteInstanceParameterValues(_actuals);
     Strings::free(_signature);
+    Strings::free(_fold_memo.signature);
+    Strings::free(_fold_memo.fold_key);
 }
 
 unsigned VeriInstanceHierTreeNode::IsPackageNode() const { return _unit && _unit->IsPackage(); }
@@ -691,6 +694,38 @@ unsigned NamesOnlyParameters(const VeriModuleItem *instantiation, const VeriModu
     return ok;
 }
 
+// A plain integer (not one wrapped from digits past the 32-bit range, which prints otherwise)
+// as a parameter value: the value, or the value of a named entry.
+const VeriIntVal *IntegerValue(const VeriExpression *entry)
+{
+    if (entry && entry->GetNamedFormal()) entry = entry->GetConnection();
+    if (!entry || entry->GetClassId() != ID_VeriIntVal) return nullptr;
+    const VeriIntVal *value = static_cast<const VeriIntVal *>(entry);
+    return value->IsWrappedLiteral() ? nullptr : value;
+}
+
+// Whether every parameter value of the list is a plain integer; with other given, whether
+// its list holds the same integers for the same parameters in the same order (either list
+// may be empty). Such values read nothing of the instantiating unit: they give the same
+// actuals wherever they stand.
+unsigned SameIntegerValues(const Array *entries, const Array *other_entries, unsigned compare)
+{
+    const unsigned size = entries ? entries->Size() : 0;
+    if (compare && size != (other_entries ? other_entries->Size() : 0)) return 0;
+    for (unsigned i = 0; i < size; i++) {
+        const VeriExpression *entry = static_cast<const VeriExpression *>(entries->At(i));
+        const VeriIntVal *value = IntegerValue(entry);
+        if (!value) return 0;
+        if (!compare) continue;
+        const VeriExpression *other = static_cast<const VeriExpression *>(other_entries->At(i));
+        const VeriIntVal *other_value = IntegerValue(other);
+        if (!other_value || other_value->Integer() != value->Integer() ||
+            !Strings::equal(entry->GetNamedFormal(), other->GetNamedFormal()))
+            return 0;
+    }
+    return 1;
+}
+
 // Every value parameter of the unit has an actual or a default: each one without is an error
 // at the instantiation, with the instance that leaves it so. 0 after an error.
 unsigned ParametersHaveValues(const VeriModuleItem *instantiation, const VeriModule *unit, const Map *actuals,
@@ -876,7 +911,9 @@ unsigned ValuesReadThroughScopes(const VeriModuleItem *instantiation)
     const Array *entries = instantiation->GetParameterValues();
     for (unsigned i = 0; entries && i < entries->Size(); i++) {
         VeriExpression *entry = static_cast<VeriExpression *>(entries->At(i));
-        if (!entry) continue;
+        // A literal, alone or as a named value, names nothing.
+        const VeriExpression *value = entry && entry->GetNamedFormal() ? entry->GetConnection() : entry;
+        if (!value || value->IsConst()) continue;
         NamesThroughScopes walk;
         entry->Accept(walk);
         if (walk.found.Size()) return 1;
@@ -1028,8 +1065,9 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
             instantiation->Warning("instantiating unknown module '%s'", unit_name);
         return 1;
     }
-    // Asked once: the interface actuals are checked, and the node's foldability told, by it.
-    const unsigned interface_ports = HasInterfacePorts(unit);
+    // Asked once: the interface actuals are checked, and the node's foldability told, by it
+    // (a unit the last folding memo is of has none).
+    const unsigned interface_ports = unit == _fold_memo.unit ? 0 : HasInterfacePorts(unit);
     if (!index_text && !dimension && !unit->IsChecker() && !unit->IsPackage() && !unit->IsParamset()) {
         const unsigned before = MessagePrinter::ErrorCount();
         hier_tree::AssociateVeriPorts(unit, instantiation, inst, _unit, holder != this);
@@ -1079,6 +1117,37 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     }
     const VeriRange *range = dimension ? dimension : index_text ? nullptr : inst->GetDimensions();
     const unsigned errors = MessagePrinter::ErrorCount();
+    // A single instance whose parameter values are plain integers folds by its unit and
+    // values alone (no configuration, defparam, chosen bind or recursion threshold in play):
+    // an instantiation of the unit with the values of the last such one has its signature.
+    const unsigned plain = !range && !holder->IsArrayInstanceNode() && !config_info && !config_values && !interface_ports &&
+                           fold_nodes.Get() && !uniquify_all_instances.Get() && !hier_tree::MayHaveDefparams(this) &&
+                           !hier_tree::HasChosenBinds() && GetDepth() + 1 < hier_tree::RecursionThreshold() &&
+                           (int)(GetDepth() + 1) <= (int)max_hierarchy_depth.Get() &&
+                           SameIntegerValues(instantiation->GetParameterValues(), nullptr, 0);
+    if (plain && _fold_memo.from && _fold_memo.unit == unit &&
+        SameIntegerValues(instantiation->GetParameterValues(), _fold_memo.from->GetParameterValues(), 1)) {
+        if (HierTreeNode *shared = hier_tree::FindFoldedVeriNode(unit, _fold_memo.fold_key)) {
+            unsigned repeats = 0;
+            for (const HierTreeNode *at = this; at && !repeats; at = at->GetInstantiator()) {
+                const VeriInstanceHierTreeNode *above = at->AsVeriInstance();
+                repeats = at == shared || (above && above->GetUnit() == unit &&
+                                           Strings::equal(above->GetSignature(), _fold_memo.signature));
+            }
+            if (!repeats) {
+                holder->AddSharedChild(name, shared, inst);
+                return 1;
+            }
+        }
+    }
+    // Nothing reported from here on: the signature and key found may be kept for the next.
+    const unsigned long attempts = MessagePrinter::EmitAttempts();
+    auto keep_memo = [&](const char *signature, const char *fold_key) {
+        if (!plain || MessagePrinter::EmitAttempts() != attempts) return;
+        Strings::free(_fold_memo.signature);
+        Strings::free(_fold_memo.fold_key);
+        _fold_memo = {instantiation, unit, Strings::dup(signature), Strings::dup(fold_key)};
+    };
     if (!holder->IsArrayInstanceNode() && !NamesOnlyParameters(instantiation, unit)) return 0;
     // Values read through other instances take the values of those instances' nodes.
     unsigned refused = 0;
@@ -1212,6 +1281,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     }
     if (deep) hier_tree::RaiseRecursionThreshold(depth);
     if (shared) {
+        keep_memo(signature, fold_key);
         drop();
         holder->AddSharedChild(name, shared, key_inst);
         return 1;
@@ -1233,6 +1303,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     hier_tree::RegisterNodePath(child, path, unit);
     if (hier_tree::_making_bound_instance) hier_tree::NoteBoundInstancePath(path);
     if (fold) hier_tree::RegisterFoldedVeriNode(unit, fold_key, child);
+    if (fold && !below && !bind_key) keep_memo(child->GetSignature(), fold_key);
     hier_tree::RegisterUnitNode(unit, child);
     pending->InsertLast(child);
     return 1;

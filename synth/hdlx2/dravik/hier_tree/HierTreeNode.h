@@ -320,6 +320,16 @@ private:
     char *_signature;
     unsigned _foldable;
     unsigned _top;
+    // While the node's instances are made: the last instantiation whose parameter values are
+    // plain integers alone (or none), of which unit, with the signature and folding key they
+    // gave. An instantiation of that unit with the same values has them too. Not copied.
+    struct FoldMemo {
+        const VeriModuleItem *from = nullptr;
+        const VeriModule *unit = nullptr;
+        char *signature = nullptr;
+        char *fold_key = nullptr;
+    };
+    FoldMemo _fold_memo;
 };
 
 // A black box in the tree: a name, and a flag that a user black-box path sets.

@@ -68,12 +68,13 @@ const Map *hier_tree::InstanceActuals(const VeriIdDef *inst, unsigned element)
 
 Map *hier_tree::_instance_nodes = nullptr;
 
-void hier_tree::RecordInstanceNode(const void *instance, const VeriIdDef *inst, unsigned element)
+HierTreeNode *hier_tree::RecordInstanceNode(const void *instance, const VeriIdDef *inst, unsigned element)
 {
     HierTreeNode *node = instance && IsElaborating() ? FindInstanceNode(inst, element) : nullptr;
-    if (!node) return;
+    if (!node) return nullptr;
     if (!_instance_nodes) _instance_nodes = new Map(POINTER_HASH);
     _instance_nodes->Insert(instance, node, 1);
+    return node;
 }
 
 Netlist *hier_tree::ElaborateInstanceAgain(const void *instance)

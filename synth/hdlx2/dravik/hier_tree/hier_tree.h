@@ -273,8 +273,9 @@ public:
     // The node of the instance (its element-th element for an array) below the node being
     // elaborated, in the generated scope elaboration is in; null without.
     static HierTreeNode *FindInstanceNode(const VeriIdDef *inst, unsigned element);
-    // Notes the node of a netlist instance just made for the instance id (element-th element).
-    static void RecordInstanceNode(const void *instance, const VeriIdDef *inst, unsigned element);
+    // Notes the node of a netlist instance just made for the instance id (element-th element);
+    // answers the node (null without).
+    static HierTreeNode *RecordInstanceNode(const void *instance, const VeriIdDef *inst, unsigned element);
     // The unit of a netlist instance's node elaborated again through that node (names read
     // into the instance ask for more ports); null for an instance without a node.
     static Netlist *ElaborateInstanceAgain(const void *instance);

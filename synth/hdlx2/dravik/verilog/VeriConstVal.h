@@ -139,6 +139,7 @@ public:
     // Marks a value the reader wrapped from digits past the signed 32-bit range, so that the
     // print writes those digits again rather than a negation.
     void SetWrappedLiteral() { _wrapped = 1; }
+    unsigned IsWrappedLiteral() const { return _wrapped; }
 
 protected:
     int _num;

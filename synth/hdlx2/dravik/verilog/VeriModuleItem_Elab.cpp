@@ -13,6 +13,7 @@
 #include "Cell.h"
 #include "DesignObj.h"
 #include "HierTreeConfig.h"
+#include "HierTreeNode.h"
 #include "HierTreeVhdl.h"
 #include "Instance.h"
 #include "Library.h"
@@ -892,9 +893,10 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             Netlist *view = views.Size() ? static_cast<Netlist *>(views.At((unsigned)e)) : child;
             Instance *element = parent->AddInst(new Instance(name, view, inst->GetLinefile()));
             elements.InsertLast(element);
-            if (tree) hier_tree::RecordInstanceNode(element, inst, (unsigned)e);
             // Through the tree, the element's node holds the values names into it read.
-            const Map *recorded = tree ? hier_tree::InstanceActuals(inst, (unsigned)e)
+            const HierTreeNode *node = tree ? hier_tree::RecordInstanceNode(element, inst, (unsigned)e) : nullptr;
+            const VeriInstanceHierTreeNode *node_inst = node ? node->AsVeriInstance() : nullptr;
+            const Map *recorded = tree                  ? (node_inst ? node_inst->GetActuals() : nullptr)
                                   : element_values.Size() ? static_cast<Map *>(element_values.At((unsigned)e))
                                                           : values;
             elab_hier::RecordInstance(element, unit, inst, recorded);
@@ -913,6 +915,12 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             DeleteParameterValues(values);
             values = nullptr;
         }
+        // Elements with values of their own have no one set of values for the types;
+        // through the tree a single instance's node holds its values.
+        const Map *typed_values = !typed_actuals ? nullptr
+                                  : values       ? values
+                                  : tree && !range ? hier_tree::InstanceActuals(inst, 0)
+                                                   : nullptr;
         // A port the list names again has a port of its own in the unit's netlist.
         Array *repeated = elab_util::RepeatedPortNames(formals);
         auto port_name = [&](unsigned k, const VeriIdDef *formal) {
@@ -940,11 +948,8 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
                 PortConnection connection{&elements, child};
                 elab_interface::ForEachMemberPort(formal, actual, child, ConnectMemberPort, &connection);
             } else if (formal && actual && !elab_interface::RefuseInterfaceActual(formal, actual, actual)) {
-                // Elements with values of their own have no one set of values for the types;
-                // through the tree a single instance's node holds its values.
                 unsigned own = 1;
                 for (unsigned m = 0; own && m < made.Size(); m++) own = made.At(m) != actual;
-                const Map *typed_values = values ? values : tree && !range ? hier_tree::InstanceActuals(inst, 0) : nullptr;
                 ConnectPort(port_name(k, formal), actual, elements, child, formal,
                             element_values.Size() || !typed_actuals ? nullptr : unit, typed_values, own);
             }
