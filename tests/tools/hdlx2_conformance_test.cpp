@@ -83,6 +83,20 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"realistic/sxa_stream_arb_mux_v2k.v", {"VERI-1199", "VERI-1199"}},
         // a function whose formals all have defaults called without parentheses
         {"subprogs/mw_formal_defaults_binding.sv", {"VERI-2314"}},
+        // an untyped pattern as the default value of a pattern: a warning in the host
+        {"assigns/pattern_keys_every.sv", {"VERI-2489"}},
+        {"assigns/pattern_keys_nested.sv", {"VERI-2489"}},
+        {"assigns/zv_array_pattern_type_keys.sv", {"VERI-2489"}},
+        {"assigns/zv_pattern_defaults_forms.sv", {"VERI-2489"}},
+        {"exprs/assignment_patterns.sv", {"VERI-2489"}},
+        {"exprs/pattern_forms.sv", {"VERI-2489"}},
+        {"realistic/cam_bloom_lookup.sv", {"VERI-2489"}},
+        {"realistic/sram_bus_tasks.sv", {"VERI-2489"}},
+        {"realistic/sv17_rtl_features.sv", {"VERI-2489"}},
+        {"realistic/typed_containers.sv", {"VERI-2489"}},
+        {"realistic/union_struct_regs_sv.sv", {"VERI-2489"}},
+        {"types/zr_unpacked_concat_items.sv", {"VERI-2489"}},
+        {"types/zt_ag_pattern_keys.sv", {"VERI-2489"}},
     };
     return expected;
 }

@@ -124,9 +124,12 @@ TEST(Hdlx2VarUsage, ConformanceCorpusInStaticModeKeepsToTheProcessDriverRule)
         for (auto &files : list) runs.emplace_back(mode, files);
     std::vector<ToolRun> results(runs.size());
     RunOnThreads(runs.size(), 8, [&](size_t i) {
-        std::vector<std::string> args = {"-m", runs[i].first, "-I", kCorpus + "/include", "--var-usage=static"};
+        // The kernel refuses an untyped pattern as a pattern's default value; the host, whose
+        // reading the corpus keeps to, warns.
+        std::vector<std::string> args = {"-m", runs[i].first, "-I", kCorpus + "/include", "--var-usage=static",
+                                         "--message-type", "VERI-2489=warning"};
         for (const std::string &file : runs[i].second) {
-            if (args.size() > 5) args.push_back(reset);
+            if (args.size() > 7) args.push_back(reset);
             args.push_back(kCorpus + "/" + file);
         }
         results[i] = RunKernel(args);

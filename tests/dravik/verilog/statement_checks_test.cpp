@@ -134,6 +134,14 @@ const Case kCases[] = {
     {"array to an int", 5, "int i; int ia[2]; initial i = ia;", "VERI-1350", 0},
     {"array to a vector", 5, "logic [3:0] v; logic ua[2]; initial v = ua;", "VERI-1350", 0},
     {"arrays of two widths", 5, "logic ta[2]; logic ub[3]; initial ta = ub;", "VERI-2558", 1},
+    // A default value is no assignment-like context: a pattern in it must name its type.
+    {"pattern as a default value", 5, "int md[2][3] = '{default: '{default: 1}};", "VERI-2489", 1},
+    {"replication as a default value", 5, "int md[2][3]; initial md = '{default: '{3{a}}};", "VERI-2489", 1},
+    {"typed pattern as a default value", 5, "typedef int row_t[3]; int md[2][3] = '{default: row_t'{default: 1}};",
+     "VERI-2489", 0},
+    {"patterns under index keys", 5, "int md[2][3] = '{0: '{1, 2, 3}, 1: '{default: 4}};", "VERI-2489", 0},
+    {"pattern in a default of a member key", 5, "struct {int r[2]; int s;} st = '{r: '{default: 1}, default: 0};",
+     "VERI-2489", 0},
 };
 
 TEST_F(StatementChecks, EachCaseGivesItsMessage)

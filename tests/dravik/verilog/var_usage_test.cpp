@@ -1,6 +1,7 @@
 // The variable-usage pass on analysed units: the unit's error mark, the driver tables
 // across a nested unit, long let chains, deep else-if chains and what their branches
-// assign, cycle-delayed drives and the reads and writes of $cast.
+// assign, the type checks of their conditions, cycle-delayed drives and the reads and
+// writes of $cast.
 #include <string>
 
 #include "VeriId.h"
@@ -307,6 +308,38 @@ TEST_F(VarUsage, ElseIfChainsKeepWhatEachBranchChanges)
         EXPECT_EQ(d->IsUsageBit20(), c.local);
         EXPECT_EQ(e->IsAssignedBit18(), c.assigned);
         EXPECT_EQ(r->IsUsed(), c.read);
+    }
+}
+
+// Every condition of a chain is type-checked where the pass reads it, on each of the roads
+// it walks (every branch completing, or one left by a jump): empty() of a queue warns
+// there once per call, and a condition without a method call gives nothing.
+TEST_F(VarUsage, ChainConditionsAreTypeCheckedOnEveryRoad)
+{
+    const struct {
+        const char *chain;  // in a loop of an always_comb block; q is a queue of int
+        unsigned warnings;  // "illegal method empty() for queues"
+    } cases[] = {
+        {"if (q.empty()) d = 1;", 1},
+        {"if (c[0]) d = 1; else if (q.empty()) d = 2; else d = 3;", 1},
+        {"if (c[0]) break; else if (c[1]) d = 2; else if (q.empty()) d = 3;", 1},
+        {"if (q.empty()) break;\n      else if (q.empty()) d = 2;\n      else if (q.empty()) d = 3;", 3},
+        {"if (c[0]) d = 1; else if (q.size() > 1) d = 2;", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chain);
+        ResetReader();
+        const std::string text = std::string("module chk(input [3:0] c, output int z);\n  int d;\n  int q[$];\n"
+                                             "  always_comb begin\n    z = 0;\n"
+                                             "    for (int i = 0; i < 2; i++) begin\n      ") +
+                                 c.chain + "\n      z = d;\n    end\n  end\nendmodule\n";
+        const std::vector<std::string> analysed = Analyse(text, SYSTEM_VERILOG);
+        ASSERT_EQ(Errors(analysed), 0u) << Join(analysed);
+        EXPECT_EQ(Count(analysed, "VERI-2319"), 0u) << Join(analysed);
+        VeriNode::SetRtlElabMode();
+        const std::vector<std::string> messages = Pass(Unit("chk"));
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        EXPECT_EQ(Count(messages, "W VERI-2319 illegal method empty() for queues"), c.warnings) << Join(messages);
     }
 }
 

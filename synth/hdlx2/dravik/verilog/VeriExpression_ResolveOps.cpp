@@ -759,6 +759,12 @@ void VeriConcatItem::Resolve(VeriScope *scope, unsigned context)
 {
     if (_member_label) _member_label->ResolveInContext(scope, 23, nullptr);
     Guarded(this, _expr, scope, context);
+    // A default value is no assignment-like context: a nested pattern has no type to take
+    // its shape from unless it names one.
+    const unsigned kind = _expr ? _expr->GetClassId() : 0;
+    if (!_member_label && (kind == ID_VeriAssignmentPattern || kind == ID_VeriMultiAssignmentPattern) &&
+        !_expr->GetTargetType())
+        Error("default field of an assignment pattern cannot contain another assignment pattern");
     ResolveAttributes(scope);
 }
 

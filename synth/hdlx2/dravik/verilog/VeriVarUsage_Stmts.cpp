@@ -47,6 +47,14 @@ void Target(VeriExpression *target, VeriExpression *value, Ctx *context, unsigne
 
 unsigned IsBranching(const Ctx *context) { return context && context->IsProcedural(); }
 
+// A condition is read, then type-checked for the messages of its own check (empty() of a
+// queue warns there); its type is dropped.
+void ReadCondition(VeriExpression *condition, Ctx *context)
+{
+    VeriVarUsage::Expr(condition, context, VAR_USAGE_READ);
+    if (condition) delete condition->CheckType(nullptr, TC_VALUE);
+}
+
 // Analyses a body in a copy of the context that is merged back afterwards (loops).
 void LoopBody(VeriStatement *body, Ctx *context, unsigned state)
 {
@@ -278,7 +286,7 @@ struct FoldedThens {
 unsigned VeriConditionalStatement::VarUsage(VeriVarUsageContext *context, unsigned state)
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
-    VeriVarUsage::Expr(_if_expr, context, VAR_USAGE_READ);
+    ReadCondition(_if_expr, context);
     if (!IsBranching(context)) return state;
     // An else-if chain is walked in a loop. Each 'else if' runs in the else branch of the
     // level before it; a branch's then statement starts from its level and the levels only
@@ -309,7 +317,7 @@ unsigned VeriConditionalStatement::VarUsage(VeriVarUsageContext *context, unsign
             if (else_stmt && else_stmt->GetClassId() == ID_VeriConditionalStatement) {
                 node = static_cast<VeriConditionalStatement *>(else_stmt);
                 level = else_copy;
-                VeriVarUsage::Expr(node->_if_expr, level, VAR_USAGE_READ);
+                ReadCondition(node->_if_expr, level);
                 continue;
             }
             else_result = else_stmt ? VeriVarUsage::Item(else_stmt, else_copy, VAR_FLOW_START) : 0;
@@ -365,7 +373,7 @@ unsigned VeriConditionalStatement::VarUsage(VeriVarUsageContext *context, unsign
             node = static_cast<VeriConditionalStatement *>(else_stmt);
             Map read(POINTER_HASH);
             level->StartJournal();
-            VeriVarUsage::Expr(node->_if_expr, level, VAR_USAGE_READ);
+            ReadCondition(node->_if_expr, level);
             level->EndJournal(&read, 0);
             thens.Advance(read);
             continue;
