@@ -848,8 +848,9 @@ unsigned Netlist::Cse()
     // instance has had, keeps its entry unread, as the look-up of its key would find nothing.
     Map keys(NUMBER_HASH, NumOfInsts() + 1);
     Set shared(NUMBER_HASH);
-    // About eight bits an instance: most keys are their instance's alone and find their bit
-    // clear, and the bits of a large netlist fit a core's cache where the map's slots do not.
+    // Eight to sixteen bits an instance: most keys are their instance's alone and find their
+    // bit clear, and the bits, a twentieth of the room of the map's slots, stay in the caches
+    // where the slots do not.
     unsigned entered_bits = 64;
     while (entered_bits < kMaxEnteredBits && entered_bits / 8 <= NumOfInsts()) entered_bits *= 2;
     BitArray entered(entered_bits);
