@@ -125,6 +125,9 @@ TEST_F(SweepWorklistTest, NetlistSimplificationLeavesAloneEndsAsThePassesOneByOn
 
 void AddOutput(Netlist *n, Net *net, const char *name) { net->ConnectPort(n->AddPort(new Port(name, DIR_OUT, 0))); }
 
+// Cones of the elimination row that spreads its keys.
+constexpr unsigned kManyCones = 2000;
+
 // Elimination merges an instance into a partner; the removal from the roots that follows is
 // left out only where no merge could strand logic. Each row builds a netlist whose merges
 // either hand every path to the partner (duplicate gates) or strand a cone (b < a with the
@@ -157,6 +160,22 @@ TEST_F(SweepWorklistTest, EliminationMergesEndAsThePassesOneByOne)
              AddOutput(n, gt, "y2");
          },
          2},
+        // Enough distinct keys that the look-ups of most are left out: a copy of a gate
+        // still finds it, and a reader of merged copies still finds the other reader.
+        {"many_duplicate_cones",
+         [](Netlist *n, Net *c, Array *a, Array *) {
+             Net *x = static_cast<Net *>(a->At(0));
+             Array *d = AddBusPorts(n, "d", kManyCones, DIR_IN);
+             for (unsigned i = 0; i < kManyCones; i++) {
+                 Net *t = n->Xor(static_cast<Net *>(d->At(i)), c, 0);
+                 for (unsigned copy = 0; copy < 2; copy++) {
+                     const std::string name = "y" + std::to_string(i) + "_" + std::to_string(copy);
+                     AddOutput(n, n->Or(n->And(t, x, 0), c, 0), name.c_str());
+                 }
+             }
+             delete d;
+         },
+         3 * kManyCones},
     };
     ToolDir dir;
     for (const Row &row : rows) {

@@ -11,6 +11,7 @@
 #include "PortRefTable.h"
 
 class Array;
+class BitArray;
 class Fsm;
 class Net;
 class Port;
@@ -160,6 +161,12 @@ public:
         // In a round after the first (else 0): the mark of a visited instance that kept its
         // entry of an earlier round, its key being its alone and unchanged since.
         unsigned kept_stamp;
+        // A bit for each key that has had an entry in the pass, at the key's low bits under
+        // entered_mask (shared by the keys alike there): a key whose bit is clear has no
+        // entry, and its look-up in the map, a walk over slots strewn over a large table, is
+        // left out.
+        BitArray *entered;
+        unsigned entered_mask;
     };
     unsigned Cse(const CseRound &round, const CseSettings &settings, unsigned revisit = 0);
     // The key of this instance's entry in the key map of the elimination pass that keys it

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Array.h"
+#include "BitArray.h"
 #include "DatabaseUtil.h"
 #include "Fsm.h"
 #include "KernelAssert.h"
@@ -278,7 +279,9 @@ unsigned Instance::Cse(const CseRound &round, const CseSettings &settings, unsig
         SetPassMark(round.stamp);
         return 0;
     };
-    for (MapItem *item = keys->GetItem(map_key); item; item = keys->GetNextSameKeyItem(item)) {
+    const unsigned entered_bit = (unsigned)key & round.entered_mask;
+    MapItem *first = round.entered->GetBit(entered_bit) ? keys->GetItem(map_key) : nullptr;
+    for (MapItem *item = first; item; item = keys->GetNextSameKeyItem(item)) {
         Instance *earlier = static_cast<Instance *>(item->Value());
         if (!earlier || earlier == this) continue;
         other_entry = 1;
@@ -294,6 +297,7 @@ unsigned Instance::Cse(const CseRound &round, const CseSettings &settings, unsig
     if (other_entry) round.shared->Insert(map_key);
     // The look-up above walked every entry of the key: a further one goes in without a search.
     keys->InsertAbsent(map_key, this);
+    round.entered->SetBit(entered_bit);
     _cse_entry_key = key;
     return 0;
 }

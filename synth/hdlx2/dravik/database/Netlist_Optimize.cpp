@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "Array.h"
+#include "BitArray.h"
 #include "DatabaseUtil.h"
 #include "Fsm.h"
 #include "Instance.h"
@@ -115,70 +116,8 @@ private:
 // A bound on sweeps that keep changing, against rules that could undo each other.
 const unsigned kMaxFullSweeps = 1000;
 
-// Memory hints for an instance that a sweep reaches some steps later; changes nothing. The
-// instance and its references lie in the order the sweep walks, the nets they sit on do not.
-// Each stage reads what the stage before fetched: 0 the nets (each with its reference set's
-// header), 1 the sets' slots and the driver references, 2 the driving instances.
-void PrefetchInstanceNets(const Instance *inst, unsigned stage)
-{
-    const PortRefTable *refs = inst && !IsHierarchical(inst) ? inst->GetPortRefs() : nullptr;
-    if (!refs) return;
-    PortRefIterator iter;
-    for (iter.First(refs); PortRefEntry *item = iter.Item(); iter.Next()) {
-        const Net *net = static_cast<const PortRef *>(item->Value())->GetNet();
-        if (!net) continue;
-        const PortRef *driver = stage ? net->DriverRef() : nullptr;
-        if (stage == 0) {
-            // The net's block holds its reference set's header; it spans two lines.
-            __builtin_prefetch(net);
-            __builtin_prefetch(reinterpret_cast<const char *>(net) + 64);
-        } else if (stage == 1) {
-            net->GetPortRefs()->PrefetchSlots();
-            if (driver) __builtin_prefetch(driver);
-        } else if (driver) {
-            __builtin_prefetch(driver->GetInst());
-        }
-    }
-}
-
-// Walks over the instances of a netlist that run ahead of a sweep, in its direction, and
-// give each stage of the hints its instance: stage 2 kPrefetchStep instances on, stage 1
-// twice and stage 0 three times as far. Each is a walk of its own, so that it reads only
-// live entries whatever the sweep deletes.
-class SweepPrefetch {
-public:
-    static constexpr unsigned kPrefetchStep = 6;
-    SweepPrefetch(const Map *insts, int direction, unsigned last_stage)
-        : _direction(direction), _last_stage(last_stage)
-    {
-        for (unsigned stage = 0; stage <= last_stage; stage++) {
-            MapIterator &iter = _ahead[stage];
-            if (direction > 0) iter.First(insts);
-            else iter.Last(insts);
-            for (unsigned i = 0; i < kPrefetchStep * (last_stage + 1 - stage); i++) Step(iter);
-        }
-    }
-    // Called once per instance of the sweep, before its visit.
-    void Advance()
-    {
-        for (unsigned stage = 0; stage <= _last_stage; stage++) {
-            MapIterator &iter = _ahead[stage];
-            if (MapItem *item = iter.Item()) PrefetchInstanceNets(static_cast<const Instance *>(item->Value()), stage);
-            Step(iter);
-        }
-    }
-
-private:
-    void Step(MapIterator &iter) const
-    {
-        if (!iter.Item()) return;
-        if (_direction > 0) iter.Next();
-        else iter.Previous();
-    }
-    MapIterator _ahead[3];
-    int _direction;
-    unsigned _last_stage;
-};
+// The most bits elimination spends on telling keys without an entry (32 MiB).
+const unsigned kMaxEnteredBits = 1u << 28;
 
 // The instances of one netlist whose simplification may find something to do: those touched
 // since their last simplification changed nothing, and the readers of what a touched instance
@@ -276,7 +215,6 @@ public:
     }
     // A full sweep has run under the tracker.
     void SetComplete() { _complete = 1; }
-    unsigned IsComplete() const { return _complete; }
 
 private:
     // Readers of a net beyond this many are left to the full sweeps (a broad net's readers
@@ -432,19 +370,10 @@ void Netlist::OptimizeInstances()
     for (unsigned sweep = 0; sweep < kMaxFullSweeps; sweep++) {
         unsigned sum = 0;
         MapIterator iter;
-        // A sweep that visits every instance reads the nets around each: fetch them ahead.
-        const unsigned prefetch = !candidates || !candidates->IsComplete();
-        SweepPrefetch ahead(prefetch ? _insts : nullptr, sweep % 2 == 0 ? 1 : -1, 2);
         if (sweep % 2 == 0) {
-            for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
-                if (prefetch) ahead.Advance();
-                sum += visit(static_cast<Instance *>(item->Value()));
-            }
+            for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) sum += visit(static_cast<Instance *>(item->Value()));
         } else {
-            for (iter.Last(_insts); MapItem *item = iter.Item(); iter.Previous()) {
-                if (prefetch) ahead.Advance();
-                sum += visit(static_cast<Instance *>(item->Value()));
-            }
+            for (iter.Last(_insts); MapItem *item = iter.Item(); iter.Previous()) sum += visit(static_cast<Instance *>(item->Value()));
         }
         if (candidates) candidates->SetComplete();
         if (!sum) break;
@@ -919,6 +848,12 @@ unsigned Netlist::Cse()
     // instance has had, keeps its entry unread, as the look-up of its key would find nothing.
     Map keys(NUMBER_HASH, NumOfInsts() + 1);
     Set shared(NUMBER_HASH);
+    // Eight to sixteen bits an instance: most keys are their instance's alone and find their
+    // bit clear, and the bits, a twentieth of the room of the map's slots, stay in the caches
+    // where the slots do not.
+    unsigned entered_bits = 64;
+    while (entered_bits < kMaxEnteredBits && entered_bits / 8 <= NumOfInsts()) entered_bits *= 2;
+    BitArray entered(entered_bits);
     CseEntryWatch entry_watch(&keys);
     for (unsigned round = 0; round < kMaxFullSweeps; round++) {
         unsigned sum = 0;
@@ -928,14 +863,11 @@ unsigned Netlist::Cse()
             // be equal to others): every instance whose key changed is keyed again, so no two
             // instances are left with equal keys and a confirming sweep would merge nothing.
             const unsigned stamp = DesignObj::NewPassStamp();
-            const Instance::CseRound visits = {&keys, &shared, stamp, round ? DesignObj::NewPassStamp() : 0};
+            const Instance::CseRound visits = {&keys, &shared, stamp, round ? DesignObj::NewPassStamp() : 0,
+                                               &entered, entered_bits - 1};
             InstanceQueue work(this);
             entry_watch.SetRound(&visits);
-            // The first round reads the nets around every instance; the later ones mostly
-            // keep entries and read none.
-            SweepPrefetch ahead(round ? nullptr : _insts, 1, 0);
             for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
-                if (!round) ahead.Advance();
                 sum += static_cast<Instance *>(item->Value())->Cse(visits, settings);
             }
             while (Instance *inst = work.Pop()) sum += inst->Cse(visits, settings, 1);
