@@ -491,8 +491,8 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         const char *what;
         std::string faulty, corrected;
         std::string message;  // lines the output holds, each up to its end
-        // The host takes a missing input port or parameter for a warning: the kernel's road
-        // reports the error.
+        // The host takes a missing input port for a warning: the kernel's road reports the
+        // error.
         bool kernel = false;
         const char *ghdl_std = "08", *hdlx2_std = "2008";
     } rows[] = {
@@ -556,7 +556,9 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"three actuals for two parameters through the package's path", kPackage + Call("work.p.f(1, 2, 3)"),
          kPackage + Call("work.p.f(1, 2)"), "'f' expects 2 arguments (VHDL-1311)\n" + std::string(" 'f' is declared here (VHDL-1259)")},
         {"a parameter without actual", kPackage + Call("f(y => 2)"), kPackage + Call("f(1, 2) + g(3)"),
-         "formal 'x' has no actual or default value (VHDL-1081)", true},
+         "formal 'x' has no actual or default value (VHDL-1081)"},
+        {"a call one positional actual short", kPackage + Call("f(1) + g(3)"), kPackage + Call("f(1, 2) + g(3)"),
+         "formal 'y' has no actual or default value (VHDL-1081)"},
         {"an out parameter without actual", kPackage + Call("0;\n    q(1)"), kPackage + Call("0;\n    q(1, n)"),
          "formal 'r' of mode 'out' must have an associated actual (VHDL-1437)"},
         {"a waiting procedure called from a function",
@@ -571,7 +573,7 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a function of a parameter without default named alone", kPackage + Call("f + 1"), kPackage + Call("f(1, 2) + g(3)"),
          "'f' expects 2 arguments (VHDL-1311)"},
         {"a procedure called without its actual", kPackage + Call("0;\n    q"), kPackage + Call("0;\n    q(r => n, a => 1)"),
-         "formal 'a' has no actual or default value (VHDL-1081)", true},
+         "formal 'a' has no actual or default value (VHDL-1081)"},
         {"an input port without actual", kSub + Instance("(a => x, c => z)"), kSub + Instance("(a => x, b => y, c => z)"),
          "formal port 'b' has no actual or default value (VHDL-1768)", true},
         // Loop control and returns where they cannot stand.
@@ -646,6 +648,28 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Selected("'0' when \"00\", '1' when \"01\" | \"00\", '0' when others"),
          Selected("'0' when \"00\", '1' when \"01\" | \"10\", '0' when others"),
          "choice '\"00\"' is already covered (VHDL-1045)"},
+        {"a signal as a choice of a case statement", Case("      when n => null;\n      when others => null;\n", "n"),
+         Case("      when 1 => null;\n      when others => null;\n", "n"), "case choice must be a locally static expression (VHDL-1438)",
+         false, "93", "93"},
+        {"a signal as a choice of a selected assignment", Selected("'0' when v, '1' when others"),
+         Selected("'0' when \"01\", '1' when others"), "case choice must be a locally static expression (VHDL-1438)"},
+        {"a variable as a choice", InProcess("    case s is\n      when b => null;\n      when others => null;\n    end case;\n",
+                                             "    variable b : bit;\n    constant c : bit := '1';\n"),
+         InProcess("    case s is\n      when c => null;\n      when others => null;\n    end case;\n",
+                   "    variable b : bit;\n    constant c : bit := '1';\n"),
+         "case choice must be a locally static expression (VHDL-1438)"},
+        // 'others' stands alone and last in an aggregate.
+        {"'others' before a named choice and beside one in aggregates",
+         Architecture("  a <= (others => '0', 1 => '1');\n  b <= (3 | others => '1');\n",
+                      "  signal a, b : bit_vector(3 downto 0);\n"),
+         Architecture("  a <= (1 => '1', others => '0');\n  b <= ('1', '0', others => '1');\n",
+                      "  signal a, b : bit_vector(3 downto 0);\n"),
+         "vhd(5): ERROR: 'others' clause must be the last, single choice in an aggregate (VHDL-1173)\n"
+         "vhd(6): ERROR: 'others' clause must be the last, single choice in an aggregate (VHDL-1173)", false, "93", "93"},
+        {"'others' before an element of a record aggregate",
+         InProcess("    r := (others => 0, a => 1);\n", "    type rt is record a, b : integer; end record;\n    variable r : rt;\n"),
+         InProcess("    r := (a => 1, others => 0);\n", "    type rt is record a, b : integer; end record;\n    variable r : rt;\n"),
+         "'others' clause must be the last, single choice in an aggregate (VHDL-1173)"},
         // What a package body must complete, and the library a use clause names.
         {"a package body without the body of a subprogram",
          kSubprograms + "package body p is\n  function f (x : integer) return integer is begin return x; end;\nend;\n",
@@ -653,8 +677,19 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a deferred constant the body does not give", "package p is constant c : integer; end;\npackage body p is end;\n",
          "package p is constant c : integer; end;\npackage body p is constant c : integer := 3; end;\n",
          "deferred constant 'c' needs an initial value (VHDL-1305)"},
+        {"a deferred constant given with another type", "package p is constant c : integer; end;\npackage body p is constant c : bit := '0'; end;\n",
+         "package p is constant c : integer; end;\npackage body p is constant c : integer := 0; end;\n",
+         "types do not conform for deferred constant 'c' (VHDL-1476)", false, "93", "93"},
         {"a use clause of an undeclared library", "use nolib.p.all;\n" + kEntity,
          "library ieee;\nuse ieee.std_logic_1164.all;\n" + kEntity, "'nolib' is not declared (VHDL-1241)"},
+        // Signals and variables have index ranges of their own.
+        {"a signal and variables of unconstrained array types",
+         Architecture("  process\n    variable w : string;\n    variable x : bit_vector := \"01\";\n  begin\n    wait;\n  end process;\n",
+                      "  signal s : bit_vector;\n"),
+         Architecture("  process\n    variable w : string(1 to 2);\n    variable x : bit_vector(0 to 1) := \"01\";\n  begin\n"
+                      "    wait;\n  end process;\n", "  signal s : bit_vector(3 downto 0);\n  constant k : bit_vector := \"01\";\n"),
+         "vhd(3): ERROR: signal cannot be unconstrained (VHDL-1221)\nvhd(6): ERROR: variable cannot be unconstrained (VHDL-1292)\n"
+         "vhd(7): ERROR: variable cannot be unconstrained (VHDL-1292)"},
         // Shared and unshared variables.
         {"a variable of an architecture that is not shared", Architecture("", "  variable v : integer;\n"),
          Architecture("", "  shared variable v : integer;\n"), "variable outside a subprogram or process must be 'shared' (VHDL-1294)",
@@ -1253,6 +1288,16 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "  alias kk : color is k;\nend;\n",
          "signature is required if the non-object alias name denotes a subprogram or enumeration literal (VHDL-1398)", false,
          "93", "93"},
+        {"aliases of an object, an element and a slice of other base types",
+         "package p is\n  signal s : bit_vector(7 downto 0);\n  constant k : integer := 1;\n  alias a : integer is s;\n"
+         "  alias b : integer is s(3);\n  alias c : bit is k;\n  alias d : string is s(3 downto 0);\nend;\n",
+         "package p is\n  signal s : bit_vector(7 downto 0);\n  constant k : integer := 1;\n  alias a : bit_vector is s;\n"
+         "  alias b : bit is s(3);\n  alias c : natural is k;\n  alias d : bit_vector(3 downto 0) is s(3 downto 0);\nend;\n",
+         "vhd(4): ERROR: base type of object alias declaration must be the same as that of the subtype indication's type mark (VHDL-1394)\n"
+         "vhd(5): ERROR: base type of object alias declaration must be the same as that of the subtype indication's type mark (VHDL-1394)\n"
+         "vhd(6): ERROR: base type of object alias declaration must be the same as that of the subtype indication's type mark (VHDL-1394)\n"
+         "vhd(7): ERROR: base type of object alias declaration must be the same as that of the subtype indication's type mark (VHDL-1394)",
+         false, "93", "93"},
         // Concurrent assignments to guarded signals, and guarded ones outside guarded blocks.
         {"an unguarded concurrent assignment to a bus signal", Guarded("  d <= '1' when g else '0';\n"), Guarded(kGuardedTwin),
          "signal assignment must be guarded because the target is guarded (VHDL-1772)", false, "93", "93"},
@@ -1613,6 +1658,16 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
          "0 definitions of operator \"??\" match here (VHDL-1052)"},
         {"an integer condition before VHDL-2008", Uses("    while n loop exit; end loop;\n"),
          Uses("    while n > 0 loop exit; end loop;\n"), "type error near 'n'; expected type 'boolean' (VHDL-1272)", "93", "93"},
+        {"literals as conditions of an if-generate, an assertion and an if before VHDL-2008",
+         Architecture("  g : if 1 generate end generate;\n  assert '1' report \"x\";\n  process begin\n    if 2.0 then end if;\n"
+                      "    wait;\n  end process;\n"),
+         Architecture("  g : if true generate end generate;\n  assert true report \"x\";\n  process begin\n    if 2.0 > 1.0 then end if;\n"
+                      "    wait;\n  end process;\n"),
+         "vhd(4): ERROR: type error near '1'; expected type 'boolean' (VHDL-1272)\n"
+         "vhd(5): ERROR: type error near ''1''; expected type 'boolean' (VHDL-1272)\n"
+         "vhd(7): ERROR: type error near '2'; expected type 'boolean' (VHDL-1272)", "93", "93"},
+        {"an integer literal as the condition of an if-generate", Architecture("  g : if 1 generate end generate;\n"),
+         Architecture("  g : if 1 = 1 generate end generate;\n"), "0 definitions of operator \"??\" match here (VHDL-1052)"},
         {"ordering of records of an architecture", Local("p1 < p2"), Local("p1 = p2 and g"),
          "0 definitions of operator \"<\" match here (VHDL-1052)"},
         // Calls.
@@ -1638,6 +1693,9 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
          Printers("show(bit_vector'(\"0101\"));\n    show(string'(\"0101\"))"), "'show' has 2 possible matching identifiers (VHDL-1146)"},
         {"a variable given to the edge functions of bit and boolean", Uses("    if rising_edge(b) then n := 1; end if;\n"),
          Uses("    if rising_edge(s) or falling_edge(t) then n := 1; end if;\n"),
+         "actual b of formal s must be a signal (VHDL-1319)"},
+        {"a variable named as the signal formal of the edge functions", Uses("    if rising_edge(s => b) then n := 1; end if;\n"),
+         Uses("    if rising_edge(s => s) or falling_edge(s => t) then n := 1; end if;\n"),
          "actual b of formal s must be a signal (VHDL-1319)"},
         {"to_string before VHDL-2008", Uses("    report to_string(n);\n"), Uses("    report integer'image(n);\n"),
          "'to_string' is not declared (VHDL-1241)", "93", "93"},
@@ -1908,6 +1966,14 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          Pkg("  generic (type t);\n  function f (x, y : t) return bit;\n") +
              "package body p is\n  function f (x, y : t) return bit is begin if x = y then return '1'; end if; return '0'; end;\nend;\n",
          "type error near 'x'; expected type 'bit' (VHDL-1272)", "08", "2008"},
+        {"literals and an integer given to a generic function of a generic type",
+         "entity ge is generic (type t; function conv (x : t) return bit); port (a : in t; o, p, q : out bit); end;\n"
+         "architecture rtl of ge is\n  signal n : integer;\nbegin\n  o <= conv(5);\n  p <= conv(x => '1');\n  q <= conv(n);\nend;\n",
+         "entity ge is generic (type t; function conv (x : t) return bit); port (a : in t; o, p, q : out bit); end;\n"
+         "architecture rtl of ge is\n  signal n : t;\nbegin\n  o <= conv(a);\n  p <= conv(x => n);\n  q <= conv(n);\nend;\n",
+         "vhd(5): ERROR: type error near '5'; expected type 't' (VHDL-1272)\n"
+         "vhd(6): ERROR: type error near ''1''; expected type 't' (VHDL-1272)\n"
+         "vhd(7): ERROR: type error near 'n'; expected type 't' (VHDL-1272)", "08", "2008"},
         // Loop parameters are of the type of their range.
         {"a parameter of an integer range given to a bit", InProcess(kObjects, "    for i in 0 to 3 loop b := i; end loop;\n"),
          InProcess(kObjects, "    for i in 0 to 3 loop n := i; b := v(i + 1); end loop;\n"),
@@ -2036,9 +2102,9 @@ TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
         {"a constant for the subprogram", Design("(t => bit_vector(3 downto 0), eq => c)"), 1,
          "subprogram name should be specified as actual for formal generic subprogram 'eq' (VHDL-1577)"},
         {"an operator of one operand", Design("(t => bit_vector(3 downto 0), eq => \"not\")"), 1,
-         "subprogram '\"not\"' does not conform with its declaration (VHDL-1413)"},
+         "subprogram 'not' does not conform with its declaration (VHDL-1413)"},
         {"an operator of the type's result", Design("(t => bit_vector(3 downto 0), eq => \"and\")"), 1,
-         "subprogram '\"and\"' does not conform with its declaration (VHDL-1413)"},
+         "subprogram 'and' does not conform with its declaration (VHDL-1413)"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);

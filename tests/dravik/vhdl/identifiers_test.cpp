@@ -191,6 +191,9 @@ TEST_F(VhdlIdentifiersTest, ABodyConformsWithTheDeclarationOfItsProfile)
         {"a procedure's second parameter", "procedure q (a : bit; b : out bit);\n"
                                            "procedure q (a : bit; c : out bit) is begin c := a; end;\n",
          "VHDL-1413 subprogram 'q' does not conform with its declaration\n"},
+        {"an operator's parameter named apart", "type t is (a, b);\nfunction \"not\" (x : t) return t;\n"
+                                                "function \"not\" (y : t) return t is begin return y; end;\n",
+         "VHDL-1413 subprogram 'not' does not conform with its declaration\n"},
         {"a body of another overload", "function f (x : integer) return integer;\n"
                                        "function f (x : integer) return integer is begin return x; end;\n"
                                        "function f (y : bit) return integer is begin return 0; end;\n",

@@ -61,6 +61,16 @@ void DeclareRecordTypes(VhdlIdDef *id, Array *ids)
         if (VhdlIdDef *element = (VhdlIdDef *)ids->At(i)) element->DeclareRecordElement(id, 0, 0);
 }
 
+// Whether a subtype indication is the bare name of an unconstrained array type.
+unsigned NamesUnconstrainedArrayType(const VhdlSubtypeIndication *subtype)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    const VhdlIdDef *mark = (subtype && subtype->GetClassId() == 0xc0000080u && subtype->Name() && scope)
+                                ? scope->Find(subtype->Name()) : nullptr;
+    return mark && mark->IsType() && !mark->IsSubtype() && !mark->IsAlias() && !mark->IsPackageInstElement() &&
+           mark->IsUnconstrainedArrayType();
+}
+
 // The type of an object declaration is one its class may hold (message at the declaration).
 void CheckObjectType(const VhdlDeclaration *decl, const VhdlIdDef *type, unsigned object_class, unsigned shared)
 {
@@ -460,8 +470,8 @@ VhdlSubprogramBody::VhdlSubprogramBody(VhdlSpecification *spec, Array *decls, Ar
     for (unsigned i = 0; conforms && i < id->NumOfArgs(); i++)
         conforms = Strings::equal(id->GetArg(i)->Name(), earlier->GetArg(i)->Name());
     if (conforms) return;
-    id->Error("subprogram '%s' does not conform with its declaration", id->Name());
-    earlier->Info("'%s' is declared here", earlier->Name());
+    id->Error("subprogram '%s' does not conform with its declaration", VhdlNode::NameInMessage(id->Name()));
+    earlier->Info("'%s' is declared here", VhdlNode::NameInMessage(earlier->Name()));
 }
 
 VhdlSubprogramBody::~VhdlSubprogramBody()
@@ -927,11 +937,7 @@ VhdlObjectDecl::VhdlObjectDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlE
     VhdlName::CheckNamesDeclared(_init);
     VhdlName::CheckLiteralOfType(_init, TypeOf(_subtype), _subtype);
     // An aggregate choosing others has no bounds to give an object of an unconstrained array type.
-    const VhdlIdDef *mark = (_subtype && _subtype->GetClassId() == 0xc0000080u && _subtype->Name() && _present_scope)
-                                ? _present_scope->Find(_subtype->Name()) : nullptr;
-    if (!mark || !mark->IsType() || mark->IsSubtype() || mark->IsAlias() || mark->IsPackageInstElement() ||
-        !mark->IsUnconstrainedArrayType() || !_init || _init->GetClassId() != 0xc0000098u)
-        return;
+    if (!_init || _init->GetClassId() != 0xc0000098u || !NamesUnconstrainedArrayType(_subtype)) return;
     const Array *elements = static_cast<const VhdlAggregate *>(_init)->GetElementAssocList();
     for (unsigned i = 0; elements && i < elements->Size(); i++) {
         const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
@@ -971,8 +977,16 @@ VhdlConstantDecl::VhdlConstantDecl(Array *ids, VhdlSubtypeIndication *subtype, V
 {
     VhdlIdDef *type = RecordSubtypeOnIds();
     CheckObjectType(this, type, 301, 0);
-    for (unsigned i = 0; _ids && i < _ids->Size(); i++)
-        if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareConstant(type, 0, 0, 1, 0, 0);
+    for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
+        VhdlIdDef *id = (VhdlIdDef *)_ids->At(i);
+        if (!id) continue;
+        id->DeclareConstant(type, 0, 0, 1, 0, 0);
+        // The full declaration of a deferred constant is of the deferred one's type.
+        const VhdlIdDef *deferred = id->GetConstantTwin();
+        const VhdlIdDef *given = VhdlName::KnownType(type), *wanted = deferred ? VhdlName::KnownType(deferred->Type()) : nullptr;
+        if (init && given && wanted && given != wanted && id->Name())
+            id->Error("types do not conform for deferred constant '%s'", id->Name());
+    }
     // Only a package declaration defers the value of a constant.
     const VhdlIdDef *region = _present_scope ? _present_scope->GetOwner() : nullptr;
     const VhdlIdDef *first = (_ids && _ids->Size()) ? (const VhdlIdDef *)_ids->At(0) : nullptr;
@@ -987,6 +1001,8 @@ VhdlSignalDecl::VhdlSignalDecl(Array *ids, VhdlSubtypeIndication *subtype, unsig
     VhdlIdDef *type = RecordSubtypeOnIds();
     CheckObjectType(this, type, 358, 0);
     CheckGuardedSignalResolved(this, _subtype, type, signal_kind);
+    // A signal's index ranges come from its subtype (from VHDL-2019 also from its initial value).
+    if ((!init || !IsVhdl2019()) && NamesUnconstrainedArrayType(_subtype)) Error("signal cannot be unconstrained");
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareSignal(type, nullptr, 0, 0, signal_kind);
 }
@@ -998,6 +1014,7 @@ VhdlVariableDecl::VhdlVariableDecl(unsigned shared, Array *ids, VhdlSubtypeIndic
 {
     VhdlIdDef *type = RecordSubtypeOnIds();
     CheckObjectType(this, type, 373, shared == 359);
+    if ((!init || !IsVhdl2019()) && NamesUnconstrainedArrayType(_subtype)) Error("variable cannot be unconstrained");
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareVariable(type, shared == 359, 0, 0);
 }
@@ -1054,6 +1071,16 @@ VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Vhdl
     const VhdlIdDef *whole = (!_subtype && _aliased_name && !_aliased_name->GetPrefix())
                                  ? _aliased_name->GetAliasTargetId() : nullptr;
     if (whole && (whole->IsSignal() || whole->IsVariable() || whole->IsConstant())) type = whole->Type();
+    // The subtype indication of an object alias is of the base type of the object named.
+    if (_subtype && !external && _aliased_name) {
+        const VhdlIdDef *object = _aliased_name->GetClassId() == 0xc0000080u ? denoted : nullptr;
+        const VhdlIdDef *named = (object && !object->IsAlias() && !object->IsPackageInstElement() &&
+                                  (object->IsSignal() || object->IsVariable() || object->IsConstant()) && !object->IsEnumerationLiteral())
+                                     ? VhdlName::KnownType(object->Type()) : VhdlName::NamedObjectType(_aliased_name);
+        const VhdlIdDef *given = VhdlName::KnownType(type);
+        if (named && given && named != given)
+            Error("base type of object alias declaration must be the same as that of the subtype indication's type mark");
+    }
     _id->DeclareAlias(type, _aliased_name, 2, 2, external ? external->GetObjectClass() : 0);
     _id->SetSubtypeIndication(_subtype);
 }

@@ -428,8 +428,10 @@ void VhdlName::CheckSchemeNames(const VhdlIterScheme *scheme)
         CheckNamesDeclared(static_cast<const VhdlWhileScheme *>(scheme)->GetCondition());
         CheckCondition(static_cast<const VhdlWhileScheme *>(scheme)->GetCondition());
     }
-    else if (tag == 0xc0000048u || tag == 0xc00000b7u)
+    else if (tag == 0xc0000048u || tag == 0xc00000b7u) {
         CheckNamesDeclared(static_cast<const VhdlIfScheme *>(scheme)->GetCondition());
+        CheckCondition(static_cast<const VhdlIfScheme *>(scheme)->GetCondition());
+    }
 }
 
 void VhdlName::CheckNamesDeclared(const Array *nodes, unsigned reads, unsigned value)
@@ -1282,18 +1284,35 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
 
 namespace {
 
-// A call of overloaded subprograms named by a simple name: an actual given by position that
-// names an object other than a signal, where every overload with a formal at that position
-// has a signal formal there (as the edge functions have), is refused.
+// The parameter of a subprogram that a named actual names; null when it has none of that name.
+const VhdlIdDef *ParameterNamed(const VhdlIdDef *subprogram, const char *name)
+{
+    for (unsigned k = 0; k < subprogram->NumOfArgs(); k++) {
+        const VhdlIdDef *arg = subprogram->GetArg(k);
+        if (arg && arg->Name() && Strings::equal_nocase(arg->Name(), name)) return arg;
+    }
+    return nullptr;
+}
+
+// A call of overloaded subprograms named by a simple name: an actual (by position, or named by
+// a simple formal name) that names an object other than a signal, where every overload with
+// that formal has a signal formal there (as the edge functions have), is refused.
 void CheckSignalActualsOfOverloads(const VhdlName *prefix, const Array *actuals, const VhdlScope *scope)
 {
     const char *designator = prefix->Name();
     if (!actuals || !scope) return;
     Set overloads(POINTER_HASH, 8);
     for (unsigned i = 0; i < actuals->Size(); i++) {
-        const VhdlDiscreteRange *actual = (const VhdlDiscreteRange *)actuals->At(i);
-        if (!actual || actual->IsNamedAssociation()) return;
-        const VhdlIdDef *object = VhdlObjectOfName(actual, scope);
+        VhdlDiscreteRange *element = (VhdlDiscreteRange *)actuals->At(i);
+        if (!element) return;
+        const char *formal_name = nullptr;
+        if (element->IsNamedAssociation()) {
+            const VhdlName *formal_part = element->FormalPart();
+            if (!formal_part || formal_part->GetClassId() != 0xc0000080u || !formal_part->Name()) return;
+            formal_name = formal_part->Name();
+        }
+        const VhdlDiscreteRange *actual = formal_name ? element->ActualPart() : element;
+        const VhdlIdDef *object = actual ? VhdlObjectOfName(actual, scope) : nullptr;
         if (!object || object->IsSignal() || !object->Name()) continue;
         if (!overloads.Size()) {
             scope->FindAllVisible(designator, overloads, 0);
@@ -1304,7 +1323,7 @@ void CheckSignalActualsOfOverloads(const VhdlName *prefix, const Array *actuals,
         for (iter.First(&overloads); iter.Item(); iter.Next()) {
             const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
             if (!c || !c->IsSubprogram()) return;
-            const VhdlIdDef *arg = i < c->NumOfArgs() ? c->GetArg(i) : nullptr;
+            const VhdlIdDef *arg = formal_name ? ParameterNamed(c, formal_name) : i < c->NumOfArgs() ? c->GetArg(i) : nullptr;
             if (arg && !arg->IsSignal()) {
                 formal = nullptr;
                 break;
