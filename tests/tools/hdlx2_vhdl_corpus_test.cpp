@@ -1147,6 +1147,15 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "vhd(5): ERROR: designated type of a file type cannot be a multidimensional array type (VHDL-1466)\n"
          "vhd(6): ERROR: designated type of a file type cannot be another file type, access type, protected type, or "
          "formal generic type (VHDL-1465)", false, "93", "93"},
+        {"a pointer to a file", "package p is\n  type f is file of integer;\n  type a is access f;\nend;\n",
+         "package p is\n  type f is file of integer;\n  type a is access integer;\nend;\n",
+         "designated type of an access type cannot be a file type (VHDL-1456)", false, "93", "93"},
+        {"a package's subprogram declared again in its body",
+         "package p is\n  function f (x : integer) return integer;\nend;\npackage body p is\n"
+         "  function f (x : integer) return integer;\n  function f (x : integer) return integer is begin return x; end;\nend;\n",
+         "package p is\n  function f (x : integer) return integer;\nend;\npackage body p is\n"
+         "  function f (x : integer) return integer is begin return x; end;\nend;\n",
+         "a homograph of 'f' is already declared in this region (VHDL-1005)", false, "93", "93"},
         // Instances are configured by the name of their component.
         {"instances configured by an entity name and an undeclared name", Configured("u1 : top", "u2, u3 : nosuch"),
          Configured("u1 : leaf", "u2, u3 : leaf"),
@@ -1915,6 +1924,18 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
         {"a constant on a sensitivity list", Ported("  constant c : bit := '0';\n", "  process (c) begin null; end process;\n"),
          Ported("  constant c : bit := '0';\n", "  process (a) begin y <= c; end process;\n"),
          "illegal name on the sensitivity list (VHDL-1106)"},
+        {"a function, a type and a literal on a sensitivity list",
+         Ported("  function f return bit is begin return '0'; end;\n  type st is (s0, s1);\n",
+                "  process (f) begin null; end process;\n  process (st) begin null; end process;\n"
+                "  process (s1) begin null; end process;\n"),
+         Ported("  function f return bit is begin return '0'; end;\n  type st is (s0, s1);\n",
+                "  process (a) begin y <= f; end process;\n"),
+         "vhd(6): ERROR: illegal name on the sensitivity list (VHDL-1106)\n"
+         "vhd(7): ERROR: illegal name on the sensitivity list (VHDL-1106)\n"
+         "vhd(8): ERROR: illegal name on the sensitivity list (VHDL-1106)"},
+        {"objects as the ranges of loops", InProcess(kObjects, "    for i in n loop end loop;\n    for i in v loop end loop;\n"),
+         InProcess(kObjects, "    for i in 0 to n loop end loop;\n    for i in v'range loop end loop;\n"),
+         "vhd(18): ERROR: n is not a range (VHDL-1350)\nvhd(19): ERROR: v is not a range (VHDL-1350)"},
         // Selected signal assignments cover the values of their selector.
         {"a selected assignment that misses a literal",
          Ported("  type st is (s0, s1, s2);\n  signal sv : st;\n", "  with sv select y <= '0' when s0, '1' when s1;\n"),

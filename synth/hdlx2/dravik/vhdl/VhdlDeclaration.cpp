@@ -389,9 +389,9 @@ unsigned IsEarlierDeclaration(VhdlIdDef *earlier, VhdlIdDef *id, const VhdlSpeci
 // top scope of a secondary unit or a protected body also in the region it extends): a homograph
 // predefined operator of the region gives way to it; the earlier declaration of the same
 // subprogram stays visible and the two identifiers take each other's specification (the body
-// then finds the declaration); any other homograph is an error and the new identifier is taken
-// out.
-void LinkWithEarlierDeclarations(VhdlSpecification *spec)
+// then finds the declaration); any other homograph, a second declaration among them, is an error
+// and the new identifier is taken out.
+void LinkWithEarlierDeclarations(VhdlSpecification *spec, unsigned body)
 {
     VhdlIdDef *id = spec ? spec->GetId() : nullptr;
     VhdlScope *own = id ? id->DeclaringScope() : nullptr;
@@ -413,7 +413,7 @@ void LinkWithEarlierDeclarations(VhdlSpecification *spec)
                 }
                 continue;
             }
-            if (IsEarlierDeclaration(other, id, spec)) {
+            if (IsEarlierDeclaration(other, id, spec) && (body || !id->IsHomograph(other, 0))) {
                 VhdlSpecification *earlier_spec = other->GetSpec();
                 // A declaration that stands for another one already is left as it is.
                 if (!earlier_spec || earlier_spec->GetId() != other) return;
@@ -444,7 +444,7 @@ VhdlIdDef *LinkedDeclaration(const VhdlIdDef *id, const VhdlSpecification *spec)
 
 } // namespace
 
-VhdlSubprogramDecl::VhdlSubprogramDecl(VhdlSpecification *spec) : _spec(spec) { LinkWithEarlierDeclarations(spec); }
+VhdlSubprogramDecl::VhdlSubprogramDecl(VhdlSpecification *spec) : _spec(spec) { LinkWithEarlierDeclarations(spec, 0); }
 
 VhdlSubprogramDecl::~VhdlSubprogramDecl() { DeleteNode(_spec); }
 
@@ -455,7 +455,7 @@ VhdlIdDef *VhdlSubprogramDecl::GetId() const { return _spec ? _spec->GetId() : n
 VhdlSubprogramBody::VhdlSubprogramBody(VhdlSpecification *spec, Array *decls, Array *stmts)
     : _spec(spec), _decl_part(decls), _statement_part(stmts)
 {
-    LinkWithEarlierDeclarations(spec);
+    LinkWithEarlierDeclarations(spec, 1);
     VhdlIdDef *id = GetId();
     if (!id) return;
     id->SetBody(this);
@@ -465,8 +465,10 @@ VhdlSubprogramBody::VhdlSubprogramBody(VhdlSpecification *spec, Array *decls, Ar
     earlier->SetBody(this);
     if (id->GetPragmaFunction()) earlier->SetPragmaFunction(id->GetPragmaFunction());
     if (id->IsSignedPragmaFunction()) earlier->SetSignedPragmaFunction();
-    // A body conforms with its declaration: of one profile, the parameters are named alike.
-    unsigned conforms = SameProfile(earlier, id->GetSpec(), id, spec);
+    // A body conforms with its declaration: of one profile and purity, the parameters are named
+    // alike.
+    unsigned conforms = SameProfile(earlier, id->GetSpec(), id, spec) && id->GetSpec() &&
+                        id->GetSpec()->IsImpure() == spec->IsImpure();
     for (unsigned i = 0; conforms && i < id->NumOfArgs(); i++)
         conforms = Strings::equal(id->GetArg(i)->Name(), earlier->GetArg(i)->Name());
     if (conforms) return;
@@ -623,7 +625,14 @@ VhdlAccessTypeDef::~VhdlAccessTypeDef() { DeleteNode(_subtype); }
 
 void VhdlAccessTypeDef::CollectChildren(VhdlChildren &children) const { children.Add(_subtype); }
 
-void VhdlAccessTypeDef::DeclareTypeFor(VhdlIdDef *type) { type->DeclareAccessType(VhdlDeclaration::TypeOf(_subtype), 0, 0); }
+void VhdlAccessTypeDef::DeclareTypeFor(VhdlIdDef *type)
+{
+    VhdlIdDef *designated = VhdlDeclaration::TypeOf(_subtype);
+    // An access value designates an object that can be allocated: a file is none.
+    const VhdlIdDef *kind = VhdlName::KnownType(designated);
+    if (kind && _subtype && kind->IsFileType()) _subtype->Error("designated type of an access type cannot be a file type");
+    type->DeclareAccessType(designated, 0, 0);
+}
 
 VhdlFileTypeDef::VhdlFileTypeDef(VhdlName *type_mark) : _type_mark(type_mark) {}
 

@@ -423,8 +423,17 @@ void VhdlName::CheckSchemeNames(const VhdlIterScheme *scheme)
 {
     if (!scheme) return;
     const unsigned tag = scheme->GetClassId();
-    if (tag == 0xc0000001u) CheckNamesDeclared(static_cast<const VhdlForScheme *>(scheme)->GetRange());
-    else if (tag == 0xc00000a3u) {
+    if (tag == 0xc0000001u) {
+        const VhdlForScheme *loop = static_cast<const VhdlForScheme *>(scheme);
+        const VhdlDiscreteRange *range = loop->GetRange();
+        CheckNamesDeclared(range);
+        // A range named alone is a type mark: an object names none.
+        const char *name = (range && range->GetClassId() == 0xc0000080u) ? range->Name() : nullptr;
+        const VhdlIdDef *id = (name && *name != '\\' && _present_scope) ? _present_scope->Find(name) : nullptr;
+        if (id && id != loop->GetParameterId() && !id->IsType() && !id->IsSubtype() &&
+            (id->IsSignal() || id->IsVariable() || id->IsConstant()) && !id->IsEnumerationLiteral())
+            range->Error("%s is not a range", name);
+    } else if (tag == 0xc00000a3u) {
         CheckNamesDeclared(static_cast<const VhdlWhileScheme *>(scheme)->GetCondition());
         CheckCondition(static_cast<const VhdlWhileScheme *>(scheme)->GetCondition());
     }

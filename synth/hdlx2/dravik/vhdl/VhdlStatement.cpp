@@ -109,7 +109,9 @@ VhdlProcessStatement::VhdlProcessStatement(Array *sensitivity_list, Array *decls
     for (unsigned i = 0; _sensitivity_list && _present_scope && i < _sensitivity_list->Size(); i++) {
         const VhdlName *name = (const VhdlName *)_sensitivity_list->At(i);
         const VhdlIdDef *id = (name && name->GetClassId() == 0xc0000080u && name->Name()) ? _present_scope->Find(name->Name()) : nullptr;
-        if (id && !id->IsAlias() && !id->IsPackageInstElement() && (id->IsVariable() || id->IsConstant()))
+        if (id && !id->IsAlias() && !id->IsPackageInstElement() &&
+            (id->IsVariable() || id->IsConstant() || id->IsSubprogram() || id->IsEnumerationLiteral() || id->IsType() ||
+             id->IsSubtype()))
             name->Error("illegal name on the sensitivity list");
     }
 }
