@@ -839,6 +839,17 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Architecture("  v <= \"1010\";\n", "  signal v : bit_vector(0 to 3);\n"), "expression has 3 elements; expected 4 (VHDL-1077)"},
         {"a non-empty string for a null range", "package p is constant c : string(1 to 0) := \"a\"; end;\n",
          "package p is constant c : string(1 to 0) := \"\"; end;\n", "expression has 1 elements; expected 0 (VHDL-1077)"},
+        {"values of other lengths for objects of named subtypes and constrained array types",
+         Architecture("  w <= \"10101\";\n  x <= \"000\";\n",
+                      "  subtype word is bit_vector(3 downto 0);\n  subtype same is word;\n  type quad is array (0 to 3) of bit;\n"
+                      "  signal w : same := \"000\";\n  signal x : quad;\n  constant c : quad := ('1', '0');\n"),
+         Architecture("  w <= \"1010\";\n  x <= \"0000\";\n",
+                      "  subtype word is bit_vector(3 downto 0);\n  subtype same is word;\n  type quad is array (0 to 3) of bit;\n"
+                      "  signal w : same := \"0000\";\n  signal x : quad;\n  constant c : quad := ('1', '0', '1', '0');\n"),
+         "vhd(6): ERROR: expression has 3 elements; expected 4 (VHDL-1077)\n"
+         "vhd(8): ERROR: expression has 2 elements; expected 4 (VHDL-1077)\n"
+         "vhd(10): ERROR: expression has 5 elements; expected 4 (VHDL-1077)\n"
+         "vhd(11): ERROR: expression has 3 elements; expected 4 (VHDL-1077)", false, "93", "93"},
         // The elements of record objects take values of their own subtypes.
         {"an integer for a bit element of a record signal",
          Architecture("  s.a <= 3;\n", "  type rec is record a : bit; b : bit_vector(3 downto 0); end record;\n  signal s : rec;\n"),

@@ -1004,12 +1004,35 @@ void RangeText(const VhdlTreeNode *node, char *buffer, size_t size)
 }
 
 // The one range with literal bounds of a one-dimensional index constraint written in a subtype
-// indication; null when there is none.
-const VhdlTreeNode *ConstraintRange(const VhdlTreeNode *indication)
+// indication, or in the declaration of the subtype or the constrained array type it names (the
+// type given, of the object the indication declares); null when there is none.
+const VhdlTreeNode *ConstraintRange(const VhdlTreeNode *indication, const VhdlIdDef *type)
 {
-    indication = VhdlName::IndexConstraintOf(indication);
-    if (!indication) return nullptr;
-    const Array *constraint = static_cast<const VhdlIndexedName *>(indication)->GetAssocList();
+    const VhdlScope *scope = nullptr;
+    const Array *constraint = nullptr;
+    for (unsigned depth = 0; indication && indication->GetClassId() == 0xc0000080u && depth < 64; depth++) {
+        const char *name = static_cast<const VhdlName *>(indication)->Name();
+        const VhdlIdDef *mark = !depth ? type : (name && *name != '\\' && scope) ? scope->Find(name) : nullptr;
+        if (!mark || !name || !mark->Name() || !Strings::equal_nocase(mark->Name(), name)) return nullptr;
+        const VhdlDeclaration *decl = mark ? mark->GetDecl() : nullptr;
+        if (!decl || mark->IsAlias() || mark->IsPackageInstElement() || !(mark->IsType() || mark->IsSubtype())) return nullptr;
+        // The names of a declaration are those visible where it stands.
+        scope = mark->DeclaringScope();
+        if (mark->IsSubtype()) {
+            indication = decl->GetSubtypeIndication();
+            continue;
+        }
+        const VhdlTypeDef *definition =
+            decl->GetClassId() == 0xc0000092u ? static_cast<const VhdlFullTypeDecl *>(decl)->GetTypeDef() : nullptr;
+        if (!definition || definition->GetClassId() != 0xc0000008u) return nullptr;
+        constraint = static_cast<const VhdlArrayTypeDef *>(definition)->GetIndexConstraint();
+        indication = nullptr;
+    }
+    if (!constraint) {
+        indication = VhdlName::IndexConstraintOf(indication);
+        if (!indication) return nullptr;
+        constraint = static_cast<const VhdlIndexedName *>(indication)->GetAssocList();
+    }
     const VhdlTreeNode *range = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
     long long low = 0, high = 0;
     return LiteralBounds(range, low, high) ? range : nullptr;
@@ -1017,10 +1040,10 @@ const VhdlTreeNode *ConstraintRange(const VhdlTreeNode *indication)
 
 // The number of elements of a one-dimensional index constraint with literal bounds written in a
 // subtype indication; -1 when there is none.
-long long ConstrainedLength(const VhdlTreeNode *indication)
+long long ConstrainedLength(const VhdlTreeNode *indication, const VhdlIdDef *type)
 {
     long long low = 0, high = 0;
-    if (!LiteralBounds(ConstraintRange(indication), low, high)) return -1;
+    if (!LiteralBounds(ConstraintRange(indication, type), low, high)) return -1;
     if (high < low) return 0;
     if (high - low > (1ll << 40)) return -1;
     return high - low + 1;
@@ -1028,10 +1051,11 @@ long long ConstrainedLength(const VhdlTreeNode *indication)
 
 // A named aggregate whose choices are all integer literals or ranges of them, for a target of
 // literal bounds: each choice lies within the bounds and together they cover them.
-void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, const VhdlTreeNode *indication)
+void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, const VhdlTreeNode *indication,
+                            const VhdlIdDef *type)
 {
     long long low = 0, high = 0;
-    if (!elements || !elements->Size() || !LiteralBounds(ConstraintRange(indication), low, high) || high < low ||
+    if (!elements || !elements->Size() || !LiteralBounds(ConstraintRange(indication, type), low, high) || high < low ||
         high - low >= 4096)
         return;
     unsigned char covered[4096] = {0};
@@ -1060,7 +1084,7 @@ void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, 
     if (outside) {
         char choice[64], range[64];
         RangeText(outside, choice, sizeof choice);
-        RangeText(ConstraintRange(indication), range, sizeof range);
+        RangeText(ConstraintRange(indication, type), range, sizeof range);
         outside->Error("choice %s is out of range %s for the index subtype", choice, range);
         return;
     }
@@ -1200,11 +1224,11 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
     if (!kind->IsArrayType() || kind->NumOfDimensions() != 1) return;
     if (tag == 0xc0000098u) {
         CheckAggregateElements(value, kind);
-        CheckNamedChoicesCover(value, static_cast<const VhdlAggregate *>(value)->GetElementAssocList(), indication);
+        CheckNamedChoicesCover(value, static_cast<const VhdlAggregate *>(value)->GetElementAssocList(), indication, type);
         // A positional aggregate of literals, each one element (a VHDL-2008 element may be a
         // slice: other elements are not counted).
         const Array *elements = static_cast<const VhdlAggregate *>(value)->GetElementAssocList();
-        const long long wanted = elements ? ConstrainedLength(indication) : -1;
+        const long long wanted = elements ? ConstrainedLength(indication, type) : -1;
         if (wanted < 0) return;
         for (unsigned i = 0; i < elements->Size(); i++) {
             const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
@@ -1215,7 +1239,7 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
         return;
     }
     if (tag != 0xc000009cu) return;
-    const long long expected = ConstrainedLength(indication);
+    const long long expected = ConstrainedLength(indication, type);
     char *image = expected >= 0 ? static_cast<const VhdlStringLiteral *>(value)->StringImage() : nullptr;
     if (!image) return;
     const long long length = static_cast<long long>(strlen(image));
