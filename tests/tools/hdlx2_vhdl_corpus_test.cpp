@@ -839,6 +839,12 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Architecture("  v <= \"1010\";\n", "  signal v : bit_vector(0 to 3);\n"), "expression has 3 elements; expected 4 (VHDL-1077)"},
         {"a non-empty string for a null range", "package p is constant c : string(1 to 0) := \"a\"; end;\n",
          "package p is constant c : string(1 to 0) := \"\"; end;\n", "expression has 1 elements; expected 0 (VHDL-1077)"},
+        {"bit-string literals of other lengths",
+         Architecture("  a <= x\"F\";\n  b <= o\"377\";\n  c <= b\"1_0\";\n", "  signal a, b, c : bit_vector(7 downto 0);\n"),
+         Architecture("  a <= 8x\"F\";\n  b <= x\"F0\";\n  c <= b\"1111_0000\";\n", "  signal a, b, c : bit_vector(7 downto 0);\n"),
+         "vhd(5): ERROR: expression has 4 elements; expected 8 (VHDL-1077)\n"
+         "vhd(6): ERROR: expression has 9 elements; expected 8 (VHDL-1077)\n"
+         "vhd(7): ERROR: expression has 2 elements; expected 8 (VHDL-1077)"},
         {"values of other lengths for objects of named subtypes and constrained array types",
          Architecture("  w <= \"10101\";\n  x <= \"000\";\n",
                       "  subtype word is bit_vector(3 downto 0);\n  subtype same is word;\n  type quad is array (0 to 3) of bit;\n"

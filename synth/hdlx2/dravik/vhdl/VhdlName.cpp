@@ -1003,6 +1003,25 @@ void RangeText(const VhdlTreeNode *node, char *buffer, size_t size)
              (long long)static_cast<const VhdlInteger *>(range->GetRightExpression())->GetValue());
 }
 
+// The number of elements of a bit-string literal as written: its width when one is given, else
+// 1, 3 or 4 per digit of a binary, octal or hexadecimal value; -1 for a decimal one without width.
+long long BitStringLength(const char *text)
+{
+    if (!text) return -1;
+    long long width = 0, digits = 0;
+    unsigned widened = 0;
+    const char *c = text;
+    for (; *c >= '0' && *c <= '9' && width < (1ll << 40); c++, widened = 1) width = width * 10 + (*c - '0');
+    if (widened) return width;
+    if (*c == 'U' || *c == 'u' || *c == 'S' || *c == 's') c++;
+    const char base = (char)(*c | 0x20);
+    const long long bits = base == 'b' ? 1 : base == 'o' ? 3 : base == 'x' ? 4 : 0;
+    if (!bits || (c[1] != '"' && c[1] != '%')) return -1;
+    const char quote = c[1];
+    for (c += 2; *c && *c != quote; c++) digits += *c != '_';
+    return *c ? digits * bits : -1;
+}
+
 // The one range with literal bounds of a one-dimensional index constraint written in a subtype
 // indication, or in the declaration of the subtype or the constrained array type it names (the
 // type given, of the object the indication declares); null when there is none.
@@ -1238,13 +1257,17 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
             value->Error("expression has %d elements; expected %d", (int)elements->Size(), (int)wanted);
         return;
     }
-    if (tag != 0xc000009cu) return;
+    if (tag != 0xc000009cu && tag != 0xc000008eu) return;
     const long long expected = ConstrainedLength(indication, type);
-    char *image = expected >= 0 ? static_cast<const VhdlStringLiteral *>(value)->StringImage() : nullptr;
-    if (!image) return;
-    const long long length = static_cast<long long>(strlen(image));
-    Strings::free(image);
-    if (length != expected) value->Error("expression has %d elements; expected %d", (int)length, (int)expected);
+    if (expected < 0) return;
+    long long length = -1;
+    if (tag == 0xc000008eu) {
+        length = BitStringLength(written);
+    } else if (char *image = static_cast<const VhdlStringLiteral *>(value)->StringImage()) {
+        length = static_cast<long long>(strlen(image));
+        Strings::free(image);
+    }
+    if (length >= 0 && length != expected) value->Error("expression has %d elements; expected %d", (int)length, (int)expected);
 }
 
 void VhdlName::CheckValueOfStandardType(const VhdlExpression *value, const char *type_name)
