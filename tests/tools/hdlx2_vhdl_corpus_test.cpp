@@ -505,6 +505,15 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          kSub + "entity top is end;\narchitecture rtl of top is\n  signal x, y, z : bit;\nbegin\n"
                 "  u : entity work.sub(rtl) port map (x, y, z);\n  v : entity work.sud(rtl) port map (x, y, z);\nend;\n",
          kSub + Instance("(x, y, z)"), "'sud' is not compiled in library 'work' (VHDL-1240)"},
+        {"entities the library lacks bound by a configuration specification and a configuration",
+         "entity leaf is end;\narchitecture a of leaf is begin end;\nentity top is end;\narchitecture a of top is\n"
+         "  component leaf is end component;\n  for u1 : leaf use entity work.nothere;\nbegin\n  u1 : leaf;\n  u2 : leaf;\nend;\n"
+         "configuration c of top is\n  for a\n    for u2 : leaf use entity work.gone(a); end for;\n  end for;\nend;\n",
+         "entity leaf is end;\narchitecture a of leaf is begin end;\nentity top is end;\narchitecture a of top is\n"
+         "  component leaf is end component;\n  for u1 : leaf use entity work.leaf;\nbegin\n  u1 : leaf;\n  u2 : leaf;\nend;\n"
+         "configuration c of top is\n  for a\n    for u2 : leaf use entity work.leaf(a); end for;\n  end for;\nend;\n",
+         "vhd(6): ERROR: 'nothere' is not compiled in library 'work' (VHDL-1240)\n"
+         "vhd(13): ERROR: 'gone' is not compiled in library 'work' (VHDL-1240)"},
         {"an input port of the instantiating entity given to an output", kSub + PortedInstance("(a => x, b => y, c => i)"),
          kSub + PortedInstance("(a => i, b => y, c => o)"),
          "formal port 'c' of mode 'out' cannot be associated with actual port 'i' of mode 'in' (VHDL-1336)\n"

@@ -1270,6 +1270,9 @@ VhdlConfigurationSpec::VhdlConfigurationSpec(VhdlComponentSpec *component_spec, 
     : _component_spec(component_spec), _binding(binding)
 {
     if (_component_spec) _component_spec->CheckComponentName();
+    // The entity or configuration bound is one of its library.
+    VhdlName *aspect = _binding ? _binding->GetEntityAspect() : nullptr;
+    if (aspect && !aspect->IsOpen()) aspect->ResolveUnitName();
 }
 
 VhdlConfigurationSpec::~VhdlConfigurationSpec()

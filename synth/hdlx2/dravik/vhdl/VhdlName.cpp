@@ -1480,7 +1480,28 @@ void VhdlEntityAspect::CollectChildren(VhdlChildren &children) const { children.
 
 unsigned VhdlEntityAspect::LocalSignature() const { return Mix(TagHash(this), _entity_class); }
 
-VhdlIdDef *VhdlEntityAspect::ResolveUnitName() { return _name ? _name->ResolveUnitName() : nullptr; }
+namespace {
+
+// An entity or configuration named in a library that holds no unit of that name (nor a Verilog
+// module, converted or not): E of L.E and of L.E(A).
+void ReportUnitNotInLibrary(const VhdlName *unit_name)
+{
+    const VhdlName *name = unit_name->GetClassId() == 0xc0000009u ? unit_name->GetPrefix() : unit_name;
+    const VhdlName *prefix = (name && name->GetClassId() == 0xc000002eu) ? name->GetPrefix() : nullptr;
+    const VhdlName *suffix = prefix ? name->GetSuffix() : nullptr;
+    VhdlLibrary *library = (suffix && suffix->Name()) ? LibraryOf(prefix->FindByName(VhdlTreeNode::_present_scope)) : nullptr;
+    if (library && !library->GetPrimUnit(suffix->Name(), 1, 1) && !vhdl_file::GetVerilogModule(library->Name(), suffix->Name(), 0))
+        suffix->Error("'%s' is not compiled in library '%s'", suffix->Name(), library->Name());
+}
+
+} // namespace
+
+VhdlIdDef *VhdlEntityAspect::ResolveUnitName()
+{
+    VhdlIdDef *unit = _name ? _name->ResolveUnitName() : nullptr;
+    if (!unit && _name && (_entity_class == 307 || _entity_class == 300)) ReportUnitNotInLibrary(_name);
+    return unit;
+}
 
 VhdlInstantiatedUnit::VhdlInstantiatedUnit(unsigned entity_class, VhdlName *name)
     : _entity_class(entity_class), _name(name)
@@ -1496,16 +1517,8 @@ unsigned VhdlInstantiatedUnit::LocalSignature() const { return Mix(TagHash(this)
 VhdlIdDef *VhdlInstantiatedUnit::ResolveUnitName()
 {
     VhdlIdDef *unit = _name ? _name->ResolveUnitName() : nullptr;
-    if (unit || (_entity_class != 307 && _entity_class != 300)) return unit;
-    // An entity or configuration named in a library that holds no unit of that name (nor a
-    // Verilog module, converted or not): E of L.E and of L.E(A).
-    const VhdlName *name = _name->GetClassId() == 0xc0000009u ? _name->GetPrefix() : _name;
-    const VhdlName *prefix = (name && name->GetClassId() == 0xc000002eu) ? name->GetPrefix() : nullptr;
-    const VhdlName *suffix = prefix ? name->GetSuffix() : nullptr;
-    VhdlLibrary *library = (suffix && suffix->Name()) ? LibraryOf(prefix->FindByName(_present_scope)) : nullptr;
-    if (library && !library->GetPrimUnit(suffix->Name(), 1, 1) && !vhdl_file::GetVerilogModule(library->Name(), suffix->Name(), 0))
-        suffix->Error("'%s' is not compiled in library '%s'", suffix->Name(), library->Name());
-    return nullptr;
+    if (!unit && _name && (_entity_class == 307 || _entity_class == 300)) ReportUnitNotInLibrary(_name);
+    return unit;
 }
 
 VhdlArrayResFunction::VhdlArrayResFunction(VhdlName *resolution_function) : _resolution_function(resolution_function) {}
