@@ -689,6 +689,10 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a deferred constant given with another type", "package p is constant c : integer; end;\npackage body p is constant c : bit := '0'; end;\n",
          "package p is constant c : integer; end;\npackage body p is constant c : integer := 0; end;\n",
          "types do not conform for deferred constant 'c' (VHDL-1476)", false, "93", "93"},
+        {"a constant of a package declared again in its body",
+         "package p is constant c : integer := 1; end;\npackage body p is constant c : integer := 2; end;\n",
+         "package p is constant c : integer := 1; constant d : integer; end;\npackage body p is constant d : integer := 2; end;\n",
+         "'c' is already declared in this region (VHDL-1223)", false, "93", "93"},
         {"a use clause of an undeclared library", "use nolib.p.all;\n" + kEntity,
          "library ieee;\nuse ieee.std_logic_1164.all;\n" + kEntity, "'nolib' is not declared (VHDL-1241)"},
         // Signals and variables have index ranges of their own.

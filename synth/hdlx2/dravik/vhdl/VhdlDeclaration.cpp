@@ -61,6 +61,22 @@ void DeclareRecordTypes(VhdlIdDef *id, Array *ids)
         if (VhdlIdDef *element = (VhdlIdDef *)ids->At(i)) element->DeclareRecordElement(id, 0, 0);
 }
 
+// Whether a constant of a package is deferred: its declaration there gives no value.
+unsigned IsDeferredConstant(const VhdlIdDef *constant)
+{
+    const VhdlScope *scope = constant->DeclaringScope();
+    const VhdlIdDef *owner = scope ? scope->GetOwner() : nullptr;
+    const VhdlPrimaryUnit *unit = owner ? owner->GetPrimaryUnit() : nullptr;
+    const Array *decls = unit ? unit->GetDeclPart() : nullptr;
+    for (unsigned i = 0; decls && i < decls->Size(); i++) {
+        const VhdlDeclaration *decl = (const VhdlDeclaration *)decls->At(i);
+        const Array *ids = (decl && decl->GetClassId() == 0xc000001bu) ? decl->GetIds() : nullptr;
+        for (unsigned k = 0; ids && k < ids->Size(); k++)
+            if (ids->At(k) == constant) return decl->GetInitialValue() ? 0 : 1;
+    }
+    return 1;
+}
+
 // Whether a subtype indication is the bare name of an unconstrained array type.
 unsigned NamesUnconstrainedArrayType(const VhdlSubtypeIndication *subtype)
 {
@@ -990,10 +1006,13 @@ VhdlConstantDecl::VhdlConstantDecl(Array *ids, VhdlSubtypeIndication *subtype, V
         VhdlIdDef *id = (VhdlIdDef *)_ids->At(i);
         if (!id) continue;
         id->DeclareConstant(type, 0, 0, 1, 0, 0);
-        // The full declaration of a deferred constant is of the deferred one's type.
+        // The full declaration of a deferred constant is of the deferred one's type; a constant
+        // of the package given its value there is declared once.
         const VhdlIdDef *deferred = id->GetConstantTwin();
         const VhdlIdDef *given = VhdlName::KnownType(type), *wanted = deferred ? VhdlName::KnownType(deferred->Type()) : nullptr;
-        if (init && given && wanted && given != wanted && id->Name())
+        if (deferred && id->Name() && !IsDeferredConstant(deferred))
+            id->Error("'%s' is already declared in this region", id->Name());
+        else if (init && given && wanted && given != wanted && id->Name())
             id->Error("types do not conform for deferred constant '%s'", id->Name());
     }
     // Only a package declaration defers the value of a constant.
