@@ -328,6 +328,11 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
     const std::string kPackage = "package p is\n  function f (x, y : integer) return integer;\n"
                                  "  function g (x : integer; y : integer := 0) return integer;\n"
                                  "  procedure q (a : integer; r : out integer);\nend;\n";
+    // Two functions h of the parameters x and y, of two profiles.
+    const std::string kTwoProfiles = "package p is\n  function h (x : integer; y : bit) return integer;\n"
+                                   "  function h (x : bit; y : integer) return integer;\nend;\npackage body p is\n"
+                                   "  function h (x : integer; y : bit) return integer is begin return x; end;\n"
+                                   "  function h (x : bit; y : integer) return integer is begin return y; end;\nend;\n";
     const std::string kWaits = "package p is procedure w (t : time); end;\n"
                                "package body p is procedure w (t : time) is begin wait for t; end; end;\nuse work.p.all;\n";
     auto Call = [](const std::string &call) {
@@ -566,6 +571,10 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          kPackage + Call("work.p.f(1, 2)"), "'f' expects 2 arguments (VHDL-1311)\n" + std::string(" 'f' is declared here (VHDL-1259)")},
         {"a parameter without actual", kPackage + Call("f(y => 2)"), kPackage + Call("f(1, 2) + g(3)"),
          "formal 'x' has no actual or default value (VHDL-1081)"},
+        // Of two overloads the one taking more actuals is named, with the type of the formal the
+        // actual names.
+        {"overloads named in another order than their parameters", kTwoProfiles + Call("h(y => 1, x => 2)"),
+         kTwoProfiles + Call("h(y => '1', x => 2) + h(y => 1, x => '0')"), "type error near '2'; expected type 'bit' (VHDL-1272)"},
         {"a call one positional actual short", kPackage + Call("f(1) + g(3)"), kPackage + Call("f(1, 2) + g(3)"),
          "formal 'y' has no actual or default value (VHDL-1081)"},
         {"an out parameter without actual", kPackage + Call("0;\n    q(1)"), kPackage + Call("0;\n    q(1, n)"),
