@@ -487,7 +487,7 @@ TEST_F(AnalyzerTest, TablesOfTheDriver)
 #include "hdlx2_message_severities.def"
 #undef HDLX2_SEVERITY
     };
-    EXPECT_EQ(severities.size(), 12u + 39u);
+    EXPECT_EQ(severities.size(), 11u + 39u);
     EXPECT_EQ(std::set<std::string>(severities.begin(), severities.end()).size(), severities.size());
     std::vector<std::string> variables = {
 #define HDLX2_RUNTIME_STEP(kind, option, section, setting, default_value, variable, value) variable,

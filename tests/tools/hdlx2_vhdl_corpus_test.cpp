@@ -328,6 +328,11 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
     const std::string kPackage = "package p is\n  function f (x, y : integer) return integer;\n"
                                  "  function g (x : integer; y : integer := 0) return integer;\n"
                                  "  procedure q (a : integer; r : out integer);\nend;\n";
+    // Two functions h of the parameters x and y, of two profiles.
+    const std::string kTwoProfiles = "package p is\n  function h (x : integer; y : bit) return integer;\n"
+                                   "  function h (x : bit; y : integer) return integer;\nend;\npackage body p is\n"
+                                   "  function h (x : integer; y : bit) return integer is begin return x; end;\n"
+                                   "  function h (x : bit; y : integer) return integer is begin return y; end;\nend;\n";
     const std::string kWaits = "package p is procedure w (t : time); end;\n"
                                "package body p is procedure w (t : time) is begin wait for t; end; end;\nuse work.p.all;\n";
     auto Call = [](const std::string &call) {
@@ -491,8 +496,8 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         const char *what;
         std::string faulty, corrected;
         std::string message;  // lines the output holds, each up to its end
-        // The host takes a missing input port or parameter for a warning: the kernel's road
-        // reports the error.
+        // The host takes a missing input port for a warning: the kernel's road reports the
+        // error.
         bool kernel = false;
         const char *ghdl_std = "08", *hdlx2_std = "2008";
     } rows[] = {
@@ -505,6 +510,15 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          kSub + "entity top is end;\narchitecture rtl of top is\n  signal x, y, z : bit;\nbegin\n"
                 "  u : entity work.sub(rtl) port map (x, y, z);\n  v : entity work.sud(rtl) port map (x, y, z);\nend;\n",
          kSub + Instance("(x, y, z)"), "'sud' is not compiled in library 'work' (VHDL-1240)"},
+        {"entities the library lacks bound by a configuration specification and a configuration",
+         "entity leaf is end;\narchitecture a of leaf is begin end;\nentity top is end;\narchitecture a of top is\n"
+         "  component leaf is end component;\n  for u1 : leaf use entity work.nothere;\nbegin\n  u1 : leaf;\n  u2 : leaf;\nend;\n"
+         "configuration c of top is\n  for a\n    for u2 : leaf use entity work.gone(a); end for;\n  end for;\nend;\n",
+         "entity leaf is end;\narchitecture a of leaf is begin end;\nentity top is end;\narchitecture a of top is\n"
+         "  component leaf is end component;\n  for u1 : leaf use entity work.leaf;\nbegin\n  u1 : leaf;\n  u2 : leaf;\nend;\n"
+         "configuration c of top is\n  for a\n    for u2 : leaf use entity work.leaf(a); end for;\n  end for;\nend;\n",
+         "vhd(6): ERROR: 'nothere' is not compiled in library 'work' (VHDL-1240)\n"
+         "vhd(13): ERROR: 'gone' is not compiled in library 'work' (VHDL-1240)"},
         {"an input port of the instantiating entity given to an output", kSub + PortedInstance("(a => x, b => y, c => i)"),
          kSub + PortedInstance("(a => i, b => y, c => o)"),
          "formal port 'c' of mode 'out' cannot be associated with actual port 'i' of mode 'in' (VHDL-1336)\n"
@@ -556,7 +570,13 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"three actuals for two parameters through the package's path", kPackage + Call("work.p.f(1, 2, 3)"),
          kPackage + Call("work.p.f(1, 2)"), "'f' expects 2 arguments (VHDL-1311)\n" + std::string(" 'f' is declared here (VHDL-1259)")},
         {"a parameter without actual", kPackage + Call("f(y => 2)"), kPackage + Call("f(1, 2) + g(3)"),
-         "formal 'x' has no actual or default value (VHDL-1081)", true},
+         "formal 'x' has no actual or default value (VHDL-1081)"},
+        // Of two overloads the one taking more actuals is named, with the type of the formal the
+        // actual names.
+        {"overloads named in another order than their parameters", kTwoProfiles + Call("h(y => 1, x => 2)"),
+         kTwoProfiles + Call("h(y => '1', x => 2) + h(y => 1, x => '0')"), "type error near '2'; expected type 'bit' (VHDL-1272)"},
+        {"a call one positional actual short", kPackage + Call("f(1) + g(3)"), kPackage + Call("f(1, 2) + g(3)"),
+         "formal 'y' has no actual or default value (VHDL-1081)"},
         {"an out parameter without actual", kPackage + Call("0;\n    q(1)"), kPackage + Call("0;\n    q(1, n)"),
          "formal 'r' of mode 'out' must have an associated actual (VHDL-1437)"},
         {"a waiting procedure called from a function",
@@ -571,7 +591,7 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a function of a parameter without default named alone", kPackage + Call("f + 1"), kPackage + Call("f(1, 2) + g(3)"),
          "'f' expects 2 arguments (VHDL-1311)"},
         {"a procedure called without its actual", kPackage + Call("0;\n    q"), kPackage + Call("0;\n    q(r => n, a => 1)"),
-         "formal 'a' has no actual or default value (VHDL-1081)", true},
+         "formal 'a' has no actual or default value (VHDL-1081)"},
         {"an input port without actual", kSub + Instance("(a => x, c => z)"), kSub + Instance("(a => x, b => y, c => z)"),
          "formal port 'b' has no actual or default value (VHDL-1768)", true},
         // Loop control and returns where they cannot stand.
@@ -646,6 +666,28 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Selected("'0' when \"00\", '1' when \"01\" | \"00\", '0' when others"),
          Selected("'0' when \"00\", '1' when \"01\" | \"10\", '0' when others"),
          "choice '\"00\"' is already covered (VHDL-1045)"},
+        {"a signal as a choice of a case statement", Case("      when n => null;\n      when others => null;\n", "n"),
+         Case("      when 1 => null;\n      when others => null;\n", "n"), "case choice must be a locally static expression (VHDL-1438)",
+         false, "93", "93"},
+        {"a signal as a choice of a selected assignment", Selected("'0' when v, '1' when others"),
+         Selected("'0' when \"01\", '1' when others"), "case choice must be a locally static expression (VHDL-1438)"},
+        {"a variable as a choice", InProcess("    case s is\n      when b => null;\n      when others => null;\n    end case;\n",
+                                             "    variable b : bit;\n    constant c : bit := '1';\n"),
+         InProcess("    case s is\n      when c => null;\n      when others => null;\n    end case;\n",
+                   "    variable b : bit;\n    constant c : bit := '1';\n"),
+         "case choice must be a locally static expression (VHDL-1438)"},
+        // 'others' stands alone and last in an aggregate.
+        {"'others' before a named choice and beside one in aggregates",
+         Architecture("  a <= (others => '0', 1 => '1');\n  b <= (3 | others => '1');\n",
+                      "  signal a, b : bit_vector(3 downto 0);\n"),
+         Architecture("  a <= (1 => '1', others => '0');\n  b <= ('1', '0', others => '1');\n",
+                      "  signal a, b : bit_vector(3 downto 0);\n"),
+         "vhd(5): ERROR: 'others' clause must be the last, single choice in an aggregate (VHDL-1173)\n"
+         "vhd(6): ERROR: 'others' clause must be the last, single choice in an aggregate (VHDL-1173)", false, "93", "93"},
+        {"'others' before an element of a record aggregate",
+         InProcess("    r := (others => 0, a => 1);\n", "    type rt is record a, b : integer; end record;\n    variable r : rt;\n"),
+         InProcess("    r := (a => 1, others => 0);\n", "    type rt is record a, b : integer; end record;\n    variable r : rt;\n"),
+         "'others' clause must be the last, single choice in an aggregate (VHDL-1173)"},
         // What a package body must complete, and the library a use clause names.
         {"a package body without the body of a subprogram",
          kSubprograms + "package body p is\n  function f (x : integer) return integer is begin return x; end;\nend;\n",
@@ -653,8 +695,23 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a deferred constant the body does not give", "package p is constant c : integer; end;\npackage body p is end;\n",
          "package p is constant c : integer; end;\npackage body p is constant c : integer := 3; end;\n",
          "deferred constant 'c' needs an initial value (VHDL-1305)"},
+        {"a deferred constant given with another type", "package p is constant c : integer; end;\npackage body p is constant c : bit := '0'; end;\n",
+         "package p is constant c : integer; end;\npackage body p is constant c : integer := 0; end;\n",
+         "types do not conform for deferred constant 'c' (VHDL-1476)", false, "93", "93"},
+        {"a constant of a package declared again in its body",
+         "package p is constant c : integer := 1; end;\npackage body p is constant c : integer := 2; end;\n",
+         "package p is constant c : integer := 1; constant d : integer; end;\npackage body p is constant d : integer := 2; end;\n",
+         "'c' is already declared in this region (VHDL-1223)", false, "93", "93"},
         {"a use clause of an undeclared library", "use nolib.p.all;\n" + kEntity,
          "library ieee;\nuse ieee.std_logic_1164.all;\n" + kEntity, "'nolib' is not declared (VHDL-1241)"},
+        // Signals and variables have index ranges of their own.
+        {"a signal and variables of unconstrained array types",
+         Architecture("  process\n    variable w : string;\n    variable x : bit_vector := \"01\";\n  begin\n    wait;\n  end process;\n",
+                      "  signal s : bit_vector;\n"),
+         Architecture("  process\n    variable w : string(1 to 2);\n    variable x : bit_vector(0 to 1) := \"01\";\n  begin\n"
+                      "    wait;\n  end process;\n", "  signal s : bit_vector(3 downto 0);\n  constant k : bit_vector := \"01\";\n"),
+         "vhd(3): ERROR: signal cannot be unconstrained (VHDL-1221)\nvhd(6): ERROR: variable cannot be unconstrained (VHDL-1292)\n"
+         "vhd(7): ERROR: variable cannot be unconstrained (VHDL-1292)"},
         // Shared and unshared variables.
         {"a variable of an architecture that is not shared", Architecture("", "  variable v : integer;\n"),
          Architecture("", "  shared variable v : integer;\n"), "variable outside a subprogram or process must be 'shared' (VHDL-1294)",
@@ -804,6 +861,23 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Architecture("  v <= \"1010\";\n", "  signal v : bit_vector(0 to 3);\n"), "expression has 3 elements; expected 4 (VHDL-1077)"},
         {"a non-empty string for a null range", "package p is constant c : string(1 to 0) := \"a\"; end;\n",
          "package p is constant c : string(1 to 0) := \"\"; end;\n", "expression has 1 elements; expected 0 (VHDL-1077)"},
+        {"bit-string literals of other lengths",
+         Architecture("  a <= x\"F\";\n  b <= o\"377\";\n  c <= b\"1_0\";\n", "  signal a, b, c : bit_vector(7 downto 0);\n"),
+         Architecture("  a <= 8x\"F\";\n  b <= x\"F0\";\n  c <= b\"1111_0000\";\n", "  signal a, b, c : bit_vector(7 downto 0);\n"),
+         "vhd(5): ERROR: expression has 4 elements; expected 8 (VHDL-1077)\n"
+         "vhd(6): ERROR: expression has 9 elements; expected 8 (VHDL-1077)\n"
+         "vhd(7): ERROR: expression has 2 elements; expected 8 (VHDL-1077)"},
+        {"values of other lengths for objects of named subtypes and constrained array types",
+         Architecture("  w <= \"10101\";\n  x <= \"000\";\n",
+                      "  subtype word is bit_vector(3 downto 0);\n  subtype same is word;\n  type quad is array (0 to 3) of bit;\n"
+                      "  signal w : same := \"000\";\n  signal x : quad;\n  constant c : quad := ('1', '0');\n"),
+         Architecture("  w <= \"1010\";\n  x <= \"0000\";\n",
+                      "  subtype word is bit_vector(3 downto 0);\n  subtype same is word;\n  type quad is array (0 to 3) of bit;\n"
+                      "  signal w : same := \"0000\";\n  signal x : quad;\n  constant c : quad := ('1', '0', '1', '0');\n"),
+         "vhd(6): ERROR: expression has 3 elements; expected 4 (VHDL-1077)\n"
+         "vhd(8): ERROR: expression has 2 elements; expected 4 (VHDL-1077)\n"
+         "vhd(10): ERROR: expression has 5 elements; expected 4 (VHDL-1077)\n"
+         "vhd(11): ERROR: expression has 3 elements; expected 4 (VHDL-1077)", false, "93", "93"},
         // The elements of record objects take values of their own subtypes.
         {"an integer for a bit element of a record signal",
          Architecture("  s.a <= 3;\n", "  type rec is record a : bit; b : bit_vector(3 downto 0); end record;\n  signal s : rec;\n"),
@@ -1112,6 +1186,15 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "vhd(5): ERROR: designated type of a file type cannot be a multidimensional array type (VHDL-1466)\n"
          "vhd(6): ERROR: designated type of a file type cannot be another file type, access type, protected type, or "
          "formal generic type (VHDL-1465)", false, "93", "93"},
+        {"a pointer to a file", "package p is\n  type f is file of integer;\n  type a is access f;\nend;\n",
+         "package p is\n  type f is file of integer;\n  type a is access integer;\nend;\n",
+         "designated type of an access type cannot be a file type (VHDL-1456)", false, "93", "93"},
+        {"a package's subprogram declared again in its body",
+         "package p is\n  function f (x : integer) return integer;\nend;\npackage body p is\n"
+         "  function f (x : integer) return integer;\n  function f (x : integer) return integer is begin return x; end;\nend;\n",
+         "package p is\n  function f (x : integer) return integer;\nend;\npackage body p is\n"
+         "  function f (x : integer) return integer is begin return x; end;\nend;\n",
+         "a homograph of 'f' is already declared in this region (VHDL-1005)", false, "93", "93"},
         // Instances are configured by the name of their component.
         {"instances configured by an entity name and an undeclared name", Configured("u1 : top", "u2, u3 : nosuch"),
          Configured("u1 : leaf", "u2, u3 : leaf"),
@@ -1253,6 +1336,16 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "  alias kk : color is k;\nend;\n",
          "signature is required if the non-object alias name denotes a subprogram or enumeration literal (VHDL-1398)", false,
          "93", "93"},
+        {"aliases of an object, an element and a slice of other base types",
+         "package p is\n  signal s : bit_vector(7 downto 0);\n  constant k : integer := 1;\n  alias a : integer is s;\n"
+         "  alias b : integer is s(3);\n  alias c : bit is k;\n  alias d : string is s(3 downto 0);\nend;\n",
+         "package p is\n  signal s : bit_vector(7 downto 0);\n  constant k : integer := 1;\n  alias a : bit_vector is s;\n"
+         "  alias b : bit is s(3);\n  alias c : natural is k;\n  alias d : bit_vector(3 downto 0) is s(3 downto 0);\nend;\n",
+         "vhd(4): ERROR: base type of object alias declaration must be the same as that of the subtype indication's type mark (VHDL-1394)\n"
+         "vhd(5): ERROR: base type of object alias declaration must be the same as that of the subtype indication's type mark (VHDL-1394)\n"
+         "vhd(6): ERROR: base type of object alias declaration must be the same as that of the subtype indication's type mark (VHDL-1394)\n"
+         "vhd(7): ERROR: base type of object alias declaration must be the same as that of the subtype indication's type mark (VHDL-1394)",
+         false, "93", "93"},
         // Concurrent assignments to guarded signals, and guarded ones outside guarded blocks.
         {"an unguarded concurrent assignment to a bus signal", Guarded("  d <= '1' when g else '0';\n"), Guarded(kGuardedTwin),
          "signal assignment must be guarded because the target is guarded (VHDL-1772)", false, "93", "93"},
@@ -1613,6 +1706,16 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
          "0 definitions of operator \"??\" match here (VHDL-1052)"},
         {"an integer condition before VHDL-2008", Uses("    while n loop exit; end loop;\n"),
          Uses("    while n > 0 loop exit; end loop;\n"), "type error near 'n'; expected type 'boolean' (VHDL-1272)", "93", "93"},
+        {"literals as conditions of an if-generate, an assertion and an if before VHDL-2008",
+         Architecture("  g : if 1 generate end generate;\n  assert '1' report \"x\";\n  process begin\n    if 2.0 then end if;\n"
+                      "    wait;\n  end process;\n"),
+         Architecture("  g : if true generate end generate;\n  assert true report \"x\";\n  process begin\n    if 2.0 > 1.0 then end if;\n"
+                      "    wait;\n  end process;\n"),
+         "vhd(4): ERROR: type error near '1'; expected type 'boolean' (VHDL-1272)\n"
+         "vhd(5): ERROR: type error near ''1''; expected type 'boolean' (VHDL-1272)\n"
+         "vhd(7): ERROR: type error near '2'; expected type 'boolean' (VHDL-1272)", "93", "93"},
+        {"an integer literal as the condition of an if-generate", Architecture("  g : if 1 generate end generate;\n"),
+         Architecture("  g : if 1 = 1 generate end generate;\n"), "0 definitions of operator \"??\" match here (VHDL-1052)"},
         {"ordering of records of an architecture", Local("p1 < p2"), Local("p1 = p2 and g"),
          "0 definitions of operator \"<\" match here (VHDL-1052)"},
         // Calls.
@@ -1638,6 +1741,9 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
          Printers("show(bit_vector'(\"0101\"));\n    show(string'(\"0101\"))"), "'show' has 2 possible matching identifiers (VHDL-1146)"},
         {"a variable given to the edge functions of bit and boolean", Uses("    if rising_edge(b) then n := 1; end if;\n"),
          Uses("    if rising_edge(s) or falling_edge(t) then n := 1; end if;\n"),
+         "actual b of formal s must be a signal (VHDL-1319)"},
+        {"a variable named as the signal formal of the edge functions", Uses("    if rising_edge(s => b) then n := 1; end if;\n"),
+         Uses("    if rising_edge(s => s) or falling_edge(s => t) then n := 1; end if;\n"),
          "actual b of formal s must be a signal (VHDL-1319)"},
         {"to_string before VHDL-2008", Uses("    report to_string(n);\n"), Uses("    report integer'image(n);\n"),
          "'to_string' is not declared (VHDL-1241)", "93", "93"},
@@ -1857,6 +1963,18 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
         {"a constant on a sensitivity list", Ported("  constant c : bit := '0';\n", "  process (c) begin null; end process;\n"),
          Ported("  constant c : bit := '0';\n", "  process (a) begin y <= c; end process;\n"),
          "illegal name on the sensitivity list (VHDL-1106)"},
+        {"a function, a type and a literal on a sensitivity list",
+         Ported("  function f return bit is begin return '0'; end;\n  type st is (s0, s1);\n",
+                "  process (f) begin null; end process;\n  process (st) begin null; end process;\n"
+                "  process (s1) begin null; end process;\n"),
+         Ported("  function f return bit is begin return '0'; end;\n  type st is (s0, s1);\n",
+                "  process (a) begin y <= f; end process;\n"),
+         "vhd(6): ERROR: illegal name on the sensitivity list (VHDL-1106)\n"
+         "vhd(7): ERROR: illegal name on the sensitivity list (VHDL-1106)\n"
+         "vhd(8): ERROR: illegal name on the sensitivity list (VHDL-1106)"},
+        {"objects as the ranges of loops", InProcess(kObjects, "    for i in n loop end loop;\n    for i in v loop end loop;\n"),
+         InProcess(kObjects, "    for i in 0 to n loop end loop;\n    for i in v'range loop end loop;\n"),
+         "vhd(18): ERROR: n is not a range (VHDL-1350)\nvhd(19): ERROR: v is not a range (VHDL-1350)"},
         // Selected signal assignments cover the values of their selector.
         {"a selected assignment that misses a literal",
          Ported("  type st is (s0, s1, s2);\n  signal sv : st;\n", "  with sv select y <= '0' when s0, '1' when s1;\n"),
@@ -1908,6 +2026,14 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          Pkg("  generic (type t);\n  function f (x, y : t) return bit;\n") +
              "package body p is\n  function f (x, y : t) return bit is begin if x = y then return '1'; end if; return '0'; end;\nend;\n",
          "type error near 'x'; expected type 'bit' (VHDL-1272)", "08", "2008"},
+        {"literals and an integer given to a generic function of a generic type",
+         "entity ge is generic (type t; function conv (x : t) return bit); port (a : in t; o, p, q : out bit); end;\n"
+         "architecture rtl of ge is\n  signal n : integer;\nbegin\n  o <= conv(5);\n  p <= conv(x => '1');\n  q <= conv(n);\nend;\n",
+         "entity ge is generic (type t; function conv (x : t) return bit); port (a : in t; o, p, q : out bit); end;\n"
+         "architecture rtl of ge is\n  signal n : t;\nbegin\n  o <= conv(a);\n  p <= conv(x => n);\n  q <= conv(n);\nend;\n",
+         "vhd(5): ERROR: type error near '5'; expected type 't' (VHDL-1272)\n"
+         "vhd(6): ERROR: type error near ''1''; expected type 't' (VHDL-1272)\n"
+         "vhd(7): ERROR: type error near 'n'; expected type 't' (VHDL-1272)", "08", "2008"},
         // Loop parameters are of the type of their range.
         {"a parameter of an integer range given to a bit", InProcess(kObjects, "    for i in 0 to 3 loop b := i; end loop;\n"),
          InProcess(kObjects, "    for i in 0 to 3 loop n := i; b := v(i + 1); end loop;\n"),
@@ -2036,9 +2162,9 @@ TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
         {"a constant for the subprogram", Design("(t => bit_vector(3 downto 0), eq => c)"), 1,
          "subprogram name should be specified as actual for formal generic subprogram 'eq' (VHDL-1577)"},
         {"an operator of one operand", Design("(t => bit_vector(3 downto 0), eq => \"not\")"), 1,
-         "subprogram '\"not\"' does not conform with its declaration (VHDL-1413)"},
+         "subprogram 'not' does not conform with its declaration (VHDL-1413)"},
         {"an operator of the type's result", Design("(t => bit_vector(3 downto 0), eq => \"and\")"), 1,
-         "subprogram '\"and\"' does not conform with its declaration (VHDL-1413)"},
+         "subprogram 'and' does not conform with its declaration (VHDL-1413)"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);

@@ -188,9 +188,15 @@ TEST_F(VhdlIdentifiersTest, ABodyConformsWithTheDeclarationOfItsProfile)
         {"a parameter named apart", "function f (x : integer) return integer;\n"
                                     "function f (y : integer) return integer is begin return y; end;\n",
          "VHDL-1413 subprogram 'f' does not conform with its declaration\n"},
+        {"a body of another purity", "pure function f (x : integer) return integer;\n"
+                                     "impure function f (x : integer) return integer is begin return x; end;\n",
+         "VHDL-1413 subprogram 'f' does not conform with its declaration\n"},
         {"a procedure's second parameter", "procedure q (a : bit; b : out bit);\n"
                                            "procedure q (a : bit; c : out bit) is begin c := a; end;\n",
          "VHDL-1413 subprogram 'q' does not conform with its declaration\n"},
+        {"an operator's parameter named apart", "type t is (a, b);\nfunction \"not\" (x : t) return t;\n"
+                                                "function \"not\" (y : t) return t is begin return y; end;\n",
+         "VHDL-1413 subprogram 'not' does not conform with its declaration\n"},
         {"a body of another overload", "function f (x : integer) return integer;\n"
                                        "function f (x : integer) return integer is begin return x; end;\n"
                                        "function f (y : bit) return integer is begin return 0; end;\n",
@@ -710,6 +716,9 @@ TEST_F(VhdlIdentifiersTest, SubprogramHomographsOfARegion)
          "VHDL-1005 a homograph of 'f' is already declared in this region\n"},
         {"two procedures without parameters", "procedure q is begin end;\nprocedure q is begin end;\n",
          "VHDL-1005 a homograph of 'q' is already declared in this region\n"},
+        {"a declaration given twice before its body", "function f (a : integer) return bit;\nfunction f (b : natural) return bit;\n"
+                                                      "function f (a : integer) return bit is begin return '0'; end;\n",
+         "VHDL-1005 a homograph of 'f' is already declared in this region\n"},
         {"a function of a literal's type without parameters", "type t is (x, y);\n"
                                                               "function x return t is begin return y; end;\n",
          "VHDL-1005 a homograph of 'x' is already declared in this region\n"},

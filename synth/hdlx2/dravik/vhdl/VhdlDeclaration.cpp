@@ -61,6 +61,32 @@ void DeclareRecordTypes(VhdlIdDef *id, Array *ids)
         if (VhdlIdDef *element = (VhdlIdDef *)ids->At(i)) element->DeclareRecordElement(id, 0, 0);
 }
 
+// Whether a constant of a package is deferred: its declaration there gives no value.
+unsigned IsDeferredConstant(const VhdlIdDef *constant)
+{
+    const VhdlScope *scope = constant->DeclaringScope();
+    const VhdlIdDef *owner = scope ? scope->GetOwner() : nullptr;
+    const VhdlPrimaryUnit *unit = owner ? owner->GetPrimaryUnit() : nullptr;
+    const Array *decls = unit ? unit->GetDeclPart() : nullptr;
+    for (unsigned i = 0; decls && i < decls->Size(); i++) {
+        const VhdlDeclaration *decl = (const VhdlDeclaration *)decls->At(i);
+        const Array *ids = (decl && decl->GetClassId() == 0xc000001bu) ? decl->GetIds() : nullptr;
+        for (unsigned k = 0; ids && k < ids->Size(); k++)
+            if (ids->At(k) == constant) return decl->GetInitialValue() ? 0 : 1;
+    }
+    return 1;
+}
+
+// Whether a subtype indication is the bare name of an unconstrained array type.
+unsigned NamesUnconstrainedArrayType(const VhdlSubtypeIndication *subtype)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    const VhdlIdDef *mark = (subtype && subtype->GetClassId() == 0xc0000080u && subtype->Name() && scope)
+                                ? scope->Find(subtype->Name()) : nullptr;
+    return mark && mark->IsType() && !mark->IsSubtype() && !mark->IsAlias() && !mark->IsPackageInstElement() &&
+           mark->IsUnconstrainedArrayType();
+}
+
 // The type of an object declaration is one its class may hold (message at the declaration).
 void CheckObjectType(const VhdlDeclaration *decl, const VhdlIdDef *type, unsigned object_class, unsigned shared)
 {
@@ -379,9 +405,9 @@ unsigned IsEarlierDeclaration(VhdlIdDef *earlier, VhdlIdDef *id, const VhdlSpeci
 // top scope of a secondary unit or a protected body also in the region it extends): a homograph
 // predefined operator of the region gives way to it; the earlier declaration of the same
 // subprogram stays visible and the two identifiers take each other's specification (the body
-// then finds the declaration); any other homograph is an error and the new identifier is taken
-// out.
-void LinkWithEarlierDeclarations(VhdlSpecification *spec)
+// then finds the declaration); any other homograph, a second declaration among them, is an error
+// and the new identifier is taken out.
+void LinkWithEarlierDeclarations(VhdlSpecification *spec, unsigned body)
 {
     VhdlIdDef *id = spec ? spec->GetId() : nullptr;
     VhdlScope *own = id ? id->DeclaringScope() : nullptr;
@@ -403,7 +429,7 @@ void LinkWithEarlierDeclarations(VhdlSpecification *spec)
                 }
                 continue;
             }
-            if (IsEarlierDeclaration(other, id, spec)) {
+            if (IsEarlierDeclaration(other, id, spec) && (body || !id->IsHomograph(other, 0))) {
                 VhdlSpecification *earlier_spec = other->GetSpec();
                 // A declaration that stands for another one already is left as it is.
                 if (!earlier_spec || earlier_spec->GetId() != other) return;
@@ -434,7 +460,7 @@ VhdlIdDef *LinkedDeclaration(const VhdlIdDef *id, const VhdlSpecification *spec)
 
 } // namespace
 
-VhdlSubprogramDecl::VhdlSubprogramDecl(VhdlSpecification *spec) : _spec(spec) { LinkWithEarlierDeclarations(spec); }
+VhdlSubprogramDecl::VhdlSubprogramDecl(VhdlSpecification *spec) : _spec(spec) { LinkWithEarlierDeclarations(spec, 0); }
 
 VhdlSubprogramDecl::~VhdlSubprogramDecl() { DeleteNode(_spec); }
 
@@ -445,7 +471,7 @@ VhdlIdDef *VhdlSubprogramDecl::GetId() const { return _spec ? _spec->GetId() : n
 VhdlSubprogramBody::VhdlSubprogramBody(VhdlSpecification *spec, Array *decls, Array *stmts)
     : _spec(spec), _decl_part(decls), _statement_part(stmts)
 {
-    LinkWithEarlierDeclarations(spec);
+    LinkWithEarlierDeclarations(spec, 1);
     VhdlIdDef *id = GetId();
     if (!id) return;
     id->SetBody(this);
@@ -455,13 +481,15 @@ VhdlSubprogramBody::VhdlSubprogramBody(VhdlSpecification *spec, Array *decls, Ar
     earlier->SetBody(this);
     if (id->GetPragmaFunction()) earlier->SetPragmaFunction(id->GetPragmaFunction());
     if (id->IsSignedPragmaFunction()) earlier->SetSignedPragmaFunction();
-    // A body conforms with its declaration: of one profile, the parameters are named alike.
-    unsigned conforms = SameProfile(earlier, id->GetSpec(), id, spec);
+    // A body conforms with its declaration: of one profile and purity, the parameters are named
+    // alike.
+    unsigned conforms = SameProfile(earlier, id->GetSpec(), id, spec) && id->GetSpec() &&
+                        id->GetSpec()->IsImpure() == spec->IsImpure();
     for (unsigned i = 0; conforms && i < id->NumOfArgs(); i++)
         conforms = Strings::equal(id->GetArg(i)->Name(), earlier->GetArg(i)->Name());
     if (conforms) return;
-    id->Error("subprogram '%s' does not conform with its declaration", id->Name());
-    earlier->Info("'%s' is declared here", earlier->Name());
+    id->Error("subprogram '%s' does not conform with its declaration", VhdlNode::NameInMessage(id->Name()));
+    earlier->Info("'%s' is declared here", VhdlNode::NameInMessage(earlier->Name()));
 }
 
 VhdlSubprogramBody::~VhdlSubprogramBody()
@@ -613,7 +641,14 @@ VhdlAccessTypeDef::~VhdlAccessTypeDef() { DeleteNode(_subtype); }
 
 void VhdlAccessTypeDef::CollectChildren(VhdlChildren &children) const { children.Add(_subtype); }
 
-void VhdlAccessTypeDef::DeclareTypeFor(VhdlIdDef *type) { type->DeclareAccessType(VhdlDeclaration::TypeOf(_subtype), 0, 0); }
+void VhdlAccessTypeDef::DeclareTypeFor(VhdlIdDef *type)
+{
+    VhdlIdDef *designated = VhdlDeclaration::TypeOf(_subtype);
+    // An access value designates an object that can be allocated: a file is none.
+    const VhdlIdDef *kind = VhdlName::KnownType(designated);
+    if (kind && _subtype && kind->IsFileType()) _subtype->Error("designated type of an access type cannot be a file type");
+    type->DeclareAccessType(designated, 0, 0);
+}
 
 VhdlFileTypeDef::VhdlFileTypeDef(VhdlName *type_mark) : _type_mark(type_mark) {}
 
@@ -927,11 +962,7 @@ VhdlObjectDecl::VhdlObjectDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlE
     VhdlName::CheckNamesDeclared(_init);
     VhdlName::CheckLiteralOfType(_init, TypeOf(_subtype), _subtype);
     // An aggregate choosing others has no bounds to give an object of an unconstrained array type.
-    const VhdlIdDef *mark = (_subtype && _subtype->GetClassId() == 0xc0000080u && _subtype->Name() && _present_scope)
-                                ? _present_scope->Find(_subtype->Name()) : nullptr;
-    if (!mark || !mark->IsType() || mark->IsSubtype() || mark->IsAlias() || mark->IsPackageInstElement() ||
-        !mark->IsUnconstrainedArrayType() || !_init || _init->GetClassId() != 0xc0000098u)
-        return;
+    if (!_init || _init->GetClassId() != 0xc0000098u || !NamesUnconstrainedArrayType(_subtype)) return;
     const Array *elements = static_cast<const VhdlAggregate *>(_init)->GetElementAssocList();
     for (unsigned i = 0; elements && i < elements->Size(); i++) {
         const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
@@ -971,8 +1002,19 @@ VhdlConstantDecl::VhdlConstantDecl(Array *ids, VhdlSubtypeIndication *subtype, V
 {
     VhdlIdDef *type = RecordSubtypeOnIds();
     CheckObjectType(this, type, 301, 0);
-    for (unsigned i = 0; _ids && i < _ids->Size(); i++)
-        if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareConstant(type, 0, 0, 1, 0, 0);
+    for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
+        VhdlIdDef *id = (VhdlIdDef *)_ids->At(i);
+        if (!id) continue;
+        id->DeclareConstant(type, 0, 0, 1, 0, 0);
+        // The full declaration of a deferred constant is of the deferred one's type; a constant
+        // of the package given its value there is declared once.
+        const VhdlIdDef *deferred = id->GetConstantTwin();
+        const VhdlIdDef *given = VhdlName::KnownType(type), *wanted = deferred ? VhdlName::KnownType(deferred->Type()) : nullptr;
+        if (deferred && id->Name() && !IsDeferredConstant(deferred))
+            id->Error("'%s' is already declared in this region", id->Name());
+        else if (init && given && wanted && given != wanted && id->Name())
+            id->Error("types do not conform for deferred constant '%s'", id->Name());
+    }
     // Only a package declaration defers the value of a constant.
     const VhdlIdDef *region = _present_scope ? _present_scope->GetOwner() : nullptr;
     const VhdlIdDef *first = (_ids && _ids->Size()) ? (const VhdlIdDef *)_ids->At(0) : nullptr;
@@ -987,6 +1029,8 @@ VhdlSignalDecl::VhdlSignalDecl(Array *ids, VhdlSubtypeIndication *subtype, unsig
     VhdlIdDef *type = RecordSubtypeOnIds();
     CheckObjectType(this, type, 358, 0);
     CheckGuardedSignalResolved(this, _subtype, type, signal_kind);
+    // A signal's index ranges come from its subtype (from VHDL-2019 also from its initial value).
+    if ((!init || !IsVhdl2019()) && NamesUnconstrainedArrayType(_subtype)) Error("signal cannot be unconstrained");
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareSignal(type, nullptr, 0, 0, signal_kind);
 }
@@ -998,6 +1042,7 @@ VhdlVariableDecl::VhdlVariableDecl(unsigned shared, Array *ids, VhdlSubtypeIndic
 {
     VhdlIdDef *type = RecordSubtypeOnIds();
     CheckObjectType(this, type, 373, shared == 359);
+    if ((!init || !IsVhdl2019()) && NamesUnconstrainedArrayType(_subtype)) Error("variable cannot be unconstrained");
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareVariable(type, shared == 359, 0, 0);
 }
@@ -1054,6 +1099,16 @@ VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Vhdl
     const VhdlIdDef *whole = (!_subtype && _aliased_name && !_aliased_name->GetPrefix())
                                  ? _aliased_name->GetAliasTargetId() : nullptr;
     if (whole && (whole->IsSignal() || whole->IsVariable() || whole->IsConstant())) type = whole->Type();
+    // The subtype indication of an object alias is of the base type of the object named.
+    if (_subtype && !external && _aliased_name) {
+        const VhdlIdDef *object = _aliased_name->GetClassId() == 0xc0000080u ? denoted : nullptr;
+        const VhdlIdDef *named = (object && !object->IsAlias() && !object->IsPackageInstElement() &&
+                                  (object->IsSignal() || object->IsVariable() || object->IsConstant()) && !object->IsEnumerationLiteral())
+                                     ? VhdlName::KnownType(object->Type()) : VhdlName::NamedObjectType(_aliased_name);
+        const VhdlIdDef *given = VhdlName::KnownType(type);
+        if (named && given && named != given)
+            Error("base type of object alias declaration must be the same as that of the subtype indication's type mark");
+    }
     _id->DeclareAlias(type, _aliased_name, 2, 2, external ? external->GetObjectClass() : 0);
     _id->SetSubtypeIndication(_subtype);
 }
@@ -1234,6 +1289,9 @@ VhdlConfigurationSpec::VhdlConfigurationSpec(VhdlComponentSpec *component_spec, 
     : _component_spec(component_spec), _binding(binding)
 {
     if (_component_spec) _component_spec->CheckComponentName();
+    // The entity or configuration bound is one of its library.
+    VhdlName *aspect = _binding ? _binding->GetEntityAspect() : nullptr;
+    if (aspect && !aspect->IsOpen()) aspect->ResolveUnitName();
 }
 
 VhdlConfigurationSpec::~VhdlConfigurationSpec()

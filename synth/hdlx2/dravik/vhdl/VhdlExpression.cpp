@@ -138,7 +138,23 @@ void VhdlOperator::CollectChildren(VhdlChildren &children) const
 
 unsigned VhdlOperator::LocalSignature() const { return Mix(TagHash(this), _oper); }
 
-VhdlAggregate::VhdlAggregate(Array *element_assocs) : _element_assoc_list(element_assocs) {}
+VhdlAggregate::VhdlAggregate(Array *element_assocs) : _element_assoc_list(element_assocs)
+{
+    // 'others' stands alone in the last element association.
+    const unsigned size = _element_assoc_list ? _element_assoc_list->Size() : 0;
+    for (unsigned i = 0; i < size; i++) {
+        const VhdlTreeNode *element = (const VhdlTreeNode *)_element_assoc_list->At(i);
+        const Array *choices = (element && element->GetClassId() == 0xc000009bu)
+                                   ? static_cast<const VhdlElementAssoc *>(element)->GetChoices() : nullptr;
+        for (unsigned j = 0; choices && j < choices->Size(); j++) {
+            const VhdlTreeNode *choice = (const VhdlTreeNode *)choices->At(j);
+            if (choice && choice->GetClassId() == 0xc00000a4u && (i + 1 < size || choices->Size() > 1)) {
+                choice->Error("'others' clause must be the last, single choice in an aggregate");
+                return;
+            }
+        }
+    }
+}
 
 VhdlAggregate::~VhdlAggregate() { DeleteNodes(_element_assoc_list); }
 

@@ -372,7 +372,7 @@ void CheckGenericSubprogramActual(const VhdlIdDef *callee, const Array *actuals,
         if (!subprograms)
             element->Error("subprogram name should be specified as actual for formal generic subprogram '%s'", formal->Name());
         else if (!conforming)
-            element->Error("subprogram '%s' does not conform with its declaration", actual->Name());
+            element->Error("subprogram '%s' does not conform with its declaration", VhdlNode::NameInMessage(actual->Name()));
     }
     Strings::free(name);
 }

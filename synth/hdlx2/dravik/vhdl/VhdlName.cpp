@@ -423,13 +423,24 @@ void VhdlName::CheckSchemeNames(const VhdlIterScheme *scheme)
 {
     if (!scheme) return;
     const unsigned tag = scheme->GetClassId();
-    if (tag == 0xc0000001u) CheckNamesDeclared(static_cast<const VhdlForScheme *>(scheme)->GetRange());
-    else if (tag == 0xc00000a3u) {
+    if (tag == 0xc0000001u) {
+        const VhdlForScheme *loop = static_cast<const VhdlForScheme *>(scheme);
+        const VhdlDiscreteRange *range = loop->GetRange();
+        CheckNamesDeclared(range);
+        // A range named alone is a type mark: an object names none.
+        const char *name = (range && range->GetClassId() == 0xc0000080u) ? range->Name() : nullptr;
+        const VhdlIdDef *id = (name && *name != '\\' && _present_scope) ? _present_scope->Find(name) : nullptr;
+        if (id && id != loop->GetParameterId() && !id->IsType() && !id->IsSubtype() &&
+            (id->IsSignal() || id->IsVariable() || id->IsConstant()) && !id->IsEnumerationLiteral())
+            range->Error("%s is not a range", name);
+    } else if (tag == 0xc00000a3u) {
         CheckNamesDeclared(static_cast<const VhdlWhileScheme *>(scheme)->GetCondition());
         CheckCondition(static_cast<const VhdlWhileScheme *>(scheme)->GetCondition());
     }
-    else if (tag == 0xc0000048u || tag == 0xc00000b7u)
+    else if (tag == 0xc0000048u || tag == 0xc00000b7u) {
         CheckNamesDeclared(static_cast<const VhdlIfScheme *>(scheme)->GetCondition());
+        CheckCondition(static_cast<const VhdlIfScheme *>(scheme)->GetCondition());
+    }
 }
 
 void VhdlName::CheckNamesDeclared(const Array *nodes, unsigned reads, unsigned value)
@@ -992,13 +1003,55 @@ void RangeText(const VhdlTreeNode *node, char *buffer, size_t size)
              (long long)static_cast<const VhdlInteger *>(range->GetRightExpression())->GetValue());
 }
 
-// The one range with literal bounds of a one-dimensional index constraint written in a subtype
-// indication; null when there is none.
-const VhdlTreeNode *ConstraintRange(const VhdlTreeNode *indication)
+// The number of elements of a bit-string literal as written: its width when one is given, else
+// 1, 3 or 4 per digit of a binary, octal or hexadecimal value; -1 for a decimal one without width.
+long long BitStringLength(const char *text)
 {
-    indication = VhdlName::IndexConstraintOf(indication);
-    if (!indication) return nullptr;
-    const Array *constraint = static_cast<const VhdlIndexedName *>(indication)->GetAssocList();
+    if (!text) return -1;
+    long long width = 0, digits = 0;
+    unsigned widened = 0;
+    const char *c = text;
+    for (; *c >= '0' && *c <= '9' && width < (1ll << 40); c++, widened = 1) width = width * 10 + (*c - '0');
+    if (widened) return width;
+    if (*c == 'U' || *c == 'u' || *c == 'S' || *c == 's') c++;
+    const char base = (char)(*c | 0x20);
+    const long long bits = base == 'b' ? 1 : base == 'o' ? 3 : base == 'x' ? 4 : 0;
+    if (!bits || (c[1] != '"' && c[1] != '%')) return -1;
+    const char quote = c[1];
+    for (c += 2; *c && *c != quote; c++) digits += *c != '_';
+    return *c ? digits * bits : -1;
+}
+
+// The one range with literal bounds of a one-dimensional index constraint written in a subtype
+// indication, or in the declaration of the subtype or the constrained array type it names (the
+// type given, of the object the indication declares); null when there is none.
+const VhdlTreeNode *ConstraintRange(const VhdlTreeNode *indication, const VhdlIdDef *type)
+{
+    const VhdlScope *scope = nullptr;
+    const Array *constraint = nullptr;
+    for (unsigned depth = 0; indication && indication->GetClassId() == 0xc0000080u && depth < 64; depth++) {
+        const char *name = static_cast<const VhdlName *>(indication)->Name();
+        const VhdlIdDef *mark = !depth ? type : (name && *name != '\\' && scope) ? scope->Find(name) : nullptr;
+        if (!mark || !name || !mark->Name() || !Strings::equal_nocase(mark->Name(), name)) return nullptr;
+        const VhdlDeclaration *decl = mark ? mark->GetDecl() : nullptr;
+        if (!decl || mark->IsAlias() || mark->IsPackageInstElement() || !(mark->IsType() || mark->IsSubtype())) return nullptr;
+        // The names of a declaration are those visible where it stands.
+        scope = mark->DeclaringScope();
+        if (mark->IsSubtype()) {
+            indication = decl->GetSubtypeIndication();
+            continue;
+        }
+        const VhdlTypeDef *definition =
+            decl->GetClassId() == 0xc0000092u ? static_cast<const VhdlFullTypeDecl *>(decl)->GetTypeDef() : nullptr;
+        if (!definition || definition->GetClassId() != 0xc0000008u) return nullptr;
+        constraint = static_cast<const VhdlArrayTypeDef *>(definition)->GetIndexConstraint();
+        indication = nullptr;
+    }
+    if (!constraint) {
+        indication = VhdlName::IndexConstraintOf(indication);
+        if (!indication) return nullptr;
+        constraint = static_cast<const VhdlIndexedName *>(indication)->GetAssocList();
+    }
     const VhdlTreeNode *range = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
     long long low = 0, high = 0;
     return LiteralBounds(range, low, high) ? range : nullptr;
@@ -1006,10 +1059,10 @@ const VhdlTreeNode *ConstraintRange(const VhdlTreeNode *indication)
 
 // The number of elements of a one-dimensional index constraint with literal bounds written in a
 // subtype indication; -1 when there is none.
-long long ConstrainedLength(const VhdlTreeNode *indication)
+long long ConstrainedLength(const VhdlTreeNode *indication, const VhdlIdDef *type)
 {
     long long low = 0, high = 0;
-    if (!LiteralBounds(ConstraintRange(indication), low, high)) return -1;
+    if (!LiteralBounds(ConstraintRange(indication, type), low, high)) return -1;
     if (high < low) return 0;
     if (high - low > (1ll << 40)) return -1;
     return high - low + 1;
@@ -1017,10 +1070,11 @@ long long ConstrainedLength(const VhdlTreeNode *indication)
 
 // A named aggregate whose choices are all integer literals or ranges of them, for a target of
 // literal bounds: each choice lies within the bounds and together they cover them.
-void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, const VhdlTreeNode *indication)
+void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, const VhdlTreeNode *indication,
+                            const VhdlIdDef *type)
 {
     long long low = 0, high = 0;
-    if (!elements || !elements->Size() || !LiteralBounds(ConstraintRange(indication), low, high) || high < low ||
+    if (!elements || !elements->Size() || !LiteralBounds(ConstraintRange(indication, type), low, high) || high < low ||
         high - low >= 4096)
         return;
     unsigned char covered[4096] = {0};
@@ -1049,7 +1103,7 @@ void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, 
     if (outside) {
         char choice[64], range[64];
         RangeText(outside, choice, sizeof choice);
-        RangeText(ConstraintRange(indication), range, sizeof range);
+        RangeText(ConstraintRange(indication, type), range, sizeof range);
         outside->Error("choice %s is out of range %s for the index subtype", choice, range);
         return;
     }
@@ -1189,11 +1243,11 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
     if (!kind->IsArrayType() || kind->NumOfDimensions() != 1) return;
     if (tag == 0xc0000098u) {
         CheckAggregateElements(value, kind);
-        CheckNamedChoicesCover(value, static_cast<const VhdlAggregate *>(value)->GetElementAssocList(), indication);
+        CheckNamedChoicesCover(value, static_cast<const VhdlAggregate *>(value)->GetElementAssocList(), indication, type);
         // A positional aggregate of literals, each one element (a VHDL-2008 element may be a
         // slice: other elements are not counted).
         const Array *elements = static_cast<const VhdlAggregate *>(value)->GetElementAssocList();
-        const long long wanted = elements ? ConstrainedLength(indication) : -1;
+        const long long wanted = elements ? ConstrainedLength(indication, type) : -1;
         if (wanted < 0) return;
         for (unsigned i = 0; i < elements->Size(); i++) {
             const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
@@ -1203,13 +1257,17 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
             value->Error("expression has %d elements; expected %d", (int)elements->Size(), (int)wanted);
         return;
     }
-    if (tag != 0xc000009cu) return;
-    const long long expected = ConstrainedLength(indication);
-    char *image = expected >= 0 ? static_cast<const VhdlStringLiteral *>(value)->StringImage() : nullptr;
-    if (!image) return;
-    const long long length = static_cast<long long>(strlen(image));
-    Strings::free(image);
-    if (length != expected) value->Error("expression has %d elements; expected %d", (int)length, (int)expected);
+    if (tag != 0xc000009cu && tag != 0xc000008eu) return;
+    const long long expected = ConstrainedLength(indication, type);
+    if (expected < 0) return;
+    long long length = -1;
+    if (tag == 0xc000008eu) {
+        length = BitStringLength(written);
+    } else if (char *image = static_cast<const VhdlStringLiteral *>(value)->StringImage()) {
+        length = static_cast<long long>(strlen(image));
+        Strings::free(image);
+    }
+    if (length >= 0 && length != expected) value->Error("expression has %d elements; expected %d", (int)length, (int)expected);
 }
 
 void VhdlName::CheckValueOfStandardType(const VhdlExpression *value, const char *type_name)
@@ -1282,18 +1340,35 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
 
 namespace {
 
-// A call of overloaded subprograms named by a simple name: an actual given by position that
-// names an object other than a signal, where every overload with a formal at that position
-// has a signal formal there (as the edge functions have), is refused.
+// The parameter of a subprogram that a named actual names; null when it has none of that name.
+const VhdlIdDef *ParameterNamed(const VhdlIdDef *subprogram, const char *name)
+{
+    for (unsigned k = 0; k < subprogram->NumOfArgs(); k++) {
+        const VhdlIdDef *arg = subprogram->GetArg(k);
+        if (arg && arg->Name() && Strings::equal_nocase(arg->Name(), name)) return arg;
+    }
+    return nullptr;
+}
+
+// A call of overloaded subprograms named by a simple name: an actual (by position, or named by
+// a simple formal name) that names an object other than a signal, where every overload with
+// that formal has a signal formal there (as the edge functions have), is refused.
 void CheckSignalActualsOfOverloads(const VhdlName *prefix, const Array *actuals, const VhdlScope *scope)
 {
     const char *designator = prefix->Name();
     if (!actuals || !scope) return;
     Set overloads(POINTER_HASH, 8);
     for (unsigned i = 0; i < actuals->Size(); i++) {
-        const VhdlDiscreteRange *actual = (const VhdlDiscreteRange *)actuals->At(i);
-        if (!actual || actual->IsNamedAssociation()) return;
-        const VhdlIdDef *object = VhdlObjectOfName(actual, scope);
+        VhdlDiscreteRange *element = (VhdlDiscreteRange *)actuals->At(i);
+        if (!element) return;
+        const char *formal_name = nullptr;
+        if (element->IsNamedAssociation()) {
+            const VhdlName *formal_part = element->FormalPart();
+            if (!formal_part || formal_part->GetClassId() != 0xc0000080u || !formal_part->Name()) return;
+            formal_name = formal_part->Name();
+        }
+        const VhdlDiscreteRange *actual = formal_name ? element->ActualPart() : element;
+        const VhdlIdDef *object = actual ? VhdlObjectOfName(actual, scope) : nullptr;
         if (!object || object->IsSignal() || !object->Name()) continue;
         if (!overloads.Size()) {
             scope->FindAllVisible(designator, overloads, 0);
@@ -1304,7 +1379,7 @@ void CheckSignalActualsOfOverloads(const VhdlName *prefix, const Array *actuals,
         for (iter.First(&overloads); iter.Item(); iter.Next()) {
             const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
             if (!c || !c->IsSubprogram()) return;
-            const VhdlIdDef *arg = i < c->NumOfArgs() ? c->GetArg(i) : nullptr;
+            const VhdlIdDef *arg = formal_name ? ParameterNamed(c, formal_name) : i < c->NumOfArgs() ? c->GetArg(i) : nullptr;
             if (arg && !arg->IsSignal()) {
                 formal = nullptr;
                 break;
@@ -1405,7 +1480,28 @@ void VhdlEntityAspect::CollectChildren(VhdlChildren &children) const { children.
 
 unsigned VhdlEntityAspect::LocalSignature() const { return Mix(TagHash(this), _entity_class); }
 
-VhdlIdDef *VhdlEntityAspect::ResolveUnitName() { return _name ? _name->ResolveUnitName() : nullptr; }
+namespace {
+
+// An entity or configuration named in a library that holds no unit of that name (nor a Verilog
+// module, converted or not): E of L.E and of L.E(A).
+void ReportUnitNotInLibrary(const VhdlName *unit_name)
+{
+    const VhdlName *name = unit_name->GetClassId() == 0xc0000009u ? unit_name->GetPrefix() : unit_name;
+    const VhdlName *prefix = (name && name->GetClassId() == 0xc000002eu) ? name->GetPrefix() : nullptr;
+    const VhdlName *suffix = prefix ? name->GetSuffix() : nullptr;
+    VhdlLibrary *library = (suffix && suffix->Name()) ? LibraryOf(prefix->FindByName(VhdlTreeNode::_present_scope)) : nullptr;
+    if (library && !library->GetPrimUnit(suffix->Name(), 1, 1) && !vhdl_file::GetVerilogModule(library->Name(), suffix->Name(), 0))
+        suffix->Error("'%s' is not compiled in library '%s'", suffix->Name(), library->Name());
+}
+
+} // namespace
+
+VhdlIdDef *VhdlEntityAspect::ResolveUnitName()
+{
+    VhdlIdDef *unit = _name ? _name->ResolveUnitName() : nullptr;
+    if (!unit && _name && (_entity_class == 307 || _entity_class == 300)) ReportUnitNotInLibrary(_name);
+    return unit;
+}
 
 VhdlInstantiatedUnit::VhdlInstantiatedUnit(unsigned entity_class, VhdlName *name)
     : _entity_class(entity_class), _name(name)
@@ -1421,16 +1517,8 @@ unsigned VhdlInstantiatedUnit::LocalSignature() const { return Mix(TagHash(this)
 VhdlIdDef *VhdlInstantiatedUnit::ResolveUnitName()
 {
     VhdlIdDef *unit = _name ? _name->ResolveUnitName() : nullptr;
-    if (unit || (_entity_class != 307 && _entity_class != 300)) return unit;
-    // An entity or configuration named in a library that holds no unit of that name (nor a
-    // Verilog module, converted or not): E of L.E and of L.E(A).
-    const VhdlName *name = _name->GetClassId() == 0xc0000009u ? _name->GetPrefix() : _name;
-    const VhdlName *prefix = (name && name->GetClassId() == 0xc000002eu) ? name->GetPrefix() : nullptr;
-    const VhdlName *suffix = prefix ? name->GetSuffix() : nullptr;
-    VhdlLibrary *library = (suffix && suffix->Name()) ? LibraryOf(prefix->FindByName(_present_scope)) : nullptr;
-    if (library && !library->GetPrimUnit(suffix->Name(), 1, 1) && !vhdl_file::GetVerilogModule(library->Name(), suffix->Name(), 0))
-        suffix->Error("'%s' is not compiled in library '%s'", suffix->Name(), library->Name());
-    return nullptr;
+    if (!unit && _name && (_entity_class == 307 || _entity_class == 300)) ReportUnitNotInLibrary(_name);
+    return unit;
 }
 
 VhdlArrayResFunction::VhdlArrayResFunction(VhdlName *resolution_function) : _resolution_function(resolution_function) {}

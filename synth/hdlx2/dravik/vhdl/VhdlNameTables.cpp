@@ -228,6 +228,15 @@ unsigned VhdlNode::IsOperatorDesignator(const char *text)
     return s_operator_designators->GetItem(text) ? 1 : 0;
 }
 
+const char *VhdlNode::NameInMessage(const char *name)
+{
+    if (!name || name[0] != '"') return name;
+#define VHDL_OPERATOR(token, designator, symbol) \
+    if (Strings::equal_nocase(name, designator)) return symbol;
+#include "VhdlNameTables.def"
+    return name;
+}
+
 unsigned VhdlNode::PragmaFunctionCode(const char *name)
 {
     if (!name) return 0;

@@ -109,7 +109,9 @@ VhdlProcessStatement::VhdlProcessStatement(Array *sensitivity_list, Array *decls
     for (unsigned i = 0; _sensitivity_list && _present_scope && i < _sensitivity_list->Size(); i++) {
         const VhdlName *name = (const VhdlName *)_sensitivity_list->At(i);
         const VhdlIdDef *id = (name && name->GetClassId() == 0xc0000080u && name->Name()) ? _present_scope->Find(name->Name()) : nullptr;
-        if (id && !id->IsAlias() && !id->IsPackageInstElement() && (id->IsVariable() || id->IsConstant()))
+        if (id && !id->IsAlias() && !id->IsPackageInstElement() &&
+            (id->IsVariable() || id->IsConstant() || id->IsSubprogram() || id->IsEnumerationLiteral() || id->IsType() ||
+             id->IsSubtype()))
             name->Error("illegal name on the sensitivity list");
     }
 }
@@ -894,8 +896,27 @@ void CheckChoiceName(const VhdlName *choice, const VhdlIdDef *selector_type)
     choice->Error("type error near '%s'; expected type '%s'", name, selector_type->Name());
 }
 
+// A choice is locally static: a simple name of a signal or a variable (or of an alias of one)
+// never is.
+void CheckChoicesStatic(const Array *alternatives)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    for (unsigned i = 0; scope && alternatives && i < alternatives->Size(); i++) {
+        const Array *list = (const Array *)alternatives->At(i);
+        for (unsigned j = 0; list && j < list->Size(); j++) {
+            const VhdlTreeNode *choice = (const VhdlTreeNode *)list->At(j);
+            if (!choice || choice->GetClassId() != 0xc0000080u) continue;
+            const char *name = static_cast<const VhdlName *>(choice)->Name();
+            const VhdlIdDef *id = (name && *name != '\\') ? scope->Find(name) : nullptr;
+            if (id && !id->IsPackageInstElement() && (id->IsSignal() || id->IsVariable()))
+                choice->Error("case choice must be a locally static expression");
+        }
+    }
+}
+
 void CheckChoiceLiterals(const VhdlExpression *selector, const Array *alternatives)
 {
+    CheckChoicesStatic(alternatives);
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
     if (!selector || selector->GetClassId() != 0xc0000080u || !selector->Name() || !scope || !alternatives) return;
     const VhdlIdDef *object = scope->Find(selector->Name());

@@ -89,6 +89,9 @@ public:
     // The designator without its quotes for the operator tokens, else OperatorDesignator.
     static const char *OperatorSymbol(unsigned code);
     static unsigned IsOperatorDesignator(const char *text);
+    // A name as a message shows it between apostrophes: an operator designator without its
+    // double quotes (not of "not"), any other name as it is.
+    static const char *NameInMessage(const char *name);
     // The operation code a pragma or attribute value names; 0 when it names none.
     static unsigned PragmaFunctionCode(const char *name);
     static unsigned IsPragmaFunctionName(const char *name);

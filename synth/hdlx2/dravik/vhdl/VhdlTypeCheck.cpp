@@ -336,6 +336,14 @@ const VhdlIdDef *GenericTypeOf(const VhdlIdDef *object)
     return (type && type->IsGenericType() && !type->IsAlias() && !type->IsPackageInstElement()) ? type : nullptr;
 }
 
+// The generic type of a formal that a value of these types is certainly not of: before
+// VHDL-2019 only objects of generic types (and calls, whose types may be any) give one.
+const VhdlIdDef *GenericTypeNotGiven(const Types &types, const VhdlIdDef *formal)
+{
+    if (types.Unknown() || (types.flags & kGeneric) || (!types.count && !types.flags) || VhdlNode::IsVhdl2019()) return nullptr;
+    return (formal && !formal->IsType() && !formal->IsSubtype()) ? GenericTypeOf(formal) : nullptr;
+}
+
 Types TypeChecker::SimpleName(const VhdlName *node)
 {
     const char *name = node->Name();
@@ -461,7 +469,7 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
     unsigned matched = 0, candidates_count = 0;
     // The candidate that only the type of an actual ruled out, and that actual.
     const VhdlIdDef *mistyped = nullptr;
-    unsigned mistyped_at = 0;
+    unsigned mistyped_at = 0, mistyped_formal = 0;
     const VhdlIdDef *kept[8];
     SetIterator iter;
     for (iter.First(&candidates); iter.Item(); iter.Next()) {
@@ -480,7 +488,7 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
         if (positional > args) continue;
         unsigned covered[64] = {0};
         if (args > 64) return Types::Any();
-        unsigned fits = 1, typed = 1, first_bad = 0;
+        unsigned fits = 1, typed = 1, first_bad = 0, bad_position = 0;
         for (unsigned i = 0; i < count && fits; i++) {
             unsigned position = i;
             if (formals[i]) {
@@ -494,9 +502,14 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
                 }
             }
             covered[position] = 1;
-            if (typed && !actuals[i].Fits(FormalType(c->GetArg(position)))) {
+            const VhdlIdDef *arg = c->GetArg(position);
+            // (Within the unit of a generic type it stands for no other type: through a package
+            // instance it stands for the type the instance gives it.)
+            const VhdlIdDef *generic = GenericTypeNotGiven(actuals[i], arg);
+            if (typed && (!actuals[i].Fits(FormalType(arg)) || (generic && DeclaredAlongTheChain(generic)))) {
                 typed = 0;
                 first_bad = i;
+                bad_position = position;
             }
         }
         for (unsigned k = 0; k < args && fits; k++)
@@ -507,6 +520,7 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
             if (!mistyped || first_bad >= mistyped_at) {
                 mistyped = c;
                 mistyped_at = first_bad;
+                mistyped_formal = bad_position;
             }
             continue;
         }
@@ -529,7 +543,8 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
             return Types::Any();
     char buffer[40];
     if (mistyped) {
-        const VhdlIdDef *formal_type = FormalType(mistyped->GetArg(mistyped_at));
+        const VhdlIdDef *formal = mistyped->GetArg(mistyped_formal);
+        const VhdlIdDef *formal_type = FormalType(formal) ? FormalType(formal) : GenericTypeOf(formal);
         const char *text = TextOf(actual_nodes[mistyped_at], buffer, sizeof buffer);
         if (text && formal_type && formal_type->Name()) {
             static_cast<const VhdlTreeNode *>(actual_nodes[mistyped_at])
@@ -1014,8 +1029,13 @@ void VhdlName::CheckCondition(const VhdlExpression *condition)
     if (types.Unknown() || types.Fits(boolean)) return;
     TypeChecker root(_present_scope, 1);
     if (!IsVhdl2008()) {
-        root.CheckAgainst(condition, types, boolean);
-        return;
+        switch (condition->GetClassId()) {
+        case 0xc000007du: case 0xc0000078u: case 0xc000002du:  // numeric literals
+        case 0xc0000038u: case 0xc000009cu: case 0xc000008eu:  // character, string and bit-string literals
+            CheckLiteralOfType(condition, boolean, nullptr);
+            return;
+        default: root.CheckAgainst(condition, types, boolean); return;
+        }
     }
     // From VHDL-2008 a condition of another type is given to the condition operator "??".
     const char *designator = OperatorDesignator(552);
