@@ -269,13 +269,16 @@ unsigned VhdlScope::Declare(VhdlIdDef *id)
 {
     if (!id || !id->Name()) return 0;
     if (!_declarations) _declarations = new Map(STRING_HASH, 8);
+    // The name is hashed once for the look-ups, the entry and the note of the change.
+    const unsigned hash = StringKeyHash(id->Name());
     // The names of this region, and for a secondary unit those of the unit it extends.
-    for (MapItem *item = _declarations->GetItem(id->Name()); item; item = _declarations->GetNextSameKeyItem(item))
+    MapItem *const first = _declarations->GetItemWithHash(id->Name(), hash);
+    for (MapItem *item = first; item; item = _declarations->GetNextSameKeyItem(item))
         if (item->Value() == id) return 1;  // declared here already
-    VhdlIdDef *existing = (VhdlIdDef *)_declarations->GetValue(id->Name());
+    VhdlIdDef *existing = first ? (VhdlIdDef *)first->Value() : nullptr;
     unsigned in_extended_scope = 0;
     if (!existing && !_upper_scope && _extended_scope) {
-        existing = _extended_scope->FindLocal(id->Name());
+        existing = _extended_scope->FindLocal(id->Name(), hash);
         in_extended_scope = existing ? 1 : 0;
     }
     if (existing && existing != id) {
@@ -293,8 +296,8 @@ unsigned VhdlScope::Declare(VhdlIdDef *id)
             return 0;
         }
     }
-    _declarations->Insert(id->Name(), id, 0, 1);
-    NoteNameChange(id->Name());
+    _declarations->InsertAbsent(id->Name(), id, hash);
+    NoteHashChange(hash);
     id->SetDeclaringScope(this);
     if (id->Name()[0] == '"' || id->Name()[0] == '\'') NoteOperatorChange();
     return 1;
@@ -314,8 +317,9 @@ void VhdlScope::DeclarePredefined(VhdlIdDef *id)
     _owned_ids->InsertLast(id);
     if (!id->Name()) return;
     if (!_declarations) _declarations = new Map(STRING_HASH, 8);
-    _declarations->Insert(id->Name(), id, 0, 1);
-    NoteNameChange(id->Name());
+    const unsigned hash = StringKeyHash(id->Name());
+    _declarations->InsertAbsent(id->Name(), id, hash);
+    NoteHashChange(hash);
     id->SetDeclaringScope(this);
     if (id->Name()[0] == '"' || id->Name()[0] == '\'') NoteOperatorChange();
 }
@@ -512,7 +516,9 @@ KeptLookup s_kept_lookups[kKeptLookups];
 
 } // namespace
 
-void VhdlScope::NoteNameChange(const char *name) { s_name_changes[StringKeyHash(name) & (kNameChanges - 1)]++; }
+void VhdlScope::NoteNameChange(const char *name) { NoteHashChange(StringKeyHash(name)); }
+
+void VhdlScope::NoteHashChange(unsigned hash) { s_name_changes[hash & (kNameChanges - 1)]++; }
 
 VhdlIdDef *const *VhdlScope::KeptAnswer(const char *name, unsigned hash) const
 {

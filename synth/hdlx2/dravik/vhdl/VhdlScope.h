@@ -184,6 +184,8 @@ private:
     void FindAllLocal(const char *name, Set &ids, unsigned hash) const;
 
     void UnlinkDependencies();
+    // NoteNameChange of a name of that hash (StringKeyHash).
+    static void NoteHashChange(unsigned hash);
 
     VhdlScope *_upper_scope;
     VhdlScope *_extended_scope = nullptr;

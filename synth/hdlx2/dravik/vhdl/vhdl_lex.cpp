@@ -352,8 +352,7 @@ void vhdl_lex::UpdateLocationSlow(const char *text, int length)
         _pushed_back -= n;
         return;
     }
-    vhdllloc.first_line = vhdllloc.last_line;
-    vhdllloc.first_column = vhdllloc.last_column;
+    StartAtEnd();
     if (n && text[n - 1] == '\n') {
         if (vhdllloc.last_line < INT32_MAX) vhdllloc.last_line++;
         vhdllloc.last_column = 1;

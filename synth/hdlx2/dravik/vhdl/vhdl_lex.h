@@ -140,6 +140,18 @@ public:
     static FaultGuard *SetFaultGuard(FaultGuard *guard);
 
     // ---- Locations ----
+    // The next location starts where the last ends. The two fields are read one by one, as
+    // they were written: one wider load of both would wait for those stores to complete (the
+    // empty asm keeps the loads apart).
+    [[gnu::always_inline]] static void StartAtEnd()
+    {
+        int32_t line = vhdllloc.last_line, column = vhdllloc.last_column;
+#ifdef __GNUC__
+        asm("" : "+r"(line), "+r"(column));
+#endif
+        vhdllloc.first_line = line;
+        vhdllloc.first_column = column;
+    }
     // Runs before every rule action: moves the token location over the match. A match that
     // ends on its line, with no text given back or inserted ahead, moves the columns in line.
     [[gnu::always_inline]] static void UpdateLocation(const char *text, int length)
@@ -149,8 +161,7 @@ public:
             UpdateLocationSlow(text, length);
             return;
         }
-        vhdllloc.first_line = vhdllloc.last_line;
-        vhdllloc.first_column = vhdllloc.last_column;
+        StartAtEnd();
         vhdllloc.last_column += length;
     }
     static void UpdateLocationSlow(const char *text, int length);

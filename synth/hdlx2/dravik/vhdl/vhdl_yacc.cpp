@@ -4,8 +4,12 @@
 // a parse leaves behind.
 #include "vhdl_yacc.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "Array.h"
 #include "DesignStack.h"
@@ -284,11 +288,24 @@ constexpr int kLastValuedToken = ValuedTokensBound(1);
 int vhdl_yylex()
 {
     const int token = vhdl_lex::NextToken();
+    // The scanner has just written the location field by field: read so, not by one wider
+    // load that would wait for those stores to complete (the empty asm keeps the loads apart).
+    // The parse loop copies it whole when it shifts the token, often at once: written whole.
     const VhdlTokenLocation &at = vhdl_lex::TokenLocation();
-    vhdl_yylloc.first_line = at.first_line;
-    vhdl_yylloc.first_column = at.first_column;
-    vhdl_yylloc.last_line = at.last_line;
-    vhdl_yylloc.last_column = at.last_column;
+    int32_t first_line = at.first_line, first_column = at.first_column, last_line = at.last_line,
+            last_column = at.last_column;
+#if defined(__GNUC__) && defined(__SSE2__)
+    asm("" : "+r"(first_line), "+r"(first_column), "+r"(last_line), "+r"(last_column));
+    static_assert(sizeof vhdl_yylloc == sizeof(__m128i) && offsetof(VHDL_YYLTYPE, first_column) == 4 &&
+                      offsetof(VHDL_YYLTYPE, last_line) == 8 && offsetof(VHDL_YYLTYPE, last_column) == 12,
+                  "a location is four 32-bit fields in this order");
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(&vhdl_yylloc), _mm_setr_epi32(first_line, first_column, last_line, last_column));
+#else
+    vhdl_yylloc.first_line = first_line;
+    vhdl_yylloc.first_column = first_column;
+    vhdl_yylloc.last_line = last_line;
+    vhdl_yylloc.last_column = last_column;
+#endif
     if (token <= 0) return 0;
     if (token < kFirstValuedToken || token > kLastValuedToken) return token;
     switch (token) {
