@@ -553,17 +553,19 @@ unsigned IsWordSelect(const VeriExpression *name)
     return RamOfWordSelect(name, &index, &select) ? 1 : 0;
 }
 
-// The writes of a part of a RAM word at a variable base (+:/-: of count elements of level):
-// one write port per base value that the base's nets can hold, at that part's address,
-// enabled where the base holds the value; a base value that puts the part partly outside the
-// word is refused, one wholly outside writes nothing. Address and data are taken.
+// The writes of a part of a RAM word at a variable base (+:/-: of count elements of level, or
+// one element at a variable index): one write port per base value that the base's nets can
+// hold, at that part's address, enabled where the base holds the value; a base value that puts
+// the part partly outside the word is refused, one wholly outside writes nothing. Address and
+// data are taken.
 unsigned AddVariablePartWrites(const VeriExpression *name, const VeriExpression *select, const TypeRange *level,
                                long long count, Net *ram, Array *address, VeriNonConstVal *data, VeriDataFlow *flow,
                                Net *in_range)
 {
     const long long left = level->LeftBound(), right = level->RightBound();
-    VeriNonConstVal *base = elab_util::Nets(select->GetLeft()->Evaluate(0, flow, nullptr, nullptr));
-    if (base && !select->GetLeft()->IsSignedExpr()) base->ClearSigned();
+    const VeriExpression *base_expr = select->IsRange() ? select->GetLeft() : select;
+    VeriNonConstVal *base = elab_util::Nets(base_expr->Evaluate(0, flow, nullptr, nullptr));
+    if (base && !base_expr->IsSignedExpr()) base->ClearSigned();
     if (base) base->Minimize();
     constexpr unsigned kMaxBaseBits = 12;
     if (!base || !base->Size() || base->Size() > kMaxBaseBits || base->IsSigned()) {
@@ -640,7 +642,8 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
     Array tail(8);
     unsigned width = 0;
     const TypeRange *level = type->ElementType();
-    // A last +:/-: select with a variable base: its level, element count and element width.
+    // A last +:/-: select with a variable base, or a last element at a variable index: its
+    // level, element count and element width.
     const VeriExpression *variable = nullptr;
     const TypeRange *variable_level = nullptr;
     long long count = 0;
@@ -650,9 +653,12 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
         const int left = level ? level->LeftBound() : 0, right = level ? level->RightBound() : 0;
         long long low = 0, high = 0;
         const unsigned token = step && step->IsRange() ? step->GetRangeToken() : 0;
+        const unsigned variable_element = step && !step->IsRange() && !ConstantIn(step, flow, &low);
+        if (variable_element) count = 1;
         if (step && level && level->IsArray() && left >= right && i + 1 == indexes->Size() &&
-            (token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) && ConstantIn(step->GetRight(), flow, &count) &&
-            !ConstantIn(step->GetLeft(), flow, &low) && count >= 1 && count <= (long long)left - right + 1) {
+            (variable_element || ((token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) &&
+                                  ConstantIn(step->GetRight(), flow, &count) && !ConstantIn(step->GetLeft(), flow, &low))) &&
+            count >= 1 && count <= (long long)left - right + 1) {
             variable = step;
             variable_level = level;
             const TypeRange *element = level->ElementType();
