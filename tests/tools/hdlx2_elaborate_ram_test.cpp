@@ -313,6 +313,16 @@ const RamDesign kRamWordSelectDesigns[] = {
       "reg [5:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa][b] <= a[0]; else mem[wa][a[3:2]] <= a[1];\n"
       "  assign y = mem[ra];"},
      "ram mem depth=4 width=6 read_ports=1 write_ports=6 blocking_writes=0"},
+    // A base that puts the part partly outside the word writes the elements inside it.
+    {{"variable_parts_reaching_outside",
+      "input clk, input we, input [1:0] wa, input [1:0] ra, input [1:0] b, input [3:0] a, output [3:0] y", true,
+      "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa][b +: 2] <= a[1:0]; else mem[wa][b -: 3] <= a[3:1];\n"
+      "  assign y = mem[ra];"},
+     "ram mem depth=4 width=4 read_ports=1 write_ports=7 blocking_writes=0",
+     "reg [3:0] mem [0:3];\n  always @(posedge clk)\n    if (we) case (b)\n      2'd3: mem[wa][3] <= a[0];\n"
+     "      default: mem[wa][b +: 2] <= a[1:0];\n    endcase\n    else case (b)\n      2'd0: mem[wa][0] <= a[3];\n"
+     "      2'd1: mem[wa][1:0] <= a[3:2];\n      default: mem[wa][b -: 3] <= a[3:1];\n    endcase\n"
+     "  assign y = mem[ra];"},
     {{"variable_element_writes", "input clk, input we, input [1:0] wa, input [1:0] ra, input e, input [3:0] a, output [7:0] y",
       true,
       "logic [1:0][3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa][e] <= a;\n  assign y = mem[ra];"},
@@ -541,9 +551,6 @@ TEST(Hdlx2ElaborateRam, RamSelectsRefused)
         const char *message;
     };
     const Case cases[] = {
-        // A base that can put the part partly outside the word.
-        {"variable_part_write", "always @(posedge clk) if (we) mem[wa][b +: 2] <= d[1:0];\n  assign y = mem[ra];",
-         "a select of a RAM word reaching outside it is not yet supported for synthesis"},
         {"blocking_part_write", "always @(posedge clk) if (we) mem[wa][1:0] = d[1:0];\n  assign y = mem[ra];",
          "a blocking write of part of a RAM word is not yet supported for synthesis"},
     };

@@ -556,8 +556,8 @@ unsigned IsWordSelect(const VeriExpression *name)
 // The writes of a part of a RAM word at a variable base (+:/-: of count elements of level, or
 // one element at a variable index): one write port per base value that the base's nets can
 // hold, at that part's address, enabled where the base holds the value; a base value that puts
-// the part partly outside the word is refused, one wholly outside writes nothing. Address and
-// data are taken.
+// the part partly outside the word writes the elements inside it, one wholly outside writes
+// nothing. Address and data are taken.
 unsigned AddVariablePartWrites(const VeriExpression *name, const VeriExpression *select, const TypeRange *level,
                                long long count, Net *ram, Array *address, VeriNonConstVal *data, VeriDataFlow *flow,
                                Net *in_range)
@@ -577,6 +577,7 @@ unsigned AddVariablePartWrites(const VeriExpression *name, const VeriExpression 
     }
     const unsigned bits = base->Size();
     const unsigned token = select->GetRangeToken();
+    const unsigned element_bits = data->Size() / (unsigned)count;
     unsigned ok = 1;
     for (long long v = 0; ok && v < (1ll << bits); v++) {
         Net *hit = in_range ? in_range : VeriNode::Pwr();
@@ -587,17 +588,15 @@ unsigned AddVariablePartWrites(const VeriExpression *name, const VeriExpression 
         if (hit == VeriNode::Gnd()) continue;
         const long long low = token == VERI_PARTSELECT_UP ? v : v - count + 1, high = low + count - 1;
         if (high < right || low > left) continue;
-        if (low < right || high > left) {
-            name->Error("%s is not yet supported for synthesis", "a select of a RAM word reaching outside it");
-            ok = 0;
-            break;
-        }
+        const long long from = low < right ? right : low, to = high > left ? left : high;
         Array *at = new Array(address->Size() + level->IndexWidth());
         for (unsigned k = 0; k < address->Size(); k++) at->InsertLast(address->At(k));
         for (unsigned b = level->IndexWidth(); b-- > 0;)
-            at->InsertLast(((unsigned long long)low >> b) & 1 ? VeriNode::Pwr() : VeriNode::Gnd());
-        VeriNonConstVal *part = static_cast<VeriNonConstVal *>(data->Copy());
-        ok = AddWrite(name, ram, at, part, flow, hit);
+            at->InsertLast(((unsigned long long)from >> b) & 1 ? VeriNode::Pwr() : VeriNode::Gnd());
+        VeriNonConstVal *part = elab_util::Nets(data->SelectRange((unsigned)(to - from + 1) * element_bits,
+                                                                  (unsigned)(from - low) * element_bits, nullptr));
+        ok = part ? AddWrite(name, ram, at, part, flow, hit) : 0;
+        if (!part) delete at;
     }
     delete base;
     delete address;
