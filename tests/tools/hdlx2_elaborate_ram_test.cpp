@@ -603,6 +603,14 @@ TEST(Hdlx2ElaborateRam, MemoryMessages)
         {"ram_variable_element_then_bit_write",
          "logic [1:0][3:0] m [0:3];\n  always @(posedge clk) m[a[1:0]][a[2]][1] <= a[7];\n  assign y = m[a[3:2]][0][0];",
          "this select of a RAM word is not yet supported for synthesis", 1},
+        // A constant part of a word reaching outside it: out of range, an error unless the
+        // host makes it a warning; then the bits inside the word are written.
+        {"constant_part_reaching_outside",
+         "reg [3:0] m [0:3];\n  always @(posedge clk) m[a[1:0]][5:2] <= a[7:4];\n  assign y = m[a[3:2]][3];",
+         "index 5 is out of range [3:0] for 'm'", 1},
+        {"constant_part_clipped_to_word",
+         "reg [3:0] m [0:3];\n  always @(posedge clk) m[a[1:0]][5:2] <= a[7:4];\n  assign y = m[a[3:2]][3];",
+         "Writing netlist 'constant_part_clipped_to_word'", 0},
         {"constant_index_outside", "reg [7:0] m [0:3];\n  always @(posedge clk) m[5] <= a[7:0];\n  assign y = m[0];",
          "index 5 is out of range [0:3] for 'm'", 1},
     };
@@ -611,9 +619,11 @@ TEST(Hdlx2ElaborateRam, MemoryMessages)
         const std::string file = dir.File(std::string(c.name) + ".sv");
         WriteFile(file, std::string("module ") + c.name + "(input clk, input [23:0] a, output y);\n  " + c.body +
                             "\nendmodule\n");
+        const std::string name = c.name;
         const std::vector<std::string> extra =
-            std::string(c.name) == "limit_lowered" ? std::vector<std::string>{"--set", "veri_max_array_size=6"}
-                                                   : std::vector<std::string>{};
+            name == "limit_lowered"                   ? std::vector<std::string>{"--set", "veri_max_array_size=6"}
+            : name == "constant_part_clipped_to_word" ? std::vector<std::string>{"--setting", "disable_out_of_range_error=1"}
+                                                      : std::vector<std::string>{};
         const ToolRun run = RunElaborate(file, c.name, dir.File(std::string(c.name) + "_net.v"), extra);
         EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.out << run.err;
         EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << c.name << "\n" << run.out << run.err;

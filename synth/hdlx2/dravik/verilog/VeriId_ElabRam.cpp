@@ -647,6 +647,9 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
     const TypeRange *variable_level = nullptr;
     long long count = 0;
     unsigned element_bits = 0;
+    // A constant last select clipped to the word: the data width it names, and the bits below
+    // the word that the clip cuts off.
+    unsigned clip_full = 0, clip_cut = 0;
     for (unsigned i = 1; i < indexes->Size(); i++) {
         const VeriExpression *step = static_cast<const VeriExpression *>(indexes->At(i));
         const int left = level ? level->LeftBound() : 0, right = level ? level->RightBound() : 0;
@@ -665,14 +668,35 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
             width = (unsigned)count * element_bits;
             break;
         }
-        if (!step || !level || !level->IsArray() || left < right || !SelectBounds(step, flow, &low, &high) ||
-            low < right || high > left || (step->IsRange() && i + 1 != indexes->Size())) {
+        const unsigned bounded = step && level && level->IsArray() && left >= right && SelectBounds(step, flow, &low, &high);
+        // A constant select of the last level reaching outside the word writes the elements
+        // inside it (none: nothing), with a warning for each end outside.
+        const unsigned clipped = bounded && i + 1 == indexes->Size() && (low < right || high > left);
+        if (!bounded || (!clipped && (low < right || high > left)) || (step->IsRange() && i + 1 != indexes->Size())) {
             name->Error("%s is not yet supported for synthesis", "this select of a RAM word");
             delete data;
             return 0;
         }
         const TypeRange *element = level->ElementType();
-        width = (unsigned)(high - low + 1) * (unsigned)(element ? element->NumBits() : 1);
+        const unsigned bits = (unsigned)(element ? element->NumBits() : 1);
+        if (clipped) {
+            const unsigned up = step->IsRange() && step->GetRangeToken() == VERI_PARTSELECT_UP;
+            const long long first = up ? low : high, last = up ? high : low;
+            if (first < right || first > left)
+                name->Warning("index %d is out of range [%d:%d] for '%s'", (int)first, left, right, id->Name());
+            if (last != first && (last < right || last > left))
+                name->Warning("index %d is out of range [%d:%d] for '%s'", (int)last, left, right, id->Name());
+            if (high < right || low > left) {
+                delete data;
+                return 1;
+            }
+            const long long from = low < right ? right : low, to = high > left ? left : high;
+            clip_full = (unsigned)(high - low + 1) * bits;
+            clip_cut = (unsigned)(from - low) * bits;
+            low = from;
+            high = to;
+        }
+        width = (unsigned)(high - low + 1) * bits;
         for (unsigned b = level->IndexWidth(); b-- > 0;)
             tail.InsertLast(((unsigned long long)low >> b) & 1 ? VeriNode::Pwr() : VeriNode::Gnd());
         level = step->IsRange() ? nullptr : element;
@@ -688,6 +712,16 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
     Array *address = WriteAddress(name, index, id, type, flow, data, &done, &in_range);
     if (!address) return done;
     for (unsigned k = 0; k < tail.Size(); k++) address->InsertLast(tail.At(k));
+    if (clip_full) {
+        data->Resize(clip_full);
+        VeriNonConstVal *inside = elab_util::Nets(data->SelectRange(width, clip_cut, nullptr));
+        delete data;
+        data = inside;
+        if (!data) {
+            delete address;
+            return 0;
+        }
+    }
     data->Resize(width);
     if (!variable) return AddWrite(name, ram, address, data, flow, in_range);
     return AddVariablePartWrites(name, variable, variable_level, count, ram, address, data, flow, in_range);
