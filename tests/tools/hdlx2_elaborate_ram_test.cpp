@@ -277,7 +277,8 @@ const RamDesign kRamDesigns[] = {
 
 // Selects in RAM words: variable bits and packed elements read from the word's port, parts
 // of words with a low bound other than 0 and elements of words of several packed dimensions
-// written through ports addressing them (constant in the data flow: loop indices too).
+// written through ports addressing them (constant in the data flow: loop indices too), bits
+// and elements at variable indices written through a port per element.
 const RamDesign kRamWordSelectDesigns[] = {
     {{"variable_bit_reads", "input clk, input we, input [1:0] wa, input [1:0] ra, input [1:0] b, input [3:0] a, output [3:0] y",
       true,
@@ -304,6 +305,29 @@ const RamDesign kRamWordSelectDesigns[] = {
      "ram mem depth=4 width=8 read_ports=1 write_ports=3 blocking_writes=0",
      "reg [7:0] mem [0:3];\n  always @(posedge clk) begin\n    if (be[0]) mem[wa][3:0] <= a;\n"
      "    if (be[1]) mem[wa][7:4] <= a ^ 4'd1;\n    if (be == 2'd0) mem[ra][2:1] <= a[1:0];\n  end\n"
+     "  assign y = mem[ra];"},
+    // A bit at a variable index: a port per bit the index can name (6 and 7 name none), the
+    // writes of one bit in the process on one port.
+    {{"variable_bit_writes", "input clk, input we, input [1:0] wa, input [1:0] ra, input [2:0] b, input [3:0] a, output [5:0] y",
+      true,
+      "reg [5:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa][b] <= a[0]; else mem[wa][a[3:2]] <= a[1];\n"
+      "  assign y = mem[ra];"},
+     "ram mem depth=4 width=6 read_ports=1 write_ports=6 blocking_writes=0"},
+    // A base that puts the part partly outside the word writes the elements inside it.
+    {{"variable_parts_reaching_outside",
+      "input clk, input we, input [1:0] wa, input [1:0] ra, input [1:0] b, input [3:0] a, output [3:0] y", true,
+      "reg [3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa][b +: 2] <= a[1:0]; else mem[wa][b -: 3] <= a[3:1];\n"
+      "  assign y = mem[ra];"},
+     "ram mem depth=4 width=4 read_ports=1 write_ports=7 blocking_writes=0",
+     "reg [3:0] mem [0:3];\n  always @(posedge clk)\n    if (we) case (b)\n      2'd3: mem[wa][3] <= a[0];\n"
+     "      default: mem[wa][b +: 2] <= a[1:0];\n    endcase\n    else case (b)\n      2'd0: mem[wa][0] <= a[3];\n"
+     "      2'd1: mem[wa][1:0] <= a[3:2];\n      default: mem[wa][b -: 3] <= a[3:1];\n    endcase\n"
+     "  assign y = mem[ra];"},
+    {{"variable_element_writes", "input clk, input we, input [1:0] wa, input [1:0] ra, input e, input [3:0] a, output [7:0] y",
+      true,
+      "logic [1:0][3:0] mem [0:3];\n  always @(posedge clk) if (we) mem[wa][e] <= a;\n  assign y = mem[ra];"},
+     "ram mem depth=4 width=8 read_ports=1 write_ports=2 blocking_writes=0",
+     "reg [7:0] mem [0:3];\n  always @(posedge clk) if (we) begin if (e) mem[wa][7:4] <= a; else mem[wa][3:0] <= a; end\n"
      "  assign y = mem[ra];"},
 };
 
@@ -527,11 +551,6 @@ TEST(Hdlx2ElaborateRam, RamSelectsRefused)
         const char *message;
     };
     const Case cases[] = {
-        {"variable_bit_write", "always @(posedge clk) if (we) mem[wa][b] <= d[0];\n  assign y = mem[ra];",
-         "this select of a RAM word is not yet supported for synthesis"},
-        // A base that can put the part partly outside the word.
-        {"variable_part_write", "always @(posedge clk) if (we) mem[wa][b +: 2] <= d[1:0];\n  assign y = mem[ra];",
-         "a select of a RAM word reaching outside it is not yet supported for synthesis"},
         {"blocking_part_write", "always @(posedge clk) if (we) mem[wa][1:0] = d[1:0];\n  assign y = mem[ra];",
          "a blocking write of part of a RAM word is not yet supported for synthesis"},
     };
@@ -580,9 +599,18 @@ TEST(Hdlx2ElaborateRam, MemoryMessages)
         {"word_and_bit_both_variable",
          "reg [7:0] m [0:3][0:1];\n  always @(posedge clk) m[a[1:0]][a[2]][a[4:3]] <= a[5];\n  assign y = m[0][0][1];",
          "Writing netlist 'word_and_bit_both_variable'", 0},
-        {"ram_variable_element_write",
-         "logic [1:0][3:0] m [0:3];\n  always @(posedge clk) m[a[1:0]][a[2]] <= a[7:4];\n  assign y = m[a[3:2]][0][0];",
+        // A variable element index followed by a select within the element.
+        {"ram_variable_element_then_bit_write",
+         "logic [1:0][3:0] m [0:3];\n  always @(posedge clk) m[a[1:0]][a[2]][1] <= a[7];\n  assign y = m[a[3:2]][0][0];",
          "this select of a RAM word is not yet supported for synthesis", 1},
+        // A constant part of a word reaching outside it: out of range, an error unless the
+        // host makes it a warning; then the bits inside the word are written.
+        {"constant_part_reaching_outside",
+         "reg [3:0] m [0:3];\n  always @(posedge clk) m[a[1:0]][5:2] <= a[7:4];\n  assign y = m[a[3:2]][3];",
+         "index 5 is out of range [3:0] for 'm'", 1},
+        {"constant_part_clipped_to_word",
+         "reg [3:0] m [0:3];\n  always @(posedge clk) m[a[1:0]][5:2] <= a[7:4];\n  assign y = m[a[3:2]][3];",
+         "Writing netlist 'constant_part_clipped_to_word'", 0},
         {"constant_index_outside", "reg [7:0] m [0:3];\n  always @(posedge clk) m[5] <= a[7:0];\n  assign y = m[0];",
          "index 5 is out of range [0:3] for 'm'", 1},
     };
@@ -591,9 +619,11 @@ TEST(Hdlx2ElaborateRam, MemoryMessages)
         const std::string file = dir.File(std::string(c.name) + ".sv");
         WriteFile(file, std::string("module ") + c.name + "(input clk, input [23:0] a, output y);\n  " + c.body +
                             "\nendmodule\n");
+        const std::string name = c.name;
         const std::vector<std::string> extra =
-            std::string(c.name) == "limit_lowered" ? std::vector<std::string>{"--set", "veri_max_array_size=6"}
-                                                   : std::vector<std::string>{};
+            name == "limit_lowered"                   ? std::vector<std::string>{"--set", "veri_max_array_size=6"}
+            : name == "constant_part_clipped_to_word" ? std::vector<std::string>{"--setting", "disable_out_of_range_error=1"}
+                                                      : std::vector<std::string>{};
         const ToolRun run = RunElaborate(file, c.name, dir.File(std::string(c.name) + "_net.v"), extra);
         EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.out << run.err;
         EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << c.name << "\n" << run.out << run.err;

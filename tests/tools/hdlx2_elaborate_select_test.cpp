@@ -535,12 +535,11 @@ TEST(Hdlx2ElaborateSelect, RamLaneWritesKeepTheRam)
                                    "    q <= mem[ra];\n"
                                    "  end\n"
                                    "endmodule\n"));
-    const ToolRun refused = RunElaborate(outside, "top", dir.File("outside_net.v"));
-    EXPECT_NE(refused.status, 0);
-    EXPECT_NE((refused.out + refused.err)
-                  .find("a select of a RAM word reaching outside it is not yet supported for synthesis (VERI-1333)"),
-              std::string::npos)
-        << refused.out << refused.err;
+    // Lanes that reach below the word write their bits inside it, through ports of the RAM.
+    const ToolRun clipped = RunElaborate(outside, "top", dir.File("outside_net.v"), {"--stats"});
+    EXPECT_EQ(clipped.status, 0) << clipped.out << clipped.err;
+    EXPECT_NE(clipped.out.find("ram mem depth=8 width=32 read_ports=1 write_ports=16"), std::string::npos)
+        << clipped.out << clipped.err;
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
     EquivCase proof;
     proof.name = "ram_lanes";

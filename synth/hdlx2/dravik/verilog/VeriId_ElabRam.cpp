@@ -553,17 +553,19 @@ unsigned IsWordSelect(const VeriExpression *name)
     return RamOfWordSelect(name, &index, &select) ? 1 : 0;
 }
 
-// The writes of a part of a RAM word at a variable base (+:/-: of count elements of level):
-// one write port per base value that the base's nets can hold, at that part's address,
-// enabled where the base holds the value; a base value that puts the part partly outside the
-// word is refused, one wholly outside writes nothing. Address and data are taken.
+// The writes of a part of a RAM word at a variable base (+:/-: of count elements of level, or
+// one element at a variable index): one write port per base value that the base's nets can
+// hold, at that part's address, enabled where the base holds the value; a base value that puts
+// the part partly outside the word writes the elements inside it, one wholly outside writes
+// nothing. Address and data are taken.
 unsigned AddVariablePartWrites(const VeriExpression *name, const VeriExpression *select, const TypeRange *level,
                                long long count, Net *ram, Array *address, VeriNonConstVal *data, VeriDataFlow *flow,
                                Net *in_range)
 {
     const long long left = level->LeftBound(), right = level->RightBound();
-    VeriNonConstVal *base = elab_util::Nets(select->GetLeft()->Evaluate(0, flow, nullptr, nullptr));
-    if (base && !select->GetLeft()->IsSignedExpr()) base->ClearSigned();
+    const VeriExpression *base_expr = select->IsRange() ? select->GetLeft() : select;
+    VeriNonConstVal *base = elab_util::Nets(base_expr->Evaluate(0, flow, nullptr, nullptr));
+    if (base && !base_expr->IsSignedExpr()) base->ClearSigned();
     if (base) base->Minimize();
     constexpr unsigned kMaxBaseBits = 12;
     if (!base || !base->Size() || base->Size() > kMaxBaseBits || base->IsSigned()) {
@@ -575,6 +577,7 @@ unsigned AddVariablePartWrites(const VeriExpression *name, const VeriExpression 
     }
     const unsigned bits = base->Size();
     const unsigned token = select->GetRangeToken();
+    const unsigned element_bits = data->Size() / (unsigned)count;
     unsigned ok = 1;
     for (long long v = 0; ok && v < (1ll << bits); v++) {
         Net *hit = in_range ? in_range : VeriNode::Pwr();
@@ -585,17 +588,15 @@ unsigned AddVariablePartWrites(const VeriExpression *name, const VeriExpression 
         if (hit == VeriNode::Gnd()) continue;
         const long long low = token == VERI_PARTSELECT_UP ? v : v - count + 1, high = low + count - 1;
         if (high < right || low > left) continue;
-        if (low < right || high > left) {
-            name->Error("%s is not yet supported for synthesis", "a select of a RAM word reaching outside it");
-            ok = 0;
-            break;
-        }
+        const long long from = low < right ? right : low, to = high > left ? left : high;
         Array *at = new Array(address->Size() + level->IndexWidth());
         for (unsigned k = 0; k < address->Size(); k++) at->InsertLast(address->At(k));
         for (unsigned b = level->IndexWidth(); b-- > 0;)
-            at->InsertLast(((unsigned long long)low >> b) & 1 ? VeriNode::Pwr() : VeriNode::Gnd());
-        VeriNonConstVal *part = static_cast<VeriNonConstVal *>(data->Copy());
-        ok = AddWrite(name, ram, at, part, flow, hit);
+            at->InsertLast(((unsigned long long)from >> b) & 1 ? VeriNode::Pwr() : VeriNode::Gnd());
+        VeriNonConstVal *part = elab_util::Nets(data->SelectRange((unsigned)(to - from + 1) * element_bits,
+                                                                  (unsigned)(from - low) * element_bits, nullptr));
+        ok = part ? AddWrite(name, ram, at, part, flow, hit) : 0;
+        if (!part) delete at;
     }
     delete base;
     delete address;
@@ -640,19 +641,26 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
     Array tail(8);
     unsigned width = 0;
     const TypeRange *level = type->ElementType();
-    // A last +:/-: select with a variable base: its level, element count and element width.
+    // A last +:/-: select with a variable base, or a last element at a variable index: its
+    // level, element count and element width.
     const VeriExpression *variable = nullptr;
     const TypeRange *variable_level = nullptr;
     long long count = 0;
     unsigned element_bits = 0;
+    // A constant last select clipped to the word: the data width it names, and the bits below
+    // the word that the clip cuts off.
+    unsigned clip_full = 0, clip_cut = 0;
     for (unsigned i = 1; i < indexes->Size(); i++) {
         const VeriExpression *step = static_cast<const VeriExpression *>(indexes->At(i));
         const int left = level ? level->LeftBound() : 0, right = level ? level->RightBound() : 0;
         long long low = 0, high = 0;
         const unsigned token = step && step->IsRange() ? step->GetRangeToken() : 0;
+        const unsigned variable_element = step && !step->IsRange() && !ConstantIn(step, flow, &low);
+        if (variable_element) count = 1;
         if (step && level && level->IsArray() && left >= right && i + 1 == indexes->Size() &&
-            (token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) && ConstantIn(step->GetRight(), flow, &count) &&
-            !ConstantIn(step->GetLeft(), flow, &low) && count >= 1 && count <= (long long)left - right + 1) {
+            (variable_element || ((token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) &&
+                                  ConstantIn(step->GetRight(), flow, &count) && !ConstantIn(step->GetLeft(), flow, &low))) &&
+            count >= 1 && count <= (long long)left - right + 1) {
             variable = step;
             variable_level = level;
             const TypeRange *element = level->ElementType();
@@ -660,14 +668,35 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
             width = (unsigned)count * element_bits;
             break;
         }
-        if (!step || !level || !level->IsArray() || left < right || !SelectBounds(step, flow, &low, &high) ||
-            low < right || high > left || (step->IsRange() && i + 1 != indexes->Size())) {
+        const unsigned bounded = step && level && level->IsArray() && left >= right && SelectBounds(step, flow, &low, &high);
+        // A constant select of the last level reaching outside the word writes the elements
+        // inside it (none: nothing), with a warning for each end outside.
+        const unsigned clipped = bounded && i + 1 == indexes->Size() && (low < right || high > left);
+        if (!bounded || (!clipped && (low < right || high > left)) || (step->IsRange() && i + 1 != indexes->Size())) {
             name->Error("%s is not yet supported for synthesis", "this select of a RAM word");
             delete data;
             return 0;
         }
         const TypeRange *element = level->ElementType();
-        width = (unsigned)(high - low + 1) * (unsigned)(element ? element->NumBits() : 1);
+        const unsigned bits = (unsigned)(element ? element->NumBits() : 1);
+        if (clipped) {
+            const unsigned up = step->IsRange() && step->GetRangeToken() == VERI_PARTSELECT_UP;
+            const long long first = up ? low : high, last = up ? high : low;
+            if (first < right || first > left)
+                name->Warning("index %d is out of range [%d:%d] for '%s'", (int)first, left, right, id->Name());
+            if (last != first && (last < right || last > left))
+                name->Warning("index %d is out of range [%d:%d] for '%s'", (int)last, left, right, id->Name());
+            if (high < right || low > left) {
+                delete data;
+                return 1;
+            }
+            const long long from = low < right ? right : low, to = high > left ? left : high;
+            clip_full = (unsigned)(high - low + 1) * bits;
+            clip_cut = (unsigned)(from - low) * bits;
+            low = from;
+            high = to;
+        }
+        width = (unsigned)(high - low + 1) * bits;
         for (unsigned b = level->IndexWidth(); b-- > 0;)
             tail.InsertLast(((unsigned long long)low >> b) & 1 ? VeriNode::Pwr() : VeriNode::Gnd());
         level = step->IsRange() ? nullptr : element;
@@ -683,6 +712,16 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
     Array *address = WriteAddress(name, index, id, type, flow, data, &done, &in_range);
     if (!address) return done;
     for (unsigned k = 0; k < tail.Size(); k++) address->InsertLast(tail.At(k));
+    if (clip_full) {
+        data->Resize(clip_full);
+        VeriNonConstVal *inside = elab_util::Nets(data->SelectRange(width, clip_cut, nullptr));
+        delete data;
+        data = inside;
+        if (!data) {
+            delete address;
+            return 0;
+        }
+    }
     data->Resize(width);
     if (!variable) return AddWrite(name, ram, address, data, flow, in_range);
     return AddVariablePartWrites(name, variable, variable_level, count, ram, address, data, flow, in_range);
