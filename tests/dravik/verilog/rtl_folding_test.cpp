@@ -304,6 +304,100 @@ TEST_F(RtlFoldingTest, SubtractionsTakeOnlyInvertersThatStillInvertTheirNet)
     }
 }
 
+// Reductions of the same nets: the second takes the cell the first built (elimination would
+// keep only the first), a logical negation the reduce-nor of a "~|". Another kind, another
+// order of the nets, and reductions where no elimination follows (switched off, or a
+// package's netlist) build their own. The cells are counted before elimination; the results
+// are proven.
+TEST_F(RtlFoldingTest, ReductionsOfTheSameNetsShareTheirCell)
+{
+    enum Elimination { CSE, NO_CSE, PACKAGE };
+    struct Row {
+        const char *name;
+        unsigned op1, op2;
+        const char *bits2;  // the second reduction's nets: 'a'..'d' the bits of a, MSB first
+        Elimination elimination;
+        unsigned cells;     // reduction cells built
+        const char *reference;
+    } rows[] = {
+        {"or", VERI_REDOR, VERI_REDOR, "dcba", CSE, 1, "assign y1 = |a; assign y2 = |a;"},
+        {"xnor", VERI_REDXNOR, VERI_REDXNOR, "dcba", CSE, 1, "assign y1 = ~^a; assign y2 = ~^a;"},
+        {"not_nor", VERI_LOGNOT, VERI_REDNOR, "dcba", CSE, 1, "assign y1 = !a; assign y2 = ~|a;"},
+        {"and_or", VERI_REDAND, VERI_REDOR, "dcba", CSE, 2, "assign y1 = &a; assign y2 = |a;"},
+        {"reordered", VERI_REDXOR, VERI_REDXOR, "abcd", CSE, 2, "assign y1 = ^a; assign y2 = ^a;"},
+        {"fewer", VERI_REDAND, VERI_REDAND, "cba", CSE, 2, "assign y1 = &a; assign y2 = &a[2:0];"},
+        {"no_cse", VERI_REDOR, VERI_REDOR, "dcba", NO_CSE, 2, "assign y1 = |a; assign y2 = |a;"},
+        {"package", VERI_REDOR, VERI_REDOR, "dcba", PACKAGE, 2, "assign y1 = |a; assign y2 = |a;"},
+    };
+    const unsigned kinds[] = {OPER_REDUCE_AND, OPER_REDUCE_OR, OPER_REDUCE_XOR, OPER_REDUCE_NAND, OPER_REDUCE_NOR,
+                              OPER_REDUCE_XNOR};
+    std::vector<EquivCase> proofs;
+    for (const Row &row : rows) {
+        const std::string name = std::string("r_") + row.name;
+        NewTop(name);
+        RuntimeVariables::SetInt("db_cse", row.elimination != NO_CSE);
+        if (row.elimination == PACKAGE) Top()->AddAtt(new Att(" package", "1"));
+        VeriNonConstVal *a = Input("a", 4);
+        VeriNonConstVal *y1 = Apply(Mixed("dcba", a), row.op1);
+        VeriNonConstVal *y2 = Apply(Mixed(row.bits2, a), row.op2);
+        RuntimeVariables::SetInt("db_cse", 1);
+        ASSERT_TRUE(y1 && y2) << name;
+        unsigned cells = 0;
+        for (unsigned kind : kinds) cells += Count(kind);
+        EXPECT_EQ(cells, row.cells) << name;
+        if (row.elimination == PACKAGE) Top()->RemoveAtt(" package");
+        delete a;
+        Output(y1, "y1");
+        Output(y2, "y2");
+        proofs.push_back(Case(RefModule(name, {{"a", 4, 'i'}, {"y1", 1, 'o'}, {"y2", 1, 'o'}}, std::string("  ") + row.reference)));
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(_dir, proofs, &log)) << log;
+}
+
+// A reduction cell that is gone, or that reads another net since, is not taken again; one
+// that is taken leaves the names of later cells and nets as building it would have.
+TEST_F(RtlFoldingTest, ReductionsTakeOnlyCellsThatStillReadTheirNets)
+{
+    for (unsigned rewire = 0; rewire < 2; rewire++) {
+        const std::string name = std::string("q_") + (rewire ? "rewired" : "deleted");
+        NewTop(name);
+        VeriNonConstVal *a = Input("a", 4);
+        Net *other = Signal("other");
+        VeriNonConstVal *first = Apply(static_cast<VeriNonConstVal *>(a->Copy()), VERI_REDOR);
+        Instance *cell = first->GetNet(0)->Driver();
+        delete first;
+        ASSERT_TRUE(cell && cell->Type() == OPER_REDUCE_OR) << name;
+        Port *input = cell->View()->GetInputBit(3);
+        if (rewire) {
+            cell->Disconnect(input);
+            cell->Connect(input, other);
+        } else {
+            delete cell;
+        }
+        VeriNonConstVal *y = Apply(a, VERI_REDOR);
+        EXPECT_EQ(Count(OPER_REDUCE_OR), rewire ? 2u : 1u) << name;
+        Output(y);
+        std::string log;
+        EXPECT_TRUE(ProveEquivalent(_dir, {Case(RefModule(name, {{"a", 4, 'i'}, {"y", 1, 'o'}}, "  assign y = |a;"))}, &log))
+            << name << log;
+    }
+    std::vector<std::string> names[2];
+    for (unsigned cse = 0; cse < 2; cse++) {
+        NewTop(std::string("names") + (cse ? "_cse" : ""));
+        RuntimeVariables::SetInt("db_cse", cse);
+        VeriNonConstVal *a = Input("a", 4), *c = Input("c", 4);
+        delete Apply(static_cast<VeriNonConstVal *>(a->Copy()), VERI_REDOR);
+        delete Apply(a, VERI_REDOR);
+        VeriNonConstVal *later = Apply(c, VERI_REDOR);
+        RuntimeVariables::SetInt("db_cse", 1);
+        Net *out = later->GetNet(0);
+        names[cse] = {out->Name(), out->Driver()->Name()};
+        delete later;
+    }
+    EXPECT_EQ(names[1], names[0]);
+}
+
 // Constant operands of the arithmetic builders, proven against the reference.
 TEST_F(RtlFoldingTest, ConstantOperandsProven)
 {

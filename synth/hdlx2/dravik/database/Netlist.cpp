@@ -695,6 +695,11 @@ void Netlist::SkipCountedGateNames()
         return !_inst_names_like_counted ||
                (!Holds(_insts, c, hash) && !Holds(_ports, c, hash) && !Holds(_port_buses, c, hash));
     }));
+    SkipCountedNetName();
+}
+
+void Netlist::SkipCountedNetName()
+{
     Strings::free(CountedName("n", &_net_counter, [&](const char *c) {
         const unsigned hash = StringKeyHash(c);
         return !_net_names_like_counted || (!Holds(_nets, c, hash) && !Holds(_net_buses, c, hash));

@@ -168,6 +168,8 @@ public:
     // would take now, naming nothing: a builder that reuses a gate where it would have built
     // the same one again leaves every later counted name as it would have been.
     void SkipCountedGateNames();
+    // The same for the counter of unnamed nets alone.
+    void SkipCountedNetName();
     // The number of operator instances of a cell type named so far; Next advances it.
     unsigned long CellTypeCount(unsigned type) const;
     unsigned long NextCellTypeCount(unsigned type);

@@ -103,6 +103,9 @@ void KeepSizeSign(const VeriIdDef *id, int64_t size, const KeepMarks &marks);
 unsigned RefuseDynamicArray(const VeriIdDef *id);
 // Whether the identifier declares one real, realtime or shortreal value (no array of them).
 unsigned IsRealScalar(const VeriIdDef *id);
+// Whether a name of the identifier alone (the name given) has a queue type, as the type
+// evaluation of the name without a frame answers it; kept as ShapeOf keeps its answers.
+unsigned IsQueueName(const VeriExpression *name, const VeriIdDef *id);
 // When the target names such a variable (one without nets): its value in the flow becomes
 // the value (consumed) as a real constant, or the value is refused when it is not constant;
 // answers 1 then, 0 (nothing done) for any other target.

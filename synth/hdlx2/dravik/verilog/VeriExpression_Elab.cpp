@@ -83,6 +83,7 @@ struct KeptShape {
     unsigned ok = 2;
     unsigned real = 2;
     unsigned dynamic = 2; // a dynamic, queue or associative dimension (2 not asked yet)
+    unsigned queue = 2;   // a name of it alone has a queue type (2 not asked yet)
     unsigned has_size = 0;
     int64_t size = 0;
 };
@@ -271,6 +272,17 @@ unsigned IsRealScalar(const VeriIdDef *id)
     delete constraint;
     if (KeptShape *kept = KeepingPlace(id, marks)) kept->real = real;
     return real;
+}
+
+unsigned IsQueueName(const VeriExpression *name, const VeriIdDef *id)
+{
+    if (const KeptShape *kept = FindKeptShape(id); kept && kept->queue != 2) return kept->queue;
+    const Marks marks;
+    VeriConstraint *type = name->EvaluateTypeInNewFrame(nullptr);
+    const unsigned queue = type && type->IsQueue() ? 1 : 0;
+    delete type;
+    if (KeptShape *kept = KeepingPlace(id, marks)) kept->queue = queue;
+    return queue;
 }
 
 unsigned AssignReal(const VeriExpression *target, VeriValue *value, VeriDataFlow *flow)

@@ -750,9 +750,16 @@ int64_t VeriIndexedId::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint 
         w = 1;
     }
     if (_index->IsRange()) {
-        VeriConstraint *prefix_type = _prefix->EvaluateTypeInNewFrame(frame);
-        const unsigned queue = prefix_type && prefix_type->IsQueue();
-        delete prefix_type;
+        // A plain name without a frame asks its identifier's kept answer.
+        const VeriIdDef *named = !frame && _prefix->GetClassId() == ID_VeriIdRef ? _prefix->GetId() : nullptr;
+        unsigned queue = 0;
+        if (named) {
+            queue = elab_util::IsQueueName(_prefix, named);
+        } else {
+            VeriConstraint *prefix_type = _prefix->EvaluateTypeInNewFrame(frame);
+            queue = prefix_type && prefix_type->IsQueue();
+            delete prefix_type;
+        }
         if (queue) return 0;
         w = Times(w, Magnitude(Size(_index, frame)));
         if (w) return (int64_t)w;

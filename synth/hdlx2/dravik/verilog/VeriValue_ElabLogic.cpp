@@ -3,9 +3,13 @@
 #include <cstdint>
 
 #include "Array.h"
+#include "DesignObj.h"
+#include "Instance.h"
 #include "KernelAssert.h"
+#include "Map.h"
 #include "Net.h"
 #include "Netlist.h"
+#include "PortRef.h"
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "VeriTokens.h"
@@ -22,6 +26,101 @@ VeriNonConstVal *OneBitResult(VeriNonConstVal *value, Net *bit)
     value->SetNets(NetsOf(bit, 1));
     value->ClearSigned();
     return value;
+}
+
+// ---- Shared reductions ----
+
+// The reduction cells built in the present netlist, by the net of their first input: the
+// reference of that input. Elimination of common subexpressions would merge a later cell of
+// the same kind over the same inputs into the first; a reduction takes the first instead. An
+// entry is trusted only while its reference is still among the net's references (a pointer
+// look-up; nothing is read through it before), and then only if its cell still reads exactly
+// these inputs and drives a plain net of the present netlist.
+struct KnownReductions {
+    const Netlist *netlist = nullptr;
+    Map *refs = nullptr;
+};
+
+Map *ReductionsOf(const Netlist *netlist)
+{
+    static KnownReductions table;
+    if (table.netlist != netlist || !table.refs) {
+        if (table.refs) table.refs->Reset();
+        else table.refs = new Map(POINTER_HASH, 64);
+        table.netlist = netlist;
+    }
+    return table.refs;
+}
+
+unsigned ReductionCellType(unsigned oper)
+{
+    switch (oper) {
+    case VERI_LOGNOT:
+    case VERI_REDNOR: return OPER_REDUCE_NOR;
+    case VERI_REDOR: return OPER_REDUCE_OR;
+    case VERI_REDAND: return OPER_REDUCE_AND;
+    case VERI_REDNAND: return OPER_REDUCE_NAND;
+    case VERI_REDXOR: return OPER_REDUCE_XOR;
+    default: return OPER_REDUCE_XNOR;
+    }
+}
+
+// The output of a cell of the type that reads inputs in this order, as an earlier reduction
+// built it; null when there is none to take.
+Net *KnownReductionOutput(const Map *refs, unsigned type, const Array *inputs, const Netlist *netlist)
+{
+    Net *first = static_cast<Net *>(inputs->At(0));
+    PortRef *ref = static_cast<PortRef *>(refs->GetValue(first));
+    if (!ref || !first->GetPortRefs()->Get(ref)) return nullptr;
+    const Instance *cell = ref->GetInst();
+    const Netlist *view = cell ? cell->View() : nullptr;
+    const unsigned size = inputs->Size();
+    if (!view || cell->Owner() != netlist || cell->Type() != type || view->NumOfPorts() != size + 1 ||
+        cell->NumOfPortRefs() != size + 1)
+        return nullptr;
+    for (unsigned i = 0; i < size; i++)
+        if (cell->GetNet(view->GetInputBit(i)) != inputs->At(i)) return nullptr;
+    Net *out = cell->GetOutput();
+    if (!out || out->Owner() != netlist || out->Driver() != cell || out->IsUserDeclared() || out->IsWired() ||
+        out->NumOfPorts() || out->IsRamNet())
+        return nullptr;
+    return out;
+}
+
+// The output of the reduction cell of inputs (two or more nets): a cell an earlier reduction
+// of the same inputs built is taken as elimination would leave it (its location where it had
+// none, its attribute, and the counted names the new one would have taken), else a new one.
+// Without elimination (switched off, or in a package's netlist, which is left as elaborated)
+// every reduction builds its own.
+Net *ReductionCell(unsigned oper, const Array *inputs, const VeriTreeNode *from)
+{
+    Netlist *netlist = Present();
+    const unsigned type = ReductionCellType(oper);
+    const LineFileWord at = from->Linefile();
+    const unsigned share = netlist && RuntimeVariables::GetInt("db_cse") && !netlist->GetAtt(" package");
+    Map *refs = share ? ReductionsOf(netlist) : nullptr;
+    if (Net *out = refs ? KnownReductionOutput(refs, type, inputs, netlist) : nullptr) {
+        Instance *cell = out->Driver();
+        if (!cell->Linefile()) cell->SetLinefile(at);
+        if (Netlist::_indexed_expression_depth && !netlist->IsOperator() && !cell->GetAtt("indexed_expression"))
+            cell->AddAtt(new Att("indexed_expression", "1"));
+        netlist->NextCellTypeCount(type);
+        netlist->SkipCountedNetName();
+        return out;
+    }
+    Net *out = nullptr;
+    Instance *cell = nullptr;
+    switch (type) {
+    case OPER_REDUCE_NOR: cell = netlist->AddReduceNor(inputs, &out, at); break;
+    case OPER_REDUCE_OR: cell = netlist->AddReduceOr(inputs, &out, at); break;
+    case OPER_REDUCE_AND: cell = netlist->AddReduceAnd(inputs, &out, at); break;
+    case OPER_REDUCE_NAND: cell = netlist->AddReduceNand(inputs, &out, at); break;
+    case OPER_REDUCE_XOR: cell = netlist->AddReduceXor(inputs, &out, at); break;
+    default: cell = netlist->AddReduceXnor(inputs, &out, at); break;
+    }
+    const Netlist *view = cell ? cell->View() : nullptr;
+    if (PortRef *ref = refs && view ? cell->GetPortRef(view->GetInputBit(0)) : nullptr) refs->Insert(inputs->At(0), ref, 1);
+    return out;
 }
 
 } // namespace
@@ -136,18 +235,7 @@ VeriNonConstVal *VeriNonConstVal::Reduction(VeriNonConstVal *value, unsigned ope
         Array inputs(set->Size());
         SetIterator iter;
         for (iter.First(set); SetItem *item = iter.Item(); iter.Next()) inputs.InsertLast(item->Key());
-        Net *out = nullptr;
-        const LineFileWord at = from->Linefile();
-        switch (oper) {
-        case VERI_LOGNOT:
-        case VERI_REDNOR: Present()->AddReduceNor(&inputs, &out, at); break;
-        case VERI_REDOR: Present()->AddReduceOr(&inputs, &out, at); break;
-        case VERI_REDAND: Present()->AddReduceAnd(&inputs, &out, at); break;
-        case VERI_REDNAND: Present()->AddReduceNand(&inputs, &out, at); break;
-        case VERI_REDXOR: Present()->AddReduceXor(&inputs, &out, at); break;
-        default: Present()->AddReduceXnor(&inputs, &out, at); break;
-        }
-        result = out;
+        result = ReductionCell(oper, &inputs, from);
         cell = 1;
     }
     delete set;
