@@ -581,8 +581,9 @@ TEST(Hdlx2ElaborateDecls, RealRangeBoundsRefused)
 }
 
 // Bounds at the ends of the 64-bit range (their distance is past 2^63): a vector or memory
-// that wide is refused at its declaration, a select reaching past either end is out of range
-// (at the end of the 32-bit range); nothing overflows.
+// that wide is refused at its declaration, a range select reaching past either end is out of
+// range (at the end of the 32-bit range); nothing overflows. The base of a +:/-: select is
+// read as its low 32 bits, an integer (-1 for both of these).
 TEST(Hdlx2ElaborateDecls, BoundsAtTheEndsOfSixtyFourBits)
 {
     struct Case {
@@ -598,8 +599,14 @@ TEST(Hdlx2ElaborateDecls, BoundsAtTheEndsOfSixtyFourBits)
         {"memory_to_minus_2_63", "logic [7:0] m [0:64'h8000_0000_0000_0000];\n  assign y = m[0][0];",
          "(2): ERROR: memory size is larger than 2**31 bits (VERI-1170)"},
         {"up_select_past_2_63", "logic [7:0] p;\n  assign p = 8'h5a;\n  assign y = p[64'sh7fff_ffff_ffff_ffff +: 2];",
-         "(4): ERROR: index 2147483647 is out of range [7:0] for 'p' (VERI-1216)"},
+         "(4): ERROR: index -1 is out of range [7:0] for 'p' (VERI-1216)"},
         {"down_select_past_minus_2_63", "logic [7:0] p;\n  assign p = 8'h5a;\n  assign y = p[64'sh8000_0000_0000_0000 -: 2];",
+         "(4): ERROR: index -1 is out of range [7:0] for 'p' (VERI-1216)"},
+        {"range_select_at_2_63",
+         "logic [7:0] p;\n  assign p = 8'h5a;\n  assign y = p[64'sh7fff_ffff_ffff_ffff : 64'sh7fff_ffff_ffff_fffe];",
+         "(4): ERROR: index 2147483647 is out of range [7:0] for 'p' (VERI-1216)"},
+        {"range_select_at_minus_2_63",
+         "logic [7:0] p;\n  assign p = 8'h5a;\n  assign y = p[64'sh8000_0000_0000_0001 : 64'sh8000_0000_0000_0000];",
          "(4): ERROR: index -2147483648 is out of range [7:0] for 'p' (VERI-1216)"},
     };
     ToolDir dir;

@@ -713,6 +713,16 @@ TEST(Hdlx2ElaborateItems, MessageTypeOption)
             EXPECT_EQ(text.find("remains a black box"), std::string::npos) << c.name << "\n" << text;
         }
     }
+    // A host that does not ask for strictly synthesizable input silences the refusal: the
+    // specify block is only warned about as ignored.
+    const ToolRun lenient = RunTool({"--setting", "hdlx2_strict_synthesizable_verilog=off", "--elaborate", "--top",
+                                     "top", "-o", dir.File("lenient.v"), source});
+    const std::string lenient_text = lenient.out + lenient.err;
+    EXPECT_EQ(lenient.status, 0) << lenient_text;
+    EXPECT_EQ(lenient_text.find(refused), std::string::npos) << lenient_text;
+    EXPECT_NE(lenient_text.find("WARNING: specify block is ignored for synthesis (VERI-2199)"), std::string::npos)
+        << lenient_text;
+    EXPECT_NE(ReadFile(dir.File("lenient.v")).find("module top"), std::string::npos);
     // The kernel's readers alone take the type during analysis too.
     const std::string twice = dir.File("twice.v");
     WriteFile(twice, "module m(input a, output y);\n  assign y = a;\nendmodule\nmodule m(input a, output y); endmodule\n");

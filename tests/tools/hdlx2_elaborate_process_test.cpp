@@ -820,6 +820,14 @@ TEST(Hdlx2ElaborateProcess, StaticReferenceAndMixedAssignmentMessages)
          {}, "a type case over a type parameter is not yet supported for synthesis (VERI-1333)", true, true},
         {"reg q; wire c, e, a, b;\n  always @(posedge c)\n    if (e) q <= a;\n    else begin\n      q <= b;\n    end", mixed,
          "mixed blocking", false, false},
+        // A blocking write after a non-blocking one, of the whole or of a part, unread: the
+        // simulators' non-blocking update would win; the reverse order is the blocking write's.
+        {"reg [1:0] q; wire c; wire [1:0] a, b;\n  always @(posedge c) begin q <= a; q = b; end", {},
+         "mixed blocking and non-blocking assignments on 'q' is not supported (VERI-1070)", true, true},
+        {"reg [1:0] q; wire c; wire [1:0] a, b;\n  always @(posedge c) begin q[0] <= a[0]; if (b[0]) q[1] = b[1]; end", {},
+         "mixed blocking and non-blocking assignments on 'q' is not supported (VERI-1070)", true, true},
+        {"reg [1:0] q; wire c; wire [1:0] a, b;\n  always @(posedge c) begin q = a; q <= b; end", {}, "(VERI-1070)", false,
+         false},
     };
     for (const Case &c : cases) {
         const std::string path = TempPath("msg.sv");

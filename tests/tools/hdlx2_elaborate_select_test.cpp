@@ -327,6 +327,30 @@ const SelectDesign kSelectDesigns[] = {
      "  assign wv = i >= 3'd4 ? n8 | (8'd1 << i) : n8;\n"
      "endmodule\n",
      false, "assign v = n8[i];", "assign v = n8[~i];"},
+    // Indices wider than 32 bits read as their low 32 bits: a memory word read and written,
+    // a part written, constant bits and parts.
+    {"wider_than_integer_indices",
+     "module top(input [1:0] i, input [7:0] d, output [7:0] y, output reg [7:0] s, output [7:0] q, output c1,\n"
+     "           output [3:0] c2);\n"
+     "  wire [7:0] m [0:3];\n"
+     "  assign m[0] = d;\n  assign m[1] = ~d;\n  assign m[2] = {d[3:0], d[7:4]};\n  assign m[3] = d + 1;\n"
+     "  assign y = m[{1'b1, 32'd0, i}];\n"
+     "  always @* begin s = 8'hff; s[{1'b1, 32'd0, i} +: 3] = 3'b010; end\n"
+     "  reg [7:0] r [0:3];\n"
+     "  always @* begin r[0] = 0; r[1] = 0; r[2] = 0; r[3] = 0; r[{1'b1, 32'd0, i}] = d; end\n"
+     "  assign q = r[1] ^ r[2];\n"
+     "  assign c1 = d[35'h4_0000_0003];\n"
+     "  assign c2 = d[35'h4_0000_0002 +: 4];\n"
+     "endmodule\n",
+     "module top(input [1:0] i, input [7:0] d, output [7:0] y, output reg [7:0] s, output [7:0] q, output c1,\n"
+     "           output [3:0] c2);\n"
+     "  assign y = i == 0 ? d : i == 1 ? ~d : i == 2 ? {d[3:0], d[7:4]} : d + 8'd1;\n"
+     "  always @* begin s = 8'hff; s[i +: 3] = 3'b010; end\n"
+     "  assign q = i == 1 || i == 2 ? d : 8'd0;\n"
+     "  assign c1 = d[3];\n"
+     "  assign c2 = d[5:2];\n"
+     "endmodule\n",
+     false, "assign c1 = d[3];", "assign c1 = d[4];"},
     // $cast into an enumeration of scattered values: the answer is whether the value is a
     // literal's, the destination keeps its value otherwise; a constant source, a signed one.
     {"cast_into_enumeration",

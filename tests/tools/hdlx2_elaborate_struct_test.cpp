@@ -654,12 +654,14 @@ const Design kDesigns[] = {
      "endmodule\n",
      "2'd1 ^ a[1:0]", "2'd2 ^ a[1:0]"},
     // Stepping through enumerations: a step reduced modulo the literal count, literals that
-    // are not consecutive, constant prefixes wrapping around, a state register stepping.
+    // are not consecutive, constant prefixes wrapping around, a state register stepping; a
+    // value that is no literal steps to the base type's default (0 for a two-state base).
     {"enum_steps",
      "typedef enum logic [1:0] {A, B, C, D} e_t;\n"
      "typedef enum logic [2:0] {R = 3'd1, G = 3'd2, Y = 3'd4} c_t;\n"
-     "module top(input clk, input rst, input e_t s, input c_t c, output e_t n, output e_t p, output e_t q,\n"
-     "           output c_t m, output c_t v, output e_t w, output e_t u, output e_t r);\n"
+     "typedef enum bit [2:0] {R2 = 3'd1, G2 = 3'd2, Y2 = 3'd4} b_t;\n"
+     "module top(input clk, input rst, input e_t s, input c_t c, input b_t b, output e_t n, output e_t p, output e_t q,\n"
+     "           output c_t m, output c_t v, output e_t w, output e_t u, output e_t r, output b_t k, output b_t j);\n"
      "  localparam e_t L = D;\n"
      "  localparam e_t F = A;\n"
      "  assign n = s.next();\n"
@@ -670,10 +672,13 @@ const Design kDesigns[] = {
      "  assign w = L.next();\n"
      "  assign u = F.prev(2);\n"
      "  always_ff @(posedge clk) if (rst) r <= A; else r <= r.next();\n"
+     "  assign k = b.next();\n"
+     "  assign j = b.prev(3);\n"
      "endmodule\n",
      true,
-     "module top(input clk, input rst, input [1:0] s, input [2:0] c, output [1:0] n, output [1:0] p,\n"
-     "           output [1:0] q, output [2:0] m, output [2:0] v, output [1:0] w, output [1:0] u, output reg [1:0] r);\n"
+     "module top(input clk, input rst, input [1:0] s, input [2:0] c, input [2:0] b, output [1:0] n, output [1:0] p,\n"
+     "           output [1:0] q, output [2:0] m, output [2:0] v, output [1:0] w, output [1:0] u, output reg [1:0] r,\n"
+     "           output [2:0] k, output [2:0] j);\n"
      "  assign n = s + 1;\n"
      "  assign p = s - 2;\n"
      "  assign q = s + 1;\n"
@@ -682,6 +687,8 @@ const Design kDesigns[] = {
      "  assign w = 0;\n"
      "  assign u = 2;\n"
      "  always @(posedge clk) if (rst) r <= 0; else r <= r + 1;\n"
+     "  assign k = b == 1 ? 2 : b == 2 ? 4 : b == 4 ? 1 : 0;\n"
+     "  assign j = b == 1 || b == 2 || b == 4 ? b : 0;\n"
      "endmodule\n",
      "c == 4 ? 1 : c;\n  assign v", "c == 4 ? 2 : c;\n  assign v"},
     // Several selects in one name of a packed array, read and written.

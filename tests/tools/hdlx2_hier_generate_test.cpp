@@ -201,7 +201,9 @@ TEST(Hdlx2HierGenerate, FaultsAndLimits)
 
 // A unit instantiating itself under a parameter countdown builds one level per value; at the
 // recursion threshold (100 by default) the unit repeating on the path is reported, and a
-// higher threshold builds it.
+// higher threshold builds it. Elaboration through the tree keeps to that threshold; unit by
+// unit a countdown is bounded by the hierarchy depth limit alone (1000) and builds: one
+// netlist unit per value below the top, or the report and no netlist.
 TEST(Hdlx2HierGenerate, RecursiveCountdown)
 {
     ToolDir dir;
@@ -232,6 +234,20 @@ TEST(Hdlx2HierGenerate, RecursiveCountdown)
         std::string deepest = "m";
         for (int i = 0; i < c.n; i++) deepest += ".sub.u";
         EXPECT_EQ(lines.back(), "node " + deepest + " instance m m(N=0) params: N=0") << c.n;
+    }
+    for (const Case &c : cases) {
+        for (const std::string road : {"0", "1"}) {
+            std::vector<std::string> extra = {"-G", "N=" + std::to_string(c.n), "--set",
+                                              "hierarchy_tree_based_elaboration=" + road};
+            extra.insert(extra.end(), c.args.begin(), c.args.end());
+            const std::string output = dir.File("countdown_" + std::to_string(c.n) + "_" + road + ".v");
+            const ToolRun run = RunElaborate(file, "m", output, extra);
+            const int status = road == "1" ? c.status : 0;
+            EXPECT_EQ(run.status, status) << c.n << " road " << road << run.err.substr(0, 2000);
+            EXPECT_EQ(CountOf(run.err, "illegal recursive instantiation of instance 'u' (VERI-1236)"), status ? 1u : 0u)
+                << c.n << " road " << road << run.err.substr(0, 2000);
+            EXPECT_EQ(CountOf(ReadFile(output), "\nmodule \\m(N="), status ? 0u : (size_t)c.n) << c.n << " road " << road;
+        }
     }
 }
 

@@ -136,6 +136,12 @@ long long OffsetOf(const IdShape &shape, long long index);
 // A constant integer of an expression, reported nothing; 0 when it is not constant or has
 // x or z bits.
 unsigned ConstantInteger(const VeriExpression *expr, long long *out);
+// A constant index (a bit's or word's, the base of a +:/-: part) as ConstantInteger gives
+// it, read as a 32-bit integer when its value is wider.
+unsigned ConstantIndex(const VeriExpression *expr, long long *out);
+// An index value wider than 32 bits cut to its low 32 bits, signed when the value is: an
+// index is read as a 32-bit integer ({1'b1, 32'd0, i} addresses i).
+void CutIndexToInteger(VeriNonConstVal *index);
 // "path[index]" (allocated) for an index that fits an int; null otherwise and for a null path.
 char *PathWithIndex(const char *path, long long index);
 // The items of a concatenation appended (the first the most significant, each item

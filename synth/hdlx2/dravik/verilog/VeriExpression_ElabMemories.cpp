@@ -124,11 +124,12 @@ unsigned ChooseWord(const VeriExpression *name, VeriDataFlow *flow, Word *word, 
             return 2;
         }
         long long v = 0;
-        unsigned known = elab_util::ConstantInteger(index, &v);
+        unsigned known = elab_util::ConstantIndex(index, &v);
         VeriNonConstVal *nets = nullptr;
         if (!known) {
             nets = elab_util::Nets(index->Evaluate(0, flow, nullptr, nullptr));
             if (!nets) return 2;
+            elab_util::CutIndexToInteger(nets);
             if (!index->IsSignedExpr()) nets->ClearSigned();
             if (nets->IsConstant()) {
                 if (nets->HasXZ()) {
@@ -521,13 +522,14 @@ unsigned RunOf(const VeriExpression *name, VeriDataFlow *flow, Run *run)
     unsigned outside = 0;
     for (size_t d = 0; d < leading; d++) {
         long long v = 0;
-        unsigned known = elab_util::ConstantInteger(indexes[d], &v);
+        unsigned known = elab_util::ConstantIndex(indexes[d], &v);
         if (!known) {
             VeriNonConstVal *value = elab_util::Nets(indexes[d]->Evaluate(0, flow, nullptr, nullptr));
             if (!value) {
                 release();
                 return 0;
             }
+            elab_util::CutIndexToInteger(value);
             if (!indexes[d]->IsSignedExpr()) value->ClearSigned();
             if (value->IsConstant()) {
                 if (value->HasXZ()) outside = 1;

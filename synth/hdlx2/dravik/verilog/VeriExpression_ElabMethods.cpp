@@ -2,8 +2,8 @@
 // e.next(k) and e.prev(k): the literal k steps after (before) the current value, wrapping
 // around. The step is reduced modulo the number of literals first, so that a large constant
 // step builds no more than one lap. Each step is one selection over the literals: the value
-// equal to a literal takes the one after it; a value that is no literal stays as it is (a
-// constant one that is no literal gives the base type's default, x for a four-state base).
+// equal to a literal takes the one after it; a value that is no literal gives the base type's
+// default (0 for a two-state base; x for a four-state one, where the value stays as it is).
 // e.first(), e.last() and e.num() are constants of the type; e.name() is the text of the
 // literal equal to the value, 8 bits a character, right-aligned in the longest name's width
 // (zero bytes, the empty string, for a value that is no literal).
@@ -216,9 +216,17 @@ VeriValue *elab_methods::EvaluateEnumStep(const VeriExpression *call, int contex
         if (failed) call->Error("%s is not yet supported for synthesis", "this enumeration method");
         return text;
     }
+    // A value that is no literal steps to the base type's default: where a non-constant one
+    // matches none, the result is 0 for a two-state base (x for a four-state one, which the
+    // value itself stands for).
+    Net *member = VeriNode::Pwr();
     if (!failed && constant && !matched) {
         for (unsigned b = 0; b < width; b++) value->SetNet(b, four_state ? VeriNode::X() : VeriNode::Gnd());
         steps = 0;
+    } else if (!failed && !constant && !four_state && (width >= 32 || count < (1u << width))) {
+        member = VeriNode::Gnd();
+        for (unsigned i = 0; i < count; i++)
+            member = call->OrNets(member, Matches(call, value, static_cast<VeriNonConstVal *>(nets.At(i))));
     }
     for (long long s = 0; !failed && s < steps; s++) {
         Array hits(count);
@@ -232,6 +240,9 @@ VeriValue *elab_methods::EvaluateEnumStep(const VeriExpression *call, int contex
             value->SetNet(b, bit);
         }
     }
+    if (!failed && member != VeriNode::Pwr())
+        for (unsigned b = 0; b < width; b++)
+            value->SetNet(b, call->AndNets(value->GetNet(b), member));
     for (unsigned i = 0; i < count; i++) delete static_cast<VeriNonConstVal *>(nets.At(i));
     if (failed) {
         delete value;

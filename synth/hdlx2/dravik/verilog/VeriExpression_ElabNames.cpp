@@ -25,18 +25,36 @@
 
 using elab_util::IdShape;
 
-unsigned elab_util::ConstantInteger(const VeriExpression *expr, long long *out)
+namespace {
+
+// The constant integer of an expression; as an index, a value wider than 32 bits gives its
+// low 32 bits as a signed integer.
+unsigned ConstantValue(const VeriExpression *expr, long long *out, unsigned as_index)
 {
     if (!expr || !expr->IsConstExpr()) return 0;
     VeriBaseValue *value = expr->StaticEvaluateSized(0, nullptr, nullptr, 1);
     if (!value) return 0;
     unsigned ok = 0;
     if (value->Type() != VeriBaseValue::REAL && !value->HasXZ()) {
-        *out = (long long)value->Long();
+        *out = as_index && value->NumOfBits() > 32 ? (long long)(int32_t)(uint32_t)value->UnsignedLong()
+                                                   : (long long)value->Long();
         ok = 1;
     }
     delete value;
     return ok;
+}
+
+} // namespace
+
+unsigned elab_util::ConstantInteger(const VeriExpression *expr, long long *out) { return ConstantValue(expr, out, 0); }
+
+unsigned elab_util::ConstantIndex(const VeriExpression *expr, long long *out) { return ConstantValue(expr, out, 1); }
+
+void elab_util::CutIndexToInteger(VeriNonConstVal *index)
+{
+    Array *nets = index ? index->GetNets() : nullptr;
+    // Most significant first.
+    if (nets && nets->Size() > 32) nets->Remove(0, nets->Size() - 32);
 }
 
 char *elab_util::PathWithIndex(const char *path, long long index)
@@ -50,6 +68,7 @@ char *elab_util::PathWithIndex(const char *path, long long index)
 
 namespace {
 
+using elab_util::ConstantIndex;
 using elab_util::ConstantInteger;
 
 // The identifier a select reads or writes, with its shape; null (with the error) when the
@@ -94,7 +113,7 @@ unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdSha
     if (!index) return 0;
     if (!index->IsRange()) {
         long long i = 0;
-        if (!ConstantInteger(index, &i)) {
+        if (!ConstantIndex(index, &i)) {
             span->width = shape.word;
             return 2;
         }
@@ -110,13 +129,14 @@ unsigned SelectSpan(const VeriExpression *name, const VeriIdDef *id, const IdSha
     }
     const unsigned token = index->GetRangeToken();
     long long a = 0, b = 0;
-    if ((token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN) && ConstantInteger(index->GetRight(), &b) &&
-        !ConstantInteger(index->GetLeft(), &a)) {
+    const unsigned indexed = token == VERI_PARTSELECT_UP || token == VERI_PARTSELECT_DOWN;
+    if (indexed && ConstantInteger(index->GetRight(), &b) && !ConstantIndex(index->GetLeft(), &a)) {
         if (b < 1 || !elab_util::WidthFits(name, (unsigned long long)b)) return 0;
         span->width = (unsigned)b;
         return 2;
     }
-    if (!ConstantInteger(index->GetLeft(), &a) || !ConstantInteger(index->GetRight(), &b)) {
+    if (!(indexed ? ConstantIndex(index->GetLeft(), &a) : ConstantInteger(index->GetLeft(), &a)) ||
+        !ConstantInteger(index->GetRight(), &b)) {
         name->Error("%s is not yet supported for synthesis", "a part-select with a variable index");
         return 0;
     }
@@ -278,6 +298,8 @@ VeriValue *VariableSelect(const VeriExpression *name, const IdShape &shape, cons
     const VeriExpression *base = index->IsRange() ? index->GetLeft() : index;
     VeriNonConstVal *nets = elab_util::Nets(evaluated ? evaluated : base->Evaluate(0, flow, nullptr, nullptr));
     if (!nets) return nullptr;
+    // A word's index wider than 32 bits is an integer; tools part ways on a bit's or a part's.
+    if (shape.is_memory) elab_util::CutIndexToInteger(nets);
     // Leading bits that carry nothing (zeros, copies of the sign) are not decoded.
     SignIndex(base, shape, width, token, nets);
     nets->Minimize();
@@ -333,11 +355,10 @@ unsigned ConstantSpanInFlow(const VeriExpression *name, const VeriIdDef *id, con
         else delete value;
         return 0;
     }
-    // A 32-bit index value is an integer (see SignIndex).
+    // A 32-bit index value is an integer (see SignIndex), a wider one its low 32 bits.
     const unsigned long long bits = (unsigned long long)value->LongInteger();
-    const long long v = ClampedIndex(value->IsSigned() ? (long long)bits
-                                     : value->Size() == kIntegerIndexBits ? (long long)(int32_t)(uint32_t)bits
-                                                                           : (long long)bits);
+    const long long v = ClampedIndex(value->Size() >= kIntegerIndexBits ? (long long)(int32_t)(uint32_t)bits
+                                                                         : (long long)bits);
     delete value;
     if (shape.is_memory) {
         const long long offset = elab_util::OffsetOf(shape, v);
@@ -382,6 +403,9 @@ unsigned VariableTargetInFlow(const VeriExpression *name, const VeriIdDef *id, c
         return 0;
     }
     // A write keeps an unsigned index value unsigned: simulators part ways on negative ones.
+    // An index wider than 32 bits of a word or of a part's base is an integer; tools part
+    // ways on a bit's.
+    if (token || shape.is_memory) elab_util::CutIndexToInteger(nets);
     if (!base->IsSignedExpr()) nets->ClearSigned();
     nets->Minimize();
     Net *in_range = VeriNode::Pwr();

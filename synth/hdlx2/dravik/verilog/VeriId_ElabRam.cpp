@@ -107,6 +107,7 @@ Array *AddressNets(const VeriExpression *name, const VeriExpression *index, cons
     }
     VeriNonConstVal *value = elab_util::Nets(index->Evaluate(0, flow, nullptr, nullptr));
     if (!value) return nullptr;
+    elab_util::CutIndexToInteger(value);
     if (!index->IsSignedExpr()) value->ClearSigned();
     if (value->IsConstant()) {
         if (value->HasXZ()) {

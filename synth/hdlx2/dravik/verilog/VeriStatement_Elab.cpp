@@ -196,6 +196,19 @@ unsigned CompoundOperator(unsigned oper)
 // Procedural assignment targets being written (see elab_process::WritingTarget).
 unsigned s_writing_target = 0;
 
+// A blocking write onto a variable whose value in the flow a non-blocking write made is
+// refused (the write is still made): simulation lets the non-blocking update win at the
+// end of the step, the netlist would keep the later write.
+void RefuseBlockingOverNonBlocking(const VeriTreeNode *stmt, const VeriExpression *target, const VeriDataFlow *flow)
+{
+    const VeriExpression *name = target;
+    while (name && name->GetClassId() != ID_VeriIdRef && name->GetPrefix()) name = name->GetPrefix();
+    const VeriIdDef *id = name && name->GetClassId() == ID_VeriIdRef ? name->GetReferencedId() : nullptr;
+    const VeriValue *present = id ? flow->GetValue(id) : nullptr;
+    if (present && present->GetFlagBit3())
+        stmt->Error("mixed blocking and non-blocking assignments on '%s' is not supported", id->Name());
+}
+
 void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target, const VeriExpression *rhs,
                          unsigned oper, const VeriDelayOrEventControl *control, unsigned blocking, VeriDataFlow *flow)
 {
@@ -274,6 +287,7 @@ void ElaborateAssignment(const VeriTreeNode *stmt, const VeriExpression *target,
     nets->ClearFlagBits2And3();
     if (blocking) nets->SetFlagBit2();
     else nets->SetFlagBit3();
+    if (blocking) RefuseBlockingOverNonBlocking(stmt, target, flow);
     s_writing_target++;
     target->EvaluateTarget(flow, nets, 0);
     s_writing_target--;
