@@ -466,13 +466,20 @@ TEST(Hdlx2ElaborateGenerate, DeepNestingOnASmallStack)
         const char *name;
         std::string body;
         bool builds;
+        const char *units = "";  // after the module top
     };
+    const char *const leaf = "module leaf; endmodule\n";
     const Case cases[] = {
         {"loops", loops(200), true},
         {"loops", loops(4000), false},
         {"named_blocks", "generate\n" + repeat("begin : b\n", 200) + "wire w;\n" + repeat("end\n", 200) + "endgenerate", true},
         {"named_blocks", "generate\n" + repeat("begin : b\n", 4000) + "wire w;\n" + repeat("end\n", 4000) + "endgenerate", false},
         {"conditionals", repeat("if (1) begin : b\n", 4000) + "wire w;\n" + repeat("end\n", 4000), false},
+        // With an instance inside, the hierarchy is built through them too.
+        {"conditionals_around_an_instance", repeat("if (1) begin : b\n", 200) + "leaf u();\n" + repeat("end\n", 200), true, leaf},
+        {"conditionals_around_an_instance", repeat("if (1) begin : b\n", 3000) + "leaf u();\n" + repeat("end\n", 3000), false, leaf},
+        {"cases_around_an_instance", repeat("case (1) 1: begin : b\n", 3000) + "leaf u();\n" + repeat("end endcase\n", 3000), false,
+         leaf},
         {"selects", "reg [1:0] t;\nwire w = " + repeat("t[", 200) + "0" + repeat("]", 200) + ";", true},
         {"selects", "reg [1:0] t;\nwire w = " + repeat("t[", 4000) + "0" + repeat("]", 4000) + ";", false},
         {"refused_block_variables",
@@ -483,7 +490,7 @@ TEST(Hdlx2ElaborateGenerate, DeepNestingOnASmallStack)
     ToolDir dir;
     for (const Case &c : cases) {
         const std::string source = dir.File(std::string(c.name) + ".v");
-        WriteFile(source, "module top;\n" + c.body + "\nendmodule\n");
+        WriteFile(source, "module top;\n" + c.body + "\nendmodule\n" + c.units);
         for (const std::string &options : {std::string("--elaborate-static"), "--elaborate -o '" + dir.File("net.v") + "'"}) {
             const ToolRun run = RunShell("ulimit -s 1024 && '" + ToolPath() + "' " + options + " '" + source + "'");
             const std::string text = run.out + run.err;

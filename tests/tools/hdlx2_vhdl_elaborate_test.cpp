@@ -401,25 +401,48 @@ std::string EntityChain(unsigned levels)
     return text;
 }
 
+// Statements nested in one another around an instance of a leaf entity, in the entity top.
+std::string NestedStatements(const std::string &open, const std::string &close, unsigned levels)
+{
+    std::string text = "entity leaf is port (a : in bit); end;\narchitecture rtl of leaf is begin end;\n"
+                       "entity top is port (a : in bit); end;\narchitecture rtl of top is begin\n";
+    for (unsigned i = 0; i < levels; i++) text += "g" + std::to_string(i) + " : " + open + "\n";
+    text += "u : entity work.leaf port map (a => a);\n";
+    for (unsigned i = 0; i < levels; i++) text += close + "\n";
+    return text + "end;\n";
+}
+
 // Deep entity chains elaborate up to the depth limit and are then refused with one error,
-// also where the stack runs out first; never a crash.
+// also where the stack runs out first; so are blocks and generate statements nested deeper
+// than the stack has room for. Never a crash.
 TEST_F(VhdlElaborateTool, DeepEntityChainsStopWithAnError)
 {
+    const char *const kDeepStatement = "ERROR: stack overflow from recursion of 'statement'; limit of 10000 was exceeded (VHDL-1252)";
     const struct {
-        unsigned levels;
+        std::string name;
+        std::string text;
+        const char *options;
         unsigned stack_kb;
         int status;
         const char *message;  // once, or null for no error
     } rows[] = {
-        {300, 8192, 0, nullptr},
-        {1100, 8192, 1, "ERROR: stack overflow from recursion of 'e1000'; limit of 1000 was exceeded (VHDL-1252)"},
-        {1100, 1024, 1, "ERROR: stack overflow from recursion of 'e"},
+        {"chain300", EntityChain(300), "--top e0", 8192, 0, nullptr},
+        {"chain1100", EntityChain(1100), "--top e0", 8192, 1,
+         "ERROR: stack overflow from recursion of 'e1000'; limit of 1000 was exceeded (VHDL-1252)"},
+        {"chain1100", EntityChain(1100), "--top e0", 1024, 1, "ERROR: stack overflow from recursion of 'e"},
+        {"if_generates", NestedStatements("if true generate", "end generate;", 200), "--top top", 1024, 0, nullptr},
+        {"if_generates", NestedStatements("if true generate", "end generate;", 9000), "--top top", 1024, 1, kDeepStatement},
+        {"for_generates", NestedStatements("for i in 0 to 0 generate", "end generate;", 9000), "--top top", 1024, 1, kDeepStatement},
+        {"case_generates", NestedStatements("case 1 generate when 1 =>", "end generate;", 9000), "--vhdl-std 2008 --top top", 1024, 1,
+         kDeepStatement},
+        {"blocks_in_generates", NestedStatements("block begin\nh : if true generate", "end generate;\nend block;", 4500), "--top top",
+         1024, 1, kDeepStatement},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(std::to_string(row.levels) + " " + std::to_string(row.stack_kb));
-        const std::string file = Write("chain" + std::to_string(row.levels) + ".vhd", EntityChain(row.levels));
+        SCOPED_TRACE(row.name + " " + std::to_string(row.stack_kb));
+        const std::string file = Write(row.name + ".vhd", row.text);
         const ToolRun run = RunShell("ulimit -s " + std::to_string(row.stack_kb) + "; timeout 120 '" + ToolPath() +
-                                     "' --elaborate-static --top e0 '" + file + "'");
+                                     "' --elaborate-static " + row.options + " '" + file + "'");
         const std::string all = run.out + run.err;
         EXPECT_EQ(run.status, row.status) << all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
         EXPECT_EQ(CountOf(all, "ERROR"), row.message ? 1u : 0u) << all.substr(all.size() > 2000 ? all.size() - 2000 : 0);

@@ -95,15 +95,15 @@ unsigned Count(const std::vector<std::string> &messages, const std::string &text
 }
 
 // Analyses the file, then another, on a thread with the stack, and deletes everything there.
-Analysis AnalyseOn(size_t stack, const std::string &path)
+Analysis AnalyseOn(size_t stack, const std::string &path, unsigned mode = VERILOG_2K)
 {
     const std::string other = WriteTempFile("other.v", "module other; endmodule\n");
     Analysis result;
     OnStackOf(stack, [&] {
         ResetReader();
         MessageCollector collector;
-        veri_file::Analyze(path.c_str(), VERILOG_2K, "work", 1);
-        veri_file::Analyze(other.c_str(), VERILOG_2K, "work", 1);
+        veri_file::Analyze(path.c_str(), mode, "work", 1);
+        veri_file::Analyze(other.c_str(), mode, "work", 1);
         result.deep_unit = veri_file::GetModule("m", 1, "work") != nullptr;
         result.next_file = veri_file::GetModule("other", 1, "work") != nullptr;
         result.messages = collector.Take();
@@ -131,6 +131,23 @@ TEST(StackBound, DeepShapesGiveOneErrorOnAWorkerStackAndAnalyseOnEightMegabytes)
         EXPECT_TRUE(main.deep_unit);
         EXPECT_TRUE(main.next_file);
     }
+}
+
+// Units nested in units are finished each inside the one around it: 3,000 deep on a worker
+// stack the outermost is refused with one error (it crashed), the next file is analysed.
+TEST(StackBound, NestedUnitsGiveOneErrorOnAWorkerStack)
+{
+    std::string text = "module m;\n";
+    for (unsigned i = 0; i < 3000; i++) text += "module n" + std::to_string(i) + ";\n";
+    for (unsigned i = 0; i < 3000; i++) text += "endmodule\n";
+    const std::string path = WriteTempFile("nested_units.sv", text + "endmodule\n");
+    const Analysis worker = AnalyseOn(kWorkerStack, path, SYSTEM_VERILOG);
+    EXPECT_EQ(Refusals(worker.messages), 1u) << Joined(worker.messages);
+    EXPECT_FALSE(worker.deep_unit);
+    EXPECT_TRUE(worker.next_file) << Joined(worker.messages);
+    const Analysis main = AnalyseOn(8u << 20, path, SYSTEM_VERILOG);
+    EXPECT_EQ(Errors(main.messages), 0u) << Joined(main.messages);
+    EXPECT_TRUE(main.deep_unit);
 }
 
 // A tree analysed on a big stack and walked on one too small for it: each walk leaves out

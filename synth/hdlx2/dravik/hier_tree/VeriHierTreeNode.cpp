@@ -20,6 +20,7 @@
 #include "VeriBaseValue.h"
 #include "VeriConstraint.h"
 #include "VeriTokens.h"
+#include "VeriTreeNode.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -133,9 +134,11 @@ public:
     }
 
     // 0 once the tree cannot be built further (an error that ends the construction).
+    // Constructs nested deeper than the thread's stack has room for end it with one error.
     unsigned Walk(const VeriModuleItem *item, VeriConstEvalFrame *frame);
 
 private:
+    unsigned WalkItem(const VeriModuleItem *item, VeriConstEvalFrame *frame);
     unsigned Block(const VeriGenerateBlock *block, VeriConstEvalFrame *frame);
     unsigned Conditional(const VeriGenerateConditional *construct, VeriConstEvalFrame *frame);
     unsigned Case(const VeriGenerateCase *construct, VeriConstEvalFrame *frame);
@@ -163,6 +166,7 @@ private:
     Array *_pending;
     unsigned long long *_budget;
     unsigned _generate_depth = 0;
+    unsigned _nesting = 0;  // the items being walked, each inside the one before
     Set _active{POINTER_HASH};  // genvars (and their twins) of the loops being expanded
 };
 
@@ -247,6 +251,18 @@ unsigned GenerateExpander::Items(const Array *items, VeriConstEvalFrame *frame)
 unsigned GenerateExpander::Walk(const VeriModuleItem *item, VeriConstEvalFrame *frame)
 {
     if (!item) return 1;
+    if (!VeriNode::StackHasRoom()) {
+        item->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", "module item", static_cast<int>(_nesting));
+        return 0;
+    }
+    _nesting++;
+    const unsigned ok = WalkItem(item, frame);
+    _nesting--;
+    return ok;
+}
+
+unsigned GenerateExpander::WalkItem(const VeriModuleItem *item, VeriConstEvalFrame *frame)
+{
     switch (item->GetClassId()) {
     case ID_VeriGenerateConstruct: return Items(item->GetItems(), frame);
     case ID_VeriGenerateBlock: return Block(static_cast<const VeriGenerateBlock *>(item), frame);

@@ -989,6 +989,9 @@ unsigned VeriRecordConstraint::IsTwoState() const
 unsigned VeriRecordConstraint::IsFourState() const
 {
     if (!_is_packed) return 0;
+    // The packed representation is a reg vector exactly when a member is four-state; asking
+    // it keeps records nested in records linear to build.
+    if (_base_constraint) return _base_constraint->IsFourState();
     for (unsigned i = 0; i < MemberCount(); i++)
         if (MemberAt(i) && MemberAt(i)->IsFourState()) return 1;
     return 0;

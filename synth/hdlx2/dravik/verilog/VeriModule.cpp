@@ -123,7 +123,12 @@ unsigned VeriModule::HasAnsiPorts() const
     return 0;
 }
 
-void VeriModule::Resolve(VeriScope *, unsigned) { FinishAnalysis(); }
+// A nested unit is finished within the walk of the unit around it, a level deeper.
+void VeriModule::Resolve(VeriScope *, unsigned)
+{
+    const VeriWalkLevel level(this, "module item");
+    if (level.Entered()) FinishAnalysis();
+}
 
 unsigned VeriModule::AddModuleItem(VeriModuleItem *item, unsigned position, unsigned no_resolve)
 {

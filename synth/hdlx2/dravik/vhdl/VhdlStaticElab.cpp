@@ -511,6 +511,9 @@ public:
 
 private:
     void ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding);
+    // Whether the walk may go into a block or generate statement: past the thread's stack it
+    // is refused with one error (later instances are left alone after it).
+    static unsigned MayEnter(const VhdlStatement &node);
 
     VeriStaticElaborator *_elaborator;
     std::vector<Level> _levels;
@@ -546,9 +549,17 @@ void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architec
     _levels.pop_back();
 }
 
+unsigned StaticWalk::MayEnter(const VhdlStatement &node)
+{
+    if (RoomBelow()) return 1;
+    if (!MessagePrinter::ErrorCount())
+        node.Error("stack overflow from recursion of '%s'; limit of %d was exceeded", "statement", static_cast<int>(VeriNode::kMaxWalkDepth));
+    return 0;
+}
+
 void StaticWalk::VisitBlockStatement(VhdlBlockStatement &node)
 {
-    if (MessagePrinter::ErrorCount()) return;
+    if (MessagePrinter::ErrorCount() || !MayEnter(node)) return;
     VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
     if (!_generates.size() && saved) _elaborator->AddVhdlUnitNode(saved, node.LocalScope());
     TraverseArray(node.GetStatementPart());
@@ -557,6 +568,7 @@ void StaticWalk::VisitBlockStatement(VhdlBlockStatement &node)
 
 void StaticWalk::VisitGenerateStatement(VhdlGenerateStatement &node)
 {
+    if (!MayEnter(node)) return;
     _generates.push_back(&node);
     VhdlVisitor::VisitGenerateStatement(node);
     _generates.pop_back();
@@ -564,6 +576,7 @@ void StaticWalk::VisitGenerateStatement(VhdlGenerateStatement &node)
 
 void StaticWalk::VisitCaseGenerateStatement(VhdlCaseGenerateStatement &node)
 {
+    if (!MayEnter(node)) return;
     _generates.push_back(&node);
     VhdlVisitor::VisitCaseGenerateStatement(node);
     _generates.pop_back();
