@@ -130,6 +130,16 @@ Array *rtl_value::SliceOf(const Array *nets, unsigned first, unsigned count)
     return slice;
 }
 
+Map *rtl_value::NetlistRefTable::For(const Netlist *of)
+{
+    if (netlist != of || !refs) {
+        if (refs) refs->Reset();
+        else refs = new Map(POINTER_HASH, 64);
+        netlist = of;
+    }
+    return refs;
+}
+
 // ---- VeriValue: base answers ----
 
 void VeriValue::SetRange(VeriValue *value, unsigned, unsigned)

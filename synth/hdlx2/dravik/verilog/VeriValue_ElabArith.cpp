@@ -205,20 +205,10 @@ private:
 // while its reference is still among the net's references (a pointer look-up; nothing is read
 // through it before), and then only if it is the input of an inverter of that net whose
 // output is a plain net of the present netlist.
-struct SubtrahendInverters {
-    const Netlist *netlist = nullptr;
-    Map *refs = nullptr;
-};
-
 Map *InvertersOf(const Netlist *netlist)
 {
-    static SubtrahendInverters table;
-    if (table.netlist != netlist || !table.refs) {
-        if (table.refs) table.refs->Reset();
-        else table.refs = new Map(POINTER_HASH, 64);
-        table.netlist = netlist;
-    }
-    return table.refs;
+    static NetlistRefTable table;
+    return table.For(netlist);
 }
 
 Net *KnownInverterOutput(const Map *refs, Net *input, const Netlist *netlist)

@@ -36,20 +36,10 @@ VeriNonConstVal *OneBitResult(VeriNonConstVal *value, Net *bit)
 // entry is trusted only while its reference is still among the net's references (a pointer
 // look-up; nothing is read through it before), and then only if its cell still reads exactly
 // these inputs and drives a plain net of the present netlist.
-struct KnownReductions {
-    const Netlist *netlist = nullptr;
-    Map *refs = nullptr;
-};
-
 Map *ReductionsOf(const Netlist *netlist)
 {
-    static KnownReductions table;
-    if (table.netlist != netlist || !table.refs) {
-        if (table.refs) table.refs->Reset();
-        else table.refs = new Map(POINTER_HASH, 64);
-        table.netlist = netlist;
-    }
-    return table.refs;
+    static NetlistRefTable table;
+    return table.For(netlist);
 }
 
 unsigned ReductionCellType(unsigned oper)

@@ -3,6 +3,7 @@
 #define DRAVIK_VERI_VALUE_UTIL_H
 
 #include "Array.h"
+#include "Map.h"
 #include "Net.h"
 #include "Netlist.h"
 #include "RuntimeVariables.h"
@@ -87,6 +88,14 @@ Net *NewNet();
 Array *FreshNets(unsigned count);
 // The Array's nets from position first on (count of them), as a new Array.
 Array *SliceOf(const Array *nets, unsigned first, unsigned count);
+
+// Cells built in one netlist, by the reference of an input (a Map of pointers): the table
+// of the netlist asked for, emptied when another netlist is asked for.
+struct NetlistRefTable {
+    const Netlist *netlist = nullptr;
+    Map *refs = nullptr;
+    Map *For(const Netlist *of);
+};
 
 } // namespace rtl_value
 
