@@ -237,21 +237,6 @@ void Instance::Detach()
     ReleasePortRefs(&_portrefs, 1);
 }
 
-PortRef *Instance::GetPortRef(const Port *port) const
-{
-    if (!port) return nullptr;
-    const PortRefEntry *entry = _portrefs.Find(port);
-    return entry ? entry->Ref() : nullptr;
-}
-
-Net *Instance::GetNet(const Port *port) const
-{
-    PortRef *ref = GetPortRef(port);
-    return ref ? ref->GetNet() : nullptr;
-}
-
-unsigned Instance::NumOfPortRefs() const { return _portrefs.Size(); }
-
 Net *Instance::GetIndexedPortNet(unsigned index) const { return _view ? GetNet(_view->GetPortAt(index)) : nullptr; }
 
 void Instance::CopyAttsFromAll(const Set *objects)

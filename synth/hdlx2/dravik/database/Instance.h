@@ -93,9 +93,19 @@ public:
     void ForgetPortRef(PortRef *port_ref);
     // Leaves the owner and removes every connection; view and registration stay.
     void Detach();
-    PortRef *GetPortRef(const Port *port) const;
-    Net *GetNet(const Port *port) const;
-    unsigned NumOfPortRefs() const;
+    // Asked for every port of every instance the writer and the passes visit: kept inline.
+    PortRef *GetPortRef(const Port *port) const
+    {
+        if (!port) return nullptr;
+        const PortRefEntry *entry = _portrefs.Find(port);
+        return entry ? entry->Ref() : nullptr;
+    }
+    Net *GetNet(const Port *port) const
+    {
+        const PortRef *ref = GetPortRef(port);
+        return ref ? ref->GetNet() : nullptr;
+    }
+    unsigned NumOfPortRefs() const { return _portrefs.Size(); }
     // Port references in connection order (entries of port and PortRef).
     PortRefTable *GetPortRefs() const { return const_cast<PortRefTable *>(&_portrefs); }
 

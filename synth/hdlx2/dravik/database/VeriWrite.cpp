@@ -2550,23 +2550,17 @@ unsigned SameProcess(const char *a, const char *b) { return (!a && !b) || (a && 
 // Every port of the instance's view is connected: an inline statement needs every net.
 unsigned AllPortsConnected(const Instance *inst)
 {
-    // The instance's references (one per connected port) tell at once when they cover every
-    // port of the view; otherwise each port is asked.
+    // The instance holds at most one reference per port, and the ports a view owns are the
+    // ports it lists: its references on a net and a port of the view count its connected
+    // ports. (Fewer references than ports leave one open without a look.)
     const Netlist *view = inst->View();
     const unsigned ports = view->NumOfPorts();
-    if (inst->NumOfPortRefs() >= ports) {
-        unsigned connected = 0;
-        inst->GetPortRefs()->EachRef([&](const PortRef *ref) {
-            if (ref->GetNet() && ref->GetPort()->Owner() == view) connected++;
-        });
-        if (connected == ports) return 1;
-    }
-    MapIterator iter;
-    for (iter.First(inst->View()->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
-        const Port *port = static_cast<const Port *>(item->Value());
-        if (port && !inst->GetNet(port)) return 0;
-    }
-    return 1;
+    if (inst->NumOfPortRefs() < ports) return 0;
+    unsigned connected = 0;
+    inst->GetPortRefs()->EachRef([&](const PortRef *ref) {
+        if (ref->GetNet() && ref->GetPort()->Owner() == view) connected++;
+    });
+    return connected == ports;
 }
 
 // Two write ports belong in one always block: same process, kind and clock.
