@@ -1,8 +1,10 @@
 // The VHDL node base: identifier legality and escaping, edition predicates, attached comments,
 // the predefined types of the present scope, indentation, counters, closing labels and the
 // visitor entry.
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,42 @@ TEST_F(VhdlNodeTest, NameReferencesHoldBasicNamesInLowerCase)
         VhdlIdRef *ref = new VhdlIdRef(Strings::dup(row.written), 0);
         EXPECT_STREQ(ref->Name(), row.held);
         VhdlTreeNode::DeleteNode(ref);
+    }
+}
+
+// A declared identifier holds its basic name in lower case beside the name as written, one text
+// for both when they agree; an extended identifier keeps its case, and each non-graphic byte in
+// it (the C0 controls, DEL and the C1 controls, not the no-break space) is reported in turn.
+TEST_F(VhdlNodeTest, DeclaredNamesAreLoweredAndNonGraphicBytesReported)
+{
+    const struct {
+        const char *written;
+        const char *held;
+        std::vector<std::string> reported;  // the bytes named by the messages, in order
+    } rows[] = {
+        {"abc", "abc", {}},
+        {"AbC", "abc", {}},
+        {"x\xc0y", "x\xe0y", {}},
+        {"\\a\x01" "b\\", "\\a\x01" "b\\", {"0x1"}},
+        {"\\A\x7f\x9f\\", "\\A\x7f\x9f\\", {"0x7f", "0x9f"}},
+        {"\\a\xa0\x1f\\", "\\a\xa0\x1f\\", {"0x1f"}},
+        {"\\a \x7e\x80\\", "\\a \x7e\x80\\", {"0x80"}},
+        {"\\a \x7e\\", "\\a \x7e\\", {}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.written);
+        RecordedMessages().clear();
+        VhdlIdDef id(Strings::dup(row.written));
+        EXPECT_STREQ(id.Name(), row.held);
+        EXPECT_STREQ(id.OrigName(), row.written);
+        if (!strcmp(row.written, row.held)) EXPECT_EQ(id.OrigName(), id.Name());
+        const std::string text = std::string("extended identifier '") + row.written + "' contains non-graphic character ";
+        std::vector<std::string> reported;
+        for (const RecordedMessage &message : RecordedMessages()) {
+            EXPECT_EQ(message.text.substr(0, text.size()), text);
+            reported.push_back(message.text.substr(message.text.rfind(' ') + 1));
+        }
+        EXPECT_EQ(reported, row.reported);
     }
 }
 

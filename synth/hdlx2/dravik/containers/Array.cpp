@@ -183,11 +183,10 @@ void Array::Remove(unsigned pos, unsigned num)
     _size -= num;
 }
 
-void *Array::RemoveLast()
+void *Array::EmptyAnswer() const
 {
     DRAVIK_ASSERT(_size);
-    if (!_size) return nullptr;
-    return Elem(--_size);
+    return nullptr;
 }
 
 void *Array::OutOfRange(unsigned pos) const
@@ -202,8 +201,3 @@ void *Array::GetFirst() const
     return _size ? Elem(0) : nullptr;
 }
 
-void *Array::GetLast() const
-{
-    DRAVIK_ASSERT(_size);
-    return _size ? Elem(_size - 1) : nullptr;
-}

@@ -57,8 +57,13 @@ public:
     void Resize(unsigned n);
     // Deletes num elements from pos, shifting later ones down.
     void Remove(unsigned pos, unsigned num = 1);
-    // Removes and returns the last element.
-    void *RemoveLast();
+    // Removes and returns the last element (null, and a kernel assertion, when empty). In line:
+    // work lists pop an element per step.
+    void *RemoveLast()
+    {
+        if (_size) return Elem(--_size);
+        return EmptyAnswer();
+    }
 
     // Null (and a kernel assertion) for pos at or above the size.
     void *At(unsigned pos) const
@@ -67,7 +72,11 @@ public:
         return OutOfRange(pos);
     }
     void *GetFirst() const;
-    void *GetLast() const;
+    void *GetLast() const
+    {
+        if (_size) return Elem(_size - 1);
+        return EmptyAnswer();
+    }
     // Loop accessor: 1 and element idx in *elem when idx is below the size, else 0.
     template <class T> int Fetch(unsigned idx, T **elem) const
     {
@@ -85,6 +94,8 @@ private:
     void *Elem(unsigned i) const { return _capacity < 2 ? _data.word : _data.buffer[i]; }
     // At of a position at or above the size: reports it and answers null.
     void *OutOfRange(unsigned pos) const;
+    // RemoveLast or GetLast of an empty array: reports it and answers null.
+    void *EmptyAnswer() const;
     void SetElem(unsigned i, const void *e);
     void SetCapacity(unsigned n);
     void GrowForOne();

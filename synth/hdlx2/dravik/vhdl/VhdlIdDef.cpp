@@ -52,17 +52,36 @@ VhdlIdDef *FindIn(const VhdlScope *scope, const char *name, unsigned (VhdlIdDef:
     return (id && (id->*predicate)()) ? id : nullptr;
 }
 
+// What the bytes of a name as written ask for: a lower case (a capital, or a byte that starts
+// a character beyond ASCII), a message (a non-graphic byte).
+enum : unsigned char { kToLower = 1, kNonGraphic = 2 };
+struct NameBytes {
+    unsigned char at[256];
+    constexpr NameBytes() : at()
+    {
+        for (unsigned c = 'A'; c <= 'Z'; c++) at[c] = kToLower;
+        for (unsigned c = 0xC0; c < 256; c++) at[c] = kToLower;
+        for (unsigned c = 1; c < 0x20; c++) at[c] = kNonGraphic;
+        for (unsigned c = 0x7f; c <= 0x9f; c++) at[c] = kNonGraphic;
+    }
+};
+constexpr NameBytes kNameBytes;
+
 } // namespace
 
 // ==== The base ====
 
 VhdlIdDef::VhdlIdDef(char *name) : _name(name), _orig_name(name)
 {
-    for (const unsigned char *p = (const unsigned char *)_name; p && *p; p++) {
-        if (*p < 0x20 || (*p >= 0x7f && *p <= 0x9f))
-            Error("extended identifier '%s' contains non-graphic character 0x%x", _name, (unsigned)*p);
+    // One pass tells what the name asks for; most names ask for nothing.
+    unsigned asks = 0;
+    for (const unsigned char *p = (const unsigned char *)_name; p && *p; p++) asks |= kNameBytes.at[*p];
+    if (asks & kNonGraphic) {
+        for (const unsigned char *p = (const unsigned char *)_name; *p; p++)
+            if (kNameBytes.at[*p] & kNonGraphic)
+                Error("extended identifier '%s' contains non-graphic character 0x%x", _name, (unsigned)*p);
     }
-    LowerName();
+    if (asks & kToLower) LowerName();
 }
 
 // Lowers the case of a basic identifier's name; the name as written is kept apart only when
@@ -70,10 +89,8 @@ VhdlIdDef::VhdlIdDef(char *name) : _name(name), _orig_name(name)
 void VhdlIdDef::LowerName()
 {
     if (!_name || _name[0] == '\\' || _name[0] == '\'') return;
-    const char *p = _name;
-    while (*p && (*(const unsigned char *)p < 'A' || *(const unsigned char *)p > 'Z') &&
-           *(const unsigned char *)p < 0xC0)
-        p++;
+    const unsigned char *p = (const unsigned char *)_name;
+    while (*p && !(kNameBytes.at[*p] & kToLower)) p++;
     if (!*p) return;
     _orig_name = Strings::dup(_name);
     Strings::to_lower(_name);

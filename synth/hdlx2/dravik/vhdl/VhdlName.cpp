@@ -259,6 +259,23 @@ unsigned VhdlName::IsPredefinedAttributeName(const char *name)
 
 // ==== Designators ====
 
+namespace {
+
+// The bytes where the look for a capital in a name stops: its end, a capital and a byte that
+// starts a character beyond ASCII.
+struct CaseStops {
+    bool at[256];
+    constexpr CaseStops() : at()
+    {
+        at[0] = true;
+        for (unsigned c = 'A'; c <= 'Z'; c++) at[c] = true;
+        for (unsigned c = 0xC0; c < 256; c++) at[c] = true;
+    }
+};
+constexpr CaseStops kCaseStops;
+
+} // namespace
+
 VhdlDesignator::VhdlDesignator(char *name, LineFileWord location) : VhdlName(location), _name(name) {}
 
 VhdlDesignator::~VhdlDesignator() { Strings::free(_name); }
@@ -268,9 +285,10 @@ unsigned VhdlDesignator::LocalSignature() const { return Mix(TagHash(this), _nam
 VhdlIdRef::VhdlIdRef(char *name, LineFileWord location) : VhdlDesignator(name, location)
 {
     if (!_name || _name[0] == '\\' || _name[0] == '"' || _name[0] == '\'') return;
-    // Most names are written in lower case: only a name with a capital is lowered.
+    // Most names are written in lower case: only a name with a capital (or a byte that starts
+    // a character beyond ASCII) is lowered.
     const unsigned char *p = (const unsigned char *)_name;
-    while (*p && (*p < 'A' || *p > 'Z') && *p < 0xC0) p++;
+    while (!kCaseStops.at[*p]) p++;
     if (*p) Strings::to_lower(_name);
 }
 
