@@ -845,6 +845,14 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
          "'item' is not declared (VERI-1128)"},
         {"a macro default whose brackets do not close before the comma",
          "`define M(a = f(1, b = 2) a\nmodule m; endmodule\n", "poorly formed formal for macro definition 'M' (VERI-1688)"},
+        {"a cross naming a coverpoint the covergroup lacks",
+         "module m (input logic clk); bit [3:0] a; covergroup cg @(posedge clk); ca: coverpoint a; cx: cross ca, cb;\n"
+         "endgroup endmodule\n",
+         "'cb' is not declared (VERI-1128)"},
+        {"a cross of an embedded covergroup naming what its class lacks",
+         "class w8; bit [1:0] x; covergroup kg; kx: coverpoint x; k2: cross kx, y; endgroup\n"
+         "function new(); kg = new; endfunction endclass\n",
+         "'y' is not declared (VERI-1128)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -706,6 +706,9 @@ void VeriItemChecks::CoverageSpec(const VeriCoverageSpec &spec)
         }
         const VeriIdDef *id = item->GetId();
         if (!plain || !id) regular = 0;
+        // The items are resolved without reporting names not found: a plain name must be
+        // a coverpoint of the group or a visible variable.
+        if (!id && plain && item->GetName()) item->Error("'%s' is not declared", item->GetName());
         if (!id) continue;
         if (plain && !seen.Insert(id)) {
             item->Warning("coverpoint or variable identifier '%s' cannot appear more than once in cross coverage",
