@@ -853,6 +853,17 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
          "class w8; bit [1:0] x; covergroup kg; kx: coverpoint x; k2: cross kx, y; endgroup\n"
          "function new(); kg = new; endfunction endclass\n",
          "'y' is not declared (VERI-1128)"},
+        {"a string method of a system function's result given an argument it does not take",
+         "module m; int n; initial n = $sformatf(\"%0d\", n).len(1); endmodule\n", "'len' requires 0 arguments (VERI-1182)"},
+        {"a string method of a system function's integral result",
+         "module m; int n; initial n = $clog2(n).len(); endmodule\n", "prefix of method len should be string (VERI-1301)"},
+        {"the string a method of a system function's result gives, assigned to an int",
+         "module m; int n; initial n = $sformatf(\"%0d\", n).substr(0, 1); endmodule\n",
+         "cannot assign a string to an object of a packed type (VERI-1438)"},
+        {"a chained string method of a function's result with too few arguments",
+         "module m; int n; function string f(); return \"ab\"; endfunction\n"
+         "initial n = f().substr(0, 1).substr(0).len(); endmodule\n",
+         "'substr' requires 2 arguments (VERI-1182)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
