@@ -860,6 +860,13 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
         {"the string a method of a system function's result gives, assigned to an int",
          "module m; int n; initial n = $sformatf(\"%0d\", n).substr(0, 1); endmodule\n",
          "cannot assign a string to an object of a packed type (VERI-1438)"},
+        {"a class without a constructor whose base's constructor needs an argument",
+         "class w9; function new(int a); endfunction endclass\nclass w10 extends w9; endclass\n",
+         "super.new() should be called when a super class constructor has non-default arguments (VERI-2499)"},
+        {"an abstract class without a constructor extending a specialisation whose constructor needs an argument",
+         "class w11 #(type T = int); function new(T a); endfunction endclass\nvirtual class w12 extends w11 #(byte);\n"
+         "endclass\n",
+         "super.new() should be called when a super class constructor has non-default arguments (VERI-2499)"},
         {"a chained string method of a function's result with too few arguments",
          "module m; int n; function string f(); return \"ab\"; endfunction\n"
          "initial n = f().substr(0, 1).substr(0).len(); endmodule\n",
