@@ -845,6 +845,32 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
          "'item' is not declared (VERI-1128)"},
         {"a macro default whose brackets do not close before the comma",
          "`define M(a = f(1, b = 2) a\nmodule m; endmodule\n", "poorly formed formal for macro definition 'M' (VERI-1688)"},
+        {"a cross naming a coverpoint the covergroup lacks",
+         "module m (input logic clk); bit [3:0] a; covergroup cg @(posedge clk); ca: coverpoint a; cx: cross ca, cb;\n"
+         "endgroup endmodule\n",
+         "'cb' is not declared (VERI-1128)"},
+        {"a cross of an embedded covergroup naming what its class lacks",
+         "class w8; bit [1:0] x; covergroup kg; kx: coverpoint x; k2: cross kx, y; endgroup\n"
+         "function new(); kg = new; endfunction endclass\n",
+         "'y' is not declared (VERI-1128)"},
+        {"a string method of a system function's result given an argument it does not take",
+         "module m; int n; initial n = $sformatf(\"%0d\", n).len(1); endmodule\n", "'len' requires 0 arguments (VERI-1182)"},
+        {"a string method of a system function's integral result",
+         "module m; int n; initial n = $clog2(n).len(); endmodule\n", "prefix of method len should be string (VERI-1301)"},
+        {"the string a method of a system function's result gives, assigned to an int",
+         "module m; int n; initial n = $sformatf(\"%0d\", n).substr(0, 1); endmodule\n",
+         "cannot assign a string to an object of a packed type (VERI-1438)"},
+        {"a class without a constructor whose base's constructor needs an argument",
+         "class w9; function new(int a); endfunction endclass\nclass w10 extends w9; endclass\n",
+         "super.new() should be called when a super class constructor has non-default arguments (VERI-2499)"},
+        {"an abstract class without a constructor extending a specialisation whose constructor needs an argument",
+         "class w11 #(type T = int); function new(T a); endfunction endclass\nvirtual class w12 extends w11 #(byte);\n"
+         "endclass\n",
+         "super.new() should be called when a super class constructor has non-default arguments (VERI-2499)"},
+        {"a chained string method of a function's result with too few arguments",
+         "module m; int n; function string f(); return \"ab\"; endfunction\n"
+         "initial n = f().substr(0, 1).substr(0).len(); endmodule\n",
+         "'substr' requires 2 arguments (VERI-1182)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -329,9 +329,10 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         long actual;
     } rows[] = {
         {"terminals (YYNTOKENS)", 467, Define("YYNTOKENS")},
-        // One nonterminal more than the listed grammar: the actual of a named connection, which
-        // unlike a positional one may join events with commas.
-        {"nonterminals (YYNNTS)", 800, Define("YYNNTS")},
+        // Two nonterminals more than the listed grammar: the actual of a named connection, which
+        // unlike a positional one may join events with commas, and the member or method chain
+        // after a system function call.
+        {"nonterminals (YYNNTS)", 801, Define("YYNNTS")},
         // Productions beyond the listed grammar: first_match with match items, a call as a
         // bins value, disable soft of a selected name, empty braces after an implication, the
         // six of the named connection's actual, the two edge expressions whose events a comma
@@ -340,16 +341,17 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         // place of the plain, real and AMS real ones), a class property declared "var" before
         // its lifetime, an ANSI port of "var" and its name alone, an attribute after a statement
         // label, and "super" after "this." or another prefix; the else-if chain read from the
-        // left (one production more); the unbounded ranges of eventually and s_always (two).
-        {"productions (YYNRULES)", 2478, Define("YYNRULES")},
-        {"states (YYNSTATES)", 4987, Define("YYNSTATES")},
+        // left (one production more); the unbounded ranges of eventually and s_always (two); the
+        // member or method chain after a system function call (three) and its call (two).
+        {"productions (YYNRULES)", 2483, Define("YYNRULES")},
+        {"states (YYNSTATES)", 5000, Define("YYNSTATES")},
         // The report lists every terminal but "invalid token".
         {"terminals in the report", 466, (long)report_.terminal_codes.size()},
-        {"nonterminals in the report", 800, report_.nonterminals},
-        {"productions in the report", 2478, (long)report_.lhs.size()},
-        {"last production number", 2477, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
-        {"states in the report", 4987, (long)report_.states.size()},
-        {"last state number", 4986, report_.states.empty() ? -1 : report_.states.rbegin()->first},
+        {"nonterminals in the report", 801, report_.nonterminals},
+        {"productions in the report", 2483, (long)report_.lhs.size()},
+        {"last production number", 2482, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
+        {"states in the report", 5000, (long)report_.states.size()},
+        {"last state number", 4999, report_.states.empty() ? -1 : report_.states.rbegin()->first},
     };
     for (const Row &row : rows) EXPECT_EQ(row.actual, row.expected) << row.what;
 }
@@ -691,7 +693,7 @@ TEST_F(GrammarReport, ValueTableCoversEverySymbolOnce)
     std::set<std::string> named_nonterminals;
     for (const auto &rule : report_.lhs)
         if (rule.second != "$accept" && !IsMidRuleSymbol(rule.second)) named_nonterminals.insert(rule.second);
-    EXPECT_EQ(named_nonterminals.size(), 692u);
+    EXPECT_EQ(named_nonterminals.size(), 693u);
 
     std::set<std::string> seen, strings;
     for (const Entry &e : entries) {
@@ -702,7 +704,7 @@ TEST_F(GrammarReport, ValueTableCoversEverySymbolOnce)
         }
     }
     for (const std::string &n : named_nonterminals) EXPECT_TRUE(seen.count(n)) << n << " missing";
-    EXPECT_EQ(sizeof(entries) / sizeof(entries[0]), 703u);
+    EXPECT_EQ(sizeof(entries) / sizeof(entries[0]), 704u);
 
     std::set<std::string> string_tokens;
     for (int code = 1; code <= 1009; ++code)

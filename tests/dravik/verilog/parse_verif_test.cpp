@@ -620,12 +620,15 @@ TEST_F(ParseVerif, ReReadCoverageHeadersLeaveNoScopeOpen)
     for (const char *source : sources) {
         SCOPED_TRACE(source);
         ResetReader();
-        // The damaged cross keeps too few points: that error made a warning too.
+        // The damaged cross keeps too few points, and the later cross names a coverpoint
+        // the damage swallowed: those errors made warnings too.
         MessagePrinter::SetTypeOfId("VERI-1137", MESSAGE_WARNING);
         MessagePrinter::SetTypeOfId("VERI-2417", MESSAGE_WARNING);
+        MessagePrinter::SetTypeOfId("VERI-1128", MESSAGE_WARNING);
         std::vector<std::string> m = Analyse(source, SYSTEM_VERILOG);
         MessagePrinter::ClearTypeOfId("VERI-1137");
         MessagePrinter::ClearTypeOfId("VERI-2417");
+        MessagePrinter::ClearTypeOfId("VERI-1128");
         EXPECT_GE(Count(m, "syntax error"), 1u) << Join(m);
         VeriModule *unit = Unit("m");
         ASSERT_NE(unit, nullptr) << Join(m);

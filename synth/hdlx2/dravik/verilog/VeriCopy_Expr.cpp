@@ -135,7 +135,7 @@ VeriSelectedName::VeriSelectedName(const VeriSelectedName &node, VeriMapForCopy 
       _resolved_by_static_elab(node._resolved_by_static_elab), _selected_flag(node._selected_flag)
 {
     id_map.PairName(&node, this);
-    _prefix = Name(node._prefix, id_map);
+    _prefix = Expr(node._prefix, id_map);
     _suffix = Dup(node._suffix);
     _prefix_id = Repoint(node._prefix_id, id_map);
     _id = Repoint(node._id, id_map);

@@ -29,11 +29,12 @@ VeriName *VeriIndexedMemoryId::MergeSelectNameForFsm(unsigned merge_cnt, VeriIdD
 
 VeriName *VeriSelectedName::MergeSelectNameForFsm(unsigned merge_cnt, VeriIdDef *id) const
 {
-    if (!_prefix) return nullptr;
-    if (merge_cnt) return _prefix->MergeSelectNameForFsm(merge_cnt - 1, id);
+    VeriName *prefix = PrefixName();
+    if (!prefix) return nullptr;
+    if (merge_cnt) return prefix->MergeSelectNameForFsm(merge_cnt - 1, id);
     if (!id || !id->Name()) return nullptr;
     VeriMapForCopy copies(POINTER_HASH, 2);
-    VeriSelectedName *merged = new VeriSelectedName(_prefix->CopyName(copies), Strings::dup(id->Name()));
+    VeriSelectedName *merged = new VeriSelectedName(prefix->CopyName(copies), Strings::dup(id->Name()));
     merged->SetReferencedVariable(id);
     merged->SetLinefile(GetLinefile());
     return merged;

@@ -689,7 +689,7 @@ unsigned VeriIndexedMemoryId::CollectDimensions(Array *dimensions) const
 
 // ---- VeriSelectedName ----
 
-VeriSelectedName::VeriSelectedName(VeriName *prefix, char *suffix)
+VeriSelectedName::VeriSelectedName(VeriExpression *prefix, char *suffix)
     : _prefix(prefix), _suffix(suffix), _prefix_id(nullptr), _id(nullptr), _function_type(0), _suffix_as_written(0),
       _resolved_by_static_elab(0), _selected_flag(0)
 {
@@ -762,7 +762,9 @@ void VeriSelectedName::SetPrefix(VeriName *prefix)
 
 VeriName *VeriSelectedName::TakePrefix()
 {
-    VeriName *prefix = _prefix;
+    // A system function call stays: no name stands for it.
+    VeriName *prefix = PrefixName();
+    if (!prefix) return nullptr;
     _prefix = nullptr;
     _prefix_id = nullptr;
     return prefix;

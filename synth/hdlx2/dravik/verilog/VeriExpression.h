@@ -896,8 +896,9 @@ public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriSelectedName(const VeriSelectedName &node, VeriMapForCopy &id_map);
     VeriName *CopyName(VeriMapForCopy &id_map) const override;
-    // Takes the prefix and the suffix string over.
-    VeriSelectedName(VeriName *prefix, char *suffix);
+    // Takes the prefix and the suffix string over. The prefix is a name, or the call of a
+    // system function whose result's member or method is selected.
+    VeriSelectedName(VeriExpression *prefix, char *suffix);
     ~VeriSelectedName() override;
     // 1 once a dotted name was made: before that no tree holds one.
     static unsigned AnyMade() { return _any_made; }
@@ -958,9 +959,11 @@ public:
 protected:
     // Forwards name binding to the prefix while neither _id nor _suffix is set.
     unsigned ForwardsToPrefix() const { return _prefix && !_id && !_suffix; }
+    // The prefix as a name; null for a system function call.
+    VeriName *PrefixName() const { return _prefix ? _prefix->AsName() : nullptr; }
     static inline unsigned _any_made = 0;
 
-    VeriName *_prefix;
+    VeriExpression *_prefix;
     char *_suffix;
     VeriIdDef *_prefix_id;
     VeriIdDef *_id;

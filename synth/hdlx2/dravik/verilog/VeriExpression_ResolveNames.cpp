@@ -275,7 +275,8 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
     if ((_function_type == 1355 || _function_type == 1334) && context == 3)
         Error("illegal use of method %s", PrintToken(_function_type));
     const unsigned prefix_context = _prefix->IsFunctionCall() || InCodes<11, 12, 27, 61, 62>(context) ? context : 23;
-    _prefix->ResolveName(scope, prefix_context, _function_type == 1320);
+    if (VeriName *prefix = PrefixName()) prefix->ResolveName(scope, prefix_context, _function_type == 1320);
+    else _prefix->Resolve(scope, context);
     _prefix_id = _prefix->GetId();
     CheckEndPointFormals(*this);
     if (!_prefix_id) return;
@@ -365,7 +366,8 @@ void VeriSelectedName::ResolveName(VeriScope *scope, unsigned context, unsigned 
     if (!_prefix || !_suffix) return;
     _id = nullptr;
     const unsigned prefix_context = _prefix->IsFunctionCall() || InCodes<12, 27, 61, 62>(context) ? context : 23;
-    _prefix->ResolveName(scope, prefix_context, reverse);
+    if (VeriName *prefix = PrefixName()) prefix->ResolveName(scope, prefix_context, reverse);
+    else _prefix->Resolve(scope, context);
     _prefix_id = _prefix->GetId();
     if (!_prefix_id) return;
     CheckCovergroupPrefix(*this, _prefix_id);
@@ -519,7 +521,7 @@ void VeriScopeName::ResolveAsPrefix(VeriScope *scope, unsigned context)
     if (!_prefix) return;
     VeriResolve::Exprs(_param_values, scope, 25);
     if (!_suffix) {
-        _prefix->ResolveAsPrefix(scope, context);
+        if (VeriName *prefix = PrefixName()) prefix->ResolveAsPrefix(scope, context);
         _prefix_id = _prefix->GetId();
         return;
     }

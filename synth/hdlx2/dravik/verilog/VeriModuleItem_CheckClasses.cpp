@@ -290,6 +290,21 @@ private:
     VeriScope *_scope;
 };
 
+// A class without a constructor of its own has the implicit one, which calls super.new()
+// without arguments unless the extends clause gives them: the base's constructor must then
+// be callable so. Only a base constructor whose formals are all known is judged.
+void CheckImplicitConstructor(const VeriClass &cls, const VeriScope *own, const VeriScope *base_scope)
+{
+    const VeriTreeNode *base_name = cls.GetBaseClassName();
+    if (!base_name || base_name->GetClassId() == ID_VeriFunctionCall || cls.GetQualifier(VERI_INTERFACE)) return;
+    if (own->FindLocal("new")) return;
+    const VeriIdDef *base_new = base_scope->FindLocal("new");
+    if (!base_new || !base_new->IsFunction()) return;
+    const VeriModuleItem *base_decl = base_new->GetModuleItem();
+    if (!base_decl || !base_decl->GetPorts() || base_new->CanBeCalledWithoutArgs()) return;
+    base_name->Error("super.new() should be called when a super class constructor has non-default arguments");
+}
+
 } // namespace
 
 // ---- Classes ----
@@ -317,6 +332,7 @@ void VeriItemChecks::ClassBase(VeriClass &cls, VeriScope *own)
     if (base_class->IsClassFlag(0)) cls.SetClassFlag(0);
     // A class naming itself was refused by the parser.
     if (!own || !base_scope || base_scope == own) return;
+    CheckImplicitConstructor(cls, own, base_scope);
     // Through a forward typedef classes can name each other in a ring. The extends that
     // closes it (the one written last) is refused, so that every walk up the bases ends.
     if (own->GetBaseClassScope() == base_scope) {
@@ -706,6 +722,9 @@ void VeriItemChecks::CoverageSpec(const VeriCoverageSpec &spec)
         }
         const VeriIdDef *id = item->GetId();
         if (!plain || !id) regular = 0;
+        // The items are resolved without reporting names not found: a plain name must be
+        // a coverpoint of the group or a visible variable.
+        if (!id && plain && item->GetName()) item->Error("'%s' is not declared", item->GetName());
         if (!id) continue;
         if (plain && !seen.Insert(id)) {
             item->Warning("coverpoint or variable identifier '%s' cannot appear more than once in cross coverage",

@@ -199,7 +199,7 @@ VeriExpression *veri_yacc::MakeSelectedName(VeriExpression *prefix, char *suffix
         Strings::free(suffix);
         return nullptr;
     }
-    return new VeriSelectedName(static_cast<VeriName *>(prefix), suffix);
+    return new VeriSelectedName(prefix, suffix);
 }
 
 VeriExpression *veri_yacc::MakeKeywordName(unsigned token) { return new VeriKeyword(token); }
