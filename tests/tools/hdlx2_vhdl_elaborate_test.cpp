@@ -452,6 +452,75 @@ TEST_F(VhdlElaborateTool, DeepEntityChainsStopWithAnError)
     }
 }
 
+// An entity t with a generic N (3 by default) that instantiates itself below generate
+// statements: the statement part given.
+std::string SelfInstantiating(const std::string &statements)
+{
+    return "library ieee;\nuse ieee.std_logic_1164.all;\n"
+           "entity t is generic (N : natural := 3); port (a : in std_logic; y : out std_logic); end;\n"
+           "architecture rtl of t is\n"
+           "  component t is generic (N : natural := 3); port (a : in std_logic; y : out std_logic); end component;\n"
+           "begin\n" +
+           statements + "\nend;\n";
+}
+
+// The walk below a top follows the generate alternatives and ranges that the generic values
+// choose: an entity that instantiates itself with a smaller value until a generate condition
+// ends it elaborates; the same values again are an illegal recursion, and ever new values stop
+// at the depth limit with one error, on a 1 MB stack too. A Verilog instance in an alternative
+// that is not chosen is not looked at.
+TEST_F(VhdlElaborateTool, SelfInstantiationEndsByTheGenericValues)
+{
+    const std::string verilog = Write("sub.v", kSub);
+    const std::string leaf = "  leaf : if N = 0 generate y <= a; end generate;\n";
+    // The depth limit, or the stack where it runs out first (under sanitizers).
+    const char *const kTooDeep = "ERROR: stack overflow from recursion of '";
+    const struct {
+        const char *name;
+        std::string text;
+        int status;
+        const char *message;  // once, or null for no error
+    } rows[] = {
+        {"if", leaf + "  node : if N > 0 generate\n    u : entity work.t generic map (N => N - 1) port map (a, y);\n  end generate;", 0,
+         nullptr},
+        {"component", leaf + "  node : if (N > 0) = true generate\n    u : t generic map (N => N - 1) port map (a, y);\n  end generate;",
+         0, nullptr},
+        {"elsif_else", "  g : if N = 0 generate y <= a;\n  elsif N = 1 generate y <= not a;\n"
+                       "  else generate u : entity work.t generic map (N => N - 2) port map (a, y);\n  end generate;",
+         0, nullptr},
+        {"case", "  g : case N generate\n    when 0 => y <= a;\n    when 1 to 2 => u : entity work.t generic map (N => N - 1) port map (a, y);\n"
+                 "    when others => u : entity work.t generic map (N => N / 2) port map (a, y);\n  end generate;",
+         0, nullptr},
+        {"empty_range", "  g : for i in 1 to N generate\n    u : entity work.t generic map (N => N - 1) port map (a, open);\n  end generate;\n"
+                        "  y <= a;",
+         0, nullptr},
+        {"verilog_not_chosen", leaf + "  node : if N > 0 generate\n    u : entity work.t generic map (N => N - 1) port map (a, y);\n  end generate;\n"
+                               "  wide : if N > 5 generate\n    v : entity work.sub generic map (W => 1) port map (a(0) => a, y => open);\n  end generate;",
+         0, nullptr},
+        {"verilog_chosen", leaf + "  wide : if N > 2 generate\n    v : entity work.sub generic map (W => 1) port map (a(0) => a, y => open);\n  end generate;",
+         1, "Verilog instance 'v' inside VHDL generate statement 'wide' is not supported for static elaboration (VERI-1269)"},
+        {"same_values", "  node : if N > 0 generate\n    u : entity work.t generic map (N => N) port map (a, y);\n  end generate;", 1,
+         "ERROR: illegal recursive instantiation of 't(rtl)' (VHDL-1474)"},
+        {"growing_values", "  node : if N > 0 generate\n    u : entity work.t generic map (N => N + 1) port map (a, y);\n  end generate;", 1,
+         kTooDeep},
+        {"unknown_condition", "  node : if N > 0 and a = a generate\n    u : entity work.t generic map (N => N - 1) port map (a, y);\n"
+                              "  end generate;",
+         1, kTooDeep},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string file = Write(std::string(row.name) + ".vhd", SelfInstantiating(row.text));
+        const ToolRun run = RunShell("ulimit -s 1024; timeout 120 '" + ToolPath() + "' --vhdl-std 2008 --elaborate-static --top t '" +
+                                     verilog + "' '" + file + "'");
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.status) << all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
+        EXPECT_EQ(CountOf(all, "ERROR"), row.message ? 1u : 0u) << all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
+        if (row.message) {
+            EXPECT_EQ(CountOf(all, row.message), 1u) << all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
+        }
+    }
+}
+
 // Long operator chains in the statements of an entity do not exhaust a 1 MB stack: the walk
 // that finds the instances below does not descend into them, and still finds an instance next
 // to them inside a block.

@@ -30,6 +30,7 @@
 #include "VhdlExpression.h"
 #include "VhdlIdDef.h"
 #include "VhdlLibrary.h"
+#include "VhdlMisc.h"
 #include "VhdlName.h"
 #include "VhdlScope.h"
 #include "VhdlStatement.h"
@@ -468,6 +469,82 @@ Frame GenericValues(const Array *generics, const Array *map, const Frame &frame,
     return own;
 }
 
+// ---- Generate statements under the generic values ----
+
+enum class Truth { kFalse, kTrue, kUnknown };
+
+unsigned SameValue(const GenericValue &a, const GenericValue &b)
+{
+    return a.kind == b.kind && a.integer == b.integer && a.real == b.real && a.text == b.text ? 1 : 0;
+}
+
+// Whether two frames of one entity give its generics the same values (unknown ones alike).
+unsigned SameValues(const Frame &a, const Frame &b)
+{
+    if (a.values.size() != b.values.size()) return 0;
+    for (size_t i = 0; i < a.values.size(); i++)
+        if (!SameValue(a.values[i], b.values[i])) return 0;
+    return 1;
+}
+
+Truth ConditionOf(const VhdlDiscreteRange *condition, const Frame &frame)
+{
+    GenericValue value;
+    if (!Evaluate(condition, frame, &value, 0) || value.kind != GenericValue::kBoolean) return Truth::kUnknown;
+    return value.integer ? Truth::kTrue : Truth::kFalse;
+}
+
+// Whether one choice of a case-generate alternative covers the value.
+Truth ChoiceCovers(const VhdlDiscreteRange *choice, const GenericValue &value, const Frame &frame)
+{
+    if (!choice) return Truth::kUnknown;
+    if (dynamic_cast<const VhdlOthers *>(choice)) return Truth::kTrue;
+    if (const VhdlRange *range = dynamic_cast<const VhdlRange *>(choice)) {
+        GenericValue left, right;
+        if (value.kind != GenericValue::kInteger || !Evaluate(range->GetLeftExpression(), frame, &left, 0) ||
+            !Evaluate(range->GetRightExpression(), frame, &right, 0) || left.kind != GenericValue::kInteger ||
+            right.kind != GenericValue::kInteger)
+            return Truth::kUnknown;
+        const long long low = range->GetDir() == VHDL_TO ? left.integer : right.integer;
+        const long long high = range->GetDir() == VHDL_TO ? right.integer : left.integer;
+        return low <= value.integer && value.integer <= high ? Truth::kTrue : Truth::kFalse;
+    }
+    GenericValue own;
+    if (!Evaluate(choice, frame, &own, 0) || own.kind != value.kind) return Truth::kUnknown;
+    return SameValue(own, value) ? Truth::kTrue : Truth::kFalse;
+}
+
+// Whether the alternative's choices cover the case-generate expression's value.
+Truth AlternativeCovers(const VhdlGenerateStatement *alternative, const GenericValue &value, const Frame &frame)
+{
+    const VhdlCaseItemScheme *scheme = alternative ? dynamic_cast<const VhdlCaseItemScheme *>(alternative->GetScheme()) : nullptr;
+    const Array *choices = scheme ? scheme->GetChoices() : nullptr;
+    if (!choices) return Truth::kUnknown;
+    Truth covers = Truth::kFalse;
+    for (unsigned i = 0; i < choices->Size(); i++) {
+        const Truth one = ChoiceCovers(static_cast<const VhdlDiscreteRange *>(choices->At(i)), value, frame);
+        if (one == Truth::kTrue) return one;
+        if (one == Truth::kUnknown) covers = one;
+    }
+    return covers;
+}
+
+// Whether a generate statement's body is there under the generic values: an if scheme by its
+// condition, a for scheme over integer bounds by whether its range is empty.
+Truth SchemeGenerates(const VhdlIterScheme *scheme, const Frame &frame)
+{
+    if (const VhdlIfScheme *alternative = dynamic_cast<const VhdlIfScheme *>(scheme))
+        return alternative->GetCondition() ? ConditionOf(alternative->GetCondition(), frame) : Truth::kTrue;
+    const VhdlForScheme *loop = dynamic_cast<const VhdlForScheme *>(scheme);
+    const VhdlRange *range = loop ? dynamic_cast<const VhdlRange *>(loop->GetRange()) : nullptr;
+    GenericValue left, right;
+    if (!range || !Evaluate(range->GetLeftExpression(), frame, &left, 0) || !Evaluate(range->GetRightExpression(), frame, &right, 0) ||
+        left.kind != GenericValue::kInteger || right.kind != GenericValue::kInteger)
+        return Truth::kUnknown;
+    const unsigned empty = range->GetDir() == VHDL_TO ? left.integer > right.integer : left.integer < right.integer;
+    return empty ? Truth::kFalse : Truth::kTrue;
+}
+
 // ---- The walk ----
 
 // Asked from a frame of its own, below the caller's.
@@ -476,6 +553,7 @@ __attribute__((noinline)) unsigned RoomBelow() { return VeriNode::StackHasRoom()
 struct Level {
     const VhdlPrimaryUnit *entity;
     const VhdlSecondaryUnit *architecture;
+    const Frame *frame;  // its generic values
 };
 
 class StaticWalk : public VhdlVisitor {
@@ -496,7 +574,11 @@ public:
 
     void VisitComponentInstantiationStatement(VhdlComponentInstantiationStatement &node) override;
     void VisitBlockStatement(VhdlBlockStatement &node) override;
+    // Generate statements: only the alternatives and ranges the generic values choose are
+    // walked; where a condition, choice or bound cannot be computed, every alternative that
+    // may be chosen is walked.
     void VisitGenerateStatement(VhdlGenerateStatement &node) override;
+    void VisitIfElsifGenerateStatement(VhdlIfElsifGenerateStatement &node) override;
     void VisitCaseGenerateStatement(VhdlCaseGenerateStatement &node) override;
     // Processes, assignments, calls and assertions instantiate nothing; their expressions are
     // not walked (a long operator chain would otherwise be walked recursively).
@@ -511,6 +593,11 @@ public:
 
 private:
     void ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding);
+    void WalkAlternative(VhdlGenerateStatement &alternative)
+    {
+        TraverseArray(alternative.GetDeclPart());
+        TraverseArray(alternative.GetStatementPart());
+    }
     // Whether the walk may go into a block or generate statement: past the thread's stack it
     // is refused with one error (later instances are left alone after it).
     static unsigned MayEnter(const VhdlStatement &node);
@@ -537,7 +624,7 @@ void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architec
     }
     AppendOnce(_used, entity);
     if (architecture) AppendOnce(_used, architecture);
-    _levels.push_back({entity, architecture});
+    _levels.push_back({entity, architecture, &frame});
     const Frame *saved_frame = _frame;
     const VhdlScope *saved_scope = _scope;
     _frame = &frame;
@@ -569,16 +656,46 @@ void StaticWalk::VisitBlockStatement(VhdlBlockStatement &node)
 void StaticWalk::VisitGenerateStatement(VhdlGenerateStatement &node)
 {
     if (!MayEnter(node)) return;
+    if (_frame && SchemeGenerates(node.GetScheme(), *_frame) == Truth::kFalse) return;
     _generates.push_back(&node);
-    VhdlVisitor::VisitGenerateStatement(node);
+    WalkAlternative(node);
+    _generates.pop_back();
+}
+
+void StaticWalk::VisitIfElsifGenerateStatement(VhdlIfElsifGenerateStatement &node)
+{
+    if (!MayEnter(node)) return;
+    std::vector<VhdlGenerateStatement *> alternatives = {&node};
+    const Array *elsifs = node.GetElsifList();
+    for (unsigned i = 0; elsifs && i < elsifs->Size(); i++)
+        alternatives.push_back(static_cast<VhdlGenerateStatement *>(elsifs->At(i)));
+    alternatives.push_back(node.GetElseAlternative());
+    _generates.push_back(&node);
+    for (VhdlGenerateStatement *alternative : alternatives) {
+        if (!alternative) continue;
+        const Truth chosen = _frame ? SchemeGenerates(alternative->GetScheme(), *_frame) : Truth::kUnknown;
+        if (chosen == Truth::kFalse) continue;
+        WalkAlternative(*alternative);
+        if (chosen == Truth::kTrue) break;
+    }
     _generates.pop_back();
 }
 
 void StaticWalk::VisitCaseGenerateStatement(VhdlCaseGenerateStatement &node)
 {
     if (!MayEnter(node)) return;
+    GenericValue value;
+    const unsigned known = _frame && Evaluate(node.GetExpression(), *_frame, &value, 0) ? 1 : 0;
+    const Array *alternatives = node.GetAlternatives();
     _generates.push_back(&node);
-    VhdlVisitor::VisitCaseGenerateStatement(node);
+    for (unsigned i = 0; alternatives && i < alternatives->Size(); i++) {
+        VhdlGenerateStatement *alternative = static_cast<VhdlGenerateStatement *>(alternatives->At(i));
+        if (!alternative) continue;
+        const Truth chosen = known ? AlternativeCovers(alternative, value, *_frame) : Truth::kUnknown;
+        if (chosen == Truth::kFalse) continue;
+        WalkAlternative(*alternative);
+        if (chosen == Truth::kTrue) break;
+    }
     _generates.pop_back();
 }
 
@@ -608,19 +725,6 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
         node.Error("cannot find architecture '%s' in entity '%s'", binding.architecture, WrittenName(entity->Id()));
         return;
     }
-    for (const Level &level : _levels) {
-        if (level.entity != entity || level.architecture != architecture) continue;
-        node.Error("illegal recursive instantiation of '%s(%s)'", WrittenName(entity->Id()),
-                   WrittenName(architecture ? architecture->Id() : nullptr));
-        return;
-    }
-    // The walk goes a level deeper while the limit and the thread's stack allow.
-    const unsigned room = RoomBelow();
-    if (_levels.size() >= _depth_limit || !room) {
-        node.Error("stack overflow from recursion of '%s'; limit of %d was exceeded", WrittenName(entity->Id()),
-                   static_cast<int>(room ? _depth_limit : _levels.size()));
-        return;
-    }
     // Through a component, the entity's generics take the component's values by name.
     const VhdlIdDef *entity_id = entity->Id();
     const Array *generics = entity_id ? entity_id->GetGenerics() : nullptr;
@@ -638,6 +742,22 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
         }
     } else {
         frame = GenericValues(generics, node.GetGenericMapAspect(), *_frame, 1);
+    }
+    // The same entity and architecture further out with the same generic values would be
+    // walked the same way again: a recursion without end. With other values (a tree whose
+    // generate conditions end it) the walk goes on, up to the depth limit.
+    for (const Level &level : _levels) {
+        if (level.entity != entity || level.architecture != architecture || !SameValues(*level.frame, frame)) continue;
+        node.Error("illegal recursive instantiation of '%s(%s)'", WrittenName(entity->Id()),
+                   WrittenName(architecture ? architecture->Id() : nullptr));
+        return;
+    }
+    // The walk goes a level deeper while the limit and the thread's stack allow.
+    const unsigned room = RoomBelow();
+    if (_levels.size() >= _depth_limit || !room) {
+        node.Error("stack overflow from recursion of '%s'; limit of %d was exceeded", WrittenName(entity->Id()),
+                   static_cast<int>(room ? _depth_limit : _levels.size()));
+        return;
     }
     VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
     if (!_generates.size()) _elaborator->AddVhdlDesignUnitNode(saved, entity, architecture ? WrittenName(architecture->Id()) : nullptr, label_name);
