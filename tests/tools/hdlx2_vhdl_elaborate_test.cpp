@@ -313,6 +313,58 @@ end;
     }
 }
 
+// Constants give generic values as their initial values: an architecture's or a block's
+// computed from the instance's generics (a block's hiding the architecture's), a package's
+// (deferred ones too) from the package's other constants, by simple or selected name.
+TEST_F(VhdlElaborateTool, ConstantsGiveGenericValues)
+{
+    const std::string verilog = Write("sub.v", kSub);
+    const std::string vhdl = Write("constants.vhd", R"(package cfg is
+  constant BASE : natural := 2;
+  constant N : natural := 7;
+  constant BUS_W : natural := BASE * 3;
+  constant LATE : natural;
+end;
+package body cfg is
+  constant LATE : natural := BASE + 1;
+end;
+use work.cfg.all;
+entity mid is generic (N : natural := 4); port (a : in bit_vector(14 downto 0); y : out bit_vector(14 downto 0)); end;
+architecture rtl of mid is
+  constant HALF : natural := N / 2;
+begin
+  u1 : entity work.sub generic map (W => HALF) port map (a => a(HALF - 1 downto 0), y => y(HALF - 1 downto 0));
+  u2 : entity work.sub generic map (W => work.cfg.LATE) port map (a => a(9 downto 7), y => y(9 downto 7));
+  u3 : entity work.sub generic map (W => BUS_W - LATE) port map (a => a(6 downto 4), y => y(6 downto 4));
+  u4 : entity work.sub generic map (W => work.cfg.N - BUS_W) port map (a => a(3 downto 3), y => y(3 downto 3));
+  b : block
+    constant HALF : natural := N + 1;
+  begin
+    u5 : entity work.sub generic map (W => HALF) port map (a => a(14 downto 10), y => y(14 downto 10));
+  end block;
+end;
+use work.cfg.all;
+entity top is port (a : in bit_vector(14 downto 0); y : out bit_vector(14 downto 0)); end;
+architecture rtl of top is
+  constant DOUBLE : natural := BASE * 2;
+begin
+  m : entity work.mid generic map (N => DOUBLE) port map (a, y);
+end;
+)");
+    const std::string print = dir + "/constants_print.txt";
+    const ToolRun run = RunTool({"--elaborate-static", "--top", "top", "--print", print, verilog, vhdl});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::string text = ReadAll(print);
+    const struct {
+        const char *label;
+        const char *width;  // the value of W in the copy u is bound to
+    } rows[] = {{"u1", "2"}, {"u2", "3"}, {"u3", "3"}, {"u4", "1"}, {"u5", "5"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(CountOf(text, std::string(row.label) + " : entity work.\\sub(W=" + row.width + ")\\ port map"), 1u) << text;
+    }
+}
+
 // What static elaboration of VHDL does not build is refused with a clear error and the exit
 // status 1, and the run leaves the units as analysis left them: the print is the analysed one.
 TEST_F(VhdlElaborateTool, WhatIsNotBuiltIsRefused)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,7 @@ struct GenericValue {
 struct Frame {
     const Array *ids = nullptr;
     std::vector<GenericValue> values;
+    const VhdlScope *scope = nullptr;  // where other names of the expressions are looked up
 
     const GenericValue *Find(const VhdlIdDef *id, const char *name) const
     {
@@ -141,6 +143,76 @@ unsigned BitsOfLiteral(const char *text, std::string *bits)
 }
 
 unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValue *out, unsigned depth);
+
+// The initial values of the constants declared in the VHDL libraries' entities, architectures,
+// packages and package bodies, by identifier: filled at the first constant a value needs (and
+// with those of the blocks and generates walked), and emptied by each static elaboration of a
+// top. Values of package constants are computed in the
+// package, without the generic values of the instance that names them.
+class ConstantValues {
+public:
+    static ConstantValues &Get()
+    {
+        static ConstantValues table;
+        return table;
+    }
+    void Reset()
+    {
+        _values.Reset();
+        _packages.Reset();
+        _filled = 0;
+    }
+    // The initial value of the constant (of its full declaration when it is deferred), or
+    // null; *package is the scope of the package that declares it, else null.
+    const VhdlExpression *Find(const VhdlIdDef *id, const VhdlScope **package)
+    {
+        if (!id || !id->IsConstantDeclId()) return nullptr;
+        if (!_filled) Fill();
+        const VhdlIdDef *full = _values.GetValue(id) || !id->GetConstantTwin() ? id : id->GetConstantTwin();
+        *package = static_cast<const VhdlScope *>(_packages.GetValue(full));
+        return static_cast<const VhdlExpression *>(_values.GetValue(full));
+    }
+
+    // The constants of a declarative part (of a package when its scope is given).
+    void Record(const Array *decls, const VhdlScope *package)
+    {
+        for (unsigned i = 0; decls && i < decls->Size(); i++) {
+            const VhdlConstantDecl *decl = dynamic_cast<const VhdlConstantDecl *>(static_cast<VhdlDeclaration *>(decls->At(i)));
+            const Array *ids = decl && decl->GetInitialValue() ? decl->GetIds() : nullptr;
+            for (unsigned j = 0; ids && j < ids->Size(); j++) {
+                if (!ids->At(j)) continue;
+                _values.Insert(ids->At(j), decl->GetInitialValue());
+                if (package) _packages.Insert(ids->At(j), package);
+            }
+        }
+    }
+
+private:
+    ConstantValues() : _values(POINTER_HASH, 8), _packages(POINTER_HASH, 8) {}
+    void Fill()
+    {
+        _filled = 1;
+        MapIterator libraries;
+        for (libraries.First(vhdl_file::GetLibraryTable()); MapItem *item = libraries.Item(); libraries.Next()) {
+            const VhdlLibrary *library = static_cast<const VhdlLibrary *>(item->Value());
+            for (unsigned i = 0; library && i < library->NumOfPrimUnits(); i++) {
+                const VhdlPrimaryUnit *unit = library->GetPrimUnitAt(i);
+                const VhdlIdDef *id = unit ? unit->Id() : nullptr;
+                if (!id || (!id->IsEntity() && !id->IsPackage())) continue;
+                const VhdlScope *package = id->IsPackage() ? unit->LocalScope() : nullptr;
+                Record(unit->GetDeclPart(), package);
+                for (unsigned j = 0; j < unit->NumOfSecondaryUnits(); j++) {
+                    const VhdlSecondaryUnit *secondary = unit->GetSecondaryUnitAt(j);
+                    if (secondary) Record(secondary->GetDeclPart(), package ? secondary->LocalScope() : nullptr);
+                }
+            }
+        }
+    }
+
+    Map _values;    // constant identifier -> its initial value
+    Map _packages;  // constant identifier -> the scope of the package (or body) declaring it
+    unsigned _filled = 0;
+};
 
 unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericValue *out, unsigned depth)
 {
@@ -287,18 +359,29 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
         Strings::free(image);
         return 1;
     }
-    if (dynamic_cast<const VhdlIdRef *>(expr)) {
+    const unsigned simple = dynamic_cast<const VhdlIdRef *>(expr) ? 1 : 0;
+    if (simple || dynamic_cast<const VhdlSelectedName *>(expr)) {
         const VhdlIdDef *id = expr->GetId();
-        if (const GenericValue *value = frame.Find(id, expr->Name())) {
+        if (const GenericValue *value = simple ? frame.Find(id, expr->Name()) : nullptr) {
             if (value->kind == GenericValue::kUnknown) return 0;
             *out = *value;
             return 1;
         }
-        const std::string name = Lowered(expr->Name());
+        const std::string name = Lowered(simple ? expr->Name() : nullptr);
         if (name == "true" || name == "false") {
             out->kind = GenericValue::kBoolean;
             out->integer = name == "true";
             return 1;
+        }
+        // A constant: its initial value.
+        const VhdlName *written = dynamic_cast<const VhdlName *>(expr);
+        const VhdlIdDef *constant = id ? id : frame.scope && written ? written->FindByName(frame.scope) : nullptr;
+        const VhdlScope *package = nullptr;
+        if (const VhdlExpression *value = ConstantValues::Get().Find(constant, &package)) {
+            if (!package) return Evaluate(value, frame, out, depth + 1);
+            Frame own;
+            own.scope = package;
+            return Evaluate(value, own, out, depth + 1);
         }
     }
     return 0;
@@ -452,11 +535,14 @@ const VhdlDiscreteRange *ActualFor(const Array *map, const char *formal, unsigne
 
 // The values of the generics (identifiers) from the map, evaluated in the frame; a generic
 // without actual takes its default, evaluated among the values before it (defaults_in_own)
-// or in the frame. A value that cannot be computed is unknown.
-Frame GenericValues(const Array *generics, const Array *map, const Frame &frame, unsigned defaults_in_own)
+// or in the frame. A value that cannot be computed is unknown. The frame made looks names up
+// in the scope given.
+Frame GenericValues(const Array *generics, const Array *map, const Frame &frame, unsigned defaults_in_own,
+                    const VhdlScope *scope = nullptr)
 {
     Frame own;
     own.ids = generics;
+    own.scope = scope;
     for (unsigned i = 0; generics && i < generics->Size(); i++) {
         const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(generics->At(i));
         GenericValue value;
@@ -595,8 +681,29 @@ private:
     void ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding);
     void WalkAlternative(VhdlGenerateStatement &alternative)
     {
+        const Frame *saved = EnterScope(alternative.LocalScope());
+        ConstantValues::Get().Record(alternative.GetDeclPart(), nullptr);
         TraverseArray(alternative.GetDeclPart());
         TraverseArray(alternative.GetStatementPart());
+        LeaveScope(saved);
+    }
+    // The names of the statements inside a block or generate are looked up from its scope
+    // (its constants hide the outer ones): the walk takes a copy of the frame with that scope
+    // until LeaveScope puts back the frame EnterScope answered.
+    const Frame *EnterScope(const VhdlScope *scope)
+    {
+        const Frame *saved = _frame;
+        if (!saved || !scope) return saved;
+        _scoped.emplace_back(*saved);
+        _scoped.back().scope = scope;
+        _frame = &_scoped.back();
+        return saved;
+    }
+    void LeaveScope(const Frame *saved)
+    {
+        if (_frame == saved) return;
+        _scoped.pop_back();
+        _frame = saved;
     }
     // Whether the walk may go into a block or generate statement: past the thread's stack it
     // is refused with one error (later instances are left alone after it).
@@ -606,6 +713,7 @@ private:
     std::vector<Level> _levels;
     std::vector<const VhdlStatement *> _generates;  // the generate statements around the walk
     const Frame *_frame = nullptr;                  // the generic values of the entity walked
+    std::deque<Frame> _scoped;                      // EnterScope's copies, innermost last
     const VhdlScope *_scope = nullptr;              // the architecture's scope
     Map _chosen;      // statement -> the Verilog unit it got
     Set _conflicts;   // statements that got different units
@@ -649,7 +757,10 @@ void StaticWalk::VisitBlockStatement(VhdlBlockStatement &node)
     if (MessagePrinter::ErrorCount() || !MayEnter(node)) return;
     VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
     if (!_generates.size() && saved) _elaborator->AddVhdlUnitNode(saved, node.LocalScope());
+    const Frame *frame = EnterScope(node.LocalScope());
+    ConstantValues::Get().Record(node.GetDeclPart(), nullptr);
     TraverseArray(node.GetStatementPart());
+    LeaveScope(frame);
     _elaborator->SetCurrentNode(saved);
 }
 
@@ -732,6 +843,7 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
     if (binding.component) {
         const Frame values = GenericValues(binding.component->GetGenerics(), node.GetGenericMapAspect(), *_frame, 0);
         frame.ids = generics;
+        frame.scope = entity->LocalScope();
         for (unsigned i = 0; generics && i < generics->Size(); i++) {
             const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(generics->At(i));
             const GenericValue *value = values.Find(nullptr, generic ? generic->Name() : nullptr);
@@ -741,8 +853,9 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
             frame.values.push_back(own);
         }
     } else {
-        frame = GenericValues(generics, node.GetGenericMapAspect(), *_frame, 1);
+        frame = GenericValues(generics, node.GetGenericMapAspect(), *_frame, 1, entity->LocalScope());
     }
+    frame.scope = architecture ? architecture->LocalScope() : entity->LocalScope();
     // The same entity and architecture further out with the same generic values would be
     // walked the same way again: a recursion without end. With other values (a tree whose
     // generate conditions end it) the walk goes on, up to the depth limit.
@@ -992,11 +1105,13 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
         return;
     }
     VhdlScope *saved_scope = VhdlTreeNode::_present_scope;
+    ConstantValues::Get().Reset();
     VeriStaticElaborator *current = VeriStaticElaborator::GetCurrent();
     VeriStaticElaborator *own = current ? nullptr : new VeriStaticElaborator(this, arch_name);
     VeriStaticElaborator *elaborator = current ? current : own;
     Frame none;
-    const Frame frame = GenericValues(id->GetGenerics(), generic_associations, none, 1);
+    Frame frame = GenericValues(id->GetGenerics(), generic_associations, none, 1, LocalScope());
+    frame.scope = arch ? arch->LocalScope() : LocalScope();
     VeriPseudoTreeNode *saved_node = elaborator->GetCurrentNode();
     elaborator->AddVhdlDesignUnitNode(current ? saved_node : nullptr, this, arch_name, nullptr);
     StaticWalk walk(elaborator);
@@ -1033,6 +1148,7 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
         }
     }
     delete own;
+    ConstantValues::Get().Reset();
     VhdlTreeNode::_present_scope = saved_scope;
 }
 
