@@ -156,11 +156,15 @@ public:
         static ConstantValues table;
         return table;
     }
-    void Reset()
+    // A static elaboration of a top begins and ends: the outermost one (a VHDL top may be
+    // elaborated below a Verilog unit that a VHDL walk elaborates) empties the table.
+    void Begin()
     {
-        _values.Reset();
-        _packages.Reset();
-        _filled = 0;
+        if (!_users++) Reset();
+    }
+    void End()
+    {
+        if (_users && !--_users) Reset();
     }
     // The initial value of the constant (of its full declaration when it is deferred), or
     // null; *package is the scope of the package that declares it, else null.
@@ -189,6 +193,12 @@ public:
 
 private:
     ConstantValues() : _values(POINTER_HASH, 8), _packages(POINTER_HASH, 8) {}
+    void Reset()
+    {
+        _values.Reset();
+        _packages.Reset();
+        _filled = 0;
+    }
     void Fill()
     {
         _filled = 1;
@@ -212,6 +222,7 @@ private:
     Map _values;    // constant identifier -> its initial value
     Map _packages;  // constant identifier -> the scope of the package (or body) declaring it
     unsigned _filled = 0;
+    unsigned _users = 0;  // static elaborations under way
 };
 
 unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericValue *out, unsigned depth)
@@ -1105,7 +1116,7 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
         return;
     }
     VhdlScope *saved_scope = VhdlTreeNode::_present_scope;
-    ConstantValues::Get().Reset();
+    ConstantValues::Get().Begin();
     VeriStaticElaborator *current = VeriStaticElaborator::GetCurrent();
     VeriStaticElaborator *own = current ? nullptr : new VeriStaticElaborator(this, arch_name);
     VeriStaticElaborator *elaborator = current ? current : own;
@@ -1148,7 +1159,7 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
         }
     }
     delete own;
-    ConstantValues::Get().Reset();
+    ConstantValues::Get().End();
     VhdlTreeNode::_present_scope = saved_scope;
 }
 
