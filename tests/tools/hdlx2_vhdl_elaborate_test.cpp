@@ -313,6 +313,58 @@ end;
     }
 }
 
+// Constants give generic values as their initial values: an architecture's or a block's
+// computed from the instance's generics (a block's hiding the architecture's), a package's
+// (deferred ones too) from the package's other constants, by simple or selected name.
+TEST_F(VhdlElaborateTool, ConstantsGiveGenericValues)
+{
+    const std::string verilog = Write("sub.v", kSub);
+    const std::string vhdl = Write("constants.vhd", R"(package cfg is
+  constant BASE : natural := 2;
+  constant N : natural := 7;
+  constant BUS_W : natural := BASE * 3;
+  constant LATE : natural;
+end;
+package body cfg is
+  constant LATE : natural := BASE + 1;
+end;
+use work.cfg.all;
+entity mid is generic (N : natural := 4); port (a : in bit_vector(14 downto 0); y : out bit_vector(14 downto 0)); end;
+architecture rtl of mid is
+  constant HALF : natural := N / 2;
+begin
+  u1 : entity work.sub generic map (W => HALF) port map (a => a(HALF - 1 downto 0), y => y(HALF - 1 downto 0));
+  u2 : entity work.sub generic map (W => work.cfg.LATE) port map (a => a(9 downto 7), y => y(9 downto 7));
+  u3 : entity work.sub generic map (W => BUS_W - LATE) port map (a => a(6 downto 4), y => y(6 downto 4));
+  u4 : entity work.sub generic map (W => work.cfg.N - BUS_W) port map (a => a(3 downto 3), y => y(3 downto 3));
+  b : block
+    constant HALF : natural := N + 1;
+  begin
+    u5 : entity work.sub generic map (W => HALF) port map (a => a(14 downto 10), y => y(14 downto 10));
+  end block;
+end;
+use work.cfg.all;
+entity top is port (a : in bit_vector(14 downto 0); y : out bit_vector(14 downto 0)); end;
+architecture rtl of top is
+  constant DOUBLE : natural := BASE * 2;
+begin
+  m : entity work.mid generic map (N => DOUBLE) port map (a, y);
+end;
+)");
+    const std::string print = dir + "/constants_print.txt";
+    const ToolRun run = RunTool({"--elaborate-static", "--top", "top", "--print", print, verilog, vhdl});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::string text = ReadAll(print);
+    const struct {
+        const char *label;
+        const char *width;  // the value of W in the copy u is bound to
+    } rows[] = {{"u1", "2"}, {"u2", "3"}, {"u3", "3"}, {"u4", "1"}, {"u5", "5"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(CountOf(text, std::string(row.label) + " : entity work.\\sub(W=" + row.width + ")\\ port map"), 1u) << text;
+    }
+}
+
 // What static elaboration of VHDL does not build is refused with a clear error and the exit
 // status 1, and the run leaves the units as analysis left them: the print is the analysed one.
 TEST_F(VhdlElaborateTool, WhatIsNotBuiltIsRefused)
@@ -443,6 +495,75 @@ TEST_F(VhdlElaborateTool, DeepEntityChainsStopWithAnError)
         const std::string file = Write(row.name + ".vhd", row.text);
         const ToolRun run = RunShell("ulimit -s " + std::to_string(row.stack_kb) + "; timeout 120 '" + ToolPath() +
                                      "' --elaborate-static " + row.options + " '" + file + "'");
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.status) << all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
+        EXPECT_EQ(CountOf(all, "ERROR"), row.message ? 1u : 0u) << all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
+        if (row.message) {
+            EXPECT_EQ(CountOf(all, row.message), 1u) << all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
+        }
+    }
+}
+
+// An entity t with a generic N (3 by default) that instantiates itself below generate
+// statements: the statement part given.
+std::string SelfInstantiating(const std::string &statements)
+{
+    return "library ieee;\nuse ieee.std_logic_1164.all;\n"
+           "entity t is generic (N : natural := 3); port (a : in std_logic; y : out std_logic); end;\n"
+           "architecture rtl of t is\n"
+           "  component t is generic (N : natural := 3); port (a : in std_logic; y : out std_logic); end component;\n"
+           "begin\n" +
+           statements + "\nend;\n";
+}
+
+// The walk below a top follows the generate alternatives and ranges that the generic values
+// choose: an entity that instantiates itself with a smaller value until a generate condition
+// ends it elaborates; the same values again are an illegal recursion, and ever new values stop
+// at the depth limit with one error, on a 1 MB stack too. A Verilog instance in an alternative
+// that is not chosen is not looked at.
+TEST_F(VhdlElaborateTool, SelfInstantiationEndsByTheGenericValues)
+{
+    const std::string verilog = Write("sub.v", kSub);
+    const std::string leaf = "  leaf : if N = 0 generate y <= a; end generate;\n";
+    // The depth limit, or the stack where it runs out first (under sanitizers).
+    const char *const kTooDeep = "ERROR: stack overflow from recursion of '";
+    const struct {
+        const char *name;
+        std::string text;
+        int status;
+        const char *message;  // once, or null for no error
+    } rows[] = {
+        {"if", leaf + "  node : if N > 0 generate\n    u : entity work.t generic map (N => N - 1) port map (a, y);\n  end generate;", 0,
+         nullptr},
+        {"component", leaf + "  node : if (N > 0) = true generate\n    u : t generic map (N => N - 1) port map (a, y);\n  end generate;",
+         0, nullptr},
+        {"elsif_else", "  g : if N = 0 generate y <= a;\n  elsif N = 1 generate y <= not a;\n"
+                       "  else generate u : entity work.t generic map (N => N - 2) port map (a, y);\n  end generate;",
+         0, nullptr},
+        {"case", "  g : case N generate\n    when 0 => y <= a;\n    when 1 to 2 => u : entity work.t generic map (N => N - 1) port map (a, y);\n"
+                 "    when others => u : entity work.t generic map (N => N / 2) port map (a, y);\n  end generate;",
+         0, nullptr},
+        {"empty_range", "  g : for i in 1 to N generate\n    u : entity work.t generic map (N => N - 1) port map (a, open);\n  end generate;\n"
+                        "  y <= a;",
+         0, nullptr},
+        {"verilog_not_chosen", leaf + "  node : if N > 0 generate\n    u : entity work.t generic map (N => N - 1) port map (a, y);\n  end generate;\n"
+                               "  wide : if N > 5 generate\n    v : entity work.sub generic map (W => 1) port map (a(0) => a, y => open);\n  end generate;",
+         0, nullptr},
+        {"verilog_chosen", leaf + "  wide : if N > 2 generate\n    v : entity work.sub generic map (W => 1) port map (a(0) => a, y => open);\n  end generate;",
+         1, "Verilog instance 'v' inside VHDL generate statement 'wide' is not supported for static elaboration (VERI-1269)"},
+        {"same_values", "  node : if N > 0 generate\n    u : entity work.t generic map (N => N) port map (a, y);\n  end generate;", 1,
+         "ERROR: illegal recursive instantiation of 't(rtl)' (VHDL-1474)"},
+        {"growing_values", "  node : if N > 0 generate\n    u : entity work.t generic map (N => N + 1) port map (a, y);\n  end generate;", 1,
+         kTooDeep},
+        {"unknown_condition", "  node : if N > 0 and a = a generate\n    u : entity work.t generic map (N => N - 1) port map (a, y);\n"
+                              "  end generate;",
+         1, kTooDeep},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string file = Write(std::string(row.name) + ".vhd", SelfInstantiating(row.text));
+        const ToolRun run = RunShell("ulimit -s 1024; timeout 120 '" + ToolPath() + "' --vhdl-std 2008 --elaborate-static --top t '" +
+                                     verilog + "' '" + file + "'");
         const std::string all = run.out + run.err;
         EXPECT_EQ(run.status, row.status) << all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
         EXPECT_EQ(CountOf(all, "ERROR"), row.message ? 1u : 0u) << all.substr(all.size() > 2000 ? all.size() - 2000 : 0);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "VhdlExpression.h"
 #include "VhdlIdDef.h"
 #include "VhdlLibrary.h"
+#include "VhdlMisc.h"
 #include "VhdlName.h"
 #include "VhdlScope.h"
 #include "VhdlStatement.h"
@@ -100,6 +102,7 @@ struct GenericValue {
 struct Frame {
     const Array *ids = nullptr;
     std::vector<GenericValue> values;
+    const VhdlScope *scope = nullptr;  // where other names of the expressions are looked up
 
     const GenericValue *Find(const VhdlIdDef *id, const char *name) const
     {
@@ -140,6 +143,87 @@ unsigned BitsOfLiteral(const char *text, std::string *bits)
 }
 
 unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValue *out, unsigned depth);
+
+// The initial values of the constants declared in the VHDL libraries' entities, architectures,
+// packages and package bodies, by identifier: filled at the first constant a value needs (and
+// with those of the blocks and generates walked), and emptied by each static elaboration of a
+// top. Values of package constants are computed in the
+// package, without the generic values of the instance that names them.
+class ConstantValues {
+public:
+    static ConstantValues &Get()
+    {
+        static ConstantValues table;
+        return table;
+    }
+    // A static elaboration of a top begins and ends: the outermost one (a VHDL top may be
+    // elaborated below a Verilog unit that a VHDL walk elaborates) empties the table.
+    void Begin()
+    {
+        if (!_users++) Reset();
+    }
+    void End()
+    {
+        if (_users && !--_users) Reset();
+    }
+    // The initial value of the constant (of its full declaration when it is deferred), or
+    // null; *package is the scope of the package that declares it, else null.
+    const VhdlExpression *Find(const VhdlIdDef *id, const VhdlScope **package)
+    {
+        if (!id || !id->IsConstantDeclId()) return nullptr;
+        if (!_filled) Fill();
+        const VhdlIdDef *full = _values.GetValue(id) || !id->GetConstantTwin() ? id : id->GetConstantTwin();
+        *package = static_cast<const VhdlScope *>(_packages.GetValue(full));
+        return static_cast<const VhdlExpression *>(_values.GetValue(full));
+    }
+
+    // The constants of a declarative part (of a package when its scope is given).
+    void Record(const Array *decls, const VhdlScope *package)
+    {
+        for (unsigned i = 0; decls && i < decls->Size(); i++) {
+            const VhdlConstantDecl *decl = dynamic_cast<const VhdlConstantDecl *>(static_cast<VhdlDeclaration *>(decls->At(i)));
+            const Array *ids = decl && decl->GetInitialValue() ? decl->GetIds() : nullptr;
+            for (unsigned j = 0; ids && j < ids->Size(); j++) {
+                if (!ids->At(j)) continue;
+                _values.Insert(ids->At(j), decl->GetInitialValue());
+                if (package) _packages.Insert(ids->At(j), package);
+            }
+        }
+    }
+
+private:
+    ConstantValues() : _values(POINTER_HASH, 8), _packages(POINTER_HASH, 8) {}
+    void Reset()
+    {
+        _values.Reset();
+        _packages.Reset();
+        _filled = 0;
+    }
+    void Fill()
+    {
+        _filled = 1;
+        MapIterator libraries;
+        for (libraries.First(vhdl_file::GetLibraryTable()); MapItem *item = libraries.Item(); libraries.Next()) {
+            const VhdlLibrary *library = static_cast<const VhdlLibrary *>(item->Value());
+            for (unsigned i = 0; library && i < library->NumOfPrimUnits(); i++) {
+                const VhdlPrimaryUnit *unit = library->GetPrimUnitAt(i);
+                const VhdlIdDef *id = unit ? unit->Id() : nullptr;
+                if (!id || (!id->IsEntity() && !id->IsPackage())) continue;
+                const VhdlScope *package = id->IsPackage() ? unit->LocalScope() : nullptr;
+                Record(unit->GetDeclPart(), package);
+                for (unsigned j = 0; j < unit->NumOfSecondaryUnits(); j++) {
+                    const VhdlSecondaryUnit *secondary = unit->GetSecondaryUnitAt(j);
+                    if (secondary) Record(secondary->GetDeclPart(), package ? secondary->LocalScope() : nullptr);
+                }
+            }
+        }
+    }
+
+    Map _values;    // constant identifier -> its initial value
+    Map _packages;  // constant identifier -> the scope of the package (or body) declaring it
+    unsigned _filled = 0;
+    unsigned _users = 0;  // static elaborations under way
+};
 
 unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericValue *out, unsigned depth)
 {
@@ -286,18 +370,29 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
         Strings::free(image);
         return 1;
     }
-    if (dynamic_cast<const VhdlIdRef *>(expr)) {
+    const unsigned simple = dynamic_cast<const VhdlIdRef *>(expr) ? 1 : 0;
+    if (simple || dynamic_cast<const VhdlSelectedName *>(expr)) {
         const VhdlIdDef *id = expr->GetId();
-        if (const GenericValue *value = frame.Find(id, expr->Name())) {
+        if (const GenericValue *value = simple ? frame.Find(id, expr->Name()) : nullptr) {
             if (value->kind == GenericValue::kUnknown) return 0;
             *out = *value;
             return 1;
         }
-        const std::string name = Lowered(expr->Name());
+        const std::string name = Lowered(simple ? expr->Name() : nullptr);
         if (name == "true" || name == "false") {
             out->kind = GenericValue::kBoolean;
             out->integer = name == "true";
             return 1;
+        }
+        // A constant: its initial value.
+        const VhdlName *written = dynamic_cast<const VhdlName *>(expr);
+        const VhdlIdDef *constant = id ? id : frame.scope && written ? written->FindByName(frame.scope) : nullptr;
+        const VhdlScope *package = nullptr;
+        if (const VhdlExpression *value = ConstantValues::Get().Find(constant, &package)) {
+            if (!package) return Evaluate(value, frame, out, depth + 1);
+            Frame own;
+            own.scope = package;
+            return Evaluate(value, own, out, depth + 1);
         }
     }
     return 0;
@@ -451,11 +546,14 @@ const VhdlDiscreteRange *ActualFor(const Array *map, const char *formal, unsigne
 
 // The values of the generics (identifiers) from the map, evaluated in the frame; a generic
 // without actual takes its default, evaluated among the values before it (defaults_in_own)
-// or in the frame. A value that cannot be computed is unknown.
-Frame GenericValues(const Array *generics, const Array *map, const Frame &frame, unsigned defaults_in_own)
+// or in the frame. A value that cannot be computed is unknown. The frame made looks names up
+// in the scope given.
+Frame GenericValues(const Array *generics, const Array *map, const Frame &frame, unsigned defaults_in_own,
+                    const VhdlScope *scope = nullptr)
 {
     Frame own;
     own.ids = generics;
+    own.scope = scope;
     for (unsigned i = 0; generics && i < generics->Size(); i++) {
         const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(generics->At(i));
         GenericValue value;
@@ -468,6 +566,82 @@ Frame GenericValues(const Array *generics, const Array *map, const Frame &frame,
     return own;
 }
 
+// ---- Generate statements under the generic values ----
+
+enum class Truth { kFalse, kTrue, kUnknown };
+
+unsigned SameValue(const GenericValue &a, const GenericValue &b)
+{
+    return a.kind == b.kind && a.integer == b.integer && a.real == b.real && a.text == b.text ? 1 : 0;
+}
+
+// Whether two frames of one entity give its generics the same values (unknown ones alike).
+unsigned SameValues(const Frame &a, const Frame &b)
+{
+    if (a.values.size() != b.values.size()) return 0;
+    for (size_t i = 0; i < a.values.size(); i++)
+        if (!SameValue(a.values[i], b.values[i])) return 0;
+    return 1;
+}
+
+Truth ConditionOf(const VhdlDiscreteRange *condition, const Frame &frame)
+{
+    GenericValue value;
+    if (!Evaluate(condition, frame, &value, 0) || value.kind != GenericValue::kBoolean) return Truth::kUnknown;
+    return value.integer ? Truth::kTrue : Truth::kFalse;
+}
+
+// Whether one choice of a case-generate alternative covers the value.
+Truth ChoiceCovers(const VhdlDiscreteRange *choice, const GenericValue &value, const Frame &frame)
+{
+    if (!choice) return Truth::kUnknown;
+    if (dynamic_cast<const VhdlOthers *>(choice)) return Truth::kTrue;
+    if (const VhdlRange *range = dynamic_cast<const VhdlRange *>(choice)) {
+        GenericValue left, right;
+        if (value.kind != GenericValue::kInteger || !Evaluate(range->GetLeftExpression(), frame, &left, 0) ||
+            !Evaluate(range->GetRightExpression(), frame, &right, 0) || left.kind != GenericValue::kInteger ||
+            right.kind != GenericValue::kInteger)
+            return Truth::kUnknown;
+        const long long low = range->GetDir() == VHDL_TO ? left.integer : right.integer;
+        const long long high = range->GetDir() == VHDL_TO ? right.integer : left.integer;
+        return low <= value.integer && value.integer <= high ? Truth::kTrue : Truth::kFalse;
+    }
+    GenericValue own;
+    if (!Evaluate(choice, frame, &own, 0) || own.kind != value.kind) return Truth::kUnknown;
+    return SameValue(own, value) ? Truth::kTrue : Truth::kFalse;
+}
+
+// Whether the alternative's choices cover the case-generate expression's value.
+Truth AlternativeCovers(const VhdlGenerateStatement *alternative, const GenericValue &value, const Frame &frame)
+{
+    const VhdlCaseItemScheme *scheme = alternative ? dynamic_cast<const VhdlCaseItemScheme *>(alternative->GetScheme()) : nullptr;
+    const Array *choices = scheme ? scheme->GetChoices() : nullptr;
+    if (!choices) return Truth::kUnknown;
+    Truth covers = Truth::kFalse;
+    for (unsigned i = 0; i < choices->Size(); i++) {
+        const Truth one = ChoiceCovers(static_cast<const VhdlDiscreteRange *>(choices->At(i)), value, frame);
+        if (one == Truth::kTrue) return one;
+        if (one == Truth::kUnknown) covers = one;
+    }
+    return covers;
+}
+
+// Whether a generate statement's body is there under the generic values: an if scheme by its
+// condition, a for scheme over integer bounds by whether its range is empty.
+Truth SchemeGenerates(const VhdlIterScheme *scheme, const Frame &frame)
+{
+    if (const VhdlIfScheme *alternative = dynamic_cast<const VhdlIfScheme *>(scheme))
+        return alternative->GetCondition() ? ConditionOf(alternative->GetCondition(), frame) : Truth::kTrue;
+    const VhdlForScheme *loop = dynamic_cast<const VhdlForScheme *>(scheme);
+    const VhdlRange *range = loop ? dynamic_cast<const VhdlRange *>(loop->GetRange()) : nullptr;
+    GenericValue left, right;
+    if (!range || !Evaluate(range->GetLeftExpression(), frame, &left, 0) || !Evaluate(range->GetRightExpression(), frame, &right, 0) ||
+        left.kind != GenericValue::kInteger || right.kind != GenericValue::kInteger)
+        return Truth::kUnknown;
+    const unsigned empty = range->GetDir() == VHDL_TO ? left.integer > right.integer : left.integer < right.integer;
+    return empty ? Truth::kFalse : Truth::kTrue;
+}
+
 // ---- The walk ----
 
 // Asked from a frame of its own, below the caller's.
@@ -476,6 +650,7 @@ __attribute__((noinline)) unsigned RoomBelow() { return VeriNode::StackHasRoom()
 struct Level {
     const VhdlPrimaryUnit *entity;
     const VhdlSecondaryUnit *architecture;
+    const Frame *frame;  // its generic values
 };
 
 class StaticWalk : public VhdlVisitor {
@@ -496,7 +671,11 @@ public:
 
     void VisitComponentInstantiationStatement(VhdlComponentInstantiationStatement &node) override;
     void VisitBlockStatement(VhdlBlockStatement &node) override;
+    // Generate statements: only the alternatives and ranges the generic values choose are
+    // walked; where a condition, choice or bound cannot be computed, every alternative that
+    // may be chosen is walked.
     void VisitGenerateStatement(VhdlGenerateStatement &node) override;
+    void VisitIfElsifGenerateStatement(VhdlIfElsifGenerateStatement &node) override;
     void VisitCaseGenerateStatement(VhdlCaseGenerateStatement &node) override;
     // Processes, assignments, calls and assertions instantiate nothing; their expressions are
     // not walked (a long operator chain would otherwise be walked recursively).
@@ -511,6 +690,32 @@ public:
 
 private:
     void ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding);
+    void WalkAlternative(VhdlGenerateStatement &alternative)
+    {
+        const Frame *saved = EnterScope(alternative.LocalScope());
+        ConstantValues::Get().Record(alternative.GetDeclPart(), nullptr);
+        TraverseArray(alternative.GetDeclPart());
+        TraverseArray(alternative.GetStatementPart());
+        LeaveScope(saved);
+    }
+    // The names of the statements inside a block or generate are looked up from its scope
+    // (its constants hide the outer ones): the walk takes a copy of the frame with that scope
+    // until LeaveScope puts back the frame EnterScope answered.
+    const Frame *EnterScope(const VhdlScope *scope)
+    {
+        const Frame *saved = _frame;
+        if (!saved || !scope) return saved;
+        _scoped.emplace_back(*saved);
+        _scoped.back().scope = scope;
+        _frame = &_scoped.back();
+        return saved;
+    }
+    void LeaveScope(const Frame *saved)
+    {
+        if (_frame == saved) return;
+        _scoped.pop_back();
+        _frame = saved;
+    }
     // Whether the walk may go into a block or generate statement: past the thread's stack it
     // is refused with one error (later instances are left alone after it).
     static unsigned MayEnter(const VhdlStatement &node);
@@ -519,6 +724,7 @@ private:
     std::vector<Level> _levels;
     std::vector<const VhdlStatement *> _generates;  // the generate statements around the walk
     const Frame *_frame = nullptr;                  // the generic values of the entity walked
+    std::deque<Frame> _scoped;                      // EnterScope's copies, innermost last
     const VhdlScope *_scope = nullptr;              // the architecture's scope
     Map _chosen;      // statement -> the Verilog unit it got
     Set _conflicts;   // statements that got different units
@@ -537,7 +743,7 @@ void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architec
     }
     AppendOnce(_used, entity);
     if (architecture) AppendOnce(_used, architecture);
-    _levels.push_back({entity, architecture});
+    _levels.push_back({entity, architecture, &frame});
     const Frame *saved_frame = _frame;
     const VhdlScope *saved_scope = _scope;
     _frame = &frame;
@@ -562,23 +768,56 @@ void StaticWalk::VisitBlockStatement(VhdlBlockStatement &node)
     if (MessagePrinter::ErrorCount() || !MayEnter(node)) return;
     VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
     if (!_generates.size() && saved) _elaborator->AddVhdlUnitNode(saved, node.LocalScope());
+    const Frame *frame = EnterScope(node.LocalScope());
+    ConstantValues::Get().Record(node.GetDeclPart(), nullptr);
     TraverseArray(node.GetStatementPart());
+    LeaveScope(frame);
     _elaborator->SetCurrentNode(saved);
 }
 
 void StaticWalk::VisitGenerateStatement(VhdlGenerateStatement &node)
 {
     if (!MayEnter(node)) return;
+    if (_frame && SchemeGenerates(node.GetScheme(), *_frame) == Truth::kFalse) return;
     _generates.push_back(&node);
-    VhdlVisitor::VisitGenerateStatement(node);
+    WalkAlternative(node);
+    _generates.pop_back();
+}
+
+void StaticWalk::VisitIfElsifGenerateStatement(VhdlIfElsifGenerateStatement &node)
+{
+    if (!MayEnter(node)) return;
+    std::vector<VhdlGenerateStatement *> alternatives = {&node};
+    const Array *elsifs = node.GetElsifList();
+    for (unsigned i = 0; elsifs && i < elsifs->Size(); i++)
+        alternatives.push_back(static_cast<VhdlGenerateStatement *>(elsifs->At(i)));
+    alternatives.push_back(node.GetElseAlternative());
+    _generates.push_back(&node);
+    for (VhdlGenerateStatement *alternative : alternatives) {
+        if (!alternative) continue;
+        const Truth chosen = _frame ? SchemeGenerates(alternative->GetScheme(), *_frame) : Truth::kUnknown;
+        if (chosen == Truth::kFalse) continue;
+        WalkAlternative(*alternative);
+        if (chosen == Truth::kTrue) break;
+    }
     _generates.pop_back();
 }
 
 void StaticWalk::VisitCaseGenerateStatement(VhdlCaseGenerateStatement &node)
 {
     if (!MayEnter(node)) return;
+    GenericValue value;
+    const unsigned known = _frame && Evaluate(node.GetExpression(), *_frame, &value, 0) ? 1 : 0;
+    const Array *alternatives = node.GetAlternatives();
     _generates.push_back(&node);
-    VhdlVisitor::VisitCaseGenerateStatement(node);
+    for (unsigned i = 0; alternatives && i < alternatives->Size(); i++) {
+        VhdlGenerateStatement *alternative = static_cast<VhdlGenerateStatement *>(alternatives->At(i));
+        if (!alternative) continue;
+        const Truth chosen = known ? AlternativeCovers(alternative, value, *_frame) : Truth::kUnknown;
+        if (chosen == Truth::kFalse) continue;
+        WalkAlternative(*alternative);
+        if (chosen == Truth::kTrue) break;
+    }
     _generates.pop_back();
 }
 
@@ -608,8 +847,31 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
         node.Error("cannot find architecture '%s' in entity '%s'", binding.architecture, WrittenName(entity->Id()));
         return;
     }
+    // Through a component, the entity's generics take the component's values by name.
+    const VhdlIdDef *entity_id = entity->Id();
+    const Array *generics = entity_id ? entity_id->GetGenerics() : nullptr;
+    Frame frame;
+    if (binding.component) {
+        const Frame values = GenericValues(binding.component->GetGenerics(), node.GetGenericMapAspect(), *_frame, 0);
+        frame.ids = generics;
+        frame.scope = entity->LocalScope();
+        for (unsigned i = 0; generics && i < generics->Size(); i++) {
+            const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(generics->At(i));
+            const GenericValue *value = values.Find(nullptr, generic ? generic->Name() : nullptr);
+            GenericValue own;
+            if (value) own = *value;
+            else if (generic && generic->GetDefaultValue()) Evaluate(generic->GetDefaultValue(), frame, &own, 0);
+            frame.values.push_back(own);
+        }
+    } else {
+        frame = GenericValues(generics, node.GetGenericMapAspect(), *_frame, 1, entity->LocalScope());
+    }
+    frame.scope = architecture ? architecture->LocalScope() : entity->LocalScope();
+    // The same entity and architecture further out with the same generic values would be
+    // walked the same way again: a recursion without end. With other values (a tree whose
+    // generate conditions end it) the walk goes on, up to the depth limit.
     for (const Level &level : _levels) {
-        if (level.entity != entity || level.architecture != architecture) continue;
+        if (level.entity != entity || level.architecture != architecture || !SameValues(*level.frame, frame)) continue;
         node.Error("illegal recursive instantiation of '%s(%s)'", WrittenName(entity->Id()),
                    WrittenName(architecture ? architecture->Id() : nullptr));
         return;
@@ -620,24 +882,6 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
         node.Error("stack overflow from recursion of '%s'; limit of %d was exceeded", WrittenName(entity->Id()),
                    static_cast<int>(room ? _depth_limit : _levels.size()));
         return;
-    }
-    // Through a component, the entity's generics take the component's values by name.
-    const VhdlIdDef *entity_id = entity->Id();
-    const Array *generics = entity_id ? entity_id->GetGenerics() : nullptr;
-    Frame frame;
-    if (binding.component) {
-        const Frame values = GenericValues(binding.component->GetGenerics(), node.GetGenericMapAspect(), *_frame, 0);
-        frame.ids = generics;
-        for (unsigned i = 0; generics && i < generics->Size(); i++) {
-            const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(generics->At(i));
-            const GenericValue *value = values.Find(nullptr, generic ? generic->Name() : nullptr);
-            GenericValue own;
-            if (value) own = *value;
-            else if (generic && generic->GetDefaultValue()) Evaluate(generic->GetDefaultValue(), frame, &own, 0);
-            frame.values.push_back(own);
-        }
-    } else {
-        frame = GenericValues(generics, node.GetGenericMapAspect(), *_frame, 1);
     }
     VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
     if (!_generates.size()) _elaborator->AddVhdlDesignUnitNode(saved, entity, architecture ? WrittenName(architecture->Id()) : nullptr, label_name);
@@ -872,11 +1116,13 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
         return;
     }
     VhdlScope *saved_scope = VhdlTreeNode::_present_scope;
+    ConstantValues::Get().Begin();
     VeriStaticElaborator *current = VeriStaticElaborator::GetCurrent();
     VeriStaticElaborator *own = current ? nullptr : new VeriStaticElaborator(this, arch_name);
     VeriStaticElaborator *elaborator = current ? current : own;
     Frame none;
-    const Frame frame = GenericValues(id->GetGenerics(), generic_associations, none, 1);
+    Frame frame = GenericValues(id->GetGenerics(), generic_associations, none, 1, LocalScope());
+    frame.scope = arch ? arch->LocalScope() : LocalScope();
     VeriPseudoTreeNode *saved_node = elaborator->GetCurrentNode();
     elaborator->AddVhdlDesignUnitNode(current ? saved_node : nullptr, this, arch_name, nullptr);
     StaticWalk walk(elaborator);
@@ -913,6 +1159,7 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
         }
     }
     delete own;
+    ConstantValues::Get().End();
     VhdlTreeNode::_present_scope = saved_scope;
 }
 
