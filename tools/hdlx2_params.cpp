@@ -16,6 +16,7 @@
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriConstraint.h"
+#include "VeriExprEval_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -114,18 +115,39 @@ void PrintUnitValues(const VeriModule *unit)
     Map *saved_constraints = VeriParamValueTable::GetLocalConstraints();
     VeriParamValueTable::Clear(0);
     std::vector<std::unique_ptr<VeriBaseValue>> values;
+    auto evaluate = [](VeriIdDef *id) -> VeriBaseValue * {
+        VeriIdRef ref(id);
+        ref.SetLinefile(id->GetLinefile());
+        const int64_t own = id->StaticSizeSign(nullptr, nullptr);
+        const int size = own > 0x7fffffff ? 0x7fffffff : own < -0x7fffffff ? -0x7fffffff : (int)own;
+        return ref.FitValueToId(ref.StaticEvaluateSized(size, nullptr, nullptr, 0), id, size, nullptr);
+    };
+    Array params(4);
     MapIterator ids;
     for (ids.First(scope ? scope->GetDeclarations() : nullptr); MapItem *item = ids.Item(); ids.Next()) {
         VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
-        if (!id || !id->IsParam() || id->IsEnumLiteral() || id->GetDeclaringScope() != scope) continue;
+        if (id && id->IsParam() && !id->IsEnumLiteral() && id->GetDeclaringScope() == scope) params.InsertLast(id);
+    }
+    // A long chain of parameters each naming the next is evaluated from its far end first;
+    // the lines keep the declaration order.
+    Array ordered(params);
+    eval_util::DependencyOrder(&ordered);
+    unsigned reordered = 0;
+    for (unsigned i = 0; i < params.Size(); i++) reordered |= ordered.At(i) != params.At(i);
+    for (unsigned i = 0; reordered && i < ordered.Size(); i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(ordered.At(i));
+        if (id->IsTypeParam() || VeriParamValueTable::GetValue(id)) continue;
+        if (VeriBaseValue *value = evaluate(id)) {
+            VeriParamValueTable::Register(id, value, nullptr, 0);
+            values.emplace_back(value);
+        }
+    }
+    for (unsigned i = 0; i < params.Size(); i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(params.At(i));
         VeriBaseValue *value = nullptr;
         if (!id->IsTypeParam()) {
-            VeriIdRef ref(id);
-            ref.SetLinefile(id->GetLinefile());
-            const int64_t own = id->StaticSizeSign(nullptr, nullptr);
-            const int size = own > 0x7fffffff ? 0x7fffffff : own < -0x7fffffff ? -0x7fffffff : (int)own;
-            value = ref.StaticEvaluateSized(size, nullptr, nullptr, 0);
-            value = ref.FitValueToId(value, id, size, nullptr);
+            const VeriBaseValue *known = VeriParamValueTable::GetValue(id);
+            value = known ? known->Copy() : evaluate(id);
         }
         const std::string line = ValueLine(id, value) + "\n";
         std::fwrite(line.data(), 1, line.size(), stdout);

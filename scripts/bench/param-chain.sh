@@ -5,7 +5,9 @@
 # (`parameter p0 = 1; parameter p1 = p0 + 1; ...` in one module): processor seconds of the
 # user's build (build/tools/hdlx2, or BENCH_HDLX2) at each length and the time per link
 # against the shortest. The chain is typed once per link, so the time per link stays flat.
-# Not a test.
+# BENCH_SHAPE=forward takes the chain the other way round (`parameter p0 = p1 + 1; ...`,
+# the last one 1) and elaborates it (--elaborate): each link is evaluated once, from the far
+# end, so the time per link stays flat too. Not a test.
 #
 # BENCH_RUNS (default 3) sets the number of runs; the best is kept. BENCH_COUNT=instructions
 # counts instructions with callgrind instead (for a loaded machine; shorter lengths suit it).
@@ -28,14 +30,26 @@ printf "%-8s %8s %12s %8s %s\n" "links" "$unit" "$per_unit" "ratio" "errors"
 base=""
 for n in "${lengths[@]}"; do
   file="$work/chain$n.sv"
-  awk -v n="$n" 'BEGIN {
-    print "module chain;"
-    print "  parameter p0 = 1;"
-    for (i = 1; i < n; i++) printf "  parameter p%d = p%d + 1;\n", i, i - 1
-    printf "  localparam int last = p%d;\n", n - 1
-    print "endmodule"
-  }' > "$file"
-  best=$(measure "$work" "$tool" -m sv2017 "$file")
+  options=()
+  if [ "${BENCH_SHAPE:-}" = forward ]; then
+    options=(--elaborate)
+    awk -v n="$n" 'BEGIN {
+      print "module chain;"
+      for (i = 0; i < n - 1; i++) printf "  parameter p%d = p%d + 1;\n", i, i + 1
+      printf "  parameter p%d = 1;\n", n - 1
+      print "  localparam int last = p0;"
+      print "endmodule"
+    }' > "$file"
+  else
+    awk -v n="$n" 'BEGIN {
+      print "module chain;"
+      print "  parameter p0 = 1;"
+      for (i = 1; i < n; i++) printf "  parameter p%d = p%d + 1;\n", i, i - 1
+      printf "  localparam int last = p%d;\n", n - 1
+      print "endmodule"
+    }' > "$file"
+  fi
+  best=$(measure "$work" "$tool" -m sv2017 "${options[@]}" "$file")
   errors=$(grep -c ': ERROR: ' "$work/out" || true)
   per=$(awk -v s="$best" -v n="$n" 'BEGIN {printf "%.2f", s / n * 1e6}')
   [ -n "$base" ] || base=$per

@@ -8,7 +8,8 @@ until the plain run takes at least --target seconds more than the start-up. A li
 above --flag are marked "<<" as likely quadratic.
 
 Usage: python3 scripts/fuzz/scaling-sweep.py [--tool BINARY] [--target SECONDS] [--flag RATIO] [--repeat R]
-                                             [--only NAME[,NAME...]] [--options plain,print,var-usage,static,sort,list]
+                                             [--only NAME[,NAME...]] [--options plain,print,var-usage,static,sort,list,
+                                                       elab-static,elaborate]
 """
 
 import argparse
@@ -27,7 +28,11 @@ OPTION_SETS = {
     "static": ["--var-usage=static"],
     "sort": ["--sort"],
     "list": ["-l"],
+    "elab-static": ["--elaborate-static"],
+    "elaborate": ["--elaborate"],
 }
+# The sets run unless --options names others: analysis alone.
+DEFAULT_OPTIONS = ["plain", "print", "var-usage", "static", "sort", "list"]
 
 
 def mod(body, header=""):
@@ -70,6 +75,11 @@ def g_parameters(n):
 
 def g_parameter_uses(n):
     return "v2001", {"t.v": mod("parameter P0 = 1;\n" + lines("parameter P%(j)d = P%(k)d + 1;\n", n))}, []
+
+
+def g_parameter_forward_uses(n):
+    # Each parameter defined by the one declared after it.
+    return "v2001", {"t.v": mod(lines("parameter P%(k)d = P%(j)d + 1;\n", n) + "parameter P%d = 1;" % n)}, []
 
 
 def g_declarations(n):
@@ -880,6 +890,7 @@ CONSTRUCTS = [
     ("ports", g_ports, 2000),
     ("parameters", g_parameters, 2000),
     ("parameter-uses", g_parameter_uses, 2000),
+    ("parameter-forward-uses", g_parameter_forward_uses, 500),
     ("declarations", g_declarations, 2000),
     ("assigns", g_assigns, 2000),
     ("enum-literals", g_enum_literals, 2000),
@@ -1078,7 +1089,8 @@ def main():
     parser.add_argument("--flag", type=float, default=6.0, help="ratio marked as likely quadratic")
     parser.add_argument("--repeat", type=int, default=3, help="runs of each input; the best time counts")
     parser.add_argument("--only", help="comma-separated construct names")
-    parser.add_argument("--options", default=",".join(OPTION_SETS), help="comma-separated option sets")
+    parser.add_argument("--options", default=",".join(DEFAULT_OPTIONS),
+                        help="comma-separated option sets (elab-static and elaborate also elaborate the tops)")
     args = parser.parse_args()
     if not os.access(args.tool, os.X_OK):
         sys.exit(f"fuzz/scaling-sweep.py: no host program at {args.tool}: build it with 'bash scripts/setup.sh', "

@@ -531,4 +531,40 @@ TEST(Hdlx2ConstEval, LongChains)
     EXPECT_EQ(Line(lines, "S"), "param S 32 " + std::string(31, '0') + "x");
 }
 
+// Parameters defined by ones declared after them, in chains thousands long: each link is
+// evaluated once, from the far end, and every value comes out (the walk along the chain ran
+// into the nesting limit and was repeated from every link), also on a 1 MB stack.
+TEST(Hdlx2ConstEval, ChainsOfLaterParameters)
+{
+    const int n = 3000;
+    std::string text = "module top;\n";
+    // F: each the next plus one. D: each the exclusive or of the next two (two paths per link).
+    for (int i = 0; i < n - 1; i++) text += "  parameter F" + std::to_string(i) + " = F" + std::to_string(i + 1) + " + 1;\n";
+    text += "  parameter F" + std::to_string(n - 1) + " = 1;\n";
+    for (int i = 0; i < n - 2; i++)
+        text += "  localparam integer D" + std::to_string(i) + " = D" + std::to_string(i + 1) + " ^ D" +
+                std::to_string(i + 2) + ";\n";
+    text += "  localparam integer D" + std::to_string(n - 2) + " = 5;\n  localparam integer D" + std::to_string(n - 1) +
+            " = 3;\n  wire [F0 - " + std::to_string(n) + ":0] w;\nendmodule\n";
+    std::vector<long long> d(n);
+    d[n - 1] = 3;
+    d[n - 2] = 5;
+    for (int i = n - 3; i >= 0; i--) d[i] = d[i + 1] ^ d[i + 2];
+    const ToolRun run = ParamValues("later", text, "top");
+    EXPECT_EQ(run.status, 0) << run.err.substr(0, 2000);
+    const std::map<std::string, std::string> lines = ParamLines(run.out);
+    EXPECT_EQ(lines.size(), 2u * n);
+    for (int i : {0, 1, n / 2, n - 2}) {
+        EXPECT_EQ(Line(lines, "F" + std::to_string(i)), Int32("F" + std::to_string(i), n - i));
+        EXPECT_EQ(Line(lines, "D" + std::to_string(i)), Int32("D" + std::to_string(i), d[i]));
+    }
+    const std::string path = TempPath("later_small_stack.sv");
+    WriteText(path, text);
+    for (const char *mode : {"--elaborate-static", "--elaborate"}) {
+        const ToolRun small = RunShell("ulimit -s 1024 && '" + ToolPath() + "' -m sv2017 " + mode + " '" + path + "'");
+        EXPECT_EQ(small.status, 0) << mode << "\n" << small.err.substr(0, 2000);
+        EXPECT_EQ((small.out + small.err).find("ERROR"), std::string::npos) << mode << "\n" << small.err.substr(0, 2000);
+    }
+}
+
 } // namespace

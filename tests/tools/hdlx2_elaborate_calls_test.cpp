@@ -316,7 +316,8 @@ TEST(Hdlx2ElaborateCalls, FunctionsWithoutAReturnValueReported)
 // Recursive functions and tasks under an 8 MB stack: 900 nested calls (veri_max_stack_depth)
 // elaborate, one more is refused with the limit named, as is a recursion that never ends (its
 // argument a signal); a smaller limit holds alike. A 1 MB stack runs short before 900 calls:
-// refused too, never a crash, and no function is then said to lack a result.
+// refused too, never a crash, and no function is then said to lack a result; a constant
+// function cut short so is named, with the calls the stack held.
 TEST(Hdlx2ElaborateCalls, RecursionDepthBounded)
 {
     const std::string units =
@@ -345,6 +346,9 @@ TEST(Hdlx2ElaborateCalls, RecursionDepthBounded)
          "stack overflow on recursion of 'f'; limit of 10 was exceeded (VERI-1244)"},
         {"small_stack", "assign y = f(899, a);", {}, "stack overflow on recursion of '", 1024},
         {"small_stack_without_end", "assign y = g(a);", {}, "stack overflow on recursion of '", 1024},
+        // A constant function's recursion that runs out of stack is reported as the function's.
+        {"small_stack_constant", "localparam [31:0] p = g(100000);\n  assign y = p;", {},
+         "ERROR: stack overflow on recursion of 'g'; limit of ", 1024},
     };
     ToolDir dir;
     for (const Case &c : cases) {

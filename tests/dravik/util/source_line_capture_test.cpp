@@ -72,3 +72,25 @@ TEST(SourceLineCaptureTest, CutsOfTheInputReadAlike)
         }
     }
 }
+
+// A line far longer than a chunk, read in many small chunks, is kept whole; the work of a
+// chunk stays in proportion to the chunk (a copy of the whole line per chunk would take
+// minutes here).
+TEST(SourceLineCaptureTest, LongLineInManySmallChunks)
+{
+    const std::string piece = "input p, ";
+    const unsigned pieces = 200000;
+    for (unsigned long longest : {0ul, 16ul}) {
+        SourceLineCapture capture(longest);
+        capture.Capture("module m(\n", 10);
+        for (unsigned i = 0; i < pieces; i++) capture.Capture(piece.data(), piece.size());
+        capture.Capture("q);\nend", 8);
+        std::string whole;
+        for (unsigned i = 0; i < pieces; i++) whole += piece;
+        whole += "q);";
+        if (longest) whole.resize(longest);
+        EXPECT_EQ(LineOf(capture, 2), whole) << "bound " << longest;
+        EXPECT_EQ(LineOf(capture, 3), "end") << "bound " << longest;
+        EXPECT_EQ(LineOf(capture, 1), "<none>") << "bound " << longest;
+    }
+}

@@ -458,24 +458,23 @@ char *hier_tree::_run_text = nullptr;
 
 char *hier_tree::RunText(const Array *veri_tops, const Map *overrides)
 {
-    char *text = nullptr;
+    // One line per top and override, joined once: a run of many tops stays linear.
+    Array lines(veri_tops ? veri_tops->Size() : 1);
     for (unsigned i = 0; veri_tops && i < veri_tops->Size(); i++) {
         const VeriModule *unit = static_cast<const VeriModule *>(veri_tops->At(i));
         if (!unit) continue;
         const VeriLibrary *library = unit->GetLibrary();
-        char *longer = Strings::concat(text ? text : "", "top ", library && library->GetName() ? library->GetName() : "",
-                                       ".", unit->Name() ? unit->Name() : "", "\n");
-        Strings::free(text);
-        text = longer;
+        lines.InsertLast(Strings::concat("top ", library && library->GetName() ? library->GetName() : "", ".",
+                                         unit->Name() ? unit->Name() : "", "\n"));
     }
     MapIterator iter;
     for (iter.First(overrides); MapItem *item = iter.Item(); iter.Next()) {
         const char *name = static_cast<const char *>(item->Key());
         const char *value = static_cast<const char *>(item->Value());
-        char *longer = Strings::concat(text ? text : "", name ? name : "#", "=", value ? value : "", "\n");
-        Strings::free(text);
-        text = longer;
+        lines.InsertLast(Strings::concat(name ? name : "#", "=", value ? value : "", "\n"));
     }
+    char *text = Strings::join(&lines);
+    for (unsigned i = 0; i < lines.Size(); i++) Strings::free(static_cast<const char *>(lines.At(i)));
     return text;
 }
 

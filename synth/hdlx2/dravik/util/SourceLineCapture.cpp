@@ -7,30 +7,44 @@
 
 void SourceLineCapture::Capture(const char *data, unsigned long count)
 {
-    // The unfinished last line of the text before: what follows its last newline.
-    const char *open = _text;
-    if (_text)
-        for (const char *p = _text + _length; p > _text; p--)
-            if (p[-1] == '\n') {
-                open = p;
-                break;
-            }
-    unsigned long open_length = _text ? (unsigned long)(_text + _length - open) : 0;
+    ForgetSplit();
+    const unsigned first_line = _text ? _first_line + _newlines : 1;
+    // The unfinished last line of the text before moves to the front; a line longer than a
+    // chunk is already there and stays put, so that it is not copied again with every chunk.
+    unsigned long open_length = _text ? _length - _open : 0;
     // Characters past the bound are dropped from their line anyway.
     if (_longest && open_length > _longest) open_length = _longest;
-    const unsigned first_line = _text ? _first_line + _newlines : 1;
-    char *text = Strings::allocate(open_length + count);
-    if (open_length) memcpy(text, open, open_length);
-    if (count) memcpy(text + open_length, data, count);
-    text[open_length + count] = 0;
+    if (open_length && _open) memmove(_text, _text + _open, open_length);
+    const unsigned long length = open_length + count;
+    if (!_text || length > _capacity) {
+        unsigned long capacity = _capacity ? _capacity : 64;
+        while (capacity < length) capacity *= 2;
+        char *text = Strings::allocate(capacity);
+        if (open_length) memcpy(text, _text, open_length);
+        Strings::free(_text);
+        _text = text;
+        _capacity = capacity;
+    }
+    if (count) memcpy(_text + open_length, data, count);
+    _text[length] = 0;
     unsigned newlines = 0;
-    for (const char *p = data, *end = data + count; (p = (const char *)memchr(p, '\n', (unsigned long)(end - p))); p++)
+    unsigned long open = 0;
+    for (const char *p = data, *end = data + count; (p = (const char *)memchr(p, '\n', (unsigned long)(end - p))); p++) {
         newlines++;
-    Clear();
-    _text = text;
-    _length = open_length + count;
+        open = open_length + (unsigned long)(p + 1 - data);
+    }
+    _length = length;
+    _open = open;
     _newlines = newlines;
     _first_line = first_line;
+}
+
+void SourceLineCapture::ForgetSplit()
+{
+    Strings::free(_split);
+    _split = nullptr;
+    delete _lines;
+    _lines = nullptr;
 }
 
 void SourceLineCapture::Split() const
@@ -64,13 +78,12 @@ const char *SourceLineCapture::Line(unsigned number) const
 
 void SourceLineCapture::Clear()
 {
-    Strings::free(_split);
-    _split = nullptr;
-    delete _lines;
-    _lines = nullptr;
+    ForgetSplit();
     Strings::free(_text);
     _text = nullptr;
+    _capacity = 0;
     _length = 0;
+    _open = 0;
     _newlines = 0;
     _first_line = 0;
 }

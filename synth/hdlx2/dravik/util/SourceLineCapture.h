@@ -27,10 +27,13 @@ public:
 
 private:
     void Split() const;
+    void ForgetSplit();
 
     unsigned long _longest;
     char *_text = nullptr;      // the open line before the chunk, then the chunk, as read
+    unsigned long _capacity = 0;  // characters _text holds before its terminator
     unsigned long _length = 0;  // of _text
+    unsigned long _open = 0;    // where _text's unfinished last line begins
     unsigned _newlines = 0;     // in _text
     unsigned _first_line = 0;   // the number of _text's first line
     mutable char *_split = nullptr;   // _text's lines, each ended by a NUL (made by Split)

@@ -8,6 +8,7 @@
 #include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
+#include "VeriExprEval_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -200,11 +201,17 @@ unsigned VeriPseudoTreeNode::RegisterParameterValues()
     _values = new Array(4);
     VeriStaticElaborator *elaborator = VeriStaticElaborator::GetCurrent();
     unsigned ok = 1;
+    Array params(4);
     MapIterator ids;
     for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
         VeriIdDef *id = static_cast<VeriIdDef *>(const_cast<void *>(item->Value()));
-        if (!id || !id->IsParam() || id->IsEnumLiteral() || id->IsTypeParam() || id->GetDeclaringScope() != scope)
-            continue;
+        if (id && id->IsParam() && !id->IsEnumLiteral() && !id->IsTypeParam() && id->GetDeclaringScope() == scope)
+            params.InsertLast(id);
+    }
+    // A long chain of parameters each naming the next is evaluated from its far end.
+    eval_util::DependencyOrder(&params);
+    for (unsigned i = 0; i < params.Size(); i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(params.At(i));
         VeriBaseValue *value = nullptr;
         if (const VeriBaseValue *given = elaborator ? elaborator->TakeGivenValue(id) : nullptr) {
             value = given->Copy();

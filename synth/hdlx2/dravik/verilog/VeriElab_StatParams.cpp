@@ -3,6 +3,7 @@
 // every parameter evaluated under them, one copy of the unit per distinct value set (equal
 // sets share it) under a unique name, and the instantiations re-pointed at their units.
 #include "VeriStaticElaborator.h"
+#include "VeriExprEval_Util.h"
 
 #include <cstdio>
 #include <cstring>
@@ -1892,9 +1893,15 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
     }
     // The other parameters from their defaults.
     Array own_values(count ? count : 1);
-    for (unsigned i = 0; i < count && MessagePrinter::ErrorCount() == errors_before; i++) {
+    Array defaults(count ? count : 1);
+    for (unsigned i = 0; i < count; i++) {
         VeriIdDef *param = static_cast<VeriIdDef *>(params->At(i));
-        if (!param || param->IsTypeParam() || values->At(i)) continue;
+        if (param && !param->IsTypeParam() && !values->At(i)) defaults.InsertLast(param);
+    }
+    // A long chain of defaults each naming the next is evaluated from its far end.
+    eval_util::DependencyOrder(&defaults);
+    for (unsigned i = 0; i < defaults.Size() && MessagePrinter::ErrorCount() == errors_before; i++) {
+        VeriIdDef *param = static_cast<VeriIdDef *>(defaults.At(i));
         if (!param->GetInitialValue()) {
             param->Error("parameter '%s' has no actual or default value", param->Name() ? param->Name() : "");
             break;

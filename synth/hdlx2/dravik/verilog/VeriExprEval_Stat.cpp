@@ -8,6 +8,7 @@
 #include "Array.h"
 #include "Map.h"
 #include "RuntimeVariables.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
 #include "VeriConstVal.h"
@@ -22,6 +23,7 @@
 #include "VeriStaticElaborator.h"
 #include "VeriTokens.h"
 #include "VeriUtil_Stat.h"
+#include "VeriVisitor.h"
 
 using eval_util::Magnitude;
 
@@ -612,7 +614,100 @@ VeriConstraint *ConstraintOf(const VeriIdDef *id, VeriConstEvalFrame *frame, Ver
     return type;
 }
 
+// The references of an expression to parameters that have no value yet and are not under
+// evaluation.
+class UnvaluedParamRefs : public VeriVisitor {
+public:
+    Array refs{4};
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        const VeriIdDef *id = node.GetId();
+        if (id && id->IsParam() && !id->IsTypeParam() && !id->HasRecursionGuard() && id->GetInitialValue() &&
+            !VeriParamValueTable::GetValue(id))
+            refs.InsertLast(&node);
+        VeriVisitor::VisitIdRef(node);
+    }
+};
+
+// Deeper than this, a chain of parameters each named by the value of the one before is
+// evaluated from its far end first.
+constexpr unsigned kFarEndDepth = 64;
+
+// Walks from each parameter of the roots (VeriIdDef *) through the references of the values
+// to unvalued parameters, each parameter once, with a stack of its own (the chains may be
+// any length), and appends each reference reached (for a root: the root itself, when roots
+// are wanted) after those its value reaches. Answers the depth of the deepest chain.
+unsigned FarEndsFirst(const Array &roots, unsigned with_roots, Array *order)
+{
+    struct Level {
+        const void *entry;  // the reference that led here, or the root
+        UnvaluedParamRefs deps;
+        unsigned next = 0;
+    };
+    Set seen(POINTER_HASH, 16);
+    Array path(16);
+    unsigned deepest = 0;
+    auto enter = [&](const VeriIdDef *id, const void *entry) {
+        seen.Insert(id);
+        Level *level = new Level;
+        level->entry = entry;
+        id->GetInitialValue()->Accept(level->deps);
+        path.InsertLast(level);
+        if (path.Size() > deepest) deepest = path.Size();
+    };
+    for (unsigned r = 0; r < roots.Size(); r++) {
+        const VeriIdDef *root = static_cast<const VeriIdDef *>(roots.At(r));
+        if (!root || seen.Get(root) || !root->GetInitialValue()) continue;
+        enter(root, with_roots ? root : nullptr);
+        while (path.Size()) {
+            Level *level = static_cast<Level *>(path.GetLast());
+            if (level->next < level->deps.refs.Size()) {
+                const VeriIdRef *ref = static_cast<const VeriIdRef *>(level->deps.refs.At(level->next++));
+                if (!seen.Get(ref->GetId())) enter(ref->GetId(), ref);
+                continue;
+            }
+            if (level->entry) order->InsertLast(const_cast<void *>(level->entry));
+            path.RemoveLast();
+            delete level;
+        }
+    }
+    return deepest;
+}
+
+// The references through which the value of the parameter reaches other unvalued
+// parameters, far ends first, when such a chain is deeper than kFarEndDepth; none otherwise.
+void ChainFromFarEnd(const VeriIdDef *param, Array *order)
+{
+    Array roots(1);
+    roots.InsertLast(const_cast<VeriIdDef *>(param));
+    if (FarEndsFirst(roots, 0, order) <= kFarEndDepth) order->Reset();
+}
+
 } // namespace
+
+void eval_util::DependencyOrder(Array *params)
+{
+    if (!params || params->Size() < 2) return;
+    Array order(params->Size());
+    if (FarEndsFirst(*params, 1, &order) <= kFarEndDepth) return;
+    // The parameters of the list in the order found; those reached outside it are left to
+    // their readers.
+    Set listed(POINTER_HASH, params->Size());
+    for (unsigned i = 0; i < params->Size(); i++) listed.Insert(params->At(i));
+    Array ordered(params->Size());
+    Set placed(POINTER_HASH, params->Size());
+    for (unsigned i = 0; i < order.Size(); i++) {
+        void *entry = order.At(i);
+        const VeriIdDef *id = listed.Get(entry) ? static_cast<const VeriIdDef *>(entry)
+                                                : static_cast<const VeriIdRef *>(entry)->GetId();
+        if (id && listed.Get(id) && placed.Insert(id)) ordered.InsertLast(const_cast<VeriIdDef *>(id));
+    }
+    // Those without a value to walk keep their places after the others.
+    for (unsigned i = 0; i < params->Size(); i++)
+        if (!params->At(i) || placed.Insert(params->At(i))) ordered.InsertLast(params->At(i));
+    params->Reset();
+    for (unsigned i = 0; i < ordered.Size(); i++) params->InsertLast(ordered.At(i));
+}
 
 VeriBaseValue *VeriIdRef::StaticEvaluate(int size, VeriConstEvalFrame *frame, VeriConstraint *target,
                                          unsigned quiet) const
@@ -704,6 +799,25 @@ VeriBaseValue *VeriIdRef::StaticEvaluate(int size, VeriConstEvalFrame *frame, Ve
                 value = FitValueToId(value, id, eval_util::ToSize(own), frame);
                 delete made;
                 return FitValueToId(value, id, size, frame);
+            }
+            // A long chain of parameters is evaluated from its far end, each link once, inside
+            // one level that keeps the answers: this one then reads its neighbour's kept value,
+            // where a walk along the chain would run into the nesting limit.
+            struct OuterLevel {
+                unsigned entered = 0;
+                ~OuterLevel()
+                {
+                    if (entered) eval_util::ParamNesting::Leave();
+                }
+            } outer;
+            if (!frame && !eval_util::ParamNesting::Nested()) {
+                Array far(2);
+                ChainFromFarEnd(id, &far);
+                if (far.Size() && eval_util::ParamNesting::Enter(this, id->Name())) {
+                    outer.entered = 1;
+                    for (unsigned i = 0; i < far.Size(); i++)
+                        delete static_cast<const VeriIdRef *>(far.At(i))->StaticEvaluate(0, nullptr, nullptr, quiet);
+                }
             }
             if (!eval_util::ParamNesting::Enter(this, id->Name())) {
                 delete made;

@@ -66,6 +66,12 @@ unsigned TooWide(uint64_t width, const VeriTreeNode *node);
 enum CastKind { CAST_SIZE, CAST_SIGNED, CAST_UNSIGNED, CAST_CONST, CAST_TYPE };
 CastKind CastKindOf(const VeriExpression *target);
 
+// Puts the parameters (VeriIdDef *) in an order to evaluate and register their values one
+// by one: when the value of one reaches others of the list through a chain of parameters
+// without values deeper than 64, each follows those its value reaches; otherwise the order
+// stays.
+void DependencyOrder(Array *params);
+
 // The nesting of parameter values evaluated from their declarations inside one another,
 // bounded as the recursion of constant functions is (veri_max_stack_depth).
 class ParamNesting {

@@ -34,6 +34,7 @@
 #include "VeriElab_SysTasks.h"
 #include "VeriStatement.h"
 #include "VeriElab_Util.h"
+#include "VeriExprEval_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -772,9 +773,13 @@ unsigned IsTypedParameter(const VeriIdDef *id)
 // parameter that stands for a class, by its override or its default, goes into classes.
 void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *values, Array *types, Map *classes = nullptr)
 {
-    const Array *params = unit->GetParameters();
-    for (unsigned i = 0; params && i < params->Size(); i++) {
-        VeriIdDef *id = static_cast<VeriIdDef *>(params->At(i));
+    const Array *declared = unit->GetParameters();
+    if (!declared) return;
+    // A long chain of parameters each naming the next is evaluated from its far end.
+    Array params(*declared);
+    eval_util::DependencyOrder(&params);
+    for (unsigned i = 0; i < params.Size(); i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(params.At(i));
         if (!id) continue;
         const VeriExpression *actual =
             overrides && id->Name() ? static_cast<const VeriExpression *>(overrides->GetValue(id->Name())) : nullptr;

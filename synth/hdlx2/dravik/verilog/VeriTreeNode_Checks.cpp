@@ -60,21 +60,6 @@ unsigned VeriNode::MeasureStack(uintptr_t here)
     return here >= _stack_bound ? 1 : 0;
 }
 
-unsigned VeriNode::RefuseDeepWalk(const VeriTreeNode *at, const char *what)
-{
-    _deep_walk_refusals++;
-    if (_deep_walk_reported || !at) return 0;
-    _deep_walk_reported = 1;
-    if (!what) {
-        const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(at);
-        what = !item ? "expression" : item->IsStatement() ? "statement" : "module item";
-    }
-    at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", what, static_cast<int>(kMaxWalkDepth));
-    return 0;
-}
-
-// ---- Recursion guard of subprogram elaboration ----
-
 namespace {
 
 // The subprograms whose bodies are being elaborated, innermost last; null when empty.
@@ -86,7 +71,41 @@ uint32_t func_report_threshold = 0;
 
 constexpr uint32_t kInitialReportThreshold = 100000;
 
+// The innermost subprogram being elaborated when it is active more than once (a recursion);
+// null otherwise.
+const VeriIdDef *RecursingSubprogram()
+{
+    const unsigned size = _func_stack ? _func_stack->Size() : 0;
+    const VeriIdDef *innermost = size ? static_cast<const VeriIdDef *>(_func_stack->At(size - 1)) : nullptr;
+    if (!innermost || !innermost->Name()) return nullptr;
+    for (unsigned i = 0; i + 1 < size; i++)
+        if (_func_stack->At(i) == innermost) return innermost;
+    return nullptr;
+}
+
 } // namespace
+
+unsigned VeriNode::RefuseDeepWalk(const VeriTreeNode *at, const char *what)
+{
+    _deep_walk_refusals++;
+    if (_deep_walk_reported || !at) return 0;
+    _deep_walk_reported = 1;
+    // A recursion of a subprogram that ran out of stack before its depth limit is that
+    // subprogram's: it is named, with the calls the stack held.
+    if (const VeriIdDef *recursing = RecursingSubprogram()) {
+        recursing->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", recursing->Name(),
+                         static_cast<int>(_func_stack->Size()));
+        return 0;
+    }
+    if (!what) {
+        const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(at);
+        what = !item ? "expression" : item->IsStatement() ? "statement" : "module item";
+    }
+    at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", what, static_cast<int>(kMaxWalkDepth));
+    return 0;
+}
+
+// ---- Recursion guard of subprogram elaboration ----
 
 unsigned VeriNode::PushFuncStack(VeriIdDef *subprogram)
 {
