@@ -1065,6 +1065,57 @@ TEST(MapTest, KeysStayFoundAcrossChainChanges)
     }
 }
 
+// Removal by a key equal to an entry's (another copy of the text, or another case where case
+// is ignored) takes the newest entry of that key out, wherever it lies in its chain: the
+// chain's first entry, its last or one between, with or without a bucket table.
+TEST(MapTest, RemoveByEqualKeyTakesTheNewestEntryFromAnyPlaceInItsChain)
+{
+    struct Row {
+        unsigned kind;
+        unsigned count;        // keys k0, k1, ... (k1 twice, the second newer)
+        unsigned chain_shift;  // long chains: most keys share one
+    } rows[] = {
+        {STRING_HASH, 4, 0}, {STRING_HASH, 40, 0}, {STRING_HASH, 40, 7}, {STRING_NOCASE_HASH, 40, 7},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::to_string(row.kind) + " " + std::to_string(row.count) + " " + std::to_string(row.chain_shift));
+        std::vector<std::string> texts;
+        for (unsigned i = 0; i < row.count; i++) texts.push_back("k" + std::to_string(i));
+        Map map(row.kind);
+        map.ShareChains(row.chain_shift);
+        for (unsigned i = 0; i < row.count; i++) map.Insert(texts[i].c_str(), Num(i + 1));
+        map.Insert(texts[1].c_str(), Num(100), 0, 1);
+        std::vector<void *> expected(row.count);
+        for (unsigned i = 0; i < row.count; i++) expected[i] = Num(i + 1);
+        expected[1] = Num(100);
+        const unsigned last = row.count - 1;
+        // The newer k1, the oldest key, the newest, one between, the older k1, an absent key.
+        struct Step {
+            unsigned index;
+            void *then;  // the key's value afterwards
+        } steps[] = {{1, Num(2)}, {0, nullptr}, {last, nullptr}, {row.count / 2, nullptr}, {1, nullptr}};
+        unsigned size = row.count + 1;
+        for (const Step &step : steps) {
+            std::string equal = texts[step.index];
+            if (row.kind == STRING_NOCASE_HASH) equal[0] = 'K';
+            ASSERT_EQ(map.Remove(equal.c_str()), 1u) << equal;
+            expected[step.index] = step.then;
+            EXPECT_EQ(map.Size(), --size) << equal;
+            for (unsigned i = 0; i < row.count; i++) EXPECT_EQ(map.GetValue(texts[i].c_str()), expected[i]) << equal << " " << i;
+        }
+        EXPECT_EQ(map.Remove("k"), 0u);
+        EXPECT_EQ(map.Remove(texts[0].c_str()), 0u);
+        EXPECT_EQ(map.Size(), size);
+        // What stays is walked in insertion order.
+        std::vector<void *> walk, kept;
+        MapIterator iter;
+        for (iter.First(&map); MapItem *item = iter.Item(); iter.Next()) walk.push_back(item->Value());
+        for (unsigned i = 0; i < row.count; i++)
+            if (expected[i]) kept.push_back(expected[i]);
+        EXPECT_EQ(walk, kept);
+    }
+}
+
 TEST(MapTest, SharedChainsShrinkTheBucketTableOnly)
 {
     // 26 slots: 26 chains of one slot, else (26 >> shift) | 1 chains; a shift of 8 or

@@ -120,6 +120,41 @@ TEST_F(MergeTest, ResolvingANetlistDeletesRingMembersDuringTheWalk)
     EXPECT_NE(nullptr, top.GetNet(nets[4]->Name()));
 }
 
+// A netlist resolved once is walked again only when a ring may have formed since: rings
+// joined after the walk, and nets brought in on a ring joined before it, are resolved too.
+TEST_F(MergeTest, ResolvingAgainFindsRingsFormedOrBroughtInSince)
+{
+    struct Row {
+        const char *what;
+        unsigned join_before_walk;  // the two nets are joined in the other netlist first
+    } rows[] = {
+        {"joined after the walk", 0},
+        {"joined elsewhere before the walk, then moved in", 1},
+    };
+    for (const Row &row : rows) {
+        Netlist top("top", 0);
+        Netlist other("other", 0);
+        top.AddNet(new Net("kept", Loc(1)));
+        Net *p = other.AddNet(new Net("p", 0));
+        Net *q = other.AddNet(new Net("q", Loc(2)));
+        if (row.join_before_walk) p->Merge(q);
+        top.ResolveWiredNets();
+        other.RemoveNet(p);
+        other.RemoveNet(q);
+        top.AddNet(p);
+        top.AddNet(q);
+        if (!row.join_before_walk) p->Merge(q);
+        ASSERT_EQ(3u, top.NumOfNets()) << row.what;
+        top.ResolveWiredNets();
+        EXPECT_EQ(2u, top.NumOfNets()) << row.what;
+        EXPECT_EQ(q, top.GetNet("q")) << row.what;
+        EXPECT_EQ(0u, q->IsWired()) << row.what;
+        // Nothing joined since: the second walk leaves the netlist as it is.
+        top.ResolveWiredNets();
+        EXPECT_EQ(2u, top.NumOfNets()) << row.what;
+    }
+}
+
 // Resolving moves the references of the members it deletes one at a time while a pass
 // watches instance changes, and all at once otherwise: either way the representative ends
 // with the same references in the same order, the same driver and the same counts.

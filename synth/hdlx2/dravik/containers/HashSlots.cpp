@@ -302,6 +302,27 @@ unsigned HashSlotTable<Item, A>::Unlink(Item *slot)
 }
 
 template <class Item, bool A>
+Item *HashSlotTable<Item, A>::FindAndUnlink(const void *key)
+{
+    if (!_buckets) return Find(key);
+    const unsigned hash = HashOf(key);
+    // A string key of another hash is passed over unread, as FindString passes it.
+    const bool by_string = _key_kind == KEYS_BY_STRING;
+    Item **head = &_buckets[hash % NumChains()];
+    Item *previous = nullptr;
+    for (Item *p = *head; p; previous = p, p = SlotOfLink(p->_next)) {
+        if ((by_string && p->_hash != hash) || !Matches(key, p)) continue;
+        if (previous) {
+            previous->_next = p->_next;
+        } else {
+            *head = SlotOfLink(p->_next);
+        }
+        return p;
+    }
+    return nullptr;
+}
+
+template <class Item, bool A>
 void HashSlotTable<Item, A>::Rekey(Item *slot, const void *key)
 {
     Unlink(slot);

@@ -98,6 +98,9 @@ protected:
     }
     // Unlinks a live slot from its chain; 0 when it is not in the chain of its key.
     unsigned Unlink(Item *slot);
+    // Find and Unlink in one walk of the key's chain: the first live slot of the key in lookup
+    // order, out of its chain (still live, for FreeSlot), or null.
+    Item *FindAndUnlink(const void *key);
     // Gives a live slot another key (absent from the table): it leaves its chain and joins
     // the front of the new key's one, keeping its place in walks.
     void Rekey(Item *slot, const void *key);

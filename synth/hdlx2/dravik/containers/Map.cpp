@@ -82,9 +82,10 @@ MapItem *Map::GetNextSameKeyItem(const MapItem *item) const
 
 unsigned Map::Remove(const void *key)
 {
-    MapItem *slot = Find(key);
+    MapItem *slot = FindAndUnlink(key);
     if (!slot) return 0;
-    return RemoveItem(slot);
+    FreeSlot(slot);
+    return 1;
 }
 
 unsigned Map::RemoveItem(const MapItem *item)

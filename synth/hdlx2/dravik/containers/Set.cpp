@@ -109,9 +109,9 @@ void Set::RemoveSlot(SetItem *slot)
 
 unsigned Set::Remove(const void *key)
 {
-    SetItem *slot = Find(key);
+    SetItem *slot = FindAndUnlink(key);
     if (!slot) return 0;
-    RemoveSlot(slot);
+    FreeSlot(slot);
     return 1;
 }
 

@@ -160,6 +160,8 @@ Map *port_sets = nullptr;
 
 } // namespace
 
+unsigned long Net::_ring_joins = 0;
+
 // ---- Construction and destruction ----
 
 Net::Net(const char *name, LineFileWord linefile)
@@ -848,6 +850,7 @@ Net *Net::Merge(Net *other, LineFileWord linefile)
     Net *theirs = other->WiredNext();
     SetWired(theirs ? theirs : other);
     other->SetWired(mine ? mine : this);
+    _ring_joins++;
     return this;
 }
 

@@ -167,6 +167,9 @@ public:
     Net *MergeWired(Net *other, unsigned wire_type, LineFileWord linefile = 0);
     // Collapses the ring into one representative net and returns it.
     Net *ResolveWired();
+    // The number of Merge joins made so far in the process: a netlist whose nets were all
+    // resolved at one count holds no ring while the count stands.
+    static unsigned long RingJoins() { return _ring_joins; }
     void DetachWiredRing();
     Net *FindUserNetInRing() const;
 
@@ -228,6 +231,8 @@ private:
     // Set once the net has a set of ports in the side table.
     unsigned char _has_ports = 0;
     NetRefList _portrefs;
+
+    static unsigned long _ring_joins;
 };
 
 class WideNet : public Net {

@@ -758,6 +758,8 @@ Net *Netlist::AddNet(Net *net)
     if (!net) return nullptr;
     DRAVIK_ASSERT(!net->Owner());
     if (net->Owner()) return net;
+    // A net that comes in on a ring (moved from elsewhere) is one the last walk did not see.
+    if (net->IsWired()) _rings_resolved_at = ~0UL;
     // A name free in both tables (the usual case) is hashed once for the look-ups and the entry.
     const char *name = net->Name();
     if (!name) {
@@ -1287,11 +1289,14 @@ unsigned Netlist::EffectiveSize(const Array *nets, unsigned is_signed)
 void Netlist::ResolveWiredNets()
 {
     if (!_nets) return;
+    const unsigned long joins = Net::RingJoins();
+    if (joins == _rings_resolved_at) return;
     // Resolving deletes ring members (possibly the current net); the walk skips them.
     MapIterator iter;
     for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
         static_cast<Net *>(item->Value())->ResolveWired();
     }
+    _rings_resolved_at = joins;
 }
 
 // ---- Virtual cell queries ----

@@ -366,6 +366,9 @@ private:
     // digits), which are free of all three.
     unsigned _inst_names_like_counted = 0;
     unsigned _port_positions = 0;
+    // Net::RingJoins() when a walk last resolved every net here (none yet: no count), so
+    // that resolving again before another join walks nothing.
+    unsigned long _rings_resolved_at = ~0UL;
 
     static Netlist *_present_design;
 };

@@ -304,8 +304,8 @@ public:
     static Net *X() { return _x; }
     static Net *Z() { return _z; }
     // The net is one of the four constant nets; the net is the x or the z net.
-    static unsigned IsConstantNet(const Net *net);
-    static unsigned IsXOrZNet(const Net *net);
+    static unsigned IsConstantNet(const Net *net) { return net && (net == _gnd || net == _pwr || net == _x || net == _z); }
+    static unsigned IsXOrZNet(const Net *net) { return net && (net == _x || net == _z); }
     // The net's driver is a bit-level or a word-level flip-flop.
     static unsigned IsDrivenByFlipFlop(const Net *net);
     // What net carries where select is side (0 or 1): through the multiplexers that drive it

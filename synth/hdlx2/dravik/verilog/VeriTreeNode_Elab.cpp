@@ -51,7 +51,10 @@ void db_node_static_object_type::RestoreGlobals(const db_node_static_object_type
 
 namespace {
 
-unsigned PreserveX() { return RuntimeVariables::GetInt("veri_preserve_x"); }
+RuntimeInt s_preserve_x("veri_preserve_x");
+RuntimeInt s_preserve_user_nets("veri_preserve_user_nets");
+
+unsigned PreserveX() { return s_preserve_x.Get(); }
 
 // a is the inverse of b: one is the output of an inverter of the other.
 unsigned AreComplements(const Net *a, const Net *b)
@@ -221,7 +224,7 @@ Net *VeriTreeNode::MuxNets(Net *d0, Net *d1, Net *s) const
     const unsigned preserve_x = PreserveX();
     if (d0 == _x && !preserve_x) return d1;
     if (d1 == _x && !preserve_x) return d0;
-    if (!RuntimeVariables::GetInt("veri_preserve_user_nets")) {
+    if (!s_preserve_user_nets.Get()) {
         // An input made by a multiplexer under this select (or its complement) passes the
         // one input that side of the select reaches: code that writes a value under c and
         // again under !c keeps nothing from before.
@@ -244,13 +247,6 @@ Net *VeriTreeNode::MuxNets(Net *d0, Net *d1, Net *s) const
 }
 
 // ---- Classification and matching ----
-
-unsigned VeriNode::IsConstantNet(const Net *net)
-{
-    return net && (net == _gnd || net == _pwr || net == _x || net == _z);
-}
-
-unsigned VeriNode::IsXOrZNet(const Net *net) { return net && (net == _x || net == _z); }
 
 Net *VeriNode::PassedUnderSelect(Net *net, const Net *select, unsigned side)
 {

@@ -250,8 +250,10 @@ unsigned DistinctPlainBits(const VeriNonConstVal *b, const Netlist *netlist)
 // joins a run of an adder cell. flags[i] is set for those.
 void AdderReadBits(const VeriNonConstVal *a, unsigned width, char *flags)
 {
-    const unsigned simplify = !RuntimeVariables::GetInt("veri_do_not_optimize_adder");
-    const unsigned incrementor = RuntimeVariables::GetInt("veri_minimize_incrementor");
+    static RuntimeInt do_not_optimize_adder("veri_do_not_optimize_adder");
+    static RuntimeInt minimize_incrementor("veri_minimize_incrementor");
+    const unsigned simplify = !do_not_optimize_adder.Get();
+    const unsigned incrementor = minimize_incrementor.Get();
     // The carry into the bit where it is known and may equal a bit of a (an inverted bit as
     // the carry equals none and folds nothing).
     Net *carry = VeriNode::Pwr();
@@ -278,7 +280,8 @@ void InvertSubtrahend(const VeriNonConstVal *a, VeriNonConstVal *b, const VeriTr
 {
     Netlist *netlist = Present();
     const unsigned width = b->Size();
-    if (!netlist || width != a->Size() || !RuntimeVariables::GetInt("db_cse") || netlist->GetAtt(" package") ||
+    static RuntimeInt cse("db_cse");
+    if (!netlist || width != a->Size() || !cse.Get() || netlist->GetAtt(" package") ||
         !DistinctPlainBits(b, netlist)) {
         VeriNonConstVal::Inversion(b, from);
         return;
@@ -416,8 +419,10 @@ VeriNonConstVal *VeriNonConstVal::Addition(VeriNonConstVal *a, VeriNonConstVal *
         const unsigned overflow = (l > 0 && r > 0 && wrapped <= 0) || (l < 0 && r < 0 && wrapped >= 0);
         if (!overflow) return Folded(wrapped, a, b);
     }
-    const unsigned simplify = !RuntimeVariables::GetInt("veri_do_not_optimize_adder") || (a->IsConstant() && b->IsConstant());
-    const unsigned incrementor = RuntimeVariables::GetInt("veri_minimize_incrementor");
+    static RuntimeInt do_not_optimize_adder("veri_do_not_optimize_adder");
+    static RuntimeInt minimize_incrementor("veri_minimize_incrementor");
+    const unsigned simplify = !do_not_optimize_adder.Get() || (a->IsConstant() && b->IsConstant());
+    const unsigned incrementor = minimize_incrementor.Get();
     const unsigned width = a->Size();
     // A run of 0 + 1 bits (a narrow operand extended beside a constant that extends with
     // ones, as in `b - k` at a wider context) inverts the same carry at every bit: an

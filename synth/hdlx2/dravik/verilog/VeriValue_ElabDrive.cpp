@@ -237,7 +237,8 @@ void VeriNonConstVal::DriveNets(VeriValue *source, unsigned net_type, unsigned v
     if (!nets) return;
     nets->Resize(n);
     const unsigned wired = net_type == VERI_WAND || net_type == VERI_WOR || net_type == VERI_TRIAND || net_type == VERI_TRIOR;
-    const unsigned break_loops = RuntimeVariables::GetInt("veri_break_loops") != 0;
+    static RuntimeInt break_loops_setting("veri_break_loops");
+    const unsigned break_loops = break_loops_setting.Get() != 0;
     const unsigned shared = wired ? 0 : SharesLogic(nets);
     LineFileWord linefile = from ? from->GetLinefile() : 0;
     for (unsigned i = 0; i < n; i++) {

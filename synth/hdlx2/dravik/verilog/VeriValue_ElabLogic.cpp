@@ -87,7 +87,8 @@ Net *ReductionCell(unsigned oper, const Array *inputs, const VeriTreeNode *from)
     Netlist *netlist = Present();
     const unsigned type = ReductionCellType(oper);
     const LineFileWord at = from->Linefile();
-    const unsigned share = netlist && RuntimeVariables::GetInt("db_cse") && !netlist->GetAtt(" package");
+    static RuntimeInt cse("db_cse");
+    const unsigned share = netlist && cse.Get() && !netlist->GetAtt(" package");
     Map *refs = share ? ReductionsOf(netlist) : nullptr;
     if (Net *out = refs ? KnownReductionOutput(refs, type, inputs, netlist) : nullptr) {
         Instance *cell = out->Driver();

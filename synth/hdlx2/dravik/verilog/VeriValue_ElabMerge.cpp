@@ -192,7 +192,8 @@ VeriNonConstVal *VeriNonConstVal::MergeNetsUnderCondition(VeriNonConstVal *one, 
     // A bit made by a multiplexer under this select (or its complement) takes the input that
     // side of the select reaches: a value written under c and again under !c keeps nothing
     // from before.
-    if (!RuntimeVariables::GetInt("veri_preserve_user_nets")) {
+    static RuntimeInt preserve_user_nets("veri_preserve_user_nets");
+    if (!preserve_user_nets.Get()) {
         for (unsigned i = 0; i < one->Size(); i++) {
             one->GetNets()->Insert(i, PassedUnderSelect(NetAt(one, i), select, 1));
             zero->GetNets()->Insert(i, PassedUnderSelect(NetAt(zero, i), select, 0));
