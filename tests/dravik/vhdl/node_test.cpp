@@ -160,7 +160,9 @@ TEST_F(VhdlNodeTest, DeclaredNamesAreLoweredAndNonGraphicBytesReported)
         VhdlIdDef id(Strings::dup(row.written));
         EXPECT_STREQ(id.Name(), row.held);
         EXPECT_STREQ(id.OrigName(), row.written);
-        if (!strcmp(row.written, row.held)) EXPECT_EQ(id.OrigName(), id.Name());
+        if (!strcmp(row.written, row.held)) {
+            EXPECT_EQ(id.OrigName(), id.Name());
+        }
         const std::string text = std::string("extended identifier '") + row.written + "' contains non-graphic character ";
         std::vector<std::string> reported;
         for (const RecordedMessage &message : RecordedMessages()) {
