@@ -707,6 +707,36 @@ TEST(Hdlx2ElaborateHier, HeaderPortExpressions)
     EXPECT_TRUE(ReadFile(dir.File("const_net.v")).empty());
 }
 
+// Unnamed entries of a port list, a concatenation (of outputs, of inputs) or a select of an
+// identifier, are ports in their positions: instances by position connect them, a select of
+// all of an identifier's bits keeps its name, and units of other parameter values get their
+// own. Icarus gives the same traces for source and netlist.
+TEST(Hdlx2ElaborateHier, UnnamedPortExpressions)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    ToolDir dir;
+    WriteFile(dir.File("up.v"), "module addc #(parameter W = 2) (a[W:1], {cin, b}, {co, s}, w[W-1:0]);\n"
+                                "  input [W+1:0] a; input [W-1:0] b; input cin;\n"
+                                "  output co; output [W-1:0] s; input [W-1:0] w;\n"
+                                "  assign {co, s} = a[W:1] + b - w + cin;\n"
+                                "endmodule\n"
+                                "module top(input [3:0] x, input c, output [2:0] q, output [4:0] r);\n"
+                                "  addc #(2) u2(x[2:1], {c, x[3:2]}, q, x[1:0]);\n"
+                                "  addc #(4) u4({x[0], x[3:1]}, {x[1], x[0], x[3:1]}, r, {c, 3'd1});\n"
+                                "endmodule\n");
+    WriteFile(dir.File("tb.v"), "module tb;\n  reg [3:0] x; reg c; wire [2:0] q; wire [4:0] r;\n  integer k, seed = 7;\n"
+                                "  top t(x, c, q, r);\n"
+                                "  initial begin\n    for (k = 0; k < 1000; k = k + 1) begin\n"
+                                "      {x, c} = $random(seed);\n      #1 $display(\"%b %b %b %b\", x, c, q, r);\n"
+                                "    end\n  end\nendmodule\n");
+    std::string gold, gate;
+    ASSERT_NO_FATAL_FAILURE(TraceBoth(dir, "up.v", "up_net.v", &gold, &gate));
+    EXPECT_EQ(gold, gate);
+    const std::string net = ReadFile(dir.File("up_net.v"));
+    EXPECT_NE(net.find(".w(x[1:0])"), std::string::npos) << net;
+    EXPECT_EQ(net.find("not yet supported"), std::string::npos);
+}
+
 // On the unit-by-unit road a unit whose contents have errors stays a black box shared by its
 // instances (compiled once), and the instantiating unit goes on with its other items: every
 // faulty unit is reported, the run fails and writes nothing. (The tree road refuses such

@@ -217,6 +217,13 @@ unsigned NamesRefusedDeclaration(const VeriExpression *name);
 // caller deletes the names and the Array (DeleteRepeatedPortNames).
 Array *RepeatedPortNames(const Array *port_ids);
 void DeleteRepeatedPortNames(Array *names);
+// The netlist attribute under which a unit keeps the name of the port (or port bus) made for
+// an unnamed port expression of its port list (`module m({a, b}, a[3:0])`): formal is that
+// position's port identifier. The caller frees the key.
+char *UnnamedPortKey(const VeriIdDef *formal);
+// The name of the port of child that stands for formal: the one kept for an unnamed port
+// expression, else the formal's name.
+const char *FormalPortName(const Netlist *child, const VeriIdDef *formal);
 // The element indices of an instance or gate array, left bound first, and their number (1,
 // both bounds 0, for a single instance); 0 after the error for a range that is not one
 // constant dimension or whose elements do not fit the unit's budget (CountAgainstBudget).

@@ -925,7 +925,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         Array *repeated = elab_util::RepeatedPortNames(formals);
         auto port_name = [&](unsigned k, const VeriIdDef *formal) {
             const char *again = repeated ? static_cast<const char *>(repeated->At(k)) : nullptr;
-            return again ? again : formal->Name();
+            return again ? again : elab_util::FormalPortName(child, formal);
         };
         for (unsigned k = 0; k < actuals.Size(); k++) {
             const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(k));

@@ -568,6 +568,47 @@ unsigned ElaborateHeaderPort(Netlist *netlist, const VeriIdDef *formal, const Ve
     return 1;
 }
 
+// The ports of an unnamed header port expression, a select of a port identifier (m(a[3:0]))
+// or a concatenation (m({a, b})), with the direction the expression implies. A select of
+// all of an identifier's bits gives that identifier's own ports; any other expression gives
+// nameless ports, which the netlist names, holding their nets' names. The name the port (or
+// its bus) got is kept on the netlist under elab_util::UnnamedPortKey, where instances look
+// it up. A constant net (a supply net) is reported and the ports are still made, so that the
+// positions of the later ports hold.
+void ElaborateUnnamedHeaderPort(Netlist *netlist, const VeriIdDef *formal, const VeriExpression *expr)
+{
+    const unsigned supply = ElaboratePortExprIds(netlist, expr);
+    VeriValue *value = expr->Evaluate(0, nullptr, nullptr, nullptr);
+    if (!value || !value->Size()) {
+        delete value;
+        expr->Error("%s is not yet supported for synthesis", "this port expression");
+        return;
+    }
+    for (unsigned k = 0; k < value->Size(); k++) {
+        const Net *net = value->GetNet(k);
+        if (net && !net->IsConstant() && !supply) continue;
+        char *text = expr->PrettyPrintToString();
+        expr->Error("non-ANSI port expression '%s' is not valid here", text);
+        Strings::free(text);
+        break;
+    }
+    VeriIdDef *whole = nullptr;
+    if (expr->IsIndexedName() && expr->GetPrefix()) {
+        VeriIdDef *id = expr->GetPrefix()->GetReferencedId();
+        const VeriValue *own = id ? id->GetElaboratedValue() : nullptr;
+        if (own && own->Size() == value->Size()) whole = id;
+    }
+    const unsigned direction = expr->PortExprDirection();
+    const unsigned before = netlist->NumOfPorts();
+    value->CreateIdPorts(direction ? direction : (unsigned)VERI_INOUT, whole, nullptr, 0);
+    delete value;
+    if (netlist->NumOfPorts() <= before) return;
+    const Port *first = netlist->GetPortAt(before);
+    char *key = elab_util::UnnamedPortKey(formal);
+    netlist->AddAtt(new Att(key, first->Bus() ? first->Bus()->Name() : first->Name()));
+    Strings::free(key);
+}
+
 // A port list that names an identifier again gives it one more port, named `name`, of the
 // first port's direction, sign and bounds. An output's is on the nets of the first: each
 // actual gets the value. An input's or inout's has nets of its own that nothing reads: an
@@ -1100,6 +1141,18 @@ unsigned elab_util::PortDirectionOf(unsigned token)
     return token == VERI_INPUT ? DIR_IN : token == VERI_OUTPUT ? DIR_OUT : DIR_INOUT;
 }
 
+char *elab_util::UnnamedPortKey(const VeriIdDef *formal) { return Strings::concat(" unnamed_port ", formal->Name()); }
+
+const char *elab_util::FormalPortName(const Netlist *child, const VeriIdDef *formal)
+{
+    const VeriExpression *header = formal->IsSecondaryFlag17() ? formal->GetActualType() : nullptr;
+    if (!child || !header || header->GetNamedFormal()) return formal->Name();
+    char *key = UnnamedPortKey(formal);
+    const char *made = child->GetAttValue(key);
+    Strings::free(key);
+    return made ? made : formal->Name();
+}
+
 Array *elab_util::RepeatedPortNames(const Array *port_ids)
 {
     const unsigned count = port_ids ? port_ids->Size() : 0;
@@ -1428,6 +1481,8 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
             }
         } else if (header && header->IsPortOpen() && !header->GetNamedFormal()) {
             // An empty position of the port list (m(a, , b)) names nothing.
+        } else if (header && !header->GetNamedFormal() && (header->IsConcat() || header->IsIndexedName())) {
+            ElaborateUnnamedHeaderPort(netlist, port, header);
         } else {
             Error("%s is not yet supported for synthesis", "this port");
         }
