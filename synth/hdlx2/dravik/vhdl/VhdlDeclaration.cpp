@@ -87,6 +87,17 @@ unsigned NamesUnconstrainedArrayType(const VhdlSubtypeIndication *subtype)
            mark->IsUnconstrainedArrayType();
 }
 
+} // namespace
+
+unsigned VhdlDeclaration::IsDeferredConstantOrTwin(const VhdlIdDef *constant)
+{
+    if (!constant || !constant->IsConstant() || constant->IsAlias() || constant->IsPackageInstElement()) return 0;
+    const VhdlIdDef *twin = constant->GetConstantTwin();
+    return IsDeferredConstant(constant) || (twin && IsDeferredConstant(twin));
+}
+
+namespace {
+
 // The type of an object declaration is one its class may hold (message at the declaration).
 void CheckObjectType(const VhdlDeclaration *decl, const VhdlIdDef *type, unsigned object_class, unsigned shared)
 {

@@ -150,6 +150,10 @@ void VhdlAlternativeScheme::CollectChildren(VhdlChildren &children) const { chil
 VhdlIfScheme::VhdlIfScheme(VhdlExpression *condition, VhdlIdRef *label)
     : VhdlAlternativeScheme(label), _condition(condition)
 {
+    // The condition chooses the statements at elaboration: a signal or a variable has no value
+    // then.
+    if (_condition && VhdlName::NamesNonStaticObject(_condition, 1))
+        _condition->Warning("condition of if-generate statement must be static ");
 }
 
 VhdlIfScheme::~VhdlIfScheme() { DeleteNode(_condition); }

@@ -641,7 +641,7 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name, Map *owners)
     return 1;
 }
 
-unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range)
+unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range, unsigned globally)
 {
     const VhdlScope *scope = _present_scope;
     if (!scope) return 0;
@@ -661,7 +661,7 @@ unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range)
             const char *name = static_cast<const VhdlName *>(node)->Name();
             const VhdlIdDef *id = name ? scope->Find(name) : nullptr;
             if (id && !id->IsAlias() && !id->IsPackageInstElement() &&
-                (id->IsSignal() || id->IsVariable() || (id->IsConstant() && !id->IsConstantDeclId())))
+                (id->IsSignal() || id->IsVariable() || (!globally && id->IsConstant() && !id->IsConstantDeclId())))
                 return 1;
             continue;
         }

@@ -897,7 +897,7 @@ void CheckChoiceName(const VhdlName *choice, const VhdlIdDef *selector_type)
 }
 
 // A choice is locally static: a simple name of a signal or a variable (or of an alias of one)
-// never is.
+// never is; nor is a generic or a deferred constant, though they are globally static (a warning).
 void CheckChoicesStatic(const Array *alternatives)
 {
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
@@ -910,6 +910,9 @@ void CheckChoicesStatic(const Array *alternatives)
             const VhdlIdDef *id = (name && *name != '\\') ? scope->Find(name) : nullptr;
             if (id && !id->IsPackageInstElement() && (id->IsSignal() || id->IsVariable()))
                 choice->Error("case choice must be a locally static expression");
+            else if (id && !id->IsAlias() && !id->IsPackageInstElement() && id->IsConstant() &&
+                     ((id->IsGeneric() && !id->IsEnumerationLiteral()) || VhdlDeclaration::IsDeferredConstantOrTwin(id)))
+                choice->Warning("case choice must be a locally static expression");
         }
     }
 }
