@@ -182,7 +182,8 @@ template <class Alternative> void CheckChoices(const Array *alternatives)
 }
 
 // At the end of a package body: each subprogram the package declares has its body, each
-// deferred constant its full declaration (messages at the body).
+// deferred constant its full declaration, each protected type its protected body (messages at
+// the body).
 void CheckPackageCompleted(const VhdlPrimaryUnit *package, const VhdlTreeNode *body)
 {
     const VhdlIdDef *package_id = package ? package->Id() : nullptr;
@@ -191,9 +192,12 @@ void CheckPackageCompleted(const VhdlPrimaryUnit *package, const VhdlTreeNode *b
         const VhdlDeclaration *decl = static_cast<const VhdlDeclaration *>(decls->At(i));
         if (!decl) continue;
         const unsigned tag = decl->GetClassId();
+        const VhdlIdDef *id = decl->GetId();
         if (tag == 0xc0000069u) {
-            const VhdlIdDef *id = decl->GetId();
             if (id && id->Name() && !id->GetBody()) body->Error("subprogram '%s' does not have a body", id->Name());
+        } else if (id && id->Name() && id->IsType() && !id->IsSubtype() && !id->IsAlias() && id->IsProtectedType() &&
+                   !id->IsProtectedTypeBody() && !id->GetProtectedTypeBodyId()) {
+            body->Error("missing full type definition for '%s'", id->Name());
         } else if (tag == 0xc000001bu && !decl->GetInitialValue()) {
             const Array *ids = decl->GetIds();
             for (unsigned k = 0; ids && k < ids->Size(); k++) {
