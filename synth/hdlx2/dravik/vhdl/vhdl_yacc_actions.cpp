@@ -181,6 +181,43 @@ template <class Alternative> void CheckChoices(const Array *alternatives)
     CheckChoices<Alternative>(alternatives, [](const Alternative *alternative) { return alternative->GetChoices(); });
 }
 
+// At the end of an architecture or a block: each instance a configuration specification of its
+// declarative part names by label is a labelled statement of the region that instantiates the
+// component named (a component instance by its simple name is judged; other forms are not).
+void CheckConfiguredLabels(const Array *decls, const VhdlScope *scope)
+{
+    if (!scope) return;
+    for (unsigned i = 0; decls && i < decls->Size(); i++) {
+        const VhdlTreeNode *decl = (const VhdlTreeNode *)decls->At(i);
+        if (!decl || decl->GetClassId() != 0xc0000020u) continue;
+        const VhdlComponentSpec *spec = static_cast<const VhdlConfigurationSpec *>(decl)->GetComponentSpec();
+        const VhdlName *component = spec ? spec->GetComponentName() : nullptr;
+        const Array *labels = spec ? spec->GetInstantiationLabels() : nullptr;
+        for (unsigned j = 0; labels && j < labels->Size(); j++) {
+            const VhdlName *designator = (const VhdlName *)labels->At(j);
+            const char *name = (designator && designator->GetClassId() == 0xc0000080u) ? designator->Name() : nullptr;
+            if (!name) continue;
+            const VhdlIdDef *label = scope->FindLocal(name);
+            if (!label && scope->GetExtendedScope()) label = scope->GetExtendedScope()->FindLocal(name);
+            if (!label) {
+                designator->Error("'%s' is not declared", name);
+                continue;
+            }
+            if (!label->IsLabel()) {
+                designator->Error("'%s' is not a label", name);
+                continue;
+            }
+            const VhdlStatement *statement = label->GetStatement();
+            const VhdlName *unit = (statement && statement->GetClassId() == 0xc000002cu)
+                                       ? statement->GetInstantiatedUnit() : nullptr;
+            const char *wanted = (component && component->GetClassId() == 0xc0000080u) ? component->Name() : nullptr;
+            const char *given = (unit && unit->GetClassId() == 0xc0000080u) ? unit->Name() : nullptr;
+            if (wanted && given && *wanted != '\\' && *given != '\\' && !Strings::equal_nocase(wanted, given))
+                designator->Error("'%s' does not instantiate component '%s'", name, wanted);
+        }
+    }
+}
+
 // At the end of a package body: each subprogram the package declares has its body, each
 // deferred constant its full declaration, each protected type its protected body (messages at
 // the body).
@@ -486,6 +523,7 @@ void vhdl_yacc::ArchitectureHeader(VhdlIdDef *id, VhdlName *entity_name)
 VhdlDesignUnit *vhdl_yacc::ArchitectureEnd(VhdlIdDef *id, VhdlName *entity_name, Array *decls, Array *stmts,
                                            VhdlName *closing)
 {
+    CheckConfiguredLabels(decls, Present());
     VhdlArchitectureBody *unit =
         new VhdlArchitectureBody(_context_clause, id, entity_name, decls, stmts, VhdlScope::Pop());
     _context_clause = nullptr;
@@ -1242,6 +1280,7 @@ VhdlStatement *vhdl_yacc::BlockEnd(VhdlIdDef *block_id, VhdlExpression *guard, V
 {
     VhdlBlockGenerics *block_generics = (VhdlBlockGenerics *)generics;
     VhdlBlockPorts *block_ports = (VhdlBlockPorts *)ports;
+    CheckConfiguredLabels(decls, Present());
     VhdlBlockStatement *block =
         new VhdlBlockStatement(guard, block_generics, block_ports, decls, stmts, VhdlScope::Pop());
     Array *guards = vhdl_parser_state.guard_ids;
