@@ -116,8 +116,13 @@ unsigned VhdlDeclaration::HasFileOrAccessElement(const VhdlIdDef *type)
 unsigned VhdlDeclaration::IsDeferredConstantOrTwin(const VhdlIdDef *constant)
 {
     if (!constant || !constant->IsConstant() || constant->IsAlias() || constant->IsPackageInstElement()) return 0;
-    const VhdlIdDef *twin = constant->GetConstantTwin();
-    return IsDeferredConstant(constant) || (twin && IsDeferredConstant(twin));
+    // Deferred constants are declared in packages only.
+    auto Deferred = [](const VhdlIdDef *id) {
+        const VhdlScope *scope = id ? id->DeclaringScope() : nullptr;
+        const VhdlIdDef *owner = scope ? scope->GetOwner() : nullptr;
+        return owner && owner->IsPackage() && IsDeferredConstant(id);
+    };
+    return Deferred(constant) || Deferred(constant->GetConstantTwin());
 }
 
 namespace {

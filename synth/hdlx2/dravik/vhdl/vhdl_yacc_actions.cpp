@@ -232,8 +232,10 @@ void CheckPackageCompleted(const VhdlPrimaryUnit *package, const VhdlTreeNode *b
         const VhdlIdDef *id = decl->GetId();
         if (tag == 0xc0000069u) {
             if (id && id->Name() && !id->GetBody()) body->Error("subprogram '%s' does not have a body", id->Name());
-        } else if (id && id->Name() && id->IsType() && !id->IsSubtype() && !id->IsAlias() && id->IsProtectedType() &&
-                   !id->IsProtectedTypeBody() && !id->GetProtectedTypeBodyId()) {
+        } else if (tag == 0xc0000092u && id && id->Name() && !id->GetProtectedTypeBodyId() &&
+                   static_cast<const VhdlFullTypeDecl *>(decl)->GetTypeDef() &&
+                   static_cast<const VhdlFullTypeDecl *>(decl)->GetTypeDef()->GetClassId() == 0xc00000adu) {
+            // (An instance of a protected type, VHDL-2019, takes the body of the type it instantiates.)
             body->Error("missing full type definition for '%s'", id->Name());
         } else if (tag == 0xc000001bu && !decl->GetInitialValue()) {
             const Array *ids = decl->GetIds();
