@@ -1603,6 +1603,210 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
 
+// Choices, aggregates, attributes, type definitions, parameter modes, protected bodies,
+// configuration and disconnection specifications and null waveforms that the language refuses: GHDL refuses each, hdlx2 exits 1
+// with the message, and the corrected twin passes both.
+TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndTheirTwinsPass)
+{
+    // A case statement over n (integer) in a process sensitive to it.
+    auto Case = [](const std::string &alternatives) {
+        return Architecture("  process (n)\n  begin\n    case n is\n" + alternatives + "      when others => null;\n"
+                            "    end case;\n  end process;\n",
+                            "  signal n : integer;\n");
+    };
+    auto CaseGenerate = [](const std::string &alternatives) {
+        return "entity cg is generic (k : integer := 1); end;\narchitecture a of cg is\n  signal s : bit;\nbegin\n"
+               "  g : case k generate\n" + alternatives + "    when others => s <= '0';\n  end generate;\nend;\n";
+    };
+    // Attributes of a one-dimensional and a two-dimensional array, in a process.
+    auto Dimensions = [](const std::string &statements) {
+        return Architecture("  process\n    variable n : integer;\n  begin\n" + statements + "    wait;\n  end process;\n",
+                            "  type matrix is array (0 to 1, 0 to 2) of bit;\n  signal v : bit_vector(3 downto 0);\n"
+                            "  signal m : matrix;\n");
+    };
+    // A package of a protected type whose body holds the given declarations.
+    auto Protected = [](const std::string &body) {
+        return "package pp is\n  type counter is protected\n    procedure inc;\n  end protected;\n  constant k : integer;\nend;\n"
+               "package body pp is\n  constant k : integer := 1;\n" + body + "end;\n";
+    };
+    const std::string kCounterBody = "  type counter is protected body\n    variable n : natural := 0;\n"
+                                     "    procedure inc is begin n := n + 1; end;\n  end protected body;\n";
+    // Two components, instances of each and configuration specifications of the architecture.
+    auto Specified = [](const std::string &specs) {
+        return "entity leaf is end;\narchitecture a of leaf is begin end;\nentity top is end;\narchitecture a of top is\n"
+               "  component leaf is end component;\n  component other is end component;\n  signal s : bit;\n" + specs +
+               "begin\n  u1 : leaf;\n  u2 : other;\n  u3 : component leaf;\nend;\n";
+    };
+    // A signal of a resolved subtype of kind bus, and one unresolved, driven by a process.
+    auto Driven = [](const std::string &statements, const std::string &decls = "") {
+        return "package rp is\n  function wired (v : bit_vector) return bit;\nend;\npackage body rp is\n"
+               "  function wired (v : bit_vector) return bit is begin return v(v'low); end;\nend;\nuse work.rp.all;\n" +
+               Architecture(statements, "  signal d : wired bit bus;\n  signal s : bit;\n" + decls);
+    };
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        std::string message;  // lines the output holds, each up to its end
+        const char *ghdl_std = "93", *hdlx2_std = "93";
+    } rows[] = {
+        {"integer choices covered twice by ranges",
+         Case("      when 0 to 5 => null;\n      when 3 to 7 => null;\n      when 9 downto 8 => null;\n      when 8 => null;\n"),
+         Case("      when 0 to 2 | 8 to 9 => null;\n      when 3 to 7 => null;\n      when 10 | 11 => null;\n"),
+         "vhd(9): ERROR: choice '3 to 7' is already covered (VHDL-1045)\n"
+         "vhd(11): ERROR: choice '8' is already covered (VHDL-1045)"},
+        {"a choice of a case generate given twice", CaseGenerate("    when 1 => s <= '1';\n    when 2 | 1 => s <= '1';\n"),
+         CaseGenerate("    when 1 => s <= '1';\n    when 2 | 3 => s <= '1';\n"),
+         "vhd(7): ERROR: choice '1' is already covered (VHDL-1045)", "08", "2008"},
+        {"a positional element after a named one in an aggregate",
+         "package p is\n  type t is array (0 to 2) of integer;\n  constant c : t := (0 => 1, 2, 3);\nend;\n",
+         "package p is\n  type t is array (0 to 2) of integer;\n  constant c : t := (0 => 1, 1 => 2, 2 => 3);\n"
+         "  constant d : t := (1, 2, others => 3);\nend;\n",
+         "vhd(3): ERROR: positional association cannot follow named association (VHDL-1187)"},
+        {"a dimension an array does not have",
+         Dimensions("    for i in v'range(2) loop end loop;\n    n := m'length(3);\n    n := v'left(0);\n"),
+         Dimensions("    for i in v'range(1) loop end loop;\n    n := m'length(2);\n    n := m'left(1);\n"),
+         "vhd(10): ERROR: attribute 'range' contains an incorrect dimension reference (VHDL-1144)\n"
+         "vhd(11): ERROR: attribute 'length' contains an incorrect dimension reference (VHDL-1144)\n"
+         "vhd(12): ERROR: attribute 'left' contains an incorrect dimension reference (VHDL-1144)"},
+        {"a file and a signal of a record with an access element",
+         "package p is\n  type ip is access integer;\n  type r is record a : ip; end record;\n  type ra is array (0 to 1) of r;\n"
+         "  type f is file of ra;\n  signal s : r;\nend;\n",
+         "package p is\n  type ip is access integer;\n  type r is record a : integer; end record;\n  type ra is array (0 to 1) of r;\n"
+         "  type f is file of ra;\n  type rp is record a : ip; end record;\nend;\n",
+         "vhd(5): ERROR: designated type of a file type cannot be another file type, access type, protected type, or formal "
+         "generic type (VHDL-1465)\nvhd(6): ERROR: signal declaration cannot be of a file type, access type or protected "
+         "type (VHDL-1349)"},
+        {"files as the elements of an array and a record",
+         "package p is\n  type f is file of integer;\n  type fa is array (0 to 1) of f;\n  type r is record a : f; end record;\nend;\n",
+         "package p is\n  type f is file of integer;\n  type fa is array (0 to 1) of integer;\n  type r is record a : fa; end record;\nend;\n",
+         "vhd(3): ERROR: elements of file type are not allowed in composite types (VHDL-1421)\n"
+         "vhd(4): ERROR: elements of file type are not allowed in composite types (VHDL-1421)"},
+        {"a protected type as the element of an array",
+         Protected(kCounterBody) + "use work.pp.all;\npackage u is\n  type ca is array (0 to 1) of counter;\nend;\n",
+         Protected(kCounterBody) + "use work.pp.all;\npackage u is\n  type ca is array (0 to 1) of integer;\nend;\n",
+         "vhd(16): ERROR: elements of a protected type are not allowed in composite types (VHDL-1717)", "08", "2008"},
+        {"a protected type whose package body lacks its body", Protected(""), Protected(kCounterBody),
+         "vhd(9): ERROR: missing full type definition for 'counter' (VHDL-1432)", "08", "2008"},
+        {"configuration specifications of no instance, of a signal and of an instance of another component",
+         Specified("  for v : leaf use entity work.leaf;\n  for s : leaf use open;\n  for u2 : leaf use entity work.leaf;\n"),
+         Specified("  for u1 : leaf use entity work.leaf;\n  for u3 : leaf use open;\n  for all : other use open;\n"),
+         "vhd(8): ERROR: 'v' is not declared (VHDL-1241)\nvhd(9): ERROR: 's' is not a label (VHDL-1226)\n"
+         "vhd(10): ERROR: 'u2' does not instantiate component 'leaf' (VHDL-1218)"},
+        {"a configuration specification in a block of an instance outside it",
+         Architecture("  b : block\n    for u : leaf use open;\n  begin\n  end block;\n  u : leaf;\n",
+                      "  component leaf is end component;\n"),
+         Architecture("  b : block\n    for u : leaf use open;\n  begin\n    u : leaf;\n  end block;\n",
+                      "  component leaf is end component;\n"),
+         "vhd(6): ERROR: 'u' is not declared (VHDL-1241)"},
+        {"attributes of scalar types taken of other kinds, of objects and without their parameters",
+         Dimensions("    report bit_vector'image(v);\n    n := real'val(1);\n    n := matrix'succ(m);\n"
+                    "    n := n'pos(1);\n    n := integer'pos;\n    n := integer'left(1);\n"),
+         Dimensions("    report integer'image(n);\n    n := integer'val(1);\n    n := bit'pos(bit'succ('0'));\n"
+                    "    n := integer'pos(n);\n    n := integer'left;\n    n := v'left(1);\n"),
+         "vhd(10): ERROR: prefix of 'image' should denote a scalar type (VHDL-1377)\n"
+         "vhd(11): ERROR: prefix of 'val' should denote a discrete type, physical type, or subtype (VHDL-1547)\n"
+         "vhd(12): ERROR: prefix of attribute succ should be a discrete or physical type or subtype (VHDL-1190)\n"
+         "vhd(13): ERROR: prefix of attribute pos is not a type mark (VHDL-1519)\n"
+         "vhd(14): ERROR: attribute pos expects an argument (VHDL-1022)\n"
+         "vhd(15): ERROR: attribute left does not take a parameter when prefix is not an array type (VHDL-1478)"},
+        {"an attribute of VHDL-2008 before it",
+         Dimensions("    assert v'element = '0';\n"), Dimensions("    assert v(0) = '0';\n"),
+         "vhd(10): ERROR: 'element' is not an attribute (VHDL-1230)"},
+        {"an integer type of a real bound", "package p is\n  type t is range 1.0 to 2;\nend;\n",
+         "package p is\n  type t is range 1.0 to 2.0;\n  type u is range 1 to 2;\nend;\n",
+         "vhd(2): ERROR: types for range bounds are not compatible (VHDL-1280)"},
+        {"procedure parameters of modes buffer and linkage",
+         "package p is\n  procedure q (signal x : buffer bit;\n    y : linkage bit);\nend;\n",
+         "package p is\n  procedure q (signal x : inout bit;\n    y : out bit);\nend;\n",
+         "vhd(2): ERROR: mode 'buffer' is not allowed for subprogram parameters (VHDL-1308)\n"
+         "vhd(3): ERROR: mode 'linkage' is not allowed for subprogram parameters (VHDL-1308)"},
+        {"disconnections of an unguarded signal, after a signal's time, and of all beside a name",
+         Driven("", "  signal t : time;\n  disconnect s : bit after 1 ns;\n  disconnect d : bit after t;\n"
+                    "  disconnect all, d : bit after 1 ns;\n"),
+         Driven("", "  constant t : time := 2 ns;\n  disconnect d : bit after t;\n  disconnect all : bit after 1 ns;\n"),
+         "vhd(13): ERROR: 's' is not a guarded signal (VHDL-1730)\n"
+         "vhd(14): ERROR: time expression in disconnect specification must be static (VHDL-1729)\n"
+         "vhd(15): ERROR: 'others' or 'all' should be the only signal name in the list (VHDL-1728)"},
+        {"loops and a generate over real ranges",
+         Architecture("  g : for j in 0.0 to 1.0 generate end generate;\n  process\n  begin\n    for j in r to 2.0 loop end loop;\n"
+                      "    for j in real range 0.0 to 1.0 loop end loop;\n    wait;\n  end process;\n", "  signal r : real;\n"),
+         Architecture("  g : for j in 0 to 1 generate end generate;\n  process\n  begin\n    for j in 0 to 2 loop end loop;\n"
+                      "    for j in integer range 0 to 1 loop end loop;\n    wait;\n  end process;\n", "  signal r : real;\n"),
+         "vhd(5): ERROR: type error near discrete range ; type 'universal_real' is not a discrete type (VHDL-1271)\n"
+         "vhd(8): ERROR: type error near discrete range ; type 'real' is not a discrete type (VHDL-1271)\n"
+         "vhd(9): ERROR: type error near discrete range ; type 'real' is not a discrete type (VHDL-1271)"},
+        {"a wait on a constant and a variable",
+         Architecture("  process\n    variable w : bit;\n  begin\n    wait on s, k;\n    wait on w;\n  end process;\n",
+                      "  signal s : bit;\n  constant k : bit := '0';\n"),
+         Architecture("  process\n    variable w : bit;\n  begin\n    wait on s;\n    w := k;\n  end process;\n",
+                      "  signal s : bit;\n  constant k : bit := '0';\n"),
+         "vhd(9): ERROR: sensitivity list can only have static signal names (VHDL-1445)\n"
+         "vhd(10): ERROR: sensitivity list can only have static signal names (VHDL-1445)"},
+        {"a null waveform for an unresolved signal", Driven("  process begin s <= null; wait; end process;\n"),
+         Driven("  process begin d <= null; s <= '0'; wait; end process;\n"),
+         "cannot assign a null waveform to a non-guarded signal (VHDL-1461)"},
+    };
+    JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
+}
+
+// Case choices and if-generate conditions that are static, though not in the way the language
+// wants, and a null waveform of a concurrent assignment (which the host takes for a warning; the
+// kernel's road refuses it): a warning, and the twin none.
+TEST_F(VhdlCorpusTest, ChoicesConditionsAndConcurrentNullWaveformsAreWarnedOf)
+{
+    const std::string kDeferred = "package p is\n  constant k : integer;\n  constant j : integer := 2;\nend;\n"
+                                  "package body p is\n  constant k : integer := 1;\nend;\nuse work.p.all;\n";
+    auto Case = [](const std::string &choice) {
+        return "entity c is generic (g : integer := 3); end;\narchitecture a of c is\n  signal n : integer;\n"
+               "  signal s : bit;\nbegin\n  process (n)\n  begin\n    case n is\n      when " + choice +
+               " => s <= '1';\n      when others => s <= '0';\n    end case;\n  end process;\nend;\n";
+    };
+    auto Generate = [](const std::string &conditions) {
+        return "entity c is generic (g : integer := 3); end;\narchitecture a of c is\n  signal s : boolean;\n"
+               "  constant k : boolean := true;\nbegin\n" + conditions + "end;\n";
+    };
+    // A guarded block driving a signal of a resolved subtype of kind bus.
+    auto Guarded = [](const std::string &value) {
+        return "package rp is\n  function wired (v : bit_vector) return bit;\nend;\npackage body rp is\n"
+               "  function wired (v : bit_vector) return bit is begin return v(v'low); end;\nend;\nuse work.rp.all;\n" +
+               Architecture("  b : block (true) begin\n    d <= guarded " + value + ";\n  end block;\n", "  signal d : wired bit bus;\n");
+    };
+    const std::string k1438 = "WARNING: case choice must be a locally static expression (VHDL-1438)";
+    const std::string k1622 = "WARNING: condition of if-generate statement must be static  (VHDL-1622)";
+    const std::string k1472 = "WARNING: cannot use a null waveform in a concurrent signal assignment (VHDL-1472)";
+    const struct {
+        const char *what;
+        std::string file, message;
+        const char *hdlx2_std = "93";
+    } rows[] = {
+        {"a deferred constant", kDeferred + Case("k"), k1438},
+        {"a generic", Case("g"), k1438},
+        {"a constant of a value", kDeferred + Case("j | 4"), ""},
+        {"a signal as the condition", Generate("  g1 : if s generate end generate;\n"), k1622},
+        {"a signal in the condition of an elsif alternative",
+         Generate("  g1 : if k generate\n  elsif s and g > 1 generate\n  end generate;\n"), k1622, "2008"},
+        {"constants and generics as the condition", Generate("  g1 : if k and g > 1 generate end generate;\n"), ""},
+        {"a null waveform of a guarded assignment", Guarded("null"), k1472},
+        {"a value of a guarded assignment", Guarded("'1'"), ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        Write("static.vhd", row.file);
+        const ToolRun run = Run(std::string("--vhdl-std ") + row.hdlx2_std + " static.vhd");
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        const std::vector<std::string> ids = ProblemIds(run);
+        EXPECT_EQ(ids.size(), row.message.empty() ? 0u : 1u) << run.out << run.err;
+        if (!row.message.empty()) {
+            EXPECT_NE((run.out + run.err).find(row.message + "\n"), std::string::npos) << run.out << run.err;
+        }
+    }
+    Write("null.vhd", Guarded("null"));
+    const ToolRun kernel = RunKernel("--vhdl-std 93 null.vhd");
+    EXPECT_EQ(kernel.status, 1) << kernel.out << kernel.err;
+    EXPECT_NE((kernel.out + kernel.err).find("ERROR: cannot use a null waveform in a concurrent signal assignment (VHDL-1472)"),
+              std::string::npos) << kernel.out << kernel.err;
+}
+
 // Operators, calls and type conversions whose operand or result types no visible declaration
 // takes: GHDL refuses each, hdlx2 exits 1 with the message, and the corrected twin passes both.
 TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPass)

@@ -91,7 +91,7 @@ TEST_F(VhdlPrinterTest, ExpressionsPrintAsSourceText)
         {"s'range", "s'range", 0},
         {"s'length(1)", "s'length(1)", 0},
         {"(others => '0')", "(others => '0')", 0},
-        {"(1 | 2 => a, 3 to 4 => b, c)", "(1|2 => a,3 to 4 => b,c)", 0},
+        {"(1 | 2 => a, 3 to 4 => b, others => c)", "(1|2 => a,3 to 4 => b,others => c)", 0},
         {"t'(a, b)", "t'(a,b)", 0},
         {"new t'(x)", "new t'(x)", 0},
         {"null", "null", 0},

@@ -87,12 +87,53 @@ unsigned NamesUnconstrainedArrayType(const VhdlSubtypeIndication *subtype)
            mark->IsUnconstrainedArrayType();
 }
 
+} // namespace
+
+// Whether the elements of a composite type, at any depth of arrays and records, include a file or
+// an access type (a type of them is no value that can be copied or written out).
+unsigned VhdlDeclaration::HasFileOrAccessElement(const VhdlIdDef *type)
+{
+    const VhdlIdDef *kind = VhdlName::KnownType(type);
+    if (!kind || !(kind->IsArrayType() || kind->IsRecordType())) return 0;
+    Set visited(POINTER_HASH, 8);
+    Array pending(4);
+    pending.InsertLast(kind);
+    while (pending.Size()) {
+        const VhdlIdDef *composite = (const VhdlIdDef *)pending.RemoveLast();
+        if (!visited.Insert(composite)) continue;
+        const unsigned n = composite->IsArrayType() ? 1 : composite->NumOfElements();
+        for (unsigned i = 0; i < n; i++) {
+            const VhdlIdDef *element = composite->IsArrayType() ? composite->ElementType() : composite->GetElementAt(i);
+            const VhdlIdDef *part = VhdlName::KnownType(element && composite->IsRecordType() ? element->Type() : element);
+            if (!part) continue;
+            if (part->IsFileType() || part->IsAccessType()) return 1;
+            if (part->IsArrayType() || part->IsRecordType()) pending.InsertLast(part);
+        }
+    }
+    return 0;
+}
+
+unsigned VhdlDeclaration::IsDeferredConstantOrTwin(const VhdlIdDef *constant)
+{
+    if (!constant || !constant->IsConstant() || constant->IsAlias() || constant->IsPackageInstElement()) return 0;
+    // Deferred constants are declared in packages only.
+    auto Deferred = [](const VhdlIdDef *id) {
+        const VhdlScope *scope = id ? id->DeclaringScope() : nullptr;
+        const VhdlIdDef *owner = scope ? scope->GetOwner() : nullptr;
+        return owner && owner->IsPackage() && IsDeferredConstant(id);
+    };
+    return Deferred(constant) || Deferred(constant->GetConstantTwin());
+}
+
+namespace {
+
 // The type of an object declaration is one its class may hold (message at the declaration).
 void CheckObjectType(const VhdlDeclaration *decl, const VhdlIdDef *type, unsigned object_class, unsigned shared)
 {
     const VhdlIdDef *kind = VhdlName::KnownType(type);
     if (!decl || !kind) return;
-    const unsigned special = kind->IsFileType() || kind->IsAccessType() || kind->IsProtectedType();
+    const unsigned special = kind->IsFileType() || kind->IsAccessType() || kind->IsProtectedType() ||
+                             ((object_class == 358 || object_class == 301) && VhdlDeclaration::HasFileOrAccessElement(kind));
     if (object_class == 358 && special) decl->Error("signal declaration cannot be of a file type, access type or protected type");
     else if (object_class == 301 && special) decl->Error("constant declaration cannot be of a file type, access type or protected type");
     else if (object_class == 373 && kind->IsFileType()) decl->Error("variable declaration cannot be of a file type");
@@ -547,6 +588,7 @@ void VhdlScalarTypeDef::CollectChildren(VhdlChildren &children) const { children
 
 void VhdlScalarTypeDef::DeclareTypeFor(VhdlIdDef *type)
 {
+    VhdlName::CheckRangeBounds(_range_constraint);
     if (HoldsRealLiteral(_range_constraint)) {
         type->DeclareRealType();
         return;
@@ -599,8 +641,14 @@ void VhdlArrayTypeDef::DeclareTypeFor(VhdlIdDef *type)
             dynamic_cast<const VhdlSubtypeIndication *>((const VhdlTreeNode *)_index_constraint->At(i)));
         indices->Insert(index && index->Name() ? index->Name() : "", index, 0, 1);
     }
-    if (unconstrained) type->DeclareUnconstrainedArrayType(indices, VhdlDeclaration::TypeOf(_element_subtype), -1, -1);
-    else type->DeclareConstrainedArrayType(indices, VhdlDeclaration::TypeOf(_element_subtype), -1, -1);
+    VhdlIdDef *element = VhdlDeclaration::TypeOf(_element_subtype);
+    // An element is a value that can be copied: no file, nor a protected object.
+    if (const VhdlIdDef *kind = VhdlName::KnownType(element)) {
+        if (kind->IsFileType()) Error("elements of file type are not allowed in composite types");
+        else if (kind->IsProtectedType()) Error("elements of a protected type are not allowed in composite types");
+    }
+    if (unconstrained) type->DeclareUnconstrainedArrayType(indices, element, -1, -1);
+    else type->DeclareConstrainedArrayType(indices, element, -1, -1);
 }
 
 VhdlRecordTypeDef::VhdlRecordTypeDef(Array *element_decls, VhdlScope *scope) : _element_decls(element_decls), _scope(scope)
@@ -622,6 +670,9 @@ void VhdlRecordTypeDef::DeclareTypeFor(VhdlIdDef *type)
     for (unsigned i = 0; _element_decls && i < _element_decls->Size(); i++) {
         const VhdlDeclaration *decl = (const VhdlDeclaration *)_element_decls->At(i);
         const Array *ids = decl ? decl->GetIds() : nullptr;
+        // (An element of a file type is reported at its declaration.)
+        const VhdlIdDef *kind = (ids && ids->Size() && ids->At(0)) ? VhdlName::KnownType(((VhdlIdDef *)ids->At(0))->Type()) : nullptr;
+        if (kind && kind->IsProtectedType()) Error("elements of a protected type are not allowed in composite types");
         for (unsigned j = 0; ids && j < ids->Size(); j++) {
             VhdlIdDef *element = (VhdlIdDef *)ids->At(j);
             if (!element || !element->Name()) continue;
@@ -662,7 +713,8 @@ void VhdlFileTypeDef::DeclareTypeFor(VhdlIdDef *type)
     // A file holds values that can be written out: no files, pointers, protected objects, and
     // arrays of one dimension only.
     const VhdlIdDef *kind = VhdlName::KnownType(designated);
-    if (kind && _type_mark && (kind->IsFileType() || kind->IsAccessType() || kind->IsProtectedType()))
+    if (kind && _type_mark &&
+        (kind->IsFileType() || kind->IsAccessType() || kind->IsProtectedType() || VhdlDeclaration::HasFileOrAccessElement(kind)))
         _type_mark->Error("designated type of a file type cannot be another file type, access type, protected type, or formal generic type");
     else if (kind && _type_mark && kind->IsArrayType() && kind->NumOfDimensions() > 1)
         _type_mark->Error("designated type of a file type cannot be a multidimensional array type");
@@ -1309,6 +1361,8 @@ void VhdlConfigurationSpec::CollectChildren(VhdlChildren &children) const
 VhdlDisconnectionSpec::VhdlDisconnectionSpec(VhdlGuardedSignalSpec *signal_spec, VhdlExpression *after)
     : _signal_spec(signal_spec), _after(after)
 {
+    if (_after && VhdlName::NamesNonStaticObject(_after, 1))
+        _after->Error("time expression in disconnect specification must be static");
 }
 
 VhdlDisconnectionSpec::~VhdlDisconnectionSpec()
@@ -1488,6 +1542,8 @@ VhdlElementDecl::VhdlElementDecl(Array *ids, VhdlSubtypeIndication *subtype) : _
 {
     CheckTypeMark(_subtype);
     if (IsUnconstrainedElement(_subtype)) _subtype->Error("record element cannot be unconstrained");
+    const VhdlIdDef *kind = VhdlName::KnownType(TypeOf(_subtype));
+    if (kind && kind->IsFileType()) Error("elements of file type are not allowed in composite types");
     DeclareRecordTypes(TypeOf(_subtype), _ids);
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->SetSubtypeIndication(_subtype);

@@ -77,6 +77,9 @@ public:
     // Whether an element subtype is a bare mark of an unconstrained array type, which only
     // VHDL-2008 allows.
     static unsigned IsUnconstrainedElement(const VhdlSubtypeIndication *indication);
+    static unsigned HasFileOrAccessElement(const VhdlIdDef *type);
+    // Whether a constant is a deferred constant of a package, or the full declaration of one.
+    static unsigned IsDeferredConstantOrTwin(const VhdlIdDef *constant);
 };
 
 // ==== Context items ====

@@ -140,10 +140,17 @@ unsigned VhdlOperator::LocalSignature() const { return Mix(TagHash(this), _oper)
 
 VhdlAggregate::VhdlAggregate(Array *element_assocs) : _element_assoc_list(element_assocs)
 {
-    // 'others' stands alone in the last element association.
+    // 'others' stands alone in the last element association, and no positional element follows
+    // a named one.
     const unsigned size = _element_assoc_list ? _element_assoc_list->Size() : 0;
+    unsigned named = 0;
     for (unsigned i = 0; i < size; i++) {
-        const VhdlTreeNode *element = (const VhdlTreeNode *)_element_assoc_list->At(i);
+        const VhdlExpression *element = (const VhdlExpression *)_element_assoc_list->At(i);
+        if (element && !element->IsNamedAssociation() && named) {
+            element->Error("positional association cannot follow named association");
+            return;
+        }
+        named |= element && element->IsNamedAssociation();
         const Array *choices = (element && element->GetClassId() == 0xc000009bu)
                                    ? static_cast<const VhdlElementAssoc *>(element)->GetChoices() : nullptr;
         for (unsigned j = 0; choices && j < choices->Size(); j++) {

@@ -93,6 +93,16 @@ VhdlForScheme::VhdlForScheme(VhdlIdRef *parameter, VhdlDiscreteRange *range, uns
     VhdlName::CheckRangeBounds(range);
     // The parameter is of the range's type where the text tells it (else of no known type).
     VhdlIdDef *type = VhdlName::DiscreteRangeType(range);
+    // A loop or generate parameter counts through a discrete range: not a real one.
+    const VhdlIdDef *kind = VhdlName::KnownType(type);
+    const VhdlRange *bounds = (range && range->GetClassId() == 0xc0000063u) ? static_cast<const VhdlRange *>(range) : nullptr;
+    const unsigned real_literals = bounds && bounds->GetLeftExpression() && bounds->GetRightExpression() &&
+                                   bounds->GetLeftExpression()->GetClassId() == 0xc0000078u &&
+                                   bounds->GetRightExpression()->GetClassId() == 0xc0000078u;
+    if (kind && kind->Name() && !kind->IsDiscreteType())
+        range->Error("type error near discrete range ; type '%s' is not a discrete type", kind->Name());
+    else if (!type && real_literals)
+        range->Error("type error near discrete range ; type '%s' is not a discrete type", "universal_real");
     if (parameter && parameter->Name()) {
         _parameter_id = new VhdlConstantId(Strings::dup(parameter->Name()));
         _parameter_id->SetLinefile(parameter->Linefile());
@@ -150,6 +160,10 @@ void VhdlAlternativeScheme::CollectChildren(VhdlChildren &children) const { chil
 VhdlIfScheme::VhdlIfScheme(VhdlExpression *condition, VhdlIdRef *label)
     : VhdlAlternativeScheme(label), _condition(condition)
 {
+    // The condition chooses the statements at elaboration: a signal or a variable has no value
+    // then.
+    if (_condition && VhdlName::NamesNonStaticObject(_condition, 1))
+        _condition->Warning("condition of if-generate statement must be static ");
 }
 
 VhdlIfScheme::~VhdlIfScheme() { DeleteNode(_condition); }

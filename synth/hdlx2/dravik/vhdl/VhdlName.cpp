@@ -243,6 +243,37 @@ void VhdlName::ReportLabelPrefix(const VhdlTreeNode *designator, const char *nam
         designator->Error("prefix of attribute %s should be a discrete or physical type or subtype", name);
 }
 
+void VhdlName::CheckScalarTypeAttribute(const VhdlTreeNode *designator, const char *name, const VhdlIdDef *prefix,
+                                        const VhdlExpression *argument)
+{
+    auto Is = [name](std::initializer_list<const char *> names) {
+        for (const char *known : names)
+            if (Strings::equal_nocase(known, name)) return 1;
+        return 0;
+    };
+    if (!(prefix->IsType() || prefix->IsSubtype())) {
+        if (Is({"pos"}) && (prefix->IsSignal() || prefix->IsVariable() || prefix->IsConstant()) &&
+            !prefix->IsEnumerationLiteral())
+            designator->Error("prefix of attribute %s is not a type mark", name);
+        return;
+    }
+    const VhdlIdDef *kind = KnownType(prefix);
+    if (!kind) return;
+    const unsigned discrete = kind->IsDiscreteType() || kind->IsPhysicalType();
+    if (Is({"image", "value"}) && !kind->IsScalarType())
+        designator->Error("prefix of '%s' should denote a scalar type", name);
+    else if (Is({"val"}) && !discrete)
+        designator->Error("prefix of '%s' should denote a discrete type, physical type, or subtype", name);
+    else if (Is({"succ", "pred", "leftof", "rightof"}) && !discrete)
+        designator->Error("prefix of attribute %s should be a discrete or physical type or subtype", name);
+    else if (Is({"image", "value", "pos", "val", "succ", "pred", "leftof", "rightof"}) && !argument)
+        designator->Error("attribute %s expects an argument", name);
+    else if (Is({"left", "right", "high", "low"}) && kind->IsScalarType() && argument)
+        designator->Error("attribute %s does not take a parameter when prefix is not an array type", name);
+    else if (Is({"left", "right", "high", "low", "ascending"}) && !kind->IsScalarType() && !kind->IsArrayType())
+        designator->Error("prefix of attribute '%s' should denote a scalar or array type", name);
+}
+
 unsigned VhdlName::IsPredefinedAttributeName(const char *name)
 {
     static const char *const kNames[] = {
@@ -659,7 +690,7 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name, Map *owners)
     return 1;
 }
 
-unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range)
+unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range, unsigned globally)
 {
     const VhdlScope *scope = _present_scope;
     if (!scope) return 0;
@@ -679,7 +710,7 @@ unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range)
             const char *name = static_cast<const VhdlName *>(node)->Name();
             const VhdlIdDef *id = name ? scope->Find(name) : nullptr;
             if (id && !id->IsAlias() && !id->IsPackageInstElement() &&
-                (id->IsSignal() || id->IsVariable() || (id->IsConstant() && !id->IsConstantDeclId())))
+                (id->IsSignal() || id->IsVariable() || (!globally && id->IsConstant() && !id->IsConstantDeclId())))
                 return 1;
             continue;
         }
@@ -899,6 +930,29 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 const VhdlIdDef *kind = VhdlName::KnownType(object->Type());
                 if (kind && ((kind->IsScalarType() && !IsVhdl2019()) || kind->IsRecordType()))
                     designator->Error("prefix of attribute %s should denote an array type", name);
+            }
+            // The attributes of scalar types: of a type mark of the kind each takes, with the
+            // value it maps; 'pos of a type mark only.
+            if (object && !object->IsAlias() && !object->IsPackageInstElement() && *name != '\\' &&
+                !scope->Find(name))
+                CheckScalarTypeAttribute(designator, name, object, argument);
+            // The attributes VHDL-2008 added are no attributes before it.
+            if (!IsVhdl2008() && *name != '\\' && !scope->Find(name) &&
+                (Strings::equal_nocase(name, "element") || Strings::equal_nocase(name, "subtype")))
+                designator->Error("'%s' is not an attribute", name);
+            // The dimension an array attribute names, given by a literal, is one of the array's.
+            const VhdlIdDef *array = (object && argument && argument->GetClassId() == 0xc000007du &&
+                                      IsArrayObjectAttributeName(name) && !object->IsAlias() &&
+                                      !object->IsPackageInstElement() && !object->IsEnumerationLiteral() &&
+                                      !scope->Find(name))
+                                         ? VhdlName::KnownType((object->IsType() || object->IsSubtype()) ? object
+                                                               : (object->IsSignal() || object->IsVariable() ||
+                                                                  object->IsConstant()) ? object->Type() : nullptr)
+                                         : nullptr;
+            if (array && array->IsArrayType() && array->NumOfDimensions()) {
+                const long long dimension = static_cast<const VhdlInteger *>(argument)->GetValue();
+                if (dimension < 1 || dimension > (long long)array->NumOfDimensions())
+                    designator->Error("attribute '%s' contains an incorrect dimension reference", name);
             }
             // Nor has a scalar value that a predefined attribute gives (v'high'high).
             const VhdlName *inner = (prefix && prefix->GetClassId() == 0xc00000a5u)

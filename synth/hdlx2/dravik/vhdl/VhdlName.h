@@ -144,8 +144,13 @@ public:
     static void CheckRangeBounds(const VhdlTreeNode *range);
     // Whether an expression names an object whose value is never locally static: a signal, a
     // variable, or an interface constant (a generic or a parameter). The prefix of an attribute
-    // is not read for its value, nor the suffix of a selected name looked up.
-    static unsigned NamesNonStaticObject(const VhdlTreeNode *node);
+    // is not read for its value, nor the suffix of a selected name looked up. With globally
+    // set, only what is not globally static either counts: a signal or a variable.
+    static unsigned NamesNonStaticObject(const VhdlTreeNode *node, unsigned globally = 0);
+    // The predefined attribute name of a type mark or an object prefix is one its kind has
+    // (messages at the designator; argument: the attribute's parameter, null without one).
+    static void CheckScalarTypeAttribute(const VhdlTreeNode *designator, const char *name, const VhdlIdDef *prefix,
+                                         const VhdlExpression *argument);
 };
 
 // A name made of one word: the text and, once resolved, the identifier.

@@ -72,6 +72,15 @@ void VhdlProcedureSpec::CollectChildren(VhdlChildren &children) const
 
 void VhdlProcedureSpec::DeclareDesignator(Array *parameters, Array *generics)
 {
+    // A procedure's parameters are read, written or both: no buffer or linkage modes.
+    for (unsigned i = 0; _formals && i < _formals->Size(); i++) {
+        const VhdlTreeNode *node = (const VhdlTreeNode *)_formals->At(i);
+        if (!node || node->GetClassId() != 0xc000001au) continue;
+        const VhdlInterfaceDecl *formal = static_cast<const VhdlInterfaceDecl *>(node);
+        const unsigned mode = formal->GetMode();
+        if (mode == VHDL_BUFFER || mode == VHDL_LINKAGE)
+            formal->Error("mode '%s' is not allowed for subprogram parameters", KeywordName(mode));
+    }
     _id->DeclareProcedure(parameters, generics);
 }
 
@@ -196,6 +205,21 @@ unsigned VhdlEntitySpec::LocalSignature() const { return Mix(TagHash(this), _ent
 VhdlGuardedSignalSpec::VhdlGuardedSignalSpec(Array *signal_names, VhdlName *type_mark)
     : _signal_names(signal_names), _type_mark(type_mark)
 {
+    // Only the drivers of guarded signals are disconnected: each named signal is of kind bus
+    // or register, and 'all' or 'others' stands alone.
+    const unsigned size = _signal_names ? _signal_names->Size() : 0;
+    for (unsigned i = 0; i < size; i++) {
+        const VhdlName *name = (const VhdlName *)_signal_names->At(i);
+        const unsigned tag = name ? name->GetClassId() : 0;
+        if (tag == 0xc0000015u || tag == 0xc00000a4u) {
+            if (size > 1) name->Error("'others' or 'all' should be the only signal name in the list");
+            continue;
+        }
+        const char *text = tag == 0xc0000080u ? name->Name() : nullptr;
+        const VhdlIdDef *id = (text && *text != '\\' && _present_scope) ? _present_scope->FindLocal(text) : nullptr;
+        if (id && id->IsSignal() && !id->IsAlias() && !id->IsPackageInstElement() && !id->GetSignalKind())
+            name->Error("'%s' is not a guarded signal", text);
+    }
 }
 
 VhdlGuardedSignalSpec::~VhdlGuardedSignalSpec()

@@ -382,6 +382,31 @@ void CheckGuardedTarget(const VhdlExpression *target, const VhdlOptions *options
     if (kind == 349 || kind == 297) target->Error("signal assignment must be guarded because the target is guarded");
 }
 
+// A null waveform element turns a driver off: only a guarded signal's driver can be, and only by
+// a sequential assignment.
+void CheckNullWaveform(const VhdlExpression *target, const Array *waveform)
+{
+    VhdlScope *scope = VhdlTreeNode::_present_scope;
+    if (!scope || !waveform) return;
+    const unsigned sequential = scope->GetContainingProcessScope() || scope->GetContainingSubprogram();
+    for (unsigned i = 0; i < waveform->Size(); i++) {
+        const VhdlExpression *element = (const VhdlExpression *)waveform->At(i);
+        const VhdlExpression *value = (element && element->GetClassId() == 0xc0000083u)
+                                          ? static_cast<const VhdlWaveformElement *>(element)->GetValue() : element;
+        if (!value || value->GetClassId() != 0xc0000032u) continue;
+        if (!sequential) {
+            element->Error("cannot use a null waveform in a concurrent signal assignment");
+            continue;
+        }
+        const VhdlName *name = (!target || target->GetClassId() == 0xc0000098u) ? nullptr : dynamic_cast<const VhdlName *>(target);
+        for (unsigned depth = 0; name && name->GetPrefix() && depth < 10000; depth++) name = name->GetPrefix();
+        const char *text = (name && name->GetClassId() == 0xc0000080u) ? name->Name() : nullptr;
+        const VhdlIdDef *id = (text && *text != '\\') ? scope->Find(text) : nullptr;
+        if (id && id->IsSignal() && !id->IsAlias() && !id->IsPackageInstElement() && !id->GetSignalKind())
+            element->Error("cannot assign a null waveform to a non-guarded signal");
+    }
+}
+
 } // namespace
 
 VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression *target, VhdlOptions *options,
@@ -393,8 +418,10 @@ VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression 
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_conditional_waveforms);
     for (unsigned i = 0; _conditional_waveforms && i < _conditional_waveforms->Size(); i++)
-        if (const VhdlConditionalWaveform *choice = (const VhdlConditionalWaveform *)_conditional_waveforms->At(i))
+        if (const VhdlConditionalWaveform *choice = (const VhdlConditionalWaveform *)_conditional_waveforms->At(i)) {
             VhdlName::CheckValuesOfTarget(_target, choice->GetWaveform());
+            CheckNullWaveform(_target, choice->GetWaveform());
+        }
     CheckConditionsOf(_conditional_waveforms, errors);
     CheckGuardedTarget(_target, _options);
 }
@@ -432,8 +459,10 @@ VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr,
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_selected_waveforms);
     for (unsigned i = 0; _selected_waveforms && i < _selected_waveforms->Size(); i++)
-        if (const VhdlSelectedWaveform *choice = (const VhdlSelectedWaveform *)_selected_waveforms->At(i))
+        if (const VhdlSelectedWaveform *choice = (const VhdlSelectedWaveform *)_selected_waveforms->At(i)) {
             VhdlName::CheckValuesOfTarget(_target, choice->GetWaveform());
+            CheckNullWaveform(_target, choice->GetWaveform());
+        }
     CheckChoiceLiterals(_expr, ChoicesOf(_selected_waveforms, 1));
     CheckGuardedTarget(_target, _options);
     if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_selected_waveforms, 1)))
@@ -517,6 +546,15 @@ VhdlWaitStatement::VhdlWaitStatement(Array *sensitivity_clause, VhdlExpression *
 {
     if (_present_scope) _present_scope->MarkWaitStatement(this);
     VhdlName::CheckNamesDeclared(_sensitivity_clause);
+    // Only signals are waited on.
+    for (unsigned i = 0; _sensitivity_clause && _present_scope && i < _sensitivity_clause->Size(); i++) {
+        const VhdlName *name = (const VhdlName *)_sensitivity_clause->At(i);
+        const VhdlIdDef *id = (name && name->GetClassId() == 0xc0000080u && name->Name()) ? _present_scope->Find(name->Name()) : nullptr;
+        if (id && !id->IsAlias() && !id->IsPackageInstElement() &&
+            (id->IsVariable() || id->IsConstant() || id->IsSubprogram() || id->IsEnumerationLiteral() || id->IsType() ||
+             id->IsSubtype()))
+            name->Error("sensitivity list can only have static signal names");
+    }
     VhdlName::CheckNamesDeclared(_condition);
     VhdlName::CheckCondition(_condition);
     VhdlName::CheckNamesDeclared(_timeout);
@@ -545,6 +583,7 @@ VhdlSignalAssignmentStatement::VhdlSignalAssignmentStatement(VhdlExpression *tar
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_waveform, 1, 1);
     VhdlName::CheckValuesOfTarget(_target, _waveform);
+    CheckNullWaveform(_target, _waveform);
 }
 
 VhdlSignalAssignmentStatement::~VhdlSignalAssignmentStatement()
@@ -897,7 +936,7 @@ void CheckChoiceName(const VhdlName *choice, const VhdlIdDef *selector_type)
 }
 
 // A choice is locally static: a simple name of a signal or a variable (or of an alias of one)
-// never is.
+// never is; nor is a generic or a deferred constant, though they are globally static (a warning).
 void CheckChoicesStatic(const Array *alternatives)
 {
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
@@ -910,6 +949,9 @@ void CheckChoicesStatic(const Array *alternatives)
             const VhdlIdDef *id = (name && *name != '\\') ? scope->Find(name) : nullptr;
             if (id && !id->IsPackageInstElement() && (id->IsSignal() || id->IsVariable()))
                 choice->Error("case choice must be a locally static expression");
+            else if (id && !id->IsAlias() && !id->IsPackageInstElement() && id->IsConstant() &&
+                     ((id->IsGeneric() && !id->IsEnumerationLiteral()) || VhdlDeclaration::IsDeferredConstantOrTwin(id)))
+                choice->Warning("case choice must be a locally static expression");
         }
     }
 }

@@ -204,6 +204,8 @@ public:
     static VhdlStatement *AddAlternative(VhdlStatement *generate, VhdlStatement *alternative);
     static void CheckAlternativeEndLabel(VhdlStatement *generate, VhdlName *end_label);
     static void CheckLastAlternativeEndLabel(Array *alternatives, VhdlName *end_label);
+    // No choice of a case generate is given twice.
+    static void CheckCaseGenerateChoices(const Array *alternatives);
     static VhdlIterScheme *AlternativeScheme(VhdlIterScheme *scheme);
     static VhdlIterScheme *LabelledAlternativeScheme(VhdlIterScheme *scheme);
     static unsigned StartStatementRegion();

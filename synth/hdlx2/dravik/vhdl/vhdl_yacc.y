@@ -1911,9 +1911,10 @@ else_scheme
 
 case_generate_statement
     : "case" expression "generate" case_generate_alternatives "end" "generate" opt_id ";"
-      { $$ = new VhdlCaseGenerateStatement($2, $4); $$->CheckClosingLabel($7); }
+      { Y::CheckCaseGenerateChoices($4); $$ = new VhdlCaseGenerateStatement($2, $4); $$->CheckClosingLabel($7); }
     | "case" expression "generate" case_generate_alternatives "end" opt_id ";" "end" "generate" opt_id ";"
-      { $$ = new VhdlCaseGenerateStatement($2, $4); Y::CheckLastAlternativeEndLabel($4, $6); $$->CheckClosingLabel($10); }
+      { Y::CheckCaseGenerateChoices($4); $$ = new VhdlCaseGenerateStatement($2, $4); Y::CheckLastAlternativeEndLabel($4, $6);
+        $$->CheckClosingLabel($10); }
     ;
 
 case_generate_alternatives

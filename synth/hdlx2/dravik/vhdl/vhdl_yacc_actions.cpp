@@ -99,18 +99,36 @@ void DeclareAndCheckInterface(VhdlIdDef *id, unsigned kind)
 }
 
 
-// The choices of the alternatives of a case statement or a selected assignment: 'others' alone
-// and last, no literal or simple name twice (integers by value; names are not evaluated).
-template <class Alternative> void CheckChoices(const Array *alternatives)
+// The choices of the alternatives of a case statement, a selected assignment or a case generate:
+// 'others' alone and last, no literal or simple name twice (integers by value; names are not
+// evaluated), and no integer covered by two choices where ranges of integer literals are among
+// them. Choices(alternative) gives the choices of an alternative.
+template <class Alternative, class ChoicesOf> void CheckChoices(const Array *alternatives, ChoicesOf Choices)
 {
     if (!alternatives) return;
     // One map per kind of choice: simple names, character, string and bit-string literals.
     const unsigned kinds[] = {0xc0000080u, 0xc0000038u, 0xc000009cu, 0xc000008eu};
     Map *texts[4] = {nullptr, nullptr, nullptr, nullptr};
     Map *integers = nullptr;
+    // The integers and the non-null ranges of integer literals chosen so far, each as its low
+    // and high bound (two integers apart are told by the map).
+    Array covered(4);
+    unsigned ranges = 0;
+    auto Cover = [&](long long low, long long high) {
+        covered.InsertLast(reinterpret_cast<const void *>(static_cast<intptr_t>(low)));
+        covered.InsertLast(reinterpret_cast<const void *>(static_cast<intptr_t>(high)));
+    };
+    auto Overlaps = [&](long long low, long long high) {
+        for (unsigned k = 0; k + 1 < covered.Size(); k += 2) {
+            const long long l = static_cast<long long>(reinterpret_cast<intptr_t>(covered.At(k)));
+            const long long h = static_cast<long long>(reinterpret_cast<intptr_t>(covered.At(k + 1)));
+            if (low <= h && l <= high && !(l == h && low == high)) return 1;
+        }
+        return 0;
+    };
     for (unsigned i = 0; i < alternatives->Size(); i++) {
         const Alternative *alternative = static_cast<const Alternative *>(alternatives->At(i));
-        const Array *choices = alternative ? alternative->GetChoices() : nullptr;
+        const Array *choices = alternative ? Choices(alternative) : nullptr;
         for (unsigned j = 0; choices && j < choices->Size(); j++) {
             const VhdlDiscreteRange *choice = static_cast<const VhdlDiscreteRange *>(choices->At(j));
             if (!choice) continue;
@@ -121,7 +139,7 @@ template <class Alternative> void CheckChoices(const Array *alternatives)
                 continue;
             }
             unsigned fresh = 1;
-            char number[32];
+            char number[64];
             const char *text = choice->Name();
             if (tag == 0xc000007du) {
                 const long long value = static_cast<const VhdlInteger *>(choice)->GetValue();
@@ -129,6 +147,21 @@ template <class Alternative> void CheckChoices(const Array *alternatives)
                 text = number;
                 if (!integers) integers = new Map(NUMBER_HASH);
                 fresh = integers->Insert(reinterpret_cast<const void *>(static_cast<intptr_t>(value)), choice);
+                if (fresh && ranges && Overlaps(value, value)) fresh = 0;
+                if (fresh) Cover(value, value);
+            } else if (tag == 0xc0000063u) {
+                const VhdlRange *range = static_cast<const VhdlRange *>(choice);
+                const VhdlExpression *left = range->GetLeftExpression(), *right = range->GetRightExpression();
+                if (!left || !right || left->GetClassId() != 0xc000007du || right->GetClassId() != 0xc000007du) continue;
+                const long long l = static_cast<const VhdlInteger *>(left)->GetValue();
+                const long long r = static_cast<const VhdlInteger *>(right)->GetValue();
+                const long long low = range->GetDir() == 366 ? l : r, high = range->GetDir() == 366 ? r : l;
+                if (low > high) continue;  // a null range chooses nothing
+                snprintf(number, sizeof number, "%lld %s %lld", l, range->GetDir() == 366 ? "to" : "downto", r);
+                text = number;
+                ranges++;
+                fresh = !Overlaps(low, high);
+                if (fresh) Cover(low, high);
             } else {
                 for (unsigned k = 0; k < 4; k++) {
                     if (tag != kinds[k] || !text) continue;
@@ -143,8 +176,51 @@ template <class Alternative> void CheckChoices(const Array *alternatives)
     delete integers;
 }
 
+template <class Alternative> void CheckChoices(const Array *alternatives)
+{
+    CheckChoices<Alternative>(alternatives, [](const Alternative *alternative) { return alternative->GetChoices(); });
+}
+
+// At the end of an architecture or a block: each instance a configuration specification of its
+// declarative part names by label is a labelled statement of the region that instantiates the
+// component named (a component instance by its simple name is judged; other forms are not).
+void CheckConfiguredLabels(const Array *decls, const VhdlScope *scope)
+{
+    if (!scope) return;
+    for (unsigned i = 0; decls && i < decls->Size(); i++) {
+        const VhdlTreeNode *decl = (const VhdlTreeNode *)decls->At(i);
+        if (!decl || decl->GetClassId() != 0xc0000020u) continue;
+        const VhdlComponentSpec *spec = static_cast<const VhdlConfigurationSpec *>(decl)->GetComponentSpec();
+        const VhdlName *component = spec ? spec->GetComponentName() : nullptr;
+        const Array *labels = spec ? spec->GetInstantiationLabels() : nullptr;
+        for (unsigned j = 0; labels && j < labels->Size(); j++) {
+            const VhdlName *designator = (const VhdlName *)labels->At(j);
+            const char *name = (designator && designator->GetClassId() == 0xc0000080u) ? designator->Name() : nullptr;
+            if (!name) continue;
+            const VhdlIdDef *label = scope->FindLocal(name);
+            if (!label && scope->GetExtendedScope()) label = scope->GetExtendedScope()->FindLocal(name);
+            if (!label) {
+                designator->Error("'%s' is not declared", name);
+                continue;
+            }
+            if (!label->IsLabel()) {
+                designator->Error("'%s' is not a label", name);
+                continue;
+            }
+            const VhdlStatement *statement = label->GetStatement();
+            const VhdlName *unit = (statement && statement->GetClassId() == 0xc000002cu)
+                                       ? statement->GetInstantiatedUnit() : nullptr;
+            const char *wanted = (component && component->GetClassId() == 0xc0000080u) ? component->Name() : nullptr;
+            const char *given = (unit && unit->GetClassId() == 0xc0000080u) ? unit->Name() : nullptr;
+            if (wanted && given && *wanted != '\\' && *given != '\\' && !Strings::equal_nocase(wanted, given))
+                designator->Error("'%s' does not instantiate component '%s'", name, wanted);
+        }
+    }
+}
+
 // At the end of a package body: each subprogram the package declares has its body, each
-// deferred constant its full declaration (messages at the body).
+// deferred constant its full declaration, each protected type its protected body (messages at
+// the body).
 void CheckPackageCompleted(const VhdlPrimaryUnit *package, const VhdlTreeNode *body)
 {
     const VhdlIdDef *package_id = package ? package->Id() : nullptr;
@@ -153,9 +229,14 @@ void CheckPackageCompleted(const VhdlPrimaryUnit *package, const VhdlTreeNode *b
         const VhdlDeclaration *decl = static_cast<const VhdlDeclaration *>(decls->At(i));
         if (!decl) continue;
         const unsigned tag = decl->GetClassId();
+        const VhdlIdDef *id = decl->GetId();
         if (tag == 0xc0000069u) {
-            const VhdlIdDef *id = decl->GetId();
             if (id && id->Name() && !id->GetBody()) body->Error("subprogram '%s' does not have a body", id->Name());
+        } else if (tag == 0xc0000092u && id && id->Name() && !id->GetProtectedTypeBodyId() &&
+                   static_cast<const VhdlFullTypeDecl *>(decl)->GetTypeDef() &&
+                   static_cast<const VhdlFullTypeDecl *>(decl)->GetTypeDef()->GetClassId() == 0xc00000adu) {
+            // (An instance of a protected type, VHDL-2019, takes the body of the type it instantiates.)
+            body->Error("missing full type definition for '%s'", id->Name());
         } else if (tag == 0xc000001bu && !decl->GetInitialValue()) {
             const Array *ids = decl->GetIds();
             for (unsigned k = 0; ids && k < ids->Size(); k++) {
@@ -444,6 +525,7 @@ void vhdl_yacc::ArchitectureHeader(VhdlIdDef *id, VhdlName *entity_name)
 VhdlDesignUnit *vhdl_yacc::ArchitectureEnd(VhdlIdDef *id, VhdlName *entity_name, Array *decls, Array *stmts,
                                            VhdlName *closing)
 {
+    CheckConfiguredLabels(decls, Present());
     VhdlArchitectureBody *unit =
         new VhdlArchitectureBody(_context_clause, id, entity_name, decls, stmts, VhdlScope::Pop());
     _context_clause = nullptr;
@@ -1200,6 +1282,7 @@ VhdlStatement *vhdl_yacc::BlockEnd(VhdlIdDef *block_id, VhdlExpression *guard, V
 {
     VhdlBlockGenerics *block_generics = (VhdlBlockGenerics *)generics;
     VhdlBlockPorts *block_ports = (VhdlBlockPorts *)ports;
+    CheckConfiguredLabels(decls, Present());
     VhdlBlockStatement *block =
         new VhdlBlockStatement(guard, block_generics, block_ports, decls, stmts, VhdlScope::Pop());
     Array *guards = vhdl_parser_state.guard_ids;
@@ -1329,6 +1412,15 @@ VhdlStatement *vhdl_yacc::Return(VhdlExpression *expr, VhdlExpression *condition
     else if (subprogram->IsFunction() && !expr) statement->Error("return statement of a function requires an expression");
     else if (subprogram->IsProcedure() && expr) statement->Error("return statement of a procedure should not have an expression");
     return statement;
+}
+
+void vhdl_yacc::CheckCaseGenerateChoices(const Array *alternatives)
+{
+    CheckChoices<VhdlGenerateStatement>(alternatives, [](const VhdlGenerateStatement *alternative) -> const Array * {
+        const VhdlIterScheme *scheme = alternative->GetScheme();
+        return (scheme && scheme->GetClassId() == 0xc00000b8u)
+                   ? static_cast<const VhdlCaseItemScheme *>(scheme)->GetChoices() : nullptr;
+    });
 }
 
 Array *vhdl_yacc::SelectedChoices(Array *alternatives, unsigned waveforms, unsigned)
