@@ -871,6 +871,8 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
          "module m; int n; function string f(); return \"ab\"; endfunction\n"
          "initial n = f().substr(0, 1).substr(0).len(); endmodule\n",
          "'substr' requires 2 arguments (VERI-1182)"},
+        {"a void-cast string method of a system function's result given an argument it does not take",
+         "module m; int n; initial void'($sformatf(\"%0d\", n).len(1)); endmodule\n", "'len' requires 0 arguments (VERI-1182)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

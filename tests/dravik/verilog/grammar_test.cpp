@@ -342,16 +342,17 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         // its lifetime, an ANSI port of "var" and its name alone, an attribute after a statement
         // label, and "super" after "this." or another prefix; the else-if chain read from the
         // left (one production more); the unbounded ranges of eventually and s_always (two); the
-        // member or method chain after a system function call (three) and its call (two).
-        {"productions (YYNRULES)", 2483, Define("YYNRULES")},
-        {"states (YYNSTATES)", 5000, Define("YYNSTATES")},
+        // member or method chain after a system function call (three) and its call (two); the
+        // void cast of a method called on a system function's result (one).
+        {"productions (YYNRULES)", 2484, Define("YYNRULES")},
+        {"states (YYNSTATES)", 5012, Define("YYNSTATES")},
         // The report lists every terminal but "invalid token".
         {"terminals in the report", 466, (long)report_.terminal_codes.size()},
         {"nonterminals in the report", 801, report_.nonterminals},
-        {"productions in the report", 2483, (long)report_.lhs.size()},
-        {"last production number", 2482, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
-        {"states in the report", 5000, (long)report_.states.size()},
-        {"last state number", 4999, report_.states.empty() ? -1 : report_.states.rbegin()->first},
+        {"productions in the report", 2484, (long)report_.lhs.size()},
+        {"last production number", 2483, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
+        {"states in the report", 5012, (long)report_.states.size()},
+        {"last state number", 5011, report_.states.empty() ? -1 : report_.states.rbegin()->first},
     };
     for (const Row &row : rows) EXPECT_EQ(row.actual, row.expected) << row.what;
 }

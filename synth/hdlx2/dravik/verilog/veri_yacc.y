@@ -2806,6 +2806,7 @@ plain_statement
     | unique_priority_conditional_statement
     | "void" "'" "(" task_enable ")" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::VoidCast(STMT($4)); }
     | "void" "'" "(" system_task_enable ")" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::VoidCast(STMT($4)); }
+    | "void" "'" "(" system_task_id "(" list_of_arguments ")" "." "<identifier>" opt_dimensions open_paren list_of_arguments ")" ")" ";" { veri_yacc::ClaimListComments($12.word.array, &@11, &@12, &@13); $$ = VeriParseValue(); $$.word.node = veri_yacc::VoidCast(new VeriTaskEnable((VeriName *)veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(veri_yacc::MakeSystemCall($4.word.str, $6.word.array), $9.word.str), (VeriRange *)E($10)), $12.word.array)); }
     | jump_statement
     | procedural_assertion_item
     | clocking_drive

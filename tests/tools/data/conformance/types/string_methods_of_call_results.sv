@@ -1,5 +1,5 @@
 // String methods called on the result of a system or user function call, chained, and in
-// conditions, loop conditions, arguments and class methods.
+// conditions, loop conditions, arguments, class methods and void casts.
 package call_result_pkg;
   function automatic string tag(int n);
     return $sformatf("t%0d", n);
@@ -35,5 +35,7 @@ module call_result_methods;
     if ($sformatf("%0d", n).len() > 3) $display("%s", $sformatf("%0d", n).toupper());
     while (name_of(n).len() < 2) n++;
     n = $typename(n).len();
+    void'($sformatf("%0d", n).len());
+    void'($sformatf("%h", n).substr(0, 1));
   end
 endmodule
