@@ -347,12 +347,11 @@ const RamDesign kRamWordSelectDesigns[] = {
     // An element at a variable index before the last select: a port per element it can
     // name, blocking or not, also with a variable last index.
     {{"variable_middle_element_writes",
-      "input clk, input we, input [1:0] wa, input [1:0] ra, input [1:0] e, input [3:0] a, output [15:0] y, output reg [3:0] z",
-      true,
-      "logic [3:0][3:0] mem [0:3];\n  always @(posedge clk) begin\n    if (we) mem[wa][e][1] <= a[0];\n"
+      "input clk, input we, input wa, input ra, input e, input [3:0] a, output [7:0] y, output reg [3:0] z", true,
+      "logic [1:0][3:0] mem [0:1];\n  always @(posedge clk) begin\n    if (we) mem[wa][e][1] <= a[0];\n"
       "    else mem[wa][e][3:2] <= a[2:1];\n    mem[ra][e][e] = a[3];\n    z <= mem[ra][e];\n  end\n  assign y = mem[ra];"},
-     "ram mem depth=4 width=16 read_ports=2 write_ports=24 blocking_writes=16",
-     "reg [15:0] mem [0:3];\n  reg [15:0] t;\n  always @(posedge clk) begin\n    if (we) mem[wa][e*4+1] <= a[0];\n"
+     "ram mem depth=2 width=8 read_ports=2 write_ports=6 blocking_writes=2",
+     "reg [7:0] mem [0:1];\n  reg [7:0] t;\n  always @(posedge clk) begin\n    if (we) mem[wa][e*4+1] <= a[0];\n"
      "    else mem[wa][e*4+2 +: 2] <= a[2:1];\n    t = mem[ra];\n    t[e*4+e] = a[3];\n    mem[ra][e*4+e] = a[3];\n"
      "    z <= t[e*4 +: 4];\n  end\n  assign y = mem[ra];"},
 };
