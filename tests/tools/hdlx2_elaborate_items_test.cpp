@@ -344,6 +344,44 @@ TEST(Hdlx2ElaborateItems, StrengthsAndSwitchesTraceAlike)
     }
 }
 
+// Drive strengths of one driver (a net declaration, a continuous assignment, gates of one
+// and two inputs, a highz value) are written so that both judges read the netlist: Yosys,
+// which reads no strength, proves it equal to the same logic without strengths (the highz
+// value a tri-state) and refutes a changed one; Icarus prints the same values, z included, for
+// the source and the netlist.
+TEST(Hdlx2ElaborateItems, StrengthsReadByBothJudges)
+{
+    if (!HasProgram("yosys") || !HasProgram("iverilog")) GTEST_SKIP() << "yosys or iverilog is not installed";
+    const std::string design = "module top(input [3:0] a, output y, output z, output v, output u, output t);\n"
+                               "  wire (strong0, weak1) w = a[0] & a[1];\n  assign y = w;\n"
+                               "  assign (weak0, strong1) z = a[2] | a[3];\n"
+                               "  nand (pull0, strong1) (v, a[0], a[2]);\n  not (weak0, weak1) (u, a[3]);\n"
+                               "  buf (strong0, highz1) (t, a[1]);\nendmodule\n";
+    const std::string reference = "module top(input [3:0] a, output y, output z, output v, output u, output t);\n"
+                                  "  assign y = a[0] & a[1];\n  assign z = a[2] | a[3];\n  assign v = ~(a[0] & a[2]);\n"
+                                  "  assign u = ~a[3];\n  assign t = a[1] ? 1'bz : 1'b0;\nendmodule\n";
+    ToolDir dir;
+    WriteFile(dir.File("strengths.v"), design);
+    const ToolRun run = RunElaborate(dir.File("strengths.v"), "top", dir.File("net.v"));
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    const std::string netlist = ReadFile(dir.File("net.v"));
+    for (const std::string &gold : {reference, std::string(reference).replace(reference.find("1'b0;"), 5, "1'b1;")}) {
+        ToolDir own;
+        EquivCase proof;
+        proof.name = "strengths";
+        proof.gold = own.File("gold.v");
+        proof.gate = dir.File("net.v");
+        proof.top = "top";
+        WriteFile(proof.gold, gold);
+        std::string log;
+        EXPECT_EQ(ProveEquivalent(own, {proof}, &log), gold == reference) << log << "\n" << netlist;
+    }
+    const std::string bench = TraceBench("wire y, z, v, u, t;", ".a(a), .y(y), .z(z), .v(v), .u(u), .t(t)", "{y, z, v, u, t}");
+    const std::string source_trace = Trace(design, bench);
+    ASSERT_NE(source_trace.find("15 "), std::string::npos) << source_trace;
+    EXPECT_EQ(Trace(netlist, bench), source_trace) << netlist;
+}
+
 // Gate terminal counts and what synthesis refuses of gates: switches are refused unless that
 // message is downgraded, a strength on a reduction cannot be written.
 TEST(Hdlx2ElaborateItems, GateMessages)

@@ -329,6 +329,31 @@ const RamDesign kRamWordSelectDesigns[] = {
      "ram mem depth=4 width=8 read_ports=1 write_ports=2 blocking_writes=0",
      "reg [7:0] mem [0:3];\n  always @(posedge clk) if (we) begin if (e) mem[wa][7:4] <= a; else mem[wa][3:0] <= a; end\n"
      "  assign y = mem[ra];"},
+    // Blocking writes of parts (constant, at a variable base, a variable bit) reach the later
+    // reads of their process, of the whole word and of a part, where the addresses agree.
+    {{"blocking_part_writes_forwarded",
+      "input clk, input we, input [1:0] wa, input [1:0] ra, input [3:0] a, output [7:0] y, output reg [7:0] z, "
+      "output reg [3:0] w",
+      true,
+      "reg [7:0] mem [0:3];\n  always @(posedge clk) begin\n    if (we) mem[wa][3:0] = a;\n    mem[ra][7:4] = ~a;\n"
+      "    z <= mem[wa];\n    w <= mem[ra][5:2];\n  end\n  assign y = mem[ra];"},
+     "ram mem depth=4 width=8 read_ports=3 write_ports=8 blocking_writes=8"},
+    {{"blocking_variable_parts_forwarded",
+      "input clk, input we, input [1:0] wa, input [1:0] ra, input [1:0] b, input [3:0] a, output [7:0] y, output reg [7:0] z",
+      true,
+      "reg [7:0] mem [0:3];\n  always @(posedge clk) begin\n    if (we) mem[wa][b*2 +: 2] = a[1:0];\n    mem[ra][b] = a[3];\n"
+      "    z <= mem[wa];\n  end\n  assign y = mem[ra];"},
+     "ram mem depth=4 width=8 read_ports=2 write_ports=12 blocking_writes=12"},
+    // An element at a variable index before the last select: a port per element it can
+    // name, blocking or not, also with a variable last index.
+    {{"variable_middle_element_writes",
+      "input clk, input we, input wa, input ra, input e, input [3:0] a, output [7:0] y, output reg [3:0] z", true,
+      "logic [1:0][3:0] mem [0:1];\n  always @(posedge clk) begin\n    if (we) mem[wa][e][1] <= a[0];\n"
+      "    else mem[wa][e][3:2] <= a[2:1];\n    mem[ra][e][e] = a[3];\n    z <= mem[ra][e];\n  end\n  assign y = mem[ra];"},
+     "ram mem depth=2 width=8 read_ports=2 write_ports=6 blocking_writes=2",
+     "reg [7:0] mem [0:1];\n  reg [7:0] t;\n  always @(posedge clk) begin\n    if (we) mem[wa][e*4+1] <= a[0];\n"
+     "    else mem[wa][e*4+2 +: 2] <= a[2:1];\n    t = mem[ra];\n    t[e*4+e] = a[3];\n    mem[ra][e*4+e] = a[3];\n"
+     "    z <= t[e*4 +: 4];\n  end\n  assign y = mem[ra];"},
 };
 
 std::string StatsOf(const std::string &source, const std::string &top, const std::vector<std::string> &extra = {})
@@ -551,8 +576,10 @@ TEST(Hdlx2ElaborateRam, RamSelectsRefused)
         const char *message;
     };
     const Case cases[] = {
-        {"blocking_part_write", "always @(posedge clk) if (we) mem[wa][1:0] = d[1:0];\n  assign y = mem[ra];",
-         "a blocking write of part of a RAM word is not yet supported for synthesis"},
+        {"signed_variable_bit_write", "always @(posedge clk) if (we) mem[wa][$signed(b)] <= d[0];\n  assign y = mem[ra];",
+         "this select of a RAM word is not yet supported for synthesis"},
+        {"wide_variable_bit_write", "always @(posedge clk) if (we) mem[wa][{d, d, d, d}] <= d[0];\n  assign y = mem[ra];",
+         "this select of a RAM word is not yet supported for synthesis"},
     };
     ToolDir dir;
     for (const Case &c : cases) {
@@ -599,10 +626,11 @@ TEST(Hdlx2ElaborateRam, MemoryMessages)
         {"word_and_bit_both_variable",
          "reg [7:0] m [0:3][0:1];\n  always @(posedge clk) m[a[1:0]][a[2]][a[4:3]] <= a[5];\n  assign y = m[0][0][1];",
          "Writing netlist 'word_and_bit_both_variable'", 0},
-        // A variable element index followed by a select within the element.
+        // A variable element index followed by a select within the element: a port per
+        // element (proven in RamWordSelectsProvenAndMutantsRefused).
         {"ram_variable_element_then_bit_write",
          "logic [1:0][3:0] m [0:3];\n  always @(posedge clk) m[a[1:0]][a[2]][1] <= a[7];\n  assign y = m[a[3:2]][0][0];",
-         "this select of a RAM word is not yet supported for synthesis", 1},
+         "Writing netlist 'ram_variable_element_then_bit_write'", 0},
         // A constant part of a word reaching outside it: out of range, an error unless the
         // host makes it a warning; then the bits inside the word are written.
         {"constant_part_reaching_outside",

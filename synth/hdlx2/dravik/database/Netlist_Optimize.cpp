@@ -290,6 +290,21 @@ void Netlist::PostElaborationOptimize()
     if (RuntimeVariables::GetInt("db_change_inplace_ram_blocking_write_before_read")) {
         ChangeInplaceRamBlockingWrites();
         ram_writes = 1;
+    } else if (MayHaveRamNets()) {
+        // Reads of a process that writes part of a RAM word blocking (marked by elaboration)
+        // take those writes' data here: the writer forwards whole words only.
+        Array marked(2);
+        MapIterator iter;
+        for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+            Instance *inst = static_cast<Instance *>(item->Value());
+            if (inst->GetAtt(" forward_blocking_writes")) marked.InsertLast(inst);
+        }
+        for (unsigned i = 0; i < marked.Size(); i++) {
+            Instance *inst = static_cast<Instance *>(marked.At(i));
+            inst->RemoveAtt(" forward_blocking_writes");
+            inst->ForwardBlockingWrites();
+        }
+        ram_writes = marked.Size() ? 1 : 0;
     }
     remove_dangling_after(wide && !ram_writes);
     // The netlist is as a removal from the roots leaves it: where simplification changes no

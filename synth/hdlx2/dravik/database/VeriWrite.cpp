@@ -2127,16 +2127,16 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
     // and is left out (switches, whose terminals are all bidirectional, are always
     // printed), an open input floats.
     // Pull gates always carry their instance name: some readers refuse them without one.
+    const char *strength0 = inst->GetAttValue("strength0");
+    const char *strength1 = inst->GetAttValue("strength1");
     auto gate = [&](const char *keyword, std::initializer_list<Net *> nets, unsigned drives_first = 1,
-                    char *const *open_names = nullptr, unsigned named = 0) {
+                    char *const *open_names = nullptr, unsigned named = 0, unsigned with_strength = 1) {
         if (drives_first && !*nets.begin()) return;
         if (Rtv("db_verilog_writer_write_dravik_primitive_names")) Text(view->CellName());
         else Text(keyword);
         Char(' ');
         // A drive strength of the source, so that the gate drives as weakly as it did there.
-        const char *strength0 = inst->GetAttValue("strength0");
-        const char *strength1 = inst->GetAttValue("strength1");
-        if (strength0 || strength1) {
+        if (with_strength && (strength0 || strength1)) {
             Char('(');
             if (strength0) Text(strength0);
             if (strength0 && strength1) Text(", ");
@@ -2159,6 +2159,76 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
         Text(") ");
         EndStatement(inst);
     };
+    // Readers that define SYNTHESIS take no drive strength: for them a gate driving both
+    // values is written without it (the same logic), one with a highz value as an assignment
+    // of z where the gate would drive that value; a simulator reads the strength.
+    const unsigned highz0 = strength0 && Strings::equal(strength0, "highz0");
+    const unsigned highz1 = strength1 && Strings::equal(strength1, "highz1");
+    const unsigned one_input = type == PRIM_INV || type == PRIM_BUF;
+    const unsigned logic_gate = one_input || (type >= PRIM_AND && type <= PRIM_XNOR);
+    const unsigned pull = type == PRIM_PULLUP || type == PRIM_PULLDOWN;
+    const unsigned connected =
+        out && (pull || (type == PRIM_BUFIF1 ? in && c : one_input ? in != nullptr : a0 && a1));
+    const unsigned plain = !highz0 && !highz1 && (logic_gate || type == PRIM_BUFIF1 || pull) &&
+                           !(type == PRIM_BUF && Rtv("db_verilog_writer_write_assign_for_buf"));
+    const unsigned with_z = highz0 != highz1 && (logic_gate || type == PRIM_BUFIF1);
+    const unsigned two_forms = (strength0 || strength1) && connected && (plain || with_z);
+    if (two_forms) {
+        Text("`ifdef SYNTHESIS");
+        NewLine();
+        static const char *const kKeywords[] = {"not", "buf", "and", "nand", "or", "nor", "xor", "xnor"};
+        const char *keyword = type == PRIM_BUFIF1 ? "bufif1"
+                              : pull               ? nullptr
+                                                   : kKeywords[one_input ? type - PRIM_INV : type - PRIM_AND + 2];
+        if (pull) {
+            gate(type == PRIM_PULLUP ? "pullup" : "pulldown", {out}, 1, nullptr, 1, 0);
+        } else if (plain && type == PRIM_BUFIF1) {
+            gate(keyword, {out, in, c}, 1, nullptr, 0, 0);
+        } else if (plain) {
+            if (one_input) gate(keyword, {out, in}, 1, nullptr, 0, 0);
+            else gate(keyword, {out, a0, a1}, 1, nullptr, 0, 0);
+        } else {
+            const char *one = highz1 ? "1'bz" : "1'b1", *zero = highz0 ? "1'bz" : "1'b0";
+            static const char *const kOperators[] = {" & ", " & ", " | ", " | ", " ^ ", " ^ "};
+            Text("assign ");
+            WriteNetRef(out, owner);
+            Text(" = ");
+            if (type == PRIM_BUFIF1) {
+                WriteNetRef(c, owner);
+                Text(" ? (");
+            }
+            // The gate's value: the input, or the operator over the two inputs, inverted for
+            // not, nand, nor and xnor.
+            const unsigned inverted = type == PRIM_INV || type == PRIM_NAND || type == PRIM_NOR || type == PRIM_XNOR;
+            if (inverted) Text("~");
+            Text("(");
+            if (one_input || type == PRIM_BUFIF1) {
+                WriteNetRef(in, owner);
+            } else {
+                WriteNetRef(a0, owner);
+                Text(kOperators[type - PRIM_AND]);
+                WriteNetRef(a1, owner);
+            }
+            Text(") ? ");
+            Text(one);
+            Text(" : ");
+            Text(zero);
+            if (type == PRIM_BUFIF1) Text(") : 1'bz");
+            EndStatement(inst);
+        }
+        Text("`else");
+        NewLine();
+    }
+    struct EndIf {
+        VeriWrite *writer;
+        unsigned open;
+        ~EndIf()
+        {
+            if (!open) return;
+            writer->Text("`endif");
+            writer->NewLine();
+        }
+    } end_if{this, two_forms};
     switch (type) {
     case PRIM_INV: gate("not", {out, in}); return;
     case PRIM_BUF:

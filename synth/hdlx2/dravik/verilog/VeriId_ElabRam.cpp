@@ -42,6 +42,11 @@ struct PendingWrite {
 Array *s_writes = nullptr;
 // Their hidden variables.
 Set *s_conditions = nullptr;
+// The read ports of the process, and whether the process writes part of a word with a
+// blocking assignment: the writer forwards only writes of whole words to later reads, so
+// the reads of such a process are marked to be forwarded in the netlist.
+Array *s_reads = nullptr;
+unsigned s_blocking_part = 0;
 
 // The decimal text of n in the buffer (at least 21 characters).
 const char *Decimal(unsigned long long n, char *buffer)
@@ -237,6 +242,42 @@ unsigned AddWrite(const VeriExpression *name, Net *ram, Array *address, VeriNonC
     s_writes->InsertLast(new PendingWrite{port, reached});
     if (s_conditions) s_conditions->Insert(reached);
     return 1;
+}
+
+// A write of part of a word, whose address ends with the index of the lowest element of
+// the part at level: a blocking write is made one write per element, as the forwarding to
+// the later reads of the process tells the bits of a port apart by element.
+unsigned AddPartWrite(const VeriExpression *name, Net *ram, Array *address, VeriNonConstVal *data, VeriDataFlow *flow,
+                      Net *in_range, const TypeRange *level)
+{
+    const TypeRange *element = level ? level->ElementType() : nullptr;
+    const unsigned element_bits = element ? (unsigned)element->NumBits() : 1;
+    const unsigned index_bits = level ? level->IndexWidth() : 0;
+    const unsigned count = element_bits ? data->Size() / element_bits : 0;
+    if (!data->GetFlagBit2() || count < 2 || count * element_bits != data->Size() || index_bits > address->Size() ||
+        index_bits >= 8 * sizeof(unsigned long long))
+        return AddWrite(name, ram, address, data, flow, in_range);
+    const unsigned at = address->Size() - index_bits;
+    unsigned long long low = 0;
+    for (unsigned b = 0; b < index_bits; b++) {
+        const Net *bit = static_cast<const Net *>(address->At(at + b));
+        if (bit != VeriNode::Pwr() && bit != VeriNode::Gnd()) return AddWrite(name, ram, address, data, flow, in_range);
+        low = (low << 1) | (bit == VeriNode::Pwr() ? 1 : 0);
+    }
+    unsigned ok = 1;
+    for (unsigned j = 0; ok && j < count; j++) {
+        Array *element_address = new Array(address->Size());
+        for (unsigned k = 0; k < address->Size(); k++) element_address->InsertLast(address->At(k));
+        for (unsigned b = 0; b < index_bits; b++)
+            element_address->Insert(at + b, ((low + j) >> (index_bits - 1 - b)) & 1 ? VeriNode::Pwr() : VeriNode::Gnd());
+        VeriNonConstVal *part = elab_util::Nets(data->SelectRange(element_bits, j * element_bits, nullptr));
+        if (part) part->SetFlagBit2();
+        ok = part ? AddWrite(name, ram, element_address, part, flow, in_range) : 0;
+        if (!part) delete element_address;
+    }
+    delete address;
+    delete data;
+    return ok;
 }
 
 // The identifiers each initial construct of a unit names: 1 in statements only, 2 also as
@@ -518,6 +559,7 @@ VeriValue *ReadWordAt(const VeriExpression *name, const VeriExpression *index, c
             return nullptr;
         }
         MarkPort(port, flow);
+        if (s_reads) s_reads->InsertLast(port);
     }
     delete address;
     VeriNonConstVal *result = new VeriNonConstVal(data);
@@ -596,10 +638,58 @@ unsigned AddVariablePartWrites(const VeriExpression *name, const VeriExpression 
             at->InsertLast(((unsigned long long)from >> b) & 1 ? VeriNode::Pwr() : VeriNode::Gnd());
         VeriNonConstVal *part = elab_util::Nets(data->SelectRange((unsigned)(to - from + 1) * element_bits,
                                                                   (unsigned)(from - low) * element_bits, nullptr));
-        ok = part ? AddWrite(name, ram, at, part, flow, hit) : 0;
+        // A blocking write stays one for the later reads of the process.
+        if (part && data->GetFlagBit2()) part->SetFlagBit2();
+        ok = part ? AddPartWrite(name, ram, at, part, flow, hit, level) : 0;
         if (!part) delete at;
     }
     delete base;
+    delete address;
+    delete data;
+    return ok;
+}
+
+// The writes of a part of a RAM word below an element at a variable index of an earlier
+// level: one write port per index value that the index's nets can hold and that the level
+// has, its index bits at address position 'at', enabled where the index holds the value; an
+// index outside the level writes nothing. A last select at a variable index or base
+// (variable) is written per value of it in turn. Address and data are taken.
+unsigned AddVariableElementWrites(const VeriExpression *name, const VeriExpression *select, const TypeRange *level,
+                                  unsigned at, Net *ram, Array *address, VeriNonConstVal *data, VeriDataFlow *flow,
+                                  Net *in_range, const TypeRange *last_level, const VeriExpression *variable,
+                                  const TypeRange *variable_level, long long count)
+{
+    const long long left = level->LeftBound(), right = level->RightBound();
+    const unsigned index_bits = level->IndexWidth();
+    VeriNonConstVal *index = elab_util::Nets(select->Evaluate(0, flow, nullptr, nullptr));
+    if (index && !select->IsSignedExpr()) index->ClearSigned();
+    if (index) index->Minimize();
+    constexpr unsigned kMaxIndexBits = 12;
+    unsigned ok = index && index->Size() && index->Size() <= kMaxIndexBits && !index->IsSigned() &&
+                  at + index_bits <= address->Size();
+    if (!ok && index) name->Error("%s is not yet supported for synthesis", "this select of a RAM word");
+    const unsigned bits = ok ? index->Size() : 0;
+    for (long long v = 0; ok && v < (1ll << bits); v++) {
+        if (v < right || v > left) continue;
+        Net *hit = in_range ? in_range : VeriNode::Pwr();
+        for (unsigned b = 0; b < bits && hit != VeriNode::Gnd(); b++) {
+            Net *n = index->GetNet(b);
+            hit = name->AndNets(hit, ((v >> b) & 1) ? n : name->InvertNet(n));
+        }
+        if (hit == VeriNode::Gnd()) continue;
+        Array *element_address = new Array(address->Size());
+        for (unsigned k = 0; k < address->Size(); k++) element_address->InsertLast(address->At(k));
+        for (unsigned b = 0; b < index_bits; b++)
+            element_address->Insert(at + b, ((unsigned long long)v >> (index_bits - 1 - b)) & 1 ? VeriNode::Pwr() : VeriNode::Gnd());
+        VeriNonConstVal *copy = elab_util::Nets(data->SelectRange(data->Size(), 0, nullptr));
+        if (copy && data->GetFlagBit2()) copy->SetFlagBit2();
+        if (copy && variable)
+            ok = AddVariablePartWrites(name, variable, variable_level, count, ram, element_address, copy, flow, hit);
+        else
+            ok = copy ? AddPartWrite(name, ram, element_address, copy, flow, hit, last_level) : 0;
+        if (!copy) delete element_address;
+    }
+    delete index;
     delete address;
     delete data;
     return ok;
@@ -651,6 +741,13 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
     // A constant last select clipped to the word: the data width it names, and the bits below
     // the word that the clip cuts off.
     unsigned clip_full = 0, clip_cut = 0;
+    // An element at a variable index of an earlier level: the select, its level and where
+    // its index bits start in the tail.
+    const VeriExpression *middle = nullptr;
+    const TypeRange *middle_level = nullptr;
+    unsigned middle_at = 0;
+    // The level of the last constant select, whose index ends the address.
+    const TypeRange *last_level = nullptr;
     for (unsigned i = 1; i < indexes->Size(); i++) {
         const VeriExpression *step = static_cast<const VeriExpression *>(indexes->At(i));
         const int left = level ? level->LeftBound() : 0, right = level ? level->RightBound() : 0;
@@ -668,6 +765,16 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
             element_bits = (unsigned)(element ? element->NumBits() : 1);
             width = (unsigned)count * element_bits;
             break;
+        }
+        // An element at a variable index before the last select: its level and the place of
+        // its index bits in the tail, written once per index value below.
+        if (variable_element && !middle && level && level->IsArray() && left >= right && i + 1 < indexes->Size()) {
+            middle = step;
+            middle_level = level;
+            middle_at = tail.Size();
+            for (unsigned b = level->IndexWidth(); b-- > 0;) tail.InsertLast(VeriNode::Gnd());
+            level = level->ElementType();
+            continue;
         }
         const unsigned bounded = step && level && level->IsArray() && left >= right && SelectBounds(step, flow, &low, &high);
         // A constant select of the last level reaching outside the word writes the elements
@@ -698,24 +805,22 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
             high = to;
         }
         width = (unsigned)(high - low + 1) * bits;
+        last_level = level;
         for (unsigned b = level->IndexWidth(); b-- > 0;)
             tail.InsertLast(((unsigned long long)low >> b) & 1 ? VeriNode::Pwr() : VeriNode::Gnd());
         level = step->IsRange() ? nullptr : element;
     }
-    // Forwarding to later reads of the process compares whole words only.
-    if (data->GetFlagBit2()) {
-        name->Error("%s is not yet supported for synthesis", "a blocking write of part of a RAM word");
-        delete data;
-        return 0;
-    }
+    if (data->GetFlagBit2() && s_process) s_blocking_part = 1;
     unsigned done = 0;
     Net *in_range = nullptr;
     Array *address = WriteAddress(name, index, id, type, flow, data, &done, &in_range);
     if (!address) return done;
+    const unsigned middle_bit = address->Size() + middle_at;
     for (unsigned k = 0; k < tail.Size(); k++) address->InsertLast(tail.At(k));
     if (clip_full) {
         data->Resize(clip_full);
         VeriNonConstVal *inside = elab_util::Nets(data->SelectRange(width, clip_cut, nullptr));
+        if (inside && data->GetFlagBit2()) inside->SetFlagBit2();
         delete data;
         data = inside;
         if (!data) {
@@ -724,7 +829,10 @@ unsigned WritePart(const VeriExpression *name, VeriValue *value, VeriDataFlow *f
         }
     }
     data->Resize(width);
-    if (!variable) return AddWrite(name, ram, address, data, flow, in_range);
+    if (middle)
+        return AddVariableElementWrites(name, middle, middle_level, middle_bit, ram, address, data, flow, in_range, last_level,
+                                        variable, variable_level, count);
+    if (!variable) return AddPartWrite(name, ram, address, data, flow, in_range, last_level);
     return AddVariablePartWrites(name, variable, variable_level, count, ram, address, data, flow, in_range);
 }
 
@@ -738,6 +846,8 @@ ProcessWrites::ProcessWrites()
     s_process = 1;
     if (!s_writes) s_writes = new Array(4);
     if (!s_conditions) s_conditions = new Set(POINTER_HASH);
+    if (!s_reads) s_reads = new Array(4);
+    s_blocking_part = 0;
 }
 
 ProcessWrites::~ProcessWrites()
@@ -752,6 +862,9 @@ ProcessWrites::~ProcessWrites()
     s_writes = nullptr;
     delete s_conditions;
     s_conditions = nullptr;
+    delete s_reads;
+    s_reads = nullptr;
+    s_blocking_part = 0;
     s_process = 0;
 }
 
@@ -766,6 +879,11 @@ void ProcessWrites::Finish(VeriDataFlow *root)
         write->port->Connect(control, enable ? enable : VeriNode::Gnd());
         root->RemoveValue(write->reached);
     }
+    if (!s_blocking_part) return;
+    // Each read takes the data of the blocking writes before it in the process in the
+    // netlist, once the unit is elaborated (the values of the process hold its nets now).
+    for (unsigned i = 0; s_reads && i < s_reads->Size(); i++)
+        static_cast<Instance *>(s_reads->At(i))->AddAtt(new Att(" forward_blocking_writes", "1"));
 }
 
 void *HoldRamsOfInitial(const VeriModuleItem *construct)
