@@ -529,6 +529,31 @@ unsigned ElaboratePortExprIds(Netlist *netlist, const VeriExpression *expr)
     return net_type == VERI_SUPPLY0 || net_type == VERI_SUPPLY1;
 }
 
+// The value of a header port expression, its identifiers declared first; null (reported)
+// when it gives no bits. A bit on a constant net, or a supply net in the expression, cannot
+// be a port: reported once, and *invalid set.
+VeriValue *EvaluateHeaderPortExpr(Netlist *netlist, const VeriExpression *expr, unsigned *invalid)
+{
+    *invalid = 0;
+    const unsigned supply = ElaboratePortExprIds(netlist, expr);
+    VeriValue *value = expr->Evaluate(0, nullptr, nullptr, nullptr);
+    if (!value || !value->Size()) {
+        delete value;
+        expr->Error("%s is not yet supported for synthesis", "this port expression");
+        return nullptr;
+    }
+    for (unsigned k = 0; k < value->Size(); k++) {
+        const Net *net = value->GetNet(k);
+        if (net && !net->IsConstant() && !supply) continue;
+        char *text = expr->PrettyPrintToString();
+        expr->Error("non-ANSI port expression '%s' is not valid here", text);
+        Strings::free(text);
+        *invalid = 1;
+        break;
+    }
+    return value;
+}
+
 // The ports of a named header port .n(e): the nets of e's value, a port n for one bit, else
 // a bus n of ports n[w-1] .. n[0] (n[0] on the least significant net), with the direction
 // the expression implies. A constant net in the value (a supply net) cannot be a port. 0
@@ -541,19 +566,10 @@ unsigned ElaborateHeaderPort(Netlist *netlist, const VeriIdDef *formal, const Ve
         netlist->AddPort(new Port(name, DIR_IN, entry->GetLinefile()));
         return 1;
     }
-    const unsigned supply = ElaboratePortExprIds(netlist, expr);
-    VeriValue *value = expr->Evaluate(0, nullptr, nullptr, nullptr);
-    if (!value || !value->Size()) {
-        delete value;
-        expr->Error("%s is not yet supported for synthesis", "this port expression");
-        return 0;
-    }
-    for (unsigned k = 0; k < value->Size(); k++) {
-        const Net *net = value->GetNet(k);
-        if (net && !net->IsConstant() && !supply) continue;
-        char *text = expr->PrettyPrintToString();
-        expr->Error("non-ANSI port expression '%s' is not valid here", text);
-        Strings::free(text);
+    unsigned invalid = 0;
+    VeriValue *value = EvaluateHeaderPortExpr(netlist, expr, &invalid);
+    if (!value) return 0;
+    if (invalid) {
         delete value;
         return 0;
     }
@@ -577,21 +593,9 @@ unsigned ElaborateHeaderPort(Netlist *netlist, const VeriIdDef *formal, const Ve
 // positions of the later ports hold.
 void ElaborateUnnamedHeaderPort(Netlist *netlist, const VeriIdDef *formal, const VeriExpression *expr)
 {
-    const unsigned supply = ElaboratePortExprIds(netlist, expr);
-    VeriValue *value = expr->Evaluate(0, nullptr, nullptr, nullptr);
-    if (!value || !value->Size()) {
-        delete value;
-        expr->Error("%s is not yet supported for synthesis", "this port expression");
-        return;
-    }
-    for (unsigned k = 0; k < value->Size(); k++) {
-        const Net *net = value->GetNet(k);
-        if (net && !net->IsConstant() && !supply) continue;
-        char *text = expr->PrettyPrintToString();
-        expr->Error("non-ANSI port expression '%s' is not valid here", text);
-        Strings::free(text);
-        break;
-    }
+    unsigned invalid = 0;
+    VeriValue *value = EvaluateHeaderPortExpr(netlist, expr, &invalid);
+    if (!value) return;
     VeriIdDef *whole = nullptr;
     if (expr->IsIndexedName() && expr->GetPrefix()) {
         VeriIdDef *id = expr->GetPrefix()->GetReferencedId();
