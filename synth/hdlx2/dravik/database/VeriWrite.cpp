@@ -2129,8 +2129,10 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
     // Pull gates always carry their instance name: some readers refuse them without one.
     const char *strength0 = inst->GetAttValue("strength0");
     const char *strength1 = inst->GetAttValue("strength1");
+    // Cleared while a gate is written for readers that take no drive strength.
+    unsigned with_strength = 1;
     auto gate = [&](const char *keyword, std::initializer_list<Net *> nets, unsigned drives_first = 1,
-                    char *const *open_names = nullptr, unsigned named = 0, unsigned with_strength = 1) {
+                    char *const *open_names = nullptr, unsigned named = 0) {
         if (drives_first && !*nets.begin()) return;
         if (Rtv("db_verilog_writer_write_dravik_primitive_names")) Text(view->CellName());
         else Text(keyword);
@@ -2159,6 +2161,89 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
         Text(") ");
         EndStatement(inst);
     };
+    // Writes the gate as its source kind (a gate, an assignment); 0 for a cell written as an
+    // instance.
+    auto write_as_source = [&]() -> unsigned {
+        switch (type) {
+        case PRIM_INV: gate("not", {out, in}); return 1;
+        case PRIM_BUF:
+            if (Rtv("db_verilog_writer_write_assign_for_buf")) {
+                Text("assign ");
+                WriteNetRef(out, owner);
+                Text(" = ");
+                WriteNetRef(in, owner);
+                EndStatement(inst);
+            } else {
+                gate("buf", {out, in});
+            }
+            return 1;
+        case PRIM_AND: gate("and", {out, a0, a1}); return 1;
+        case PRIM_NAND: gate("nand", {out, a0, a1}); return 1;
+        case PRIM_OR: gate("or", {out, a0, a1}); return 1;
+        case PRIM_NOR: gate("nor", {out, a0, a1}); return 1;
+        case PRIM_XOR: gate("xor", {out, a0, a1}); return 1;
+        case PRIM_XNOR: gate("xnor", {out, a0, a1}); return 1;
+        case PRIM_MUX:
+            if (Rtv("db_verilog_writer_structure_only")) return 0;
+            Text("assign ");
+            WriteNetRef(out, owner);
+            Text(" = ");
+            WriteNetRef(c, owner);
+            Text(" ? ");
+            WriteNetRef(a1, owner);
+            Text(" : ");
+            WriteNetRef(a0, owner);
+            EndStatement(inst);
+            return 1;
+        case PRIM_PULLUP: gate("pullup", {out}, 1, nullptr, 1); return 1;
+        case PRIM_PULLDOWN: gate("pulldown", {out}, 1, nullptr, 1); return 1;
+        case PRIM_TRI:
+            Text("assign ");
+            WriteNetRef(out, owner);
+            Text(" = ");
+            WriteNetRef(c, owner);
+            Text(" ? ");
+            WriteNetRef(in, owner);
+            Text(" : 1'bz");
+            EndStatement(inst);
+            return 1;
+        case PRIM_BUFIF1: gate("bufif1", {out, in, c}); return 1;
+        case PRIM_NMOS: gate("nmos", {out, in, c}); return 1;
+        case PRIM_PMOS: gate("pmos", {out, in, c}); return 1;
+        case PRIM_RNMOS: gate("rnmos", {out, in, c}); return 1;
+        case PRIM_RPMOS: gate("rpmos", {out, in, c}); return 1;
+        case PRIM_CMOS: gate("cmos", {out, in, a0, a1}); return 1;
+        case PRIM_RCMOS: gate("rcmos", {out, in, a0, a1}); return 1;
+        case PRIM_TRAN:
+        case PRIM_RTRAN: {
+            // Both switch terminals are bidirectional and must be nets, not constants: an open
+            // one gets a net of its own, declared just before the switch.
+            char *open_names[2] = {nullptr, nullptr};
+            Net *terminals[2] = {a0, a1};
+            for (unsigned k = 0; k < 2; k++) {
+                if (!terminals[k]) {
+                    open_names[k] = NewOpenNetName(owner);
+                    Text("wire ");
+                    Text(open_names[k]);
+                    EndStatement(nullptr);
+                }
+            }
+            gate(type == PRIM_TRAN ? "tranif1" : "rtranif1", {a0, a1, c}, 0, open_names);
+            Strings::free(open_names[0]);
+            Strings::free(open_names[1]);
+            return 1;
+        }
+        case PRIM_FORCE:
+            // A constant has no event to wake an always block: it is forced once.
+            Text(in && in->IsConstant() ? "initial force " : "always @(*) force ");
+            WriteNetRef(out, owner);
+            Text(" = ");
+            WriteNetRef(in, owner);
+            EndStatement(inst);
+            return 1;
+        default: return 0;
+        }
+    };
     // Readers that define SYNTHESIS take no drive strength: for them a gate driving both
     // values is written without it (the same logic), one with a highz value as an assignment
     // of z where the gate would drive that value; a simulator reads the strength.
@@ -2176,17 +2261,10 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
     if (two_forms) {
         Text("`ifdef SYNTHESIS");
         NewLine();
-        static const char *const kKeywords[] = {"not", "buf", "and", "nand", "or", "nor", "xor", "xnor"};
-        const char *keyword = type == PRIM_BUFIF1 ? "bufif1"
-                              : pull               ? nullptr
-                                                   : kKeywords[one_input ? type - PRIM_INV : type - PRIM_AND + 2];
-        if (pull) {
-            gate(type == PRIM_PULLUP ? "pullup" : "pulldown", {out}, 1, nullptr, 1, 0);
-        } else if (plain && type == PRIM_BUFIF1) {
-            gate(keyword, {out, in, c}, 1, nullptr, 0, 0);
-        } else if (plain) {
-            if (one_input) gate(keyword, {out, in}, 1, nullptr, 0, 0);
-            else gate(keyword, {out, a0, a1}, 1, nullptr, 0, 0);
+        if (plain) {
+            with_strength = 0;
+            write_as_source();
+            with_strength = 1;
         } else {
             const char *one = highz1 ? "1'bz" : "1'b1", *zero = highz0 ? "1'bz" : "1'b0";
             static const char *const kOperators[] = {" & ", " & ", " | ", " | ", " ^ ", " ^ "};
@@ -2219,96 +2297,11 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
         Text("`else");
         NewLine();
     }
-    struct EndIf {
-        VeriWrite *writer;
-        unsigned open;
-        ~EndIf()
-        {
-            if (!open) return;
-            writer->Text("`endif");
-            writer->NewLine();
-        }
-    } end_if{this, two_forms};
-    switch (type) {
-    case PRIM_INV: gate("not", {out, in}); return;
-    case PRIM_BUF:
-        if (Rtv("db_verilog_writer_write_assign_for_buf")) {
-            Text("assign ");
-            WriteNetRef(out, owner);
-            Text(" = ");
-            WriteNetRef(in, owner);
-            EndStatement(inst);
-        } else {
-            gate("buf", {out, in});
-        }
-        return;
-    case PRIM_AND: gate("and", {out, a0, a1}); return;
-    case PRIM_NAND: gate("nand", {out, a0, a1}); return;
-    case PRIM_OR: gate("or", {out, a0, a1}); return;
-    case PRIM_NOR: gate("nor", {out, a0, a1}); return;
-    case PRIM_XOR: gate("xor", {out, a0, a1}); return;
-    case PRIM_XNOR: gate("xnor", {out, a0, a1}); return;
-    case PRIM_MUX:
-        if (Rtv("db_verilog_writer_structure_only")) break;
-        Text("assign ");
-        WriteNetRef(out, owner);
-        Text(" = ");
-        WriteNetRef(c, owner);
-        Text(" ? ");
-        WriteNetRef(a1, owner);
-        Text(" : ");
-        WriteNetRef(a0, owner);
-        EndStatement(inst);
-        return;
-    case PRIM_PULLUP: gate("pullup", {out}, 1, nullptr, 1); return;
-    case PRIM_PULLDOWN: gate("pulldown", {out}, 1, nullptr, 1); return;
-    case PRIM_TRI:
-        Text("assign ");
-        WriteNetRef(out, owner);
-        Text(" = ");
-        WriteNetRef(c, owner);
-        Text(" ? ");
-        WriteNetRef(in, owner);
-        Text(" : 1'bz");
-        EndStatement(inst);
-        return;
-    case PRIM_BUFIF1: gate("bufif1", {out, in, c}); return;
-    case PRIM_NMOS: gate("nmos", {out, in, c}); return;
-    case PRIM_PMOS: gate("pmos", {out, in, c}); return;
-    case PRIM_RNMOS: gate("rnmos", {out, in, c}); return;
-    case PRIM_RPMOS: gate("rpmos", {out, in, c}); return;
-    case PRIM_CMOS: gate("cmos", {out, in, a0, a1}); return;
-    case PRIM_RCMOS: gate("rcmos", {out, in, a0, a1}); return;
-    case PRIM_TRAN:
-    case PRIM_RTRAN: {
-        // Both switch terminals are bidirectional and must be nets, not constants: an open
-        // one gets a net of its own, declared just before the switch.
-        char *open_names[2] = {nullptr, nullptr};
-        Net *terminals[2] = {a0, a1};
-        for (unsigned k = 0; k < 2; k++) {
-            if (!terminals[k]) {
-                open_names[k] = NewOpenNetName(owner);
-                Text("wire ");
-                Text(open_names[k]);
-                EndStatement(nullptr);
-            }
-        }
-        gate(type == PRIM_TRAN ? "tranif1" : "rtranif1", {a0, a1, c}, 0, open_names);
-        Strings::free(open_names[0]);
-        Strings::free(open_names[1]);
-        return;
+    if (!write_as_source()) WriteInstance(inst);
+    if (two_forms) {
+        Text("`endif");
+        NewLine();
     }
-    case PRIM_FORCE:
-        // A constant has no event to wake an always block: it is forced once.
-        Text(in && in->IsConstant() ? "initial force " : "always @(*) force ");
-        WriteNetRef(out, owner);
-        Text(" = ");
-        WriteNetRef(in, owner);
-        EndStatement(inst);
-        return;
-    default: break;
-    }
-    WriteInstance(inst);
 }
 
 namespace {

@@ -813,7 +813,8 @@ unsigned IsTypedParameter(const VeriIdDef *id)
 }
 
 // Registers a value of every value parameter of the unit for the span of its elaboration,
-// in declaration order (a value sees the ones before it): the override when the map has one
+// in declaration order (a value sees the ones before it; a long chain of parameters named
+// by earlier ones goes from its far end): the override when the map has one
 // for it, else its own. The values go into values (the caller deletes them). A type
 // parameter that stands for a class, by its override or its default, goes into classes.
 void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *values, Array *types, Map *classes = nullptr)
