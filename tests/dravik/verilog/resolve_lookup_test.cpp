@@ -1,6 +1,6 @@
 // What resolution leaves for later passes to read: the index types it gives foreach loop
 // variables, and the unit an instantiation finds (a nested unit before any library, a uselib
-// library before the work library).
+// library before the work library, the libraries as they are when asked).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -157,6 +157,68 @@ TEST_F(ResolveLookup, UselibLibraryBeforeTheWorkLibrary)
         EXPECT_NE(found->LocalScope()->FindLocal(c.marker), nullptr);
     }
     hdlx2_test::RemoveTempDir(dir);
+}
+
+// The unit an instantiation found is asked for again in later passes: each change of the
+// libraries in between is noticed, and the instantiation finds what a first look-up would.
+TEST_F(ResolveLookup, InstantiatedUnitFollowsLibraryChanges)
+{
+    struct Case {
+        const char *change;
+        const char *marker;  // of the unit found afterwards; null: none
+    };
+    const Case cases[] = {
+        {"overwritten", "second_marker"},
+        {"removed", nullptr},
+        {"another renamed into the name", "third_marker"},
+        {"renamed away", nullptr},
+        {"renamed back", "third_marker"},
+        {"deleted", nullptr},
+    };
+    std::vector<std::string> messages =
+        Analyse("module sub; wire first_marker; endmodule\nmodule top;\n  sub u();\nendmodule\n", SYSTEM_VERILOG);
+    ASSERT_EQ(Errors(messages), 0u) << Join(messages);
+    FirstInstantiation walk;
+    walk.TraverseNode(Unit("top"));
+    ASSERT_NE(walk.found, nullptr);
+    VeriModuleInstantiation *inst = walk.found;
+    auto marked = [](const VeriModule *unit, const char *marker) {
+        return unit && unit->LocalScope() && unit->LocalScope()->FindLocal(marker);
+    };
+    ASSERT_TRUE(marked(inst->GetInstantiatedUnit(), "first_marker"));
+    VeriLibrary *work = veri_file::GetLibrary("work", 0, 1);
+    ASSERT_NE(work, nullptr);
+    VeriModule *spare = nullptr;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::string change = c.change;
+        if (change == "overwritten") {
+            messages = Analyse("module sub; wire second_marker; endmodule\n", SYSTEM_VERILOG);
+            ASSERT_EQ(Errors(messages), 0u) << Join(messages);
+        } else if (change == "removed") {
+            VeriModule *removed = Unit("sub");
+            ASSERT_TRUE(work->RemoveModule(removed));
+            delete removed;
+        } else if (change == "another renamed into the name") {
+            messages = Analyse("module spare; wire third_marker; endmodule\n", SYSTEM_VERILOG);
+            ASSERT_EQ(Errors(messages), 0u) << Join(messages);
+            spare = Unit("spare");
+            ASSERT_TRUE(spare && spare->Rename("sub"));
+        } else if (change == "renamed away") {
+            ASSERT_TRUE(spare->Rename("spare"));
+        } else if (change == "renamed back") {
+            ASSERT_TRUE(spare->Rename("sub"));
+        } else {
+            ASSERT_TRUE(work->RemoveModule(spare));
+            delete spare;
+        }
+        // Asked twice: the second answer is the remembered one.
+        for (unsigned again = 0; again < 2; again++) {
+            VeriModule *found = inst->GetInstantiatedUnit();
+            if (c.marker) EXPECT_TRUE(marked(found, c.marker));
+            else EXPECT_EQ(found, nullptr);
+        }
+    }
 }
 
 // The prefixes of the selected names in a block, in source order.

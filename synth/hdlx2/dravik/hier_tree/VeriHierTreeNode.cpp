@@ -663,9 +663,10 @@ void hier_tree::AssociateVeriPorts(const VeriModule *unit, const VeriModuleItem 
         // An implicit connection of an interface port or checker formal names something of the
         // instantiating unit.
         const unsigned implicit = element->IsDotName() || (element->GetNamedFormal() && !element->GetConnection());
+        if (!implicit || !implicit_scope) continue;
         // A formal of the header that analysis did not make a port takes an interface.
         const unsigned recorded = elab_interface::IsInterfacePort(port) || port->IsSeqPropertyFormal() || (listed && !port->IsPort());
-        if (implicit && recorded && implicit_scope && !implicit_scope->Find(name))
+        if (recorded && !implicit_scope->Find(name))
             element->Error("'%s' is not found for implicit %s port connection", name, ".name");
     }
 }

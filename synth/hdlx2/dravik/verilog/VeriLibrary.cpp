@@ -38,10 +38,14 @@ const char *KindText(const VeriModule *unit) { return VeriNode::PrintToken(unit-
 
 }  // namespace
 
+unsigned long long VeriLibrary::s_units_generation = 0;
+unsigned VeriLibrary::s_user_libraries = 0;
+
 VeriLibrary::VeriLibrary(const char *name)
     : _name(Strings::dup(name)), _module_table(new Map(STRING_HASH, 2)), _missing_names(nullptr),
       _extern_module_table(nullptr)
 {
+    NoteUnitsChanged();
 }
 
 VeriLibrary::VeriLibrary() : _name(nullptr), _module_table(new Map(STRING_HASH, 2)), _missing_names(nullptr),
@@ -53,10 +57,12 @@ VeriLibrary::VeriLibrary() : _name(nullptr), _module_table(new Map(STRING_HASH, 
         if (!veri_file::GetLibrary(text, 0, 1)) break;
     }
     _name = Strings::dup(text);
+    NoteUnitsChanged();
 }
 
 VeriLibrary::~VeriLibrary()
 {
+    NoteUnitsChanged();
     DeleteAllUnits();
     delete _module_table;
     _module_table = nullptr;
@@ -70,6 +76,7 @@ VeriLibrary::~VeriLibrary()
 unsigned VeriLibrary::AddModule(VeriModule *unit, unsigned refuse_after_errors)
 {
     if (!unit || !_module_table) return 0;
+    NoteUnitsChanged();
     const char *name = unit->Name();
     if (RefusedAfterErrors(unit, refuse_after_errors)) return 0;
     if (!name) {
@@ -149,11 +156,13 @@ unsigned VeriLibrary::AddModule(VeriModule *unit, unsigned refuse_after_errors)
     if (is_extern) {
         if (!_extern_module_table) _extern_module_table = new Map(STRING_HASH, 2);
         _extern_module_table->Insert(unit->Name(), unit);
+        NoteUnitsChanged();
         unit->SetLibrary(this);
         veri_file::DropUnit(replaced);
         return 1;
     }
     _module_table->Insert(unit->Name(), unit, 0, 1);
+    NoteUnitsChanged();
     unit->SetLibrary(this);
     if (_missing_names) {
         MapItem *miss = _missing_names->GetItem(unit->Name());
@@ -323,6 +332,7 @@ unsigned VeriLibrary::RemoveModule(VeriModule *unit)
             if (item->Value() != unit) continue;
             table->RemoveItem(item);
             unit->SetLibrary(nullptr);
+            NoteUnitsChanged();
             return 1;
         }
     }
@@ -331,6 +341,7 @@ unsigned VeriLibrary::RemoveModule(VeriModule *unit)
 
 void VeriLibrary::DeleteAllUnits()
 {
+    NoteUnitsChanged();
     if (_module_table) {
         // The last unit first, walked down rather than looked up by position: the freed
         // slots behind would be passed again for every unit. A unit whose deletion adds one
@@ -401,6 +412,7 @@ void VeriLibrary::RenameImplicitUnit(VeriModule *unit, unsigned in_table)
         _module_table->Insert(unit->Name(), unit, 0, 1);
         unit->SetLibrary(this);
     }
+    NoteUnitsChanged();
 }
 
 unsigned VeriLibrary::IsEmpty() const

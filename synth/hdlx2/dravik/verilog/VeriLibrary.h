@@ -77,6 +77,21 @@ public:
     // Value cached for a missed name: 1 (missed without restore), 2 (restore failed), 0.
     unsigned MissCacheValue(const char *name) const;
 
+    // Counts the changes that can change what a look-up of a unit by name finds: units added
+    // to, removed from or renamed in a library, libraries made or deleted, the library list,
+    // the work library and the library declarations changed, units deleted. A unit found
+    // while the count stays the same is found again.
+    static unsigned long long UnitsGeneration() { return s_units_generation; }
+    static void NoteUnitsChanged() { s_units_generation++; }
+    // User libraries find units through options and pending names of their own (files are
+    // searched as units are asked for): while one exists, look-ups are not remembered.
+    static unsigned UserLibrariesExist() { return s_user_libraries ? 1 : 0; }
+    static void NoteUserLibrary(int change)
+    {
+        s_user_libraries += change;
+        NoteUnitsChanged();
+    }
+
 protected:
     // Looks a unit up in the module table without the miss cache: kind 0 any unit but
     // packages and configurations (else the newest), 1 packages, 2 configurations.
@@ -89,6 +104,9 @@ protected:
     static void UpdateUnitReferences(VeriModule *unit, VeriLibrary *library);
     VeriModule *LookUp(const char *name, unsigned case_sensitive, unsigned restore,
                        unsigned kind);
+
+    static unsigned long long s_units_generation;
+    static unsigned s_user_libraries;
 
     char *_name;
     Map *_module_table;

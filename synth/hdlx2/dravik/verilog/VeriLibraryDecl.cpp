@@ -10,6 +10,7 @@
 #include "Message.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriLibrary.h"
 
 namespace {
 
@@ -234,6 +235,7 @@ unsigned VeriLibraryDecl::MatchScore(const char *path) const
 void VeriLibraryDecl::AddLibraryDecl(VeriLibraryDecl *declaration)
 {
     if (!declaration) return;
+    VeriLibrary::NoteUnitsChanged();
     if (!s_declarations) s_declarations = new Array(2);
     s_declarations->InsertLast(declaration);
     if (declaration->GetName()) {
@@ -298,6 +300,7 @@ void VeriLibraryDecl::ClearLibraryDeclNames()
 
 void VeriLibraryDecl::ResetAll()
 {
+    VeriLibrary::NoteUnitsChanged();
     if (s_declarations) {
         for (unsigned i = 0; i < s_declarations->Size(); i++) delete (VeriLibraryDecl *)s_declarations->At(i);
         delete s_declarations;

@@ -39,7 +39,12 @@ VeriModule::VeriModule(VeriIdDef *id, Array *parameter_ports, Array *ports, Arra
     veri_file::ClearImplicitImports();
 }
 
-VeriModule::~VeriModule() { DestroyUnit(); }
+VeriModule::~VeriModule()
+{
+    // A look-up that found this unit must not find it again.
+    VeriLibrary::NoteUnitsChanged();
+    DestroyUnit();
+}
 
 unsigned long VeriModule::NextSerial()
 {

@@ -984,6 +984,7 @@ public:
     {
         VeriName *old = _module_name;
         _module_name = name;
+        _found_unit = nullptr;
         return old;
     }
     Array *SwapParamValues(Array *values)
@@ -994,7 +995,11 @@ public:
     }
     const char *GetInstantiatedUnitName() const override;
     VeriLibrary *GetLibrary() const override { return _library; }
-    void SetLibrary(VeriLibrary *library) override { _library = library; }
+    void SetLibrary(VeriLibrary *library) override
+    {
+        _library = library;
+        _found_unit = nullptr;
+    }
     unsigned IsMultipleInstantiation() const override;
     void UpdateLibraryReference(VeriLibrary *library, VeriScope *scope) override;
     void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) override;
@@ -1022,6 +1027,12 @@ protected:
     Array *_param_values;
     Array _insts;
     VeriLibrary *_library;
+    // The unit the last look-up found, for the unit name and the look-up mode it was found
+    // with, while the libraries' count of changes stays the one recorded.
+    mutable VeriModule *_found_unit = nullptr;
+    mutable const char *_found_name = nullptr;
+    mutable unsigned long long _found_generation = 0;
+    mutable unsigned _found_mode = 0;
 };
 
 class VeriGateInstantiation final : public VeriModuleItem {

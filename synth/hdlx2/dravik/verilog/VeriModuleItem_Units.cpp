@@ -2,12 +2,14 @@
 // its target unit.
 #include "Array.h"
 #include "Map.h"
+#include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriConfigurationInfo.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriItemSupport.h"
 #include "VeriLibrary.h"
+#include "VeriLibraryDecl.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
@@ -39,9 +41,43 @@ VeriModule *veri_item::FindInstantiatedUnit(const char *unit_name, const VeriNam
     return nullptr;
 }
 
+namespace {
+
+RuntimeInt work_as_library_named_work("veri_consider_work_as_lib_named_work_for_liblist");
+
+// What, besides the libraries, decides which unit a look-up by name finds; never 0. The
+// libraries of library declarations are searched in some modes only, which matters only
+// when there are declarations.
+unsigned LookUpMode()
+{
+    const Array *declarations = VeriLibraryDecl::GetDeclarations();
+    const unsigned declared = declarations && declarations->Size() && VeriNode::IsRtlElabMode() &&
+                              !VeriConfigurationInfo::Present() && !VeriVarUsageState::nesting;
+    return 1u | (declared ? 2u : 0u) | (work_as_library_named_work.Get() ? 4u : 0u);
+}
+
+}  // namespace
+
 VeriModule *VeriModuleInstantiation::GetInstantiatedUnit() const
 {
-    return veri_item::FindInstantiatedUnit(GetInstantiatedUnitName(), _module_name, _library);
+    const char *name = GetInstantiatedUnitName();
+    // An instantiation is asked for its unit several times (analysis, usage, tree, netlist):
+    // the unit found is remembered. Not through user libraries or a name bound to a nested
+    // unit, and not a miss (a later look-up may analyse or restore the unit).
+    const VeriIdDef *bound = _module_name ? _module_name->GetId() : nullptr;
+    const unsigned memo = name && !VeriLibrary::UserLibrariesExist() && !(bound && bound->GetModule());
+    if (!memo) return veri_item::FindInstantiatedUnit(name, _module_name, _library);
+    const unsigned mode = LookUpMode();
+    const unsigned long long generation = VeriLibrary::UnitsGeneration();
+    if (_found_unit && _found_generation == generation && _found_mode == mode && _found_name == name) return _found_unit;
+    VeriModule *unit = veri_item::FindInstantiatedUnit(name, _module_name, _library);
+    // A look-up that changed the libraries (restored a unit, made a library) is not kept.
+    const unsigned kept = unit && VeriLibrary::UnitsGeneration() == generation;
+    _found_unit = kept ? unit : nullptr;
+    _found_name = name;
+    _found_generation = generation;
+    _found_mode = mode;
+    return unit;
 }
 
 // ---- Bind directives ----

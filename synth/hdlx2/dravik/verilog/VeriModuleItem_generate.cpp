@@ -113,6 +113,7 @@ unsigned VeriModuleInstantiation::IsMultipleInstantiation() const
 void VeriModuleInstantiation::UpdateLibraryReference(VeriLibrary *library, VeriScope *scope)
 {
     RebindInstantiation(_library, library, GetInstantiatedUnitName(), scope);
+    _found_unit = nullptr;
 }
 
 void VeriModuleInstantiation::CollectInstantiatedUnits(Set *names, Set *visited, Set *defined)

@@ -94,6 +94,7 @@ VeriUserLibrary::VeriUserLibrary(unsigned made_by_uselib)
       _collected(nullptr), _flags(made_by_uselib ? (unsigned)FLAG_USELIB : 0u), _borrowed(nullptr),
       _searched(nullptr), _file_units(nullptr)
 {
+    NoteUserLibrary(1);
 }
 
 VeriUserLibrary::~VeriUserLibrary()
@@ -109,6 +110,7 @@ VeriUserLibrary::~VeriUserLibrary()
     FreeSearched();
     if (s_present == this) s_present = nullptr;
     if (s_command_line == this) s_command_line = nullptr;
+    NoteUserLibrary(-1);
 }
 
 unsigned VeriUserLibrary::HasNoUselibOptions() const { return !_options || !_options->Size(); }

@@ -490,6 +490,7 @@ void veri_file::Reset()
         s_include_sites = nullptr;
     }
     FreeStringSet(s_liblist);
+    VeriLibrary::NoteUnitsChanged();
     FreeStringSet(s_readmem_files);
 
     MessageType old = MessagePrinter::GetTypeOfId("VERI-1233");
@@ -1294,6 +1295,7 @@ void veri_file::AddLibrary(VeriLibrary *library)
     if (!library || !library->GetName()) return;
     if (!s_all_libraries) s_all_libraries = new Map(STRING_HASH);
     s_all_libraries->Insert(library->GetName(), library);
+    VeriLibrary::NoteUnitsChanged();
 }
 
 void veri_file::RemoveLibrary(VeriLibrary *library)
@@ -1303,6 +1305,7 @@ void veri_file::RemoveLibrary(VeriLibrary *library)
     for (iter.First(s_all_libraries); MapItem *item = iter.Item(); iter.Next()) {
         if (item->Value() == library) {
             s_all_libraries->RemoveItem(item);
+            VeriLibrary::NoteUnitsChanged();
             return;
         }
     }
@@ -1333,10 +1336,15 @@ VeriLibraryDecl *veri_file::GetLibraryDeclOfFile(const char *path)
 }
 
 void veri_file::ClearLibraryDeclNames() { VeriLibraryDecl::ClearLibraryDeclNames(); }
-void veri_file::SetWorkLibrary(VeriLibrary *library) { s_work_library = library; }
+void veri_file::SetWorkLibrary(VeriLibrary *library)
+{
+    s_work_library = library;
+    VeriLibrary::NoteUnitsChanged();
+}
 void veri_file::ForgetWorkLibrary(VeriLibrary *library)
 {
     if (s_work_library == library) s_work_library = nullptr;
+    VeriLibrary::NoteUnitsChanged();
 }
 
 VeriModule *veri_file::GetModule(const char *unit_name, unsigned case_sensitive, const char *lib_name,
@@ -1376,9 +1384,14 @@ void veri_file::AddToLiblist(const char *lib_name)
     if (!s_liblist) s_liblist = new Set(STRING_HASH);
     if (s_liblist->Get(lib_name)) return;
     s_liblist->Insert(Strings::dup(lib_name));
+    VeriLibrary::NoteUnitsChanged();
 }
 
-void veri_file::ClearLiblist() { FreeStringSet(s_liblist); }
+void veri_file::ClearLiblist()
+{
+    FreeStringSet(s_liblist);
+    VeriLibrary::NoteUnitsChanged();
+}
 
 void veri_file::AddReadmemFile(const char *name)
 {
