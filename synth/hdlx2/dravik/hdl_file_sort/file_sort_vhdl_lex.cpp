@@ -585,13 +585,9 @@ int DirectLoopToken(int &quiet, int before)
         }
         const unsigned length = OtherToken(p, token);
         if (!length) break;
-        if (token == VHDL_LPAREN || token == VHDL_RPAREN) {
-            s_direct.lines = lines;
-            s_direct.at = (unsigned long)(p + length - start);
-            s_token_text = "";
-            s_lazy.from = nullptr;
-            return Token(token);
-        }
+        // Parentheses are counted here, as the main loop counts them, without going back to it.
+        if (token == VHDL_LPAREN) s_paren_depth++;
+        else if (token == VHDL_RPAREN && s_paren_depth) s_paren_depth--;
         quiet = token;
         SetLastToken(token);
         p += length;

@@ -45,9 +45,10 @@ VhdlParserState vhdl_parser_state;
 
 namespace {
 
-// The location of the production being reduced; 0 lines before the first reduction.
-unsigned s_production_first_line = 0;
-unsigned s_production_last_line = 0;
+// The lines of the production being reduced, as its location holds them (a line below 1
+// reads as 0); 0 before the first reduction.
+int32_t s_production_first_line = 0;
+int32_t s_production_last_line = 0;
 
 // Results of the entry forms.
 VhdlDesignUnit *s_result_unit = nullptr;
@@ -93,7 +94,8 @@ LineFileWord vhdl_yacc::GetLineFile()
 {
     const LineFileWord word = vhdl_file::GetCurrentFileLineFile();
     if (!word) return 0;
-    return LineFile::WithLineNumber(word, vhdl_parser_state.use_starting_line ? s_production_first_line : s_production_last_line);
+    const int32_t line = vhdl_parser_state.use_starting_line ? s_production_first_line : s_production_last_line;
+    return LineFile::WithLineNumber(word, line > 0 ? (unsigned)line : 0);
 }
 
 void vhdl_yacc::CreateImplicitLabel(VhdlStatement *statement)
@@ -232,8 +234,9 @@ void vhdl_yacc::ProductionLocation(VHDL_YYLTYPE &current, const VHDL_YYLTYPE &be
         current.last_line = after_a_reduction ? below.last_line : 1;
         current.last_column = after_a_reduction ? below.last_column : 1;
     }
-    s_production_first_line = current.first_line > 0 ? (unsigned)current.first_line : 0;
-    s_production_last_line = current.last_line > 0 ? (unsigned)current.last_line : 0;
+    // Every reduction sets them, few read them: the lines are bounded when read.
+    s_production_first_line = current.first_line;
+    s_production_last_line = current.last_line;
 }
 
 std::ptrdiff_t vhdl_yacc::TokenNameForMessage(char *result, const char *name)
