@@ -646,6 +646,23 @@ TEST(Hdlx2ElaborateProcess, InferredCells)
          {}, {"cell PRIM_DLATCH"}, {}},
         {"input en, input [3:0] d, output reg [3:0] q", "always @* begin : b reg [3:0] t; if (en) t = d; q = d; end",
          {}, {"cell PRIM_DLATCH"}, {}},
+        // A unit's integer used as the index of a loop under a condition keeps its last value
+        // when the loop does not run; read by nobody after the process, it is no latch.
+        {"input en, input [3:0] d, output logic [2:0] y",
+         "integer j; always_comb begin y = 0; if (en) for (j = 0; j < 4; j = j + 1) y = y + d[j]; end", {},
+         {"cell PRIM_DLATCH", "latch inferred", "does not represent combinational logic"}, {}},
+        {"input en, input [3:0] d, output logic [2:0] y, output logic z",
+         "integer j; always @* begin y = 0; if (en) for (j = 0; j < 4; j = j + 1) y = y + d[j]; end\n"
+         "  always @* begin z = 0; if (!en) for (j = 3; j >= 0; j = j - 1) z = z ^ d[j]; end",
+         {}, {"cell PRIM_DLATCH", "latch inferred"}, {}},
+        // Read by an assignment or through a port, its held value is a latch.
+        {"input en, input [3:0] d, output logic [2:0] y, output [3:0] jl",
+         "integer j; always @* begin y = 0; if (en) for (j = 0; j < 4; j = j + 1) y = y + d[j]; end\n"
+         "  assign jl = j[3:0];",
+         {"cell PRIM_DLATCHRS 4"}, {}, {"latch inferred for net j[31] (VERI-9006)"}},
+        {"input en, input [3:0] d, output logic [2:0] y, output integer j",
+         "always @* begin y = 0; if (en) for (j = 0; j < 4; j = j + 1) y = y + d[j]; end", {}, {},
+         {"latch inferred for net j[31] (VERI-9006)"}},
     };
     for (const Case &c : cases) {
         const std::string path = TempPath("cells.sv");

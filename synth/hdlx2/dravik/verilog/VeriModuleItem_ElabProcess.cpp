@@ -38,6 +38,9 @@ namespace {
 unsigned s_errors_at_start = 0;
 unsigned s_kind = 0;
 const VeriStatement *s_body = nullptr;
+// Set while the bits of a loop index nobody reads after its process are driven: the latch
+// that keeps its last value has no reader and is swept, so it is not reported.
+unsigned s_unread_loop_index = 0;
 
 // The driver of one target bit: the source, or, where the source depends on the target
 // through multiplexers (the bit is held on some paths), a latch enabled where it is not;
@@ -58,6 +61,7 @@ Net *LatchOrSource(const VeriIdDef *id, Net *target, Net *source, const VeriTree
     Net *q = VeriNode::PresentNetlist()->Dlatch(data, enable, async_value, async_cond, from->Linefile());
     if (!q) return nullptr;
     if (Instance *latch = q->Driver()) latch->SetRegisterName(target, nullptr);
+    if (s_unread_loop_index) return q;
     from->Warning("latch inferred for net %s", target->Name());
     if (s_kind == VERI_ALWAYS_COMB)
         from->Warning("'%s' inside always_comb block does not represent combinational logic",
@@ -470,7 +474,16 @@ void ElaborateConstruct(const VeriModuleItem *construct)
         }
         VeriValue *value = final_value->Copy();
         if (clock) value->CreateFlipFlops(clock, target, target, construct);
+        // A variable that every process reads only after writing it, and this one writes only
+        // as a for-loop index, is read by nobody once the process ends.
+        s_unread_loop_index = 0;
+        if (!clock && id->IsUsageBit20() && !id->IsPort()) {
+            if (!walked) const_cast<VeriStatement *>(body)->Accept(loop_only);
+            walked = 1;
+            s_unread_loop_index = loop_only.IsLoopOnly(id);
+        }
         DriveProcessValue(id, target, value, construct, low, high);
+        s_unread_loop_index = 0;
     }
     s_kind = 0;
     KeepBlockValues(root);
