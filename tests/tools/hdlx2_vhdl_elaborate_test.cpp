@@ -365,6 +365,120 @@ end;
     }
 }
 
+// Calls of pure functions of a package give generic values: their bodies run on the values of
+// the actuals (loops, recursion, if and case), and 'length of a vector generic and the bounds
+// of the integer subtypes are known. A loop or a recursion without end stops with an error,
+// on a 1 MB stack too; an impure function gives no value.
+TEST_F(VhdlElaborateTool, FunctionCallsGiveGenericValues)
+{
+    const std::string verilog = Write("vl.v", "module vl #(parameter W = 1) (input a, output y); assign y = a; endmodule\n");
+    const char *const package = R"(package util is
+  function log2(n : natural) return natural;
+  function clog2r(n : natural) return natural;
+  function ones(v : bit_vector) return natural;
+  function pick(k : natural; d : natural := 9) return natural;
+  function spin(n : natural) return natural;
+  function deep(n : natural) return natural;
+  impure function noisy(n : natural) return natural;
+end;
+package body util is
+  function log2(n : natural) return natural is
+    variable r : natural := 0;
+    variable v : natural := 1;
+  begin
+    while v < n loop
+      v := v * 2;
+      r := r + 1;
+    end loop;
+    return r;
+  end;
+  function clog2r(n : natural) return natural is
+  begin
+    if n <= 1 then return 0; else return 1 + clog2r((n + 1) / 2); end if;
+  end;
+  function ones(v : bit_vector) return natural is
+    variable count : natural := 0;
+  begin
+    outer : for i in 1 to 4 loop
+      for j in 0 to 9 loop
+        next outer when j = i;
+        count := count + 1;
+      end loop;
+    end loop;
+    return count + v'length;
+  end;
+  function pick(k : natural; d : natural := 9) return natural is
+  begin
+    case k is
+      when 0 => return d;
+      when 1 | 2 => return 20;
+      when others => null;
+    end case;
+    for i in 10 downto 0 loop
+      exit when i = k;
+      return i;
+    end loop;
+    return 0;
+  end;
+  function spin(n : natural) return natural is
+    variable r : natural := 0;
+  begin
+    loop r := r + n; end loop;
+  end;
+  function deep(n : natural) return natural is
+  begin
+    return deep(n + 1);
+  end;
+  impure function noisy(n : natural) return natural is
+  begin
+    return n;
+  end;
+end;
+)";
+    const struct {
+        const char *actual;
+        const char *width;    // W of the copy, or null when refused
+        const char *message;  // the error when refused
+    } rows[] = {
+        {"log2(DEPTH)", "6", nullptr},
+        {"clog2r(DEPTH) * 10 + V'length", "65", nullptr},
+        {"work.util.log2(1000) + 1", "11", nullptr},
+        {"ones(V)", "15", nullptr},
+        {"pick(0)", "9", nullptr},
+        {"pick(d => 4, k => 0)", "4", nullptr},
+        {"pick(2)", "20", nullptr},
+        {"pick(5)", "10", nullptr},
+        {"pick(10)", "0", nullptr},
+        {"integer'high / 65536 - natural'low", "32767", nullptr},
+        {"spin(1)", nullptr, "non-static loop limit of 10000 is exceeded (VHDL-1299)"},
+        {"deep(1)", nullptr, "stack overflow from recursion of 'deep'"},
+        {"noisy(3)", nullptr, "value for generic 'W' is not constant (VHDL-1368)"},
+    };
+    unsigned n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.actual);
+        const std::string name = "calls" + std::to_string(n++);
+        const std::string vhdl = Write(name + ".vhd", std::string(package) + R"(use work.util.all;
+entity top is generic (DEPTH : natural := 64; V : bit_vector := "10110"); port (a : in bit; y : out bit); end;
+architecture rtl of top is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin
+  u : vl generic map (W => )" + row.actual + R"() port map (a, y);
+end;
+)");
+        const ToolRun run = RunShell("ulimit -s 1024; timeout 120 '" + ToolPath() + "' --elaborate-static --top top --hier '" +
+                                     verilog + "' '" + vhdl + "'");
+        const std::string all = run.out + run.err;
+        if (!row.width) {
+            EXPECT_EQ(run.status, 1) << all;
+            EXPECT_EQ(CountOf(all, row.message), 1u) << all;
+            continue;
+        }
+        EXPECT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, std::string("|---- vl(W=") + row.width + ")(Verilog:work) : top.u "), 1u) << all;
+    }
+}
+
 // What static elaboration of VHDL does not build is refused with a clear error and the exit
 // status 1, and the run leaves the units as analysis left them: the print is the analysed one.
 TEST_F(VhdlElaborateTool, WhatIsNotBuiltIsRefused)

@@ -34,6 +34,7 @@
 #include "VhdlMisc.h"
 #include "VhdlName.h"
 #include "VhdlScope.h"
+#include "VhdlSpecification.h"
 #include "VhdlStatement.h"
 #include "VhdlTokens.h"
 #include "VhdlUnits.h"
@@ -143,6 +144,8 @@ unsigned BitsOfLiteral(const char *text, std::string *bits)
 }
 
 unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValue *out, unsigned depth);
+unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth);
+unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &frame, GenericValue *out, unsigned depth);
 
 // The initial values of the constants declared in the VHDL libraries' entities, architectures,
 // packages and package bodies, by identifier: filled at the first constant a value needs (and
@@ -351,6 +354,9 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
         return 1;
     }
     if (const VhdlOperator *op = dynamic_cast<const VhdlOperator *>(expr)) return EvaluateOperator(op, frame, out, depth);
+    if (const VhdlIndexedName *call = dynamic_cast<const VhdlIndexedName *>(expr)) return EvaluateCall(call, frame, out, depth);
+    if (const VhdlAttributeName *attribute = dynamic_cast<const VhdlAttributeName *>(expr))
+        return EvaluateAttribute(attribute, frame, out, depth);
     if (dynamic_cast<const VhdlCharacterLiteral *>(expr)) {
         const char *text = expr->Name();
         if (!text || std::strlen(text) != 3) return 0;
@@ -646,6 +652,299 @@ Truth SchemeGenerates(const VhdlIterScheme *scheme, const Frame &frame)
 
 // Asked from a frame of its own, below the caller's.
 __attribute__((noinline)) unsigned RoomBelow() { return VeriNode::StackHasRoom(); }
+
+// ---- Calls of pure functions ----
+
+// The calls under way and the statements they ran since the outermost call began: both are
+// bounded, so that a recursion or loop without end stops with an error.
+struct CallBudget {
+    unsigned depth = 0;
+    unsigned long long steps = 0;
+    unsigned failed = 0;  // an error was reported: the calls around give up silently
+};
+
+CallBudget &Budget()
+{
+    static CallBudget budget;
+    return budget;
+}
+
+constexpr unsigned kCallDepth = 1000;
+
+unsigned LoopLimit()
+{
+    const int limit = RuntimeVariables::GetInt("vhdl_loop_limit");
+    return limit > 0 ? static_cast<unsigned>(limit) : 10000;
+}
+
+// The variables and parameters of a function being run.
+struct Locals {
+    Array ids{4};
+    Frame frame;
+
+    Locals() { frame.ids = &ids; }
+    void Drop()
+    {
+        ids.RemoveLast();
+        frame.values.pop_back();
+    }
+    void Add(const VhdlIdDef *id, const GenericValue &value)
+    {
+        ids.InsertLast(const_cast<VhdlIdDef *>(id));
+        frame.values.push_back(value);
+    }
+    GenericValue *Find(const VhdlIdDef *id, const char *name)
+    {
+        return const_cast<GenericValue *>(frame.Find(id, name));
+    }
+};
+
+enum class Flow { kNormal, kReturn, kExit, kNext, kFail };
+
+// Whether a loop control statement (its label name, or none) leaves the loop labelled so.
+unsigned ControlsLoop(const VhdlLoopControlStatement *control, const VhdlIdDef *loop_label)
+{
+    const VhdlName *name = control ? control->GetLabelName() : nullptr;
+    return !name || (loop_label && SameName(name->Name(), loop_label->Name())) ? 1 : 0;
+}
+
+// The value of a condition in the locals: 0 when it has none or is no boolean.
+unsigned Truthful(const VhdlExpression *condition, const Locals &locals, unsigned *out)
+{
+    GenericValue value;
+    if (!condition || !Evaluate(condition, locals.frame, &value, 0) || value.kind != GenericValue::kBoolean) return 0;
+    *out = value.integer ? 1 : 0;
+    return 1;
+}
+
+Flow Run(const Array *statements, Locals &locals, GenericValue *result, const VhdlLoopControlStatement **control);
+Flow Iterate(const VhdlLoopStatement *loop, const VhdlWhileScheme *whiles, unsigned fors, long long index, long long last,
+             int step, size_t parameter, Locals &locals, GenericValue *result, const VhdlLoopControlStatement **control);
+
+// One statement of a function body: returns, variable assignments to simple names, if, case
+// over values, loops (plain, while, for over integer ranges), next, exit and null. Anything
+// else fails the call: its value is then not known.
+Flow RunStatement(const VhdlStatement *statement, Locals &locals, GenericValue *result, const VhdlLoopControlStatement **control)
+{
+    CallBudget &budget = Budget();
+    if (budget.failed) return Flow::kFail;
+    if (++budget.steps > 100ull * LoopLimit()) {
+        budget.failed = 1;
+        statement->Error("non-static loop limit of %d is exceeded", static_cast<int>(LoopLimit()));
+        return Flow::kFail;
+    }
+    if (dynamic_cast<const VhdlNullStatement *>(statement)) return Flow::kNormal;
+    if (const VhdlReturnStatement *ret = dynamic_cast<const VhdlReturnStatement *>(statement)) {
+        if (ret->GetCondition()) {
+            GenericValue condition;
+            if (!Evaluate(ret->GetCondition(), locals.frame, &condition, 0) || condition.kind != GenericValue::kBoolean)
+                return Flow::kFail;
+            if (!condition.integer) return Flow::kNormal;
+        }
+        return ret->GetExpression() && Evaluate(ret->GetExpression(), locals.frame, result, 0) ? Flow::kReturn : Flow::kFail;
+    }
+    if (const VhdlVariableAssignmentStatement *assign = dynamic_cast<const VhdlVariableAssignmentStatement *>(statement)) {
+        const VhdlExpression *target = assign->GetTarget();
+        GenericValue *slot = dynamic_cast<const VhdlIdRef *>(target) ? locals.Find(target->GetId(), target->Name()) : nullptr;
+        GenericValue value;
+        if (!slot || !assign->GetValue() || !Evaluate(assign->GetValue(), locals.frame, &value, 0)) return Flow::kFail;
+        *slot = value;
+        return Flow::kNormal;
+    }
+    const auto truth = [&locals](const VhdlExpression *condition, unsigned *out) { return Truthful(condition, locals, out); };
+    if (const VhdlIfStatement *branch = dynamic_cast<const VhdlIfStatement *>(statement)) {
+        unsigned taken = 0;
+        if (!truth(branch->GetCondition(), &taken)) return Flow::kFail;
+        if (taken) return Run(branch->GetIfStatements(), locals, result, control);
+        const Array *elsifs = branch->GetElsifList();
+        for (unsigned i = 0; elsifs && i < elsifs->Size(); i++) {
+            const VhdlElsif *elsif = static_cast<const VhdlElsif *>(elsifs->At(i));
+            if (!elsif || !truth(elsif->GetCondition(), &taken)) return Flow::kFail;
+            if (taken) return Run(elsif->GetStatements(), locals, result, control);
+        }
+        return Run(branch->GetElseStatements(), locals, result, control);
+    }
+    if (const VhdlCaseStatement *selection = dynamic_cast<const VhdlCaseStatement *>(statement)) {
+        GenericValue value;
+        if (!selection->GetExpression() || !Evaluate(selection->GetExpression(), locals.frame, &value, 0)) return Flow::kFail;
+        const Array *alternatives = selection->GetAlternatives();
+        for (unsigned i = 0; alternatives && i < alternatives->Size(); i++) {
+            const VhdlCaseStatementAlternative *alternative = static_cast<const VhdlCaseStatementAlternative *>(alternatives->At(i));
+            const Array *choices = alternative ? alternative->GetChoices() : nullptr;
+            for (unsigned j = 0; choices && j < choices->Size(); j++) {
+                const VhdlDiscreteRange *choice = static_cast<const VhdlDiscreteRange *>(choices->At(j));
+                const Truth covers = ChoiceCovers(choice, value, locals.frame);
+                if (covers == Truth::kUnknown) return Flow::kFail;
+                if (covers == Truth::kTrue) return Run(alternative->GetStatements(), locals, result, control);
+            }
+        }
+        return Flow::kFail;
+    }
+    if (const VhdlLoopControlStatement *leave = dynamic_cast<const VhdlLoopControlStatement *>(statement)) {
+        unsigned taken = 1;
+        if (leave->GetCondition() && !truth(leave->GetCondition(), &taken)) return Flow::kFail;
+        if (!taken) return Flow::kNormal;
+        *control = leave;
+        return dynamic_cast<const VhdlExitStatement *>(leave) ? Flow::kExit : Flow::kNext;
+    }
+    const VhdlLoopStatement *loop = dynamic_cast<const VhdlLoopStatement *>(statement);
+    if (!loop) return Flow::kFail;
+    const VhdlIterScheme *scheme = loop->GetScheme();
+    const VhdlWhileScheme *whiles = dynamic_cast<const VhdlWhileScheme *>(scheme);
+    const VhdlForScheme *fors = dynamic_cast<const VhdlForScheme *>(scheme);
+    if (scheme && !whiles && !fors) return Flow::kFail;
+    long long index = 0, last = 0;
+    int step = 1;
+    size_t parameter = 0;  // the loop parameter's place among the locals, plus 1
+    if (fors) {
+        const VhdlRange *range = dynamic_cast<const VhdlRange *>(fors->GetRange());
+        GenericValue left, right;
+        if (!range || !Evaluate(range->GetLeftExpression(), locals.frame, &left, 0) ||
+            !Evaluate(range->GetRightExpression(), locals.frame, &right, 0) || left.kind != GenericValue::kInteger ||
+            right.kind != GenericValue::kInteger)
+            return Flow::kFail;
+        index = left.integer;
+        last = right.integer;
+        step = range->GetDir() == VHDL_TO ? 1 : -1;
+        if (step > 0 ? index > last : index < last) return Flow::kNormal;
+        GenericValue start;
+        start.kind = GenericValue::kInteger;
+        locals.Add(fors->GetParameterId(), start);
+        parameter = locals.frame.values.size();
+    }
+    const Flow flow = Iterate(loop, whiles, fors ? 1 : 0, index, last, step, parameter, locals, result, control);
+    if (parameter) locals.Drop();
+    return flow;
+}
+
+// The iterations of a loop (a for loop's parameter at its place among the locals).
+Flow Iterate(const VhdlLoopStatement *loop, const VhdlWhileScheme *whiles, unsigned fors, long long index, long long last,
+             int step, size_t parameter, Locals &locals, GenericValue *result, const VhdlLoopControlStatement **control)
+{
+    for (unsigned iteration = 0;; iteration++) {
+        if (iteration >= LoopLimit()) {
+            Budget().failed = 1;
+            loop->Error("non-static loop limit of %d is exceeded", static_cast<int>(LoopLimit()));
+            return Flow::kFail;
+        }
+        if (parameter) locals.frame.values[parameter - 1].integer = index;
+        if (whiles && whiles->GetCondition()) {  // a plain loop has a while scheme without one
+            unsigned go = 0;
+            if (!Truthful(whiles->GetCondition(), locals, &go)) return Flow::kFail;
+            if (!go) break;
+        }
+        const VhdlLoopControlStatement *inner = nullptr;
+        const Flow flow = Run(loop->GetStatements(), locals, result, &inner);
+        if (flow == Flow::kFail || flow == Flow::kReturn) return flow;
+        if (flow == Flow::kExit || flow == Flow::kNext) {
+            if (!ControlsLoop(inner, loop->GetLabel())) {
+                *control = inner;
+                return flow;
+            }
+            if (flow == Flow::kExit) break;
+        }
+        if (fors) {
+            if (index == last) break;
+            index += step;
+        }
+    }
+    return Flow::kNormal;
+}
+
+Flow Run(const Array *statements, Locals &locals, GenericValue *result, const VhdlLoopControlStatement **control)
+{
+    for (unsigned i = 0; statements && i < statements->Size(); i++) {
+        const VhdlStatement *statement = static_cast<const VhdlStatement *>(statements->At(i));
+        if (!statement) continue;
+        const Flow flow = RunStatement(statement, locals, result, control);
+        if (flow != Flow::kNormal) return flow;
+    }
+    return Flow::kNormal;
+}
+
+// The value of a call of a pure function with a body, run on the values of its actuals (by
+// position or name; a parameter without one takes its default). Nested calls are bounded by
+// depth and by the stack; a call of anything else has no value.
+unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth)
+{
+    const VhdlName *prefix = call->GetPrefix();
+    VhdlIdDef *function = prefix ? prefix->GetId() : nullptr;
+    if (!function && prefix && frame.scope) function = prefix->FindByName(frame.scope);
+    if (!function || !function->IsFunction()) return 0;
+    const VhdlSubprogramBody *body = function->GetBody();
+    const VhdlSpecification *spec = function->GetSpec();
+    if (!body || (spec && spec->IsImpure())) return 0;
+    const VhdlIdDef *own = body->GetId();
+    const Array *formals = own && own->GetArgs() ? own->GetArgs() : function->GetArgs();
+    CallBudget &budget = Budget();
+    if (budget.failed) return 0;
+    if (budget.depth >= kCallDepth || !RoomBelow()) {
+        budget.failed = budget.depth ? 1 : 0;  // the outermost call puts it back
+        call->Error("stack overflow from recursion of '%s'; limit of %d was exceeded", WrittenName(function),
+                    static_cast<int>(budget.depth));
+        return 0;
+    }
+    Locals locals;
+    // Names the analysis left unresolved (a recursive call) are looked up from the body.
+    locals.frame.scope = body->GetSpec() && body->GetSpec()->LocalScope() ? body->GetSpec()->LocalScope() : frame.scope;
+    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+        const VhdlIdDef *formal = static_cast<const VhdlIdDef *>(formals->At(i));
+        const VhdlDiscreteRange *actual = formal ? ActualFor(call->GetAssocList(), formal->Name(), i) : nullptr;
+        GenericValue value;
+        if (actual ? !Evaluate(actual, frame, &value, depth + 1)
+                   : !formal || !formal->GetDefaultValue() || !Evaluate(formal->GetDefaultValue(), locals.frame, &value, depth + 1))
+            return 0;
+        locals.Add(formal, value);
+    }
+    if (!budget.depth++) budget.steps = 0;
+    unsigned ok = 1;
+    const Array *decls = body->GetDeclPart();
+    for (unsigned i = 0; ok && decls && i < decls->Size(); i++) {
+        const VhdlDeclaration *decl = static_cast<const VhdlDeclaration *>(decls->At(i));
+        const VhdlObjectDecl *object = dynamic_cast<const VhdlObjectDecl *>(decl);
+        if (!object) continue;
+        const Array *ids = object->GetIds();
+        for (unsigned j = 0; ids && j < ids->Size(); j++) {
+            GenericValue value;
+            if (object->GetInitialValue() && !Evaluate(object->GetInitialValue(), locals.frame, &value, 0)) ok = 0;
+            locals.Add(static_cast<const VhdlIdDef *>(ids->At(j)), value);
+        }
+    }
+    const VhdlLoopControlStatement *control = nullptr;
+    GenericValue result;
+    if (ok && Run(body->GetStatementPart(), locals, &result, &control) != Flow::kReturn) ok = 0;
+    if (!--budget.depth) budget.failed = 0;
+    if (!ok || result.kind == GenericValue::kUnknown) return 0;
+    *out = result;
+    return 1;
+}
+
+// The length of a vector or string value ('length), and the bounds of the predefined
+// integer subtypes ('high, 'low, 'left, 'right of integer, natural and positive).
+unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &frame, GenericValue *out, unsigned depth)
+{
+    const VhdlName *designator = attribute->GetDesignator();
+    const VhdlName *prefix = attribute->GetPrefix();
+    const std::string which = Lowered(designator ? designator->Name() : nullptr);
+    if (!prefix || which.empty()) return 0;
+    const std::string type = dynamic_cast<const VhdlIdRef *>(prefix) ? Lowered(prefix->Name()) : "";
+    const VhdlIdDef *id = prefix->GetId();
+    if ((type == "integer" || type == "natural" || type == "positive") && (!id || id->IsType() || id->IsSubtype()) &&
+        (which == "high" || which == "low" || which == "left" || which == "right")) {
+        out->kind = GenericValue::kInteger;
+        const long long low = type == "integer" ? -2147483647LL - 1 : type == "natural" ? 0 : 1;
+        out->integer = which == "high" || which == "right" ? 2147483647LL : low;
+        return 1;
+    }
+    if (which != "length" || attribute->GetExpression()) return 0;
+    GenericValue value;
+    if (!Evaluate(prefix, frame, &value, depth + 1)) return 0;
+    if (value.kind != GenericValue::kBits && value.kind != GenericValue::kString) return 0;
+    out->kind = GenericValue::kInteger;
+    out->integer = static_cast<long long>(value.text.size());
+    return 1;
+}
+
 
 struct Level {
     const VhdlPrimaryUnit *entity;
