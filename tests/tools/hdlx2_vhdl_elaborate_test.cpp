@@ -365,6 +365,162 @@ end;
     }
 }
 
+// Configuration specifications bind the instances of a component in their own region: by
+// label or 'others', to the entity and architecture (or Verilog unit) they name, with
+// their generic maps read in the component's values (without one, by name); 'open' leaves
+// the instance unbound. An instance of another region keeps the default binding.
+TEST_F(VhdlElaborateTool, ConfigurationSpecificationsBindInstances)
+{
+    const std::string verilog = Write("vl.v", "module vl #(parameter W = 1) (input a, output y); assign y = a; endmodule\n"
+                                              "module v2 #(parameter W = 1) (input a, output y); assign y = a; endmodule\n");
+    const std::string vhdl = Write("spec.vhd", R"(entity leaf is generic (W : integer := 1); port (a : in bit; y : out bit); end;
+architecture a1 of leaf is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => W) port map (a, y); end;
+architecture a2 of leaf is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => W + 100) port map (a, y); end;
+entity other is generic (W : integer := 1); port (a : in bit; y : out bit); end;
+architecture rtl of other is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => W + 1000) port map (a, y); end;
+entity top is port (a : in bit; y : out bit_vector(1 to 6)); end;
+architecture rtl of top is
+  component leaf generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+  constant K : integer := 5;
+  for u1 : leaf use entity work.leaf(a1) generic map (W => W * K);
+  for others : leaf use entity work.other(rtl);
+  for u3 : vl use open;
+  for others : vl use entity work.v2 generic map (W => W + 70);
+begin
+  u1 : leaf generic map (W => 2) port map (a, y(1));
+  u2 : leaf generic map (W => 3) port map (a, y(2));
+  u3 : vl port map (a, y(3));
+  u4 : vl generic map (W => 7) port map (a, y(4));
+  b : block
+    for u6 : vl use entity work.vl;
+  begin
+    u5 : leaf generic map (W => 4) port map (a, y(5));
+    u6 : vl generic map (W => 6) port map (a, y(6));
+  end block;
+end;
+)");
+    const ToolRun run = RunTool({"--elaborate-static", "--top", "top", "--hier", verilog, vhdl});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::vector<std::string> expected = {
+        "top",
+        "     |---- leaf(VHDL:work) : top.u1  ",
+        "         |---- vl(W=10)(Verilog:work) : top.u1.u  ",
+        "     |---- other(VHDL:work) : top.u2  ",
+        "         |---- vl(W=1003)(Verilog:work) : top.u2.u  ",
+        "     |---- v2(W=77)(Verilog:work) : top.u4  ",
+        "     |---- b(VHDL:block-node) : top.b  ",
+        "         |---- leaf(VHDL:work) : top.b.u5  ",
+        "             |---- vl(W=104)(Verilog:work) : top.b.u5.u  ",
+        "         |---- vl(W=6)(Verilog:work) : top.b.u6  ",
+    };
+    EXPECT_EQ(HierarchyLines(run.out + run.err), expected) << run.out << run.err;
+    EXPECT_NE(run.out.find("processing 'leaf(a1)'"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("processing 'leaf(a2)'"), std::string::npos) << run.out;
+    EXPECT_EQ(CountOf(run.out + run.err, "black box"), 0u) << run.out << run.err;
+}
+
+// A configuration declaration as top, or instantiated, elaborates its entity as it configures
+// it: component configurations bind by label or 'others' with their generic maps, block
+// configurations reach into blocks, and the block configuration of a component configuration
+// configures the entity bound below it.
+TEST_F(VhdlElaborateTool, ConfigurationDeclarationsBindInstances)
+{
+    const std::string verilog = Write("vl.v", "module vl #(parameter W = 1) (input a, output y); assign y = a; endmodule\n");
+    const std::string vhdl = Write("cfg.vhd", R"(entity leaf is generic (W : integer := 1); port (a : in bit; y : out bit); end;
+architecture a1 of leaf is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => W) port map (a, y); end;
+architecture a3 of leaf is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => W + 1000) port map (a, y); end;
+architecture a2 of leaf is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => W + 100) port map (a, y); end;
+entity other is generic (W : integer := 1); port (a : in bit; y : out bit); end;
+architecture rtl of other is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => W + 2000) port map (a, y); end;
+entity mid is generic (M : integer := 1); port (a : in bit; y : out bit); end;
+architecture rtl of mid is
+  component leaf generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin
+  g : block begin
+    k : leaf generic map (W => M) port map (a, y);
+  end block;
+end;
+configuration midcfg of mid is
+  for rtl
+    for g
+      for k : leaf use entity work.other generic map (W => W + 50); end for;
+    end for;
+  end for;
+end;
+entity top is port (a : in bit; y : out bit_vector(1 to 4)); end;
+architecture rtl of top is
+  component leaf generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+  component mid generic (M : integer := 1); port (a : in bit; y : out bit); end component;
+begin
+  u1 : leaf generic map (W => 2) port map (a, y(1));
+  u2 : leaf generic map (W => 3) port map (a, y(2));
+  b : block begin
+    u3 : mid generic map (M => 4) port map (a, y(3));
+  end block;
+  u4 : configuration work.midcfg port map (a, y(4));
+end;
+configuration cfg of top is
+  for rtl
+    for u1 : leaf use entity work.leaf(a1) generic map (W => W * 10); end for;
+    for others : leaf use entity work.leaf(a2); end for;
+    for b
+      for u3 : mid
+        for rtl
+          for g
+            for k : leaf use entity work.leaf(a3); end for;
+          end for;
+        end for;
+      end for;
+    end for;
+  end for;
+end;
+)");
+    const ToolRun run = RunTool({"--elaborate-static", "--top", "cfg", "--hier", verilog, vhdl});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::vector<std::string> expected = {
+        "top",
+        "     |---- leaf(VHDL:work) : top.u1  ",
+        "         |---- vl(W=20)(Verilog:work) : top.u1.u  ",
+        "     |---- leaf(VHDL:work) : top.u2  ",
+        "         |---- vl(W=103)(Verilog:work) : top.u2.u  ",
+        "     |---- b(VHDL:block-node) : top.b  ",
+        "         |---- mid(VHDL:work) : top.b.u3  ",
+        "             |---- g(VHDL:block-node) : top.b.u3.g  ",
+        "                 |---- leaf(VHDL:work) : top.b.u3.g.k  ",
+        "                     |---- vl(W=1004)(Verilog:work) : top.b.u3.g.k.u  ",
+        "     |---- mid(VHDL:work) : top.u4  ",
+        "         |---- g(VHDL:block-node) : top.u4.g  ",
+        "             |---- other(VHDL:work) : top.u4.g.k  ",
+        "                 |---- vl(W=2051)(Verilog:work) : top.u4.g.k.u  ",
+    };
+    EXPECT_EQ(HierarchyLines(run.out + run.err), expected) << run.out << run.err;
+    // The values given to a configuration top are its entity's.
+    const std::string valued = Write("valued.vhd", R"(entity t is generic (N : integer := 1); port (a : in bit; y : out bit); end;
+architecture rtl of t is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => N) port map (a, y); end;
+configuration c of t is for rtl end for; end;
+)");
+    const ToolRun given = RunTool({"--elaborate-static", "--top", "c", "-G", "N=9", "--hier", verilog, valued});
+    ASSERT_EQ(given.status, 0) << given.out << given.err;
+    EXPECT_EQ(CountOf(given.out, "|---- vl(W=9)(Verilog:work) : t.u "), 1u) << given.out;
+}
+
 // Calls of pure functions of a package give generic values: their bodies run on the values of
 // the actuals (loops, recursion, if and case), and 'length of a vector generic and the bounds
 // of the integer subtypes are known. A loop or a recursion without end stops with an error,

@@ -57,6 +57,14 @@ Array &DesignVhdlUnits()
     return units;
 }
 
+// The block configuration of the architecture of the next top entity elaborated, when a
+// configuration is the top.
+const VhdlBlockConfiguration *&TopConfiguration()
+{
+    static const VhdlBlockConfiguration *configuration = nullptr;
+    return configuration;
+}
+
 void AppendOnce(Array &array, void *item)
 {
     for (unsigned i = 0; i < array.Size(); i++)
@@ -478,12 +486,82 @@ struct Binding {
     const char *architecture = nullptr; // as written, or null
     const char *name = nullptr;         // the unit's name as written
     unsigned configuration = 0;         // a configuration is instantiated
+    const VhdlConfigurationDecl *declaration = nullptr;  // that configuration, when analysed
+    const VhdlBlockConfiguration *block = nullptr;       // the configuration of the entity's architecture
 };
+
+// The architecture name a block configuration names (its block specification's simple name).
+const char *BlockName(const VhdlBlockConfiguration *block)
+{
+    const VhdlName *spec = block ? block->GetBlockSpec() : nullptr;
+    if (const VhdlIndexedName *indexed = dynamic_cast<const VhdlIndexedName *>(spec)) spec = indexed->GetPrefix();
+    return spec ? spec->Name() : nullptr;
+}
+
+// A configuration stands for its entity, with the architecture and block configuration it
+// gives; 0 when its entity is no analysed VHDL entity.
+unsigned ResolveConfiguration(const VhdlConfigurationDecl *configuration, Binding *binding)
+{
+    const VhdlIdDef *id = configuration ? configuration->Id() : nullptr;
+    const VhdlIdDef *entity = id ? id->GetEntityId() : nullptr;
+    VhdlPrimaryUnit *unit = entity && entity->IsEntity() ? entity->GetPrimaryUnit() : nullptr;
+    if (!unit || unit->IsConvertedFromVerilog()) return 0;
+    binding->entity = unit;
+    binding->configuration = 0;
+    binding->declaration = configuration;
+    binding->block = configuration->GetBlockConfiguration();
+    binding->architecture = BlockName(binding->block);
+    return 1;
+}
 
 VhdlLibrary *LibraryNamed(const char *name)
 {
     if (!name || SameName(name, "work")) return vhdl_file::GetWorkLib();
     return vhdl_file::GetLibrary(name, 0);
+}
+
+// The unit a name denotes: an instantiated unit or an entity aspect of a binding indication
+// (kind: the keyword written before the name, 0 for none).
+void BindingOfName(VhdlName *name, unsigned kind, const VhdlScope *scope, Binding *binding)
+{
+    if (const VhdlIndexedName *indexed = dynamic_cast<const VhdlIndexedName *>(name)) {
+        const Array *list = indexed->GetAssocList();
+        const VhdlDiscreteRange *first = list && list->Size() ? static_cast<const VhdlDiscreteRange *>(list->At(0)) : nullptr;
+        binding->architecture = first ? first->Name() : nullptr;
+        name = indexed->GetPrefix();
+    }
+    const char *library = nullptr;
+    if (const VhdlSelectedName *selected = dynamic_cast<const VhdlSelectedName *>(name)) {
+        library = selected->GetPrefix() ? selected->GetPrefix()->Name() : nullptr;
+        name = selected->GetSuffix();
+    }
+    binding->name = name ? name->Name() : nullptr;
+    if (!binding->name) return;
+    if (kind == VhdlTokenCode::VHDL_CONFIGURATION) {
+        binding->configuration = 1;
+        VhdlLibrary *vhdl = LibraryNamed(library);
+        ResolveConfiguration(dynamic_cast<const VhdlConfigurationDecl *>(vhdl ? vhdl->GetPrimUnit(binding->name, 1, 1) : nullptr),
+                             binding);
+        return;
+    }
+    if (kind != VhdlNode::EntityToken && scope) {
+        VhdlIdDef *component = name->GetId();
+        if (!component || !component->IsComponent()) component = name->FindByName(scope);
+        if (component && component->IsComponent()) binding->component = component;
+    }
+    VhdlLibrary *vhdl = LibraryNamed(library);
+    VhdlPrimaryUnit *unit = vhdl ? vhdl->GetPrimUnit(binding->name, 1, 1) : nullptr;
+    const VhdlIdDef *id = unit ? unit->Id() : nullptr;
+    if (unit && id && id->IsEntity() && !unit->IsConvertedFromVerilog()) {
+        binding->entity = unit;
+        return;
+    }
+    if (id && id->IsConfiguration()) {
+        binding->configuration = 1;
+        ResolveConfiguration(dynamic_cast<const VhdlConfigurationDecl *>(unit), binding);
+        return;
+    }
+    binding->module = vhdl_file::GetVerilogModule(library ? library : "work", binding->name, 0);
 }
 
 // The unit the statement instantiates: the entity or Verilog unit it names, or for a component
@@ -497,41 +575,79 @@ Binding BindingOf(const VhdlComponentInstantiationStatement *statement, const Vh
         kind = unit->GetEntityClass();
         name = unit->GetName();
     }
-    if (const VhdlIndexedName *indexed = dynamic_cast<const VhdlIndexedName *>(name)) {
-        const Array *list = indexed->GetAssocList();
-        const VhdlDiscreteRange *first = list && list->Size() ? static_cast<const VhdlDiscreteRange *>(list->At(0)) : nullptr;
-        binding.architecture = first ? first->Name() : nullptr;
-        name = indexed->GetPrefix();
-    }
-    const char *library = nullptr;
-    if (const VhdlSelectedName *selected = dynamic_cast<const VhdlSelectedName *>(name)) {
-        library = selected->GetPrefix() ? selected->GetPrefix()->Name() : nullptr;
-        name = selected->GetSuffix();
-    }
-    binding.name = name ? name->Name() : nullptr;
-    if (!binding.name) return binding;
-    if (kind == VhdlTokenCode::VHDL_CONFIGURATION) {
-        binding.configuration = 1;
-        return binding;
-    }
-    if (kind != VhdlNode::EntityToken) {
-        VhdlIdDef *component = name->GetId();
-        if ((!component || !component->IsComponent()) && scope) component = name->FindByName(scope);
-        if (component && component->IsComponent()) binding.component = component;
-    }
-    VhdlLibrary *vhdl = LibraryNamed(library);
-    VhdlPrimaryUnit *unit = vhdl ? vhdl->GetPrimUnit(binding.name, 1, 1) : nullptr;
-    const VhdlIdDef *id = unit ? unit->Id() : nullptr;
-    if (unit && id && id->IsEntity() && !unit->IsConvertedFromVerilog()) {
-        binding.entity = unit;
-        return binding;
-    }
-    if (id && id->IsConfiguration()) {
-        binding.configuration = 1;
-        return binding;
-    }
-    binding.module = vhdl_file::GetVerilogModule(library ? library : "work", binding.name, 0);
+    BindingOfName(name, kind, scope, &binding);
     return binding;
+}
+
+// Whether the instantiation list of a configuration specification names the label: 1 by the
+// label or by 'all', 2 by 'others', 0 not.
+unsigned ListNames(const VhdlComponentSpec *spec, const VhdlIdDef *label)
+{
+    const Array *list = spec ? spec->GetInstantiationLabels() : nullptr;
+    for (unsigned i = 0; list && label && i < list->Size(); i++) {
+        const VhdlDiscreteRange *item = static_cast<const VhdlDiscreteRange *>(list->At(i));
+        if (dynamic_cast<const VhdlAll *>(item)) return 1;
+        if (dynamic_cast<const VhdlOthers *>(item)) return 2;
+        if (item && SameName(item->Name(), label->Name())) return 1;
+    }
+    return 0;
+}
+
+// Whether the specification is one for the component.
+unsigned SpecifiesComponent(const VhdlComponentSpec *spec, const VhdlIdDef *component)
+{
+    const VhdlName *name = spec ? spec->GetComponentName() : nullptr;
+    if (!name || !component) return 0;
+    if (name->GetId()) return name->GetId() == component ? 1 : 0;
+    return SameName(name->Name(), component->Name());
+}
+
+// The component configuration of the block configuration that configures the instance of the
+// component with the label: one naming the label or 'all', else one for 'others'.
+const VhdlComponentConfiguration *ComponentConfigurationFor(const VhdlBlockConfiguration *block, const VhdlIdDef *component,
+                                                            const VhdlIdDef *label)
+{
+    const Array *items = block ? block->GetConfigurationItems() : nullptr;
+    const VhdlComponentConfiguration *others = nullptr;
+    for (unsigned i = 0; items && component && i < items->Size(); i++) {
+        const VhdlComponentConfiguration *item =
+            dynamic_cast<const VhdlComponentConfiguration *>(static_cast<VhdlConfigurationItem *>(items->At(i)));
+        if (!item || !SpecifiesComponent(item->GetComponentSpec(), component)) continue;
+        const unsigned named = ListNames(item->GetComponentSpec(), label);
+        if (named == 1) return item;
+        if (named == 2 && !others) others = item;
+    }
+    return others;
+}
+
+// The block configuration of the block configuration that configures the block or generate
+// statement with the label (a generate's by its label, whatever index or alternative it names).
+const VhdlBlockConfiguration *BlockConfigurationFor(const VhdlBlockConfiguration *block, const VhdlIdDef *label)
+{
+    const Array *items = block ? block->GetConfigurationItems() : nullptr;
+    for (unsigned i = 0; items && label && i < items->Size(); i++) {
+        const VhdlBlockConfiguration *item =
+            dynamic_cast<const VhdlBlockConfiguration *>(static_cast<VhdlConfigurationItem *>(items->At(i)));
+        if (item && SameName(BlockName(item), label->Name())) return item;
+    }
+    return nullptr;
+}
+
+// The binding indication of the configuration specification of the declarative part that
+// applies to the instance of the component with the label: one naming the label or 'all',
+// else one for 'others'; null when none does.
+const VhdlBindingIndication *ConfigSpecFor(const Array *decls, const VhdlIdDef *component, const VhdlIdDef *label)
+{
+    const VhdlBindingIndication *others = nullptr;
+    for (unsigned i = 0; decls && component && i < decls->Size(); i++) {
+        const VhdlConfigurationSpec *spec =
+            dynamic_cast<const VhdlConfigurationSpec *>(static_cast<VhdlDeclaration *>(decls->At(i)));
+        if (!spec || !SpecifiesComponent(spec->GetComponentSpec(), component)) continue;
+        const unsigned named = ListNames(spec->GetComponentSpec(), label);
+        if (named == 1) return spec->GetBindingIndication();
+        if (named == 2 && !others) others = spec->GetBindingIndication();
+    }
+    return others;
 }
 
 // The actual the generic map gives the formal (by name, else by its position), or null.
@@ -963,7 +1079,8 @@ public:
 
     // The entity under the architecture (null: none) with the generic values, below the
     // current node of the elaborator.
-    void WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architecture, const Frame &frame);
+    void WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architecture, const Frame &frame,
+                    const VhdlBlockConfiguration *configuration = nullptr);
     // After a successful run: each instantiation of a Verilog unit names the unit it got.
     void Rebind();
     const Array &UsedUnits() const { return _used; }
@@ -988,13 +1105,19 @@ public:
     void VisitAssertionStatement(VhdlAssertionStatement &) override {}
 
 private:
-    void ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding);
+    void ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding, const Array *spec_map);
     void WalkAlternative(VhdlGenerateStatement &alternative)
     {
         const Frame *saved = EnterScope(alternative.LocalScope());
+        const Array *saved_decls = _decls;
+        const VhdlBlockConfiguration *saved_config = _config;
+        _decls = alternative.GetDeclPart();
+        _config = BlockConfigurationFor(_config, _generates.size() ? _generates.back()->GetLabel() : nullptr);
         ConstantValues::Get().Record(alternative.GetDeclPart(), nullptr);
         TraverseArray(alternative.GetDeclPart());
         TraverseArray(alternative.GetStatementPart());
+        _decls = saved_decls;
+        _config = saved_config;
         LeaveScope(saved);
     }
     // The names of the statements inside a block or generate are looked up from its scope
@@ -1025,6 +1148,8 @@ private:
     const Frame *_frame = nullptr;                  // the generic values of the entity walked
     std::deque<Frame> _scoped;                      // EnterScope's copies, innermost last
     const VhdlScope *_scope = nullptr;              // the architecture's scope
+    const Array *_decls = nullptr;                  // the declarative part of the region walked
+    const VhdlBlockConfiguration *_config = nullptr;  // the block configuration of that region
     Map _chosen;      // statement -> the Verilog unit it got
     Set _conflicts;   // statements that got different units
     Set _processed;   // entities and architectures reported as processed
@@ -1032,7 +1157,8 @@ private:
     unsigned _depth_limit;
 };
 
-void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architecture, const Frame &frame)
+void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architecture, const Frame &frame,
+                            const VhdlBlockConfiguration *configuration)
 {
     const VhdlIdDef *id = entity->Id();
     const VhdlIdDef *arch_id = architecture ? architecture->Id() : nullptr;
@@ -1045,12 +1171,20 @@ void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architec
     _levels.push_back({entity, architecture, &frame});
     const Frame *saved_frame = _frame;
     const VhdlScope *saved_scope = _scope;
+    const Array *saved_decls = _decls;
+    const VhdlBlockConfiguration *saved_config = _config;
     _frame = &frame;
+    _config = nullptr;
     _scope = architecture ? architecture->LocalScope() : entity->LocalScope();
+    _decls = entity->GetDeclPart();
     TraverseArray(entity->GetStmtPart());
+    _decls = architecture ? architecture->GetDeclPart() : nullptr;
+    _config = configuration;
     if (architecture) TraverseArray(architecture->GetStmtPart());
     _frame = saved_frame;
     _scope = saved_scope;
+    _decls = saved_decls;
+    _config = saved_config;
     _levels.pop_back();
 }
 
@@ -1068,8 +1202,14 @@ void StaticWalk::VisitBlockStatement(VhdlBlockStatement &node)
     VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
     if (!_generates.size() && saved) _elaborator->AddVhdlUnitNode(saved, node.LocalScope());
     const Frame *frame = EnterScope(node.LocalScope());
+    const Array *saved_decls = _decls;
+    const VhdlBlockConfiguration *saved_config = _config;
+    _decls = node.GetDeclPart();
+    _config = BlockConfigurationFor(_config, node.GetLabel());
     ConstantValues::Get().Record(node.GetDeclPart(), nullptr);
     TraverseArray(node.GetStatementPart());
+    _decls = saved_decls;
+    _config = saved_config;
     LeaveScope(frame);
     _elaborator->SetCurrentNode(saved);
 }
@@ -1124,16 +1264,45 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
 {
     // After the first error of a unit body its later instances are left alone.
     if (MessagePrinter::ErrorCount() || !_frame) return;
-    const Binding binding = BindingOf(&node, _scope);
+    Binding binding = BindingOf(&node, _scope);
     const VhdlIdDef *label = node.GetLabel();
     const char *label_name = WrittenName(label);
+    // A configuration specification of the region, then a component configuration of the
+    // block configuration in force, bind an instance of a component: to the unit the entity
+    // aspect names (open: to nothing), with the generic map (the later one's where both give
+    // one); a component configuration's block configuration configures the unit bound.
+    const Array *spec_map = nullptr;
+    unsigned unbound = 0;
+    const auto apply = [&](const VhdlBindingIndication *indication) {
+        const VhdlName *aspect = indication ? indication->GetEntityAspect() : nullptr;
+        if (aspect && aspect->IsOpen()) unbound = 1;
+        if (const VhdlEntityAspect *entity_aspect = dynamic_cast<const VhdlEntityAspect *>(aspect)) {
+            Binding bound;
+            BindingOfName(entity_aspect->GetName(), entity_aspect->GetEntityClass(), nullptr, &bound);
+            bound.component = binding.component;
+            binding = bound;
+            unbound = 0;
+            if (!binding.entity && !binding.module && !binding.configuration) {
+                node.Error("'%s' remains a black box since it has no binding entity", binding.name ? binding.name : "");
+                return 0;
+            }
+        }
+        if (indication && indication->GetGenericMapAspect()) spec_map = indication->GetGenericMapAspect();
+        return 1;
+    };
+    if (binding.component && !apply(ConfigSpecFor(_decls, binding.component, label))) return;
+    const VhdlComponentConfiguration *configured =
+        binding.component ? ComponentConfigurationFor(_config, binding.component, label) : nullptr;
+    if (configured && !apply(configured->GetBindingIndication())) return;
+    if (unbound) return;
+    if (configured && configured->GetBlockConfiguration()) binding.block = configured->GetBlockConfiguration();
     if (binding.configuration) {
         VerilogError(node.Linefile(), std::string("instance '") + label_name + "' of VHDL configuration '" +
                                           (binding.name ? binding.name : "") + "'");
         return;
     }
     if (binding.module) {
-        ElaborateModule(node, binding);
+        ElaborateModule(node, binding, spec_map);
         return;
     }
     if (!binding.entity) {
@@ -1151,15 +1320,21 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
     const Array *generics = entity_id ? entity_id->GetGenerics() : nullptr;
     Frame frame;
     if (binding.component) {
-        const Frame values = GenericValues(binding.component->GetGenerics(), node.GetGenericMapAspect(), *_frame, 0);
+        // The actuals of a binding's generic map are read in the component's values; without
+        // such a map each generic takes the component's generic of its name.
+        Frame values = GenericValues(binding.component->GetGenerics(), node.GetGenericMapAspect(), *_frame, 0);
+        values.scope = _frame->scope;
         frame.ids = generics;
         frame.scope = entity->LocalScope();
         for (unsigned i = 0; generics && i < generics->Size(); i++) {
             const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(generics->At(i));
-            const GenericValue *value = values.Find(nullptr, generic ? generic->Name() : nullptr);
+            const VhdlDiscreteRange *actual = spec_map && generic ? ActualFor(spec_map, generic->Name(), i) : nullptr;
+            const GenericValue *value = spec_map ? nullptr : values.Find(nullptr, generic ? generic->Name() : nullptr);
             GenericValue own;
-            if (value) own = *value;
+            if (actual) Evaluate(actual, values, &own, 0);
+            else if (value) own = *value;
             else if (generic && generic->GetDefaultValue()) Evaluate(generic->GetDefaultValue(), frame, &own, 0);
+            ApplyType(generic, &own);
             frame.values.push_back(own);
         }
     } else {
@@ -1184,11 +1359,11 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
     }
     VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
     if (!_generates.size()) _elaborator->AddVhdlDesignUnitNode(saved, entity, architecture ? WrittenName(architecture->Id()) : nullptr, label_name);
-    WalkEntity(entity, architecture, frame);
+    WalkEntity(entity, architecture, frame, binding.block);
     _elaborator->SetCurrentNode(saved);
 }
 
-void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding)
+void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding, const Array *spec_map)
 {
     VeriModule *module = binding.module;
     const char *label_name = WrittenName(node.GetLabel());
@@ -1199,9 +1374,35 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
         return;
     }
     // The values: the component's generics (their defaults where the map gives none), else
-    // the map's actuals for the unit's parameters by name or position.
+    // the map's actuals for the unit's parameters by name or position; a configuration
+    // specification's map gives them from the component's values.
     std::vector<std::pair<std::string, GenericValue>> given;
-    if (binding.component) {
+    const auto from_map = [&](const Array *map, const Frame &frame) {
+        const Array *params = module->GetParameters();
+        for (unsigned i = 0; map && i < map->Size(); i++) {
+            VhdlDiscreteRange *element = static_cast<VhdlDiscreteRange *>(map->At(i));
+            if (!element || element->IsOpen()) continue;
+            std::string formal;
+            if (element->IsNamedAssociation()) {
+                formal = element->FormalPart() && element->FormalPart()->Name() ? element->FormalPart()->Name() : "";
+            } else {
+                const VeriIdDef *param = params && i < params->Size() ? static_cast<const VeriIdDef *>(params->At(i)) : nullptr;
+                formal = param && param->Name() ? param->Name() : "";
+            }
+            GenericValue value;
+            if (!Evaluate(element->ActualPart(), frame, &value, 0)) {
+                node.Error("value for generic '%s' is not constant", formal.c_str());
+                return 0;
+            }
+            given.emplace_back(formal, value);
+        }
+        return 1;
+    };
+    if (binding.component && spec_map) {
+        Frame values = GenericValues(binding.component->GetGenerics(), node.GetGenericMapAspect(), *_frame, 0);
+        values.scope = _frame->scope;
+        if (!from_map(spec_map, values)) return;
+    } else if (binding.component) {
         const Array *generics = binding.component->GetGenerics();
         const Frame values = GenericValues(generics, node.GetGenericMapAspect(), *_frame, 0);
         for (unsigned i = 0; generics && i < generics->Size(); i++) {
@@ -1216,26 +1417,8 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
             }
             given.emplace_back(generic->Name() ? generic->Name() : "", values.values[i]);
         }
-    } else {
-        const Array *map = node.GetGenericMapAspect();
-        const Array *params = module->GetParameters();
-        for (unsigned i = 0; map && i < map->Size(); i++) {
-            VhdlDiscreteRange *element = static_cast<VhdlDiscreteRange *>(map->At(i));
-            if (!element || element->IsOpen()) continue;
-            std::string formal;
-            if (element->IsNamedAssociation()) {
-                formal = element->FormalPart() && element->FormalPart()->Name() ? element->FormalPart()->Name() : "";
-            } else {
-                const VeriIdDef *param = params && i < params->Size() ? static_cast<const VeriIdDef *>(params->At(i)) : nullptr;
-                formal = param && param->Name() ? param->Name() : "";
-            }
-            GenericValue value;
-            if (!Evaluate(element->ActualPart(), *_frame, &value, 0)) {
-                node.Error("value for generic '%s' is not constant", formal.c_str());
-                return;
-            }
-            given.emplace_back(formal, value);
-        }
+    } else if (!from_map(node.GetGenericMapAspect(), *_frame)) {
+        return;
     }
     // Each value as a Verilog expression for the parameter of that name (ignoring case).
     Map overrides(STRING_HASH, 4);
@@ -1365,7 +1548,9 @@ VhdlInterfaceDecl *DeclarationOf(const VhdlDesignUnit *unit, const VhdlDiscreteR
 
 Array *VhdlDesignUnit::CreateGenericAssociations(const Map *overrides)
 {
+    // A configuration's values are its entity's.
     const VhdlIdDef *id = Id();
+    if (id && id->IsConfiguration() && id->GetEntityId()) id = id->GetEntityId();
     const Array *generics = id ? id->GetGenerics() : nullptr;
     if (!overrides || !generics) return nullptr;
     Array *associations = new Array(4);
@@ -1394,9 +1579,21 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
 {
     VhdlIdDef *id = Id();
     if (!id || IsBlackBox()) return;
+    const VhdlBlockConfiguration *configuration = TopConfiguration();
+    TopConfiguration() = nullptr;
     if (!id->IsEntity()) {
-        // Configurations and packages as tops are not elaborated statically.
-        if (id->IsConfiguration()) VerilogError(Linefile(), std::string("VHDL configuration '") + WrittenName(id) + "' as top");
+        // A configuration as top elaborates its entity as it configures it; packages as tops
+        // are not elaborated statically.
+        Binding binding;
+        if (!id->IsConfiguration()) return;
+        if (!ResolveConfiguration(dynamic_cast<const VhdlConfigurationDecl *>(this), &binding)) {
+            VerilogError(Linefile(), std::string("VHDL configuration '") + WrittenName(id) + "' of no VHDL entity as top");
+            return;
+        }
+        TopConfiguration() = binding.block;
+        binding.entity->StaticElaborate(architecture ? architecture : binding.architecture, generic_associations);
+        TopConfiguration() = nullptr;
+        if (!MessagePrinter::ErrorCount()) AppendOnce(DesignVhdlUnits(), this);
         return;
     }
     VhdlSecondaryUnit *arch = GetSecondaryUnit(architecture ? Lowered(architecture).c_str() : nullptr);
@@ -1425,7 +1622,7 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
     VeriPseudoTreeNode *saved_node = elaborator->GetCurrentNode();
     elaborator->AddVhdlDesignUnitNode(current ? saved_node : nullptr, this, arch_name, nullptr);
     StaticWalk walk(elaborator);
-    walk.WalkEntity(this, arch, frame);
+    walk.WalkEntity(this, arch, frame, configuration);
     elaborator->SetCurrentNode(saved_node);
     unsigned ok = MessagePrinter::ErrorCount() ? 0 : 1;
     if (own && ok) ok = own->RunFromVhdl();
