@@ -521,6 +521,58 @@ configuration c of t is for rtl end for; end;
     EXPECT_EQ(CountOf(given.out, "|---- vl(W=9)(Verilog:work) : t.u "), 1u) << given.out;
 }
 
+// The one alternative of an if, elsif, else or case generate that the generic values choose
+// stands as a block named after the statement: the Verilog units below it are elaborated with
+// their values, constants computed by functions included.
+TEST_F(VhdlElaborateTool, ChosenGenerateAlternativesHoldVerilogUnits)
+{
+    const std::string verilog = Write("ram.v", "module ram #(parameter P = 1) (input a, output y); assign y = a; endmodule\n");
+    const std::string vhdl = Write("alternatives.vhd", R"(package pk is
+  function log2c(n : positive) return natural;
+end;
+package body pk is
+  function log2c(n : positive) return natural is
+    variable r : natural := 0;
+  begin
+    while 2 ** r < n loop r := r + 1; end loop;
+    return r;
+  end;
+end;
+use work.pk.all;
+entity t is generic (N : natural := 3; DEPTH : positive := 100); port (a : in bit; y : out bit_vector(1 to 3)); end;
+architecture rtl of t is
+  component ram generic (P : integer := 1); port (a : in bit; y : out bit); end component;
+  constant AW : natural := log2c(DEPTH);
+begin
+  g : if N = 0 generate y(1) <= a;
+  elsif N = 3 generate m : ram generic map (P => AW) port map (a, y(1));
+  else generate y(1) <= not a;
+  end generate;
+  c : case N generate
+    when 0 => y(2) <= a;
+    when alt : 1 to 5 => k : ram generic map (P => N * 2) port map (a, y(2));
+    when others => y(2) <= a;
+  end generate;
+  h : if N > 1 generate
+    inner : if N > 2 generate j : ram generic map (P => 5) port map (a, y(3)); end generate;
+  end generate;
+end;
+)");
+    const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--top", "t", "--hier", verilog, vhdl});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::vector<std::string> expected = {
+        "t",
+        "     |---- g(VHDL:block-node) : t.g  ",
+        "         |---- ram(P=7)(Verilog:work) : t.g.m  ",
+        "     |---- c(VHDL:block-node) : t.c  ",
+        "         |---- ram(P=6)(Verilog:work) : t.c.k  ",
+        "     |---- h(VHDL:block-node) : t.h  ",
+        "         |---- inner(VHDL:block-node) : t.h.inner  ",
+        "             |---- ram(P=5)(Verilog:work) : t.h.inner.j  ",
+    };
+    EXPECT_EQ(HierarchyLines(run.out + run.err), expected) << run.out << run.err;
+}
+
 // Calls of pure functions of a package give generic values: their bodies run on the values of
 // the actuals (loops, recursion, if and case), and 'length of a vector generic and the bounds
 // of the integer subtypes are known. A loop or a recursion without end stops with an error,
@@ -670,7 +722,7 @@ end;
          1, "Verilog instance 'u' inside VHDL generate statement 'g' is not supported for static elaboration (VERI-1269)"},
         {"wrapped_generate", wrap + head + R"(entity t is port (a : in std_logic_vector(7 downto 0)); end;
 architecture rtl of t is begin
-  g : if true generate
+  g : for i in 0 to 0 generate
     w1 : entity work.w generic map (N => 3) port map (a => a(2 downto 0));
   end generate;
 end;
@@ -790,7 +842,8 @@ std::string SelfInstantiating(const std::string &statements)
 // choose: an entity that instantiates itself with a smaller value until a generate condition
 // ends it elaborates; the same values again are an illegal recursion, and ever new values stop
 // at the depth limit with one error, on a 1 MB stack too. A Verilog instance in an alternative
-// that is not chosen is not looked at.
+// that is not chosen is not looked at; one in a chosen alternative is elaborated, one in a
+// for-generate is refused.
 TEST_F(VhdlElaborateTool, SelfInstantiationEndsByTheGenericValues)
 {
     const std::string verilog = Write("sub.v", kSub);
@@ -820,6 +873,8 @@ TEST_F(VhdlElaborateTool, SelfInstantiationEndsByTheGenericValues)
                                "  wide : if N > 5 generate\n    v : entity work.sub generic map (W => 1) port map (a(0) => a, y => open);\n  end generate;",
          0, nullptr},
         {"verilog_chosen", leaf + "  wide : if N > 2 generate\n    v : entity work.sub generic map (W => 1) port map (a(0) => a, y => open);\n  end generate;",
+         0, nullptr},
+        {"verilog_in_loop", leaf + "  wide : for i in 1 to 2 generate\n    v : entity work.sub generic map (W => 1) port map (a(0) => a, y => open);\n  end generate;",
          1, "Verilog instance 'v' inside VHDL generate statement 'wide' is not supported for static elaboration (VERI-1269)"},
         {"same_values", "  node : if N > 0 generate\n    u : entity work.t generic map (N => N) port map (a, y);\n  end generate;", 1,
          "ERROR: illegal recursive instantiation of 't(rtl)' (VHDL-1474)"},

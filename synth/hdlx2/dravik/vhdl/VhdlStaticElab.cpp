@@ -1106,19 +1106,31 @@ public:
 
 private:
     void ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding, const Array *spec_map);
-    void WalkAlternative(VhdlGenerateStatement &alternative)
+    // The alternative of the generate statement with the label (its block configuration is
+    // the one for that label).
+    void WalkAlternative(VhdlGenerateStatement &alternative, const VhdlIdDef *label)
     {
         const Frame *saved = EnterScope(alternative.LocalScope());
         const Array *saved_decls = _decls;
         const VhdlBlockConfiguration *saved_config = _config;
         _decls = alternative.GetDeclPart();
-        _config = BlockConfigurationFor(_config, _generates.size() ? _generates.back()->GetLabel() : nullptr);
+        _config = BlockConfigurationFor(_config, label);
         ConstantValues::Get().Record(alternative.GetDeclPart(), nullptr);
         TraverseArray(alternative.GetDeclPart());
         TraverseArray(alternative.GetStatementPart());
         _decls = saved_decls;
         _config = saved_config;
         LeaveScope(saved);
+    }
+    // The one alternative the generic values choose, outside any generate statement whose
+    // choice is open or that repeats: it stands once in its entity's instance, as a block
+    // does, so the units below it are elaborated as below a block.
+    void WalkChosen(VhdlGenerateStatement &alternative, const VhdlIdDef *label)
+    {
+        VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
+        if (saved) _elaborator->AddVhdlUnitNode(saved, alternative.LocalScope(), label && label->Name() ? label->Name() : nullptr);
+        WalkAlternative(alternative, label);
+        _elaborator->SetCurrentNode(saved);
     }
     // The names of the statements inside a block or generate are looked up from its scope
     // (its constants hide the outer ones): the walk takes a copy of the frame with that scope
@@ -1217,9 +1229,14 @@ void StaticWalk::VisitBlockStatement(VhdlBlockStatement &node)
 void StaticWalk::VisitGenerateStatement(VhdlGenerateStatement &node)
 {
     if (!MayEnter(node)) return;
-    if (_frame && SchemeGenerates(node.GetScheme(), *_frame) == Truth::kFalse) return;
+    const Truth chosen = _frame ? SchemeGenerates(node.GetScheme(), *_frame) : Truth::kUnknown;
+    if (chosen == Truth::kFalse) return;
+    if (chosen == Truth::kTrue && !_generates.size() && dynamic_cast<const VhdlIfScheme *>(node.GetScheme())) {
+        WalkChosen(node, node.GetLabel());
+        return;
+    }
     _generates.push_back(&node);
-    WalkAlternative(node);
+    WalkAlternative(node, node.GetLabel());
     _generates.pop_back();
 }
 
@@ -1231,13 +1248,21 @@ void StaticWalk::VisitIfElsifGenerateStatement(VhdlIfElsifGenerateStatement &nod
     for (unsigned i = 0; elsifs && i < elsifs->Size(); i++)
         alternatives.push_back(static_cast<VhdlGenerateStatement *>(elsifs->At(i)));
     alternatives.push_back(node.GetElseAlternative());
+    const unsigned outside = _generates.size() ? 0 : 1;
+    unsigned open = 0;  // an alternative before may be chosen
     _generates.push_back(&node);
     for (VhdlGenerateStatement *alternative : alternatives) {
         if (!alternative) continue;
         const Truth chosen = _frame ? SchemeGenerates(alternative->GetScheme(), *_frame) : Truth::kUnknown;
         if (chosen == Truth::kFalse) continue;
-        WalkAlternative(*alternative);
+        if (chosen == Truth::kTrue && outside && !open) {
+            _generates.pop_back();
+            WalkChosen(*alternative, node.GetLabel());
+            return;
+        }
+        WalkAlternative(*alternative, node.GetLabel());
         if (chosen == Truth::kTrue) break;
+        open = 1;
     }
     _generates.pop_back();
 }
@@ -1248,14 +1273,22 @@ void StaticWalk::VisitCaseGenerateStatement(VhdlCaseGenerateStatement &node)
     GenericValue value;
     const unsigned known = _frame && Evaluate(node.GetExpression(), *_frame, &value, 0) ? 1 : 0;
     const Array *alternatives = node.GetAlternatives();
+    const unsigned outside = _generates.size() ? 0 : 1;
+    unsigned open = 0;  // an alternative before may be chosen
     _generates.push_back(&node);
     for (unsigned i = 0; alternatives && i < alternatives->Size(); i++) {
         VhdlGenerateStatement *alternative = static_cast<VhdlGenerateStatement *>(alternatives->At(i));
         if (!alternative) continue;
         const Truth chosen = known ? AlternativeCovers(alternative, value, *_frame) : Truth::kUnknown;
         if (chosen == Truth::kFalse) continue;
-        WalkAlternative(*alternative);
+        if (chosen == Truth::kTrue && outside && !open) {
+            _generates.pop_back();
+            WalkChosen(*alternative, node.GetLabel());
+            return;
+        }
+        WalkAlternative(*alternative, node.GetLabel());
         if (chosen == Truth::kTrue) break;
+        open = 1;
     }
     _generates.pop_back();
 }
