@@ -365,6 +365,328 @@ end;
     }
 }
 
+// Configuration specifications bind the instances of a component in their own region: by
+// label or 'others', to the entity and architecture (or Verilog unit) they name, with
+// their generic maps read in the component's values (without one, by name); 'open' leaves
+// the instance unbound. An instance of another region keeps the default binding.
+TEST_F(VhdlElaborateTool, ConfigurationSpecificationsBindInstances)
+{
+    const std::string verilog = Write("vl.v", "module vl #(parameter W = 1) (input a, output y); assign y = a; endmodule\n"
+                                              "module v2 #(parameter W = 1) (input a, output y); assign y = a; endmodule\n");
+    const std::string vhdl = Write("spec.vhd", R"(entity leaf is generic (W : integer := 1); port (a : in bit; y : out bit); end;
+architecture a1 of leaf is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => W) port map (a, y); end;
+architecture a2 of leaf is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => W + 100) port map (a, y); end;
+entity other is generic (W : integer := 1); port (a : in bit; y : out bit); end;
+architecture rtl of other is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => W + 1000) port map (a, y); end;
+entity top is port (a : in bit; y : out bit_vector(1 to 6)); end;
+architecture rtl of top is
+  component leaf generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+  constant K : integer := 5;
+  for u1 : leaf use entity work.leaf(a1) generic map (W => W * K);
+  for others : leaf use entity work.other(rtl);
+  for u3 : vl use open;
+  for others : vl use entity work.v2 generic map (W => W + 70);
+begin
+  u1 : leaf generic map (W => 2) port map (a, y(1));
+  u2 : leaf generic map (W => 3) port map (a, y(2));
+  u3 : vl port map (a, y(3));
+  u4 : vl generic map (W => 7) port map (a, y(4));
+  b : block
+    for u6 : vl use entity work.vl;
+  begin
+    u5 : leaf generic map (W => 4) port map (a, y(5));
+    u6 : vl generic map (W => 6) port map (a, y(6));
+  end block;
+end;
+)");
+    const ToolRun run = RunTool({"--elaborate-static", "--top", "top", "--hier", verilog, vhdl});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::vector<std::string> expected = {
+        "top",
+        "     |---- leaf(VHDL:work) : top.u1  ",
+        "         |---- vl(W=10)(Verilog:work) : top.u1.u  ",
+        "     |---- other(VHDL:work) : top.u2  ",
+        "         |---- vl(W=1003)(Verilog:work) : top.u2.u  ",
+        "     |---- v2(W=77)(Verilog:work) : top.u4  ",
+        "     |---- b(VHDL:block-node) : top.b  ",
+        "         |---- leaf(VHDL:work) : top.b.u5  ",
+        "             |---- vl(W=104)(Verilog:work) : top.b.u5.u  ",
+        "         |---- vl(W=6)(Verilog:work) : top.b.u6  ",
+    };
+    EXPECT_EQ(HierarchyLines(run.out + run.err), expected) << run.out << run.err;
+    EXPECT_NE(run.out.find("processing 'leaf(a1)'"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("processing 'leaf(a2)'"), std::string::npos) << run.out;
+    EXPECT_EQ(CountOf(run.out + run.err, "black box"), 0u) << run.out << run.err;
+}
+
+// A configuration declaration as top, or instantiated, elaborates its entity as it configures
+// it: component configurations bind by label or 'others' with their generic maps, block
+// configurations reach into blocks, and the block configuration of a component configuration
+// configures the entity bound below it.
+TEST_F(VhdlElaborateTool, ConfigurationDeclarationsBindInstances)
+{
+    const std::string verilog = Write("vl.v", "module vl #(parameter W = 1) (input a, output y); assign y = a; endmodule\n");
+    const std::string vhdl = Write("cfg.vhd", R"(entity leaf is generic (W : integer := 1); port (a : in bit; y : out bit); end;
+architecture a1 of leaf is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => W) port map (a, y); end;
+architecture a3 of leaf is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => W + 1000) port map (a, y); end;
+architecture a2 of leaf is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => W + 100) port map (a, y); end;
+entity other is generic (W : integer := 1); port (a : in bit; y : out bit); end;
+architecture rtl of other is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => W + 2000) port map (a, y); end;
+entity mid is generic (M : integer := 1); port (a : in bit; y : out bit); end;
+architecture rtl of mid is
+  component leaf generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin
+  g : block begin
+    k : leaf generic map (W => M) port map (a, y);
+  end block;
+end;
+configuration midcfg of mid is
+  for rtl
+    for g
+      for k : leaf use entity work.other generic map (W => W + 50); end for;
+    end for;
+  end for;
+end;
+entity top is port (a : in bit; y : out bit_vector(1 to 4)); end;
+architecture rtl of top is
+  component leaf generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+  component mid generic (M : integer := 1); port (a : in bit; y : out bit); end component;
+begin
+  u1 : leaf generic map (W => 2) port map (a, y(1));
+  u2 : leaf generic map (W => 3) port map (a, y(2));
+  b : block begin
+    u3 : mid generic map (M => 4) port map (a, y(3));
+  end block;
+  u4 : configuration work.midcfg port map (a, y(4));
+end;
+configuration cfg of top is
+  for rtl
+    for u1 : leaf use entity work.leaf(a1) generic map (W => W * 10); end for;
+    for others : leaf use entity work.leaf(a2); end for;
+    for b
+      for u3 : mid
+        for rtl
+          for g
+            for k : leaf use entity work.leaf(a3); end for;
+          end for;
+        end for;
+      end for;
+    end for;
+  end for;
+end;
+)");
+    const ToolRun run = RunTool({"--elaborate-static", "--top", "cfg", "--hier", verilog, vhdl});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::vector<std::string> expected = {
+        "top",
+        "     |---- leaf(VHDL:work) : top.u1  ",
+        "         |---- vl(W=20)(Verilog:work) : top.u1.u  ",
+        "     |---- leaf(VHDL:work) : top.u2  ",
+        "         |---- vl(W=103)(Verilog:work) : top.u2.u  ",
+        "     |---- b(VHDL:block-node) : top.b  ",
+        "         |---- mid(VHDL:work) : top.b.u3  ",
+        "             |---- g(VHDL:block-node) : top.b.u3.g  ",
+        "                 |---- leaf(VHDL:work) : top.b.u3.g.k  ",
+        "                     |---- vl(W=1004)(Verilog:work) : top.b.u3.g.k.u  ",
+        "     |---- mid(VHDL:work) : top.u4  ",
+        "         |---- g(VHDL:block-node) : top.u4.g  ",
+        "             |---- other(VHDL:work) : top.u4.g.k  ",
+        "                 |---- vl(W=2051)(Verilog:work) : top.u4.g.k.u  ",
+    };
+    EXPECT_EQ(HierarchyLines(run.out + run.err), expected) << run.out << run.err;
+    // The values given to a configuration top are its entity's.
+    const std::string valued = Write("valued.vhd", R"(entity t is generic (N : integer := 1); port (a : in bit; y : out bit); end;
+architecture rtl of t is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => N) port map (a, y); end;
+configuration c of t is for rtl end for; end;
+)");
+    const ToolRun given = RunTool({"--elaborate-static", "--top", "c", "-G", "N=9", "--hier", verilog, valued});
+    ASSERT_EQ(given.status, 0) << given.out << given.err;
+    EXPECT_EQ(CountOf(given.out, "|---- vl(W=9)(Verilog:work) : t.u "), 1u) << given.out;
+}
+
+// The one alternative of an if, elsif, else or case generate that the generic values choose
+// stands as a block named after the statement: the Verilog units below it are elaborated with
+// their values, constants computed by functions included.
+TEST_F(VhdlElaborateTool, ChosenGenerateAlternativesHoldVerilogUnits)
+{
+    const std::string verilog = Write("ram.v", "module ram #(parameter P = 1) (input a, output y); assign y = a; endmodule\n");
+    const std::string vhdl = Write("alternatives.vhd", R"(package pk is
+  function log2c(n : positive) return natural;
+end;
+package body pk is
+  function log2c(n : positive) return natural is
+    variable r : natural := 0;
+  begin
+    while 2 ** r < n loop r := r + 1; end loop;
+    return r;
+  end;
+end;
+use work.pk.all;
+entity t is generic (N : natural := 3; DEPTH : positive := 100); port (a : in bit; y : out bit_vector(1 to 3)); end;
+architecture rtl of t is
+  component ram generic (P : integer := 1); port (a : in bit; y : out bit); end component;
+  constant AW : natural := log2c(DEPTH);
+begin
+  g : if N = 0 generate y(1) <= a;
+  elsif N = 3 generate m : ram generic map (P => AW) port map (a, y(1));
+  else generate y(1) <= not a;
+  end generate;
+  c : case N generate
+    when 0 => y(2) <= a;
+    when alt : 1 to 5 => k : ram generic map (P => N * 2) port map (a, y(2));
+    when others => y(2) <= a;
+  end generate;
+  h : if N > 1 generate
+    inner : if N > 2 generate j : ram generic map (P => 5) port map (a, y(3)); end generate;
+  end generate;
+end;
+)");
+    const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--top", "t", "--hier", verilog, vhdl});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::vector<std::string> expected = {
+        "t",
+        "     |---- g(VHDL:block-node) : t.g  ",
+        "         |---- ram(P=7)(Verilog:work) : t.g.m  ",
+        "     |---- c(VHDL:block-node) : t.c  ",
+        "         |---- ram(P=6)(Verilog:work) : t.c.k  ",
+        "     |---- h(VHDL:block-node) : t.h  ",
+        "         |---- inner(VHDL:block-node) : t.h.inner  ",
+        "             |---- ram(P=5)(Verilog:work) : t.h.inner.j  ",
+    };
+    EXPECT_EQ(HierarchyLines(run.out + run.err), expected) << run.out << run.err;
+}
+
+// Calls of pure functions of a package give generic values: their bodies run on the values of
+// the actuals (loops, recursion, if and case), and 'length of a vector generic and the bounds
+// of the integer subtypes are known. A loop or a recursion without end stops with an error,
+// on a 1 MB stack too; an impure function gives no value.
+TEST_F(VhdlElaborateTool, FunctionCallsGiveGenericValues)
+{
+    const std::string verilog = Write("vl.v", "module vl #(parameter W = 1) (input a, output y); assign y = a; endmodule\n");
+    const char *const package = R"(package util is
+  function log2(n : natural) return natural;
+  function clog2r(n : natural) return natural;
+  function ones(v : bit_vector) return natural;
+  function pick(k : natural; d : natural := 9) return natural;
+  function spin(n : natural) return natural;
+  function deep(n : natural) return natural;
+  impure function noisy(n : natural) return natural;
+end;
+package body util is
+  function log2(n : natural) return natural is
+    variable r : natural := 0;
+    variable v : natural := 1;
+  begin
+    while v < n loop
+      v := v * 2;
+      r := r + 1;
+    end loop;
+    return r;
+  end;
+  function clog2r(n : natural) return natural is
+  begin
+    if n <= 1 then return 0; else return 1 + clog2r((n + 1) / 2); end if;
+  end;
+  function ones(v : bit_vector) return natural is
+    variable count : natural := 0;
+  begin
+    outer : for i in 1 to 4 loop
+      for j in 0 to 9 loop
+        next outer when j = i;
+        count := count + 1;
+      end loop;
+    end loop;
+    return count + v'length;
+  end;
+  function pick(k : natural; d : natural := 9) return natural is
+  begin
+    case k is
+      when 0 => return d;
+      when 1 | 2 => return 20;
+      when others => null;
+    end case;
+    for i in 10 downto 0 loop
+      exit when i = k;
+      return i;
+    end loop;
+    return 0;
+  end;
+  function spin(n : natural) return natural is
+    variable r : natural := 0;
+  begin
+    loop r := r + n; end loop;
+  end;
+  function deep(n : natural) return natural is
+  begin
+    return deep(n + 1);
+  end;
+  impure function noisy(n : natural) return natural is
+  begin
+    return n;
+  end;
+end;
+)";
+    const struct {
+        const char *actual;
+        const char *width;    // W of the copy, or null when refused
+        const char *message;  // the error when refused
+    } rows[] = {
+        {"log2(DEPTH)", "6", nullptr},
+        {"clog2r(DEPTH) * 10 + V'length", "65", nullptr},
+        {"work.util.log2(1000) + 1", "11", nullptr},
+        {"ones(V)", "15", nullptr},
+        {"pick(0)", "9", nullptr},
+        {"pick(d => 4, k => 0)", "4", nullptr},
+        {"pick(2)", "20", nullptr},
+        {"pick(5)", "10", nullptr},
+        {"pick(10)", "0", nullptr},
+        {"integer'high / 65536 - natural'low", "32767", nullptr},
+        {"spin(1)", nullptr, "non-static loop limit of 10000 is exceeded (VHDL-1299)"},
+        {"deep(1)", nullptr, "stack overflow from recursion of 'deep'"},
+        {"noisy(3)", nullptr, "value for generic 'W' is not constant (VHDL-1368)"},
+    };
+    unsigned n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.actual);
+        const std::string name = "calls" + std::to_string(n++);
+        const std::string vhdl = Write(name + ".vhd", std::string(package) + R"(use work.util.all;
+entity top is generic (DEPTH : natural := 64; V : bit_vector := "10110"); port (a : in bit; y : out bit); end;
+architecture rtl of top is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin
+  u : vl generic map (W => )" + row.actual + R"() port map (a, y);
+end;
+)");
+        const ToolRun run = RunShell("ulimit -s 1024; timeout 120 '" + ToolPath() + "' --elaborate-static --top top --hier '" +
+                                     verilog + "' '" + vhdl + "'");
+        const std::string all = run.out + run.err;
+        if (!row.width) {
+            EXPECT_EQ(run.status, 1) << all;
+            EXPECT_EQ(CountOf(all, row.message), 1u) << all;
+            continue;
+        }
+        EXPECT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, std::string("|---- vl(W=") + row.width + ")(Verilog:work) : top.u "), 1u) << all;
+    }
+}
+
 // What static elaboration of VHDL does not build is refused with a clear error and the exit
 // status 1, and the run leaves the units as analysis left them: the print is the analysed one.
 TEST_F(VhdlElaborateTool, WhatIsNotBuiltIsRefused)
@@ -400,7 +722,7 @@ end;
          1, "Verilog instance 'u' inside VHDL generate statement 'g' is not supported for static elaboration (VERI-1269)"},
         {"wrapped_generate", wrap + head + R"(entity t is port (a : in std_logic_vector(7 downto 0)); end;
 architecture rtl of t is begin
-  g : if true generate
+  g : for i in 0 to 0 generate
     w1 : entity work.w generic map (N => 3) port map (a => a(2 downto 0));
   end generate;
 end;
@@ -520,7 +842,8 @@ std::string SelfInstantiating(const std::string &statements)
 // choose: an entity that instantiates itself with a smaller value until a generate condition
 // ends it elaborates; the same values again are an illegal recursion, and ever new values stop
 // at the depth limit with one error, on a 1 MB stack too. A Verilog instance in an alternative
-// that is not chosen is not looked at.
+// that is not chosen is not looked at; one in a chosen alternative is elaborated, one in a
+// for-generate is refused.
 TEST_F(VhdlElaborateTool, SelfInstantiationEndsByTheGenericValues)
 {
     const std::string verilog = Write("sub.v", kSub);
@@ -550,6 +873,8 @@ TEST_F(VhdlElaborateTool, SelfInstantiationEndsByTheGenericValues)
                                "  wide : if N > 5 generate\n    v : entity work.sub generic map (W => 1) port map (a(0) => a, y => open);\n  end generate;",
          0, nullptr},
         {"verilog_chosen", leaf + "  wide : if N > 2 generate\n    v : entity work.sub generic map (W => 1) port map (a(0) => a, y => open);\n  end generate;",
+         0, nullptr},
+        {"verilog_in_loop", leaf + "  wide : for i in 1 to 2 generate\n    v : entity work.sub generic map (W => 1) port map (a(0) => a, y => open);\n  end generate;",
          1, "Verilog instance 'v' inside VHDL generate statement 'wide' is not supported for static elaboration (VERI-1269)"},
         {"same_values", "  node : if N > 0 generate\n    u : entity work.t generic map (N => N) port map (a, y);\n  end generate;", 1,
          "ERROR: illegal recursive instantiation of 't(rtl)' (VHDL-1474)"},

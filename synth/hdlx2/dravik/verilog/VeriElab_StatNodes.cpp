@@ -127,7 +127,7 @@ void VeriPseudoTreeNode::PrintHierarchy(const char *path, unsigned depth) const
         const VeriVhdlNode *vhdl = node->IsVhdlNode() ? static_cast<const VeriVhdlNode *>(node) : nullptr;
         const VhdlScope *vhdl_scope = vhdl ? vhdl->GetVhdlScope() : nullptr;
         if (vhdl && vhdl->GetVhdlUnit()) written = VhdlNameOf(vhdl->GetVhdlUnit()->Id());
-        else if (vhdl_scope) written = VhdlNameOf(vhdl_scope->GetOwner());
+        else if (vhdl_scope) written = node->_name ? node->_name : VhdlNameOf(vhdl_scope->GetOwner());
         const char *unit_name = node->_unit && node->_unit->Name() ? node->_unit->Name() : written ? written : "";
         char *own_path = at->path ? Strings::concat(at->path, ".", node->_name ? node->_name : "") : Strings::dup(unit_name);
         if (!node->_parent) {
@@ -278,11 +278,12 @@ VeriPseudoTreeNode *VeriStaticElaborator::AddVhdlDesignUnitNode(VeriPseudoTreeNo
     return node;
 }
 
-VeriPseudoTreeNode *VeriStaticElaborator::AddVhdlUnitNode(VeriPseudoTreeNode *current, VhdlScope *scope)
+VeriPseudoTreeNode *VeriStaticElaborator::AddVhdlUnitNode(VeriPseudoTreeNode *current, VhdlScope *scope, const char *name)
 {
-    // A block or unit instantiated by VHDL always stands below a node.
+    // A block or unit instantiated by VHDL always stands below a node; it is named after the
+    // scope's owner unless a name is given (a generate alternative takes its statement's).
     if (!scope || !current) return nullptr;
-    VeriVhdlNode *node = new VeriVhdlNode(nullptr, scope, VhdlNameOf(scope->GetOwner()), current);
+    VeriVhdlNode *node = new VeriVhdlNode(nullptr, scope, name ? name : VhdlNameOf(scope->GetOwner()), current);
     _current_node = node;
     AddToNodeSet(_vhdl_scope_nodes, scope, node);
     return node;

@@ -56,9 +56,9 @@ public:
     VeriPseudoTreeNode *AddVhdlDesignUnitNode(VeriPseudoTreeNode *current, VhdlDesignUnit *unit, const char *arch_name,
                                               const char *instance_name);
     // A node of the scope of a VHDL block or unit instantiated by VHDL, below the current node
-    // (which must be given: null makes nothing), named after the scope's owner; it becomes the
-    // current node. Null for a null scope.
-    VeriPseudoTreeNode *AddVhdlUnitNode(VeriPseudoTreeNode *current, VhdlScope *scope);
+    // (which must be given: null makes nothing), named after the scope's owner unless a name
+    // is given; it becomes the current node. Null for a null scope.
+    VeriPseudoTreeNode *AddVhdlUnitNode(VeriPseudoTreeNode *current, VhdlScope *scope, const char *name = nullptr);
     // The node joins the table of its VHDL design unit (a design-unit node) or scope.
     void RegisterVhdlNode(VeriVhdlNode *node);
     // The current node when it is a VHDL node, else null.

@@ -34,6 +34,7 @@
 #include "VhdlMisc.h"
 #include "VhdlName.h"
 #include "VhdlScope.h"
+#include "VhdlSpecification.h"
 #include "VhdlStatement.h"
 #include "VhdlTokens.h"
 #include "VhdlUnits.h"
@@ -54,6 +55,14 @@ Array &DesignVhdlUnits()
 {
     static Array units(8);
     return units;
+}
+
+// The block configuration of the architecture of the next top entity elaborated, when a
+// configuration is the top.
+const VhdlBlockConfiguration *&TopConfiguration()
+{
+    static const VhdlBlockConfiguration *configuration = nullptr;
+    return configuration;
 }
 
 void AppendOnce(Array &array, void *item)
@@ -143,6 +152,8 @@ unsigned BitsOfLiteral(const char *text, std::string *bits)
 }
 
 unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValue *out, unsigned depth);
+unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth);
+unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &frame, GenericValue *out, unsigned depth);
 
 // The initial values of the constants declared in the VHDL libraries' entities, architectures,
 // packages and package bodies, by identifier: filled at the first constant a value needs (and
@@ -351,6 +362,9 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
         return 1;
     }
     if (const VhdlOperator *op = dynamic_cast<const VhdlOperator *>(expr)) return EvaluateOperator(op, frame, out, depth);
+    if (const VhdlIndexedName *call = dynamic_cast<const VhdlIndexedName *>(expr)) return EvaluateCall(call, frame, out, depth);
+    if (const VhdlAttributeName *attribute = dynamic_cast<const VhdlAttributeName *>(expr))
+        return EvaluateAttribute(attribute, frame, out, depth);
     if (dynamic_cast<const VhdlCharacterLiteral *>(expr)) {
         const char *text = expr->Name();
         if (!text || std::strlen(text) != 3) return 0;
@@ -472,12 +486,82 @@ struct Binding {
     const char *architecture = nullptr; // as written, or null
     const char *name = nullptr;         // the unit's name as written
     unsigned configuration = 0;         // a configuration is instantiated
+    const VhdlConfigurationDecl *declaration = nullptr;  // that configuration, when analysed
+    const VhdlBlockConfiguration *block = nullptr;       // the configuration of the entity's architecture
 };
+
+// The architecture name a block configuration names (its block specification's simple name).
+const char *BlockName(const VhdlBlockConfiguration *block)
+{
+    const VhdlName *spec = block ? block->GetBlockSpec() : nullptr;
+    if (const VhdlIndexedName *indexed = dynamic_cast<const VhdlIndexedName *>(spec)) spec = indexed->GetPrefix();
+    return spec ? spec->Name() : nullptr;
+}
+
+// A configuration stands for its entity, with the architecture and block configuration it
+// gives; 0 when its entity is no analysed VHDL entity.
+unsigned ResolveConfiguration(const VhdlConfigurationDecl *configuration, Binding *binding)
+{
+    const VhdlIdDef *id = configuration ? configuration->Id() : nullptr;
+    const VhdlIdDef *entity = id ? id->GetEntityId() : nullptr;
+    VhdlPrimaryUnit *unit = entity && entity->IsEntity() ? entity->GetPrimaryUnit() : nullptr;
+    if (!unit || unit->IsConvertedFromVerilog()) return 0;
+    binding->entity = unit;
+    binding->configuration = 0;
+    binding->declaration = configuration;
+    binding->block = configuration->GetBlockConfiguration();
+    binding->architecture = BlockName(binding->block);
+    return 1;
+}
 
 VhdlLibrary *LibraryNamed(const char *name)
 {
     if (!name || SameName(name, "work")) return vhdl_file::GetWorkLib();
     return vhdl_file::GetLibrary(name, 0);
+}
+
+// The unit a name denotes: an instantiated unit or an entity aspect of a binding indication
+// (kind: the keyword written before the name, 0 for none).
+void BindingOfName(VhdlName *name, unsigned kind, const VhdlScope *scope, Binding *binding)
+{
+    if (const VhdlIndexedName *indexed = dynamic_cast<const VhdlIndexedName *>(name)) {
+        const Array *list = indexed->GetAssocList();
+        const VhdlDiscreteRange *first = list && list->Size() ? static_cast<const VhdlDiscreteRange *>(list->At(0)) : nullptr;
+        binding->architecture = first ? first->Name() : nullptr;
+        name = indexed->GetPrefix();
+    }
+    const char *library = nullptr;
+    if (const VhdlSelectedName *selected = dynamic_cast<const VhdlSelectedName *>(name)) {
+        library = selected->GetPrefix() ? selected->GetPrefix()->Name() : nullptr;
+        name = selected->GetSuffix();
+    }
+    binding->name = name ? name->Name() : nullptr;
+    if (!binding->name) return;
+    if (kind == VhdlTokenCode::VHDL_CONFIGURATION) {
+        binding->configuration = 1;
+        VhdlLibrary *vhdl = LibraryNamed(library);
+        ResolveConfiguration(dynamic_cast<const VhdlConfigurationDecl *>(vhdl ? vhdl->GetPrimUnit(binding->name, 1, 1) : nullptr),
+                             binding);
+        return;
+    }
+    if (kind != VhdlNode::EntityToken && scope) {
+        VhdlIdDef *component = name->GetId();
+        if (!component || !component->IsComponent()) component = name->FindByName(scope);
+        if (component && component->IsComponent()) binding->component = component;
+    }
+    VhdlLibrary *vhdl = LibraryNamed(library);
+    VhdlPrimaryUnit *unit = vhdl ? vhdl->GetPrimUnit(binding->name, 1, 1) : nullptr;
+    const VhdlIdDef *id = unit ? unit->Id() : nullptr;
+    if (unit && id && id->IsEntity() && !unit->IsConvertedFromVerilog()) {
+        binding->entity = unit;
+        return;
+    }
+    if (id && id->IsConfiguration()) {
+        binding->configuration = 1;
+        ResolveConfiguration(dynamic_cast<const VhdlConfigurationDecl *>(unit), binding);
+        return;
+    }
+    binding->module = vhdl_file::GetVerilogModule(library ? library : "work", binding->name, 0);
 }
 
 // The unit the statement instantiates: the entity or Verilog unit it names, or for a component
@@ -491,41 +575,79 @@ Binding BindingOf(const VhdlComponentInstantiationStatement *statement, const Vh
         kind = unit->GetEntityClass();
         name = unit->GetName();
     }
-    if (const VhdlIndexedName *indexed = dynamic_cast<const VhdlIndexedName *>(name)) {
-        const Array *list = indexed->GetAssocList();
-        const VhdlDiscreteRange *first = list && list->Size() ? static_cast<const VhdlDiscreteRange *>(list->At(0)) : nullptr;
-        binding.architecture = first ? first->Name() : nullptr;
-        name = indexed->GetPrefix();
-    }
-    const char *library = nullptr;
-    if (const VhdlSelectedName *selected = dynamic_cast<const VhdlSelectedName *>(name)) {
-        library = selected->GetPrefix() ? selected->GetPrefix()->Name() : nullptr;
-        name = selected->GetSuffix();
-    }
-    binding.name = name ? name->Name() : nullptr;
-    if (!binding.name) return binding;
-    if (kind == VhdlTokenCode::VHDL_CONFIGURATION) {
-        binding.configuration = 1;
-        return binding;
-    }
-    if (kind != VhdlNode::EntityToken) {
-        VhdlIdDef *component = name->GetId();
-        if ((!component || !component->IsComponent()) && scope) component = name->FindByName(scope);
-        if (component && component->IsComponent()) binding.component = component;
-    }
-    VhdlLibrary *vhdl = LibraryNamed(library);
-    VhdlPrimaryUnit *unit = vhdl ? vhdl->GetPrimUnit(binding.name, 1, 1) : nullptr;
-    const VhdlIdDef *id = unit ? unit->Id() : nullptr;
-    if (unit && id && id->IsEntity() && !unit->IsConvertedFromVerilog()) {
-        binding.entity = unit;
-        return binding;
-    }
-    if (id && id->IsConfiguration()) {
-        binding.configuration = 1;
-        return binding;
-    }
-    binding.module = vhdl_file::GetVerilogModule(library ? library : "work", binding.name, 0);
+    BindingOfName(name, kind, scope, &binding);
     return binding;
+}
+
+// Whether the instantiation list of a configuration specification names the label: 1 by the
+// label or by 'all', 2 by 'others', 0 not.
+unsigned ListNames(const VhdlComponentSpec *spec, const VhdlIdDef *label)
+{
+    const Array *list = spec ? spec->GetInstantiationLabels() : nullptr;
+    for (unsigned i = 0; list && label && i < list->Size(); i++) {
+        const VhdlDiscreteRange *item = static_cast<const VhdlDiscreteRange *>(list->At(i));
+        if (dynamic_cast<const VhdlAll *>(item)) return 1;
+        if (dynamic_cast<const VhdlOthers *>(item)) return 2;
+        if (item && SameName(item->Name(), label->Name())) return 1;
+    }
+    return 0;
+}
+
+// Whether the specification is one for the component.
+unsigned SpecifiesComponent(const VhdlComponentSpec *spec, const VhdlIdDef *component)
+{
+    const VhdlName *name = spec ? spec->GetComponentName() : nullptr;
+    if (!name || !component) return 0;
+    if (name->GetId()) return name->GetId() == component ? 1 : 0;
+    return SameName(name->Name(), component->Name());
+}
+
+// The component configuration of the block configuration that configures the instance of the
+// component with the label: one naming the label or 'all', else one for 'others'.
+const VhdlComponentConfiguration *ComponentConfigurationFor(const VhdlBlockConfiguration *block, const VhdlIdDef *component,
+                                                            const VhdlIdDef *label)
+{
+    const Array *items = block ? block->GetConfigurationItems() : nullptr;
+    const VhdlComponentConfiguration *others = nullptr;
+    for (unsigned i = 0; items && component && i < items->Size(); i++) {
+        const VhdlComponentConfiguration *item =
+            dynamic_cast<const VhdlComponentConfiguration *>(static_cast<VhdlConfigurationItem *>(items->At(i)));
+        if (!item || !SpecifiesComponent(item->GetComponentSpec(), component)) continue;
+        const unsigned named = ListNames(item->GetComponentSpec(), label);
+        if (named == 1) return item;
+        if (named == 2 && !others) others = item;
+    }
+    return others;
+}
+
+// The block configuration of the block configuration that configures the block or generate
+// statement with the label (a generate's by its label, whatever index or alternative it names).
+const VhdlBlockConfiguration *BlockConfigurationFor(const VhdlBlockConfiguration *block, const VhdlIdDef *label)
+{
+    const Array *items = block ? block->GetConfigurationItems() : nullptr;
+    for (unsigned i = 0; items && label && i < items->Size(); i++) {
+        const VhdlBlockConfiguration *item =
+            dynamic_cast<const VhdlBlockConfiguration *>(static_cast<VhdlConfigurationItem *>(items->At(i)));
+        if (item && SameName(BlockName(item), label->Name())) return item;
+    }
+    return nullptr;
+}
+
+// The binding indication of the configuration specification of the declarative part that
+// applies to the instance of the component with the label: one naming the label or 'all',
+// else one for 'others'; null when none does.
+const VhdlBindingIndication *ConfigSpecFor(const Array *decls, const VhdlIdDef *component, const VhdlIdDef *label)
+{
+    const VhdlBindingIndication *others = nullptr;
+    for (unsigned i = 0; decls && component && i < decls->Size(); i++) {
+        const VhdlConfigurationSpec *spec =
+            dynamic_cast<const VhdlConfigurationSpec *>(static_cast<VhdlDeclaration *>(decls->At(i)));
+        if (!spec || !SpecifiesComponent(spec->GetComponentSpec(), component)) continue;
+        const unsigned named = ListNames(spec->GetComponentSpec(), label);
+        if (named == 1) return spec->GetBindingIndication();
+        if (named == 2 && !others) others = spec->GetBindingIndication();
+    }
+    return others;
 }
 
 // The actual the generic map gives the formal (by name, else by its position), or null.
@@ -647,6 +769,299 @@ Truth SchemeGenerates(const VhdlIterScheme *scheme, const Frame &frame)
 // Asked from a frame of its own, below the caller's.
 __attribute__((noinline)) unsigned RoomBelow() { return VeriNode::StackHasRoom(); }
 
+// ---- Calls of pure functions ----
+
+// The calls under way and the statements they ran since the outermost call began: both are
+// bounded, so that a recursion or loop without end stops with an error.
+struct CallBudget {
+    unsigned depth = 0;
+    unsigned long long steps = 0;
+    unsigned failed = 0;  // an error was reported: the calls around give up silently
+};
+
+CallBudget &Budget()
+{
+    static CallBudget budget;
+    return budget;
+}
+
+constexpr unsigned kCallDepth = 1000;
+
+unsigned LoopLimit()
+{
+    const int limit = RuntimeVariables::GetInt("vhdl_loop_limit");
+    return limit > 0 ? static_cast<unsigned>(limit) : 10000;
+}
+
+// The variables and parameters of a function being run.
+struct Locals {
+    Array ids{4};
+    Frame frame;
+
+    Locals() { frame.ids = &ids; }
+    void Drop()
+    {
+        ids.RemoveLast();
+        frame.values.pop_back();
+    }
+    void Add(const VhdlIdDef *id, const GenericValue &value)
+    {
+        ids.InsertLast(const_cast<VhdlIdDef *>(id));
+        frame.values.push_back(value);
+    }
+    GenericValue *Find(const VhdlIdDef *id, const char *name)
+    {
+        return const_cast<GenericValue *>(frame.Find(id, name));
+    }
+};
+
+enum class Flow { kNormal, kReturn, kExit, kNext, kFail };
+
+// Whether a loop control statement (its label name, or none) leaves the loop labelled so.
+unsigned ControlsLoop(const VhdlLoopControlStatement *control, const VhdlIdDef *loop_label)
+{
+    const VhdlName *name = control ? control->GetLabelName() : nullptr;
+    return !name || (loop_label && SameName(name->Name(), loop_label->Name())) ? 1 : 0;
+}
+
+// The value of a condition in the locals: 0 when it has none or is no boolean.
+unsigned Truthful(const VhdlExpression *condition, const Locals &locals, unsigned *out)
+{
+    GenericValue value;
+    if (!condition || !Evaluate(condition, locals.frame, &value, 0) || value.kind != GenericValue::kBoolean) return 0;
+    *out = value.integer ? 1 : 0;
+    return 1;
+}
+
+Flow Run(const Array *statements, Locals &locals, GenericValue *result, const VhdlLoopControlStatement **control);
+Flow Iterate(const VhdlLoopStatement *loop, const VhdlWhileScheme *whiles, unsigned fors, long long index, long long last,
+             int step, size_t parameter, Locals &locals, GenericValue *result, const VhdlLoopControlStatement **control);
+
+// One statement of a function body: returns, variable assignments to simple names, if, case
+// over values, loops (plain, while, for over integer ranges), next, exit and null. Anything
+// else fails the call: its value is then not known.
+Flow RunStatement(const VhdlStatement *statement, Locals &locals, GenericValue *result, const VhdlLoopControlStatement **control)
+{
+    CallBudget &budget = Budget();
+    if (budget.failed) return Flow::kFail;
+    if (++budget.steps > 100ull * LoopLimit()) {
+        budget.failed = 1;
+        statement->Error("non-static loop limit of %d is exceeded", static_cast<int>(LoopLimit()));
+        return Flow::kFail;
+    }
+    if (dynamic_cast<const VhdlNullStatement *>(statement)) return Flow::kNormal;
+    if (const VhdlReturnStatement *ret = dynamic_cast<const VhdlReturnStatement *>(statement)) {
+        if (ret->GetCondition()) {
+            GenericValue condition;
+            if (!Evaluate(ret->GetCondition(), locals.frame, &condition, 0) || condition.kind != GenericValue::kBoolean)
+                return Flow::kFail;
+            if (!condition.integer) return Flow::kNormal;
+        }
+        return ret->GetExpression() && Evaluate(ret->GetExpression(), locals.frame, result, 0) ? Flow::kReturn : Flow::kFail;
+    }
+    if (const VhdlVariableAssignmentStatement *assign = dynamic_cast<const VhdlVariableAssignmentStatement *>(statement)) {
+        const VhdlExpression *target = assign->GetTarget();
+        GenericValue *slot = dynamic_cast<const VhdlIdRef *>(target) ? locals.Find(target->GetId(), target->Name()) : nullptr;
+        GenericValue value;
+        if (!slot || !assign->GetValue() || !Evaluate(assign->GetValue(), locals.frame, &value, 0)) return Flow::kFail;
+        *slot = value;
+        return Flow::kNormal;
+    }
+    const auto truth = [&locals](const VhdlExpression *condition, unsigned *out) { return Truthful(condition, locals, out); };
+    if (const VhdlIfStatement *branch = dynamic_cast<const VhdlIfStatement *>(statement)) {
+        unsigned taken = 0;
+        if (!truth(branch->GetCondition(), &taken)) return Flow::kFail;
+        if (taken) return Run(branch->GetIfStatements(), locals, result, control);
+        const Array *elsifs = branch->GetElsifList();
+        for (unsigned i = 0; elsifs && i < elsifs->Size(); i++) {
+            const VhdlElsif *elsif = static_cast<const VhdlElsif *>(elsifs->At(i));
+            if (!elsif || !truth(elsif->GetCondition(), &taken)) return Flow::kFail;
+            if (taken) return Run(elsif->GetStatements(), locals, result, control);
+        }
+        return Run(branch->GetElseStatements(), locals, result, control);
+    }
+    if (const VhdlCaseStatement *selection = dynamic_cast<const VhdlCaseStatement *>(statement)) {
+        GenericValue value;
+        if (!selection->GetExpression() || !Evaluate(selection->GetExpression(), locals.frame, &value, 0)) return Flow::kFail;
+        const Array *alternatives = selection->GetAlternatives();
+        for (unsigned i = 0; alternatives && i < alternatives->Size(); i++) {
+            const VhdlCaseStatementAlternative *alternative = static_cast<const VhdlCaseStatementAlternative *>(alternatives->At(i));
+            const Array *choices = alternative ? alternative->GetChoices() : nullptr;
+            for (unsigned j = 0; choices && j < choices->Size(); j++) {
+                const VhdlDiscreteRange *choice = static_cast<const VhdlDiscreteRange *>(choices->At(j));
+                const Truth covers = ChoiceCovers(choice, value, locals.frame);
+                if (covers == Truth::kUnknown) return Flow::kFail;
+                if (covers == Truth::kTrue) return Run(alternative->GetStatements(), locals, result, control);
+            }
+        }
+        return Flow::kFail;
+    }
+    if (const VhdlLoopControlStatement *leave = dynamic_cast<const VhdlLoopControlStatement *>(statement)) {
+        unsigned taken = 1;
+        if (leave->GetCondition() && !truth(leave->GetCondition(), &taken)) return Flow::kFail;
+        if (!taken) return Flow::kNormal;
+        *control = leave;
+        return dynamic_cast<const VhdlExitStatement *>(leave) ? Flow::kExit : Flow::kNext;
+    }
+    const VhdlLoopStatement *loop = dynamic_cast<const VhdlLoopStatement *>(statement);
+    if (!loop) return Flow::kFail;
+    const VhdlIterScheme *scheme = loop->GetScheme();
+    const VhdlWhileScheme *whiles = dynamic_cast<const VhdlWhileScheme *>(scheme);
+    const VhdlForScheme *fors = dynamic_cast<const VhdlForScheme *>(scheme);
+    if (scheme && !whiles && !fors) return Flow::kFail;
+    long long index = 0, last = 0;
+    int step = 1;
+    size_t parameter = 0;  // the loop parameter's place among the locals, plus 1
+    if (fors) {
+        const VhdlRange *range = dynamic_cast<const VhdlRange *>(fors->GetRange());
+        GenericValue left, right;
+        if (!range || !Evaluate(range->GetLeftExpression(), locals.frame, &left, 0) ||
+            !Evaluate(range->GetRightExpression(), locals.frame, &right, 0) || left.kind != GenericValue::kInteger ||
+            right.kind != GenericValue::kInteger)
+            return Flow::kFail;
+        index = left.integer;
+        last = right.integer;
+        step = range->GetDir() == VHDL_TO ? 1 : -1;
+        if (step > 0 ? index > last : index < last) return Flow::kNormal;
+        GenericValue start;
+        start.kind = GenericValue::kInteger;
+        locals.Add(fors->GetParameterId(), start);
+        parameter = locals.frame.values.size();
+    }
+    const Flow flow = Iterate(loop, whiles, fors ? 1 : 0, index, last, step, parameter, locals, result, control);
+    if (parameter) locals.Drop();
+    return flow;
+}
+
+// The iterations of a loop (a for loop's parameter at its place among the locals).
+Flow Iterate(const VhdlLoopStatement *loop, const VhdlWhileScheme *whiles, unsigned fors, long long index, long long last,
+             int step, size_t parameter, Locals &locals, GenericValue *result, const VhdlLoopControlStatement **control)
+{
+    for (unsigned iteration = 0;; iteration++) {
+        if (iteration >= LoopLimit()) {
+            Budget().failed = 1;
+            loop->Error("non-static loop limit of %d is exceeded", static_cast<int>(LoopLimit()));
+            return Flow::kFail;
+        }
+        if (parameter) locals.frame.values[parameter - 1].integer = index;
+        if (whiles && whiles->GetCondition()) {  // a plain loop has a while scheme without one
+            unsigned go = 0;
+            if (!Truthful(whiles->GetCondition(), locals, &go)) return Flow::kFail;
+            if (!go) break;
+        }
+        const VhdlLoopControlStatement *inner = nullptr;
+        const Flow flow = Run(loop->GetStatements(), locals, result, &inner);
+        if (flow == Flow::kFail || flow == Flow::kReturn) return flow;
+        if (flow == Flow::kExit || flow == Flow::kNext) {
+            if (!ControlsLoop(inner, loop->GetLabel())) {
+                *control = inner;
+                return flow;
+            }
+            if (flow == Flow::kExit) break;
+        }
+        if (fors) {
+            if (index == last) break;
+            index += step;
+        }
+    }
+    return Flow::kNormal;
+}
+
+Flow Run(const Array *statements, Locals &locals, GenericValue *result, const VhdlLoopControlStatement **control)
+{
+    for (unsigned i = 0; statements && i < statements->Size(); i++) {
+        const VhdlStatement *statement = static_cast<const VhdlStatement *>(statements->At(i));
+        if (!statement) continue;
+        const Flow flow = RunStatement(statement, locals, result, control);
+        if (flow != Flow::kNormal) return flow;
+    }
+    return Flow::kNormal;
+}
+
+// The value of a call of a pure function with a body, run on the values of its actuals (by
+// position or name; a parameter without one takes its default). Nested calls are bounded by
+// depth and by the stack; a call of anything else has no value.
+unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth)
+{
+    const VhdlName *prefix = call->GetPrefix();
+    VhdlIdDef *function = prefix ? prefix->GetId() : nullptr;
+    if (!function && prefix && frame.scope) function = prefix->FindByName(frame.scope);
+    if (!function || !function->IsFunction()) return 0;
+    const VhdlSubprogramBody *body = function->GetBody();
+    const VhdlSpecification *spec = function->GetSpec();
+    if (!body || (spec && spec->IsImpure())) return 0;
+    const VhdlIdDef *own = body->GetId();
+    const Array *formals = own && own->GetArgs() ? own->GetArgs() : function->GetArgs();
+    CallBudget &budget = Budget();
+    if (budget.failed) return 0;
+    if (budget.depth >= kCallDepth || !RoomBelow()) {
+        budget.failed = budget.depth ? 1 : 0;  // the outermost call puts it back
+        call->Error("stack overflow from recursion of '%s'; limit of %d was exceeded", WrittenName(function),
+                    static_cast<int>(budget.depth));
+        return 0;
+    }
+    Locals locals;
+    // Names the analysis left unresolved (a recursive call) are looked up from the body.
+    locals.frame.scope = body->GetSpec() && body->GetSpec()->LocalScope() ? body->GetSpec()->LocalScope() : frame.scope;
+    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+        const VhdlIdDef *formal = static_cast<const VhdlIdDef *>(formals->At(i));
+        const VhdlDiscreteRange *actual = formal ? ActualFor(call->GetAssocList(), formal->Name(), i) : nullptr;
+        GenericValue value;
+        if (actual ? !Evaluate(actual, frame, &value, depth + 1)
+                   : !formal || !formal->GetDefaultValue() || !Evaluate(formal->GetDefaultValue(), locals.frame, &value, depth + 1))
+            return 0;
+        locals.Add(formal, value);
+    }
+    if (!budget.depth++) budget.steps = 0;
+    unsigned ok = 1;
+    const Array *decls = body->GetDeclPart();
+    for (unsigned i = 0; ok && decls && i < decls->Size(); i++) {
+        const VhdlDeclaration *decl = static_cast<const VhdlDeclaration *>(decls->At(i));
+        const VhdlObjectDecl *object = dynamic_cast<const VhdlObjectDecl *>(decl);
+        if (!object) continue;
+        const Array *ids = object->GetIds();
+        for (unsigned j = 0; ids && j < ids->Size(); j++) {
+            GenericValue value;
+            if (object->GetInitialValue() && !Evaluate(object->GetInitialValue(), locals.frame, &value, 0)) ok = 0;
+            locals.Add(static_cast<const VhdlIdDef *>(ids->At(j)), value);
+        }
+    }
+    const VhdlLoopControlStatement *control = nullptr;
+    GenericValue result;
+    if (ok && Run(body->GetStatementPart(), locals, &result, &control) != Flow::kReturn) ok = 0;
+    if (!--budget.depth) budget.failed = 0;
+    if (!ok || result.kind == GenericValue::kUnknown) return 0;
+    *out = result;
+    return 1;
+}
+
+// The length of a vector or string value ('length), and the bounds of the predefined
+// integer subtypes ('high, 'low, 'left, 'right of integer, natural and positive).
+unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &frame, GenericValue *out, unsigned depth)
+{
+    const VhdlName *designator = attribute->GetDesignator();
+    const VhdlName *prefix = attribute->GetPrefix();
+    const std::string which = Lowered(designator ? designator->Name() : nullptr);
+    if (!prefix || which.empty()) return 0;
+    const std::string type = dynamic_cast<const VhdlIdRef *>(prefix) ? Lowered(prefix->Name()) : "";
+    const VhdlIdDef *id = prefix->GetId();
+    if ((type == "integer" || type == "natural" || type == "positive") && (!id || id->IsType() || id->IsSubtype()) &&
+        (which == "high" || which == "low" || which == "left" || which == "right")) {
+        out->kind = GenericValue::kInteger;
+        const long long low = type == "integer" ? -2147483647LL - 1 : type == "natural" ? 0 : 1;
+        out->integer = which == "high" || which == "right" ? 2147483647LL : low;
+        return 1;
+    }
+    if (which != "length" || attribute->GetExpression()) return 0;
+    GenericValue value;
+    if (!Evaluate(prefix, frame, &value, depth + 1)) return 0;
+    if (value.kind != GenericValue::kBits && value.kind != GenericValue::kString) return 0;
+    out->kind = GenericValue::kInteger;
+    out->integer = static_cast<long long>(value.text.size());
+    return 1;
+}
+
+
 struct Level {
     const VhdlPrimaryUnit *entity;
     const VhdlSecondaryUnit *architecture;
@@ -664,7 +1079,8 @@ public:
 
     // The entity under the architecture (null: none) with the generic values, below the
     // current node of the elaborator.
-    void WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architecture, const Frame &frame);
+    void WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architecture, const Frame &frame,
+                    const VhdlBlockConfiguration *configuration = nullptr);
     // After a successful run: each instantiation of a Verilog unit names the unit it got.
     void Rebind();
     const Array &UsedUnits() const { return _used; }
@@ -689,14 +1105,32 @@ public:
     void VisitAssertionStatement(VhdlAssertionStatement &) override {}
 
 private:
-    void ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding);
-    void WalkAlternative(VhdlGenerateStatement &alternative)
+    void ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding, const Array *spec_map);
+    // The alternative of the generate statement with the label (its block configuration is
+    // the one for that label).
+    void WalkAlternative(VhdlGenerateStatement &alternative, const VhdlIdDef *label)
     {
         const Frame *saved = EnterScope(alternative.LocalScope());
+        const Array *saved_decls = _decls;
+        const VhdlBlockConfiguration *saved_config = _config;
+        _decls = alternative.GetDeclPart();
+        _config = BlockConfigurationFor(_config, label);
         ConstantValues::Get().Record(alternative.GetDeclPart(), nullptr);
         TraverseArray(alternative.GetDeclPart());
         TraverseArray(alternative.GetStatementPart());
+        _decls = saved_decls;
+        _config = saved_config;
         LeaveScope(saved);
+    }
+    // The one alternative the generic values choose, outside any generate statement whose
+    // choice is open or that repeats: it stands once in its entity's instance, as a block
+    // does, so the units below it are elaborated as below a block.
+    void WalkChosen(VhdlGenerateStatement &alternative, const VhdlIdDef *label)
+    {
+        VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
+        if (saved) _elaborator->AddVhdlUnitNode(saved, alternative.LocalScope(), label && label->Name() ? label->Name() : nullptr);
+        WalkAlternative(alternative, label);
+        _elaborator->SetCurrentNode(saved);
     }
     // The names of the statements inside a block or generate are looked up from its scope
     // (its constants hide the outer ones): the walk takes a copy of the frame with that scope
@@ -726,6 +1160,8 @@ private:
     const Frame *_frame = nullptr;                  // the generic values of the entity walked
     std::deque<Frame> _scoped;                      // EnterScope's copies, innermost last
     const VhdlScope *_scope = nullptr;              // the architecture's scope
+    const Array *_decls = nullptr;                  // the declarative part of the region walked
+    const VhdlBlockConfiguration *_config = nullptr;  // the block configuration of that region
     Map _chosen;      // statement -> the Verilog unit it got
     Set _conflicts;   // statements that got different units
     Set _processed;   // entities and architectures reported as processed
@@ -733,7 +1169,8 @@ private:
     unsigned _depth_limit;
 };
 
-void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architecture, const Frame &frame)
+void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architecture, const Frame &frame,
+                            const VhdlBlockConfiguration *configuration)
 {
     const VhdlIdDef *id = entity->Id();
     const VhdlIdDef *arch_id = architecture ? architecture->Id() : nullptr;
@@ -746,12 +1183,20 @@ void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architec
     _levels.push_back({entity, architecture, &frame});
     const Frame *saved_frame = _frame;
     const VhdlScope *saved_scope = _scope;
+    const Array *saved_decls = _decls;
+    const VhdlBlockConfiguration *saved_config = _config;
     _frame = &frame;
+    _config = nullptr;
     _scope = architecture ? architecture->LocalScope() : entity->LocalScope();
+    _decls = entity->GetDeclPart();
     TraverseArray(entity->GetStmtPart());
+    _decls = architecture ? architecture->GetDeclPart() : nullptr;
+    _config = configuration;
     if (architecture) TraverseArray(architecture->GetStmtPart());
     _frame = saved_frame;
     _scope = saved_scope;
+    _decls = saved_decls;
+    _config = saved_config;
     _levels.pop_back();
 }
 
@@ -769,8 +1214,14 @@ void StaticWalk::VisitBlockStatement(VhdlBlockStatement &node)
     VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
     if (!_generates.size() && saved) _elaborator->AddVhdlUnitNode(saved, node.LocalScope());
     const Frame *frame = EnterScope(node.LocalScope());
+    const Array *saved_decls = _decls;
+    const VhdlBlockConfiguration *saved_config = _config;
+    _decls = node.GetDeclPart();
+    _config = BlockConfigurationFor(_config, node.GetLabel());
     ConstantValues::Get().Record(node.GetDeclPart(), nullptr);
     TraverseArray(node.GetStatementPart());
+    _decls = saved_decls;
+    _config = saved_config;
     LeaveScope(frame);
     _elaborator->SetCurrentNode(saved);
 }
@@ -778,9 +1229,14 @@ void StaticWalk::VisitBlockStatement(VhdlBlockStatement &node)
 void StaticWalk::VisitGenerateStatement(VhdlGenerateStatement &node)
 {
     if (!MayEnter(node)) return;
-    if (_frame && SchemeGenerates(node.GetScheme(), *_frame) == Truth::kFalse) return;
+    const Truth chosen = _frame ? SchemeGenerates(node.GetScheme(), *_frame) : Truth::kUnknown;
+    if (chosen == Truth::kFalse) return;
+    if (chosen == Truth::kTrue && !_generates.size() && dynamic_cast<const VhdlIfScheme *>(node.GetScheme())) {
+        WalkChosen(node, node.GetLabel());
+        return;
+    }
     _generates.push_back(&node);
-    WalkAlternative(node);
+    WalkAlternative(node, node.GetLabel());
     _generates.pop_back();
 }
 
@@ -792,13 +1248,21 @@ void StaticWalk::VisitIfElsifGenerateStatement(VhdlIfElsifGenerateStatement &nod
     for (unsigned i = 0; elsifs && i < elsifs->Size(); i++)
         alternatives.push_back(static_cast<VhdlGenerateStatement *>(elsifs->At(i)));
     alternatives.push_back(node.GetElseAlternative());
+    const unsigned outside = _generates.size() ? 0 : 1;
+    unsigned open = 0;  // an alternative before may be chosen
     _generates.push_back(&node);
     for (VhdlGenerateStatement *alternative : alternatives) {
         if (!alternative) continue;
         const Truth chosen = _frame ? SchemeGenerates(alternative->GetScheme(), *_frame) : Truth::kUnknown;
         if (chosen == Truth::kFalse) continue;
-        WalkAlternative(*alternative);
+        if (chosen == Truth::kTrue && outside && !open) {
+            _generates.pop_back();
+            WalkChosen(*alternative, node.GetLabel());
+            return;
+        }
+        WalkAlternative(*alternative, node.GetLabel());
         if (chosen == Truth::kTrue) break;
+        open = 1;
     }
     _generates.pop_back();
 }
@@ -809,14 +1273,22 @@ void StaticWalk::VisitCaseGenerateStatement(VhdlCaseGenerateStatement &node)
     GenericValue value;
     const unsigned known = _frame && Evaluate(node.GetExpression(), *_frame, &value, 0) ? 1 : 0;
     const Array *alternatives = node.GetAlternatives();
+    const unsigned outside = _generates.size() ? 0 : 1;
+    unsigned open = 0;  // an alternative before may be chosen
     _generates.push_back(&node);
     for (unsigned i = 0; alternatives && i < alternatives->Size(); i++) {
         VhdlGenerateStatement *alternative = static_cast<VhdlGenerateStatement *>(alternatives->At(i));
         if (!alternative) continue;
         const Truth chosen = known ? AlternativeCovers(alternative, value, *_frame) : Truth::kUnknown;
         if (chosen == Truth::kFalse) continue;
-        WalkAlternative(*alternative);
+        if (chosen == Truth::kTrue && outside && !open) {
+            _generates.pop_back();
+            WalkChosen(*alternative, node.GetLabel());
+            return;
+        }
+        WalkAlternative(*alternative, node.GetLabel());
         if (chosen == Truth::kTrue) break;
+        open = 1;
     }
     _generates.pop_back();
 }
@@ -825,16 +1297,45 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
 {
     // After the first error of a unit body its later instances are left alone.
     if (MessagePrinter::ErrorCount() || !_frame) return;
-    const Binding binding = BindingOf(&node, _scope);
+    Binding binding = BindingOf(&node, _scope);
     const VhdlIdDef *label = node.GetLabel();
     const char *label_name = WrittenName(label);
+    // A configuration specification of the region, then a component configuration of the
+    // block configuration in force, bind an instance of a component: to the unit the entity
+    // aspect names (open: to nothing), with the generic map (the later one's where both give
+    // one); a component configuration's block configuration configures the unit bound.
+    const Array *spec_map = nullptr;
+    unsigned unbound = 0;
+    const auto apply = [&](const VhdlBindingIndication *indication) {
+        const VhdlName *aspect = indication ? indication->GetEntityAspect() : nullptr;
+        if (aspect && aspect->IsOpen()) unbound = 1;
+        if (const VhdlEntityAspect *entity_aspect = dynamic_cast<const VhdlEntityAspect *>(aspect)) {
+            Binding bound;
+            BindingOfName(entity_aspect->GetName(), entity_aspect->GetEntityClass(), nullptr, &bound);
+            bound.component = binding.component;
+            binding = bound;
+            unbound = 0;
+            if (!binding.entity && !binding.module && !binding.configuration) {
+                node.Error("'%s' remains a black box since it has no binding entity", binding.name ? binding.name : "");
+                return 0;
+            }
+        }
+        if (indication && indication->GetGenericMapAspect()) spec_map = indication->GetGenericMapAspect();
+        return 1;
+    };
+    if (binding.component && !apply(ConfigSpecFor(_decls, binding.component, label))) return;
+    const VhdlComponentConfiguration *configured =
+        binding.component ? ComponentConfigurationFor(_config, binding.component, label) : nullptr;
+    if (configured && !apply(configured->GetBindingIndication())) return;
+    if (unbound) return;
+    if (configured && configured->GetBlockConfiguration()) binding.block = configured->GetBlockConfiguration();
     if (binding.configuration) {
         VerilogError(node.Linefile(), std::string("instance '") + label_name + "' of VHDL configuration '" +
                                           (binding.name ? binding.name : "") + "'");
         return;
     }
     if (binding.module) {
-        ElaborateModule(node, binding);
+        ElaborateModule(node, binding, spec_map);
         return;
     }
     if (!binding.entity) {
@@ -852,15 +1353,21 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
     const Array *generics = entity_id ? entity_id->GetGenerics() : nullptr;
     Frame frame;
     if (binding.component) {
-        const Frame values = GenericValues(binding.component->GetGenerics(), node.GetGenericMapAspect(), *_frame, 0);
+        // The actuals of a binding's generic map are read in the component's values; without
+        // such a map each generic takes the component's generic of its name.
+        Frame values = GenericValues(binding.component->GetGenerics(), node.GetGenericMapAspect(), *_frame, 0);
+        values.scope = _frame->scope;
         frame.ids = generics;
         frame.scope = entity->LocalScope();
         for (unsigned i = 0; generics && i < generics->Size(); i++) {
             const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(generics->At(i));
-            const GenericValue *value = values.Find(nullptr, generic ? generic->Name() : nullptr);
+            const VhdlDiscreteRange *actual = spec_map && generic ? ActualFor(spec_map, generic->Name(), i) : nullptr;
+            const GenericValue *value = spec_map ? nullptr : values.Find(nullptr, generic ? generic->Name() : nullptr);
             GenericValue own;
-            if (value) own = *value;
+            if (actual) Evaluate(actual, values, &own, 0);
+            else if (value) own = *value;
             else if (generic && generic->GetDefaultValue()) Evaluate(generic->GetDefaultValue(), frame, &own, 0);
+            ApplyType(generic, &own);
             frame.values.push_back(own);
         }
     } else {
@@ -885,11 +1392,11 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
     }
     VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
     if (!_generates.size()) _elaborator->AddVhdlDesignUnitNode(saved, entity, architecture ? WrittenName(architecture->Id()) : nullptr, label_name);
-    WalkEntity(entity, architecture, frame);
+    WalkEntity(entity, architecture, frame, binding.block);
     _elaborator->SetCurrentNode(saved);
 }
 
-void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding)
+void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding, const Array *spec_map)
 {
     VeriModule *module = binding.module;
     const char *label_name = WrittenName(node.GetLabel());
@@ -900,9 +1407,35 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
         return;
     }
     // The values: the component's generics (their defaults where the map gives none), else
-    // the map's actuals for the unit's parameters by name or position.
+    // the map's actuals for the unit's parameters by name or position; a configuration
+    // specification's map gives them from the component's values.
     std::vector<std::pair<std::string, GenericValue>> given;
-    if (binding.component) {
+    const auto from_map = [&](const Array *map, const Frame &frame) {
+        const Array *params = module->GetParameters();
+        for (unsigned i = 0; map && i < map->Size(); i++) {
+            VhdlDiscreteRange *element = static_cast<VhdlDiscreteRange *>(map->At(i));
+            if (!element || element->IsOpen()) continue;
+            std::string formal;
+            if (element->IsNamedAssociation()) {
+                formal = element->FormalPart() && element->FormalPart()->Name() ? element->FormalPart()->Name() : "";
+            } else {
+                const VeriIdDef *param = params && i < params->Size() ? static_cast<const VeriIdDef *>(params->At(i)) : nullptr;
+                formal = param && param->Name() ? param->Name() : "";
+            }
+            GenericValue value;
+            if (!Evaluate(element->ActualPart(), frame, &value, 0)) {
+                node.Error("value for generic '%s' is not constant", formal.c_str());
+                return 0;
+            }
+            given.emplace_back(formal, value);
+        }
+        return 1;
+    };
+    if (binding.component && spec_map) {
+        Frame values = GenericValues(binding.component->GetGenerics(), node.GetGenericMapAspect(), *_frame, 0);
+        values.scope = _frame->scope;
+        if (!from_map(spec_map, values)) return;
+    } else if (binding.component) {
         const Array *generics = binding.component->GetGenerics();
         const Frame values = GenericValues(generics, node.GetGenericMapAspect(), *_frame, 0);
         for (unsigned i = 0; generics && i < generics->Size(); i++) {
@@ -917,26 +1450,8 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
             }
             given.emplace_back(generic->Name() ? generic->Name() : "", values.values[i]);
         }
-    } else {
-        const Array *map = node.GetGenericMapAspect();
-        const Array *params = module->GetParameters();
-        for (unsigned i = 0; map && i < map->Size(); i++) {
-            VhdlDiscreteRange *element = static_cast<VhdlDiscreteRange *>(map->At(i));
-            if (!element || element->IsOpen()) continue;
-            std::string formal;
-            if (element->IsNamedAssociation()) {
-                formal = element->FormalPart() && element->FormalPart()->Name() ? element->FormalPart()->Name() : "";
-            } else {
-                const VeriIdDef *param = params && i < params->Size() ? static_cast<const VeriIdDef *>(params->At(i)) : nullptr;
-                formal = param && param->Name() ? param->Name() : "";
-            }
-            GenericValue value;
-            if (!Evaluate(element->ActualPart(), *_frame, &value, 0)) {
-                node.Error("value for generic '%s' is not constant", formal.c_str());
-                return;
-            }
-            given.emplace_back(formal, value);
-        }
+    } else if (!from_map(node.GetGenericMapAspect(), *_frame)) {
+        return;
     }
     // Each value as a Verilog expression for the parameter of that name (ignoring case).
     Map overrides(STRING_HASH, 4);
@@ -1066,7 +1581,9 @@ VhdlInterfaceDecl *DeclarationOf(const VhdlDesignUnit *unit, const VhdlDiscreteR
 
 Array *VhdlDesignUnit::CreateGenericAssociations(const Map *overrides)
 {
+    // A configuration's values are its entity's.
     const VhdlIdDef *id = Id();
+    if (id && id->IsConfiguration() && id->GetEntityId()) id = id->GetEntityId();
     const Array *generics = id ? id->GetGenerics() : nullptr;
     if (!overrides || !generics) return nullptr;
     Array *associations = new Array(4);
@@ -1095,9 +1612,21 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
 {
     VhdlIdDef *id = Id();
     if (!id || IsBlackBox()) return;
+    const VhdlBlockConfiguration *configuration = TopConfiguration();
+    TopConfiguration() = nullptr;
     if (!id->IsEntity()) {
-        // Configurations and packages as tops are not elaborated statically.
-        if (id->IsConfiguration()) VerilogError(Linefile(), std::string("VHDL configuration '") + WrittenName(id) + "' as top");
+        // A configuration as top elaborates its entity as it configures it; packages as tops
+        // are not elaborated statically.
+        Binding binding;
+        if (!id->IsConfiguration()) return;
+        if (!ResolveConfiguration(dynamic_cast<const VhdlConfigurationDecl *>(this), &binding)) {
+            VerilogError(Linefile(), std::string("VHDL configuration '") + WrittenName(id) + "' of no VHDL entity as top");
+            return;
+        }
+        TopConfiguration() = binding.block;
+        binding.entity->StaticElaborate(architecture ? architecture : binding.architecture, generic_associations);
+        TopConfiguration() = nullptr;
+        if (!MessagePrinter::ErrorCount()) AppendOnce(DesignVhdlUnits(), this);
         return;
     }
     VhdlSecondaryUnit *arch = GetSecondaryUnit(architecture ? Lowered(architecture).c_str() : nullptr);
@@ -1126,7 +1655,7 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
     VeriPseudoTreeNode *saved_node = elaborator->GetCurrentNode();
     elaborator->AddVhdlDesignUnitNode(current ? saved_node : nullptr, this, arch_name, nullptr);
     StaticWalk walk(elaborator);
-    walk.WalkEntity(this, arch, frame);
+    walk.WalkEntity(this, arch, frame, configuration);
     elaborator->SetCurrentNode(saved_node);
     unsigned ok = MessagePrinter::ErrorCount() ? 0 : 1;
     if (own && ok) ok = own->RunFromVhdl();
