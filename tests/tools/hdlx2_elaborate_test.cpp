@@ -412,6 +412,11 @@ TEST(Hdlx2Elaborate, SeveralDriversOfOneNet)
          "assign y = {b, 2'b00, a[1], b[0]};"},
         {"same_driver_twice", "input [3:0] a, input [3:0] b, output [3:0] y",
          "wire [3:0] t; assign t = a & b; assign t = a & b; assign y = t;", "assign y = a & b;"},
+        // A declared net takes over logic made for its value alone: not a net two bits share.
+        {"declared_nets_take_their_logic", "input [3:0] a, input [3:0] b, output [11:0] y",
+         "wire [3:0] t = {2{a[1:0] & b[1:0]}}; wire [3:0] u = a + b; wire [3:0] v; assign v = u ^ t; "
+         "assign y = {t, u, v};",
+         "assign y = {{2{a[1:0] & b[1:0]}}, a + b, (a + b) ^ {2{a[1:0] & b[1:0]}}};"},
         {"wired_with_constants", "input [3:0] a, input [3:0] b, output [3:0] y",
          "wor [1:0] o; wand [1:0] n; assign o = 2'b01; assign o = a[1:0]; assign n = 2'b10; assign n = b[1:0]; "
          "supply1 s; assign y = {o, n & {s, s}};",
@@ -466,6 +471,17 @@ TEST(Hdlx2Elaborate, SeveralDriversOfOneNet)
         EXPECT_TRUE(IcarusSimulates(dir, {bench, gold, gates}, &log)) << log;
         EXPECT_NE(log.find("DONE"), std::string::npos) << log;
         EXPECT_EQ(log.find("FAIL"), std::string::npos) << log;
+    }
+
+    // A port declared again as a net with a value: the value drives it once, no conflict.
+    {
+        const std::string path = TempPath("redeclared.v");
+        const std::string output = TempPath("redeclared_net.v");
+        WriteText(path, "module m(a, b, y);\n  input [3:0] a, b;\n  output [3:0] y;\n  wire [3:0] y = ~(a & b);\nendmodule\n");
+        const ToolRun run = Elaborate(path, "m", output);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ((run.out + run.err).find("constantly driven"), std::string::npos) << run.out << run.err;
+        EXPECT_NE(ReadFile(output).find("module m"), std::string::npos);
     }
 
     // Conflicts: the net named, the other driver's place where it has one, no netlist.

@@ -205,6 +205,64 @@ TEST_F(RegisterInferenceTest, SelfLoadingFlipFlopOfVerilogOnly)
     }
 }
 
+// The register steps of the post-elaboration passes reach a register however it came into
+// the netlist: made by a builder, added as an instance, or an instance moved onto a register
+// view by name.
+TEST_F(RegisterInferenceTest, PassesReachEveryWayARegisterComesIn)
+{
+    struct EntryCase {
+        const char *name;
+        unsigned way;  // 0 flip-flop builder, 1 latch builder, 2 wide builder, 3 view replaced
+        unsigned expected;
+    };
+    const EntryCase cases[] = {
+        {"flip-flop builder", 0, PRIM_DFFRS},
+        {"latch builder", 1, PRIM_DLATCHRS},
+        {"wide flip-flop builder", 2, OPER_WIDE_DFFRS},
+        {"view replaced by a flip-flop", 3, PRIM_DFFRS},
+    };
+    for (const EntryCase &row : cases) {
+        Libset::Reset();
+        Netlist *n = new Netlist("top", 0);
+        Net *d = In(n, "d"), *clk = In(n, "clk"), *c = In(n, "c");
+        Net *q = nullptr;
+        if (row.way == 0) q = n->Dff(d, clk, n->Pwr(), c, Loc(1));
+        if (row.way == 1) q = n->Dlatch(d, clk, n->Pwr(), c, Loc(1));
+        if (row.way == 2) {
+            Array ds(1), vals(1), conds(1), qs(1);
+            ds.InsertLast(d);
+            vals.InsertLast(n->Pwr());
+            conds.InsertLast(c);
+            q = n->AddNet(new Net(nullptr, 0));
+            qs.InsertLast(q);
+            n->AddWideDff(&ds, &vals, &conds, clk, &qs, Loc(1));
+        }
+        if (row.way == 3) {
+            // A user cell with the flip-flop's ports, its instance then moved onto the flip-flop.
+            PrimDff *view = PrimDff::Get();
+            Netlist *box = new Netlist("box", 0);
+            for (unsigned i = 0; i < view->NumOfPorts(); i++) {
+                const Port *port = view->GetPortAt(i);
+                box->AddPort(new Port(port->Name(), port->GetDir(), 0));
+            }
+            Instance *inst = n->AddInst(new Instance("r", box, Loc(1)));
+            q = n->AddNet(new Net(nullptr, 0));
+            Net *nets[] = {d, clk, n->Pwr(), c, q};
+            for (unsigned i = 0; i < 5; i++) inst->Connect(box->GetPort(view->GetPortAt(i)->Name()), nets[i]);
+            inst->ReplaceView(view, 1, 0);
+            delete box;
+        }
+        ASSERT_NE(nullptr, q) << row.name;
+        Port *out = n->AddPort(new Port("qo", DIR_OUT, 0));
+        q->ConnectPort(out);
+        n->PostElaborationOptimize();
+        Instance *reg = out->GetNet() ? out->GetNet()->Driver() : nullptr;
+        ASSERT_NE(nullptr, reg) << row.name;
+        EXPECT_EQ(row.expected, reg->Type()) << row.name;
+        delete n;
+    }
+}
+
 TEST_F(RegisterInferenceTest, RegisterNames)
 {
     struct NameCase {

@@ -318,6 +318,7 @@ void Instance::ReplaceView(Netlist *new_view, unsigned by_name, unsigned with_bu
     old_view->RemoveRef(this);
     new_view->AddRef(this);
     _view = new_view;
+    if (_owner) _owner->NoteRegister(this);
 
     if (!with_buses && by_name) {
         Array old_ports(NumOfPortRefs() + 1);

@@ -910,8 +910,15 @@ Instance *Netlist::AddInst(Instance *inst)
         if (HasCountedForm(inst->Name(), 'i')) _inst_names_like_counted = 1;
         Register(_insts, inst, this);
     }
+    NoteRegister(inst);
     if (InstanceWatcher::Active()) InstanceWatcher::NotifyTouched(inst, 1);
     return inst;
+}
+
+void Netlist::NoteRegister(const Instance *inst)
+{
+    const unsigned type = inst->Type();
+    if (type == PRIM_DFF || type == PRIM_DLATCH || type == OPER_WIDE_DFF) _may_have_registers = 1;
 }
 
 void Netlist::RemoveInst(Instance *inst)

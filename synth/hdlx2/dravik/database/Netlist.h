@@ -71,6 +71,12 @@ public:
     unsigned NumOfNets() const;
     // 0 when no RAM net has been added to this netlist, so that RAM steps need no walk.
     unsigned MayHaveRamNets() const { return _may_have_ram_nets; }
+    // 0 when no flip-flop or latch (PRIM_DFF, PRIM_DLATCH, OPER_WIDE_DFF) has been added to
+    // this netlist or moved onto such a view here, so that the register steps need no walk of
+    // the instances.
+    unsigned MayHaveRegisters() const { return _may_have_registers; }
+    // Notes an instance of the netlist that is, or has just become, such a register.
+    void NoteRegister(const Instance *inst);
     unsigned NumOfNetBuses() const;
     unsigned NumOfInsts() const;
     unsigned NumOfFsms() const;
@@ -359,6 +365,7 @@ private:
     Map *_id_vs_netbus;
     Map *_port_ref_index;
     unsigned _may_have_ram_nets = 0;
+    unsigned _may_have_registers = 0;
     // Set once a net or net bus is filed under a name of the counted form ("n" and digits)
     // given to it elsewhere: until then a new counted name is above every one taken, so free.
     unsigned _net_names_like_counted = 0;

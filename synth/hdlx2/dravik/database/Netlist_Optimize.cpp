@@ -260,8 +260,10 @@ void Netlist::PostElaborationOptimize()
     if (IsPackage(this)) return;
     ResolveWiredNets();
     unsigned verilog = IsVerilog();
-    if (verilog) ConvertSelfLoadingAsyncDffs();
-    if (RuntimeVariables::GetInt("db_infer_set_reset_registers")) {
+    // Both register steps look at flip-flops and latches only.
+    const unsigned registers = MayHaveRegisters();
+    if (verilog && registers) ConvertSelfLoadingAsyncDffs();
+    if (registers && RuntimeVariables::GetInt("db_infer_set_reset_registers")) {
         unsigned preserve_x = RuntimeVariables::GetInt("db_preserve_x") ? 1 : 0;
         Net *gnd = nullptr;
         Net *pwr = nullptr;
