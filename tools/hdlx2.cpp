@@ -645,17 +645,24 @@ void ListUnits()
                        library_name(library), ports ? ports->Size() : 0u, counter.nodes);
         }
     }
+    for (const VeriModule *top : ListedVerilogTops())
+        fmt::print("top {} library='{}'\n", top->Name() ? top->Name() : "", library_name(top->GetLibrary()));
+    std::fflush(stdout);
+    ListVhdlUnits(VerilogInstantiatedNames());
+}
+
+std::vector<const VeriModule *> ListedVerilogTops()
+{
     // A unit instantiated from the other language is no top either (names compared ignoring case).
     const std::unordered_set<std::string> vhdl_used = VhdlInstantiatedNames();
     veri_file::RegisterTopUnits();
     const Array *tops = veri_yacc::GetTopUnits();
+    std::vector<const VeriModule *> listed;
     for (unsigned i = 0; tops && i < tops->Size(); i++) {
         const VeriModule *top = static_cast<const VeriModule *>(tops->At(i));
-        if (top && !vhdl_used.count(Lowered(top->Name() ? top->Name() : "")))
-            fmt::print("top {} library='{}'\n", top->Name() ? top->Name() : "", library_name(top->GetLibrary()));
+        if (top && !vhdl_used.count(Lowered(top->Name() ? top->Name() : ""))) listed.push_back(top);
     }
-    std::fflush(stdout);
-    ListVhdlUnits(VerilogInstantiatedNames());
+    return listed;
 }
 
 // The reader's libraries: the work library on the library list, so that units resolved into a

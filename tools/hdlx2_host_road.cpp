@@ -26,6 +26,7 @@
 #include "hdlx2_options.h"
 #include "hdlx2_params.h"
 #include "hdlx2_std.h"
+#include "hdlx2_vhdl_list.h"
 #include "hdlx2_vhdl_std.h"
 #include "hier_tree.h"
 #include "msg.h"
@@ -311,6 +312,9 @@ int RunAsHost(const Options &given)
             failed = true;
         }
     }
+    // Without --top, a design whose listed tops are all VHDL entities elaborates those entities.
+    if (elaborating && options.tops.empty() && vhdl_file::GetLibraryTable() && ListedVerilogTops().empty())
+        for (const auto &[name, library] : VhdlTops(VerilogInstantiatedNames())) vhdl_tops.push_back(name);
     const int top_language = options.top.empty() ? 1 : TopLanguage(options.top);
     std::vector<std::pair<std::string, std::string>> overrides;
     // Through the hierarchy tree the tree reads the texts of Verilog tops itself (VHDL

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "basex.h"
 #include "hdlx2_host_messages.h"
 #include "hdlx2_order.h"
+
+class VeriModule;
 
 struct Options : OrderRequest {
     bool sort = false;
@@ -61,6 +64,10 @@ void ApplyMessageTypes(const Options &options);
 // "unit KIND NAME library='LIB' ports=P nodes=N" per Verilog unit, then "top NAME library='LIB'";
 // then the VHDL units and tops (hdlx2_vhdl_list.h).
 void ListUnits();
+// The Verilog tops the listing shows: the registered tops no VHDL unit instantiates.
+std::vector<const VeriModule *> ListedVerilogTops();
+// The names the Verilog modules instantiate, lower-cased.
+std::unordered_set<std::string> VerilogInstantiatedNames();
 // The reader's libraries: the work library on the library list and the command-line user
 // library of -y, -v and --libext.
 void SetUpLibraries(const Options &options);

@@ -173,14 +173,28 @@ std::unordered_set<std::string> UsedNames()
     return lowered;
 }
 
+// An entity no analysed unit instantiates: neither a VHDL one (used) nor, by its name or its
+// extended name's spelling (lower-cased), a Verilog one.
+bool IsVhdlTop(const VhdlPrimaryUnit &entity, const std::unordered_set<std::string> &used,
+               const std::unordered_set<std::string> &instantiated_elsewhere)
+{
+    std::string name = entity.Name(), spelled = name;
+    if (name.size() >= 2 && name.front() == '\\') {
+        char *plain = VhdlTreeNode::UnescapeExtendedIdentifier(name.c_str());
+        if (plain) spelled = plain;
+        Strings::free(plain);
+    }
+    for (std::string *text : {&name, &spelled})
+        for (char &c : *text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return !used.count(name) && !instantiated_elsewhere.count(name) && !instantiated_elsewhere.count(spelled);
+}
+
 } // namespace
 
 std::unordered_set<std::string> VhdlInstantiatedNames() { return UsedNames(); }
 
 void ListVhdlUnits(const std::unordered_set<std::string> &instantiated_elsewhere)
 {
-    std::unordered_set<std::string> used = UsedNames();
-    std::vector<std::pair<const VhdlPrimaryUnit *, const char *>> entities;
     MapIterator libraries;
     for (libraries.First(vhdl_file::GetLibraryTable()); MapItem *entry = libraries.Item(); libraries.Next()) {
         const VhdlLibrary *library = (const VhdlLibrary *)entry->Value();
@@ -195,19 +209,24 @@ void ListVhdlUnits(const std::unordered_set<std::string> &instantiated_elsewhere
                 ListUnit(*secondary, architecture ? fmt::format("{}({})", unit->Name(), secondary->Name()) : secondary->Name(),
                          library->Name());
             }
-            if (unit->Id() && unit->Id()->IsEntity() && unit->NumOfSecondaryUnits()) entities.emplace_back(unit, library->Name());
         }
     }
-    for (const auto &[entity, library] : entities) {
-        std::string name = entity->Name(), spelled = name;
-        if (name.size() >= 2 && name.front() == '\\') {
-            char *plain = VhdlTreeNode::UnescapeExtendedIdentifier(name.c_str());
-            if (plain) spelled = plain;
-            Strings::free(plain);
+    for (const auto &[name, library] : VhdlTops(instantiated_elsewhere)) fmt::print("top {} library='{}'\n", name, library);
+}
+
+std::vector<std::pair<std::string, std::string>> VhdlTops(const std::unordered_set<std::string> &instantiated_elsewhere)
+{
+    std::unordered_set<std::string> used = UsedNames();
+    std::vector<std::pair<std::string, std::string>> tops;
+    MapIterator libraries;
+    for (libraries.First(vhdl_file::GetLibraryTable()); MapItem *entry = libraries.Item(); libraries.Next()) {
+        const VhdlLibrary *library = (const VhdlLibrary *)entry->Value();
+        for (unsigned i = 0; library && i < library->NumOfPrimUnits(); i++) {
+            const VhdlPrimaryUnit *unit = library->GetPrimUnitAt(i);
+            if (unit && unit->Id() && unit->Id()->IsEntity() && unit->NumOfSecondaryUnits() &&
+                IsVhdlTop(*unit, used, instantiated_elsewhere))
+                tops.emplace_back(unit->Name(), library->Name());
         }
-        for (std::string *text : {&name, &spelled})
-            for (char &c : *text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (used.count(name) || instantiated_elsewhere.count(name) || instantiated_elsewhere.count(spelled)) continue;
-        fmt::print("top {} library='{}'\n", entity->Name(), library);
     }
+    return tops;
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 // "unit KIND NAME library='LIB' ports=P nodes=N" for every VHDL unit (N: the nodes a default
 // visitor walk of the unit reaches, an entity's architectures included), libraries in creation
@@ -13,3 +15,5 @@ void ListVhdlUnits(const std::unordered_set<std::string> &instantiated_elsewhere
 // The names of the units the VHDL architectures and configurations instantiate or bind,
 // lower-cased.
 std::unordered_set<std::string> VhdlInstantiatedNames();
+// The entities "top" lines of the listing name, with their libraries, in listing order.
+std::vector<std::pair<std::string, std::string>> VhdlTops(const std::unordered_set<std::string> &instantiated_elsewhere);

@@ -113,6 +113,43 @@ TEST_F(VhdlElaborateTool, VerilogAndVhdlTopsTogether)
     EXPECT_NE(run.err.find("(VHDL-1423)"), std::string::npos) << run.err;
 }
 
+// Without --top, elaboration takes the tops the unit listing shows: a design whose tops are
+// all VHDL entities elaborates them (a Verilog unit they instantiate is no top); where a
+// Verilog top exists, the Verilog tops alone are elaborated, as before.
+TEST_F(VhdlElaborateTool, WithoutTopTheListedTopsElaborate)
+{
+    const std::string chain = Write("chain.vhd", R"(entity leaf is port (a : in bit; y : out bit); end;
+architecture rtl of leaf is begin y <= not a; end;
+entity top2 is port (a : in bit; y : out bit); end;
+architecture rtl of top2 is begin u : entity work.leaf port map (a, y); end;
+)");
+    const std::string over = Write("over.vhd", R"(entity vt is port (a : in bit; y : out bit); end;
+architecture rtl of vt is
+  component vleaf port (a : in bit; y : out bit); end component;
+begin u : vleaf port map (a, y); end;
+)");
+    const std::string vleaf = Write("vleaf.v", "module vleaf(input a, output y); assign y = ~a; endmodule\n");
+    const std::string vtop = Write("vtop.v", "module vtop(input a, output y); leaf u(.a(a), .y(y)); endmodule\n");
+    const struct {
+        std::vector<std::string> files;
+        std::vector<const char *> present, absent;
+    } rows[] = {
+        {{chain}, {"processing 'top2(rtl)'", "processing 'leaf(rtl)'"}, {"VERI-2056"}},
+        {{over, vleaf}, {"processing 'vt(rtl)'", "compiling module 'vleaf'"}, {"VERI-2056"}},
+        {{chain, vtop}, {"compiling module 'vtop'"}, {"processing 'top2", "VERI-2056"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.files.back());
+        std::vector<std::string> args = {"--elaborate-static"};
+        args.insert(args.end(), row.files.begin(), row.files.end());
+        const ToolRun run = RunTool(args);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << all;
+        for (const char *text : row.present) EXPECT_NE(all.find(text), std::string::npos) << text << "\n" << all;
+        for (const char *text : row.absent) EXPECT_EQ(all.find(text), std::string::npos) << text << "\n" << all;
+    }
+}
+
 // ---- Verilog units below VHDL entities ----
 
 const char *const kSub = R"(module sub #(parameter W = 4) (input [W-1:0] a, output [W-1:0] y);
