@@ -135,6 +135,13 @@ const Case kCases[] = {
     {"trigger through an instance", 5, "initial ->u.e;", "VERI-1128", 0},
     {"trigger of a base class event", 5,
      "class b; event e; endclass class c extends b; task t; ->e; endtask endclass", "VERI-1128", 0},
+    // Methods chained on a system function's result under a void cast.
+    {"void cast of two chained methods", 5, "string s; initial void'($sformatf(\"%0d\", a).substr(0, 1).len());",
+     "VERI-1137", 0},
+    {"void cast of three, the last without parentheses", 5,
+     "initial void'($sformatf(\"%0d\", a).substr(0, 1).toupper().len);", "VERI-1137", 0},
+    {"void cast of a chain, checked", 5, "initial void'($sformatf(\"%0d\", a).substr(0, 1).len(3));", "VERI-1182", 1},
+    {"void cast of a selected character", 5, "initial void'($sformatf(\"%0d\", a)[0]);", "VERI-1137", 1},
     // The shapes of an unpacked value against a target of a keyword type: a non-integral one
     // has dimensions to compare, an integral one (packed) has none.
     {"array to a real", 5, "real r; real ra[2]; initial r = ra;", "VERI-1350", 1},
