@@ -338,6 +338,43 @@ TEST_F(ConstEval, AssignmentOperatorsInConstantFunctions)
 }
 
 
+// Strings that constant functions build, and the string methods of call results: a string
+// appended to in a loop grows at every pass, "" is the empty string, and a method may be
+// called on what a constant function or $sformatf gives.
+TEST_F(ConstEval, StringsOfConstantFunctionsAndMethodsOfCallResults)
+{
+    ASSERT_TRUE(Module(
+        "function automatic string rep(input int n); string s; s = \"\";\n"
+        "  for (int i = 0; i < n; i++) s = {s, \"ab\"}; return s; endfunction\n"
+        "function automatic string pre(input int n); string s; s = \"\";\n"
+        "  repeat (n) s = {\"x\", s}; return s; endfunction\n"
+        "localparam string S = rep(3);\nlocalparam int LS = S.len();\nlocalparam string P = pre(4);\n"
+        "localparam string E = {\"\", \"b\"};\nlocalparam int LE = E.len();\n"
+        "localparam int LR = rep(5).len();\nlocalparam int LF = $sformatf(\"%0d\", 12345).len();\n"
+        "localparam int LC = rep(3).substr(1, 4).len();\nlocalparam int GC = rep(3).substr(1, 4).getc(0);\n"
+        "localparam int CU = $sformatf(\"%s\", \"ab\").toupper().getc(1);\n"
+        "localparam int CM = rep(1).compare(\"ab\");"));
+    struct Row {
+        const char *name;
+        const char *text;   // the string, or null for a number
+        int64_t value;
+    } rows[] = {{"S", "ababab", 0}, {"P", "xxxx", 0}, {"LS", nullptr, 6}, {"LE", nullptr, 1},
+                {"LR", nullptr, 10}, {"LF", nullptr, 5}, {"LC", nullptr, 4}, {"GC", nullptr, 'b'},
+                {"CU", nullptr, 'B'}, {"CM", nullptr, 0}};
+    for (const Row &row : rows) {
+        const VeriExpression *init = Init(row.name);
+        ASSERT_TRUE(init) << row.name;
+        Value value(init->StaticEvaluateSized(0));
+        ASSERT_TRUE(value) << row.name;
+        if (row.text) {
+            ASSERT_EQ(value->Type(), (unsigned)VeriBaseValue::STRING) << row.name;
+            EXPECT_EQ(Take(value->Image()), row.text) << row.name;
+        } else {
+            EXPECT_EQ(value->Long(), row.value) << row.name;
+        }
+    }
+}
+
 // Range bounds `P - 1` and `P + 1` wrap at 32 bits where the operator is a signed 32-bit
 // one, and count in the operator's own width otherwise: a parameter that reads as an
 // integer but is 32 bits unsigned (X), or narrower (U), or real (R).

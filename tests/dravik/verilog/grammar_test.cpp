@@ -329,10 +329,11 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         long actual;
     } rows[] = {
         {"terminals (YYNTOKENS)", 467, Define("YYNTOKENS")},
-        // Two nonterminals more than the listed grammar: the actual of a named connection, which
-        // unlike a positional one may join events with commas, and the member or method chain
-        // after a system function call.
-        {"nonterminals (YYNNTS)", 801, Define("YYNNTS")},
+        // Three nonterminals more than the listed grammar: the actual of a named connection, which
+        // unlike a positional one may join events with commas, the member or method chain after
+        // a system function call, and the method chain of a void cast on a system function's
+        // result.
+        {"nonterminals (YYNNTS)", 802, Define("YYNNTS")},
         // Productions beyond the listed grammar: first_match with match items, a call as a
         // bins value, disable soft of a selected name, empty braces after an implication, the
         // six of the named connection's actual, the two edge expressions whose events a comma
@@ -343,16 +344,17 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         // label, and "super" after "this." or another prefix; the else-if chain read from the
         // left (one production more); the unbounded ranges of eventually and s_always (two); the
         // member or method chain after a system function call (three) and its call (two); the
-        // void cast of a method called on a system function's result (one).
-        {"productions (YYNRULES)", 2484, Define("YYNRULES")},
-        {"states (YYNSTATES)", 5012, Define("YYNSTATES")},
+        // void cast of a method chain on a system function's result, called or not (two), and
+        // that chain (two).
+        {"productions (YYNRULES)", 2487, Define("YYNRULES")},
+        {"states (YYNSTATES)", 5018, Define("YYNSTATES")},
         // The report lists every terminal but "invalid token".
         {"terminals in the report", 466, (long)report_.terminal_codes.size()},
-        {"nonterminals in the report", 801, report_.nonterminals},
-        {"productions in the report", 2484, (long)report_.lhs.size()},
-        {"last production number", 2483, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
-        {"states in the report", 5012, (long)report_.states.size()},
-        {"last state number", 5011, report_.states.empty() ? -1 : report_.states.rbegin()->first},
+        {"nonterminals in the report", 802, report_.nonterminals},
+        {"productions in the report", 2487, (long)report_.lhs.size()},
+        {"last production number", 2486, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
+        {"states in the report", 5018, (long)report_.states.size()},
+        {"last state number", 5017, report_.states.empty() ? -1 : report_.states.rbegin()->first},
     };
     for (const Row &row : rows) EXPECT_EQ(row.actual, row.expected) << row.what;
 }
@@ -694,7 +696,7 @@ TEST_F(GrammarReport, ValueTableCoversEverySymbolOnce)
     std::set<std::string> named_nonterminals;
     for (const auto &rule : report_.lhs)
         if (rule.second != "$accept" && !IsMidRuleSymbol(rule.second)) named_nonterminals.insert(rule.second);
-    EXPECT_EQ(named_nonterminals.size(), 693u);
+    EXPECT_EQ(named_nonterminals.size(), 694u);
 
     std::set<std::string> seen, strings;
     for (const Entry &e : entries) {
@@ -705,7 +707,7 @@ TEST_F(GrammarReport, ValueTableCoversEverySymbolOnce)
         }
     }
     for (const std::string &n : named_nonterminals) EXPECT_TRUE(seen.count(n)) << n << " missing";
-    EXPECT_EQ(sizeof(entries) / sizeof(entries[0]), 704u);
+    EXPECT_EQ(sizeof(entries) / sizeof(entries[0]), 705u);
 
     std::set<std::string> string_tokens;
     for (int code = 1; code <= 1009; ++code)

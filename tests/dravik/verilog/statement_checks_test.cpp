@@ -127,6 +127,21 @@ const Case kCases[] = {
     {"$cast with three arguments", 5, "int i; initial $cast(i, a, b);", "requires 2 arguments", 1},
     {"$cast with two", 5, "int i; initial $cast(i, a);", "requires 2 arguments", 0},
     {"two iterators", 5, "int arr[4]; initial arr.find(x, y) with (x > 3);", "VERI-1334", 1},
+    // An event named alone is looked up as a scope name is, but must be declared.
+    {"trigger of an undeclared event", 5, "initial ->f;", "VERI-1128", 1},
+    {"nonblocking trigger of an undeclared event", 5, "initial ->> #1 f;", "VERI-1128", 1},
+    {"trigger of a declared event", 5, "event e; initial begin ->e; ->> e; end", "VERI-1128", 0},
+    {"trigger of an event declared later", 5, "initial ->e; event e;", "VERI-1128", 0},
+    {"trigger through an instance", 5, "initial ->u.e;", "VERI-1128", 0},
+    {"trigger of a base class event", 5,
+     "class b; event e; endclass class c extends b; task t; ->e; endtask endclass", "VERI-1128", 0},
+    // Methods chained on a system function's result under a void cast.
+    {"void cast of two chained methods", 5, "string s; initial void'($sformatf(\"%0d\", a).substr(0, 1).len());",
+     "VERI-1137", 0},
+    {"void cast of three, the last without parentheses", 5,
+     "initial void'($sformatf(\"%0d\", a).substr(0, 1).toupper().len);", "VERI-1137", 0},
+    {"void cast of a chain, checked", 5, "initial void'($sformatf(\"%0d\", a).substr(0, 1).len(3));", "VERI-1182", 1},
+    {"void cast of a selected character", 5, "initial void'($sformatf(\"%0d\", a)[0]);", "VERI-1137", 1},
     // The shapes of an unpacked value against a target of a keyword type: a non-integral one
     // has dimensions to compare, an integral one (packed) has none.
     {"array to a real", 5, "real r; real ra[2]; initial r = ra;", "VERI-1350", 1},

@@ -306,6 +306,8 @@ public:
     VeriBaseValue *Adjust(unsigned size, unsigned is_signed, unsigned extend_by_own_sign, unsigned two_state) override;
     unsigned AssignBits(VeriBaseValue *value, unsigned width, unsigned offset) override;
     unsigned NumOfChars() const override { return _count; }
+    // Drops the NUL characters, as a value of a string variable holds none ("" is empty).
+    void DropNulCharacters();
 
 private:
     char *_chars;

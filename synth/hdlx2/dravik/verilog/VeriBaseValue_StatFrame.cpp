@@ -204,6 +204,9 @@ unsigned VeriConstEvalFrame::SetValue(VeriIdDef *id, VeriBaseValue *value, VeriC
         return record_constraint();
     }
 
+    // A string of its own (not an alias of another value) given to a string variable.
+    if (!keep_as_is && (id->GetType() == kString || (in_force && in_force->IsString())))
+        if (VeriAsciiString *text = dynamic_cast<VeriAsciiString *>(value)) text->DropNulCharacters();
     if (!keep_as_is && !KeptAsGiven(id, value, in_force)) {
         value = FitToWidth(value, id, in_force, this);
         // No width: the identifier keeps its value.

@@ -255,6 +255,15 @@ char *VeriAsciiString::Image() const
     return text;
 }
 
+void VeriAsciiString::DropNulCharacters()
+{
+    unsigned kept = 0;
+    for (unsigned i = 0; i < _count; i++)
+        if (_chars[i]) _chars[kept++] = _chars[i];
+    _chars[kept] = 0;
+    _count = kept;
+}
+
 VeriBaseValue *VeriAsciiString::Adjust(unsigned size, unsigned is_signed, unsigned extend_by_own_sign,
                                        unsigned two_state)
 {

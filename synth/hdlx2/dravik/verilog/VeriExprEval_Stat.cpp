@@ -474,7 +474,10 @@ VeriBaseValue *VeriExpression::FitValueToId(VeriBaseValue *value, VeriIdDef *id,
     unsigned token = ResolvedTypeToken(id, type);
     // Strings of identifiers that are not strings.
     if (kind == VeriBaseValue::STRING) {
-        if (token == VERI_STRING) return value;
+        if (token == VERI_STRING) {
+            if (VeriAsciiString *text = dynamic_cast<VeriAsciiString *>(value)) text->DropNulCharacters();
+            return value;
+        }
         // Whole characters stay a string unless it is shorter than the width: a vector
         // holds a shorter string with zero bits on the left.
         if (!(cw % 8) && (!cw || value->NumOfChars() * 8ull >= cw)) return value->Adjust((unsigned)cw, 0, 0, 0);

@@ -412,17 +412,41 @@ VeriBaseValue *ReduceElements(const VeriBaseValue *array, unsigned method, const
     return result;
 }
 
+// Whether a string method only reads the string it is called on (and so may be called on
+// any string value, not only on a variable).
+unsigned ReadsItsValueOnly(unsigned method)
+{
+    switch (method) {
+    case VERI_SYS_CALL_LEN: case VERI_SYS_CALL_GETC: case VERI_SYS_CALL_SUBSTR: case VERI_SYS_CALL_TOLOWER:
+    case VERI_SYS_CALL_TOUPPER: case VERI_SYS_CALL_COMPARE: case VERI_SYS_CALL_ICOMPARE: case VERI_SYS_CALL_ATOI:
+    case VERI_SYS_CALL_ATOREAL: case VERI_SYS_CALL_ATOBIN: case VERI_SYS_CALL_ATOOCT: case VERI_SYS_CALL_ATOHEX:
+        return 1;
+    default: return 0;
+    }
+}
+
 } // namespace
 
 VeriBaseValue *VeriFunctionCall::StaticEvaluateBuiltInMethod(VeriConstEvalFrame *frame, unsigned quiet) const
 {
     const VeriExpression *prefix = _func_name ? _func_name->GetPrefix() : nullptr;
-    VeriIdDef *variable = prefix ? prefix->GetId() : nullptr;
-    if (!variable) return nullptr;
+    // The method of a call's result ($sformatf(...).len(), f(x).substr(0, 1)) reads the
+    // value the call gives; there is no variable to write back to or to take an enumeration
+    // from.
+    const unsigned of_call = prefix && (prefix->IsFunctionCall() || prefix->IsSystemFunctionCall());
+    VeriIdDef *variable = prefix && !of_call ? prefix->GetId() : nullptr;
+    if (!variable && !of_call) return nullptr;
     const unsigned method = _function_type ? _function_type : _func_name->GetFunctionType();
-    VeriIdRef ref(variable);
-    ref.SetLinefile(_func_name->GetLinefile());
-    VeriBaseValue *value = ref.StaticEvaluate(0, frame, nullptr, quiet);
+    if (of_call && !ReadsItsValueOnly(method)) return nullptr;
+    VeriBaseValue *value = nullptr;
+    if (variable) {
+        VeriIdRef ref(variable);
+        ref.SetLinefile(_func_name->GetLinefile());
+        value = ref.StaticEvaluate(0, frame, nullptr, quiet);
+    } else {
+        value = prefix->StaticEvaluate(0, frame, nullptr, quiet);
+        if (!value) return nullptr;
+    }
     Array values(2);
     unsigned missing = 0;
     for (unsigned i = 0; _args && i < _args->Size(); i++) {
@@ -494,7 +518,7 @@ VeriBaseValue *VeriFunctionCall::StaticEvaluateBuiltInMethod(VeriConstEvalFrame 
     case VERI_SYS_CALL_ATOBIN: case VERI_SYS_CALL_ATOOCT: case VERI_SYS_CALL_ATOHEX:
         if (text)
             result = TextToNumber(text, method == VERI_SYS_CALL_ATOBIN ? 2 : method == VERI_SYS_CALL_ATOOCT ? 8 : 16,
-                                  variable->IsSigned());
+                                  variable && variable->IsSigned());
         break;
     case VERI_SYS_CALL_BINTOA: case VERI_SYS_CALL_HEXTOA: case VERI_SYS_CALL_ITOA: case VERI_SYS_CALL_OCTTOA:
     case VERI_SYS_CALL_REALTOA:

@@ -36,6 +36,9 @@ namespace {
 
 constexpr int64_t kSaturated = 0x7fffffffffffffffll;
 
+// How often a string variable's size was taken from its present value in a frame.
+unsigned s_string_value_sizes = 0;
+
 // The product of two magnitudes, saturated.
 uint64_t Times(uint64_t a, uint64_t b)
 {
@@ -277,8 +280,11 @@ int64_t CachedSizeSign(const VeriTreeNode *node, VeriConstEvalFrame *frame, cons
     if (frame) {
         if (const int64_t cached = frame->GetCachedSizeSign(node)) return cached;
     }
+    const unsigned string_sizes = s_string_value_sizes;
     const int64_t size = node->SizeSign(frame, context);
-    if (frame && size) frame->CacheSizeSign(node, size);
+    // A size that a string's present value gave changes when the string does (a loop that
+    // appends to it): it is not kept.
+    if (frame && size && string_sizes == s_string_value_sizes) frame->CacheSizeSign(node, size);
     return size;
 }
 
@@ -1063,6 +1069,7 @@ int64_t VeriVariable::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *
         }
         if (_data_type->GetType() == VERI_STRING) {
             const VeriBaseValue *value = frame ? frame->GetValue(this) : nullptr;
+            if (value) s_string_value_sizes++;
             return value ? value->SizeSign() : 0;
         }
         const VeriConstraint *type = KnownConstraint(this, frame);

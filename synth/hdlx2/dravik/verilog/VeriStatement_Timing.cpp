@@ -366,6 +366,10 @@ void VeriEventTrigger::Resolve(VeriScope *scope, unsigned context)
     if (_control) _control->Resolve(scope, 14);
     _event_name->Resolve(scope, 23);
     const VeriIdDef *id = _event_name->GetId();
+    // The upward search finds scopes by name; an event named alone is no scope and must
+    // be declared where the trigger can see it.
+    if (!id && scope && _event_name->IsIdRef() && _event_name->GetName())
+        _event_name->Error("'%s' is not declared", _event_name->GetName());
     // Only a plain variable or net is known not to be an event; other kinds (ports of
     // interface or class type, formals) are left to elaboration.
     if (id && !id->IsEvent() && !id->IsLetId() && (id->IsNet() || id->IsReg()) && id->GetType() && id->GetType() != VERI_EVENT)

@@ -638,7 +638,7 @@ extern int veri_yychar;
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_pattern_item case_inside_items case_inside_item loop_statement for_expr variable_decl_or_assignments loop_variable_assignments loop_init_assignment variable_assignments loop_var_assignment variable_decls loop_var_decl loop_var_decl_int jump_statement procedural_assertion_item immediate_assert_statement
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } deferred_assertion hash_zero wait_statement hier_id_list event_trigger disable_statement opt_block_label opt_seq_block_label seq_block plain_seq_block par_block plain_par_block block_statements block_item_decls block_item_decl plain_block_item_decl clocking_decl clocking_items clocking_item direction_skew
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_decl_assigns clocking_decl_assign clocking_skew clocking_drive cycle_delay specify_block specify_items specify_item plain_specify_item specparameter_decl list_of_specparam_decls path_decl path_description edge_term_list edge_pol path_desc term_list term path_delay_value system_timing_check
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timing_check_args timing_check_arg edge_desc_list number lvalue extended_lvalue system_call_member qc_cond_predicate expr expr_wo_primary extended_expr tagged_id_expr expr_or_tagged_id_expr operator_expr inc_or_dec_expr inc_or_dec_stmt primary primary_wo_href opt_exprs exprs function_call_prefix function_call
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timing_check_args timing_check_arg edge_desc_list number lvalue extended_lvalue system_method_name system_call_member qc_cond_predicate expr expr_wo_primary extended_expr tagged_id_expr expr_or_tagged_id_expr operator_expr inc_or_dec_expr inc_or_dec_stmt primary primary_wo_href opt_exprs exprs function_call_prefix function_call
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_function_call list_of_arguments argument concatenation multi_concatenation mc_concat_elements multi_concat_elements concat_elements concat_label concat_element mintypmax_expr string time_literal analog_operator_call hier_ref delay_event_hier_ref delay_event_hier_ref_wo_end_dim param_value_hier_ref
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_task_id system_func_id class_scope opt_parameter_value_assignment attr_inst real_attr_inst plain_real_attr_inst attr_list plain_attr_list attr_list_item attr_decl_list attr_decl_list_item opt_pragma pre_pragma pre_comment opt_comment function_decl_id task_decl_id block_decl_id config_decl_id
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_decl_id udp_decl_id interface_decl_id program_decl_id checker_decl_id package_decl_id enum_decl_id modport_decl_id opt_expr constraint_decl_id id_ref task_id task_block_id package_decl package_items package_item plain_package_item package_export_decl anonymous_program_decl anonymous_program_items anonymous_program_item
@@ -2806,7 +2806,8 @@ plain_statement
     | unique_priority_conditional_statement
     | "void" "'" "(" task_enable ")" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::VoidCast(STMT($4)); }
     | "void" "'" "(" system_task_enable ")" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::VoidCast(STMT($4)); }
-    | "void" "'" "(" system_task_id "(" list_of_arguments ")" "." "<identifier>" opt_dimensions open_paren list_of_arguments ")" ")" ";" { veri_yacc::ClaimListComments($12.word.array, &@11, &@12, &@13); $$ = VeriParseValue(); $$.word.node = veri_yacc::VoidCast(new VeriTaskEnable((VeriName *)veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(veri_yacc::MakeSystemCall($4.word.str, $6.word.array), $9.word.str), (VeriRange *)E($10)), $12.word.array)); }
+    | "void" "'" "(" system_method_name open_paren list_of_arguments ")" ")" ";" { veri_yacc::ClaimListComments($6.word.array, &@5, &@6, &@7); $$ = VeriParseValue(); $$.word.node = veri_yacc::VoidCast(new VeriTaskEnable((VeriName *)E($4), $6.word.array)); }
+    | "void" "'" "(" system_method_name ")" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::VoidCast(new VeriTaskEnable((VeriName *)E($4), nullptr)); }
     | jump_statement
     | procedural_assertion_item
     | clocking_drive
@@ -3533,6 +3534,13 @@ extended_lvalue
     | extended_lvalue "." "<identifier>" opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(E($1), $3.word.str), (VeriRange *)E($4)); }
     | extended_lvalue open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(veri_yacc::MakeFunctionCall(E($1), nullptr, $3.word.array), $6.word.str), (VeriRange *)E($7)); }
     | extended_lvalue real_attr_inst open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(veri_yacc::MakeFunctionCall(E($1), $2.word.array, $4.word.array), $7.word.str), (VeriRange *)E($8)); }
+    ;
+
+/* A method of a system function's result, and methods of that method's result in turn, as
+   the void cast of a statement calls them: $sformatf("%0d", x).substr(0, 1).len(). */
+system_method_name
+    : system_task_id "(" list_of_arguments ")" "." "<identifier>" opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(veri_yacc::MakeSystemCall($1.word.str, $3.word.array), $6.word.str), (VeriRange *)E($7)); }
+    | system_method_name open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(veri_yacc::MakeFunctionCall(E($1), nullptr, $3.word.array), $6.word.str), (VeriRange *)E($7)); }
     ;
 
 qc_cond_predicate
