@@ -232,6 +232,10 @@ public:
             return MeasureStack(here);
         return here >= _stack_bound ? 1 : 0;
     }
+    // The levels of the given size that the calling thread's whole stack holds above its
+    // bound: a recursion bounded by it stops at the same depth whatever the frames of the
+    // build (a level of at most that size), with the same message.
+    static unsigned StackLevels(uintptr_t bytes_per_level);
     // The nesting the walks take at most, whatever the stack.
     static constexpr unsigned kMaxWalkDepth = 10000;
     // A walk refused at the node: the error "stack overflow on recursion of '%s'; limit of %d
@@ -249,6 +253,10 @@ public:
     // more than veri_max_stack_depth active, or a repeating stack past the push budget).
     static unsigned PushFuncStack(VeriIdDef *subprogram);
     static void PopFuncStack();
+    // The subprograms whose calls RTL elaboration inlines, innermost last: a walk refused
+    // inside a recursion of them names the recursing subprogram.
+    static void PushElaboratedCall(const VeriIdDef *subprogram);
+    static void PopElaboratedCall();
     static unsigned IsInFuncStack(const VeriIdDef *subprogram);
     // 1 when |a| * |b| exceeds 2^63 - 1.
     static unsigned MultiplyOverflows(int64_t a, int64_t b);
