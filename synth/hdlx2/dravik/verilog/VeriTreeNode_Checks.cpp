@@ -57,6 +57,7 @@ unsigned VeriNode::MeasureStack(uintptr_t here)
     _stack_low = low;
     _stack_size = size;
     _stack_bound = low + reserve;
+    _item_margin = reserve / 16;
     return here >= _stack_bound ? 1 : 0;
 }
 
@@ -71,6 +72,28 @@ unsigned VeriNode::StackLevels(uintptr_t bytes_per_level)
     const uintptr_t above = given > reserve ? given - reserve : 0;
     const uintptr_t levels = bytes_per_level ? above / bytes_per_level : 0;
     return levels > 0xffffffffu ? 0xffffffffu : static_cast<unsigned>(levels);
+}
+
+namespace {
+
+unsigned IsGenerateConstruct(const VeriModuleItem *item)
+{
+    return item->IsGenerateConditional() || item->IsGenerateBlock() || item->IsGenerateFor() ||
+           item->IsGenerateConstruct() || item->GetClassId() == ID_VeriGenerateCase;
+}
+
+} // namespace
+
+const char *VeriNode::NestedKind(const VeriModuleItem *item)
+{
+    if (item->IsStatement()) return "statement";
+    return IsGenerateConstruct(item) ? "generate construct" : "module item";
+}
+
+unsigned VeriNode::IsNestingConstruct(const VeriTreeNode *node)
+{
+    const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(node);
+    return item && IsGenerateConstruct(item) ? 1 : 0;
 }
 
 namespace {
@@ -128,7 +151,7 @@ unsigned VeriNode::RefuseDeepWalk(const VeriTreeNode *at, const char *what)
     }
     if (!what) {
         const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(at);
-        what = !item ? "expression" : item->IsStatement() ? "statement" : "module item";
+        what = item ? NestedKind(item) : "expression";
     }
     at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", what, static_cast<int>(kMaxWalkDepth));
     return 0;
