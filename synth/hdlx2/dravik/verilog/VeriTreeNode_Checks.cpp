@@ -68,7 +68,7 @@ unsigned VeriNode::StackLevels(uintptr_t bytes_per_level)
     // above its first frame (the environment, some KB), which differs from run to run.
     constexpr uintptr_t kGrain = 64u << 10;
     const uintptr_t given = (_stack_size + kGrain - 1) / kGrain * kGrain;
-    const uintptr_t reserve = _stack_bound - _stack_low;
+    const uintptr_t reserve = _stack_bound == _stack_low ? 0 : given / 4 < kStackReserve ? given / 4 : kStackReserve;
     const uintptr_t above = given > reserve ? given - reserve : 0;
     const uintptr_t levels = bytes_per_level ? above / bytes_per_level : 0;
     return levels > 0xffffffffu ? 0xffffffffu : static_cast<unsigned>(levels);
