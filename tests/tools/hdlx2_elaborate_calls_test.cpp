@@ -316,16 +316,23 @@ TEST(Hdlx2ElaborateCalls, FunctionsWithoutAReturnValueReported)
 // Recursive functions and tasks under an 8 MB stack: 900 nested calls (veri_max_stack_depth)
 // elaborate, one more is refused with the limit named, as is a recursion that never ends (its
 // argument a signal); a smaller limit holds alike. A 1 MB stack runs short before 900 calls:
-// refused too, never a crash, and no function is then said to lack a result; a constant
-// function cut short so is named, with the calls the stack held.
+// refused too, never a crash, and no function is then said to lack a result. There the limit
+// is what the stack's size holds, the same in every build (96 inlined calls, 192 constant
+// function calls); a body whose level takes more stack than that is cut short where the
+// stack runs out, and the recursing function is named, with the calls the stack held.
 TEST(Hdlx2ElaborateCalls, RecursionDepthBounded)
 {
+    // An expression 700 deep, evaluated at each level of h before the call.
+    std::string heavy = "v";
+    for (int i = 0; i < 700; i++) heavy = "(v ^ " + heavy + ")";
     const std::string units =
         "module top(input logic [31:0] a, output logic [31:0] y);\n"
         "  function automatic [31:0] f(input integer n, input [31:0] v);\n"
         "    if (n == 0) f = v; else f = f(n - 1, v ^ n);\n  endfunction\n"
         "  function automatic [31:0] g(input [31:0] v);\n"
         "    if (v == 0) g = 0; else g = g(v - 1) + 1;\n  endfunction\n"
+        "  function automatic [31:0] h(input [31:0] v);\n"
+        "    if (v == 0) h = 0; else h = " + heavy + " + h(v - 1);\n  endfunction\n"
         "  task automatic t(input integer n, input [31:0] v, output [31:0] o);\n"
         "    if (n == 0) o = v; else t(n - 1, v + 1, o);\n  endtask\n  ";
     struct Case {
@@ -344,11 +351,16 @@ TEST(Hdlx2ElaborateCalls, RecursionDepthBounded)
         {"lower_limit_at", "assign y = f(9, a);", {"--set", "veri_max_stack_depth=10"}, nullptr},
         {"lower_limit_past", "assign y = f(10, a);", {"--set", "veri_max_stack_depth=10"},
          "stack overflow on recursion of 'f'; limit of 10 was exceeded (VERI-1244)"},
-        {"small_stack", "assign y = f(899, a);", {}, "stack overflow on recursion of '", 1024},
-        {"small_stack_without_end", "assign y = g(a);", {}, "stack overflow on recursion of '", 1024},
+        {"small_stack", "assign y = f(899, a);", {}, "ERROR: stack overflow on recursion of 'f'; limit of 96 was exceeded (VERI-1244)",
+         1024},
+        {"small_stack_without_end", "assign y = g(a);", {},
+         "ERROR: stack overflow on recursion of 'g'; limit of 96 was exceeded (VERI-1244)", 1024},
+        {"small_stack_task", "always_comb t(899, a, y);", {},
+         "ERROR: stack overflow on recursion of 't'; limit of 96 was exceeded (VERI-1244)", 1024},
+        {"small_stack_heavy_body", "assign y = h(a);", {}, "ERROR: stack overflow on recursion of 'h'; limit of ", 1024},
         // A constant function's recursion that runs out of stack is reported as the function's.
         {"small_stack_constant", "localparam [31:0] p = g(100000);\n  assign y = p;", {},
-         "ERROR: stack overflow on recursion of 'g'; limit of ", 1024},
+         "ERROR: stack overflow on recursion of 'g'; limit of 192 was exceeded (VERI-1244)", 1024},
     };
     ToolDir dir;
     for (const Case &c : cases) {

@@ -443,7 +443,8 @@ TEST(Hdlx2ElaborateGenerate, LimitsWidthsAndRefusals)
 
 // Generate constructs, selects and blocks nested thousands deep, on the 1 MB stack of a host's
 // worker thread: static and RTL elaboration refuse them with an error once the stack runs short
-// (they ran out of it); 200 deep they elaborate. A unit refused for an error is deleted on that
+// (they ran out of it), a nest of generate constructs as theirs in every walk and build (the
+// expression or item of the innermost level was named); 200 deep they elaborate. A unit refused for an error is deleted on that
 // stack too, its declarations after the scopes that hold their identifiers (a declaration read a
 // freed identifier).
 TEST(Hdlx2ElaborateGenerate, DeepNestingOnASmallStack)
@@ -467,19 +468,22 @@ TEST(Hdlx2ElaborateGenerate, DeepNestingOnASmallStack)
         std::string body;
         bool builds;
         const char *units = "";  // after the module top
+        bool generate_nest = false;  // refused as the generate constructs' nesting
     };
     const char *const leaf = "module leaf; endmodule\n";
     const Case cases[] = {
         {"loops", loops(200), true},
-        {"loops", loops(4000), false},
+        {"loops", loops(4000), false, "", true},
         {"named_blocks", "generate\n" + repeat("begin : b\n", 200) + "wire w;\n" + repeat("end\n", 200) + "endgenerate", true},
-        {"named_blocks", "generate\n" + repeat("begin : b\n", 4000) + "wire w;\n" + repeat("end\n", 4000) + "endgenerate", false},
-        {"conditionals", repeat("if (1) begin : b\n", 4000) + "wire w;\n" + repeat("end\n", 4000), false},
+        {"named_blocks", "generate\n" + repeat("begin : b\n", 4000) + "wire w;\n" + repeat("end\n", 4000) + "endgenerate", false,
+         "", true},
+        {"conditionals", repeat("if (1) begin : b\n", 4000) + "wire w;\n" + repeat("end\n", 4000), false, "", true},
         // With an instance inside, the hierarchy is built through them too.
         {"conditionals_around_an_instance", repeat("if (1) begin : b\n", 200) + "leaf u();\n" + repeat("end\n", 200), true, leaf},
-        {"conditionals_around_an_instance", repeat("if (1) begin : b\n", 3000) + "leaf u();\n" + repeat("end\n", 3000), false, leaf},
+        {"conditionals_around_an_instance", repeat("if (1) begin : b\n", 3000) + "leaf u();\n" + repeat("end\n", 3000), false, leaf,
+         true},
         {"cases_around_an_instance", repeat("case (1) 1: begin : b\n", 3000) + "leaf u();\n" + repeat("end endcase\n", 3000), false,
-         leaf},
+         leaf, true},
         {"selects", "reg [1:0] t;\nwire w = " + repeat("t[", 200) + "0" + repeat("]", 200) + ";", true},
         {"selects", "reg [1:0] t;\nwire w = " + repeat("t[", 4000) + "0" + repeat("]", 4000) + ";", false},
         {"refused_block_variables",
@@ -498,6 +502,14 @@ TEST(Hdlx2ElaborateGenerate, DeepNestingOnASmallStack)
             EXPECT_EQ(run.status, c.builds ? 0 : 1) << trace;
             EXPECT_EQ(text.find("ERROR") != std::string::npos, !c.builds) << trace;
             EXPECT_EQ(CountOf(text, "Sanitizer") + CountOf(text, "runtime error"), 0u) << trace;
+            if (c.generate_nest) {
+                const size_t named = CountOf(text, "stack overflow on recursion of 'generate construct'") +
+                                     CountOf(text, "generate constructs nested this deeply is not yet supported for synthesis");
+                EXPECT_GE(named, 1u) << trace;
+                EXPECT_EQ(CountOf(text, "stack overflow on recursion of '"),
+                          CountOf(text, "stack overflow on recursion of 'generate construct'"))
+                    << trace;
+            }
         }
     }
 }

@@ -272,8 +272,12 @@ TEST(StaticTree, Recursion)
         {"chain_too_deep", deep, {"--top", "m0"}, 1, "ERROR: stack overflow on recursion of 'u'; limit of 3200 was exceeded (VERI-1244)"},
         // The hierarchy phase gives up after 1,000 passes.
         {"passes_bounded", Countdown(1100), {"--top", "r"}, 1, "ERROR: loop count limit of 1000 exceeded; condition is never false (VERI-1066)"},
-        // A 1 MB stack holds fewer levels than the ceiling: the walk stops where it runs short.
-        {"chain_past_a_small_stack", deep, {"--top", "m0"}, 1, "ERROR: stack overflow on recursion of 'u'; limit of ", 1024},
+        // A small stack holds fewer levels than the ceiling: the walk stops at the depth its
+        // size holds, the same in every build.
+        {"chain_past_a_small_stack", deep, {"--top", "m0"}, 1,
+         "ERROR: stack overflow on recursion of 'u'; limit of 384 was exceeded (VERI-1244)", 1024},
+        {"chain_past_a_2_mb_stack", deep, {"--top", "m0"}, 1,
+         "ERROR: stack overflow on recursion of 'u'; limit of 896 was exceeded (VERI-1244)", 2048},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -251,8 +251,9 @@ unsigned GenerateExpander::Items(const Array *items, VeriConstEvalFrame *frame)
 unsigned GenerateExpander::Walk(const VeriModuleItem *item, VeriConstEvalFrame *frame)
 {
     if (!item) return 1;
-    if (!VeriNode::StackHasRoom()) {
-        item->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", "module item", static_cast<int>(_nesting));
+    if (!VeriNode::StackHasRoomForNode(item)) {
+        item->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", VeriNode::NestedKind(item),
+                    static_cast<int>(_nesting));
         return 0;
     }
     _nesting++;

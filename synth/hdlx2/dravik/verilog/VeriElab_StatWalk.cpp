@@ -407,9 +407,12 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
     }
     DesignStack::PushInstance(name, instance->GetLinefile());
     // The walk nests once per level: where the stack runs short of the ceiling's depth (a
-    // small stack), the chain is refused at the depth reached.
-    if (!RoomForALevel()) {
-        instantiation->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", name, (int)_instance_depth);
+    // small stack), the chain is refused at the depth its size holds at a set size a level,
+    // the same in every build, or where the stack runs out before that.
+    const unsigned levels = VeriNode::StackLevels(kLevelBytes);
+    if (_instance_depth >= levels || !RoomForALevel()) {
+        instantiation->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", name,
+                             (int)(_instance_depth >= levels ? levels : _instance_depth));
         _stopped = 1;
         DesignStack::PopInstance();
         return;

@@ -548,9 +548,10 @@ void VeriGenerateElaborator::CopyBlockItems(Array *items, unsigned copy, VeriSco
         return item->IsGenerateFor() || item->IsGenerateBlock() || item->IsGenerateConditional() || item->IsGenerateConstruct();
     };
     // Nested constructs recurse through here: the expansion stops once the stack runs short.
-    if (!VeriNode::StackHasRoom()) {
+    if (!VeriNode::StackHasRoomForGenerate()) {
         const VeriTreeNode *at = items && items->Size() && items->At(0) ? static_cast<VeriTreeNode *>(items->At(0)) : _generate_item;
-        if (!_stopped) at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", "module item", (int)s_copy_depth);
+        if (!_stopped)
+            at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", "generate construct", (int)s_copy_depth);
         _stopped = 1;
         return;
     }

@@ -382,7 +382,7 @@ void elab_generate::Elaborate(const VeriModuleItem *item)
 {
     if (!item || Stopped()) return;
     // Nested constructs recurse through here: refused once the stack runs short.
-    if (!VeriNode::StackHasRoom()) {
+    if (!VeriNode::StackHasRoomForGenerate()) {
         item->Error("%s is not yet supported for synthesis", "generate constructs nested this deeply");
         return;
     }

@@ -64,8 +64,8 @@ void Exprs(const Array *exprs, VeriScope *scope, unsigned context)
 void Item(VeriModuleItem *item, VeriScope *scope, unsigned context)
 {
     if (!item) return;
-    if (VeriNode::StackHasRoom()) item->Resolve(scope, context);
-    else depth_guard::Refuse(item, item->IsStatement() ? "statement" : "module item");
+    if (VeriNode::StackHasRoomForNode(item)) item->Resolve(scope, context);
+    else depth_guard::Refuse(item, VeriNode::NestedKind(item));
 }
 
 void Items(const Array *items, VeriScope *scope, unsigned context)

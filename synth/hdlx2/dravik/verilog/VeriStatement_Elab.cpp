@@ -1286,6 +1286,9 @@ void ElaborateJump(const VeriStatement *stmt, VeriDataFlow *flow)
 
 // Calls nested deeper than veri_max_stack_depth are refused (recursion without end).
 unsigned s_call_depth = 0;
+// An inlined call's level of the stack for the depth bound by the stack's size: twice what
+// the sanitizer build takes for a small body.
+constexpr uintptr_t kCallBytes = 8u << 10;
 // Static subprogram variables a call started that no write has reached yet, to their
 // subprogram.
 Map s_unwritten(POINTER_HASH, 4);
@@ -1690,8 +1693,12 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
         Refuse(from, "a call of an interface method defined in another module");
         return nullptr;
     }
-    const unsigned limit = RuntimeVariables::GetInt("veri_max_stack_depth");
-    // The thread's stack ends the nesting too: each inlined call takes many frames.
+    // The thread's stack ends the nesting too: each inlined call takes many frames. The
+    // depth is bounded by the stack's size first, so that the limit does not depend on the
+    // frames of the build.
+    unsigned limit = RuntimeVariables::GetInt("veri_max_stack_depth");
+    const unsigned levels = VeriNode::StackLevels(kCallBytes);
+    if (levels < limit) limit = levels;
     if (s_call_depth >= limit || !VeriNode::StackHasRoom()) {
         from->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", subprogram->Name(), (int)limit);
         return nullptr;
@@ -1736,6 +1743,7 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
         return nullptr;
     }
     s_call_depth++;
+    VeriNode::PushElaboratedCall(subprogram);
     if (decl->GetClassId() == ID_VeriFunctionDecl) StartUnknown(subprogram, call);
     StaticVariables statics;
     statics.subprogram = subprogram;
@@ -1762,6 +1770,7 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
         const VeriStatement *s = static_cast<const VeriStatement *>(stmts->At(i));
         if (s && !::Stopped(call)) s->ElaborateInDataFlow(call);
     }
+    VeriNode::PopElaboratedCall();
     s_call_depth--;
     if (elab_process::Stopped()) {
         delete call;

@@ -124,6 +124,9 @@ public:
     static unsigned _depth_limit;
     // Past this many levels an instance chain is refused: the walk would exhaust the stack.
     static constexpr unsigned kDepthCeiling = 3200;
+    // A level of the instance walk for the depth a small stack holds: twice what the
+    // sanitizer build takes for a plain unit.
+    static constexpr unsigned kLevelBytes = 2u << 10;
     // Passes of the hierarchy phase before it gives up.
     static constexpr unsigned kPassLimit = 1000;
 

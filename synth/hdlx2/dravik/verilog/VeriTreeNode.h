@@ -232,6 +232,31 @@ public:
             return MeasureStack(here);
         return here >= _stack_bound ? 1 : 0;
     }
+    // StackHasRoom for a level of a generate construct: it leaves room above the bound for
+    // the expressions and items of the level, so that a deep nest of generate constructs is
+    // refused as theirs, whatever the frames of the build, and not as the expression of the
+    // innermost level that found the stack short.
+    static unsigned StackHasRoomForGenerate()
+    {
+        if (!StackHasRoom()) return 0;
+        const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+        return here - _stack_bound >= _item_margin ? 1 : 0;
+    }
+    // The levels of the given size that the calling thread's whole stack holds above its
+    // bound: a recursion bounded by it stops at the same depth whatever the frames of the
+    // build (a level of at most that size), with the same message.
+    static unsigned StackLevels(uintptr_t bytes_per_level);
+    // StackHasRoomForGenerate for a generate construct, else StackHasRoom.
+    static unsigned StackHasRoomForNode(const VeriTreeNode *node)
+    {
+        if (!StackHasRoom()) return 0;
+        const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+        return here - _stack_bound >= _item_margin || !IsNestingConstruct(node) ? 1 : 0;
+    }
+    // A generate construct (a conditional, case, loop, block or region).
+    static unsigned IsNestingConstruct(const VeriTreeNode *node);
+    // What a refused walk of the item nests: "statement", "generate construct" or "module item".
+    static const char *NestedKind(const VeriModuleItem *item);
     // The nesting the walks take at most, whatever the stack.
     static constexpr unsigned kMaxWalkDepth = 10000;
     // A walk refused at the node: the error "stack overflow on recursion of '%s'; limit of %d
@@ -249,6 +274,10 @@ public:
     // more than veri_max_stack_depth active, or a repeating stack past the push budget).
     static unsigned PushFuncStack(VeriIdDef *subprogram);
     static void PopFuncStack();
+    // The subprograms whose calls RTL elaboration inlines, innermost last: a walk refused
+    // inside a recursion of them names the recursing subprogram.
+    static void PushElaboratedCall(const VeriIdDef *subprogram);
+    static void PopElaboratedCall();
     static unsigned IsInFuncStack(const VeriIdDef *subprogram);
     // 1 when |a| * |b| exceeds 2^63 - 1.
     static unsigned MultiplyOverflows(int64_t a, int64_t b);
@@ -341,6 +370,7 @@ private:
     static inline uintptr_t _stack_low = 0;
     static inline uintptr_t _stack_size = 0;
     static inline uintptr_t _stack_bound = 0;
+    static inline uintptr_t _item_margin = 0;  // kept above the bound by the levels of generate constructs
     static inline unsigned _deep_walk_reported = 0;
     static inline unsigned _deep_walk_refusals = 0;
     // Reads the calling thread's stack; answers StackHasRoom for the frame.
@@ -371,7 +401,10 @@ public:
 // (reported through VeriNode::RefuseDeepWalk), and the walk then leaves the node out.
 class VeriWalkLevel {
 public:
-    explicit VeriWalkLevel(const VeriTreeNode *at, const char *what = nullptr) : _entered(VeriNode::StackHasRoom())
+    // Told what recursed, the node is an expression; else a generate construct takes
+    // VeriNode::StackHasRoomForGenerate.
+    explicit VeriWalkLevel(const VeriTreeNode *at, const char *what = nullptr)
+        : _entered(what ? VeriNode::StackHasRoom() : VeriNode::StackHasRoomForNode(at))
     {
         if (!_entered) VeriNode::RefuseDeepWalk(at, what);
     }

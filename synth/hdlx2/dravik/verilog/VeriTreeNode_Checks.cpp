@@ -57,7 +57,43 @@ unsigned VeriNode::MeasureStack(uintptr_t here)
     _stack_low = low;
     _stack_size = size;
     _stack_bound = low + reserve;
+    _item_margin = reserve / 16;
     return here >= _stack_bound ? 1 : 0;
+}
+
+unsigned VeriNode::StackLevels(uintptr_t bytes_per_level)
+{
+    StackHasRoom();
+    // The size the thread was given: a main thread's stack is reported without what lies
+    // above its first frame (the environment, some KB), which differs from run to run.
+    constexpr uintptr_t kGrain = 64u << 10;
+    const uintptr_t given = (_stack_size + kGrain - 1) / kGrain * kGrain;
+    const uintptr_t reserve = _stack_bound == _stack_low ? 0 : given / 4 < kStackReserve ? given / 4 : kStackReserve;
+    const uintptr_t above = given > reserve ? given - reserve : 0;
+    const uintptr_t levels = bytes_per_level ? above / bytes_per_level : 0;
+    return levels > 0xffffffffu ? 0xffffffffu : static_cast<unsigned>(levels);
+}
+
+namespace {
+
+unsigned IsGenerateConstruct(const VeriModuleItem *item)
+{
+    return item->IsGenerateConditional() || item->IsGenerateBlock() || item->IsGenerateFor() ||
+           item->IsGenerateConstruct() || item->GetClassId() == ID_VeriGenerateCase;
+}
+
+} // namespace
+
+const char *VeriNode::NestedKind(const VeriModuleItem *item)
+{
+    if (item->IsStatement()) return "statement";
+    return IsGenerateConstruct(item) ? "generate construct" : "module item";
+}
+
+unsigned VeriNode::IsNestingConstruct(const VeriTreeNode *node)
+{
+    const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(node);
+    return item && IsGenerateConstruct(item) ? 1 : 0;
 }
 
 namespace {
@@ -70,17 +106,32 @@ uint32_t func_push_count = 0;
 uint32_t func_report_threshold = 0;
 
 constexpr uint32_t kInitialReportThreshold = 100000;
+// A constant function call's level of the stack (the evaluation of its body) for the depth
+// bound by the stack's size: twice what the sanitizer build takes for a small body.
+constexpr uintptr_t kConstantCallBytes = 4u << 10;
 
-// The innermost subprogram being elaborated when it is active more than once (a recursion);
+// The subprograms whose calls RTL elaboration inlines, innermost last; null when empty.
+Array *elaborated_calls = nullptr;
+
+// The innermost subprogram of the stack when it is active more than once (a recursion);
 // null otherwise.
-const VeriIdDef *RecursingSubprogram()
+const VeriIdDef *Recursing(const Array *stack)
 {
-    const unsigned size = _func_stack ? _func_stack->Size() : 0;
-    const VeriIdDef *innermost = size ? static_cast<const VeriIdDef *>(_func_stack->At(size - 1)) : nullptr;
+    const unsigned size = stack ? stack->Size() : 0;
+    const VeriIdDef *innermost = size ? static_cast<const VeriIdDef *>(stack->At(size - 1)) : nullptr;
     if (!innermost || !innermost->Name()) return nullptr;
     for (unsigned i = 0; i + 1 < size; i++)
-        if (_func_stack->At(i) == innermost) return innermost;
+        if (stack->At(i) == innermost) return innermost;
     return nullptr;
+}
+
+// The innermost subprogram being evaluated or elaborated that recurses, with the calls
+// its stack holds; null when none recurses.
+const VeriIdDef *RecursingSubprogram(unsigned *calls)
+{
+    const Array *stack = Recursing(_func_stack) ? _func_stack : elaborated_calls;
+    *calls = stack ? stack->Size() : 0;
+    return Recursing(stack);
 }
 
 } // namespace
@@ -92,14 +143,15 @@ unsigned VeriNode::RefuseDeepWalk(const VeriTreeNode *at, const char *what)
     _deep_walk_reported = 1;
     // A recursion of a subprogram that ran out of stack before its depth limit is that
     // subprogram's: it is named, with the calls the stack held.
-    if (const VeriIdDef *recursing = RecursingSubprogram()) {
+    unsigned calls = 0;
+    if (const VeriIdDef *recursing = RecursingSubprogram(&calls)) {
         recursing->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", recursing->Name(),
-                         static_cast<int>(_func_stack->Size()));
+                         static_cast<int>(calls));
         return 0;
     }
     if (!what) {
         const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(at);
-        what = !item ? "expression" : item->IsStatement() ? "statement" : "module item";
+        what = item ? NestedKind(item) : "expression";
     }
     at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", what, static_cast<int>(kMaxWalkDepth));
     return 0;
@@ -113,7 +165,11 @@ unsigned VeriNode::PushFuncStack(VeriIdDef *subprogram)
         _func_stack = new Array(8);
         func_report_threshold = kInitialReportThreshold;
     }
-    const unsigned limit = RuntimeVariables::GetInt("veri_max_stack_depth");
+    // No deeper than the stack holds calls of a set size, so that the limit does not
+    // depend on the frames of the build.
+    unsigned limit = RuntimeVariables::GetInt("veri_max_stack_depth");
+    const unsigned levels = StackLevels(kConstantCallBytes);
+    if (levels < limit) limit = levels;
     const char *name = subprogram ? subprogram->Name() : nullptr;
     if (_func_stack->Size() > limit) {
         if (subprogram) subprogram->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", name,
@@ -153,6 +209,22 @@ void VeriNode::PopFuncStack()
     delete _func_stack;
     _func_stack = nullptr;
     func_push_count = 0;
+}
+
+void VeriNode::PushElaboratedCall(const VeriIdDef *subprogram)
+{
+    if (!elaborated_calls) elaborated_calls = new Array(8);
+    elaborated_calls->InsertLast(subprogram);
+}
+
+void VeriNode::PopElaboratedCall()
+{
+    DRAVIK_ASSERT(elaborated_calls && elaborated_calls->Size());
+    if (!elaborated_calls || !elaborated_calls->Size()) return;
+    elaborated_calls->RemoveLast();
+    if (elaborated_calls->Size()) return;
+    delete elaborated_calls;
+    elaborated_calls = nullptr;
 }
 
 unsigned VeriNode::IsInFuncStack(const VeriIdDef *subprogram)
