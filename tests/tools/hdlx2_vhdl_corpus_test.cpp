@@ -1745,6 +1745,18 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
         {"a null waveform for an unresolved signal", Driven("  process begin s <= null; wait; end process;\n"),
          Driven("  process begin d <= null; s <= '0'; wait; end process;\n"),
          "cannot assign a null waveform to a non-guarded signal (VHDL-1461)"},
+        // Each waveform element after the first has its time: the message names the token
+        // after the element that lacks it.
+        {"waveform elements after the first without a time",
+         Architecture("  w <= '1' when c else '0', '1';\n  with c select w <= '1', '0' when true, '1' when others;\n"
+                      "  process begin\n    w <= '1', '0';\n    w <= transport '1', '0' after 1 ns, '1';\n    wait;\n"
+                      "  end process;\n", "  signal w : bit;\n  signal c : boolean;\n"),
+         Architecture("  w <= '1' when c else '0', '1' after 1 ns;\n  with c select w <= '1', '0' after 2 ns when true, '1' when others;\n"
+                      "  process begin\n    w <= '1' after 1 ns, '0' after 2 ns;\n"
+                      "    w <= transport '1', '0' after 1 ns, '1' after 2 ns;\n    wait;\n  end process;\n",
+                      "  signal w : bit;\n  signal c : boolean;\n"),
+         "vhd(6): ERROR: syntax error near ';' (VHDL-1261)\nvhd(7): ERROR: syntax error near 'when' (VHDL-1261)\n"
+         "vhd(9): ERROR: syntax error near ';' (VHDL-1261)\nvhd(10): ERROR: syntax error near ';' (VHDL-1261)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }

@@ -407,6 +407,18 @@ void CheckNullWaveform(const VhdlExpression *target, const Array *waveform)
     }
 }
 
+// Every waveform element after the first is given its time by an after clause: without one it
+// would fall at the same time as the element before it. The message names the token that ends
+// the element, where a time was due.
+void CheckWaveformDelays(const Array *waveform, const char *end)
+{
+    for (unsigned i = 1; waveform && i < waveform->Size(); i++) {
+        const VhdlExpression *element = (const VhdlExpression *)waveform->At(i);
+        if (element && element->GetClassId() != 0xc0000083u && element->GetClassId() != 0xc000009au)
+            element->Error("syntax error near '%s'", i + 1 < waveform->Size() ? "," : end);
+    }
+}
+
 } // namespace
 
 VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression *target, VhdlOptions *options,
@@ -421,6 +433,7 @@ VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression 
         if (const VhdlConditionalWaveform *choice = (const VhdlConditionalWaveform *)_conditional_waveforms->At(i)) {
             VhdlName::CheckValuesOfTarget(_target, choice->GetWaveform());
             CheckNullWaveform(_target, choice->GetWaveform());
+            CheckWaveformDelays(choice->GetWaveform(), choice->GetCondition() ? "when" : ";");
         }
     CheckConditionsOf(_conditional_waveforms, errors);
     CheckGuardedTarget(_target, _options);
@@ -462,6 +475,7 @@ VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr,
         if (const VhdlSelectedWaveform *choice = (const VhdlSelectedWaveform *)_selected_waveforms->At(i)) {
             VhdlName::CheckValuesOfTarget(_target, choice->GetWaveform());
             CheckNullWaveform(_target, choice->GetWaveform());
+            CheckWaveformDelays(choice->GetWaveform(), "when");
         }
     CheckChoiceLiterals(_expr, ChoicesOf(_selected_waveforms, 1));
     CheckGuardedTarget(_target, _options);
@@ -584,6 +598,7 @@ VhdlSignalAssignmentStatement::VhdlSignalAssignmentStatement(VhdlExpression *tar
     VhdlName::CheckNamesDeclared(_waveform, 1, 1);
     VhdlName::CheckValuesOfTarget(_target, _waveform);
     CheckNullWaveform(_target, _waveform);
+    CheckWaveformDelays(_waveform, ";");
 }
 
 VhdlSignalAssignmentStatement::~VhdlSignalAssignmentStatement()
