@@ -1745,6 +1745,28 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
         {"a null waveform for an unresolved signal", Driven("  process begin s <= null; wait; end process;\n"),
          Driven("  process begin d <= null; s <= '0'; wait; end process;\n"),
          "cannot assign a null waveform to a non-guarded signal (VHDL-1461)"},
+        // others in a record aggregate stands for some element; an attribute's value is of its type.
+        {"a record aggregate whose others stands for no element, and an attribute value of another type",
+         "package p is\n  type r is record a, b : integer; end record;\n  constant c : r := (a => 1, b => 2, others => 3);\n"
+         "  signal s : bit;\n  attribute w : integer;\n  attribute w of s : signal is '1';\nend;\n",
+         "package p is\n  type r is record a, b : integer; end record;\n  constant c : r := (a => 1, others => 3);\n"
+         "  signal s : bit;\n  attribute w : integer;\n  attribute w of s : signal is 1;\nend;\n",
+         "vhd(3): ERROR: choice 'others' in a record aggregate should represent at least one element (VHDL-1328)\n"
+         "vhd(6): ERROR: type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        // An array aggregate is positional or named throughout; others may close either.
+        {"array aggregates of positional and named elements",
+         Architecture("  s <= ('1', 1 => '0', others => '0');\n",
+                      "  type arr is array (0 to 3) of integer;\n  type mat is array (0 to 1) of bit_vector(0 to 1);\n"
+                      "  constant c : arr := (1, 1 => 2, others => 0);\n  constant d : mat := (('0', 1 => '1'), others => \"00\");\n"
+                      "  signal s : bit_vector(0 to 3);\n"),
+         Architecture("  s <= ('1', '0', others => '0');\n",
+                      "  type arr is array (0 to 3) of integer;\n  type mat is array (0 to 1) of bit_vector(0 to 1);\n"
+                      "  type rec is record a, b : integer; end record;\n"
+                      "  constant c : arr := (0 => 1, 1 => 2, others => 0);\n  constant d : mat := (('0', '1'), others => \"00\");\n"
+                      "  constant r : rec := (1, b => 2);\n  signal s : bit_vector(0 to 3);\n"),
+         "vhd(5): ERROR: array aggregate elements cannot be of mixed named and positional associations (VHDL-1633)\n"
+         "vhd(6): ERROR: array aggregate elements cannot be of mixed named and positional associations (VHDL-1633)\n"
+         "vhd(9): ERROR: array aggregate elements cannot be of mixed named and positional associations (VHDL-1633)"},
         // Each waveform element after the first has its time: the message names the token
         // after the element that lacks it.
         {"waveform elements after the first without a time",

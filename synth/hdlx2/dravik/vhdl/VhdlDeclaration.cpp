@@ -1014,18 +1014,8 @@ VhdlObjectDecl::VhdlObjectDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlE
     VhdlName::CheckNamesDeclared(_init);
     VhdlName::CheckLiteralOfType(_init, TypeOf(_subtype), _subtype);
     // An aggregate choosing others has no bounds to give an object of an unconstrained array type.
-    if (!_init || _init->GetClassId() != 0xc0000098u || !NamesUnconstrainedArrayType(_subtype)) return;
-    const Array *elements = static_cast<const VhdlAggregate *>(_init)->GetElementAssocList();
-    for (unsigned i = 0; elements && i < elements->Size(); i++) {
-        const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
-        if (!element || element->GetClassId() != 0xc000009bu) continue;
-        const Array *choices = static_cast<const VhdlElementAssoc *>(element)->GetChoices();
-        for (unsigned j = 0; choices && j < choices->Size(); j++)
-            if (choices->At(j) && ((const VhdlTreeNode *)choices->At(j))->GetClassId() == 0xc00000a4u) {
-                _init->Error("illegal aggregate choice 'others' for an unconstrained target");
-                return;
-            }
-    }
+    if (NamesUnconstrainedArrayType(_subtype) && VhdlName::ChoosesOthers(_init))
+        _init->Error("illegal aggregate choice 'others' for an unconstrained target");
 }
 
 VhdlObjectDecl::~VhdlObjectDecl()
@@ -1236,6 +1226,11 @@ VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entit
     if (!attribute || !attribute->IsAttribute() || !_entity_spec) return;
     _attribute = attribute;
     _attribute->AddAttributeUser(this);
+    // The value is of the attribute's type (a string's characters are left to the directives
+    // that read them).
+    const VhdlIdDef *kind = VhdlName::KnownType(_attribute->Type());
+    if (kind && !(kind->IsArrayType() && _value && _value->GetClassId() == 0xc000009cu))
+        VhdlName::CheckLiteralOfType(_value, _attribute->Type(), nullptr);
     // Each designator names the declarations of its class in the present region; one that
     // names several (overloads) is left to resolution of its signature.
     const Array *designators = _entity_spec->GetEntityDesignators();

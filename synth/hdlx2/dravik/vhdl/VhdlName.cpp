@@ -1272,6 +1272,7 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
             return;
         Set covered(POINTER_HASH, 8);
         unsigned others = 0, positional = 0, known = 1;
+        const VhdlTreeNode *others_choice = nullptr;
         for (unsigned i = 0; i < elements->Size(); i++) {
             const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
             if (!element) {
@@ -1294,6 +1295,7 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
                 const VhdlTreeNode *choice = (const VhdlTreeNode *)choices->At(j);
                 if (choice && choice->GetClassId() == 0xc00000a4u) {
                     others = 1;
+                    others_choice = choice;
                     continue;
                 }
                 const char *name = (choice && choice->GetClassId() == 0xc0000080u) ? static_cast<const VhdlName *>(choice)->Name() : nullptr;
@@ -1310,8 +1312,11 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
         }
         if (known && !others && covered.Size() < kind->NumOfElements())
             value->Error("some record elements are missing in this aggregate of '%s'", type->Name());
+        if (known && others_choice && covered.Size() >= kind->NumOfElements())
+            others_choice->Error("choice 'others' in a record aggregate should represent at least one element");
         return;
     }
+    if (tag == 0xc0000098u && kind->IsArrayType()) CheckMixedAssociations(value);
     if (!kind->IsArrayType() || kind->NumOfDimensions() != 1) return;
     if (tag == 0xc0000098u) {
         CheckAggregateElements(value, kind);

@@ -1210,6 +1210,11 @@ VhdlReturnStatement::VhdlReturnStatement(VhdlExpression *expr, VhdlIdDef *subpro
     VhdlName::CheckNamesDeclared(_expr, 1, 1);
     VhdlName::CheckNamesDeclared(_condition);
     if (_subprogram && _subprogram->IsFunction()) VhdlName::CheckLiteralOfType(_expr, _subprogram->Type(), nullptr);
+    // Nor does an unconstrained result type give others its index range.
+    const VhdlIdDef *result = (_subprogram && _subprogram->IsFunction()) ? _subprogram->Type() : nullptr;
+    if (result && result->IsType() && !result->IsSubtype() && !result->IsAlias() && !result->IsPackageInstElement() &&
+        result->IsUnconstrainedArrayType() && VhdlName::ChoosesOthers(_expr))
+        _expr->Error("illegal aggregate choice 'others' for an unconstrained target");
 }
 
 VhdlReturnStatement::~VhdlReturnStatement()

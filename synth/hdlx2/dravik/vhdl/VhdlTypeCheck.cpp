@@ -959,6 +959,41 @@ void VhdlName::CheckExpressionTypes(const VhdlTreeNode *node, const VhdlIdDef *e
     root.CheckAgainst(node, types, expected);
 }
 
+unsigned VhdlName::ChoosesOthers(const VhdlExpression *aggregate)
+{
+    const Array *elements = (aggregate && aggregate->GetClassId() == 0xc0000098u)
+                                ? static_cast<const VhdlAggregate *>(aggregate)->GetElementAssocList() : nullptr;
+    for (unsigned i = 0; elements && i < elements->Size(); i++) {
+        const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
+        const Array *choices = (element && element->GetClassId() == 0xc000009bu)
+                                   ? static_cast<const VhdlElementAssoc *>(element)->GetChoices() : nullptr;
+        for (unsigned j = 0; choices && j < choices->Size(); j++)
+            if (choices->At(j) && ((const VhdlTreeNode *)choices->At(j))->GetClassId() == 0xc00000a4u) return 1;
+    }
+    return 0;
+}
+
+void VhdlName::CheckMixedAssociations(const VhdlExpression *aggregate)
+{
+    const Array *elements = (aggregate && aggregate->GetClassId() == 0xc0000098u)
+                                ? static_cast<const VhdlAggregate *>(aggregate)->GetElementAssocList() : nullptr;
+    unsigned named = 0, positional = 0;
+    for (unsigned i = 0; elements && i < elements->Size(); i++) {
+        const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
+        if (!element) continue;
+        if (element->GetClassId() != 0xc000009bu) {
+            positional = 1;
+            continue;
+        }
+        const Array *choices = static_cast<const VhdlElementAssoc *>(element)->GetChoices();
+        unsigned others = 0;
+        for (unsigned j = 0; choices && j < choices->Size(); j++)
+            others |= choices->At(j) && ((const VhdlTreeNode *)choices->At(j))->GetClassId() == 0xc00000a4u;
+        named |= !others;
+    }
+    if (named && positional) aggregate->Error("array aggregate elements cannot be of mixed named and positional associations");
+}
+
 void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const VhdlIdDef *array_type)
 {
     if (!aggregate || !_present_scope || !SeesEveryName(_present_scope)) return;
@@ -993,6 +1028,7 @@ void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const Vhd
                 // A nested aggregate is an element of an array element type (a slice of the
                 // array itself is left alone).
                 if (element_base->IsArrayType() && (others || !IsVhdl2008())) {
+                    CheckMixedAssociations((const VhdlExpression *)value);
                     pending.InsertLast(value);
                     pending.InsertLast(element_type);
                 }
