@@ -1745,6 +1745,21 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
         {"a null waveform for an unresolved signal", Driven("  process begin s <= null; wait; end process;\n"),
          Driven("  process begin d <= null; s <= '0'; wait; end process;\n"),
          "cannot assign a null waveform to a non-guarded signal (VHDL-1461)"},
+        // Index types are discrete, the indices all constrained or all not; a file object is of
+        // a file type; a secondary unit counts in a unit declared.
+        {"array, file and physical type declarations of what they cannot hold",
+         "package p is\n  type a1 is array (real range 0.0 to 1.0) of bit;\n  type a2 is array (0.0 to 1.0) of bit;\n"
+         "  type a3 is array (natural range <>, 0 to 1) of bit;\n  type a4 is array (0 to 1, natural range <>) of bit;\n"
+         "  file f : integer;\n  type t is range 0 to 1000 units u; v = 10 w; end units;\nend;\n",
+         "package p is\n  type a1 is array (integer range 0 to 1) of bit;\n  type a2 is array (0 to 1) of bit;\n"
+         "  type a3 is array (natural range <>, natural range <>) of bit;\n  type a4 is array (0 to 1, 0 to 3) of bit;\n"
+         "  type ft is file of integer;\n  file f : ft;\n  type t is range 0 to 1000 units u; v = 10 u; w = 10 v; end units;\nend;\n",
+         "vhd(2): ERROR: 'real' in index constraint is not a discrete type (VHDL-1127)\n"
+         "vhd(3): ERROR: 'universal_real' in index constraint is not a discrete type (VHDL-1127)\n"
+         "vhd(4): ERROR: illegal constrained element in unconstrained array declaration (VHDL-1096)\n"
+         "vhd(5): ERROR: illegal unconstrained element in constrained array declaration (VHDL-1112)\n"
+         "vhd(6): ERROR: 'file' declaration must have a subtype indication that is a file type (VHDL-1760)\n"
+         "vhd(7): ERROR: 'w' is not declared (VHDL-1241)"},
         // others in a record aggregate stands for some element; an attribute's value is of its type.
         {"a record aggregate whose others stands for no element, and an attribute value of another type",
          "package p is\n  type r is record a, b : integer; end record;\n  constant c : r := (a => 1, b => 2, others => 3);\n"

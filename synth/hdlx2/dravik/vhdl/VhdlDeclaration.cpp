@@ -627,12 +627,20 @@ void VhdlArrayTypeDef::CollectChildren(VhdlChildren &children) const
 
 void VhdlArrayTypeDef::DeclareTypeFor(VhdlIdDef *type)
 {
-    // An index subtype definition (type_mark range <>) leaves the array unconstrained.
-    unsigned unconstrained = 0;
+    // An index subtype definition (type_mark range <>) leaves the array unconstrained; the
+    // indices are all such definitions or all constrained.
+    unsigned unconstrained = 0, constrained = 0;
     for (unsigned i = 0; _index_constraint && i < _index_constraint->Size(); i++) {
-        const VhdlExplicitSubtypeIndication *index = dynamic_cast<const VhdlExplicitSubtypeIndication *>(
-            (const VhdlTreeNode *)_index_constraint->At(i));
-        if (index && index->GetRangeConstraint() && index->GetRangeConstraint()->IsBox()) unconstrained = 1;
+        const VhdlTreeNode *node = (const VhdlTreeNode *)_index_constraint->At(i);
+        if (!node) continue;
+        const VhdlExplicitSubtypeIndication *index = dynamic_cast<const VhdlExplicitSubtypeIndication *>(node);
+        if (index && index->GetRangeConstraint() && index->GetRangeConstraint()->IsBox()) {
+            if (constrained) node->Error("illegal unconstrained element in constrained array declaration");
+            unconstrained = 1;
+        } else {
+            if (unconstrained) node->Error("illegal constrained element in unconstrained array declaration");
+            constrained = 1;
+        }
     }
     // The index subtypes in dimension order, by name (an anonymous range has none).
     Map *indices = new Map(STRING_HASH, _index_constraint && _index_constraint->Size() ? _index_constraint->Size() : 1);
@@ -640,6 +648,17 @@ void VhdlArrayTypeDef::DeclareTypeFor(VhdlIdDef *type)
         VhdlIdDef *index = VhdlDeclaration::TypeOf(
             dynamic_cast<const VhdlSubtypeIndication *>((const VhdlTreeNode *)_index_constraint->At(i)));
         indices->Insert(index && index->Name() ? index->Name() : "", index, 0, 1);
+        // An array is indexed by a discrete type.
+        const VhdlTreeNode *node = (const VhdlTreeNode *)_index_constraint->At(i);
+        const VhdlIdDef *kind = VhdlName::KnownType(
+            index ? index : (node && node->GetClassId() == 0xc0000063u)
+                                ? VhdlName::DiscreteRangeType(static_cast<const VhdlDiscreteRange *>(node)) : nullptr);
+        const VhdlRange *bounds = (!kind && node && node->GetClassId() == 0xc0000063u) ? static_cast<const VhdlRange *>(node) : nullptr;
+        if (kind && kind->Name() && !kind->IsDiscreteType())
+            node->Error("'%s' in index constraint is not a discrete type", kind->Name());
+        else if (bounds && bounds->GetLeftExpression() && bounds->GetRightExpression() &&
+                 bounds->GetLeftExpression()->GetClassId() == 0xc0000078u && bounds->GetRightExpression()->GetClassId() == 0xc0000078u)
+            node->Error("'%s' in index constraint is not a discrete type", "universal_real");
     }
     VhdlIdDef *element = VhdlDeclaration::TypeOf(_element_subtype);
     // An element is a value that can be copied: no file, nor a protected object.
@@ -1102,6 +1121,10 @@ VhdlFileDecl::VhdlFileDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlFileO
     : VhdlObjectDecl(ids, subtype, nullptr), _open_info(open_info)
 {
     VhdlIdDef *type = RecordSubtypeOnIds();
+    // A file object is of a file type.
+    const VhdlIdDef *kind = VhdlName::KnownType(type);
+    if (type && type->IsGenericType()) Error("file cannot be of a formal generic type");
+    else if (kind && !kind->IsFileType()) Error("'file' declaration must have a subtype indication that is a file type");
     // A mode before the logical name is the file syntax of VHDL-87 only.
     if (_open_info && _open_info->GetMode() && !IsVhdl87())
         _open_info->Error("syntax error near '%s'", KeywordName(_open_info->GetMode()));
@@ -1556,7 +1579,11 @@ void VhdlElementDecl::CollectChildren(VhdlChildren &children) const
     children.Add(_subtype);
 }
 
-VhdlPhysicalUnitDecl::VhdlPhysicalUnitDecl(VhdlIdDef *id, VhdlPhysicalLiteral *value) : _id(id), _value(value) {}
+VhdlPhysicalUnitDecl::VhdlPhysicalUnitDecl(VhdlIdDef *id, VhdlPhysicalLiteral *value) : _id(id), _value(value)
+{
+    // A secondary unit is a multiple of a unit declared before it.
+    VhdlName::CheckNamesDeclared(_value);
+}
 
 VhdlPhysicalUnitDecl::~VhdlPhysicalUnitDecl()
 {
