@@ -1068,7 +1068,7 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         // Attributes of arrays taken of scalar objects, and prefixes of attributes not declared.
         {"the high bound of a bit signal", Case("    when '0' => s <= s'high;\n    when others => null;\n"),
          Case("    when '0' => s <= bit'high;\n    when others => null;\n"),
-         "prefix of attribute high should denote an array type (VHDL-1427)"},
+         "prefix of attribute high is not a type mark (VHDL-1519)"},
         {"the length of an integer signal before VHDL-2008",
          Architecture("  assert n'length = 1;\n", "  signal n : integer range 0 to 7;\n"),
          Architecture("  assert n < 7 and v'length = 8 and v'high = 7 and v'ascending;\n",
@@ -1768,6 +1768,17 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
          "  signal s : bit;\n  attribute w : integer;\n  attribute w of s : signal is 1;\nend;\n",
          "vhd(3): ERROR: choice 'others' in a record aggregate should represent at least one element (VHDL-1328)\n"
          "vhd(6): ERROR: type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        // A scalar object has no bounds of its own: they are its type mark's; a record has none.
+        {"bounds taken of scalar and record objects",
+         Architecture("  process\n    variable n : integer;\n  begin\n    n := k'left;\n    n := n'high;\n"
+                      "    assert r'low = 0;\n    wait;\n  end process;\n",
+                      "  constant k : integer := 1;\n  type rec is record a : integer; end record;\n  signal r : rec;\n"),
+         Architecture("  process\n    variable n : integer;\n  begin\n    n := integer'left;\n    n := integer'high;\n"
+                      "    assert r.a = k;\n    wait;\n  end process;\n",
+                      "  constant k : integer := 1;\n  type rec is record a : integer; end record;\n  signal r : rec;\n"),
+         "vhd(10): ERROR: prefix of attribute left is not a type mark (VHDL-1519)\n"
+         "vhd(11): ERROR: prefix of attribute high is not a type mark (VHDL-1519)\n"
+         "vhd(12): ERROR: prefix of attribute low should denote an array type (VHDL-1427)"},
         // An array aggregate is positional or named throughout; others may close either.
         {"array aggregates of positional and named elements",
          Architecture("  s <= ('1', 1 => '0', others => '0');\n",

@@ -923,12 +923,17 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                     argument->Error("type error near '%s'; expected type '%s'", argument->Name(), "integer");
             }
             // The attributes of arrays, taken of an object, want an array object: a record
-            // object has none of them, nor before VHDL-2019 a scalar object.
+            // object has none of them, nor before VHDL-2019 a scalar object, whose bounds are
+            // taken of its type mark.
             if (object && IsArrayObjectAttributeName(name) && !object->IsAlias() &&
                 !object->IsPackageInstElement() && (object->IsSignal() || object->IsVariable() || object->IsConstant()) &&
                 !object->IsEnumerationLiteral() && !scope->Find(name)) {
                 const VhdlIdDef *kind = VhdlName::KnownType(object->Type());
-                if (kind && ((kind->IsScalarType() && !IsVhdl2019()) || kind->IsRecordType()))
+                const unsigned bound = Strings::equal_nocase(name, "left") || Strings::equal_nocase(name, "right") ||
+                                       Strings::equal_nocase(name, "high") || Strings::equal_nocase(name, "low");
+                if (kind && kind->IsScalarType() && !IsVhdl2019() && bound && !argument)
+                    designator->Error("prefix of attribute %s is not a type mark", name);
+                else if (kind && ((kind->IsScalarType() && !IsVhdl2019()) || kind->IsRecordType()))
                     designator->Error("prefix of attribute %s should denote an array type", name);
             }
             // The attributes of scalar types: of a type mark of the kind each takes, with the
