@@ -1846,6 +1846,9 @@ TEST_F(VhdlCorpusTest, ChoicesConditionsAndConcurrentNullWaveformsAreWarnedOf)
         {"a signal in the condition of an elsif alternative",
          Generate("  g1 : if k generate\n  elsif s and g > 1 generate\n  end generate;\n"), k1622, "2008"},
         {"constants and generics as the condition", Generate("  g1 : if k and g > 1 generate end generate;\n"), ""},
+        {"a signal in the range of a for-generate", Architecture("  g1 : for i in 0 to n generate end generate;\n", "  signal n : integer;\n"),
+         "WARNING: range of for-generate statement must be static (VHDL-1623)"},
+        {"a generic in the range of a for-generate", Generate("  g1 : for i in 0 to g - 1 generate end generate;\n"), ""},
         {"a null waveform of a guarded assignment", Guarded("null"), k1472},
         {"a value of a guarded assignment", Guarded("'1'"), ""},
     };
