@@ -1793,6 +1793,17 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
          "vhd(5): ERROR: array aggregate elements cannot be of mixed named and positional associations (VHDL-1633)\n"
          "vhd(6): ERROR: array aggregate elements cannot be of mixed named and positional associations (VHDL-1633)\n"
          "vhd(9): ERROR: array aggregate elements cannot be of mixed named and positional associations (VHDL-1633)"},
+        // The elements of an aggregate target are locally static names.
+        {"aggregate targets indexed by a signal or a variable",
+         Architecture("  (s, v(n)) <= v(1 downto 0);\n  process\n    variable x : bit_vector(3 downto 0);\n    variable k : integer;\n"
+                      "  begin\n    (x(k), x(1)) := x(1 downto 0);\n    wait;\n  end process;\n",
+                      "  signal s : bit;\n  signal v : bit_vector(7 downto 0);\n  signal n : integer;\n"),
+         Architecture("  (s, v(1)) <= v(1 downto 0);\n  process\n    variable x : bit_vector(3 downto 0);\n    variable k : integer;\n"
+                      "  begin\n    (x(3 downto 2), x(1)) := x(2 downto 0);\n    wait;\n"
+                      "  end process;\n",
+                      "  signal s : bit;\n  signal v : bit_vector(7 downto 0);\n  signal n : integer;\n"),
+         "vhd(7): ERROR: aggregate targets in an assignment must all be locally static names (VHDL-1442)\n"
+         "vhd(12): ERROR: aggregate targets in an assignment must all be locally static names (VHDL-1442)", "08", "2008"},
         // Each waveform element after the first has its time: the message names the token
         // after the element that lacks it.
         {"waveform elements after the first without a time",

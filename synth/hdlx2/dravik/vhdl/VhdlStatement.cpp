@@ -407,6 +407,41 @@ void CheckNullWaveform(const VhdlExpression *target, const Array *waveform)
     }
 }
 
+// The elements of an aggregate target are names the analysis can tell apart: none indexes or
+// slices by the value of a signal or a variable (nested aggregates likewise).
+void CheckAggregateTarget(const VhdlExpression *target)
+{
+    Array pending(2);
+    pending.InsertLast(target);
+    while (pending.Size()) {
+        const VhdlTreeNode *aggregate = (const VhdlTreeNode *)pending.RemoveLast();
+        const Array *elements = (aggregate && aggregate->GetClassId() == 0xc0000098u)
+                                    ? static_cast<const VhdlAggregate *>(aggregate)->GetElementAssocList() : nullptr;
+        for (unsigned i = 0; elements && i < elements->Size(); i++) {
+            const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
+            if (element && element->GetClassId() == 0xc000009bu) element = static_cast<const VhdlElementAssoc *>(element)->GetExpression();
+            if (element && element->GetClassId() == 0xc0000098u) {
+                pending.InsertLast(element);
+                continue;
+            }
+            const VhdlName *name = element ? element->AsName() : nullptr;
+            unsigned dynamic = 0;
+            for (unsigned depth = 0; name && !dynamic && depth < 10000; depth++) {
+                const unsigned tag = name->GetClassId();
+                if (tag == 0xc0000009u) {
+                    const Array *indices = static_cast<const VhdlIndexedName *>(name)->GetAssocList();
+                    for (unsigned j = 0; indices && j < indices->Size() && !dynamic; j++)
+                        dynamic = VhdlName::NamesNonStaticObject((const VhdlTreeNode *)indices->At(j), 1);
+                } else if (tag != 0xc000002eu) {
+                    break;
+                }
+                name = name->GetPrefix();
+            }
+            if (dynamic) element->Error("aggregate targets in an assignment must all be locally static names");
+        }
+    }
+}
+
 // Every waveform element after the first is given its time by an after clause: without one it
 // would fall at the same time as the element before it. The message names the token that ends
 // the element, where a time was due.
@@ -437,6 +472,7 @@ VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression 
         }
     CheckConditionsOf(_conditional_waveforms, errors);
     CheckGuardedTarget(_target, _options);
+    CheckAggregateTarget(_target);
 }
 
 VhdlConditionalSignalAssignment::~VhdlConditionalSignalAssignment()
@@ -479,6 +515,7 @@ VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr,
         }
     CheckChoiceLiterals(_expr, ChoicesOf(_selected_waveforms, 1));
     CheckGuardedTarget(_target, _options);
+    CheckAggregateTarget(_target);
     if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_selected_waveforms, 1)))
         Error("%s statement does not cover all choices; 'others' clause is needed", "selected signal assignment");
 }
@@ -599,6 +636,7 @@ VhdlSignalAssignmentStatement::VhdlSignalAssignmentStatement(VhdlExpression *tar
     VhdlName::CheckValuesOfTarget(_target, _waveform);
     CheckNullWaveform(_target, _waveform);
     CheckWaveformDelays(_waveform, ";");
+    CheckAggregateTarget(_target);
 }
 
 VhdlSignalAssignmentStatement::~VhdlSignalAssignmentStatement()
@@ -719,6 +757,7 @@ VhdlVariableAssignmentStatement::VhdlVariableAssignmentStatement(VhdlExpression 
     Array values(1);
     values.InsertLast(_value);
     VhdlName::CheckValuesOfTarget(_target, &values);
+    CheckAggregateTarget(_target);
 }
 
 VhdlVariableAssignmentStatement::~VhdlVariableAssignmentStatement()
