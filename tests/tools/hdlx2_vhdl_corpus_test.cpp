@@ -1951,6 +1951,13 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
         // Operators of the predefined and the implicitly declared kinds.
         {"arithmetic on an enumeration", Uses("    u := u + z;\n"), Uses("    u := st'val(st'pos(u) + 1);\n"),
          "0 definitions of operator \"+\" match here (VHDL-1052)"},
+        // A qualified expression is of the type its mark names, a subtype of the base type.
+        {"qualified expressions of other types than their targets",
+         Uses("    s <= st'(s1);\n    n := bit'('1');\n    x := natural'(1);\n"),
+         Uses("    u := st'(s1);\n    b := bit'('1');\n    n := natural'(1);\n"),
+         "type error near 'st'; expected type 'bit' (VHDL-1272)\n"
+         "type error near 'bit'; expected type 'integer' (VHDL-1272)\n"
+         "type error near 'natural'; expected type 'real' (VHDL-1272)"},
         {"a product of enumerations, their ordering being declared", Uses("    c := u * z = s0;\n"), Uses("    c := u < z;\n"),
          "0 definitions of operator \"*\" match here (VHDL-1052)"},
         {"ordering of records, their equality being declared", Uses("    c := r1 < r2;\n"), Uses("    c := r1 = r2;\n"),

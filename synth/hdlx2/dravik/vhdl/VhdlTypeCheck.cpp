@@ -924,6 +924,12 @@ void TypeChecker::CheckAgainst(const VhdlTreeNode *value, const Types &types, co
         return;
     }
     case 0xc000007bu: value->Error("type error near '%s'; expected type '%s'", "new", wanted->Name()); return;
+    case 0xc0000022u: {  // a qualified expression: of the type its mark names
+        const VhdlName *mark = static_cast<const VhdlQualifiedExpression *>(value)->GetPrefix();
+        const VhdlIdDef *id = (mark && mark->GetClassId() == 0xc0000080u && mark->Name()) ? _scope->Find(mark->Name()) : nullptr;
+        if (id && id->Name()) value->Error("type error near '%s'; expected type '%s'", id->Name(), wanted->Name());
+        return;
+    }
     case 0xc00000a5u: {
         const VhdlName *designator = static_cast<const VhdlAttributeName *>(value)->GetDesignator();
         if (designator && designator->Name()) value->Error("type error near '%s'; expected type '%s'", designator->Name(), wanted->Name());
