@@ -1793,6 +1793,17 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
          "vhd(5): ERROR: array aggregate elements cannot be of mixed named and positional associations (VHDL-1633)\n"
          "vhd(6): ERROR: array aggregate elements cannot be of mixed named and positional associations (VHDL-1633)\n"
          "vhd(9): ERROR: array aggregate elements cannot be of mixed named and positional associations (VHDL-1633)"},
+        // A subtype that adds no index constraint leaves its objects unconstrained.
+        {"objects of unconstrained subtypes of an array type",
+         Architecture("  process\n    variable x : rword;\n  begin\n    wait;\n  end process;\n",
+                      "  function pick (v : bit_vector) return bit is begin return v(v'low); end;\n  subtype word is bit_vector;\n"
+                      "  subtype rword is (pick) word;\n  signal w : word;\n  constant c : word := (others => '0');\n"),
+         Architecture("  process\n    variable x : rword(1 downto 0);\n  begin\n    wait;\n  end process;\n",
+                      "  function pick (v : bit_vector) return bit is begin return v(v'low); end;\n  subtype word is bit_vector;\n"
+                      "  subtype rword is (pick) word;\n  signal w : word(3 downto 0);\n  constant c : word := \"00\";\n"),
+         "vhd(6): ERROR: signal cannot be unconstrained (VHDL-1221)\n"
+         "vhd(7): ERROR: illegal aggregate choice 'others' for an unconstrained target (VHDL-1174)\n"
+         "vhd(10): ERROR: variable cannot be unconstrained (VHDL-1292)", "08", "2008"},
         // The elements of an aggregate target are locally static names.
         {"aggregate targets indexed by a signal or a variable",
          Architecture("  (s, v(n)) <= v(1 downto 0);\n  process\n    variable x : bit_vector(3 downto 0);\n    variable k : integer;\n"

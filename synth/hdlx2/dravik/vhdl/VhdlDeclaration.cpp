@@ -77,12 +77,24 @@ unsigned IsDeferredConstant(const VhdlIdDef *constant)
     return 1;
 }
 
-// Whether a subtype indication is the bare name of an unconstrained array type.
+// Whether a subtype indication is the bare name of an unconstrained array type, or of a subtype
+// of one that adds no index constraint (VHDL-2008's std_logic_vector, '(resolved)
+// std_ulogic_vector').
 unsigned NamesUnconstrainedArrayType(const VhdlSubtypeIndication *subtype)
 {
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
     const VhdlIdDef *mark = (subtype && subtype->GetClassId() == 0xc0000080u && subtype->Name() && scope)
                                 ? scope->Find(subtype->Name()) : nullptr;
+    for (unsigned depth = 0; mark && mark->IsSubtype() && depth < 64; depth++) {
+        if (mark->IsAlias() || mark->IsPackageInstElement()) return 0;
+        const VhdlDeclaration *decl = mark->GetDecl();
+        const VhdlSubtypeIndication *indication = decl ? decl->GetSubtypeIndication() : nullptr;
+        const unsigned tag = indication ? indication->GetClassId() : 0;
+        if (tag == 0xc0000067u && static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetRangeConstraint())
+            return 0;
+        if (tag != 0xc0000067u && tag != 0xc0000080u && tag != 0xc000002eu) return 0;
+        mark = VhdlDeclaration::TypeOf(indication);
+    }
     return mark && mark->IsType() && !mark->IsSubtype() && !mark->IsAlias() && !mark->IsPackageInstElement() &&
            mark->IsUnconstrainedArrayType();
 }
