@@ -1793,6 +1793,23 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
          "vhd(5): ERROR: array aggregate elements cannot be of mixed named and positional associations (VHDL-1633)\n"
          "vhd(6): ERROR: array aggregate elements cannot be of mixed named and positional associations (VHDL-1633)\n"
          "vhd(9): ERROR: array aggregate elements cannot be of mixed named and positional associations (VHDL-1633)"},
+        // A region completes what it declares: the subprograms of an architecture (and of its
+        // entity, the architecture judging) and of a labelled process have bodies, an incomplete
+        // type its full declaration.
+        {"subprograms without bodies and an incomplete type never completed",
+         "entity e is\n  function g (x : integer) return integer;\nend;\narchitecture a of e is\n"
+         "  function f (x : integer) return integer;\n  type cell;\n  type ptr is access cell;\nbegin\n"
+         "  p : process\n    procedure q (x : integer);\n  begin\n    wait;\n  end process;\nend;\n",
+         "entity e is\n  function g (x : integer) return integer;\n  function g (x : integer) return integer is begin return x; end;\n"
+         "end;\narchitecture a of e is\n"
+         "  function f (x : integer) return integer is begin return x; end;\n  type cell;\n  type ptr is access cell;\n"
+         "  type cell is record v : integer; next_cell : ptr; end record;\nbegin\n"
+         "  p : process\n    procedure q (x : integer);\n    procedure q (x : integer) is begin null; end;\n  begin\n"
+         "    wait;\n  end process;\nend;\n",
+         "vhd(5): ERROR: subprogram 'f' does not have a body (VHDL-1255)\n"
+         "vhd(6): ERROR: missing full type definition for 'cell' (VHDL-1432)\n"
+         "vhd(10): ERROR: subprogram 'q' does not have a body (VHDL-1255)\n"
+         "vhd(2): ERROR: subprogram 'g' does not have a body (VHDL-1255)"},
         // A subtype that adds no index constraint leaves its objects unconstrained.
         {"objects of unconstrained subtypes of an array type",
          Architecture("  process\n    variable x : rword;\n  begin\n    wait;\n  end process;\n",

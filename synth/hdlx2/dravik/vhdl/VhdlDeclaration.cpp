@@ -125,6 +125,44 @@ unsigned VhdlDeclaration::HasFileOrAccessElement(const VhdlIdDef *type)
     return 0;
 }
 
+void VhdlDeclaration::CheckRegionCompleted(const VhdlScope *scope)
+{
+    const VhdlIdDef *owner = scope ? scope->GetOwner() : nullptr;
+    if (!owner) return;
+    // A subprogram of a region's own declarations, not an interface subprogram of its owner's
+    // generics nor an instance of a generic subprogram.
+    auto WantsBody = [](const VhdlIdDef *id, const VhdlIdDef *region_owner) {
+        if (id->IsAlias() || id->IsPackageInstElement() || !id->IsSubprogram() || id->IsPredefinedOperator() ||
+            id->IsGeneric() || id->GetBody() || !id->Name() || (id->GetSpec() && id->GetSpec()->IsInstance()))
+            return 0;
+        const Array *generics = region_owner->GetGenerics();
+        for (unsigned i = 0; generics && i < generics->Size(); i++)
+            if (generics->At(i) == id) return 0;
+        return 1;
+    };
+    // (A protected type's region closes before its type is declared: any type owner is left.)
+    const unsigned declares_bodies = !owner->IsPackage() && !owner->IsPackageBody() && !owner->IsEntity() &&
+                                     !owner->IsType() && !owner->IsProtectedTypeBody();
+    MapIterator iter;
+    for (iter.First(scope->DeclArea()); scope->DeclArea() && iter.Item(); iter.Next()) {
+        const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Value();
+        // (Aliases and package-instance elements are judged where they stand for.)
+        if (!id || id->DeclaringScope() != scope || id->IsAlias() || id->IsPackageInstElement()) continue;
+        if (id->IsType() && id->IsIncompleteType() && id->Name())
+            id->Error("missing full type definition for '%s'", id->Name());
+        else if (declares_bodies && WantsBody(id, owner))
+            id->Error("subprogram '%s' does not have a body", id->Name());
+    }
+    const VhdlScope *extended = scope->GetExtendedScope();
+    const VhdlIdDef *entity = extended ? extended->GetOwner() : nullptr;
+    if (!entity || !entity->IsEntity()) return;
+    for (iter.First(extended->DeclArea()); extended->DeclArea() && iter.Item(); iter.Next()) {
+        const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Value();
+        if (id && id->DeclaringScope() == extended && WantsBody(id, entity))
+            id->Error("subprogram '%s' does not have a body", id->Name());
+    }
+}
+
 unsigned VhdlDeclaration::IsDeferredConstantOrTwin(const VhdlIdDef *constant)
 {
     if (!constant || !constant->IsConstant() || constant->IsAlias() || constant->IsPackageInstElement()) return 0;
