@@ -168,6 +168,14 @@ TEST_F(VhdlCorpusTest, IntendedDivergencesAreListed)
                                                        "  constant d : real := 1.0 / 0.0;\n  constant e : integer := 7 mod 0;\n"
                                                        "  constant g : integer := 7 rem 0;\n"
                                                        "  constant f : integer := 0 / 1 + 0 mod 2;\nend;\n");
+    // Sequential selected assignments (which GHDL 2.0 does not take) cover the selector's values
+    // with choices of its type.
+    const std::string selected = Write("selected.vhd",
+        "entity e is end;\narchitecture a of e is\n  signal s : bit;\n  type st is (i0, i1, i2);\n  signal q : st;\n"
+        "  signal n : integer;\nbegin\n  process\n    variable x : integer;\n  begin\n"
+        "    with q select x := 1 when i0, 0 when i1;\n    with s select n <= force 1 when '1';\n"
+        "    with q select x := 1 when i0, 2 when '1', 0 when others;\n    with q select x := 1 when i0, 0 when i1 | i2;\n"
+        "    wait;\n  end process;\nend;\n");
     const struct {
         const char *what;
         std::string file;
@@ -181,6 +189,8 @@ TEST_F(VhdlCorpusTest, IntendedDivergencesAreListed)
         {"VHDL-2019: mode views, protected type generics, private variables, sequential blocks, "
          "conditional returns, return identifiers, classified generic types",
          kCorpus + "/hdlx2_only/2019.vhd", "", "2019", 0, ""},
+        {"sequential selected assignments leaving values uncovered or choosing values of another type", selected, "08",
+         "2008", 1, "VHDL-1037 VHDL-1037 VHDL-1272 VHDL-1284"},
         {"a decimal literal above 2**31-1 in VHDL-2008", big, "08", "2008", 1, "VHDL-1431 VHDL-1284"},
         {"a decimal literal above 2**31-1 in VHDL-93", big, "93", "93", 1, "VHDL-1431 VHDL-1284"},
         {"a decimal literal above 2**31-1 in VHDL-2019", big, "", "2019", 0, ""},

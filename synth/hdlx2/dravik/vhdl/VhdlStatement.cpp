@@ -712,6 +712,9 @@ VhdlSelectedForceAssignment::VhdlSelectedForceAssignment(VhdlExpression *expr, u
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_selected_expressions);
     VhdlName::CheckValuesOfTarget(_target, _selected_expressions);
+    CheckChoiceLiterals(_expr, ChoicesOf(_selected_expressions, 1));
+    if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_selected_expressions, 1)))
+        Error("%s statement does not cover all choices; 'others' clause is needed", "selected assignment");
 }
 
 VhdlSelectedForceAssignment::~VhdlSelectedForceAssignment()
@@ -807,6 +810,10 @@ VhdlSelectedVariableAssignmentStatement::VhdlSelectedVariableAssignmentStatement
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_selected_expressions);
     VhdlName::CheckValuesOfTarget(_target, _selected_expressions);
+    CheckChoiceLiterals(_expr, ChoicesOf(_selected_expressions, 1));
+    CheckAggregateTarget(_target);
+    if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_selected_expressions, 1)))
+        Error("%s statement does not cover all choices; 'others' clause is needed", "selected assignment");
 }
 
 VhdlSelectedVariableAssignmentStatement::~VhdlSelectedVariableAssignmentStatement()
