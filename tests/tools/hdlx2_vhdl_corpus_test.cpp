@@ -1831,6 +1831,13 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
          "vhd(6): ERROR: signal cannot be unconstrained (VHDL-1221)\n"
          "vhd(7): ERROR: illegal aggregate choice 'others' for an unconstrained target (VHDL-1174)\n"
          "vhd(10): ERROR: variable cannot be unconstrained (VHDL-1292)", "08", "2008"},
+        {"objects of a record type of an unconstrained element",
+         Architecture("  process\n    variable v : r;\n  begin\n    wait;\n  end process;\n",
+                      "  type r is record d : bit_vector; n : integer; end record;\n  signal x : r;\n"),
+         "package p is\n  type r is record d : bit_vector; n : integer; end record;\n  subtype r8 is r(d(7 downto 0));\n"
+         "  signal x : r8;\n  signal y : r(d(3 downto 0));\n  constant c : r := (d => \"01\", n => 1);\nend;\n",
+         "vhd(4): ERROR: signal cannot be unconstrained (VHDL-1221)\n"
+         "vhd(7): ERROR: variable cannot be unconstrained (VHDL-1292)", "08", "2008"},
         // The elements of an aggregate target are locally static names.
         {"aggregate targets indexed by a signal or a variable",
          Architecture("  (s, v(n)) <= v(1 downto 0);\n  process\n    variable x : bit_vector(3 downto 0);\n    variable k : integer;\n"

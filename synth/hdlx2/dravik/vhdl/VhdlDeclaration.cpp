@@ -99,6 +99,24 @@ unsigned NamesUnconstrainedArrayType(const VhdlSubtypeIndication *subtype)
            mark->IsUnconstrainedArrayType();
 }
 
+// Whether a subtype indication is the bare name of a record type of an element whose own
+// indication leaves it unconstrained (VHDL-2008).
+unsigned NamesUnconstrainedRecordType(const VhdlSubtypeIndication *subtype)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    const VhdlIdDef *mark = (subtype && subtype->GetClassId() == 0xc0000080u && subtype->Name() && scope)
+                                ? scope->Find(subtype->Name()) : nullptr;
+    if (!mark || !mark->IsType() || mark->IsSubtype() || mark->IsAlias() || mark->IsPackageInstElement() ||
+        !mark->IsRecordType())
+        return 0;
+    for (unsigned i = 0; i < mark->NumOfElements(); i++) {
+        const VhdlIdDef *element = mark->GetElementAt(i);
+        const VhdlTreeNode *indication = element ? element->GetSubtypeIndication() : nullptr;
+        if (indication && NamesUnconstrainedArrayType(dynamic_cast<const VhdlSubtypeIndication *>(indication))) return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 // Whether the elements of a composite type, at any depth of arrays and records, include a file or
@@ -1141,7 +1159,8 @@ VhdlSignalDecl::VhdlSignalDecl(Array *ids, VhdlSubtypeIndication *subtype, unsig
     CheckObjectType(this, type, 358, 0);
     CheckGuardedSignalResolved(this, _subtype, type, signal_kind);
     // A signal's index ranges come from its subtype (from VHDL-2019 also from its initial value).
-    if ((!init || !IsVhdl2019()) && NamesUnconstrainedArrayType(_subtype)) Error("signal cannot be unconstrained");
+    if ((!init || !IsVhdl2019()) && (NamesUnconstrainedArrayType(_subtype) || NamesUnconstrainedRecordType(_subtype)))
+        Error("signal cannot be unconstrained");
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareSignal(type, nullptr, 0, 0, signal_kind);
 }
@@ -1153,7 +1172,8 @@ VhdlVariableDecl::VhdlVariableDecl(unsigned shared, Array *ids, VhdlSubtypeIndic
 {
     VhdlIdDef *type = RecordSubtypeOnIds();
     CheckObjectType(this, type, 373, shared == 359);
-    if ((!init || !IsVhdl2019()) && NamesUnconstrainedArrayType(_subtype)) Error("variable cannot be unconstrained");
+    if ((!init || !IsVhdl2019()) && (NamesUnconstrainedArrayType(_subtype) || NamesUnconstrainedRecordType(_subtype)))
+        Error("variable cannot be unconstrained");
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareVariable(type, shared == 359, 0, 0);
 }
