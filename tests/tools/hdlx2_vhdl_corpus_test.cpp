@@ -168,6 +168,14 @@ TEST_F(VhdlCorpusTest, IntendedDivergencesAreListed)
                                                        "  constant d : real := 1.0 / 0.0;\n  constant e : integer := 7 mod 0;\n"
                                                        "  constant g : integer := 7 rem 0;\n"
                                                        "  constant f : integer := 0 / 1 + 0 mod 2;\nend;\n");
+    // Sequential selected assignments (which GHDL 2.0 does not take) cover the selector's values
+    // with choices of its type.
+    const std::string selected = Write("selected.vhd",
+        "entity e is end;\narchitecture a of e is\n  signal s : bit;\n  type st is (i0, i1, i2);\n  signal q : st;\n"
+        "  signal n : integer;\nbegin\n  process\n    variable x : integer;\n  begin\n"
+        "    with q select x := 1 when i0, 0 when i1;\n    with s select n <= force 1 when '1';\n"
+        "    with q select x := 1 when i0, 2 when '1', 0 when others;\n    with q select x := 1 when i0, 0 when i1 | i2;\n"
+        "    wait;\n  end process;\nend;\n");
     const struct {
         const char *what;
         std::string file;
@@ -181,6 +189,8 @@ TEST_F(VhdlCorpusTest, IntendedDivergencesAreListed)
         {"VHDL-2019: mode views, protected type generics, private variables, sequential blocks, "
          "conditional returns, return identifiers, classified generic types",
          kCorpus + "/hdlx2_only/2019.vhd", "", "2019", 0, ""},
+        {"sequential selected assignments leaving values uncovered or choosing values of another type", selected, "08",
+         "2008", 1, "VHDL-1037 VHDL-1037 VHDL-1272 VHDL-1284"},
         {"a decimal literal above 2**31-1 in VHDL-2008", big, "08", "2008", 1, "VHDL-1431 VHDL-1284"},
         {"a decimal literal above 2**31-1 in VHDL-93", big, "93", "93", 1, "VHDL-1431 VHDL-1284"},
         {"a decimal literal above 2**31-1 in VHDL-2019", big, "", "2019", 0, ""},
@@ -1068,7 +1078,7 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         // Attributes of arrays taken of scalar objects, and prefixes of attributes not declared.
         {"the high bound of a bit signal", Case("    when '0' => s <= s'high;\n    when others => null;\n"),
          Case("    when '0' => s <= bit'high;\n    when others => null;\n"),
-         "prefix of attribute high should denote an array type (VHDL-1427)"},
+         "prefix of attribute high is not a type mark (VHDL-1519)"},
         {"the length of an integer signal before VHDL-2008",
          Architecture("  assert n'length = 1;\n", "  signal n : integer range 0 to 7;\n"),
          Architecture("  assert n < 7 and v'length = 8 and v'high = 7 and v'ascending;\n",
@@ -1745,6 +1755,112 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
         {"a null waveform for an unresolved signal", Driven("  process begin s <= null; wait; end process;\n"),
          Driven("  process begin d <= null; s <= '0'; wait; end process;\n"),
          "cannot assign a null waveform to a non-guarded signal (VHDL-1461)"},
+        // Index types are discrete, the indices all constrained or all not; a file object is of
+        // a file type; a secondary unit counts in a unit declared.
+        {"array, file and physical type declarations of what they cannot hold",
+         "package p is\n  type a1 is array (real range 0.0 to 1.0) of bit;\n  type a2 is array (0.0 to 1.0) of bit;\n"
+         "  type a3 is array (natural range <>, 0 to 1) of bit;\n  type a4 is array (0 to 1, natural range <>) of bit;\n"
+         "  file f : integer;\n  type t is range 0 to 1000 units u; v = 10 w; end units;\nend;\n",
+         "package p is\n  type a1 is array (integer range 0 to 1) of bit;\n  type a2 is array (0 to 1) of bit;\n"
+         "  type a3 is array (natural range <>, natural range <>) of bit;\n  type a4 is array (0 to 1, 0 to 3) of bit;\n"
+         "  type ft is file of integer;\n  file f : ft;\n  type t is range 0 to 1000 units u; v = 10 u; w = 10 v; end units;\nend;\n",
+         "vhd(2): ERROR: 'real' in index constraint is not a discrete type (VHDL-1127)\n"
+         "vhd(3): ERROR: 'universal_real' in index constraint is not a discrete type (VHDL-1127)\n"
+         "vhd(4): ERROR: illegal constrained element in unconstrained array declaration (VHDL-1096)\n"
+         "vhd(5): ERROR: illegal unconstrained element in constrained array declaration (VHDL-1112)\n"
+         "vhd(6): ERROR: 'file' declaration must have a subtype indication that is a file type (VHDL-1760)\n"
+         "vhd(7): ERROR: 'w' is not declared (VHDL-1241)"},
+        // others in a record aggregate stands for some element; an attribute's value is of its type.
+        {"a record aggregate whose others stands for no element, and an attribute value of another type",
+         "package p is\n  type r is record a, b : integer; end record;\n  constant c : r := (a => 1, b => 2, others => 3);\n"
+         "  signal s : bit;\n  attribute w : integer;\n  attribute w of s : signal is '1';\nend;\n",
+         "package p is\n  type r is record a, b : integer; end record;\n  constant c : r := (a => 1, others => 3);\n"
+         "  signal s : bit;\n  attribute w : integer;\n  attribute w of s : signal is 1;\nend;\n",
+         "vhd(3): ERROR: choice 'others' in a record aggregate should represent at least one element (VHDL-1328)\n"
+         "vhd(6): ERROR: type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        // A scalar object has no bounds of its own: they are its type mark's; a record has none.
+        {"bounds taken of scalar and record objects",
+         Architecture("  process\n    variable n : integer;\n  begin\n    n := k'left;\n    n := n'high;\n"
+                      "    assert r'low = 0;\n    wait;\n  end process;\n",
+                      "  constant k : integer := 1;\n  type rec is record a : integer; end record;\n  signal r : rec;\n"),
+         Architecture("  process\n    variable n : integer;\n  begin\n    n := integer'left;\n    n := integer'high;\n"
+                      "    assert r.a = k;\n    wait;\n  end process;\n",
+                      "  constant k : integer := 1;\n  type rec is record a : integer; end record;\n  signal r : rec;\n"),
+         "vhd(10): ERROR: prefix of attribute left is not a type mark (VHDL-1519)\n"
+         "vhd(11): ERROR: prefix of attribute high is not a type mark (VHDL-1519)\n"
+         "vhd(12): ERROR: prefix of attribute low should denote an array type (VHDL-1427)"},
+        // An array aggregate is positional or named throughout; others may close either.
+        {"array aggregates of positional and named elements",
+         Architecture("  s <= ('1', 1 => '0', others => '0');\n",
+                      "  type arr is array (0 to 3) of integer;\n  type mat is array (0 to 1) of bit_vector(0 to 1);\n"
+                      "  constant c : arr := (1, 1 => 2, others => 0);\n  constant d : mat := (('0', 1 => '1'), others => \"00\");\n"
+                      "  signal s : bit_vector(0 to 3);\n"),
+         Architecture("  s <= ('1', '0', others => '0');\n",
+                      "  type arr is array (0 to 3) of integer;\n  type mat is array (0 to 1) of bit_vector(0 to 1);\n"
+                      "  type rec is record a, b : integer; end record;\n"
+                      "  constant c : arr := (0 => 1, 1 => 2, others => 0);\n  constant d : mat := (('0', '1'), others => \"00\");\n"
+                      "  constant r : rec := (1, b => 2);\n  signal s : bit_vector(0 to 3);\n"),
+         "vhd(5): ERROR: array aggregate elements cannot be of mixed named and positional associations (VHDL-1633)\n"
+         "vhd(6): ERROR: array aggregate elements cannot be of mixed named and positional associations (VHDL-1633)\n"
+         "vhd(9): ERROR: array aggregate elements cannot be of mixed named and positional associations (VHDL-1633)"},
+        // A region completes what it declares: the subprograms of an architecture (and of its
+        // entity, the architecture judging) and of a labelled process have bodies, an incomplete
+        // type its full declaration.
+        {"subprograms without bodies and an incomplete type never completed",
+         "entity e is\n  function g (x : integer) return integer;\nend;\narchitecture a of e is\n"
+         "  function f (x : integer) return integer;\n  type cell;\n  type ptr is access cell;\nbegin\n"
+         "  p : process\n    procedure q (x : integer);\n  begin\n    wait;\n  end process;\nend;\n",
+         "entity e is\n  function g (x : integer) return integer;\n  function g (x : integer) return integer is begin return x; end;\n"
+         "end;\narchitecture a of e is\n"
+         "  function f (x : integer) return integer is begin return x; end;\n  type cell;\n  type ptr is access cell;\n"
+         "  type cell is record v : integer; next_cell : ptr; end record;\nbegin\n"
+         "  p : process\n    procedure q (x : integer);\n    procedure q (x : integer) is begin null; end;\n  begin\n"
+         "    wait;\n  end process;\nend;\n",
+         "vhd(5): ERROR: subprogram 'f' does not have a body (VHDL-1255)\n"
+         "vhd(6): ERROR: missing full type definition for 'cell' (VHDL-1432)\n"
+         "vhd(10): ERROR: subprogram 'q' does not have a body (VHDL-1255)\n"
+         "vhd(2): ERROR: subprogram 'g' does not have a body (VHDL-1255)"},
+        // A subtype that adds no index constraint leaves its objects unconstrained.
+        {"objects of unconstrained subtypes of an array type",
+         Architecture("  process\n    variable x : rword;\n  begin\n    wait;\n  end process;\n",
+                      "  function pick (v : bit_vector) return bit is begin return v(v'low); end;\n  subtype word is bit_vector;\n"
+                      "  subtype rword is (pick) word;\n  signal w : word;\n  constant c : word := (others => '0');\n"),
+         Architecture("  process\n    variable x : rword(1 downto 0);\n  begin\n    wait;\n  end process;\n",
+                      "  function pick (v : bit_vector) return bit is begin return v(v'low); end;\n  subtype word is bit_vector;\n"
+                      "  subtype rword is (pick) word;\n  signal w : word(3 downto 0);\n  constant c : word := \"00\";\n"),
+         "vhd(6): ERROR: signal cannot be unconstrained (VHDL-1221)\n"
+         "vhd(7): ERROR: illegal aggregate choice 'others' for an unconstrained target (VHDL-1174)\n"
+         "vhd(10): ERROR: variable cannot be unconstrained (VHDL-1292)", "08", "2008"},
+        {"objects of a record type of an unconstrained element",
+         Architecture("  process\n    variable v : r;\n  begin\n    wait;\n  end process;\n",
+                      "  type r is record d : bit_vector; n : integer; end record;\n  signal x : r;\n"),
+         "package p is\n  type r is record d : bit_vector; n : integer; end record;\n  subtype r8 is r(d(7 downto 0));\n"
+         "  signal x : r8;\n  signal y : r(d(3 downto 0));\n  constant c : r := (d => \"01\", n => 1);\nend;\n",
+         "vhd(4): ERROR: signal cannot be unconstrained (VHDL-1221)\n"
+         "vhd(7): ERROR: variable cannot be unconstrained (VHDL-1292)", "08", "2008"},
+        // The elements of an aggregate target are locally static names.
+        {"aggregate targets indexed by a signal or a variable",
+         Architecture("  (s, v(n)) <= v(1 downto 0);\n  process\n    variable x : bit_vector(3 downto 0);\n    variable k : integer;\n"
+                      "  begin\n    (x(k), x(1)) := x(1 downto 0);\n    wait;\n  end process;\n",
+                      "  signal s : bit;\n  signal v : bit_vector(7 downto 0);\n  signal n : integer;\n"),
+         Architecture("  (s, v(1)) <= v(1 downto 0);\n  process\n    variable x : bit_vector(3 downto 0);\n    variable k : integer;\n"
+                      "  begin\n    (x(3 downto 2), x(1)) := x(2 downto 0);\n    wait;\n"
+                      "  end process;\n",
+                      "  signal s : bit;\n  signal v : bit_vector(7 downto 0);\n  signal n : integer;\n"),
+         "vhd(7): ERROR: aggregate targets in an assignment must all be locally static names (VHDL-1442)\n"
+         "vhd(12): ERROR: aggregate targets in an assignment must all be locally static names (VHDL-1442)", "08", "2008"},
+        // Each waveform element after the first has its time: the message names the token
+        // after the element that lacks it.
+        {"waveform elements after the first without a time",
+         Architecture("  w <= '1' when c else '0', '1';\n  with c select w <= '1', '0' when true, '1' when others;\n"
+                      "  process begin\n    w <= '1', '0';\n    w <= transport '1', '0' after 1 ns, '1';\n    wait;\n"
+                      "  end process;\n", "  signal w : bit;\n  signal c : boolean;\n"),
+         Architecture("  w <= '1' when c else '0', '1' after 1 ns;\n  with c select w <= '1', '0' after 2 ns when true, '1' when others;\n"
+                      "  process begin\n    w <= '1' after 1 ns, '0' after 2 ns;\n"
+                      "    w <= transport '1', '0' after 1 ns, '1' after 2 ns;\n    wait;\n  end process;\n",
+                      "  signal w : bit;\n  signal c : boolean;\n"),
+         "vhd(6): ERROR: syntax error near ';' (VHDL-1261)\nvhd(7): ERROR: syntax error near 'when' (VHDL-1261)\n"
+         "vhd(9): ERROR: syntax error near ';' (VHDL-1261)\nvhd(10): ERROR: syntax error near ';' (VHDL-1261)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
@@ -1786,6 +1902,9 @@ TEST_F(VhdlCorpusTest, ChoicesConditionsAndConcurrentNullWaveformsAreWarnedOf)
         {"a signal in the condition of an elsif alternative",
          Generate("  g1 : if k generate\n  elsif s and g > 1 generate\n  end generate;\n"), k1622, "2008"},
         {"constants and generics as the condition", Generate("  g1 : if k and g > 1 generate end generate;\n"), ""},
+        {"a signal in the range of a for-generate", Architecture("  g1 : for i in 0 to n generate end generate;\n", "  signal n : integer;\n"),
+         "WARNING: range of for-generate statement must be static (VHDL-1623)"},
+        {"a generic in the range of a for-generate", Generate("  g1 : for i in 0 to g - 1 generate end generate;\n"), ""},
         {"a null waveform of a guarded assignment", Guarded("null"), k1472},
         {"a value of a guarded assignment", Guarded("'1'"), ""},
     };
@@ -1877,6 +1996,13 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
         // Operators of the predefined and the implicitly declared kinds.
         {"arithmetic on an enumeration", Uses("    u := u + z;\n"), Uses("    u := st'val(st'pos(u) + 1);\n"),
          "0 definitions of operator \"+\" match here (VHDL-1052)"},
+        // A qualified expression is of the type its mark names, a subtype of the base type.
+        {"qualified expressions of other types than their targets",
+         Uses("    s <= st'(s1);\n    n := bit'('1');\n    x := natural'(1);\n"),
+         Uses("    u := st'(s1);\n    b := bit'('1');\n    n := natural'(1);\n"),
+         "type error near 'st'; expected type 'bit' (VHDL-1272)\n"
+         "type error near 'bit'; expected type 'integer' (VHDL-1272)\n"
+         "type error near 'natural'; expected type 'real' (VHDL-1272)"},
         {"a product of enumerations, their ordering being declared", Uses("    c := u * z = s0;\n"), Uses("    c := u < z;\n"),
          "0 definitions of operator \"*\" match here (VHDL-1052)"},
         {"ordering of records, their equality being declared", Uses("    c := r1 < r2;\n"), Uses("    c := r1 = r2;\n"),

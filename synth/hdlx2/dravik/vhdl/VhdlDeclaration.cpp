@@ -77,14 +77,44 @@ unsigned IsDeferredConstant(const VhdlIdDef *constant)
     return 1;
 }
 
-// Whether a subtype indication is the bare name of an unconstrained array type.
+// Whether a subtype indication is the bare name of an unconstrained array type, or of a subtype
+// of one that adds no index constraint (VHDL-2008's std_logic_vector, '(resolved)
+// std_ulogic_vector').
 unsigned NamesUnconstrainedArrayType(const VhdlSubtypeIndication *subtype)
 {
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
     const VhdlIdDef *mark = (subtype && subtype->GetClassId() == 0xc0000080u && subtype->Name() && scope)
                                 ? scope->Find(subtype->Name()) : nullptr;
+    for (unsigned depth = 0; mark && mark->IsSubtype() && depth < 64; depth++) {
+        if (mark->IsAlias() || mark->IsPackageInstElement()) return 0;
+        const VhdlDeclaration *decl = mark->GetDecl();
+        const VhdlSubtypeIndication *indication = decl ? decl->GetSubtypeIndication() : nullptr;
+        const unsigned tag = indication ? indication->GetClassId() : 0;
+        if (tag == 0xc0000067u && static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetRangeConstraint())
+            return 0;
+        if (tag != 0xc0000067u && tag != 0xc0000080u && tag != 0xc000002eu) return 0;
+        mark = VhdlDeclaration::TypeOf(indication);
+    }
     return mark && mark->IsType() && !mark->IsSubtype() && !mark->IsAlias() && !mark->IsPackageInstElement() &&
            mark->IsUnconstrainedArrayType();
+}
+
+// Whether a subtype indication is the bare name of a record type of an element whose own
+// indication leaves it unconstrained (VHDL-2008).
+unsigned NamesUnconstrainedRecordType(const VhdlSubtypeIndication *subtype)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    const VhdlIdDef *mark = (subtype && subtype->GetClassId() == 0xc0000080u && subtype->Name() && scope)
+                                ? scope->Find(subtype->Name()) : nullptr;
+    if (!mark || !mark->IsType() || mark->IsSubtype() || mark->IsAlias() || mark->IsPackageInstElement() ||
+        !mark->IsRecordType())
+        return 0;
+    for (unsigned i = 0; i < mark->NumOfElements(); i++) {
+        const VhdlIdDef *element = mark->GetElementAt(i);
+        const VhdlTreeNode *indication = element ? element->GetSubtypeIndication() : nullptr;
+        if (indication && NamesUnconstrainedArrayType(dynamic_cast<const VhdlSubtypeIndication *>(indication))) return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -111,6 +141,44 @@ unsigned VhdlDeclaration::HasFileOrAccessElement(const VhdlIdDef *type)
         }
     }
     return 0;
+}
+
+void VhdlDeclaration::CheckRegionCompleted(const VhdlScope *scope)
+{
+    const VhdlIdDef *owner = scope ? scope->GetOwner() : nullptr;
+    if (!owner) return;
+    // A subprogram of a region's own declarations, not an interface subprogram of its owner's
+    // generics nor an instance of a generic subprogram.
+    auto WantsBody = [](const VhdlIdDef *id, const VhdlIdDef *region_owner) {
+        if (id->IsAlias() || id->IsPackageInstElement() || !id->IsSubprogram() || id->IsPredefinedOperator() ||
+            id->IsGeneric() || id->GetBody() || !id->Name() || (id->GetSpec() && id->GetSpec()->IsInstance()))
+            return 0;
+        const Array *generics = region_owner->GetGenerics();
+        for (unsigned i = 0; generics && i < generics->Size(); i++)
+            if (generics->At(i) == id) return 0;
+        return 1;
+    };
+    // (A protected type's region closes before its type is declared: any type owner is left.)
+    const unsigned declares_bodies = !owner->IsPackage() && !owner->IsPackageBody() && !owner->IsEntity() &&
+                                     !owner->IsType() && !owner->IsProtectedTypeBody();
+    MapIterator iter;
+    for (iter.First(scope->DeclArea()); scope->DeclArea() && iter.Item(); iter.Next()) {
+        const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Value();
+        // (Aliases and package-instance elements are judged where they stand for.)
+        if (!id || id->DeclaringScope() != scope || id->IsAlias() || id->IsPackageInstElement()) continue;
+        if (id->IsType() && id->IsIncompleteType() && id->Name())
+            id->Error("missing full type definition for '%s'", id->Name());
+        else if (declares_bodies && WantsBody(id, owner))
+            id->Error("subprogram '%s' does not have a body", id->Name());
+    }
+    const VhdlScope *extended = scope->GetExtendedScope();
+    const VhdlIdDef *entity = extended ? extended->GetOwner() : nullptr;
+    if (!entity || !entity->IsEntity()) return;
+    for (iter.First(extended->DeclArea()); extended->DeclArea() && iter.Item(); iter.Next()) {
+        const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Value();
+        if (id && id->DeclaringScope() == extended && WantsBody(id, entity))
+            id->Error("subprogram '%s' does not have a body", id->Name());
+    }
 }
 
 unsigned VhdlDeclaration::IsDeferredConstantOrTwin(const VhdlIdDef *constant)
@@ -627,12 +695,20 @@ void VhdlArrayTypeDef::CollectChildren(VhdlChildren &children) const
 
 void VhdlArrayTypeDef::DeclareTypeFor(VhdlIdDef *type)
 {
-    // An index subtype definition (type_mark range <>) leaves the array unconstrained.
-    unsigned unconstrained = 0;
+    // An index subtype definition (type_mark range <>) leaves the array unconstrained; the
+    // indices are all such definitions or all constrained.
+    unsigned unconstrained = 0, constrained = 0;
     for (unsigned i = 0; _index_constraint && i < _index_constraint->Size(); i++) {
-        const VhdlExplicitSubtypeIndication *index = dynamic_cast<const VhdlExplicitSubtypeIndication *>(
-            (const VhdlTreeNode *)_index_constraint->At(i));
-        if (index && index->GetRangeConstraint() && index->GetRangeConstraint()->IsBox()) unconstrained = 1;
+        const VhdlTreeNode *node = (const VhdlTreeNode *)_index_constraint->At(i);
+        if (!node) continue;
+        const VhdlExplicitSubtypeIndication *index = dynamic_cast<const VhdlExplicitSubtypeIndication *>(node);
+        if (index && index->GetRangeConstraint() && index->GetRangeConstraint()->IsBox()) {
+            if (constrained) node->Error("illegal unconstrained element in constrained array declaration");
+            unconstrained = 1;
+        } else {
+            if (unconstrained) node->Error("illegal constrained element in unconstrained array declaration");
+            constrained = 1;
+        }
     }
     // The index subtypes in dimension order, by name (an anonymous range has none).
     Map *indices = new Map(STRING_HASH, _index_constraint && _index_constraint->Size() ? _index_constraint->Size() : 1);
@@ -640,6 +716,17 @@ void VhdlArrayTypeDef::DeclareTypeFor(VhdlIdDef *type)
         VhdlIdDef *index = VhdlDeclaration::TypeOf(
             dynamic_cast<const VhdlSubtypeIndication *>((const VhdlTreeNode *)_index_constraint->At(i)));
         indices->Insert(index && index->Name() ? index->Name() : "", index, 0, 1);
+        // An array is indexed by a discrete type.
+        const VhdlTreeNode *node = (const VhdlTreeNode *)_index_constraint->At(i);
+        const VhdlIdDef *kind = VhdlName::KnownType(
+            index ? index : (node && node->GetClassId() == 0xc0000063u)
+                                ? VhdlName::DiscreteRangeType(static_cast<const VhdlDiscreteRange *>(node)) : nullptr);
+        const VhdlRange *bounds = (!kind && node && node->GetClassId() == 0xc0000063u) ? static_cast<const VhdlRange *>(node) : nullptr;
+        if (kind && kind->Name() && !kind->IsDiscreteType())
+            node->Error("'%s' in index constraint is not a discrete type", kind->Name());
+        else if (bounds && bounds->GetLeftExpression() && bounds->GetRightExpression() &&
+                 bounds->GetLeftExpression()->GetClassId() == 0xc0000078u && bounds->GetRightExpression()->GetClassId() == 0xc0000078u)
+            node->Error("'%s' in index constraint is not a discrete type", "universal_real");
     }
     VhdlIdDef *element = VhdlDeclaration::TypeOf(_element_subtype);
     // An element is a value that can be copied: no file, nor a protected object.
@@ -1014,18 +1101,8 @@ VhdlObjectDecl::VhdlObjectDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlE
     VhdlName::CheckNamesDeclared(_init);
     VhdlName::CheckLiteralOfType(_init, TypeOf(_subtype), _subtype);
     // An aggregate choosing others has no bounds to give an object of an unconstrained array type.
-    if (!_init || _init->GetClassId() != 0xc0000098u || !NamesUnconstrainedArrayType(_subtype)) return;
-    const Array *elements = static_cast<const VhdlAggregate *>(_init)->GetElementAssocList();
-    for (unsigned i = 0; elements && i < elements->Size(); i++) {
-        const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
-        if (!element || element->GetClassId() != 0xc000009bu) continue;
-        const Array *choices = static_cast<const VhdlElementAssoc *>(element)->GetChoices();
-        for (unsigned j = 0; choices && j < choices->Size(); j++)
-            if (choices->At(j) && ((const VhdlTreeNode *)choices->At(j))->GetClassId() == 0xc00000a4u) {
-                _init->Error("illegal aggregate choice 'others' for an unconstrained target");
-                return;
-            }
-    }
+    if (NamesUnconstrainedArrayType(_subtype) && VhdlName::ChoosesOthers(_init))
+        _init->Error("illegal aggregate choice 'others' for an unconstrained target");
 }
 
 VhdlObjectDecl::~VhdlObjectDecl()
@@ -1082,7 +1159,8 @@ VhdlSignalDecl::VhdlSignalDecl(Array *ids, VhdlSubtypeIndication *subtype, unsig
     CheckObjectType(this, type, 358, 0);
     CheckGuardedSignalResolved(this, _subtype, type, signal_kind);
     // A signal's index ranges come from its subtype (from VHDL-2019 also from its initial value).
-    if ((!init || !IsVhdl2019()) && NamesUnconstrainedArrayType(_subtype)) Error("signal cannot be unconstrained");
+    if ((!init || !IsVhdl2019()) && (NamesUnconstrainedArrayType(_subtype) || NamesUnconstrainedRecordType(_subtype)))
+        Error("signal cannot be unconstrained");
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareSignal(type, nullptr, 0, 0, signal_kind);
 }
@@ -1094,7 +1172,8 @@ VhdlVariableDecl::VhdlVariableDecl(unsigned shared, Array *ids, VhdlSubtypeIndic
 {
     VhdlIdDef *type = RecordSubtypeOnIds();
     CheckObjectType(this, type, 373, shared == 359);
-    if ((!init || !IsVhdl2019()) && NamesUnconstrainedArrayType(_subtype)) Error("variable cannot be unconstrained");
+    if ((!init || !IsVhdl2019()) && (NamesUnconstrainedArrayType(_subtype) || NamesUnconstrainedRecordType(_subtype)))
+        Error("variable cannot be unconstrained");
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareVariable(type, shared == 359, 0, 0);
 }
@@ -1112,6 +1191,10 @@ VhdlFileDecl::VhdlFileDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlFileO
     : VhdlObjectDecl(ids, subtype, nullptr), _open_info(open_info)
 {
     VhdlIdDef *type = RecordSubtypeOnIds();
+    // A file object is of a file type.
+    const VhdlIdDef *kind = VhdlName::KnownType(type);
+    if (type && type->IsGenericType()) Error("file cannot be of a formal generic type");
+    else if (kind && !kind->IsFileType()) Error("'file' declaration must have a subtype indication that is a file type");
     // A mode before the logical name is the file syntax of VHDL-87 only.
     if (_open_info && _open_info->GetMode() && !IsVhdl87())
         _open_info->Error("syntax error near '%s'", KeywordName(_open_info->GetMode()));
@@ -1236,6 +1319,11 @@ VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entit
     if (!attribute || !attribute->IsAttribute() || !_entity_spec) return;
     _attribute = attribute;
     _attribute->AddAttributeUser(this);
+    // The value is of the attribute's type (a string's characters are left to the directives
+    // that read them).
+    const VhdlIdDef *kind = VhdlName::KnownType(_attribute->Type());
+    if (kind && !(kind->IsArrayType() && _value && _value->GetClassId() == 0xc000009cu))
+        VhdlName::CheckLiteralOfType(_value, _attribute->Type(), nullptr);
     // Each designator names the declarations of its class in the present region; one that
     // names several (overloads) is left to resolution of its signature.
     const Array *designators = _entity_spec->GetEntityDesignators();
@@ -1561,7 +1649,11 @@ void VhdlElementDecl::CollectChildren(VhdlChildren &children) const
     children.Add(_subtype);
 }
 
-VhdlPhysicalUnitDecl::VhdlPhysicalUnitDecl(VhdlIdDef *id, VhdlPhysicalLiteral *value) : _id(id), _value(value) {}
+VhdlPhysicalUnitDecl::VhdlPhysicalUnitDecl(VhdlIdDef *id, VhdlPhysicalLiteral *value) : _id(id), _value(value)
+{
+    // A secondary unit is a multiple of a unit declared before it.
+    VhdlName::CheckNamesDeclared(_value);
+}
 
 VhdlPhysicalUnitDecl::~VhdlPhysicalUnitDecl()
 {

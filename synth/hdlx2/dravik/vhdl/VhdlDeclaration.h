@@ -80,6 +80,10 @@ public:
     static unsigned HasFileOrAccessElement(const VhdlIdDef *type);
     // Whether a constant is a deferred constant of a package, or the full declaration of one.
     static unsigned IsDeferredConstantOrTwin(const VhdlIdDef *constant);
+    // At the end of a region: each incomplete type it declares is completed, and each subprogram
+    // it declares, or that the entity of an architecture declares, has its body (the bodies of
+    // packages and protected types judge their own declarations).
+    static void CheckRegionCompleted(const VhdlScope *scope);
 };
 
 // ==== Context items ====

@@ -103,6 +103,8 @@ VhdlForScheme::VhdlForScheme(VhdlIdRef *parameter, VhdlDiscreteRange *range, uns
         range->Error("type error near discrete range ; type '%s' is not a discrete type", kind->Name());
     else if (!type && real_literals)
         range->Error("type error near discrete range ; type '%s' is not a discrete type", "universal_real");
+    // A generate statement is expanded at elaboration: a signal or a variable has no value then.
+    if (generate && range && VhdlName::NamesNonStaticObject(range, 1)) range->Warning("range of for-generate statement must be static");
     if (parameter && parameter->Name()) {
         _parameter_id = new VhdlConstantId(Strings::dup(parameter->Name()));
         _parameter_id->SetLinefile(parameter->Linefile());

@@ -923,12 +923,17 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                     argument->Error("type error near '%s'; expected type '%s'", argument->Name(), "integer");
             }
             // The attributes of arrays, taken of an object, want an array object: a record
-            // object has none of them, nor before VHDL-2019 a scalar object.
+            // object has none of them, nor before VHDL-2019 a scalar object, whose bounds are
+            // taken of its type mark.
             if (object && IsArrayObjectAttributeName(name) && !object->IsAlias() &&
                 !object->IsPackageInstElement() && (object->IsSignal() || object->IsVariable() || object->IsConstant()) &&
                 !object->IsEnumerationLiteral() && !scope->Find(name)) {
                 const VhdlIdDef *kind = VhdlName::KnownType(object->Type());
-                if (kind && ((kind->IsScalarType() && !IsVhdl2019()) || kind->IsRecordType()))
+                const unsigned bound = Strings::equal_nocase(name, "left") || Strings::equal_nocase(name, "right") ||
+                                       Strings::equal_nocase(name, "high") || Strings::equal_nocase(name, "low");
+                if (kind && kind->IsScalarType() && !IsVhdl2019() && bound && !argument)
+                    designator->Error("prefix of attribute %s is not a type mark", name);
+                else if (kind && ((kind->IsScalarType() && !IsVhdl2019()) || kind->IsRecordType()))
                     designator->Error("prefix of attribute %s should denote an array type", name);
             }
             // The attributes of scalar types: of a type mark of the kind each takes, with the
@@ -1272,6 +1277,7 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
             return;
         Set covered(POINTER_HASH, 8);
         unsigned others = 0, positional = 0, known = 1;
+        const VhdlTreeNode *others_choice = nullptr;
         for (unsigned i = 0; i < elements->Size(); i++) {
             const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
             if (!element) {
@@ -1294,6 +1300,7 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
                 const VhdlTreeNode *choice = (const VhdlTreeNode *)choices->At(j);
                 if (choice && choice->GetClassId() == 0xc00000a4u) {
                     others = 1;
+                    others_choice = choice;
                     continue;
                 }
                 const char *name = (choice && choice->GetClassId() == 0xc0000080u) ? static_cast<const VhdlName *>(choice)->Name() : nullptr;
@@ -1310,8 +1317,11 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
         }
         if (known && !others && covered.Size() < kind->NumOfElements())
             value->Error("some record elements are missing in this aggregate of '%s'", type->Name());
+        if (known && others_choice && covered.Size() >= kind->NumOfElements())
+            others_choice->Error("choice 'others' in a record aggregate should represent at least one element");
         return;
     }
+    if (tag == 0xc0000098u && kind->IsArrayType()) CheckMixedAssociations(value);
     if (!kind->IsArrayType() || kind->NumOfDimensions() != 1) return;
     if (tag == 0xc0000098u) {
         CheckAggregateElements(value, kind);

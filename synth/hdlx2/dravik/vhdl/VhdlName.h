@@ -129,6 +129,10 @@ public:
     // type (from VHDL-2008, one not chosen by others may also be of the array type), at any
     // depth of nested aggregates.
     static void CheckAggregateElements(const VhdlExpression *aggregate, const VhdlIdDef *array_type);
+    // Whether an aggregate has an element association choosing others.
+    static unsigned ChoosesOthers(const VhdlExpression *aggregate);
+    // An array aggregate's elements are all named or all positional ('others' aside).
+    static void CheckMixedAssociations(const VhdlExpression *aggregate);
     // A condition is boolean, or from VHDL-2008 of a type the condition operator takes.
     static void CheckCondition(const VhdlExpression *condition);
     // A procedure call statement does not name functions alone.

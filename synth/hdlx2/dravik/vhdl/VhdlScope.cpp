@@ -7,6 +7,7 @@
 #include "Map.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VhdlDeclaration.h"
 #include "VhdlIdDef.h"
 #include "VhdlName.h"
 #include "VhdlTreeNode.h"
@@ -149,6 +150,7 @@ VhdlScope *VhdlScope::Pop()
     if (!scope) return nullptr;
     VhdlNode::_present_scope = scope->_upper_scope;
     vhdl_yacc::ForgetScope(scope);
+    VhdlDeclaration::CheckRegionCompleted(scope);
     if (!scope->_upper_scope) VhdlName::CheckUnboundNames(scope);
     return scope;
 }

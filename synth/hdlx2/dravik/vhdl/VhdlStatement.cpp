@@ -407,6 +407,53 @@ void CheckNullWaveform(const VhdlExpression *target, const Array *waveform)
     }
 }
 
+// The elements of an aggregate target are names the analysis can tell apart: none indexes or
+// slices by the value of a signal or a variable (nested aggregates likewise).
+void CheckAggregateTarget(const VhdlExpression *target)
+{
+    Array pending(2);
+    pending.InsertLast(target);
+    while (pending.Size()) {
+        const VhdlTreeNode *aggregate = (const VhdlTreeNode *)pending.RemoveLast();
+        const Array *elements = (aggregate && aggregate->GetClassId() == 0xc0000098u)
+                                    ? static_cast<const VhdlAggregate *>(aggregate)->GetElementAssocList() : nullptr;
+        for (unsigned i = 0; elements && i < elements->Size(); i++) {
+            const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
+            if (element && element->GetClassId() == 0xc000009bu) element = static_cast<const VhdlElementAssoc *>(element)->GetExpression();
+            if (element && element->GetClassId() == 0xc0000098u) {
+                pending.InsertLast(element);
+                continue;
+            }
+            const VhdlName *name = element ? element->AsName() : nullptr;
+            unsigned dynamic = 0;
+            for (unsigned depth = 0; name && !dynamic && depth < 10000; depth++) {
+                const unsigned tag = name->GetClassId();
+                if (tag == 0xc0000009u) {
+                    const Array *indices = static_cast<const VhdlIndexedName *>(name)->GetAssocList();
+                    for (unsigned j = 0; indices && j < indices->Size() && !dynamic; j++)
+                        dynamic = VhdlName::NamesNonStaticObject((const VhdlTreeNode *)indices->At(j), 1);
+                } else if (tag != 0xc000002eu) {
+                    break;
+                }
+                name = name->GetPrefix();
+            }
+            if (dynamic) element->Error("aggregate targets in an assignment must all be locally static names");
+        }
+    }
+}
+
+// Every waveform element after the first is given its time by an after clause: without one it
+// would fall at the same time as the element before it. The message names the token that ends
+// the element, where a time was due.
+void CheckWaveformDelays(const Array *waveform, const char *end)
+{
+    for (unsigned i = 1; waveform && i < waveform->Size(); i++) {
+        const VhdlExpression *element = (const VhdlExpression *)waveform->At(i);
+        if (element && element->GetClassId() != 0xc0000083u && element->GetClassId() != 0xc000009au)
+            element->Error("syntax error near '%s'", i + 1 < waveform->Size() ? "," : end);
+    }
+}
+
 } // namespace
 
 VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression *target, VhdlOptions *options,
@@ -421,9 +468,11 @@ VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression 
         if (const VhdlConditionalWaveform *choice = (const VhdlConditionalWaveform *)_conditional_waveforms->At(i)) {
             VhdlName::CheckValuesOfTarget(_target, choice->GetWaveform());
             CheckNullWaveform(_target, choice->GetWaveform());
+            CheckWaveformDelays(choice->GetWaveform(), choice->GetCondition() ? "when" : ";");
         }
     CheckConditionsOf(_conditional_waveforms, errors);
     CheckGuardedTarget(_target, _options);
+    CheckAggregateTarget(_target);
 }
 
 VhdlConditionalSignalAssignment::~VhdlConditionalSignalAssignment()
@@ -462,9 +511,11 @@ VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr,
         if (const VhdlSelectedWaveform *choice = (const VhdlSelectedWaveform *)_selected_waveforms->At(i)) {
             VhdlName::CheckValuesOfTarget(_target, choice->GetWaveform());
             CheckNullWaveform(_target, choice->GetWaveform());
+            CheckWaveformDelays(choice->GetWaveform(), "when");
         }
     CheckChoiceLiterals(_expr, ChoicesOf(_selected_waveforms, 1));
     CheckGuardedTarget(_target, _options);
+    CheckAggregateTarget(_target);
     if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_selected_waveforms, 1)))
         Error("%s statement does not cover all choices; 'others' clause is needed", "selected signal assignment");
 }
@@ -584,6 +635,8 @@ VhdlSignalAssignmentStatement::VhdlSignalAssignmentStatement(VhdlExpression *tar
     VhdlName::CheckNamesDeclared(_waveform, 1, 1);
     VhdlName::CheckValuesOfTarget(_target, _waveform);
     CheckNullWaveform(_target, _waveform);
+    CheckWaveformDelays(_waveform, ";");
+    CheckAggregateTarget(_target);
 }
 
 VhdlSignalAssignmentStatement::~VhdlSignalAssignmentStatement()
@@ -659,6 +712,9 @@ VhdlSelectedForceAssignment::VhdlSelectedForceAssignment(VhdlExpression *expr, u
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_selected_expressions);
     VhdlName::CheckValuesOfTarget(_target, _selected_expressions);
+    CheckChoiceLiterals(_expr, ChoicesOf(_selected_expressions, 1));
+    if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_selected_expressions, 1)))
+        Error("%s statement does not cover all choices; 'others' clause is needed", "selected assignment");
 }
 
 VhdlSelectedForceAssignment::~VhdlSelectedForceAssignment()
@@ -704,6 +760,7 @@ VhdlVariableAssignmentStatement::VhdlVariableAssignmentStatement(VhdlExpression 
     Array values(1);
     values.InsertLast(_value);
     VhdlName::CheckValuesOfTarget(_target, &values);
+    CheckAggregateTarget(_target);
 }
 
 VhdlVariableAssignmentStatement::~VhdlVariableAssignmentStatement()
@@ -753,6 +810,10 @@ VhdlSelectedVariableAssignmentStatement::VhdlSelectedVariableAssignmentStatement
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_selected_expressions);
     VhdlName::CheckValuesOfTarget(_target, _selected_expressions);
+    CheckChoiceLiterals(_expr, ChoicesOf(_selected_expressions, 1));
+    CheckAggregateTarget(_target);
+    if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_selected_expressions, 1)))
+        Error("%s statement does not cover all choices; 'others' clause is needed", "selected assignment");
 }
 
 VhdlSelectedVariableAssignmentStatement::~VhdlSelectedVariableAssignmentStatement()
@@ -1195,6 +1256,11 @@ VhdlReturnStatement::VhdlReturnStatement(VhdlExpression *expr, VhdlIdDef *subpro
     VhdlName::CheckNamesDeclared(_expr, 1, 1);
     VhdlName::CheckNamesDeclared(_condition);
     if (_subprogram && _subprogram->IsFunction()) VhdlName::CheckLiteralOfType(_expr, _subprogram->Type(), nullptr);
+    // Nor does an unconstrained result type give others its index range.
+    const VhdlIdDef *result = (_subprogram && _subprogram->IsFunction()) ? _subprogram->Type() : nullptr;
+    if (result && result->IsType() && !result->IsSubtype() && !result->IsAlias() && !result->IsPackageInstElement() &&
+        result->IsUnconstrainedArrayType() && VhdlName::ChoosesOthers(_expr))
+        _expr->Error("illegal aggregate choice 'others' for an unconstrained target");
 }
 
 VhdlReturnStatement::~VhdlReturnStatement()

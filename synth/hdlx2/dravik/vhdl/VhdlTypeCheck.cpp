@@ -924,6 +924,12 @@ void TypeChecker::CheckAgainst(const VhdlTreeNode *value, const Types &types, co
         return;
     }
     case 0xc000007bu: value->Error("type error near '%s'; expected type '%s'", "new", wanted->Name()); return;
+    case 0xc0000022u: {  // a qualified expression: of the type its mark names
+        const VhdlName *mark = static_cast<const VhdlQualifiedExpression *>(value)->GetPrefix();
+        const VhdlIdDef *id = (mark && mark->GetClassId() == 0xc0000080u && mark->Name()) ? _scope->Find(mark->Name()) : nullptr;
+        if (id && id->Name()) value->Error("type error near '%s'; expected type '%s'", id->Name(), wanted->Name());
+        return;
+    }
     case 0xc00000a5u: {
         const VhdlName *designator = static_cast<const VhdlAttributeName *>(value)->GetDesignator();
         if (designator && designator->Name()) value->Error("type error near '%s'; expected type '%s'", designator->Name(), wanted->Name());
@@ -957,6 +963,41 @@ void VhdlName::CheckExpressionTypes(const VhdlTreeNode *node, const VhdlIdDef *e
     if (!expected) return;
     TypeChecker root(_present_scope, 1);
     root.CheckAgainst(node, types, expected);
+}
+
+unsigned VhdlName::ChoosesOthers(const VhdlExpression *aggregate)
+{
+    const Array *elements = (aggregate && aggregate->GetClassId() == 0xc0000098u)
+                                ? static_cast<const VhdlAggregate *>(aggregate)->GetElementAssocList() : nullptr;
+    for (unsigned i = 0; elements && i < elements->Size(); i++) {
+        const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
+        const Array *choices = (element && element->GetClassId() == 0xc000009bu)
+                                   ? static_cast<const VhdlElementAssoc *>(element)->GetChoices() : nullptr;
+        for (unsigned j = 0; choices && j < choices->Size(); j++)
+            if (choices->At(j) && ((const VhdlTreeNode *)choices->At(j))->GetClassId() == 0xc00000a4u) return 1;
+    }
+    return 0;
+}
+
+void VhdlName::CheckMixedAssociations(const VhdlExpression *aggregate)
+{
+    const Array *elements = (aggregate && aggregate->GetClassId() == 0xc0000098u)
+                                ? static_cast<const VhdlAggregate *>(aggregate)->GetElementAssocList() : nullptr;
+    unsigned named = 0, positional = 0;
+    for (unsigned i = 0; elements && i < elements->Size(); i++) {
+        const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
+        if (!element) continue;
+        if (element->GetClassId() != 0xc000009bu) {
+            positional = 1;
+            continue;
+        }
+        const Array *choices = static_cast<const VhdlElementAssoc *>(element)->GetChoices();
+        unsigned others = 0;
+        for (unsigned j = 0; choices && j < choices->Size(); j++)
+            others |= choices->At(j) && ((const VhdlTreeNode *)choices->At(j))->GetClassId() == 0xc00000a4u;
+        named |= !others;
+    }
+    if (named && positional) aggregate->Error("array aggregate elements cannot be of mixed named and positional associations");
 }
 
 void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const VhdlIdDef *array_type)
@@ -993,6 +1034,7 @@ void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const Vhd
                 // A nested aggregate is an element of an array element type (a slice of the
                 // array itself is left alone).
                 if (element_base->IsArrayType() && (others || !IsVhdl2008())) {
+                    CheckMixedAssociations((const VhdlExpression *)value);
                     pending.InsertLast(value);
                     pending.InsertLast(element_type);
                 }
