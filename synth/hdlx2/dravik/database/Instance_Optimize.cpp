@@ -157,6 +157,7 @@ constexpr unsigned kMaxComparedReads = 64;
 unsigned ReadsWithin(const Instance *inst, const Instance *other)
 {
     unsigned reads = 0;
+    const unsigned same_view = inst->View() == other->View();
     PortRefIterator iter;
     for (iter.First(inst->GetPortRefs()); PortRefEntry *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Value());
@@ -165,6 +166,9 @@ unsigned ReadsWithin(const Instance *inst, const Instance *other)
         if (dir != DIR_IN || ++reads > kMaxComparedReads) return 0;
         const Net *net = ref->GetNet();
         if (!net) continue;
+        // Instances of one view mostly read a net at the same port: one look-up answers
+        // before the walk of other's references (a merge compares each pair of candidates).
+        if (same_view && other->GetNet(ref->GetPort()) == net) continue;
         unsigned found = 0;
         PortRefIterator other_iter;
         for (other_iter.First(other->GetPortRefs()); PortRefEntry *o = other_iter.Item(); other_iter.Next()) {
