@@ -221,6 +221,16 @@ TEST_F(VhdlIdentifiersTest, InstancesAssociateTheirActualsWithTheFormals)
                declarations + "begin\n  " + instance + "\nend;\n";
     };
     const char *const kPrimitive = "component prim generic (lpm_type : string); port (a : in bit; q : out bit); end component;\n";
+    // An entity of twenty ports, more than a list's formals kept in place, and an instance of it
+    // whose map names p0 to p(given - 1), then the extra elements.
+    std::string wide = "entity wide is port (p0";
+    for (int i = 1; i < 20; i++) wide += ", p" + std::to_string(i);
+    wide += " : in bit); end;\n";
+    auto WideInstance = [&](int given, const std::string &extra) {
+        std::string map;
+        for (int i = 0; i < given; i++) map += (i ? ", p" : "p") + std::to_string(i) + " => s";
+        return wide + Top("", "u : entity work.wide port map (" + map + extra + ");");
+    };
     const struct {
         const char *what;
         std::string text;
@@ -252,6 +262,15 @@ TEST_F(VhdlIdentifiersTest, InstancesAssociateTheirActualsWithTheFormals)
          "VHDL-1082 formal 'x' is already associated\n"},
         {"a component in other letter case", Top(kPrimitive, "u : PRIM generic map (\"x\") port map (A => s, Q => s, B => s);"),
          0, "VHDL-1084 formal b is not declared\n"},
+        {"a wide map, complete", WideInstance(20, ""), 1, ""},
+        {"a wide map naming an early port again", WideInstance(20, ", p3 => s"), 1,
+         "VHDL-1082 formal 'p3' is already associated\n"},
+        {"a wide map naming a late port again", WideInstance(19, ", P18 => s"), 1,
+         "VHDL-1082 formal 'p18' is already associated\n"
+         "VHDL-1768 formal port 'p19' has no actual or default value\n"},
+        {"a wide map giving an early port open again", WideInstance(19, ", p1 => open"), 1,
+         "VHDL-1082 formal 'p1' is already associated\n"
+         "VHDL-1768 formal port 'p19' has no actual or default value\n"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);

@@ -2,6 +2,8 @@
 // generic maps of packages and protected types) and the actuals of subprogram calls pair each
 // element with its formal, by name or by position, and report the faults of the list and the
 // formals left without an actual.
+#include <cstring>
+
 #include "Array.h"
 #include "HashKinds.h"
 #include "Map.h"
@@ -19,7 +21,49 @@
 
 namespace {
 
-void ReportMissingActuals(const VhdlIdDef *callee, unsigned kind, const Set &associated, const VhdlTreeNode *anchor);
+// The names of the formals an association list has met. A list names a few formals: they are
+// kept in place with their hashes (StringKeyHash), so that telling names apart compares
+// numbers, with no table to build per list; past kInline names a set holds them (a long list
+// stays linear).
+class FormalNames {
+public:
+    FormalNames() = default;
+    FormalNames(const FormalNames &) = delete;
+    FormalNames &operator=(const FormalNames &) = delete;
+    ~FormalNames() { delete _set; }
+    // 1 when the name was not there yet.
+    unsigned Insert(const char *name, unsigned hash)
+    {
+        if (_set) return _set->Insert(name);
+        if (Contains(name, hash)) return 0;
+        if (_count < kInline) {
+            _names[_count] = name;
+            _hashes[_count++] = hash;
+            return 1;
+        }
+        _set = new Set(STRING_HASH, 4 * kInline);
+        for (unsigned i = 0; i < _count; i++) _set->InsertAbsent(_names[i]);
+        _set->InsertAbsent(name);
+        return 1;
+    }
+    unsigned Contains(const char *name, unsigned hash) const
+    {
+        if (_set) return _set->GetItem(name) ? 1 : 0;
+        for (unsigned i = 0; i < _count; i++)
+            if (_hashes[i] == hash && (_names[i] == name || !strcmp(_names[i], name))) return 1;
+        return 0;
+    }
+
+private:
+    static constexpr unsigned kInline = 16;
+    const char *_names[kInline];
+    unsigned _hashes[kInline];
+    unsigned _count = 0;
+    Set *_set = nullptr;
+};
+
+void ReportMissingActuals(const VhdlIdDef *callee, unsigned kind, const FormalNames &associated,
+                          const VhdlTreeNode *anchor);
 void PutInPositionalOrder(Array *actuals, const VhdlIdDef *callee, const VhdlScope *scope, unsigned kind);
 
 // The simple name a formal part starts with: x of x, x(0), x.a or x(0).b.
@@ -504,7 +548,7 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
     const VhdlScope *scope = callee->LocalScope();
     const unsigned primitive = VhdlComponentId::IsPrimitiveComponent(this);
     const unsigned size = actuals ? actuals->Size() : 0;
-    Set associated(STRING_HASH, size ? size : 1), named(STRING_HASH, size ? size : 1);
+    FormalNames associated, named;
     unsigned seen_named = 0, seen_partial = 0, seen_positional = 0;
     // Missing actuals are reported only when every element found its formal.
     unsigned complete = 1;
@@ -559,11 +603,12 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
             }
         }
         if (!formal->Name()) continue;
-        if (!named.Insert(formal->Name()) && whole && element && (!formal->IsType() || formal->IsGeneric()))
+        const unsigned hash = StringKeyHash(formal->Name());
+        if (!named.Insert(formal->Name(), hash) && whole && element && (!formal->IsType() || formal->IsGeneric()))
             element->Error("formal '%s' is already associated", formal->Name());
         const VhdlDiscreteRange *actual = element ? element->ActualPart() : nullptr;
         if (actual && !actual->IsOpen()) {
-            associated.Insert(formal->Name());
+            associated.Insert(formal->Name(), hash);
             CheckActual(element, kind == 313 || kind == 342 ? kind : 0, formal, actual);
             if (kind == 313 && formal->IsSubprogram() && formal->Name())
                 CheckGenericSubprogramActual(callee, actuals, formal, actual, element, _present_scope);
@@ -596,12 +641,13 @@ namespace {
 
 // The formals of the kind without an actual: an in formal without default, an out or inout
 // parameter.
-void ReportMissingActuals(const VhdlIdDef *callee, unsigned kind, const Set &associated, const VhdlTreeNode *anchor)
+void ReportMissingActuals(const VhdlIdDef *callee, unsigned kind, const FormalNames &associated,
+                          const VhdlTreeNode *anchor)
 {
     const unsigned count = NumOfFormals(callee, kind);
     for (unsigned i = 0; i < count; i++) {
         const VhdlIdDef *formal = FormalAt(callee, kind, i);
-        if (!formal || !formal->Name() || associated.GetItem(formal->Name())) continue;
+        if (!formal || !formal->Name() || associated.Contains(formal->Name(), StringKeyHash(formal->Name()))) continue;
         // A port other than an input left open takes its index ranges from nowhere, default
         // value or not (a module converted from Verilog takes them from its parameters).
         if (kind == 342 && !formal->IsInput() && HasUnconstrainedIndex(formal) && !FromVerilog(callee)) {
