@@ -435,6 +435,16 @@ TEST_F(Hdlx2Rules, NameReferencesAndCalls)
          {"ERROR: clocking block output signal 'o' cannot be read (VERI-2196)"},
          "module m(input clk); int q[$]; logic o; clocking cb @(posedge clk); output o; endclocking "
          "initial q.sort() with (item + o); endmodule"},
+        // Array methods called as statements are checked as the same calls in expressions.
+        {"an array locator method called as a statement without a with clause",
+         "module m; int a[3]; initial a.find(); endmodule",
+         {"ERROR: array locator method 'find' requires a 'with' clause (VERI-2393)"},
+         "module m; int a[3]; initial begin a.find() with (item > 0); a.sort(); void'(a.sum()); end endmodule"},
+        {"a reduction method called as a statement on an array of structures",
+         "typedef struct {int k;} s_t; module m; s_t a[3]; initial a.sum(); endmodule",
+         {"ERROR: cannot omit 'with' clause for method 'sum'; corresponding arithmetic or boolean reduction "
+          "operation is not defined for element type of 'a' (VERI-2604)"},
+         "typedef struct {int k;} s_t; module m; s_t a[3]; initial a.sum() with (item.k); endmodule"},
         {"a type named through an instance",
          "module s; typedef int t; endmodule module m; s u(); u.t x; endmodule",
          {"ERROR: hierarchical name cannot be used as type in this context (VERI-2450)"},

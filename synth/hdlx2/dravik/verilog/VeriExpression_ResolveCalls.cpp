@@ -342,10 +342,11 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
 
 // ---- VeriFunctionCall ----
 
-namespace {
+namespace VeriResolve {
 
 // An array method that may take a with clause, called without one: an iterator argument
-// needs the clause, and the elements must suit the method.
+// needs the clause, and the elements must suit the method. Also the check of the same call
+// written as a statement.
 void CheckArrayMethodWithoutWith(const VeriExpression *call, VeriExpression *prefix, unsigned method, const Array *args)
 {
     VeriTypeInfo *prefix_type = prefix ? prefix->CheckType(nullptr, TC_EXPRESSION) : nullptr;
@@ -359,6 +360,10 @@ void CheckArrayMethodWithoutWith(const VeriExpression *call, VeriExpression *pre
     }
     delete prefix_type;
 }
+
+} // namespace VeriResolve
+
+namespace {
 
 // In AMS mode a call of no declared function with a plain name and one or two arguments is
 // an access function of a discipline, V(a) or I(a, b): its arguments name nets, ports and
@@ -585,7 +590,7 @@ void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
     VeriResolve::ResolveCallArguments(this, id, _args, scope, context, _func_name);
     if (_function_type == 1293 || (id && id->GetFunctionType() == 1293)) CheckRandomizeArguments(_func_name, _args, scope);
     if (!id && _func_name->GetPrefix() && IsArrayMethodWithClauseId(_function_type))
-        CheckArrayMethodWithoutWith(this, _func_name->GetPrefix(), _function_type, _args);
+        VeriResolve::CheckArrayMethodWithoutWith(this, _func_name->GetPrefix(), _function_type, _args);
     if (id) {
         if (sequence || property || id->IsLetId()) {
             VeriModuleItem *decl = id->GetModuleItem();

@@ -27,6 +27,7 @@
 namespace VeriResolve {
 void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, VeriScope *scope, unsigned context,
                           const VeriName *called);
+void CheckArrayMethodWithoutWith(const VeriExpression *call, VeriExpression *prefix, unsigned method, const Array *args);
 }
 
 namespace {
@@ -180,6 +181,9 @@ void VeriTaskEnable::Resolve(VeriScope *scope, unsigned context)
     // against its prefix and its arguments, as the same call in an expression is: in its
     // task form (rand_mode(0), constraint_mode(0)) unless cast to void; a call whose name
     // or arguments resolution already reported on is not checked again.
+    const unsigned method = _task_name->GetFunctionType();
+    if (!_task_name->GetId() && prefix && IsArrayMethodWithClauseId(method))
+        VeriResolve::CheckArrayMethodWithoutWith(_task_name, _task_name->GetPrefix(), method, _args);
     if (!_task_name->GetId() && MessagePrinter::ErrorCount() == errors)
         delete _task_name->FindBuiltInFunction(_args, GetQualifier(VERI_VOID) ? 0 : 1, TC_EXPRESSION);
     ResolveAttributes(scope);
