@@ -1609,6 +1609,36 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "type error near 's'; expected type 'state_t' (VHDL-1272)\n"
          "type error near 'e'; expected type 'integer' (VHDL-1272)\n"
          "type error near 'n'; expected type 'state_t' (VHDL-1272)"},
+        // An alias subtype of literal bounds counts the elements of the object or slice named
+        // (the subtype of the object named by its subtype name, or left to the object's).
+        {"alias subtypes of other lengths than the slice or object named",
+         Architecture("", "  subtype w is bit_vector(7 downto 0);\n  signal s : bit_vector(3 downto 0);\n  signal t : w;\n"
+                          "  alias x : bit_vector(1 downto 0) is s(3 downto 0);\n  alias y : bit_vector(0 to 7) is s;\n"
+                          "  alias z : bit_vector(3 downto 0) is t;\n"),
+         Architecture("", "  subtype w is bit_vector(7 downto 0);\n  signal s : bit_vector(3 downto 0);\n  signal t : w;\n"
+                          "  alias x : bit_vector(1 downto 0) is s(3 downto 2);\n  alias y : bit_vector(0 to 3) is s;\n"
+                          "  alias z : bit_vector(7 downto 0) is t;\n  alias u : bit_vector is t(1 downto 0);\n"),
+         "vhd(6): ERROR: alias target name does not have the same number of elements as the alias subtype (VHDL-1006)\n"
+         "vhd(7): ERROR: alias target name does not have the same number of elements as the alias subtype (VHDL-1006)\n"
+         "vhd(8): ERROR: alias target name does not have the same number of elements as the alias subtype (VHDL-1006)"},
+        // A secondary unit is a multiple of a unit declared before it, never of itself.
+        {"a physical unit defined in terms of itself",
+         "package pu is\n  type len is range 0 to 1000 units um; mm = 10 mm; end units;\nend;\n",
+         "package pu is\n  type len is range 0 to 1000 units um; mm = 1000 um; ms = 10 mm; end units;\nend;\n",
+         "vhd(2): ERROR: 'mm' is not declared (VHDL-1241)"},
+        // A unit declared in the package hides STANDARD's of that name; the others stay visible.
+        {"a physical literal of a unit that hides TIME's",
+         "package pt is\n  type tick is range 0 to 1000000 units ps; ns = 1000 ps; end units;\n"
+         "  constant d : time := 5 ns;\nend;\n",
+         "package pt is\n  type tick is range 0 to 1000000 units ps; ns = 1000 ps; end units;\n"
+         "  constant d : tick := 5 ns;\n  constant e : delay_length := 5 fs;\nend;\n",
+         "vhd(3): ERROR: type error near 'ns'; expected type 'time' (VHDL-1272)"},
+        // An unlabelled process completes its subprogram declarations as a labelled one does.
+        {"an unlabelled process declaring a procedure without body",
+         Architecture("  process\n    procedure q;\n  begin\n    wait;\n  end process;\n"),
+         Architecture("  process\n    procedure q;\n    procedure q is begin null; end;\n  begin\n    q;\n    wait;\n"
+                      "  end process;\n"),
+         "vhd(5): ERROR: subprogram 'q' does not have a body (VHDL-1255)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
@@ -1861,6 +1891,20 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
                       "  signal w : bit;\n  signal c : boolean;\n"),
          "vhd(6): ERROR: syntax error near ';' (VHDL-1261)\nvhd(7): ERROR: syntax error near 'when' (VHDL-1261)\n"
          "vhd(9): ERROR: syntax error near ';' (VHDL-1261)\nvhd(10): ERROR: syntax error near ';' (VHDL-1261)"},
+        // A string or bit-string choice has as many elements as the selector's subtype of
+        // literal bounds (a subtype name's among them).
+        {"string and bit-string choices of other lengths than the selector",
+         Architecture("  process (v)\n  begin\n    case v is when \"00\" => n <= 1; when others => n <= 0; end case;\n"
+                      "    case v is when x\"F\" => n <= 1; when others => n <= 0; end case;\n  end process;\n"
+                      "  with v select n <= 1 when \"0000\", 0 when others;\n",
+                      "  subtype byte is bit_vector(7 downto 0);\n  signal v : byte;\n  signal n : integer;\n"),
+         Architecture("  process (v)\n  begin\n    case v is when \"00000000\" => n <= 1; when others => n <= 0; end case;\n"
+                      "    case v is when x\"F0\" | b\"0000_0001\" => n <= 1; when others => n <= 0; end case;\n  end process;\n"
+                      "  with v select n <= 1 when \"00001111\", 0 when others;\n",
+                      "  subtype byte is bit_vector(7 downto 0);\n  signal v : byte;\n  signal n : integer;\n"),
+         "vhd(9): ERROR: choice \"00\" should have 8 elements (VHDL-1049)\n"
+         "vhd(10): ERROR: choice x\"F\" should have 8 elements (VHDL-1049)\n"
+         "vhd(12): ERROR: choice \"0000\" should have 8 elements (VHDL-1049)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
@@ -2473,6 +2517,12 @@ TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
                "entity top is end;\narchitecture rtl of top is\n  signal x, y : bit_vector(3 downto 0);\n  signal s : boolean;\n"
                "  constant c : integer := 1;\nbegin\n  u : entity work.cmp generic map " + map + " port map (x, y, s);\nend;\n";
     };
+    const std::string kPackage =
+        "package fn is\n  constant k : integer := 1;\n  function h (a : integer) return integer;\n"
+        "  function same (a : integer) return boolean;\n  function same (a, b : bit_vector) return boolean;\nend;\n"
+        "package body fn is\n  function h (a : integer) return integer is begin return a; end;\n"
+        "  function same (a : integer) return boolean is begin return a = 0; end;\n"
+        "  function same (a, b : bit_vector) return boolean is begin return a = b; end;\nend;\n";
     const struct {
         const char *what;
         std::string text;
@@ -2495,6 +2545,13 @@ TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
          "subprogram 'not' does not conform with its declaration (VHDL-1413)"},
         {"an operator of the type's result", Design("(t => bit_vector(3 downto 0), eq => \"and\")"), 1,
          "subprogram 'and' does not conform with its declaration (VHDL-1413)"},
+        // A package's subprograms named by an expanded name: some overload of the profile.
+        {"a package's function of another profile", kPackage + Design("(t => bit_vector(3 downto 0), eq => work.fn.h)"), 1,
+         "subprogram 'h' does not conform with its declaration (VHDL-1413)"},
+        {"a package's constant for the subprogram", kPackage + Design("(t => bit_vector(3 downto 0), eq => work.fn.k)"), 1,
+         "subprogram name should be specified as actual for formal generic subprogram 'eq' (VHDL-1577)"},
+        {"a package's overloads, one of the profile", kPackage + Design("(t => bit_vector(3 downto 0), eq => work.fn.same)"),
+         0, ""},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);

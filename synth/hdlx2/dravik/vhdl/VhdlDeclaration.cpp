@@ -146,21 +146,22 @@ unsigned VhdlDeclaration::HasFileOrAccessElement(const VhdlIdDef *type)
 void VhdlDeclaration::CheckRegionCompleted(const VhdlScope *scope)
 {
     const VhdlIdDef *owner = scope ? scope->GetOwner() : nullptr;
-    if (!owner) return;
+    // (An unlabelled process owns no identifier, yet completes its declarations as a labelled one.)
+    if (!owner && !(scope && (scope->GetFlags() & VHDL_SCOPE_PROCESS))) return;
     // A subprogram of a region's own declarations, not an interface subprogram of its owner's
     // generics nor an instance of a generic subprogram.
     auto WantsBody = [](const VhdlIdDef *id, const VhdlIdDef *region_owner) {
         if (id->IsAlias() || id->IsPackageInstElement() || !id->IsSubprogram() || id->IsPredefinedOperator() ||
             id->IsGeneric() || id->GetBody() || !id->Name() || (id->GetSpec() && id->GetSpec()->IsInstance()))
             return 0;
-        const Array *generics = region_owner->GetGenerics();
+        const Array *generics = region_owner ? region_owner->GetGenerics() : nullptr;
         for (unsigned i = 0; generics && i < generics->Size(); i++)
             if (generics->At(i) == id) return 0;
         return 1;
     };
     // (A protected type's region closes before its type is declared: any type owner is left.)
-    const unsigned declares_bodies = !owner->IsPackage() && !owner->IsPackageBody() && !owner->IsEntity() &&
-                                     !owner->IsType() && !owner->IsProtectedTypeBody();
+    const unsigned declares_bodies = !owner || (!owner->IsPackage() && !owner->IsPackageBody() && !owner->IsEntity() &&
+                                                !owner->IsType() && !owner->IsProtectedTypeBody());
     MapIterator iter;
     for (iter.First(scope->DeclArea()); scope->DeclArea() && iter.Item(); iter.Next()) {
         const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Value();
@@ -1243,6 +1244,11 @@ VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Vhdl
         const VhdlIdDef *given = VhdlName::KnownType(type);
         if (named && given && named != given)
             Error("base type of object alias declaration must be the same as that of the subtype indication's type mark");
+        // An array subtype of literal bounds has as many elements as the object or slice named.
+        const long long wanted = VhdlName::IndicationLength(_subtype, type);
+        const long long length = wanted >= 0 ? VhdlName::NamedObjectLength(_aliased_name) : -1;
+        if (length >= 0 && length != wanted)
+            _aliased_name->Error("alias target name does not have the same number of elements as the alias subtype");
     }
     _id->DeclareAlias(type, _aliased_name, 2, 2, external ? external->GetObjectClass() : 0);
     _id->SetSubtypeIndication(_subtype);
@@ -1651,7 +1657,14 @@ void VhdlElementDecl::CollectChildren(VhdlChildren &children) const
 
 VhdlPhysicalUnitDecl::VhdlPhysicalUnitDecl(VhdlIdDef *id, VhdlPhysicalLiteral *value) : _id(id), _value(value)
 {
-    // A secondary unit is a multiple of a unit declared before it.
+    // A secondary unit is a multiple of a unit declared before it: not of itself, whose
+    // declaration is not complete there.
+    const VhdlName *unit = _value ? _value->GetUnit() : nullptr;
+    if (_id && _id->Name() && unit && unit->GetClassId() == 0xc0000080u && unit->Name() &&
+        (*unit->Name() == '\\' ? Strings::equal(unit->Name(), _id->Name()) : Strings::equal_nocase(unit->Name(), _id->Name()))) {
+        unit->Error("'%s' is not declared", unit->Name());
+        return;
+    }
     VhdlName::CheckNamesDeclared(_value);
 }
 

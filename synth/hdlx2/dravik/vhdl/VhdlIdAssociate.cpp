@@ -387,15 +387,27 @@ void CheckGenericSubprogramActual(const VhdlIdDef *callee, const Array *actuals,
                                   const VhdlDiscreteRange *actual, const VhdlTreeNode *element, const VhdlScope *scope)
 {
     const unsigned tag = actual->GetClassId();
-    if (!scope || actual->IsBox() || tag == 0xc000002eu || tag == 0xc00000a5u) return;
-    if (tag != 0xc0000080u && tag != 0xc000009cu) {
+    if (!scope || actual->IsBox() || tag == 0xc00000a5u) return;
+    // An expanded name of a package's subprogram: the package's declarations of its suffix.
+    const VhdlScope *package = nullptr;
+    const char *designator = actual->Name();
+    if (tag == 0xc000002eu) {
+        const VhdlName *selected = static_cast<const VhdlName *>(actual);
+        const VhdlName *suffix = static_cast<const VhdlSelectedName *>(selected)->GetSuffix();
+        package = VhdlName::CalleeScopeOf(selected, scope);
+        if (!package || !package->GetOwner() || !package->GetOwner()->IsPackage() || !suffix ||
+            suffix->GetClassId() != 0xc0000080u)
+            return;
+        designator = suffix->Name();
+    } else if (tag != 0xc0000080u && tag != 0xc000009cu) {
         element->Error("subprogram name should be specified as actual for formal generic subprogram '%s'", formal->Name());
         return;
     }
-    if (!actual->Name() || *actual->Name() == '\\') return;
-    char *name = Strings::to_lower(Strings::dup(actual->Name()));
+    if (!designator || *designator == '\\') return;
+    char *name = Strings::to_lower(Strings::dup(designator));
     Set found(POINTER_HASH, 8);
-    scope->FindAllVisible(name, found, 0);
+    if (package) package->FindAllLocal(name, found);
+    else scope->FindAllVisible(name, found, 0);
     // Operators declared with the types the instance gives the formals, visible or not.
     for (unsigned k = 0; k < formal->NumOfArgs() && tag == 0xc000009cu; k++) {
         const VhdlIdDef *arg = formal->GetArg(k);
@@ -412,11 +424,11 @@ void CheckGenericSubprogramActual(const VhdlIdDef *callee, const Array *actuals,
         subprograms++;
         conforming += ConformsToGeneric(callee, actuals, formal, c, scope);
     }
-    if (found.Size() && !uncertain && scope->SeesEveryName()) {
+    if (found.Size() && !uncertain && (package || scope->SeesEveryName())) {
         if (!subprograms)
             element->Error("subprogram name should be specified as actual for formal generic subprogram '%s'", formal->Name());
         else if (!conforming)
-            element->Error("subprogram '%s' does not conform with its declaration", VhdlNode::NameInMessage(actual->Name()));
+            element->Error("subprogram '%s' does not conform with its declaration", VhdlNode::NameInMessage(designator));
     }
     Strings::free(name);
 }

@@ -1258,7 +1258,12 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
     }
     case 0xc000002du: {  // a physical literal
         const VhdlName *unit = static_cast<const VhdlPhysicalLiteral *>(value)->GetUnit();
-        if (!kind->IsPhysicalType() && unit && unit->Name()) near = unit->Name();
+        if (!unit || !unit->Name()) break;
+        // The unit visible there is of the type (one declared nearer hides STANDARD's).
+        const VhdlIdDef *id = kind->IsPhysicalType() ? _present_scope->Find(unit->Name()) : nullptr;
+        const VhdlIdDef *of = (id && id->IsPhysicalUnit() && !id->IsAlias() && !id->IsPackageInstElement())
+                                  ? VhdlName::KnownType(id->Type()) : nullptr;
+        if (!kind->IsPhysicalType() || (of && of != kind)) near = unit->Name();
         break;
     }
     default: break;
@@ -1350,6 +1355,43 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
         Strings::free(image);
     }
     if (length >= 0 && length != expected) value->Error("expression has %d elements; expected %d", (int)length, (int)expected);
+}
+
+long long VhdlName::IndicationLength(const VhdlTreeNode *indication, const VhdlIdDef *type)
+{
+    return indication ? ConstrainedLength(indication, type) : -1;
+}
+
+long long VhdlName::LiteralLength(const VhdlExpression *value)
+{
+    const unsigned tag = value ? value->GetClassId() : 0;
+    if (tag == 0xc000008eu) return BitStringLength(value->Name());
+    if (tag != 0xc000009cu) return -1;
+    char *image = static_cast<const VhdlStringLiteral *>(value)->StringImage();
+    const long long length = image ? static_cast<long long>(strlen(image)) : -1;
+    Strings::free(image);
+    return length;
+}
+
+long long VhdlName::NamedObjectLength(const VhdlName *name)
+{
+    const unsigned tag = name ? name->GetClassId() : 0;
+    const VhdlName *whole = tag == 0xc0000009u ? name->GetPrefix() : name;
+    if (!whole || whole->GetClassId() != 0xc0000080u || !whole->Name() || !_present_scope) return -1;
+    const VhdlIdDef *object = _present_scope->Find(whole->Name());
+    if (!object || object->IsAlias() || object->IsPackageInstElement() || object->IsEnumerationLiteral() ||
+        !(object->IsSignal() || object->IsVariable() || object->IsConstant()))
+        return -1;
+    const VhdlIdDef *kind = KnownType(object->Type());
+    if (!kind || !kind->IsArrayType() || kind->NumOfDimensions() != 1) return -1;
+    if (tag == 0xc0000080u) return IndicationLength(object->GetSubtypeIndication(), object->Type());
+    // A slice: one range of literal bounds.
+    const Array *assocs = static_cast<const VhdlIndexedName *>(name)->GetAssocList();
+    const VhdlTreeNode *range = (assocs && assocs->Size() == 1) ? (const VhdlTreeNode *)assocs->At(0) : nullptr;
+    long long low = 0, high = 0;
+    if (!LiteralBounds(range, low, high)) return -1;
+    if (high < low) return 0;
+    return high - low > (1ll << 40) ? -1 : high - low + 1;
 }
 
 void VhdlName::CheckValueOfStandardType(const VhdlExpression *value, const char *type_name)

@@ -155,6 +155,14 @@ public:
     // (messages at the designator; argument: the attribute's parameter, null without one).
     static void CheckScalarTypeAttribute(const VhdlTreeNode *designator, const char *name, const VhdlIdDef *prefix,
                                          const VhdlExpression *argument);
+    // The number of elements of a one-dimensional index constraint with literal bounds in a
+    // subtype indication (or the declaration of the type it names); -1 when there is none.
+    static long long IndicationLength(const VhdlTreeNode *indication, const VhdlIdDef *type);
+    // The number of elements of a string or bit-string literal as written; -1 for other values.
+    static long long LiteralLength(const VhdlExpression *value);
+    // The number of elements of a one-dimensional array object named by a simple name (its own
+    // subtype indication of literal bounds) or sliced by a range of literal bounds; -1 otherwise.
+    static long long NamedObjectLength(const VhdlName *name);
 };
 
 // A name made of one word: the text and, once resolved, the identifier.

@@ -1027,12 +1027,17 @@ void CheckChoiceLiterals(const VhdlExpression *selector, const Array *alternativ
         !(object->IsSignal() || object->IsVariable() || object->IsConstant()) || object->IsEnumerationLiteral())
         return;
     const unsigned errors = MessagePrinter::ErrorCount();
+    // An array selector of literal bounds: each string or bit-string choice has its length.
+    const long long length = VhdlName::NamedObjectLength(static_cast<const VhdlName *>(selector));
     for (unsigned i = 0; i < alternatives->Size() && MessagePrinter::ErrorCount() == errors; i++) {
         const Array *list = (const Array *)alternatives->At(i);
         for (unsigned j = 0; list && j < list->Size() && MessagePrinter::ErrorCount() == errors; j++) {
             const VhdlTreeNode *choice = (const VhdlTreeNode *)list->At(j);
             const unsigned tag = choice ? choice->GetClassId() : 0;
-            if (tag == 0xc000007du || tag == 0xc0000078u || tag == 0xc0000038u || tag == 0xc000009cu ||
+            const long long given = length >= 0 ? VhdlName::LiteralLength(static_cast<const VhdlExpression *>(choice)) : -1;
+            if (given >= 0 && given != length)
+                choice->Error("choice %s should have %d elements", static_cast<const VhdlExpression *>(choice)->Name(), (int)length);
+            else if (tag == 0xc000007du || tag == 0xc0000078u || tag == 0xc0000038u || tag == 0xc000009cu ||
                 tag == 0xc000008eu || tag == 0xc000002du)
                 VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(choice), object->Type(), nullptr);
             else if (tag == 0xc0000063u)
