@@ -1018,6 +1018,9 @@ begin end;
          {}, nullptr},
         {"dead_generate", top("", "  gen : if g > 5 generate\n    constant dead : natural := -5;\n    constant b : bit := v(12);\n"
                                   "  begin end generate;\n"), {}, nullptr},
+        // An alternative whose condition cannot be computed may be dead: what it holds is not checked.
+        {"open_generate", top("  signal q : bit;\n", "  gen : if g < 5 and q = q generate\n    constant maybe : natural := -5;\n  begin end generate;\n"), {},
+         nullptr},
         {"chosen_generate", top("", "  gen : if g < 5 generate\n    constant live : natural := -5;\n  begin end generate;\n"), {},
          "value -5 is out of target constraint range 0 to 2147483647 (VHDL-1291)"},
     };

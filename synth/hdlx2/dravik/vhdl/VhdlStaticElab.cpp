@@ -457,6 +457,14 @@ const VhdlRange *IntegerRangeOf(const VhdlIdDef *id, const VhdlIdDef **declared_
     return nullptr;
 }
 
+// The generate alternatives walked that the generic values may not choose: the values met
+// inside them are not checked against their ranges while it is not 0.
+unsigned &UncertainAlternatives()
+{
+    static unsigned depth = 0;
+    return depth;
+}
+
 // The frame to compute the expressions of an identifier's declaration in: the one given when
 // the identifier is declared in its scope or an enclosing one of the unit, else one without
 // generic values in the identifier's own scope (a package's names are not the instance's).
@@ -492,7 +500,7 @@ unsigned RangeContains(const VhdlRange *range, const Frame &frame, long long val
 // are read in the frame given (generic values of the instance, its scope for constants).
 void CheckValueInSubtype(const VhdlIdDef *object, const GenericValue &value, const VhdlTreeNode *at, const Frame &frame)
 {
-    if (!at || value.kind != GenericValue::kInteger) return;
+    if (!at || value.kind != GenericValue::kInteger || UncertainAlternatives()) return;
     const VhdlIdDef *declared_by = nullptr;
     const VhdlRange *range = IntegerRangeOf(object, &declared_by);
     std::string image;
@@ -772,7 +780,7 @@ Frame GenericValues(const Array *generics, const Array *map, const Frame &frame,
 void CheckIndices(const VhdlDiscreteRange *expr, const Frame &frame)
 {
     std::vector<const VhdlDiscreteRange *> pending;
-    if (expr) pending.push_back(expr);
+    if (expr && !UncertainAlternatives()) pending.push_back(expr);
     while (!pending.empty()) {
         const VhdlDiscreteRange *node = pending.back();
         pending.pop_back();
@@ -1259,8 +1267,9 @@ private:
     void ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding, const Array *spec_map);
     // The alternative of the generate statement with the label (its block configuration is
     // the one for that label).
-    void WalkAlternative(VhdlGenerateStatement &alternative, const VhdlIdDef *label)
+    void WalkAlternative(VhdlGenerateStatement &alternative, const VhdlIdDef *label, unsigned uncertain = 0)
     {
+        if (uncertain) UncertainAlternatives()++;
         const Frame *saved = EnterScope(alternative.LocalScope());
         const Array *saved_decls = _decls;
         const VhdlBlockConfiguration *saved_config = _config;
@@ -1273,6 +1282,7 @@ private:
         _decls = saved_decls;
         _config = saved_config;
         LeaveScope(saved);
+        if (uncertain) UncertainAlternatives()--;
     }
     // The one alternative the generic values choose, outside any generate statement whose
     // choice is open or that repeats: it stands once in its entity's instance, as a block
@@ -1391,7 +1401,7 @@ void StaticWalk::VisitGenerateStatement(VhdlGenerateStatement &node)
         return;
     }
     _generates.push_back(&node);
-    WalkAlternative(node, node.GetLabel());
+    WalkAlternative(node, node.GetLabel(), chosen == Truth::kUnknown ? 1 : 0);
     _generates.pop_back();
 }
 
@@ -1415,7 +1425,7 @@ void StaticWalk::VisitIfElsifGenerateStatement(VhdlIfElsifGenerateStatement &nod
             WalkChosen(*alternative, node.GetLabel());
             return;
         }
-        WalkAlternative(*alternative, node.GetLabel());
+        WalkAlternative(*alternative, node.GetLabel(), chosen == Truth::kUnknown || open ? 1 : 0);
         if (chosen == Truth::kTrue) break;
         open = 1;
     }
@@ -1441,7 +1451,7 @@ void StaticWalk::VisitCaseGenerateStatement(VhdlCaseGenerateStatement &node)
             WalkChosen(*alternative, node.GetLabel());
             return;
         }
-        WalkAlternative(*alternative, node.GetLabel());
+        WalkAlternative(*alternative, node.GetLabel(), chosen == Truth::kUnknown || open ? 1 : 0);
         if (chosen == Truth::kTrue) break;
         open = 1;
     }
