@@ -961,4 +961,87 @@ TEST_F(VhdlElaborateTool, LongOperatorChainsOnASmallStack)
     EXPECT_NE(all.find("sub(Verilog:work) : long.b.u"), std::string::npos) << all.substr(0, 2000);
 }
 
+// Values given to integer objects must lie in their subtypes' ranges and constant indices in
+// the arrays' index ranges, computed with the generic values of the instance: initial values
+// of constants, signals and variables, generic actuals, defaults and -G values. Null ranges and
+// null slices are legal; alternatives the generic values do not choose are not checked.
+TEST_F(VhdlElaborateTool, ValuesAndIndicesOutsideTheirRangesAreErrors)
+{
+    const std::string sub = R"(entity sub is generic (n : natural := 2; w : integer range 1 to 8 := 4); end;
+architecture rtl of sub is
+  constant k : integer range 0 to 15 := n * 4;
+begin end;
+)";
+    // The top t with the declarations given, a generic g (default 1) and a bit_vector v(0 to 7).
+    const auto top = [](const std::string &decls, const std::string &statements = "") {
+        return "entity t is generic (g : integer := 1); port (o : out bit_vector(0 to 7)); end;\n"
+               "architecture rtl of t is\n  constant v : bit_vector(0 to 7) := (others => '0');\n" +
+               decls + "begin\n" + statements + "end;\n";
+    };
+    const struct {
+        const char *name;
+        std::string vhdl;
+        std::vector<std::string> options;
+        const char *message;  // once in the output with exit 1; null: none of the checks' messages, exit 0
+    } rows[] = {
+        {"negative_natural", top("  constant c : natural := -1;\n"), {}, "value -1 is out of target constraint range 0 to 2147483647 (VHDL-1291)"},
+        {"positive_zero", top("  signal s : positive := 0;\n"), {}, "value 0 is out of target constraint range 1 to 2147483647 (VHDL-1291)"},
+        {"subtype", top("  subtype small is integer range 0 to 7;\n  signal s : small := 8;\n"), {},
+         "value 8 is out of target constraint range 0 to 7 (VHDL-1291)"},
+        {"downto", top("  constant c : integer range 7 downto 0 := 8;\n"), {}, "value 8 is out of target constraint range 7 downto 0 (VHDL-1291)"},
+        {"type_range", top("  type word is range 0 to 255;\n  constant c : word := 256;\n"), {},
+         "value 256 is out of target constraint range 0 to 255 (VHDL-1291)"},
+        {"variable", top("", "  p : process\n    variable x : integer range 0 to 3 := g + 3;\n  begin wait; end process;\n"), {},
+         "value 4 is out of target constraint range 0 to 3 (VHDL-1291)"},
+        {"generic_range", top("  signal s : integer range 0 to g := 2;\n"), {}, "value 2 is out of target constraint range 0 to 1 (VHDL-1291)"},
+        {"generic_range_wider", top("  signal s : integer range 0 to g := 2;\n"), {"-G", "g=2"}, nullptr},
+        {"generic_map", sub + top("", "  u : entity work.sub generic map (w => 9);\n"), {}, "value 9 is out of target constraint range 1 to 8 (VHDL-1291)"},
+        {"generic_into_constant", sub + top("", "  u : entity work.sub generic map (n => g + 3);\n"), {},
+         "value 16 is out of target constraint range 0 to 15 (VHDL-1291)"},
+        {"generic_map_inside", sub + top("", "  u : entity work.sub generic map (n => 3, w => 8);\n"), {}, nullptr},
+        {"G_value", top("  constant c : natural := g;\n"), {"-G", "g=-2"}, "value -2 is out of target constraint range 0 to 2147483647 (VHDL-1291)"},
+        {"index", top("  constant b : bit := v(9);\n"), {}, "index value 9 is out of range 0 to 7 (VHDL-1124)"},
+        {"index_of_generic", top("  constant b : bit := v(g + 6);\n"), {"-G", "g=2"}, "index value 8 is out of range 0 to 7 (VHDL-1124)"},
+        {"index_in_operand", top("  constant b : bit := v(0) and not v(-1);\n"), {}, "index value -1 is out of range 0 to 7 (VHDL-1124)"},
+        {"target_index", top("", "  o(8) <= '1';\n"), {}, "index value 8 is out of range 0 to 7 (VHDL-1124)"},
+        {"slice_left", top("  signal s : bit_vector(7 downto 0);\n", "  s(8 downto 1) <= (others => '0');\n"), {},
+         "left bound of slice is outside its index type range (VHDL-1132)"},
+        {"slice_right", top("  constant b : bit_vector(0 to 3) := v(5 to 8);\n"), {}, "right bound of slice is outside its index type range (VHDL-1210)"},
+        {"inside", top("  constant c : natural := 0;\n  signal s : integer range -3 to 3 := -3;\n  constant b : bit := v(g + 6);\n"
+                       "  constant d : bit_vector(0 to 1) := v(6 to 7);\n", "  o(7) <= v(0);\n"), {}, nullptr},
+        {"null_ranges", top("  signal s : integer range 1 to 0;\n  constant n : bit_vector(1 to 0) := v(4 to 3);\n"
+                            "  constant m : bit_vector(1 to 0) := v(9 to 8);\n"), {}, nullptr},
+        // A package's names are not the instance's generics, even when they are named alike.
+        {"package_names", std::string("package pk is\n  constant g : integer := 9;\n  subtype idx is integer range 0 to g;\n"
+                                      "  type arr is array (0 to g) of bit;\nend;\nuse work.pk.all;\n") +
+                              top("  constant c : idx := 5;\n  constant a : arr := (others => '0');\n  constant b : bit := a(5);\n"),
+         {}, nullptr},
+        {"dead_generate", top("", "  gen : if g > 5 generate\n    constant dead : natural := -5;\n    constant b : bit := v(12);\n"
+                                  "  begin end generate;\n"), {}, nullptr},
+        // An alternative whose condition cannot be computed may be dead: what it holds is not checked.
+        {"open_generate", top("  signal q : bit;\n", "  gen : if g < 5 and q = q generate\n    constant maybe : natural := -5;\n  begin end generate;\n"), {},
+         nullptr},
+        {"chosen_generate", top("", "  gen : if g < 5 generate\n    constant live : natural := -5;\n  begin end generate;\n"), {},
+         "value -5 is out of target constraint range 0 to 2147483647 (VHDL-1291)"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string vhdl = Write(std::string(row.name) + ".vhd", row.vhdl);
+        std::vector<std::string> args = {"--elaborate-static", "--top", "t"};
+        args.insert(args.end(), row.options.begin(), row.options.end());
+        args.push_back(vhdl);
+        const ToolRun run = RunTool(args);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.message ? 1 : 0) << all;
+        if (row.message) {
+            EXPECT_EQ(CountOf(all, row.message), 1u) << all;
+        }
+        for (const char *id : {"VHDL-1291", "VHDL-1124", "VHDL-1132", "VHDL-1210"}) {
+            if (!row.message || !std::string(row.message).ends_with(std::string(id) + ")")) {
+                EXPECT_EQ(all.find(id), std::string::npos) << id << "\n" << all;
+            }
+        }
+    }
+}
+
 }  // namespace

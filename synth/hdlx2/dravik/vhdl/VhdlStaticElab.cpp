@@ -424,6 +424,90 @@ void ApplyType(const VhdlIdDef *generic, GenericValue *value)
     value->kind = GenericValue::kBits;
 }
 
+// ---- Values against the ranges of their integer subtypes ----
+
+// The range constraint of the integer subtype of an object or subtype identifier: from its own
+// subtype indication, else down through the subtype declarations its type mark names to the
+// type's definition; null when none is a written range or the type is no integer type.
+// *declared_by is the type or subtype whose declaration gives the range, null for the object's
+// own indication.
+const VhdlRange *IntegerRangeOf(const VhdlIdDef *id, const VhdlIdDef **declared_by)
+{
+    *declared_by = nullptr;
+    const VhdlIdDef *base = id ? id->Type() : nullptr;
+    for (unsigned step = 0; base && step < 256 && base->Type() && base->Type() != base; step++) base = base->Type();
+    if (!base || !base->IsIntegerType()) return nullptr;
+    const VhdlTreeNode *indication = id->GetSubtypeIndication();
+    const VhdlIdDef *type = id->Type() != id ? id->Type() : nullptr;
+    // Subtype chains are short; the bound keeps a malformed one from looping.
+    for (unsigned step = 0; step < 256; step++) {
+        if (const auto *constrained = dynamic_cast<const VhdlExplicitSubtypeIndication *>(indication))
+            if (const auto *range = dynamic_cast<const VhdlRange *>(constrained->GetRangeConstraint())) return range;
+        if (!type) return nullptr;
+        *declared_by = type;
+        const VhdlDeclaration *decl = type->GetDecl();
+        if (const auto *full = dynamic_cast<const VhdlFullTypeDecl *>(decl)) {
+            const auto *scalar = dynamic_cast<const VhdlScalarTypeDef *>(full->GetTypeDef());
+            return scalar ? dynamic_cast<const VhdlRange *>(scalar->GetRangeConstraint()) : nullptr;
+        }
+        indication = decl ? decl->GetSubtypeIndication() : nullptr;
+        const VhdlIdDef *next = type->Type();
+        type = (next && next != type) ? next : nullptr;
+    }
+    return nullptr;
+}
+
+// The generate alternatives walked that the generic values may not choose: the values met
+// inside them are not checked against their ranges while it is not 0.
+unsigned &UncertainAlternatives()
+{
+    static unsigned depth = 0;
+    return depth;
+}
+
+// The frame to compute the expressions of an identifier's declaration in: the one given when
+// the identifier is declared in its scope or an enclosing one of the unit, else one without
+// generic values in the identifier's own scope (a package's names are not the instance's).
+Frame FrameOfDeclaration(const VhdlIdDef *declared, const Frame &frame)
+{
+    const VhdlScope *home = declared ? declared->DeclaringScope() : nullptr;
+    unsigned step = 0;
+    for (const VhdlScope *scope = frame.scope; home && scope && step < 4096; scope = scope->Upper(), step++)
+        if (scope == home) return frame;
+    Frame own;
+    own.scope = home;
+    return own;
+}
+
+// Whether an integer value lies in a range whose bounds are computed in the frame: 1 when it
+// does or a bound is unknown (nothing is reported then); a null range contains no value.
+// *image is the range's image.
+unsigned RangeContains(const VhdlRange *range, const Frame &frame, long long value, std::string *image)
+{
+    GenericValue left, right;
+    if (!range || !Evaluate(range->GetLeftExpression(), frame, &left, 0) || !Evaluate(range->GetRightExpression(), frame, &right, 0))
+        return 1;
+    if (left.kind != GenericValue::kInteger || right.kind != GenericValue::kInteger) return 1;
+    const unsigned downto = range->GetDir() == VHDL_DOWNTO ? 1 : 0;
+    const long long low = downto ? right.integer : left.integer;
+    const long long high = downto ? left.integer : right.integer;
+    *image = std::to_string(left.integer) + (downto ? " downto " : " to ") + std::to_string(right.integer);
+    return value >= low && value <= high ? 1 : 0;
+}
+
+// A known integer value given to an object of an integer subtype with a computable range must
+// lie in that range; otherwise an error at the node that gives the value. The range's bounds
+// are read in the frame given (generic values of the instance, its scope for constants).
+void CheckValueInSubtype(const VhdlIdDef *object, const GenericValue &value, const VhdlTreeNode *at, const Frame &frame)
+{
+    if (!at || value.kind != GenericValue::kInteger || UncertainAlternatives()) return;
+    const VhdlIdDef *declared_by = nullptr;
+    const VhdlRange *range = IntegerRangeOf(object, &declared_by);
+    std::string image;
+    if (!range || RangeContains(range, FrameOfDeclaration(declared_by ? declared_by : object, frame), value.integer, &image)) return;
+    at->Error("value %s is out of target constraint range %s", std::to_string(value.integer).c_str(), image.c_str());
+}
+
 char VerilogBit(char c)
 {
     switch (std::tolower(static_cast<unsigned char>(c))) {
@@ -680,12 +764,69 @@ Frame GenericValues(const Array *generics, const Array *map, const Frame &frame,
         const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(generics->At(i));
         GenericValue value;
         const VhdlDiscreteRange *actual = generic ? ActualFor(map, generic->Name(), i) : nullptr;
+        const VhdlDiscreteRange *given = actual ? actual : generic ? generic->GetDefaultValue() : nullptr;
         if (actual) Evaluate(actual, frame, &value, 0);
-        else if (generic && generic->GetDefaultValue()) Evaluate(generic->GetDefaultValue(), defaults_in_own ? own : frame, &value, 0);
+        else if (given) Evaluate(given, defaults_in_own ? own : frame, &value, 0);
         ApplyType(generic, &value);
+        CheckValueInSubtype(generic, value, given, own);
         own.values.push_back(value);
     }
     return own;
+}
+
+// Constant indices and slice bounds of array objects must lie in the objects' index ranges
+// under the generic values (a null slice is legal). The expression is scanned with a stack of
+// its operands, so a long operator chain takes no stack.
+void CheckIndices(const VhdlDiscreteRange *expr, const Frame &frame)
+{
+    std::vector<const VhdlDiscreteRange *> pending;
+    if (expr && !UncertainAlternatives()) pending.push_back(expr);
+    while (!pending.empty()) {
+        const VhdlDiscreteRange *node = pending.back();
+        pending.pop_back();
+        if (const VhdlOperator *op = dynamic_cast<const VhdlOperator *>(node)) {
+            if (op->GetLeftExpression()) pending.push_back(op->GetLeftExpression());
+            if (op->GetRightExpression()) pending.push_back(op->GetRightExpression());
+            continue;
+        }
+        const VhdlIndexedName *indexed = dynamic_cast<const VhdlIndexedName *>(node);
+        if (!indexed) continue;
+        const Array *list = indexed->GetAssocList();
+        for (unsigned i = 0; list && i < list->Size(); i++)
+            if (const VhdlDiscreteRange *element = static_cast<const VhdlDiscreteRange *>(list->At(i))) pending.push_back(element);
+        const VhdlName *prefix = indexed->GetPrefix();
+        // Names are not resolved by analysis: an unresolved one is looked up from the scope.
+        const VhdlIdDef *object = prefix ? prefix->GetId() : nullptr;
+        if (!object && prefix && frame.scope && dynamic_cast<const VhdlIdRef *>(prefix)) object = prefix->FindByName(frame.scope);
+        if (!object || object->IsSubprogram() || object->IsType() || object->IsSubtype()) continue;
+        if (!object->IsConstant() && !object->IsSignal() && !object->IsVariable()) continue;
+        if (!list || list->Size() != 1 || !object->Type() || !object->Type()->IsArrayType()) continue;
+        const VhdlRange *range = dynamic_cast<const VhdlRange *>(object->GetIndexRange(0));
+        const VhdlDiscreteRange *index = static_cast<const VhdlDiscreteRange *>(list->At(0));
+        if (!range || !index || index->IsNamedAssociation()) continue;
+        // The index range is read where it is declared: the object's own indication or its type.
+        const VhdlTreeNode *own_indication = object->GetSubtypeIndication();
+        const VhdlSubtypeIndication *indication = dynamic_cast<const VhdlSubtypeIndication *>(own_indication);
+        const unsigned own = indication && indication->GetIndexRange(0) == range ? 1 : 0;
+        const Frame bounds = FrameOfDeclaration(own ? object : object->Type(), frame);
+        std::string image;
+        if (const VhdlRange *slice = dynamic_cast<const VhdlRange *>(index)) {
+            GenericValue left, right;
+            if (!Evaluate(slice->GetLeftExpression(), frame, &left, 0) || !Evaluate(slice->GetRightExpression(), frame, &right, 0)) continue;
+            if (left.kind != GenericValue::kInteger || right.kind != GenericValue::kInteger) continue;
+            const unsigned downto = slice->GetDir() == VHDL_DOWNTO ? 1 : 0;
+            if (downto ? left.integer < right.integer : right.integer < left.integer) continue;
+            if (!RangeContains(range, bounds, left.integer, &image))
+                slice->Error("left bound of slice is outside its index type range");
+            else if (!RangeContains(range, bounds, right.integer, &image))
+                slice->Error("right bound of slice is outside its index type range");
+            continue;
+        }
+        GenericValue value;
+        if (!Evaluate(index, frame, &value, 0) || value.kind != GenericValue::kInteger) continue;
+        if (!RangeContains(range, bounds, value.integer, &image))
+            index->Error("index value %s is out of range %s", std::to_string(value.integer).c_str(), image.c_str());
+    }
 }
 
 // ---- Generate statements under the generic values ----
@@ -1095,8 +1236,11 @@ public:
     void VisitCaseGenerateStatement(VhdlCaseGenerateStatement &node) override;
     // Processes, assignments, calls and assertions instantiate nothing; their expressions are
     // not walked (a long operator chain would otherwise be walked recursively).
-    void VisitProcessStatement(VhdlProcessStatement &) override {}
-    void VisitConditionalSignalAssignment(VhdlConditionalSignalAssignment &) override {}
+    void VisitProcessStatement(VhdlProcessStatement &node) override { CheckDeclarations(node.GetDeclPart()); }
+    void VisitConditionalSignalAssignment(VhdlConditionalSignalAssignment &node) override
+    {
+        if (_frame) CheckIndices(node.GetTarget(), *_frame);
+    }
     void VisitSelectedSignalAssignment(VhdlSelectedSignalAssignment &) override {}
     void VisitSignalAssignmentStatement(VhdlSignalAssignmentStatement &) override {}
     void VisitConditionalForceAssignmentStatement(VhdlConditionalForceAssignmentStatement &) override {}
@@ -1105,22 +1249,40 @@ public:
     void VisitAssertionStatement(VhdlAssertionStatement &) override {}
 
 private:
+    // The initial values of the constants, signals and variables declared must lie in their
+    // subtypes' ranges under the generic values.
+    void CheckDeclarations(const Array *decls) const
+    {
+        for (unsigned i = 0; _frame && decls && i < decls->Size(); i++) {
+            const VhdlObjectDecl *decl = dynamic_cast<const VhdlObjectDecl *>(static_cast<VhdlDeclaration *>(decls->At(i)));
+            const VhdlExpression *init = decl && !dynamic_cast<const VhdlFileDecl *>(decl) ? decl->GetInitialValue() : nullptr;
+            GenericValue value;
+            if (init) CheckIndices(init, *_frame);
+            if (!init || !Evaluate(init, *_frame, &value, 0)) continue;
+            const Array *ids = decl->GetIds();
+            for (unsigned j = 0; ids && j < ids->Size(); j++)
+                CheckValueInSubtype(static_cast<const VhdlIdDef *>(ids->At(j)), value, init, *_frame);
+        }
+    }
     void ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding, const Array *spec_map);
     // The alternative of the generate statement with the label (its block configuration is
     // the one for that label).
-    void WalkAlternative(VhdlGenerateStatement &alternative, const VhdlIdDef *label)
+    void WalkAlternative(VhdlGenerateStatement &alternative, const VhdlIdDef *label, unsigned uncertain = 0)
     {
+        if (uncertain) UncertainAlternatives()++;
         const Frame *saved = EnterScope(alternative.LocalScope());
         const Array *saved_decls = _decls;
         const VhdlBlockConfiguration *saved_config = _config;
         _decls = alternative.GetDeclPart();
         _config = BlockConfigurationFor(_config, label);
         ConstantValues::Get().Record(alternative.GetDeclPart(), nullptr);
+        CheckDeclarations(alternative.GetDeclPart());
         TraverseArray(alternative.GetDeclPart());
         TraverseArray(alternative.GetStatementPart());
         _decls = saved_decls;
         _config = saved_config;
         LeaveScope(saved);
+        if (uncertain) UncertainAlternatives()--;
     }
     // The one alternative the generic values choose, outside any generate statement whose
     // choice is open or that repeats: it stands once in its entity's instance, as a block
@@ -1189,9 +1351,11 @@ void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architec
     _config = nullptr;
     _scope = architecture ? architecture->LocalScope() : entity->LocalScope();
     _decls = entity->GetDeclPart();
+    CheckDeclarations(_decls);
     TraverseArray(entity->GetStmtPart());
     _decls = architecture ? architecture->GetDeclPart() : nullptr;
     _config = configuration;
+    CheckDeclarations(_decls);
     if (architecture) TraverseArray(architecture->GetStmtPart());
     _frame = saved_frame;
     _scope = saved_scope;
@@ -1219,6 +1383,7 @@ void StaticWalk::VisitBlockStatement(VhdlBlockStatement &node)
     _decls = node.GetDeclPart();
     _config = BlockConfigurationFor(_config, node.GetLabel());
     ConstantValues::Get().Record(node.GetDeclPart(), nullptr);
+    CheckDeclarations(node.GetDeclPart());
     TraverseArray(node.GetStatementPart());
     _decls = saved_decls;
     _config = saved_config;
@@ -1236,7 +1401,7 @@ void StaticWalk::VisitGenerateStatement(VhdlGenerateStatement &node)
         return;
     }
     _generates.push_back(&node);
-    WalkAlternative(node, node.GetLabel());
+    WalkAlternative(node, node.GetLabel(), chosen == Truth::kUnknown ? 1 : 0);
     _generates.pop_back();
 }
 
@@ -1260,7 +1425,7 @@ void StaticWalk::VisitIfElsifGenerateStatement(VhdlIfElsifGenerateStatement &nod
             WalkChosen(*alternative, node.GetLabel());
             return;
         }
-        WalkAlternative(*alternative, node.GetLabel());
+        WalkAlternative(*alternative, node.GetLabel(), chosen == Truth::kUnknown || open ? 1 : 0);
         if (chosen == Truth::kTrue) break;
         open = 1;
     }
@@ -1286,7 +1451,7 @@ void StaticWalk::VisitCaseGenerateStatement(VhdlCaseGenerateStatement &node)
             WalkChosen(*alternative, node.GetLabel());
             return;
         }
-        WalkAlternative(*alternative, node.GetLabel());
+        WalkAlternative(*alternative, node.GetLabel(), chosen == Truth::kUnknown || open ? 1 : 0);
         if (chosen == Truth::kTrue) break;
         open = 1;
     }
