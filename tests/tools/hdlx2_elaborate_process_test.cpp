@@ -909,6 +909,31 @@ TEST(Hdlx2ElaborateProcess, LongElseIfChain)
     EXPECT_EQ(text, ReadFile(second));
 }
 
+// An else-if chain longer than a 1 MB stack holds levels of a recursive walk analyses and
+// elaborates on that stack, to the netlist an 8 MB stack gives.
+TEST(Hdlx2ElaborateProcess, LongElseIfChainOnWorkerStack)
+{
+    constexpr int kChain = 40000;
+    std::string body = "always @* begin\n    if (s == 0) y = d;\n";
+    for (int i = 1; i < kChain; i++) body += "    else if (s == " + std::to_string(i) + ") y = d ^ " + std::to_string(i % 251) + ";\n";
+    body += "    else y = 0;\n  end";
+    const std::string path = TempPath("worker_chain.v");
+    WriteText(path, "module m(input [15:0] s, input [7:0] d, output reg [7:0] y);\n  " + body + "\nendmodule\n");
+    std::string netlists[2];
+    const char *stacks[2] = {"1024", "8192"};
+    for (int i = 0; i < 2; i++) {
+        SCOPED_TRACE(stacks[i]);
+        const std::string output = TempPath((std::string("worker_chain_") + stacks[i] + ".v").c_str());
+        const ToolRun run = RunShell(std::string("ulimit -s ") + stacks[i] + " && '" + ToolPath() +
+                                     "' --elaborate --top m -o '" + output + "' '" + path + "'");
+        ASSERT_EQ(run.status, 0) << run.out.substr(0, 2000) << run.err.substr(0, 2000);
+        EXPECT_EQ((run.out + run.err).find("VERI-1244"), std::string::npos);
+        netlists[i] = ReadFile(output);
+    }
+    EXPECT_FALSE(netlists[0].empty());
+    EXPECT_EQ(netlists[0], netlists[1]);
+}
+
 // Bytes picked by 10,000-bit offsets: the wide adders and comparisons of the index are
 // simplified away piece by piece, each deletion touching the wide instances beside it. Those
 // mark their readers again only when one of the readers settled since (marking them at every

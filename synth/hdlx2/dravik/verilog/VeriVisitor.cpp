@@ -323,6 +323,13 @@ unsigned VeriVisitor::WalksOperatorChainsByDefault()
     return KeepsDefaultOperations<VeriVisitor>(this, plain, &VeriVisitor::TraverseNode, &VeriVisitor::VisitBinaryOperator);
 }
 
+unsigned VeriVisitor::WalksElseChainsByDefault()
+{
+    static VeriVisitor plain;
+    return KeepsDefaultOperations<VeriVisitor>(this, plain, &VeriVisitor::TraverseNode,
+                                               &VeriVisitor::VisitConditionalStatement);
+}
+
 // A left-deep chain (a + b + c ...) holds one plain binary operator per term in its left
 // operands. With the default operations the chain is walked in a loop: down the left spine
 // the base visits and the PreVisitChildren hook of each link, then the leftmost operand,
@@ -1556,14 +1563,38 @@ void VeriVisitor::VisitCaseStatement(VeriCaseStatement &node)
     PostVisitChildren(&node);
 }
 
+// An else-if chain holds one conditional statement per branch in its else statements. With
+// the default operations the chain is walked in a loop: for each link its visit, its
+// PreVisitChildren hook, its condition and its then statement, down to the last else
+// statement, then the PostVisitChildren hooks from the innermost link out, which is the
+// order of the recursive walk. A visitor that overrides either operation is walked
+// recursively so that it sees every link through its override.
 void VeriVisitor::VisitConditionalStatement(VeriConditionalStatement &node)
 {
-    VisitStatement(node);
-    PreVisitChildren(&node);
-    TraverseNode(node.GetIfExpr());
-    TraverseNode(node.GetThenStatement());
-    TraverseNode(node.GetElseStatement());
-    PostVisitChildren(&node);
+    VeriStatement *rest = node.GetElseStatement();
+    if (!rest || rest->GetClassId() != ID_VeriConditionalStatement || !WalksElseChainsByDefault()) {
+        VisitStatement(node);
+        PreVisitChildren(&node);
+        TraverseNode(node.GetIfExpr());
+        TraverseNode(node.GetThenStatement());
+        TraverseNode(rest);
+        PostVisitChildren(&node);
+        return;
+    }
+    Array chain(64);
+    VeriConditionalStatement *link = &node;
+    for (;;) {
+        VisitStatement(*link);
+        PreVisitChildren(link);
+        chain.InsertLast(link);
+        TraverseNode(link->GetIfExpr());
+        TraverseNode(link->GetThenStatement());
+        rest = link->GetElseStatement();
+        if (!rest || rest->GetClassId() != ID_VeriConditionalStatement) break;
+        link = static_cast<VeriConditionalStatement *>(rest);
+    }
+    TraverseNode(rest);
+    for (unsigned i = chain.Size(); i-- > 0;) PostVisitChildren((VeriConditionalStatement *)chain.At(i));
 }
 
 void VeriVisitor::VisitEventControlStatement(VeriEventControlStatement &node)

@@ -518,6 +518,9 @@ private:
     // 1 when this visitor walks binary operators with the default TraverseNode and
     // VisitBinaryOperator, so that a left-deep operator chain can be walked in a loop.
     unsigned WalksOperatorChainsByDefault();
+    // 1 when this visitor walks conditional statements with the default TraverseNode and
+    // VisitConditionalStatement, so that an else-if chain can be walked in a loop.
+    unsigned WalksElseChainsByDefault();
 };
 
 #endif
