@@ -72,9 +72,9 @@ TEST(BlockPool, FreedBlockIsReusedForItsSizeOnly)
 }
 
 // Blocks above the pooled sizes, blocks of a pool without a range and blocks past the end
-// of a used-up range come from operator new; giving them back frees them (the sanitizer
-// build reports a leak otherwise).
-TEST(BlockPool, OtherBlocksComeFromOperatorNew)
+// of a used-up range come from the system allocator; giving them back frees them (the
+// sanitizer build reports a leak otherwise).
+TEST(BlockPool, OtherBlocksComeFromTheSystem)
 {
     BlockPool empty(0);
     void *a = empty.Get(24);
@@ -107,6 +107,48 @@ TEST(BlockPool, OtherBlocksComeFromOperatorNew)
     pool.Put(mid, 32);
     pool.Put(third, 48);
     pool.Put(nullptr);
+}
+
+// A resized block keeps the bytes both sizes hold, whether it stays in a class, moves
+// between classes, leaves the pool for the system or grows there; a small block it leaves is
+// handed out again. Null takes a new block. The same through the process-wide pool.
+TEST(BlockPool, ResizeKeepsTheBytesBothSizesHold)
+{
+    constexpr size_t big = BlockPool::MAX_BLOCK + 1;
+    const struct {
+        size_t from, to;
+    } cases[] = {{8, 16}, {40, 24}, {200, 5000}, {5000, BlockPool::MAX_BLOCK}, {100, big},
+                 {big, 3 * big}, {4 * big, 2 * big}, {3 * big, 64}, {1 << 20, 1 << 22}};
+    BlockPool pool(size_t(4) << 20);
+    for (const auto &c : cases) {
+        for (unsigned shared : {0u, 1u}) {
+            unsigned char *p = static_cast<unsigned char *>(shared ? BlockPool::Allocate(c.from) : pool.Get(c.from));
+            for (size_t i = 0; i < c.from; i++) p[i] = (unsigned char)(i * 7 + 1);
+            unsigned char *q = static_cast<unsigned char *>(shared ? BlockPool::Reallocate(p, c.from, c.to)
+                                                                   : pool.Resize(p, c.from, c.to));
+            ASSERT_NE(q, nullptr);
+            const size_t kept = c.from < c.to ? c.from : c.to;
+            size_t k = 0;
+            while (k < kept && q[k] == (unsigned char)(k * 7 + 1)) k++;
+            EXPECT_EQ(k, kept) << c.from << " -> " << c.to << (shared ? " (process pool)" : "");
+            std::memset(q, 0xab, c.to);
+            if (!shared && q != p && c.from <= BlockPool::MAX_BLOCK) {
+                void *again = pool.Get(c.from);
+                EXPECT_EQ(again, p) << c.from << " -> " << c.to;
+                pool.Put(again, c.from);
+            }
+            if (shared)
+                BlockPool::Free(q, c.to);
+            else
+                pool.Put(q, c.to);
+        }
+    }
+    void *fresh = pool.Resize(nullptr, 0, 48);
+    EXPECT_TRUE(pool.Owns(fresh));
+    pool.Put(fresh, 48);
+    void *shared_fresh = BlockPool::Reallocate(nullptr, 0, 48);
+    ASSERT_NE(shared_fresh, nullptr);
+    BlockPool::Free(shared_fresh, 48);
 }
 
 // The process-wide pool hands out usable blocks of any size and takes them back.

@@ -3,6 +3,8 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -84,11 +86,11 @@ BlockPool::~BlockPool()
     munmap(_mapped, bytes + kHugePage);
 }
 
-// Carves the next run for the class; once the range is used up blocks come from operator new.
+// Carves the next run for the class; once the range is used up blocks come from the system.
 void *BlockPool::GetSlow(unsigned cls)
 {
     const size_t size = _class_bytes[cls];
-    if ((size_t)(_end - _next_run) < RUN_BYTES) return ::operator new(size);
+    if ((size_t)(_end - _next_run) < RUN_BYTES) return SystemBlock(size);
     char *run = _next_run;
     _next_run += RUN_BYTES;
     // The pages of the next runs are committed together, one call for many page faults.
@@ -101,6 +103,30 @@ void *BlockPool::GetSlow(unsigned cls)
     _bump[cls] = run + size;
     _bump_end[cls] = run + RUN_BYTES / size * size;
     return run;
+}
+
+void *BlockPool::SystemBlock(size_t bytes)
+{
+    void *block = std::malloc(bytes ? bytes : 1);
+    // Out of memory ends the process, as a failed operator new does.
+    if (!block) std::abort();
+    return block;
+}
+
+void BlockPool::FreeSystemBlock(void *block) { std::free(block); }
+
+void *BlockPool::Resize(void *block, size_t old_bytes, size_t new_bytes)
+{
+    if (!block) return Get(new_bytes);
+    if (old_bytes > MAX_BLOCK && new_bytes > MAX_BLOCK && !Owns(block)) {
+        void *grown = std::realloc(block, new_bytes);
+        if (!grown) std::abort();
+        return grown;
+    }
+    void *grown = Get(new_bytes);
+    std::memcpy(grown, block, old_bytes < new_bytes ? old_bytes : new_bytes);
+    Put(block, old_bytes);
+    return grown;
 }
 
 // ---- The process-wide pool ----
@@ -122,4 +148,17 @@ void *BlockPool::AllocateFirst(size_t bytes)
     if (_process) return _process->Get(bytes);
 #endif
     return ::operator new(bytes ? bytes : 1);
+}
+
+void *BlockPool::Reallocate(void *block, size_t old_bytes, size_t new_bytes)
+{
+    if (!block) return AllocateAny(new_bytes);
+#ifndef DRAVIK_POOL_BYPASS
+    if (_process) return _process->Resize(block, old_bytes, new_bytes);
+    // Without the pool (the range refused) blocks come from operator new, as below.
+#endif
+    void *grown = ::operator new(new_bytes ? new_bytes : 1);
+    std::memcpy(grown, block, old_bytes < new_bytes ? old_bytes : new_bytes);
+    ::operator delete(block);
+    return grown;
 }

@@ -8,7 +8,9 @@
 // A freed
 // block goes on the free list of its size and is the next one of that size handed out; runs
 // are never given back. Larger blocks, and every block when the range cannot be reserved,
-// come from operator new and go back to operator delete. Not thread-safe, as the kernel is not.
+// come from the system allocator (malloc) and go back to it; Reallocate grows a large block
+// in place where the system can (a table of millions of slots is not copied while the old
+// and the new array both take memory). Not thread-safe, as the kernel is not.
 //
 // The process-wide pool (Allocate, Free) hands every block to operator new in a build with
 // AddressSanitizer, so that it sees each allocation, its use after release and its leak.
@@ -33,7 +35,7 @@ public:
     static constexpr size_t RUN_BYTES = size_t(1) << 16; // one run of blocks of one size
 
     // A pool over a range of reserve bytes (rounded up to whole runs); 0 reserves nothing,
-    // so that every block comes from operator new.
+    // so that every block comes from the system allocator.
     explicit BlockPool(size_t reserve);
     BlockPool(const BlockPool &) = delete;
     BlockPool &operator=(const BlockPool &) = delete;
@@ -42,7 +44,7 @@ public:
     // A block of at least bytes bytes (0 counts as 1), aligned to 8; never null.
     void *Get(size_t bytes)
     {
-        if (bytes > MAX_BLOCK || !_base) return ::operator new(bytes ? bytes : 1);
+        if (bytes > MAX_BLOCK || !_base) return SystemBlock(bytes);
         const unsigned cls = ClassOf(bytes);
         if (FreeBlock *block = _free[cls]) {
             _free[cls] = block->next;
@@ -55,11 +57,11 @@ public:
         }
         return GetSlow(cls);
     }
-    // Gives back a block of this pool or of operator new; null is ignored.
+    // Gives back a block of this pool or of the system allocator; null is ignored.
     void Put(void *block)
     {
         if (!Owns(block)) {
-            ::operator delete(block);
+            FreeSystemBlock(block);
             return;
         }
         PutInClass(block, _run_class[(size_t)(static_cast<char *>(block) - _base) / RUN_BYTES]);
@@ -69,11 +71,15 @@ public:
     void Put(void *block, size_t bytes)
     {
         if (bytes > MAX_BLOCK || !Owns(block)) {
-            ::operator delete(block);
+            FreeSystemBlock(block);
             return;
         }
         PutInClass(block, ClassOf(bytes));
     }
+    // A block of new_bytes holding the first bytes of block (of old_bytes, as it was asked
+    // for), which is given back; null takes a new block. Blocks larger than MAX_BLOCK grow
+    // in place where the system can.
+    void *Resize(void *block, size_t old_bytes, size_t new_bytes);
     // 1 when the block lies in this pool's range.
     unsigned Owns(const void *block) const
     {
@@ -131,6 +137,9 @@ public:
         (void)bytes;
         ::operator delete(block);
     }
+    // Resize of the process-wide pool: a block of new_bytes keeping the first bytes of block
+    // (Allocate's, of old_bytes), which it replaces.
+    static void *Reallocate(void *block, size_t old_bytes, size_t new_bytes);
 
     // Bytes of the block a request of bytes bytes takes: its class's size up to MAX_BLOCK,
     // the request itself above (what a table may fill without taking a larger block).
@@ -168,6 +177,9 @@ private:
     [[gnu::noinline]] void *GetSlow(unsigned cls);
     // Makes the process-wide pool (unless bypassed) and takes the block from it.
     static void *AllocateFirst(size_t bytes);
+    // The blocks that lie outside the range: large ones, and all once the range is used up.
+    static void *SystemBlock(size_t bytes);
+    static void FreeSystemBlock(void *block);
 
     struct FreeBlock {
         FreeBlock *next;

@@ -1,6 +1,7 @@
 #include "HashSlots.h"
 
 #include <new>
+#include <type_traits>
 
 #include "BlockPool.h"
 #include "KernelAssert.h"
@@ -235,17 +236,18 @@ template <class Item, bool GrowLinksAscending>
 void HashSlotTable<Item, GrowLinksAscending>::Rebuild(unsigned capacity)
 {
     const unsigned hashed = _buckets ? 1 : 0;
-    Item *items = NewItems<Item>(capacity);
-    for (unsigned i = 0; i < _entry_size; i++) {
-        new (&items[i]) Item(_items[i]);
-        items[i]._next = NO_SLOT;
-        if (!hashed && ChainsAt(capacity)) items[i]._hash = HashOf(items[i]._key);
-    }
-    FreeItems(_items, _num_buckets);
-    _items = items;
+    // The slots move as bytes (a large array grows in place where the system can, so that a
+    // table of millions of slots does not hold the old and the new array at once).
+    static_assert(std::is_trivially_copyable_v<Item>, "slots move as bytes");
     FreeBuckets(_buckets, NumChains());
-    SetCapacity(capacity);
     _buckets = nullptr;
+    _items = _items ? static_cast<Item *>(BlockPool::Reallocate(_items, _num_buckets * sizeof(Item), capacity * sizeof(Item)))
+                    : NewItems<Item>(capacity);
+    for (unsigned i = 0; i < _entry_size; i++) {
+        _items[i]._next = NO_SLOT;
+        if (!hashed && ChainsAt(capacity)) _items[i]._hash = HashOf(_items[i]._key);
+    }
+    SetCapacity(capacity);
     if (!ChainsAt(capacity)) return;
     _buckets = NewBuckets<Item>(NumChains());
     if (GrowLinksAscending) {
