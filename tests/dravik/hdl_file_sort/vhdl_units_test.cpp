@@ -240,6 +240,7 @@ TEST_F(VhdlUnitsTest, ScanReadsOnAfterEveryKindOfText)
         {"pragma", "-- pragma keep this\nx <= y;\n"},
         {"latin1_in_comment", "-- caf\xE9 \nx <= y;\n"},
         {"latin1_word", "x <= \xE9t\xE9;\n\n"},
+        {"latin1_after_word", "x <= caf\xE9;\n\n"},
         {"question", "x <= ?? y;\n\n"},
         {"unclosed_string", "x <= \"open\n;\n"},
     };
@@ -474,7 +475,7 @@ TEST_F(VhdlUnitsTest, TokensCutByTheEndOfABuffer)
 // The scan gets through any text to its end.
 TEST_F(VhdlUnitsTest, TruncatedAndOddText)
 {
-    const char *const texts[] = {"entity", "architecture a of", "package body", "use", "library", "u1 :",
+    const char *const texts[] = {"", " \t\n", "entity", "architecture a of", "package body", "use", "library", "u1 :",
                                  "\"open", "'", "\\open", "`if", "`protect", "/* open", "16#", "configuration c of e is for",
                                  "package p is new", "context", "attribute a of"};
     for (const char *text : texts) {

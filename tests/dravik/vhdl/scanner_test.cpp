@@ -96,6 +96,10 @@ TEST_F(VhdlScannerTest, LiteralValuesAndErrors)
         {"\"a\"\"b\"", 3, "382:\"a\"b\"", ""},
         {"X\"F_F\"", 0, "383:X\"FF\"", ""},
         {"b\"1_0%", 3, "383:b\"10%", ""},
+        // A word runs on into a character beyond ASCII, and a base letter into the percent
+        // sign of a bit string.
+        {"caf\xE9 x", 3, "384:caf\xE9 384:x", ""},
+        {"b%1_0% x", 3, "383:b%10% 384:x", ""},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(std::string(row.text) + " in dialect " + std::to_string(row.dialect));

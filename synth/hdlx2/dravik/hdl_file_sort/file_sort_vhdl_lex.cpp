@@ -195,6 +195,8 @@ void LoadDirect(dravik_stream *stream)
         if (!got) break;
         s_direct.text.Append(block, (unsigned long)got);
     }
+    // The copy exists and ends in a NUL even for an empty file: the direct scan stops there.
+    if (!s_direct.text.data) s_direct.text.Append("", 0);
     s_direct.active = !s_direct.failed;
 }
 
@@ -239,9 +241,10 @@ constexpr DirectTable kDirect;
 
 inline unsigned IsWordCharacter(unsigned kind) { return kind == D_LETTER || kind == D_DIGIT || kind == D_UNDERSCORE; }
 
-// The characters of a word: the lower case, with W_CAPITAL or W_UNDERSCORE above it; 0 for
-// the others.
-constexpr unsigned short W_CAPITAL = 0x100, W_UNDERSCORE = 0x200;
+// The characters of a word: the lower case, with W_CAPITAL or W_UNDERSCORE above it. Of the
+// others, those that after a word leave it to the matcher (a character beyond ASCII, the
+// quote or percent sign of a bit string) are W_STOP alone, the rest 0.
+constexpr unsigned short W_CAPITAL = 0x100, W_UNDERSCORE = 0x200, W_STOP = 0x400, W_WORD = 0x3ff;
 struct WordCharacters {
     unsigned short lower[256];
     constexpr WordCharacters() : lower()
@@ -252,6 +255,8 @@ struct WordCharacters {
         }
         for (unsigned c = '0'; c <= '9'; c++) lower[c] = (unsigned short)c;
         lower[(unsigned char)'_'] = (unsigned short)('_' | W_UNDERSCORE);
+        for (unsigned c = 0x80; c < 256; c++) lower[c] = W_STOP;
+        lower[(unsigned char)'"'] = lower[(unsigned char)'%'] = W_STOP;
     }
 };
 constexpr WordCharacters kWordCharacters;
@@ -335,14 +340,11 @@ void HandOver(unsigned long at)
 }
 
 // Passes p over blanks, line ends and line comments, to the next token or the file's end;
-// 0 when it stops at a comment the matcher is to read.
+// 0 when it stops at a comment the matcher is to read. The NUL that ends the copy is no
+// blank: the end needs no test of its own.
 [[gnu::always_inline]] inline unsigned SkipSpace(char *&p, const char *end, unsigned long &lines)
 {
     for (char *at = p;;) {
-        if (at == end) {
-            p = at;
-            return 1;
-        }
         const unsigned kind = kDirect.kind[(unsigned char)*at];
         if (kind == D_BLANK) {
             at++;
@@ -368,10 +370,10 @@ inline char *WordEnd(char *p, unsigned &seen)
 {
     char *w = p;
     unsigned classes = 0;
-    for (unsigned v; (v = kWordCharacters.lower[(unsigned char)*w]); w++) classes |= v;
+    unsigned v;
+    for (; (v = kWordCharacters.lower[(unsigned char)*w]) & W_WORD; w++) classes |= v;
     seen = classes;
-    const unsigned char after = (unsigned char)*w;
-    if (after >= 0x80 || after == '"' || after == '%') return nullptr;
+    if (v & W_STOP) return nullptr;
     if (classes & W_UNDERSCORE) {
         if (w[-1] == '_') return nullptr;
         for (const char *u = p + 1; u < w; u++)
