@@ -346,6 +346,24 @@ const Design kDesigns[] = {
      "  assign s = a - 8'd7 + 8'd1;\n"
      "endmodule\n",
      false, "assign s = a - 8'd7 + 8'd1;", "assign s = a - 8'd4 + 8'd1;"},
+    // A loop's genvar read by the path of an iteration, before and after the loop and
+    // through a nested loop: each iteration holds the value it ran with.
+    {"genvars_of_loop_iterations",
+     "module top(input logic [7:0] a, output logic [7:0] q, output logic [7:0] r);\n"
+     "  genvar i, j;\n"
+     "  assign q = a + g[2].i;\n"
+     "  for (i = 0; i < 3; i = i + 1) begin : g\n"
+     "    for (j = 0; j < 2; j = j + 1) begin : k\n"
+     "      wire [7:0] w = i * 4 + j;\n"
+     "    end\n"
+     "  end\n"
+     "  assign r = a - g[1].k[1].j * 16 + g[1].i;\n"
+     "endmodule\n",
+     "module top(input [7:0] a, output [7:0] q, output [7:0] r);\n"
+     "  assign q = a + 8'd2;\n"
+     "  assign r = a - 8'd16 + 8'd1;\n"
+     "endmodule\n",
+     false, "assign q = a + 8'd2;", "assign q = a + 8'd1;"},
     // Elements of unpacked array localparams of loop iterations, at constant and variable
     // indices, one and two dimensions.
     {"localparam_arrays_of_generated_scopes",

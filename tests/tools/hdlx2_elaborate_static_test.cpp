@@ -1335,7 +1335,6 @@ TEST(ElaborateStatic, Messages)
         {"limit_reached", four, {"--set", "veri_loop_limit=4"}, "", 0, "wire \\g[3].w  ;"},
         {"limit_exceeded", four, {"--set", "veri_loop_limit=3"},
          "F(3): ERROR: loop count limit of 3 exceeded; condition is never false (VERI-1066)", 1, "for (i = 0;"},
-        // A loop's genvar read from outside the loop is a localparam of each iteration only on request.
         // A defparam from the root, also through an instance named like the top.
         {"defparam_from_root",
          "module leaf #(parameter P = 1) (output [3:0] y);\n  assign y = P;\nendmodule\n"
@@ -1343,8 +1342,14 @@ TEST(ElaborateStatic, Messages)
          "module top (output [11:0] y);\n  leaf u (.y(y[3:0]));\n  mid top (.y(y[7:4]));\n  mid m (.y(y[11:8]));\n"
          "  defparam $root.top.u.P = 5, $root.top.top.l.P = 9;\nendmodule\n",
          {}, "", 0, "\\leaf(P=5)  u (.y(y[3:0])) ; \n    mid_2 top (.y(y[7:4])) ; \n    mid m (.y(y[11:8])) ;"},
+        // A loop's genvar read from outside the loop: in SystemVerilog each iteration holds it
+        // as a localparam (by its path, or in the iteration's scope); Verilog 2001 has none.
         {"genvar_from_outside", "module top(output [3:0] o);\n  genvar i;\n  for (i=0; i<2; i=i+1) begin : g wire w; end\n  assign o = g[1].i;\nendmodule\n",
-         {}, "F(4): ERROR: 'i' is not declared under prefix 'g[1]' (VERI-1187)", 1, ""},
+         {}, "", 0, "localparam \\g[1].i  = 1 ; \n    wire \\g[1].w  ; \n    assign o = \\g[1].i  ;"},
+        {"genvar_from_outside_scoped", "module top(output [3:0] o);\n  genvar i;\n  for (i=0; i<2; i=i+1) begin : g wire w; end\n  assign o = g[1].i;\nendmodule\n",
+         {"--set", "veri_alternative_generate_elab=1"}, "", 0, "begin : \\g[1] \n            localparam i = 1 ;"},
+        {"genvar_from_outside_v2001", "module top(output [3:0] o);\n  genvar i;\n  for (i=0; i<2; i=i+1) begin : g wire w; end\n  assign o = g[1].i;\nendmodule\n",
+         {"-m", "v2001"}, "F(4): ERROR: 'i' is not declared under prefix 'g[1]' (VERI-1187)", 1, ""},
         {"genvar_localparam", "module top(output [3:0] o);\n  genvar i;\n  for (i=0; i<2; i=i+1) begin : g wire w; end\n  assign o = g[1].i;\nendmodule\n",
          {"--set", "veri_define_localparam_for_forgen_elab=1"}, "", 0, "localparam \\g[1].i  = 1 ;"},
         {"same_genvar",

@@ -494,6 +494,8 @@ const RomCase kRoms[] = {
      "@4 a4 a5 a6 a7\n@0 b0 b1 // the first words\n  b2 b3\n", 3},
     {"hex_comments_underscores", "reg [11:0] rom [3:0];", "$readmemh(\"rom.mem\", rom);",
      "/* four\n words */ 1_23 4_5_6 // third and\n789 abc\n", 2},
+    // Underscores before, between and after the digits, in words that fill the width or not.
+    {"hex_edge_underscores", "reg [7:0] rom [0:3];", "$readmemh(\"rom.mem\", rom);", "_4_4 _7 8__ _a_b_\n", 2},
     {"binary_words", "reg [3:0] rom [0:3];", "$readmemb(\"rom.mem\", rom);", "1010\n0_1_0_1\n1111 // last two\n0000\n", 2},
     {"binary_short_words", "reg [5:0] rom [0:3];", "$readmemb(\"rom.mem\", rom);", "1 10 101 1x\n", 2},
     {"start_and_finish", "reg [7:0] rom [0:7];",
@@ -576,6 +578,9 @@ TEST(Hdlx2ElaborateSysFunc, MemoryFileMessages)
         {"$readmemh(\"m.mem\", rom);", "1 2 3 4 // no more\n", 0, {}},
         {"$readmemh(\"m.mem\", rom);", "1\n123\n", 0, {"entry size 12 at m.mem:2 does not match memory width 8 (VERI-2474)"}},
         {"$readmemb(\"m.mem\", rom);", "101010101\n", 0, {"entry size 9 at m.mem:1 does not match memory width 8 (VERI-2474)"}},
+        // Underscores are no digits: the size counts the digits alone.
+        {"$readmemh(\"m.mem\", rom);", "_4_4 1_2 f_f_ _0\n", 0, {}},
+        {"$readmemh(\"m.mem\", rom);", "1\n_1_2_3\n", 0, {"entry size 12 at m.mem:2 does not match memory width 8 (VERI-2474)"}},
         // An index out of range is an error on this road.
         {"$readmemh(\"m.mem\", rom);", "@7 1\n", 1, {"index 7 is out of range [0:3] for 'rom' (VERI-1216)"}},
         {"$readmemh(\"m.mem\", rom, 1, 2);", "@3 1\n", 1, {"index 3 is out of range [1:2] for 'rom' (VERI-1216)"}},

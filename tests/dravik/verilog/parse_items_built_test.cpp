@@ -322,6 +322,14 @@ TEST_F(ParseItemsBuilt, DefinitionsAgainstTheirExternDeclarations)
          "W VERI-1617 direction of port 'a' does not match that in extern module declaration"},
         {"extern module m(a, b);\nmodule m(a, c); input a, c; endmodule", "a c",
          "W VERI-1612 port 'c' should exactly match its corresponding port in extern module"},
+        // The types of a port must be equivalent, not written alike.
+        {"extern module m(output string s);\nmodule m(output logic [7:0] s); endmodule", "s",
+         "W VERI-1612 port 's' should exactly match its corresponding port in extern module"},
+        {"extern module m(input int a);\nmodule m(input logic signed [31:0] a); endmodule", "a",
+         "W VERI-1612 port 'a' should exactly match its corresponding port in extern module"},
+        {"extern module m(input int a, output logic [3:0] y);\nmodule m(input bit signed [31:0] a, output [3:0] y);\n"
+         "endmodule",
+         "a y", nullptr},
         {"extern module m #(parameter P = 1, Q = 2)(input a);\nmodule m #(parameter P = 1)(input a); endmodule", "a",
          "E VERI-2375 actual module definition does not have parameter 'Q'"},
         // Declared inside another unit, the definition beside it is matched against it too.

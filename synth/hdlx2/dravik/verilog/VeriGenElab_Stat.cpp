@@ -37,10 +37,27 @@
 #include "VeriVisitor.h"
 
 uint64_t VeriGenerateElaborator::_copies = 0;
+const VeriModuleItem *VeriGenerateElaborator::_loop_reads_of = nullptr;
+Set *VeriGenerateElaborator::_loop_reads = nullptr;
 
 // ---- The copy budget of one unit's elaboration ----
 
-void VeriGenerateElaborator::StartCopyBudget() { _copies = 0; }
+void VeriGenerateElaborator::StartCopyBudget()
+{
+    _copies = 0;
+    ForgetLoopReads();
+}
+
+void VeriGenerateElaborator::ForgetLoopReads()
+{
+    if (_loop_reads) {
+        SetIterator texts;
+        for (texts.First(_loop_reads); SetItem *item = texts.Item(); texts.Next()) Strings::free(static_cast<char *>(item->Key()));
+        delete _loop_reads;
+    }
+    _loop_reads = nullptr;
+    _loop_reads_of = nullptr;
+}
 
 uint64_t VeriGenerateElaborator::CopyBudget() { return 100ull * RuntimeVariables::GetInt("veri_loop_limit"); }
 
@@ -63,7 +80,8 @@ VeriGenerateElaborator::VeriGenerateElaborator(VeriModuleItem *generate_item, Ve
       _copy_map(new VeriMapForCopy(POINTER_HASH, 2)), _decl_pairs(8), _new_ids(nullptr), _elab_context(context),
       _elab_unit_map(unit_map), _pseudo_node(node),
       _alternative(RuntimeVariables::GetInt("veri_alternative_generate_elab") ? 1u : 0u),
-      _non_gen_item_copies(nullptr), _scope_items(nullptr), _current_scope(module_scope), _stopped(0)
+      _non_gen_item_copies(nullptr), _scope_items(nullptr), _current_scope(module_scope), _stopped(0),
+      _container(nullptr), _copied_index_param(nullptr)
 {
 }
 
@@ -134,6 +152,7 @@ unsigned VeriGenerateElaborator::Expand(Array *items, VeriModuleItem *generate_i
     VeriPseudoTreeNode *node = nodes && nodes->Size() ? static_cast<VeriPseudoTreeNode *>(nodes->At(0)) : nullptr;
     const unsigned errors_before = MessagePrinter::ErrorCount();
     VeriGenerateElaborator elaborator(generate_item, module_scope, node, unit_map, context);
+    elaborator._container = container;
     // The construct's own items: a region's items are moved unchanged, a construct is
     // expanded with copies.
     for (unsigned i = 0; items && i < items->Size() && !elaborator.IsStopped(); i++) {
@@ -293,7 +312,11 @@ unsigned VeriGenerateElaborator::CopyDeclarations(VeriScope *source, VeriScope *
     MapIterator iter;
     for (iter.First(source->GetDeclarations()); MapItem *item = iter.Item(); iter.Next()) {
         const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
-        if (!id || id->GetDeclaringScope() != source || id->IsGenVar() || id->IsGenerateLoopIndexParam()) continue;
+        if (!id || id->GetDeclaringScope() != source || id->IsGenVar()) continue;
+        if (id->IsGenerateLoopIndexParam()) {
+            if (id == _copied_index_param && !CopyLoopIndexParam(id, target)) return 0;
+            continue;
+        }
         const char *name = id->Name();
         // Internal names, and the labels of nested generate blocks (their path carries them);
         // a statement's label is a declaration of the block like any other.
@@ -352,6 +375,98 @@ unsigned VeriGenerateElaborator::CopyDeclarations(VeriScope *source, VeriScope *
         if (!_new_ids) _new_ids = new Map(STRING_HASH, 8);
         _new_ids->InsertAbsent(copy->Name(), copy, hash);
     }
+    return 1;
+}
+
+namespace {
+
+// The texts "label suffix" of the names label[k].suffix (also a.label[k].suffix) in a tree.
+class LoopElementReads : public VeriVisitor {
+public:
+    explicit LoopElementReads(Set *texts) : _texts(texts) {}
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        const VeriExpression *element = node.GetPrefix();
+        const VeriExpression *array = element && element->GetClassId() == ID_VeriIndexedId ? element->GetPrefix() : nullptr;
+        const char *label = !array                                     ? nullptr
+                            : array->GetClassId() == ID_VeriIdRef        ? array->GetName()
+                            : array->GetClassId() == ID_VeriSelectedName ? array->GetSuffix()
+                                                                         : nullptr;
+        if (label && node.GetSuffix()) {
+            char *text = Strings::concat(label, " ", node.GetSuffix());
+            if (!_texts->Insert(text)) Strings::free(text);
+        }
+        VeriVisitor::VisitSelectedName(node);
+    }
+    void VisitConst(VeriConst &) override {}
+
+private:
+    Set *_texts;
+};
+
+} // namespace
+
+unsigned VeriGenerateElaborator::IsReadThroughLoop(const char *label, const char *suffix)
+{
+    if (!label || !*label || !suffix || !_container) return 0;
+    if (!_loop_reads || _loop_reads_of != _container) {
+        ForgetLoopReads();
+        _loop_reads_of = _container;
+        _loop_reads = new Set(STRING_HASH, 8);
+        LoopElementReads reads(_loop_reads);
+        reads.TraverseNode(_container);
+    }
+    char *text = Strings::concat(label, " ", suffix);
+    const unsigned found = _loop_reads->GetItem(text) ? 1 : 0;
+    Strings::free(text);
+    return found;
+}
+
+// The parameter that stands for a loop's genvar in the body becomes a localparam of the
+// iteration holding its value (g[1].i, or i in the iteration's scope), so that a name from
+// outside the loop reads it. The body's own reads keep the source and become literals. With
+// explicit localparams requested, DefineGenvarLocalparam makes it instead.
+unsigned VeriGenerateElaborator::CopyLoopIndexParam(const VeriIdDef *id, VeriScope *target)
+{
+    int64_t value = 0;
+    const char *name = id->Name();
+    if (!name || !*name || !GetGenvarValue(id, &value)) return 1;
+    char *new_name = _alternative ? Strings::dup(name) : CreatePathName(name, nullptr);
+    if (!_alternative && ((_module_scope && _module_scope->FindLocal(new_name)) || (_new_ids && _new_ids->GetItem(new_name)))) {
+        id->Error("illegal duplicate name created during elaboration; '%s' cannot have multiple declarations", new_name);
+        Strings::free(new_name);
+        return 0;
+    }
+    VeriIdDef *copy = id->CopyId(*_copy_map, 0);
+    _copy_map->Remove(id);
+    if (!copy) {
+        Strings::free(new_name);
+        return 1;
+    }
+    copy->SetName(new_name);
+    Strings::free(new_name);
+    copy->SetGenerateLoopIndexParam(0);
+    VeriIntVal *initial = new VeriIntVal(static_cast<int>(value));
+    initial->SetLinefile(id->GetLinefile());
+    copy->SetInitialValue(initial);
+    copy->AddAttribute(" gen_elab_created", nullptr);
+    if (_alternative) {
+        if (!target || !target->Declare(copy)) {
+            id->Error("illegal duplicate name created during elaboration; '%s' cannot have multiple declarations", name);
+            delete copy;
+            return 0;
+        }
+    } else {
+        VeriIdRef *orig = new VeriIdRef(Strings::dup(name));
+        orig->SetLinefile(id->GetLinefile());
+        copy->AddAttribute(" orig_id_name", orig);
+        if (!_new_ids) _new_ids = new Map(STRING_HASH, 8);
+        _new_ids->Insert(copy->Name(), copy);
+    }
+    // Declared by an item of its own, so that the printed design declares what it reads.
+    VeriDataDecl *decl = new VeriDataDecl(VERI_LOCALPARAM, nullptr, copy);
+    decl->SetLinefile(id->GetLinefile());
+    AddCreatedItem(decl, 1, nullptr);
     return 1;
 }
 
@@ -955,6 +1070,12 @@ void VeriGenerateFor::StaticElaborateGenerate(VeriGenerateElaborator *elaborator
     // The parameter that stands for the genvar inside the body.
     VeriIdDef *index_param = genvar && _scope ? _scope->FindLocal(genvar->Name()) : nullptr;
     if (index_param && !index_param->IsGenerateLoopIndexParam()) index_param = nullptr;
+    // Read by an iteration's path (g[1].i), the index parameter becomes a localparam of each
+    // iteration, unless explicit localparams are made for every loop.
+    const char *label = _block_id ? (_block_id->GetOriginalName() ? _block_id->GetOriginalName() : _block_id->Name()) : nullptr;
+    const unsigned copy_index = index_param && !RuntimeVariables::GetInt("veri_define_localparam_for_forgen_elab") &&
+                                elaborator->IsReadThroughLoop(label, index_param->Name());
+    const VeriIdDef *outer_index = elaborator->SetCopiedIndexParam(copy_index ? index_param : nullptr);
     const uint64_t limit = RuntimeVariables::GetInt("veri_loop_limit");
     uint64_t count = 1;
     VeriBaseValue *cond = elaborator->StaticEvaluate(_cond, 0, nullptr, nullptr);
@@ -977,7 +1098,7 @@ void VeriGenerateFor::StaticElaborateGenerate(VeriGenerateElaborator *elaborator
         elaborator->SetGenvarValue(genvar, value);
         if (index_param) elaborator->SetGenvarValue(index_param, value);
         char text[48];
-        const char *name = _block_id ? (_block_id->GetOriginalName() ? _block_id->GetOriginalName() : _block_id->Name()) : "";
+        const char *name = label ? label : "";
         snprintf(text, sizeof text, "[%" PRId64 "]", value);
         if (elaborator->IsAlternative()) {
             snprintf(text, sizeof text, "%" PRId64, value);
@@ -1002,6 +1123,7 @@ void VeriGenerateFor::StaticElaborateGenerate(VeriGenerateElaborator *elaborator
         elaborator->RemoveGenvarValue(genvar);
     }
     elaborator->RemoveGenvarValue(index_param);
+    elaborator->SetCopiedIndexParam(outer_index);
 }
 
 // ---- Entries of the static elaboration of items ----

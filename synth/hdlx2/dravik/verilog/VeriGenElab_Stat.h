@@ -73,6 +73,19 @@ public:
     // holding the genvar's value, named like the genvar (scoped mode) or by its path (flat
     // mode, g[2].i), so that a name from outside reaches it.
     void DefineGenvarLocalparam(const VeriIdDef *genvar, int64_t value, const VeriTreeNode *loop, unsigned plain_name);
+    // Otherwise the loop's index parameter is copied into the iteration the same way, when the
+    // unit reads it by an iteration's path; 0 after a name clash (reported).
+    unsigned CopyLoopIndexParam(const VeriIdDef *id, VeriScope *target);
+    // 1 when a name of the unit reads suffix through an element of label (label[k].suffix).
+    unsigned IsReadThroughLoop(const char *label, const char *suffix);
+    // The index parameter the loop being unrolled copies into its iterations (null: none);
+    // answers the one before.
+    const VeriIdDef *SetCopiedIndexParam(const VeriIdDef *param)
+    {
+        const VeriIdDef *before = _copied_index_param;
+        _copied_index_param = param;
+        return before;
+    }
     unsigned CopyDeclarations(VeriScope *source, VeriScope *target);
     unsigned CopyDeclarationDetails(VeriScope *source);
     // Registers a produced item (or, while a block's plain items are copied, only the pair
@@ -145,8 +158,16 @@ private:
     Map *_scope_items;               // scoped mode: items produced in the scope being built
     VeriScope *_current_scope;
     unsigned _stopped;
+    VeriModuleItem *_container;      // the unit the items are produced for
+    const VeriIdDef *_copied_index_param;
 
     static uint64_t _copies;         // copies made in this unit's elaboration
+    // "label suffix" of every label[k].suffix of _loop_reads_of (owned texts), collected at its
+    // first expansion of a loop and kept for the others of the unit's elaboration: copies only
+    // repeat names the unit holds already.
+    static const VeriModuleItem *_loop_reads_of;
+    static Set *_loop_reads;
+    static void ForgetLoopReads();
 };
 
 #endif

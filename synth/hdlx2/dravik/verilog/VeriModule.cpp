@@ -15,6 +15,7 @@
 #include "RuntimeVariables.h"
 #include "Message.h"
 #include "VeriTokens.h"
+#include "VeriTypeInfo.h"
 #include "veri_file.h"
 #include "veri_yacc.h"
 #include <cstdint>
@@ -379,7 +380,7 @@ private:
 };
 
 // A port or parameter of a definition against the one at its position in the extern
-// declaration: names and port directions must agree.
+// declaration: names and port directions must agree, and so must the types of ports.
 void ReportExternMismatch(const VeriIdDef *actual, const VeriIdDef *prototype, const VeriModule *unit)
 {
     const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
@@ -395,6 +396,14 @@ void ReportExternMismatch(const VeriIdDef *actual, const VeriIdDef *prototype, c
     }
     if (is_port && actual->GetDir() && prototype->GetDir() && actual->GetDir() != prototype->GetDir())
         actual->Warning("direction of port '%s' does not match that in extern %s declaration", actual->Name(), keyword);
+    if (!is_port) return;
+    VeriTypeInfo *own = actual->CreateTypeInfo();
+    VeriTypeInfo *declared = prototype->CreateTypeInfo();
+    if (own && declared && !own->IsTypeTypeOrTypeless() && !declared->IsTypeTypeOrTypeless() &&
+        !own->IsEquivalent(declared, 0, nullptr, 0))
+        actual->Warning("port '%s' should exactly match its corresponding port in extern %s", actual->Name(), keyword);
+    delete own;
+    delete declared;
 }
 
 } // namespace

@@ -1575,7 +1575,7 @@ void elab_interface::KeepScopeValues(const VeriScope *scope)
         // A value parameter of the scope (a localparam of a loop iteration) is read by its path
         // from outside with the value it has here; its own reads report what is wrong with it.
         const unsigned param = !value && id && id->GetDeclaringScope() == scope && id->Name() && id->IsParam() &&
-                               !id->IsTypeParam() && !id->IsGenerateLoopIndexParam();
+                               !id->IsTypeParam();
         if ((!value && !param) || !id->Name()) continue;
         char *path = Strings::concat(elab_util::ScopePrefix(), id->Name());
         if (s_owners->scoped.GetItem(path)) {
@@ -1875,7 +1875,7 @@ const VeriValue *ForwardParameter(const VeriExpression *name, const char *path, 
 const VeriValue *ForwardValue(const VeriExpression *name, const char *path, VeriIdDef **id, const VeriConstraint **type)
 {
     VeriIdDef *target = name->GetId() ? name->GetId() : DeclaredIn(name);
-    if (*elab_util::ScopePrefix() || !target || target->IsTypeParam() || target->IsGenerateLoopIndexParam() ||
+    if (*elab_util::ScopePrefix() || !target || target->IsTypeParam() ||
         (!target->IsNet() && !target->IsVar() && !target->IsParam()) || target->IsVariableBit25() ||
         !IsGeneratedScopeOfUnit(target->GetDeclaringScope()))
         return nullptr;

@@ -145,7 +145,9 @@ private:
             if (c == '\n') _line++;
             return;
         }
-        if (c == '_' && _length) return;
+        // An underscore separates digits wherever it stands (a leading one too): it is no
+        // digit of the word, nor of its size.
+        if (c == '_') return;
         Append(c);
     }
 
