@@ -287,6 +287,56 @@ TEST_F(WriterTextTest, PortBusRunsOfInstancesInTurnOnTwoBuses)
     delete b;
 }
 
+// An instance bus on every member of one of the parent's port buses in bus order is the
+// port bus by name; not so when a member's net carries another port too, is driven by a
+// constant, or the members come in another order. The parent's buses: a [3:0], r [0:3],
+// s [0:0], and a [3:0] again with the case's change on its member a[1].
+TEST_F(WriterTextTest, WholePortBusesOfTheParent)
+{
+    struct Case {
+        const char *bus;    // a, r or s
+        const char *order;  // the bus indexes the instance's bits connect to, most significant first
+        const char *change; // on a[1]: "port" (its net on the output q too), "constant" (driven by 0), "" none
+        const char *text;
+    } cases[] = {
+        {"a", "3210", "", "sub u (a);"},
+        {"r", "0123", "", "sub u (r);"},
+        {"s", "0", "", "sub1 u (s[0]);"},
+        {"a", "0123", "", "sub u ({a[0], a[1], a[2], a[3]});"},
+        {"a", "2210", "", "sub u ({a[2], a[2:0]});"},
+        {"a", "3210", "port", "sub u ({a[3:2], q, a[0]});"},
+        {"a", "3210", "constant", "sub u ({a[3:2], 1'b0, a[0]});"},
+    };
+    Netlist *subs[5] = {};
+    AddBusViews(subs);
+    unsigned n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.bus) + " " + c.order + " " + c.change);
+        const std::string name = c.bus, order = c.order, change = c.change;
+        const unsigned width = name == "s" ? 1 : 4;
+        Netlist *top = NewUserNetlist(("top" + std::to_string(n++)).c_str());
+        // Members from the left bound; r and s ascend.
+        PortBus *bus = top->AddPortBus(new PortBus(c.bus, name == "a" ? 3 : 0, name == "a" ? 0 : 1, DIR_IN, 0));
+        Net *members[4] = {};
+        for (unsigned k = 0; k < width; k++) {
+            const int index = name == "a" ? 3 - (int)k : (int)k;
+            const std::string member = name + "[" + std::to_string(index) + "]";
+            Port *port = top->AddPort(new Port(member.c_str(), DIR_IN, 0));
+            bus->AddPort(port);
+            Net *net = index == 1 && change == "constant"
+                           ? top->CreateGnd(0)
+                           : top->AddNet(new Net((name + "_" + std::to_string(index)).c_str(), 0));
+            net->ConnectPort(port);
+            if (index == 1 && change == "port") net->ConnectPort(top->AddPort(new Port("q", DIR_OUT, 0)));
+            members[index] = net;
+        }
+        Instance *inst = top->AddInst(new Instance("u", subs[width], 0));
+        for (unsigned k = 0; k < width; k++) inst->Connect(inst->View()->GetPortAt(k), members[order[k] - '0']);
+        const std::string text = Write(top);
+        EXPECT_TRUE(Has(text, c.text)) << text;
+    }
+}
+
 // The bits of an instance bus on members of the parent's own net buses (d [3:0], e [0:3], s [0:0]): a
 // run of members in bus order is one select, the whole bus its name; a run ends at a member
 // out of order, a repeated one, a constant (a net or a member driven by one), a member on a

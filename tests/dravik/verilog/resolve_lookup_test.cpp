@@ -221,6 +221,57 @@ TEST_F(ResolveLookup, InstantiatedUnitFollowsLibraryChanges)
     }
 }
 
+// Instantiations of one name that look in different libraries, neither the work library:
+// each finds the unit of its own library, asked in turn and again.
+TEST_F(ResolveLookup, SameNameInTwoLibrariesFoundByEachInstantiation)
+{
+    struct Case {
+        const char *library;
+        const char *marker;
+    };
+    const Case cases[] = {{"lib_a", "a_marker"}, {"lib_b", "b_marker"}};
+    std::vector<std::string> messages;
+    unsigned files = 0;
+    for (const Case &c : cases) {
+        const std::string text = std::string("module sub; wire ") + c.marker + "; endmodule\nmodule top_" + c.library +
+                                 ";\n  sub u1();\n  sub u2();\nendmodule\n";
+        MessageCollector collector;
+        const std::string path = WriteTempFile("two_libraries" + std::to_string(++files) + ".sv", text);
+        veri_file::Analyze(path.c_str(), SYSTEM_VERILOG, c.library, 0);
+        for (const std::string &m : collector.Take()) messages.push_back(m);
+    }
+    // The work library becomes "work" again, which has no unit sub.
+    for (const std::string &m : Analyse("module elsewhere; endmodule\n", SYSTEM_VERILOG)) messages.push_back(m);
+    ASSERT_EQ(Errors(messages), 0u) << Join(messages);
+    // The instantiations of each unit, then asked in turn: u1 of lib_a, u1 of lib_b, u2 ...
+    std::vector<VeriModuleInstantiation *> of[2];
+    for (unsigned l = 0; l < 2; l++) {
+        VeriModule *top = veri_file::GetModule((std::string("top_") + cases[l].library).c_str(), 1, cases[l].library);
+        ASSERT_NE(top, nullptr) << cases[l].library;
+        const Array *items = top->GetItems();
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+            if (item && item->GetClassId() == ID_VeriModuleInstantiation)
+                of[l].push_back(static_cast<VeriModuleInstantiation *>(item));
+        }
+        // Each looks in its unit's library after the work library.
+        for (VeriModuleInstantiation *inst : of[l]) inst->SetLibrary(veri_file::GetLibrary(cases[l].library));
+        ASSERT_EQ(of[l].size(), 2u) << cases[l].library;
+    }
+    std::vector<std::pair<VeriModuleInstantiation *, const char *>> asked;
+    for (unsigned i = 0; i < 2; i++)
+        for (unsigned l = 0; l < 2; l++) asked.push_back({of[l][i], cases[l].marker});
+    for (unsigned round = 0; round < 2; round++) {
+        for (const auto &[inst, marker] : asked) {
+            SCOPED_TRACE(marker);
+            VeriModule *found = inst->GetInstantiatedUnit();
+            ASSERT_NE(found, nullptr);
+            ASSERT_NE(found->LocalScope(), nullptr);
+            EXPECT_NE(found->LocalScope()->FindLocal(marker), nullptr);
+        }
+    }
+}
+
 // The prefixes of the selected names in a block, in source order.
 class SelectedPrefixes : public VeriVisitor {
 public:

@@ -1236,6 +1236,24 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
             if (size == 1) Index(nb->LeftIndex());
             return;
         }
+        // Or the nets of one port bus's members in bus order, each member its net's only
+        // port and no net driven by a constant (a port of the parent passed on whole): the
+        // port bus by name, as the runs below would write it.
+        const Set *first_ports = first && !ConstantChar(first) ? first->GetPorts() : nullptr;
+        Port *first_port = first_ports && first_ports->Size() ? PortOfNetWithPorts(first) : nullptr;
+        PortBus *pb = first_port ? first_port->Bus() : nullptr;
+        whole = pb && pb->Size() == size && pb->GetPortAt(0) == first_port && MembersAreSolePorts(pb);
+        for (unsigned k = 1; whole && k < size; k++) {
+            const PortRefEntry *bit = refs->Find(bus->GetPortAt(k));
+            const Net *net = bit ? bit->Ref()->GetNet() : nullptr;
+            const Port *member = pb->GetPortAt(k);
+            whole = net && member && member->GetNet() == net && member->Owner() == net->Owner() && !ConstantChar(net);
+        }
+        if (whole) {
+            WritePortBusRef(pb, owner);
+            if (size == 1) Index(pb->LeftIndex());
+            return;
+        }
     }
     // Each bit's net, constant and port are looked up once, and so is its place in a run of
     // consecutive members of one net bus: the runs below are read from them.

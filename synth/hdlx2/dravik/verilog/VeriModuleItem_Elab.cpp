@@ -878,17 +878,16 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         }
         char *base = inst->Name() && *inst->Name() ? Strings::concat(elab_util::ScopePrefix(), inst->Name())
                                                    : UnnamedInstanceName(parent, unit->Name());
-        const char *style = elab_util::ArrayNamingStyle(range ? static_cast<const VeriTreeNode *>(inst) : nullptr);
+        // (Only the elements of an array are named by the style.)
+        const char *style = range ? elab_util::ArrayNamingStyle(inst) : nullptr;
         Array elements((unsigned)count);
         for (unsigned long long e = 0; e < count; e++) {
-            char *name = nullptr;
+            char *name = base;
             if (range) {
                 const int index = left > right ? left - (int)e : left + (int)e;
                 char suffix[64];
                 snprintf(suffix, sizeof suffix, style, "", index);
                 name = Strings::concat(base, suffix);
-            } else {
-                name = Strings::dup(base);
             }
             Netlist *view = views.Size() ? static_cast<Netlist *>(views.At((unsigned)e)) : child;
             Instance *element = parent->AddInst(new Instance(name, view, inst->GetLinefile()));
@@ -900,7 +899,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
                                   : element_values.Size() ? static_cast<Map *>(element_values.At((unsigned)e))
                                                           : values;
             elab_hier::RecordInstance(element, unit, inst, recorded);
-            Strings::free(name);
+            if (name != base) Strings::free(name);
         }
         Strings::free(base);
         const Array *formals = unit->GetPorts();

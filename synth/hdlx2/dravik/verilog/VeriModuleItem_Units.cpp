@@ -1,5 +1,7 @@
 // The unit an instantiation instantiates, and the instances a bind directive places into
 // its target unit.
+#include <cstring>
+
 #include "Array.h"
 #include "Map.h"
 #include "RuntimeVariables.h"
@@ -70,9 +72,28 @@ VeriModule *VeriModuleInstantiation::GetInstantiatedUnit() const
     const unsigned mode = LookUpMode();
     const unsigned long long generation = VeriLibrary::UnitsGeneration();
     if (_found_unit && _found_generation == generation && _found_mode == mode && _found_name == name) return _found_unit;
-    VeriModule *unit = veri_item::FindInstantiatedUnit(name, _module_name, _library);
+    // Instantiations of one unit mostly follow each other: the unit the last instantiation
+    // found, through the same library by a name of the same text, is found again.
+    static struct {
+        VeriModule *unit;
+        const VeriLibrary *library;
+        unsigned long long generation;
+        unsigned mode;
+        char name[64]; // the name's text, when it fits
+    } last = {nullptr, nullptr, 0, 0, {0}};
+    const unsigned again = last.unit && last.generation == generation && last.mode == mode &&
+                           last.library == _library && Strings::equal(last.name, name);
+    VeriModule *unit = again ? last.unit : veri_item::FindInstantiatedUnit(name, _module_name, _library);
     // A look-up that changed the libraries (restored a unit, made a library) is not kept.
     const unsigned kept = unit && VeriLibrary::UnitsGeneration() == generation;
+    const unsigned long length = again || !kept ? 0 : Strings::len(name);
+    if (length && length < sizeof last.name) {
+        last.unit = unit;
+        last.library = _library;
+        last.generation = generation;
+        last.mode = mode;
+        std::memcpy(last.name, name, length + 1);
+    }
     _found_unit = kept ? unit : nullptr;
     _found_name = name;
     _found_generation = generation;
