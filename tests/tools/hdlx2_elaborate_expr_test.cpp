@@ -603,4 +603,50 @@ TEST(Hdlx2ElaborateExpr, PowersOfNarrowOperands)
     EXPECT_TRUE(IcarusSimulates(dir, {bench, source, gate}, &log)) << log.substr(0, 3000);
 }
 
+// Quotients, remainders and products by constants built as shifts: the most negative
+// dividend over -2 gives the largest positive quotient, which needs the whole width (it
+// came out negative). Yosys's proof takes the wrong form too, so Icarus runs the source and
+// the netlist side by side over every input and compares each bit the source knows.
+TEST(Hdlx2ElaborateExpr, ConstantDivisorsOverEveryInput)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    const char *const rows[] = {
+        "sa / -8'sd2", "sa / -2",       "sa / -8'sd4",  "sa / -8'sd128", "sa / 8'sd2",  "sa / 2'sd2",
+        "sc / -4'sd2", "sc / -4'sd8",   "sc / -1",      "sa % -8'sd2",   "sa % 8'sd64", "sa * -8'sd2",
+        "u / -2",      "u / 4'd8",      "{sc / -4'sd2}", "(sa / -8'sd2) >>> 1",
+    };
+    const int n = (int)(sizeof rows / sizeof rows[0]);
+    std::string ports = "input signed [7:0] sa, input signed [3:0] sc, input [3:0] u", body;
+    for (int i = 0; i < n; ++i) {
+        ports += ", output [7:0] o" + std::to_string(i);
+        body += "  assign o" + std::to_string(i) + " = " + rows[i] + ";\n";
+    }
+    ToolDir dir;
+    const std::string source = dir.File("quotients.v"), net = dir.File("quotients_net.v"),
+                      gate = dir.File("quotients_gate.v"), bench = dir.File("quotients_tb.v");
+    WriteText(source, "module top(" + ports + ");\n" + body + "endmodule\n");
+    const ToolRun run = RunShell("'" + ToolPath() + "' --elaborate --top top -o '" + net + "' '" + source + "'");
+    ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
+    std::string text = ReadFile(net);
+    const size_t at = text.find("module top ");
+    ASSERT_NE(at, std::string::npos) << text.substr(0, 2000);
+    text.replace(at, 11, "module top_gate ");
+    WriteText(gate, text);
+    std::string tb = "module tb;\n  reg signed [7:0] sa; reg signed [3:0] sc; reg [3:0] u;\n  integer k, b;\n";
+    std::string gold_conn = ".sa(sa), .sc(sc), .u(u)", gate_conn = gold_conn, checks;
+    for (int i = 0; i < n; ++i) {
+        const std::string o = "o" + std::to_string(i);
+        tb += "  wire [7:0] g" + o + ", n" + o + ";\n";
+        gold_conn += ", ." + o + "(g" + o + ")";
+        gate_conn += ", ." + o + "(n" + o + ")";
+        checks += "      for (b = 0; b < 8; b = b + 1)\n        if ((g" + o + "[b] === 1'b0 || g" + o + "[b] === 1'b1) && g" + o +
+                  "[b] !== n" + o + "[b]) $display(\"FAIL " + rows[i] + " at %0d: %b, netlist %b\", k, g" + o + ", n" + o + ");\n";
+    }
+    tb += "  top gold(" + gold_conn + ");\n  top_gate gate(" + gate_conn + ");\n";
+    tb += "  initial for (k = 0; k < 65536; k = k + 1) begin\n      {sa, sc, u} = k;\n      #1;\n" + checks + "    end\nendmodule\n";
+    WriteText(bench, tb);
+    std::string log;
+    EXPECT_TRUE(IcarusSimulates(dir, {bench, source, gate}, &log)) << log.substr(0, 3000);
+}
+
 } // namespace

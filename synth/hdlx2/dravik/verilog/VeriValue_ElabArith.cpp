@@ -661,7 +661,9 @@ VeriNonConstVal *VeriNonConstVal::Division(VeriNonConstVal *a, VeriNonConstVal *
             if (q != Gnd() || negative) {
                 VeriNonConstVal *addend = IntegerResult(negative ? -1 : 0, b->Size(), is_signed);
                 a = Addition(a, addend, q, from);
-                if (a && a->Size() > 1) a->GetNets()->Remove(0);
+                // The rounded quotient fits one bit narrower; its negation keeps every bit
+                // (the most negative dividend over -2 gives the largest positive quotient).
+                if (a && a->Size() > 1 && !negative) a->GetNets()->Remove(0);
                 if (a && negative) a = Inversion(a, from);
             }
             delete b;
