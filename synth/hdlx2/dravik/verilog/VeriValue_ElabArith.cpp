@@ -872,7 +872,8 @@ VeriNonConstVal *VeriNonConstVal::Power(VeriNonConstVal *a, VeriNonConstVal *b, 
                 Net *amount_sign = amount_signed ? static_cast<Net *>(amount->GetNets()->At(0)) : Gnd();
                 result = Shift(IntegerResult(1, a_width, 0), amount, 0, 0, from);
                 if (amount_sign != Gnd()) result = MergeNetsUnderCondition(IntegerResult(0, a_width, 0), amount_sign, result, from);
-                if (a_signed && amount_signed) result->SetSigned();
+                // The exponent is self-determined: the base alone gives the result's sign.
+                if (a_signed) result->SetSigned();
                 else result->ClearSigned();
             }
             delete a;
