@@ -603,4 +603,82 @@ TEST(Hdlx2ElaborateExpr, PowersOfNarrowOperands)
     EXPECT_TRUE(IcarusSimulates(dir, {bench, source, gate}, &log)) << log.substr(0, 3000);
 }
 
+// One input of a design run over every input value: its declaration ("signed [7:0]"), name
+// and width.
+struct SideInput {
+    const char *decl;
+    const char *name;
+    unsigned bits;
+};
+
+// Icarus runs a module of one 8-bit output per row (assign oI = row) and its netlist side by
+// side over every value of the inputs (their bits together at most 16) and compares each bit
+// the source knows.
+void ExpectNetlistAgreesOverEveryInput(const std::string &stem, const std::vector<SideInput> &inputs,
+                                       const std::vector<std::string> &rows)
+{
+    std::string ports, regs, conn, all;
+    unsigned bits = 0;
+    for (const SideInput &in : inputs) {
+        bits += in.bits;
+        ports += std::string(ports.empty() ? "" : ", ") + "input " + in.decl + " " + in.name;
+        regs += std::string("  reg ") + in.decl + " " + in.name + ";\n";
+        conn += std::string(conn.empty() ? "" : ", ") + "." + in.name + "(" + in.name + ")";
+        all += std::string(all.empty() ? "" : ", ") + in.name;
+    }
+    std::string body, tb = "module tb;\n" + regs + "  integer k, b;\n", gold_conn = conn, gate_conn = conn, checks;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string o = "o" + std::to_string(i);
+        ports += ", output [7:0] " + o;
+        body += "  assign " + o + " = " + rows[i] + ";\n";
+        tb += "  wire [7:0] g" + o + ", n" + o + ";\n";
+        gold_conn += ", ." + o + "(g" + o + ")";
+        gate_conn += ", ." + o + "(n" + o + ")";
+        checks += "      for (b = 0; b < 8; b = b + 1)\n        if ((g" + o + "[b] === 1'b0 || g" + o + "[b] === 1'b1) && g" + o +
+                  "[b] !== n" + o + "[b]) $display(\"FAIL " + rows[i] + " at %0d: %b, netlist %b\", k, g" + o + ", n" + o + ");\n";
+    }
+    ToolDir dir;
+    const std::string source = dir.File(stem + ".v"), net = dir.File(stem + "_net.v"), gate = dir.File(stem + "_gate.v"),
+                      bench = dir.File(stem + "_tb.v");
+    WriteText(source, "module top(" + ports + ");\n" + body + "endmodule\n");
+    const ToolRun run = RunShell("'" + ToolPath() + "' --elaborate --top top -o '" + net + "' '" + source + "'");
+    ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
+    std::string text = ReadFile(net);
+    const size_t at = text.find("module top ");
+    ASSERT_NE(at, std::string::npos) << text.substr(0, 2000);
+    text.replace(at, 11, "module top_gate ");
+    WriteText(gate, text);
+    tb += "  top gold(" + gold_conn + ");\n  top_gate gate(" + gate_conn + ");\n";
+    tb += "  initial for (k = 0; k < " + std::to_string(1u << bits) + "; k = k + 1) begin\n      {" + all + "} = k;\n      #1;\n" + checks +
+          "    end\nendmodule\n";
+    WriteText(bench, tb);
+    std::string log;
+    EXPECT_TRUE(IcarusSimulates(dir, {bench, source, gate}, &log)) << log.substr(0, 3000);
+}
+
+// Quotients, remainders and products by constants built as shifts: the most negative
+// dividend over -2 gives the largest positive quotient, which needs the whole width (it
+// came out negative). Yosys's proof takes the wrong form too, so Icarus is the judge.
+TEST(Hdlx2ElaborateExpr, ConstantDivisorsOverEveryInput)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    ExpectNetlistAgreesOverEveryInput(
+        "quotients", {{"signed [7:0]", "sa", 8}, {"signed [3:0]", "sc", 4}, {"[3:0]", "u", 4}},
+        {"sa / -8'sd2", "sa / -2", "sa / -8'sd4", "sa / -8'sd128", "sa / 8'sd2", "sa / 2'sd2", "sc / -4'sd2",
+         "sc / -4'sd8", "sc / -1", "sa % -8'sd2", "sa % 8'sd64", "sa * -8'sd2", "u / -2", "u / 4'd8", "{sc / -4'sd2}",
+         "(sa / -8'sd2) >>> 1"});
+}
+
+// Powers of a constant base of plus or minus a power of two are shifts; their sign is the
+// base's whatever the exponent's (it was unsigned under an unsigned exponent, so that
+// comparisons and shifts of a negative power took it as a large positive number).
+TEST(Hdlx2ElaborateExpr, PowersOfConstantBasesOverEveryInput)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    ExpectNetlistAgreesOverEveryInput(
+        "powers", {{"[1:0]", "u", 2}, {"signed [1:0]", "s", 2}, {"[4:0]", "n", 5}},
+        {"2 >= ((-128) ** u)", "2 >= ((-128) ** s)", "((-2) ** u) < 0", "((-8'sd4) ** u) >>> 1", "(8'd2 ** u) >>> 1",
+         "((-2) ** n) >>> 24", "(2 ** n) < 0", "(4'd2 ** u) > 4'd3", "((-1) ** n) < 0", "(8'sd4 ** s) >>> 1"});
+}
+
 } // namespace

@@ -661,7 +661,9 @@ VeriNonConstVal *VeriNonConstVal::Division(VeriNonConstVal *a, VeriNonConstVal *
             if (q != Gnd() || negative) {
                 VeriNonConstVal *addend = IntegerResult(negative ? -1 : 0, b->Size(), is_signed);
                 a = Addition(a, addend, q, from);
-                if (a && a->Size() > 1) a->GetNets()->Remove(0);
+                // The rounded quotient fits one bit narrower; its negation keeps every bit
+                // (the most negative dividend over -2 gives the largest positive quotient).
+                if (a && a->Size() > 1 && !negative) a->GetNets()->Remove(0);
                 if (a && negative) a = Inversion(a, from);
             }
             delete b;
@@ -870,7 +872,8 @@ VeriNonConstVal *VeriNonConstVal::Power(VeriNonConstVal *a, VeriNonConstVal *b, 
                 Net *amount_sign = amount_signed ? static_cast<Net *>(amount->GetNets()->At(0)) : Gnd();
                 result = Shift(IntegerResult(1, a_width, 0), amount, 0, 0, from);
                 if (amount_sign != Gnd()) result = MergeNetsUnderCondition(IntegerResult(0, a_width, 0), amount_sign, result, from);
-                if (a_signed && amount_signed) result->SetSigned();
+                // The exponent is self-determined: the base alone gives the result's sign.
+                if (a_signed) result->SetSigned();
                 else result->ClearSigned();
             }
             delete a;
