@@ -610,6 +610,66 @@ end;
     EXPECT_EQ(HierarchyLines(run.out + run.err), expected) << run.out << run.err;
 }
 
+// Generics of an enumeration type have values: a default, an actual passed on, or a -G value
+// names a literal, and comparisons and case choices on them choose the alternatives.
+TEST_F(VhdlElaborateTool, EnumerationGenericsChooseAlternatives)
+{
+    const std::string verilog = Write("ram.v", "module ram #(parameter P = 1) (input a, output y); assign y = a; endmodule\n");
+    const std::string vhdl = Write("modes.vhd", R"(package modes is
+  type mode_t is (FAST, SLOW, TINY);
+end;
+use work.modes.all;
+entity leaf is generic (MODE : mode_t := TINY); port (a : in bit; y : out bit); end;
+architecture rtl of leaf is
+  component ram generic (P : integer := 1); port (a : in bit; y : out bit); end component;
+begin
+  big : if MODE > FAST generate r : ram generic map (P => 9) port map (a, y); end generate;
+end;
+use work.modes.all;
+entity t is generic (M : mode_t := FAST); port (a : in bit; y : out bit_vector(1 to 3)); end;
+architecture rtl of t is
+  component ram generic (P : integer := 1); port (a : in bit; y : out bit); end component;
+begin
+  s : if M = SLOW generate k : ram generic map (P => 2) port map (a, y(1)); end generate;
+  c : case M generate
+    when FAST => f : ram generic map (P => 3) port map (a, y(2));
+    when others => o : ram generic map (P => 4) port map (a, y(2));
+  end generate;
+  l : entity work.leaf generic map (MODE => M) port map (a, y(3));
+end;
+)");
+    const std::vector<std::string> fast = {
+        "t",
+        "     |---- c(VHDL:block-node) : t.c  ",
+        "         |---- ram(P=3)(Verilog:work) : t.c.f  ",
+        "     |---- leaf(VHDL:work) : t.l  ",
+    };
+    const std::vector<std::string> other = {
+        "t",
+        "     |---- c(VHDL:block-node) : t.c  ",
+        "         |---- ram(P=4)(Verilog:work) : t.c.o  ",
+        "     |---- leaf(VHDL:work) : t.l  ",
+        "         |---- big(VHDL:block-node) : t.l.big  ",
+        "             |---- ram(P=9)(Verilog:work) : t.l.big.r  ",
+    };
+    std::vector<std::string> slow = other;
+    slow.insert(slow.begin() + 1, {"     |---- s(VHDL:block-node) : t.s  ", "         |---- ram(P=2)(Verilog:work) : t.s.k  "});
+    const struct {
+        std::vector<std::string> given;
+        std::vector<std::string> expected;
+    } rows[] = {{{}, fast}, {{"-G", "M=SLOW"}, slow}, {{"-G", "M=tiny"}, other}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.given.empty() ? "default" : row.given[1]);
+        std::vector<std::string> args = {"--vhdl-std", "2008", "--elaborate-static", "--top", "t", "--hier"};
+        args.insert(args.end(), row.given.begin(), row.given.end());
+        args.push_back(verilog);
+        args.push_back(vhdl);
+        const ToolRun run = RunTool(args);
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(HierarchyLines(run.out + run.err), row.expected) << run.out << run.err;
+    }
+}
+
 // Each iteration of a for-generate over known bounds stands as a block named label(value),
 // in the range's order, with its parameter's value: a block configuration with an index
 // specification configures only the iterations it names, and a Verilog unit inside the

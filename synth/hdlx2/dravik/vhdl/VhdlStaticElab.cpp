@@ -103,10 +103,10 @@ const char *WrittenName(const VhdlIdDef *id)
 // ---- Constant values of generics ----
 
 struct GenericValue {
-    enum Kind { kUnknown, kInteger, kReal, kBoolean, kCharacter, kBits, kString } kind = kUnknown;
-    long long integer = 0;
+    enum Kind { kUnknown, kInteger, kReal, kBoolean, kCharacter, kBits, kString, kEnumeration } kind = kUnknown;
+    long long integer = 0;  // also an enumeration literal's position
     double real = 0;
-    std::string text;  // the character, the bits (one character each) or the string
+    std::string text;  // the character, the bits (one character each), the string or the literal's name
 };
 
 // The generic values of one entity instance: the generics' identifiers and their values.
@@ -291,7 +291,7 @@ unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericVal
     if (token == VHDL_EQUAL || token == VHDL_NEQUAL || token == VHDL_LT || token == VHDL_SEQUAL || token == VHDL_GT ||
         token == VHDL_GTE) {
         int order = 0;
-        if (left.kind == GenericValue::kInteger || left.kind == GenericValue::kBoolean)
+        if (left.kind == GenericValue::kInteger || left.kind == GenericValue::kBoolean || left.kind == GenericValue::kEnumeration)
             order = left.integer < right.integer ? -1 : left.integer > right.integer;
         else if (left.kind == GenericValue::kReal)
             order = left.real < right.real ? -1 : left.real > right.real;
@@ -412,6 +412,12 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
         // A constant: its initial value.
         const VhdlName *written = dynamic_cast<const VhdlName *>(expr);
         const VhdlIdDef *constant = id ? id : frame.scope && written ? written->FindByName(frame.scope) : nullptr;
+        if (constant && constant->IsEnumerationLiteral()) {
+            out->kind = GenericValue::kEnumeration;
+            out->integer = static_cast<long long>(constant->Position());
+            out->text = Lowered(constant->Name());
+            return 1;
+        }
         const VhdlScope *package = nullptr;
         if (const VhdlExpression *value = ConstantValues::Get().Find(constant, &package)) {
             if (!package) return Evaluate(value, frame, out, depth + 1);
@@ -2013,7 +2019,9 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
     VeriStaticElaborator *current = VeriStaticElaborator::GetCurrent();
     VeriStaticElaborator *own = current ? nullptr : new VeriStaticElaborator(this, arch_name);
     VeriStaticElaborator *elaborator = current ? current : own;
+    // The top's values name what the entity sees (an enumeration literal of a package it uses).
     Frame none;
+    none.scope = LocalScope();
     Frame frame = GenericValues(id->GetGenerics(), generic_associations, none, 1, LocalScope());
     frame.scope = arch ? arch->LocalScope() : LocalScope();
     VeriPseudoTreeNode *saved_node = elaborator->GetCurrentNode();
