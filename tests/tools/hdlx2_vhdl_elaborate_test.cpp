@@ -1230,6 +1230,14 @@ begin end;
         {"generate_into_generic", sub + top("", "  gen : for i in 1 to 3 generate\n    u : entity work.sub generic map (n => i * 2);\n  end generate;\n"),
          {}, "value 16 is out of target constraint range 0 to 15 (VHDL-1291)"},
         {"generate_inside", top("", "  gen : for i in 7 downto 0 generate\n    o(i) <= v(7 - i);\n  end generate;\n"), {}, nullptr},
+        // The range of a for-generate may be an object's 'range or 'reverse_range, or a subtype.
+        {"generate_over_reverse_range", top("", "  gen : for i in v'reverse_range generate\n    constant c : natural := i - 7;\n  begin end generate;\n"),
+         {}, "value -1 is out of target constraint range 0 to 2147483647 (VHDL-1291)"},
+        {"generate_over_range", top("", "  gen : for i in v'range generate\n    constant c : natural := 7 - i;\n  begin end generate;\n"), {},
+         nullptr},
+        {"generate_over_subtype",
+         top("  subtype idx is integer range g to g + 2;\n", "  gen : for i in idx generate\n    constant c : natural := i - 2;\n  begin end generate;\n"),
+         {}, "value -1 is out of target constraint range 0 to 2147483647 (VHDL-1291)"},
         // An actual that is an array object or a slice has as many elements as its formal
         // under the instance's values: the entity's, or the component's.
         {"port_width", ports + top("", "  u : entity work.s generic map (w => 3) port map (a => v(0 to 3));\n"), {},

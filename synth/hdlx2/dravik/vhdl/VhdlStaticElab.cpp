@@ -491,6 +491,9 @@ Frame FrameOfDeclaration(const VhdlIdDef *declared, const Frame &frame)
     unsigned step = 0;
     for (const VhdlScope *scope = frame.scope; home && scope && step < 4096; scope = scope->Upper(), step++)
         if (scope == home) return frame;
+    // The entity that declares the frame's generics (and ports) is the unit's too.
+    const VhdlIdDef *generic = frame.ids && frame.ids->Size() ? static_cast<const VhdlIdDef *>(frame.ids->At(0)) : nullptr;
+    if (home && generic && generic->DeclaringScope() == home) return frame;
     Frame own;
     own.scope = home;
     return own;
@@ -1020,19 +1023,66 @@ Truth AlternativeCovers(const VhdlGenerateStatement *alternative, const GenericV
     return covers;
 }
 
+// The bounds of a for scheme's range: a range with integer bounds, 'range or 'reverse_range of
+// an array object whose own subtype indication constrains its one index by a range, or the
+// name of an integer subtype with a range; 0 when they are not known.
+unsigned ForRange(const VhdlForScheme *loop, const Frame &frame, long long *left, long long *right, unsigned *ascending)
+{
+    const VhdlDiscreteRange *given = loop ? loop->GetRange() : nullptr;
+    const VhdlRange *range = dynamic_cast<const VhdlRange *>(given);
+    Frame bounds = frame;
+    unsigned reverse = 0;
+    const VhdlName *name = dynamic_cast<const VhdlName *>(given);
+    if (!range && name) {
+        const VhdlAttributeName *attribute = dynamic_cast<const VhdlAttributeName *>(given);
+        const VhdlName *named = attribute ? attribute->GetPrefix() : name;
+        const VhdlIdDef *id = named ? named->GetId() : nullptr;
+        if (!id && named && frame.scope && dynamic_cast<const VhdlIdRef *>(named)) id = named->FindByName(frame.scope);
+        if (!id) return 0;
+        if (attribute) {
+            const std::string which = Lowered(attribute->GetDesignator() ? attribute->GetDesignator()->Name() : nullptr);
+            if ((which != "range" && which != "reverse_range") || attribute->GetExpression()) return 0;
+            if (!id->IsConstant() && !id->IsSignal() && !id->IsVariable()) return 0;
+            reverse = which == "reverse_range" ? 1 : 0;
+            const VhdlIndexedName *constraint = VhdlName::IndexConstraintOf(id->GetSubtypeIndication());
+            const Array *list = constraint ? constraint->GetAssocList() : nullptr;
+            if (!list || list->Size() != 1) return 0;
+            range = dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(list->At(0)));
+            bounds = FrameOfDeclaration(id, frame);
+        } else if (id->IsType() || id->IsSubtype()) {
+            // The range its own declaration gives: subtype s is t range l to r, or
+            // type t is range l to r.
+            const VhdlDeclaration *decl = id->GetDecl();
+            const VhdlFullTypeDecl *full = dynamic_cast<const VhdlFullTypeDecl *>(decl);
+            const VhdlScalarTypeDef *scalar = full ? dynamic_cast<const VhdlScalarTypeDef *>(full->GetTypeDef()) : nullptr;
+            const VhdlExplicitSubtypeIndication *constrained =
+                decl && !full ? dynamic_cast<const VhdlExplicitSubtypeIndication *>(decl->GetSubtypeIndication()) : nullptr;
+            range = scalar ? dynamic_cast<const VhdlRange *>(scalar->GetRangeConstraint())
+                    : constrained ? dynamic_cast<const VhdlRange *>(constrained->GetRangeConstraint())
+                                  : nullptr;
+            bounds = FrameOfDeclaration(id, frame);
+        }
+    }
+    GenericValue low, high;
+    if (!range || !Evaluate(range->GetLeftExpression(), bounds, &low, 0) || !Evaluate(range->GetRightExpression(), bounds, &high, 0) ||
+        low.kind != GenericValue::kInteger || high.kind != GenericValue::kInteger)
+        return 0;
+    *left = reverse ? high.integer : low.integer;
+    *right = reverse ? low.integer : high.integer;
+    *ascending = (range->GetDir() == VHDL_TO) != (reverse != 0) ? 1 : 0;
+    return 1;
+}
+
 // Whether a generate statement's body is there under the generic values: an if scheme by its
 // condition, a for scheme over integer bounds by whether its range is empty.
 Truth SchemeGenerates(const VhdlIterScheme *scheme, const Frame &frame)
 {
     if (const VhdlIfScheme *alternative = dynamic_cast<const VhdlIfScheme *>(scheme))
         return alternative->GetCondition() ? ConditionOf(alternative->GetCondition(), frame) : Truth::kTrue;
-    const VhdlForScheme *loop = dynamic_cast<const VhdlForScheme *>(scheme);
-    const VhdlRange *range = loop ? dynamic_cast<const VhdlRange *>(loop->GetRange()) : nullptr;
-    GenericValue left, right;
-    if (!range || !Evaluate(range->GetLeftExpression(), frame, &left, 0) || !Evaluate(range->GetRightExpression(), frame, &right, 0) ||
-        left.kind != GenericValue::kInteger || right.kind != GenericValue::kInteger)
-        return Truth::kUnknown;
-    const unsigned empty = range->GetDir() == VHDL_TO ? left.integer > right.integer : left.integer < right.integer;
+    long long left = 0, right = 0;
+    unsigned ascending = 0;
+    if (!ForRange(dynamic_cast<const VhdlForScheme *>(scheme), frame, &left, &right, &ascending)) return Truth::kUnknown;
+    const unsigned empty = ascending ? left > right : left < right;
     return empty ? Truth::kFalse : Truth::kTrue;
 }
 
@@ -1443,14 +1493,12 @@ private:
     unsigned WalkIterations(VhdlGenerateStatement &node)
     {
         const VhdlForScheme *loop = dynamic_cast<const VhdlForScheme *>(node.GetScheme());
-        const VhdlRange *range = loop ? dynamic_cast<const VhdlRange *>(loop->GetRange()) : nullptr;
-        GenericValue left, right;
-        if (!_frame || !range || !loop->GetParameterId() || !node.LocalScope() ||
-            !Evaluate(range->GetLeftExpression(), *_frame, &left, 0) || !Evaluate(range->GetRightExpression(), *_frame, &right, 0) ||
-            left.kind != GenericValue::kInteger || right.kind != GenericValue::kInteger)
+        long long left = 0, right = 0;
+        unsigned ascending = 0;
+        if (!_frame || !loop || !loop->GetParameterId() || !node.LocalScope() || !ForRange(loop, *_frame, &left, &right, &ascending))
             return 0;
-        const long long step = range->GetDir() == VHDL_TO ? 1 : -1;
-        const __int128 count = (static_cast<__int128>(right.integer) - left.integer) * step + 1;
+        const long long step = ascending ? 1 : -1;
+        const __int128 count = (static_cast<__int128>(right) - left) * step + 1;
         // The iterations walked in the whole design are bounded too (a generate in an entity
         // instantiated by a generate multiplies): past the bound a generate is walked once.
         if (count <= 0 || count > LoopLimit() || _iterations + count > kIterationBudget) return 0;
@@ -1458,13 +1506,13 @@ private:
         const VhdlIdDef *label = node.GetLabel();
         const std::string name = label && label->Name() ? WrittenName(label) : "";
         VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
-        for (long long value = left.integer;; value += step) {
+        for (long long value = left;; value += step) {
             if (MessagePrinter::ErrorCount()) break;
             const std::string iteration = name + "(" + std::to_string(value) + ")";
             if (saved) _elaborator->AddVhdlUnitNode(saved, node.LocalScope(), iteration.c_str());
             WalkAlternative(node, label, 0, &value);
             _elaborator->SetCurrentNode(saved);
-            if (value == right.integer) break;
+            if (value == right) break;
         }
         return 1;
     }
