@@ -1552,7 +1552,7 @@ private:
     Array _used{8};   // VHDL units of the design
     unsigned _depth_limit;
     unsigned long long _iterations = 0;  // for-generate iterations walked one by one
-    static constexpr unsigned long long kIterationBudget = 1000000;
+    static constexpr unsigned long long kIterationBudget = 100000;
 };
 
 void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architecture, const Frame &frame,
