@@ -463,6 +463,44 @@ end;
     EXPECT_EQ(CountOf(run.out + run.err, "black box"), 0u) << run.out << run.err;
 }
 
+// A component without a binding is bound to the entity of its name that a use clause of the
+// architecture or its entity makes directly visible, before the work library's.
+TEST_F(VhdlElaborateTool, DefaultBindingTakesTheVisibleEntity)
+{
+    const std::string leaf = "entity leaf is port (a : in bit; y : out bit); end;\narchitecture rtl of leaf is\n"
+                             "  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;\n";
+    const std::string other = Write("other.vhd", leaf + "begin u : vl generic map (W => 5) port map (a, y); end;\n");
+    const std::string own = Write("own.vhd", leaf + "begin u : vl generic map (W => 6) port map (a, y); end;\n");
+    const std::string verilog = Write("vl.v", "module vl #(parameter W = 1) (input a, output y); assign y = a; endmodule\n");
+    const std::string body = R"(entity t is port (a : in bit; y : out bit); end;
+architecture rtl of t is
+  component leaf port (a : in bit; y : out bit); end component;
+begin
+  u : leaf port map (a, y);
+end;
+)";
+    const struct {
+        const char *name;
+        std::string top;
+        const char *width;  // of the vl below t.u
+    } rows[] = {
+        {"all", "library other; use other.all;\n" + body, "5"},
+        {"named", "library other; use other.leaf;\n" + body, "5"},
+        {"on_the_architecture", "entity t is port (a : in bit; y : out bit); end;\nlibrary other; use other.all;\n" + body.substr(body.find("architecture")),
+         "5"},
+        {"work", body, "6"},
+        {"other_name", "library other; use other.nosuch;\n" + body, "6"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string top = Write(std::string(row.name) + ".vhd", row.top);
+        const ToolRun run = RunTool({"--elaborate-static", "--top", "t", "--hier", "-w", "other", other, "-w", "work", verilog, own, top});
+        const std::string all = run.out + run.err;
+        ASSERT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, std::string("|---- vl(W=") + row.width + ")(Verilog:work) : t.u.u "), 1u) << all;
+    }
+}
+
 // A configuration declaration as top, or instantiated, elaborates its entity as it configures
 // it: component configurations bind by label or 'others' with their generic maps, block
 // configurations reach into blocks, and the block configuration of a component configuration

@@ -668,6 +668,32 @@ void BindingOfName(VhdlName *name, unsigned kind, const VhdlScope *scope, Bindin
     binding->module = vhdl_file::GetVerilogModule(library ? library : "work", binding->name, 0);
 }
 
+// The entity a use clause of the units' context clauses makes directly visible under the
+// name (use L.name or use L.all, L a library other than work), the first in their order; null
+// when none does. That entity is a component's default binding before the work library's.
+VhdlPrimaryUnit *VisibleEntity(const char *name, const VhdlDesignUnit *const *units, unsigned count)
+{
+    for (unsigned u = 0; name && u < count; u++) {
+        const Array *items = units[u] ? units[u]->GetContextClause() : nullptr;
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            const VhdlUseClause *use = dynamic_cast<const VhdlUseClause *>(static_cast<VhdlDeclaration *>(items->At(i)));
+            const Array *names = use ? use->GetSelectedNames() : nullptr;
+            for (unsigned j = 0; names && j < names->Size(); j++) {
+                const VhdlSelectedName *selected = dynamic_cast<const VhdlSelectedName *>(static_cast<VhdlName *>(names->At(j)));
+                const VhdlName *prefix = selected ? selected->GetPrefix() : nullptr;
+                const VhdlName *suffix = selected ? selected->GetSuffix() : nullptr;
+                if (!dynamic_cast<const VhdlIdRef *>(prefix) || !suffix || SameName(prefix->Name(), "work")) continue;
+                if (!dynamic_cast<const VhdlAll *>(suffix) && !SameName(suffix->Name(), name)) continue;
+                VhdlLibrary *library = vhdl_file::GetLibrary(prefix->Name(), 0);
+                VhdlPrimaryUnit *unit = library ? library->GetPrimUnit(name, 1, 1) : nullptr;
+                const VhdlIdDef *id = unit ? unit->Id() : nullptr;
+                if (id && id->IsEntity() && !unit->IsConvertedFromVerilog()) return unit;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // The unit the statement instantiates: the entity or Verilog unit it names, or for a component
 // the entity of the component's name in the work library, else the Verilog unit of that name.
 Binding BindingOf(const VhdlComponentInstantiationStatement *statement, const VhdlScope *scope)
@@ -1688,6 +1714,13 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
     // After the first error of a unit body its later instances are left alone.
     if (MessagePrinter::ErrorCount() || !_frame) return;
     Binding binding = BindingOf(&node, _scope);
+    if (binding.component && !binding.configuration && _levels.size()) {
+        const VhdlDesignUnit *units[] = {_levels.back().architecture, _levels.back().entity};
+        if (VhdlPrimaryUnit *visible = VisibleEntity(binding.name, units, 2)) {
+            binding.entity = visible;
+            binding.module = nullptr;
+        }
+    }
     const VhdlIdDef *label = node.GetLabel();
     const char *label_name = WrittenName(label);
     // A configuration specification of the region, then a component configuration of the
