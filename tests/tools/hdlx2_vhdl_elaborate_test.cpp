@@ -987,6 +987,20 @@ end;
 )",
          1, "instance 'u' of VHDL unit 'w' standing for different Verilog units ('sub(W=3)' and 'sub') on different paths "
             "is not supported for static elaboration (VERI-1269)"},
+        // The actuals of a Verilog unit instantiated directly have as many elements as its
+        // ports have bits under the values given.
+        {"verilog_port_width", std::string(head) + R"(entity t is port (a : in std_logic_vector(7 downto 0)); end;
+architecture rtl of t is begin
+  u : entity work.sub generic map (W => 5) port map (a => a(3 downto 0), y => open);
+end;
+)",
+         1, "expression has 4 elements; formal 'a' expects 5 (VHDL-1549)"},
+        {"verilog_port_width_agrees", std::string(head) + R"(entity t is port (a : in std_logic_vector(7 downto 0)); end;
+architecture rtl of t is begin
+  u : entity work.sub generic map (W => 4) port map (a => a(7 downto 4), y => open);
+end;
+)",
+         0, "    u : entity work.sub generic map (w => 4) port map (a => a(7 downto 4), y => open);\n"},
         {"open_generate", std::string(head) + R"(entity t is port (a : in std_logic_vector(7 downto 0)); end;
 architecture rtl of t is
   signal n : integer := 1;

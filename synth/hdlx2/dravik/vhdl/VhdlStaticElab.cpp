@@ -22,6 +22,7 @@
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriBaseValue.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -991,6 +992,28 @@ unsigned CheckPortWidths(const Array *map, const Array *ports, const Frame &form
     return ok;
 }
 
+// The bits of a port of a statically elaborated Verilog unit with one packed range, its bounds
+// evaluated in the unit (a copy's parameters hold its values); 0 when not known.
+long long VerilogPortWidth(const VeriIdDef *port)
+{
+    const VeriDataType *type = port && !port->GetDimensions() ? port->GetDataType() : nullptr;
+    const VeriRange *packed = type && type->GetClassId() == ID_VeriDataType ? type->GetDimensions() : nullptr;
+    if (!packed || packed->GetNext() || !packed->GetLeft() || !packed->GetRight()) return 0;
+    VeriBaseValue *left = packed->GetLeft()->StaticEvaluate(0, nullptr, nullptr, 1);
+    VeriBaseValue *right = left ? packed->GetRight()->StaticEvaluate(0, nullptr, nullptr, 1) : nullptr;
+    long long bits = 0;
+    const auto number = [](const VeriBaseValue *v) {
+        return v && (v->Type() == VeriBaseValue::INTEGER || v->Type() == VeriBaseValue::BASED_NUMBER) && !v->HasXZ();
+    };
+    if (number(left) && number(right)) {
+        const long long l = left->Long(), r = right->Long();
+        bits = (l > r ? l - r : r - l) + 1;
+    }
+    delete left;
+    delete right;
+    return bits;
+}
+
 // ---- Generate statements under the generic values ----
 
 unsigned SameValue(const GenericValue &a, const GenericValue &b)
@@ -1945,6 +1968,30 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
     node.Info("returning to VHDL mode to continue with elaboration");
     VeriModule *unit = result.Size() ? static_cast<VeriModule *>(result.At(result.Size() - 1)) : nullptr;
     if (!unit) return;
+    // An instance of the unit itself: its actuals that are array objects or slices have as
+    // many elements as the Verilog ports have bits (a component's ports were checked).
+    const Array *map = binding.component ? nullptr : node.GetPortMapAspect();
+    const Array *ports = unit->GetPorts();
+    for (unsigned i = 0; map && ports && !UncertainAlternatives() && i < map->Size(); i++) {
+        VhdlDiscreteRange *element = static_cast<VhdlDiscreteRange *>(map->At(i));
+        if (!element || element->IsOpen()) continue;
+        const VeriIdDef *port = nullptr;
+        if (element->IsNamedAssociation()) {
+            const VhdlName *formal = dynamic_cast<const VhdlIdRef *>(element->FormalPart());
+            for (unsigned j = 0; formal && !port && j < ports->Size(); j++) {
+                const VeriIdDef *candidate = static_cast<const VeriIdDef *>(ports->At(j));
+                if (candidate && SameName(candidate->Name(), formal->Name())) port = candidate;
+            }
+        } else if (i < ports->Size()) {
+            port = static_cast<const VeriIdDef *>(ports->At(i));
+        }
+        const VhdlDiscreteRange *actual = element->ActualPart();
+        long long given = 0;
+        const long long expected = port ? VerilogPortWidth(port) : 0;
+        if (!expected || !actual || actual->IsOpen() || !ActualElementCount(actual, *_frame, &given) || given == expected) continue;
+        actual->Error("expression has %d elements; formal '%s' expects %d", static_cast<int>(given), port->Name(), static_cast<int>(expected));
+        return;
+    }
     VeriModule *earlier = static_cast<VeriModule *>(_chosen.GetValue(&node));
     if (earlier && earlier != unit && !_conflicts.Get(&node)) {
         _conflicts.Insert(&node);
