@@ -463,6 +463,44 @@ end;
     EXPECT_EQ(CountOf(run.out + run.err, "black box"), 0u) << run.out << run.err;
 }
 
+// A component without a binding is bound to the entity of its name that a use clause of the
+// architecture or its entity makes directly visible, before the work library's.
+TEST_F(VhdlElaborateTool, DefaultBindingTakesTheVisibleEntity)
+{
+    const std::string leaf = "entity leaf is port (a : in bit; y : out bit); end;\narchitecture rtl of leaf is\n"
+                             "  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;\n";
+    const std::string other = Write("other.vhd", leaf + "begin u : vl generic map (W => 5) port map (a, y); end;\n");
+    const std::string own = Write("own.vhd", leaf + "begin u : vl generic map (W => 6) port map (a, y); end;\n");
+    const std::string verilog = Write("vl.v", "module vl #(parameter W = 1) (input a, output y); assign y = a; endmodule\n");
+    const std::string body = R"(entity t is port (a : in bit; y : out bit); end;
+architecture rtl of t is
+  component leaf port (a : in bit; y : out bit); end component;
+begin
+  u : leaf port map (a, y);
+end;
+)";
+    const struct {
+        const char *name;
+        std::string top;
+        const char *width;  // of the vl below t.u
+    } rows[] = {
+        {"all", "library other; use other.all;\n" + body, "5"},
+        {"named", "library other; use other.leaf;\n" + body, "5"},
+        {"on_the_architecture", "entity t is port (a : in bit; y : out bit); end;\nlibrary other; use other.all;\n" + body.substr(body.find("architecture")),
+         "5"},
+        {"work", body, "6"},
+        {"other_name", "library other; use other.nosuch;\n" + body, "6"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string top = Write(std::string(row.name) + ".vhd", row.top);
+        const ToolRun run = RunTool({"--elaborate-static", "--top", "t", "--hier", "-w", "other", other, "-w", "work", verilog, own, top});
+        const std::string all = run.out + run.err;
+        ASSERT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, std::string("|---- vl(W=") + row.width + ")(Verilog:work) : t.u.u "), 1u) << all;
+    }
+}
+
 // A configuration declaration as top, or instantiated, elaborates its entity as it configures
 // it: component configurations bind by label or 'others' with their generic maps, block
 // configurations reach into blocks, and the block configuration of a component configuration
@@ -610,6 +648,188 @@ end;
     EXPECT_EQ(HierarchyLines(run.out + run.err), expected) << run.out << run.err;
 }
 
+// Generics of an enumeration type have values: a default, an actual passed on, or a -G value
+// names a literal, and comparisons and case choices on them choose the alternatives.
+TEST_F(VhdlElaborateTool, EnumerationGenericsChooseAlternatives)
+{
+    const std::string verilog = Write("ram.v", "module ram #(parameter P = 1) (input a, output y); assign y = a; endmodule\n");
+    const std::string vhdl = Write("modes.vhd", R"(package modes is
+  type mode_t is (FAST, SLOW, TINY);
+end;
+use work.modes.all;
+entity leaf is generic (MODE : mode_t := TINY); port (a : in bit; y : out bit); end;
+architecture rtl of leaf is
+  component ram generic (P : integer := 1); port (a : in bit; y : out bit); end component;
+begin
+  big : if MODE > FAST generate r : ram generic map (P => 9) port map (a, y); end generate;
+end;
+use work.modes.all;
+entity t is generic (M : mode_t := FAST); port (a : in bit; y : out bit_vector(1 to 3)); end;
+architecture rtl of t is
+  component ram generic (P : integer := 1); port (a : in bit; y : out bit); end component;
+begin
+  s : if M = SLOW generate k : ram generic map (P => 2) port map (a, y(1)); end generate;
+  c : case M generate
+    when FAST => f : ram generic map (P => 3) port map (a, y(2));
+    when others => o : ram generic map (P => 4) port map (a, y(2));
+  end generate;
+  l : entity work.leaf generic map (MODE => M) port map (a, y(3));
+end;
+)");
+    const std::vector<std::string> fast = {
+        "t",
+        "     |---- c(VHDL:block-node) : t.c  ",
+        "         |---- ram(P=3)(Verilog:work) : t.c.f  ",
+        "     |---- leaf(VHDL:work) : t.l  ",
+    };
+    const std::vector<std::string> other = {
+        "t",
+        "     |---- c(VHDL:block-node) : t.c  ",
+        "         |---- ram(P=4)(Verilog:work) : t.c.o  ",
+        "     |---- leaf(VHDL:work) : t.l  ",
+        "         |---- big(VHDL:block-node) : t.l.big  ",
+        "             |---- ram(P=9)(Verilog:work) : t.l.big.r  ",
+    };
+    std::vector<std::string> slow = other;
+    slow.insert(slow.begin() + 1, {"     |---- s(VHDL:block-node) : t.s  ", "         |---- ram(P=2)(Verilog:work) : t.s.k  "});
+    const struct {
+        std::vector<std::string> given;
+        std::vector<std::string> expected;
+    } rows[] = {{{}, fast}, {{"-G", "M=SLOW"}, slow}, {{"-G", "M=tiny"}, other}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.given.empty() ? "default" : row.given[1]);
+        std::vector<std::string> args = {"--vhdl-std", "2008", "--elaborate-static", "--top", "t", "--hier"};
+        args.insert(args.end(), row.given.begin(), row.given.end());
+        args.push_back(verilog);
+        args.push_back(vhdl);
+        const ToolRun run = RunTool(args);
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(HierarchyLines(run.out + run.err), row.expected) << run.out << run.err;
+    }
+}
+
+// Each iteration of a for-generate over known bounds stands as a block named label(value),
+// in the range's order, with its parameter's value: a block configuration with an index
+// specification configures only the iterations it names, and a Verilog unit inside the
+// generate is elaborated once per iteration.
+TEST_F(VhdlElaborateTool, ForGenerateIterationsStandAsBlocks)
+{
+    const std::string verilog = Write("vl.v", "module vl #(parameter W = 1) (input a, output y); assign y = a; endmodule\n"
+                                              "module v2 #(parameter W = 1) (input a, output y); assign y = a; endmodule\n");
+    const std::string leaves = R"(entity la is port (a : in bit; y : out bit); end;
+architecture rtl of la is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => 5) port map (a, y); end;
+entity lb is port (a : in bit; y : out bit); end;
+architecture rtl of lb is
+  component v2 generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : v2 generic map (W => 6) port map (a, y); end;
+)";
+    const std::string vhdl = Write("iterations.vhd", leaves + R"(entity t is port (a : in bit; y : out bit_vector(0 to 3)); end;
+architecture rtl of t is
+  component c port (a : in bit; y : out bit); end component;
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin
+  g : for i in 3 downto 0 generate
+    u : c port map (a, y(i));
+    odd : if i mod 2 = 1 generate
+      k : vl generic map (W => 7) port map (a, open);
+    end generate;
+  end generate;
+end;
+configuration cf of t is
+  for rtl
+    for g(3)
+      for u : c use entity work.la; end for;
+    end for;
+    for g(2 downto 1)
+      for u : c use entity work.lb; end for;
+    end for;
+    for g(0)
+      for u : c use entity work.la; end for;
+    end for;
+  end for;
+end;
+)");
+    const ToolRun run = RunTool({"--elaborate-static", "--top", "cf", "--hier", verilog, vhdl});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::vector<std::string> expected = {
+        "t",
+        "     |---- g(3)(VHDL:block-node) : t.g(3)  ",
+        "         |---- la(VHDL:work) : t.g(3).u  ",
+        "             |---- vl(W=5)(Verilog:work) : t.g(3).u.u  ",
+        "         |---- odd(VHDL:block-node) : t.g(3).odd  ",
+        "             |---- vl(W=7)(Verilog:work) : t.g(3).odd.k  ",
+        "     |---- g(2)(VHDL:block-node) : t.g(2)  ",
+        "         |---- lb(VHDL:work) : t.g(2).u  ",
+        "             |---- v2(W=6)(Verilog:work) : t.g(2).u.u  ",
+        "     |---- g(1)(VHDL:block-node) : t.g(1)  ",
+        "         |---- lb(VHDL:work) : t.g(1).u  ",
+        "             |---- v2(W=6)(Verilog:work) : t.g(1).u.u  ",
+        "         |---- odd(VHDL:block-node) : t.g(1).odd  ",
+        "             |---- vl(W=7)(Verilog:work) : t.g(1).odd.k  ",
+        "     |---- g(0)(VHDL:block-node) : t.g(0)  ",
+        "         |---- la(VHDL:work) : t.g(0).u  ",
+        "             |---- vl(W=5)(Verilog:work) : t.g(0).u.u  ",
+    };
+    EXPECT_EQ(HierarchyLines(run.out + run.err), expected) << run.out << run.err;
+
+    // One statement stands for one Verilog unit: values that differ per iteration are refused.
+    // A component configuration may add a generic map to the binding of a configuration
+    // specification, but not bind the instance to another unit.
+    const std::string bound = leaves + R"(entity lw is generic (W : integer := 1); port (a : in bit; y : out bit); end;
+architecture rtl of lw is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin u : vl generic map (W => W) port map (a, y); end;
+entity t is port (a : in bit; y : out bit); end;
+architecture rtl of t is
+  component c generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+  for u : c use entity work.lw;
+begin
+  u : c port map (a, y);
+end;
+)";
+    const struct {
+        const char *name;
+        std::string vhdl;  // the top t, or configuration cf of t
+        const char *top;
+        const char *message;  // once in the output with exit 1; null: exit 0, no error and the line below
+        const char *hier;     // a line of the hierarchy
+    } rows[] = {
+        {"per_iteration", leaves + R"(entity t is port (a : in bit_vector(0 to 1)); end;
+architecture rtl of t is
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin
+  g : for i in 0 to 1 generate
+    k : vl generic map (W => i + 1) port map (a(i), open);
+  end generate;
+end;
+)",
+         "t",
+         "instance 'k' of VHDL unit 't' standing for different Verilog units ('vl' and 'vl(W=2)') on different paths "
+         "is not supported for static elaboration (VERI-1269)", nullptr},
+        {"rebound", bound + "configuration cf of t is for rtl for u : c use entity work.la; end for; end for; end;\n", "cf",
+         "component instantiation 'u' is already bound to primary unit 'lw' and should not be bound again to 'la' (VHDL-1534)", nullptr},
+        {"same_unit", bound + "configuration cf of t is for rtl for u : c use entity work.lw generic map (W => 3); end for; end for; end;\n",
+         "cf", nullptr, "|---- vl(W=3)(Verilog:work) : t.u.u  "},
+        {"incremental", bound + "configuration cf of t is for rtl for u : c generic map (W => 2); end for; end for; end;\n", "cf",
+         nullptr, "|---- vl(W=2)(Verilog:work) : t.u.u  "},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const ToolRun result =
+            RunTool({"--elaborate-static", "--top", row.top, "--hier", verilog, Write(std::string(row.name) + ".vhd", row.vhdl)});
+        const std::string all = result.out + result.err;
+        EXPECT_EQ(result.status, row.message ? 1 : 0) << all;
+        if (row.message) {
+            EXPECT_EQ(CountOf(all, row.message), 1u) << all;
+        } else {
+            EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+            EXPECT_EQ(CountOf(all, row.hier), 1u) << all;
+        }
+    }
+}
+
 // Calls of pure functions of a package give generic values: their bodies run on the values of
 // the actuals (loops, recursion, if and case), and 'length of a vector generic and the bounds
 // of the integer subtypes are known. A loop or a recursion without end stops with an error,
@@ -726,6 +946,7 @@ end;
 
 // What static elaboration of VHDL does not build is refused with a clear error and the exit
 // status 1, and the run leaves the units as analysis left them: the print is the analysed one.
+// What it builds (a Verilog unit the same in every iteration) is printed.
 TEST_F(VhdlElaborateTool, WhatIsNotBuiltIsRefused)
 {
     const std::string verilog = Write("sub.v", kSub);
@@ -756,11 +977,36 @@ architecture rtl of t is begin
   end generate;
 end;
 )",
-         1, "Verilog instance 'u' inside VHDL generate statement 'g' is not supported for static elaboration (VERI-1269)"},
+         0, "    u : entity work.sub generic map (w => 4) port map (a => a(((4 * i) + 3) downto (4 * i)), y => open);\n"},
         {"wrapped_generate", wrap + head + R"(entity t is port (a : in std_logic_vector(7 downto 0)); end;
 architecture rtl of t is begin
-  g : for i in 0 to 0 generate
-    w1 : entity work.w generic map (N => 3) port map (a => a(2 downto 0));
+  g : for i in 0 to 1 generate
+    w1 : entity work.w generic map (N => 3 + i) port map (a => a(2 + 5*i downto 4*i));
+  end generate;
+end;
+)",
+         1, "instance 'u' of VHDL unit 'w' standing for different Verilog units ('sub(W=3)' and 'sub') on different paths "
+            "is not supported for static elaboration (VERI-1269)"},
+        // The actuals of a Verilog unit instantiated directly have as many elements as its
+        // ports have bits under the values given.
+        {"verilog_port_width", std::string(head) + R"(entity t is port (a : in std_logic_vector(7 downto 0)); end;
+architecture rtl of t is begin
+  u : entity work.sub generic map (W => 5) port map (a => a(3 downto 0), y => open);
+end;
+)",
+         1, "expression has 4 elements; formal 'a' expects 5 (VHDL-1549)"},
+        {"verilog_port_width_agrees", std::string(head) + R"(entity t is port (a : in std_logic_vector(7 downto 0)); end;
+architecture rtl of t is begin
+  u : entity work.sub generic map (W => 4) port map (a => a(7 downto 4), y => open);
+end;
+)",
+         0, "    u : entity work.sub generic map (w => 4) port map (a => a(7 downto 4), y => open);\n"},
+        {"open_generate", std::string(head) + R"(entity t is port (a : in std_logic_vector(7 downto 0)); end;
+architecture rtl of t is
+  signal n : integer := 1;
+begin
+  g : for i in 0 to n generate
+    u : entity work.sub generic map (W => 4) port map (a => a(4*i+3 downto 4*i), y => open);
   end generate;
 end;
 )",
@@ -793,7 +1039,8 @@ end;
             EXPECT_EQ(CountOf(all, row.message), 1u) << all;
             EXPECT_EQ(ReadAll(printed), ReadAll(analysed));
         } else {
-            // The black box stays as written (its warning is one the program leaves out).
+            // The black box, and an instance of the analysed unit, stay as written (the black
+            // box's warning is one the program leaves out).
             EXPECT_EQ(CountOf(ReadAll(printed), row.message), 1u) << ReadAll(printed);
         }
     }
@@ -879,8 +1126,8 @@ std::string SelfInstantiating(const std::string &statements)
 // choose: an entity that instantiates itself with a smaller value until a generate condition
 // ends it elaborates; the same values again are an illegal recursion, and ever new values stop
 // at the depth limit with one error, on a 1 MB stack too. A Verilog instance in an alternative
-// that is not chosen is not looked at; one in a chosen alternative is elaborated, one in a
-// for-generate is refused.
+// that is not chosen is not looked at; one in a chosen alternative, or in each iteration of a
+// for-generate, is elaborated.
 TEST_F(VhdlElaborateTool, SelfInstantiationEndsByTheGenericValues)
 {
     const std::string verilog = Write("sub.v", kSub);
@@ -912,7 +1159,7 @@ TEST_F(VhdlElaborateTool, SelfInstantiationEndsByTheGenericValues)
         {"verilog_chosen", leaf + "  wide : if N > 2 generate\n    v : entity work.sub generic map (W => 1) port map (a(0) => a, y => open);\n  end generate;",
          0, nullptr},
         {"verilog_in_loop", leaf + "  wide : for i in 1 to 2 generate\n    v : entity work.sub generic map (W => 1) port map (a(0) => a, y => open);\n  end generate;",
-         1, "Verilog instance 'v' inside VHDL generate statement 'wide' is not supported for static elaboration (VERI-1269)"},
+         0, nullptr},
         {"same_values", "  node : if N > 0 generate\n    u : entity work.t generic map (N => N) port map (a, y);\n  end generate;", 1,
          "ERROR: illegal recursive instantiation of 't(rtl)' (VHDL-1474)"},
         {"growing_values", "  node : if N > 0 generate\n    u : entity work.t generic map (N => N + 1) port map (a, y);\n  end generate;", 1,
@@ -963,8 +1210,9 @@ TEST_F(VhdlElaborateTool, LongOperatorChainsOnASmallStack)
 
 // Values given to integer objects must lie in their subtypes' ranges and constant indices in
 // the arrays' index ranges, computed with the generic values of the instance: initial values
-// of constants, signals and variables, generic actuals, defaults and -G values. Null ranges and
-// null slices are legal; alternatives the generic values do not choose are not checked.
+// of constants, signals and variables, generic actuals, defaults and -G values, and the widths
+// of array actuals against their formal ports. Null ranges and null slices are legal;
+// alternatives the generic values do not choose are not checked.
 TEST_F(VhdlElaborateTool, ValuesAndIndicesOutsideTheirRangesAreErrors)
 {
     const std::string sub = R"(entity sub is generic (n : natural := 2; w : integer range 1 to 8 := 4); end;
@@ -972,6 +1220,9 @@ architecture rtl of sub is
   constant k : integer range 0 to 15 := n * 4;
 begin end;
 )";
+    const std::string ports = "entity s is generic (w : natural := 4); port (a : in bit_vector(w - 1 downto 0)); end;\n"
+                              "architecture rtl of s is begin end;\n";
+    const std::string component = "  component c generic (w : natural := 4); port (a : in bit_vector(w - 1 downto 0)); end component;\n";
     // The top t with the declarations given, a generic g (default 1) and a bit_vector v(0 to 7).
     const auto top = [](const std::string &decls, const std::string &statements = "") {
         return "entity t is generic (g : integer := 1); port (o : out bit_vector(0 to 7)); end;\n"
@@ -1023,6 +1274,41 @@ begin end;
          nullptr},
         {"chosen_generate", top("", "  gen : if g < 5 generate\n    constant live : natural := -5;\n  begin end generate;\n"), {},
          "value -5 is out of target constraint range 0 to 2147483647 (VHDL-1291)"},
+        // Each iteration of a for-generate has its parameter's value.
+        {"generate_parameter", top("", "  gen : for i in 0 to 2 generate\n    constant c : natural := i - 1;\n  begin end generate;\n"), {},
+         "value -1 is out of target constraint range 0 to 2147483647 (VHDL-1291)"},
+        {"generate_target_index", top("", "  gen : for i in 0 to 2 generate\n    o(i + 6) <= '1';\n  end generate;\n"), {},
+         "index value 8 is out of range 0 to 7 (VHDL-1124)"},
+        {"generate_into_generic", sub + top("", "  gen : for i in 1 to 3 generate\n    u : entity work.sub generic map (n => i * 2);\n  end generate;\n"),
+         {}, "value 16 is out of target constraint range 0 to 15 (VHDL-1291)"},
+        {"generate_inside", top("", "  gen : for i in 7 downto 0 generate\n    o(i) <= v(7 - i);\n  end generate;\n"), {}, nullptr},
+        // The range of a for-generate may be an object's 'range or 'reverse_range, or a subtype.
+        {"generate_over_reverse_range", top("", "  gen : for i in v'reverse_range generate\n    constant c : natural := i - 7;\n  begin end generate;\n"),
+         {}, "value -1 is out of target constraint range 0 to 2147483647 (VHDL-1291)"},
+        {"generate_over_range", top("", "  gen : for i in v'range generate\n    constant c : natural := 7 - i;\n  begin end generate;\n"), {},
+         nullptr},
+        {"generate_over_subtype",
+         top("  subtype idx is integer range g to g + 2;\n", "  gen : for i in idx generate\n    constant c : natural := i - 2;\n  begin end generate;\n"),
+         {}, "value -1 is out of target constraint range 0 to 2147483647 (VHDL-1291)"},
+        // An actual that is an array object or a slice has as many elements as its formal
+        // under the instance's values: the entity's, or the component's.
+        {"port_width", ports + top("", "  u : entity work.s generic map (w => 3) port map (a => v(0 to 3));\n"), {},
+         "expression has 4 elements; formal 'a' expects 3 (VHDL-1549)"},
+        {"port_width_component", ports + top(component, "  u : c generic map (w => g + 2) port map (a => v(1 to 3));\n"),
+         {"-G", "g=3"}, "expression has 3 elements; formal 'a' expects 5 (VHDL-1549)"},
+        {"port_width_positional", ports + top("  signal s4 : bit_vector(3 downto 0);\n", "  u : entity work.s generic map (2) port map (s4);\n"),
+         {}, "expression has 4 elements; formal 'a' expects 2 (VHDL-1549)"},
+        {"port_widths_agree",
+         ports + top(component + "  signal s4 : bit_vector(3 downto 0);\n",
+                     "  u1 : c generic map (w => g + 2) port map (a => v(1 to 3));\n  u2 : entity work.s port map (a => s4);\n"
+                     "  gen : for i in 0 to 2 generate\n    u3 : entity work.s generic map (w => i + 1) port map (a => v(0 to i));\n"
+                     "  end generate;\n  u4 : entity work.s generic map (w => 1) port map (a => \"1\");\n"),
+         {}, nullptr},
+        // A binding's generic map gives the entity's generics their values.
+        {"binding_generic_map",
+         sub + top("  component c generic (w : integer := 1); end component;\n  for u : c use entity work.sub generic map (w => w + 6);\n",
+                   "  u : c generic map (w => g + 2);\n"),
+         {}, "value 9 is out of target constraint range 1 to 8 (VHDL-1291)"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -1036,7 +1322,7 @@ begin end;
         if (row.message) {
             EXPECT_EQ(CountOf(all, row.message), 1u) << all;
         }
-        for (const char *id : {"VHDL-1291", "VHDL-1124", "VHDL-1132", "VHDL-1210"}) {
+        for (const char *id : {"VHDL-1291", "VHDL-1124", "VHDL-1132", "VHDL-1210", "VHDL-1549"}) {
             if (!row.message || !std::string(row.message).ends_with(std::string(id) + ")")) {
                 EXPECT_EQ(all.find(id), std::string::npos) << id << "\n" << all;
             }

@@ -2,9 +2,11 @@
 // the generic values of each instance; every Verilog unit met below it is statically
 // elaborated by the Verilog static elaborator under the pseudo node of the VHDL instance that
 // instantiates it, with the generic values as its parameter values, and after a successful
-// run the instantiation names the unit (or copy) it got. VHDL units themselves are not
-// copied: an instantiation that would need a different Verilog unit on different paths, and a
-// Verilog unit below a generate statement, are refused with an error.
+// run the instantiation names the unit (or copy) it got. The iterations of a for-generate
+// over known bounds are walked one by one with the parameter's value. VHDL units themselves
+// are not copied: an instantiation that would need a different Verilog unit on different
+// paths (or iterations), and a Verilog unit below a generate statement whose choice or range
+// is not known, are refused with an error.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriBaseValue.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -101,10 +104,10 @@ const char *WrittenName(const VhdlIdDef *id)
 // ---- Constant values of generics ----
 
 struct GenericValue {
-    enum Kind { kUnknown, kInteger, kReal, kBoolean, kCharacter, kBits, kString } kind = kUnknown;
-    long long integer = 0;
+    enum Kind { kUnknown, kInteger, kReal, kBoolean, kCharacter, kBits, kString, kEnumeration } kind = kUnknown;
+    long long integer = 0;  // also an enumeration literal's position
     double real = 0;
-    std::string text;  // the character, the bits (one character each) or the string
+    std::string text;  // the character, the bits (one character each), the string or the literal's name
 };
 
 // The generic values of one entity instance: the generics' identifiers and their values.
@@ -112,9 +115,16 @@ struct Frame {
     const Array *ids = nullptr;
     std::vector<GenericValue> values;
     const VhdlScope *scope = nullptr;  // where other names of the expressions are looked up
+    // The parameters of the for-generate iterations walked in the entity, innermost last:
+    // they hide the generics of their names.
+    std::vector<std::pair<const VhdlIdDef *, GenericValue>> parameters;
 
     const GenericValue *Find(const VhdlIdDef *id, const char *name) const
     {
+        for (auto it = parameters.rbegin(); id && it != parameters.rend(); ++it)
+            if (it->first == id) return &it->second;
+        for (auto it = parameters.rbegin(); it != parameters.rend(); ++it)
+            if (it->first && SameName(it->first->Name(), name)) return &it->second;
         for (unsigned i = 0; ids && i < ids->Size() && i < values.size(); i++)
             if (ids->At(i) && ids->At(i) == id) return &values[i];
         for (unsigned i = 0; ids && i < ids->Size() && i < values.size(); i++) {
@@ -126,6 +136,8 @@ struct Frame {
 };
 
 constexpr unsigned kEvaluationDepth = 64;
+
+enum class Truth { kFalse, kTrue, kUnknown };
 
 unsigned IsBitCharacter(char c) { return std::strchr("01uxzwlhUXZWLH-", c) && c ? 1 : 0; }
 
@@ -280,7 +292,7 @@ unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericVal
     if (token == VHDL_EQUAL || token == VHDL_NEQUAL || token == VHDL_LT || token == VHDL_SEQUAL || token == VHDL_GT ||
         token == VHDL_GTE) {
         int order = 0;
-        if (left.kind == GenericValue::kInteger || left.kind == GenericValue::kBoolean)
+        if (left.kind == GenericValue::kInteger || left.kind == GenericValue::kBoolean || left.kind == GenericValue::kEnumeration)
             order = left.integer < right.integer ? -1 : left.integer > right.integer;
         else if (left.kind == GenericValue::kReal)
             order = left.real < right.real ? -1 : left.real > right.real;
@@ -401,6 +413,12 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
         // A constant: its initial value.
         const VhdlName *written = dynamic_cast<const VhdlName *>(expr);
         const VhdlIdDef *constant = id ? id : frame.scope && written ? written->FindByName(frame.scope) : nullptr;
+        if (constant && constant->IsEnumerationLiteral()) {
+            out->kind = GenericValue::kEnumeration;
+            out->integer = static_cast<long long>(constant->Position());
+            out->text = Lowered(constant->Name());
+            return 1;
+        }
         const VhdlScope *package = nullptr;
         if (const VhdlExpression *value = ConstantValues::Get().Find(constant, &package)) {
             if (!package) return Evaluate(value, frame, out, depth + 1);
@@ -474,6 +492,9 @@ Frame FrameOfDeclaration(const VhdlIdDef *declared, const Frame &frame)
     unsigned step = 0;
     for (const VhdlScope *scope = frame.scope; home && scope && step < 4096; scope = scope->Upper(), step++)
         if (scope == home) return frame;
+    // The entity that declares the frame's generics (and ports) is the unit's too.
+    const VhdlIdDef *generic = frame.ids && frame.ids->Size() ? static_cast<const VhdlIdDef *>(frame.ids->At(0)) : nullptr;
+    if (home && generic && generic->DeclaringScope() == home) return frame;
     Frame own;
     own.scope = home;
     return own;
@@ -648,6 +669,32 @@ void BindingOfName(VhdlName *name, unsigned kind, const VhdlScope *scope, Bindin
     binding->module = vhdl_file::GetVerilogModule(library ? library : "work", binding->name, 0);
 }
 
+// The entity a use clause of the units' context clauses makes directly visible under the
+// name (use L.name or use L.all, L a library other than work), the first in their order; null
+// when none does. That entity is a component's default binding before the work library's.
+VhdlPrimaryUnit *VisibleEntity(const char *name, const VhdlDesignUnit *const *units, unsigned count)
+{
+    for (unsigned u = 0; name && u < count; u++) {
+        const Array *items = units[u] ? units[u]->GetContextClause() : nullptr;
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            const VhdlUseClause *use = dynamic_cast<const VhdlUseClause *>(static_cast<VhdlDeclaration *>(items->At(i)));
+            const Array *names = use ? use->GetSelectedNames() : nullptr;
+            for (unsigned j = 0; names && j < names->Size(); j++) {
+                const VhdlSelectedName *selected = dynamic_cast<const VhdlSelectedName *>(static_cast<VhdlName *>(names->At(j)));
+                const VhdlName *prefix = selected ? selected->GetPrefix() : nullptr;
+                const VhdlName *suffix = selected ? selected->GetSuffix() : nullptr;
+                if (!dynamic_cast<const VhdlIdRef *>(prefix) || !suffix || SameName(prefix->Name(), "work")) continue;
+                if (!dynamic_cast<const VhdlAll *>(suffix) && !SameName(suffix->Name(), name)) continue;
+                VhdlLibrary *library = vhdl_file::GetLibrary(prefix->Name(), 0);
+                VhdlPrimaryUnit *unit = library ? library->GetPrimUnit(name, 1, 1) : nullptr;
+                const VhdlIdDef *id = unit ? unit->Id() : nullptr;
+                if (id && id->IsEntity() && !unit->IsConvertedFromVerilog()) return unit;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // The unit the statement instantiates: the entity or Verilog unit it names, or for a component
 // the entity of the component's name in the work library, else the Verilog unit of that name.
 Binding BindingOf(const VhdlComponentInstantiationStatement *statement, const VhdlScope *scope)
@@ -704,17 +751,53 @@ const VhdlComponentConfiguration *ComponentConfigurationFor(const VhdlBlockConfi
     return others;
 }
 
+// Whether the index specification of a block configuration (g(2), g(1 to 3)) names the
+// iteration value: Truth::kUnknown when its bounds cannot be computed.
+Truth IndexNames(const VhdlDiscreteRange *index, long long value, const Frame &frame)
+{
+    GenericValue left, right;
+    if (const VhdlRange *range = dynamic_cast<const VhdlRange *>(index)) {
+        if (!Evaluate(range->GetLeftExpression(), frame, &left, 0) || !Evaluate(range->GetRightExpression(), frame, &right, 0) ||
+            left.kind != GenericValue::kInteger || right.kind != GenericValue::kInteger)
+            return Truth::kUnknown;
+        const long long low = range->GetDir() == VHDL_TO ? left.integer : right.integer;
+        const long long high = range->GetDir() == VHDL_TO ? right.integer : left.integer;
+        return value >= low && value <= high ? Truth::kTrue : Truth::kFalse;
+    }
+    if (!index || !Evaluate(index, frame, &left, 0) || left.kind != GenericValue::kInteger) return Truth::kUnknown;
+    return left.integer == value ? Truth::kTrue : Truth::kFalse;
+}
+
+// The one index specification of an indexed block specification, or null.
+const VhdlDiscreteRange *IndexOf(const VhdlBlockConfiguration *block)
+{
+    const VhdlIndexedName *indexed = block ? dynamic_cast<const VhdlIndexedName *>(block->GetBlockSpec()) : nullptr;
+    const Array *list = indexed ? indexed->GetAssocList() : nullptr;
+    return list && list->Size() == 1 ? static_cast<const VhdlDiscreteRange *>(list->At(0)) : nullptr;
+}
+
 // The block configuration of the block configuration that configures the block or generate
-// statement with the label (a generate's by its label, whatever index or alternative it names).
-const VhdlBlockConfiguration *BlockConfigurationFor(const VhdlBlockConfiguration *block, const VhdlIdDef *label)
+// statement with the label. For an iteration of a for-generate (value given) one whose index
+// specification names the value is taken before one for the whole statement; one for other
+// values does not apply. Without a value a generate's is taken by its label, whatever index
+// or alternative it names.
+const VhdlBlockConfiguration *BlockConfigurationFor(const VhdlBlockConfiguration *block, const VhdlIdDef *label,
+                                                    const long long *value = nullptr, const Frame *frame = nullptr)
 {
     const Array *items = block ? block->GetConfigurationItems() : nullptr;
+    const VhdlBlockConfiguration *whole = nullptr;
     for (unsigned i = 0; items && label && i < items->Size(); i++) {
         const VhdlBlockConfiguration *item =
             dynamic_cast<const VhdlBlockConfiguration *>(static_cast<VhdlConfigurationItem *>(items->At(i)));
-        if (item && SameName(BlockName(item), label->Name())) return item;
+        if (!item || !SameName(BlockName(item), label->Name())) continue;
+        if (!value || !frame) return item;
+        if (!dynamic_cast<const VhdlIndexedName *>(item->GetBlockSpec())) {
+            if (!whole) whole = item;
+            continue;
+        }
+        if (IndexNames(IndexOf(item), *value, *frame) == Truth::kTrue) return item;
     }
-    return nullptr;
+    return whole;
 }
 
 // The binding indication of the configuration specification of the declarative part that
@@ -753,9 +836,9 @@ const VhdlDiscreteRange *ActualFor(const Array *map, const char *formal, unsigne
 // The values of the generics (identifiers) from the map, evaluated in the frame; a generic
 // without actual takes its default, evaluated among the values before it (defaults_in_own)
 // or in the frame. A value that cannot be computed is unknown. The frame made looks names up
-// in the scope given.
+// in the scope given. Values outside their generics' ranges are reported unless quiet.
 Frame GenericValues(const Array *generics, const Array *map, const Frame &frame, unsigned defaults_in_own,
-                    const VhdlScope *scope = nullptr)
+                    const VhdlScope *scope = nullptr, unsigned quiet = 0)
 {
     Frame own;
     own.ids = generics;
@@ -768,7 +851,7 @@ Frame GenericValues(const Array *generics, const Array *map, const Frame &frame,
         if (actual) Evaluate(actual, frame, &value, 0);
         else if (given) Evaluate(given, defaults_in_own ? own : frame, &value, 0);
         ApplyType(generic, &value);
-        CheckValueInSubtype(generic, value, given, own);
+        if (!quiet) CheckValueInSubtype(generic, value, given, own);
         own.values.push_back(value);
     }
     return own;
@@ -829,9 +912,109 @@ void CheckIndices(const VhdlDiscreteRange *expr, const Frame &frame)
     }
 }
 
-// ---- Generate statements under the generic values ----
+// ---- Port widths ----
 
-enum class Truth { kFalse, kTrue, kUnknown };
+// The number of elements of an integer range computed in the frame; 0 when a bound is not
+// known (a null range has 0 elements and counts as known).
+unsigned RangeLength(const VhdlRange *range, const Frame &frame, long long *count)
+{
+    GenericValue left, right;
+    if (!range || !Evaluate(range->GetLeftExpression(), frame, &left, 0) || !Evaluate(range->GetRightExpression(), frame, &right, 0) ||
+        left.kind != GenericValue::kInteger || right.kind != GenericValue::kInteger)
+        return 0;
+    const long long length = range->GetDir() == VHDL_TO ? right.integer - left.integer + 1 : left.integer - right.integer + 1;
+    *count = length > 0 ? length : 0;
+    return 1;
+}
+
+// The number of elements of an array object whose own subtype indication constrains one
+// index by a range, computed in the frame given; else, when its type is known to be a
+// one-dimensional array, of its type's range where the type declares it. 0 when not known.
+unsigned ElementCount(const VhdlIdDef *object, const Frame &frame, long long *count)
+{
+    if (!object) return 0;
+    if (const VhdlIndexedName *constraint = VhdlName::IndexConstraintOf(object->GetSubtypeIndication())) {
+        const Array *list = constraint->GetAssocList();
+        if (!list || list->Size() != 1) return 0;
+        return RangeLength(dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(list->At(0))), frame, count);
+    }
+    const VhdlIdDef *type = object->Type();
+    if (!type || !type->IsArrayType() || type->NumOfDimensions() != 1) return 0;
+    return RangeLength(dynamic_cast<const VhdlRange *>(object->GetIndexRange(0)), FrameOfDeclaration(type, frame), count);
+}
+
+// The number of elements of an actual that is a whole array object or a slice of one; 0 when
+// not known (any other expression).
+unsigned ActualElementCount(const VhdlDiscreteRange *actual, const Frame &frame, long long *count)
+{
+    const VhdlIndexedName *indexed = dynamic_cast<const VhdlIndexedName *>(actual);
+    const VhdlName *name = indexed ? indexed->GetPrefix() : dynamic_cast<const VhdlIdRef *>(actual);
+    const VhdlIdDef *object = name ? name->GetId() : nullptr;
+    if (!object && name && frame.scope && dynamic_cast<const VhdlIdRef *>(name)) object = name->FindByName(frame.scope);
+    if (!object || object->IsSubprogram() || object->IsType() || object->IsSubtype()) return 0;
+    if (!object->IsConstant() && !object->IsSignal() && !object->IsVariable()) return 0;
+    if (!indexed) return ElementCount(object, FrameOfDeclaration(object, frame), count);
+    // A range as the one index is a slice.
+    const Array *list = indexed->GetAssocList();
+    const VhdlIdDef *type = object->Type();
+    if (!list || list->Size() != 1 || (type && (!type->IsArrayType() || type->NumOfDimensions() != 1))) return 0;
+    return RangeLength(dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(list->At(0))), frame, count);
+}
+
+// An actual of a port map that is a whole array object or a slice of one must have as many
+// elements as its formal, a whole port of the ports given (their ranges computed in the
+// formals' frame; the actuals' in the instance's). 0 when one has not.
+unsigned CheckPortWidths(const Array *map, const Array *ports, const Frame &formals, const Frame &actuals)
+{
+    unsigned ok = 1;
+    for (unsigned i = 0; map && ports && !UncertainAlternatives() && i < map->Size(); i++) {
+        VhdlDiscreteRange *element = static_cast<VhdlDiscreteRange *>(map->At(i));
+        if (!element || element->IsOpen()) continue;
+        const VhdlIdDef *port = nullptr;
+        if (element->IsNamedAssociation()) {
+            const VhdlName *formal = dynamic_cast<const VhdlIdRef *>(element->FormalPart());
+            for (unsigned j = 0; formal && !port && j < ports->Size(); j++) {
+                const VhdlIdDef *candidate = static_cast<const VhdlIdDef *>(ports->At(j));
+                if (candidate && SameName(candidate->Name(), formal->Name())) port = candidate;
+            }
+        } else if (i < ports->Size()) {
+            port = static_cast<const VhdlIdDef *>(ports->At(i));
+        }
+        const VhdlDiscreteRange *actual = element->ActualPart();
+        long long expected = 0, given = 0;
+        if (!actual || actual->IsOpen() || !ElementCount(port, formals, &expected) || !ActualElementCount(actual, actuals, &given) ||
+            expected == given)
+            continue;
+        actual->Error("expression has %d elements; formal '%s' expects %d", static_cast<int>(given), WrittenName(port),
+                      static_cast<int>(expected));
+        ok = 0;
+    }
+    return ok;
+}
+
+// The bits of a port of a statically elaborated Verilog unit with one packed range, its bounds
+// evaluated in the unit (a copy's parameters hold its values); 0 when not known.
+long long VerilogPortWidth(const VeriIdDef *port)
+{
+    const VeriDataType *type = port && !port->GetDimensions() ? port->GetDataType() : nullptr;
+    const VeriRange *packed = type && type->GetClassId() == ID_VeriDataType ? type->GetDimensions() : nullptr;
+    if (!packed || packed->GetNext() || !packed->GetLeft() || !packed->GetRight()) return 0;
+    VeriBaseValue *left = packed->GetLeft()->StaticEvaluate(0, nullptr, nullptr, 1);
+    VeriBaseValue *right = left ? packed->GetRight()->StaticEvaluate(0, nullptr, nullptr, 1) : nullptr;
+    long long bits = 0;
+    const auto number = [](const VeriBaseValue *v) {
+        return v && (v->Type() == VeriBaseValue::INTEGER || v->Type() == VeriBaseValue::BASED_NUMBER) && !v->HasXZ();
+    };
+    if (number(left) && number(right)) {
+        const long long l = left->Long(), r = right->Long();
+        bits = (l > r ? l - r : r - l) + 1;
+    }
+    delete left;
+    delete right;
+    return bits;
+}
+
+// ---- Generate statements under the generic values ----
 
 unsigned SameValue(const GenericValue &a, const GenericValue &b)
 {
@@ -889,19 +1072,66 @@ Truth AlternativeCovers(const VhdlGenerateStatement *alternative, const GenericV
     return covers;
 }
 
+// The bounds of a for scheme's range: a range with integer bounds, 'range or 'reverse_range of
+// an array object whose own subtype indication constrains its one index by a range, or the
+// name of an integer subtype with a range; 0 when they are not known.
+unsigned ForRange(const VhdlForScheme *loop, const Frame &frame, long long *left, long long *right, unsigned *ascending)
+{
+    const VhdlDiscreteRange *given = loop ? loop->GetRange() : nullptr;
+    const VhdlRange *range = dynamic_cast<const VhdlRange *>(given);
+    Frame bounds = frame;
+    unsigned reverse = 0;
+    const VhdlName *name = dynamic_cast<const VhdlName *>(given);
+    if (!range && name) {
+        const VhdlAttributeName *attribute = dynamic_cast<const VhdlAttributeName *>(given);
+        const VhdlName *named = attribute ? attribute->GetPrefix() : name;
+        const VhdlIdDef *id = named ? named->GetId() : nullptr;
+        if (!id && named && frame.scope && dynamic_cast<const VhdlIdRef *>(named)) id = named->FindByName(frame.scope);
+        if (!id) return 0;
+        if (attribute) {
+            const std::string which = Lowered(attribute->GetDesignator() ? attribute->GetDesignator()->Name() : nullptr);
+            if ((which != "range" && which != "reverse_range") || attribute->GetExpression()) return 0;
+            if (!id->IsConstant() && !id->IsSignal() && !id->IsVariable()) return 0;
+            reverse = which == "reverse_range" ? 1 : 0;
+            const VhdlIndexedName *constraint = VhdlName::IndexConstraintOf(id->GetSubtypeIndication());
+            const Array *list = constraint ? constraint->GetAssocList() : nullptr;
+            if (!list || list->Size() != 1) return 0;
+            range = dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(list->At(0)));
+            bounds = FrameOfDeclaration(id, frame);
+        } else if (id->IsType() || id->IsSubtype()) {
+            // The range its own declaration gives: subtype s is t range l to r, or
+            // type t is range l to r.
+            const VhdlDeclaration *decl = id->GetDecl();
+            const VhdlFullTypeDecl *full = dynamic_cast<const VhdlFullTypeDecl *>(decl);
+            const VhdlScalarTypeDef *scalar = full ? dynamic_cast<const VhdlScalarTypeDef *>(full->GetTypeDef()) : nullptr;
+            const VhdlExplicitSubtypeIndication *constrained =
+                decl && !full ? dynamic_cast<const VhdlExplicitSubtypeIndication *>(decl->GetSubtypeIndication()) : nullptr;
+            range = scalar ? dynamic_cast<const VhdlRange *>(scalar->GetRangeConstraint())
+                    : constrained ? dynamic_cast<const VhdlRange *>(constrained->GetRangeConstraint())
+                                  : nullptr;
+            bounds = FrameOfDeclaration(id, frame);
+        }
+    }
+    GenericValue low, high;
+    if (!range || !Evaluate(range->GetLeftExpression(), bounds, &low, 0) || !Evaluate(range->GetRightExpression(), bounds, &high, 0) ||
+        low.kind != GenericValue::kInteger || high.kind != GenericValue::kInteger)
+        return 0;
+    *left = reverse ? high.integer : low.integer;
+    *right = reverse ? low.integer : high.integer;
+    *ascending = (range->GetDir() == VHDL_TO) != (reverse != 0) ? 1 : 0;
+    return 1;
+}
+
 // Whether a generate statement's body is there under the generic values: an if scheme by its
 // condition, a for scheme over integer bounds by whether its range is empty.
 Truth SchemeGenerates(const VhdlIterScheme *scheme, const Frame &frame)
 {
     if (const VhdlIfScheme *alternative = dynamic_cast<const VhdlIfScheme *>(scheme))
         return alternative->GetCondition() ? ConditionOf(alternative->GetCondition(), frame) : Truth::kTrue;
-    const VhdlForScheme *loop = dynamic_cast<const VhdlForScheme *>(scheme);
-    const VhdlRange *range = loop ? dynamic_cast<const VhdlRange *>(loop->GetRange()) : nullptr;
-    GenericValue left, right;
-    if (!range || !Evaluate(range->GetLeftExpression(), frame, &left, 0) || !Evaluate(range->GetRightExpression(), frame, &right, 0) ||
-        left.kind != GenericValue::kInteger || right.kind != GenericValue::kInteger)
-        return Truth::kUnknown;
-    const unsigned empty = range->GetDir() == VHDL_TO ? left.integer > right.integer : left.integer < right.integer;
+    long long left = 0, right = 0;
+    unsigned ascending = 0;
+    if (!ForRange(dynamic_cast<const VhdlForScheme *>(scheme), frame, &left, &right, &ascending)) return Truth::kUnknown;
+    const unsigned empty = ascending ? left > right : left < right;
     return empty ? Truth::kFalse : Truth::kTrue;
 }
 
@@ -1267,14 +1497,24 @@ private:
     void ElaborateModule(VhdlComponentInstantiationStatement &node, const Binding &binding, const Array *spec_map);
     // The alternative of the generate statement with the label (its block configuration is
     // the one for that label).
-    void WalkAlternative(VhdlGenerateStatement &alternative, const VhdlIdDef *label, unsigned uncertain = 0)
+    // An iteration of a for-generate gives the value of its parameter (index): its block
+    // configuration is the one for that value.
+    void WalkAlternative(VhdlGenerateStatement &alternative, const VhdlIdDef *label, unsigned uncertain = 0,
+                         const long long *index = nullptr)
     {
         if (uncertain) UncertainAlternatives()++;
         const Frame *saved = EnterScope(alternative.LocalScope());
+        const VhdlForScheme *loop = index ? dynamic_cast<const VhdlForScheme *>(alternative.GetScheme()) : nullptr;
+        if (loop && _frame != saved) {
+            GenericValue value;
+            value.kind = GenericValue::kInteger;
+            value.integer = *index;
+            _scoped.back().parameters.emplace_back(loop->GetParameterId(), value);
+        }
         const Array *saved_decls = _decls;
         const VhdlBlockConfiguration *saved_config = _config;
         _decls = alternative.GetDeclPart();
-        _config = BlockConfigurationFor(_config, label);
+        _config = BlockConfigurationFor(_config, label, loop ? index : nullptr, _frame);
         ConstantValues::Get().Record(alternative.GetDeclPart(), nullptr);
         CheckDeclarations(alternative.GetDeclPart());
         TraverseArray(alternative.GetDeclPart());
@@ -1293,6 +1533,37 @@ private:
         if (saved) _elaborator->AddVhdlUnitNode(saved, alternative.LocalScope(), label && label->Name() ? label->Name() : nullptr);
         WalkAlternative(alternative, label);
         _elaborator->SetCurrentNode(saved);
+    }
+    // The iterations of a for-generate over integer bounds, outside any generate statement
+    // whose choice is open or that repeats: each stands once in its entity's instance, as a
+    // block does, named label(value), with its parameter's value. 0 when the bounds are not
+    // known or there are more iterations than the loop limit (the body is then walked once,
+    // without the parameter's value).
+    unsigned WalkIterations(VhdlGenerateStatement &node)
+    {
+        const VhdlForScheme *loop = dynamic_cast<const VhdlForScheme *>(node.GetScheme());
+        long long left = 0, right = 0;
+        unsigned ascending = 0;
+        if (!_frame || !loop || !loop->GetParameterId() || !node.LocalScope() || !ForRange(loop, *_frame, &left, &right, &ascending))
+            return 0;
+        const long long step = ascending ? 1 : -1;
+        const __int128 count = (static_cast<__int128>(right) - left) * step + 1;
+        // The iterations walked in the whole design are bounded too (a generate in an entity
+        // instantiated by a generate multiplies): past the bound a generate is walked once.
+        if (count <= 0 || count > LoopLimit() || _iterations + count > kIterationBudget) return 0;
+        _iterations += static_cast<unsigned long long>(count);
+        const VhdlIdDef *label = node.GetLabel();
+        const std::string name = label && label->Name() ? WrittenName(label) : "";
+        VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
+        for (long long value = left;; value += step) {
+            if (MessagePrinter::ErrorCount()) break;
+            const std::string iteration = name + "(" + std::to_string(value) + ")";
+            if (saved) _elaborator->AddVhdlUnitNode(saved, node.LocalScope(), iteration.c_str());
+            WalkAlternative(node, label, 0, &value);
+            _elaborator->SetCurrentNode(saved);
+            if (value == right) break;
+        }
+        return 1;
     }
     // The names of the statements inside a block or generate are looked up from its scope
     // (its constants hide the outer ones): the walk takes a copy of the frame with that scope
@@ -1329,6 +1600,8 @@ private:
     Set _processed;   // entities and architectures reported as processed
     Array _used{8};   // VHDL units of the design
     unsigned _depth_limit;
+    unsigned long long _iterations = 0;  // for-generate iterations walked one by one
+    static constexpr unsigned long long kIterationBudget = 100000;
 };
 
 void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architecture, const Frame &frame,
@@ -1400,6 +1673,7 @@ void StaticWalk::VisitGenerateStatement(VhdlGenerateStatement &node)
         WalkChosen(node, node.GetLabel());
         return;
     }
+    if (chosen == Truth::kTrue && !_generates.size() && WalkIterations(node)) return;
     _generates.push_back(&node);
     WalkAlternative(node, node.GetLabel(), chosen == Truth::kUnknown ? 1 : 0);
     _generates.pop_back();
@@ -1463,6 +1737,13 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
     // After the first error of a unit body its later instances are left alone.
     if (MessagePrinter::ErrorCount() || !_frame) return;
     Binding binding = BindingOf(&node, _scope);
+    if (binding.component && !binding.configuration && _levels.size()) {
+        const VhdlDesignUnit *units[] = {_levels.back().architecture, _levels.back().entity};
+        if (VhdlPrimaryUnit *visible = VisibleEntity(binding.name, units, 2)) {
+            binding.entity = visible;
+            binding.module = nullptr;
+        }
+    }
     const VhdlIdDef *label = node.GetLabel();
     const char *label_name = WrittenName(label);
     // A configuration specification of the region, then a component configuration of the
@@ -1471,6 +1752,11 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
     // one); a component configuration's block configuration configures the unit bound.
     const Array *spec_map = nullptr;
     unsigned unbound = 0;
+    // The unit the configuration specification's entity aspect names, and where: a component
+    // configuration that names another unit rebinds the instance, which is an error (its
+    // unit is taken all the same).
+    const VhdlBindingIndication *primary = nullptr;
+    Binding primary_unit;
     const auto apply = [&](const VhdlBindingIndication *indication) {
         const VhdlName *aspect = indication ? indication->GetEntityAspect() : nullptr;
         if (aspect && aspect->IsOpen()) unbound = 1;
@@ -1478,6 +1764,19 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
             Binding bound;
             BindingOfName(entity_aspect->GetName(), entity_aspect->GetEntityClass(), nullptr, &bound);
             bound.component = binding.component;
+            const auto unit_of = [](const Binding &b) {
+                return b.declaration ? static_cast<const void *>(b.declaration)
+                       : b.entity    ? static_cast<const void *>(b.entity)
+                                     : static_cast<const void *>(b.module);
+            };
+            const void *unit = unit_of(bound), *earlier = unit_of(primary_unit);
+            if (primary && primary != indication && (unit != earlier || (!unit && !SameName(bound.name, primary_unit.name))))
+                primary->Error("component instantiation '%s' is already bound to primary unit '%s' and should not be bound again to '%s'",
+                               label_name, primary_unit.name ? primary_unit.name : "", bound.name ? bound.name : "");
+            if (!primary) {
+                primary = indication;
+                primary_unit = bound;
+            }
             binding = bound;
             unbound = 0;
             if (!binding.entity && !binding.module && !binding.configuration) {
@@ -1488,6 +1787,11 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
         if (indication && indication->GetGenericMapAspect()) spec_map = indication->GetGenericMapAspect();
         return 1;
     };
+    // The instance's actuals against the component's ports, under the component's values.
+    if (binding.component) {
+        Frame values = GenericValues(binding.component->GetGenerics(), node.GetGenericMapAspect(), *_frame, 0, nullptr, 1);
+        if (!CheckPortWidths(node.GetPortMapAspect(), binding.component->GetPorts(), values, *_frame)) return;
+    }
     if (binding.component && !apply(ConfigSpecFor(_decls, binding.component, label))) return;
     const VhdlComponentConfiguration *configured =
         binding.component ? ComponentConfigurationFor(_config, binding.component, label) : nullptr;
@@ -1529,15 +1833,20 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
             const VhdlDiscreteRange *actual = spec_map && generic ? ActualFor(spec_map, generic->Name(), i) : nullptr;
             const GenericValue *value = spec_map ? nullptr : values.Find(nullptr, generic ? generic->Name() : nullptr);
             GenericValue own;
+            const VhdlDiscreteRange *given = actual;
             if (actual) Evaluate(actual, values, &own, 0);
             else if (value) own = *value;
-            else if (generic && generic->GetDefaultValue()) Evaluate(generic->GetDefaultValue(), frame, &own, 0);
+            else if (generic && generic->GetDefaultValue()) Evaluate(given = generic->GetDefaultValue(), frame, &own, 0);
             ApplyType(generic, &own);
+            // A value the component's generic passes on is reported at the instance.
+            CheckValueInSubtype(generic, own, given ? static_cast<const VhdlTreeNode *>(given) : &node, frame);
             frame.values.push_back(own);
         }
     } else {
         frame = GenericValues(generics, node.GetGenericMapAspect(), *_frame, 1, entity->LocalScope());
     }
+    if (!binding.component && !CheckPortWidths(node.GetPortMapAspect(), entity_id ? entity_id->GetPorts() : nullptr, frame, *_frame))
+        return;
     frame.scope = architecture ? architecture->LocalScope() : entity->LocalScope();
     // The same entity and architecture further out with the same generic values would be
     // walked the same way again: a recursion without end. With other values (a tree whose
@@ -1659,6 +1968,30 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
     node.Info("returning to VHDL mode to continue with elaboration");
     VeriModule *unit = result.Size() ? static_cast<VeriModule *>(result.At(result.Size() - 1)) : nullptr;
     if (!unit) return;
+    // An instance of the unit itself: its actuals that are array objects or slices have as
+    // many elements as the Verilog ports have bits (a component's ports were checked).
+    const Array *map = binding.component ? nullptr : node.GetPortMapAspect();
+    const Array *ports = unit->GetPorts();
+    for (unsigned i = 0; map && ports && !UncertainAlternatives() && i < map->Size(); i++) {
+        VhdlDiscreteRange *element = static_cast<VhdlDiscreteRange *>(map->At(i));
+        if (!element || element->IsOpen()) continue;
+        const VeriIdDef *port = nullptr;
+        if (element->IsNamedAssociation()) {
+            const VhdlName *formal = dynamic_cast<const VhdlIdRef *>(element->FormalPart());
+            for (unsigned j = 0; formal && !port && j < ports->Size(); j++) {
+                const VeriIdDef *candidate = static_cast<const VeriIdDef *>(ports->At(j));
+                if (candidate && SameName(candidate->Name(), formal->Name())) port = candidate;
+            }
+        } else if (i < ports->Size()) {
+            port = static_cast<const VeriIdDef *>(ports->At(i));
+        }
+        const VhdlDiscreteRange *actual = element->ActualPart();
+        long long given = 0;
+        const long long expected = port ? VerilogPortWidth(port) : 0;
+        if (!expected || !actual || actual->IsOpen() || !ActualElementCount(actual, *_frame, &given) || given == expected) continue;
+        actual->Error("expression has %d elements; formal '%s' expects %d", static_cast<int>(given), port->Name(), static_cast<int>(expected));
+        return;
+    }
     VeriModule *earlier = static_cast<VeriModule *>(_chosen.GetValue(&node));
     if (earlier && earlier != unit && !_conflicts.Get(&node)) {
         _conflicts.Insert(&node);
@@ -1814,7 +2147,9 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
     VeriStaticElaborator *current = VeriStaticElaborator::GetCurrent();
     VeriStaticElaborator *own = current ? nullptr : new VeriStaticElaborator(this, arch_name);
     VeriStaticElaborator *elaborator = current ? current : own;
+    // The top's values name what the entity sees (an enumeration literal of a package it uses).
     Frame none;
+    none.scope = LocalScope();
     Frame frame = GenericValues(id->GetGenerics(), generic_associations, none, 1, LocalScope());
     frame.scope = arch ? arch->LocalScope() : LocalScope();
     VeriPseudoTreeNode *saved_node = elaborator->GetCurrentNode();
