@@ -2121,6 +2121,18 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
          "actual b of formal s must be a signal (VHDL-1319)"},
         {"to_string before VHDL-2008", Uses("    report to_string(n);\n"), Uses("    report integer'image(n);\n"),
          "'to_string' is not declared (VHDL-1241)", "93", "93"},
+        // minimum and maximum are declared with every scalar and array type; to_string with every
+        // scalar type and array of scalars, none of a record or an access type.
+        {"minimum and maximum of values no declaration takes", Uses("    n := minimum(n, b);\n    n := maximum(1, '1');\n"),
+         Uses("    n := minimum(n, m) + maximum(1, m);\n    u := maximum(u, z);\n    b := minimum(b, '0');\n"
+              "    x := maximum(x, 1.0);\n    tm := minimum(tm, tn);\n"),
+         "vhd(34): ERROR: type error near 'b'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(35): ERROR: type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        {"to_string of a record and of an access value", Uses("    report to_string(r1);\n    report to_string(pt);\n"),
+         Uses("    report to_string(n) & to_string(x) & to_string(u) & to_string(tm) & to_string(c);\n"
+              "    report to_string(v) & to_string(r1.a) & to_string(pt.all);\n"),
+         "vhd(34): ERROR: could not find a match for subprogram 'to_string' (VHDL-1773)\n"
+         "vhd(35): ERROR: could not find a match for subprogram 'to_string' (VHDL-1773)"},
         {"a function of another parameter type for a generic function", Converted("iconv"), Converted("bconv"),
          "subprogram 'iconv' does not conform with its declaration (VHDL-1413)"},
         // Elements of package instances.
@@ -2208,6 +2220,23 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          Component("generic map (2, 'b') port map (x, q => y)"), "type error near '3'; expected type 'character' (VHDL-1272)"},
         {"a sum of integers for a bit port of a component", Component("port map (a => k + 1, q => y)"),
          Component("port map (a => x, q => y)"), "0 definitions of operator \"+\" match here (VHDL-1052)", "08", "2008"},
+        // A formal of literal bounds takes as many elements as they give.
+        {"a string of three bits for a port of four", Instance("port map (a => x, v => \"101\", q => y)"),
+         Instance("port map (a => x, v => \"0101\", q => y)"), "expression has 3 elements; expected 4 (VHDL-1077)"},
+        {"a string of three bits for a generic of two",
+         "entity gs is generic (g : bit_vector(1 downto 0)); end;\narchitecture a of gs is begin end;\n"
+         "entity top is end;\narchitecture a of top is begin\n  u : entity work.gs generic map (g => \"101\");\nend;\n",
+         "entity gs is generic (g : bit_vector(1 downto 0)); end;\narchitecture a of gs is begin end;\n"
+         "entity top is end;\narchitecture a of top is begin\n  u : entity work.gs generic map (g => \"10\");\nend;\n",
+         "vhd(5): ERROR: expression has 3 elements; expected 2 (VHDL-1077)"},
+        // An alias of a record element, or of a slice of one, counts the element's elements.
+        {"alias subtypes of other lengths than a record element and a slice of one",
+         Ported("  type rt is record f : bit_vector(2 downto 0); end record;\n  signal r : rt;\n"
+                "  alias x : bit_vector(1 downto 0) is r.f;\n  alias w : bit_vector(0 to 1) is r.f(2 downto 0);\n", ""),
+         Ported("  type rt is record f : bit_vector(2 downto 0); end record;\n  signal r : rt;\n"
+                "  alias x : bit_vector(2 downto 0) is r.f;\n  alias w : bit_vector(0 to 1) is r.f(1 downto 0);\n", ""),
+         "vhd(5): ERROR: alias target name does not have the same number of elements as the alias subtype (VHDL-1006)\n"
+         "vhd(6): ERROR: alias target name does not have the same number of elements as the alias subtype (VHDL-1006)"},
         // Elements of aggregates.
         {"an integer element of a bit-vector aggregate", Pkg("  constant c : bit_vector(3 downto 0) := (others => 1);\n"),
          Pkg("  constant c : bit_vector(3 downto 0) := (others => '1');\n"), "type error near '1'; expected type 'bit' (VHDL-1272)"},
@@ -2537,6 +2566,11 @@ TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
         {"a value of the wrong type for its constant generic", Design("(t => bit_vector(3 downto 0), n => '1')"), 1,
          "type error near ''1''; expected type 'natural' (VHDL-1272)"},
         {"another operator of the profile", Design("(t => bit_vector(3 downto 0), eq => \"<\")"), 0, ""},
+        // The ports of the generic type take values of the type the generic map gives it.
+        {"ports of a generic type made integer given bit vectors", Design("(t => integer)"), 1,
+         "type error near 'x'; expected type 'integer' (VHDL-1272)"},
+        {"the same, the type given by position", Design("(integer, n => 2)"), 1,
+         "type error near 'x'; expected type 'integer' (VHDL-1272)"},
         {"a literal for the subprogram", Design("(t => bit_vector(3 downto 0), eq => 3)"), 1,
          "subprogram name should be specified as actual for formal generic subprogram 'eq' (VHDL-1577)"},
         {"a constant for the subprogram", Design("(t => bit_vector(3 downto 0), eq => c)"), 1,

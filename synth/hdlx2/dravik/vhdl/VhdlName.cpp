@@ -1377,14 +1377,33 @@ long long VhdlName::NamedObjectLength(const VhdlName *name)
 {
     const unsigned tag = name ? name->GetClassId() : 0;
     const VhdlName *whole = tag == 0xc0000009u ? name->GetPrefix() : name;
-    if (!whole || whole->GetClassId() != 0xc0000080u || !whole->Name() || !_present_scope) return -1;
+    if (!whole || !_present_scope) return -1;
+    // An element of an element ... of a record object: the suffixes, outermost first.
+    const VhdlName *elements[16];
+    unsigned depth = 0;
+    while (whole && whole->GetClassId() == 0xc000002eu) {
+        const VhdlName *suffix = static_cast<const VhdlSelectedName *>(whole)->GetSuffix();
+        if (depth == 16 || !suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name()) return -1;
+        elements[depth++] = suffix;
+        whole = static_cast<const VhdlSelectedName *>(whole)->GetPrefix();
+    }
+    if (!whole || whole->GetClassId() != 0xc0000080u || !whole->Name()) return -1;
     const VhdlIdDef *object = _present_scope->Find(whole->Name());
     if (!object || object->IsAlias() || object->IsPackageInstElement() || object->IsEnumerationLiteral() ||
         !(object->IsSignal() || object->IsVariable() || object->IsConstant()))
         return -1;
-    const VhdlIdDef *kind = KnownType(object->Type());
+    const VhdlIdDef *type = object->Type();
+    const VhdlTreeNode *indication = object->GetSubtypeIndication();
+    while (depth) {
+        const VhdlIdDef *record = KnownType(type);
+        const VhdlIdDef *element = (record && record->IsRecordType()) ? record->GetElement(elements[--depth]->Name()) : nullptr;
+        if (!element) return -1;
+        type = element->Type();
+        indication = element->GetSubtypeIndication();
+    }
+    const VhdlIdDef *kind = KnownType(type);
     if (!kind || !kind->IsArrayType() || kind->NumOfDimensions() != 1) return -1;
-    if (tag == 0xc0000080u) return IndicationLength(object->GetSubtypeIndication(), object->Type());
+    if (tag != 0xc0000009u) return IndicationLength(indication, type);
     // A slice: one range of literal bounds.
     const Array *assocs = static_cast<const VhdlIndexedName *>(name)->GetAssocList();
     const VhdlTreeNode *range = (assocs && assocs->Size() == 1) ? (const VhdlTreeNode *)assocs->At(0) : nullptr;

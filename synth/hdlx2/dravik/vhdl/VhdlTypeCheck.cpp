@@ -221,6 +221,7 @@ private:
     // of them take are judged.
     Types Call(const VhdlIndexedName *node, const Set &candidates, unsigned depth, unsigned overloads_only = 0);
     Types IndexedName(const VhdlIndexedName *node, unsigned depth);
+    Types ToStringCall(const VhdlIndexedName *node, unsigned depth);
     unsigned NoFileFirst(const char *name, const Array *assocs, unsigned depth);
     Types SimpleName(const VhdlName *node);
     Types Literals(const char *name);
@@ -629,6 +630,39 @@ unsigned TypeChecker::NoFileFirst(const char *name, const Array *assocs, unsigne
     return 1;
 }
 
+// A call of to_string of one actual whose types are certain. The language declares it for every
+// scalar type and every one-dimensional array of scalar elements, but package STANDARD's own
+// types are given none: only a value of another type is judged, against the declarations
+// visible. (Its result is left to the declarations as well: any type.)
+Types TypeChecker::ToStringCall(const VhdlIndexedName *node, unsigned depth)
+{
+    const Array *assocs = node->GetAssocList();
+    const VhdlDiscreteRange *actual = assocs->Size() == 1 ? (const VhdlDiscreteRange *)assocs->At(0) : nullptr;
+    if (!actual || actual->IsNamedAssociation() || actual->IsRange()) return Types::Any();
+    const Types types = Infer(actual, depth + 1);
+    if (types.Unknown() || types.flags || !types.count || !TypedForCertain(actual)) return Types::Any();
+    for (unsigned i = 0; i < types.count; i++) {
+        const VhdlIdDef *type = types.types[i];
+        if (type->IsScalarType()) return Types::Any();
+        if (!type->IsArrayType()) continue;
+        const VhdlIdDef *element = VhdlName::KnownType(type->ElementType());
+        if (type->NumOfDimensions() != 1 || !element || element->IsScalarType()) return Types::Any();
+    }
+    Set found(POINTER_HASH, 8), candidates(POINTER_HASH, 8);
+    _scope->FindAllVisible("to_string", found, 0);
+    if (!CalledSubprograms(found, candidates)) return Types::Any();
+    SetIterator iter;
+    for (iter.First(&candidates); iter.Item(); iter.Next()) {
+        const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
+        if (!c->IsFunction() || !c->NumOfArgs()) continue;
+        unsigned defaults = 1;
+        for (unsigned k = 1; k < c->NumOfArgs(); k++) defaults &= c->GetArg(k) && c->GetArg(k)->HasDefaultValue();
+        if (defaults && types.Fits(FormalType(c->GetArg(0)))) return Types::Any();
+    }
+    if (MayReport()) node->Error("could not find a match for subprogram '%s'", "to_string");
+    return Types::Any();
+}
+
 Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
 {
     const VhdlName *prefix = node->GetPrefix();
@@ -665,14 +699,18 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
         t.Add(VhdlName::KnownType(array->ElementType()));
         return t;
     }
+    if (Strings::equal(prefix->Name(), "to_string") && VhdlName::IsImplicitOperationName("to_string"))
+        return ToStringCall(node, depth);
     const VhdlIdDef *id = _scope->Find(prefix->Name());
     if (!id || ((id->IsAlias() || id->IsPackageInstElement()) && !CalledSubprogram(id))) return Types::Any();
     if (id->IsSubprogram()) {
         // Operations a textual STANDARD may declare for fewer types than the language does
-        // (the edge functions of bit and boolean are declared whenever STANDARD is read).
-        const unsigned partial = VhdlName::IsImplicitOperationName(prefix->Name()) &&
-                                 !Strings::equal(prefix->Name(), "rising_edge") && !Strings::equal(prefix->Name(), "falling_edge") &&
-                                 !NoFileFirst(prefix->Name(), assocs, depth);
+        // (the edge functions of bit and boolean are declared whenever STANDARD is read, minimum
+        // and maximum with every scalar and array type).
+        const char *name = prefix->Name();
+        const unsigned partial = VhdlName::IsImplicitOperationName(name) && !Strings::equal(name, "rising_edge") &&
+                                 !Strings::equal(name, "falling_edge") && !Strings::equal(name, "minimum") &&
+                                 !Strings::equal(name, "maximum") && !NoFileFirst(name, assocs, depth);
         Set found(POINTER_HASH, 8), candidates(POINTER_HASH, 8);
         _scope->FindAllVisible(prefix->Name(), found, 0);
         if (!CalledSubprograms(found, candidates)) return Types::Any();
