@@ -1767,6 +1767,41 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
          "vhd(13): ERROR: 's' is not a guarded signal (VHDL-1730)\n"
          "vhd(14): ERROR: time expression in disconnect specification must be static (VHDL-1729)\n"
          "vhd(15): ERROR: 'others' or 'all' should be the only signal name in the list (VHDL-1728)"},
+        {"a disconnection of a signal of another type than its type mark", Driven("", "  disconnect d : integer after 1 ns;\n"),
+         Driven("", "  disconnect d : bit after 1 ns;\n"), "vhd(12): ERROR: type error near 'd'; expected type 'integer' (VHDL-1272)"},
+        // A resolution function takes one constant array of the resolved type's values and gives one.
+        {"resolution functions of other profiles, and a name of no function",
+         "package rf is\n  function one (v : bit) return bit;\n  function two (v : bit_vector; w : bit) return bit;\n"
+         "  function sig (signal v : bit_vector) return bit;\n  constant k : integer := 1;\n  subtype a is one bit;\n"
+         "  subtype b is two bit;\n  subtype c is sig bit;\n  subtype d is k bit;\n  subtype e is one integer;\nend;\n",
+         "package rf is\n  type iv is array (natural range <>) of integer;\n  function one (v : bit_vector) return bit;\n"
+         "  function two (v : bit_vector) return bit;\n  function two (v : iv) return integer;\n  subtype a is one bit;\n"
+         "  subtype b is two bit;\n  subtype c is two natural;\n  signal s : two integer;\nend;\n",
+         "vhd(6): ERROR: 'one' is not a valid resolution function for type 'bit' (VHDL-1239)\n"
+         "vhd(7): ERROR: 'two' is not a (resolution) function (VHDL-1234)\n"
+         "vhd(8): ERROR: formal 'v' for resolution function 'sig' is not a constant (VHDL-1761)\n"
+         "vhd(9): ERROR: 'k' is not a (resolution) function (VHDL-1234)\n"
+         "vhd(10): ERROR: 'one' is not a valid resolution function for type 'integer' (VHDL-1239)"},
+        {"secondary physical units of another type's units",
+         "package pu is\n  type len is range 0 to 1000 units um; mm = 10 ns; end units;\n"
+         "  type area is range 0 to 1000 units pm; nm = 1000 um; end units;\nend;\n",
+         "package pu is\n  type len is range 0 to 1000 units um; mm = 10 um; end units;\n"
+         "  type area is range 0 to 1000 units pm; nm = 1000 pm; end units;\nend;\n",
+         "vhd(2): ERROR: type error near 'ns'; expected type 'len' (VHDL-1272)\n"
+         "vhd(3): ERROR: type error near 'um'; expected type 'area' (VHDL-1272)"},
+        // The signature of an alias is the profile of a subprogram or literal of the name.
+        {"alias signatures no subprogram of the name has",
+         "package sg is\n  function f (x : integer) return integer;\n  procedure p (x : integer);\n"
+         "  alias g1 is f [integer return bit];\n  alias g2 is f [bit return integer];\n"
+         "  alias g3 is p [integer return integer];\n  alias g4 is f [integer];\nend;\n",
+         "package sg is\n  function f (x : integer) return integer;\n  procedure p (x : integer);\n"
+         "  alias g1 is f [integer return integer];\n  alias g2 is f [natural return integer];\n"
+         "  alias g3 is p [integer];\n  alias g4 is \"and\" [bit, bit return bit];\n  type st is (s0, s1);\n"
+         "  alias g5 is s1 [return st];\nend;\n",
+         "vhd(4): ERROR: 'f' has 0 possible matching identifiers (VHDL-1146)\n"
+         "vhd(5): ERROR: 'f' has 0 possible matching identifiers (VHDL-1146)\n"
+         "vhd(6): ERROR: 'p' has 0 possible matching identifiers (VHDL-1146)\n"
+         "vhd(7): ERROR: 'f' has 0 possible matching identifiers (VHDL-1146)"},
         {"loops and a generate over real ranges",
          Architecture("  g : for j in 0.0 to 1.0 generate end generate;\n  process\n  begin\n    for j in r to 2.0 loop end loop;\n"
                       "    for j in real range 0.0 to 1.0 loop end loop;\n    wait;\n  end process;\n", "  signal r : real;\n"),
