@@ -1769,6 +1769,18 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
          "vhd(15): ERROR: 'others' or 'all' should be the only signal name in the list (VHDL-1728)"},
         {"a disconnection of a signal of another type than its type mark", Driven("", "  disconnect d : integer after 1 ns;\n"),
          Driven("", "  disconnect d : bit after 1 ns;\n"), "vhd(12): ERROR: type error near 'd'; expected type 'integer' (VHDL-1272)"},
+        // 'val takes an integer, the time parameter of signal attributes a time.
+        {"literals of other types for the parameters of 'val, 'stable, 'quiet and 'delayed",
+         Driven("  process\n  begin\n    wait until s'stable(1);\n    wait until s'quiet(2.0);\n    n := st'val(1.5);\n"
+                "    wait until s'delayed('1') = '1';\n  end process;\n",
+                "  type st is (s0, s1);\n  shared variable n : st;\n"),
+         Driven("  process\n  begin\n    wait until s'stable(1 ns) and s'quiet(2 ns) and s'stable;\n    n := st'val(1);\n"
+                "    wait until s'delayed(5 ns) = '1';\n  end process;\n",
+                "  type st is (s0, s1);\n  shared variable n : st;\n"),
+         "vhd(17): ERROR: type error near '1'; expected type 'time' (VHDL-1272)\n"
+         "vhd(18): ERROR: type error near '2'; expected type 'time' (VHDL-1272)\n"
+         "vhd(19): ERROR: type error near '1.5'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(20): ERROR: type error near ''1''; expected type 'time' (VHDL-1272)"},
         // A resolution function takes one constant array of the resolved type's values and gives one.
         {"resolution functions of other profiles, and a name of no function",
          "package rf is\n  function one (v : bit) return bit;\n  function two (v : bit_vector; w : bit) return bit;\n"
@@ -1901,6 +1913,14 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
                       "  type r is record d : bit_vector; n : integer; end record;\n  signal x : r;\n"),
          "package p is\n  type r is record d : bit_vector; n : integer; end record;\n  subtype r8 is r(d(7 downto 0));\n"
          "  signal x : r8;\n  signal y : r(d(3 downto 0));\n  constant c : r := (d => \"01\", n => 1);\nend;\n",
+         "vhd(4): ERROR: signal cannot be unconstrained (VHDL-1221)\n"
+         "vhd(7): ERROR: variable cannot be unconstrained (VHDL-1292)", "08", "2008"},
+        {"objects of an array type of unconstrained elements constraining only the array's index",
+         Architecture("  process\n    variable v : mem(0 to 3);\n  begin\n    wait;\n  end process;\n",
+                      "  type mem is array (natural range <>) of bit_vector;\n  signal s : mem(0 to 1);\n"),
+         Architecture("  process\n    variable v : mem(0 to 3)(1 downto 0);\n  begin\n    wait;\n  end process;\n",
+                      "  type mem is array (natural range <>) of bit_vector;\n  subtype bytes is mem(open)(7 downto 0);\n"
+                      "  signal s : mem(0 to 1)(3 downto 0);\n  signal t : bytes(0 to 3);\n  constant c : mem(0 to 1) := (\"00\", \"11\");\n"),
          "vhd(4): ERROR: signal cannot be unconstrained (VHDL-1221)\n"
          "vhd(7): ERROR: variable cannot be unconstrained (VHDL-1292)", "08", "2008"},
         // The elements of an aggregate target are locally static names.
@@ -2156,6 +2176,23 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
          "actual b of formal s must be a signal (VHDL-1319)"},
         {"to_string before VHDL-2008", Uses("    report to_string(n);\n"), Uses("    report integer'image(n);\n"),
          "'to_string' is not declared (VHDL-1241)", "93", "93"},
+        // The operations of a file type take its file objects and values of its designated type.
+        {"file operations given values of other types or too many actuals",
+         Architecture("  process\n    file fi : ft;\n    variable n, m : integer;\n    variable b : bit;\n    variable c : boolean;\n"
+                      "  begin\n    read(fi, b);\n    write(fi, '1');\n    file_open(fi, 5);\n    read(fi, n, m);\n"
+                      "    c := endfile(fi, fi);\n    wait;\n  end process;\n", "  type ft is file of integer;\n"),
+         Architecture("  process\n    file fi : ft;\n    variable n, m : integer;\n    variable b : bit;\n    variable c : boolean;\n"
+                      "  begin\n    file_open(fi, \"a.bin\", read_mode);\n    read(fi, n);\n    write(fi, n + 1);\n"
+                      "    c := endfile(fi);\n    file_close(fi);\n    wait;\n  end process;\n", "  type ft is file of integer;\n"),
+         "vhd(11): ERROR: type error near 'b'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(12): ERROR: type error near ''1''; expected type 'integer' (VHDL-1272)\n"
+         "vhd(13): ERROR: type error near '5'; expected type 'string' (VHDL-1272)\n"
+         "vhd(14): ERROR: 'read' expects 2 arguments (VHDL-1311)\n"
+         "vhd(15): ERROR: 'endfile' expects 1 arguments (VHDL-1311)"},
+        {"forced values of another type or length",
+         Uses("    s <= force 1;\n    v <= force \"101\";\n"), Uses("    s <= force '1';\n    v <= force \"10\";\n    s <= release;\n"),
+         "vhd(34): ERROR: type error near '1'; expected type 'bit' (VHDL-1272)\n"
+         "vhd(35): ERROR: expression has 3 elements; expected 2 (VHDL-1077)"},
         // minimum and maximum are declared with every scalar and array type; to_string with every
         // scalar type and array of scalars, none of a record or an access type.
         {"minimum and maximum of values no declaration takes", Uses("    n := minimum(n, b);\n    n := maximum(1, '1');\n"),

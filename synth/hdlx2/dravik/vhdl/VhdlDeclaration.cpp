@@ -99,6 +99,31 @@ unsigned NamesUnconstrainedArrayType(const VhdlSubtypeIndication *subtype)
            mark->IsUnconstrainedArrayType();
 }
 
+// Whether a subtype indication constrains only the index ranges of an unconstrained array type
+// whose elements are of an unconstrained array type (VHDL-2008 'mem(0 to 3)' of bit_vector
+// elements): the elements keep no bounds.
+unsigned ConstrainsOnlyTheOuterIndex(const VhdlSubtypeIndication *subtype)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    if (!subtype || subtype->GetClassId() != 0xc0000009u || !scope) return 0;
+    const VhdlName *prefix = static_cast<const VhdlIndexedName *>(subtype)->GetPrefix();
+    const Array *constraint = static_cast<const VhdlIndexedName *>(subtype)->GetAssocList();
+    const VhdlIdDef *mark = (prefix && prefix->GetClassId() == 0xc0000080u && prefix->Name()) ? scope->Find(prefix->Name()) : nullptr;
+    if (!mark || !mark->IsType() || mark->IsSubtype() || mark->IsAlias() || mark->IsPackageInstElement() ||
+        !mark->IsUnconstrainedArrayType() || !constraint || !constraint->Size())
+        return 0;
+    for (unsigned i = 0; i < constraint->Size(); i++) {
+        const VhdlTreeNode *range = (const VhdlTreeNode *)constraint->At(i);
+        // (open leaves the index range unconstrained too; a name may be a subtype or a range.)
+        if (!range || range->GetClassId() != 0xc0000063u) return 0;
+    }
+    const VhdlDeclaration *decl = mark->GetDecl();
+    const VhdlTypeDef *definition =
+        (decl && decl->GetClassId() == 0xc0000092u) ? static_cast<const VhdlFullTypeDecl *>(decl)->GetTypeDef() : nullptr;
+    if (!definition || definition->GetClassId() != 0xc0000008u) return 0;
+    return NamesUnconstrainedArrayType(static_cast<const VhdlArrayTypeDef *>(definition)->GetElementSubtypeIndication());
+}
+
 // Whether a subtype indication is the bare name of a record type of an element whose own
 // indication leaves it unconstrained (VHDL-2008).
 unsigned NamesUnconstrainedRecordType(const VhdlSubtypeIndication *subtype)
@@ -1288,7 +1313,8 @@ VhdlSignalDecl::VhdlSignalDecl(Array *ids, VhdlSubtypeIndication *subtype, unsig
     CheckObjectType(this, type, 358, 0);
     CheckGuardedSignalResolved(this, _subtype, type, signal_kind);
     // A signal's index ranges come from its subtype (from VHDL-2019 also from its initial value).
-    if ((!init || !IsVhdl2019()) && (NamesUnconstrainedArrayType(_subtype) || NamesUnconstrainedRecordType(_subtype)))
+    if ((!init || !IsVhdl2019()) && (NamesUnconstrainedArrayType(_subtype) || NamesUnconstrainedRecordType(_subtype) ||
+                                     ConstrainsOnlyTheOuterIndex(_subtype)))
         Error("signal cannot be unconstrained");
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareSignal(type, nullptr, 0, 0, signal_kind);
@@ -1301,7 +1327,8 @@ VhdlVariableDecl::VhdlVariableDecl(unsigned shared, Array *ids, VhdlSubtypeIndic
 {
     VhdlIdDef *type = RecordSubtypeOnIds();
     CheckObjectType(this, type, 373, shared == 359);
-    if ((!init || !IsVhdl2019()) && (NamesUnconstrainedArrayType(_subtype) || NamesUnconstrainedRecordType(_subtype)))
+    if ((!init || !IsVhdl2019()) && (NamesUnconstrainedArrayType(_subtype) || NamesUnconstrainedRecordType(_subtype) ||
+                                     ConstrainsOnlyTheOuterIndex(_subtype)))
         Error("variable cannot be unconstrained");
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareVariable(type, shared == 359, 0, 0);

@@ -922,6 +922,19 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 if (kind && kind->IsScalarType() && !kind->IsIntegerType())
                     argument->Error("type error near '%s'; expected type '%s'", argument->Name(), "integer");
             }
+            // Literals given to 'val are of an integer type, and to 'delayed, 'stable and 'quiet
+            // of TIME.
+            const unsigned literal = argument ? argument->GetClassId() : 0;
+            const unsigned of_literal = literal == 0xc000007du || literal == 0xc0000078u || literal == 0xc0000038u ||
+                                        literal == 0xc000009cu || literal == 0xc000008eu || literal == 0xc000002du;
+            if (object && of_literal && *name != '\\' && !object->IsAlias() && !object->IsPackageInstElement() &&
+                !scope->Find(name)) {
+                if (Strings::equal_nocase(name, "val") && (object->IsType() || object->IsSubtype()))
+                    CheckValueOfStandardType(argument, "integer");
+                else if ((Strings::equal_nocase(name, "delayed") || Strings::equal_nocase(name, "stable") ||
+                          Strings::equal_nocase(name, "quiet")) && object->IsSignal())
+                    CheckValueOfStandardType(argument, "time");
+            }
             // The attributes of arrays, taken of an object, want an array object: a record
             // object has none of them, nor before VHDL-2019 a scalar object, whose bounds are
             // taken of its type mark.

@@ -222,6 +222,7 @@ private:
     Types Call(const VhdlIndexedName *node, const Set &candidates, unsigned depth, unsigned overloads_only = 0);
     Types IndexedName(const VhdlIndexedName *node, unsigned depth);
     Types ToStringCall(const VhdlIndexedName *node, unsigned depth);
+    unsigned OfFileObject(const Array *assocs) const;
     unsigned NoFileFirst(const char *name, const Array *assocs, unsigned depth);
     Types SimpleName(const VhdlName *node);
     Types Literals(const char *name);
@@ -356,7 +357,9 @@ Types TypeChecker::SimpleName(const VhdlName *node)
         t.flags = kGeneric;
         return t;
     }
-    if (IsPlainObject(id) || (id->IsPhysicalUnit() && !id->IsAlias())) {
+    // (A file object is of its file type, as the operations declared with that type take it.)
+    if (IsPlainObject(id) || (id->IsPhysicalUnit() && !id->IsAlias()) ||
+        (id->IsFile() && !id->IsAlias() && !id->IsPackageInstElement())) {
         Types t;
         t.Add(VhdlName::KnownType(id->Type()));
         return t;
@@ -553,8 +556,12 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
             return Types::Any();
         }
     }
-    // A subprogram alone is judged by the association of its actuals.
+    // A subprogram alone is judged by the association of its actuals; an implicit operation is
+    // not associated, and is judged by the number of its parameters here.
     if (candidates_count > 1 && node->Name()) node->Error("could not find a match for subprogram '%s'", node->Name());
+    const VhdlIdDef *lone = candidates_count == 1 ? (const VhdlIdDef *)candidates.GetLast() : nullptr;
+    if (lone && lone->IsPredefinedOperator() && lone->Name() && !mistyped && !named)
+        node->Error("'%s' expects %d arguments", lone->Name(), (int)lone->NumOfArgs());
     return Types::Any();
 }
 
@@ -663,6 +670,17 @@ Types TypeChecker::ToStringCall(const VhdlIndexedName *node, unsigned depth)
     return Types::Any();
 }
 
+// A call whose first actual names a file object: the file operations of its type are declared
+// with the type, whatever package STANDARD declares.
+unsigned TypeChecker::OfFileObject(const Array *assocs) const
+{
+    const VhdlDiscreteRange *first = assocs->Size() ? (const VhdlDiscreteRange *)assocs->At(0) : nullptr;
+    if (!first || first->GetClassId() != 0xc0000080u || !first->Name()) return 0;
+    const VhdlIdDef *id = _scope->Find(first->Name());
+    const VhdlIdDef *type = (id && id->IsFile() && !id->IsAlias() && !id->IsPackageInstElement()) ? VhdlName::KnownType(id->Type()) : nullptr;
+    return type && type->IsFileType();
+}
+
 Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
 {
     const VhdlName *prefix = node->GetPrefix();
@@ -710,7 +728,8 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
         const char *name = prefix->Name();
         const unsigned partial = VhdlName::IsImplicitOperationName(name) && !Strings::equal(name, "rising_edge") &&
                                  !Strings::equal(name, "falling_edge") && !Strings::equal(name, "minimum") &&
-                                 !Strings::equal(name, "maximum") && !NoFileFirst(name, assocs, depth);
+                                 !Strings::equal(name, "maximum") && !NoFileFirst(name, assocs, depth) &&
+                                 !OfFileObject(assocs);
         Set found(POINTER_HASH, 8), candidates(POINTER_HASH, 8);
         _scope->FindAllVisible(prefix->Name(), found, 0);
         if (!CalledSubprograms(found, candidates)) return Types::Any();
