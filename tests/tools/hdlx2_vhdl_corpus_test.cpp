@@ -1769,6 +1769,22 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
          "vhd(15): ERROR: 'others' or 'all' should be the only signal name in the list (VHDL-1728)"},
         {"a disconnection of a signal of another type than its type mark", Driven("", "  disconnect d : integer after 1 ns;\n"),
          Driven("", "  disconnect d : bit after 1 ns;\n"), "vhd(12): ERROR: type error near 'd'; expected type 'integer' (VHDL-1272)"},
+        // A block's maps are associated with its generics and ports.
+        {"block maps of values of other types and of more actuals than ports",
+         Architecture("  b1 : block\n    generic (g : integer);\n    generic map (g => '1');\n  begin\n  end block;\n"
+                      "  b2 : block\n    port (p : in bit);\n    port map (p => 5);\n  begin\n  end block;\n"
+                      "  b3 : block\n    port (p : in bit);\n    port map (s, s);\n  begin\n  end block;\n",
+                      "  signal s : bit;\n"),
+         Architecture("  b1 : block\n    generic (g : integer);\n    generic map (g => 1);\n  begin\n  end block;\n"
+                      "  b2 : block\n    port (p : in bit);\n    port map (p => s);\n  begin\n  end block;\n"
+                      "  b3 : block\n    port (p : in bit);\n    port map (s);\n  begin\n  end block;\n",
+                      "  signal s : bit;\n"),
+         "vhd(7): ERROR: type error near ''1''; expected type 'integer' (VHDL-1272)\n"
+         "vhd(12): ERROR: type error near '5'; expected type 'bit' (VHDL-1272)\n"
+         "vhd(15): ERROR: 'b3' has only 1 ports (VHDL-1348)"},
+        {"a pulse rejection limit of no time", Architecture("  s <= reject 1 inertial '1' after 2 ns;\n", "  signal s : bit;\n"),
+         Architecture("  s <= reject 1 ns inertial '1' after 2 ns;\n", "  signal s : bit;\n"),
+         "vhd(5): ERROR: type error near '1'; expected type 'time' (VHDL-1272)"},
         // 'val takes an integer, the time parameter of signal attributes a time.
         {"literals of other types for the parameters of 'val, 'stable, 'quiet and 'delayed",
          Driven("  process\n  begin\n    wait until s'stable(1);\n    wait until s'quiet(2.0);\n    n := st'val(1.5);\n"
@@ -2301,6 +2317,30 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          "entity gs is generic (g : bit_vector(1 downto 0)); end;\narchitecture a of gs is begin end;\n"
          "entity top is end;\narchitecture a of top is begin\n  u : entity work.gs generic map (g => \"10\");\nend;\n",
          "vhd(5): ERROR: expression has 3 elements; expected 2 (VHDL-1077)"},
+        // Elements of arrays and records, and parameters, of subtypes of literal bounds.
+        {"strings of other lengths for elements of arrays and records and for a parameter",
+         Pkg("  subtype byte is bit_vector(7 downto 0);\n  type mem is array (0 to 1) of byte;\n"
+             "  type rec is record f : bit_vector(1 downto 0); end record;\n  constant m : mem := (x\"00\", x\"1\");\n"
+             "  constant r : rec := (f => \"111\");\n"
+             "  function f (x : bit_vector(1 downto 0); y : bit_vector) return bit;\n  constant k : bit := f(\"101\", \"1\");\n"
+             "  signal s : mem;\n") + "package body p is\n"
+             "  function f (x : bit_vector(1 downto 0); y : bit_vector) return bit is begin return x(0); end;\n"
+             "end;\n",
+         Pkg("  subtype byte is bit_vector(7 downto 0);\n  type mem is array (0 to 1) of byte;\n"
+             "  type rec is record f : bit_vector(1 downto 0); end record;\n  constant m : mem := (x\"00\", \"00000001\");\n"
+             "  constant r : rec := (f => \"11\");\n  constant q : rec := (others => \"00\");\n"
+             "  function f (x : bit_vector(1 downto 0); y : bit_vector) return bit;\n  constant k : bit := f(\"10\", \"101\");\n"
+             "  signal s : mem;\n") + "package body p is\n"
+             "  function f (x : bit_vector(1 downto 0); y : bit_vector) return bit is begin return x(0); end;\n"
+             "end;\n",
+         "vhd(5): ERROR: expression has 4 elements; expected 8 (VHDL-1077)\n"
+         "vhd(6): ERROR: expression has 3 elements; expected 2 (VHDL-1077)\n"
+         "vhd(8): ERROR: expression has 3 elements; expected 2 (VHDL-1077)"},
+        {"a string of another length for an element of an array signal",
+         Ported("  type mem is array (0 to 1) of bit_vector(1 downto 0);\n  signal m : mem;\n", "  m(0) <= \"111\";\n"),
+         Ported("  type mem is array (0 to 1) of bit_vector(1 downto 0);\n  signal m : mem;\n",
+                "  m(0) <= \"11\";\n  m(1)(0 downto 0) <= \"1\";\n"),
+         "vhd(6): ERROR: expression has 3 elements; expected 2 (VHDL-1077)"},
         // An alias of a record element, or of a slice of one, counts the element's elements.
         {"alias subtypes of other lengths than a record element and a slice of one",
          Ported("  type rt is record f : bit_vector(2 downto 0); end record;\n  signal r : rt;\n"

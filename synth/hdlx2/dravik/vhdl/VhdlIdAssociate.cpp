@@ -645,6 +645,11 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
                 }
                 if (type) VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(actual), type, indication);
             }
+            // A string given to a whole parameter of a subtype of literal bounds has their length.
+            const long long given = (whole && kind != 313 && kind != 342 && !actual->IsRange())
+                                        ? VhdlName::LiteralLength(static_cast<const VhdlExpression *>(actual)) : -1;
+            const long long wanted = given >= 0 ? VhdlName::IndicationLength(formal->GetSubtypeIndication(), formal->Type()) : -1;
+            if (wanted >= 0 && given != wanted) actual->Error("expression has %d elements; expected %d", (int)given, (int)wanted);
         }
     }
     // A called procedure that waits makes its caller wait.

@@ -1309,7 +1309,7 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
                     return;
                 }
                 covered.Insert(field);
-                CheckLiteralOfType((const VhdlExpression *)element, field->Type(), nullptr);
+                CheckLiteralOfType((const VhdlExpression *)element, field->Type(), field->GetSubtypeIndication());
                 continue;
             }
             const Array *choices = static_cast<const VhdlElementAssoc *>(element)->GetChoices();
@@ -1331,7 +1331,9 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
                 covered.Insert(field);
                 single = choices->Size() == 1 ? field : nullptr;
             }
-            if (single) CheckLiteralOfType(static_cast<const VhdlElementAssoc *>(element)->GetExpression(), single->Type(), nullptr);
+            if (single)
+                CheckLiteralOfType(static_cast<const VhdlElementAssoc *>(element)->GetExpression(), single->Type(),
+                                   single->GetSubtypeIndication());
         }
         if (known && !others && covered.Size() < kind->NumOfElements())
             value->Error("some record elements are missing in this aggregate of '%s'", type->Name());
@@ -1373,6 +1375,15 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
 long long VhdlName::IndicationLength(const VhdlTreeNode *indication, const VhdlIdDef *type)
 {
     return indication ? ConstrainedLength(indication, type) : -1;
+}
+
+const VhdlTreeNode *VhdlName::ElementIndication(const VhdlIdDef *array)
+{
+    const VhdlDeclaration *decl = (array && !array->IsAlias() && !array->IsPackageInstElement()) ? array->GetDecl() : nullptr;
+    const VhdlTypeDef *definition =
+        (decl && decl->GetClassId() == 0xc0000092u) ? static_cast<const VhdlFullTypeDecl *>(decl)->GetTypeDef() : nullptr;
+    return (definition && definition->GetClassId() == 0xc0000008u)
+               ? static_cast<const VhdlArrayTypeDef *>(definition)->GetElementSubtypeIndication() : nullptr;
 }
 
 long long VhdlName::LiteralLength(const VhdlExpression *value)
@@ -1432,6 +1443,34 @@ void VhdlName::CheckValueOfStandardType(const VhdlExpression *value, const char 
     if (type && type->IsType()) CheckLiteralOfType(value, type, nullptr);
 }
 
+namespace {
+
+// The element subtype indication of an element of a one-dimensional array object named by a
+// simple name and one index (not a slice); null for other names.
+const VhdlTreeNode *IndexedElementIndication(const VhdlIndexedName *name)
+{
+    const VhdlName *prefix = name->GetPrefix();
+    const Array *assocs = name->GetAssocList();
+    const VhdlTreeNode *index = (assocs && assocs->Size() == 1) ? (const VhdlTreeNode *)assocs->At(0) : nullptr;
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    if (!index || !prefix || prefix->GetClassId() != 0xc0000080u || !prefix->Name() || !scope) return nullptr;
+    const unsigned tag = index->GetClassId();
+    if (tag == 0xc0000063u || tag == 0xc00000a5u || static_cast<const VhdlDiscreteRange *>(index)->IsRange()) return nullptr;
+    if (tag == 0xc0000080u) {
+        const VhdlIdDef *named = static_cast<const VhdlName *>(index)->Name() ? scope->Find(static_cast<const VhdlName *>(index)->Name()) : nullptr;
+        if (!named || named->IsType() || named->IsSubtype()) return nullptr;
+    }
+    const VhdlIdDef *object = scope->Find(prefix->Name());
+    if (!object || object->IsAlias() || object->IsPackageInstElement() || object->IsEnumerationLiteral() ||
+        !(object->IsSignal() || object->IsVariable() || object->IsConstant()))
+        return nullptr;
+    const VhdlIdDef *array = VhdlName::KnownType(object->Type());
+    if (!array || !array->IsArrayType() || array->NumOfDimensions() != 1) return nullptr;
+    return VhdlName::ElementIndication(array);
+}
+
+} // namespace
+
 void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *values)
 {
     if (!target || !_present_scope) return;
@@ -1453,7 +1492,7 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
     // named; else an element or a slice of an object whose type the name tells.
     if (target->GetClassId() != 0xc0000080u && target->GetClassId() != 0xc000002eu) {
         if (const VhdlIdDef *type = target->GetClassId() == 0xc0000009u ? NamedObjectType(static_cast<const VhdlName *>(target)) : nullptr)
-            CheckEach(type, nullptr);
+            CheckEach(type, IndexedElementIndication(static_cast<const VhdlIndexedName *>(target)));
         return;
     }
     const VhdlName *whole = static_cast<const VhdlName *>(target);

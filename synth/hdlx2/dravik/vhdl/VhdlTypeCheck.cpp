@@ -1098,6 +1098,12 @@ void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const Vhd
                 continue;
             }
             const Types types = checker.Infer(value, 0);
+            // A string element of an array of arrays has the length of the element subtype's
+            // literal bounds.
+            const long long wanted = element_base->IsArrayType() ? VhdlName::LiteralLength((const VhdlExpression *)value) : -1;
+            const long long length = wanted >= 0 ? VhdlName::IndicationLength(VhdlName::ElementIndication(array), element_type) : -1;
+            if (length >= 0 && wanted != length && root.MayReport())
+                value->Error("expression has %d elements; expected %d", (int)wanted, (int)length);
             if (types.Unknown() || types.FitsBase(element_base)) continue;
             if (!others && IsVhdl2008() && types.FitsBase(array)) continue;
             root.CheckAgainst(value, types, element_type);
