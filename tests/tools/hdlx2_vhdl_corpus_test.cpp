@@ -1767,6 +1767,69 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
          "vhd(13): ERROR: 's' is not a guarded signal (VHDL-1730)\n"
          "vhd(14): ERROR: time expression in disconnect specification must be static (VHDL-1729)\n"
          "vhd(15): ERROR: 'others' or 'all' should be the only signal name in the list (VHDL-1728)"},
+        {"a disconnection of a signal of another type than its type mark", Driven("", "  disconnect d : integer after 1 ns;\n"),
+         Driven("", "  disconnect d : bit after 1 ns;\n"), "vhd(12): ERROR: type error near 'd'; expected type 'integer' (VHDL-1272)"},
+        // A block's maps are associated with its generics and ports.
+        {"block maps of values of other types and of more actuals than ports",
+         Architecture("  b1 : block\n    generic (g : integer);\n    generic map (g => '1');\n  begin\n  end block;\n"
+                      "  b2 : block\n    port (p : in bit);\n    port map (p => 5);\n  begin\n  end block;\n"
+                      "  b3 : block\n    port (p : in bit);\n    port map (s, s);\n  begin\n  end block;\n",
+                      "  signal s : bit;\n"),
+         Architecture("  b1 : block\n    generic (g : integer);\n    generic map (g => 1);\n  begin\n  end block;\n"
+                      "  b2 : block\n    port (p : in bit);\n    port map (p => s);\n  begin\n  end block;\n"
+                      "  b3 : block\n    port (p : in bit);\n    port map (s);\n  begin\n  end block;\n",
+                      "  signal s : bit;\n"),
+         "vhd(7): ERROR: type error near ''1''; expected type 'integer' (VHDL-1272)\n"
+         "vhd(12): ERROR: type error near '5'; expected type 'bit' (VHDL-1272)\n"
+         "vhd(15): ERROR: 'b3' has only 1 ports (VHDL-1348)"},
+        {"a pulse rejection limit of no time", Architecture("  s <= reject 1 inertial '1' after 2 ns;\n", "  signal s : bit;\n"),
+         Architecture("  s <= reject 1 ns inertial '1' after 2 ns;\n", "  signal s : bit;\n"),
+         "vhd(5): ERROR: type error near '1'; expected type 'time' (VHDL-1272)"},
+        // 'val takes an integer, the time parameter of signal attributes a time.
+        {"literals of other types for the parameters of 'val, 'stable, 'quiet and 'delayed",
+         Driven("  process\n  begin\n    wait until s'stable(1);\n    wait until s'quiet(2.0);\n    n := st'val(1.5);\n"
+                "    wait until s'delayed('1') = '1';\n  end process;\n",
+                "  type st is (s0, s1);\n  shared variable n : st;\n"),
+         Driven("  process\n  begin\n    wait until s'stable(1 ns) and s'quiet(2 ns) and s'stable;\n    n := st'val(1);\n"
+                "    wait until s'delayed(5 ns) = '1';\n  end process;\n",
+                "  type st is (s0, s1);\n  shared variable n : st;\n"),
+         "vhd(17): ERROR: type error near '1'; expected type 'time' (VHDL-1272)\n"
+         "vhd(18): ERROR: type error near '2'; expected type 'time' (VHDL-1272)\n"
+         "vhd(19): ERROR: type error near '1.5'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(20): ERROR: type error near ''1''; expected type 'time' (VHDL-1272)"},
+        // A resolution function takes one constant array of the resolved type's values and gives one.
+        {"resolution functions of other profiles, and a name of no function",
+         "package rf is\n  function one (v : bit) return bit;\n  function two (v : bit_vector; w : bit) return bit;\n"
+         "  function sig (signal v : bit_vector) return bit;\n  constant k : integer := 1;\n  subtype a is one bit;\n"
+         "  subtype b is two bit;\n  subtype c is sig bit;\n  subtype d is k bit;\n  subtype e is one integer;\nend;\n",
+         "package rf is\n  type iv is array (natural range <>) of integer;\n  function one (v : bit_vector) return bit;\n"
+         "  function two (v : bit_vector) return bit;\n  function two (v : iv) return integer;\n  subtype a is one bit;\n"
+         "  subtype b is two bit;\n  subtype c is two natural;\n  signal s : two integer;\nend;\n",
+         "vhd(6): ERROR: 'one' is not a valid resolution function for type 'bit' (VHDL-1239)\n"
+         "vhd(7): ERROR: 'two' is not a (resolution) function (VHDL-1234)\n"
+         "vhd(8): ERROR: formal 'v' for resolution function 'sig' is not a constant (VHDL-1761)\n"
+         "vhd(9): ERROR: 'k' is not a (resolution) function (VHDL-1234)\n"
+         "vhd(10): ERROR: 'one' is not a valid resolution function for type 'integer' (VHDL-1239)"},
+        {"secondary physical units of another type's units",
+         "package pu is\n  type len is range 0 to 1000 units um; mm = 10 ns; end units;\n"
+         "  type area is range 0 to 1000 units pm; nm = 1000 um; end units;\nend;\n",
+         "package pu is\n  type len is range 0 to 1000 units um; mm = 10 um; end units;\n"
+         "  type area is range 0 to 1000 units pm; nm = 1000 pm; end units;\nend;\n",
+         "vhd(2): ERROR: type error near 'ns'; expected type 'len' (VHDL-1272)\n"
+         "vhd(3): ERROR: type error near 'um'; expected type 'area' (VHDL-1272)"},
+        // The signature of an alias is the profile of a subprogram or literal of the name.
+        {"alias signatures no subprogram of the name has",
+         "package sg is\n  function f (x : integer) return integer;\n  procedure p (x : integer);\n"
+         "  alias g1 is f [integer return bit];\n  alias g2 is f [bit return integer];\n"
+         "  alias g3 is p [integer return integer];\n  alias g4 is f [integer];\nend;\n",
+         "package sg is\n  function f (x : integer) return integer;\n  procedure p (x : integer);\n"
+         "  alias g1 is f [integer return integer];\n  alias g2 is f [natural return integer];\n"
+         "  alias g3 is p [integer];\n  alias g4 is \"and\" [bit, bit return bit];\n  type st is (s0, s1);\n"
+         "  alias g5 is s1 [return st];\nend;\n",
+         "vhd(4): ERROR: 'f' has 0 possible matching identifiers (VHDL-1146)\n"
+         "vhd(5): ERROR: 'f' has 0 possible matching identifiers (VHDL-1146)\n"
+         "vhd(6): ERROR: 'p' has 0 possible matching identifiers (VHDL-1146)\n"
+         "vhd(7): ERROR: 'f' has 0 possible matching identifiers (VHDL-1146)"},
         {"loops and a generate over real ranges",
          Architecture("  g : for j in 0.0 to 1.0 generate end generate;\n  process\n  begin\n    for j in r to 2.0 loop end loop;\n"
                       "    for j in real range 0.0 to 1.0 loop end loop;\n    wait;\n  end process;\n", "  signal r : real;\n"),
@@ -1866,6 +1929,14 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
                       "  type r is record d : bit_vector; n : integer; end record;\n  signal x : r;\n"),
          "package p is\n  type r is record d : bit_vector; n : integer; end record;\n  subtype r8 is r(d(7 downto 0));\n"
          "  signal x : r8;\n  signal y : r(d(3 downto 0));\n  constant c : r := (d => \"01\", n => 1);\nend;\n",
+         "vhd(4): ERROR: signal cannot be unconstrained (VHDL-1221)\n"
+         "vhd(7): ERROR: variable cannot be unconstrained (VHDL-1292)", "08", "2008"},
+        {"objects of an array type of unconstrained elements constraining only the array's index",
+         Architecture("  process\n    variable v : mem(0 to 3);\n  begin\n    wait;\n  end process;\n",
+                      "  type mem is array (natural range <>) of bit_vector;\n  signal s : mem(0 to 1);\n"),
+         Architecture("  process\n    variable v : mem(0 to 3)(1 downto 0);\n  begin\n    wait;\n  end process;\n",
+                      "  type mem is array (natural range <>) of bit_vector;\n  subtype bytes is mem(open)(7 downto 0);\n"
+                      "  signal s : mem(0 to 1)(3 downto 0);\n  signal t : bytes(0 to 3);\n  constant c : mem(0 to 1) := (\"00\", \"11\");\n"),
          "vhd(4): ERROR: signal cannot be unconstrained (VHDL-1221)\n"
          "vhd(7): ERROR: variable cannot be unconstrained (VHDL-1292)", "08", "2008"},
         // The elements of an aggregate target are locally static names.
@@ -2121,6 +2192,35 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
          "actual b of formal s must be a signal (VHDL-1319)"},
         {"to_string before VHDL-2008", Uses("    report to_string(n);\n"), Uses("    report integer'image(n);\n"),
          "'to_string' is not declared (VHDL-1241)", "93", "93"},
+        // The operations of a file type take its file objects and values of its designated type.
+        {"file operations given values of other types or too many actuals",
+         Architecture("  process\n    file fi : ft;\n    variable n, m : integer;\n    variable b : bit;\n    variable c : boolean;\n"
+                      "  begin\n    read(fi, b);\n    write(fi, '1');\n    file_open(fi, 5);\n    read(fi, n, m);\n"
+                      "    c := endfile(fi, fi);\n    wait;\n  end process;\n", "  type ft is file of integer;\n"),
+         Architecture("  process\n    file fi : ft;\n    variable n, m : integer;\n    variable b : bit;\n    variable c : boolean;\n"
+                      "  begin\n    file_open(fi, \"a.bin\", read_mode);\n    read(fi, n);\n    write(fi, n + 1);\n"
+                      "    c := endfile(fi);\n    file_close(fi);\n    wait;\n  end process;\n", "  type ft is file of integer;\n"),
+         "vhd(11): ERROR: type error near 'b'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(12): ERROR: type error near ''1''; expected type 'integer' (VHDL-1272)\n"
+         "vhd(13): ERROR: type error near '5'; expected type 'string' (VHDL-1272)\n"
+         "vhd(14): ERROR: 'read' expects 2 arguments (VHDL-1311)\n"
+         "vhd(15): ERROR: 'endfile' expects 1 arguments (VHDL-1311)"},
+        {"forced values of another type or length",
+         Uses("    s <= force 1;\n    v <= force \"101\";\n"), Uses("    s <= force '1';\n    v <= force \"10\";\n    s <= release;\n"),
+         "vhd(34): ERROR: type error near '1'; expected type 'bit' (VHDL-1272)\n"
+         "vhd(35): ERROR: expression has 3 elements; expected 2 (VHDL-1077)"},
+        // minimum and maximum are declared with every scalar and array type; to_string with every
+        // scalar type and array of scalars, none of a record or an access type.
+        {"minimum and maximum of values no declaration takes", Uses("    n := minimum(n, b);\n    n := maximum(1, '1');\n"),
+         Uses("    n := minimum(n, m) + maximum(1, m);\n    u := maximum(u, z);\n    b := minimum(b, '0');\n"
+              "    x := maximum(x, 1.0);\n    tm := minimum(tm, tn);\n"),
+         "vhd(34): ERROR: type error near 'b'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(35): ERROR: type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        {"to_string of a record and of an access value", Uses("    report to_string(r1);\n    report to_string(pt);\n"),
+         Uses("    report to_string(n) & to_string(x) & to_string(u) & to_string(tm) & to_string(c);\n"
+              "    report to_string(v) & to_string(r1.a) & to_string(pt.all);\n"),
+         "vhd(34): ERROR: could not find a match for subprogram 'to_string' (VHDL-1773)\n"
+         "vhd(35): ERROR: could not find a match for subprogram 'to_string' (VHDL-1773)"},
         {"a function of another parameter type for a generic function", Converted("iconv"), Converted("bconv"),
          "subprogram 'iconv' does not conform with its declaration (VHDL-1413)"},
         // Elements of package instances.
@@ -2208,6 +2308,47 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          Component("generic map (2, 'b') port map (x, q => y)"), "type error near '3'; expected type 'character' (VHDL-1272)"},
         {"a sum of integers for a bit port of a component", Component("port map (a => k + 1, q => y)"),
          Component("port map (a => x, q => y)"), "0 definitions of operator \"+\" match here (VHDL-1052)", "08", "2008"},
+        // A formal of literal bounds takes as many elements as they give.
+        {"a string of three bits for a port of four", Instance("port map (a => x, v => \"101\", q => y)"),
+         Instance("port map (a => x, v => \"0101\", q => y)"), "expression has 3 elements; expected 4 (VHDL-1077)"},
+        {"a string of three bits for a generic of two",
+         "entity gs is generic (g : bit_vector(1 downto 0)); end;\narchitecture a of gs is begin end;\n"
+         "entity top is end;\narchitecture a of top is begin\n  u : entity work.gs generic map (g => \"101\");\nend;\n",
+         "entity gs is generic (g : bit_vector(1 downto 0)); end;\narchitecture a of gs is begin end;\n"
+         "entity top is end;\narchitecture a of top is begin\n  u : entity work.gs generic map (g => \"10\");\nend;\n",
+         "vhd(5): ERROR: expression has 3 elements; expected 2 (VHDL-1077)"},
+        // Elements of arrays and records, and parameters, of subtypes of literal bounds.
+        {"strings of other lengths for elements of arrays and records and for a parameter",
+         Pkg("  subtype byte is bit_vector(7 downto 0);\n  type mem is array (0 to 1) of byte;\n"
+             "  type rec is record f : bit_vector(1 downto 0); end record;\n  constant m : mem := (x\"00\", x\"1\");\n"
+             "  constant r : rec := (f => \"111\");\n"
+             "  function f (x : bit_vector(1 downto 0); y : bit_vector) return bit;\n  constant k : bit := f(\"101\", \"1\");\n"
+             "  signal s : mem;\n") + "package body p is\n"
+             "  function f (x : bit_vector(1 downto 0); y : bit_vector) return bit is begin return x(0); end;\n"
+             "end;\n",
+         Pkg("  subtype byte is bit_vector(7 downto 0);\n  type mem is array (0 to 1) of byte;\n"
+             "  type rec is record f : bit_vector(1 downto 0); end record;\n  constant m : mem := (x\"00\", \"00000001\");\n"
+             "  constant r : rec := (f => \"11\");\n  constant q : rec := (others => \"00\");\n"
+             "  function f (x : bit_vector(1 downto 0); y : bit_vector) return bit;\n  constant k : bit := f(\"10\", \"101\");\n"
+             "  signal s : mem;\n") + "package body p is\n"
+             "  function f (x : bit_vector(1 downto 0); y : bit_vector) return bit is begin return x(0); end;\n"
+             "end;\n",
+         "vhd(5): ERROR: expression has 4 elements; expected 8 (VHDL-1077)\n"
+         "vhd(6): ERROR: expression has 3 elements; expected 2 (VHDL-1077)\n"
+         "vhd(8): ERROR: expression has 3 elements; expected 2 (VHDL-1077)"},
+        {"a string of another length for an element of an array signal",
+         Ported("  type mem is array (0 to 1) of bit_vector(1 downto 0);\n  signal m : mem;\n", "  m(0) <= \"111\";\n"),
+         Ported("  type mem is array (0 to 1) of bit_vector(1 downto 0);\n  signal m : mem;\n",
+                "  m(0) <= \"11\";\n  m(1)(0 downto 0) <= \"1\";\n"),
+         "vhd(6): ERROR: expression has 3 elements; expected 2 (VHDL-1077)"},
+        // An alias of a record element, or of a slice of one, counts the element's elements.
+        {"alias subtypes of other lengths than a record element and a slice of one",
+         Ported("  type rt is record f : bit_vector(2 downto 0); end record;\n  signal r : rt;\n"
+                "  alias x : bit_vector(1 downto 0) is r.f;\n  alias w : bit_vector(0 to 1) is r.f(2 downto 0);\n", ""),
+         Ported("  type rt is record f : bit_vector(2 downto 0); end record;\n  signal r : rt;\n"
+                "  alias x : bit_vector(2 downto 0) is r.f;\n  alias w : bit_vector(0 to 1) is r.f(1 downto 0);\n", ""),
+         "vhd(5): ERROR: alias target name does not have the same number of elements as the alias subtype (VHDL-1006)\n"
+         "vhd(6): ERROR: alias target name does not have the same number of elements as the alias subtype (VHDL-1006)"},
         // Elements of aggregates.
         {"an integer element of a bit-vector aggregate", Pkg("  constant c : bit_vector(3 downto 0) := (others => 1);\n"),
          Pkg("  constant c : bit_vector(3 downto 0) := (others => '1');\n"), "type error near '1'; expected type 'bit' (VHDL-1272)"},
@@ -2537,6 +2678,11 @@ TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
         {"a value of the wrong type for its constant generic", Design("(t => bit_vector(3 downto 0), n => '1')"), 1,
          "type error near ''1''; expected type 'natural' (VHDL-1272)"},
         {"another operator of the profile", Design("(t => bit_vector(3 downto 0), eq => \"<\")"), 0, ""},
+        // The ports of the generic type take values of the type the generic map gives it.
+        {"ports of a generic type made integer given bit vectors", Design("(t => integer)"), 1,
+         "type error near 'x'; expected type 'integer' (VHDL-1272)"},
+        {"the same, the type given by position", Design("(integer, n => 2)"), 1,
+         "type error near 'x'; expected type 'integer' (VHDL-1272)"},
         {"a literal for the subprogram", Design("(t => bit_vector(3 downto 0), eq => 3)"), 1,
          "subprogram name should be specified as actual for formal generic subprogram 'eq' (VHDL-1577)"},
         {"a constant for the subprogram", Design("(t => bit_vector(3 downto 0), eq => c)"), 1,

@@ -99,6 +99,31 @@ unsigned NamesUnconstrainedArrayType(const VhdlSubtypeIndication *subtype)
            mark->IsUnconstrainedArrayType();
 }
 
+// Whether a subtype indication constrains only the index ranges of an unconstrained array type
+// whose elements are of an unconstrained array type (VHDL-2008 'mem(0 to 3)' of bit_vector
+// elements): the elements keep no bounds.
+unsigned ConstrainsOnlyTheOuterIndex(const VhdlSubtypeIndication *subtype)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    if (!subtype || subtype->GetClassId() != 0xc0000009u || !scope) return 0;
+    const VhdlName *prefix = static_cast<const VhdlIndexedName *>(subtype)->GetPrefix();
+    const Array *constraint = static_cast<const VhdlIndexedName *>(subtype)->GetAssocList();
+    const VhdlIdDef *mark = (prefix && prefix->GetClassId() == 0xc0000080u && prefix->Name()) ? scope->Find(prefix->Name()) : nullptr;
+    if (!mark || !mark->IsType() || mark->IsSubtype() || mark->IsAlias() || mark->IsPackageInstElement() ||
+        !mark->IsUnconstrainedArrayType() || !constraint || !constraint->Size())
+        return 0;
+    for (unsigned i = 0; i < constraint->Size(); i++) {
+        const VhdlTreeNode *range = (const VhdlTreeNode *)constraint->At(i);
+        // (open leaves the index range unconstrained too; a name may be a subtype or a range.)
+        if (!range || range->GetClassId() != 0xc0000063u) return 0;
+    }
+    const VhdlDeclaration *decl = mark->GetDecl();
+    const VhdlTypeDef *definition =
+        (decl && decl->GetClassId() == 0xc0000092u) ? static_cast<const VhdlFullTypeDecl *>(decl)->GetTypeDef() : nullptr;
+    if (!definition || definition->GetClassId() != 0xc0000008u) return 0;
+    return NamesUnconstrainedArrayType(static_cast<const VhdlArrayTypeDef *>(definition)->GetElementSubtypeIndication());
+}
+
 // Whether a subtype indication is the bare name of a record type of an element whose own
 // indication leaves it unconstrained (VHDL-2008).
 unsigned NamesUnconstrainedRecordType(const VhdlSubtypeIndication *subtype)
@@ -255,6 +280,119 @@ void CheckGuardedSignalResolved(const VhdlTreeNode *decl, const VhdlSubtypeIndic
     if (HasUnresolvedScalar(type, 0)) decl->Error("guarded signal declaration of a scalar type should have a resolution function");
 }
 
+// Whether a function resolves values of the type: one parameter, a one-dimensional array of
+// the type's elements, and a result of the type (a type not known here counts as the type).
+unsigned ResolvesType(const VhdlIdDef *function, const VhdlIdDef *resolved)
+{
+    if (!function->IsFunction() || function->NumOfArgs() != 1 || !function->GetArg(0)) return 0;
+    const VhdlIdDef *result = VhdlName::KnownType(function->Type());
+    const VhdlIdDef *formal = VhdlName::KnownType(function->GetArg(0)->Type());
+    if (!formal) return !result || result == resolved;
+    if (!formal->IsArrayType() || formal->NumOfDimensions() != 1) return 0;
+    const VhdlIdDef *element = VhdlName::KnownType(formal->ElementType());
+    return (!result || result == resolved) && (!element || element == resolved);
+}
+
+// A resolution function named by a simple name resolves the type of its subtype indication: the
+// one visible identifier of the name is such a function, or one of several overloads is.
+void CheckResolutionFunction(const VhdlName *resolution, const VhdlIdDef *type)
+{
+    const VhdlIdDef *resolved = VhdlName::KnownType(type);
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    if (!resolution || resolution->GetClassId() != 0xc0000080u || !resolution->Name() || *resolution->Name() == '\\' ||
+        !resolved || !type->Name() || resolved->IsGenericType() || resolved->IsAccessType() || resolved->IsFileType() || !scope)
+        return;
+    Set visible(POINTER_HASH, 4);
+    scope->FindAllVisible(resolution->Name(), visible, 0);
+    const VhdlIdDef *kept[8];
+    unsigned count = 0;
+    SetIterator iter;
+    for (iter.First(&visible); iter.Item(); iter.Next()) {
+        const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+        // Aliases, instance elements and generics answer for what they stand for: not judged.
+        if (!id || id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric()) return;
+        if (visible.Size() > 1 && !ResolvesType(id, resolved)) continue;
+        if (count < 8) kept[count] = id;
+        count++;
+    }
+    if (count == 1) {
+        const VhdlIdDef *id = kept[0];
+        if (!id->IsSubprogram() || id->NumOfArgs() != 1) {
+            resolution->Error("'%s' is not a (resolution) function", resolution->Name());
+        } else if (!ResolvesType(id, resolved)) {
+            resolution->Error("'%s' is not a valid resolution function for type '%s'", resolution->Name(), type->Name());
+        } else if (!id->GetArg(0)->IsConstant()) {
+            resolution->Error("formal '%s' for resolution function '%s' is not a constant", id->GetArg(0)->Name(), resolution->Name());
+        }
+        return;
+    }
+    if (!scope->SeesEveryName()) return;
+    resolution->Error("'%s' has %d possible matching identifiers", resolution->Name(), (int)count);
+    for (unsigned i = count < 8 ? count : 8; i-- > 0;)
+        kept[i]->Info("%s match for '%s' found here", i ? "another" : "first", kept[i]->Name());
+}
+
+// The base type a type mark of a signature names by a simple name; null when it is not known.
+const VhdlIdDef *SignatureMarkType(const VhdlTreeNode *mark, const VhdlScope *scope)
+{
+    const char *name = (mark && mark->GetClassId() == 0xc0000080u) ? static_cast<const VhdlName *>(mark)->Name() : nullptr;
+    const VhdlIdDef *id = (name && *name != '\\') ? scope->Find(name) : nullptr;
+    if (!id || id->IsAlias() || id->IsPackageInstElement() || !(id->IsType() || id->IsSubtype())) return nullptr;
+    return VhdlName::KnownType(id);
+}
+
+// Whether a subprogram or an enumeration literal has the profile of a signature: the parameter
+// types and the result type given (a type not known here fits any).
+unsigned HasProfile(const VhdlIdDef *id, const VhdlIdDef *const *params, unsigned count, const VhdlIdDef *result,
+                    unsigned has_result)
+{
+    auto Fits = [](const VhdlIdDef *type, const VhdlIdDef *wanted) {
+        const VhdlIdDef *known = VhdlName::KnownType(type);
+        return !known || known == wanted;
+    };
+    if (id->IsEnumerationLiteral()) return !count && has_result && Fits(id->Type(), result);
+    if (id->NumOfArgs() != count || has_result != (id->IsFunction() ? 1u : 0u)) return 0;
+    for (unsigned i = 0; i < count; i++) {
+        const VhdlIdDef *arg = id->GetArg(i);
+        if (arg && !Fits((arg->IsType() || arg->IsSubtype()) ? arg : arg->Type(), params[i])) return 0;
+    }
+    return !has_result || Fits(id->Type(), result);
+}
+
+// The signature of an aliased subprogram or enumeration literal named by a simple name, a
+// character literal or an operator symbol is the profile of one of those visible.
+void CheckSignatureMatches(const VhdlName *aliased)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    if (!aliased || aliased->GetClassId() != 0xc000000cu || !scope) return;
+    const VhdlName *designator = static_cast<const VhdlSignaturedName *>(aliased)->GetPrefix();
+    const VhdlSignature *signature = static_cast<const VhdlSignaturedName *>(aliased)->GetSignature();
+    const unsigned tag = designator ? designator->GetClassId() : 0;
+    const char *name = (tag == 0xc0000080u || tag == 0xc0000038u || tag == 0xc000009cu) ? designator->Name() : nullptr;
+    if (!name || *name == '\\' || !signature) return;
+    const Array *marks = signature->GetTypeMarks();
+    const unsigned count = marks ? marks->Size() : 0;
+    const VhdlIdDef *params[16];
+    if (count > 16) return;
+    for (unsigned i = 0; i < count; i++)
+        if (!(params[i] = SignatureMarkType((const VhdlTreeNode *)marks->At(i), scope))) return;
+    const unsigned has_result = signature->GetReturnType() ? 1 : 0;
+    const VhdlIdDef *result = has_result ? SignatureMarkType(signature->GetReturnType(), scope) : nullptr;
+    if (has_result && !result) return;
+    Set visible(POINTER_HASH, 8);
+    scope->FindAllVisible(name, visible, 0);
+    if (!visible.Size()) return;
+    SetIterator iter;
+    for (iter.First(&visible); iter.Item(); iter.Next()) {
+        const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+        // Aliases, instance elements and generics answer for what they stand for: not judged.
+        if (!id || id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric() ||
+            !(id->IsSubprogram() || id->IsEnumerationLiteral()) || HasProfile(id, params, count, result, has_result))
+            return;
+    }
+    if (scope->SeesEveryName()) aliased->Error("'%s' has %d possible matching identifiers", name, 0);
+}
+
 } // namespace
 
 // ==== The base ====
@@ -286,6 +424,8 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
         if (resolution && resolution->GetClassId() == 0xc0000080u && resolution->Name() && *resolution->Name() != '\\' &&
             !_present_scope->Find(resolution->Name()) && _present_scope->SeesEveryName())
             resolution->Error("'%s' is not declared", resolution->Name());
+        else
+            CheckResolutionFunction(resolution, TypeOf(indication));
     }
     // A constrained mark (VHDL-2008 constrains each level of a composite in turn).
     for (unsigned depth = 0; mark && mark->GetClassId() == 0xc0000009u && depth < 10000; depth++) mark = mark->GetPrefix();
@@ -848,6 +988,19 @@ void VhdlPhysicalTypeDef::DeclareTypeFor(VhdlIdDef *type)
     }
     type->DeclarePhysicalType(IdsByName(
         &units, [](VhdlIdDef *unit, unsigned position, VhdlIdDef *of) { unit->DeclarePhysicalUnit(of, position); }, type));
+    // A secondary unit is a multiple of a unit of its own type, not of another physical type's.
+    const VhdlIdDef *kind = VhdlName::KnownType(type);
+    for (unsigned i = 1; kind && type->Name() && _present_scope && _unit_decls && i < _unit_decls->Size(); i++) {
+        const VhdlTreeNode *decl = (const VhdlTreeNode *)_unit_decls->At(i);
+        const VhdlPhysicalLiteral *value =
+            (decl && decl->GetClassId() == 0xc0000050u) ? static_cast<const VhdlPhysicalUnitDecl *>(decl)->GetValue() : nullptr;
+        const VhdlName *unit = value ? value->GetUnit() : nullptr;
+        const char *name = (unit && unit->GetClassId() == 0xc0000080u) ? unit->Name() : nullptr;
+        const VhdlIdDef *of = (name && *name != '\\') ? _present_scope->Find(name) : nullptr;
+        if (!of || !of->IsPhysicalUnit() || of->IsAlias() || of->IsPackageInstElement()) continue;
+        const VhdlIdDef *other = VhdlName::KnownType(of->Type());
+        if (other && other != kind) unit->Error("type error near '%s'; expected type '%s'", name, type->Name());
+    }
 }
 
 VhdlProtectedTypeDef::VhdlProtectedTypeDef(Array *generic_clause, Array *generic_map, Array *decls, VhdlScope *scope)
@@ -1160,7 +1313,8 @@ VhdlSignalDecl::VhdlSignalDecl(Array *ids, VhdlSubtypeIndication *subtype, unsig
     CheckObjectType(this, type, 358, 0);
     CheckGuardedSignalResolved(this, _subtype, type, signal_kind);
     // A signal's index ranges come from its subtype (from VHDL-2019 also from its initial value).
-    if ((!init || !IsVhdl2019()) && (NamesUnconstrainedArrayType(_subtype) || NamesUnconstrainedRecordType(_subtype)))
+    if ((!init || !IsVhdl2019()) && (NamesUnconstrainedArrayType(_subtype) || NamesUnconstrainedRecordType(_subtype) ||
+                                     ConstrainsOnlyTheOuterIndex(_subtype)))
         Error("signal cannot be unconstrained");
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareSignal(type, nullptr, 0, 0, signal_kind);
@@ -1173,7 +1327,8 @@ VhdlVariableDecl::VhdlVariableDecl(unsigned shared, Array *ids, VhdlSubtypeIndic
 {
     VhdlIdDef *type = RecordSubtypeOnIds();
     CheckObjectType(this, type, 373, shared == 359);
-    if ((!init || !IsVhdl2019()) && (NamesUnconstrainedArrayType(_subtype) || NamesUnconstrainedRecordType(_subtype)))
+    if ((!init || !IsVhdl2019()) && (NamesUnconstrainedArrayType(_subtype) || NamesUnconstrainedRecordType(_subtype) ||
+                                     ConstrainsOnlyTheOuterIndex(_subtype)))
         Error("variable cannot be unconstrained");
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareVariable(type, shared == 359, 0, 0);
@@ -1227,6 +1382,7 @@ VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Vhdl
     if (denoted && !denoted->IsAlias() && !denoted->IsPackageInstElement() &&
         (denoted->IsSubprogram() || denoted->IsEnumerationLiteral()))
         _aliased_name->Error("signature is required if the non-object alias name denotes a subprogram or enumeration literal");
+    CheckSignatureMatches(_aliased_name);
     if (!_id) return;
     // An alias of an external name has no target before elaboration: it keeps the name's class.
     const VhdlExternalName *external = dynamic_cast<const VhdlExternalName *>(_aliased_name);

@@ -13,6 +13,7 @@
 #include "VhdlDeclaration.h"
 #include "VhdlExpression.h"
 #include "VhdlSpecification.h"
+#include "VhdlStatement.h"
 #include "VhdlUnits.h"
 #include "VhdlIdDef.h"
 #include "VhdlMisc.h"
@@ -628,11 +629,27 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
             // from Verilog takes any type).
             if (whole && (kind == 313 || kind == 342) && (formal->IsConstant() || formal->IsSignal()) &&
                 formal->GetInterfaceKind() != ~0u && !actual->IsRange() && !actual->IsInertial() && !FromVerilog(callee)) {
-                // A value of a generic type is of the type the map gives it.
+                // A value of a generic type is of the type the map gives it; a value of the
+                // formal's own subtype has the length its literal bounds give.
                 const VhdlIdDef *type = formal->Type();
-                if (type && type->IsGenericType()) type = GenericTypeActual(callee, actuals, type, _present_scope);
-                if (type) VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(actual), type, nullptr);
+                const VhdlTreeNode *indication = formal->GetSubtypeIndication();
+                if (type && type->IsGenericType()) {
+                    // (A port's generic type takes its actual from the instance's generic map.)
+                    const Array *generic_map = actuals;
+                    if (kind == 342)
+                        generic_map = anchor->GetClassId() == 0xc000002cu
+                                          ? static_cast<const VhdlComponentInstantiationStatement *>(anchor)->GetGenericMapAspect()
+                                          : nullptr;
+                    type = GenericTypeActual(callee, generic_map, type, _present_scope);
+                    indication = nullptr;
+                }
+                if (type) VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(actual), type, indication);
             }
+            // A string given to a whole parameter of a subtype of literal bounds has their length.
+            const long long given = (whole && kind != 313 && kind != 342 && !actual->IsRange())
+                                        ? VhdlName::LiteralLength(static_cast<const VhdlExpression *>(actual)) : -1;
+            const long long wanted = given >= 0 ? VhdlName::IndicationLength(formal->GetSubtypeIndication(), formal->Type()) : -1;
+            if (wanted >= 0 && given != wanted) actual->Error("expression has %d elements; expected %d", (int)given, (int)wanted);
         }
     }
     // A called procedure that waits makes its caller wait.

@@ -190,7 +190,11 @@ void VhdlCaseItemScheme::CollectChildren(VhdlChildren &children) const
 
 // ==== Delay mechanisms and options ====
 
-VhdlInertialDelay::VhdlInertialDelay(VhdlExpression *reject, unsigned token) : _reject(reject), _token(token) {}
+VhdlInertialDelay::VhdlInertialDelay(VhdlExpression *reject, unsigned token) : _reject(reject), _token(token)
+{
+    // A pulse rejection limit is a time.
+    VhdlName::CheckValueOfStandardType(_reject, "time");
+}
 
 VhdlInertialDelay::~VhdlInertialDelay() { DeleteNode(_reject); }
 

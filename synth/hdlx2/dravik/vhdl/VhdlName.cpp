@@ -922,6 +922,19 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 if (kind && kind->IsScalarType() && !kind->IsIntegerType())
                     argument->Error("type error near '%s'; expected type '%s'", argument->Name(), "integer");
             }
+            // Literals given to 'val are of an integer type, and to 'delayed, 'stable and 'quiet
+            // of TIME.
+            const unsigned literal = argument ? argument->GetClassId() : 0;
+            const unsigned of_literal = literal == 0xc000007du || literal == 0xc0000078u || literal == 0xc0000038u ||
+                                        literal == 0xc000009cu || literal == 0xc000008eu || literal == 0xc000002du;
+            if (object && of_literal && *name != '\\' && !object->IsAlias() && !object->IsPackageInstElement() &&
+                !scope->Find(name)) {
+                if (Strings::equal_nocase(name, "val") && (object->IsType() || object->IsSubtype()))
+                    CheckValueOfStandardType(argument, "integer");
+                else if ((Strings::equal_nocase(name, "delayed") || Strings::equal_nocase(name, "stable") ||
+                          Strings::equal_nocase(name, "quiet")) && object->IsSignal())
+                    CheckValueOfStandardType(argument, "time");
+            }
             // The attributes of arrays, taken of an object, want an array object: a record
             // object has none of them, nor before VHDL-2019 a scalar object, whose bounds are
             // taken of its type mark.
@@ -1296,7 +1309,7 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
                     return;
                 }
                 covered.Insert(field);
-                CheckLiteralOfType((const VhdlExpression *)element, field->Type(), nullptr);
+                CheckLiteralOfType((const VhdlExpression *)element, field->Type(), field->GetSubtypeIndication());
                 continue;
             }
             const Array *choices = static_cast<const VhdlElementAssoc *>(element)->GetChoices();
@@ -1318,7 +1331,9 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
                 covered.Insert(field);
                 single = choices->Size() == 1 ? field : nullptr;
             }
-            if (single) CheckLiteralOfType(static_cast<const VhdlElementAssoc *>(element)->GetExpression(), single->Type(), nullptr);
+            if (single)
+                CheckLiteralOfType(static_cast<const VhdlElementAssoc *>(element)->GetExpression(), single->Type(),
+                                   single->GetSubtypeIndication());
         }
         if (known && !others && covered.Size() < kind->NumOfElements())
             value->Error("some record elements are missing in this aggregate of '%s'", type->Name());
@@ -1362,6 +1377,15 @@ long long VhdlName::IndicationLength(const VhdlTreeNode *indication, const VhdlI
     return indication ? ConstrainedLength(indication, type) : -1;
 }
 
+const VhdlTreeNode *VhdlName::ElementIndication(const VhdlIdDef *array)
+{
+    const VhdlDeclaration *decl = (array && !array->IsAlias() && !array->IsPackageInstElement()) ? array->GetDecl() : nullptr;
+    const VhdlTypeDef *definition =
+        (decl && decl->GetClassId() == 0xc0000092u) ? static_cast<const VhdlFullTypeDecl *>(decl)->GetTypeDef() : nullptr;
+    return (definition && definition->GetClassId() == 0xc0000008u)
+               ? static_cast<const VhdlArrayTypeDef *>(definition)->GetElementSubtypeIndication() : nullptr;
+}
+
 long long VhdlName::LiteralLength(const VhdlExpression *value)
 {
     const unsigned tag = value ? value->GetClassId() : 0;
@@ -1377,14 +1401,33 @@ long long VhdlName::NamedObjectLength(const VhdlName *name)
 {
     const unsigned tag = name ? name->GetClassId() : 0;
     const VhdlName *whole = tag == 0xc0000009u ? name->GetPrefix() : name;
-    if (!whole || whole->GetClassId() != 0xc0000080u || !whole->Name() || !_present_scope) return -1;
+    if (!whole || !_present_scope) return -1;
+    // An element of an element ... of a record object: the suffixes, outermost first.
+    const VhdlName *elements[16];
+    unsigned depth = 0;
+    while (whole && whole->GetClassId() == 0xc000002eu) {
+        const VhdlName *suffix = static_cast<const VhdlSelectedName *>(whole)->GetSuffix();
+        if (depth == 16 || !suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name()) return -1;
+        elements[depth++] = suffix;
+        whole = static_cast<const VhdlSelectedName *>(whole)->GetPrefix();
+    }
+    if (!whole || whole->GetClassId() != 0xc0000080u || !whole->Name()) return -1;
     const VhdlIdDef *object = _present_scope->Find(whole->Name());
     if (!object || object->IsAlias() || object->IsPackageInstElement() || object->IsEnumerationLiteral() ||
         !(object->IsSignal() || object->IsVariable() || object->IsConstant()))
         return -1;
-    const VhdlIdDef *kind = KnownType(object->Type());
+    const VhdlIdDef *type = object->Type();
+    const VhdlTreeNode *indication = object->GetSubtypeIndication();
+    while (depth) {
+        const VhdlIdDef *record = KnownType(type);
+        const VhdlIdDef *element = (record && record->IsRecordType()) ? record->GetElement(elements[--depth]->Name()) : nullptr;
+        if (!element) return -1;
+        type = element->Type();
+        indication = element->GetSubtypeIndication();
+    }
+    const VhdlIdDef *kind = KnownType(type);
     if (!kind || !kind->IsArrayType() || kind->NumOfDimensions() != 1) return -1;
-    if (tag == 0xc0000080u) return IndicationLength(object->GetSubtypeIndication(), object->Type());
+    if (tag != 0xc0000009u) return IndicationLength(indication, type);
     // A slice: one range of literal bounds.
     const Array *assocs = static_cast<const VhdlIndexedName *>(name)->GetAssocList();
     const VhdlTreeNode *range = (assocs && assocs->Size() == 1) ? (const VhdlTreeNode *)assocs->At(0) : nullptr;
@@ -1399,6 +1442,34 @@ void VhdlName::CheckValueOfStandardType(const VhdlExpression *value, const char 
     const VhdlIdDef *type = value ? GetStdType(type_name) : nullptr;
     if (type && type->IsType()) CheckLiteralOfType(value, type, nullptr);
 }
+
+namespace {
+
+// The element subtype indication of an element of a one-dimensional array object named by a
+// simple name and one index (not a slice); null for other names.
+const VhdlTreeNode *IndexedElementIndication(const VhdlIndexedName *name)
+{
+    const VhdlName *prefix = name->GetPrefix();
+    const Array *assocs = name->GetAssocList();
+    const VhdlTreeNode *index = (assocs && assocs->Size() == 1) ? (const VhdlTreeNode *)assocs->At(0) : nullptr;
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    if (!index || !prefix || prefix->GetClassId() != 0xc0000080u || !prefix->Name() || !scope) return nullptr;
+    const unsigned tag = index->GetClassId();
+    if (tag == 0xc0000063u || tag == 0xc00000a5u || static_cast<const VhdlDiscreteRange *>(index)->IsRange()) return nullptr;
+    if (tag == 0xc0000080u) {
+        const VhdlIdDef *named = static_cast<const VhdlName *>(index)->Name() ? scope->Find(static_cast<const VhdlName *>(index)->Name()) : nullptr;
+        if (!named || named->IsType() || named->IsSubtype()) return nullptr;
+    }
+    const VhdlIdDef *object = scope->Find(prefix->Name());
+    if (!object || object->IsAlias() || object->IsPackageInstElement() || object->IsEnumerationLiteral() ||
+        !(object->IsSignal() || object->IsVariable() || object->IsConstant()))
+        return nullptr;
+    const VhdlIdDef *array = VhdlName::KnownType(object->Type());
+    if (!array || !array->IsArrayType() || array->NumOfDimensions() != 1) return nullptr;
+    return VhdlName::ElementIndication(array);
+}
+
+} // namespace
 
 void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *values)
 {
@@ -1421,7 +1492,7 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
     // named; else an element or a slice of an object whose type the name tells.
     if (target->GetClassId() != 0xc0000080u && target->GetClassId() != 0xc000002eu) {
         if (const VhdlIdDef *type = target->GetClassId() == 0xc0000009u ? NamedObjectType(static_cast<const VhdlName *>(target)) : nullptr)
-            CheckEach(type, nullptr);
+            CheckEach(type, IndexedElementIndication(static_cast<const VhdlIndexedName *>(target)));
         return;
     }
     const VhdlName *whole = static_cast<const VhdlName *>(target);

@@ -160,8 +160,12 @@ public:
     static long long IndicationLength(const VhdlTreeNode *indication, const VhdlIdDef *type);
     // The number of elements of a string or bit-string literal as written; -1 for other values.
     static long long LiteralLength(const VhdlExpression *value);
-    // The number of elements of a one-dimensional array object named by a simple name (its own
-    // subtype indication of literal bounds) or sliced by a range of literal bounds; -1 otherwise.
+    // The element subtype indication written in the declaration of an array type; null when it
+    // has none.
+    static const VhdlTreeNode *ElementIndication(const VhdlIdDef *array);
+    // The number of elements of a one-dimensional array object, or element of a record object,
+    // named by a simple or selected name (its own subtype indication of literal bounds) or
+    // sliced by a range of literal bounds; -1 otherwise.
     static long long NamedObjectLength(const VhdlName *name);
 };
 

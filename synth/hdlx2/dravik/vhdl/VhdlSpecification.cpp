@@ -219,6 +219,14 @@ VhdlGuardedSignalSpec::VhdlGuardedSignalSpec(Array *signal_names, VhdlName *type
         const VhdlIdDef *id = (text && *text != '\\' && _present_scope) ? _present_scope->FindLocal(text) : nullptr;
         if (id && id->IsSignal() && !id->IsAlias() && !id->IsPackageInstElement() && !id->GetSignalKind())
             name->Error("'%s' is not a guarded signal", text);
+        // The signal is of the type the type mark names.
+        const VhdlIdDef *mark = (_type_mark && _type_mark->GetClassId() == 0xc0000080u && _type_mark->Name() &&
+                                 *_type_mark->Name() != '\\' && _present_scope) ? _present_scope->Find(_type_mark->Name()) : nullptr;
+        const VhdlIdDef *wanted = (mark && !mark->IsAlias() && !mark->IsPackageInstElement() && (mark->IsType() || mark->IsSubtype()))
+                                      ? VhdlName::KnownType(mark) : nullptr;
+        const VhdlIdDef *given = (id && id->IsSignal() && !id->IsAlias() && !id->IsPackageInstElement()) ? VhdlName::KnownType(id->Type()) : nullptr;
+        if (wanted && given && wanted != given && mark->Name())
+            name->Error("type error near '%s'; expected type '%s'", text, mark->Name());
     }
 }
 

@@ -660,6 +660,9 @@ VhdlForceAssignmentStatement::VhdlForceAssignmentStatement(VhdlExpression *targe
 {
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_value);
+    Array values(1);
+    values.InsertLast(_value);
+    VhdlName::CheckValuesOfTarget(_target, &values);
 }
 
 VhdlForceAssignmentStatement::~VhdlForceAssignmentStatement()

@@ -221,6 +221,8 @@ private:
     // of them take are judged.
     Types Call(const VhdlIndexedName *node, const Set &candidates, unsigned depth, unsigned overloads_only = 0);
     Types IndexedName(const VhdlIndexedName *node, unsigned depth);
+    Types ToStringCall(const VhdlIndexedName *node, unsigned depth);
+    unsigned OfFileObject(const Array *assocs) const;
     unsigned NoFileFirst(const char *name, const Array *assocs, unsigned depth);
     Types SimpleName(const VhdlName *node);
     Types Literals(const char *name);
@@ -355,7 +357,9 @@ Types TypeChecker::SimpleName(const VhdlName *node)
         t.flags = kGeneric;
         return t;
     }
-    if (IsPlainObject(id) || (id->IsPhysicalUnit() && !id->IsAlias())) {
+    // (A file object is of its file type, as the operations declared with that type take it.)
+    if (IsPlainObject(id) || (id->IsPhysicalUnit() && !id->IsAlias()) ||
+        (id->IsFile() && !id->IsAlias() && !id->IsPackageInstElement())) {
         Types t;
         t.Add(VhdlName::KnownType(id->Type()));
         return t;
@@ -552,8 +556,12 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
             return Types::Any();
         }
     }
-    // A subprogram alone is judged by the association of its actuals.
+    // A subprogram alone is judged by the association of its actuals; an implicit operation is
+    // not associated, and is judged by the number of its parameters here.
     if (candidates_count > 1 && node->Name()) node->Error("could not find a match for subprogram '%s'", node->Name());
+    const VhdlIdDef *lone = candidates_count == 1 ? (const VhdlIdDef *)candidates.GetLast() : nullptr;
+    if (lone && lone->IsPredefinedOperator() && lone->Name() && !mistyped && !named)
+        node->Error("'%s' expects %d arguments", lone->Name(), (int)lone->NumOfArgs());
     return Types::Any();
 }
 
@@ -629,6 +637,50 @@ unsigned TypeChecker::NoFileFirst(const char *name, const Array *assocs, unsigne
     return 1;
 }
 
+// A call of to_string of one actual whose types are certain. The language declares it for every
+// scalar type and every one-dimensional array of scalar elements, but package STANDARD's own
+// types are given none: only a value of another type is judged, against the declarations
+// visible. (Its result is left to the declarations as well: any type.)
+Types TypeChecker::ToStringCall(const VhdlIndexedName *node, unsigned depth)
+{
+    const Array *assocs = node->GetAssocList();
+    const VhdlDiscreteRange *actual = assocs->Size() == 1 ? (const VhdlDiscreteRange *)assocs->At(0) : nullptr;
+    if (!actual || actual->IsNamedAssociation() || actual->IsRange()) return Types::Any();
+    const Types types = Infer(actual, depth + 1);
+    if (types.Unknown() || types.flags || !types.count || !TypedForCertain(actual)) return Types::Any();
+    for (unsigned i = 0; i < types.count; i++) {
+        const VhdlIdDef *type = types.types[i];
+        if (type->IsScalarType()) return Types::Any();
+        if (!type->IsArrayType()) continue;
+        const VhdlIdDef *element = VhdlName::KnownType(type->ElementType());
+        if (type->NumOfDimensions() != 1 || !element || element->IsScalarType()) return Types::Any();
+    }
+    Set found(POINTER_HASH, 8), candidates(POINTER_HASH, 8);
+    _scope->FindAllVisible("to_string", found, 0);
+    if (!CalledSubprograms(found, candidates)) return Types::Any();
+    SetIterator iter;
+    for (iter.First(&candidates); iter.Item(); iter.Next()) {
+        const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
+        if (!c->IsFunction() || !c->NumOfArgs()) continue;
+        unsigned defaults = 1;
+        for (unsigned k = 1; k < c->NumOfArgs(); k++) defaults &= c->GetArg(k) && c->GetArg(k)->HasDefaultValue();
+        if (defaults && types.Fits(FormalType(c->GetArg(0)))) return Types::Any();
+    }
+    if (MayReport()) node->Error("could not find a match for subprogram '%s'", "to_string");
+    return Types::Any();
+}
+
+// A call whose first actual names a file object: the file operations of its type are declared
+// with the type, whatever package STANDARD declares.
+unsigned TypeChecker::OfFileObject(const Array *assocs) const
+{
+    const VhdlDiscreteRange *first = assocs->Size() ? (const VhdlDiscreteRange *)assocs->At(0) : nullptr;
+    if (!first || first->GetClassId() != 0xc0000080u || !first->Name()) return 0;
+    const VhdlIdDef *id = _scope->Find(first->Name());
+    const VhdlIdDef *type = (id && id->IsFile() && !id->IsAlias() && !id->IsPackageInstElement()) ? VhdlName::KnownType(id->Type()) : nullptr;
+    return type && type->IsFileType();
+}
+
 Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
 {
     const VhdlName *prefix = node->GetPrefix();
@@ -665,14 +717,19 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
         t.Add(VhdlName::KnownType(array->ElementType()));
         return t;
     }
+    if (Strings::equal(prefix->Name(), "to_string") && VhdlName::IsImplicitOperationName("to_string"))
+        return ToStringCall(node, depth);
     const VhdlIdDef *id = _scope->Find(prefix->Name());
     if (!id || ((id->IsAlias() || id->IsPackageInstElement()) && !CalledSubprogram(id))) return Types::Any();
     if (id->IsSubprogram()) {
         // Operations a textual STANDARD may declare for fewer types than the language does
-        // (the edge functions of bit and boolean are declared whenever STANDARD is read).
-        const unsigned partial = VhdlName::IsImplicitOperationName(prefix->Name()) &&
-                                 !Strings::equal(prefix->Name(), "rising_edge") && !Strings::equal(prefix->Name(), "falling_edge") &&
-                                 !NoFileFirst(prefix->Name(), assocs, depth);
+        // (the edge functions of bit and boolean are declared whenever STANDARD is read, minimum
+        // and maximum with every scalar and array type).
+        const char *name = prefix->Name();
+        const unsigned partial = VhdlName::IsImplicitOperationName(name) && !Strings::equal(name, "rising_edge") &&
+                                 !Strings::equal(name, "falling_edge") && !Strings::equal(name, "minimum") &&
+                                 !Strings::equal(name, "maximum") && !NoFileFirst(name, assocs, depth) &&
+                                 !OfFileObject(assocs);
         Set found(POINTER_HASH, 8), candidates(POINTER_HASH, 8);
         _scope->FindAllVisible(prefix->Name(), found, 0);
         if (!CalledSubprograms(found, candidates)) return Types::Any();
@@ -1041,6 +1098,12 @@ void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const Vhd
                 continue;
             }
             const Types types = checker.Infer(value, 0);
+            // A string element of an array of arrays has the length of the element subtype's
+            // literal bounds.
+            const long long wanted = element_base->IsArrayType() ? VhdlName::LiteralLength((const VhdlExpression *)value) : -1;
+            const long long length = wanted >= 0 ? VhdlName::IndicationLength(VhdlName::ElementIndication(array), element_type) : -1;
+            if (length >= 0 && wanted != length && root.MayReport())
+                value->Error("expression has %d elements; expected %d", (int)wanted, (int)length);
             if (types.Unknown() || types.FitsBase(element_base)) continue;
             if (!others && IsVhdl2008() && types.FitsBase(array)) continue;
             root.CheckAgainst(value, types, element_type);

@@ -1295,6 +1295,12 @@ VhdlStatement *vhdl_yacc::BlockEnd(VhdlIdDef *block_id, VhdlExpression *guard, V
     block->CheckClosingLabel(closing);
     EndStatementRegion(saved);
     Relocate(block, location);
+    // The maps of the block's header, whose actuals are names of the enclosing region (present
+    // again), are associated with its generics and ports (messages at its label).
+    if (block_id && block_generics && block_generics->GetGenericMapAspect())
+        block_id->AssociateActuals(block_generics->GetGenericMapAspect(), 313, 0, nullptr);
+    if (block_id && block_ports && block_ports->GetPortMapAspect())
+        block_id->AssociateActuals(block_ports->GetPortMapAspect(), 342, 0, nullptr);
     _last_label = nullptr;
     return block;
 }
