@@ -786,6 +786,9 @@ TEST(Hdlx2ElaborateTree, EnumRangeOnBothRoads)
         {"logic [W-1:0] {A = W + 1, B}", "m #(8) u8();\n  m #(2) u2();", true},
         {"logic [W-1:0] {A = 2 ** W - 1, B}", "m #(3) u3();", true},
         {"logic signed [3:0] {A = 6, B}", "m u();", false},
+        // Without a value the first literal is 0: B is past a signed bit's range [-1, 0].
+        {"logic signed [0:0] {A, B}", "m u();", true},
+        {"logic signed [1:0] {A, B}", "m u();", false},
     };
     for (const Case &c : cases) {
         const std::string file = dir.File("enum.sv");
