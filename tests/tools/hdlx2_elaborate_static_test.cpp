@@ -1350,6 +1350,16 @@ TEST(ElaborateStatic, Messages)
          {"--set", "veri_alternative_generate_elab=1"}, "", 0, "begin : \\g[1] \n            localparam i = 1 ;"},
         {"genvar_from_outside_v2001", "module top(output [3:0] o);\n  genvar i;\n  for (i=0; i<2; i=i+1) begin : g wire w; end\n  assign o = g[1].i;\nendmodule\n",
          {"-m", "v2001"}, "F(4): ERROR: 'i' is not declared under prefix 'g[1]' (VERI-1187)", 1, ""},
+        // Read from another unit by a hierarchical path, also from a unit the loop instantiates.
+        {"genvar_from_another_unit",
+         "module child(output [3:0] o);\n  assign o = top.g[1].i;\nendmodule\n"
+         "module top(output [3:0] o);\n  genvar i;\n  for (i=0; i<2; i=i+1) begin : g wire w; end\n  child c(.o(o));\nendmodule\n",
+         {}, "", 0, "localparam \\g[1].i  = 1 ; \n    wire \\g[1].w  ;"},
+        {"genvar_from_unit_in_loop",
+         "module child(output [3:0] o);\n  assign o = top.g[0].i;\nendmodule\n"
+         "module top(output [3:0] o);\n  genvar i;\n  for (i=0; i<2; i=i+1) begin : g if (i == 0) begin : b child c(.o(o)); end end\n"
+         "endmodule\n",
+         {}, "", 0, "localparam \\g[0].i  = 0 ;"},
         {"genvar_localparam", "module top(output [3:0] o);\n  genvar i;\n  for (i=0; i<2; i=i+1) begin : g wire w; end\n  assign o = g[1].i;\nendmodule\n",
          {"--set", "veri_define_localparam_for_forgen_elab=1"}, "", 0, "localparam \\g[1].i  = 1 ;"},
         {"same_genvar",

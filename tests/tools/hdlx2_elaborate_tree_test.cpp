@@ -786,6 +786,9 @@ TEST(Hdlx2ElaborateTree, EnumRangeOnBothRoads)
         {"logic [W-1:0] {A = W + 1, B}", "m #(8) u8();\n  m #(2) u2();", true},
         {"logic [W-1:0] {A = 2 ** W - 1, B}", "m #(3) u3();", true},
         {"logic signed [3:0] {A = 6, B}", "m u();", false},
+        // Without a value the first literal is 0: B is past a signed bit's range [-1, 0].
+        {"logic signed [0:0] {A, B}", "m u();", true},
+        {"logic signed [1:0] {A, B}", "m u();", false},
     };
     for (const Case &c : cases) {
         const std::string file = dir.File("enum.sv");
@@ -797,6 +800,43 @@ TEST(Hdlx2ElaborateTree, EnumRangeOnBothRoads)
             EXPECT_EQ(run.status, c.refused ? 1 : 0) << c.type << " " << Show(road) << "\n" << all;
             EXPECT_EQ(CountOf(all, range_error), c.refused ? 1u : 0u) << c.type << " " << Show(road) << "\n" << all;
         }
+    }
+}
+
+// A program instantiates checkers only: a module instance in a program top is refused once
+// (an array once, not per element) on both roads and by --hier, and nothing is written; a
+// checker instance is not refused (its refusal for synthesis downgraded).
+TEST(Hdlx2ElaborateTree, ProgramsInstantiateCheckersOnly)
+{
+    ToolDir dir;
+    const std::string refusal = "ERROR: 'leaf' is not a checker and cannot be instantiated in program 'p' (VERI-2403)";
+    struct Case {
+        const char *name;
+        const char *source;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"module_instance", "module leaf;\nendmodule\nprogram p;\n  leaf u();\nendprogram\n", true},
+        {"module_array", "module leaf (input a);\nendmodule\nprogram p (input [1:0] x);\n  leaf u[1:0] (.a(x));\nendprogram\n",
+         true},
+        {"checker_instance", "checker leaf (input logic a);\nendchecker\nprogram p (input logic x);\n  leaf u(x);\nendprogram\n",
+         false},
+    };
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteText(file, c.source);
+        for (const std::vector<std::string> &road : {kTree, kUnitRoad}) {
+            const std::string net = dir.File(std::string(c.name) + "_net.v");
+            RunShell("rm -f '" + net + "'");
+            const ToolRun run = RunElaborate(file, "p", net, With({"--message-type", "VERI-9009=warning"}, road));
+            const std::string all = run.out + run.err;
+            EXPECT_EQ(run.status, c.refused ? 1 : 0) << c.name << " " << Show(road) << "\n" << all;
+            EXPECT_EQ(CountOf(all, refusal), c.refused ? 1u : 0u) << c.name << " " << Show(road) << "\n" << all;
+            EXPECT_EQ(ReadText(net).empty(), c.refused) << c.name << " " << Show(road);
+        }
+        const ToolRun hier = RunTool({"--hier", "--top", "p", file});
+        EXPECT_EQ(hier.status, c.refused ? 1 : 0) << c.name << hier.err;
+        EXPECT_EQ(CountOf(hier.out + hier.err, refusal), c.refused ? 1u : 0u) << c.name << hier.out << hier.err;
     }
 }
 

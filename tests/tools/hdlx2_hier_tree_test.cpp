@@ -215,7 +215,7 @@ TEST(Hdlx2HierTree, ParameterAssociation)
 
 // What the tree cannot show is refused with a message and nothing printed: a VHDL top, a
 // defparam in a generated scope that holds no instance (it could reach only outside the scope),
-// a unit that is not there.
+// a unit that is not there, a module instance in a program.
 TEST(Hdlx2HierTree, RefusedClearly)
 {
     ToolDir dir;
@@ -231,6 +231,8 @@ TEST(Hdlx2HierTree, RefusedClearly)
         {"d.v", "module m #(parameter W = 1) ();\nendmodule\nmodule top;\n  m u();\n  if (1) begin : g\n    defparam u.W = 2;\n  end\nendmodule\n",
          "top", "a defparam reaching no instance of a node under hierarchy-tree elaboration is not yet supported for synthesis (VERI-1333)"},
         {"n.v", "module top;\nendmodule\n", "nosuch", "hdlx2: top unit 'nosuch' not found"},
+        {"p.sv", "module leaf;\nendmodule\nprogram p;\n  leaf u();\nendprogram\n", "p",
+         "'leaf' is not a checker and cannot be instantiated in program 'p' (VERI-2403)"},
     };
     for (const Case &c : cases) {
         const ToolRun run = RunHier(dir, c.file, c.source, {"--top", c.top});

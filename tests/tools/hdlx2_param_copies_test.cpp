@@ -452,6 +452,13 @@ TEST_F(ParamCopies, ListAndEvaluationMessages)
          {}, "(VERI-1628)", 1},
         {"enum_duplicate", "module top(output y); typedef enum int {A = 1, B = 1} e; assign y = 0; endmodule\n",
          {}, "(VERI-1319)", 1},
+        // Literals without any value count from 0.
+        {"enum_implicit_from_zero_past_range",
+         "module top(output y); typedef enum logic [1:0] {A, B, C, D, E} e; assign y = 0; endmodule\n", {}, "(VERI-1628)", 1},
+        {"enum_implicit_from_zero_in_range",
+         "module top(output y); typedef enum logic [1:0] {A, B, C, D} e; assign y = 0; endmodule\n", {}, "(VERI-1018)", 0},
+        {"enum_implicit_from_zero_duplicate", "module top(output y); typedef enum int {A, B = 0} e; assign y = 0; endmodule\n",
+         {}, "(VERI-1319)", 1},
         {"enum_width", "module top(output y); typedef enum logic [3:0] {A = 3'd1} e; assign y = 0; endmodule\n",
          {}, "width (3) must match enum width (4)", 1},
         // The values of the instance's own parameters: only the copy with P = 3 runs past the range.
@@ -522,6 +529,11 @@ TEST_F(ParamCopies, ChecksOfCopiedItems)
          "module m #(parameter P = 1) (output [3:0] y);\n  typedef enum bit [1:0] {A = P, B} e;\n  assign y = 0;\nendmodule\n" + top,
          "src.sv(2): ERROR: enum member 'B' has a value that is outside the representable range of the enum (VERI-1628)", 1,
          false, 1},
+        // A value out of range is not also a duplicate of the value it wraps to.
+        {"enum_past_range_no_duplicate",
+         "module m #(parameter P = 1) (output [3:0] y);\n  typedef enum logic [1:0] {A = P - 2, B, C, D, E} e;\n"
+         "  assign y = 0;\nendmodule\n" + top,
+         "(VERI-1319)", 0, false, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1039,12 +1039,19 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
             delete info;
         }
     } config_binding{config_values, config_info};
+    // A program instantiates checkers only (reported once per instance, and the tree goes on).
+    const auto refuse_in_program = [&](const char *shown) {
+        if (!index_text && _unit && _unit->IsProgram())
+            instantiation->Error("'%s' is not a checker and cannot be instantiated in program '%s'", shown,
+                                 _unit->Name() ? _unit->Name() : "");
+    };
     if (!unit) {
         // A unit that is not analysed: a leaf, reported once per instantiation by the tree
         // alone (the instance elaboration reports it otherwise).
         const char *unit_name = item->GetInstantiatedUnitName() ? item->GetInstantiatedUnitName() : "";
         // A VHDL entity of that name: a node of its own (elaborated by the instance itself).
         if (VhdlInstanceHierTreeNode *vhdl = VhdlInstanceHierTreeNode::CreateFor(unit_name)) {
+            refuse_in_program("VHDL unit");
             if (!index_text) {
                 const unsigned before = MessagePrinter::ErrorCount();
                 hier_tree::AssociateWithVhdlEntity(unit_name, instantiation, inst, _unit, holder != this);
@@ -1065,6 +1072,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
             instantiation->Warning("instantiating unknown module '%s'", unit_name);
         return 1;
     }
+    if (!unit->IsChecker()) refuse_in_program(unit->Name() ? unit->Name() : "");
     // Asked once: the interface actuals are checked, and the node's foldability told, by it
     // (a unit the last folding memo is of has none).
     const unsigned interface_ports = unit == _fold_memo.unit ? 0 : HasInterfacePorts(unit);

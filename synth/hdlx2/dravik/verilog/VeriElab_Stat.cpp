@@ -554,6 +554,7 @@ unsigned VeriStaticElaborator::RunFromVhdl()
 
 unsigned VeriStaticElaborator::Finish()
 {
+    VeriGenerateElaborator::ForgetDesignLoopReads();
     if (!MessagePrinter::ErrorCount() && RuntimeVariables::GetInt("veri_print_hierarchy_during_static_elab")) {
         // The tree is no note of the last message: a warning dropped by its type (an unknown
         // unit's, say) does not take the tree with it.

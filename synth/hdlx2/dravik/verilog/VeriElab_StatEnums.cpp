@@ -1,6 +1,7 @@
 // The values of the enumeration literals of a unit under the parameter values of its node:
-// explicit values evaluated, implicit ones counted on from the previous literal, each checked
-// against the enumeration's base type (width, two-state, range, duplicates).
+// explicit values evaluated, implicit ones counted on from the previous literal (from 0 for the
+// first ones), each checked against the enumeration's base type (width, two-state, range,
+// duplicates).
 #include "VeriStaticElaborator.h"
 
 #include "Array.h"
@@ -58,7 +59,8 @@ void CheckEnum(const VeriEnum *type)
             }
             value = previous->Copy()->AddInteger(1);
         } else {
-            continue;
+            // The first literals without a value count from 0.
+            value = new VeriInteger(0);
         }
         if (!value) break;
         owned.InsertLast(value);
@@ -70,6 +72,7 @@ void CheckEnum(const VeriEnum *type)
             width_error = 1;
         }
         const unsigned xz = value->HasXZ();
+        unsigned out_of_range = 0;
         if (xz && !four_state) literal->Error("'x' or 'z' value in 2-state enum '%s' is not allowed", name);
         if (!xz && w && w <= 63 && !width_error) {
             const int64_t number = value->Long();
@@ -77,10 +80,14 @@ void CheckEnum(const VeriEnum *type)
             const int64_t high = is_signed ? ((int64_t)1 << (w - 1)) - 1 : (int64_t)(((uint64_t)1 << w) - 1);
             // An implicit value counts on from the previous one, past the base type's range too.
             const bool past = !given && previous && previous->Long() >= high;
-            if (number < low || number > high || past)
+            if (number < low || number > high || past) {
                 literal->Error("enum member '%s' has a value that is outside the representable range of the enum", name);
+                out_of_range = 1;
+            }
         }
-        if (!xz || given) {
+        // A value out of range is not compared with the others: fitted to the width it would
+        // repeat an earlier one.
+        if (!out_of_range && (!xz || given)) {
             VeriBaseValue *fitted = value->Copy()->Adjust((unsigned)w, is_signed, 0, 0);
             char *bits = fitted ? fitted->GetBinaryString() : nullptr;
             delete fitted;

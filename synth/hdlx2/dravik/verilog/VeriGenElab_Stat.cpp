@@ -27,6 +27,7 @@
 #include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
 #include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
@@ -35,10 +36,12 @@
 #include "VeriStatement.h"
 #include "VeriTokens.h"
 #include "VeriVisitor.h"
+#include "veri_file.h"
 
 uint64_t VeriGenerateElaborator::_copies = 0;
 const VeriModuleItem *VeriGenerateElaborator::_loop_reads_of = nullptr;
 Set *VeriGenerateElaborator::_loop_reads = nullptr;
+Set *VeriGenerateElaborator::_design_loop_reads = nullptr;
 
 // ---- The copy budget of one unit's elaboration ----
 
@@ -48,15 +51,29 @@ void VeriGenerateElaborator::StartCopyBudget()
     ForgetLoopReads();
 }
 
+namespace {
+
+void DeleteTexts(Set *texts)
+{
+    if (!texts) return;
+    SetIterator iter;
+    for (iter.First(texts); SetItem *item = iter.Item(); iter.Next()) Strings::free(static_cast<char *>(item->Key()));
+    delete texts;
+}
+
+} // namespace
+
 void VeriGenerateElaborator::ForgetLoopReads()
 {
-    if (_loop_reads) {
-        SetIterator texts;
-        for (texts.First(_loop_reads); SetItem *item = texts.Item(); texts.Next()) Strings::free(static_cast<char *>(item->Key()));
-        delete _loop_reads;
-    }
+    DeleteTexts(_loop_reads);
     _loop_reads = nullptr;
     _loop_reads_of = nullptr;
+}
+
+void VeriGenerateElaborator::ForgetDesignLoopReads()
+{
+    DeleteTexts(_design_loop_reads);
+    _design_loop_reads = nullptr;
 }
 
 uint64_t VeriGenerateElaborator::CopyBudget() { return 100ull * RuntimeVariables::GetInt("veri_loop_limit"); }
@@ -417,7 +434,23 @@ unsigned VeriGenerateElaborator::IsReadThroughLoop(const char *label, const char
         reads.TraverseNode(_container);
     }
     char *text = Strings::concat(label, " ", suffix);
-    const unsigned found = _loop_reads->GetItem(text) ? 1 : 0;
+    unsigned found = _loop_reads->GetItem(text) ? 1 : 0;
+    // Another unit of the design may read it by a hierarchical path (top.g[1].i).
+    if (!found) {
+        if (!_design_loop_reads) {
+            _design_loop_reads = new Set(STRING_HASH, 8);
+            LoopElementReads reads(_design_loop_reads);
+            // Every analysed unit: one the tree meets only once a loop is expanded may read it.
+            MapIterator libraries;
+            for (libraries.First(veri_file::GetLibraryTable()); MapItem *item = libraries.Item(); libraries.Next()) {
+                const VeriLibrary *library = static_cast<const VeriLibrary *>(item->Value());
+                MapIterator units;
+                for (units.First(library ? library->GetModuleTable() : nullptr); MapItem *entry = units.Item(); units.Next())
+                    if (VeriModule *unit = static_cast<VeriModule *>(entry->Value())) reads.TraverseNode(unit);
+            }
+        }
+        found = _design_loop_reads->GetItem(text) ? 1 : 0;
+    }
     Strings::free(text);
     return found;
 }

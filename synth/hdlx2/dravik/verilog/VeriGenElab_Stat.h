@@ -105,6 +105,8 @@ public:
     static unsigned CountCopy(const VeriTreeNode *at);
     // Starts the budget of one unit's elaboration.
     static void StartCopyBudget();
+    // Forgets the names collected from the analysed units (at the end of a run).
+    static void ForgetDesignLoopReads();
     // The budget: a hundred times veri_loop_limit, 0 for none.
     static uint64_t CopyBudget();
 
@@ -168,6 +170,9 @@ private:
     static const VeriModuleItem *_loop_reads_of;
     static Set *_loop_reads;
     static void ForgetLoopReads();
+    // The same texts of every analysed unit, collected at the first loop that its own unit's
+    // names do not read and kept for the run (copies only repeat names the units hold).
+    static Set *_design_loop_reads;
 };
 
 #endif

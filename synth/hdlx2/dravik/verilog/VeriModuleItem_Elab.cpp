@@ -805,6 +805,14 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         Error("%s is not yet supported for synthesis", "an instance of this kind of unit");
         return;
     }
+    // A program instantiates checkers only.
+    const VeriIdDef *owner_id = unit && !unit->IsConfiguration() && _present_scope ? _present_scope->GetContainingModule() : nullptr;
+    const VeriModule *owner = owner_id ? owner_id->GetModule() : nullptr;
+    if (owner && owner->IsProgram()) {
+        Error("'%s' is not a checker and cannot be instantiated in program '%s'", unit->Name() ? unit->Name() : "",
+              owner->Name() ? owner->Name() : "");
+        return;
+    }
     Netlist *parent = PresentNetlist();
     if (!parent) return;
     static RuntimeInt one_level_elaboration("veri_one_level_elaboration");
