@@ -153,6 +153,18 @@ TEST(StackBound, NestedUnitsGiveOneErrorOnAWorkerStack)
     EXPECT_TRUE(main.deep_unit);
 }
 
+// Labels that error recovery strings together, each label's region declaring the next, are
+// deleted one region after the other: 12,000 of them on a worker stack give the syntax error,
+// and the next file is analysed (their deletion overflowed the stack).
+TEST(StackBound, ChainedLabelRegionsAreDeletedOnAWorkerStack)
+{
+    const std::string path = WriteTempFile("labels.v", "module m;\n  initial begin\n    " + Repeat("b : ", 12000) + "x = 1;\n  end\nendmodule\n");
+    const Analysis worker = AnalyseOn(kWorkerStack, path, SYSTEM_VERILOG);
+    EXPECT_EQ(Count(worker.messages, "E VERI-1137 syntax error near 'b'"), 1u) << Joined(worker.messages);
+    EXPECT_FALSE(worker.deep_unit);
+    EXPECT_TRUE(worker.next_file) << Joined(worker.messages);
+}
+
 // A tree analysed on a big stack and walked on one too small for it: each walk leaves out
 // what it has no room for, with one error, and deleting the tree there takes it apart whole.
 TEST(StackBound, WalksOfADeepTreeOnATinyStackLeaveTheRestOutWithOneError)
