@@ -446,7 +446,9 @@ TEST(Hdlx2ElaborateExpr, ParameterChainsOnASmallStack)
     const ToolRun refused = RunShell("ulimit -s 1024 && '" + ToolPath() + "' --elaborate -o '" + dir.File("deep_net.v") +
                                      "' '" + dir.File("deep.v") + "'");
     EXPECT_EQ(refused.status, 1) << refused.err.substr(0, 2000);
-    EXPECT_NE(refused.err.find("was exceeded (VERI-1244)"), std::string::npos) << refused.err.substr(0, 2000);
+    EXPECT_NE(refused.err.find("stack overflow on recursion of 'expression'; the stack of 1024 KB has no room for a deeper level (VERI-2616)"),
+              std::string::npos)
+        << refused.err.substr(0, 2000);
 }
 
 // Structure types each holding the one before, on a 1 MB stack: a chain of 100 is a 4-bit
@@ -529,7 +531,8 @@ TEST(Hdlx2ElaborateExpr, PowerAndComparisonChains)
 
     // How deep a chain may go before the nesting bound stops it depends on the build's frames
     // and the stack: a row that may elaborate either writes its netlist without an error or is
-    // refused with the bound's one error, never taking long either way.
+    // refused with the bound's one error (the depth's, or the stack's where that ran out first),
+    // never taking long either way.
     struct Refused {
         const char *name;
         std::string expr;
@@ -538,8 +541,8 @@ TEST(Hdlx2ElaborateExpr, PowerAndComparisonChains)
     };
     const Refused refused[] = {
         {"real_last", chain(" ** ", n, "R"), "real operand is not yet supported for synthesis (VERI-1333)", false},
-        {"powers_deep", chain(" ** ", 200000, nullptr), "was exceeded (VERI-1244)", false},
-        {"compares_deep", chain(" == ", 200000, nullptr), "was exceeded (VERI-1244)", true},
+        {"powers_deep", chain(" ** ", 200000, nullptr), "stack overflow on recursion of 'expression'", false},
+        {"compares_deep", chain(" == ", 200000, nullptr), "stack overflow on recursion of 'expression'", true},
     };
     for (const Refused &r : refused) {
         const std::string file = dir.File(std::string(r.name) + ".sv");

@@ -963,7 +963,8 @@ TEST(Hdlx2ElaborateProcess, WideIndexSimplifiedInBoundedTime)
 }
 
 // Statements nested beyond the bound, or deeper than a 1 MB stack has room for, are refused
-// with a message, not a crash.
+// with a message that names the statements (not the expression of the innermost level that
+// found the stack short), not a crash; a nest that fits the stack elaborates.
 TEST(Hdlx2ElaborateProcess, DeepNestingRefused)
 {
     struct Case {
@@ -972,13 +973,19 @@ TEST(Hdlx2ElaborateProcess, DeepNestingRefused)
         const char *close;
         int depth;
         const char *shell;  // run under this shell prefix; null: as a user runs it
-        const char *refusal;
+        const char *refusal;  // null: elaborates; "": refused by analysis or elaboration, as statements
     };
+    const char *const nested = "statements nested this deeply is not yet supported for synthesis (VERI-1333)";
+    const char *const worker = "ulimit -s 1024 && ";
     const Case cases[] = {
-        {"blocks_past_the_bound", "if (a[%]) begin ", " end", 1500, nullptr,
-         "statements nested this deeply is not yet supported for synthesis (VERI-1333)"},
-        {"ifs_on_a_worker_stack", "if (a) ", "", 5000, "ulimit -s 1024 && ",
-         "statements nested this deeply is not yet supported for synthesis (VERI-1333)"},
+        {"blocks_past_the_bound", "if (a[%]) begin ", " end", 1500, nullptr, nested},
+        {"ifs_on_a_worker_stack", "if (a) ", "", 5000, worker, ""},
+        {"ifs_lines_on_a_worker_stack", "if (a[%])\n", "", 5000, worker, ""},
+        {"blocks_on_a_worker_stack", "begin ", " end", 5000, worker, ""},
+        {"cases_on_a_worker_stack", "case (a[%]) 1'b1: ", " endcase", 5000, worker, ""},
+        {"loops_on_a_worker_stack", "repeat (2) ", "", 5000, worker, ""},
+        {"ifs_that_fit_a_worker_stack", "if (a[%]) ", "", 250, worker, nullptr},
+        {"cases_that_fit_a_worker_stack", "case (a[%]) 1'b1: ", " endcase", 250, worker, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -994,8 +1001,16 @@ TEST(Hdlx2ElaborateProcess, DeepNestingRefused)
                             " end\nendmodule\n");
         const ToolRun run = c.shell ? RunShell(std::string(c.shell) + "'" + ToolPath() + "' --elaborate --top m '" + path + "'")
                                     : Elaborate(path, "m", "");
-        EXPECT_EQ(run.status, 1);
-        EXPECT_NE((run.out + run.err).find(c.refusal), std::string::npos) << run.out.substr(0, 2000) << run.err.substr(0, 2000);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, c.refusal ? 1 : 0) << all.substr(0, 2000);
+        if (c.refusal && *c.refusal) {
+            EXPECT_NE(all.find(c.refusal), std::string::npos) << all.substr(0, 2000);
+        } else if (c.refusal) {
+            EXPECT_TRUE(all.find("stack overflow on recursion of 'statement'") != std::string::npos ||
+                        all.find(nested) != std::string::npos)
+                << all.substr(0, 2000);
+        }
+        EXPECT_EQ(all.find("'expression'"), std::string::npos) << all.substr(0, 2000);
     }
 }
 

@@ -707,6 +707,15 @@ TEST(ElaborateStatic, InstancesOfOneInstantiationGetTheirOwnUnits)
                                        "bb q1 (.i(a[0])), q2 (.i(a[1])) ;"}))
         << failed.print;
     EXPECT_FALSE(Has(failed.print, "uniq")) << failed.print;
+    // An instance array of a split instantiation, given a unit of its own, is expanded into
+    // its elements; a run that fails after that has no re-pointing of it to undo.
+    const std::string array_failed = TempPath("split_array_failed.sv");
+    WriteText(array_failed, leaf + "module top (" + ports + ");\n"
+                                   "  leaf #(2) ua [1:0] (.a(a[3:0]), .y()), ub (.a(a[7:4]), .y(y[3:0]));\n"
+                                   "  leaf #(.P(3)) uc [1:1.5e999999] (.a(a[3:0]), .y());\nendmodule\n");
+    const ToolRun expanded = RunTool({"-m", "sv2017", "--elaborate-static", "--top", "top", array_failed});
+    EXPECT_EQ(expanded.status, 1) << expanded.out << expanded.err;
+    EXPECT_TRUE(Has(expanded.out + expanded.err, "ERROR: constant expression is required here (VERI-1240)")) << expanded.err;
     if (!HasProgram("yosys")) return;
     std::string log;
     ASSERT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;

@@ -338,6 +338,34 @@ TEST_F(ConstEval, AssignmentOperatorsInConstantFunctions)
 }
 
 
+// && and || of two-state operands decide without their bit strings; x and z bits, reals and
+// chains of them keep the four-state answers, in a constant function's loop too.
+TEST_F(ConstEval, LogicalOperatorsOfTwoAndFourStateOperands)
+{
+    ASSERT_TRUE(Module(
+        "function automatic logic any(input integer n, input logic [3:0] v); integer i; logic r; r = 0;\n"
+        "  for (i = 0; i < n; i++) r = r || (v[i] && i >= 0); return r; endfunction\n"
+        "localparam A0 = 4'b0100 && 2'b01;\nlocalparam A1 = 1'bx && 1'b1;\nlocalparam A2 = 1'bx && 1'b0;\n"
+        "localparam A3 = 1'b1 || 1'bx;\nlocalparam A4 = 1'b0 || 1'bz;\nlocalparam A5 = 4'b10x0 && 1;\n"
+        "localparam A6 = 5 && -1;\nlocalparam A7 = 0 || 0;\nlocalparam A8 = 0.5 && 1;\nlocalparam A9 = 0.0 || 0;\n"
+        "localparam B0 = 1 && 2 && 3 && 1'bx;\nlocalparam B1 = 0 || 0 || 1'bz || 1;\nlocalparam B2 = 4'b00x0 || 0;\n"
+        "localparam B3 = 1 && 4'b0000;\nlocalparam B4 = any(4, 4'b0100);\nlocalparam B5 = any(4, 4'b0x00);\n"
+        "localparam B6 = any(2, 4'b1100);\nlocalparam B7 = 8'sb1000_0000 && 1'sb1;"));
+    struct Row {
+        const char *name;
+        const char *bits;
+    } rows[] = {{"A0", "1"}, {"A1", "x"}, {"A2", "0"}, {"A3", "1"}, {"A4", "x"}, {"A5", "1"},
+                {"A6", "1"}, {"A7", "0"}, {"A8", "1"}, {"A9", "0"}, {"B0", "x"}, {"B1", "1"},
+                {"B2", "x"}, {"B3", "0"}, {"B4", "1"}, {"B5", "x"}, {"B6", "0"}, {"B7", "1"}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const VeriExpression *init = Init(row.name);
+        ASSERT_TRUE(init);
+        Value value(init->StaticEvaluateSized(0));
+        EXPECT_EQ(Bits(value.get()), row.bits);
+    }
+}
+
 // Strings that constant functions build, and the string methods of call results: a string
 // appended to in a loop grows at every pass, "" is the empty string, and a method may be
 // called on what a constant function or $sformatf gives.

@@ -512,7 +512,9 @@ TEST_F(ResolveUnits, DeepInputResolvesAndSignsWithinTheStack)
         SCOPED_TRACE(c.name);
         std::vector<std::string> messages;
         unsigned signed_unit = 0;
-        OnEightMegabyteStack([&] {
+        // Past the depth guard the count stops the walk, on a stack that holds its levels in
+        // every build (the sanitizers' frames fill 8 MB before some of them).
+        OnStackOf(c.message ? 64u << 20 : 8u << 20, [&] {
             ResetReader();
             messages = Analyse(c.text, VERILOG_2K);
             if (VeriModule *m = Unit("m")) {

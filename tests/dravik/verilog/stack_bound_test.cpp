@@ -22,7 +22,8 @@ namespace {
 
 constexpr size_t kWorkerStack = 1u << 20;
 constexpr size_t kTinyStack = 256u << 10;
-const std::string kRefusal = "VERI-1244 stack overflow on recursion of '";
+// A walk the stack stopped names what nested and the stack's size, not a nesting count.
+const std::string kRefusal = "VERI-2616 stack overflow on recursion of '";
 
 std::string Repeat(const std::string &text, unsigned n)
 {
@@ -54,10 +55,12 @@ std::vector<Shape> Shapes()
     };
 }
 
-unsigned Refusals(const std::vector<std::string> &messages)
+unsigned Refusals(const std::vector<std::string> &messages, size_t stack)
 {
+    const std::string end = "'; the stack of " + std::to_string(stack >> 10) + " KB has no room for a deeper level";
     unsigned n = 0;
-    for (const std::string &m : messages) n += m.rfind("E " + kRefusal, 0) == 0;
+    for (const std::string &m : messages)
+        n += m.rfind("E " + kRefusal, 0) == 0 && m.size() >= end.size() && m.compare(m.size() - end.size(), end.size(), end) == 0;
     return n;
 }
 
@@ -119,7 +122,7 @@ TEST(StackBound, DeepShapesGiveOneErrorOnAWorkerStackAndAnalyseOnEightMegabytes)
         const std::string path = WriteTempFile(std::string(shape.name) + ".v", shape.text);
         const Analysis worker = AnalyseOn(kWorkerStack, path);
         if (std::string(shape.name) != "nested_blocks") {
-            EXPECT_EQ(Refusals(worker.messages), 1u) << Joined(worker.messages);
+            EXPECT_EQ(Refusals(worker.messages, kWorkerStack), 1u) << Joined(worker.messages);
             EXPECT_FALSE(worker.deep_unit);
         }
         // The analysis goes on: the unit after the deep one is read (its warning comes), and
@@ -142,12 +145,24 @@ TEST(StackBound, NestedUnitsGiveOneErrorOnAWorkerStack)
     for (unsigned i = 0; i < 3000; i++) text += "endmodule\n";
     const std::string path = WriteTempFile("nested_units.sv", text + "endmodule\n");
     const Analysis worker = AnalyseOn(kWorkerStack, path, SYSTEM_VERILOG);
-    EXPECT_EQ(Refusals(worker.messages), 1u) << Joined(worker.messages);
+    EXPECT_EQ(Refusals(worker.messages, kWorkerStack), 1u) << Joined(worker.messages);
     EXPECT_FALSE(worker.deep_unit);
     EXPECT_TRUE(worker.next_file) << Joined(worker.messages);
     const Analysis main = AnalyseOn(8u << 20, path, SYSTEM_VERILOG);
     EXPECT_EQ(Errors(main.messages), 0u) << Joined(main.messages);
     EXPECT_TRUE(main.deep_unit);
+}
+
+// Labels that error recovery strings together, each label's region declaring the next, are
+// deleted one region after the other: 12,000 of them on a worker stack give the syntax error,
+// and the next file is analysed (their deletion overflowed the stack).
+TEST(StackBound, ChainedLabelRegionsAreDeletedOnAWorkerStack)
+{
+    const std::string path = WriteTempFile("labels.v", "module m;\n  initial begin\n    " + Repeat("b : ", 12000) + "x = 1;\n  end\nendmodule\n");
+    const Analysis worker = AnalyseOn(kWorkerStack, path, SYSTEM_VERILOG);
+    EXPECT_EQ(Count(worker.messages, "E VERI-1137 syntax error near 'b'"), 1u) << Joined(worker.messages);
+    EXPECT_FALSE(worker.deep_unit);
+    EXPECT_TRUE(worker.next_file) << Joined(worker.messages);
 }
 
 // A tree analysed on a big stack and walked on one too small for it: each walk leaves out
@@ -215,7 +230,7 @@ TEST(StackBound, WalksOfADeepTreeOnATinyStackLeaveTheRestOutWithOneError)
                 walk.run();
                 messages = collector.Take();
             });
-            EXPECT_EQ(Refusals(messages), 1u) << Joined(messages);
+            EXPECT_EQ(Refusals(messages, kTinyStack), 1u) << Joined(messages);
             EXPECT_EQ(Errors(messages), 1u) << Joined(messages);
         }
         EXPECT_LT(visited, all_nodes);

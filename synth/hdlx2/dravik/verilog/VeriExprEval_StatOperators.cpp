@@ -603,6 +603,29 @@ unsigned IsChainNode(const VeriExpression *e)
     return !IsTypeOperand(e->GetLeft()) && !IsTypeOperand(e->GetRight());
 }
 
+// The truth of an operand of && or || made to its evaluation width (as the operand is
+// fitted: its low bits, extended by its sign or by 0): 1 or 0 for an integer or a number of
+// 0 and 1 bits; -1 for bits x or z and values of other kinds, which the bit strings decide.
+int TwoStateTruth(const VeriBaseValue *value, int width)
+{
+    const uint64_t w = Magnitude(width);
+    if (w > BitStrings::WidthLimit()) return -1;
+    if (value->Type() == VeriBaseValue::INTEGER) {
+        uint32_t word = (uint32_t)value->Integer();
+        if (w && w < 32) word &= (1u << w) - 1;
+        return word ? 1 : 0;
+    }
+    const char *bits = value->Type() == VeriBaseValue::BASED_NUMBER ? value->GetBitString() : nullptr;
+    if (!bits) return -1;
+    const size_t n = std::strlen(bits);
+    int truth = 0;
+    for (size_t i = w && w < n ? n - w : 0; i < n; i++) {
+        if (bits[i] == '1') truth = 1;
+        else if (bits[i] != '0') return -1;
+    }
+    return truth;
+}
+
 } // namespace
 
 // The steps of one operator after its left operand's value is known (or evaluated here
@@ -663,6 +686,8 @@ static VeriBaseValue *CombineOperands(const VeriBinaryOperator *node, VeriBaseVa
         auto known_zero = [](const VeriBaseValue *value) -> unsigned {
             if (value->Type() == VeriBaseValue::REAL) return value->Real() == 0.0;
             if (value->Type() == VeriBaseValue::INTEGER) return value->Integer() == 0;
+            if (const char *stored = value->Type() == VeriBaseValue::BASED_NUMBER ? value->GetBitString() : nullptr)
+                return BitStrings::IsZero(stored);
             char *bits = value->GetBinaryString();
             const unsigned zero = bits && BitStrings::IsZero(bits);
             Strings::free(bits);
@@ -693,6 +718,16 @@ static VeriBaseValue *CombineOperands(const VeriBinaryOperator *node, VeriBaseVa
     };
     left = plain(left);
     right = plain(right);
+    // Two-state operands of && and || decide at once, without their bit strings (a long
+    // condition evaluated at every pass of a loop).
+    if ((token == VERI_LOGAND || token == VERI_LOGOR) && left && right) {
+        const int a = TwoStateTruth(left, widths.left), b = TwoStateTruth(right, widths.right);
+        if (a >= 0 && b >= 0) {
+            delete left;
+            delete right;
+            return eval_util::Bit(token == VERI_LOGAND ? a && b : a || b);
+        }
+    }
     if (token == VERI_INC_OP || token == VERI_DEC_OP) {
         VeriBaseValue *&operand = l ? left : right;
         if (operand && operand->Type() == VeriBaseValue::INTEGER) {

@@ -878,13 +878,33 @@ void VeriBlockId::SetOriginalName(const char *name)
     _original_name = Strings::dup(name);
 }
 
+namespace {
+// The regions of labels whose deletion waits for the label region being deleted.
+Array *waiting_label_scopes = nullptr;
+unsigned deleting_label_scope = 0;
+} // namespace
+
 VeriLabelId::~VeriLabelId()
 {
     VeriScope *scope = _local_scope;
     _local_scope = nullptr;
     if (!scope || scope->Owner() != this) return;
     if (_scope == scope) _scope = nullptr;
+    // A label's region may declare the label of a block inside it, and so on: deeply nested,
+    // the regions are deleted one after the other, not inside one another. A waiting region
+    // has left its upper one already and loses its owner, which goes now.
+    if (deleting_label_scope) {
+        scope->SetOwner(nullptr);
+        if (!waiting_label_scopes) waiting_label_scopes = new Array(16);
+        waiting_label_scopes->InsertLast(scope);
+        return;
+    }
+    deleting_label_scope = 1;
     delete scope;
+    while (waiting_label_scopes && waiting_label_scopes->Size()) delete static_cast<VeriScope *>(waiting_label_scopes->RemoveLast());
+    delete waiting_label_scopes;
+    waiting_label_scopes = nullptr;
+    deleting_label_scope = 0;
 }
 
 VeriGenVarId::VeriGenVarId(char *name)

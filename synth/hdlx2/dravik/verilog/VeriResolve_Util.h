@@ -101,6 +101,14 @@ inline unsigned Enter(const VeriTreeNode *at, const char *what = "expression")
     depth++;
     return 1;
 }
+// Enter for a statement nested in another: it leaves a generate construct's room above the
+// stack's bound for the statement's expressions, so that a deep nest of statements is refused
+// as theirs and not as the expression of the innermost level that found the stack short.
+inline unsigned EnterStatement(const VeriTreeNode *at)
+{
+    if (!VeriNode::StackHasRoomForGenerate()) return depth_guard::Refuse(at, "statement");
+    return Enter(at, "statement");
+}
 inline void Leave()
 {
     using namespace depth_guard;

@@ -36,13 +36,16 @@
 namespace {
 
 // Statements nest at most this deep (else-if chains and case items do not count), and no
-// deeper than the thread's stack has room for.
+// deeper than the thread's stack has room for: a statement nested in another leaves a
+// generate construct's room above the stack's bound for its expressions, so that a deep nest
+// is refused as statements.
 constexpr unsigned kMaxNesting = 2000;
 unsigned s_nesting = 0;
 
 class NestingGuard {
 public:
-    explicit NestingGuard(const VeriTreeNode *at) : _entered(s_nesting < kMaxNesting && VeriNode::StackHasRoom())
+    explicit NestingGuard(const VeriTreeNode *at)
+        : _entered(s_nesting < kMaxNesting && (s_nesting ? VeriNode::StackHasRoomForGenerate() : VeriNode::StackHasRoom()))
     {
         if (_entered) {
             s_nesting++;

@@ -18,7 +18,7 @@ VeriScope *Own(VeriScope *own, VeriScope *scope) { return own ? own : scope; }
 // Statements nest (else-if chains, blocks in blocks) within the depth guard.
 void Stmt(const VeriTreeNode *at, VeriModuleItem *stmt, VeriScope *scope, unsigned context)
 {
-    if (!stmt || !VeriResolve::Enter(at, "statement")) return;
+    if (!stmt || !VeriResolve::EnterStatement(at)) return;
     stmt->Resolve(scope, context);
     VeriResolve::Leave();
 }

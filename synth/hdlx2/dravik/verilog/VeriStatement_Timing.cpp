@@ -162,7 +162,7 @@ void FunctionTimingCheck(const VeriTreeNode *stmt, const VeriScope *scope, unsig
 
 void Stmt(const VeriTreeNode *at, VeriModuleItem *stmt, VeriScope *scope, unsigned context)
 {
-    if (!stmt || !VeriResolve::Enter(at, "statement")) return;
+    if (!stmt || !VeriResolve::EnterStatement(at)) return;
     stmt->Resolve(scope, context);
     VeriResolve::Leave();
 }

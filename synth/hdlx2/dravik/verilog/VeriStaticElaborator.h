@@ -42,6 +42,9 @@ public:
 
     // The elaborator in force, or null.
     static VeriStaticElaborator *GetCurrent() { return _current; }
+    // The instantiation is about to be deleted (a bound instance taken out after a failure, an
+    // instance array expanded into its elements): its re-pointing is forgotten, nothing to put back.
+    void ForgetRepointed(const VeriModuleItem *instantiation);
 
     // The phases: prepare the tops, build the tree, elaborate, print, clean up; 1 when no
     // error was counted.
@@ -414,9 +417,6 @@ private:
     // parameter, null to keep the default) as the parameters' values; null after VERI-1808.
     VeriModule *MakeCopy(VeriModule *base, const char *name, const Array *values, const VeriTreeNode *at);
     void Repoint(VeriModuleItem *instantiation, VeriModule *target);
-    // The instantiation is about to be deleted (a bound instance taken out after a failure):
-    // its re-pointing is forgotten, nothing to put back.
-    void ForgetRepointed(const VeriModuleItem *instantiation);
     // The instantiation at the position in the unit's items becomes one instantiation per
     // instance, in order (each instance can then name a unit of its own); answers the first.
     // A failed run puts the instantiation back.

@@ -259,9 +259,9 @@ public:
     static const char *NestedKind(const VeriModuleItem *item);
     // The nesting the walks take at most, whatever the stack.
     static constexpr unsigned kMaxWalkDepth = 10000;
-    // A walk refused at the node: the error "stack overflow on recursion of '%s'; limit of %d
-    // was exceeded" with what recursed ("expression", "statement"; null: told by the node)
-    // and kMaxWalkDepth, at the first refusal since the unit's walks began; answers 0.
+    // A walk refused at the node, naming what recursed ("expression", "statement"; null: told
+    // by the node) with kMaxWalkDepth, or with the stack's size where the stack is what is short,
+    // at the first refusal since the unit's walks began (VERI-1244, VERI-2616); answers 0.
     static unsigned RefuseDeepWalk(const VeriTreeNode *at, const char *what);
     // A unit's walks begin (its parse, its print, its variable-usage pass): its first
     // refusal is reported again.

@@ -423,11 +423,28 @@ void VeriVarUsage::CallArguments(const Array *args, const Array *formals, VeriVa
     }
 }
 
+namespace {
+// Statements being walked, outermost first.
+unsigned statement_levels = 0;
+} // namespace
+
 unsigned VeriVarUsage::Item(VeriModuleItem *item, VeriVarUsageContext *context, unsigned state)
 {
     if (!item) return state;
+    const unsigned statement = item->IsStatement();
+    // A statement nested in another leaves a generate construct's room above the stack's
+    // bound for its expressions, so that a deep nest of statements is refused as theirs and
+    // not as the expression of the innermost level that found the stack short.
+    if (statement && statement_levels && VeriNode::StackHasRoom() && !VeriNode::StackHasRoomForGenerate()) {
+        VeriNode::RefuseDeepWalk(item, "statement");
+        return state;
+    }
     VeriWalkLevel level(item);
-    return level.Entered() ? item->VarUsage(context, state) : state;
+    if (!level.Entered()) return state;
+    statement_levels += statement;
+    const unsigned result = item->VarUsage(context, state);
+    statement_levels -= statement;
+    return result;
 }
 
 unsigned VeriVarUsage::HasVariableType(const VeriIdDef *id) { return id && id->IsVar() && !id->IsNet() ? 1 : 0; }
