@@ -358,6 +358,24 @@ const ExprDesign kExprDesigns[] = {
      "  assign y5 = {38'd0, a} + 40'd1;\n"
      "endmodule\n",
      false, "assign y0 = a == 2'b01;", "assign y0 = a == 2'b11;"},
+    // A comparison with a fill literal is one bit, zero-extended to a wider target, in a
+    // process as in a continuous assignment.
+    {"comparisons_with_fill_literals",
+     "module top(input [3:0] a, output logic [5:0] y0, output [5:0] y1, y2, y3, y4);\n"
+     "  always @* y0 = a[3] >= '1;\n"
+     "  assign y1 = a[2] < '1;\n"
+     "  assign y2 = '1 === a[1];\n"
+     "  assign y3 = a[0] != '0;\n"
+     "  assign y4 = ('1 == a) + 6'd2;\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [5:0] y0, y1, y2, y3, y4);\n"
+     "  assign y0 = {5'd0, a[3]};\n"
+     "  assign y1 = {5'd0, ~a[2]};\n"
+     "  assign y2 = {5'd0, a[1]};\n"
+     "  assign y3 = {5'd0, a[0]};\n"
+     "  assign y4 = {5'd0, &a} + 6'd2;\n"
+     "endmodule\n",
+     false, "assign y0 = {5'd0, a[3]};", "assign y0 = {6{a[3]}};"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.

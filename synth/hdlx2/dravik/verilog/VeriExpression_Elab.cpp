@@ -762,6 +762,11 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
     if (kind == SHIFT) left = elab_util::Nets(left);
     VeriValue *result = left ? left->BinaryOperation(this, right) : (delete right, nullptr);
     if (!result) return nullptr;
+    if (kind == COMPARISON) {
+        // A comparison gives one sized bit, of fill literals too (`a >= '1`): zero-extended.
+        result->ClearUnsized();
+        result->ClearUnbasedUnsized();
+    }
     if (result->Size() != n && n) {
         if (kind == COMPARISON) result->ClearSigned();
         result->Resize(n);
