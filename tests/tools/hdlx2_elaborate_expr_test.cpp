@@ -336,6 +336,46 @@ const ExprDesign kExprDesigns[] = {
      "  assign o3 = d ? {4'b0000, s} : 8'd2;\n"
      "endmodule\n",
      false, "assign o3 = d ? {4'b0000, s} : 8'd2;", "assign o3 = d ? {4'b0000, b} + 8'd15 : 8'd2;"},
+    // The argument of $signed and $unsigned is self-determined, so an unsized literal in it
+    // has its own width ('1 is one bit), extended by the result's sign, never filled again
+    // to the width of the comparison or the target.
+    {"sign_functions_of_unsized_literals",
+     "module top(input [1:0] a, output y0, y1, y2, y3, output [3:0] y4, output [39:0] y5);\n"
+     "  localparam P = 2'b01 == $signed('1);\n"
+     "  assign y0 = a == $signed('1);\n"
+     "  assign y1 = a == $unsigned('1);\n"
+     "  assign y2 = a == '1;\n"
+     "  assign y3 = P;\n"
+     "  assign y4 = $signed('1);\n"
+     "  assign y5 = $unsigned('1) + a;\n"
+     "endmodule\n",
+     "module top(input [1:0] a, output y0, y1, y2, y3, output [3:0] y4, output [39:0] y5);\n"
+     "  assign y0 = a == 2'b01;\n"
+     "  assign y1 = a == 2'b01;\n"
+     "  assign y2 = a == 2'b11;\n"
+     "  assign y3 = 1'b1;\n"
+     "  assign y4 = 4'b1111;\n"
+     "  assign y5 = {38'd0, a} + 40'd1;\n"
+     "endmodule\n",
+     false, "assign y0 = a == 2'b01;", "assign y0 = a == 2'b11;"},
+    // A comparison with a fill literal is one bit, zero-extended to a wider target, in a
+    // process as in a continuous assignment.
+    {"comparisons_with_fill_literals",
+     "module top(input [3:0] a, output logic [5:0] y0, output [5:0] y1, y2, y3, y4);\n"
+     "  always @* y0 = a[3] >= '1;\n"
+     "  assign y1 = a[2] < '1;\n"
+     "  assign y2 = '1 === a[1];\n"
+     "  assign y3 = a[0] != '0;\n"
+     "  assign y4 = ('1 == a) + 6'd2;\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [5:0] y0, y1, y2, y3, y4);\n"
+     "  assign y0 = {5'd0, a[3]};\n"
+     "  assign y1 = {5'd0, ~a[2]};\n"
+     "  assign y2 = {5'd0, a[1]};\n"
+     "  assign y3 = {5'd0, a[0]};\n"
+     "  assign y4 = {5'd0, &a} + 6'd2;\n"
+     "endmodule\n",
+     false, "assign y0 = {5'd0, a[3]};", "assign y0 = {6{a[3]}};"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.

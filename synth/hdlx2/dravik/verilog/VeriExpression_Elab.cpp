@@ -762,6 +762,11 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
     if (kind == SHIFT) left = elab_util::Nets(left);
     VeriValue *result = left ? left->BinaryOperation(this, right) : (delete right, nullptr);
     if (!result) return nullptr;
+    if (kind == COMPARISON) {
+        // A comparison gives one sized bit, of fill literals too (`a >= '1`): zero-extended.
+        result->ClearUnsized();
+        result->ClearUnbasedUnsized();
+    }
     if (result->Size() != n && n) {
         if (kind == COMPARISON) result->ClearSigned();
         result->Resize(n);
@@ -942,9 +947,12 @@ VeriValue *VeriSystemFunctionCall::Evaluate(int context, VeriDataFlow *flow, Ver
     if (function == VERI_SYS_CALL_SIGNED || function == VERI_SYS_CALL_UNSIGNED) {
         const VeriExpression *arg = _args && _args->Size() == 1 ? static_cast<const VeriExpression *>(_args->At(0)) : nullptr;
         if (!arg) return nullptr;
-        // The argument is self-determined; the result takes its bits with the new sign.
+        // The argument is self-determined; the result takes its bits with the new sign. It is
+        // sized: an unsized argument ('1, 'hx) is not filled again to the caller's width.
         VeriValue *value = elab_util::Nets(arg->Evaluate(0, flow, nullptr, nullptr));
         if (!value) return nullptr;
+        value->ClearUnsized();
+        value->ClearUnbasedUnsized();
         if (function == VERI_SYS_CALL_SIGNED) value->SetSigned();
         else value->ClearSigned();
         return value;
