@@ -602,50 +602,6 @@ TEST(Hdlx2ElaborateExpr, PowerAndComparisonChains)
     }
 }
 
-// Powers whose operands are one or two bits wide: a signed result keeps a sign bit beside its
-// magnitude (0 ** 0 and (-1) ** 0 are 1, not a one-bit -1 sign-extended). Icarus runs the
-// source and the netlist side by side over every input and compares each bit the source knows.
-TEST(Hdlx2ElaborateExpr, PowersOfNarrowOperands)
-{
-    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
-    const char *const rows[] = {
-        "2'sh0 ** s1", "2'sh0 ** u1", "2'sh0 ** u2", "sa ** u1", "sa ** s1", "sa ** u2",
-        "1'sb1 ** u1", "4'sh2 ** s1", "(2'sh0 ** 3'sd3) ** s1", "u1 ** s1",
-    };
-    const int n = (int)(sizeof rows / sizeof rows[0]);
-    std::string ports = "input signed sa, input u1, input signed s1, input [1:0] u2", body;
-    for (int i = 0; i < n; ++i) {
-        ports += ", output [7:0] o" + std::to_string(i);
-        body += "  assign o" + std::to_string(i) + " = " + rows[i] + ";\n";
-    }
-    ToolDir dir;
-    const std::string source = dir.File("powers.v"), net = dir.File("powers_net.v"), gate = dir.File("powers_gate.v"),
-                      bench = dir.File("powers_tb.v");
-    WriteText(source, "module top(" + ports + ");\n" + body + "endmodule\n");
-    const ToolRun run = RunShell("'" + ToolPath() + "' --elaborate --top top -o '" + net + "' '" + source + "'");
-    ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
-    std::string text = ReadFile(net);
-    const size_t at = text.find("module top ");
-    ASSERT_NE(at, std::string::npos) << text.substr(0, 2000);
-    text.replace(at, 11, "module top_gate ");
-    WriteText(gate, text);
-    std::string tb = "module tb;\n  reg signed sa; reg u1; reg signed s1; reg [1:0] u2;\n  integer k, b;\n";
-    std::string gold_conn = ".sa(sa), .u1(u1), .s1(s1), .u2(u2)", gate_conn = gold_conn, checks;
-    for (int i = 0; i < n; ++i) {
-        const std::string o = "o" + std::to_string(i);
-        tb += "  wire [7:0] g" + o + ", n" + o + ";\n";
-        gold_conn += ", ." + o + "(g" + o + ")";
-        gate_conn += ", ." + o + "(n" + o + ")";
-        checks += "      for (b = 0; b < 8; b = b + 1)\n        if ((g" + o + "[b] === 1'b0 || g" + o + "[b] === 1'b1) && g" + o +
-                  "[b] !== n" + o + "[b]) $display(\"FAIL " + rows[i] + " at %0d: %b, netlist %b\", k, g" + o + ", n" + o + ");\n";
-    }
-    tb += "  top gold(" + gold_conn + ");\n  top_gate gate(" + gate_conn + ");\n";
-    tb += "  initial for (k = 0; k < 32; k = k + 1) begin\n      {sa, u1, s1, u2} = k;\n      #1;\n" + checks + "    end\nendmodule\n";
-    WriteText(bench, tb);
-    std::string log;
-    EXPECT_TRUE(IcarusSimulates(dir, {bench, source, gate}, &log)) << log.substr(0, 3000);
-}
-
 // One input of a design run over every input value: its declaration ("signed [7:0]"), name
 // and width.
 struct SideInput {
@@ -697,6 +653,21 @@ void ExpectNetlistAgreesOverEveryInput(const std::string &stem, const std::vecto
     WriteText(bench, tb);
     std::string log;
     EXPECT_TRUE(IcarusSimulates(dir, {bench, source, gate}, &log)) << log.substr(0, 3000);
+}
+
+// Powers whose operands are one or two bits wide: a signed result keeps a sign bit beside its
+// magnitude (0 ** 0 and (-1) ** 0 are 1, not a one-bit -1 sign-extended). Icarus runs the
+// source and the netlist side by side over every input and compares each bit the source knows.
+TEST(Hdlx2ElaborateExpr, PowersOfNarrowOperands)
+{
+    if (!HasProgram("iverilog")) GTEST_SKIP() << "iverilog is not installed";
+    const char *const rows[] = {
+        "2'sh0 ** s1", "2'sh0 ** u1", "2'sh0 ** u2", "sa ** u1", "sa ** s1", "sa ** u2",
+        "1'sb1 ** u1", "4'sh2 ** s1", "(2'sh0 ** 3'sd3) ** s1", "u1 ** s1",
+    };
+    ExpectNetlistAgreesOverEveryInput("powers",
+                                      {{"signed", "sa", 1}, {"", "u1", 1}, {"signed", "s1", 1}, {"[1:0]", "u2", 2}},
+                                      std::vector<std::string>(std::begin(rows), std::end(rows)));
 }
 
 // Quotients, remainders and products by constants built as shifts: the most negative

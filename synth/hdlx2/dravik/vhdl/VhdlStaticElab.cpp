@@ -961,6 +961,20 @@ unsigned ActualElementCount(const VhdlDiscreteRange *actual, const Frame &frame,
     return RangeLength(dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(list->At(0))), frame, count);
 }
 
+// The port an association element is for: the port of its formal's name, or the one at its
+// position. Null when there is none.
+template <class Port>
+const Port *AssociatedPort(VhdlDiscreteRange *element, unsigned position, const Array *ports)
+{
+    if (!element->IsNamedAssociation()) return position < ports->Size() ? static_cast<const Port *>(ports->At(position)) : nullptr;
+    const VhdlName *formal = dynamic_cast<const VhdlIdRef *>(element->FormalPart());
+    for (unsigned j = 0; formal && j < ports->Size(); j++) {
+        const Port *candidate = static_cast<const Port *>(ports->At(j));
+        if (candidate && SameName(candidate->Name(), formal->Name())) return candidate;
+    }
+    return nullptr;
+}
+
 // An actual of a port map that is a whole array object or a slice of one must have as many
 // elements as its formal, a whole port of the ports given (their ranges computed in the
 // formals' frame; the actuals' in the instance's). 0 when one has not.
@@ -970,16 +984,7 @@ unsigned CheckPortWidths(const Array *map, const Array *ports, const Frame &form
     for (unsigned i = 0; map && ports && !UncertainAlternatives() && i < map->Size(); i++) {
         VhdlDiscreteRange *element = static_cast<VhdlDiscreteRange *>(map->At(i));
         if (!element || element->IsOpen()) continue;
-        const VhdlIdDef *port = nullptr;
-        if (element->IsNamedAssociation()) {
-            const VhdlName *formal = dynamic_cast<const VhdlIdRef *>(element->FormalPart());
-            for (unsigned j = 0; formal && !port && j < ports->Size(); j++) {
-                const VhdlIdDef *candidate = static_cast<const VhdlIdDef *>(ports->At(j));
-                if (candidate && SameName(candidate->Name(), formal->Name())) port = candidate;
-            }
-        } else if (i < ports->Size()) {
-            port = static_cast<const VhdlIdDef *>(ports->At(i));
-        }
+        const VhdlIdDef *port = AssociatedPort<VhdlIdDef>(element, i, ports);
         const VhdlDiscreteRange *actual = element->ActualPart();
         long long expected = 0, given = 0;
         if (!actual || actual->IsOpen() || !ElementCount(port, formals, &expected) || !ActualElementCount(actual, actuals, &given) ||
@@ -1975,16 +1980,7 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
     for (unsigned i = 0; map && ports && !UncertainAlternatives() && i < map->Size(); i++) {
         VhdlDiscreteRange *element = static_cast<VhdlDiscreteRange *>(map->At(i));
         if (!element || element->IsOpen()) continue;
-        const VeriIdDef *port = nullptr;
-        if (element->IsNamedAssociation()) {
-            const VhdlName *formal = dynamic_cast<const VhdlIdRef *>(element->FormalPart());
-            for (unsigned j = 0; formal && !port && j < ports->Size(); j++) {
-                const VeriIdDef *candidate = static_cast<const VeriIdDef *>(ports->At(j));
-                if (candidate && SameName(candidate->Name(), formal->Name())) port = candidate;
-            }
-        } else if (i < ports->Size()) {
-            port = static_cast<const VeriIdDef *>(ports->At(i));
-        }
+        const VeriIdDef *port = AssociatedPort<VeriIdDef>(element, i, ports);
         const VhdlDiscreteRange *actual = element->ActualPart();
         long long given = 0;
         const long long expected = port ? VerilogPortWidth(port) : 0;
