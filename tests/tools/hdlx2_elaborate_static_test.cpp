@@ -716,6 +716,11 @@ TEST(ElaborateStatic, InstancesOfOneInstantiationGetTheirOwnUnits)
     const ToolRun expanded = RunTool({"-m", "sv2017", "--elaborate-static", "--top", "top", array_failed});
     EXPECT_EQ(expanded.status, 1) << expanded.out << expanded.err;
     EXPECT_TRUE(Has(expanded.out + expanded.err, "ERROR: constant expression is required here (VERI-1240)")) << expanded.err;
+    // Printed, the elements name the analysed unit again (not the copy the failed run deleted).
+    const Elaborated array_printed = Elaborate("split_array_printed", ReadFile(array_failed));
+    EXPECT_EQ(array_printed.run.status, 1) << array_printed.run.out << array_printed.run.err;
+    EXPECT_TRUE(InOrder(array_printed.print, {"leaf #(2) \\ua[1]  (", "leaf #(2) \\ua[0]  (", "leaf #(2) ub (", "leaf #(.P(3)) uc ["}))
+        << array_printed.print;
     if (!HasProgram("yosys")) return;
     std::string log;
     ASSERT_TRUE(ProveEquivalent(dir, proofs, &log)) << log;

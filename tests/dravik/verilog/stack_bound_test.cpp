@@ -165,6 +165,25 @@ TEST(StackBound, ChainedLabelRegionsAreDeletedOnAWorkerStack)
     EXPECT_TRUE(worker.next_file) << Joined(worker.messages);
 }
 
+// Labelled blocks nested in one another: a block whose deletion waits has a label that its
+// upper block's region holds, and that region may go first (they were deleted twice). 12,000
+// deep on a worker stack are refused and the next file is analysed; 1,000 analyse on 8 MB.
+TEST(StackBound, NestedLabelledBlocksAreRefusedOnAWorkerStackAndAnalyseOnEightMegabytes)
+{
+    const auto nested = [](unsigned depth) {
+        return "module m;\n  reg x;\n  initial begin\n" + Repeat("b : begin\n", depth) + "x = 1;\n" + Repeat("end\n", depth) +
+               "  end\nendmodule\n";
+    };
+    const Analysis worker = AnalyseOn(kWorkerStack, WriteTempFile("labelled_deep.sv", nested(12000)), SYSTEM_VERILOG);
+    EXPECT_EQ(Refusals(worker.messages, kWorkerStack) + Count(worker.messages, "E VERI-1244 "), 1u) << Joined(worker.messages);
+    EXPECT_FALSE(worker.deep_unit);
+    EXPECT_TRUE(worker.next_file) << Joined(worker.messages);
+    const Analysis main = AnalyseOn(8u << 20, WriteTempFile("labelled.sv", nested(1000)), SYSTEM_VERILOG);
+    EXPECT_EQ(Errors(main.messages), 0u) << Joined(main.messages);
+    EXPECT_TRUE(main.deep_unit);
+    EXPECT_TRUE(main.next_file);
+}
+
 // A tree analysed on a big stack and walked on one too small for it: each walk leaves out
 // what it has no room for, with one error, and deleting the tree there takes it apart whole.
 TEST(StackBound, WalksOfADeepTreeOnATinyStackLeaveTheRestOutWithOneError)

@@ -1482,6 +1482,30 @@ void VeriStaticElaborator::ForgetRepointed(const VeriModuleItem *instantiation)
     }
 }
 
+void VeriStaticElaborator::ReplacedByElements(const VeriModuleItem *instantiation, const Array &elements)
+{
+    if (!instantiation) return;
+    const unsigned records = _repointed ? _repointed->Size() : 0;
+    for (unsigned i = 0; i < records; i++) {
+        const Repointed *record = static_cast<const Repointed *>(_repointed->At(i));
+        if (record->instantiation != instantiation) continue;
+        for (unsigned e = 0; e < elements.Size(); e++) {
+            VeriModuleItem *element = static_cast<VeriModuleItem *>(elements.At(e));
+            if (!element || element->GetClassId() != ID_VeriModuleInstantiation) continue;
+            VeriMapForCopy copies(POINTER_HASH, 2);
+            VeriName *name = record->name ? record->name->CopyName(copies) : nullptr;
+            Array *values = VeriExpression::CopyExpressionArray(record->values, copies);
+            _repointed->InsertLast(new Repointed{static_cast<VeriModuleInstantiation *>(element), name, values});
+        }
+    }
+    ForgetRepointed(instantiation);
+    for (unsigned i = 0; _split && i < _split->Size(); i++) {
+        Array *singles = static_cast<Split *>(_split->At(i))->singles;
+        for (unsigned k = 0; k < singles->Size(); k++)
+            if (singles->At(k) == instantiation) singles->Insert(k, nullptr);
+    }
+}
+
 VeriModuleItem *VeriStaticElaborator::SplitInstantiation(VeriModule *unit, unsigned position)
 {
     Array *items = unit ? unit->GetItems() : nullptr;
@@ -2254,7 +2278,10 @@ void VeriStaticElaborator::FinishCopies(unsigned ok)
     // else it goes.
     for (unsigned i = _split ? _split->Size() : 0; i-- > 0;) {
         Split *split = static_cast<Split *>(_split->At(i));
-        if (!ok && !IsStaticElabCopy(split->unit)) {
+        // A single replaced by the elements of its array leaves the unit as it is.
+        unsigned whole = 1;
+        for (unsigned k = 0; k < split->singles->Size(); k++) whole &= split->singles->At(k) != nullptr;
+        if (!ok && whole && !IsStaticElabCopy(split->unit)) {
             Array *items = split->unit->GetItems();
             const unsigned count = split->singles->Size();
             for (unsigned k = 0; items && k + count <= items->Size(); k++) {

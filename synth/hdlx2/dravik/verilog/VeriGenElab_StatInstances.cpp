@@ -680,9 +680,9 @@ unsigned ExpandInstanceArray(VeriModuleItem *item, const Array &insts, VeriModul
     }
     for (unsigned i = 0; i < handles.Size(); i++) produced.InsertLast(handles.At(i));
     // The item goes with its identifiers; the elements and handles take their places in the scope.
-    // A re-pointed instantiation (one instance of a split one, given its own unit) has nothing
-    // to be put back into once it is gone.
-    if (VeriStaticElaborator *elaborator = VeriStaticElaborator::GetCurrent()) elaborator->ForgetRepointed(item);
+    // A re-pointed instantiation (one instance of a split one, given its own unit) hands what a
+    // failed run puts back to its elements.
+    if (VeriStaticElaborator *elaborator = VeriStaticElaborator::GetCurrent()) elaborator->ReplacedByElements(item, produced);
     const unsigned replaced = container->ReplaceModuleItemWithList(item, &produced);
     for (unsigned i = 0; i < made_ids.Size(); i++) scope->Declare(static_cast<VeriIdDef *>(made_ids.At(i)));
     for (unsigned i = 0; i < handles.Size(); i++) {

@@ -886,6 +886,10 @@ unsigned deleting_label_scope = 0;
 
 VeriLabelId::~VeriLabelId()
 {
+    // A statement still labelled by this one (its owner's scope goes first) lets go of it; a
+    // region of the statement's own stays with the statement, which deletes it.
+    VeriModuleItem *item = GetModuleItem();
+    if (item && item->IsStatement() && item->GetLabel() == this) item->DetachBeforePostponedDeletion();
     VeriScope *scope = _local_scope;
     _local_scope = nullptr;
     if (!scope || scope->Owner() != this) return;

@@ -32,6 +32,20 @@ VeriStatement::~VeriStatement()
     }
 }
 
+void VeriStatement::DetachBeforePostponedDeletion()
+{
+    VeriIdDef *label = GetLabel();
+    if (!label) return;
+    SetSideLink(nullptr);
+    // Without the label, only a statement with a region of its own answers one.
+    VeriScope *own = LocalScope();
+    if (own && label->IsLabelId() && label->LocalScope() == own) {
+        label->SetLocalScope(nullptr);
+        if (own->Owner() == label) own->SetOwner(nullptr);
+    }
+    DetachId(label, nullptr);
+}
+
 VeriScope *VeriStatement::LocalScope() const
 {
     VeriIdDef *label = GetLabel();

@@ -20,6 +20,9 @@ public:
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const final;
     static Array *CopyStatementArray(const Array *stmts, VeriMapForCopy &id_map);
     ~VeriStatement() override;
+    // A postponed statement lets go of its label (its owner's scope may go first); a region of
+    // its own that the label held stays with the statement.
+    void DetachBeforePostponedDeletion() override;
     void Accept(VeriVisitor &visitor) override;
     unsigned IsStatement() const final { return 1; }
     // Statements without a constant execution report it (VeriExprEval_StatStatements.cpp).

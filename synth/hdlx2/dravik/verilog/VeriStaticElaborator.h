@@ -45,6 +45,10 @@ public:
     // The instantiation is about to be deleted (a bound instance taken out after a failure, an
     // instance array expanded into its elements): its re-pointing is forgotten, nothing to put back.
     void ForgetRepointed(const VeriModuleItem *instantiation);
+    // An instance array's item is about to be replaced by the items of its elements: they take
+    // over its re-pointing (each its own copy of what a failed run puts back), and a split
+    // instantiation it came from can no longer be put together again.
+    void ReplacedByElements(const VeriModuleItem *instantiation, const Array &elements);
 
     // The phases: prepare the tops, build the tree, elaborate, print, clean up; 1 when no
     // error was counted.
