@@ -110,6 +110,28 @@ TEST_F(VhdlScannerTest, LiteralValuesAndErrors)
     }
 }
 
+// An identifier's value is its text as written, at every length: short words around the sizes
+// of the blocks their copies take (7, 8, 15, 16, 23, 24, 31, 32 characters with the NUL) and
+// longer ones. No two characters of a word agree, so that a piece copied to the wrong place
+// shows.
+TEST_F(VhdlScannerTest, IdentifierValuesAtEveryLength)
+{
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (const bool at_end : {false, true}) {
+        std::string text, expected;
+        for (size_t length = 1; length <= 70; length++) {
+            std::string word;
+            for (size_t i = 0; i < length; i++) word += letters[(i + length) % (i ? letters.size() : 52)];
+            text += word + (at_end && length == 70 ? "" : " ");
+            expected += (length > 1 ? " " : "") + std::to_string(VHDL_IDENTIFIER) + ":" + word;
+        }
+        SCOPED_TRACE(at_end ? "the last word ends the text" : "a blank after each word");
+        ScanResult result = Scan(text);
+        EXPECT_EQ(Codes(result), expected);
+        EXPECT_EQ(MessageLines(result.messages), "");
+    }
+}
+
 TEST_F(VhdlScannerTest, TheStandardLibraryReadsDecimalsAt64Bits)
 {
     // STANDARD declares 64-bit ranges in every edition; elsewhere 2008 keeps 32 bits.

@@ -499,12 +499,18 @@ struct KeptLookup {
     {
         return lookups == l && scope == s && hash == h && edition == e && name_changes == c && !strcmp(name, n);
     }
-    // Names too long for the slot are not kept.
+    // Names too long for the slot are not kept. Most names are a few characters: copied in
+    // one pass, without measuring them first.
     void Keep(const VhdlScope *s, unsigned long l, unsigned h, unsigned e, unsigned c, const char *n, VhdlIdDef *answer)
     {
-        const size_t length = strlen(n);
-        if (length >= sizeof name) return;
-        memcpy(name, n, length + 1);
+        size_t length = 0;
+        while (length < sizeof name && (name[length] = n[length])) length++;
+        if (length == sizeof name) {
+            // Not kept: the slot holds no name until its next keep.
+            name[0] = 0;
+            lookups = 0;
+            return;
+        }
         scope = s;
         lookups = l;
         id = answer;
