@@ -611,6 +611,56 @@ TEST(Hdlx2Elaborate, TruncationToldOnlyWhenBitsAreLost)
     }
 }
 
+// A declared net driven by an assignment takes over the logic made for the value: the net a
+// later assignment joins keeps the name it is read by, one driver drives several targets, a
+// port declared again with a value is driven once, and the counted names of the nets that
+// stay are those every run writes.
+TEST(Hdlx2Elaborate, AssignedNetsTakeOverTheirValues)
+{
+    const struct {
+        const char *name;
+        const char *source;
+        std::vector<std::string> expected;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"ring_keeps_later_name",
+         "module m(input [1:0] a, b, output [1:0] y);\n  wire [1:0] w = a & b;\n  wire [1:0] v;\n  assign v = w;\n"
+         "  assign y = v ^ a;\nendmodule\n",
+         {"wire [1:0]v;", "and (v[0], a[0], b[0])", "xor (y[1], v[1], a[1])"},
+         {"w["}},
+        {"gate_of_several_outputs",
+         "module m(input a, output o1, o2, o3);\n  buf (o1, o2, a);\n  wire w = o1;\n  assign o3 = w;\nendmodule\n",
+         {"buf (o1, a)", "assign o2 = o1;", "assign o3 = o1;"},
+         {}},
+        {"port_declared_again_with_value", "module m(q, qn);\n  input q;\n  output qn;\n  wire qn = ~q;\nendmodule\n",
+         {"not (qn, q)"},
+         {"constantly driven"}},
+        {"bits_sharing_a_net",
+         "module m(input [3:0] a, b, output [7:0] y);\n  wire [3:0] t = {2{a[1:0] & b[1:0]}};\n  wire [3:0] u = a + b;\n"
+         "  assign y = {t, u};\nendmodule\n",
+         {"assign y[5] = y[7];", "and (y[7], a[1], b[1])", ".o(y[3:0])"},
+         {}},
+        {"counted_names_after_joins",
+         "module m(input [3:0] a, b, output [3:0] y, z);\n  wire [3:0] t = a & b;\n  wire [1:0] u;\n"
+         "  assign u = t[1:0] + a[3:2];\n  assign y = (t + a) ^ b;\n  assign z = (u - b) | t;\nendmodule\n",
+         {"wire n10, n11, n12, n13, n18, n19,", ".o({n10, n11, n12, ", "not (n18, b[0])", "or (z[3], n22, t[3])",
+          ".o(u));"},
+         {}},
+    };
+    for (const auto &c : cases) {
+        const std::string path = TempPath((std::string(c.name) + ".v").c_str());
+        const std::string output = TempPath((std::string(c.name) + "_net.v").c_str());
+        WriteText(path, c.source);
+        const ToolRun run = Elaborate(path, "m", output);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << all;
+        const std::string text = ReadFile(output);
+        for (const std::string &line : c.expected) EXPECT_NE(text.find(line), std::string::npos) << c.name << ": " << line << "\n" << text;
+        for (const std::string &part : c.absent)
+            EXPECT_EQ((text + all).find(part), std::string::npos) << c.name << ": " << part << "\n" << text << all;
+    }
+}
+
 TEST(Hdlx2Elaborate, PortsKeepTheirNamesAndTwoRunsAgree)
 {
     const std::string path = TempPath("ports.v");

@@ -267,22 +267,25 @@ void VeriNonConstVal::DriveNets(VeriValue *source, unsigned net_type, unsigned v
             if (data && enable) driven = PresentNetlist()->Tristate(data, enable, linefile);
             else if (data) driven = data;
         }
+        // A target on no ring, without references and ports (a declared net's first driver)
+        // has no driver to conflict with and no Z to give way: its ring walks are left out.
+        const unsigned alone = !target->IsWired() && !target->NumOfPortRefs() && !target->GetPorts();
         unsigned drop = 0;
-        if (DriverConflict(target, driven, linefile, &drop) || drop) continue;
+        if (!alone && (DriverConflict(target, driven, linefile, &drop) || drop)) continue;
         // A shared constant net joined to a target joins every target driven by that
         // constant: a Z (to which tri-state drivers may be added later) and a constant
         // beside another driver get a constant cell of their own. A Z already on the target
         // yields to any other driver.
         if (driven == Z()) {
             driven = PresentNetlist()->CreateZ(linefile);
-        } else {
+        } else if (!alone) {
             RemoveZDrivers(target);
             if (IsConstantNet(driven) && RingDriveKind(target, nullptr) != DRIVE_NONE)
                 driven = FreshConstant(driven, linefile);
         }
         Netlist *present = PresentNetlist();
         if (present && target->Owner() == present && driven->Owner() == present && !present->GetAtt(" package") &&
-            RingUndriven(target))
+            (alone || RingUndriven(target)))
             target->Merge(driven, 0);
         else
             ConnectNets(target, driven, linefile);
