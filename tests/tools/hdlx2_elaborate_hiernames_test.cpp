@@ -26,7 +26,72 @@ struct Design {
     // With state: proven over 20 cycles from the first, in which this input holds this value
     // ("rst 1"; empty: by induction).
     const char *first_cycle = "";
+    std::vector<std::string> options = {};
 };
+
+// Names out of an instance two levels down into generated scopes of the top (loop
+// iterations, nested loops, a named if-generate block, also from `$root`), elaborated
+// before the instance; the same design on both roads.
+const char kScopedUpwardNames[] =
+    "module top(input [7:0] a, input clk, output [3:0] q, output [3:0] r, output [1:0] s, output t);\n"
+    "  for (genvar i = 0; i < 2; i++) begin : g\n"
+    "    wire [3:0] w;\n"
+    "    assign w = a[4*i +: 4] ^ {4{i[0]}};\n"
+    "    for (genvar j = 0; j < 2; j++) begin : h\n"
+    "      reg v;\n"
+    "      always @(posedge clk) v <= a[i*2+j];\n"
+    "    end\n"
+    "  end\n"
+    "  if (1) begin : b\n"
+    "    wire [1:0] bw = a[7:6] & a[1:0];\n"
+    "  end\n"
+    "  mid m(.q(q), .r(r), .s(s), .t(t));\n"
+    "endmodule\n"
+    "module mid(output [3:0] q, output [3:0] r, output [1:0] s, output t);\n"
+    "  child c(.q(q), .r(r), .s(s), .t(t));\n"
+    "endmodule\n"
+    "module child(output [3:0] q, output [3:0] r, output [1:0] s, output t);\n"
+    "  assign q = top.g[1].w;\n"
+    "  assign r = $root.top.g[0].w + 4'd1;\n"
+    "  assign s = top.b.bw;\n"
+    "  assign t = top.g[1].h[0].v;\n"
+    "endmodule\n";
+// Nets of the top driven from two levels down by continuous assignments: of loop
+// iterations (also from `$root`) and of the top itself, nothing else driving them.
+const char kUpwardWrites[] =
+    "module top(input [3:0] a, output [3:0] q, output [1:0] r, output s);\n"
+    "  for (genvar i = 0; i < 2; i++) begin : g\n"
+    "    wire [1:0] z;\n"
+    "  end\n"
+    "  wire x;\n"
+    "  mid m(.a(a));\n"
+    "  assign q = {g[1].z, g[0].z};\n"
+    "  assign r = g[0].z ^ 2'b11;\n"
+    "  assign s = x;\n"
+    "endmodule\n"
+    "module mid(input [3:0] a);\n"
+    "  child c(.a(a));\n"
+    "endmodule\n"
+    "module child(input [3:0] a);\n"
+    "  assign top.g[0].z = a[1:0];\n"
+    "  assign $root.top.g[1].z = a[3:2] + 2'd1;\n"
+    "  assign top.x = &a;\n"
+    "endmodule\n";
+const char kUpwardWritesModel[] =
+    "module top(input [3:0] a, output [3:0] q, output [1:0] r, output s);\n"
+    "  assign q = {a[3:2] + 2'd1, a[1:0]};\n"
+    "  assign r = a[1:0] ^ 2'b11;\n"
+    "  assign s = &a;\n"
+    "endmodule\n";
+const char kScopedUpwardNamesModel[] =
+    "module top(input [7:0] a, input clk, output [3:0] q, output [3:0] r, output [1:0] s, output t);\n"
+    "  reg v10;\n"
+    "  always @(posedge clk) v10 <= a[2];\n"
+    "  assign q = a[7:4] ^ 4'hf;\n"
+    "  assign r = a[3:0] + 4'd1;\n"
+    "  assign s = a[7:6] & a[1:0];\n"
+    "  assign t = v10;\n"
+    "endmodule\n";
 
 const Design kDesigns[] = {
     // Parameters read out of an instance: each copy of the unit takes the value of the unit
@@ -433,6 +498,13 @@ const Design kDesigns[] = {
      "  assign w3 = a + 4'd1;\n"
      "endmodule\n",
      false, "assign w2 = a + 4'd5;", "assign w2 = a + 4'd1;"},
+    {"upward_names_into_generated_scopes", kScopedUpwardNames, kScopedUpwardNamesModel, true,
+     "v10 <= a[2];", "v10 <= a[3];"},
+    {"upward_names_into_generated_scopes_unit_by_unit", kScopedUpwardNames, kScopedUpwardNamesModel, true,
+     "assign q = a[7:4] ^ 4'hf;", "assign q = a[7:4] ^ 4'he;", "", {"--set", "hierarchy_tree_based_elaboration=0"}},
+    {"upward_writes", kUpwardWrites, kUpwardWritesModel, false, "a[3:2] + 2'd1", "a[3:2] + 2'd2"},
+    {"upward_writes_unit_by_unit", kUpwardWrites, kUpwardWritesModel, false, "assign s = &a;", "assign s = |a;", "",
+     {"--set", "hierarchy_tree_based_elaboration=0"}},
     // A unit instantiated beside others sets their parameters by paths from the name of the
     // unit around it, through escaped instance names; its own defparams still apply.
     {"defparams_from_a_sibling_unit",
@@ -897,7 +969,7 @@ TEST(Hdlx2ElaborateHierNames, DesignsProvenAndChangedModelsRefuted)
     std::vector<ProofDesign> designs;
     std::vector<ReferenceChange> changes;
     for (const auto &d : kDesigns) {
-        designs.push_back({d.name, d.source, d.reference, d.has_state, {}, d.first_cycle});
+        designs.push_back({d.name, d.source, d.reference, d.has_state, d.options, d.first_cycle});
         changes.push_back({d.mutate_from, d.mutate_to});
     }
     ExpectProvenAndChangesRefuted(designs, changes);
@@ -1060,6 +1132,36 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "  mid m(.a(a), .w(w), .s(s2));\n"
          "endmodule\n",
          "(2): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
+        // A generated scope of a unit around is read once that unit has elaborated it: the
+        // iteration before the instance's, not its own.
+        {"upward_name_into_a_later_generated_scope",
+         "module top(input [1:0] a, output q, output p);\n"
+         "  for (genvar i = 0; i < 2; i++) begin : g\n"
+         "    wire w = a[i];\n"
+         "    if (i == 1) begin : k\n"
+         "      child c(.q(q), .p(p));\n"
+         "    end\n"
+         "  end\n"
+         "endmodule\n"
+         "module child(output q, output p);\n"
+         "  assign p = top.g[0].w;\n"
+         "  assign q = top.g[1].w;\n"
+         "endmodule\n",
+         "(11): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
+        // A net of a unit around driven from below has no other driver, also one made after
+        // the instance; a process does not drive it, nor do two assignments.
+        {"upward_write_to_a_net_driven_later",
+         "module top(input a, output y);\n  wire x;\n  child c();\n  assign x = a;\n  assign y = x;\nendmodule\n"
+         "module child;\n  assign top.x = 1'b1;\nendmodule\n",
+         "(8): ERROR: an assignment from an instance to a name its unit drives is not yet supported for synthesis (VERI-1333)"},
+        {"upward_writes_twice",
+         "module top(output y);\n  wire x;\n  child c();\n  assign y = x;\nendmodule\n"
+         "module child;\n  assign top.x = 1'b1;\n  assign top.x = 1'b0;\nendmodule\n",
+         "(8): ERROR: a second assignment to a name out of this unit is not yet supported for synthesis (VERI-1333)"},
+        {"upward_write_in_a_process",
+         "module top(output y);\n  wire x;\n  child c();\n  assign y = x;\nendmodule\n"
+         "module child;\n  always @* top.x = 1'b1;\nendmodule\n",
+         "(7): ERROR: an assignment in a process to a name out of this unit is not yet supported for synthesis (VERI-1333)"},
         {"upward_name_into_a_later_instance",
          "module leaf(input [3:0] a, output [3:0] s); wire [3:0] t = ~a; assign s = t; endmodule\n"
          "module child(output [3:0] w); assign w = u.t; endmodule\n"

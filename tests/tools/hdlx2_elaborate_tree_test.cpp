@@ -840,6 +840,57 @@ TEST(Hdlx2ElaborateTree, ProgramsInstantiateCheckersOnly)
     }
 }
 
+// A checker instantiates checkers only: a module instance in a checker (also through a checker
+// it instantiates, in a generated scope) is refused once, with the instance's name, where the
+// tree is built (--hier, the tree road), and nothing is written; checkers in checkers and in
+// interfaces are not refused (a checker's refusal for synthesis downgraded).
+TEST(Hdlx2ElaborateTree, CheckersInstantiateCheckersOnly)
+{
+    ToolDir dir;
+    struct Case {
+        const char *name;
+        const char *source;
+        const char *refusal;  // empty: none
+    };
+    const char *const leaf = "module leaf (input a);\nendmodule\n";
+    const Case cases[] = {
+        {"module_in_checker", "checker ck (input logic a);\n  leaf l(.a(a));\nendchecker\nmodule top (input a);\n  ck c(a);\nendmodule\n",
+         "(4): ERROR: checker 'ck' cannot instantiate 'l' because it is not a checker (VERI-2069)"},
+        {"module_in_nested_checker",
+         "checker inner (input logic a);\n  if (1) begin : g\n    leaf l(.a(a));\n  end\nendchecker\n"
+         "checker outer (input logic a);\n  inner n(a);\nendchecker\nmodule top (input a);\n  outer c(a);\nendmodule\n",
+         "(5): ERROR: checker 'inner' cannot instantiate 'l' because it is not a checker (VERI-2069)"},
+        {"checker_in_checker",
+         "checker inner (input logic a);\nendchecker\nchecker outer (input logic a);\n  inner n(a);\nendchecker\n"
+         "module top (input a);\n  outer c(a);\nendmodule\n",
+         ""},
+        {"interface_and_checker_in_interface",
+         "interface sub_if;\n  logic z;\nendinterface\nchecker ck (input logic a);\nendchecker\n"
+         "interface ifc (input logic a);\n  sub_if si();\n  ck c(a);\nendinterface\nmodule top (input a);\n  ifc i(a);\nendmodule\n",
+         ""},
+    };
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteText(file, std::string(leaf) + c.source);
+        const bool refused = *c.refusal != 0;
+        const std::string net = dir.File(std::string(c.name) + "_net.v");
+        const ToolRun run = RunElaborate(file, "top", net, With({"--message-type", "VERI-9009=warning"}, kTree));
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, refused ? 1 : 0) << c.name << "\n" << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), refused ? 1u : 0u) << c.name << "\n" << all;
+        if (refused) {
+            EXPECT_EQ(CountOf(all, c.refusal), 1u) << c.name << "\n" << all;
+        }
+        EXPECT_EQ(ReadText(net).empty(), refused) << c.name;
+        const ToolRun hier = RunTool({"--hier", "--top", "top", file});
+        EXPECT_EQ(hier.status, refused ? 1 : 0) << c.name << hier.err;
+        EXPECT_EQ(CountOf(hier.out + hier.err, "ERROR"), refused ? 1u : 0u) << c.name << hier.out << hier.err;
+        if (refused) {
+            EXPECT_EQ(CountOf(hier.out + hier.err, c.refusal), 1u) << c.name << hier.out << hier.err;
+        }
+    }
+}
+
 // Copy names: a value text of 300 characters shortens to one name that equal values share;
 // the netlist stays equal to the unit-by-unit road's up to that name.
 TEST(Hdlx2ElaborateTree, LongActualNames)

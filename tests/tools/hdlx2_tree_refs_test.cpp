@@ -254,7 +254,8 @@ TEST(Hdlx2TreeRefs, ReferencesKeepCopiesApart)
 }
 
 // Upward names that cannot be read or driven through ports are refused on both roads, each
-// once, with no netlist written (a memory read whole wrote a unit driving nothing).
+// once, with no netlist written (a memory read whole wrote a unit driving nothing): a net its
+// unit drives too, a variable, an assignment in a process.
 TEST(Hdlx2TreeRefs, UpwardNamesRefused)
 {
     ToolDir dir;
@@ -266,11 +267,13 @@ TEST(Hdlx2TreeRefs, UpwardNamesRefused)
     const Case cases[] = {
         {"memory_read_whole", "  assign o = top.m;\n", "(2): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
         {"net_driven", "  assign top.g = d;\n  assign o = d;\n",
+         "(2): ERROR: an assignment from an instance to a name its unit drives is not yet supported for synthesis (VERI-1333)"},
+        {"variable_driven", "  assign top.r = d;\n  assign o = d;\n",
          "(2): ERROR: an assignment to a name out of this unit is not yet supported for synthesis (VERI-1333)"},
         {"variable_assigned_in_process", "  always @(posedge clk) top.r <= d;\n  assign o = d;\n",
          "(2): ERROR: an assignment in a process to a name out of this unit is not yet supported for synthesis (VERI-1333)"},
     };
-    const char *const top = "module top (input clk, input [3:0] d, output [3:0] y);\n  wire [3:0] g;\n  reg [3:0] r;\n"
+    const char *const top = "module top (input clk, input [3:0] d, output [3:0] y);\n  wire [3:0] g = ~d;\n  reg [3:0] r;\n"
                             "  reg [3:0] m [0:3];\n  always @(posedge clk) m[d[1:0]] <= d;\n"
                             "  low l(.clk(clk), .d(d), .o(y));\nendmodule\n";
     for (const Case &c : cases) {

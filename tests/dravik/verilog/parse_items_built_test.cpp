@@ -332,6 +332,16 @@ TEST_F(ParseItemsBuilt, DefinitionsAgainstTheirExternDeclarations)
          "a y", nullptr},
         {"extern module m #(parameter P = 1, Q = 2)(input a);\nmodule m #(parameter P = 1)(input a); endmodule", "a",
          "E VERI-2375 actual module definition does not have parameter 'Q'"},
+        // The types parameters declare must be cast compatible: integral types of any width and
+        // reals are; a string and an integer are not; an untyped side is not compared.
+        {"extern module m #(parameter int P = 1)(input a);\nmodule m #(parameter logic [3:0] P = 1)(input a); endmodule", "a",
+         nullptr},
+        {"extern module m #(parameter real P = 1.0)(input a);\nmodule m #(parameter int P = 1)(input a); endmodule", "a", nullptr},
+        {"extern module m #(parameter int P = 1)(input a);\nmodule m #(parameter string P = \"x\")(input a); endmodule", "a",
+         "W VERI-2376 parameter 'P' should exactly match its corresponding parameter in extern module 'm'"},
+        {"extern module m #(parameter string P = \"y\")(input a);\nmodule m #(parameter string P = \"x\")(input a); endmodule",
+         "a", nullptr},
+        {"extern module m #(parameter P = 1)(input a);\nmodule m #(parameter string P = \"x\")(input a); endmodule", "a", nullptr},
         // Declared inside another unit, the definition beside it is matched against it too.
         {"module top;\nextern module m(input a, output b);\nmodule m(.*); assign b = a; endmodule\nendmodule", nullptr, nullptr},
         {"module top;\nextern module m(input a);\nmodule m(input c); endmodule\nendmodule", nullptr,

@@ -167,7 +167,8 @@ TEST(StackBound, ChainedLabelRegionsAreDeletedOnAWorkerStack)
 
 // Labelled blocks nested in one another: a block whose deletion waits has a label that its
 // upper block's region holds, and that region may go first (they were deleted twice). 12,000
-// deep on a worker stack are refused and the next file is analysed; 1,000 analyse on 8 MB.
+// deep on a worker stack are refused with one error, the same label in each its own scope
+// (none declared twice), and the next file is analysed; 1,000 analyse on 8 MB.
 TEST(StackBound, NestedLabelledBlocksAreRefusedOnAWorkerStackAndAnalyseOnEightMegabytes)
 {
     const auto nested = [](unsigned depth) {
@@ -176,6 +177,7 @@ TEST(StackBound, NestedLabelledBlocksAreRefusedOnAWorkerStackAndAnalyseOnEightMe
     };
     const Analysis worker = AnalyseOn(kWorkerStack, WriteTempFile("labelled_deep.sv", nested(12000)), SYSTEM_VERILOG);
     EXPECT_EQ(Refusals(worker.messages, kWorkerStack) + Count(worker.messages, "E VERI-1244 "), 1u) << Joined(worker.messages);
+    EXPECT_EQ(Count(worker.messages, "VERI-1116"), 0u) << Joined(worker.messages);
     EXPECT_FALSE(worker.deep_unit);
     EXPECT_TRUE(worker.next_file) << Joined(worker.messages);
     const Analysis main = AnalyseOn(8u << 20, WriteTempFile("labelled.sv", nested(1000)), SYSTEM_VERILOG);

@@ -516,6 +516,53 @@ unsigned GenerateHolds(const VeriModuleItem *construct, unsigned any_unit)
     return defparam ? 2 : 0;
 }
 
+// A checker instantiates checkers only. It has no node of its own, so the instantiations of its
+// items, and of the checkers those instantiate (each once), are looked at where it is
+// instantiated: each of another unit is reported with the instance's name. Walked with lists.
+void ReportNonCheckersIn(const VeriModule *checker)
+{
+    Set seen(POINTER_HASH);
+    seen.Insert(checker);
+    for (unsigned u = 0; u < seen.Size(); u++) {
+        const VeriModule *owner = static_cast<const VeriModule *>(seen.GetAt(u));
+        Array pending(8);
+        const Array *items = owner ? owner->GetItems() : nullptr;
+        for (unsigned i = 0; items && i < items->Size(); i++) pending.InsertLast(items->At(i));
+        for (unsigned k = 0; k < pending.Size(); k++) {
+            const VeriModuleItem *item = static_cast<const VeriModuleItem *>(pending.At(k));
+            if (!item) continue;
+            switch (item->GetClassId()) {
+            case ID_VeriModuleInstantiation: {
+                const VeriModule *unit = static_cast<const VeriModuleInstantiation *>(item)->GetInstantiatedUnit();
+                if (!unit) break;
+                if (unit->IsChecker()) {
+                    seen.Insert(unit);
+                    break;
+                }
+                const Array *insts = item->GetInstances();
+                for (unsigned i = 0; insts && i < insts->Size(); i++) {
+                    const VeriIdDef *inst = static_cast<const VeriIdDef *>(insts->At(i));
+                    if (inst)
+                        item->Error("checker '%s' cannot instantiate '%s' because it is not a checker",
+                                    owner->Name() ? owner->Name() : "", inst->Name() ? inst->Name() : "");
+                }
+                break;
+            }
+            case ID_VeriGenerateConditional:
+            case ID_VeriGenerateCase: hier_tree::PushGenerateBranches(item, &pending); break;
+            case ID_VeriGenerateConstruct:
+            case ID_VeriGenerateFor:
+            case ID_VeriGenerateBlock: {
+                const Array *inner = item->GetItems();
+                for (unsigned i = 0; inner && i < inner->Size(); i++) pending.InsertLast(inner->At(i));
+                break;
+            }
+            default: break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 // An if generate's two branches or a case generate's items onto a walk's list of pending
@@ -1073,6 +1120,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         return 1;
     }
     if (!unit->IsChecker()) refuse_in_program(unit->Name() ? unit->Name() : "");
+    if (!index_text && unit->IsChecker()) ReportNonCheckersIn(unit);
     // Asked once: the interface actuals are checked, and the node's foldability told, by it
     // (a unit the last folding memo is of has none).
     const unsigned interface_ports = unit == _fold_memo.unit ? 0 : HasInterfacePorts(unit);

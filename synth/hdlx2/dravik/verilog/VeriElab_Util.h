@@ -464,6 +464,12 @@ void KeepScopeValues(const VeriScope *scope);
 // null when it has none); forward, when asked for, tells the fresh nets of a later scope.
 const VeriValue *FindScopeValue(const VeriExpression *name, VeriIdDef **id, const VeriConstraint **type = nullptr,
                                 unsigned *forward = nullptr);
+// The generated scopes' values of the unit being elaborated (not handed over; null when it
+// kept none), and the value of the net or variable kept under a path in such a table
+// ("g[1].x"; null for none, and for a parameter) with its identifier (*id, when asked for):
+// how a unit below reads and drives a name into a generated scope of a unit around it.
+const void *PresentScopeValues();
+const VeriValue *KeptNetValue(const void *scope_values, const char *path, const VeriIdDef **id = nullptr);
 // A name into generated scopes (g[1].x, blk.h[0].y) one of whose scopes does not declare the
 // next name: reported at the name ("'x' is not declared under prefix 'g'"), 1; else 0.
 unsigned ReportUndeclaredInScope(const VeriExpression *name);
@@ -551,8 +557,10 @@ void ElaborateTable(const VeriTable *table);
 // is read through a port of the instance's netlist made for it.
 namespace elab_hier {
 
-// A unit's elaboration starts (taking the names it is asked to give ports for) and ends.
-void *StartUnit(const VeriModule *unit);
+// A unit's elaboration starts (taking the names it is asked to give ports for; around: the
+// generated scopes' values of the unit around, as elab_interface::StartUnit handed them
+// back) and ends.
+void *StartUnit(const VeriModule *unit, const void *around = nullptr);
 void EndUnit(void *started);
 // The names asked for join the key of the unit's cell.
 void ExtendCellKey(const VeriModule *unit, char **key);

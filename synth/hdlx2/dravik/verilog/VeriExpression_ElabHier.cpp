@@ -7,13 +7,16 @@
 // constant kept on the netlist, no port. A name through several instances asks each level
 // for the rest of it. A continuous assignment to such a name drives it through an input
 // port made the same way. A name out of the unit (`top.u.x`, `u.x` of an instance of a
-// unit around it, `$root.top.u.x`, `top.g` of a net or variable of a unit around it) is
-// read through an input port of the unit, which the unit that reaches the instance connects
-// when it makes this unit's instance (units between pass it on through ports of their own,
-// also for a copy made first below another unit). A process assigning such a name assigns a variable
-// of its own that drives the port. A function of an instance called from outside is computed
-// there from input ports its arguments drive. Names into instances elaborated later and
-// names with variable indices are refused.
+// unit around it, `$root.top.u.x`, `top.g` of a net or variable of a unit around it,
+// `top.g[1].w` of one of a generated scope that unit has elaborated so far) is read through
+// an input port of the unit, which the unit that reaches the instance connects when it
+// makes this unit's instance (units between pass it on through ports of their own, also
+// for a copy made first below another unit); a continuous assignment to a net of a unit
+// around drives it through an output port made the same way, when nothing else drives that
+// net. A process assigning a name inside an instance assigns a variable of its own that
+// drives the port. A function of an instance called from outside is computed there from
+// input ports its arguments drive. Names into instances elaborated later and names with
+// variable indices are refused.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,6 +69,11 @@ struct State {
     Array *probe_lines = nullptr;  // where each was written (LineFileWord)
     Array names{2};            // the probes analysed (owned): they outlive the unit's other ends
     Map inbound{STRING_HASH};  // upward path text -> value of the input port made for it (both owned)
+    Map outbound{STRING_HASH};  // upward path text -> value of the output port driving it (both owned)
+    // The nets of this unit that instances drive for upward names (owned copies), and where
+    // each port was made: no other driver may join them.
+    Array driven_from_below{2};
+    Array driven_lines{2};
     const VeriModule *unit = nullptr;
     Netlist *netlist = nullptr;  // the unit's netlist being built
     // Calls through instances sized before they are evaluated, by call and instance (a call
@@ -80,6 +88,8 @@ struct State {
     Map *param_values = nullptr;
     Map *param_constraints = nullptr;
     State *outer = nullptr;
+    // The values the unit around kept of its generated scopes (elab_interface's, not owned).
+    const void *around = nullptr;
     ~State();
 };
 
@@ -131,10 +141,13 @@ State::~State()
     MapIterator sizes;
     for (sizes.First(&call_sizes); MapItem *item = sizes.Item(); sizes.Next())
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
-    MapIterator paths;
-    for (paths.First(&inbound); MapItem *item = paths.Item(); paths.Next()) {
-        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
-        delete static_cast<VeriValue *>(const_cast<void *>(item->Value()));
+    for (unsigned i = 0; i < driven_from_below.Size(); i++) delete static_cast<VeriValue *>(driven_from_below.At(i));
+    for (Map *ports : {&inbound, &outbound}) {
+        MapIterator paths;
+        for (paths.First(ports); MapItem *item = paths.Item(); paths.Next()) {
+            Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+            delete static_cast<VeriValue *>(const_cast<void *>(item->Value()));
+        }
     }
 }
 
@@ -410,6 +423,54 @@ const VeriIdDef *FindUpwardNet(const VeriExpression *name, char **path, State **
     return id;
 }
 
+// The value of a net or variable of a generated scope of a unit around the present one that an
+// upward name reads (`top.g[1].w`, `$root.top.b.w` below top), as that unit kept it when the
+// scope's items were done; *path is the name's text from the unit's name (owned), *owner the
+// state of that unit, *id (when asked for) its identifier. Null for any other name, and for a
+// scope not elaborated yet.
+const VeriValue *FindUpwardScoped(const VeriExpression *name, char **path, State **owner, const VeriIdDef **id = nullptr)
+{
+    *path = nullptr;
+    *owner = nullptr;
+    if (!s_state || !s_state->outer || !s_state->unit || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix())
+        return nullptr;
+    State *outer = nullptr;
+    char *text = RootedPath(name);
+    if (text) {
+        for (outer = s_state->outer; outer->outer;) outer = outer->outer;
+    } else {
+        const VeriExpression *base = name;
+        while (base->GetPrefix()) base = base->GetPrefix();
+        if (base->GetClassId() != ID_VeriIdRef || !base->GetName()) return nullptr;
+        const VeriIdDef *first = base->GetReferencedId();
+        if (first && !first->IsModuleId()) return nullptr;
+        // The first name is nothing of the present unit, nor the unit itself.
+        VeriScope *scope = s_state->unit->LocalScope();
+        const VeriIdDef *local = scope ? scope->Find(base->GetName()) : nullptr;
+        if ((local && !local->IsModuleId()) || Strings::equal(base->GetName(), s_state->unit->Name())) return nullptr;
+        for (outer = s_state->outer; outer && outer->unit && !Strings::equal(base->GetName(), outer->unit->Name());)
+            outer = outer->outer;
+        text = outer && outer->unit ? elab_interface::PathText(name) : nullptr;
+    }
+    const size_t length = outer && outer->unit && text ? strlen(outer->unit->Name()) : 0;
+    const char *below = length && !strncmp(text, outer->unit->Name(), length) && text[length] == '.' ? text + length + 1 : nullptr;
+    // A name through scopes: the unit's own nets are FindUpwardNet's.
+    const VeriValue *value = nullptr;
+    if (below && outer->netlist && strpbrk(below, ".[")) {
+        // The unit just inside that one was started with its table.
+        const State *inside = s_state;
+        while (inside->outer != outer) inside = inside->outer;
+        value = elab_interface::KeptNetValue(inside->around, below, id);
+    }
+    if (!value || !value->Size()) {
+        Strings::free(text);
+        return nullptr;
+    }
+    *path = text;
+    *owner = outer;
+    return value;
+}
+
 // The rest of a name as source text: every identifier escaped, so that any name (keywords of
 // later standards too) reads back as written.
 char *SourceText(const char *rest)
@@ -675,6 +736,154 @@ const VeriValue *MakeInbound(const VeriExpression *at, const char *path, unsigne
     return value;
 }
 
+// Whether some net of the value has a driver already (every net joined to it, its wired ring,
+// counts): a constant, a driving instance or assignment, an input or inout port.
+unsigned IsDriven(const VeriValue *value)
+{
+    unsigned driven = 0;
+    for (unsigned k = 0; value && k < value->Size() && !driven; k++) {
+        const Net *net = value->GetNet(k);
+        driven = !net;
+        for (const Net *member = net; member && !driven;) {
+            driven = member->IsConstant() || member->NumOfDriverRefs() || member->GetPortByDir(DIR_IN) ||
+                     member->GetPortByDir(DIR_INOUT);
+            member = member->WiredNext();
+            if (member == net) break;
+        }
+    }
+    return driven;
+}
+
+// The nets of the output port of the present unit that drives an upward name of a net of the
+// unit of owner (made on first use), and the ports of the units between, each driven by the
+// instance it makes of the unit inside it.
+const VeriValue *MakeOutbound(const char *path, unsigned width, LineFileWord at, State *owner)
+{
+    for (State *state = s_state; state && state != owner; state = state->outer) {
+        if (state->outbound.GetItem(path) || !state->netlist) continue;
+        Array *nets = new Array(width);
+        PortBus *bus = AddProbeBus(state->netlist, path, width, DIR_OUT, at, nets);
+        bus->AddAtt(new Att(" outbound", path));
+        state->outbound.Insert(Strings::dup(path), new VeriNonConstVal(nets));
+    }
+    return static_cast<const VeriValue *>(s_state->outbound.GetValue(path));
+}
+
+// The width of the net of a unit around that an upward name drives (`top.x`, `top.g[1].w`),
+// its path (owned) and the state of that unit; 0 for any other name (also a variable or a
+// parameter there).
+unsigned UpwardNetWidth(const VeriExpression *name, char **path, State **owner)
+{
+    if (const VeriIdDef *net = FindUpwardNet(name, path, owner)) {
+        const VeriValue *value = net->IsNet() ? elab_util::OuterIdValue(net) : nullptr;
+        if (value && value->Size()) return value->Size();
+    } else {
+        const VeriIdDef *id = nullptr;
+        const VeriValue *value = FindUpwardScoped(name, path, owner, &id);
+        if (value && id && id->IsNet()) return value->Size();
+    }
+    Strings::free(*path);
+    *path = nullptr;
+    return 0;
+}
+
+// A continuous assignment to a net of a unit around: an output port of this unit, driven by
+// the value (consumed), drives it; one assignment per name. 0 when refused.
+unsigned WriteUpward(const VeriExpression *name, VeriValue *value)
+{
+    char *path = nullptr;
+    State *owner = nullptr;
+    const unsigned width = UpwardNetWidth(name, &path, &owner);
+    const unsigned again = width && s_state->outbound.GetItem(path);
+    const VeriValue *port = width && !again ? MakeOutbound(path, width, name->GetLinefile(), owner) : nullptr;
+    Strings::free(path);
+    if (!port) {
+        delete value;
+        Refuse(name, again ? "a second assignment to a name out of this unit" : "an assignment to a name out of this unit");
+        return 0;
+    }
+    value->Resize(width);
+    VeriValue *target = port->Copy();
+    target->DriveNets(value, 0, width, 0, 0, name);
+    delete target;
+    return 1;
+}
+
+// Connects the output port of an instance made here that drives an upward name: to the net
+// the name names, when it is of this unit and nothing drives it yet; else to this unit's own
+// port for the name (made when a copy elaborated first below another unit brings it).
+void ConnectOutbound(Instance *instance, PortBus *bus, const char *path)
+{
+    VeriIdRef at(static_cast<VeriIdDef *>(nullptr));
+    at.SetLinefile(bus->Linefile());
+    const char *unit_name = s_state->unit ? s_state->unit->Name() : "";
+    const size_t length = strlen(unit_name);
+    const unsigned from_unit = !strncmp(path, unit_name, length) && path[length] == '.';
+    const VeriValue *target = nullptr;
+    if (from_unit) {
+        const char *below = path + length + 1;
+        const VeriIdDef *id = nullptr;
+        if (strpbrk(below, ".[")) {
+            target = elab_interface::KeptNetValue(elab_interface::PresentScopeValues(), below, &id);
+        } else if (VeriScope *scope = s_state->unit->LocalScope()) {
+            id = scope->FindLocal(below);
+            target = id && !id->DimensionCount() ? id->GetElaboratedValue() : nullptr;
+        }
+        if (!id || !id->IsNet()) target = nullptr;
+        if (target && IsDriven(target)) {
+            Refuse(&at, "an assignment from an instance to a name its unit drives");
+            return;
+        }
+    } else {
+        target = static_cast<const VeriValue *>(s_state->outbound.GetValue(path));
+        // The unit around named first (as FindUpwardNet searches).
+        const char *dot = strchr(path, '.');
+        State *owner = s_state->outer;
+        while (!target && dot && owner && owner->unit &&
+               (strncmp(path, owner->unit->Name(), (size_t)(dot - path)) || owner->unit->Name()[dot - path]))
+            owner = owner->outer;
+        if (!target && dot && owner && owner->unit) target = MakeOutbound(path, bus->Size(), bus->Linefile(), owner);
+    }
+    if (!target || target->Size() != bus->Size()) {
+        if (!MessagePrinter::ErrorCount())
+            at.Error("%s is not yet supported for synthesis", "a name from an instance out to this unit");
+        return;
+    }
+    VeriValue *copy = target->Copy();
+    copy->ConnectPortBus(instance, bus);
+    if (from_unit) {
+        s_state->driven_from_below.InsertLast(copy);
+        s_state->driven_lines.InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(bus->Linefile())));
+    } else {
+        delete copy;
+    }
+}
+
+// Reports a net of this unit that an instance drives for an upward name and that something
+// else drives too (an assignment after the instance): it would have two drivers.
+void CheckDrivenFromBelow()
+{
+    for (unsigned i = 0; i < s_state->driven_from_below.Size(); i++) {
+        const VeriValue *value = static_cast<const VeriValue *>(s_state->driven_from_below.At(i));
+        unsigned drivers = 0;
+        for (unsigned k = 0; k < value->Size() && drivers < 2; k++) {
+            const Net *net = value->GetNet(k);
+            drivers = 0;
+            for (const Net *member = net; member;) {
+                drivers += member->NumOfDriverRefs() + (member->IsConstant() || member->GetPortByDir(DIR_IN) ||
+                                                        member->GetPortByDir(DIR_INOUT));
+                member = member->WiredNext();
+                if (member == net) break;
+            }
+        }
+        if (drivers < 2) continue;
+        VeriIdRef at(static_cast<VeriIdDef *>(nullptr));
+        at.SetLinefile(static_cast<LineFileWord>(reinterpret_cast<uintptr_t>(s_state->driven_lines.At(i))));
+        Refuse(&at, "an assignment from an instance to a name its unit drives");
+        return;
+    }
+}
+
 // The input port of the present unit for the upward name path that an instance made here
 // carries without this unit having read it (a copy elaborated below another unit first),
 // made as a read of the name here would make it; null when no unit around reaches it.
@@ -708,6 +917,13 @@ const VeriValue *OutwardValue(const VeriExpression *at, const char *path)
         if (id && (id->IsNet() || id->IsVar()) && !id->DimensionCount()) outer_value = elab_util::OuterIdValue(id);
         if (IsValueParam(id) && !id->DimensionCount()) outer_value = made = OuterParamValue(id, outer);
     }
+    if (!record && from_unit && strpbrk(below, ".[")) {
+        // A net or variable of a generated scope of that unit (`top.g[1].w`), kept in the
+        // table the unit just inside it was started with.
+        const State *inside = s_state;
+        while (inside->outer != outer) inside = inside->outer;
+        outer_value = elab_interface::KeptNetValue(inside->around, below);
+    }
     const VeriValue *inbound =
         outer_value && outer_value->Size() ? MakeInbound(at, path, outer_value->Size(), outer_value->IsSigned(), outer) : nullptr;
     delete made;
@@ -722,6 +938,10 @@ void ConnectInbound(Instance *instance)
     MapIterator buses;
     for (buses.First(view ? view->GetPortBuses() : nullptr); MapItem *item = buses.Item(); buses.Next()) {
         PortBus *bus = static_cast<PortBus *>(const_cast<void *>(item->Value()));
+        if (const char *driven = bus ? bus->GetAttValue(" outbound") : nullptr) {
+            ConnectOutbound(instance, bus, driven);
+            continue;
+        }
         const char *path = bus ? bus->GetAttValue(" inbound") : nullptr;
         if (!path) continue;
         const char *unit_name = s_state->unit ? s_state->unit->Name() : "";
@@ -766,6 +986,9 @@ void ConnectInbound(Instance *instance)
             // A parameter of this unit: its value here.
             if (IsValueParam(id) && !id->DimensionCount()) value = made = ParamBits(id);
         }
+        // A net or variable of a generated scope of this unit (`top.g[1].w`).
+        if (!found && !value && from_unit && strpbrk(below, ".["))
+            value = elab_interface::KeptNetValue(elab_interface::PresentScopeValues(), below);
         if (!found && !value && !s_state->inbound.GetItem(path)) value = OutwardValue(&at, path);
         if (!value || value->Size() != bus->Size()) {
             if (!MessagePrinter::ErrorCount())
@@ -788,18 +1011,7 @@ void MakeWritePort(Netlist *netlist, const VeriModule *unit, VeriExpression *nam
 {
     const unsigned width = value ? value->Size() : 0;
     // A name the instance drives itself would get a second driver: its nets would merge.
-    unsigned driven = 0;
-    for (unsigned k = 0; k < width && !driven; k++) {
-        const Net *net = value->GetNet(k);
-        driven = !net;
-        // Every net joined to it (its wired ring) counts.
-        for (const Net *member = net; member && !driven;) {
-            driven = member->IsConstant() || member->NumOfDriverRefs() || member->GetPortByDir(DIR_IN) ||
-                     member->GetPortByDir(DIR_INOUT);
-            member = member->WiredNext();
-            if (member == net) break;
-        }
-    }
+    const unsigned driven = width && IsDriven(value);
     delete value;
     if (!width) {
         if (!MessagePrinter::ErrorCount()) name->Error("external reference '%s' remains unresolved", rest + 1);
@@ -1061,11 +1273,12 @@ unsigned WriteInProcess(const VeriExpression *at, Record *record, const char *re
 
 } // namespace
 
-void *elab_hier::StartUnit(const VeriModule *unit)
+void *elab_hier::StartUnit(const VeriModule *unit, const void *around)
 {
     State *state = new State;
     state->outer = s_state;
     state->unit = unit;
+    state->around = around;
     state->netlist = VeriNode::PresentNetlist();
     if (s_request && s_request_unit == unit) {
         state->probes = s_request;
@@ -1123,6 +1336,7 @@ void elab_hier::RecordInstance(Instance *instance, VeriModule *unit, const VeriI
 
 void elab_hier::MakeProbePorts(Netlist *netlist, VeriModule *unit)
 {
+    if (s_state) CheckDrivenFromBelow();
     if (!s_state || !s_state->probes || !netlist) return;
     for (unsigned i = 0; i < s_state->probes->Size(); i++) {
         const char *rest = static_cast<const char *>(s_state->probes->At(i));
@@ -1222,7 +1436,10 @@ unsigned elab_hier::IsThroughInstance(const VeriExpression *name)
     if (record) return 1;
     const VeriIdDef *net = FindUpwardNet(name, &path, &owner);
     Strings::free(path);
-    return net ? 1 : 0;
+    if (net) return 1;
+    const VeriValue *scoped = FindUpwardScoped(name, &path, &owner);
+    Strings::free(path);
+    return scoped ? 1 : 0;
 }
 
 VeriValue *elab_hier::Read(const VeriExpression *name)
@@ -1264,6 +1481,10 @@ VeriValue *elab_hier::Read(const VeriExpression *name)
                 s_state->inbound.Insert(Strings::dup(path), nullptr);
             }
             delete param_value;
+        } else if (const VeriValue *scoped = FindUpwardScoped(name, &path, &owner)) {
+            const MapItem *known = s_state->inbound.GetItem(path);
+            value = known ? static_cast<const VeriValue *>(known->Value())
+                          : MakeInbound(name, path, scoped->Size(), scoped->IsSigned(), owner);
         }
         Strings::free(path);
     }
@@ -1281,6 +1502,19 @@ int64_t elab_hier::SizeSign(const VeriExpression *name)
     Strings::free(rest);
     const VeriValue *own = temp ? temp->GetElaboratedValue() : nullptr;
     if (own) return (int64_t)own->Size();
+    // A net or variable of a unit around: as wide as its value there (sized without a port,
+    // as the target of an assignment is).
+    char *path = nullptr;
+    State *owner = nullptr;
+    const VeriValue *outer = nullptr;
+    if (!record) {
+        const VeriIdDef *net = FindUpwardNet(name, &path, &owner);
+        Strings::free(path);
+        path = nullptr;
+        outer = net && !net->IsParam() ? elab_util::OuterIdValue(net) : net ? nullptr : FindUpwardScoped(name, &path, &owner);
+        Strings::free(path);
+    }
+    if (outer && outer->Size()) return outer->IsSigned() ? -(int64_t)outer->Size() : (int64_t)outer->Size();
     VeriValue *value = Read(name);
     const int64_t size = value ? (int64_t)value->Size() : 0;
     const unsigned is_signed = value && value->IsSigned();
@@ -1303,16 +1537,22 @@ unsigned elab_hier::RefuseTarget(const VeriExpression *name, VeriValue *value, c
         return done;
     }
     Strings::free(rest);
-    delete value;
-    // A name of a unit around this one (`top.g`, `top.u.x` below top) is not driven from here.
+    // A net of a unit around this one (`top.x`, `top.g[1].w` below top) is driven from here by
+    // a continuous assignment; a name through an instance of that unit is not.
     char *path = nullptr;
     State *owner = nullptr;
     rest = nullptr;
     unsigned upward = FindUpward(name, &path, &rest, &owner) != nullptr;
     Strings::free(path);
     Strings::free(rest);
+    if (!upward && !flow && value) return WriteUpward(name, value);
+    delete value;
     if (!upward) {
         upward = FindUpwardNet(name, &path, &owner) != nullptr;
+        Strings::free(path);
+    }
+    if (!upward) {
+        upward = FindUpwardScoped(name, &path, &owner) != nullptr;
         Strings::free(path);
     }
     if (upward)

@@ -379,8 +379,24 @@ private:
     unsigned _order_reported = 0;
 };
 
+// The type a parameter declares (a type parameter: its default type, looked at quietly); null
+// for one that declares none. Owned by the caller.
+VeriTypeInfo *DeclaredParameterType(const VeriIdDef *param)
+{
+    if (param->IsTypeParam()) {
+        VeriExpression *type = param->GetInitialValue();
+        if (!type) return nullptr;
+        MessagePrinter::BeginSuppression();
+        VeriTypeInfo *info = type->CheckType(nullptr, 21);
+        MessagePrinter::EndSuppression();
+        return info;
+    }
+    return param->GetDataType() ? param->CreateTypeInfo() : nullptr;
+}
+
 // A port or parameter of a definition against the one at its position in the extern
-// declaration: names and port directions must agree, and so must the types of ports.
+// declaration: names and port directions must agree, the types of ports must be equivalent
+// and those parameters declare cast compatible.
 void ReportExternMismatch(const VeriIdDef *actual, const VeriIdDef *prototype, const VeriModule *unit)
 {
     const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
@@ -396,12 +412,14 @@ void ReportExternMismatch(const VeriIdDef *actual, const VeriIdDef *prototype, c
     }
     if (is_port && actual->GetDir() && prototype->GetDir() && actual->GetDir() != prototype->GetDir())
         actual->Warning("direction of port '%s' does not match that in extern %s declaration", actual->Name(), keyword);
-    if (!is_port) return;
-    VeriTypeInfo *own = actual->CreateTypeInfo();
-    VeriTypeInfo *declared = prototype->CreateTypeInfo();
-    if (own && declared && !own->IsTypeTypeOrTypeless() && !declared->IsTypeTypeOrTypeless() &&
-        !own->IsEquivalent(declared, 0, nullptr, 0))
+    VeriTypeInfo *own = is_port ? actual->CreateTypeInfo() : DeclaredParameterType(actual);
+    VeriTypeInfo *declared = is_port ? prototype->CreateTypeInfo() : DeclaredParameterType(prototype);
+    const unsigned compared = own && declared && !own->IsTypeTypeOrTypeless() && !declared->IsTypeTypeOrTypeless();
+    if (compared && is_port && !own->IsEquivalent(declared, 0, nullptr, 0))
         actual->Warning("port '%s' should exactly match its corresponding port in extern %s", actual->Name(), keyword);
+    if (compared && !is_port && !own->IsTypeCompatible(declared))
+        actual->Warning("parameter '%s' should exactly match its corresponding parameter in extern %s '%s'", actual->Name(),
+                        keyword, unit->Name() ? unit->Name() : "");
     delete own;
     delete declared;
 }

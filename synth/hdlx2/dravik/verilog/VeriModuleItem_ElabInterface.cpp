@@ -1949,6 +1949,17 @@ const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, Veri
     return kept->value;
 }
 
+const void *elab_interface::PresentScopeValues() { return s_owners; }
+
+const VeriValue *elab_interface::KeptNetValue(const void *scope_values, const char *path, const VeriIdDef **id)
+{
+    const Owners *owners = static_cast<const Owners *>(scope_values);
+    const ScopeValue *kept = owners && path ? static_cast<const ScopeValue *>(owners->scoped.GetValue(path)) : nullptr;
+    if (!kept || !kept->id || kept->indices || (!kept->id->IsNet() && !kept->id->IsVar())) return nullptr;
+    if (id) *id = kept->id;
+    return kept->value;
+}
+
 char *elab_interface::PathText(const VeriExpression *name) { return PathOf(name); }
 
 char *elab_interface::BindTargetText(const VeriExpression *name, unsigned *rooted)

@@ -1449,7 +1449,7 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     void *outer_memories = elab_readmem::StartUnit();
     void *outer_rams = elab_ram::StartUnit();
     void *outer_owners = elab_interface::StartUnit();
-    void *started_hier = elab_hier::StartUnit(this);
+    void *started_hier = elab_hier::StartUnit(this, outer_owners);
     void *started_binds = elab_bind::StartUnit(this);
     void *outer_defparams = elab_defparam::StartUnit(this, actual_params);
     void *outer_fsm = elab_fsm::StartUnit(this, netlist, interface_only ? nullptr : _items);
