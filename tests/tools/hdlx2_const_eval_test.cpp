@@ -272,6 +272,14 @@ const char *const kJumps = R"(module top;
     r.lo[3] = 1'b1;
     return r;
   endfunction
+  // The index of a foreach over elements of a typedef'd type is an int, not one bit.
+  localparam pair_t PAIRS [3] = '{8'h12, 8'h34, 8'h56};
+  function automatic integer foreach_typedef();
+    integer s;
+    s = 0;
+    foreach (PAIRS[i]) s = s * 10 + i + PAIRS[i].lo;
+    return s;
+  endfunction
   localparam J1 = jumps(8);
   localparam J2 = jumps(3);
   localparam N1 = nested(7);
@@ -280,6 +288,7 @@ const char *const kJumps = R"(module top;
   localparam E2 = early(200);
   localparam B1 = forever_break(1000);
   localparam F1 = foreach_jumps(3);
+  localparam F2 = foreach_typedef();
   localparam pair_t S0 = 8'hA5;
   localparam [3:0] SH = S0.hi;
   localparam [1:0] SL = S0.lo[2:1];
@@ -299,7 +308,7 @@ const char *const kJumps = R"(module top;
 endmodule
 )";
 
-const std::vector<std::string> kJumpsBits = {"J1", "J2", "N1", "L1", "E1", "E2", "B1", "F1", "S0",
+const std::vector<std::string> kJumpsBits = {"J1", "J2", "N1", "L1", "E1", "E2", "B1", "F1", "F2", "S0",
                                              "SH", "SL", "S1", "S2", "S3", "S4", "T",  "V"};
 
 std::string JumpsSource()
@@ -325,6 +334,7 @@ TEST(Hdlx2ConstEval, JumpsAndPackedStructuresAgreeWithVerilator)
         {"E2", Int32("E2", -1)},
         {"B1", Int32("B1", 1024)},
         {"F1", Int32("F1", 27)},
+        {"F2", Int32("F2", 258)},
         {"S0", "param S0 8 10100101"},
         {"SH", "param SH 4 1010"},
         {"SL", "param SL 2 10"},

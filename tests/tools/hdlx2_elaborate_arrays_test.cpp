@@ -182,6 +182,12 @@ const RamInitialDesign kRamInitialDesigns[] = {
      "  end\n  assign y = ram[ra] ^ a;",
      "reg [3:0] ram [0:3];\n  initial begin ram[0] = 4'd2; ram[1] = 4'd7; ram[2] = 4'd12; ram[3] = 4'd1; end\n"
      "  assign y = ram[ra] ^ a;"},
+    // Filled by a foreach over a typedef'd array type: every word, not those of a one-bit index.
+    {"rom_typedef_foreach_fill", "input [1:0] ra, input [3:0] a, output [3:0] y",
+     "typedef logic [3:0] rom_t [0:3];\n  rom_t ram;\n  initial foreach (ram[i]) ram[i] = 4'(i * 5 + 2);\n"
+     "  assign y = ram[ra] ^ a;",
+     "reg [3:0] ram [0:3];\n  initial begin ram[0] = 4'd2; ram[1] = 4'd7; ram[2] = 4'd12; ram[3] = 4'd1; end\n"
+     "  assign y = ram[ra] ^ a;"},
     // Long contents are written as chunks: hexadecimal ones, binary ones where words are x,
     // runs of equal chunks repeated.
     {"rom_long_mixed_contents", "input [6:0] ra, input [19:0] a, output [19:0] y",

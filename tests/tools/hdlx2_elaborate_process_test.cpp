@@ -138,6 +138,12 @@ const Design kDesigns[] = {
     {"foreach_two_levels_in_order", "input [7:0] a, output reg [7:0] y", false,
      "reg [3:0] m [0:1];\n  always_comb begin y = 0; foreach (m[i, j]) y = {y[6:0], a[i * 4 + j]}; end",
      "always @* y = {a[3:0], a[7:4]};"},
+    // Over an array whose dimensions come from a typedef: the indices are ints, not bits.
+    {"foreach_typedef_array_indices", "input [3:0] a, output reg [35:0] y", false,
+     "typedef logic [3:0] mat_t [3][3];\n  mat_t m;\n  always_comb begin\n"
+     "    foreach (m[r, c]) m[r][c] = (r == c) ? a : 4'd0;\n"
+     "    y = {m[0][0], m[0][1], m[0][2], m[1][0], m[1][1], m[1][2], m[2][0], m[2][1], m[2][2]};\n  end",
+     "always @* y = {a, 12'd0, a, 12'd0, a};"},
     // Arguments by name, defaults, outputs and inouts, and variables of the unit that the
     // body writes (references: the judge reads none of these calls).
     {"named_arguments", "input [3:0] a, input [3:0] b, output [3:0] y", false,

@@ -62,6 +62,11 @@ TEST_F(ResolveLookup, ForeachLoopVariablesTakeTheIndexType)
         {"int aa [int];", VERI_INT, 1, nullptr},
         {"int aa [4];", VERI_INT, 0, nullptr},
         {"logic [7:0] aa [$];", VERI_INT, 0, nullptr},
+        // Element and array types named by typedefs are followed; a type parameter still
+        // leaves the array's own dimension.
+        {"typedef struct packed { logic [3:0] f; } s_t;\n  s_t aa [3];", VERI_INT, 0, nullptr},
+        {"typedef int map_t [string];\n  map_t aa;", VERI_STRING, 1, nullptr},
+        {"parameter type T = logic [3:0];\n  T aa [3];", VERI_INT, 0, nullptr},
         {"int aa [*];", 0, 0, "wildcard indexed associative array 'aa' is not allowed in foreach loop"},
     };
     for (const Case &c : cases) {

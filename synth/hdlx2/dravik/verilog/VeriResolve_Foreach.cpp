@@ -19,7 +19,8 @@
 namespace {
 
 // The dimensions of the array named, outermost first; known is 0 when its type cannot be
-// read from the declarations (no identifier, a type parameter, an unresolved type name).
+// read from the declarations (no identifier, a type parameter, an unresolved type name),
+// and dims then holds the outer dimensions read before that point.
 struct ArrayShape {
     Array dims{4};
     unsigned known = 0;
@@ -47,7 +48,9 @@ void ReadShape(const VeriIdDef *array, ArrayShape &shape)
             type = nullptr;
             break;
         }
-        if (named->IsTypeParam() || !named->GetDataType()) return;
+        // Only a type parameter leaves the shape open; a typedef (which also answers
+        // IsTypeParam) is followed to its data type.
+        if ((named->IsParam() && named->IsTypeParam()) || !named->GetDataType()) return;
         AppendChain(shape.dims, named->GetDimensions());
         type = named->GetDataType();
     }
@@ -119,7 +122,9 @@ void DeclareLoopVariablesOf(VeriName *array_name, const Array *loop_indexes, Ver
             (*implicit_decls)->InsertLast(decl);
             continue;
         }
-        if (!shape.known) continue;
+        // A dimension read from the declarations (the array's own ones are, even when a
+        // type parameter hides the rest) is not associative here: its index is an int.
+        if (!shape.known && !dim) continue;
         var->SetType(VERI_INT);
         var->SetNetKind(VERI_VAR);
     }
