@@ -2286,6 +2286,21 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
     auto InProcess = [&](const std::string &decls, const std::string &statements) {
         return Ported("", "  process\n" + decls + "  begin\n" + statements + "    wait;\n  end process;\n");
     };
+    // An architecture of an entity of a generic after a package of a constant, a deferred one
+    // and a subtype bounded by the constant, with a process declaring a constant of its own.
+    auto Bounded = [](const std::string &decls, const std::string &process_decls, const std::string &statements) {
+        return "package pk is\n  constant w : natural := 4;\n  constant d : natural;\n"
+               "  subtype word is bit_vector(w - 1 downto 0);\nend;\npackage body pk is\n  constant d : natural := 3;\nend;\n"
+               "entity e is generic (g : natural := 2); end;\nuse work.pk.all;\narchitecture a of e is\n"
+               "  constant n : natural := 3;\n" + decls + "begin\n  process\n    constant n : natural := 4;\n" + process_decls +
+               "  begin\n" + statements + "    wait;\n  end process;\nend;\n";
+    };
+    // An architecture of an alias of a signal of an instance, named by an external name.
+    auto External = [](const std::string &decls, const std::string &statements) {
+        return "entity t is end;\narchitecture a of t is\n  signal s : bit_vector(1 downto 0);\nbegin\nend;\n"
+               "entity e is end;\narchitecture a of e is\n" + decls + "begin\n  u : entity work.t;\n  b : block\n"
+               "    alias a is <<signal .e.u.s : bit_vector(1 downto 0)>>;\n  begin\n" + statements + "  end block;\nend;\n";
+    };
     const std::string kObjects = "    type m_t is array (0 to 1, 0 to 1) of integer;\n    type r_t is record x : integer; end record;\n"
                                  "    type rp_t is access r_t;\n    variable m : m_t;\n    variable r : r_t;\n"
                                  "    variable rp : rp_t;\n    variable n : integer;\n    variable b : bit;\n"
@@ -2341,6 +2356,54 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          Ported("  type mem is array (0 to 1) of bit_vector(1 downto 0);\n  signal m : mem;\n",
                 "  m(0) <= \"11\";\n  m(1)(0 downto 0) <= \"1\";\n"),
          "vhd(6): ERROR: expression has 3 elements; expected 2 (VHDL-1077)"},
+        // Bounds named by locally static constants (and predefined operators on them) count
+        // as literal ones; deferred constants, generics and constants of a subtype bounded by
+        // a generic do not. An object's bounds are those of the constants where it is declared.
+        {"strings of other lengths for objects whose bounds name locally static constants",
+         Bounded("  signal s : bit_vector(n - 1 downto 0) := \"10\";\n  constant c : bit_vector(0 to n) := \"101\";\n"
+                 "  signal t : word := x\"FF\";\n",
+                 "    variable v : bit_vector(2 * n - 1 downto n mod 3) := \"1\";\n", "    s <= \"1010\";\n"),
+         Bounded("  signal s : bit_vector(n - 1 downto 0) := \"101\";\n  constant c : bit_vector(0 to n) := \"1010\";\n"
+                 "  signal t : word := x\"F\";\n  signal x : bit_vector(d - 1 downto 0) := \"10\";\n"
+                 "  signal y : bit_vector(g - 1 downto 0) := \"101\";\n  constant m : integer range 0 to g := 2;\n"
+                 "  signal z : bit_vector(m - 1 downto 0) := \"101\";\n",
+                 "    variable v : bit_vector(2 * n - 1 downto n mod 3) := \"1111111\";\n", "    s <= \"101\";\n"),
+         "vhd(13): ERROR: expression has 2 elements; expected 3 (VHDL-1077)\n"
+         "vhd(14): ERROR: expression has 3 elements; expected 4 (VHDL-1077)\n"
+         "vhd(15): ERROR: expression has 8 elements; expected 4 (VHDL-1077)\n"
+         "vhd(19): ERROR: expression has 1 elements; expected 7 (VHDL-1077)\n"
+         "vhd(21): ERROR: expression has 4 elements; expected 3 (VHDL-1077)"},
+        {"a named aggregate missing an element of a constant's bounds",
+         Pkg("  constant w : natural := 4;\n  constant c : bit_vector(0 to w) := (0 to w - 2 => '0');\n"),
+         Pkg("  constant w : natural := 4;\n  constant c : bit_vector(0 to w) := (0 to w - 1 => '0', w => '1');\n"),
+         "vhd(3): ERROR: some element(s) in aggregate are missing (VHDL-1246)"},
+        // The elements others chooses in a record aggregate are of one type, each of the
+        // value's length.
+        {"others choosing record elements of two types, or of another length than the value",
+         Pkg("  type r1 is record f : bit_vector(1 downto 0); g : bit; end record;\n"
+             "  type r2 is record n : integer; f, g : bit_vector(1 downto 0); end record;\n"
+             "  constant c1 : r1 := (others => \"0\");\n  constant c2 : r2 := (n => 1, others => \"0\");\n"),
+         Pkg("  type r1 is record f : bit_vector(1 downto 0); g : bit; end record;\n"
+             "  type r2 is record n : integer; f, g : bit_vector(1 downto 0); end record;\n"
+             "  constant c1 : r1 := (g => '0', others => \"00\");\n  constant c2 : r2 := (n => 1, others => \"00\");\n"),
+         "vhd(4): ERROR: type mismatch between 'others' choices of record association (VHDL-1274)\n"
+         "vhd(5): ERROR: expression has 1 elements; expected 2 (VHDL-1077)"},
+        // A character or enumeration literal of several types: each type's to_string takes it.
+        {"to_string of a literal of several enumeration types",
+         Pkg("  type color is (red, green);\n  type light is (red, amber);\n"
+             "  constant s : string := to_string('1');\n  constant t : string := to_string(red);\n"),
+         Pkg("  type color is (red, green);\n  type light is (red, amber);\n"
+             "  constant s : string := to_string(bit'('1')) & to_string('a');\n"
+             "  constant t : string := to_string(color'(red)) & to_string(amber);\n"),
+         "vhd(4): ERROR: 'to_string' has 2 possible matching identifiers (VHDL-1146)\n"
+         "vhd(5): ERROR: 'to_string' has 2 possible matching identifiers (VHDL-1146)\n"
+         "vhd(2): INFO: first match for 'to_string' found here (VHDL-1412)\n"
+         "vhd(3): INFO: another match for 'to_string' found here (VHDL-1412)",
+         "08", "2008"},
+        // An alias of an external name is of the subtype the name gives.
+        {"an alias of an external name read as a value of another type",
+         External("  signal q : integer;\n", "  q <= a;\n"), External("  signal q : bit_vector(1 downto 0);\n", "  q <= a;\n"),
+         "vhd(14): ERROR: type error near 'a'; expected type 'integer' (VHDL-1272)", "08", "2008"},
         // An alias of a record element, or of a slice of one, counts the element's elements.
         {"alias subtypes of other lengths than a record element and a slice of one",
          Ported("  type rt is record f : bit_vector(2 downto 0); end record;\n  signal r : rt;\n"

@@ -222,6 +222,7 @@ private:
     Types Call(const VhdlIndexedName *node, const Set &candidates, unsigned depth, unsigned overloads_only = 0);
     Types IndexedName(const VhdlIndexedName *node, unsigned depth);
     Types ToStringCall(const VhdlIndexedName *node, unsigned depth);
+    Types AmbiguousToString(const VhdlIndexedName *node, const Types &types);
     unsigned OfFileObject(const Array *assocs) const;
     unsigned NoFileFirst(const char *name, const Array *assocs, unsigned depth);
     Types SimpleName(const VhdlName *node);
@@ -280,10 +281,13 @@ unsigned TypedForCertain(const VhdlTreeNode *node)
     }
 }
 
-// An object whose type is its own (not forwarded).
+// An object whose type is its own (not forwarded): a declared object, or an alias of an
+// external name, which is of the subtype the name gives.
 unsigned IsPlainObject(const VhdlIdDef *id)
 {
-    return id && !id->IsAlias() && !id->IsPackageInstElement() && (id->IsSignal() || id->IsVariable() || id->IsConstant());
+    if (!id || id->IsPackageInstElement() || !(id->IsSignal() || id->IsVariable() || id->IsConstant())) return 0;
+    const VhdlName *target = id->IsAlias() ? id->GetAliasTargetName() : nullptr;
+    return !id->IsAlias() || (target && target->GetClassId() == 0xc00000c7u && id->Type());
 }
 
 Types TypeChecker::Literals(const char *name)
@@ -648,6 +652,7 @@ Types TypeChecker::ToStringCall(const VhdlIndexedName *node, unsigned depth)
     if (!actual || actual->IsNamedAssociation() || actual->IsRange()) return Types::Any();
     const Types types = Infer(actual, depth + 1);
     if (types.Unknown() || types.flags || !types.count || !TypedForCertain(actual)) return Types::Any();
+    if (types.count >= 2) return AmbiguousToString(node, types);
     for (unsigned i = 0; i < types.count; i++) {
         const VhdlIdDef *type = types.types[i];
         if (type->IsScalarType()) return Types::Any();
@@ -667,6 +672,44 @@ Types TypeChecker::ToStringCall(const VhdlIndexedName *node, unsigned depth)
         if (defaults && types.Fits(FormalType(c->GetArg(0)))) return Types::Any();
     }
     if (MayReport()) node->Error("could not find a match for subprogram '%s'", "to_string");
+    return Types::Any();
+}
+
+// A call of to_string of one actual of several types for certain (a character or enumeration
+// literal of several enumeration types): where two or more of them have a to_string (declared
+// with the type, or given by the language to a scalar type of STANDARD), every one returns a
+// string and no context tells them apart.
+Types TypeChecker::AmbiguousToString(const VhdlIndexedName *node, const Types &types)
+{
+    Set found(POINTER_HASH, 8), candidates(POINTER_HASH, 8);
+    _scope->FindAllVisible("to_string", found, 0);
+    if (!CalledSubprograms(found, candidates)) return Types::Any();
+    const VhdlIdDef *kept[Types::kMax];
+    unsigned matches = 0, declared = 0;
+    for (unsigned i = 0; i < types.count; i++) {
+        const VhdlIdDef *type = types.types[i];
+        if (!type->IsScalarType()) return Types::Any();
+        const VhdlIdDef *match = nullptr;
+        SetIterator iter;
+        for (iter.First(&candidates); iter.Item() && !match; iter.Next()) {
+            const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
+            if (!c->IsFunction() || !c->NumOfArgs()) continue;
+            const VhdlIdDef *formal = FormalType(c->GetArg(0));
+            if (!formal) return Types::Any();
+            unsigned defaults = 1;
+            for (unsigned k = 1; k < c->NumOfArgs(); k++) defaults &= c->GetArg(k) && c->GetArg(k)->HasDefaultValue();
+            if (defaults && formal == type) match = c;
+        }
+        const VhdlScope *declaring = type->DeclaringScope();
+        const VhdlIdDef *package = declaring ? declaring->GetOwner() : nullptr;
+        const unsigned of_standard = package && package->IsPackage() && package->Name() && Strings::equal(package->Name(), "standard");
+        if (match) kept[declared++] = match;
+        matches += match || of_standard;
+    }
+    if (matches < 2 || !MayReport()) return Types::Any();
+    node->Error("'%s' has %d possible matching identifiers", "to_string", (int)matches);
+    for (unsigned i = declared; i-- > 0;)
+        kept[i]->Info("%s match for '%s' found here", i + 1 == declared ? "first" : "another", kept[i]->Name());
     return Types::Any();
 }
 
