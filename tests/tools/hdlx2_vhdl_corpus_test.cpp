@@ -2404,6 +2404,14 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
         {"an alias of an external name read as a value of another type",
          External("  signal q : integer;\n", "  q <= a;\n"), External("  signal q : bit_vector(1 downto 0);\n", "  q <= a;\n"),
          "vhd(14): ERROR: type error near 'a'; expected type 'integer' (VHDL-1272)", "08", "2008"},
+        // A record element indexed is of its element type; sliced by a range attribute or a
+        // subtype name it is of its own type.
+        {"a record element's element given to a vector, and its slices by an attribute and a subtype",
+         Ported("  type pair_t is record lo, hi : bit_vector(3 downto 0); end record;\n  signal p : pair_t;\n", "  z <= p.hi(0);\n"),
+         Ported("  type pair_t is record lo, hi : bit_vector(3 downto 0); end record;\n  type pairs_t is array (0 to 1) of pair_t;\n"
+                "  subtype nib_t is natural range 3 downto 0;\n  signal p : pair_t;\n  signal m : pairs_t;\n",
+                "  z <= p.hi(p.lo'range);\n  process begin z <= m(1).lo(nib_t); wait; end process;\n"),
+         "vhd(6): ERROR: type error near 'hi'; expected type 'bit_vector' (VHDL-1272)"},
         // An alias of a record element, or of a slice of one, counts the element's elements.
         {"alias subtypes of other lengths than a record element and a slice of one",
          Ported("  type rt is record f : bit_vector(2 downto 0); end record;\n  signal r : rt;\n"

@@ -224,6 +224,7 @@ private:
     Types ToStringCall(const VhdlIndexedName *node, unsigned depth);
     Types AmbiguousToString(const VhdlIndexedName *node, const Types &types);
     unsigned OfFileObject(const Array *assocs) const;
+    unsigned IsIndexValue(const VhdlDiscreteRange *first) const;
     unsigned NoFileFirst(const char *name, const Array *assocs, unsigned depth);
     Types SimpleName(const VhdlName *node);
     Types Literals(const char *name);
@@ -724,6 +725,18 @@ unsigned TypeChecker::OfFileObject(const Array *assocs) const
     return type && type->IsFileType();
 }
 
+// Whether the one association of an indexed name is an index, as far as its text tells: a slice
+// by a subtype name or a range attribute is not told from an index here.
+unsigned TypeChecker::IsIndexValue(const VhdlDiscreteRange *first) const
+{
+    if (first->GetClassId() == 0xc0000063u || first->GetClassId() == 0xc00000a5u) return 0;
+    if (first->GetClassId() == 0xc0000080u && first->Name()) {
+        const VhdlIdDef *index = _scope->Find(first->Name());
+        if (!index || index->IsType() || index->IsSubtype()) return 0;
+    }
+    return 1;
+}
+
 Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
 {
     const VhdlName *prefix = node->GetPrefix();
@@ -755,7 +768,7 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
         }
         if (!array->IsArrayType() || array->NumOfDimensions() != assocs->Size()) return Types::Any();
         const VhdlDiscreteRange *first = (const VhdlDiscreteRange *)assocs->At(0);
-        if (!first || first->IsRange() || first->IsNamedAssociation()) return Types::Any();
+        if (!first || first->IsRange() || first->IsNamedAssociation() || !IsIndexValue(first)) return Types::Any();
         Types t;
         t.Add(VhdlName::KnownType(array->ElementType()));
         return t;
@@ -827,12 +840,7 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     if (!array || !array->IsArrayType() || first->IsRange() || first->GetClassId() == 0xc0000063u ||
         array->NumOfDimensions() != assocs->Size())
         return Types::Any();
-    // A slice by a subtype name or a range attribute is not told from an index here.
-    if (first->GetClassId() == 0xc00000a5u) return Types::Any();
-    if (first->GetClassId() == 0xc0000080u && first->Name()) {
-        const VhdlIdDef *index = _scope->Find(first->Name());
-        if (!index || index->IsType() || index->IsSubtype()) return Types::Any();
-    }
+    if (!IsIndexValue(first)) return Types::Any();
     // Each index is of its index type.
     for (unsigned i = 0; i < assocs->Size() && _report; i++) {
         const VhdlDiscreteRange *index = (const VhdlDiscreteRange *)assocs->At(i);
