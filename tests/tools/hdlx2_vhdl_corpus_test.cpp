@@ -2286,6 +2286,8 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
     auto InProcess = [&](const std::string &decls, const std::string &statements) {
         return Ported("", "  process\n" + decls + "  begin\n" + statements + "    wait;\n  end process;\n");
     };
+    const std::string kSliced = "  constant n : natural := 2;\n  type rt is record f : bit_vector(3 downto 0); end record;\n"
+                                "  signal r : rt;\n  signal s : bit_vector(7 downto 0);\n";
     // An architecture of an entity of a generic after a package of a constant, a deferred one
     // and a subtype bounded by the constant, with a process declaring a constant of its own.
     auto Bounded = [](const std::string &decls, const std::string &process_decls, const std::string &statements) {
@@ -2404,6 +2406,18 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
         {"an alias of an external name read as a value of another type",
          External("  signal q : integer;\n", "  q <= a;\n"), External("  signal q : bit_vector(1 downto 0);\n", "  q <= a;\n"),
          "vhd(14): ERROR: type error near 'a'; expected type 'integer' (VHDL-1272)", "08", "2008"},
+        // A slice of locally static bounds as a target takes as many elements.
+        {"strings of other lengths assigned to slices of signals, a record element and a variable",
+         Ported(kSliced, "  s(n - 1 downto 0) <= \"100\";\n  z(3 downto 2) <= \"11\" when a = '1' else \"000\";\n"
+                         "  r.f(1 downto 0) <= \"0\";\n  process\n    variable v : bit_vector(0 to 7);\n  begin\n"
+                         "    v(4 to 7) := x\"AB\";\n    wait;\n  end process;\n"),
+         Ported(kSliced, "  s(n - 1 downto 0) <= \"10\";\n  z(3 downto 2) <= \"11\" when a = '1' else \"00\";\n"
+                         "  r.f(1 downto 0) <= \"01\";\n  process\n    variable v : bit_vector(0 to 7);\n  begin\n"
+                         "    v(4 to 7) := x\"A\";\n    v(1 to 0) := \"\";\n    v(0 to 1) := ('1', '0');\n    wait;\n  end process;\n"),
+         "vhd(8): ERROR: expression has 3 elements; expected 2 (VHDL-1077)\n"
+         "vhd(9): ERROR: expression has 3 elements; expected 2 (VHDL-1077)\n"
+         "vhd(10): ERROR: expression has 1 elements; expected 2 (VHDL-1077)\n"
+         "vhd(14): ERROR: expression has 8 elements; expected 4 (VHDL-1077)"},
         // A record element indexed is of its element type; sliced by a range attribute or a
         // subtype name it is of its own type.
         {"a record element's element given to a vector, and its slices by an attribute and a subtype",

@@ -1637,7 +1637,8 @@ const VhdlTreeNode *IndexedElementIndication(const VhdlIndexedName *name)
 void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *values)
 {
     if (!target || !_present_scope) return;
-    auto CheckEach = [values](const VhdlIdDef *type, const VhdlTreeNode *indication) {
+    // (A slice of locally static bounds has as many elements as they give.)
+    auto CheckEach = [values](const VhdlIdDef *type, const VhdlTreeNode *indication, long long slice_length = -1) {
         for (unsigned i = 0; values && i < values->Size(); i++) {
             const VhdlTreeNode *item = (const VhdlTreeNode *)values->At(i);
             // A conditional or selected expression gives its value.
@@ -1648,14 +1649,19 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
                 // A waveform element after a time is the value it gives.
                 value = static_cast<const VhdlWaveformElement *>(value)->GetValue();
             }
+            const unsigned errors = MessagePrinter::ErrorCount();
             CheckLiteralOfType(value, type, indication);
+            const long long length = (slice_length >= 0 && MessagePrinter::ErrorCount() == errors) ? LiteralLength(value) : -1;
+            if (length >= 0 && length != slice_length)
+                value->Error("expression has %d elements; expected %d", (int)length, (int)slice_length);
         }
     };
     // An object named by a simple name, or an element of an element ... of a record object so
     // named; else an element or a slice of an object whose type the name tells.
     if (target->GetClassId() != 0xc0000080u && target->GetClassId() != 0xc000002eu) {
         if (const VhdlIdDef *type = target->GetClassId() == 0xc0000009u ? NamedObjectType(static_cast<const VhdlName *>(target)) : nullptr)
-            CheckEach(type, IndexedElementIndication(static_cast<const VhdlIndexedName *>(target)));
+            CheckEach(type, IndexedElementIndication(static_cast<const VhdlIndexedName *>(target)),
+                      NamedObjectLength(static_cast<const VhdlName *>(target)));
         return;
     }
     const VhdlName *whole = static_cast<const VhdlName *>(target);

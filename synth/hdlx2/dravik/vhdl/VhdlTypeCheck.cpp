@@ -768,6 +768,8 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
         }
         if (!array->IsArrayType() || array->NumOfDimensions() != assocs->Size()) return Types::Any();
         const VhdlDiscreteRange *first = (const VhdlDiscreteRange *)assocs->At(0);
+        // A slice by a range is of the array's type.
+        if (first && first->GetClassId() == 0xc0000063u && assocs->Size() == 1) return base;
         if (!first || first->IsRange() || first->IsNamedAssociation() || !IsIndexValue(first)) return Types::Any();
         Types t;
         t.Add(VhdlName::KnownType(array->ElementType()));
