@@ -1396,11 +1396,7 @@ VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Vhdl
     // Without a subtype indication an alias of a whole object takes the object's type, and one
     // of an external name the subtype the name gives.
     VhdlIdDef *type = TypeOf(_subtype);
-    VhdlSubtypeIndication *own_subtype = _subtype;
-    if (!_subtype && external && external->GetSubtypeIndication()) {
-        own_subtype = external->GetSubtypeIndication();
-        type = TypeOf(own_subtype);
-    }
+    if (!_subtype && external && external->GetSubtypeIndication()) type = TypeOf(external->GetSubtypeIndication());
     const VhdlIdDef *whole = (!_subtype && _aliased_name && !_aliased_name->GetPrefix())
                                  ? _aliased_name->GetAliasTargetId() : nullptr;
     if (whole && (whole->IsSignal() || whole->IsVariable() || whole->IsConstant())) type = whole->Type();
@@ -1420,7 +1416,7 @@ VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Vhdl
             _aliased_name->Error("alias target name does not have the same number of elements as the alias subtype");
     }
     _id->DeclareAlias(type, _aliased_name, 2, 2, external ? external->GetObjectClass() : 0);
-    _id->SetSubtypeIndication(own_subtype);
+    _id->SetSubtypeIndication(_subtype);
 }
 
 VhdlAliasDecl::~VhdlAliasDecl()

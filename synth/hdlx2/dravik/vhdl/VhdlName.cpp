@@ -1686,6 +1686,9 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
     // (An alias has the subtype of its own indication or of the external name it names, else its
     // object's: then only its type is judged.)
     const VhdlTreeNode *indication = object->GetSubtypeIndication();
+    const VhdlName *aliased = (!indication && object->IsAlias()) ? object->GetAliasTargetName() : nullptr;
+    if (aliased && aliased->GetClassId() == 0xc00000c7u)
+        indication = static_cast<const VhdlExternalName *>(aliased)->GetSubtypeIndication();
     // An element of a package instance of a generic type is of the type the instance gives it.
     if (object->IsPackageInstElement()) {
         type = VhdlInstanceElementType(object);
