@@ -2286,6 +2286,7 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
     auto InProcess = [&](const std::string &decls, const std::string &statements) {
         return Ported("", "  process\n" + decls + "  begin\n" + statements + "    wait;\n  end process;\n");
     };
+    const std::string kOperated = "  constant a : integer := -7;\n  constant b : integer := 3;\n";
     const std::string kSliced = "  constant n : natural := 2;\n  type rt is record f : bit_vector(3 downto 0); end record;\n"
                                 "  signal r : rt;\n  signal s : bit_vector(7 downto 0);\n";
     // An architecture of an entity of a generic after a package of a constant, a deferred one
@@ -2375,6 +2376,23 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          "vhd(15): ERROR: expression has 8 elements; expected 4 (VHDL-1077)\n"
          "vhd(19): ERROR: expression has 1 elements; expected 7 (VHDL-1077)\n"
          "vhd(21): ERROR: expression has 4 elements; expected 3 (VHDL-1077)"},
+        // mod takes the sign of its right operand, rem that of its left; abs and ** bind
+        // tighter than the multiplying operators, unary minus looser.
+        {"strings of other lengths for bounds of mod, rem, **, abs and negation",
+         Pkg(kOperated + "  signal s1 : bit_vector(a mod b downto 0) := \"10\";\n"
+             "  signal s2 : bit_vector(a rem (-b) + 2 downto 0) := \"1\";\n  signal s3 : bit_vector(2**3 - 1 downto 0) := x\"F\";\n"
+             "  signal s4 : bit_vector((-2)**3 + 9 downto 0) := \"1\";\n  signal s5 : bit_vector(abs a / 2 downto 0) := \"101\";\n"
+             "  signal s6 : bit_vector(-a / 2 - 1 downto 0) := \"1\";\n"),
+         Pkg(kOperated + "  signal s1 : bit_vector(a mod b downto 0) := \"101\";\n"
+             "  signal s2 : bit_vector(a rem (-b) + 2 downto 0) := \"10\";\n  signal s3 : bit_vector(2**3 - 1 downto 0) := x\"FF\";\n"
+             "  signal s4 : bit_vector((-2)**3 + 9 downto 0) := \"10\";\n  signal s5 : bit_vector(abs a / 2 downto 0) := \"1010\";\n"
+             "  signal s6 : bit_vector(-a / 2 - 1 downto 0) := \"101\";\n"),
+         "vhd(4): ERROR: expression has 2 elements; expected 3 (VHDL-1077)\n"
+         "vhd(5): ERROR: expression has 1 elements; expected 2 (VHDL-1077)\n"
+         "vhd(6): ERROR: expression has 4 elements; expected 8 (VHDL-1077)\n"
+         "vhd(7): ERROR: expression has 1 elements; expected 2 (VHDL-1077)\n"
+         "vhd(8): ERROR: expression has 3 elements; expected 4 (VHDL-1077)\n"
+         "vhd(9): ERROR: expression has 1 elements; expected 3 (VHDL-1077)"},
         {"a named aggregate missing an element of a constant's bounds",
          Pkg("  constant w : natural := 4;\n  constant c : bit_vector(0 to w) := (0 to w - 2 => '0');\n"),
          Pkg("  constant w : natural := 4;\n  constant c : bit_vector(0 to w) := (0 to w - 1 => '0', w => '1');\n"),
