@@ -1560,34 +1560,41 @@ long long VhdlName::LiteralLength(const VhdlExpression *value)
     return length;
 }
 
-long long VhdlName::NamedObjectLength(const VhdlName *name)
+unsigned VhdlName::NamedObjectSubtype(const VhdlName *whole, const VhdlIdDef *&type, const VhdlTreeNode *&indication)
 {
-    const unsigned tag = name ? name->GetClassId() : 0;
-    const VhdlName *whole = tag == 0xc0000009u ? name->GetPrefix() : name;
-    if (!whole || !_present_scope) return -1;
+    if (!whole || !_present_scope) return 0;
     // An element of an element ... of a record object: the suffixes, outermost first.
     const VhdlName *elements[16];
     unsigned depth = 0;
     while (whole && whole->GetClassId() == 0xc000002eu) {
         const VhdlName *suffix = static_cast<const VhdlSelectedName *>(whole)->GetSuffix();
-        if (depth == 16 || !suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name()) return -1;
+        if (depth == 16 || !suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name()) return 0;
         elements[depth++] = suffix;
         whole = static_cast<const VhdlSelectedName *>(whole)->GetPrefix();
     }
-    if (!whole || whole->GetClassId() != 0xc0000080u || !whole->Name()) return -1;
+    if (!whole || whole->GetClassId() != 0xc0000080u || !whole->Name()) return 0;
     const VhdlIdDef *object = _present_scope->Find(whole->Name());
     if (!object || object->IsAlias() || object->IsPackageInstElement() || object->IsEnumerationLiteral() ||
         !(object->IsSignal() || object->IsVariable() || object->IsConstant()))
-        return -1;
-    const VhdlIdDef *type = object->Type();
-    const VhdlTreeNode *indication = object->GetSubtypeIndication();
+        return 0;
+    type = object->Type();
+    indication = object->GetSubtypeIndication();
     while (depth) {
         const VhdlIdDef *record = KnownType(type);
         const VhdlIdDef *element = (record && record->IsRecordType()) ? record->GetElement(elements[--depth]->Name()) : nullptr;
-        if (!element) return -1;
+        if (!element) return 0;
         type = element->Type();
         indication = element->GetSubtypeIndication();
     }
+    return 1;
+}
+
+long long VhdlName::NamedObjectLength(const VhdlName *name)
+{
+    const unsigned tag = name ? name->GetClassId() : 0;
+    const VhdlIdDef *type = nullptr;
+    const VhdlTreeNode *indication = nullptr;
+    if (!NamedObjectSubtype(tag == 0xc0000009u ? name->GetPrefix() : name, type, indication)) return -1;
     const VhdlIdDef *kind = KnownType(type);
     if (!kind || !kind->IsArrayType() || kind->NumOfDimensions() != 1) return -1;
     if (tag != 0xc0000009u) return IndicationLength(indication, type);

@@ -176,6 +176,9 @@ public:
     // The element subtype indication written in the declaration of an array type; null when it
     // has none.
     static const VhdlTreeNode *ElementIndication(const VhdlIdDef *array);
+    // The type and subtype indication of an object named by a simple name, or of an element of
+    // an element ... of a record object so named; 0 for other names.
+    static unsigned NamedObjectSubtype(const VhdlName *name, const VhdlIdDef *&type, const VhdlTreeNode *&indication);
     // The number of elements of a one-dimensional array object, or element of a record object,
     // named by a simple or selected name (its own subtype indication of literal bounds) or
     // sliced by a range of literal bounds; -1 otherwise.

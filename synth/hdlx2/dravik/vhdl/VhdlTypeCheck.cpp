@@ -225,6 +225,7 @@ private:
     Types AmbiguousToString(const VhdlIndexedName *node, const Types &types);
     unsigned OfFileObject(const Array *assocs) const;
     unsigned IsIndexValue(const VhdlDiscreteRange *first) const;
+    void CheckSliceDirection(const VhdlDiscreteRange *slice, const VhdlTreeNode *object_indication);
     unsigned NoFileFirst(const char *name, const Array *assocs, unsigned depth);
     Types SimpleName(const VhdlName *node);
     Types Literals(const char *name);
@@ -725,6 +726,18 @@ unsigned TypeChecker::OfFileObject(const Array *assocs) const
     return type && type->IsFileType();
 }
 
+// A slice by a range runs in the direction of the one range an index constraint written in the
+// subtype indication of its object gives.
+void TypeChecker::CheckSliceDirection(const VhdlDiscreteRange *slice, const VhdlTreeNode *object_indication)
+{
+    const VhdlTreeNode *indication = VhdlName::IndexConstraintOf(object_indication);
+    const Array *constraint = indication ? static_cast<const VhdlIndexedName *>(indication)->GetAssocList() : nullptr;
+    const VhdlTreeNode *declared = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
+    if (declared && declared->GetClassId() == 0xc0000063u &&
+        static_cast<const VhdlRange *>(declared)->GetDir() != static_cast<const VhdlRange *>(slice)->GetDir())
+        slice->Error("slice direction differs from its index subtype range");
+}
+
 // Whether the one association of an indexed name is an index, as far as its text tells: a slice
 // by a subtype name or a range attribute is not told from an index here.
 unsigned TypeChecker::IsIndexValue(const VhdlDiscreteRange *first) const
@@ -768,8 +781,15 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
         }
         if (!array->IsArrayType() || array->NumOfDimensions() != assocs->Size()) return Types::Any();
         const VhdlDiscreteRange *first = (const VhdlDiscreteRange *)assocs->At(0);
-        // A slice by a range is of the array's type.
-        if (first && first->GetClassId() == 0xc0000063u && assocs->Size() == 1) return base;
+        // A slice by a range is of the array's type, and runs in the direction of the range the
+        // element's subtype indication constrains.
+        if (first && first->GetClassId() == 0xc0000063u && assocs->Size() == 1) {
+            const VhdlIdDef *type = nullptr;
+            const VhdlTreeNode *indication = nullptr;
+            if (prefix->GetClassId() == 0xc000002eu && MayReport() && VhdlName::NamedObjectSubtype(prefix, type, indication))
+                CheckSliceDirection(first, indication);
+            return base;
+        }
         if (!first || first->IsRange() || first->IsNamedAssociation() || !IsIndexValue(first)) return Types::Any();
         Types t;
         t.Add(VhdlName::KnownType(array->ElementType()));
@@ -825,14 +845,8 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
         return Types::Any();
     }
     // A slice runs in the direction of the range the object's subtype indication constrains.
-    if (first->GetClassId() == 0xc0000063u && array && array->IsArrayType() && assocs->Size() == 1 && MayReport()) {
-        const VhdlTreeNode *indication = VhdlName::IndexConstraintOf(id->GetSubtypeIndication());
-        const Array *constraint = indication ? static_cast<const VhdlIndexedName *>(indication)->GetAssocList() : nullptr;
-        const VhdlTreeNode *declared = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
-        if (declared && declared->GetClassId() == 0xc0000063u &&
-            static_cast<const VhdlRange *>(declared)->GetDir() != static_cast<const VhdlRange *>(first)->GetDir())
-            first->Error("slice direction differs from its index subtype range");
-    }
+    if (first->GetClassId() == 0xc0000063u && array && array->IsArrayType() && assocs->Size() == 1 && MayReport())
+        CheckSliceDirection(first, id->GetSubtypeIndication());
     // A slice by a range is of the array's type.
     if (array && array->IsArrayType() && assocs->Size() == 1 && first->GetClassId() == 0xc0000063u) {
         Types slice;
