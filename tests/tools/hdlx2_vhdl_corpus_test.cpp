@@ -2286,6 +2286,24 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
     auto InProcess = [&](const std::string &decls, const std::string &statements) {
         return Ported("", "  process\n" + decls + "  begin\n" + statements + "    wait;\n  end process;\n");
     };
+    const std::string kOperated = "  constant a : integer := -7;\n  constant b : integer := 3;\n";
+    const std::string kSliced = "  constant n : natural := 2;\n  type rt is record f : bit_vector(3 downto 0); end record;\n"
+                                "  signal r : rt;\n  signal s : bit_vector(7 downto 0);\n";
+    // An architecture of an entity of a generic after a package of a constant, a deferred one
+    // and a subtype bounded by the constant, with a process declaring a constant of its own.
+    auto Bounded = [](const std::string &decls, const std::string &process_decls, const std::string &statements) {
+        return "package pk is\n  constant w : natural := 4;\n  constant d : natural;\n"
+               "  subtype word is bit_vector(w - 1 downto 0);\nend;\npackage body pk is\n  constant d : natural := 3;\nend;\n"
+               "entity e is generic (g : natural := 2); end;\nuse work.pk.all;\narchitecture a of e is\n"
+               "  constant n : natural := 3;\n" + decls + "begin\n  process\n    constant n : natural := 4;\n" + process_decls +
+               "  begin\n" + statements + "    wait;\n  end process;\nend;\n";
+    };
+    // An architecture of an alias of a signal of an instance, named by an external name.
+    auto External = [](const std::string &decls, const std::string &statements) {
+        return "entity t is end;\narchitecture a of t is\n  signal s : bit_vector(1 downto 0);\nbegin\nend;\n"
+               "entity e is end;\narchitecture a of e is\n" + decls + "begin\n  u : entity work.t;\n  b : block\n"
+               "    alias a is <<signal .e.u.s : bit_vector(1 downto 0)>>;\n  begin\n" + statements + "  end block;\nend;\n";
+    };
     const std::string kObjects = "    type m_t is array (0 to 1, 0 to 1) of integer;\n    type r_t is record x : integer; end record;\n"
                                  "    type rp_t is access r_t;\n    variable m : m_t;\n    variable r : r_t;\n"
                                  "    variable rp : rp_t;\n    variable n : integer;\n    variable b : bit;\n"
@@ -2341,6 +2359,91 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          Ported("  type mem is array (0 to 1) of bit_vector(1 downto 0);\n  signal m : mem;\n",
                 "  m(0) <= \"11\";\n  m(1)(0 downto 0) <= \"1\";\n"),
          "vhd(6): ERROR: expression has 3 elements; expected 2 (VHDL-1077)"},
+        // Bounds named by locally static constants (and predefined operators on them) count
+        // as literal ones; deferred constants, generics and constants of a subtype bounded by
+        // a generic do not. An object's bounds are those of the constants where it is declared.
+        {"strings of other lengths for objects whose bounds name locally static constants",
+         Bounded("  signal s : bit_vector(n - 1 downto 0) := \"10\";\n  constant c : bit_vector(0 to n) := \"101\";\n"
+                 "  signal t : word := x\"FF\";\n",
+                 "    variable v : bit_vector(2 * n - 1 downto n mod 3) := \"1\";\n", "    s <= \"1010\";\n"),
+         Bounded("  signal s : bit_vector(n - 1 downto 0) := \"101\";\n  constant c : bit_vector(0 to n) := \"1010\";\n"
+                 "  signal t : word := x\"F\";\n  signal x : bit_vector(d - 1 downto 0) := \"10\";\n"
+                 "  signal y : bit_vector(g - 1 downto 0) := \"101\";\n  constant m : integer range 0 to g := 2;\n"
+                 "  signal z : bit_vector(m - 1 downto 0) := \"101\";\n",
+                 "    variable v : bit_vector(2 * n - 1 downto n mod 3) := \"1111111\";\n", "    s <= \"101\";\n"),
+         "vhd(13): ERROR: expression has 2 elements; expected 3 (VHDL-1077)\n"
+         "vhd(14): ERROR: expression has 3 elements; expected 4 (VHDL-1077)\n"
+         "vhd(15): ERROR: expression has 8 elements; expected 4 (VHDL-1077)\n"
+         "vhd(19): ERROR: expression has 1 elements; expected 7 (VHDL-1077)\n"
+         "vhd(21): ERROR: expression has 4 elements; expected 3 (VHDL-1077)"},
+        // mod takes the sign of its right operand, rem that of its left; abs and ** bind
+        // tighter than the multiplying operators, unary minus looser.
+        {"strings of other lengths for bounds of mod, rem, **, abs and negation",
+         Pkg(kOperated + "  signal s1 : bit_vector(a mod b downto 0) := \"10\";\n"
+             "  signal s2 : bit_vector(a rem (-b) + 2 downto 0) := \"1\";\n  signal s3 : bit_vector(2**3 - 1 downto 0) := x\"F\";\n"
+             "  signal s4 : bit_vector((-2)**3 + 9 downto 0) := \"1\";\n  signal s5 : bit_vector(abs a / 2 downto 0) := \"101\";\n"
+             "  signal s6 : bit_vector(-a / 2 - 1 downto 0) := \"1\";\n"),
+         Pkg(kOperated + "  signal s1 : bit_vector(a mod b downto 0) := \"101\";\n"
+             "  signal s2 : bit_vector(a rem (-b) + 2 downto 0) := \"10\";\n  signal s3 : bit_vector(2**3 - 1 downto 0) := x\"FF\";\n"
+             "  signal s4 : bit_vector((-2)**3 + 9 downto 0) := \"10\";\n  signal s5 : bit_vector(abs a / 2 downto 0) := \"1010\";\n"
+             "  signal s6 : bit_vector(-a / 2 - 1 downto 0) := \"101\";\n"),
+         "vhd(4): ERROR: expression has 2 elements; expected 3 (VHDL-1077)\n"
+         "vhd(5): ERROR: expression has 1 elements; expected 2 (VHDL-1077)\n"
+         "vhd(6): ERROR: expression has 4 elements; expected 8 (VHDL-1077)\n"
+         "vhd(7): ERROR: expression has 1 elements; expected 2 (VHDL-1077)\n"
+         "vhd(8): ERROR: expression has 3 elements; expected 4 (VHDL-1077)\n"
+         "vhd(9): ERROR: expression has 1 elements; expected 3 (VHDL-1077)"},
+        {"a named aggregate missing an element of a constant's bounds",
+         Pkg("  constant w : natural := 4;\n  constant c : bit_vector(0 to w) := (0 to w - 2 => '0');\n"),
+         Pkg("  constant w : natural := 4;\n  constant c : bit_vector(0 to w) := (0 to w - 1 => '0', w => '1');\n"),
+         "vhd(3): ERROR: some element(s) in aggregate are missing (VHDL-1246)"},
+        // The elements others chooses in a record aggregate are of one type, each of the
+        // value's length.
+        {"others choosing record elements of two types, or of another length than the value",
+         Pkg("  type r1 is record f : bit_vector(1 downto 0); g : bit; end record;\n"
+             "  type r2 is record n : integer; f, g : bit_vector(1 downto 0); end record;\n"
+             "  constant c1 : r1 := (others => \"0\");\n  constant c2 : r2 := (n => 1, others => \"0\");\n"),
+         Pkg("  type r1 is record f : bit_vector(1 downto 0); g : bit; end record;\n"
+             "  type r2 is record n : integer; f, g : bit_vector(1 downto 0); end record;\n"
+             "  constant c1 : r1 := (g => '0', others => \"00\");\n  constant c2 : r2 := (n => 1, others => \"00\");\n"),
+         "vhd(4): ERROR: type mismatch between 'others' choices of record association (VHDL-1274)\n"
+         "vhd(5): ERROR: expression has 1 elements; expected 2 (VHDL-1077)"},
+        // A character or enumeration literal of several types: each type's to_string takes it.
+        {"to_string of a literal of several enumeration types",
+         Pkg("  type color is (red, green);\n  type light is (red, amber);\n"
+             "  constant s : string := to_string('1');\n  constant t : string := to_string(red);\n"),
+         Pkg("  type color is (red, green);\n  type light is (red, amber);\n"
+             "  constant s : string := to_string(bit'('1')) & to_string('a');\n"
+             "  constant t : string := to_string(color'(red)) & to_string(amber);\n"),
+         "vhd(4): ERROR: 'to_string' has 2 possible matching identifiers (VHDL-1146)\n"
+         "vhd(5): ERROR: 'to_string' has 2 possible matching identifiers (VHDL-1146)\n"
+         "vhd(2): INFO: first match for 'to_string' found here (VHDL-1412)\n"
+         "vhd(3): INFO: another match for 'to_string' found here (VHDL-1412)",
+         "08", "2008"},
+        // An alias of an external name is of the subtype the name gives.
+        {"an alias of an external name read as a value of another type",
+         External("  signal q : integer;\n", "  q <= a;\n"), External("  signal q : bit_vector(1 downto 0);\n", "  q <= a;\n"),
+         "vhd(14): ERROR: type error near 'a'; expected type 'integer' (VHDL-1272)", "08", "2008"},
+        // A slice of locally static bounds as a target takes as many elements.
+        {"strings of other lengths assigned to slices of signals, a record element and a variable",
+         Ported(kSliced, "  s(n - 1 downto 0) <= \"100\";\n  z(3 downto 2) <= \"11\" when a = '1' else \"000\";\n"
+                         "  r.f(1 downto 0) <= \"0\";\n  process\n    variable v : bit_vector(0 to 7);\n  begin\n"
+                         "    v(4 to 7) := x\"AB\";\n    wait;\n  end process;\n"),
+         Ported(kSliced, "  s(n - 1 downto 0) <= \"10\";\n  z(3 downto 2) <= \"11\" when a = '1' else \"00\";\n"
+                         "  r.f(1 downto 0) <= \"01\";\n  process\n    variable v : bit_vector(0 to 7);\n  begin\n"
+                         "    v(4 to 7) := x\"A\";\n    v(1 to 0) := \"\";\n    v(0 to 1) := ('1', '0');\n    wait;\n  end process;\n"),
+         "vhd(8): ERROR: expression has 3 elements; expected 2 (VHDL-1077)\n"
+         "vhd(9): ERROR: expression has 3 elements; expected 2 (VHDL-1077)\n"
+         "vhd(10): ERROR: expression has 1 elements; expected 2 (VHDL-1077)\n"
+         "vhd(14): ERROR: expression has 8 elements; expected 4 (VHDL-1077)"},
+        // A record element indexed is of its element type; sliced by a range attribute or a
+        // subtype name it is of its own type.
+        {"a record element's element given to a vector, and its slices by an attribute and a subtype",
+         Ported("  type pair_t is record lo, hi : bit_vector(3 downto 0); end record;\n  signal p : pair_t;\n", "  z <= p.hi(0);\n"),
+         Ported("  type pair_t is record lo, hi : bit_vector(3 downto 0); end record;\n  type pairs_t is array (0 to 1) of pair_t;\n"
+                "  subtype nib_t is natural range 3 downto 0;\n  signal p : pair_t;\n  signal m : pairs_t;\n",
+                "  z <= p.hi(p.lo'range);\n  process begin z <= m(1).lo(nib_t); wait; end process;\n"),
+         "vhd(6): ERROR: type error near 'hi'; expected type 'bit_vector' (VHDL-1272)"},
         // An alias of a record element, or of a slice of one, counts the element's elements.
         {"alias subtypes of other lengths than a record element and a slice of one",
          Ported("  type rt is record f : bit_vector(2 downto 0); end record;\n  signal r : rt;\n"
@@ -2418,6 +2521,10 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          "indexed name prefix type 'm_t' expects 2 dimensions (VHDL-1121)"},
         {"a slice against the direction of its object", InProcess(kObjects, "    v(0 to 3) := u(0 to 3);\n"),
          InProcess(kObjects, "    v(3 downto 0) := u(4 to 7);\n"), "slice direction differs from its index subtype range (VHDL-1243)"},
+        {"a slice against the direction of a record element",
+         Ported("  type rt is record f : bit_vector(3 downto 0); end record;\n  signal r : rt;\n", "  z(1 downto 0) <= r.f(0 to 1);\n"),
+         Ported("  type rt is record f : bit_vector(3 downto 0); end record;\n  signal r : rt;\n", "  z(1 downto 0) <= r.f(1 downto 0);\n"),
+         "vhd(6): ERROR: slice direction differs from its index subtype range (VHDL-1243)"},
         {"an element selected from an integer", InProcess(kObjects, "    n := n.x;\n"), InProcess(kObjects, "    n := r.x;\n"),
          "record name prefix type 'integer' is not a record type (VHDL-1204)"},
         {"an index of the wrong type", InProcess(kObjects, "    b := v('1');\n"), InProcess(kObjects, "    b := v(1);\n"),

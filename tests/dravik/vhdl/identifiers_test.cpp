@@ -1056,7 +1056,8 @@ TEST_F(VhdlIdentifiersTest, ActualsAreCheckedAgainstTheirFormals)
 
 // An alias answers through what its name denotes: a slice of a signal is a signal with the
 // alias's own subtype, an alias of a constant or a type answers as they do, an alias of an
-// external name keeps the name's class; a chain forwards link by link up to its bound.
+// external name keeps the name's class and is of the subtype it gives; a chain forwards link
+// by link up to its bound.
 TEST_F(VhdlIdentifiersTest, AliasesAnswerThroughWhatTheyStandFor)
 {
     ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
@@ -1084,7 +1085,7 @@ TEST_F(VhdlIdentifiersTest, AliasesAnswerThroughWhatTheyStandFor)
         {"a whole signal", whole, {1, 0, 0, 0, 0, 0}, s, s->Type()},
         {"a constant", c2, {0, 1, 0, 0, 0, 0}, Declared("p", "c"), Declared("p", "c")->Type()},
         {"a type", word, {0, 0, 1, 1, 0, 0}, word->GetAliasTarget(), nullptr},
-        {"an external signal", e, {1, 0, 0, 0, 358, 1}, nullptr, nullptr},
+        {"an external signal", e, {1, 0, 0, 0, 358, 1}, nullptr, bit},
         {"an overloaded operator without signature", f, {0, 0, 0, 0, 0, 1}, nullptr, nullptr},
     };
     for (const auto &row : rows) {

@@ -1285,10 +1285,17 @@ VhdlConstantDecl::VhdlConstantDecl(Array *ids, VhdlSubtypeIndication *subtype, V
 {
     VhdlIdDef *type = RecordSubtypeOnIds();
     CheckObjectType(this, type, 301, 0);
+    // A locally static integer value of a locally static integer subtype, which bounds of
+    // index constraints may name.
+    long long value = 0;
+    const unsigned static_value = init && VhdlName::IsStaticIntegerSubtype(_subtype) && VhdlName::StaticIntegerValue(init, value);
     for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
         VhdlIdDef *id = (VhdlIdDef *)_ids->At(i);
         if (!id) continue;
         id->DeclareConstant(type, 0, 0, 1, 0, 0);
+        // (The full declaration of a deferred constant is never locally static.)
+        if (static_value && !id->GetConstantTwin() && id->GetClassId() == 0xc000000bu)
+            static_cast<VhdlConstantId *>(id)->SetStaticInteger(value);
         // The full declaration of a deferred constant is of the deferred one's type; a constant
         // of the package given its value there is declared once.
         const VhdlIdDef *deferred = id->GetConstantTwin();
@@ -1386,8 +1393,10 @@ VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Vhdl
     if (!_id) return;
     // An alias of an external name has no target before elaboration: it keeps the name's class.
     const VhdlExternalName *external = dynamic_cast<const VhdlExternalName *>(_aliased_name);
-    // Without a subtype indication an alias of a whole object takes the object's type.
+    // Without a subtype indication an alias of a whole object takes the object's type, and one
+    // of an external name the subtype the name gives.
     VhdlIdDef *type = TypeOf(_subtype);
+    if (!_subtype && external && external->GetSubtypeIndication()) type = TypeOf(external->GetSubtypeIndication());
     const VhdlIdDef *whole = (!_subtype && _aliased_name && !_aliased_name->GetPrefix())
                                  ? _aliased_name->GetAliasTargetId() : nullptr;
     if (whole && (whole->IsSignal() || whole->IsVariable() || whole->IsConstant())) type = whole->Type();

@@ -210,7 +210,10 @@ VhdlDiscreteRange *VhdlExplicitSubtypeIndication::GetIndexRange(unsigned dimensi
     return _type_mark ? _type_mark->GetIndexRange(dimension) : nullptr;
 }
 
-VhdlRange::VhdlRange(VhdlExpression *left, unsigned dir, VhdlExpression *right) : _left(left), _right(right), _dir(dir) {}
+VhdlRange::VhdlRange(VhdlExpression *left, unsigned dir, VhdlExpression *right) : _left(left), _right(right), _dir(dir)
+{
+    _static = VhdlName::StaticIntegerValue(_left, _static_left) && VhdlName::StaticIntegerValue(_right, _static_right);
+}
 
 VhdlRange::~VhdlRange()
 {

@@ -271,11 +271,21 @@ public:
     VhdlExpression *GetLeft() const override { return _left; }
     VhdlExpression *GetRight() const override { return _right; }
     unsigned GetDir() const { return _dir; }
+    // The values of both bounds when each is a locally static integer expression (worked out
+    // where the range is written, with the names visible there); 0 otherwise.
+    unsigned StaticBounds(long long &left, long long &right) const
+    {
+        left = _static_left;
+        right = _static_right;
+        return _static;
+    }
 
 private:
     VhdlExpression *_left;
     VhdlExpression *_right;
     unsigned _dir;
+    unsigned _static = 0;
+    long long _static_left = 0, _static_right = 0;
 };
 
 // formal => actual of a generic map, port map or call. Visitors see it as an expression; its

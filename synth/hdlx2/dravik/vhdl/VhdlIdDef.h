@@ -422,10 +422,24 @@ public:
     VhdlIdDef *GetConstantTwin() const override { return _twin; }
     // The value is known only as the design runs (a loop parameter's).
     unsigned HasNonGloballyStaticValue() const { return (_flags >> 2) & 1u; }
+    // A constant of a locally static integer subtype whose value is a locally static integer
+    // expression (not deferred) records that value when it is declared.
+    void SetStaticInteger(long long value)
+    {
+        _static_integer = value;
+        _has_static_integer = 1;
+    }
+    unsigned StaticInteger(long long &value) const
+    {
+        value = _static_integer;
+        return _has_static_integer;
+    }
 
 private:
     VhdlIdDef *_twin = nullptr;
     unsigned _flags = 0x2;
+    unsigned _has_static_integer = 0;
+    long long _static_integer = 0;
 };
 
 class VhdlSignalId : public VhdlIdDef {

@@ -1067,20 +1067,147 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
 
 namespace {
 
+// Whether a declaration visible here other than a predefined operator may take integer operands
+// under an operator's designator: an expression calling it is not locally static.
+unsigned IntegerOperatorOverloaded(const char *designator, const VhdlScope *scope)
+{
+    Set visible(POINTER_HASH, 8);
+    scope->FindAllVisible(designator, visible, 0);
+    SetIterator iter;
+    for (iter.First(&visible); iter.Item(); iter.Next()) {
+        const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+        if (!id || id->IsPredefinedOperator()) continue;
+        if (id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric()) return 1;
+        unsigned integers = 1;
+        for (unsigned k = 0; k < id->NumOfArgs(); k++) {
+            const VhdlIdDef *arg = id->GetArg(k);
+            const VhdlIdDef *type = arg ? VhdlName::KnownType(arg->Type()) : nullptr;
+            if (!type) return 1;
+            if (!type->IsIntegerType()) integers = 0;
+        }
+        if (integers) return 1;
+    }
+    return 0;
+}
 
-// The low and high bounds of a range whose bounds are integer literals; 0 when it is not one.
+// The value of a predefined integer operator on values; 0 where it has none (a division by 0,
+// a negative exponent) or it leaves 64 bits.
+unsigned IntegerOperation(unsigned token, long long l, const long long *r, long long &value)
+{
+    if (!r) {
+        if (token == VHDL_PLUS) value = l;
+        else if (token == VHDL_MINUS || (token == VHDL_ABS && l < 0)) return !__builtin_sub_overflow(0ll, l, &value);
+        else if (token == VHDL_ABS) value = l;
+        else return 0;
+        return 1;
+    }
+    switch (token) {
+    case VHDL_PLUS: return !__builtin_add_overflow(l, *r, &value);
+    case VHDL_MINUS: return !__builtin_sub_overflow(l, *r, &value);
+    case VHDL_STAR: return !__builtin_mul_overflow(l, *r, &value);
+    case VHDL_SLASH:
+    case VHDL_MOD:
+    case VHDL_REM:
+        if (!*r || (*r == -1 && l == (-9223372036854775807ll - 1))) return 0;
+        if (token == VHDL_SLASH) value = l / *r;
+        else value = l % *r;
+        // mod takes the sign of its right operand, rem that of its left.
+        if (token == VHDL_MOD && value && ((value < 0) != (*r < 0))) value += *r;
+        return 1;
+    case VHDL_EXPONENT:
+        if (*r < 0) return 0;
+        value = 1;
+        for (long long k = 0; k < *r; k++) {
+            if (__builtin_mul_overflow(value, l, &value)) return 0;
+            if (value == 0 || value == 1) break;
+            if (value == -1) {
+                value = ((*r - k - 1) % 2) ? 1 : -1;
+                break;
+            }
+        }
+        return 1;
+    default: return 0;
+    }
+}
+
+unsigned StaticInteger(const VhdlTreeNode *node, long long &value, unsigned depth)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    if (!node || depth > 32) return 0;
+    switch (node->GetClassId()) {
+    case 0xc000007du: value = static_cast<const VhdlInteger *>(node)->GetValue(); return 1;
+    case 0xc0000080u:
+    case 0xc000002eu: {
+        const VhdlName *name = static_cast<const VhdlName *>(node);
+        if (!scope || (node->GetClassId() == 0xc0000080u && (!name->Name() || *name->Name() == '\\'))) return 0;
+        const VhdlIdDef *id = node->GetClassId() == 0xc0000080u ? scope->Find(name->Name()) : name->FindByName(scope);
+        return id && id->GetClassId() == 0xc000000bu && static_cast<const VhdlConstantId *>(id)->StaticInteger(value);
+    }
+    case 0xc0000098u: {  // a parenthesized expression
+        const Array *elements = static_cast<const VhdlAggregate *>(node)->GetElementAssocList();
+        const VhdlTreeNode *inner = (elements && elements->Size() == 1) ? (const VhdlTreeNode *)elements->At(0) : nullptr;
+        return inner && inner->GetClassId() != 0xc000009bu && StaticInteger(inner, value, depth + 1);
+    }
+    case 0xc0000016u: {
+        const VhdlOperator *op = static_cast<const VhdlOperator *>(node);
+        long long l = 0, r = 0;
+        if (!scope || !StaticInteger(op->GetLeftExpression(), l, depth + 1) ||
+            (op->GetRightExpression() && !StaticInteger(op->GetRightExpression(), r, depth + 1)))
+            return 0;
+        const char *designator = VhdlNode::OperatorDesignator(op->GetOperatorToken());
+        if (!designator || IntegerOperatorOverloaded(designator, scope)) return 0;
+        return IntegerOperation(op->GetOperatorToken(), l, op->GetRightExpression() ? &r : nullptr, value);
+    }
+    default: return 0;
+    }
+}
+
+unsigned StaticIntegerSubtype(const VhdlTreeNode *indication, const VhdlScope *scope, unsigned depth)
+{
+    if (!indication || !scope || depth > 16) return 0;
+    const VhdlName *mark = nullptr;
+    const VhdlTreeNode *range = nullptr;
+    if (indication->GetClassId() == 0xc0000080u) {
+        mark = static_cast<const VhdlName *>(indication);
+    } else if (indication->GetClassId() == 0xc0000067u) {
+        const VhdlExplicitSubtypeIndication *explicit_indication = static_cast<const VhdlExplicitSubtypeIndication *>(indication);
+        if (explicit_indication->GetResolutionFunction()) return 0;
+        mark = explicit_indication->TypeMark();
+        range = explicit_indication->GetRangeConstraint();
+        long long left = 0, right = 0;
+        if (!range || range->GetClassId() != 0xc0000063u || !static_cast<const VhdlRange *>(range)->StaticBounds(left, right))
+            return 0;
+    }
+    if (!mark || mark->GetClassId() != 0xc0000080u || !mark->Name() || *mark->Name() == '\\') return 0;
+    const VhdlIdDef *id = scope->Find(mark->Name());
+    if (!id || id->IsAlias() || id->IsPackageInstElement() || !(id->IsType() || id->IsSubtype())) return 0;
+    const VhdlIdDef *type = VhdlName::KnownType(id);
+    if (!type || !type->IsIntegerType()) return 0;
+    // An integer type's own range is locally static.
+    if (!id->IsSubtype()) return 1;
+    // So are those of the subtypes of package STANDARD (natural, positive), and of a subtype
+    // declared of a locally static subtype and range.
+    const VhdlScope *declaring = id->DeclaringScope();
+    const VhdlIdDef *owner = declaring ? declaring->GetOwner() : nullptr;
+    if (owner && owner->IsPackage() && owner->Name() && Strings::equal(owner->Name(), "standard")) return 1;
+    const VhdlDeclaration *decl = id->GetDecl();
+    return decl && StaticIntegerSubtype(decl->GetSubtypeIndication(), declaring, depth + 1);
+}
+
+// The low and high bounds of a range whose bounds are locally static integer expressions; 0
+// when it is not one.
 unsigned LiteralBounds(const VhdlTreeNode *range, long long &low, long long &high)
 {
     if (!range || range->GetClassId() != 0xc0000063u) return 0;
     const VhdlRange *bounds = static_cast<const VhdlRange *>(range);
-    const VhdlExpression *left = bounds->GetLeftExpression(), *right = bounds->GetRightExpression();
-    if (!left || !right || left->GetClassId() != 0xc000007du || right->GetClassId() != 0xc000007du) return 0;
-    low = static_cast<const VhdlInteger *>(bounds->GetDir() == 366 ? left : right)->GetValue();
-    high = static_cast<const VhdlInteger *>(bounds->GetDir() == 366 ? right : left)->GetValue();
+    long long left = 0, right = 0;
+    if (!bounds->StaticBounds(left, right)) return 0;
+    low = bounds->GetDir() == 366 ? left : right;
+    high = bounds->GetDir() == 366 ? right : left;
     return 1;
 }
 
-// An integer literal or a range of them as written.
+// An integer literal or a range of locally static bounds, by value.
 void RangeText(const VhdlTreeNode *node, char *buffer, size_t size)
 {
     if (node && node->GetClassId() == 0xc000007du) {
@@ -1088,9 +1215,9 @@ void RangeText(const VhdlTreeNode *node, char *buffer, size_t size)
         return;
     }
     const VhdlRange *range = static_cast<const VhdlRange *>(node);
-    snprintf(buffer, size, "%lld %s %lld", (long long)static_cast<const VhdlInteger *>(range->GetLeftExpression())->GetValue(),
-             range->GetDir() == 366 ? "to" : "downto",
-             (long long)static_cast<const VhdlInteger *>(range->GetRightExpression())->GetValue());
+    long long left = 0, right = 0;
+    range->StaticBounds(left, right);
+    snprintf(buffer, size, "%lld %s %lld", left, range->GetDir() == 366 ? "to" : "downto", right);
 }
 
 // The number of elements of a bit-string literal as written: its width when one is given, else
@@ -1205,6 +1332,30 @@ void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, 
 }
 
 } // namespace
+
+void VhdlName::CheckOthersOfRecord(const VhdlExpression *value, const VhdlTreeNode *others, const VhdlIdDef *record,
+                                   const Set &covered)
+{
+    // The elements others chooses are of one type, and the value is one each of them takes.
+    const VhdlIdDef *type = nullptr;
+    for (unsigned k = 0; k < record->NumOfElements(); k++) {
+        const VhdlIdDef *field = record->GetElementAt(k);
+        if (!field) return;
+        if (covered.GetItem(field)) continue;
+        const VhdlIdDef *of = KnownType(field->Type());
+        if (!of) return;
+        if (type && of != type) {
+            others->Error("type mismatch between 'others' choices of record association");
+            return;
+        }
+        type = of;
+    }
+    const unsigned errors = MessagePrinter::ErrorCount();
+    for (unsigned k = 0; k < record->NumOfElements() && MessagePrinter::ErrorCount() == errors; k++) {
+        const VhdlIdDef *field = record->GetElementAt(k);
+        if (!covered.GetItem(field)) CheckLiteralOfType(value, field->Type(), field->GetSubtypeIndication());
+    }
+}
 
 void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *type, const VhdlTreeNode *indication)
 {
@@ -1334,6 +1485,8 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
             if (single)
                 CheckLiteralOfType(static_cast<const VhdlElementAssoc *>(element)->GetExpression(), single->Type(),
                                    single->GetSubtypeIndication());
+            if (others_choice && known && choices && choices->Size() == 1)
+                CheckOthersOfRecord(static_cast<const VhdlElementAssoc *>(element)->GetExpression(), others_choice, kind, covered);
         }
         if (known && !others && covered.Size() < kind->NumOfElements())
             value->Error("some record elements are missing in this aggregate of '%s'", type->Name());
@@ -1372,6 +1525,16 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
     if (length >= 0 && length != expected) value->Error("expression has %d elements; expected %d", (int)length, (int)expected);
 }
 
+unsigned VhdlName::StaticIntegerValue(const VhdlTreeNode *expression, long long &value)
+{
+    return StaticInteger(expression, value, 0);
+}
+
+unsigned VhdlName::IsStaticIntegerSubtype(const VhdlTreeNode *indication)
+{
+    return StaticIntegerSubtype(indication, _present_scope, 0);
+}
+
 long long VhdlName::IndicationLength(const VhdlTreeNode *indication, const VhdlIdDef *type)
 {
     return indication ? ConstrainedLength(indication, type) : -1;
@@ -1397,34 +1560,41 @@ long long VhdlName::LiteralLength(const VhdlExpression *value)
     return length;
 }
 
-long long VhdlName::NamedObjectLength(const VhdlName *name)
+unsigned VhdlName::NamedObjectSubtype(const VhdlName *whole, const VhdlIdDef *&type, const VhdlTreeNode *&indication)
 {
-    const unsigned tag = name ? name->GetClassId() : 0;
-    const VhdlName *whole = tag == 0xc0000009u ? name->GetPrefix() : name;
-    if (!whole || !_present_scope) return -1;
+    if (!whole || !_present_scope) return 0;
     // An element of an element ... of a record object: the suffixes, outermost first.
     const VhdlName *elements[16];
     unsigned depth = 0;
     while (whole && whole->GetClassId() == 0xc000002eu) {
         const VhdlName *suffix = static_cast<const VhdlSelectedName *>(whole)->GetSuffix();
-        if (depth == 16 || !suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name()) return -1;
+        if (depth == 16 || !suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name()) return 0;
         elements[depth++] = suffix;
         whole = static_cast<const VhdlSelectedName *>(whole)->GetPrefix();
     }
-    if (!whole || whole->GetClassId() != 0xc0000080u || !whole->Name()) return -1;
+    if (!whole || whole->GetClassId() != 0xc0000080u || !whole->Name()) return 0;
     const VhdlIdDef *object = _present_scope->Find(whole->Name());
     if (!object || object->IsAlias() || object->IsPackageInstElement() || object->IsEnumerationLiteral() ||
         !(object->IsSignal() || object->IsVariable() || object->IsConstant()))
-        return -1;
-    const VhdlIdDef *type = object->Type();
-    const VhdlTreeNode *indication = object->GetSubtypeIndication();
+        return 0;
+    type = object->Type();
+    indication = object->GetSubtypeIndication();
     while (depth) {
         const VhdlIdDef *record = KnownType(type);
         const VhdlIdDef *element = (record && record->IsRecordType()) ? record->GetElement(elements[--depth]->Name()) : nullptr;
-        if (!element) return -1;
+        if (!element) return 0;
         type = element->Type();
         indication = element->GetSubtypeIndication();
     }
+    return 1;
+}
+
+long long VhdlName::NamedObjectLength(const VhdlName *name)
+{
+    const unsigned tag = name ? name->GetClassId() : 0;
+    const VhdlIdDef *type = nullptr;
+    const VhdlTreeNode *indication = nullptr;
+    if (!NamedObjectSubtype(tag == 0xc0000009u ? name->GetPrefix() : name, type, indication)) return -1;
     const VhdlIdDef *kind = KnownType(type);
     if (!kind || !kind->IsArrayType() || kind->NumOfDimensions() != 1) return -1;
     if (tag != 0xc0000009u) return IndicationLength(indication, type);
@@ -1474,7 +1644,8 @@ const VhdlTreeNode *IndexedElementIndication(const VhdlIndexedName *name)
 void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *values)
 {
     if (!target || !_present_scope) return;
-    auto CheckEach = [values](const VhdlIdDef *type, const VhdlTreeNode *indication) {
+    // (A slice of locally static bounds has as many elements as they give.)
+    auto CheckEach = [values](const VhdlIdDef *type, const VhdlTreeNode *indication, long long slice_length = -1) {
         for (unsigned i = 0; values && i < values->Size(); i++) {
             const VhdlTreeNode *item = (const VhdlTreeNode *)values->At(i);
             // A conditional or selected expression gives its value.
@@ -1485,14 +1656,19 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
                 // A waveform element after a time is the value it gives.
                 value = static_cast<const VhdlWaveformElement *>(value)->GetValue();
             }
+            const unsigned errors = MessagePrinter::ErrorCount();
             CheckLiteralOfType(value, type, indication);
+            const long long length = (slice_length >= 0 && MessagePrinter::ErrorCount() == errors) ? LiteralLength(value) : -1;
+            if (length >= 0 && length != slice_length)
+                value->Error("expression has %d elements; expected %d", (int)length, (int)slice_length);
         }
     };
     // An object named by a simple name, or an element of an element ... of a record object so
     // named; else an element or a slice of an object whose type the name tells.
     if (target->GetClassId() != 0xc0000080u && target->GetClassId() != 0xc000002eu) {
         if (const VhdlIdDef *type = target->GetClassId() == 0xc0000009u ? NamedObjectType(static_cast<const VhdlName *>(target)) : nullptr)
-            CheckEach(type, IndexedElementIndication(static_cast<const VhdlIndexedName *>(target)));
+            CheckEach(type, IndexedElementIndication(static_cast<const VhdlIndexedName *>(target)),
+                      NamedObjectLength(static_cast<const VhdlName *>(target)));
         return;
     }
     const VhdlName *whole = static_cast<const VhdlName *>(target);
@@ -1514,8 +1690,12 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
     const VhdlIdDef *object = expanded ? expanded : _present_scope->Find(whole->Name());
     if (!object || !(object->IsSignal() || object->IsVariable())) return;
     const VhdlIdDef *type = object->Type();
-    // (An alias has the subtype of its own indication, else its object's: only its type is judged.)
-    const VhdlTreeNode *indication = object->IsAlias() ? nullptr : object->GetSubtypeIndication();
+    // (An alias has the subtype of its own indication or of the external name it names, else its
+    // object's: then only its type is judged.)
+    const VhdlTreeNode *indication = object->GetSubtypeIndication();
+    const VhdlName *aliased = (!indication && object->IsAlias()) ? object->GetAliasTargetName() : nullptr;
+    if (aliased && aliased->GetClassId() == 0xc00000c7u)
+        indication = static_cast<const VhdlExternalName *>(aliased)->GetSubtypeIndication();
     // An element of a package instance of a generic type is of the type the instance gives it.
     if (object->IsPackageInstElement()) {
         type = VhdlInstanceElementType(object);

@@ -120,6 +120,11 @@ public:
     // The same for the value of each waveform element of an assignment to a target written as
     // a name of a signal or variable, or of an element or a slice of one.
     static void CheckValuesOfTarget(const VhdlExpression *target, const Array *values);
+    // The elements of a record that an aggregate's others chooses (those not covered before it)
+    // are of one type ("type mismatch between 'others' choices" at others), and its value is a
+    // literal each of them takes, as CheckLiteralOfType judges it.
+    static void CheckOthersOfRecord(const VhdlExpression *value, const VhdlTreeNode *others, const VhdlIdDef *record,
+                                    const Set &covered);
     // The operators, calls and type conversions of an expression (or of the list or
     // association it is) take what their operands give, as far as the visible declarations
     // tell ("definitions of operator", "type error near", "cannot convert type"), reported
@@ -160,9 +165,20 @@ public:
     static long long IndicationLength(const VhdlTreeNode *indication, const VhdlIdDef *type);
     // The number of elements of a string or bit-string literal as written; -1 for other values.
     static long long LiteralLength(const VhdlExpression *value);
+    // The value of a locally static integer expression written in the present scope: integer
+    // literals, constants that recorded a value, and the predefined integer operators on them
+    // (parenthesized or not); 0 for any other expression.
+    static unsigned StaticIntegerValue(const VhdlTreeNode *expression, long long &value);
+    // Whether a subtype indication written in the present scope names a locally static integer
+    // subtype: an integer type, a subtype of package STANDARD, or one with a range of locally
+    // static bounds, of such a subtype.
+    static unsigned IsStaticIntegerSubtype(const VhdlTreeNode *indication);
     // The element subtype indication written in the declaration of an array type; null when it
     // has none.
     static const VhdlTreeNode *ElementIndication(const VhdlIdDef *array);
+    // The type and subtype indication of an object named by a simple name, or of an element of
+    // an element ... of a record object so named; 0 for other names.
+    static unsigned NamedObjectSubtype(const VhdlName *name, const VhdlIdDef *&type, const VhdlTreeNode *&indication);
     // The number of elements of a one-dimensional array object, or element of a record object,
     // named by a simple or selected name (its own subtype indication of literal bounds) or
     // sliced by a range of literal bounds; -1 otherwise.

@@ -222,7 +222,10 @@ private:
     Types Call(const VhdlIndexedName *node, const Set &candidates, unsigned depth, unsigned overloads_only = 0);
     Types IndexedName(const VhdlIndexedName *node, unsigned depth);
     Types ToStringCall(const VhdlIndexedName *node, unsigned depth);
+    Types AmbiguousToString(const VhdlIndexedName *node, const Types &types);
     unsigned OfFileObject(const Array *assocs) const;
+    unsigned IsIndexValue(const VhdlDiscreteRange *first) const;
+    void CheckSliceDirection(const VhdlDiscreteRange *slice, const VhdlTreeNode *object_indication);
     unsigned NoFileFirst(const char *name, const Array *assocs, unsigned depth);
     Types SimpleName(const VhdlName *node);
     Types Literals(const char *name);
@@ -280,10 +283,13 @@ unsigned TypedForCertain(const VhdlTreeNode *node)
     }
 }
 
-// An object whose type is its own (not forwarded).
+// An object whose type is its own (not forwarded): a declared object, or an alias of an
+// external name, which is of the subtype the name gives.
 unsigned IsPlainObject(const VhdlIdDef *id)
 {
-    return id && !id->IsAlias() && !id->IsPackageInstElement() && (id->IsSignal() || id->IsVariable() || id->IsConstant());
+    if (!id || id->IsPackageInstElement() || !(id->IsSignal() || id->IsVariable() || id->IsConstant())) return 0;
+    const VhdlName *target = id->IsAlias() ? id->GetAliasTargetName() : nullptr;
+    return !id->IsAlias() || (target && target->GetClassId() == 0xc00000c7u && id->Type());
 }
 
 Types TypeChecker::Literals(const char *name)
@@ -648,6 +654,7 @@ Types TypeChecker::ToStringCall(const VhdlIndexedName *node, unsigned depth)
     if (!actual || actual->IsNamedAssociation() || actual->IsRange()) return Types::Any();
     const Types types = Infer(actual, depth + 1);
     if (types.Unknown() || types.flags || !types.count || !TypedForCertain(actual)) return Types::Any();
+    if (types.count >= 2) return AmbiguousToString(node, types);
     for (unsigned i = 0; i < types.count; i++) {
         const VhdlIdDef *type = types.types[i];
         if (type->IsScalarType()) return Types::Any();
@@ -670,6 +677,44 @@ Types TypeChecker::ToStringCall(const VhdlIndexedName *node, unsigned depth)
     return Types::Any();
 }
 
+// A call of to_string of one actual of several types for certain (a character or enumeration
+// literal of several enumeration types): where two or more of them have a to_string (declared
+// with the type, or given by the language to a scalar type of STANDARD), every one returns a
+// string and no context tells them apart.
+Types TypeChecker::AmbiguousToString(const VhdlIndexedName *node, const Types &types)
+{
+    Set found(POINTER_HASH, 8), candidates(POINTER_HASH, 8);
+    _scope->FindAllVisible("to_string", found, 0);
+    if (!CalledSubprograms(found, candidates)) return Types::Any();
+    const VhdlIdDef *kept[Types::kMax];
+    unsigned matches = 0, declared = 0;
+    for (unsigned i = 0; i < types.count; i++) {
+        const VhdlIdDef *type = types.types[i];
+        if (!type->IsScalarType()) return Types::Any();
+        const VhdlIdDef *match = nullptr;
+        SetIterator iter;
+        for (iter.First(&candidates); iter.Item() && !match; iter.Next()) {
+            const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
+            if (!c->IsFunction() || !c->NumOfArgs()) continue;
+            const VhdlIdDef *formal = FormalType(c->GetArg(0));
+            if (!formal) return Types::Any();
+            unsigned defaults = 1;
+            for (unsigned k = 1; k < c->NumOfArgs(); k++) defaults &= c->GetArg(k) && c->GetArg(k)->HasDefaultValue();
+            if (defaults && formal == type) match = c;
+        }
+        const VhdlScope *declaring = type->DeclaringScope();
+        const VhdlIdDef *package = declaring ? declaring->GetOwner() : nullptr;
+        const unsigned of_standard = package && package->IsPackage() && package->Name() && Strings::equal(package->Name(), "standard");
+        if (match) kept[declared++] = match;
+        matches += match || of_standard;
+    }
+    if (matches < 2 || !MayReport()) return Types::Any();
+    node->Error("'%s' has %d possible matching identifiers", "to_string", (int)matches);
+    for (unsigned i = declared; i-- > 0;)
+        kept[i]->Info("%s match for '%s' found here", i + 1 == declared ? "first" : "another", kept[i]->Name());
+    return Types::Any();
+}
+
 // A call whose first actual names a file object: the file operations of its type are declared
 // with the type, whatever package STANDARD declares.
 unsigned TypeChecker::OfFileObject(const Array *assocs) const
@@ -679,6 +724,30 @@ unsigned TypeChecker::OfFileObject(const Array *assocs) const
     const VhdlIdDef *id = _scope->Find(first->Name());
     const VhdlIdDef *type = (id && id->IsFile() && !id->IsAlias() && !id->IsPackageInstElement()) ? VhdlName::KnownType(id->Type()) : nullptr;
     return type && type->IsFileType();
+}
+
+// A slice by a range runs in the direction of the one range an index constraint written in the
+// subtype indication of its object gives.
+void TypeChecker::CheckSliceDirection(const VhdlDiscreteRange *slice, const VhdlTreeNode *object_indication)
+{
+    const VhdlTreeNode *indication = VhdlName::IndexConstraintOf(object_indication);
+    const Array *constraint = indication ? static_cast<const VhdlIndexedName *>(indication)->GetAssocList() : nullptr;
+    const VhdlTreeNode *declared = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
+    if (declared && declared->GetClassId() == 0xc0000063u &&
+        static_cast<const VhdlRange *>(declared)->GetDir() != static_cast<const VhdlRange *>(slice)->GetDir())
+        slice->Error("slice direction differs from its index subtype range");
+}
+
+// Whether the one association of an indexed name is an index, as far as its text tells: a slice
+// by a subtype name or a range attribute is not told from an index here.
+unsigned TypeChecker::IsIndexValue(const VhdlDiscreteRange *first) const
+{
+    if (first->GetClassId() == 0xc0000063u || first->GetClassId() == 0xc00000a5u) return 0;
+    if (first->GetClassId() == 0xc0000080u && first->Name()) {
+        const VhdlIdDef *index = _scope->Find(first->Name());
+        if (!index || index->IsType() || index->IsSubtype()) return 0;
+    }
+    return 1;
 }
 
 Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
@@ -712,7 +781,16 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
         }
         if (!array->IsArrayType() || array->NumOfDimensions() != assocs->Size()) return Types::Any();
         const VhdlDiscreteRange *first = (const VhdlDiscreteRange *)assocs->At(0);
-        if (!first || first->IsRange() || first->IsNamedAssociation()) return Types::Any();
+        // A slice by a range is of the array's type, and runs in the direction of the range the
+        // element's subtype indication constrains.
+        if (first && first->GetClassId() == 0xc0000063u && assocs->Size() == 1) {
+            const VhdlIdDef *type = nullptr;
+            const VhdlTreeNode *indication = nullptr;
+            if (prefix->GetClassId() == 0xc000002eu && MayReport() && VhdlName::NamedObjectSubtype(prefix, type, indication))
+                CheckSliceDirection(first, indication);
+            return base;
+        }
+        if (!first || first->IsRange() || first->IsNamedAssociation() || !IsIndexValue(first)) return Types::Any();
         Types t;
         t.Add(VhdlName::KnownType(array->ElementType()));
         return t;
@@ -767,14 +845,8 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
         return Types::Any();
     }
     // A slice runs in the direction of the range the object's subtype indication constrains.
-    if (first->GetClassId() == 0xc0000063u && array && array->IsArrayType() && assocs->Size() == 1 && MayReport()) {
-        const VhdlTreeNode *indication = VhdlName::IndexConstraintOf(id->GetSubtypeIndication());
-        const Array *constraint = indication ? static_cast<const VhdlIndexedName *>(indication)->GetAssocList() : nullptr;
-        const VhdlTreeNode *declared = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
-        if (declared && declared->GetClassId() == 0xc0000063u &&
-            static_cast<const VhdlRange *>(declared)->GetDir() != static_cast<const VhdlRange *>(first)->GetDir())
-            first->Error("slice direction differs from its index subtype range");
-    }
+    if (first->GetClassId() == 0xc0000063u && array && array->IsArrayType() && assocs->Size() == 1 && MayReport())
+        CheckSliceDirection(first, id->GetSubtypeIndication());
     // A slice by a range is of the array's type.
     if (array && array->IsArrayType() && assocs->Size() == 1 && first->GetClassId() == 0xc0000063u) {
         Types slice;
@@ -784,12 +856,7 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     if (!array || !array->IsArrayType() || first->IsRange() || first->GetClassId() == 0xc0000063u ||
         array->NumOfDimensions() != assocs->Size())
         return Types::Any();
-    // A slice by a subtype name or a range attribute is not told from an index here.
-    if (first->GetClassId() == 0xc00000a5u) return Types::Any();
-    if (first->GetClassId() == 0xc0000080u && first->Name()) {
-        const VhdlIdDef *index = _scope->Find(first->Name());
-        if (!index || index->IsType() || index->IsSubtype()) return Types::Any();
-    }
+    if (!IsIndexValue(first)) return Types::Any();
     // Each index is of its index type.
     for (unsigned i = 0; i < assocs->Size() && _report; i++) {
         const VhdlDiscreteRange *index = (const VhdlDiscreteRange *)assocs->At(i);

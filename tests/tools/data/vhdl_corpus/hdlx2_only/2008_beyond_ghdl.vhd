@@ -2,7 +2,8 @@
 -- assignments, force and release with a mode, conditional and selected forces, record element
 -- resolution, generic subprograms with their instances (a procedure's instance called with the
 -- formals of the procedure, also among overloads), interface subprogram defaults, attributes of
--- an entity and of a package given in their secondary units.
+-- an entity and of a package given in their secondary units, an alias of an external signal
+-- as a target.
 library ieee;
 use ieee.std_logic_1164.all;
 
@@ -75,4 +76,9 @@ begin
     with sel select q <= force t when "00", d when others;
     with sel select? q <= force out t when "1-", d when others;
   end process;
+  b : block
+    alias ext is <<signal .beyond_user.q : std_logic_vector(3 downto 0)>>;
+  begin
+    ext <= "0101";
+  end block;
 end architecture rtl;
