@@ -84,6 +84,22 @@ const CaseDesign kCases[] = {
      "wire [1:0] t;\n  assign t = {1'bz, s[0]};\n  always @* casez ({s[1], t}) 3'b000: y = a; 3'b001: y = ~a; "
      "3'b1?1: y = 1; default: y = 0; endcase",
      "always @* if (!s[1]) y = s[0] ? ~a : a; else y = s[0] ? 4'd1 : 4'd0;"},
+    // Items and wildcard comparisons read from wires assigned x or z: those bits are
+    // wildcards (x in a casez item never matches), as where the constant is written in place.
+    {"wildcard_equality_wire", 4, false,
+     "wire [3:0] k = 4'b1x0z;\n  always @* y = {s ==? k, s !=? k, s inside {k, 4'b0000}, a ==? k};",
+     "always @* y = {s[3] & ~s[1], ~(s[3] & ~s[1]), (s[3] & ~s[1]) | (s == 0), a[3] & ~a[1]};"},
+    {"wildcard_equality_literal", 4, false,
+     "always @* y = {s ==? 4'b1x0z, s !=? 4'b1x0z, s inside {4'b1x0z, 4'b0000}, a ==? 4'b1x0z};",
+     "always @* y = {s[3] & ~s[1], ~(s[3] & ~s[1]), (s[3] & ~s[1]) | (s == 0), a[3] & ~a[1]};"},
+    {"casez_items_on_wires", 4, false,
+     "wire [3:0] k, kx = 4'b01x1;\n  assign k = 4'b1z0?;\n  always @* casez (s) kx: y = 1; k: y = a; "
+     "4'b0??1: y = a + 1; default: y = 0; endcase",
+     "always @* if (s[3] & ~s[1]) y = a; else if (~s[3] & s[0]) y = a + 1; else y = 0;"},
+    {"casex_and_inside_items_on_wires", 4, false,
+     "wire [3:0] k = 4'b1x0z;\n  reg [3:0] u;\n  always @* casex (s) k: u = a; default: u = 0; endcase\n"
+     "  always_comb case (s) inside k: y = u; 4'b0?1?: y = ~a; default: y = 4'h5; endcase",
+     "always @* if (s[3] & ~s[1]) y = a; else if (~s[3] & s[1]) y = ~a; else y = 4'h5;"},
     // Wide case selectors: with a default, without one (the values before the case stay), with
     // a jump out of an item.
     {"wide_with_default", 3, false,
@@ -415,6 +431,41 @@ TEST(Hdlx2ElaborateCase, DontCaresAssignedAfterTheCase)
         const std::string what = std::string(c.style) + " / " + c.before + " / " + c.after;
         EXPECT_EQ(run.status, c.refused ? 1 : 0) << what << "\n" << all;
         EXPECT_EQ(all.find(refused) != std::string::npos, c.refused) << what << "\n" << all;
+    }
+}
+
+// Likewise a case item or the right operand of ==?, !=? and inside on a wire assigned x or z
+// after the comparison: those bits would have been wildcards (or never matched), not x.
+TEST(Hdlx2ElaborateCase, WildcardsAssignedAfterTheComparison)
+{
+    const std::string operand = "a wildcard comparison operand assigned x or z after the comparison";
+    const std::string item = "a case item assigned x or z after the case";
+    struct Case {
+        const char *use;    // the process reading t
+        const char *after;  // the assignments to t after it
+        const std::string *refused;
+    } cases[] = {
+        {"always @* y = {3'b0, s ==? t};", "assign t = 4'b1x0z;", &operand},
+        {"always @* y = {3'b0, s !=? t};", "assign t = {2'b10, 2'bzz};", &operand},
+        {"always @* y = {3'b0, s inside {t}};", "assign t[0] = 1'bx;\n  assign t[3:1] = a[2:0];", &operand},
+        {"always @* casez (s) t: y = a; default: y = 0; endcase", "assign t = 4'b1z00;", &item},
+        {"always @* case (s) t: y = a; default: y = 0; endcase", "assign t = 4'b1x00;", &item},
+        {"always @* y = {3'b0, s ==? t};", "assign t = a;", nullptr},
+        {"always @* y = {3'b0, s == t};", "assign t = 4'b1x0z;", nullptr},
+        {"always @* casez (s) t: y = a; default: y = 0; endcase", "assign t = 4'b1100;", nullptr},
+    };
+    for (const Case &c : cases) {
+        const std::string path = TempPath("late.sv");
+        WriteText(path, std::string("module m(input [3:0] s, input [3:0] a, output reg [3:0] y);\n  wire [3:0] t;\n  ") +
+                            c.use + "\n  " + c.after + "\nendmodule\n");
+        const ToolRun run = RunElaborate(path, "m", "", {"-m", "sv2017"});
+        const std::string all = run.out + run.err;
+        const std::string what = std::string(c.use) + " / " + c.after;
+        EXPECT_EQ(run.status, c.refused ? 1 : 0) << what << "\n" << all;
+        if (c.refused) {
+            EXPECT_NE(all.find(*c.refused + " is not yet supported for synthesis (VERI-1333)"), std::string::npos)
+                << what << "\n" << all;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 class Net;
 class VeriDataFlow;
 class VeriExpression;
+class VeriNonConstVal;
 class VeriStatement;
 class VeriTreeNode;
 
@@ -41,11 +42,15 @@ void ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow);
 void ElaborateForce(const VeriStatement *stmt, VeriDataFlow *flow);
 void *StartForces();
 void EndForces(void *outer, unsigned build);
-// The declared nets a casex or casez compared while nothing drove them: a constant x or z
-// assigned to one later in the unit would have been a don't-care, so that case is refused
-// when the unit's items are done (the enclosing unit's nets are kept meanwhile).
+// The declared nets a casex or casez (its value or an item) compared while nothing drove
+// them: a constant x or z assigned to one later in the unit would have been a don't-care, so
+// that case is refused when the unit's items are done (the enclosing unit's nets are kept
+// meanwhile).
 void *StartCaseDontCares();
 void EndCaseDontCares(void *outer);
+// The right operand of ==? and !=?: its bits on wires joined with x or z read as those
+// wildcards, and its undriven declared bits wait for the end of the unit as above.
+void TakeWildcards(VeriNonConstVal *pattern, const VeriTreeNode *at);
 // Marks the span of a loop's elaboration (a force in it is refused).
 struct LoopNesting {
     LoopNesting();

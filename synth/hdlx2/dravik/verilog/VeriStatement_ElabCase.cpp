@@ -156,14 +156,36 @@ Net *JoinedDontCare(Net *net, unsigned x_dc, unsigned z_dc)
     return dc ? constant : net;
 }
 
-// Declared case-value nets of casex and casez statements undriven when compared, with the
-// statement and the don't-care kinds.
+// Declared nets whose x or z would have been a don't-care (the value of a casex or casez,
+// an item, a wildcard comparison's right operand) undriven when compared, with the
+// comparison, the don't-care kinds and what is refused when one is assigned x or z later.
+// The comparison is kept by its location: an operator built for the occasion (inside) does
+// not outlive it.
 struct PendingDontCare {
     Net *net;
-    const VeriTreeNode *at;
+    LineFileWord at;
     unsigned x_dc, z_dc;
+    const char *what;
 };
 std::vector<PendingDontCare> *s_pending_dont_cares = nullptr;
+
+// Every bit of value that a wire joined with x or z reads as that constant when it is a
+// don't-care; the undriven declared bits wait for the end of the unit (refused as what
+// when they turn out to be such a wire).
+void TakeJoinedDontCares(VeriNonConstVal *value, unsigned x_dc, unsigned z_dc, const VeriTreeNode *at,
+                         const char *what)
+{
+    for (unsigned bit = 0; value && (x_dc || z_dc) && bit < value->Size(); bit++) {
+        Net *net = JoinedDontCare(value->GetNet(bit), x_dc, z_dc);
+        value->SetNet(bit, net);
+        if (s_pending_dont_cares && net && !net->Driver() && !net->IsWired() && net->IsUserDeclared() &&
+            !VeriNode::IsConstantNet(net) && !net->NumOfPorts())
+            s_pending_dont_cares->push_back({net, at->GetLinefile(), x_dc, z_dc, what});
+    }
+}
+
+const char *const kLateCaseDontCare = "a casex or casez value assigned x or z after the case";
+const char *const kLateItemDontCare = "a case item assigned x or z after the case";
 
 // An item's match net, the OR of its values' matches. While the item values are constant
 // the matches of values on variable bits wait in pending (owned) until something reads
@@ -536,13 +558,7 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
     VeriNonConstVal *value = state ? elab_util::Nets(expr->Evaluate(0, flow, nullptr, nullptr))
                                    : ValueIn(expr, flow, context, size);
     if (!value) return;
-    for (unsigned bit = 0; value_dc && (x_dc || z_dc) && bit < value->Size(); bit++) {
-        Net *net = JoinedDontCare(value->GetNet(bit), x_dc, z_dc);
-        value->SetNet(bit, net);
-        if (s_pending_dont_cares && net && !net->Driver() && !net->IsWired() && net->IsUserDeclared() &&
-            !VeriNode::IsConstantNet(net) && !net->NumOfPorts())
-            s_pending_dont_cares->push_back({net, expr, x_dc, z_dc});
-    }
+    if (value_dc) TakeJoinedDontCares(value, x_dc, z_dc, expr, kLateCaseDontCare);
     // Under edges that no if has taken apart, a case on an edge would be an asynchronous
     // control, which only an if builds.
     const Array *edges = flow->IsClocked() ? nullptr : flow->FindEdges();
@@ -625,6 +641,9 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
                 delete value;
                 return;
             }
+            // An item's x and z never match where they are no don't-cares: either way the
+            // constant decides, not the net it was assigned to.
+            TakeJoinedDontCares(choice, 1, 1, c, kLateItemDontCare);
             item_values++;
             // An item that can never match is told (its match is the 0 net in any case);
             // inside a subprogram, elaborated per call often with constant arguments, only
@@ -839,12 +858,19 @@ void *elab_stmt::StartCaseDontCares()
 
 void elab_stmt::EndCaseDontCares(void *outer)
 {
-    const VeriTreeNode *refused = nullptr;
+    LineFileWord refused = 0;
     for (const PendingDontCare &p : *s_pending_dont_cares) {
-        if (p.at == refused || JoinedDontCare(p.net, p.x_dc, p.z_dc) == p.net) continue;
-        Refuse(p.at, "a casex or casez value assigned x or z after the case");
+        if ((refused && p.at == refused) || JoinedDontCare(p.net, p.x_dc, p.z_dc) == p.net) continue;
+        VeriBinaryOperator at(VERI_WILDEQUALITY, nullptr, nullptr);
+        at.SetLinefile(p.at);
+        Refuse(&at, p.what);
         refused = p.at;
     }
     delete s_pending_dont_cares;
     s_pending_dont_cares = static_cast<std::vector<PendingDontCare> *>(outer);
+}
+
+void elab_stmt::TakeWildcards(VeriNonConstVal *pattern, const VeriTreeNode *at)
+{
+    TakeJoinedDontCares(pattern, 1, 1, at, "a wildcard comparison operand assigned x or z after the comparison");
 }

@@ -12,6 +12,7 @@
 #include "PortRef.h"
 #include "RuntimeVariables.h"
 #include "Set.h"
+#include "VeriStatement_Elab.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 #include "VeriValue_Util.h"
@@ -292,6 +293,7 @@ VeriNonConstVal *VeriNonConstVal::Equality(VeriNonConstVal *a, VeriNonConstVal *
                                            const VeriTreeNode *from)
 {
     if (!BothGiven(a, b)) return nullptr;
+    if ((x_wildcard || z_wildcard) && !case_equality) elab_stmt::TakeWildcards(b, from);
     AlignSign(a, b);
     const unsigned a_onehot = a->IsOnehot(), b_onehot = b->IsOnehot();
     if (!a_onehot && !b_onehot) {
