@@ -1075,7 +1075,9 @@ std::string NestedStatements(const std::string &open, const std::string &close, 
 // than the stack has room for. Never a crash.
 TEST_F(VhdlElaborateTool, DeepEntityChainsStopWithAnError)
 {
-    const char *const kDeepStatement = "ERROR: stack overflow from recursion of 'statement'; limit of 10000 was exceeded (VHDL-1252)";
+    // What the stack stopped names the stack, not a depth the input never reached.
+    const char *const kDeepStatement =
+        "ERROR: stack overflow on recursion of 'statement'; the stack of 1024 KB has no room for a deeper level (VERI-2616)";
     const struct {
         std::string name;
         std::string text;

@@ -1645,8 +1645,11 @@ void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architec
 unsigned StaticWalk::MayEnter(const VhdlStatement &node)
 {
     if (RoomBelow()) return 1;
+    // The walk counts no depth of statements: the stack stopped it, and its size is named.
+    static const char kNoRoom[] = "stack overflow on recursion of '%s'; the stack of %d KB has no room for a deeper level";
     if (!MessagePrinter::ErrorCount())
-        node.Error("stack overflow from recursion of '%s'; limit of %d was exceeded", "statement", static_cast<int>(VeriNode::kMaxWalkDepth));
+        MessagePrinter::Emit(MESSAGE_ERROR, VeriTreeNode::GetMessageId(kNoRoom), node.Linefile(), kNoRoom, "statement",
+                             static_cast<int>(VeriNode::StackKilobytes()));
     return 0;
 }
 
