@@ -280,6 +280,53 @@ TEST_F(VhdlElaborateTool, VerilogUnitsBelowEntitiesTakeTheGenerics)
     }
 }
 
+// A component's ports, under the component's values, against the ports of the Verilog unit
+// elaborated for its instance, by position: each port of another width is warned about once
+// at the component's port, and the design elaborates. A binding's generic map that gives the
+// unit other values than the component's is judged by the unit it gives.
+TEST_F(VhdlElaborateTool, ComponentPortsOfOtherWidthsThanTheVerilogPorts)
+{
+    const std::string verilog = Write("wv.v", "module wv #(parameter W = 4) (input [W-1:0] a, input c, output [1:0] y);\n"
+                                              "  assign y = {c, a[0]};\nendmodule\n");
+    // The top with the component's port clause, its declarations and the instance's generic map.
+    const auto top = [](const std::string &ports, const std::string &decls, const std::string &map) {
+        return "library ieee;\nuse ieee.std_logic_1164.all;\n"
+               "entity t is port (i : in std_logic_vector(7 downto 0); o : out std_logic_vector(1 downto 0)); end;\n"
+               "architecture rtl of t is\n  component wv\n    generic (W : integer := 4);\n    port (\n" +
+               ports + ");\n  end component;\n" + decls + "begin\n  u : wv " + map + "port map (a => i(3 downto 0), c => i(4), y => o);\nend;\n";
+    };
+    const std::string a_generic = "      a : in std_logic_vector(W - 1 downto 0);\n";
+    const std::string a_four = "      a : in std_logic_vector(3 downto 0);\n";
+    const std::string c_bit = "      c : in std_logic;\n";
+    const std::string y_two = "      y : out std_logic_vector(1 downto 0)";
+    const struct {
+        const char *name;
+        std::string vhdl;
+        std::vector<const char *> mismatched;  // the Verilog ports warned about
+    } rows[] = {
+        {"agree", top(a_generic + c_bit + y_two, "", ""), {}},
+        {"agree_by_value", top(a_four + c_bit + y_two, "", "generic map (W => 4) "), {}},
+        {"fixed_against_value", top(a_four + c_bit + y_two, "", "generic map (W => 8) "), {"a"}},
+        {"scalar_against_vector", top(a_generic + c_bit + "      y : out std_logic", "", ""), {"y"}},
+        {"vector_against_scalar", top(a_generic + "      c : in std_logic_vector(0 to 1);\n" + y_two, "", ""), {"c"}},
+        {"two_ports", top(a_four + "      c : in std_logic_vector(0 to 1);\n" + y_two, "", "generic map (W => 6) "), {"a", "c"}},
+        {"binding_map", top(a_generic + c_bit + y_two, "  for u : wv use entity work.wv generic map (W => 8);\n", ""), {"a"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string vhdl = Write(std::string(row.name) + ".vhd", row.vhdl);
+        const ToolRun run = RunTool({"--elaborate-static", "--top", "t", verilog, vhdl});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, "(VHDL-1428)"), row.mismatched.size()) << all;
+        for (const char *port : row.mismatched) {
+            const std::string message =
+                std::string("WARNING: size mismatch in mixed-language port association of Verilog port '") + port + "' (VHDL-1428)";
+            EXPECT_EQ(CountOf(all, message), 1u) << message << "\n" << all;
+        }
+    }
+}
+
 // Literals, generics and operations on them become Verilog values of the parameters; a value
 // that is not constant is refused.
 TEST_F(VhdlElaborateTool, GenericValuesBecomeParameterValues)

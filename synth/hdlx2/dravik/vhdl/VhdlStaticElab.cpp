@@ -29,6 +29,7 @@
 #include "VeriModule.h"
 #include "VeriPseudoTreeNode.h"
 #include "VeriStaticElaborator.h"
+#include "VeriTokens.h"
 #include "VeriTreeNode.h"
 #include "VhdlDeclaration.h"
 #include "VhdlExpression.h"
@@ -1019,6 +1020,36 @@ long long VerilogPortWidth(const VeriIdDef *port)
     return bits;
 }
 
+// The bits of a VHDL port of one-bit elements (bit, boolean, std_ulogic and std_logic, and
+// their vectors), told by its type mark (the ports of a component declaration have no
+// resolved type): 1 for a scalar, the element count of a vector computed in the frame; 0
+// when not known or of other elements.
+long long VhdlPortBits(const VhdlIdDef *port, const Frame &frame)
+{
+    const VhdlTreeNode *indication = port ? port->GetSubtypeIndication() : nullptr;
+    const VhdlIndexedName *constrained = VhdlName::IndexConstraintOf(indication);
+    const VhdlName *mark = constrained ? constrained->GetPrefix() : dynamic_cast<const VhdlName *>(indication);
+    const VhdlIdDef *type = port ? port->Type() : nullptr;
+    const std::string name = Lowered(mark && mark->Name() ? mark->Name() : type ? type->Name() : nullptr);
+    if (name == "bit" || name == "boolean" || name == "std_ulogic" || name == "std_logic") return 1;
+    if (name != "bit_vector" && name != "std_ulogic_vector" && name != "std_logic_vector") return 0;
+    long long count = 0;
+    return ElementCount(port, frame, &count) ? count : 0;
+}
+
+// The bits of a Verilog port: its packed range's, 1 for a net or variable of one bit (no
+// dimensions, no type or a plain wire, reg or logic); 0 when not known.
+long long VerilogPortBits(const VeriIdDef *port)
+{
+    if (!port || port->GetDimensions()) return 0;
+    if (const long long bits = VerilogPortWidth(port)) return bits;
+    const VeriDataType *type = port->GetDataType();
+    if (!type) return 1;
+    if (type->GetClassId() != ID_VeriDataType || type->GetDimensions()) return 0;
+    const unsigned token = type->GetType();
+    return !token || token == VERI_WIRE || token == VERI_REG || token == VERI_LOGIC || token == VERI_TRI ? 1 : 0;
+}
+
 // ---- Generate statements under the generic values ----
 
 unsigned SameValue(const GenericValue &a, const GenericValue &b)
@@ -1976,6 +2007,21 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
     node.Info("returning to VHDL mode to continue with elaboration");
     VeriModule *unit = result.Size() ? static_cast<VeriModule *>(result.At(result.Size() - 1)) : nullptr;
     if (!unit) return;
+    // A component's ports, under its values, against the elaborated unit's, by position: a
+    // port of another width is warned about at the component's port.
+    const Array *component_ports = binding.component && !UncertainAlternatives() ? binding.component->GetPorts() : nullptr;
+    if (component_ports && unit->GetPorts()) {
+        const Frame values = GenericValues(binding.component->GetGenerics(), node.GetGenericMapAspect(), *_frame, 0, nullptr, 1);
+        const Array *verilog_ports = unit->GetPorts();
+        for (unsigned i = 0; i < verilog_ports->Size() && i < component_ports->Size(); i++) {
+            const VeriIdDef *verilog_port = static_cast<const VeriIdDef *>(verilog_ports->At(i));
+            const VhdlIdDef *vhdl_port = static_cast<const VhdlIdDef *>(component_ports->At(i));
+            const long long verilog_bits = VerilogPortBits(verilog_port);
+            const long long vhdl_bits = VhdlPortBits(vhdl_port, values);
+            if (verilog_bits && vhdl_bits && verilog_bits != vhdl_bits)
+                vhdl_port->Warning("size mismatch in mixed-language port association of Verilog port '%s'", verilog_port->Name());
+        }
+    }
     // An instance of the unit itself: its actuals that are array objects or slices have as
     // many elements as the Verilog ports have bits (a component's ports were checked).
     const Array *map = binding.component ? nullptr : node.GetPortMapAspect();
