@@ -280,6 +280,144 @@ TEST_F(VhdlElaborateTool, VerilogUnitsBelowEntitiesTakeTheGenerics)
     }
 }
 
+// ---- VHDL entities below Verilog instances ----
+
+const char *const kLeaf = R"(library ieee;
+use ieee.std_logic_1164.all;
+entity leafv is
+  generic (N : natural := 2);
+  port (a : in std_logic_vector(N-1 downto 0); y : out std_logic_vector(N-1 downto 0));
+end;
+architecture rtl of leafv is begin y <= not a; end;
+library ieee;
+use ieee.std_logic_1164.all;
+entity midv is
+  generic (N : integer := 2);
+  port (a : in std_logic_vector(N-1 downto 0); y : out std_logic_vector(N-1 downto 0));
+end;
+architecture rtl of midv is
+  component sub
+    generic (W : integer := 4);
+    port (a : in std_logic_vector(W-1 downto 0); y : out std_logic_vector(W-1 downto 0));
+  end component;
+begin
+  u : sub generic map (W => N) port map (a => a, y => y);
+end;
+library ieee;
+use ieee.std_logic_1164.all;
+entity gk is
+  generic (V : std_logic_vector(3 downto 0) := "0000"; B : boolean := false; K : integer := 0; C : std_logic := '0');
+  port (a : in std_logic);
+end;
+architecture rtl of gk is
+  component pv
+    generic (V : std_logic_vector(3 downto 0) := "0000"; B : boolean := false; K : integer := 0; C : std_logic := '0');
+    port (a : in std_logic);
+  end component;
+begin
+  u : pv generic map (V => V, B => B, K => K + 1, C => C) port map (a => a);
+end;
+library ieee;
+use ieee.std_logic_1164.all;
+entity vt is
+  generic (G : integer := 3);
+  port (a : in std_logic_vector(7 downto 0); y : out std_logic_vector(7 downto 0));
+end;
+architecture rtl of vt is
+  component vmid
+    generic (P : integer := 1);
+    port (a : in std_logic_vector(7 downto 0); y : out std_logic_vector(7 downto 0));
+  end component;
+begin
+  u : vmid generic map (P => G) port map (a => a, y => y);
+end;
+)";
+
+// A Verilog instance of a VHDL entity is walked as the entity with the parameter values as its
+// generics (by name or in order, as the generics' types read them): its Verilog units below
+// are elaborated with those values and its statements name the units they got, the actuals'
+// widths are checked against the entity's ports, and the print, read again, elaborates to
+// itself. The same holds below a VHDL top. One statement that would need different Verilog
+// units for two instances is refused.
+TEST_F(VhdlElaborateTool, VhdlEntitiesBelowVerilogInstancesAreWalked)
+{
+    const std::string vhdl = Write("leafv.vhd", kLeaf);
+    const std::string sub = Write("subs.v", std::string(kSub) +
+                                                "module pv #(parameter [3:0] V = 0, parameter B = 0, parameter K = 0, parameter C = 0) "
+                                                "(input a);\nendmodule\n"
+                                                "module vmid #(parameter P = 1) (input [7:0] a, output [7:0] y);\n"
+                                                "  leafv #(.N(P)) l (.a(a[P-1:0]), .y(y[P-1:0]));\n  assign y[7:P] = 0;\nendmodule\n");
+    const auto top = [](const std::string &items) {
+        return "module t(input [7:0] b, input c, output [7:0] z);\n" + items + "endmodule\n";
+    };
+    const struct {
+        const char *name;
+        std::string verilog;  // empty: the VHDL top vt
+        std::vector<std::string> tree;
+        const char *message;  // once in the output; with an error the run fails
+        const char *printed;  // in the print of a run that passes
+    } rows[] = {
+        {"leaf_and_mid", top("  leafv #(.N(4)) u (.a(b[3:0]), .y(z[3:0]));\n  midv #(3) m (.a(b[2:0]), .y(z[6:4]));\n"),
+         {"t", "     |---- leafv(VHDL:work) : t.u  ", "     |---- midv(VHDL:work) : t.m  ",
+          "         |---- sub(W=3)(Verilog:work) : t.m.u  "},
+         nullptr, "u : entity work.\\sub(W=3)\\ port map (a => a, y => y);"},
+        {"same_values", top("  midv #(.N(3)) m (.a(b[2:0]), .y(z[2:0]));\n  midv #(3) n (.a(b[5:3]), .y(z[5:3]));\n"),
+         {"t", "     |---- midv(VHDL:work) : t.m  ", "         |---- sub(W=3)(Verilog:work) : t.m.u  ",
+          "     |---- midv(VHDL:work) : t.n  ", "         |---- sub(W=3)(Verilog:work) : t.n.u  "},
+         nullptr, "module \\sub(W=3)  #(parameter W = 3)"},
+        {"default_values", top("  midv m (.a(b[1:0]), .y(z[1:0]));\n"),
+         {"t", "     |---- midv(VHDL:work) : t.m  ", "         |---- sub(W=2)(Verilog:work) : t.m.u  "}, nullptr,
+         "entity midv is"},
+        {"generic_kinds", top("  gk #(.V(4'b1010), .B(1), .K(7), .C(1'b1)) g (.a(c));\n"),
+         {"t", "     |---- gk(VHDL:work) : t.g  ", "         |---- pv(V=4'b1010,B=1,K=8,C=1'b1)(Verilog:work) : t.g.u  "}, nullptr,
+         "u : entity work.\\pv(V=4'b1010,B=1,K=8,C=1'b1)\\ port map (a => a);"},
+        {"generic_in_order", top("  gk #(4'b0011) g (.a(c));\n"),
+         {"t", "     |---- gk(VHDL:work) : t.g  ", "         |---- pv(V=4'b0011,K=1,C=1'b0)(Verilog:work) : t.g.u  "}, nullptr,
+         "entity gk is"},
+        {"wide_actual", top("  leafv #(.N(4)) u (.a(b), .y(z[3:0]));\n"), {"t", "     |---- leafv(VHDL:work) : t.u  "},
+         "WARNING: size mismatch in mixed-language port association of VHDL port 'a' (VERI-1397)", "entity leafv is"},
+        {"no_such_port", top("  leafv #(.N(4)) u (.a(b[3:0]), .q(z[3:0]));\n"), {"t", "     |---- leafv(VHDL:work) : t.u  "},
+         "WARNING: binding VHDL entity 'leafv' does not have port 'q' (VERI-1396)", "entity leafv is"},
+        {"different_units", top("  midv #(3) m (.a(b[2:0]), .y(z[2:0]));\n  midv #(.N(5)) n (.a(b[7:3]), .y(z[7:3]));\n"), {},
+         "instance 'u' of VHDL unit 'midv' standing for different Verilog units ('sub(W=3)' and 'sub(W=5)') on different paths "
+         "is not supported for static elaboration (VERI-1269)",
+         nullptr},
+        {"below_vhdl_top", "",
+         {"vt", "     |---- vmid(P=3)(Verilog:work) : vt.u  ", "         |---- leafv(VHDL:work) : vt.u.l  "}, nullptr,
+         "entity leafv is"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string print = dir + "/print_" + row.name + ".txt";
+        std::vector<std::string> args = {"--elaborate-static", "--hier", "--print", print, "--top", row.verilog.empty() ? "vt" : "t",
+                                         sub, vhdl};
+        if (!row.verilog.empty()) args.push_back(Write(std::string(row.name) + ".v", row.verilog));
+        const ToolRun run = RunTool(args);
+        const std::string all = run.out + run.err;
+        const bool fails = row.message && std::string(row.message).find("WARNING") == std::string::npos;
+        EXPECT_EQ(run.status, fails ? 1 : 0) << all;
+        EXPECT_EQ(all.find("VERI-1063"), std::string::npos) << all;
+        if (row.message) {
+            EXPECT_EQ(CountOf(all, row.message), 1u) << all;
+        }
+        if (fails) continue;
+        EXPECT_EQ(HierarchyLines(all), row.tree) << all;
+        const std::string text = ReadAll(print);
+        EXPECT_NE(text.find(row.printed), std::string::npos) << text;
+        // The print is the design: its Verilog and VHDL parts, read again, elaborate to the
+        // same print with the same tree.
+        const size_t split = text.find("library ieee;");
+        ASSERT_NE(split, std::string::npos) << text;
+        const std::string again = dir + "/again_" + row.name + ".txt";
+        const ToolRun second = RunTool({"--elaborate-static", "--hier", "--print", again, "--top", row.verilog.empty() ? "vt" : "t",
+                                        Write(std::string("print_") + row.name + ".v", text.substr(0, split)),
+                                        Write(std::string("print_") + row.name + ".vhd", text.substr(split))});
+        ASSERT_EQ(second.status, 0) << second.out << second.err;
+        EXPECT_EQ(HierarchyLines(second.out + second.err), row.tree) << second.out << second.err;
+        EXPECT_EQ(ReadAll(again), text);
+    }
+}
+
 // A component's ports, under the component's values, against the ports of the Verilog unit
 // elaborated for its instance, by position: each port of another width is warned about once
 // at the component's port, and the design elaborates. A binding's generic map that gives the
