@@ -1319,8 +1319,9 @@ TEST_F(VhdlElaborateTool, SelfInstantiationEndsByTheGenericValues)
 {
     const std::string verilog = Write("sub.v", kSub);
     const std::string leaf = "  leaf : if N = 0 generate y <= a; end generate;\n";
-    // The depth limit, or the stack where it runs out first (under sanitizers).
-    const char *const kTooDeep = "ERROR: stack overflow from recursion of '";
+    // The depth limit (VHDL-1252), or the stack where it runs out first (under sanitizers, and
+    // then named with its size, VERI-2616).
+    const char *const kTooDeep = "ERROR: stack overflow ";
     const struct {
         const char *name;
         std::string text;
