@@ -331,6 +331,12 @@ architecture rtl of vt is
 begin
   u : vmid generic map (P => G) port map (a => a, y => y);
 end;
+entity ve is generic (N : integer := 0); port (a : in bit); end;
+architecture rtl of ve is
+  component vm generic (N : integer := 0); port (a : in bit); end component;
+begin
+  u : vm generic map (N => N) port map (a => a);
+end;
 )";
 
 // A Verilog instance of a VHDL entity is walked as the entity with the parameter values as its
@@ -346,7 +352,8 @@ TEST_F(VhdlElaborateTool, VhdlEntitiesBelowVerilogInstancesAreWalked)
                                                 "module pv #(parameter [3:0] V = 0, parameter B = 0, parameter K = 0, parameter C = 0) "
                                                 "(input a);\nendmodule\n"
                                                 "module vmid #(parameter P = 1) (input [7:0] a, output [7:0] y);\n"
-                                                "  leafv #(.N(P)) l (.a(a[P-1:0]), .y(y[P-1:0]));\n  assign y[7:P] = 0;\nendmodule\n");
+                                                "  leafv #(.N(P)) l (.a(a[P-1:0]), .y(y[P-1:0]));\n  assign y[7:P] = 0;\nendmodule\n"
+                                                "module vm #(parameter N = 0) (input a);\n  ve #(.N(N)) e (.a(a));\nendmodule\n");
     const auto top = [](const std::string &items) {
         return "module t(input [7:0] b, input c, output [7:0] z);\n" + items + "endmodule\n";
     };
@@ -382,6 +389,9 @@ TEST_F(VhdlElaborateTool, VhdlEntitiesBelowVerilogInstancesAreWalked)
          "instance 'u' of VHDL unit 'midv' standing for different Verilog units ('sub(W=3)' and 'sub(W=5)') on different paths "
          "is not supported for static elaboration (VERI-1269)",
          nullptr},
+        // An entity reached again below itself with the same values would recur forever.
+        {"recursion_through_verilog", top("  vm #(2) r (.a(c));\n"), {},
+         "ERROR: illegal recursive instantiation of instance 'e' (VERI-1236)", nullptr},
         {"below_vhdl_top", "",
          {"vt", "     |---- vmid(P=3)(Verilog:work) : vt.u  ", "         |---- leafv(VHDL:work) : vt.u.l  "}, nullptr,
          "entity leafv is"},

@@ -2058,7 +2058,8 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
         return;
     }
     VeriModule *earlier = static_cast<VeriModule *>(_chosen.GetValue(&node));
-    if (earlier && earlier != unit && !_conflicts.Get(&node)) {
+    // After an error (a walk cut short) the units met may differ for that reason alone.
+    if (earlier && earlier != unit && !_conflicts.Get(&node) && !MessagePrinter::ErrorCount()) {
         _conflicts.Insert(&node);
         const VhdlPrimaryUnit *entity = _levels.size() ? _levels.back().entity : nullptr;
         VerilogError(node.Linefile(), std::string("instance '") + label_name + "' of VHDL unit '" +
@@ -2282,6 +2283,14 @@ WalkRecords &VerilogWalkRecords()
     return records;
 }
 
+// The entities walked for Verilog instances that are under way, with their generic values,
+// outermost first: one reached again with the same values below itself would recur forever.
+std::vector<std::pair<const VhdlPrimaryUnit *, Frame>> &ActiveEntityWalks()
+{
+    static std::vector<std::pair<const VhdlPrimaryUnit *, Frame>> walks;
+    return walks;
+}
+
 // The name of a generic's type mark (its resolved type's, else the one its subtype indication
 // writes), lower-cased.
 std::string TypeMarkName(const VhdlIdDef *object)
@@ -2415,8 +2424,15 @@ unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::Enti
             VerilogMessage(MESSAGE_WARNING, given.location, "size mismatch in mixed-language port association of VHDL port '%s'",
                            WrittenName(port));
     }
+    for (const auto &[active, values] : ActiveEntityWalks()) {
+        if (!ok || active != entity || !SameValues(values, frame)) continue;
+        VerilogMessage(MESSAGE_ERROR, given.location, "illegal recursive instantiation of instance '%s'",
+                       given.instance_name ? given.instance_name : "");
+        ok = 0;
+    }
     if (ok) {
         frame.scope = architecture ? architecture->LocalScope() : entity->LocalScope();
+        ActiveEntityWalks().emplace_back(entity, frame);
         VhdlScope *saved_scope = VhdlTreeNode::_present_scope;
         ConstantValues::Get().Begin();
         VeriPseudoTreeNode *saved = elaborator->GetCurrentNode();
@@ -2427,6 +2443,7 @@ unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::Enti
         if (!MessagePrinter::ErrorCount()) NoteDesignVhdlUnits(walk.UsedUnits(), entity->GetOwningLibrary());
         ConstantValues::Get().End();
         VhdlTreeNode::_present_scope = saved_scope;
+        ActiveEntityWalks().pop_back();
     }
     if (first) VerilogMessage(MESSAGE_INFO, given.location, "returning to Verilog mode to proceed with elaboration", nullptr);
     const auto restore = [](MessageType type, MessageType saved) {
