@@ -224,12 +224,14 @@ bool ElaborateStaticTops(const std::vector<std::string> &tops, const std::string
         for (unsigned i = 0; found && i < found->Size(); i++) units.InsertLast(found->At(i));
     }
     if (!ok) return false;
+    vhdl_file::ClearStaticElabDesign();
     VeriStaticElaborator elaborator(&units, values.Size() ? &values : nullptr);
     if (!elaborator.Run()) return false;
     Array design(16);
     elaborator.GetDesignUnits(&design);
     for (unsigned i = 0; i < design.Size(); i++) s_elaborated.push_back(static_cast<VeriModule *>(design.At(i)));
-    s_elaborated_design = true;
+    // The VHDL entities below Verilog instances belong to the design too.
+    NoteVhdlElaboratedDesign();
     return true;
 }
 

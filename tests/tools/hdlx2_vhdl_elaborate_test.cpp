@@ -280,6 +280,201 @@ TEST_F(VhdlElaborateTool, VerilogUnitsBelowEntitiesTakeTheGenerics)
     }
 }
 
+// ---- VHDL entities below Verilog instances ----
+
+const char *const kLeaf = R"(library ieee;
+use ieee.std_logic_1164.all;
+entity leafv is
+  generic (N : natural := 2);
+  port (a : in std_logic_vector(N-1 downto 0); y : out std_logic_vector(N-1 downto 0));
+end;
+architecture rtl of leafv is begin y <= not a; end;
+library ieee;
+use ieee.std_logic_1164.all;
+entity midv is
+  generic (N : integer := 2);
+  port (a : in std_logic_vector(N-1 downto 0); y : out std_logic_vector(N-1 downto 0));
+end;
+architecture rtl of midv is
+  component sub
+    generic (W : integer := 4);
+    port (a : in std_logic_vector(W-1 downto 0); y : out std_logic_vector(W-1 downto 0));
+  end component;
+begin
+  u : sub generic map (W => N) port map (a => a, y => y);
+end;
+library ieee;
+use ieee.std_logic_1164.all;
+entity gk is
+  generic (V : std_logic_vector(3 downto 0) := "0000"; B : boolean := false; K : integer := 0; C : std_logic := '0');
+  port (a : in std_logic);
+end;
+architecture rtl of gk is
+  component pv
+    generic (V : std_logic_vector(3 downto 0) := "0000"; B : boolean := false; K : integer := 0; C : std_logic := '0');
+    port (a : in std_logic);
+  end component;
+begin
+  u : pv generic map (V => V, B => B, K => K + 1, C => C) port map (a => a);
+end;
+library ieee;
+use ieee.std_logic_1164.all;
+entity vt is
+  generic (G : integer := 3);
+  port (a : in std_logic_vector(7 downto 0); y : out std_logic_vector(7 downto 0));
+end;
+architecture rtl of vt is
+  component vmid
+    generic (P : integer := 1);
+    port (a : in std_logic_vector(7 downto 0); y : out std_logic_vector(7 downto 0));
+  end component;
+begin
+  u : vmid generic map (P => G) port map (a => a, y => y);
+end;
+entity ve is generic (N : integer := 0); port (a : in bit); end;
+architecture rtl of ve is
+  component vm generic (N : integer := 0); port (a : in bit); end component;
+begin
+  u : vm generic map (N => N) port map (a => a);
+end;
+)";
+
+// A Verilog instance of a VHDL entity is walked as the entity with the parameter values as its
+// generics (by name or in order, as the generics' types read them): its Verilog units below
+// are elaborated with those values and its statements name the units they got, the actuals'
+// widths are checked against the entity's ports, and the print, read again, elaborates to
+// itself. The same holds below a VHDL top. One statement that would need different Verilog
+// units for two instances is refused.
+TEST_F(VhdlElaborateTool, VhdlEntitiesBelowVerilogInstancesAreWalked)
+{
+    const std::string vhdl = Write("leafv.vhd", kLeaf);
+    const std::string sub = Write("subs.v", std::string(kSub) +
+                                                "module pv #(parameter [3:0] V = 0, parameter B = 0, parameter K = 0, parameter C = 0) "
+                                                "(input a);\nendmodule\n"
+                                                "module vmid #(parameter P = 1) (input [7:0] a, output [7:0] y);\n"
+                                                "  leafv #(.N(P)) l (.a(a[P-1:0]), .y(y[P-1:0]));\n  assign y[7:P] = 0;\nendmodule\n"
+                                                "module vm #(parameter N = 0) (input a);\n  ve #(.N(N)) e (.a(a));\nendmodule\n");
+    const auto top = [](const std::string &items) {
+        return "module t(input [7:0] b, input c, output [7:0] z);\n" + items + "endmodule\n";
+    };
+    const struct {
+        const char *name;
+        std::string verilog;  // empty: the VHDL top vt
+        std::vector<std::string> tree;
+        const char *message;  // once in the output; with an error the run fails
+        const char *printed;  // in the print of a run that passes
+    } rows[] = {
+        {"leaf_and_mid", top("  leafv #(.N(4)) u (.a(b[3:0]), .y(z[3:0]));\n  midv #(3) m (.a(b[2:0]), .y(z[6:4]));\n"),
+         {"t", "     |---- leafv(VHDL:work) : t.u  ", "     |---- midv(VHDL:work) : t.m  ",
+          "         |---- sub(W=3)(Verilog:work) : t.m.u  "},
+         nullptr, "u : entity work.\\sub(W=3)\\ port map (a => a, y => y);"},
+        {"same_values", top("  midv #(.N(3)) m (.a(b[2:0]), .y(z[2:0]));\n  midv #(3) n (.a(b[5:3]), .y(z[5:3]));\n"),
+         {"t", "     |---- midv(VHDL:work) : t.m  ", "         |---- sub(W=3)(Verilog:work) : t.m.u  ",
+          "     |---- midv(VHDL:work) : t.n  ", "         |---- sub(W=3)(Verilog:work) : t.n.u  "},
+         nullptr, "module \\sub(W=3)  #(parameter W = 3)"},
+        {"default_values", top("  midv m (.a(b[1:0]), .y(z[1:0]));\n"),
+         {"t", "     |---- midv(VHDL:work) : t.m  ", "         |---- sub(W=2)(Verilog:work) : t.m.u  "}, nullptr,
+         "entity midv is"},
+        {"generic_kinds", top("  gk #(.V(4'b1010), .B(1), .K(7), .C(1'b1)) g (.a(c));\n"),
+         {"t", "     |---- gk(VHDL:work) : t.g  ", "         |---- pv(V=4'b1010,B=1,K=8,C=1'b1)(Verilog:work) : t.g.u  "}, nullptr,
+         "u : entity work.\\pv(V=4'b1010,B=1,K=8,C=1'b1)\\ port map (a => a);"},
+        {"generic_in_order", top("  gk #(4'b0011) g (.a(c));\n"),
+         {"t", "     |---- gk(VHDL:work) : t.g  ", "         |---- pv(V=4'b0011,K=1,C=1'b0)(Verilog:work) : t.g.u  "}, nullptr,
+         "entity gk is"},
+        {"wide_actual", top("  leafv #(.N(4)) u (.a(b), .y(z[3:0]));\n"), {"t", "     |---- leafv(VHDL:work) : t.u  "},
+         "WARNING: size mismatch in mixed-language port association of VHDL port 'a' (VERI-1397)", "entity leafv is"},
+        {"no_such_port", top("  leafv #(.N(4)) u (.a(b[3:0]), .q(z[3:0]));\n"), {"t", "     |---- leafv(VHDL:work) : t.u  "},
+         "WARNING: binding VHDL entity 'leafv' does not have port 'q' (VERI-1396)", "entity leafv is"},
+        {"different_units", top("  midv #(3) m (.a(b[2:0]), .y(z[2:0]));\n  midv #(.N(5)) n (.a(b[7:3]), .y(z[7:3]));\n"), {},
+         "instance 'u' of VHDL unit 'midv' standing for different Verilog units ('sub(W=3)' and 'sub(W=5)') on different paths "
+         "is not supported for static elaboration (VERI-1269)",
+         nullptr},
+        // An entity reached again below itself with the same values would recur forever.
+        {"recursion_through_verilog", top("  vm #(2) r (.a(c));\n"), {},
+         "ERROR: illegal recursive instantiation of instance 'e' (VERI-1236)", nullptr},
+        {"below_vhdl_top", "",
+         {"vt", "     |---- vmid(P=3)(Verilog:work) : vt.u  ", "         |---- leafv(VHDL:work) : vt.u.l  "}, nullptr,
+         "entity leafv is"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string print = dir + "/print_" + row.name + ".txt";
+        std::vector<std::string> args = {"--elaborate-static", "--hier", "--print", print, "--top", row.verilog.empty() ? "vt" : "t",
+                                         sub, vhdl};
+        if (!row.verilog.empty()) args.push_back(Write(std::string(row.name) + ".v", row.verilog));
+        const ToolRun run = RunTool(args);
+        const std::string all = run.out + run.err;
+        const bool fails = row.message && std::string(row.message).find("WARNING") == std::string::npos;
+        EXPECT_EQ(run.status, fails ? 1 : 0) << all;
+        EXPECT_EQ(all.find("VERI-1063"), std::string::npos) << all;
+        if (row.message) {
+            EXPECT_EQ(CountOf(all, row.message), 1u) << all;
+        }
+        if (fails) continue;
+        EXPECT_EQ(HierarchyLines(all), row.tree) << all;
+        const std::string text = ReadAll(print);
+        EXPECT_NE(text.find(row.printed), std::string::npos) << text;
+        // The print is the design: its Verilog and VHDL parts, read again, elaborate to the
+        // same print with the same tree.
+        const size_t split = text.find("library ieee;");
+        ASSERT_NE(split, std::string::npos) << text;
+        const std::string again = dir + "/again_" + row.name + ".txt";
+        const ToolRun second = RunTool({"--elaborate-static", "--hier", "--print", again, "--top", row.verilog.empty() ? "vt" : "t",
+                                        Write(std::string("print_") + row.name + ".v", text.substr(0, split)),
+                                        Write(std::string("print_") + row.name + ".vhd", text.substr(split))});
+        ASSERT_EQ(second.status, 0) << second.out << second.err;
+        EXPECT_EQ(HierarchyLines(second.out + second.err), row.tree) << second.out << second.err;
+        EXPECT_EQ(ReadAll(again), text);
+    }
+}
+
+// A component's ports, under the component's values, against the ports of the Verilog unit
+// elaborated for its instance, by position: each port of another width is warned about once
+// at the component's port, and the design elaborates. A binding's generic map that gives the
+// unit other values than the component's is judged by the unit it gives.
+TEST_F(VhdlElaborateTool, ComponentPortsOfOtherWidthsThanTheVerilogPorts)
+{
+    const std::string verilog = Write("wv.v", "module wv #(parameter W = 4) (input [W-1:0] a, input c, output [1:0] y);\n"
+                                              "  assign y = {c, a[0]};\nendmodule\n");
+    // The top with the component's port clause, its declarations and the instance's generic map.
+    const auto top = [](const std::string &ports, const std::string &decls, const std::string &map) {
+        return "library ieee;\nuse ieee.std_logic_1164.all;\n"
+               "entity t is port (i : in std_logic_vector(7 downto 0); o : out std_logic_vector(1 downto 0)); end;\n"
+               "architecture rtl of t is\n  component wv\n    generic (W : integer := 4);\n    port (\n" +
+               ports + ");\n  end component;\n" + decls + "begin\n  u : wv " + map + "port map (a => i(3 downto 0), c => i(4), y => o);\nend;\n";
+    };
+    const std::string a_generic = "      a : in std_logic_vector(W - 1 downto 0);\n";
+    const std::string a_four = "      a : in std_logic_vector(3 downto 0);\n";
+    const std::string c_bit = "      c : in std_logic;\n";
+    const std::string y_two = "      y : out std_logic_vector(1 downto 0)";
+    const struct {
+        const char *name;
+        std::string vhdl;
+        std::vector<const char *> mismatched;  // the Verilog ports warned about
+    } rows[] = {
+        {"agree", top(a_generic + c_bit + y_two, "", ""), {}},
+        {"agree_by_value", top(a_four + c_bit + y_two, "", "generic map (W => 4) "), {}},
+        {"fixed_against_value", top(a_four + c_bit + y_two, "", "generic map (W => 8) "), {"a"}},
+        {"scalar_against_vector", top(a_generic + c_bit + "      y : out std_logic", "", ""), {"y"}},
+        {"vector_against_scalar", top(a_generic + "      c : in std_logic_vector(0 to 1);\n" + y_two, "", ""), {"c"}},
+        {"two_ports", top(a_four + "      c : in std_logic_vector(0 to 1);\n" + y_two, "", "generic map (W => 6) "), {"a", "c"}},
+        {"binding_map", top(a_generic + c_bit + y_two, "  for u : wv use entity work.wv generic map (W => 8);\n", ""), {"a"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string vhdl = Write(std::string(row.name) + ".vhd", row.vhdl);
+        const ToolRun run = RunTool({"--elaborate-static", "--top", "t", verilog, vhdl});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, "(VHDL-1428)"), row.mismatched.size()) << all;
+        for (const char *port : row.mismatched) {
+            const std::string message =
+                std::string("WARNING: size mismatch in mixed-language port association of Verilog port '") + port + "' (VHDL-1428)";
+            EXPECT_EQ(CountOf(all, message), 1u) << message << "\n" << all;
+        }
+    }
+}
+
 // Literals, generics and operations on them become Verilog values of the parameters; a value
 // that is not constant is refused.
 TEST_F(VhdlElaborateTool, GenericValuesBecomeParameterValues)
@@ -1075,7 +1270,9 @@ std::string NestedStatements(const std::string &open, const std::string &close, 
 // than the stack has room for. Never a crash.
 TEST_F(VhdlElaborateTool, DeepEntityChainsStopWithAnError)
 {
-    const char *const kDeepStatement = "ERROR: stack overflow from recursion of 'statement'; limit of 10000 was exceeded (VHDL-1252)";
+    // What the stack stopped names the stack, not a depth the input never reached.
+    const char *const kDeepStatement =
+        "ERROR: stack overflow on recursion of 'statement'; the stack of 1024 KB has no room for a deeper level (VERI-2616)";
     const struct {
         std::string name;
         std::string text;
@@ -1132,8 +1329,9 @@ TEST_F(VhdlElaborateTool, SelfInstantiationEndsByTheGenericValues)
 {
     const std::string verilog = Write("sub.v", kSub);
     const std::string leaf = "  leaf : if N = 0 generate y <= a; end generate;\n";
-    // The depth limit, or the stack where it runs out first (under sanitizers).
-    const char *const kTooDeep = "ERROR: stack overflow from recursion of '";
+    // The depth limit (VHDL-1252), or the stack where it runs out first (under sanitizers, and
+    // then named with its size, VERI-2616).
+    const char *const kTooDeep = "ERROR: stack overflow ";
     const struct {
         const char *name;
         std::string text;

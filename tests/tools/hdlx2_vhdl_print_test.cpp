@@ -972,7 +972,8 @@ TEST_F(VhdlPrintTest, DeepNestingPrintsOrIsRefusedOnASmallStack)
         ToolRun run = Run("--vhdl-std 2008 " + file + " --print -");
         EXPECT_EQ(run.status, 1) << run.err.substr(0, 2000);
         const std::string message =
-            std::string("ERROR: stack overflow from recursion of '") + row.refused + "'; limit of 10000 was exceeded (VHDL-1252)";
+            std::string("ERROR: stack overflow on recursion of '") + row.refused +
+            "'; the stack of 1024 KB has no room for a deeper level (VERI-2616)";
         unsigned reported = 0;
         for (const std::string &line : hdlx2_test::SplitLines(run.out + run.err))
             reported += line.find(message) != std::string::npos;

@@ -258,8 +258,8 @@ TEST_F(VhdlPrinterTest, ADeepTreePrintsWhatTheStackHolds)
     const auto refusals = [] {
         unsigned count = 0;
         for (const RecordedMessage &message : RecordedMessages())
-            count += message.id == "VHDL-1252" &&
-                     message.text == "stack overflow from recursion of 'expression'; limit of 10000 was exceeded";
+            count += message.id == "VERI-2616" &&
+                     message.text == "stack overflow on recursion of 'expression'; the stack of 256 KB has no room for a deeper level";
         return count;
     };
     const struct {

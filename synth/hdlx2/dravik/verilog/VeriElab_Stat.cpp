@@ -577,6 +577,8 @@ unsigned VeriStaticElaborator::Finish()
     if (!MessagePrinter::ErrorCount()) ReplaceConstExprs();
     if (!MessagePrinter::ErrorCount()) SpecialiseClasses();
     const unsigned ok = MessagePrinter::ErrorCount() ? 0 : 1;
+    // The VHDL entities below Verilog instances name the units their walks chose.
+    VeriVhdlNode::FinishVhdlEntityWalks(ok);
     // A failed run leaves no copy: nothing of the run is used any more.
     if (!ok) {
         ClearTables();

@@ -450,6 +450,11 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
     CheckPortConnections(parent, instance, unit);
     static RuntimeInt uniquify_all_instances("veri_uniquify_all_instances");
     const unsigned uniquify_all = uniquify_all_instances.Get() ? 1 : 0;
+    // A VHDL entity of the unit's name is walked by the VHDL reader below the parent.
+    if (!unit && VeriVhdlNode::WalkVhdlEntityInstance(parent, instance, instantiation)) {
+        DesignStack::PopInstance();
+        return;
+    }
     if (!unit) {
         // An unknown unit: its first instance gets a node and the warning, later ones nothing;
         // under veri_uniquify_all_blackbox_instances every instance gets a node and a name of

@@ -158,6 +158,31 @@ public:
     // one), "5 under 10ns/1ns" giving "50 ns". Null when the product overflows 64 bits.
     static char *TimeGenericText(int64_t value, const char *timescale);
 
+    // ---- VHDL entities instantiated by Verilog units ----
+    // What a Verilog instance gives a VHDL entity: the values of its parameter value list
+    // (formal name, null when positional; the value, owned by the caller) and the widths of
+    // its port actuals (formal name or null; width, 0 when not known or an unsized literal).
+    struct EntityInstance {
+        const void *instantiation;  // walked again each time the tree is built
+        const char *instance_name;
+        LineFileWord location;  // the instantiation's
+        Array formals{2}, values{2};
+        Array port_formals{2}, port_widths{2};  // widths as uintptr_t
+    };
+    // The VHDL reader's walk of the entity below the running elaborator's current node: 1
+    // when it walked it (its errors reported), 0 when it left it alone (a black box). The
+    // finish rebinds the VHDL instances to the Verilog units the walks chose (ok set) or
+    // drops what they chose. The reader installs both (this library does not link it); they
+    // stay until replaced.
+    typedef unsigned (*EntityWalk)(VhdlPrimaryUnit *entity, const EntityInstance &instance);
+    typedef void (*EntityWalksFinish)(unsigned ok);
+    static void SetEntityWalk(EntityWalk walk, EntityWalksFinish finish);
+    // An instance whose unit no Verilog library holds: a VHDL entity of its name (in the
+    // parent unit's library, else in the VHDL search order) is walked below the parent. 1
+    // when the instance was one (walked, or refused with an error), 0 when it stays unknown.
+    static unsigned WalkVhdlEntityInstance(VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModuleItem *instantiation);
+    static void FinishVhdlEntityWalks(unsigned ok);
+
 private:
     VhdlDesignUnit *_vhdl_unit;
     VhdlScope *_vhdl_scope;

@@ -246,6 +246,10 @@ public:
     // bound: a recursion bounded by it stops at the same depth whatever the frames of the
     // build (a level of at most that size), with the same message.
     static unsigned StackLevels(uintptr_t bytes_per_level);
+    // The calling thread's stack in KB as the thread was given it (a main thread's stack is
+    // reported without what lies above its first frame), the same in every build: what a
+    // refusal for want of stack names (VERI-2616).
+    static unsigned StackKilobytes();
     // StackHasRoomForGenerate for a generate construct, else StackHasRoom.
     static unsigned StackHasRoomForNode(const VeriTreeNode *node)
     {

@@ -157,14 +157,18 @@ unsigned VeriNode::RefuseDeepWalk(const VeriTreeNode *at, const char *what)
         at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", what, static_cast<int>(kMaxWalkDepth));
         return 0;
     }
-    // The stack, not the nesting count, stopped the walk: its size as the thread was given it
-    // (a main thread's stack is reported without what lies above its first frame), the same
-    // in every build.
+    // The stack, not the nesting count, stopped the walk: its size is named.
+    at->Error("stack overflow on recursion of '%s'; the stack of %d KB has no room for a deeper level", what,
+              static_cast<int>(StackKilobytes()));
+    return 0;
+}
+
+unsigned VeriNode::StackKilobytes()
+{
+    StackHasRoom();
     constexpr uintptr_t kGrain = 64u << 10;
     const uintptr_t kilobytes = (_stack_size + kGrain - 1) / kGrain * kGrain >> 10;
-    at->Error("stack overflow on recursion of '%s'; the stack of %d KB has no room for a deeper level", what,
-              static_cast<int>(kilobytes > 0x7fffffffu ? 0x7fffffffu : kilobytes));
-    return 0;
+    return static_cast<unsigned>(kilobytes > 0x7fffffffu ? 0x7fffffffu : kilobytes);
 }
 
 // ---- Recursion guard of subprogram elaboration ----

@@ -5,10 +5,13 @@
 #include "Map.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriBaseValue.h"
 #include "VeriCopy.h"
 #include "VeriExpression.h"
+#include "VeriId.h"
 #include "VeriLibrary.h"
 #include "VeriModule.h"
+#include "VeriModuleItem.h"
 #include "VeriPseudoTreeNode.h"
 #include "VeriStaticElaborator.h"
 // Inline accessors of the VHDL objects only: this library does not link the VHDL reader.
@@ -263,4 +266,73 @@ SecondaryUnitInfoNode::SecondaryUnitInfoNode(const char *architecture, LineFileW
 SecondaryUnitInfoNode::~SecondaryUnitInfoNode()
 {
     if (_pushed) DesignStack::PopSecondaryUnit();
+}
+
+// ---- VHDL entities instantiated by Verilog units ----
+
+namespace {
+
+VeriVhdlNode::EntityWalk s_entity_walk = nullptr;
+VeriVhdlNode::EntityWalksFinish s_entity_walks_finish = nullptr;
+
+} // namespace
+
+void VeriVhdlNode::SetEntityWalk(EntityWalk walk, EntityWalksFinish finish)
+{
+    s_entity_walk = walk;
+    s_entity_walks_finish = finish;
+}
+
+unsigned VeriVhdlNode::WalkVhdlEntityInstance(VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModuleItem *instantiation)
+{
+    const char *unit_name = instantiation ? instantiation->GetInstantiatedUnitName() : nullptr;
+    if (!s_entity_walk || !parent || !instance || !unit_name) return 0;
+    // An instance array is broken into elements before its elements get nodes; a whole one
+    // stays what it was.
+    if (instance->DimensionCount()) return 0;
+    const VeriModule *owner = parent->GetUnit();
+    const VeriLibrary *library = owner ? owner->GetLibrary() : nullptr;
+    VhdlPrimaryUnit *entity = library ? veri_file::GetVhdlUnit(library->GetName(), unit_name, 0) : nullptr;
+    if (!entity) entity = veri_file::GetVhdlUnit(nullptr, unit_name, 0);
+    const VhdlIdDef *id = entity ? entity->Id() : nullptr;
+    if (!id || !id->IsEntity()) return 0;
+    EntityInstance given;
+    given.instantiation = instantiation;
+    given.instance_name = instance->Name();
+    given.location = instantiation->GetLinefile();
+    unsigned ok = 1;
+    const Array *params = instantiation->GetParameterValues();
+    for (unsigned i = 0; params && i < params->Size(); i++) {
+        const VeriExpression *element = static_cast<const VeriExpression *>(params->At(i));
+        if (!element) continue;
+        const unsigned named = element->GetClassId() == ID_VeriPortConnect;
+        const char *formal = named ? element->GetNamedFormal() : nullptr;
+        const VeriExpression *actual = named ? element->GetConnection() : element;
+        if (!actual) continue;  // an open value leaves the default
+        VeriBaseValue *value = actual->StaticEvaluate(0, nullptr, nullptr, 1);
+        if (!value) {
+            instantiation->Error("value for parameter '%s' is not constant", formal ? formal : "unknown");
+            ok = 0;
+            break;
+        }
+        given.formals.InsertLast(const_cast<char *>(formal));
+        given.values.InsertLast(value);
+    }
+    const Array *connects = instance->GetPortConnects();
+    for (unsigned i = 0; ok && connects && i < connects->Size(); i++) {
+        const VeriExpression *element = static_cast<const VeriExpression *>(connects->At(i));
+        const unsigned named = element && element->GetClassId() == ID_VeriPortConnect;
+        const VeriExpression *actual = !element ? nullptr : named ? element->GetConnection() : element;
+        const int64_t size = actual && !actual->IsUnsized() ? actual->SizeSign(nullptr, nullptr) : 0;
+        given.port_formals.InsertLast(named ? const_cast<char *>(element->GetNamedFormal()) : nullptr);
+        given.port_widths.InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(size < 0 ? -size : size)));
+    }
+    const unsigned walked = ok ? s_entity_walk(entity, given) : 1;
+    for (unsigned i = 0; i < given.values.Size(); i++) delete static_cast<VeriBaseValue *>(given.values.At(i));
+    return walked;
+}
+
+void VeriVhdlNode::FinishVhdlEntityWalks(unsigned ok)
+{
+    if (s_entity_walks_finish) s_entity_walks_finish(ok);
 }

@@ -7,6 +7,7 @@
 
 #include "Array.h"
 #include "LineFile.h"
+#include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriTreeNode.h"
@@ -48,8 +49,11 @@ void PrintNode(const VhdlTreeNode *node, std::ostream &out, unsigned level)
     }
     if (deep_print_reported) return;
     deep_print_reported = 1;
-    node->Error("stack overflow from recursion of '%s'; limit of %d was exceeded",
-                statement_depth * 3 >= print_depth ? "statement" : "expression", (int)VeriNode::kMaxWalkDepth);
+    // Only the stack stops the print (it counts no depth): the kernel's refusal for want of
+    // stack names its size.
+    static const char kNoRoom[] = "stack overflow on recursion of '%s'; the stack of %d KB has no room for a deeper level";
+    MessagePrinter::Emit(MESSAGE_ERROR, VeriNode::GetMessageId(kNoRoom), node->Linefile(), kNoRoom,
+                         statement_depth * 3 >= print_depth ? "statement" : "expression", static_cast<int>(VeriNode::StackKilobytes()));
 }
 
 void BeginUnitPrint() { deep_print_reported = 0; }

@@ -6,7 +6,9 @@
 // over known bounds are walked one by one with the parameter's value. VHDL units themselves
 // are not copied: an instantiation that would need a different Verilog unit on different
 // paths (or iterations), and a Verilog unit below a generate statement whose choice or range
-// is not known, are refused with an error.
+// is not known, are refused with an error. An entity a Verilog instance names is walked the
+// same way below that instance's node, with the parameter values as its generics; what its
+// statements choose is rebound once the Verilog elaboration ends.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -29,6 +31,7 @@
 #include "VeriModule.h"
 #include "VeriPseudoTreeNode.h"
 #include "VeriStaticElaborator.h"
+#include "VeriTokens.h"
 #include "VeriTreeNode.h"
 #include "VhdlDeclaration.h"
 #include "VhdlExpression.h"
@@ -1019,6 +1022,36 @@ long long VerilogPortWidth(const VeriIdDef *port)
     return bits;
 }
 
+// The bits of a VHDL port of one-bit elements (bit, boolean, std_ulogic and std_logic, and
+// their vectors), told by its type mark (the ports of a component declaration have no
+// resolved type): 1 for a scalar, the element count of a vector computed in the frame; 0
+// when not known or of other elements.
+long long VhdlPortBits(const VhdlIdDef *port, const Frame &frame)
+{
+    const VhdlTreeNode *indication = port ? port->GetSubtypeIndication() : nullptr;
+    const VhdlIndexedName *constrained = VhdlName::IndexConstraintOf(indication);
+    const VhdlName *mark = constrained ? constrained->GetPrefix() : dynamic_cast<const VhdlName *>(indication);
+    const VhdlIdDef *type = port ? port->Type() : nullptr;
+    const std::string name = Lowered(mark && mark->Name() ? mark->Name() : type ? type->Name() : nullptr);
+    if (name == "bit" || name == "boolean" || name == "std_ulogic" || name == "std_logic") return 1;
+    if (name != "bit_vector" && name != "std_ulogic_vector" && name != "std_logic_vector") return 0;
+    long long count = 0;
+    return ElementCount(port, frame, &count) ? count : 0;
+}
+
+// The bits of a Verilog port: its packed range's, 1 for a net or variable of one bit (no
+// dimensions, no type or a plain wire, reg or logic); 0 when not known.
+long long VerilogPortBits(const VeriIdDef *port)
+{
+    if (!port || port->GetDimensions()) return 0;
+    if (const long long bits = VerilogPortWidth(port)) return bits;
+    const VeriDataType *type = port->GetDataType();
+    if (!type) return 1;
+    if (type->GetClassId() != ID_VeriDataType || type->GetDimensions()) return 0;
+    const unsigned token = type->GetType();
+    return !token || token == VERI_WIRE || token == VERI_REG || token == VERI_LOGIC || token == VERI_TRI ? 1 : 0;
+}
+
 // ---- Generate statements under the generic values ----
 
 unsigned SameValue(const GenericValue &a, const GenericValue &b)
@@ -1444,10 +1477,26 @@ struct Level {
     const Frame *frame;  // its generic values
 };
 
+// What walks choose: the Verilog unit of each statement, the statements that got different
+// units, and the entities and architectures reported as processed. A walk keeps its own, or
+// shares one with the other walks of an elaboration.
+struct WalkRecords {
+    Map chosen{POINTER_HASH, 8};  // statement -> the Verilog unit it got
+    Set conflicts{POINTER_HASH, 2};
+    Set processed{POINTER_HASH, 8};
+    void Reset()
+    {
+        chosen.Reset();
+        conflicts.Reset();
+        processed.Reset();
+    }
+};
+
 class StaticWalk : public VhdlVisitor {
 public:
-    explicit StaticWalk(VeriStaticElaborator *elaborator)
-        : _elaborator(elaborator), _chosen(POINTER_HASH, 8), _conflicts(POINTER_HASH, 2), _processed(POINTER_HASH, 8)
+    explicit StaticWalk(VeriStaticElaborator *elaborator, WalkRecords *shared = nullptr)
+        : _elaborator(elaborator), _records(shared ? *shared : _own), _chosen(_records.chosen), _conflicts(_records.conflicts),
+          _processed(_records.processed)
     {
         const int limit = RuntimeVariables::GetInt("vhdl_max_hierarchy_depth");
         _depth_limit = limit > 0 ? static_cast<unsigned>(limit) : 1000;
@@ -1600,9 +1649,11 @@ private:
     const VhdlScope *_scope = nullptr;              // the architecture's scope
     const Array *_decls = nullptr;                  // the declarative part of the region walked
     const VhdlBlockConfiguration *_config = nullptr;  // the block configuration of that region
-    Map _chosen;      // statement -> the Verilog unit it got
-    Set _conflicts;   // statements that got different units
-    Set _processed;   // entities and architectures reported as processed
+    WalkRecords _own;
+    WalkRecords &_records;
+    Map &_chosen;     // statement -> the Verilog unit it got
+    Set &_conflicts;  // statements that got different units
+    Set &_processed;  // entities and architectures reported as processed
     Array _used{8};   // VHDL units of the design
     unsigned _depth_limit;
     unsigned long long _iterations = 0;  // for-generate iterations walked one by one
@@ -1645,8 +1696,11 @@ void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architec
 unsigned StaticWalk::MayEnter(const VhdlStatement &node)
 {
     if (RoomBelow()) return 1;
+    // The walk counts no depth of statements: the stack stopped it, and its size is named.
+    static const char kNoRoom[] = "stack overflow on recursion of '%s'; the stack of %d KB has no room for a deeper level";
     if (!MessagePrinter::ErrorCount())
-        node.Error("stack overflow from recursion of '%s'; limit of %d was exceeded", "statement", static_cast<int>(VeriNode::kMaxWalkDepth));
+        MessagePrinter::Emit(MESSAGE_ERROR, VeriTreeNode::GetMessageId(kNoRoom), node.Linefile(), kNoRoom, "statement",
+                             static_cast<int>(VeriNode::StackKilobytes()));
     return 0;
 }
 
@@ -1973,6 +2027,21 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
     node.Info("returning to VHDL mode to continue with elaboration");
     VeriModule *unit = result.Size() ? static_cast<VeriModule *>(result.At(result.Size() - 1)) : nullptr;
     if (!unit) return;
+    // A component's ports, under its values, against the elaborated unit's, by position: a
+    // port of another width is warned about at the component's port.
+    const Array *component_ports = binding.component && !UncertainAlternatives() ? binding.component->GetPorts() : nullptr;
+    if (component_ports && unit->GetPorts()) {
+        const Frame values = GenericValues(binding.component->GetGenerics(), node.GetGenericMapAspect(), *_frame, 0, nullptr, 1);
+        const Array *verilog_ports = unit->GetPorts();
+        for (unsigned i = 0; i < verilog_ports->Size() && i < component_ports->Size(); i++) {
+            const VeriIdDef *verilog_port = static_cast<const VeriIdDef *>(verilog_ports->At(i));
+            const VhdlIdDef *vhdl_port = static_cast<const VhdlIdDef *>(component_ports->At(i));
+            const long long verilog_bits = VerilogPortBits(verilog_port);
+            const long long vhdl_bits = VhdlPortBits(vhdl_port, values);
+            if (verilog_bits && vhdl_bits && verilog_bits != vhdl_bits)
+                vhdl_port->Warning("size mismatch in mixed-language port association of Verilog port '%s'", verilog_port->Name());
+        }
+    }
     // An instance of the unit itself: its actuals that are array objects or slices have as
     // many elements as the Verilog ports have bits (a component's ports were checked).
     const Array *map = binding.component ? nullptr : node.GetPortMapAspect();
@@ -1989,7 +2058,8 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
         return;
     }
     VeriModule *earlier = static_cast<VeriModule *>(_chosen.GetValue(&node));
-    if (earlier && earlier != unit && !_conflicts.Get(&node)) {
+    // After an error (a walk cut short) the units met may differ for that reason alone.
+    if (earlier && earlier != unit && !_conflicts.Get(&node) && !MessagePrinter::ErrorCount()) {
         _conflicts.Insert(&node);
         const VhdlPrimaryUnit *entity = _levels.size() ? _levels.back().entity : nullptr;
         VerilogError(node.Linefile(), std::string("instance '") + label_name + "' of VHDL unit '" +
@@ -2052,6 +2122,21 @@ void VhdlInterfaceDecl::SetInitialValue(VhdlExpression *init)
 // ---- Tops ----
 
 namespace {
+
+// The VHDL units used with the library units they depend on join the design, in the library's
+// order (the order they can be analysed in).
+void NoteDesignVhdlUnits(const Array &used, const VhdlLibrary *library)
+{
+    Set units(POINTER_HASH, 8), visited(POINTER_HASH, 8);
+    for (unsigned i = 0; i < used.Size(); i++) static_cast<VhdlDesignUnit *>(used.At(i))->CollectDependencies(&units, &visited);
+    for (unsigned i = 0; library && i < library->NumOfPrimUnits(); i++) {
+        VhdlPrimaryUnit *unit = library->GetPrimUnitAt(i);
+        if (!unit || unit->IsConvertedFromVerilog()) continue;
+        unsigned in_use = units.Get(unit) ? 1 : 0;
+        for (unsigned j = 0; !in_use && j < unit->NumOfSecondaryUnits(); j++) in_use = units.Get(unit->GetSecondaryUnitAt(j)) ? 1 : 0;
+        if (in_use) AppendOnce(DesignVhdlUnits(), unit);
+    }
+}
 
 // The declaration of the top's generic that the association names, or null.
 VhdlInterfaceDecl *DeclarationOf(const VhdlDesignUnit *unit, const VhdlDiscreteRange *association, unsigned *shared)
@@ -2169,19 +2254,7 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
         Array verilog(8);
         elaborator->GetDesignUnits(&verilog);
         for (unsigned i = 0; i < verilog.Size(); i++) AppendOnce(DesignVerilogUnits(), verilog.At(i));
-        // The VHDL units of the design with the work-library units they depend on, in the
-        // library's order (the order they can be analysed in).
-        Set units(POINTER_HASH, 8), visited(POINTER_HASH, 8);
-        for (unsigned i = 0; i < walk.UsedUnits().Size(); i++)
-            static_cast<VhdlDesignUnit *>(walk.UsedUnits().At(i))->CollectDependencies(&units, &visited);
-        const VhdlLibrary *library = GetOwningLibrary();
-        for (unsigned i = 0; library && i < library->NumOfPrimUnits(); i++) {
-            VhdlPrimaryUnit *unit = library->GetPrimUnitAt(i);
-            if (!unit || unit->IsConvertedFromVerilog()) continue;
-            unsigned used = units.Get(unit) ? 1 : 0;
-            for (unsigned j = 0; !used && j < unit->NumOfSecondaryUnits(); j++) used = units.Get(unit->GetSecondaryUnitAt(j)) ? 1 : 0;
-            if (used) AppendOnce(DesignVhdlUnits(), unit);
-        }
+        NoteDesignVhdlUnits(walk.UsedUnits(), GetOwningLibrary());
     }
     delete own;
     ConstantValues::Get().End();
@@ -2197,3 +2270,203 @@ void vhdl_file::ClearStaticElabDesign()
     DesignVerilogUnits().Reset();
     DesignVhdlUnits().Reset();
 }
+
+// ---- Entities instantiated by Verilog units ----
+
+namespace {
+
+// The walks of one Verilog elaboration share their records: the Verilog tree is built again
+// after each pass, and each build walks the entities again.
+WalkRecords &VerilogWalkRecords()
+{
+    static WalkRecords records;
+    return records;
+}
+
+// The entities walked for Verilog instances that are under way, with their generic values,
+// outermost first: one reached again with the same values below itself would recur forever.
+std::vector<std::pair<const VhdlPrimaryUnit *, Frame>> &ActiveEntityWalks()
+{
+    static std::vector<std::pair<const VhdlPrimaryUnit *, Frame>> walks;
+    return walks;
+}
+
+// The name of a generic's type mark (its resolved type's, else the one its subtype indication
+// writes), lower-cased.
+std::string TypeMarkName(const VhdlIdDef *object)
+{
+    const VhdlTreeNode *indication = object ? object->GetSubtypeIndication() : nullptr;
+    const VhdlIndexedName *constrained = VhdlName::IndexConstraintOf(indication);
+    const VhdlName *mark = constrained ? constrained->GetPrefix() : dynamic_cast<const VhdlName *>(indication);
+    const VhdlIdDef *type = object ? object->Type() : nullptr;
+    return Lowered(mark && mark->Name() ? mark->Name() : type ? type->Name() : nullptr);
+}
+
+// A Verilog parameter value as the value of a generic of the type its mark names; 0 when the
+// type is none of the scalar, integer, real and one-bit vector types of the standard packages.
+unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, const Frame &frame, GenericValue *out)
+{
+    const std::string type = TypeMarkName(generic);
+    char *bits = value->GetBinaryString();
+    std::string text = bits ? bits : "";
+    Strings::free(bits);
+    if (type == "real") {
+        out->kind = GenericValue::kReal;
+        out->real = value->Real();
+        return 1;
+    }
+    if (type == "bit_vector" || type == "std_logic_vector" || type == "std_ulogic_vector") {
+        long long count = 0;
+        // The value at the generic's width: zero-filled or cut on the left.
+        if (ElementCount(generic, frame, &count) && count >= 0 && count < (1 << 20)) {
+            const size_t width = static_cast<size_t>(count);
+            text = text.size() >= width ? text.substr(text.size() - width) : std::string(width - text.size(), '0') + text;
+        }
+        for (char &c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        out->kind = GenericValue::kBits;
+        out->text = text;
+        return type != "bit_vector" || text.find_first_not_of("01") == std::string::npos;
+    }
+    if (value->HasXZ()) {
+        if (type != "std_logic" && type != "std_ulogic") return 0;
+        out->kind = GenericValue::kCharacter;
+        out->text = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text.empty() ? 'x' : text.back()))));
+        return 1;
+    }
+    const long long number = value->Long();
+    if (type == "bit" || type == "std_logic" || type == "std_ulogic") {
+        out->kind = GenericValue::kCharacter;
+        out->text = number & 1 ? "1" : "0";
+        return 1;
+    }
+    if (type == "boolean") {
+        out->kind = GenericValue::kBoolean;
+        out->integer = number ? 1 : 0;
+        return 1;
+    }
+    const VhdlIdDef *base = generic->Type();
+    for (unsigned step = 0; base && step < 256 && base->Type() && base->Type() != base; step++) base = base->Type();
+    if (type != "integer" && type != "natural" && type != "positive" && (!base || !base->IsIntegerType())) return 0;
+    out->kind = GenericValue::kInteger;
+    out->integer = number;
+    return 1;
+}
+
+// A message of the Verilog catalogue at the instance.
+void VerilogMessage(MessageType type, LineFileWord location, const char *format, const char *a, const char *b = nullptr)
+{
+    MessagePrinter::Emit(type, VeriTreeNode::GetMessageId(format), location, format, a, b);
+}
+
+// A Verilog instance of the entity: its latest architecture is walked below a node of the
+// instance's name with the values given, after the actuals' widths were checked against the
+// ports. What its statements choose waits for the end of the elaboration.
+unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::EntityInstance &given)
+{
+    VeriStaticElaborator *elaborator = VeriStaticElaborator::GetCurrent();
+    const VhdlIdDef *id = entity ? entity->Id() : nullptr;
+    if (!elaborator || !id || entity->IsBlackBox() || (id->Name() && vhdl_file::IsUserBlackBox(id->Name()))) return 0;
+    VhdlSecondaryUnit *architecture = entity->GetSecondaryUnit(nullptr);
+    WalkRecords &records = VerilogWalkRecords();
+    // Each instance's infos and warnings once a run, however often the tree is built: a walk
+    // again is the same walk (its errors still count).
+    const unsigned first = records.processed.Get(given.instantiation) ? 0 : 1;
+    records.processed.Insert(given.instantiation);
+    const MessageType saved_info = MessagePrinter::GetTypeOfType(MESSAGE_INFO);
+    const MessageType saved_warning = MessagePrinter::GetTypeOfType(MESSAGE_WARNING);
+    if (!first) {
+        MessagePrinter::SetTypeOfType(MESSAGE_INFO, MESSAGE_IGNORE);
+        MessagePrinter::SetTypeOfType(MESSAGE_WARNING, MESSAGE_IGNORE);
+    }
+    if (first) VerilogMessage(MESSAGE_INFO, given.location, "switching to VHDL mode to elaborate design unit '%s'", WrittenName(id));
+    // The generics take the values given, by name or in order, else their defaults.
+    const Array *generics = id->GetGenerics();
+    Frame frame;
+    frame.ids = generics;
+    frame.scope = entity->LocalScope();
+    unsigned ok = 1;
+    for (unsigned i = 0; generics && i < generics->Size(); i++) {
+        const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(generics->At(i));
+        const VeriBaseValue *value = nullptr;
+        for (unsigned j = 0, positional = 0; generic && j < given.values.Size() && !value; j++) {
+            const char *formal = static_cast<const char *>(given.formals.At(j));
+            if (formal ? SameName(formal, generic->Name()) != 0 : positional++ == i)
+                value = static_cast<const VeriBaseValue *>(given.values.At(j));
+        }
+        GenericValue own;
+        if (value && !GenericValueOf(generic, value, frame, &own)) {
+            VerilogError(given.location, std::string("a Verilog value for generic '") + WrittenName(generic) + "' of type '" +
+                                             TypeMarkName(generic) + "'");
+            ok = 0;
+            break;
+        }
+        if (!value && generic && generic->GetDefaultValue()) Evaluate(generic->GetDefaultValue(), frame, &own, 0);
+        ApplyType(generic, &own);
+        frame.values.push_back(own);
+    }
+    // The actuals' widths against the entity's ports under those values.
+    const Array *ports = id->GetPorts();
+    for (unsigned i = 0; ok && ports && i < given.port_widths.Size(); i++) {
+        const char *formal = static_cast<const char *>(given.port_formals.At(i));
+        const VhdlIdDef *port = nullptr;
+        for (unsigned j = 0; formal && j < ports->Size() && !port; j++) {
+            const VhdlIdDef *candidate = static_cast<const VhdlIdDef *>(ports->At(j));
+            if (candidate && SameName(candidate->Name(), formal)) port = candidate;
+        }
+        if (!formal && i < ports->Size()) port = static_cast<const VhdlIdDef *>(ports->At(i));
+        if (formal && !port) {
+            VerilogMessage(MESSAGE_WARNING, given.location, "binding VHDL entity '%s' does not have port '%s'", WrittenName(id), formal);
+            break;
+        }
+        const long long width = static_cast<long long>(reinterpret_cast<uintptr_t>(given.port_widths.At(i)));
+        const long long bits = VhdlPortBits(port, frame);
+        if (width && bits && width != bits)
+            VerilogMessage(MESSAGE_WARNING, given.location, "size mismatch in mixed-language port association of VHDL port '%s'",
+                           WrittenName(port));
+    }
+    for (const auto &[active, values] : ActiveEntityWalks()) {
+        if (!ok || active != entity || !SameValues(values, frame)) continue;
+        VerilogMessage(MESSAGE_ERROR, given.location, "illegal recursive instantiation of instance '%s'",
+                       given.instance_name ? given.instance_name : "");
+        ok = 0;
+    }
+    if (ok) {
+        frame.scope = architecture ? architecture->LocalScope() : entity->LocalScope();
+        ActiveEntityWalks().emplace_back(entity, frame);
+        VhdlScope *saved_scope = VhdlTreeNode::_present_scope;
+        ConstantValues::Get().Begin();
+        VeriPseudoTreeNode *saved = elaborator->GetCurrentNode();
+        elaborator->AddVhdlDesignUnitNode(saved, entity, architecture ? WrittenName(architecture->Id()) : nullptr, given.instance_name);
+        StaticWalk walk(elaborator, &records);
+        walk.WalkEntity(entity, architecture, frame);
+        elaborator->SetCurrentNode(saved);
+        if (!MessagePrinter::ErrorCount()) NoteDesignVhdlUnits(walk.UsedUnits(), entity->GetOwningLibrary());
+        ConstantValues::Get().End();
+        VhdlTreeNode::_present_scope = saved_scope;
+        ActiveEntityWalks().pop_back();
+    }
+    if (first) VerilogMessage(MESSAGE_INFO, given.location, "returning to Verilog mode to proceed with elaboration", nullptr);
+    const auto restore = [](MessageType type, MessageType saved) {
+        if (saved) MessagePrinter::SetTypeOfType(type, saved);
+        else MessagePrinter::ClearTypeOfType(type);
+    };
+    restore(MESSAGE_INFO, saved_info);
+    restore(MESSAGE_WARNING, saved_warning);
+    return 1;
+}
+
+// The elaboration ended: the statements of the entities walked name the Verilog units they
+// got when it ended well.
+void FinishEntityWalksFromVerilog(unsigned ok)
+{
+    WalkRecords &records = VerilogWalkRecords();
+    if (ok && records.chosen.Size()) {
+        StaticWalk walk(nullptr, &records);
+        walk.Rebind();
+    }
+    records.Reset();
+}
+
+[[maybe_unused]] const bool kEntityWalkInstalled = (VeriVhdlNode::SetEntityWalk(WalkEntityFromVerilog, FinishEntityWalksFromVerilog), true);
+
+} // namespace
