@@ -435,6 +435,23 @@ TEST_F(VhdlUnitsTest, LongTokens)
     }
 }
 
+// Files of about a quarter of a megabyte, ending around the end of a block of the copy the
+// scan reads them into: the last unit is found however the length falls.
+TEST_F(VhdlUnitsTest, UnitsAtTheEndOfLargeFiles)
+{
+    const std::string head = "entity first is end;\n", tail = "\nentity last is end;\n";
+    for (size_t length : {253951u, 253952u, 253953u, 262143u, 262144u, 262145u, 270336u}) {
+        SCOPED_TRACE(length);
+        hdl_file_sort::ResetAll();
+        RecordedMessages().clear();
+        const std::string text = head + std::string(length - head.size() - tail.size(), ' ') + tail;
+        HdlFile *file = ScanText(text, kVhdl93, "large.vhd");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(Declares(file), "entity:first entity:last");
+        EXPECT_EQ(Messages(), "");
+    }
+}
+
 // Every kind of token at every place of a buffer's end: the text is read in blocks of 8192
 // characters, and a token cut by the end of one is matched again with the next. Literals and
 // a comment hold text that would declare a unit if it were read as words; words in capitals

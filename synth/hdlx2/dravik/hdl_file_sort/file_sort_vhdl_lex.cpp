@@ -178,22 +178,34 @@ DirectScan s_direct;
 
 constexpr unsigned kReadBlock = 8192;
 
+// The first room of a file's copy: most files fit without a move.
+constexpr unsigned long kFirstRoom = 262144;
+
 // Reads the stream whole, in blocks of the matcher's reads: a stream that turns bad keeps
-// the blocks read before, and the matcher meets the failure where it would.
+// the blocks read before, and the matcher meets the failure where it would. Each block is
+// read straight into the copy's free room, not through a buffer; the room doubles when a
+// block and the NUL after it no longer fit.
 void LoadDirect(dravik_stream *stream)
 {
-    static char block[kReadBlock];
-    s_direct.text.Empty();
+    FileSortText &text = s_direct.text;
+    text.Empty();
     s_direct.at = s_direct.lines = 0;
     s_direct.failed = 0;
     for (;;) {
-        const int got = FileSortRead(stream, block, (int)kReadBlock);
-        if (got < 0) {
-            s_direct.failed = 1;
-            break;
+        if (text.capacity - text.length <= kReadBlock) {
+            const unsigned long grown = text.capacity ? text.capacity * 2 : kFirstRoom;
+            char *bigger = Strings::allocate(grown);
+            if (text.length) memcpy(bigger, text.data, text.length);
+            Strings::free(text.data);
+            text.data = bigger;
+            text.capacity = grown;
         }
-        if (!got) break;
-        s_direct.text.Append(block, (unsigned long)got);
+        const int got = FileSortRead(stream, text.data + text.length, (int)kReadBlock);
+        if (got < 0) s_direct.failed = 1;
+        if (got > 0) text.length += (unsigned long)got;
+        // A failed read may have written over the end: the copy ends in a NUL again.
+        text.data[text.length] = 0;
+        if (got <= 0) break;
     }
     // The copy exists and ends in a NUL even for an empty file: the direct scan stops there.
     if (!s_direct.text.data) s_direct.text.Append("", 0);

@@ -190,8 +190,12 @@ void VhdlDeclaration::CheckRegionCompleted(const VhdlScope *scope)
     MapIterator iter;
     for (iter.First(scope->DeclArea()); scope->DeclArea() && iter.Item(); iter.Next()) {
         const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Value();
-        // (Aliases and package-instance elements are judged where they stand for.)
+        // (Aliases and package-instance elements are judged where they stand for: they are
+        // asked nothing else, as their answers come through the identifiers they stand for.)
         if (!id || id->DeclaringScope() != scope || id->IsAlias() || id->IsPackageInstElement()) continue;
+        // Only types and subprograms can be reported; most entries are neither, or are
+        // predefined operators.
+        if (!(id->IsType() || id->IsSubprogram()) || id->IsPredefinedOperator()) continue;
         if (id->IsType() && id->IsIncompleteType() && id->Name())
             id->Error("missing full type definition for '%s'", id->Name());
         else if (declares_bodies && WantsBody(id, owner))
