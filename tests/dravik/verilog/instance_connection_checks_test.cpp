@@ -23,6 +23,8 @@ TEST_F(InstanceConnectionChecks, EachFaultyConnectionIsReportedAfterCleanOnes)
         "endmodule\n"
         "module s_unit(input string s, input [3:0] a);\n"
         "endmodule\n"
+        "module o_unit(output [3:0] y, output string s);\n"
+        "endmodule\n"
         "module top;\n"
         "  logic [3:0] v; wire [3:0] w; string t1, t2; int n;\n";
     struct Case {
@@ -69,6 +71,15 @@ TEST_F(InstanceConnectionChecks, EachFaultyConnectionIsReportedAfterCleanOnes)
          "  s_unit u3(.s(t1), .a(t2));\n"
          "  s_unit u4(.s(t2), .a(t1));\n",
          "VERI-1438", 2},
+        // Outputs: a string output drives strings cleanly, packed names of either kind not.
+        {"output by type",
+         "  o_unit u1(.y(w), .s(t1));\n"
+         "  o_unit u2(.y(v), .s(t2));\n"
+         "  o_unit u3(.y(w), .s(v));\n"
+         "  o_unit u4(.y(v), .s(v));\n"
+         "  o_unit u5(.y(v), .s(n));\n"
+         "  o_unit u6(.y(w), .s(t1));\n",
+         "VERI-1438", 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

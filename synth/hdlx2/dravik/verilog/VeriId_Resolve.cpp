@@ -664,8 +664,9 @@ namespace {
 // What a connection's check against the formal depends on, when the connection is a plain
 // name of a net or variable whose type is written out (a keyword type, packed dimensions
 // only): the check then reads nothing that the rest of the unit's analysis could change.
-// Read only by an input, the name's identifier is known by its type's form alone (by_type);
-// else by the identifier. 0: none, the connection is checked each time.
+// On an input or an output, the name's identifier is known by its type's form alone
+// (by_type); else (an inout, a ref) by the identifier. 0: none, the connection is checked
+// each time.
 uint64_t PlainActualKey(const VeriExpression *connect, const VeriIdDef *formal, unsigned *by_type)
 {
     const VeriExpression *connected = connect->GetConnection();
@@ -675,7 +676,9 @@ uint64_t PlainActualKey(const VeriExpression *connect, const VeriIdDef *formal, 
     const VeriDataType *type = id->GetDataType();
     if (type && type->GetClassId() == ID_VeriNetDataType) type = type->GetDataType();
     if (type && type->GetClassId() != ID_VeriDataType) return 0;
-    const unsigned long form = formal->GetDir() == VERI_INPUT && !formal->IsInterfacePort() ? VeriCheck::PlainTypeKeyOf(id) : 0;
+    const unsigned dir = formal->GetDir();
+    const unsigned long form =
+        (dir == VERI_INPUT || dir == VERI_OUTPUT) && !formal->IsInterfacePort() ? VeriCheck::PlainTypeKeyOf(id) : 0;
     *by_type = form ? 1 : 0;
     return form ? form : (uint64_t)(uintptr_t)id;
 }

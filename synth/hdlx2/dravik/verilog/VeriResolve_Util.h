@@ -217,7 +217,7 @@ void CheckNewOfClass(const VeriExpression *type, const VeriExpression *value, co
 
 // While one lives (a unit's analysis), a port connection by a plain name is checked against
 // its formal once: a further connection of the same identifier to the same formal (of an
-// identifier of the same plain type, to an input), after a check that reported nothing, is
+// identifier of the same plain type, to an input or an output), after a check that reported nothing, is
 // not checked again (a clock passed to many instances, instances chained by like nets).
 // Nests; an object made while another lives keeps its own answers (VeriId_Resolve.cpp).
 class ConnectionCheckMemo {
