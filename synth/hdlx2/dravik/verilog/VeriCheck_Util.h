@@ -77,6 +77,9 @@ VeriTypeInfo *IteratorIndexType(const VeriIdDef *iterator);
 // packed dimensions only and whose own dimensions are fixed, the shared tree of its form (VeriTypeInfo::Own before changing
 // it), else the identifier's own new type.
 VeriTypeInfo *TypeOfUse(const VeriIdDef *id);
+// The key of that shared form: identifiers with one key have one type where a name uses
+// them; 0 for an identifier without such a form.
+unsigned long PlainTypeKeyOf(const VeriIdDef *id);
 
 // A property of a class that each object has its own of (declared without 'static'): it
 // lives in no fixed place, so nothing outside procedural code may name it

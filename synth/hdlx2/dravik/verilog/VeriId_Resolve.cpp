@@ -614,6 +614,77 @@ void VeriPrototypeId::Resolve(VeriScope *scope, unsigned context)
     if (_proto_node) static_cast<VeriExpression *>(_proto_node)->Resolve(scope, context);
 }
 
+// ---- Connections checked once ----
+
+// The pairs noted, in a table of fixed size indexed by a hash of the pair: a pair noted
+// over another one in its slot makes that one be checked again when it comes back, which
+// costs a check, not a report. Made on the first note.
+struct VeriResolve::ConnectionCheckMemo::Pairs {
+    struct Pair {
+        const VeriIdDef *formal = nullptr;
+        uint64_t actual = 0;
+        unsigned by_type = 0;
+        unsigned kind = 0;
+    };
+    static constexpr unsigned kSlots = 256;
+    Pair slots[kSlots];
+    static unsigned SlotOf(const VeriIdDef *formal, uint64_t actual)
+    {
+        const uint64_t mixed = (((uintptr_t)formal >> 4) * 0x9E3779B97F4A7C15ull) ^ actual;
+        return (unsigned)((mixed * 0x9E3779B97F4A7C15ull) >> 56) % kSlots;
+    }
+};
+
+VeriResolve::ConnectionCheckMemo *VeriResolve::ConnectionCheckMemo::_active = nullptr;
+
+VeriResolve::ConnectionCheckMemo::ConnectionCheckMemo() : _outer(_active), _pairs(nullptr) { _active = this; }
+
+VeriResolve::ConnectionCheckMemo::~ConnectionCheckMemo()
+{
+    delete _pairs;
+    _active = _outer;
+}
+
+unsigned VeriResolve::ConnectionCheckMemo::Checked(const VeriIdDef *formal, uint64_t actual, unsigned by_type,
+                                                    unsigned kind) const
+{
+    if (!_pairs) return 0;
+    const Pairs::Pair &pair = _pairs->slots[Pairs::SlotOf(formal, actual)];
+    return pair.formal == formal && pair.actual == actual && pair.by_type == by_type && pair.kind == kind;
+}
+
+void VeriResolve::ConnectionCheckMemo::Note(const VeriIdDef *formal, uint64_t actual, unsigned by_type, unsigned kind)
+{
+    if (!_pairs) _pairs = new Pairs;
+    _pairs->slots[Pairs::SlotOf(formal, actual)] = {formal, actual, by_type, kind};
+}
+
+namespace {
+
+// What a connection's check against the formal depends on, when the connection is a plain
+// name of a net or variable whose type is written out (a keyword type, packed dimensions
+// only): the check then reads nothing that the rest of the unit's analysis could change.
+// On an input or an output, the name's identifier is known by its type's form alone
+// (by_type); else (an inout, a ref) by the identifier. 0: none, the connection is checked
+// each time.
+uint64_t PlainActualKey(const VeriExpression *connect, const VeriIdDef *formal, unsigned *by_type)
+{
+    const VeriExpression *connected = connect->GetConnection();
+    if (!connected || connected->GetClassId() != ID_VeriIdRef) return 0;
+    const VeriIdDef *id = connected->GetId();
+    if (!id || !(id->IsVar() || id->IsNet()) || id->IsInterfacePort() || id->IsParam() || id->GetDimensions()) return 0;
+    const VeriDataType *type = id->GetDataType();
+    if (type && type->GetClassId() == ID_VeriNetDataType) type = type->GetDataType();
+    if (type && type->GetClassId() != ID_VeriDataType) return 0;
+    const unsigned dir = formal->GetDir();
+    const unsigned long form =
+        (dir == VERI_INPUT || dir == VERI_OUTPUT) && !formal->IsInterfacePort() ? VeriCheck::PlainTypeKeyOf(id) : 0;
+    *by_type = form ? 1 : 0;
+    return form ? form : (uint64_t)(uintptr_t)id;
+}
+
+} // namespace
+
 // Each connection against the port it connects, once the instantiated unit is known. The
 // check may replace a connection in the list (a concatenation becoming a pattern): every
 // connection is read from the list when its turn comes. Instance arrays connect slices of
@@ -629,6 +700,7 @@ void VeriInstId::CheckConnections(const VeriScope *scope)
     if (!scope || !unit_scope || scope->GetRootScope() != unit_scope->GetRootScope()) return;
     const Array *formals = unit->GetPorts();
     const unsigned kind = unit->IsChecker() ? TC_SEQUENCE_ARGUMENT : TC_INSTANCE_PORT;
+    VeriResolve::ConnectionCheckMemo *memo = VeriResolve::ConnectionCheckMemo::Active();
     for (unsigned i = 0; i < _port_connects.Size(); i++) {
         VeriExpression *connect = static_cast<VeriExpression *>(_port_connects.At(i));
         if (!connect || connect->IsDotStar() || connect->IsDotName()) continue;
@@ -641,6 +713,14 @@ void VeriInstId::CheckConnections(const VeriScope *scope)
         } else if (formals && i < formals->Size()) {
             formal = static_cast<VeriIdDef *>(formals->At(i));
         }
-        if (formal) VeriExpression::CheckActualAgainstFormal(connect, formal, kind, &_port_connects, (int)i, this, nullptr);
+        if (!formal) continue;
+        unsigned by_type = 0;
+        const uint64_t plain = memo ? PlainActualKey(connect, formal, &by_type) : 0;
+        if (plain && memo->Checked(formal, plain, by_type, kind)) continue;
+        const unsigned long attempts = MessagePrinter::EmitAttempts();
+        VeriExpression *checked =
+            VeriExpression::CheckActualAgainstFormal(connect, formal, kind, &_port_connects, (int)i, this, nullptr);
+        if (plain && checked == connect && _port_connects.At(i) == connect && MessagePrinter::EmitAttempts() == attempts)
+            memo->Note(formal, plain, by_type, kind);
     }
 }

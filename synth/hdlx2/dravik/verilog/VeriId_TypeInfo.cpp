@@ -335,6 +335,8 @@ VeriTypeInfo *MakePlainType(const void *arg)
 
 } // namespace
 
+unsigned long VeriCheck::PlainTypeKeyOf(const VeriIdDef *id) { return id ? PlainTypeKey(id) : 0; }
+
 VeriTypeInfo *VeriCheck::TypeOfUse(const VeriIdDef *id)
 {
     const unsigned long key = PlainTypeKey(id);

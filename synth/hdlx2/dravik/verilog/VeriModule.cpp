@@ -498,6 +498,7 @@ void VeriModule::FinishAnalysis()
     VeriNode::_present_scope = _scope;
     // The statement checks' statics hold for this unit only.
     VeriUnitResolveState statement_state(_items);
+    VeriResolve::ConnectionCheckMemo connection_checks;
     // A checker's assertions take the clock of each instantiation, not one inferred here.
     if (IsChecker()) VeriNode::_in_checker = 1;
     // A unit whose text gave errors is refused; its trees are not walked.

@@ -900,10 +900,11 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             Netlist *view = views.Size() ? static_cast<Netlist *>(views.At((unsigned)e)) : child;
             Instance *element = parent->AddInst(new Instance(name, view, inst->GetLinefile()));
             elements.InsertLast(element);
-            // Through the tree, the element's node holds the values names into it read.
-            const HierTreeNode *node = tree ? hier_tree::RecordInstanceNode(element, inst, (unsigned)e) : nullptr;
-            const VeriInstanceHierTreeNode *node_inst = node ? node->AsVeriInstance() : nullptr;
-            const Map *recorded = tree                  ? (node_inst ? node_inst->GetActuals() : nullptr)
+            // Through the tree, the element's node holds the values names into it read, and
+            // elaborates it again when a name asks for more of it: the record needs no copy of
+            // them (shared nodes have many instances).
+            if (tree) hier_tree::RecordInstanceNode(element, inst, (unsigned)e);
+            const Map *recorded = tree                  ? nullptr
                                   : element_values.Size() ? static_cast<Map *>(element_values.At((unsigned)e))
                                                           : values;
             elab_hier::RecordInstance(element, unit, inst, recorded);

@@ -215,6 +215,31 @@ unsigned TakeUnitStartNote();
 // local or protected and not visible from the scope.
 void CheckNewOfClass(const VeriExpression *type, const VeriExpression *value, const VeriTreeNode *at, const VeriScope *scope);
 
+// While one lives (a unit's analysis), a port connection by a plain name is checked against
+// its formal once: a further connection of the same identifier to the same formal (of an
+// identifier of the same plain type, to an input or an output), after a check that reported nothing, is
+// not checked again (a clock passed to many instances, instances chained by like nets).
+// Nests; an object made while another lives keeps its own answers (VeriId_Resolve.cpp).
+class ConnectionCheckMemo {
+public:
+    ConnectionCheckMemo();
+    ~ConnectionCheckMemo();
+    ConnectionCheckMemo(const ConnectionCheckMemo &) = delete;
+    ConnectionCheckMemo &operator=(const ConnectionCheckMemo &) = delete;
+    // The memo in force (null when none).
+    static ConnectionCheckMemo *Active() { return _active; }
+    // Whether the pair was checked without a report; Note records one that was. actual: the
+    // identifier's address, or (by_type) the key of its type's form.
+    unsigned Checked(const VeriIdDef *formal, uint64_t actual, unsigned by_type, unsigned kind) const;
+    void Note(const VeriIdDef *formal, uint64_t actual, unsigned by_type, unsigned kind);
+
+private:
+    struct Pairs;
+    static ConnectionCheckMemo *_active;
+    ConnectionCheckMemo *_outer;
+    Pairs *_pairs;
+};
+
 // Outside SystemVerilog an instance array takes one range of two bounds: a size alone, a
 // dynamic range or a second dimension is an error at the range (VeriId_Resolve.cpp).
 void CheckInstanceRangeForMode(const VeriRange *dims);
