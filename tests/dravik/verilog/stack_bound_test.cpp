@@ -153,6 +153,27 @@ TEST(StackBound, NestedUnitsGiveOneErrorOnAWorkerStack)
     EXPECT_TRUE(main.deep_unit);
 }
 
+// Concatenations nested 50,000 deep where a bound or a count must be constant: on a worker
+// stack the walk that resolves them is refused, and asking after it whether the nest is
+// constant recursed through all of it (it overflowed the stack); the next file is analysed.
+TEST(StackBound, ConcatenationsPastTheStackWhereAConstantIsDueAreRefused)
+{
+    const std::string deep = Repeat("{", 50000) + "1" + Repeat("}", 50000);
+    const Shape shapes[] = {
+        {"range_bound", "module m; wire [" + deep + ":0] w;\nendmodule\n"},
+        {"replication_count", "module m; wire a; wire w = {" + deep + "{a}};\nendmodule\n"},
+        {"interface_member_range", "interface m; logic [3:" + deep + "] x;\nendinterface\n"},
+    };
+    for (const Shape &shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const std::string path = WriteTempFile(std::string(shape.name) + ".sv", shape.text);
+        const Analysis worker = AnalyseOn(kWorkerStack, path, SYSTEM_VERILOG);
+        EXPECT_EQ(Refusals(worker.messages, kWorkerStack), 1u) << Joined(worker.messages);
+        EXPECT_FALSE(worker.deep_unit);
+        EXPECT_TRUE(worker.next_file) << Joined(worker.messages);
+    }
+}
+
 // Labels that error recovery strings together, each label's region declaring the next, are
 // deleted one region after the other: 12,000 of them on a worker stack give the syntax error,
 // and the next file is analysed (their deletion overflowed the stack).

@@ -254,8 +254,11 @@ unsigned VeriConcat::PortExprDirection() const
     return current;
 }
 
+// A nest of concatenations too deep for the stack (refused, with an error, by the walk that
+// resolved it) answers not constant rather than recursing further.
 unsigned VeriConcat::IsConstExpr() const
 {
+    if (!VeriNode::StackHasRoom()) return 0;
     if (!_exprs) return 1;
     for (unsigned i = 0; i < _exprs->Size(); i++) {
         const VeriExpression *expr = ExprAt(_exprs, i);
@@ -415,6 +418,7 @@ unsigned VeriMultiConcat::IsZero() const
 
 unsigned VeriMultiConcat::IsConstExpr() const
 {
+    if (!VeriNode::StackHasRoom()) return 0;
     if (_repeat && !_repeat->IsConstExpr()) return 0;
     if (!_exprs) return 1;
     for (unsigned i = 0; i < _exprs->Size(); i++) {
