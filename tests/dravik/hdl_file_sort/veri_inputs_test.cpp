@@ -296,6 +296,17 @@ TEST_F(VeriInputsTest, LongArgumentListsAndBodies)
     EXPECT_EQ(Uses(file), "work.sub+instance");
 }
 
+// A UDP table's run of 200,000 value characters is read in time linear in its length (it was
+// once read again from each of its characters, looking for a glued macro name).
+TEST_F(VeriInputsTest, LongRunInATable)
+{
+    HdlFile *file = ScanText("primitive p(o, a); output o; input a; table " + std::string(200000, 'x') +
+                                 " : 0; endtable endprimitive\nmodule next_m; endmodule\n",
+                             6, "table.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "primitive:p module:next_m");
+}
+
 // A list of 100,000 instances of one module: the recogniser goes from one instance to the
 // next in a loop, not a call deeper per instance.
 TEST_F(VeriInputsTest, LongInstanceList)

@@ -72,6 +72,13 @@ TEST_F(VeriUnitsTest, DesignUnitsAndTheirHeaders)
          "class:drv", "work.bus_if+instance"},
         // Stray end keywords never take the depth below 0: the typedef still counts as outside.
         {"stray_end", 6, "endmodule endmodule\ntypedef int word_t;", "class:word_t", "-"},
+        // A table ends at "endtable" wherever a run of value characters holds it, but not
+        // inside a system name.
+        {"table_end_in_a_run", 6, "primitive p(o, a); output o; input a; table x0endtablex endprimitive\nmodule n; endmodule",
+         "primitive:p module:n", "-"},
+        {"table_end_in_a_system_name", 6,
+         "primitive p(o, a); output o; input a; table 0 : x$endtable; endtable endprimitive\nmodule n; endmodule",
+         "primitive:p module:n", "-"},
     };
     RunCases(cases, sizeof cases / sizeof cases[0]);
 }
