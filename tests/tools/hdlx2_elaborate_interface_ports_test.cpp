@@ -478,6 +478,25 @@ const Design kDesigns[] = {
      "  assign v = a ^ 6'd3;\n"
      "endmodule\n",
      "assign c = 8'd18;", "assign c = 8'd3;", true},
+    // Bounds of part-selects given by a parameter of an interface port (p.W-1:0), of a member
+    // and of a localparam: the instance's value, not a variable index.
+    {"part_select_bounds_from_the_port_parameter",
+     "module sink (bus_if.dst p, output logic [7:0] y, z);\n"
+     "  localparam int K = 8'hb5;\n"
+     "  assign y = p.data[p.W-1:1];\n"
+     "  assign z = K[p.W-9 -: 3];\n"
+     "endmodule\n"
+     "module top (input logic clk, input logic [11:0] d, output logic [7:0] y, z);\n"
+     "  bus_if #(.W(12)) b (.clk(clk));\n"
+     "  assign b.data = d;\n"
+     "  sink u (.p(b), .y, .z);\n"
+     "endmodule\n",
+     false,
+     "module top (input clk, input [11:0] d, output [7:0] y, z);\n"
+     "  assign y = d[11:1];\n"
+     "  assign z = 8'd2;\n"
+     "endmodule\n",
+     "d[11:1]", "d[10:0]", true},
 };
 
 TEST(Hdlx2ElaborateInterfacePorts, DesignsProvenAndChangedModelsRefuted)

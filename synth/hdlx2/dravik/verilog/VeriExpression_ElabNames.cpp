@@ -20,6 +20,7 @@
 #include "VeriId.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
+#include "VeriVisitor.h"
 #include "Map.h"
 #include "Netlist.h"
 
@@ -27,11 +28,56 @@ using elab_util::IdShape;
 
 namespace {
 
+// Whether an expression reads parameters of interface ports or instances (bus.W) and
+// otherwise only constants: it has a value once those instances are elaborated, though the
+// analysed tree does not count it constant.
+class InterfaceParameterReads : public VeriVisitor {
+public:
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        if (elab_interface::ParameterOf(&node)) {
+            reads = 1;
+            return;
+        }
+        if (!node.IsConstExpr()) other = 1;
+    }
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        if (!node.IsConstExpr()) other = 1;
+    }
+    void VisitIndexedId(VeriIndexedId &node) override
+    {
+        if (!node.IsConstExpr()) other = 1;
+    }
+    void VisitFunctionCall(VeriFunctionCall &) override { other = 1; }
+    unsigned reads = 0;
+    unsigned other = 0;
+};
+
+// The value of such an expression, evaluated with the instances' parameter values.
+unsigned InterfaceParameterValue(const VeriExpression *expr, long long *out, unsigned as_index)
+{
+    InterfaceParameterReads names;
+    const_cast<VeriExpression *>(expr)->Accept(names);
+    if (!names.reads || names.other) return 0;
+    VeriValue *value = expr->Evaluate(0, nullptr, nullptr, nullptr);
+    const unsigned ok = value && value->IsConstant() && !value->IsReal() && !value->HasXZ();
+    if (ok) {
+        const int64_t v = value->LongInteger();
+        *out = as_index && value->Size() > 32 ? (long long)(int32_t)(uint32_t)(uint64_t)v
+               : value->IsSigned()                 ? (long long)v
+                                                   : (long long)(uint64_t)v;
+    }
+    delete value;
+    return ok;
+}
+
 // The constant integer of an expression; as an index, a value wider than 32 bits gives its
 // low 32 bits as a signed integer.
 unsigned ConstantValue(const VeriExpression *expr, long long *out, unsigned as_index)
 {
-    if (!expr || !expr->IsConstExpr()) return 0;
+    if (!expr) return 0;
+    if (!expr->IsConstExpr()) return InterfaceParameterValue(expr, out, as_index);
     VeriBaseValue *value = expr->StaticEvaluateSized(0, nullptr, nullptr, 1);
     if (!value) return 0;
     unsigned ok = 0;
