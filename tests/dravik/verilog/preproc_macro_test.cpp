@@ -159,6 +159,9 @@ TEST(PreprocMacro, BodiesOverContinuationLines)
          "{ \"a\\\r\nb\" , 1 }"},
         {"`define M(x) {\"x \\\n\\\n\", x}\n`M(2)", "def M value={\"x \\\n\\\n\", x} formals=x",
          "{ \"x \\\n\\\n\" , 2 }"},
+        // The formal list goes on over continuation lines, with and without defaults.
+        {"`define M(a,\\\n b) a+b\n`M(1, 2)", "def M value=a+b formals=a,b", "1 + 2"},
+        {"`define M(a = 1, \\\r\n b,\\\n\\\n c) a+b+c\n`M(,2,3)", "def M value=a+b+c formals=a=1,b,c", "1 + 2 + 3"},
         // A continuation at the end of the input ends the definition there.
         {"`define M \\\n", "def M value=- formals=-", ""},
         {"`define M(x) \\\n\\\n", "def M value=- formals=x", ""},
@@ -193,6 +196,9 @@ TEST(PreprocMacro, ExpansionLandsAtTheUse)
         {"`define S \"a \\\n\\\nb\"\nmodule t;\nstring s = `S; wire w;\nendmodule\n",
          "module <identifier>=t ; string <identifier>=s = <string>=a \\\n\\\nb ; wire <identifier>=w ; endmodule",
          {4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5, 6}},
+        // The lines a formal list continues over count before the source after it.
+        {"`define P(a,\\\n b) a\nmodule t;\nwire `P(w, v);\nendmodule\n",
+         "module <identifier>=t ; wire <identifier>=w ; endmodule", {3, 3, 3, 4, 4, 4, 5}},
     };
     for (const Case &c : cases) {
         ResetReader();

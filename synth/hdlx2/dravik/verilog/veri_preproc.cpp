@@ -1285,10 +1285,18 @@ void veri_preproc::StartDefine(const char *text, unsigned poorly_formed)
     } else if (*p == '(') {
         // Between the "(" and the closing ")" at the end of the match.
         char *formals = CopyRange(p + 1, p + Strings::len(p) - 1);
+        // A continued line of the list is a blank between its formals.
+        for (char *q = formals; *q; q++) {
+            if (q[0] != '\\') continue;
+            unsigned long skip = q[1] == '\r' && q[2] == '\n' ? 2 : q[1] == '\n' ? 1 : 0;
+            for (unsigned long i = 0; skip && i <= skip; i++) q[i] = ' ';
+            q += skip;
+        }
         if (NormalizeMacroFormals(formals) && *formals) s_def_formals = formals;
         else Strings::free(formals);
     }
     s_def_location = Here();
+    veri_lex::CountContinuationNewlines(text);
     veri_lex::PushState(VERI_SC_MACRO_BODY);
 }
 
