@@ -492,6 +492,15 @@ TEST_F(Hdlx2Resolve, ValidDesignsStaySilent)
          "  wire later = f(d);\n  function f;\n    input [3:0] v;\n    f = ^v;\n  endfunction\n"
          "  task t;\n    output o;\n    o = m.later;\n  endtask\n  reg tmp;\n  initial t(tmp);\nendmodule\n",
          {{4, "WARNING", "identifier 'later' is used before its declaration (VERI-1875)"}}, 0},
+        // Written before their declarations: the targets are warned of as reads are; a target
+        // after its declaration, a port and a function's own name are not.
+        {"targets_before_their_declarations", "v2001",
+         "module m(input clk, input d);\n  always @(posedge clk) r <= d;\n  initial i = 0;\n  reg r;\n  integer i;\n"
+         "  reg s;\n  always @(posedge clk) s <= r;\nendmodule\n"
+         "module n(q);\n  always @* q = f(1'b0);\n  output reg q;\n  function f;\n    input a;\n    f = a;\n  endfunction\n"
+         "endmodule\n",
+         {{2, "WARNING", "identifier 'r' is used before its declaration (VERI-1875)"},
+          {3, "WARNING", "identifier 'i' is used before its declaration (VERI-1875)"}}, 0},
         // A bind ahead of its target names the target's parameter and port, which are
         // declared below it in the same file but are not used before their declaration.
         {"bind_ahead_of_its_target", "sv2017",

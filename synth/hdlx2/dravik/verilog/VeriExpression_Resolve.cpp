@@ -328,6 +328,7 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
 void VeriIdRef::ResolveAsTarget(VeriScope *scope, unsigned context)
 {
     const char *name = GetName();
+    const unsigned was_bound = Id() ? 1 : 0;
     if (context == 23 && scope) {
         if (name) {
             VeriIdDef *found = scope->Find(name, this, scope);
@@ -359,6 +360,12 @@ void VeriIdRef::ResolveAsTarget(VeriScope *scope, unsigned context)
     if (Id()->IsFunction() && scope && scope->GetContainingSubprogram() != Id() && InCodes<5, 18, 19, 20, 21, 22, 53>(context))
         Error("cannot assign to function name '%s' from here", Id()->Name());
     CheckMemoryUse(Id(), context, 1, this);
+    // A target written before its declaration is reported as a read is (no exception for
+    // type positions: a target is never one).
+    if (IsUsedBeforeDeclaration(scope, context, was_bound)) {
+        if (Id()->IsTypeParam()) Error("type '%s' is used before its declaration", Id()->Name());
+        else Warning("identifier '%s' is used before its declaration", Id()->Name());
+    }
 }
 
 void VeriIdRef::ResolveName(VeriScope *scope, unsigned context, unsigned /*reverse*/)
