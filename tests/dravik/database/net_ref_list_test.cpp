@@ -186,6 +186,45 @@ TEST(NetRefListTest, FreedSlotsAheadOfTheLast)
     }
 }
 
+// A large block takes its index at the first search for a reference in it, whichever step
+// searches, and keeps it as it grows; a list that only gains references has none.
+TEST(NetRefListTest, LargeListIndexedAtItsFirstSearch)
+{
+    enum Search { GET, REMOVE, BEFORE };
+    const unsigned long slot = sizeof(uintptr_t), entry = sizeof(unsigned);
+    for (Search search : {GET, REMOVE, BEFORE}) {
+        SCOPED_TRACE(search);
+        Pair pair;
+        for (unsigned k = 0; k < 40; k++) pair.Insert(k);
+        const unsigned long at64 = pair.list.MemoryUsage(); // 40 references in 64 slots
+        for (unsigned k = 40; k < 100; k++) pair.Insert(k);
+        const unsigned long at128 = pair.list.MemoryUsage();
+        EXPECT_EQ(at128 - at64, 64 * slot); // only the slots doubled
+        // After a reference while no slot is freed: placed last, without a search.
+        pair.InsertAfter(100, 20);
+        EXPECT_EQ(pair.list.MemoryUsage(), at128);
+        if (search == GET) {
+            EXPECT_EQ(pair.list.Get(Ref(77)), Ref(77));
+            EXPECT_EQ(pair.list.Get(Ref(500)), nullptr);
+        } else if (search == REMOVE) {
+            EXPECT_EQ(pair.Remove(77), 1u);
+            EXPECT_EQ(pair.Remove(500), 0u);
+        } else {
+            pair.InsertBefore(101, 30);
+        }
+        const unsigned long indexed = pair.list.MemoryUsage();
+        EXPECT_EQ(indexed - at128, 2 * 128 * entry);
+        pair.Check("indexed");
+        for (unsigned k = 200; k < 300; k++) pair.Insert(k);
+        EXPECT_EQ(pair.list.MemoryUsage() - indexed, 128 * slot + 2 * 128 * entry);
+        pair.Remove(250);
+        pair.InsertBefore(102, 3);
+        pair.Check("grown with the index");
+        for (void *key : pair.SetWalk()) EXPECT_EQ(pair.list.Remove(static_cast<PortRef *>(key)), 1u);
+        EXPECT_EQ(pair.list.MemoryUsage(), 0u);
+    }
+}
+
 // Removing the current reference inside a walk goes on with the one after it, also when the
 // removal empties a block.
 TEST(NetRefListTest, RemovalInsideAWalk)

@@ -45,7 +45,16 @@ PortRef *NetRefList::Get(const PortRef *ref) const
     const uintptr_t key = reinterpret_cast<uintptr_t>(ref);
     if (!key) return nullptr;
     if (!IsBlock()) return _w[0] == key || _w[1] == key ? const_cast<PortRef *>(ref) : nullptr;
-    return FindSlot(TheBlock(), key) == NO_SLOT ? nullptr : const_cast<PortRef *>(ref);
+    // Indexing leaves the references, their order and the walk positions as they are.
+    return FindSlot(const_cast<NetRefList *>(this)->IndexedBlock(), key) == NO_SLOT ? nullptr : const_cast<PortRef *>(ref);
+}
+
+// A check's look-up: it leaves the block as it is (an unindexed one is scanned).
+unsigned NetRefList::Holds(const PortRef *ref) const
+{
+    const uintptr_t key = reinterpret_cast<uintptr_t>(ref);
+    if (!IsBlock()) return key && (_w[0] == key || _w[1] == key);
+    return FindSlot(TheBlock(), key) != NO_SLOT;
 }
 
 PortRef *NetRefList::GetAt(unsigned idx) const
@@ -64,7 +73,7 @@ void NetRefList::InsertAbsent(PortRef *ref)
 {
     const uintptr_t key = reinterpret_cast<uintptr_t>(ref);
     DRAVIK_ASSERT(key && !(key & 1));
-    DRAVIK_COSTLY_ASSERT(!Get(ref));
+    DRAVIK_COSTLY_ASSERT(!Holds(ref));
     if (!IsBlock()) {
         // The first slot when it is free (the list is empty, or it was freed), else the second.
         if (!_w[0]) {
@@ -84,7 +93,7 @@ void NetRefList::InsertAbsent(PortRef *ref)
 
 void NetRefList::InsertAbsentAfter(PortRef *ref, const PortRef *after)
 {
-    DRAVIK_COSTLY_ASSERT(!Get(ref));
+    DRAVIK_COSTLY_ASSERT(!Holds(ref));
     View view;
     Block *block = Open(&view);
     InsertNextTo(block, reinterpret_cast<uintptr_t>(ref), reinterpret_cast<uintptr_t>(after), true);
@@ -93,7 +102,7 @@ void NetRefList::InsertAbsentAfter(PortRef *ref, const PortRef *after)
 
 void NetRefList::InsertAbsentBefore(PortRef *ref, const PortRef *before)
 {
-    DRAVIK_COSTLY_ASSERT(!Get(ref));
+    DRAVIK_COSTLY_ASSERT(!Holds(ref));
     View view;
     Block *block = Open(&view);
     InsertNextTo(block, reinterpret_cast<uintptr_t>(ref), reinterpret_cast<uintptr_t>(before), false);
@@ -116,7 +125,7 @@ unsigned NetRefList::Remove(const PortRef *ref)
         }
         return 0;
     }
-    Block *block = TheBlock();
+    Block *block = IndexedBlock();
     const unsigned slot = FindSlot(block, key);
     if (slot == NO_SLOT) return 0;
     FreeSlot(block, slot);
@@ -170,6 +179,16 @@ void NetRefList::Close(Block *block)
     _w[1] = block->used > 1 && items[1].IsLive() ? slots[1] : 0;
 }
 
+NetRefList::Block *NetRefList::IndexedBlock()
+{
+    Block *block = TheBlock();
+    if (!block->index_mask && block->capacity >= INDEXED_CAPACITY) {
+        block = WithIndex(block);
+        _w[0] = reinterpret_cast<uintptr_t>(block) | 1;
+    }
+    return block;
+}
+
 unsigned NetRefList::FindSlot(const Block *block, uintptr_t key)
 {
     const uintptr_t *slots = block->Slots();
@@ -212,12 +231,22 @@ void NetRefList::FreeSlot(Block *block, unsigned slot)
     block->free_head = slot;
 }
 
-// Twice the slots at the same indices; the index from INDEXED_CAPACITY slots on.
+// Twice the slots at the same indices, indexed when the block was.
 void NetRefList::Grow(Block *&block)
 {
     const unsigned capacity = block->capacity * 2;
     DRAVIK_ASSERT(capacity > block->capacity);
-    const unsigned index_mask = capacity >= INDEXED_CAPACITY ? 2 * capacity - 1 : 0;
+    block = Copy(block, capacity, block->index_mask ? 2 * capacity - 1 : 0);
+}
+
+// The same slots with an index, the block given back.
+NetRefList::Block *NetRefList::WithIndex(Block *block)
+{
+    return Copy(block, block->capacity, 2 * block->capacity - 1);
+}
+
+NetRefList::Block *NetRefList::Copy(Block *block, unsigned capacity, unsigned index_mask)
+{
     Block *grown = static_cast<Block *>(BlockPool::AllocateAny(BytesOf(capacity, index_mask, sizeof(Block))));
     grown->capacity = capacity;
     grown->used = block->used;
@@ -236,14 +265,16 @@ void NetRefList::Grow(Block *&block)
             if (items[i].IsLive()) IndexInsert(grown, slots[i], i);
     }
     if (block->heap) BlockPool::Free(block, BytesOf(block->capacity, block->index_mask, sizeof(Block)));
-    block = grown;
+    return grown;
 }
 
 void NetRefList::InsertNextTo(Block *&block, uintptr_t key, uintptr_t ref, bool after)
 {
     DRAVIK_ASSERT(key && !(key & 1));
     // After a reference: only a freed slot can put the new one anywhere but last.
-    const unsigned ref_slot = ref && (!after || block->free_head != NO_SLOT) ? FindSlot(block, ref) : NO_SLOT;
+    const bool find = ref && (!after || block->free_head != NO_SLOT);
+    if (find && !block->index_mask && block->capacity >= INDEXED_CAPACITY) block = WithIndex(block);
+    const unsigned ref_slot = find ? FindSlot(block, ref) : NO_SLOT;
     if (ref_slot == NO_SLOT) return TakeSlot(block, key);
     uintptr_t *slots = block->Slots();
     for (unsigned prev = NO_SLOT, slot = block->free_head; slot != NO_SLOT; prev = slot, slot = NextFree(slots[slot])) {

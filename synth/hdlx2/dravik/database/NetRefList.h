@@ -8,7 +8,10 @@
 // slots are taken from the first again. Slots keep their indices when the block grows.
 //
 // A block of 32 slots or more indexes its references by address (open addressing, linear
-// probes), so that a net with a large fan-out finds one in constant time.
+// probes), so that a net with a large fan-out finds one in constant time. The index is made
+// by the first search for a reference in such a block (a removal, a look-up, a placement
+// next to one) and kept from then on: a net that only ever gains references (the inputs
+// read by a million gates) never pays for one.
 //
 // Walk:
 //     NetRefIterator iter;
@@ -115,6 +118,13 @@ private:
     static void TakeSlot(Block *&block, uintptr_t key);
     static void FreeSlot(Block *block, unsigned slot);
     static void Grow(Block *&block);
+    static Block *WithIndex(Block *block);
+    // A heap block of the capacity (at least the used slots) holding block's slots at the
+    // same indices, indexed when index_mask is not 0; block is given back.
+    static Block *Copy(Block *block, unsigned capacity, unsigned index_mask);
+    // The list's block, indexed first when it is large enough to need an index and has none.
+    Block *IndexedBlock();
+    unsigned Holds(const PortRef *ref) const;
     static void InsertNextTo(Block *&block, uintptr_t key, uintptr_t ref, bool after);
     static void IndexInsert(Block *block, uintptr_t key, unsigned slot);
     static void IndexErase(Block *block, uintptr_t key);

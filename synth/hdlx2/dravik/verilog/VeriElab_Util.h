@@ -101,6 +101,11 @@ void KeepSizeSign(const VeriIdDef *id, int64_t size, const KeepMarks &marks);
 // When the identifier is a used dynamic, queue or associative array of the unit being
 // elaborated that is not refused yet: refuses it (at its declaration) and answers 1.
 unsigned RefuseDynamicArray(const VeriIdDef *id);
+// The type of a name of a net or variable alone (no frame, no flow) while a memo scope lives,
+// its shape kept as ShapeOf keeps it. *bits_only 1: the type is of bits (ShapeOf answers 1;
+// null returned, the type is not built again when kept); 2: another type, returned (owned by
+// the caller, possibly null); 0: not asked here (no memo scope, a parameter), null returned.
+VeriConstraint *TypeOfNamed(const VeriIdDef *id, unsigned *bits_only);
 // Whether the identifier declares one real, realtime or shortreal value (no array of them).
 unsigned IsRealScalar(const VeriIdDef *id);
 // Whether a name of the identifier alone (the name given) has a queue type, as the type

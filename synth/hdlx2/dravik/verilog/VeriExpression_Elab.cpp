@@ -140,6 +140,26 @@ KeptShape *KeepingPlace(const VeriIdDef *id, const Marks &marks)
 unsigned ComputeShape(const VeriIdDef *id, IdShape *shape);
 unsigned ShapeOfConstraint(const VeriConstraint *constraint, IdShape *shape);
 
+// The type of an identifier without a frame or a flow, with the answers of ShapeOf (returned)
+// and IsQueueName drawn from it and kept where they may be: a select's size asks the one, its
+// value the other, an assignment to the identifier its type, each once instead of a build each.
+unsigned BuildTypeKeepingShape(const VeriIdDef *id, IdShape *shape, unsigned *queue, VeriConstraint **type)
+{
+    const Marks marks;
+    *shape = IdShape();
+    VeriConstraint *constraint = id ? id->CreateConstraintDispatch(nullptr, nullptr, 0) : nullptr;
+    const unsigned ok = constraint ? ShapeOfConstraint(constraint, shape) : 0;
+    *queue = constraint && constraint->IsQueue() ? 1 : 0;
+    if (type) *type = constraint;
+    else delete constraint;
+    if (KeptShape *kept = KeepingPlace(id, marks)) {
+        kept->shape = *shape;
+        kept->ok = ok;
+        kept->queue = *queue;
+    }
+    return ok;
+}
+
 } // namespace
 
 KeepMarks::KeepMarks()
@@ -182,13 +202,8 @@ unsigned ShapeOf(const VeriIdDef *id, IdShape *shape)
         *shape = kept->shape;
         return kept->ok;
     }
-    const Marks marks;
-    const unsigned ok = ComputeShape(id, shape);
-    if (KeptShape *kept = KeepingPlace(id, marks)) {
-        kept->shape = *shape;
-        kept->ok = ok;
-    }
-    return ok;
+    unsigned queue;
+    return BuildTypeKeepingShape(id, shape, &queue, nullptr);
 }
 
 unsigned DeclShapeOf(const VeriIdDef *id, IdShape *shape, unsigned *dynamic)
@@ -263,6 +278,27 @@ unsigned ShapeOfConstraint(const VeriConstraint *constraint, IdShape *shape)
 
 } // namespace
 
+VeriConstraint *TypeOfNamed(const VeriIdDef *id, unsigned *bits_only)
+{
+    *bits_only = 0;
+    if (!s_memo_depth || !id || id->IsParam() || id->IsTypeParam()) return nullptr;
+    if (const KeptShape *kept = FindKeptShape(id); kept && kept->ok == 1) {
+        *bits_only = 1;
+        return nullptr;
+    }
+    IdShape shape;
+    unsigned queue;
+    VeriConstraint *type = nullptr;
+    *bits_only = BuildTypeKeepingShape(id, &shape, &queue, &type);
+    if (*bits_only) {
+        delete type;
+        return nullptr;
+    }
+    // Built, but not of bits: the caller takes the type itself.
+    *bits_only = 2;
+    return type;
+}
+
 unsigned IsRealScalar(const VeriIdDef *id)
 {
     if (const KeptShape *kept = FindKeptShape(id); kept && kept->real != 2) return kept->real;
@@ -277,6 +313,14 @@ unsigned IsRealScalar(const VeriIdDef *id)
 unsigned IsQueueName(const VeriExpression *name, const VeriIdDef *id)
 {
     if (const KeptShape *kept = FindKeptShape(id); kept && kept->queue != 2) return kept->queue;
+    // A plain name's type is its identifier's (a literal of its own enumeration drops packed
+    // levels, which no queue has).
+    if (ShapeMemoActive() && id && name->GetClassId() == ID_VeriIdRef && name->GetId() == id) {
+        IdShape shape;
+        unsigned queue;
+        BuildTypeKeepingShape(id, &shape, &queue, nullptr);
+        return queue;
+    }
     const Marks marks;
     VeriConstraint *type = name->EvaluateTypeInNewFrame(nullptr);
     const unsigned queue = type && type->IsQueue() ? 1 : 0;

@@ -541,7 +541,12 @@ VeriConstraint *elab_util::SourceTypeOf(const VeriExpression *target, const Veri
     }
     if (at && at->GetClassId() == ID_VeriConcat) concat = 1;
     if (!concat) return nullptr;
-    VeriConstraint *type = target->EvaluateTypeInNewFrame(nullptr, flow, nullptr);
+    VeriConstraint *type = nullptr;
+    unsigned bits_only = 0;
+    // A plain name: its identifier's type, of bits mostly, which the memo of shapes answers.
+    if (!flow && target->GetClassId() == ID_VeriIdRef) type = TypeOfNamed(target->GetId(), &bits_only);
+    if (bits_only == 1) return nullptr;
+    if (!bits_only) type = target->EvaluateTypeInNewFrame(nullptr, flow, nullptr);
     if (IsUnpackedArray(type)) return type;
     delete type;
     return nullptr;
