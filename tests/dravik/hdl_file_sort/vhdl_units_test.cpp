@@ -118,6 +118,12 @@ TEST_F(VhdlUnitsTest, UsesOfNamesAndInstances)
         {"context_reference", kVhdl2008, "library lib; context lib.ctx; entity e is end;", "entity:e",
          "lib.ctx+package lib.ctx"},
         {"library_only", kVhdl93, "library y; use y.all; entity e is end;", "entity:e", "y+package"},
+        // More libraries than a file commonly makes visible: each is still known by name.
+        {"many_libraries", kVhdl93,
+         "library l1, l2, l3, l4, l5, l6, l7, l8, l9, l10; use l10.p.all; use L4.q.all; use m.r.all; entity e is end;",
+         "entity:e",
+         "l10.p+package l4.q+package std.m+package work.m+package lib.m+package l1.m+package l2.m+package "
+         "l3.m+package l4.m+package l5.m+package l6.m+package l7.m+package l8.m+package l9.m+package l10.m+package"},
         {"attribute", kVhdl93,
          "entity e is attribute keep : boolean; attribute keep of a, b : signal is true; end;", "entity:e", "-"},
     };

@@ -1628,6 +1628,10 @@ void Use()
 
 // The text of the identifier Identifier looks past; its storage is kept from one to the next.
 FileSortText s_identifier;
+// HandleName's copies of a name's first three identifiers, and Identifier's of a component
+// name, likewise.
+FileSortText s_name_parts[3];
+FileSortText s_component;
 
 void Identifier()
 {
@@ -1649,9 +1653,8 @@ void Identifier()
         } else if (Cur() == VHDL_COMPONENT) {
             file_sort_vhdl_lex::HandleName(nullptr, 0, file_sort_vhdl_lex::COMPONENT_KIND);
         } else if (Cur() == VHDL_IDENTIFIER) {
-            FileSortText component;
-            component.Set(CurText());
-            file_sort_vhdl_lex::HandleName(component.Text(), 0, file_sort_vhdl_lex::COMPONENT_KIND);
+            s_component.Set(CurText());
+            file_sort_vhdl_lex::HandleName(s_component.Text(), 0, file_sort_vhdl_lex::COMPONENT_KIND);
         }
         return;
     }
@@ -1669,8 +1672,9 @@ void Identifier()
 void file_sort_vhdl_lex::HandleName(const char *first, unsigned selected, unsigned kind)
 {
     const int previous_at_call = s_previous.code;
-    // The caller's first identifier stays as it is while the name is read.
-    FileSortText f, s, t;
+    // The caller's first identifier stays as it is while the name is read. The copies of the
+    // name's identifiers keep their storage from one name to the next.
+    FileSortText &f = s_name_parts[0], &s = s_name_parts[1], &t = s_name_parts[2];
     if (!first) {
         Advance();
         if (Cur() != VHDL_IDENTIFIER) return;
@@ -1715,27 +1719,28 @@ void file_sort_vhdl_lex::HandleName(const char *first, unsigned selected, unsign
         ReadAgain();
         return;
     }
-    FileSortText library, unit;
+    // The library and unit are texts of the name itself: first, s or t.
+    const char *library = nullptr, *unit = nullptr;
     unsigned has_library = 0, has_unit = 0;
     auto set_unit = [&](const char *text) {
-        unit.Set(text);
+        unit = text;
         has_unit = 1;
     };
     if (visible) {
-        library.Set(first);
+        library = first;
         has_library = 1;
         if (has_s) set_unit(s.Text());
         if (kind == COMPONENT_KIND && has_t) {
-            Depend(s.Text(), library.Text(), DEP_PACKAGE);
-            if (!Strings::equal(library.Text(), "work")) Depend(t.Text(), "work", DEP_COMPONENT);
+            Depend(s.Text(), library, DEP_PACKAGE);
+            if (!Strings::equal(library, "work")) Depend(t.Text(), "work", DEP_COMPONENT);
             set_unit(t.Text());
         }
     } else if (has_s) {
         if (kind == COMPONENT_KIND && has_t) {
-            library.Set(first);
+            library = first;
             has_library = 1;
-            Depend(s.Text(), library.Text(), DEP_PACKAGE);
-            if (!Strings::equal(library.Text(), "work")) Depend(t.Text(), "work", DEP_COMPONENT);
+            Depend(s.Text(), library, DEP_PACKAGE);
+            if (!Strings::equal(library, "work")) Depend(t.Text(), "work", DEP_COMPONENT);
             set_unit(t.Text());
         } else if (kind == COMPONENT_KIND) {
             const Set *libraries = hdl_file_sort::GetVisibleLibraries();
@@ -1748,7 +1753,7 @@ void file_sort_vhdl_lex::HandleName(const char *first, unsigned selected, unsign
         } else if (kind == PACKAGE_INSTANCE_KIND) {
             set_unit(first);
         } else {
-            library.Set(first);
+            library = first;
             has_library = 1;
             set_unit(s.Text());
         }
@@ -1766,14 +1771,14 @@ void file_sort_vhdl_lex::HandleName(const char *first, unsigned selected, unsign
     unsigned flags = 0;
     if (kind == COMPONENT_KIND) flags |= DEP_COMPONENT;
     if (selected || kind == PACKAGE_INSTANCE_KIND) flags |= DEP_PACKAGE;
-    const char *library_text = has_library ? library.Text() : "work";
-    Depend(has_unit ? unit.Text() : nullptr, library_text, flags);
+    const char *library_text = has_library ? library : "work";
+    Depend(has_unit ? unit : nullptr, library_text, flags);
     if (!selected && kind == PACKAGE_INSTANCE_KIND && has_unit) {
-        char *body = Strings::concat(unit.Text(), " ", unit.Text());
+        char *body = Strings::concat(unit, " ", unit);
         Depend(body, library_text, 0);
         Strings::free(body);
     } else if (selected && kind == ENTITY_KIND && ending != VHDL_ALL && !has_t) {
-        Depend(has_unit ? unit.Text() : nullptr, library_text, 0);
+        Depend(has_unit ? unit : nullptr, library_text, 0);
     }
     ReadAgain();
 }
