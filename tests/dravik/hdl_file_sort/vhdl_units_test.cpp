@@ -118,6 +118,12 @@ TEST_F(VhdlUnitsTest, UsesOfNamesAndInstances)
         {"context_reference", kVhdl2008, "library lib; context lib.ctx; entity e is end;", "entity:e",
          "lib.ctx+package lib.ctx"},
         {"library_only", kVhdl93, "library y; use y.all; entity e is end;", "entity:e", "y+package"},
+        // More libraries than a file commonly makes visible: each is still known by name.
+        {"many_libraries", kVhdl93,
+         "library l1, l2, l3, l4, l5, l6, l7, l8, l9, l10; use l10.p.all; use L4.q.all; use m.r.all; entity e is end;",
+         "entity:e",
+         "l10.p+package l4.q+package std.m+package work.m+package lib.m+package l1.m+package l2.m+package "
+         "l3.m+package l4.m+package l5.m+package l6.m+package l7.m+package l8.m+package l9.m+package l10.m+package"},
         {"attribute", kVhdl93,
          "entity e is attribute keep : boolean; attribute keep of a, b : signal is true; end;", "entity:e", "-"},
     };
@@ -301,6 +307,64 @@ TEST_F(VhdlUnitsTest, LookBacksAcrossPlainText)
          "secondary:e a", "work.e work.comp+component"},
     };
     RunCases(cases, sizeof cases / sizeof cases[0]);
+}
+
+// Words and blanks of every length around the eight and sixteen characters the scan may take
+// at once: reserved words in any case and the words that differ from them in their last
+// characters, names in capitals past the sixteenth character, runs of blanks before a label
+// or its ":", and a unit's name that ends the file.
+TEST_F(VhdlUnitsTest, WordsAndBlanksOfAnyLength)
+{
+    const UnitCase cases[] = {
+        {"reserved_in_capitals", kVhdl93,
+         "ARCHITECTURE Rtl OF Top IS BEGIN END; CONFIGURATION Cfg OF Top IS FOR Rtl END FOR; END;",
+         "secondary:top rtl configuration:cfg", "work.top work.top work.top rtl"},
+        {"near_reserved_words", kVhdl93,
+         "package architectur is end; package Architectures is end; package configurationx is end; "
+         "package componen is end; package entityentity is end; package architecturf is end; "
+         "package CONFIGURATIOM is end;",
+         "package:architectur package:architectures package:configurationx package:componen package:entityentity "
+         "package:architecturf package:configuratiom",
+         "-"},
+        {"long_names_in_capitals", kVhdl93,
+         "PACKAGE Long_Package_Name_Seventeen IS END; ENTITY ABCDEFGH IS END; ENTITY AbcdefghI IS END; "
+         "ENTITY Abcdefghijklmnop IS END;",
+         "package:long_package_name_seventeen entity:abcdefgh entity:abcdefghi entity:abcdefghijklmnop", "-"},
+        {"long_labels_and_components", kVhdl93,
+         "architecture a of e is begin\nABCDEFGH : Comp_Name_Longer_Than_Sixteen port map (x);\n"
+         "Label_Of_Sixteen : COMPONENT_8 port map (x); end;",
+         "secondary:e a", "work.e work.comp_name_longer_than_sixteen+component work.component_8+component"},
+        {"runs_of_blanks", kVhdl93,
+         "architecture a of e is begin\n       u1 : c1 port map (x);\n        u2        : c2 port map (x);\n"
+         "\t \t         u3\t                 : c3 port map (x);\n                  \n\n  u4\n\n   : c4 port map (x); end;",
+         "secondary:e a", "work.e work.c1+component work.c2+component work.c3+component work.c4+component"},
+        {"name_at_the_end", kVhdl93, "package p is end; package Last_Package_Name", "package:p package:last_package_name",
+         "-"},
+    };
+    RunCases(cases, sizeof cases / sizeof cases[0]);
+}
+
+// Underscores around the eighth and sixteenth characters of long words: a doubled or
+// trailing one is reported as written, single ones pass.
+TEST_F(VhdlUnitsTest, UnderscoresOfLongWords)
+{
+    const struct {
+        const char *word;
+        unsigned illegal;
+    } cases[] = {
+        {"abcdefg__h", 1}, {"Abcdefgh_", 1}, {"abcdefghijklmno__p", 1}, {"abcdefghijklmnop_", 1},
+        {"abcdefgh__ij", 1}, {"A_b_C_d_E_f_G_h_I_j", 0}, {"abcdefgh_ijklmnop_q", 0}, {"abcdefg_h", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.word);
+        ResetMessagePrinterForTest();
+        hdl_file_sort::ResetAll();
+        const std::string text = std::string("package p is constant c : integer := ") + c.word + "; end;\npackage q is end;";
+        HdlFile *file = ScanText(text, kVhdl93, "under.vhd");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(Messages(), c.illegal ? std::string("SORT-1005 illegal identifier '") + c.word + "'\n" : std::string());
+        EXPECT_EQ(Declares(file), "package:p package:q");
+    }
 }
 
 // An exponent of two thousand million: the value is decided from the digit count at once.

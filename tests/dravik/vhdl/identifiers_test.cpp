@@ -365,6 +365,18 @@ TEST_F(VhdlIdentifiersTest, TypesDeclareTheirImplicitOperationsPerEdition)
          "=(f,f)boolean /=(f,f)boolean file_open(f,string) file_open(f,string,file_open_kind) "
          "file_open(file_open_status,f,string,file_open_kind) file_open(file_open_status,f,string) file_close(f) "
          "read(f,string,integer) write(f,string) endfile(f)boolean"},
+        // A type of the package named bit is not STANDARD's BIT: no logical, condition or
+        // matching operators, for it or for arrays of it.
+        {"an enumeration named bit in VHDL-2008", 3, "type bit is ('0', '1');",
+         "=(bit,bit)boolean /=(bit,bit)boolean <(bit,bit)boolean >(bit,bit)boolean <=(bit,bit)boolean "
+         ">=(bit,bit)boolean minimum(bit,bit)bit maximum(bit,bit)bit to_string(bit)string"},
+        {"an array of a type named bit in VHDL-2008", 3,
+         "type bit is ('0', '1'); type bv is array (natural range <>) of bit;",
+         "=(bit,bit)boolean /=(bit,bit)boolean <(bit,bit)boolean >(bit,bit)boolean <=(bit,bit)boolean "
+         ">=(bit,bit)boolean minimum(bit,bit)bit maximum(bit,bit)bit to_string(bit)string "
+         "=(bv,bv)boolean /=(bv,bv)boolean ,(bit)bv <(bv,bv)boolean >(bv,bv)boolean <=(bv,bv)boolean "
+         ">=(bv,bv)boolean minimum(bv,bv)bv maximum(bv,bv)bv minimum(bv)bit maximum(bv)bit to_string(bv)string "
+         "&(bv,bv)bv &(bit,bv)bv &(bv,bit)bv &(bit,bit)bv"},
         {"a file type in VHDL-2008", 3, "type f is file of integer;",
          "=(f,f)boolean /=(f,f)boolean file_open(f,string) file_open(f,string,file_open_kind) "
          "file_open(file_open_status,f,string,file_open_kind) file_open(file_open_status,f,string) file_close(f) "

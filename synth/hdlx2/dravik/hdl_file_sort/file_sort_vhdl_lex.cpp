@@ -3,6 +3,7 @@
 // conditional analysis and protected envelopes, and the recogniser that reads the tokens.
 #include "file_sort_vhdl_lex.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -180,6 +181,9 @@ constexpr unsigned kReadBlock = 8192;
 
 // The first room of a file's copy: most files fit without a move.
 constexpr unsigned long kFirstRoom = 262144;
+// Zero bytes after the copy's NUL: a load of eight bytes at any character up to the NUL,
+// and one more after a whole first eight, stays within them.
+constexpr unsigned long kLoadPadding = 16;
 
 // Reads the stream whole, in blocks of the matcher's reads: a stream that turns bad keeps
 // the blocks read before, and the matcher meets the failure where it would. Each block is
@@ -208,7 +212,10 @@ void LoadDirect(dravik_stream *stream)
         if (got <= 0) break;
     }
     // The copy exists and ends in a NUL even for an empty file: the direct scan stops there.
-    if (!s_direct.text.data) s_direct.text.Append("", 0);
+    // Every read left more than a block of room, so the zeros the scan's eight-byte loads
+    // may read past the NUL fit.
+    static_assert(kReadBlock > kLoadPadding, "the room after a file's copy holds the padding");
+    memset(text.data + text.length + 1, 0, kLoadPadding);
     s_direct.active = !s_direct.failed;
 }
 
@@ -273,6 +280,90 @@ struct WordCharacters {
 };
 constexpr WordCharacters kWordCharacters;
 
+// ---- Eight characters at once ----
+// Where the characters of a loaded machine word lie in text order from its low byte
+// (little-endian), the direct scan passes runs of spaces and lowers words eight characters
+// at a time, and looks reserved words up by their text read as two machine words. The
+// copy's padding makes every such load from the text safe. Elsewhere it goes a character at
+// a time. (The words themselves are classed a character at a time: most are four or five
+// characters long, and classing eight or sixteen at once cost more than it saved.)
+constexpr bool kWordAtATime = std::endian::native == std::endian::little;
+constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+
+inline uint64_t Load8(const char *p)
+{
+    uint64_t v;
+    memcpy(&v, p, 8);
+    return v;
+}
+
+// The high bit of each byte of x that is an ASCII capital: on seven-bit bytes no sum carries
+// into the next byte.
+constexpr uint64_t Capitals(uint64_t x)
+{
+    const uint64_t low = x & ~kHighs;
+    return (low + (0x80 - 'A') * kOnes) & ~(low + (0x7f - 'Z') * kOnes) & ~x & kHighs;
+}
+
+// The bytes below n (at most 8) of a loaded word.
+constexpr uint64_t FirstBytes(unsigned long n) { return n >= 8 ? ~0ull : (1ull << (8 * n)) - 1; }
+
+// Past a run of spaces from p (which may be none); most runs between tokens are one space.
+inline char *SkipSpaces(char *p)
+{
+    if (*p != ' ') return p;
+    if (p[1] != ' ') return p + 1;
+    p += 2;
+    if constexpr (kWordAtATime) {
+        for (;; p += 8)
+            if (const uint64_t other = Load8(p) ^ (' ' * kOnes)) return p + (std::countr_zero(other) >> 3);
+    } else {
+        while (*p == ' ') p++;
+        return p;
+    }
+}
+
+// The reserved words by their text read as two machine words (zeros past the word), for the
+// direct scan's look-up without a hash of every character: open addressing in a table at
+// most a quarter full.
+constexpr unsigned kKeySlots = 512;
+constexpr unsigned long kLongestWord = 16;
+struct WordKey {
+    uint64_t first = 0, second = 0;
+};
+constexpr WordKey KeyOf(const char *text, unsigned long length)
+{
+    WordKey key;
+    for (unsigned long i = 0; i < length && i < 8; i++) key.first |= (uint64_t)(unsigned char)text[i] << (8 * i);
+    for (unsigned long i = 8; i < length && i < 16; i++)
+        key.second |= (uint64_t)(unsigned char)text[i] << (8 * (i - 8));
+    return key;
+}
+constexpr unsigned KeySlot(const WordKey &key, unsigned long length)
+{
+    return (unsigned)(((key.first + key.second * 31 + length) * 0x9E3779B97F4A7C15ull) >> 55) & (kKeySlots - 1);
+}
+struct KeyTable {
+    WordKey key[kWordCount] = {};
+    unsigned short slot[kKeySlots] = {};  // index + 1 into kWords, 0 for none
+    constexpr KeyTable()
+    {
+        for (unsigned w = 0; w < kWordCount; w++) {
+            key[w] = KeyOf(kWords[w].text, kWords[w].length);
+            unsigned i = KeySlot(key[w], kWords[w].length);
+            while (slot[i]) i = (i + 1) & (kKeySlots - 1);
+            slot[i] = (unsigned short)(w + 1);
+        }
+    }
+};
+constexpr KeyTable kKeyTable;
+static_assert(kKeySlots >= 4 * kWordCount, "the key table stays sparse");
+static_assert([] {
+    for (const VhdlWord &word : kWords)
+        if (word.length > kLongestWord) return false;
+    return true;
+}(), "every reserved word fits in two machine words");
+
 // Puts back the character the last word's NUL covers.
 inline void Unhold()
 {
@@ -282,10 +373,37 @@ inline void Unhold()
     }
 }
 
+// Lowers the length characters at from in place: each capital gains the 0x20 its high-bit
+// flag shifted down gives. Only words with capitals come here.
+[[gnu::noinline]] void Lower(char *from, unsigned long length)
+{
+    for (unsigned long i = 0; i < length; i += 8) {
+        const uint64_t x = Load8(from + i);
+        const uint64_t capitals = Capitals(x) & FirstBytes(length - i);
+        if (!capitals) continue;
+        const uint64_t lowered = x | (capitals >> 2);
+        memcpy(from + i, &lowered, 8);
+    }
+}
+
 // The reserved word a word stands for in the edition, else VHDL_IDENTIFIER; the word is
 // lowered in place (the matcher never reads text the direct scan passed).
 int WordToken(char *from, unsigned long length, unsigned seen)
 {
+    if constexpr (kWordAtATime) {
+        if (seen & W_CAPITAL) Lower(from, length);
+        if (length > kLongestWord) return VHDL_IDENTIFIER;
+        WordKey key;
+        key.first = Load8(from) & FirstBytes(length);
+        key.second = length > 8 ? Load8(from + 8) & FirstBytes(length - 8) : 0;
+        for (unsigned i = KeySlot(key, length); const unsigned w = kKeyTable.slot[i]; i = (i + 1) & (kKeySlots - 1)) {
+            const VhdlWord &word = kWords[w - 1];
+            const WordKey &known = kKeyTable.key[w - 1];
+            if (word.length == length && known.first == key.first && known.second == key.second)
+                return (word.editions & s_edition) ? word.token : VHDL_IDENTIFIER;
+        }
+        return VHDL_IDENTIFIER;
+    }
     unsigned hash = kWordHashStart;
     for (unsigned long i = 0; i < length; i++) {
         const char c = (char)kWordCharacters.lower[(unsigned char)from[i]];
@@ -359,10 +477,10 @@ void HandOver(unsigned long at)
     for (char *at = p;;) {
         const unsigned kind = kDirect.kind[(unsigned char)*at];
         if (kind == D_BLANK) {
-            at++;
+            at = *at == ' ' ? SkipSpaces(at + 1) : at + 1;
         } else if (kind == D_LINE_END) {
             lines++;
-            at++;
+            at = SkipSpaces(at + 1);
         } else if (kind != D_MINUS || at[1] != '-') {
             p = at;
             return 1;
@@ -572,8 +690,12 @@ int DirectLoopToken(int &quiet, int before)
             char *q = w;
             unsigned long ends = 0;
             if (!candidate) {
-                for (unsigned kind; (kind = kDirect.kind[(unsigned char)*q]) == D_BLANK || kind == D_LINE_END; q++)
-                    ends += kind == D_LINE_END;
+                for (unsigned kind;; q++) {
+                    q = SkipSpaces(q);
+                    kind = kDirect.kind[(unsigned char)*q];
+                    if (kind == D_LINE_END) ends++;
+                    else if (kind != D_BLANK) break;
+                }
                 candidate = *q == ':' || *q == '.' || *q == '-' || (!*q && q != end);
                 if (*q == ':' && (q[1] == '=' || s_paren_depth || !LabelMayFollow(quiet ? quiet : before)))
                     candidate = 0;
@@ -1506,6 +1628,10 @@ void Use()
 
 // The text of the identifier Identifier looks past; its storage is kept from one to the next.
 FileSortText s_identifier;
+// HandleName's copies of a name's first three identifiers, and Identifier's of a component
+// name, likewise.
+FileSortText s_name_parts[3];
+FileSortText s_component;
 
 void Identifier()
 {
@@ -1527,9 +1653,8 @@ void Identifier()
         } else if (Cur() == VHDL_COMPONENT) {
             file_sort_vhdl_lex::HandleName(nullptr, 0, file_sort_vhdl_lex::COMPONENT_KIND);
         } else if (Cur() == VHDL_IDENTIFIER) {
-            FileSortText component;
-            component.Set(CurText());
-            file_sort_vhdl_lex::HandleName(component.Text(), 0, file_sort_vhdl_lex::COMPONENT_KIND);
+            s_component.Set(CurText());
+            file_sort_vhdl_lex::HandleName(s_component.Text(), 0, file_sort_vhdl_lex::COMPONENT_KIND);
         }
         return;
     }
@@ -1547,8 +1672,9 @@ void Identifier()
 void file_sort_vhdl_lex::HandleName(const char *first, unsigned selected, unsigned kind)
 {
     const int previous_at_call = s_previous.code;
-    // The caller's first identifier stays as it is while the name is read.
-    FileSortText f, s, t;
+    // The caller's first identifier stays as it is while the name is read. The copies of the
+    // name's identifiers keep their storage from one name to the next.
+    FileSortText &f = s_name_parts[0], &s = s_name_parts[1], &t = s_name_parts[2];
     if (!first) {
         Advance();
         if (Cur() != VHDL_IDENTIFIER) return;
@@ -1593,27 +1719,28 @@ void file_sort_vhdl_lex::HandleName(const char *first, unsigned selected, unsign
         ReadAgain();
         return;
     }
-    FileSortText library, unit;
+    // The library and unit are texts of the name itself: first, s or t.
+    const char *library = nullptr, *unit = nullptr;
     unsigned has_library = 0, has_unit = 0;
     auto set_unit = [&](const char *text) {
-        unit.Set(text);
+        unit = text;
         has_unit = 1;
     };
     if (visible) {
-        library.Set(first);
+        library = first;
         has_library = 1;
         if (has_s) set_unit(s.Text());
         if (kind == COMPONENT_KIND && has_t) {
-            Depend(s.Text(), library.Text(), DEP_PACKAGE);
-            if (!Strings::equal(library.Text(), "work")) Depend(t.Text(), "work", DEP_COMPONENT);
+            Depend(s.Text(), library, DEP_PACKAGE);
+            if (!Strings::equal(library, "work")) Depend(t.Text(), "work", DEP_COMPONENT);
             set_unit(t.Text());
         }
     } else if (has_s) {
         if (kind == COMPONENT_KIND && has_t) {
-            library.Set(first);
+            library = first;
             has_library = 1;
-            Depend(s.Text(), library.Text(), DEP_PACKAGE);
-            if (!Strings::equal(library.Text(), "work")) Depend(t.Text(), "work", DEP_COMPONENT);
+            Depend(s.Text(), library, DEP_PACKAGE);
+            if (!Strings::equal(library, "work")) Depend(t.Text(), "work", DEP_COMPONENT);
             set_unit(t.Text());
         } else if (kind == COMPONENT_KIND) {
             const Set *libraries = hdl_file_sort::GetVisibleLibraries();
@@ -1626,7 +1753,7 @@ void file_sort_vhdl_lex::HandleName(const char *first, unsigned selected, unsign
         } else if (kind == PACKAGE_INSTANCE_KIND) {
             set_unit(first);
         } else {
-            library.Set(first);
+            library = first;
             has_library = 1;
             set_unit(s.Text());
         }
@@ -1644,14 +1771,14 @@ void file_sort_vhdl_lex::HandleName(const char *first, unsigned selected, unsign
     unsigned flags = 0;
     if (kind == COMPONENT_KIND) flags |= DEP_COMPONENT;
     if (selected || kind == PACKAGE_INSTANCE_KIND) flags |= DEP_PACKAGE;
-    const char *library_text = has_library ? library.Text() : "work";
-    Depend(has_unit ? unit.Text() : nullptr, library_text, flags);
+    const char *library_text = has_library ? library : "work";
+    Depend(has_unit ? unit : nullptr, library_text, flags);
     if (!selected && kind == PACKAGE_INSTANCE_KIND && has_unit) {
-        char *body = Strings::concat(unit.Text(), " ", unit.Text());
+        char *body = Strings::concat(unit, " ", unit);
         Depend(body, library_text, 0);
         Strings::free(body);
     } else if (selected && kind == ENTITY_KIND && ending != VHDL_ALL && !has_t) {
-        Depend(has_unit ? unit.Text() : nullptr, library_text, 0);
+        Depend(has_unit ? unit : nullptr, library_text, 0);
     }
     ReadAgain();
 }

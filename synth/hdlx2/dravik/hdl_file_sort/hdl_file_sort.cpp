@@ -111,6 +111,10 @@ void FreeUnitIndex()
     s_unit_count = 0;
 }
 Set *s_visible_libraries = nullptr;
+// The first of them in the order made visible (the set's own copies), and how many there are.
+constexpr unsigned kFewVisible = 8;
+const char *s_few_visible[kFewVisible] = {};
+unsigned s_few_visible_count = 0;
 
 // ---- Discovery ----
 Array *s_library_directories = nullptr;  // LibraryDirectory*
@@ -765,18 +769,36 @@ unsigned hdl_file_sort::AddVisibleLibrary(const char *name)
     if (!name) return 0;
     if (!s_visible_libraries) s_visible_libraries = new Set(STRING_NOCASE_HASH);
     if (s_visible_libraries->Get(name)) return 0;
-    s_visible_libraries->Insert(Strings::dup(name));
+    char *copy = Strings::dup(name);
+    s_visible_libraries->Insert(copy);
+    if (s_few_visible_count < kFewVisible) s_few_visible[s_few_visible_count] = copy;
+    s_few_visible_count++;
     return 1;
 }
 
 unsigned hdl_file_sort::IsVisibleLibrary(const char *name)
 {
-    return (name && s_visible_libraries && s_visible_libraries->Get(name)) ? 1 : 0;
+    if (!name || !s_visible_libraries) return 0;
+    // Asked of every selected name: a file's few libraries are compared without a hash.
+    if (s_few_visible_count <= kFewVisible) {
+        // Most names differ from every library in their first character.
+        const auto lower = [](unsigned char c) -> unsigned { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; };
+        const unsigned first = lower((unsigned char)name[0]);
+        for (unsigned i = 0; i < s_few_visible_count; i++)
+            if (lower((unsigned char)s_few_visible[i][0]) == first && HashStringNoCase(name, s_few_visible[i]))
+                return 1;
+        return 0;
+    }
+    return s_visible_libraries->Get(name) ? 1 : 0;
 }
 
 const Set *hdl_file_sort::GetVisibleLibraries() { return s_visible_libraries; }
 
-void hdl_file_sort::ClearVisibleLibraries() { FreeStringSet(s_visible_libraries); }
+void hdl_file_sort::ClearVisibleLibraries()
+{
+    FreeStringSet(s_visible_libraries);
+    s_few_visible_count = 0;
+}
 
 // ==== Resolution ====
 

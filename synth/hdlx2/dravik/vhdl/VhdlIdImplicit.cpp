@@ -153,9 +153,9 @@ void VhdlTypeId::DeclareImplicitOperations()
 {
     if (!_present_scope) return;
     VhdlIdDef *const t = this;
-    VhdlIdDef *const boolean = GetStdType("boolean"), *const bit = GetStdType("bit");
+    VhdlIdDef *const boolean = GetStdType("boolean");
     // INTEGER, REAL and STRING are looked up when first wanted: most types need none of them.
-    VhdlIdDef *integer_type = nullptr, *real_type = nullptr, *string_type = nullptr;
+    VhdlIdDef *integer_type = nullptr, *real_type = nullptr, *string_type = nullptr, *bit_type = nullptr;
     unsigned looked_up = 0;
     auto std_type = [&looked_up](VhdlIdDef *&type, unsigned mask, const char *name) {
         if (!(looked_up & mask)) {
@@ -167,6 +167,10 @@ void VhdlTypeId::DeclareImplicitOperations()
     auto integer = [&]() { return std_type(integer_type, 1, "integer"); };
     auto real = [&]() { return std_type(real_type, 2, "real"); };
     auto string = [&]() { return std_type(string_type, 4, "string"); };
+    // Whether x is BIT: only a type of that name can be, so BIT is looked up for such alone.
+    auto is_bit = [&](const VhdlIdDef *x) {
+        return x && x->Name() && Strings::equal(x->Name(), "bit") && x == std_type(bit_type, 8, "bit");
+    };
     const unsigned since2008 = IsVhdl2008();
     const unsigned array = IsArrayType();
     const unsigned one_dimensional = array && NumOfDimensions() == 1;
@@ -197,15 +201,16 @@ void VhdlTypeId::DeclareImplicitOperations()
         _present_scope->DeclarePredefined(op);
     }
     // 5: logical operators of boolean, bit and their one-dimensional arrays.
-    const unsigned bit_or_boolean_array = one_dimensional && e_type && (e_type == bit || e_type == boolean);
-    if (t == boolean || t == bit || bit_or_boolean_array) {
+    const unsigned bit_or_boolean_array = one_dimensional && e_type && (e_type == boolean || is_bit(e_type));
+    const unsigned t_is_bit = is_bit(t);
+    if (t == boolean || t_is_bit || bit_or_boolean_array) {
         for (unsigned token : kLogical) DeclareOperator(token, t, t, t);
         if (array && since2008) {
             for (unsigned token : kLogical) DeclareOperator(token, t, nullptr, e);
             for (unsigned token : kLogical) DeclareOperator(token, t, e, t);
             for (unsigned token : kLogical) DeclareOperator(token, e, t, t);
         }
-        if (since2008 && t == bit) DeclareOperator(kCondition, t, nullptr, boolean);
+        if (since2008 && t_is_bit) DeclareOperator(kCondition, t, nullptr, boolean);
         DeclareOperator(kNot, t, nullptr, t);
     }
     // 6: ordering of scalars and of arrays of a discrete type.
@@ -236,7 +241,7 @@ void VhdlTypeId::DeclareImplicitOperations()
                 AppendInterfaceId(formals, "value", t, 0, kIn);
                 DeclareFunctionOf(t, kToString, formals, string());
             }
-        } else if (t == boolean || t == bit) {
+        } else if (t == boolean || t_is_bit) {
             for (unsigned token : {kRisingEdge, kFallingEdge}) {
                 Array *formals = new Array(2);
                 AppendInterfaceId(formals, "s", t, kSignal, kIn);
@@ -251,7 +256,7 @@ void VhdlTypeId::DeclareImplicitOperations()
     if (since2008) {
         VhdlIdDef *x = one_dimensional ? e_type : array ? nullptr : t;
         if (x && x->IsEnumerationType() &&
-            (x == bit || (x->Name() && Strings::equal(x->Name(), "std_ulogic")))) {
+            (is_bit(x) || (x->Name() && Strings::equal(x->Name(), "std_ulogic")))) {
             // The result is the element (or the type) as declared: std_ulogic for std_logic.
             VhdlIdDef *result = array ? e : t;
             DeclareOperator(kMatchEqual, t, t, result);
