@@ -55,6 +55,7 @@ TEST_F(TablesTest, VerilogKeywordTable)
     EXPECT_EQ(hdl_file_sort::GetVerilogToken("analog"), (int)VERI_ANALOG);
 
     // The scanner looks words up in its buffer by length: the characters after them count not.
+    static const char kLong[] = "always_ff_always_ff_always_ff_always_ff_always_ff_always_ff_always";
     struct Span {
         const char *text;
         unsigned long length;
@@ -62,7 +63,10 @@ TEST_F(TablesTest, VerilogKeywordTable)
     };
     const Span spans[] = {{"modules", 6, "module"}, {"module", 5, nullptr},     {"endmodule;", 3, "end"},
                           {"always_ff", 6, "always"}, {"always_ff(", 9, "always_ff"}, {"if", 0, nullptr},
-                          {"Module", 6, nullptr},     {"logicx", 5, "logic"}};
+                          {"Module", 6, nullptr},     {"logicx", 5, "logic"},
+                          // One letter, and words of 62 to 64 letters (no keyword is so long).
+                          {"a", 1, nullptr},          {"or", 2, "or"},            {"o", 1, nullptr},
+                          {kLong, 62, nullptr},       {kLong, 63, nullptr},       {kLong, 64, nullptr}};
     for (const Span &s : spans) {
         const VeriKeywordInfo *info = hdl_file_sort::GetVerilogKeywordInfo(s.text, s.length);
         EXPECT_STREQ(info ? info->text : nullptr, s.word) << s.text << " " << s.length;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 
 #include "RuntimeVariables.h"
 #include "lex_helpers.h"
@@ -201,6 +202,28 @@ TEST(LexLiterals, ValuesAndMessages)
         {"a_1$b _x", V2K, "<identifier>=a_1$b <identifier>=_x", ""},
     };
     RunCases(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+// An identifier's value is its text as written, at every length: words around the sizes of
+// the blocks their copies take (7, 8, 15, 16, 23, 24, 31, 32 characters with the NUL) and
+// longer ones, after a blank or at the end of the text. No two characters of a word agree, so
+// that a piece copied to the wrong place shows.
+TEST(LexLiterals, IdentifierValuesAtEveryLength)
+{
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (const bool at_end : {false, true}) {
+        std::string text, expected;
+        for (size_t length = 1; length <= 70; length++) {
+            std::string word;
+            for (size_t i = 0; i < length; i++) word += letters[(i + length) % (i ? letters.size() : 52)];
+            text += word + (at_end && length == 70 ? "" : " ");
+            expected += (length > 1 ? " <identifier>=" : "<identifier>=") + word;
+        }
+        SCOPED_TRACE(at_end ? "the last word ends the text" : "a blank after each word");
+        ResetReader();
+        LexResult r = LexText(text, SV17);
+        EXPECT_EQ(r.Summary(), expected);
+    }
 }
 
 TEST(LexLiterals, PreserveTrueEscapedNames)

@@ -5,6 +5,7 @@
 #include "hdl_file_sort.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -159,7 +160,12 @@ struct KeywordTable {
     static constexpr unsigned kSlots = 1024;  // a power of two, over twice the keywords
     const VeriKeywordInfo *slots[kSlots] = {};
     unsigned char lengths[kSlots] = {};
+    // For each first character, bit n set when a keyword of length n (63: 63 or more) starts
+    // with it: most names are told apart by it without hashing (one-letter names, say).
+    uint64_t first_lengths[256] = {};
     unsigned built = 0;
+
+    static unsigned LengthBit(unsigned long length) { return length < 63 ? (unsigned)length : 63u; }
 
     static unsigned Hash(const char *word, unsigned long length)
     {
@@ -167,7 +173,8 @@ struct KeywordTable {
         for (unsigned long i = 0; i < length; i++) h = (h ^ (unsigned char)word[i]) * 16777619u;
         return h;
     }
-    void Build()
+    // Once, out of line: the look-ups need no registers saved for it.
+    [[gnu::noinline]] void Build()
     {
         for (const VeriKeywordInfo &keyword : kVerilogKeywords) {
             const unsigned long length = Strings::len(keyword.text);
@@ -177,12 +184,19 @@ struct KeywordTable {
             while (slots[at]) at = (at + 1) & (kSlots - 1);
             slots[at] = &keyword;
             lengths[at] = (unsigned char)length;
+            if (length) first_lengths[(unsigned char)keyword.text[0]] |= (uint64_t)1 << LengthBit(length);
         }
         built = 1;
     }
-    const VeriKeywordInfo *Find(const char *word, unsigned long length) const
+    // Whether a keyword of the word's length starts with its first character.
+    bool MayHold(const char *word, unsigned long length) const
     {
-        if (length > 255) return nullptr;
+        return length && length <= 255 && ((first_lengths[(unsigned char)word[0]] >> LengthBit(length)) & 1);
+    }
+    // The probe, apart, so that the names MayHold turns away cost no more than its test.
+    [[gnu::noinline]] const VeriKeywordInfo *Find(const char *word, unsigned long length) const
+    {
+        if (!MayHold(word, length)) return nullptr;
         for (unsigned at = Hash(word, length) & (kSlots - 1); slots[at]; at = (at + 1) & (kSlots - 1)) {
             if (lengths[at] == length && memcmp(slots[at]->text, word, length) == 0) return slots[at];
         }
@@ -1214,7 +1228,7 @@ const VeriKeywordInfo *hdl_file_sort::GetVerilogKeywordInfo(const char *word, un
 {
     if (!word) return nullptr;
     InitVerilogKeywords();
-    return s_verilog_keywords.Find(word, length);
+    return s_verilog_keywords.MayHold(word, length) ? s_verilog_keywords.Find(word, length) : nullptr;
 }
 
 unsigned hdl_file_sort::IsVerilogKeyword(const char *word, unsigned mode)

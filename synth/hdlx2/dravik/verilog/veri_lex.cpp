@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Array.h"
+#include "BlockPool.h"
 #include "FileSystem.h"
 #include "HashKinds.h"
 #include "KernelAssert.h"
@@ -1848,14 +1849,44 @@ int veri_lex::TextToken(int token)
 
 namespace {
 
+// A kernel string of the n characters at text. Most names are short: their block is taken by
+// the pool's in-line path of its size and the characters are copied by two overlapping loads
+// of fixed width, both without a call.
+char *CopyName(const char *text, size_t n)
+{
+    const size_t bytes = n + 1;
+    if (bytes > 32) {
+        char *copy = Strings::allocate((unsigned long)n);
+        memcpy(copy, text, n);
+        copy[n] = 0;
+        return copy;
+    }
+    char *copy = static_cast<char *>(bytes <= 8    ? BlockPool::Allocate(8)
+                                     : bytes <= 16 ? BlockPool::Allocate(16)
+                                     : bytes <= 24 ? BlockPool::Allocate(24)
+                                                   : BlockPool::Allocate(32));
+    if (n >= 16) {
+        memcpy(copy, text, 16);
+        memcpy(copy + n - 16, text + n - 16, 16);
+    } else if (n >= 8) {
+        memcpy(copy, text, 8);
+        memcpy(copy + n - 8, text + n - 8, 8);
+    } else if (n >= 4) {
+        memcpy(copy, text, 4);
+        memcpy(copy + n - 4, text + n - 4, 4);
+    } else {
+        for (size_t i = 0; i < n; i++) copy[i] = text[i];
+    }
+    copy[n] = 0;
+    return copy;
+}
+
 // An identifier token of the first length characters of the matched text (the caller knows
 // the length: no scan for the end), of the given hash when hashed.
 int IdentifierOfLength(unsigned long length, unsigned hashed = 0, unsigned hash = 0)
 {
     s_escaped_name = 0;
-    char *name = Strings::allocate(length);
-    memcpy(name, veritext, length);
-    name[length] = 0;
+    char *name = CopyName(veritext, length);
     verilval.str = name;
     s_hashed_name = hashed ? name : nullptr;
     s_name_hash = hash;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -93,15 +94,20 @@ static_assert(sizeof veri_yy_rule_has_action == YYNRULES + 1 && sizeof veri_yy_r
 #define LR_RULE_HAS_ACTION(r) veri_yy_rule_has_action[r]
 #define LR_RULE_READS_LOCATION(r) veri_yy_rule_reads_location[r]
 #define LR_RULE_IS_UNIT(r, action) (kUnitShortcut && yyr2[r] == 1 && !(action))
+// Chains of unit reductions (a name to a primary to an expression ...) on a lookahead are
+// taken by one look-up of their end.
+#define LR_UNIT_CHAIN_CACHE
 #include "LrParserTables.inc"
 
-// Reduces a one-symbol rule without an action on top of the stack by the state change alone:
-// the entry keeps its value and location, which becomes the present one. Answers the state
-// reached, which the entry now holds.
-inline int ReduceUnit(const RuleInfo &info, StackEntry *top)
+// Reduces a one-symbol rule without an action on top of the stack by the state change alone,
+// with the unit reductions that follow it on the lookahead token: the entry keeps its value
+// and location, which becomes the present one. While an observer is told of each reduction,
+// one rule at a time. Answers the state reached, which the entry now holds.
+[[gnu::always_inline]] inline int ReduceUnit(const RuleInfo &info, int state, int token, StackEntry *top)
 {
-    const int state = GotoState(info, top[-1].state);
     VeriParserEngine::PresentSymbolLocation(top->loc);
+    if (!VeriParserEngine::ObservesReductions()) return ReduceUnitChain(state, token, top);
+    state = GotoState(info, top[-1].state);
     VeriParserEngine::NoteReduction(info.rule, yysymbol_name(YY_CAST(yysymbol_kind_t, yyr1[info.rule])), 1);
     top->state = state;
     return state;

@@ -222,6 +222,8 @@ public:
     using ReductionObserver = void (*)(int rule, const char *lhs, int length,
                                        const VeriParseLocation &location);
     static void SetReductionObserver(ReductionObserver observer);
+    // Whether an observer is to be told of each reduction.
+    static bool ObservesReductions() { return _reduction_observer != nullptr; }
     static void NoteReduction(int rule, const char *lhs, int length)
     {
         if (_reduction_observer) _reduction_observer(rule, lhs, length, *_present);

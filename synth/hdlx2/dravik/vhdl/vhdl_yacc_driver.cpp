@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -119,13 +120,11 @@ static_assert(CommentRulesStoreTheirValue(), "one empty rule of each comment sym
 #define LR_UNIT_CHAIN_CACHE
 #include "LrParserTables.inc"
 
-// Reduces a unit rule on top of the stack by the state change alone; answers the state reached,
-// which the entry now holds.
-inline int ReduceUnit(const RuleInfo &info, StackEntry *top)
+// Reduces the chain of unit rules that state's action on the lookahead token starts on top of
+// the stack, by the state change alone; answers the state reached, which the entry now holds.
+inline int ReduceUnit(const RuleInfo &, int state, int token, StackEntry *top)
 {
-    const int state = GotoState(info, top[-1].state);
-    top->state = state;
-    return state;
+    return ReduceUnitChain(state, token, top);
 }
 
 inline void ShiftLookahead(StackEntry &entry)
