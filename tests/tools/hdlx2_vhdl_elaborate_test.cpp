@@ -1307,6 +1307,60 @@ TEST_F(VhdlElaborateTool, DeepEntityChainsStopWithAnError)
     }
 }
 
+// A chain that changes language at every level: entity e1 instantiates module m1, m1 entity
+// e2, and so on down to e<levels + 1>; the VHDL text and the Verilog text.
+std::pair<std::string, std::string> MixedChain(unsigned levels)
+{
+    std::string vhdl, verilog;
+    for (unsigned i = 1; i <= levels; i++) {
+        const std::string n = std::to_string(i);
+        vhdl += "entity e" + n + " is port (a : in bit); end;\narchitecture rtl of e" + n + " is\n  component m" + n +
+                " port (a : in bit); end component;\nbegin\n  u : m" + n + " port map (a => a);\nend;\n";
+        verilog += "module m" + n + " (input a);\n  e" + std::to_string(i + 1) + " u (.a(a));\nendmodule\n";
+    }
+    const std::string last = std::to_string(levels + 1);
+    vhdl += "entity e" + last + " is port (a : in bit); end;\narchitecture rtl of e" + last + " is begin end;\n";
+    return {vhdl, verilog};
+}
+
+// The depth limit of entity levels counts the VHDL levels of the whole chain, across the
+// Verilog levels between them: below a VHDL or a Verilog top, the level past the limit is
+// refused once (at the Verilog instance that reaches it), and a chain within it elaborates.
+TEST_F(VhdlElaborateTool, TheDepthLimitSpansTheVerilogLevels)
+{
+    const struct {
+        unsigned levels;
+        const char *top;
+        int limit;  // 0: the default (1000)
+        const char *message;  // once, or null for no error
+    } rows[] = {
+        {4, "e1", 5, nullptr},
+        {4, "e1", 4, "ERROR: stack overflow from recursion of 'e5'; limit of 4 was exceeded (VHDL-1252)"},
+        {4, "e1", 2, "ERROR: stack overflow from recursion of 'e3'; limit of 2 was exceeded (VHDL-1252)"},
+        {4, "m1", 4, nullptr},
+        {4, "m1", 3, "ERROR: stack overflow from recursion of 'e5'; limit of 3 was exceeded (VHDL-1252)"},
+        {60, "e1", 50, "ERROR: stack overflow from recursion of 'e51'; limit of 50 was exceeded (VHDL-1252)"},
+        {60, "m1", 50, "ERROR: stack overflow from recursion of 'e52'; limit of 50 was exceeded (VHDL-1252)"},
+        {60, "m1", 0, nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::to_string(row.levels) + " " + row.top + " " + std::to_string(row.limit));
+        const auto [vhdl, verilog] = MixedChain(row.levels);
+        const std::string name = "chain" + std::to_string(row.levels);
+        const std::string vhdl_file = Write(name + ".vhd", vhdl), verilog_file = Write(name + ".v", verilog);
+        const std::string limit = row.limit ? " --set vhdl_max_hierarchy_depth=" + std::to_string(row.limit) : "";
+        const ToolRun run = RunShell("ulimit -s 8192; timeout 120 '" + ToolPath() + "' --elaborate-static --top " + row.top + limit +
+                                     " '" + verilog_file + "' '" + vhdl_file + "'");
+        const std::string all = run.out + run.err;
+        const std::string tail = all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
+        EXPECT_EQ(run.status, row.message ? 1 : 0) << tail;
+        EXPECT_EQ(CountOf(all, "ERROR"), row.message ? 1u : 0u) << tail;
+        if (row.message) {
+            EXPECT_EQ(CountOf(all, row.message), 1u) << tail;
+        }
+    }
+}
+
 // An entity t with a generic N (3 by default) that instantiates itself below generate
 // statements: the statement part given.
 std::string SelfInstantiating(const std::string &statements)

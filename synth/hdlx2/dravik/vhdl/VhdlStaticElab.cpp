@@ -1178,6 +1178,22 @@ Truth SchemeGenerates(const VhdlIterScheme *scheme, const Frame &frame)
 // Asked from a frame of its own, below the caller's.
 __attribute__((noinline)) unsigned RoomBelow() { return VeriNode::StackHasRoom(); }
 
+// The entities being walked, counted across the walks of one design: an entity a Verilog
+// instance names starts a walk of its own below the walk that reached that Verilog unit, and
+// the depth limit is one for the whole chain of VHDL levels.
+unsigned &OpenEntityLevels()
+{
+    static unsigned levels = 0;
+    return levels;
+}
+
+// The limit of nested entity levels.
+unsigned EntityDepthLimit()
+{
+    const int limit = RuntimeVariables::GetInt("vhdl_max_hierarchy_depth");
+    return limit > 0 ? static_cast<unsigned>(limit) : 1000;
+}
+
 // ---- Calls of pure functions ----
 
 // The calls under way and the statements they ran since the outermost call began: both are
@@ -1498,8 +1514,6 @@ public:
         : _elaborator(elaborator), _records(shared ? *shared : _own), _chosen(_records.chosen), _conflicts(_records.conflicts),
           _processed(_records.processed)
     {
-        const int limit = RuntimeVariables::GetInt("vhdl_max_hierarchy_depth");
-        _depth_limit = limit > 0 ? static_cast<unsigned>(limit) : 1000;
     }
 
     // The entity under the architecture (null: none) with the generic values, below the
@@ -1655,7 +1669,6 @@ private:
     Set &_conflicts;  // statements that got different units
     Set &_processed;  // entities and architectures reported as processed
     Array _used{8};   // VHDL units of the design
-    unsigned _depth_limit;
     unsigned long long _iterations = 0;  // for-generate iterations walked one by one
     static constexpr unsigned long long kIterationBudget = 100000;
 };
@@ -1672,6 +1685,7 @@ void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architec
     AppendOnce(_used, entity);
     if (architecture) AppendOnce(_used, architecture);
     _levels.push_back({entity, architecture, &frame});
+    OpenEntityLevels()++;
     const Frame *saved_frame = _frame;
     const VhdlScope *saved_scope = _scope;
     const Array *saved_decls = _decls;
@@ -1690,6 +1704,7 @@ void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architec
     _scope = saved_scope;
     _decls = saved_decls;
     _config = saved_config;
+    OpenEntityLevels()--;
     _levels.pop_back();
 }
 
@@ -1918,9 +1933,10 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
     }
     // The walk goes a level deeper while the limit and the thread's stack allow.
     const unsigned room = RoomBelow();
-    if (_levels.size() >= _depth_limit || !room) {
+    const unsigned limit = EntityDepthLimit();
+    if (OpenEntityLevels() >= limit || !room) {
         node.Error("stack overflow from recursion of '%s'; limit of %d was exceeded", WrittenName(entity->Id()),
-                   static_cast<int>(room ? _depth_limit : _levels.size()));
+                   static_cast<int>(room ? limit : OpenEntityLevels()));
         return;
     }
     VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
@@ -2428,6 +2444,13 @@ unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::Enti
         if (!ok || active != entity || !SameValues(values, frame)) continue;
         VerilogMessage(MESSAGE_ERROR, given.location, "illegal recursive instantiation of instance '%s'",
                        given.instance_name ? given.instance_name : "");
+        ok = 0;
+    }
+    // The VHDL levels above the Verilog unit count towards the depth limit.
+    if (ok && OpenEntityLevels() >= EntityDepthLimit()) {
+        static const char kDepth[] = "stack overflow from recursion of '%s'; limit of %d was exceeded";
+        MessagePrinter::Emit(MESSAGE_ERROR, VhdlTreeNode::GetMessageId(kDepth), given.location, kDepth, WrittenName(id),
+                             static_cast<int>(EntityDepthLimit()));
         ok = 0;
     }
     if (ok) {
