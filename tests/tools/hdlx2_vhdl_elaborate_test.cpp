@@ -3,6 +3,7 @@
 // are refused; the exit status follows the errors of the elaboration. Static elaboration of a
 // VHDL top elaborates the Verilog units below it with the generic values as their parameter
 // values and prints the design they make.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -59,9 +60,13 @@ TEST_F(VhdlElaborateTool, StaticElaborationOfVhdlTops)
         {"plain", {"-w", "lib1"}, 0, nullptr},
         {"plain", {"-w", "lib1", "|", "-w", "lib2", other}, 1, "Unit 'plain' is not yet analyzed (VHDL-1485)"},
     };
+    // The kernel's road elaborates a VHDL top the same way (it takes no -G).
+    for (const bool kernel : {false, true})
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.top + std::string(" ") + (row.extra.empty() ? "" : row.extra[0]));
+        if (kernel && std::find(row.extra.begin(), row.extra.end(), "-G") != row.extra.end()) continue;
+        SCOPED_TRACE(row.top + std::string(" ") + (row.extra.empty() ? "" : row.extra[0]) + (kernel ? " kernel" : ""));
         std::vector<std::string> args = {"--elaborate-static", "--top", row.top};
+        if (kernel) args.insert(args.begin(), "--kernel");
         bool after = false;
         for (const std::string &arg : row.extra) {
             if (arg == "|") {
@@ -111,6 +116,13 @@ TEST_F(VhdlElaborateTool, VerilogAndVhdlTopsTogether)
     run = RunTool({"--elaborate-static", "--top", "m", "--top", "open_vector", verilog, vhdl});
     EXPECT_EQ(run.status, 1) << run.out << run.err;
     EXPECT_NE(run.err.find("(VHDL-1423)"), std::string::npos) << run.err;
+    // So on the kernel's road.
+    run = RunTool({"--kernel", "--elaborate-static", "--top", "m", "--top", "plain", verilog, vhdl});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE((run.out + run.err).find("compiling module 'm'"), std::string::npos) << run.out << run.err;
+    run = RunTool({"--kernel", "--elaborate-static", "--top", "m", "--top", "open_vector", verilog, vhdl});
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE((run.out + run.err).find("(VHDL-1423)"), std::string::npos) << run.out << run.err;
 }
 
 // Without --top, elaboration takes the tops the unit listing shows: a design whose tops are
@@ -138,9 +150,11 @@ begin u : vleaf port map (a, y); end;
         {{over, vleaf}, {"processing 'vt(rtl)'", "compiling module 'vleaf'"}, {"VERI-2056"}},
         {{chain, vtop}, {"compiling module 'vtop'"}, {"processing 'top2", "VERI-2056"}},
     };
+    for (const bool kernel : {false, true})
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.files.back());
+        SCOPED_TRACE(row.files.back() + (kernel ? " kernel" : ""));
         std::vector<std::string> args = {"--elaborate-static"};
+        if (kernel) args.insert(args.begin(), "--kernel");
         args.insert(args.end(), row.files.begin(), row.files.end());
         const ToolRun run = RunTool(args);
         const std::string all = run.out + run.err;
