@@ -517,8 +517,16 @@ endmodule
         // A string of bits for a parameter with packed dimensions is bits.
         {"V", "std_logic_vector(3 downto 0)", "\"01Z1\"", "4'b01z1"},
         {"X", "std_logic_vector(7 downto 0)", "x\"A5\"", "8'b10100101"},
+        // A time goes to a unit without timescale in nanoseconds.
+        {"P", "time", "25 ns", "25"},
+        {"P", "time", "2500 ps", "2.5"},
+        {"P", "time", "K * 1 us - 1 ns", "2999"},
+        {"P", "time", "1.5 ms", "1500000"},
+        {"P", "integer", "20 ns / 4 ns", "5"},
+        {"P", "boolean", "K * 1 ns > 2 ns", "1"},
         {"P", "integer", "integer'pos(K)", nullptr},
         {"P", "integer", "2 ** 64", nullptr},
+        {"P", "integer", "1 ns / 0 ns", nullptr},
     };
     unsigned n = 0;
     for (const auto &row : rows) {
@@ -556,6 +564,59 @@ end;
         ASSERT_NE(at, std::string::npos) << text;
         EXPECT_NE(std::string(",)").find(text[at + 1 + assigned.size()]), std::string::npos) << text;
         EXPECT_NE(text.find("u : entity work.\\pv(" + std::string(row.param) + "="), std::string::npos) << text;
+    }
+}
+
+// A Verilog value for a VHDL time generic counts the time units of the instantiating unit's
+// timescale (its number times its unit, nanoseconds without one); a real value too. The
+// entity hands the time on to a Verilog unit in that unit's time unit, and as a count of
+// nanoseconds to an integer parameter.
+TEST_F(VhdlElaborateTool, TimeGenericsFromVerilogCountTheTimescale)
+{
+    const std::string vhdl = Write("tw.vhd", R"(entity tw is
+  generic (T : time := 5 ns);
+  port (a : in bit; y : out bit);
+end;
+architecture rtl of tw is
+  component dly generic (D : time := 0 ns; K : integer := 0); port (a : in bit; y : out bit); end component;
+begin
+  u : dly generic map (D => T, K => T / 1 ns) port map (a => a, y => y);
+end;
+)");
+    const std::string below = Write("dly.v", "`timescale 1ps/1ps\nmodule dly #(parameter D = 0, K = 0) (input a, output y);\n"
+                                             "  assign y = a;\nendmodule\n");
+    const struct {
+        const char *name;
+        const char *timescale;  // of the top, or empty
+        const char *actual;     // of T, or empty for the default
+        const char *unit;       // the copy of dly, or null when refused
+    } rows[] = {
+        {"ns", "`timescale 1ns/1ps", "10", "unit dly(D=10000,K=10)"},
+        {"ten_ns_real", "`timescale 10ns/1ps", "RT", "unit dly(D=25000,K=25)"},
+        {"none", "", "4", "unit dly(D=4000,K=4)"},
+        {"ps", "`timescale 1ps/1fs", "7000", "unit dly(D=7000,K=7)"},
+        {"hundred_us", "`timescale 100us/1us", "2", "unit dly(D=200000000,K=200000)"},
+        {"default", "`timescale 1ns/1ps", "", "unit dly(D=5000,K=5)"},
+        {"unknown_bits", "`timescale 1ns/1ps", "1'bx", nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string actual = *row.actual ? std::string("#(.T(") + row.actual + ")) " : "";
+        const std::string top = Write(std::string("top_") + row.name + ".v",
+                                      std::string(row.timescale) + "\nmodule top (input a, output y);\n  parameter realtime RT = 2.5;\n  tw " +
+                                          actual + "u (.a(a), .y(y));\nendmodule\n");
+        const ToolRun run = RunTool({"--elaborate-static", "--param-values", "--top", "top", vhdl, top, below});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.unit ? 0 : 1) << all;
+        if (!row.unit) {
+            EXPECT_EQ(CountOf(all, "ERROR: a Verilog value for generic 'T' of type 'time' is not supported for static elaboration "
+                                   "(VERI-1269)"),
+                      1u)
+                << all;
+            continue;
+        }
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        EXPECT_EQ(CountOf(run.out, std::string(row.unit) + "\n"), 1u) << all;
     }
 }
 

@@ -11,6 +11,7 @@
 // statements choose is rebound once the Verilog elaboration ends.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -107,10 +108,12 @@ const char *WrittenName(const VhdlIdDef *id)
 // ---- Constant values of generics ----
 
 struct GenericValue {
-    enum Kind { kUnknown, kInteger, kReal, kBoolean, kCharacter, kBits, kString, kEnumeration } kind = kUnknown;
-    long long integer = 0;  // also an enumeration literal's position
+    enum Kind { kUnknown, kInteger, kReal, kBoolean, kCharacter, kBits, kString, kEnumeration, kPhysical } kind = kUnknown;
+    long long integer = 0;  // also an enumeration literal's position, a physical value's count of base units
     double real = 0;
-    std::string text;  // the character, the bits (one character each), the string or the literal's name
+    // The character, the bits (one character each), the string, the literal's name or the
+    // physical type's name (lower-cased).
+    std::string text;
 };
 
 // The generic values of one entity instance: the generics' identifiers and their values.
@@ -251,13 +254,89 @@ private:
     unsigned _users = 0;  // static elaborations under way
 };
 
+// A count of base units from a number of units of `scale` base units each, rounded to the
+// nearest; 0 when it does not fit.
+unsigned ScaledCount(double number, double scale, long long *count)
+{
+    const double product = std::nearbyint(number * scale);
+    if (!(product > -9.2e18 && product < 9.2e18)) return 0;
+    *count = static_cast<long long>(product);
+    return 1;
+}
+
+// A binary operation with a physical operand: sums, differences and comparisons of two values
+// of one physical type, products and quotients with an integer or a real, and the quotient of
+// two physical values (an integer); 0 for anything else.
+unsigned EvaluatePhysical(unsigned token, const GenericValue &left, const GenericValue &right, GenericValue *out)
+{
+    const unsigned both = left.kind == right.kind && left.text == right.text;
+    const auto number = [](const GenericValue &v, double *n) {
+        if (v.kind == GenericValue::kInteger) *n = static_cast<double>(v.integer);
+        else if (v.kind == GenericValue::kReal) *n = v.real;
+        else return 0;
+        return 1;
+    };
+    const long long a = left.integer, b = right.integer;
+    double n = 0;
+    // Written to `out` only when the operation succeeds.
+    GenericValue result = left.kind == GenericValue::kPhysical ? left : right;
+    unsigned ok = 0;
+    switch (token) {
+    case VHDL_PLUS:
+        ok = both && !__builtin_add_overflow(a, b, &result.integer);
+        break;
+    case VHDL_MINUS:
+        ok = both && !__builtin_sub_overflow(a, b, &result.integer);
+        break;
+    case VHDL_STAR:
+        if (left.kind == GenericValue::kInteger || right.kind == GenericValue::kInteger)
+            ok = !__builtin_mul_overflow(a, b, &result.integer);
+        else if (left.kind == GenericValue::kPhysical && number(right, &n))
+            ok = ScaledCount(n, static_cast<double>(a), &result.integer);
+        else if (right.kind == GenericValue::kPhysical && number(left, &n))
+            ok = ScaledCount(n, static_cast<double>(b), &result.integer);
+        break;
+    case VHDL_SLASH:
+        if (left.kind != GenericValue::kPhysical) break;
+        if (both || right.kind == GenericValue::kInteger) {
+            if (!b || (a == INT64_MIN && b == -1)) break;
+            result.integer = a / b;
+            if (both) {
+                result.kind = GenericValue::kInteger;
+                result.text.clear();
+            }
+            ok = 1;
+        } else {
+            ok = number(right, &n) && n != 0 && ScaledCount(1 / n, static_cast<double>(a), &result.integer);
+        }
+        break;
+    case VHDL_EQUAL:
+    case VHDL_NEQUAL:
+    case VHDL_LT:
+    case VHDL_SEQUAL:
+    case VHDL_GT:
+    case VHDL_GTE:
+        if (!both) break;
+        result = GenericValue();
+        result.kind = GenericValue::kBoolean;
+        result.integer = token == VHDL_EQUAL ? a == b : token == VHDL_NEQUAL ? a != b : token == VHDL_LT ? a < b
+                         : token == VHDL_SEQUAL ? a <= b : token == VHDL_GT ? a > b : a >= b;
+        ok = 1;
+        break;
+    default:
+        break;
+    }
+    if (ok) *out = result;
+    return ok;
+}
+
 unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericValue *out, unsigned depth)
 {
     GenericValue left, right;
     if (!Evaluate(op->GetLeftExpression(), frame, &left, depth + 1)) return 0;
     const unsigned token = op->GetOperatorToken();
     if (!op->GetRightExpression()) {
-        if (left.kind == GenericValue::kInteger) {
+        if (left.kind == GenericValue::kInteger || left.kind == GenericValue::kPhysical) {
             long long value = left.integer;
             if (token == VHDL_MINUS || (token == VHDL_ABS && value < 0)) {
                 if (__builtin_sub_overflow(0LL, value, &value)) return 0;
@@ -281,6 +360,7 @@ unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericVal
         return 0;
     }
     if (!Evaluate(op->GetRightExpression(), frame, &right, depth + 1)) return 0;
+    if (left.kind == GenericValue::kPhysical || right.kind == GenericValue::kPhysical) return EvaluatePhysical(token, left, right, out);
     if (token == VHDL_AMPERSAND) {
         const auto joinable = [](const GenericValue &v) {
             return v.kind == GenericValue::kBits || v.kind == GenericValue::kString || v.kind == GenericValue::kCharacter;
@@ -376,6 +456,23 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
         out->real = real->GetValue();
         return 1;
     }
+    if (const VhdlPhysicalLiteral *physical = dynamic_cast<const VhdlPhysicalLiteral *>(expr)) {
+        GenericValue number, unit;
+        if (!Evaluate(physical->GetUnit(), frame, &unit, depth + 1) || unit.kind != GenericValue::kPhysical) return 0;
+        if (!physical->GetValue()) {
+            *out = unit;
+            return 1;
+        }
+        if (!Evaluate(physical->GetValue(), frame, &number, depth + 1)) return 0;
+        long long count = 0;
+        if (number.kind == GenericValue::kInteger ? __builtin_mul_overflow(number.integer, unit.integer, &count)
+                                                  : number.kind != GenericValue::kReal ||
+                                                        !ScaledCount(number.real, static_cast<double>(unit.integer), &count))
+            return 0;
+        *out = unit;
+        out->integer = count;
+        return 1;
+    }
     if (const VhdlOperator *op = dynamic_cast<const VhdlOperator *>(expr)) return EvaluateOperator(op, frame, out, depth);
     if (const VhdlIndexedName *call = dynamic_cast<const VhdlIndexedName *>(expr)) return EvaluateCall(call, frame, out, depth);
     if (const VhdlAttributeName *attribute = dynamic_cast<const VhdlAttributeName *>(expr))
@@ -416,6 +513,23 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
         // A constant: its initial value.
         const VhdlName *written = dynamic_cast<const VhdlName *>(expr);
         const VhdlIdDef *constant = id ? id : frame.scope && written ? written->FindByName(frame.scope) : nullptr;
+        // A unit of the predefined type TIME: its femtoseconds (the units of other physical
+        // types have no value here).
+        if (constant && constant->IsPhysicalUnit()) {
+            const VhdlIdDef *type = constant->Type();
+            static const std::pair<const char *, long long> kTimeUnits[] = {
+                {"fs", 1LL},           {"ps", 1000LL},           {"ns", 1000000LL},          {"us", 1000000000LL},
+                {"ms", 1000000000000LL}, {"sec", 1000000000000000LL}, {"min", 60000000000000000LL}, {"hr", 3600000000000000000LL}};
+            const std::string unit = Lowered(constant->Name());
+            for (const auto &[name, femtoseconds] : kTimeUnits) {
+                if (!type || !type->IsTimeType() || unit != name) continue;
+                out->kind = GenericValue::kPhysical;
+                out->integer = femtoseconds;
+                out->text = "time";
+                return 1;
+            }
+            return 0;
+        }
         if (constant && constant->IsEnumerationLiteral()) {
             out->kind = GenericValue::kEnumeration;
             out->integer = static_cast<long long>(constant->Position());
@@ -548,11 +662,36 @@ char VerilogBit(char c)
     }
 }
 
-// The value as Verilog text.
-std::string VerilogText(const GenericValue &value)
+// The number of femtoseconds in a time unit of a Verilog unit, by the unit's first letter.
+double FemtosecondsPer(char letter)
+{
+    switch (letter) {
+    case 'f':
+        return 1;
+    case 'p':
+        return 1e3;
+    case 'u':
+        return 1e9;
+    case 'm':
+        return 1e12;
+    case 's':
+        return 1e15;
+    default:
+        return 1e6;
+    }
+}
+
+// The value as Verilog text; a time in the time unit (its first letter) of the unit it is for.
+std::string VerilogText(const GenericValue &value, char time_unit = 'n')
 {
     char buffer[64];
     switch (value.kind) {
+    case GenericValue::kPhysical: {
+        const long long per = value.text == "time" ? static_cast<long long>(FemtosecondsPer(time_unit)) : 1;
+        if (value.integer % per == 0) return std::to_string(value.integer / per);
+        std::snprintf(buffer, sizeof buffer, "%.17g", static_cast<double>(value.integer) / static_cast<double>(per));
+        return buffer;
+    }
     case GenericValue::kInteger:
         std::snprintf(buffer, sizeof buffer, "%lld", value.integer);
         return buffer;
@@ -2019,7 +2158,7 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
         if (own.kind == GenericValue::kString && param->HasPackedDimensions() && !own.text.empty() &&
             std::all_of(own.text.begin(), own.text.end(), [](char c) { return IsBitCharacter(c) != 0; }))
             own.kind = GenericValue::kBits;
-        const std::string text = VerilogText(own);
+        const std::string text = VerilogText(own, module->GetTimeUnitLetter());
         VeriExpression *expr = text.empty() ? nullptr : veri_file::AnalyzeExpr(text.c_str(), veri_file::GetAnalysisMode(), node.Linefile());
         if (!expr) {
             node.Error("value for generic '%s' is not constant", formal.c_str());
@@ -2318,11 +2457,23 @@ std::string TypeMarkName(const VhdlIdDef *object)
     return Lowered(mark && mark->Name() ? mark->Name() : type ? type->Name() : nullptr);
 }
 
-// A Verilog parameter value as the value of a generic of the type its mark names; 0 when the
-// type is none of the scalar, integer, real and one-bit vector types of the standard packages.
-unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, const Frame &frame, GenericValue *out)
+// A Verilog parameter value as the value of a generic of the type its mark names (a time
+// generic counts `time_unit` femtoseconds per unit of the value); 0 when the type is none of
+// the scalar, integer, real, time and one-bit vector types of the standard packages.
+unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, const Frame &frame, double time_unit,
+                        GenericValue *out)
 {
     const std::string type = TypeMarkName(generic);
+    const VhdlIdDef *base = generic->Type();
+    for (unsigned step = 0; base && step < 256 && base->Type() && base->Type() != base; step++) base = base->Type();
+    // A time counts the time units of the instantiating unit.
+    if (base && base->IsTimeType()) {
+        if (value->HasXZ()) return 0;
+        out->kind = GenericValue::kPhysical;
+        out->text = "time";
+        const double number = value->Type() == VeriBaseValue::REAL ? value->Real() : static_cast<double>(value->Long());
+        return ScaledCount(number, time_unit, &out->integer);
+    }
     char *bits = value->GetBinaryString();
     std::string text = bits ? bits : "";
     Strings::free(bits);
@@ -2360,8 +2511,6 @@ unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, co
         out->integer = number ? 1 : 0;
         return 1;
     }
-    const VhdlIdDef *base = generic->Type();
-    for (unsigned step = 0; base && step < 256 && base->Type() && base->Type() != base; step++) base = base->Type();
     if (type != "integer" && type != "natural" && type != "positive" && (!base || !base->IsIntegerType())) return 0;
     out->kind = GenericValue::kInteger;
     out->integer = number;
@@ -2410,7 +2559,7 @@ unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::Enti
                 value = static_cast<const VeriBaseValue *>(given.values.At(j));
         }
         GenericValue own;
-        if (value && !GenericValueOf(generic, value, frame, &own)) {
+        if (value && !GenericValueOf(generic, value, frame, given.time_unit, &own)) {
             VerilogError(given.location, std::string("a Verilog value for generic '") + WrittenName(generic) + "' of type '" +
                                              TypeMarkName(generic) + "'");
             ok = 0;
