@@ -1537,8 +1537,9 @@ TEST_F(VhdlElaborateTool, LongOperatorChainsOnASmallStack)
 
 // Values given to integer objects must lie in their subtypes' ranges and constant indices in
 // the arrays' index ranges, computed with the generic values of the instance: initial values
-// of constants, signals and variables, generic actuals, defaults and -G values, and the widths
-// of array actuals against their formal ports. Null ranges and null slices are legal;
+// of constants, signals and variables, generic actuals, defaults and -G values, the indices of
+// port actuals, and the widths of array actuals against their formal ports. Null ranges and
+// null slices are legal;
 // alternatives the generic values do not choose are not checked.
 TEST_F(VhdlElaborateTool, ValuesAndIndicesOutsideTheirRangesAreErrors)
 {
@@ -1630,6 +1631,22 @@ begin end;
                      "  u1 : c generic map (w => g + 2) port map (a => v(1 to 3));\n  u2 : entity work.s port map (a => s4);\n"
                      "  gen : for i in 0 to 2 generate\n    u3 : entity work.s generic map (w => i + 1) port map (a => v(0 to i));\n"
                      "  end generate;\n  u4 : entity work.s generic map (w => 1) port map (a => \"1\");\n"),
+         {}, nullptr},
+        // The indices and slices of port actuals lie in their objects' ranges, an instance's
+        // port's under the instance's values.
+        {"port_actual_slice", ports + top("", "  u : entity work.s generic map (w => 4) port map (a => v(5 to 8));\n"), {},
+         "right bound of slice is outside its index type range (VHDL-1210)"},
+        {"port_actual_index", ports + top(component, "  u : c port map (a => v(0) & v(8) & v(1) & v(2));\n"), {},
+         "index value 8 is out of range 0 to 7 (VHDL-1124)"},
+        {"port_actual_of_a_port",
+         ports + "entity m is generic (w : natural := 3); port (a : in bit_vector(w - 1 downto 0)); end;\n"
+                 "architecture rtl of m is begin\n  u : entity work.s port map (a => a(3 downto 0));\nend;\n" +
+             top("", "  u : entity work.m port map (a => v(0 to 2));\n"),
+         {}, "left bound of slice is outside its index type range (VHDL-1132)"},
+        {"port_actual_of_a_port_inside",
+         ports + "entity m is generic (w : natural := 3); port (a : in bit_vector(w - 1 downto 0)); end;\n"
+                 "architecture rtl of m is begin\n  u : entity work.s port map (a => a(3 downto 0));\nend;\n" +
+             top("", "  u : entity work.m generic map (w => 5) port map (a => v(0 to 4));\n"),
          {}, nullptr},
         // A binding's generic map gives the entity's generics their values.
         {"binding_generic_map",

@@ -1949,6 +1949,14 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
 {
     // After the first error of a unit body its later instances are left alone.
     if (MessagePrinter::ErrorCount() || !_frame) return;
+    // Constant indices and slice bounds of the port actuals lie in their objects' ranges.
+    const Array *actuals = node.GetPortMapAspect();
+    for (unsigned i = 0; actuals && i < actuals->Size(); i++) {
+        VhdlDiscreteRange *element = static_cast<VhdlDiscreteRange *>(actuals->At(i));
+        const VhdlDiscreteRange *actual = element && element->IsNamedAssociation() ? element->ActualPart() : element;
+        if (actual) CheckIndices(actual, *_frame);
+    }
+    if (MessagePrinter::ErrorCount()) return;
     Binding binding = BindingOf(&node, _scope);
     if (binding.component && !binding.configuration && _levels.size()) {
         const VhdlDesignUnit *units[] = {_levels.back().architecture, _levels.back().entity};
