@@ -567,6 +567,53 @@ end;
     }
 }
 
+// A port whose type leaves it unconstrained has as many elements as the instance's actual
+// (through a component, as the component's port, constrained or not): its 'length is a
+// generic value and its width is checked against the formals it meets below, from a VHDL
+// instance and from a Verilog one.
+TEST_F(VhdlElaborateTool, UnconstrainedPortsTakeTheActualsLengths)
+{
+    const std::string verilog = Write("vsub.v", std::string(kSub) + "module vt (input [7:0] a, output [7:0] y);\n"
+                                                                   "  uc m (.a(a[4:0]), .y(y[4:0]));\nendmodule\n");
+    const std::string uc = "entity uc is port (a : in bit_vector; y : out bit_vector); end;\n"
+                           "architecture rtl of uc is\n"
+                           "  component sub generic (W : integer := 1);\n"
+                           "    port (a : in bit_vector(W - 1 downto 0); y : out bit_vector(W - 1 downto 0)); end component;\n"
+                           "begin\n  u : sub generic map (W => a'length) port map (a => a, y => y);\nend;\n";
+    const auto top = [](const std::string &decls, const std::string &statements) {
+        return "entity t is port (a : in bit_vector(7 downto 0); y : out bit_vector(7 downto 0)); end;\n"
+               "architecture rtl of t is\n" + decls + "begin\n" + statements + "end;\n";
+    };
+    const std::string open_component = "  component uc port (a : in bit_vector; y : out bit_vector); end component;\n";
+    const std::string sized_component = "  component uc port (a : in bit_vector(1 downto 0); y : out bit_vector(1 downto 0)); end component;\n";
+    const struct {
+        const char *name;
+        std::string vhdl;  // empty: the Verilog top vt
+        const char *line;  // the tree's line of the Verilog unit, or the error
+    } rows[] = {
+        {"slice", top("", "  m : entity work.uc port map (a => a(2 downto 0), y => y(2 downto 0));\n"), "sub(W=3)(Verilog:work) : t.m.u"},
+        {"signal", top("  signal s : bit_vector(1 to 5);\n", "  m : entity work.uc port map (a => s, y => y(4 downto 0));\n"),
+         "sub(W=5)(Verilog:work) : t.m.u"},
+        {"open_component", top(open_component, "  m : uc port map (a => a(5 downto 0), y => y(5 downto 0));\n"),
+         "sub(W=6)(Verilog:work) : t.m.u"},
+        {"sized_component", top(sized_component, "  m : uc port map (a => a(1 downto 0), y => y(1 downto 0));\n"),
+         "sub(W=2)(Verilog:work) : t.m.u"},
+        {"from_verilog", "", "sub(W=5)(Verilog:work) : vt.m.u"},
+        {"other_lengths", top("", "  m : entity work.uc port map (a => a(2 downto 0), y => y(1 downto 0));\n"),
+         "ERROR: expression has 2 elements; formal 'y' expects 3 (VHDL-1549)"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string vhdl = Write(std::string(row.name) + ".vhd", uc + row.vhdl);
+        const ToolRun run = RunTool({"--elaborate-static", "--hier", "--top", row.vhdl.empty() ? "vt" : "t", verilog, vhdl});
+        const std::string all = run.out + run.err;
+        const bool error = std::string(row.line).starts_with("ERROR");
+        EXPECT_EQ(run.status, error ? 1 : 0) << all;
+        EXPECT_EQ(CountOf(all, row.line), 1u) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), error ? 1u : 0u) << all;
+    }
+}
+
 // A Verilog value for a VHDL time generic counts the time units of the instantiating unit's
 // timescale (its number times its unit, nanoseconds without one); a real value too. The
 // entity hands the time on to a Verilog unit in that unit's time unit, and as a count of

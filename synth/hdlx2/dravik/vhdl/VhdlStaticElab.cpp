@@ -124,6 +124,9 @@ struct Frame {
     // The parameters of the for-generate iterations walked in the entity, innermost last:
     // they hide the generics of their names.
     std::vector<std::pair<const VhdlIdDef *, GenericValue>> parameters;
+    // The element counts of the entity's ports whose types leave them unconstrained, as the
+    // instance's actuals give them.
+    std::vector<std::pair<const VhdlIdDef *, long long>> port_lengths;
 
     const GenericValue *Find(const VhdlIdDef *id, const char *name) const
     {
@@ -609,9 +612,11 @@ Frame FrameOfDeclaration(const VhdlIdDef *declared, const Frame &frame)
     unsigned step = 0;
     for (const VhdlScope *scope = frame.scope; home && scope && step < 4096; scope = scope->Upper(), step++)
         if (scope == home) return frame;
-    // The entity that declares the frame's generics (and ports) is the unit's too.
+    // The entity that declares the frame's generics (or its sized ports) is the unit's too.
     const VhdlIdDef *generic = frame.ids && frame.ids->Size() ? static_cast<const VhdlIdDef *>(frame.ids->At(0)) : nullptr;
     if (home && generic && generic->DeclaringScope() == home) return frame;
+    for (const auto &[port, length] : frame.port_lengths)
+        if (home && port && port->DeclaringScope() == home) return frame;
     Frame own;
     own.scope = home;
     return own;
@@ -1075,6 +1080,11 @@ unsigned RangeLength(const VhdlRange *range, const Frame &frame, long long *coun
 unsigned ElementCount(const VhdlIdDef *object, const Frame &frame, long long *count)
 {
     if (!object) return 0;
+    for (const auto &[port, length] : frame.port_lengths)
+        if (port == object) {
+            *count = length;
+            return 1;
+        }
     if (const VhdlIndexedName *constraint = VhdlName::IndexConstraintOf(object->GetSubtypeIndication())) {
         const Array *list = constraint->GetAssocList();
         if (!list || list->Size() != 1) return 0;
@@ -1137,6 +1147,35 @@ unsigned CheckPortWidths(const Array *map, const Array *ports, const Frame &form
         ok = 0;
     }
     return ok;
+}
+
+// The element counts of the entity's unconstrained ports (the entity's frame): an instance's
+// actual gives each its count, through the component's port of its name when a component is
+// instantiated (whose own constraint, under the component's values, counts first).
+void SizeOpenPorts(const VhdlIdDef *entity_id, const Array *map, const VhdlIdDef *component, const Frame &component_values,
+                   const Frame &actuals, Frame *frame)
+{
+    const Array *ports = entity_id ? entity_id->GetPorts() : nullptr;
+    const Array *formals = component ? component->GetPorts() : ports;
+    for (unsigned p = 0; ports && formals && p < ports->Size(); p++) {
+        const VhdlIdDef *port = static_cast<const VhdlIdDef *>(ports->At(p));
+        long long count = 0;
+        if (!port || ElementCount(port, *frame, &count)) continue;
+        const VhdlIdDef *formal = component ? nullptr : port;
+        for (unsigned j = 0; !formal && j < formals->Size(); j++) {
+            const VhdlIdDef *candidate = static_cast<const VhdlIdDef *>(formals->At(j));
+            if (candidate && SameName(candidate->Name(), port->Name())) formal = candidate;
+        }
+        if (!formal) continue;
+        unsigned known = component && ElementCount(formal, component_values, &count);
+        for (unsigned i = 0; !known && map && i < map->Size(); i++) {
+            VhdlDiscreteRange *element = static_cast<VhdlDiscreteRange *>(map->At(i));
+            if (!element || element->IsOpen() || AssociatedPort<VhdlIdDef>(element, i, formals) != formal) continue;
+            const VhdlDiscreteRange *actual = element->ActualPart();
+            known = actual && !actual->IsOpen() && ActualElementCount(actual, actuals, &count);
+        }
+        if (known) frame->port_lengths.emplace_back(port, count);
+    }
 }
 
 // The bits of a port of a statically elaborated Verilog unit with one packed range, its bounds
@@ -1618,10 +1657,17 @@ unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &fram
     }
     if (which != "length" || attribute->GetExpression()) return 0;
     GenericValue value;
-    if (!Evaluate(prefix, frame, &value, depth + 1)) return 0;
-    if (value.kind != GenericValue::kBits && value.kind != GenericValue::kString) return 0;
+    if (Evaluate(prefix, frame, &value, depth + 1) && (value.kind == GenericValue::kBits || value.kind == GenericValue::kString)) {
+        out->kind = GenericValue::kInteger;
+        out->integer = static_cast<long long>(value.text.size());
+        return 1;
+    }
+    // An array object's: the length of its index range (an unconstrained port's, the actual's).
+    long long count = 0;
+    if (!dynamic_cast<const VhdlIdRef *>(prefix) || !ActualElementCount(prefix, frame, &count)) return 0;
+    *out = GenericValue();
     out->kind = GenericValue::kInteger;
-    out->integer = static_cast<long long>(value.text.size());
+    out->integer = count;
     return 1;
 }
 
@@ -2068,6 +2114,12 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
     }
     if (!binding.component && !CheckPortWidths(node.GetPortMapAspect(), entity_id ? entity_id->GetPorts() : nullptr, frame, *_frame))
         return;
+    {
+        const Frame values = binding.component
+                                 ? GenericValues(binding.component->GetGenerics(), node.GetGenericMapAspect(), *_frame, 0, nullptr, 1)
+                                 : Frame();
+        SizeOpenPorts(entity_id, node.GetPortMapAspect(), binding.component, values, *_frame, &frame);
+    }
     frame.scope = architecture ? architecture->LocalScope() : entity->LocalScope();
     // The same entity and architecture further out with the same generic values would be
     // walked the same way again: a recursion without end. With other values (a tree whose
@@ -2593,6 +2645,12 @@ unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::Enti
         }
         const long long width = static_cast<long long>(reinterpret_cast<uintptr_t>(given.port_widths.At(i)));
         const long long bits = VhdlPortBits(port, frame);
+        // An unconstrained vector of bits has as many elements as the actual has bits.
+        const std::string mark = TypeMarkName(port);
+        long long count = 0;
+        if (width && !bits && !ElementCount(port, frame, &count) &&
+            (mark == "bit_vector" || mark == "std_logic_vector" || mark == "std_ulogic_vector"))
+            frame.port_lengths.emplace_back(port, width);
         if (width && bits && width != bits)
             VerilogMessage(MESSAGE_WARNING, given.location, "size mismatch in mixed-language port association of VHDL port '%s'",
                            WrittenName(port));
