@@ -900,7 +900,7 @@ void AfterAnalysis(const Options &options)
     if (options.list_units) ListUnits();
     if (options.var_usage || options.ram_candidates) RunVarUsage(options);
     if (s_macro_usage) PrintMacroUsage(*s_macro_usage->info.get_macro_usage());
-    if (options.elaborate_static && !ElaborateStaticTops(options.tops, options.work)) s_after_analysis_failed = true;
+    if (options.elaborate_static && !ElaborateStaticKernelTops(options)) s_after_analysis_failed = true;
     if (options.param_values && !PrintParameterValues(options.tops, options.work)) s_after_analysis_failed = true;
 }
 

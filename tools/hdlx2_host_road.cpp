@@ -245,6 +245,21 @@ std::string VerilogOverrideText(const std::string &text)
 
 }  // namespace
 
+bool ElaborateStaticKernelTops(const Options &options)
+{
+    // A --top that names no Verilog unit is the VHDL reader's when VHDL was read; without
+    // --top, a design whose listed tops are all VHDL entities elaborates those entities.
+    std::vector<std::string> verilog_tops, vhdl_tops;
+    for (const std::string &top : options.tops)
+        (TopLanguage(top) != 1 && vhdl_file::GetLibraryTable() ? vhdl_tops : verilog_tops).push_back(top);
+    if (options.tops.empty() && vhdl_file::GetLibraryTable() && ListedVerilogTops().empty())
+        for (const auto &[name, library] : VhdlTops(VerilogInstantiatedNames())) vhdl_tops.push_back(name);
+    bool ok = true;
+    if ((!verilog_tops.empty() || vhdl_tops.empty()) && !ElaborateStaticTops(verilog_tops, options.work)) ok = false;
+    if (!vhdl_tops.empty() && !ElaborateVhdlTops(vhdl_tops, options, {})) ok = false;
+    return ok;
+}
+
 std::string CheckHostRoad(const Options &options)
 {
     if (options.mode_name == "ams") return "analysis mode 'ams' needs --kernel";

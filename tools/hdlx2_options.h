@@ -78,6 +78,9 @@ void PrintMacroUsage(const BASEX_MACRO_USAGE_MAP &usage);
 // ---- The host's road (hdlx2_host_road.cpp) ----
 // Usage errors of options the road does not take; empty when there are none.
 std::string CheckHostRoad(const Options &options);
+// --elaborate-static on the kernel's road: the Verilog tops through the Verilog elaborator,
+// the VHDL tops (a --top naming no Verilog unit) through the VHDL reader.
+bool ElaborateStaticKernelTops(const Options &options);
 // Analyses the files as the host does; answers the exit status.
 int RunAsHost(const Options &options);
 // Writes the port-interface XML of the files; answers the exit status.

@@ -3,6 +3,7 @@
 // are refused; the exit status follows the errors of the elaboration. Static elaboration of a
 // VHDL top elaborates the Verilog units below it with the generic values as their parameter
 // values and prints the design they make.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -59,9 +60,13 @@ TEST_F(VhdlElaborateTool, StaticElaborationOfVhdlTops)
         {"plain", {"-w", "lib1"}, 0, nullptr},
         {"plain", {"-w", "lib1", "|", "-w", "lib2", other}, 1, "Unit 'plain' is not yet analyzed (VHDL-1485)"},
     };
+    // The kernel's road elaborates a VHDL top the same way (it takes no -G).
+    for (const bool kernel : {false, true})
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.top + std::string(" ") + (row.extra.empty() ? "" : row.extra[0]));
+        if (kernel && std::find(row.extra.begin(), row.extra.end(), "-G") != row.extra.end()) continue;
+        SCOPED_TRACE(row.top + std::string(" ") + (row.extra.empty() ? "" : row.extra[0]) + (kernel ? " kernel" : ""));
         std::vector<std::string> args = {"--elaborate-static", "--top", row.top};
+        if (kernel) args.insert(args.begin(), "--kernel");
         bool after = false;
         for (const std::string &arg : row.extra) {
             if (arg == "|") {
@@ -111,6 +116,13 @@ TEST_F(VhdlElaborateTool, VerilogAndVhdlTopsTogether)
     run = RunTool({"--elaborate-static", "--top", "m", "--top", "open_vector", verilog, vhdl});
     EXPECT_EQ(run.status, 1) << run.out << run.err;
     EXPECT_NE(run.err.find("(VHDL-1423)"), std::string::npos) << run.err;
+    // So on the kernel's road.
+    run = RunTool({"--kernel", "--elaborate-static", "--top", "m", "--top", "plain", verilog, vhdl});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE((run.out + run.err).find("compiling module 'm'"), std::string::npos) << run.out << run.err;
+    run = RunTool({"--kernel", "--elaborate-static", "--top", "m", "--top", "open_vector", verilog, vhdl});
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE((run.out + run.err).find("(VHDL-1423)"), std::string::npos) << run.out << run.err;
 }
 
 // Without --top, elaboration takes the tops the unit listing shows: a design whose tops are
@@ -138,9 +150,11 @@ begin u : vleaf port map (a, y); end;
         {{over, vleaf}, {"processing 'vt(rtl)'", "compiling module 'vleaf'"}, {"VERI-2056"}},
         {{chain, vtop}, {"compiling module 'vtop'"}, {"processing 'top2", "VERI-2056"}},
     };
+    for (const bool kernel : {false, true})
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.files.back());
+        SCOPED_TRACE(row.files.back() + (kernel ? " kernel" : ""));
         std::vector<std::string> args = {"--elaborate-static"};
+        if (kernel) args.insert(args.begin(), "--kernel");
         args.insert(args.end(), row.files.begin(), row.files.end());
         const ToolRun run = RunTool(args);
         const std::string all = run.out + run.err;
@@ -503,8 +517,16 @@ endmodule
         // A string of bits for a parameter with packed dimensions is bits.
         {"V", "std_logic_vector(3 downto 0)", "\"01Z1\"", "4'b01z1"},
         {"X", "std_logic_vector(7 downto 0)", "x\"A5\"", "8'b10100101"},
+        // A time goes to a unit without timescale in nanoseconds.
+        {"P", "time", "25 ns", "25"},
+        {"P", "time", "2500 ps", "2.5"},
+        {"P", "time", "K * 1 us - 1 ns", "2999"},
+        {"P", "time", "1.5 ms", "1500000"},
+        {"P", "integer", "20 ns / 4 ns", "5"},
+        {"P", "boolean", "K * 1 ns > 2 ns", "1"},
         {"P", "integer", "integer'pos(K)", nullptr},
         {"P", "integer", "2 ** 64", nullptr},
+        {"P", "integer", "1 ns / 0 ns", nullptr},
     };
     unsigned n = 0;
     for (const auto &row : rows) {
@@ -542,6 +564,106 @@ end;
         ASSERT_NE(at, std::string::npos) << text;
         EXPECT_NE(std::string(",)").find(text[at + 1 + assigned.size()]), std::string::npos) << text;
         EXPECT_NE(text.find("u : entity work.\\pv(" + std::string(row.param) + "="), std::string::npos) << text;
+    }
+}
+
+// A port whose type leaves it unconstrained has as many elements as the instance's actual
+// (through a component, as the component's port, constrained or not): its 'length is a
+// generic value and its width is checked against the formals it meets below, from a VHDL
+// instance and from a Verilog one.
+TEST_F(VhdlElaborateTool, UnconstrainedPortsTakeTheActualsLengths)
+{
+    const std::string verilog = Write("vsub.v", std::string(kSub) + "module vt (input [7:0] a, output [7:0] y);\n"
+                                                                   "  uc m (.a(a[4:0]), .y(y[4:0]));\nendmodule\n");
+    const std::string uc = "entity uc is port (a : in bit_vector; y : out bit_vector); end;\n"
+                           "architecture rtl of uc is\n"
+                           "  component sub generic (W : integer := 1);\n"
+                           "    port (a : in bit_vector(W - 1 downto 0); y : out bit_vector(W - 1 downto 0)); end component;\n"
+                           "begin\n  u : sub generic map (W => a'length) port map (a => a, y => y);\nend;\n";
+    const auto top = [](const std::string &decls, const std::string &statements) {
+        return "entity t is port (a : in bit_vector(7 downto 0); y : out bit_vector(7 downto 0)); end;\n"
+               "architecture rtl of t is\n" + decls + "begin\n" + statements + "end;\n";
+    };
+    const std::string open_component = "  component uc port (a : in bit_vector; y : out bit_vector); end component;\n";
+    const std::string sized_component = "  component uc port (a : in bit_vector(1 downto 0); y : out bit_vector(1 downto 0)); end component;\n";
+    const struct {
+        const char *name;
+        std::string vhdl;  // empty: the Verilog top vt
+        const char *line;  // the tree's line of the Verilog unit, or the error
+    } rows[] = {
+        {"slice", top("", "  m : entity work.uc port map (a => a(2 downto 0), y => y(2 downto 0));\n"), "sub(W=3)(Verilog:work) : t.m.u"},
+        {"signal", top("  signal s : bit_vector(1 to 5);\n", "  m : entity work.uc port map (a => s, y => y(4 downto 0));\n"),
+         "sub(W=5)(Verilog:work) : t.m.u"},
+        {"open_component", top(open_component, "  m : uc port map (a => a(5 downto 0), y => y(5 downto 0));\n"),
+         "sub(W=6)(Verilog:work) : t.m.u"},
+        {"sized_component", top(sized_component, "  m : uc port map (a => a(1 downto 0), y => y(1 downto 0));\n"),
+         "sub(W=2)(Verilog:work) : t.m.u"},
+        {"from_verilog", "", "sub(W=5)(Verilog:work) : vt.m.u"},
+        {"other_lengths", top("", "  m : entity work.uc port map (a => a(2 downto 0), y => y(1 downto 0));\n"),
+         "ERROR: expression has 2 elements; formal 'y' expects 3 (VHDL-1549)"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string vhdl = Write(std::string(row.name) + ".vhd", uc + row.vhdl);
+        const ToolRun run = RunTool({"--elaborate-static", "--hier", "--top", row.vhdl.empty() ? "vt" : "t", verilog, vhdl});
+        const std::string all = run.out + run.err;
+        const bool error = std::string(row.line).starts_with("ERROR");
+        EXPECT_EQ(run.status, error ? 1 : 0) << all;
+        EXPECT_EQ(CountOf(all, row.line), 1u) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), error ? 1u : 0u) << all;
+    }
+}
+
+// A Verilog value for a VHDL time generic counts the time units of the instantiating unit's
+// timescale (its number times its unit, nanoseconds without one); a real value too. The
+// entity hands the time on to a Verilog unit in that unit's time unit, and as a count of
+// nanoseconds to an integer parameter.
+TEST_F(VhdlElaborateTool, TimeGenericsFromVerilogCountTheTimescale)
+{
+    const std::string vhdl = Write("tw.vhd", R"(entity tw is
+  generic (T : time := 5 ns);
+  port (a : in bit; y : out bit);
+end;
+architecture rtl of tw is
+  component dly generic (D : time := 0 ns; K : integer := 0); port (a : in bit; y : out bit); end component;
+begin
+  u : dly generic map (D => T, K => T / 1 ns) port map (a => a, y => y);
+end;
+)");
+    const std::string below = Write("dly.v", "`timescale 1ps/1ps\nmodule dly #(parameter D = 0, K = 0) (input a, output y);\n"
+                                             "  assign y = a;\nendmodule\n");
+    const struct {
+        const char *name;
+        const char *timescale;  // of the top, or empty
+        const char *actual;     // of T, or empty for the default
+        const char *unit;       // the copy of dly, or null when refused
+    } rows[] = {
+        {"ns", "`timescale 1ns/1ps", "10", "unit dly(D=10000,K=10)"},
+        {"ten_ns_real", "`timescale 10ns/1ps", "RT", "unit dly(D=25000,K=25)"},
+        {"none", "", "4", "unit dly(D=4000,K=4)"},
+        {"ps", "`timescale 1ps/1fs", "7000", "unit dly(D=7000,K=7)"},
+        {"hundred_us", "`timescale 100us/1us", "2", "unit dly(D=200000000,K=200000)"},
+        {"default", "`timescale 1ns/1ps", "", "unit dly(D=5000,K=5)"},
+        {"unknown_bits", "`timescale 1ns/1ps", "1'bx", nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string actual = *row.actual ? std::string("#(.T(") + row.actual + ")) " : "";
+        const std::string top = Write(std::string("top_") + row.name + ".v",
+                                      std::string(row.timescale) + "\nmodule top (input a, output y);\n  parameter realtime RT = 2.5;\n  tw " +
+                                          actual + "u (.a(a), .y(y));\nendmodule\n");
+        const ToolRun run = RunTool({"--elaborate-static", "--param-values", "--top", "top", vhdl, top, below});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.unit ? 0 : 1) << all;
+        if (!row.unit) {
+            EXPECT_EQ(CountOf(all, "ERROR: a Verilog value for generic 'T' of type 'time' is not supported for static elaboration "
+                                   "(VERI-1269)"),
+                      1u)
+                << all;
+            continue;
+        }
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        EXPECT_EQ(CountOf(run.out, std::string(row.unit) + "\n"), 1u) << all;
     }
 }
 
@@ -1307,6 +1429,60 @@ TEST_F(VhdlElaborateTool, DeepEntityChainsStopWithAnError)
     }
 }
 
+// A chain that changes language at every level: entity e1 instantiates module m1, m1 entity
+// e2, and so on down to e<levels + 1>; the VHDL text and the Verilog text.
+std::pair<std::string, std::string> MixedChain(unsigned levels)
+{
+    std::string vhdl, verilog;
+    for (unsigned i = 1; i <= levels; i++) {
+        const std::string n = std::to_string(i);
+        vhdl += "entity e" + n + " is port (a : in bit); end;\narchitecture rtl of e" + n + " is\n  component m" + n +
+                " port (a : in bit); end component;\nbegin\n  u : m" + n + " port map (a => a);\nend;\n";
+        verilog += "module m" + n + " (input a);\n  e" + std::to_string(i + 1) + " u (.a(a));\nendmodule\n";
+    }
+    const std::string last = std::to_string(levels + 1);
+    vhdl += "entity e" + last + " is port (a : in bit); end;\narchitecture rtl of e" + last + " is begin end;\n";
+    return {vhdl, verilog};
+}
+
+// The depth limit of entity levels counts the VHDL levels of the whole chain, across the
+// Verilog levels between them: below a VHDL or a Verilog top, the level past the limit is
+// refused once (at the Verilog instance that reaches it), and a chain within it elaborates.
+TEST_F(VhdlElaborateTool, TheDepthLimitSpansTheVerilogLevels)
+{
+    const struct {
+        unsigned levels;
+        const char *top;
+        int limit;  // 0: the default (1000)
+        const char *message;  // once, or null for no error
+    } rows[] = {
+        {4, "e1", 5, nullptr},
+        {4, "e1", 4, "ERROR: stack overflow from recursion of 'e5'; limit of 4 was exceeded (VHDL-1252)"},
+        {4, "e1", 2, "ERROR: stack overflow from recursion of 'e3'; limit of 2 was exceeded (VHDL-1252)"},
+        {4, "m1", 4, nullptr},
+        {4, "m1", 3, "ERROR: stack overflow from recursion of 'e5'; limit of 3 was exceeded (VHDL-1252)"},
+        {60, "e1", 50, "ERROR: stack overflow from recursion of 'e51'; limit of 50 was exceeded (VHDL-1252)"},
+        {60, "m1", 50, "ERROR: stack overflow from recursion of 'e52'; limit of 50 was exceeded (VHDL-1252)"},
+        {60, "m1", 0, nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::to_string(row.levels) + " " + row.top + " " + std::to_string(row.limit));
+        const auto [vhdl, verilog] = MixedChain(row.levels);
+        const std::string name = "chain" + std::to_string(row.levels);
+        const std::string vhdl_file = Write(name + ".vhd", vhdl), verilog_file = Write(name + ".v", verilog);
+        const std::string limit = row.limit ? " --set vhdl_max_hierarchy_depth=" + std::to_string(row.limit) : "";
+        const ToolRun run = RunShell("ulimit -s 8192; timeout 120 '" + ToolPath() + "' --elaborate-static --top " + row.top + limit +
+                                     " '" + verilog_file + "' '" + vhdl_file + "'");
+        const std::string all = run.out + run.err;
+        const std::string tail = all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
+        EXPECT_EQ(run.status, row.message ? 1 : 0) << tail;
+        EXPECT_EQ(CountOf(all, "ERROR"), row.message ? 1u : 0u) << tail;
+        if (row.message) {
+            EXPECT_EQ(CountOf(all, row.message), 1u) << tail;
+        }
+    }
+}
+
 // An entity t with a generic N (3 by default) that instantiates itself below generate
 // statements: the statement part given.
 std::string SelfInstantiating(const std::string &statements)
@@ -1408,8 +1584,9 @@ TEST_F(VhdlElaborateTool, LongOperatorChainsOnASmallStack)
 
 // Values given to integer objects must lie in their subtypes' ranges and constant indices in
 // the arrays' index ranges, computed with the generic values of the instance: initial values
-// of constants, signals and variables, generic actuals, defaults and -G values, and the widths
-// of array actuals against their formal ports. Null ranges and null slices are legal;
+// of constants, signals and variables, generic actuals, defaults and -G values, the indices of
+// port actuals, and the widths of array actuals against their formal ports. Null ranges and
+// null slices are legal;
 // alternatives the generic values do not choose are not checked.
 TEST_F(VhdlElaborateTool, ValuesAndIndicesOutsideTheirRangesAreErrors)
 {
@@ -1501,6 +1678,22 @@ begin end;
                      "  u1 : c generic map (w => g + 2) port map (a => v(1 to 3));\n  u2 : entity work.s port map (a => s4);\n"
                      "  gen : for i in 0 to 2 generate\n    u3 : entity work.s generic map (w => i + 1) port map (a => v(0 to i));\n"
                      "  end generate;\n  u4 : entity work.s generic map (w => 1) port map (a => \"1\");\n"),
+         {}, nullptr},
+        // The indices and slices of port actuals lie in their objects' ranges, an instance's
+        // port's under the instance's values.
+        {"port_actual_slice", ports + top("", "  u : entity work.s generic map (w => 4) port map (a => v(5 to 8));\n"), {},
+         "right bound of slice is outside its index type range (VHDL-1210)"},
+        {"port_actual_index", ports + top(component, "  u : c port map (a => v(0) & v(8) & v(1) & v(2));\n"), {},
+         "index value 8 is out of range 0 to 7 (VHDL-1124)"},
+        {"port_actual_of_a_port",
+         ports + "entity m is generic (w : natural := 3); port (a : in bit_vector(w - 1 downto 0)); end;\n"
+                 "architecture rtl of m is begin\n  u : entity work.s port map (a => a(3 downto 0));\nend;\n" +
+             top("", "  u : entity work.m port map (a => v(0 to 2));\n"),
+         {}, "left bound of slice is outside its index type range (VHDL-1132)"},
+        {"port_actual_of_a_port_inside",
+         ports + "entity m is generic (w : natural := 3); port (a : in bit_vector(w - 1 downto 0)); end;\n"
+                 "architecture rtl of m is begin\n  u : entity work.s port map (a => a(3 downto 0));\nend;\n" +
+             top("", "  u : entity work.m generic map (w => 5) port map (a => v(0 to 4));\n"),
          {}, nullptr},
         // A binding's generic map gives the entity's generics their values.
         {"binding_generic_map",

@@ -168,6 +168,7 @@ public:
         LineFileWord location;  // the instantiation's
         Array formals{2}, values{2};
         Array port_formals{2}, port_widths{2};  // widths as uintptr_t
+        double time_unit = 1e6;  // femtoseconds in a time unit of the instantiating unit
     };
     // The VHDL reader's walk of the entity below the running elaborator's current node: 1
     // when it walked it (its errors reported), 0 when it left it alone (a black box). The

@@ -1,6 +1,8 @@
 // Nodes of VHDL units in the static-elaboration instance tree: construction, copy, the
 // defparam values given to the unit's generics, what the node answers about its unit, and
 // the design-stack guards for entering a VHDL unit.
+#include <cstring>
+
 #include "DesignStack.h"
 #include "Map.h"
 #include "Set.h"
@@ -283,6 +285,36 @@ void VeriVhdlNode::SetEntityWalk(EntityWalk walk, EntityWalksFinish finish)
     s_entity_walks_finish = finish;
 }
 
+namespace {
+
+// The femtoseconds in a time unit of the unit: the number of its time unit (1 when none is
+// written) times the unit ("10ns/1ps" gives 10,000,000).
+double TimeUnitFemtoseconds(const VeriModule *unit)
+{
+    char *scale = unit->GetTimeScale();
+    const char *p = scale ? scale : "";
+    while (*p == ' ' || *p == '\t') p++;
+    double number = 0;
+    unsigned digits = 0;
+    for (; *p >= '0' && *p <= '9'; p++, digits++) number = number * 10 + (*p - '0');
+    if (!digits) number = 1;
+    while (*p == ' ' || *p == '\t') p++;
+    static const struct {
+        const char *name;
+        double femtoseconds;
+    } kUnits[] = {{"fs", 1}, {"ps", 1e3}, {"ns", 1e6}, {"us", 1e9}, {"ms", 1e12}, {"s", 1e15}};
+    double per = 1e6;
+    for (const auto &unit_entry : kUnits)
+        if (std::strncmp(p, unit_entry.name, std::strlen(unit_entry.name)) == 0) {
+            per = unit_entry.femtoseconds;
+            break;
+        }
+    Strings::free(scale);
+    return number * per;
+}
+
+} // namespace
+
 unsigned VeriVhdlNode::WalkVhdlEntityInstance(VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModuleItem *instantiation)
 {
     const char *unit_name = instantiation ? instantiation->GetInstantiatedUnitName() : nullptr;
@@ -300,6 +332,7 @@ unsigned VeriVhdlNode::WalkVhdlEntityInstance(VeriPseudoTreeNode *parent, VeriId
     given.instantiation = instantiation;
     given.instance_name = instance->Name();
     given.location = instantiation->GetLinefile();
+    if (owner) given.time_unit = TimeUnitFemtoseconds(owner);
     unsigned ok = 1;
     const Array *params = instantiation->GetParameterValues();
     for (unsigned i = 0; params && i < params->Size(); i++) {

@@ -11,6 +11,7 @@
 // statements choose is rebound once the Verilog elaboration ends.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -107,10 +108,12 @@ const char *WrittenName(const VhdlIdDef *id)
 // ---- Constant values of generics ----
 
 struct GenericValue {
-    enum Kind { kUnknown, kInteger, kReal, kBoolean, kCharacter, kBits, kString, kEnumeration } kind = kUnknown;
-    long long integer = 0;  // also an enumeration literal's position
+    enum Kind { kUnknown, kInteger, kReal, kBoolean, kCharacter, kBits, kString, kEnumeration, kPhysical } kind = kUnknown;
+    long long integer = 0;  // also an enumeration literal's position, a physical value's count of base units
     double real = 0;
-    std::string text;  // the character, the bits (one character each), the string or the literal's name
+    // The character, the bits (one character each), the string, the literal's name or the
+    // physical type's name (lower-cased).
+    std::string text;
 };
 
 // The generic values of one entity instance: the generics' identifiers and their values.
@@ -121,6 +124,9 @@ struct Frame {
     // The parameters of the for-generate iterations walked in the entity, innermost last:
     // they hide the generics of their names.
     std::vector<std::pair<const VhdlIdDef *, GenericValue>> parameters;
+    // The element counts of the entity's ports whose types leave them unconstrained, as the
+    // instance's actuals give them.
+    std::vector<std::pair<const VhdlIdDef *, long long>> port_lengths;
 
     const GenericValue *Find(const VhdlIdDef *id, const char *name) const
     {
@@ -251,13 +257,89 @@ private:
     unsigned _users = 0;  // static elaborations under way
 };
 
+// A count of base units from a number of units of `scale` base units each, rounded to the
+// nearest; 0 when it does not fit.
+unsigned ScaledCount(double number, double scale, long long *count)
+{
+    const double product = std::nearbyint(number * scale);
+    if (!(product > -9.2e18 && product < 9.2e18)) return 0;
+    *count = static_cast<long long>(product);
+    return 1;
+}
+
+// A binary operation with a physical operand: sums, differences and comparisons of two values
+// of one physical type, products and quotients with an integer or a real, and the quotient of
+// two physical values (an integer); 0 for anything else.
+unsigned EvaluatePhysical(unsigned token, const GenericValue &left, const GenericValue &right, GenericValue *out)
+{
+    const unsigned both = left.kind == right.kind && left.text == right.text;
+    const auto number = [](const GenericValue &v, double *n) {
+        if (v.kind == GenericValue::kInteger) *n = static_cast<double>(v.integer);
+        else if (v.kind == GenericValue::kReal) *n = v.real;
+        else return 0;
+        return 1;
+    };
+    const long long a = left.integer, b = right.integer;
+    double n = 0;
+    // Written to `out` only when the operation succeeds.
+    GenericValue result = left.kind == GenericValue::kPhysical ? left : right;
+    unsigned ok = 0;
+    switch (token) {
+    case VHDL_PLUS:
+        ok = both && !__builtin_add_overflow(a, b, &result.integer);
+        break;
+    case VHDL_MINUS:
+        ok = both && !__builtin_sub_overflow(a, b, &result.integer);
+        break;
+    case VHDL_STAR:
+        if (left.kind == GenericValue::kInteger || right.kind == GenericValue::kInteger)
+            ok = !__builtin_mul_overflow(a, b, &result.integer);
+        else if (left.kind == GenericValue::kPhysical && number(right, &n))
+            ok = ScaledCount(n, static_cast<double>(a), &result.integer);
+        else if (right.kind == GenericValue::kPhysical && number(left, &n))
+            ok = ScaledCount(n, static_cast<double>(b), &result.integer);
+        break;
+    case VHDL_SLASH:
+        if (left.kind != GenericValue::kPhysical) break;
+        if (both || right.kind == GenericValue::kInteger) {
+            if (!b || (a == INT64_MIN && b == -1)) break;
+            result.integer = a / b;
+            if (both) {
+                result.kind = GenericValue::kInteger;
+                result.text.clear();
+            }
+            ok = 1;
+        } else {
+            ok = number(right, &n) && n != 0 && ScaledCount(1 / n, static_cast<double>(a), &result.integer);
+        }
+        break;
+    case VHDL_EQUAL:
+    case VHDL_NEQUAL:
+    case VHDL_LT:
+    case VHDL_SEQUAL:
+    case VHDL_GT:
+    case VHDL_GTE:
+        if (!both) break;
+        result = GenericValue();
+        result.kind = GenericValue::kBoolean;
+        result.integer = token == VHDL_EQUAL ? a == b : token == VHDL_NEQUAL ? a != b : token == VHDL_LT ? a < b
+                         : token == VHDL_SEQUAL ? a <= b : token == VHDL_GT ? a > b : a >= b;
+        ok = 1;
+        break;
+    default:
+        break;
+    }
+    if (ok) *out = result;
+    return ok;
+}
+
 unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericValue *out, unsigned depth)
 {
     GenericValue left, right;
     if (!Evaluate(op->GetLeftExpression(), frame, &left, depth + 1)) return 0;
     const unsigned token = op->GetOperatorToken();
     if (!op->GetRightExpression()) {
-        if (left.kind == GenericValue::kInteger) {
+        if (left.kind == GenericValue::kInteger || left.kind == GenericValue::kPhysical) {
             long long value = left.integer;
             if (token == VHDL_MINUS || (token == VHDL_ABS && value < 0)) {
                 if (__builtin_sub_overflow(0LL, value, &value)) return 0;
@@ -281,6 +363,7 @@ unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericVal
         return 0;
     }
     if (!Evaluate(op->GetRightExpression(), frame, &right, depth + 1)) return 0;
+    if (left.kind == GenericValue::kPhysical || right.kind == GenericValue::kPhysical) return EvaluatePhysical(token, left, right, out);
     if (token == VHDL_AMPERSAND) {
         const auto joinable = [](const GenericValue &v) {
             return v.kind == GenericValue::kBits || v.kind == GenericValue::kString || v.kind == GenericValue::kCharacter;
@@ -376,6 +459,23 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
         out->real = real->GetValue();
         return 1;
     }
+    if (const VhdlPhysicalLiteral *physical = dynamic_cast<const VhdlPhysicalLiteral *>(expr)) {
+        GenericValue number, unit;
+        if (!Evaluate(physical->GetUnit(), frame, &unit, depth + 1) || unit.kind != GenericValue::kPhysical) return 0;
+        if (!physical->GetValue()) {
+            *out = unit;
+            return 1;
+        }
+        if (!Evaluate(physical->GetValue(), frame, &number, depth + 1)) return 0;
+        long long count = 0;
+        if (number.kind == GenericValue::kInteger ? __builtin_mul_overflow(number.integer, unit.integer, &count)
+                                                  : number.kind != GenericValue::kReal ||
+                                                        !ScaledCount(number.real, static_cast<double>(unit.integer), &count))
+            return 0;
+        *out = unit;
+        out->integer = count;
+        return 1;
+    }
     if (const VhdlOperator *op = dynamic_cast<const VhdlOperator *>(expr)) return EvaluateOperator(op, frame, out, depth);
     if (const VhdlIndexedName *call = dynamic_cast<const VhdlIndexedName *>(expr)) return EvaluateCall(call, frame, out, depth);
     if (const VhdlAttributeName *attribute = dynamic_cast<const VhdlAttributeName *>(expr))
@@ -416,6 +516,23 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
         // A constant: its initial value.
         const VhdlName *written = dynamic_cast<const VhdlName *>(expr);
         const VhdlIdDef *constant = id ? id : frame.scope && written ? written->FindByName(frame.scope) : nullptr;
+        // A unit of the predefined type TIME: its femtoseconds (the units of other physical
+        // types have no value here).
+        if (constant && constant->IsPhysicalUnit()) {
+            const VhdlIdDef *type = constant->Type();
+            static const std::pair<const char *, long long> kTimeUnits[] = {
+                {"fs", 1LL},           {"ps", 1000LL},           {"ns", 1000000LL},          {"us", 1000000000LL},
+                {"ms", 1000000000000LL}, {"sec", 1000000000000000LL}, {"min", 60000000000000000LL}, {"hr", 3600000000000000000LL}};
+            const std::string unit = Lowered(constant->Name());
+            for (const auto &[name, femtoseconds] : kTimeUnits) {
+                if (!type || !type->IsTimeType() || unit != name) continue;
+                out->kind = GenericValue::kPhysical;
+                out->integer = femtoseconds;
+                out->text = "time";
+                return 1;
+            }
+            return 0;
+        }
         if (constant && constant->IsEnumerationLiteral()) {
             out->kind = GenericValue::kEnumeration;
             out->integer = static_cast<long long>(constant->Position());
@@ -495,9 +612,11 @@ Frame FrameOfDeclaration(const VhdlIdDef *declared, const Frame &frame)
     unsigned step = 0;
     for (const VhdlScope *scope = frame.scope; home && scope && step < 4096; scope = scope->Upper(), step++)
         if (scope == home) return frame;
-    // The entity that declares the frame's generics (and ports) is the unit's too.
+    // The entity that declares the frame's generics (or its sized ports) is the unit's too.
     const VhdlIdDef *generic = frame.ids && frame.ids->Size() ? static_cast<const VhdlIdDef *>(frame.ids->At(0)) : nullptr;
     if (home && generic && generic->DeclaringScope() == home) return frame;
+    for (const auto &[port, length] : frame.port_lengths)
+        if (home && port && port->DeclaringScope() == home) return frame;
     Frame own;
     own.scope = home;
     return own;
@@ -548,11 +667,36 @@ char VerilogBit(char c)
     }
 }
 
-// The value as Verilog text.
-std::string VerilogText(const GenericValue &value)
+// The number of femtoseconds in a time unit of a Verilog unit, by the unit's first letter.
+double FemtosecondsPer(char letter)
+{
+    switch (letter) {
+    case 'f':
+        return 1;
+    case 'p':
+        return 1e3;
+    case 'u':
+        return 1e9;
+    case 'm':
+        return 1e12;
+    case 's':
+        return 1e15;
+    default:
+        return 1e6;
+    }
+}
+
+// The value as Verilog text; a time in the time unit (its first letter) of the unit it is for.
+std::string VerilogText(const GenericValue &value, char time_unit = 'n')
 {
     char buffer[64];
     switch (value.kind) {
+    case GenericValue::kPhysical: {
+        const long long per = value.text == "time" ? static_cast<long long>(FemtosecondsPer(time_unit)) : 1;
+        if (value.integer % per == 0) return std::to_string(value.integer / per);
+        std::snprintf(buffer, sizeof buffer, "%.17g", static_cast<double>(value.integer) / static_cast<double>(per));
+        return buffer;
+    }
     case GenericValue::kInteger:
         std::snprintf(buffer, sizeof buffer, "%lld", value.integer);
         return buffer;
@@ -936,6 +1080,11 @@ unsigned RangeLength(const VhdlRange *range, const Frame &frame, long long *coun
 unsigned ElementCount(const VhdlIdDef *object, const Frame &frame, long long *count)
 {
     if (!object) return 0;
+    for (const auto &[port, length] : frame.port_lengths)
+        if (port == object) {
+            *count = length;
+            return 1;
+        }
     if (const VhdlIndexedName *constraint = VhdlName::IndexConstraintOf(object->GetSubtypeIndication())) {
         const Array *list = constraint->GetAssocList();
         if (!list || list->Size() != 1) return 0;
@@ -998,6 +1147,35 @@ unsigned CheckPortWidths(const Array *map, const Array *ports, const Frame &form
         ok = 0;
     }
     return ok;
+}
+
+// The element counts of the entity's unconstrained ports (the entity's frame): an instance's
+// actual gives each its count, through the component's port of its name when a component is
+// instantiated (whose own constraint, under the component's values, counts first).
+void SizeOpenPorts(const VhdlIdDef *entity_id, const Array *map, const VhdlIdDef *component, const Frame &component_values,
+                   const Frame &actuals, Frame *frame)
+{
+    const Array *ports = entity_id ? entity_id->GetPorts() : nullptr;
+    const Array *formals = component ? component->GetPorts() : ports;
+    for (unsigned p = 0; ports && formals && p < ports->Size(); p++) {
+        const VhdlIdDef *port = static_cast<const VhdlIdDef *>(ports->At(p));
+        long long count = 0;
+        if (!port || ElementCount(port, *frame, &count)) continue;
+        const VhdlIdDef *formal = component ? nullptr : port;
+        for (unsigned j = 0; !formal && j < formals->Size(); j++) {
+            const VhdlIdDef *candidate = static_cast<const VhdlIdDef *>(formals->At(j));
+            if (candidate && SameName(candidate->Name(), port->Name())) formal = candidate;
+        }
+        if (!formal) continue;
+        unsigned known = component && ElementCount(formal, component_values, &count);
+        for (unsigned i = 0; !known && map && i < map->Size(); i++) {
+            VhdlDiscreteRange *element = static_cast<VhdlDiscreteRange *>(map->At(i));
+            if (!element || element->IsOpen() || AssociatedPort<VhdlIdDef>(element, i, formals) != formal) continue;
+            const VhdlDiscreteRange *actual = element->ActualPart();
+            known = actual && !actual->IsOpen() && ActualElementCount(actual, actuals, &count);
+        }
+        if (known) frame->port_lengths.emplace_back(port, count);
+    }
 }
 
 // The bits of a port of a statically elaborated Verilog unit with one packed range, its bounds
@@ -1177,6 +1355,22 @@ Truth SchemeGenerates(const VhdlIterScheme *scheme, const Frame &frame)
 
 // Asked from a frame of its own, below the caller's.
 __attribute__((noinline)) unsigned RoomBelow() { return VeriNode::StackHasRoom(); }
+
+// The entities being walked, counted across the walks of one design: an entity a Verilog
+// instance names starts a walk of its own below the walk that reached that Verilog unit, and
+// the depth limit is one for the whole chain of VHDL levels.
+unsigned &OpenEntityLevels()
+{
+    static unsigned levels = 0;
+    return levels;
+}
+
+// The limit of nested entity levels.
+unsigned EntityDepthLimit()
+{
+    const int limit = RuntimeVariables::GetInt("vhdl_max_hierarchy_depth");
+    return limit > 0 ? static_cast<unsigned>(limit) : 1000;
+}
 
 // ---- Calls of pure functions ----
 
@@ -1463,10 +1657,17 @@ unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &fram
     }
     if (which != "length" || attribute->GetExpression()) return 0;
     GenericValue value;
-    if (!Evaluate(prefix, frame, &value, depth + 1)) return 0;
-    if (value.kind != GenericValue::kBits && value.kind != GenericValue::kString) return 0;
+    if (Evaluate(prefix, frame, &value, depth + 1) && (value.kind == GenericValue::kBits || value.kind == GenericValue::kString)) {
+        out->kind = GenericValue::kInteger;
+        out->integer = static_cast<long long>(value.text.size());
+        return 1;
+    }
+    // An array object's: the length of its index range (an unconstrained port's, the actual's).
+    long long count = 0;
+    if (!dynamic_cast<const VhdlIdRef *>(prefix) || !ActualElementCount(prefix, frame, &count)) return 0;
+    *out = GenericValue();
     out->kind = GenericValue::kInteger;
-    out->integer = static_cast<long long>(value.text.size());
+    out->integer = count;
     return 1;
 }
 
@@ -1498,8 +1699,6 @@ public:
         : _elaborator(elaborator), _records(shared ? *shared : _own), _chosen(_records.chosen), _conflicts(_records.conflicts),
           _processed(_records.processed)
     {
-        const int limit = RuntimeVariables::GetInt("vhdl_max_hierarchy_depth");
-        _depth_limit = limit > 0 ? static_cast<unsigned>(limit) : 1000;
     }
 
     // The entity under the architecture (null: none) with the generic values, below the
@@ -1655,7 +1854,6 @@ private:
     Set &_conflicts;  // statements that got different units
     Set &_processed;  // entities and architectures reported as processed
     Array _used{8};   // VHDL units of the design
-    unsigned _depth_limit;
     unsigned long long _iterations = 0;  // for-generate iterations walked one by one
     static constexpr unsigned long long kIterationBudget = 100000;
 };
@@ -1672,6 +1870,7 @@ void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architec
     AppendOnce(_used, entity);
     if (architecture) AppendOnce(_used, architecture);
     _levels.push_back({entity, architecture, &frame});
+    OpenEntityLevels()++;
     const Frame *saved_frame = _frame;
     const VhdlScope *saved_scope = _scope;
     const Array *saved_decls = _decls;
@@ -1690,6 +1889,7 @@ void StaticWalk::WalkEntity(VhdlPrimaryUnit *entity, VhdlSecondaryUnit *architec
     _scope = saved_scope;
     _decls = saved_decls;
     _config = saved_config;
+    OpenEntityLevels()--;
     _levels.pop_back();
 }
 
@@ -1795,6 +1995,14 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
 {
     // After the first error of a unit body its later instances are left alone.
     if (MessagePrinter::ErrorCount() || !_frame) return;
+    // Constant indices and slice bounds of the port actuals lie in their objects' ranges.
+    const Array *actuals = node.GetPortMapAspect();
+    for (unsigned i = 0; actuals && i < actuals->Size(); i++) {
+        VhdlDiscreteRange *element = static_cast<VhdlDiscreteRange *>(actuals->At(i));
+        const VhdlDiscreteRange *actual = element && element->IsNamedAssociation() ? element->ActualPart() : element;
+        if (actual) CheckIndices(actual, *_frame);
+    }
+    if (MessagePrinter::ErrorCount()) return;
     Binding binding = BindingOf(&node, _scope);
     if (binding.component && !binding.configuration && _levels.size()) {
         const VhdlDesignUnit *units[] = {_levels.back().architecture, _levels.back().entity};
@@ -1906,6 +2114,12 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
     }
     if (!binding.component && !CheckPortWidths(node.GetPortMapAspect(), entity_id ? entity_id->GetPorts() : nullptr, frame, *_frame))
         return;
+    {
+        const Frame values = binding.component
+                                 ? GenericValues(binding.component->GetGenerics(), node.GetGenericMapAspect(), *_frame, 0, nullptr, 1)
+                                 : Frame();
+        SizeOpenPorts(entity_id, node.GetPortMapAspect(), binding.component, values, *_frame, &frame);
+    }
     frame.scope = architecture ? architecture->LocalScope() : entity->LocalScope();
     // The same entity and architecture further out with the same generic values would be
     // walked the same way again: a recursion without end. With other values (a tree whose
@@ -1918,9 +2132,10 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
     }
     // The walk goes a level deeper while the limit and the thread's stack allow.
     const unsigned room = RoomBelow();
-    if (_levels.size() >= _depth_limit || !room) {
+    const unsigned limit = EntityDepthLimit();
+    if (OpenEntityLevels() >= limit || !room) {
         node.Error("stack overflow from recursion of '%s'; limit of %d was exceeded", WrittenName(entity->Id()),
-                   static_cast<int>(room ? _depth_limit : _levels.size()));
+                   static_cast<int>(room ? limit : OpenEntityLevels()));
         return;
     }
     VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
@@ -2003,7 +2218,7 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
         if (own.kind == GenericValue::kString && param->HasPackedDimensions() && !own.text.empty() &&
             std::all_of(own.text.begin(), own.text.end(), [](char c) { return IsBitCharacter(c) != 0; }))
             own.kind = GenericValue::kBits;
-        const std::string text = VerilogText(own);
+        const std::string text = VerilogText(own, module->GetTimeUnitLetter());
         VeriExpression *expr = text.empty() ? nullptr : veri_file::AnalyzeExpr(text.c_str(), veri_file::GetAnalysisMode(), node.Linefile());
         if (!expr) {
             node.Error("value for generic '%s' is not constant", formal.c_str());
@@ -2302,11 +2517,23 @@ std::string TypeMarkName(const VhdlIdDef *object)
     return Lowered(mark && mark->Name() ? mark->Name() : type ? type->Name() : nullptr);
 }
 
-// A Verilog parameter value as the value of a generic of the type its mark names; 0 when the
-// type is none of the scalar, integer, real and one-bit vector types of the standard packages.
-unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, const Frame &frame, GenericValue *out)
+// A Verilog parameter value as the value of a generic of the type its mark names (a time
+// generic counts `time_unit` femtoseconds per unit of the value); 0 when the type is none of
+// the scalar, integer, real, time and one-bit vector types of the standard packages.
+unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, const Frame &frame, double time_unit,
+                        GenericValue *out)
 {
     const std::string type = TypeMarkName(generic);
+    const VhdlIdDef *base = generic->Type();
+    for (unsigned step = 0; base && step < 256 && base->Type() && base->Type() != base; step++) base = base->Type();
+    // A time counts the time units of the instantiating unit.
+    if (base && base->IsTimeType()) {
+        if (value->HasXZ()) return 0;
+        out->kind = GenericValue::kPhysical;
+        out->text = "time";
+        const double number = value->Type() == VeriBaseValue::REAL ? value->Real() : static_cast<double>(value->Long());
+        return ScaledCount(number, time_unit, &out->integer);
+    }
     char *bits = value->GetBinaryString();
     std::string text = bits ? bits : "";
     Strings::free(bits);
@@ -2344,8 +2571,6 @@ unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, co
         out->integer = number ? 1 : 0;
         return 1;
     }
-    const VhdlIdDef *base = generic->Type();
-    for (unsigned step = 0; base && step < 256 && base->Type() && base->Type() != base; step++) base = base->Type();
     if (type != "integer" && type != "natural" && type != "positive" && (!base || !base->IsIntegerType())) return 0;
     out->kind = GenericValue::kInteger;
     out->integer = number;
@@ -2394,7 +2619,7 @@ unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::Enti
                 value = static_cast<const VeriBaseValue *>(given.values.At(j));
         }
         GenericValue own;
-        if (value && !GenericValueOf(generic, value, frame, &own)) {
+        if (value && !GenericValueOf(generic, value, frame, given.time_unit, &own)) {
             VerilogError(given.location, std::string("a Verilog value for generic '") + WrittenName(generic) + "' of type '" +
                                              TypeMarkName(generic) + "'");
             ok = 0;
@@ -2420,6 +2645,12 @@ unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::Enti
         }
         const long long width = static_cast<long long>(reinterpret_cast<uintptr_t>(given.port_widths.At(i)));
         const long long bits = VhdlPortBits(port, frame);
+        // An unconstrained vector of bits has as many elements as the actual has bits.
+        const std::string mark = TypeMarkName(port);
+        long long count = 0;
+        if (width && !bits && !ElementCount(port, frame, &count) &&
+            (mark == "bit_vector" || mark == "std_logic_vector" || mark == "std_ulogic_vector"))
+            frame.port_lengths.emplace_back(port, width);
         if (width && bits && width != bits)
             VerilogMessage(MESSAGE_WARNING, given.location, "size mismatch in mixed-language port association of VHDL port '%s'",
                            WrittenName(port));
@@ -2428,6 +2659,13 @@ unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::Enti
         if (!ok || active != entity || !SameValues(values, frame)) continue;
         VerilogMessage(MESSAGE_ERROR, given.location, "illegal recursive instantiation of instance '%s'",
                        given.instance_name ? given.instance_name : "");
+        ok = 0;
+    }
+    // The VHDL levels above the Verilog unit count towards the depth limit.
+    if (ok && OpenEntityLevels() >= EntityDepthLimit()) {
+        static const char kDepth[] = "stack overflow from recursion of '%s'; limit of %d was exceeded";
+        MessagePrinter::Emit(MESSAGE_ERROR, VhdlTreeNode::GetMessageId(kDepth), given.location, kDepth, WrittenName(id),
+                             static_cast<int>(EntityDepthLimit()));
         ok = 0;
     }
     if (ok) {
