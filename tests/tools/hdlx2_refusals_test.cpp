@@ -96,6 +96,10 @@ const std::vector<Refusal> &Refusals()
         {"a structure pattern missing a member", "sv2017", false,
          "module m; typedef struct { int a; int b; } s_t; s_t s; initial s = '{a: 1}; endmodule",
          "incomplete structure literal; no value is specified for field 'b' (VERI-1652)"},
+        {"a pattern's default filling an enum member of a wider struct", "sv2017", false,
+         "module m; typedef enum {A, B} e_t; typedef struct { int i; e_t e; } s_t; s_t s; initial s = '{default: '0};\n"
+         "endmodule",
+         "an enum variable may only be assigned the same enum typed variable or one of its values (VERI-1348)"},
         {"a localparam in the header without a value", "sv2017", false, "module m #(localparam L) (); endmodule",
          "localparam 'L' cannot be declared without a default value (VERI-2263)"},
         {"an int assigned to a chandle", "sv2017", false, "module m; chandle h; initial h = 5; endmodule",
