@@ -315,6 +315,11 @@ const std::vector<Refusal> &Refusals()
          "illegal reference to non-static identifier 'x' from class scope (VERI-1580)"},
         {"a rand real", "sv2017", false, "class C; rand real r; endclass",
          "invalid data type for random variable 'r' (VERI-1457)"},
+        {"a class handle cast to int", "sv2017", false, "class C; endclass module m; C c; int i; initial i = int'(c); endmodule",
+         "illegal cast operation (VERI-1422)"},
+        {"a class handle cast to an enum", "sv2017", false,
+         "class C; endclass module m; typedef enum {A, B} e_t; C c; e_t e; initial e = e_t'(c); endmodule",
+         "illegal cast operation (VERI-1422)"},
         // Packages
         {"an import of a name the package lacks", "sv2017", false,
          "package p; int a; endpackage\nmodule m; import p::nope; endmodule",
