@@ -501,6 +501,13 @@ TEST_F(Hdlx2Resolve, ValidDesignsStaySilent)
          "endmodule\n",
          {{2, "WARNING", "identifier 'r' is used before its declaration (VERI-1875)"},
           {3, "WARNING", "identifier 'i' is used before its declaration (VERI-1875)"}}, 0},
+        // On one line the order of declaration tells: a localparam bounding a vector declared
+        // before it is warned of, also after a struct whose member names one declared first;
+        // one declared first is not.
+        {"one_line_uses_before_declarations", "sv2017",
+         "module m;\n  localparam V = 2; struct { logic [V:0] a; } s; logic [W-1:0] x; localparam W = 4; logic [V:0] y;\n"
+         "endmodule\n",
+         {{2, "WARNING", "identifier 'W' is used before its declaration (VERI-1875)"}}, 0},
         // A bind ahead of its target names the target's parameter and port, which are
         // declared below it in the same file but are not used before their declaration.
         {"bind_ahead_of_its_target", "sv2017",

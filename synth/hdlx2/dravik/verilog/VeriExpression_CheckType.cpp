@@ -918,6 +918,9 @@ VeriTypeInfo *VeriCast::CheckType(VeriTypeInfo *expected, unsigned context)
         if (cast_type && cast_type->IsBuiltInType() && cast_type->IsNonIntegral() && !cast_type->IsBitStream() &&
             IsUnpackedAggregate(operand)) {
             Error("illegal cast operation");
+        } else if (cast_type && cast_type->IsIntegral() && operand && operand->IsClassType()) {
+            // A class handle is no bit stream: it converts to no integral type.
+            Error("illegal cast operation");
         }
         delete operand;
         result = cast_type;

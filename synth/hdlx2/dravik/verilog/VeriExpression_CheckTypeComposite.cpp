@@ -288,6 +288,27 @@ unsigned CheckPatternItems(Array *items, VeriTypeInfo *target, unsigned context,
             else ConvertElement(items, i, type);
             delete type;
         }
+        // A default value fills every member no key covers: an enumeration member takes it
+        // only when it is of the member's own type.
+        if (has_default && !as_target && members > 1) {
+            for (unsigned i = 0; i < count; i++) {
+                VeriExpression *item = ItemAt(items, i);
+                if (!item || !item->IsConcatItem() || item->GetMemberLabel()) continue;
+                VeriExpression *value = item->GetExpr();
+                if (!value || value->IsAssignmentPattern() || value->IsMultiAssignmentPattern()) break;
+                for (unsigned m = 0; m < members; m++) {
+                    VeriTypeInfo *member_type = target->GetMemberTypeAt(m);
+                    if (covered.At(m) || !member_type || !member_type->IsEnumType()) continue;
+                    VeriTypeInfo *checked = Child(value, member_type, context);
+                    delete checked;
+                    if (!checked) {
+                        answer = 0;
+                        break;
+                    }
+                }
+                break;
+            }
+        }
         if (!has_default && pattern && !covered_aggregate) {
             for (unsigned m = 0; m < members; m++) {
                 if (covered.At(m)) continue;

@@ -112,7 +112,9 @@ unsigned VeriIdRef::IsUsedBeforeDeclaration(VeriScope *scope, unsigned context, 
     const LineFileWord there = id->GetLinefile();
     if (!LineFile::LineNumber(here) || !LineFile::LineNumber(there)) return 0;
     if (LineFile::FileId(here) != LineFile::FileId(there)) return 0;
-    if (!LineFile::Precedes(here, there, 0)) return 0;
+    if (!LineFile::Precedes(here, there, 0) &&
+        !(LineFile::Same(here, there) && VeriResolve::TypeOfDeclaration::DeclaresAfter(id)))
+        return 0;
     if (id->IsPort() || id->IsFunction() || id->IsClockingId() || id->IsIteratorVariable() || id->IsImplicitlyDeclared())
         return 0;
     if (!id->IsVar() && !id->IsParam() && !id->IsTypeParam()) return 0;

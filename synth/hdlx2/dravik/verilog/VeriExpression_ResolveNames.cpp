@@ -108,6 +108,20 @@ void VeriName::CheckFunctionNameAsValue(VeriScope *scope) const
 // ---- VeriSelectedName ----
 
 // A task or function; sequences and properties are declared by function identifiers too.
+// Whether a reference in 'scope' stands outside the named block 'block' and outside the
+// subprogram around it: the automatics of the block live only while it runs, so a
+// continuous assignment or another process cannot reach them through the block's name.
+static unsigned OutsideActivation(const VeriScope *scope, const VeriScope *block)
+{
+    if (!scope) return 0;
+    const VeriScope *subprogram = block;
+    while (subprogram && !(subprogram->Owner() && (subprogram->Owner()->IsFunction() || subprogram->Owner()->IsTask())))
+        subprogram = subprogram->Upper();
+    for (const VeriScope *s = scope; s; s = s->Upper())
+        if (s == block || s == subprogram) return 0;
+    return 1;
+}
+
 static unsigned IsSubprogramId(const VeriIdDef *id)
 {
     return id->IsTask() || (id->IsFunction() && !id->IsSequenceDeclId() && !id->IsPropertyDeclId());
@@ -357,6 +371,9 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
     if (_id->IsAutomatic() && !IsSubprogramId(_id) && IsSubprogramId(_prefix_id) &&
         _prefix->GetKeywordToken() != VERI_LOCAL && _id->GetDeclaringScope() &&
         _id->GetDeclaringScope() == _prefix_id->ScopeOfDeclaredItem())
+        Error("illegal reference to automatic variable '%s'", _id->Name());
+    else if (_id->IsAutomatic() && _prefix_id->IsBlockId() && _id->GetDeclaringScope() &&
+             _id->GetDeclaringScope() == _prefix_id->ScopeOfDeclaredItem() && OutsideActivation(scope, _id->GetDeclaringScope()))
         Error("illegal reference to automatic variable '%s'", _id->Name());
     ResolveAttributes(scope);
 }

@@ -1195,7 +1195,9 @@ void VeriTypeRef::Resolve(VeriScope *scope, unsigned context)
             VeriIdDef *unit_id = scope ? scope->GetContainingModule() : nullptr;
             VeriModule *unit = unit_id ? unit_id->GetModule() : nullptr;
             if (LineFile::LineNumber(here) && LineFile::LineNumber(there) && LineFile::FileId(here) == LineFile::FileId(there) &&
-                LineFile::Precedes(here, there, 0) && unit && !unit->IsProcessed())
+                (LineFile::Precedes(here, there, 0) ||
+                 (LineFile::Same(here, there) && VeriResolve::TypeOfDeclaration::DeclaresAfter(_id))) &&
+                unit && !unit->IsProcessed())
                 Error("type '%s' is used before its declaration", _id->Name());
         }
     }

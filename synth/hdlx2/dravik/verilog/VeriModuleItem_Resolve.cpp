@@ -5,6 +5,7 @@
 // semantic checks come with the item checks; the walk is what binds a closed unit.
 #include "Array.h"
 #include "Message.h"
+#include "Map.h"
 #include "Set.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -118,7 +119,10 @@ void VeriDataDecl::Resolve(VeriScope *scope, unsigned context)
 {
     VeriItemChecks::DataDeclBefore(*this, scope);
     const unsigned typedef_decl = _decl_type == VERI_TYPEDEF;
-    if (_data_type) _data_type->Resolve(scope, typedef_decl ? 61 : 27);
+    if (_data_type) {
+        VeriResolve::TypeOfDeclaration first(_ids.Size() ? static_cast<VeriIdDef *>(_ids.At(0)) : nullptr);
+        _data_type->Resolve(scope, typedef_decl ? 61 : 27);
+    }
     if (!IsNetDecl()) VeriItemChecks::PackedDimensionBounds(_data_type);
     // typedef t t, or a chain of typedefs back to t (typedef t; typedef t u; typedef u t;): a type
     // named through itself stands for nothing.
@@ -235,6 +239,27 @@ namespace {
 Set *g_resolved_assertion_decls = nullptr;
 
 } // namespace
+
+namespace {
+const VeriIdDef *declaration_first_id = nullptr;
+} // namespace
+
+VeriResolve::TypeOfDeclaration::TypeOfDeclaration(const VeriIdDef *first) : _saved(declaration_first_id)
+{
+    declaration_first_id = first;
+}
+
+VeriResolve::TypeOfDeclaration::~TypeOfDeclaration() { declaration_first_id = _saved; }
+
+unsigned VeriResolve::TypeOfDeclaration::DeclaresAfter(const VeriIdDef *id)
+{
+    const VeriIdDef *first = declaration_first_id;
+    if (!first || !id || first == id || !first->Name() || !id->Name()) return 0;
+    VeriScope *scope = id->GetDeclaringScope();
+    Map *decls = scope && first->GetDeclaringScope() == scope ? scope->GetDeclarations() : nullptr;
+    if (!decls || decls->GetValue(first->Name()) != first || decls->GetValue(id->Name()) != id) return 0;
+    return decls->IndexOf(first->Name()) < decls->IndexOf(id->Name()) ? 1 : 0;
+}
 
 void VeriResolve::NoteAssertionDeclResolved(const VeriModuleItem *decl)
 {

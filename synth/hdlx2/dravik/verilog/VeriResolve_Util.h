@@ -70,6 +70,24 @@ void ForgetResolvedAssertionDecls();
 void ResolveArrayMethodWith(const VeriExpression *array, const Array *args, VeriExpression *with_expr, VeriScope *scope,
                             VeriScope *with_scope, unsigned context);
 
+// While a data declaration's type is resolved, its first identifier: a name of that type
+// written on the same line stands before its declaration when the declaration's identifier
+// was declared first in the scope of both (lines alone cannot order them). Set for the
+// lifetime of the object, the one it replaces restored after.
+class TypeOfDeclaration {
+public:
+    explicit TypeOfDeclaration(const VeriIdDef *first);
+    ~TypeOfDeclaration();
+    TypeOfDeclaration(const TypeOfDeclaration &) = delete;
+    TypeOfDeclaration &operator=(const TypeOfDeclaration &) = delete;
+    // Whether the identifier was declared after the first identifier of the declaration
+    // whose type is being resolved, both in one scope.
+    static unsigned DeclaresAfter(const VeriIdDef *id);
+
+private:
+    const VeriIdDef *_saved;
+};
+
 // The constraints of 'randomize(...) with (id_list) {constraints}' called as 'called', resolved
 // in with_scope: in the class of the randomised object first (only the listed names of it,
 // with an identifier list), then where the call stands. An object whose class is not known
