@@ -288,7 +288,8 @@ TEST(Hdlx2ElaborateCase, QualifierAndPragmaMessages)
 // Items that can never match are told: a constant that differs from a known bit of the case
 // value (a constant case value, or an item wider than the case value), once per item; an x or
 // z bit that is no don't-care of the case kind. Inside a function, elaborated per call, only
-// the x and z comparison is told. Don't-cares, matching items and variable items say nothing.
+// the x and z comparison is told; in a loop, an item that some iteration matches is not.
+// Don't-cares, matching items and variable items say nothing.
 TEST(Hdlx2ElaborateCase, ItemsThatNeverMatch)
 {
     const std::string never = "case condition never applies (VERI-1166)";
@@ -313,6 +314,20 @@ TEST(Hdlx2ElaborateCase, ItemsThatNeverMatch)
          "    case (k) 3'b100: f = v; 2'bx0: f = 0; default: f = ~v; endcase\n  endfunction\n"
          "  always @* y = f(s, a) ^ f(2'b01, a);",
          0, 1},
+        // In a loop the case value is constant per iteration: an item is told only when no
+        // iteration matches it (foreach writing one element per iteration, a for loop, an
+        // item wider than a narrow case value, nested loops).
+        {"always @* foreach (y[i]) case (i) 0: y[i] = a[0]; 1: y[i] = s[1]; 2: y[i] = ^s; default: y[i] = 0; endcase",
+         0, 0},
+        {"always @* foreach (y[i]) case (i) 0, 1: y[i] = a[i]; 7: y[i] = 1'b1; default: y[i] = ~a[i]; endcase", 1, 0},
+        {"always @* for (int i = 0; i < 4; i++) case (i) 0: y[i] = a[0]; 3: y[i] = a[3]; default: y[i] = s[0]; endcase",
+         0, 0},
+        {"logic [1:0] k;\n  always @* foreach (y[i]) begin k = i; case (k) 2'd0: y[i] = a[0]; 3'd7: y[i] = a[3];\n"
+         "    default: y[i] = 0; endcase end",
+         1, 0},
+        {"always @* foreach (y[i]) for (int j = 0; j < 2; j++) case (i + j) 4: y[i] = a[0]; 9: y[i] = s[0];\n"
+         "    default: y[i] = a[i]; endcase",
+         1, 0},
     };
     for (const Case &c : cases) {
         const std::string path = TempPath("never.sv");

@@ -83,6 +83,94 @@ const char kUpwardWritesModel[] =
     "  assign r = a[1:0] ^ 2'b11;\n"
     "  assign s = &a;\n"
     "endmodule\n";
+// Names into generated scopes elaborated after the name: out of instances made before the
+// loops (two levels down, and within an iteration whose own scope is not done yet), a
+// block of an if generate chosen by a parameter, and within the unit from another loop's
+// iterations and an if generate's block; selects of a net whose range the loop index gives.
+const char kLaterScopeNames[] =
+    "module top #(parameter W = 3, parameter P = 1) (input [7:0] a, output [2:0] q, output r, output [1:0] s,\n"
+    "    output [1:0] t, output u, output y, output z);\n"
+    "  mid m(.q(q), .r(r), .y(y));\n"
+    "  assign z = g[1].v[1];\n"
+    "  for (genvar j = 0; j < 2; j++) begin : h\n"
+    "    assign s[j] = g[j].w[0] ^ g[1].w[1];\n"
+    "    child c(.a(a[j]), .q(t[j]));\n"
+    "  end\n"
+    "  if (1) begin : x\n"
+    "    assign u = g[0].w[2] & b.v;\n"
+    "  end\n"
+    "  for (genvar i = 0; i < 2; i++) begin : g\n"
+    "    wire [W-1:0] w;\n"
+    "    assign w = a[4*i +: W] + i;\n"
+    "    wire [i+1:i] v = a[i +: 2];\n"
+    "  end\n"
+    "  if (P) begin : b\n"
+    "    wire v = a[7] | a[6];\n"
+    "  end else begin : b\n"
+    "    wire v = a[7] & a[6];\n"
+    "  end\n"
+    "endmodule\n"
+    "module mid(output [2:0] q, output r, output y);\n"
+    "  leaf l(.q(q), .r(r), .y(y));\n"
+    "endmodule\n"
+    "module leaf(output [2:0] q, output r, output y);\n"
+    "  assign q = top.g[1].w;\n"
+    "  assign r = top.b.v;\n"
+    "  assign y = top.g[1].v[2];\n"
+    "endmodule\n"
+    "module child(input a, output q);\n"
+    "  wire [2:0] v = top.g[0].w;\n"
+    "  assign q = a ^ v[1];\n"
+    "endmodule\n";
+const char kLaterScopeNamesModel[] =
+    "module top(input [7:0] a, output [2:0] q, output r, output [1:0] s, output [1:0] t, output u, output y,\n"
+    "    output z);\n"
+    "  assign y = a[2];\n"
+    "  assign z = a[1];\n"
+    "  wire [2:0] w0 = a[2:0];\n"
+    "  wire [2:0] w1 = a[6:4] + 3'd1;\n"
+    "  assign q = w1;\n"
+    "  assign r = a[7] | a[6];\n"
+    "  assign s = {w1[0] ^ w1[1], w0[0] ^ w1[1]};\n"
+    "  assign t = {a[1] ^ w0[1], a[0] ^ w0[1]};\n"
+    "  assign u = w0[2] & (a[7] | a[6]);\n"
+    "endmodule\n";
+// Constant bit and part selects of names out of an instance: of the top's nets (also a
+// vector declared ascending, and from `$root`) and of nets of its loop iterations, one of them
+// the iteration the instance is made in, read before that iteration is done.
+const char kUpwardSelects[] =
+    "module child(output [3:0] q, output r, output [1:0] s, output t);\n"
+    "  assign q = top.bus[5:2];\n"
+    "  assign r = top.g[1].w[0];\n"
+    "  assign s = top.rev[0:1] ^ $root.top.bus[7:6];\n"
+    "  assign t = top.g[0].w[1];\n"
+    "endmodule\n"
+    "module top(input [7:0] a, output [3:0] q, output r, output [1:0] s, output t, output p, output o);\n"
+    "  wire [7:0] bus = a;\n"
+    "  wire [0:3] rev = a[3:0];\n"
+    "  for (genvar i = 0; i < 2; i++) begin : g\n"
+    "    wire [1:0] w;\n"
+    "    assign w = a[2*i +: 2] + i;\n"
+    "    if (i == 1) begin : k\n"
+    "      own c(.p(p), .o(o));\n"
+    "    end\n"
+    "  end\n"
+    "  child u(.q(q), .r(r), .s(s), .t(t));\n"
+    "endmodule\n"
+    "module own(output p, output o);\n"
+    "  assign p = top.g[0].w[0];\n"
+    "  assign o = top.g[1].w[1];\n"
+    "endmodule\n";
+const char kUpwardSelectsModel[] =
+    "module top(input [7:0] a, output [3:0] q, output r, output [1:0] s, output t, output p, output o);\n"
+    "  wire [1:0] w1 = a[3:2] + 2'd1;\n"
+    "  assign q = a[5:2];\n"
+    "  assign r = w1[0];\n"
+    "  assign s = {a[3], a[2]} ^ a[7:6];\n"
+    "  assign t = a[1];\n"
+    "  assign p = a[0];\n"
+    "  assign o = w1[1];\n"
+    "endmodule\n";
 const char kScopedUpwardNamesModel[] =
     "module top(input [7:0] a, input clk, output [3:0] q, output [3:0] r, output [1:0] s, output t);\n"
     "  reg v10;\n"
@@ -502,6 +590,15 @@ const Design kDesigns[] = {
      "v10 <= a[2];", "v10 <= a[3];"},
     {"upward_names_into_generated_scopes_unit_by_unit", kScopedUpwardNames, kScopedUpwardNamesModel, true,
      "assign q = a[7:4] ^ 4'hf;", "assign q = a[7:4] ^ 4'he;", "", {"--set", "hierarchy_tree_based_elaboration=0"}},
+    {"names_into_scopes_elaborated_later", kLaterScopeNames, kLaterScopeNamesModel, false, "assign r = a[7] | a[6];",
+     "assign r = a[7] & a[6];"},
+    {"names_into_scopes_elaborated_later_unit_by_unit", kLaterScopeNames, kLaterScopeNamesModel, false,
+     "assign t = {a[1] ^ w0[1], a[0] ^ w0[1]};", "assign t = {a[1] ^ w0[1], a[0] ^ w0[0]};", "",
+     {"--set", "hierarchy_tree_based_elaboration=0"}},
+    {"upward_selects", kUpwardSelects, kUpwardSelectsModel, false, "assign s = {a[3], a[2]} ^ a[7:6];",
+     "assign s = {a[2], a[3]} ^ a[7:6];"},
+    {"upward_selects_unit_by_unit", kUpwardSelects, kUpwardSelectsModel, false, "assign o = w1[1];", "assign o = w1[0];",
+     "", {"--set", "hierarchy_tree_based_elaboration=0"}},
     {"upward_writes", kUpwardWrites, kUpwardWritesModel, false, "a[3:2] + 2'd1", "a[3:2] + 2'd2"},
     {"upward_writes_unit_by_unit", kUpwardWrites, kUpwardWritesModel, false, "assign s = &a;", "assign s = |a;", "",
      {"--set", "hierarchy_tree_based_elaboration=0"}},
@@ -1132,22 +1229,33 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
          "  mid m(.a(a), .w(w), .s(s2));\n"
          "endmodule\n",
          "(2): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
-        // A generated scope of a unit around is read once that unit has elaborated it: the
-        // iteration before the instance's, not its own.
-        {"upward_name_into_a_later_generated_scope",
-         "module top(input [1:0] a, output q, output p);\n"
-         "  for (genvar i = 0; i < 2; i++) begin : g\n"
-         "    wire w = a[i];\n"
-         "    if (i == 1) begin : k\n"
-         "      child c(.q(q), .p(p));\n"
-         "    end\n"
-         "  end\n"
-         "endmodule\n"
-         "module child(output q, output p);\n"
-         "  assign p = top.g[0].w;\n"
-         "  assign q = top.g[1].w;\n"
+        // A generated scope of a unit around that is never elaborated (an iteration past the
+        // loop's end) leaves the name unread; a select of a memory word out of the unit and an
+        // assignment to a select out of the unit are refused.
+        {"upward_name_into_an_iteration_never_elaborated",
+         "module child(output q); assign q = top.g[7].w; endmodule\n"
+         "module top(input [3:0] a, output q);\n"
+         "  child u(.q(q));\n"
+         "  for (genvar i = 0; i < 4; i++) begin : g wire w = a[i]; end\n"
          "endmodule\n",
-         "(11): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
+         "(1): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
+        {"upward_select_of_a_memory_word",
+         "module child(output [3:0] q); assign q = top.mem[2][3:0]; endmodule\n"
+         "module top(input [7:0] a, output [3:0] q);\n"
+         "  logic [7:0] mem [0:3];\n"
+         "  assign mem[2] = a;\n"
+         "  child u(.q(q));\n"
+         "endmodule\n",
+         "(1): ERROR: this name is not yet supported for synthesis (VERI-1333)"},
+        {"upward_write_to_a_select",
+         "module child(input [3:0] a); assign top.bus[3:0] = a; endmodule\n"
+         "module top(input [7:0] a, output [7:0] q);\n"
+         "  wire [7:0] bus;\n"
+         "  assign bus[7:4] = a[7:4];\n"
+         "  child u(.a(a[3:0]));\n"
+         "  assign q = bus;\n"
+         "endmodule\n",
+         "(1): ERROR: an assignment to a select of a name out of this unit is not yet supported for synthesis (VERI-1333)"},
         // A net of a unit around driven from below has no other driver, also one made after
         // the instance; a process does not drive it, nor do two assignments.
         {"upward_write_to_a_net_driven_later",

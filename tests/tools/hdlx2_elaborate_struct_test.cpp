@@ -1304,10 +1304,12 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
           "(VERI-1333)"}, {}, true},
         // A name read before its loop with a type that the iteration changes is refused, not
         // read at the wrong bits.
+        // A name into a later iteration whose type its loop index gives takes that type:
+        // g[1].v is [0:2] (a[3:1]), its bit 1 a[2].
         {"later_generated_scope_of_other_type",
          "module top(input [7:0] a, output y); assign y = g[1].v[1]; for (genvar s = 0; s < 2; s++) begin : g "
          "wire [0:s+1] v = a[s +: s+2]; end endmodule", {},
-         {"(VERI-1333)"}, {}, true},
+         {"assign y = a[2];"}, {}, false},
         // A name into a generated scope that is never elaborated is refused, not left undriven.
         {"generated_scope_never_elaborated",
          "module top(input [3:0] a, output y); assign y = blk.x; if (0) begin : blk wire x = a[0]; end endmodule", {},

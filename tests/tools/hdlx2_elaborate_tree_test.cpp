@@ -730,9 +730,10 @@ TEST(Hdlx2ElaborateTree, RecursionAndDepth)
 }
 
 // What the tree road once refused (VERI-1333, nothing written) builds as the unit-by-unit
-// road builds it, into the same netlist: an interface holding an instance, binds into chosen
-// instances; a bind path without a unit name binds only through the tree (the unit-by-unit
-// road warns that it does not).
+// road builds it, into the same netlist: an interface holding an instance (its error,
+// InterfacesInstantiateNoModules, downgraded), binds into chosen instances; a bind path
+// without a unit name binds only through the tree (the unit-by-unit road warns that it does
+// not).
 TEST(Hdlx2ElaborateTree, Refusals)
 {
     ToolDir dir;
@@ -751,8 +752,9 @@ TEST(Hdlx2ElaborateTree, Refusals)
     for (const Case &c : cases) {
         const std::string file = dir.File("built.sv");
         WriteText(file, units + c.units + "module top (input [1:0] a, output [1:0] y);\n  " + c.items + "\nendmodule\n");
-        const ToolRun tree = RunElaborate(file, "top", dir.File("built_tree.v"), kTree);
-        const ToolRun unit_road = RunElaborate(file, "top", dir.File("built_unit.v"), kUnitRoad);
+        const std::vector<std::string> downgraded = {"--message-type", "VERI-1681=warning"};
+        const ToolRun tree = RunElaborate(file, "top", dir.File("built_tree.v"), With(kTree, downgraded));
+        const ToolRun unit_road = RunElaborate(file, "top", dir.File("built_unit.v"), With(kUnitRoad, downgraded));
         EXPECT_EQ(tree.status, 0) << c.items << tree.err;
         EXPECT_EQ(CountOf(tree.err, "VERI-1333"), 0u) << c.items << tree.err;
         EXPECT_EQ(unit_road.status, 0) << c.items << unit_road.err;
@@ -837,6 +839,70 @@ TEST(Hdlx2ElaborateTree, ProgramsInstantiateCheckersOnly)
         const ToolRun hier = RunTool({"--hier", "--top", "p", file});
         EXPECT_EQ(hier.status, c.refused ? 1 : 0) << c.name << hier.err;
         EXPECT_EQ(CountOf(hier.out + hier.err, refusal), c.refused ? 1u : 0u) << c.name << hier.out << hier.err;
+    }
+}
+
+// An interface instantiates no modules: a module instance in an interface (an array once, one
+// in a generated scope of the interface) is refused once on both roads and by --hier, and
+// nothing is written; an interface instance in an interface is not refused. Downgraded to a
+// warning, the instance is built.
+TEST(Hdlx2ElaborateTree, InterfacesInstantiateNoModules)
+{
+    ToolDir dir;
+    const std::string refusal = "ERROR: module instantiation of 'leaf' is not allowed in interface 'ifc' (VERI-1681)";
+    const char *const top = "module top (input a, output y);\n  ifc i(a);\n  assign y = i.z;\nendmodule\n";
+    struct Case {
+        const char *name;
+        const char *source;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"module_instance",
+         "module leaf (input a, output y);\n  assign y = ~a;\nendmodule\n"
+         "interface ifc (input logic a);\n  logic z;\n  leaf u(.a(a), .y(z));\nendinterface\n",
+         true},
+        {"module_array",
+         "module leaf (input a, output y);\n  assign y = ~a;\nendmodule\n"
+         "interface ifc (input logic a);\n  logic z;\n  logic [1:0] w;\n  leaf u[1:0] (.a(a), .y(w));\n"
+         "  assign z = ^w;\nendinterface\n",
+         true},
+        {"module_in_generated_scope",
+         "module leaf (input a, output y);\n  assign y = ~a;\nendmodule\n"
+         "interface ifc (input logic a);\n  logic z;\n  if (1) begin : g\n    leaf u(.a(a), .y(z));\n  end\n"
+         "endinterface\n",
+         true},
+        {"interface_instance",
+         "interface leaf;\n  logic d;\nendinterface\n"
+         "interface ifc (input logic a);\n  logic z;\n  leaf u();\n  assign z = a;\nendinterface\n",
+         false},
+    };
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteText(file, std::string(c.source) + top);
+        for (const std::vector<std::string> &road : {kTree, kUnitRoad}) {
+            const std::string net = dir.File(std::string(c.name) + "_net.v");
+            RunShell("rm -f '" + net + "'");
+            const ToolRun run = RunElaborate(file, "top", net, road);
+            const std::string all = run.out + run.err;
+            EXPECT_EQ(run.status, c.refused ? 1 : 0) << c.name << " " << Show(road) << "\n" << all;
+            EXPECT_EQ(CountOf(all, refusal), c.refused ? 1u : 0u) << c.name << " " << Show(road) << "\n" << all;
+            EXPECT_EQ(ReadText(net).empty(), c.refused) << c.name << " " << Show(road);
+        }
+        const ToolRun hier = RunTool({"--hier", "--top", "top", file});
+        EXPECT_EQ(hier.status, c.refused ? 1 : 0) << c.name << hier.err;
+        EXPECT_EQ(CountOf(hier.out + hier.err, refusal), c.refused ? 1u : 0u) << c.name << hier.out << hier.err;
+        // Downgraded, the instance is built: warned once, a netlist written on each road.
+        for (const std::vector<std::string> &road : {kTree, kUnitRoad}) {
+            const std::string net = dir.File(std::string(c.name) + "_warned.v");
+            RunShell("rm -f '" + net + "'");
+            const ToolRun run = RunElaborate(file, "top", net, With(road, {"--message-type", "VERI-1681=warning"}));
+            const std::string all = run.out + run.err;
+            EXPECT_EQ(run.status, 0) << c.name << " " << Show(road) << "\n" << all;
+            EXPECT_EQ(CountOf(all, "WARNING: module instantiation of 'leaf' is not allowed in interface 'ifc' (VERI-1681)"),
+                      c.refused ? 1u : 0u)
+                << c.name << " " << Show(road) << "\n" << all;
+            EXPECT_NE(ReadText(net).find("module top"), std::string::npos) << c.name << " " << Show(road);
+        }
     }
 }
 

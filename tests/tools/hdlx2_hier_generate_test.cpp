@@ -22,6 +22,12 @@ namespace {
 const char *const kLeaf = "module leaf #(parameter D = 0) (input a);\nendmodule\n";
 // The unit-by-unit road the tree road is compared with (`--elaborate` takes the tree road).
 const std::vector<std::string> kUnitRoad = {"--set", "hierarchy_tree_based_elaboration=0"};
+// Both roads with the error of a module instance in an interface (VERI-1681) downgraded: they
+// build the instance then.
+const std::vector<std::string> kUnitRoadModulesInInterfaces = {"--set", "hierarchy_tree_based_elaboration=0", "--message-type",
+                                                               "VERI-1681=warning"};
+const std::vector<std::string> kTreeModulesInInterfaces = {"--set", "hierarchy_tree_based_elaboration=1", "--message-type",
+                                                           "VERI-1681=warning"};
 
 // The nodes of loops, iterations and chosen alternatives, exactly and in order, with the
 // values each instance receives.
@@ -502,9 +508,10 @@ TEST(Hdlx2HierGenerate, InterfacesWithGenerateConstructs)
 
 // Interfaces that instantiate units (in their own scope, in if and for generates on their
 // parameters, inside other interfaces, in arrays and loops of interface instances, passed
-// through modport ports, read by hierarchical names) build on the tree road: each
-// instance's node takes the values of its interface instance. Both roads write the same
-// netlist, proven equal to a flat reference in one Yosys run; a changed reference is refuted.
+// through modport ports, read by hierarchical names) build on the tree road once the error of
+// a module instance in an interface is downgraded: each instance's node takes the values of
+// its interface instance. Both roads write the same netlist, proven equal to a flat reference
+// in one Yosys run; a changed reference is refuted.
 TEST(Hdlx2HierGenerate, InterfacesHoldingInstances)
 {
     const std::string units = "module leaf #(parameter W = 1) (input [7:0] a, output [7:0] y);\n  wire [7:0] r = a ^ W;\n"
@@ -563,8 +570,8 @@ TEST(Hdlx2HierGenerate, InterfacesHoldingInstances)
         const std::string source = units + d.interfaces + header + d.body + "endmodule\n";
         const std::string reference = header + d.reference + "endmodule\n";
         ASSERT_NE(reference.find(d.change.from), std::string::npos) << d.name;
-        proofs.push_back({d.name, source, reference, false, kUnitRoad});
-        proofs.push_back({std::string(d.name) + "_tree", source, reference, false, {"--set", "hierarchy_tree_based_elaboration=1"}});
+        proofs.push_back({d.name, source, reference, false, kUnitRoadModulesInInterfaces});
+        proofs.push_back({std::string(d.name) + "_tree", source, reference, false, kTreeModulesInInterfaces});
     }
     ToolDir dir;
     const std::vector<EquivCase> proven = ElaborateAndProve(dir, proofs);
@@ -593,8 +600,8 @@ TEST(Hdlx2HierGenerate, InterfacesHoldingInstances)
                                   "module top;\n  m #(3) t();\nendmodule\n";
     const std::string file = dir.File("countdown.sv");
     WriteText(file, countdown);
-    const ToolRun unit_road = RunElaborate(file, "top", dir.File("countdown_unit.v"), kUnitRoad);
-    const ToolRun tree_road = RunElaborate(file, "top", dir.File("countdown_tree.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
+    const ToolRun unit_road = RunElaborate(file, "top", dir.File("countdown_unit.v"), kUnitRoadModulesInInterfaces);
+    const ToolRun tree_road = RunElaborate(file, "top", dir.File("countdown_tree.v"), kTreeModulesInInterfaces);
     EXPECT_EQ(unit_road.status, 0) << unit_road.err;
     EXPECT_EQ(tree_road.status, 0) << tree_road.err;
     // top, m, m(N=2), m(N=1) and the empty m(N=0) at the end of the countdown.
@@ -603,7 +610,7 @@ TEST(Hdlx2HierGenerate, InterfacesHoldingInstances)
     const std::string self = dir.File("self.sv");
     WriteText(self, "interface ring;\n  logic a;\n  mm u();\nendinterface\nmodule mm;\n  ring s();\nendmodule\n"
                     "module top;\n  mm z();\nendmodule\n");
-    const ToolRun refused = RunElaborate(self, "top", dir.File("self_net.v"), {"--set", "hierarchy_tree_based_elaboration=1"});
+    const ToolRun refused = RunElaborate(self, "top", dir.File("self_net.v"), kTreeModulesInInterfaces);
     EXPECT_EQ(refused.status, 1) << refused.err;
     EXPECT_EQ(CountOf(refused.err, "illegal recursive instantiation of instance 'u' (VERI-1236)"), 1u) << refused.err;
     EXPECT_EQ(CountOf(refused.err, "ERROR"), 1u) << refused.err;
@@ -648,7 +655,8 @@ TEST(Hdlx2HierGenerate, InterfacesHoldingInstances)
     }
 }
 
-// Defparams reach the instances of interfaces on both roads: those written in the interface
+// Defparams reach the instances of interfaces on both roads (a module instance in an
+// interface downgraded from its error): those written in the interface
 // and those aimed into it from outside (into an element of an array of interface instances
 // too); a defparam passed down from an instantiating unit beats the unit's own defparam of
 // the same parameter (of a module or an interface); a path may start at the label of an if
@@ -701,8 +709,8 @@ TEST(Hdlx2HierGenerate, DefparamsIntoInterfacesAndFromAbove)
         const std::string source = units + header + d.body + "endmodule\n";
         const std::string reference = header + d.reference + "endmodule\n";
         ASSERT_NE(reference.find(d.change.from), std::string::npos) << d.name;
-        proofs.push_back({d.name, source, reference, false, kUnitRoad});
-        proofs.push_back({std::string(d.name) + "_tree", source, reference, false, {"--set", "hierarchy_tree_based_elaboration=1"}});
+        proofs.push_back({d.name, source, reference, false, kUnitRoadModulesInInterfaces});
+        proofs.push_back({std::string(d.name) + "_tree", source, reference, false, kTreeModulesInInterfaces});
     }
     ToolDir dir;
     const std::vector<EquivCase> proven = ElaborateAndProve(dir, proofs);

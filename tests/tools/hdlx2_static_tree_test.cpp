@@ -313,6 +313,11 @@ TEST(StaticTree, Instances)
          "ERROR: checker 'chk' cannot instantiate 'sub' because it is not a checker (VERI-2069)"},
         {"module_in_program", "module sub; endmodule\nprogram pg; sub s(); endprogram\nmodule top; pg p(); endmodule\n", 1,
          "ERROR: 'sub' is not a checker and cannot be instantiated in program 'pg'"},
+        {"module_in_interface", "module sub; endmodule\ninterface ifc; sub s(); endinterface\nmodule top; ifc i(); endmodule\n", 1,
+         "ERROR: module instantiation of 'sub' is not allowed in interface 'ifc' (VERI-1681)"},
+        {"interface_in_interface",
+         "interface sub; logic d; endinterface\ninterface ifc; sub s(); endinterface\nmodule top; ifc i(); endmodule\n", 0,
+         "i.sv(3): INFO: compiling module 'top'"},
         // An instance of a configuration is an instance of its design.
         {"configuration", "module leaf; endmodule\nconfig c2; design work.leaf; endconfig\nmodule top; c2 u(); endmodule\n", 0,
          "i.sv(3): INFO: compiling module 'top'"},

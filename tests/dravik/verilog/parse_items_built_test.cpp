@@ -342,6 +342,17 @@ TEST_F(ParseItemsBuilt, DefinitionsAgainstTheirExternDeclarations)
         {"extern module m #(parameter string P = \"y\")(input a);\nmodule m #(parameter string P = \"x\")(input a); endmodule",
          "a", nullptr},
         {"extern module m #(parameter P = 1)(input a);\nmodule m #(parameter string P = \"x\")(input a); endmodule", "a", nullptr},
+        // A type parameter's default must be the same type; a type parameter never stands for a
+        // value parameter.
+        {"extern module m #(parameter type T = logic)(input a);\nmodule m #(parameter type T = int)(input a); endmodule", "a",
+         "W VERI-2376 parameter 'T' should exactly match its corresponding parameter in extern module 'm'"},
+        {"extern module m #(parameter type T = logic [7:0])(input a);\nmodule m #(parameter type T = logic [7:0])(input a);\n"
+         "endmodule",
+         "a", nullptr},
+        {"extern module m #(parameter W = 4)(input a);\nmodule m #(parameter type W = int)(input a); endmodule", "a",
+         "W VERI-2376 parameter 'W' should exactly match its corresponding parameter in extern module 'm'"},
+        {"extern module m #(parameter type W = int)(input a);\nmodule m #(parameter W = 4)(input a); endmodule", "a",
+         "W VERI-2376 parameter 'W' should exactly match its corresponding parameter in extern module 'm'"},
         // Declared inside another unit, the definition beside it is matched against it too.
         {"module top;\nextern module m(input a, output b);\nmodule m(.*); assign b = a; endmodule\nendmodule", nullptr, nullptr},
         {"module top;\nextern module m(input a);\nmodule m(input c); endmodule\nendmodule", nullptr,

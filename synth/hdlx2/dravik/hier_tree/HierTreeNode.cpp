@@ -1086,10 +1086,15 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
             delete info;
         }
     } config_binding{config_values, config_info};
-    // A program instantiates checkers only (reported once per instance, and the tree goes on).
-    const auto refuse_in_program = [&](const char *shown) {
-        if (!index_text && _unit && _unit->IsProgram())
+    // A program instantiates checkers only, an interface no modules (nor VHDL units): reported
+    // once per instance, and the tree goes on.
+    const auto refuse_in_program = [&](const char *shown, const VeriModule *bound) {
+        if (index_text || !_unit) return;
+        if (_unit->IsProgram())
             instantiation->Error("'%s' is not a checker and cannot be instantiated in program '%s'", shown,
+                                 _unit->Name() ? _unit->Name() : "");
+        else if (_unit->IsInterface() && (!bound || (!bound->IsInterface() && !bound->IsProgram())))
+            instantiation->Error("module instantiation of '%s' is not allowed in interface '%s'", shown,
                                  _unit->Name() ? _unit->Name() : "");
     };
     if (!unit) {
@@ -1098,7 +1103,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
         const char *unit_name = item->GetInstantiatedUnitName() ? item->GetInstantiatedUnitName() : "";
         // A VHDL entity of that name: a node of its own (elaborated by the instance itself).
         if (VhdlInstanceHierTreeNode *vhdl = VhdlInstanceHierTreeNode::CreateFor(unit_name)) {
-            refuse_in_program("VHDL unit");
+            refuse_in_program("VHDL unit", nullptr);
             if (!index_text) {
                 const unsigned before = MessagePrinter::ErrorCount();
                 hier_tree::AssociateWithVhdlEntity(unit_name, instantiation, inst, _unit, holder != this);
@@ -1119,7 +1124,7 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
             instantiation->Warning("instantiating unknown module '%s'", unit_name);
         return 1;
     }
-    if (!unit->IsChecker()) refuse_in_program(unit->Name() ? unit->Name() : "");
+    if (!unit->IsChecker()) refuse_in_program(unit->Name() ? unit->Name() : "", unit);
     if (!index_text && unit->IsChecker()) ReportNonCheckersIn(unit);
     // Asked once: the interface actuals are checked, and the node's foldability told, by it
     // (a unit the last folding memo is of has none).

@@ -440,6 +440,9 @@ void VeriStaticElaborator::HandleInstance(VeriPseudoTreeNode *parent, VeriIdDef 
                 instantiation->Error("checker '%s' cannot instantiate '%s' because it is not a checker", owner->Name() ? owner->Name() : "", shown);
             else if (owner->IsProgram())
                 instantiation->Error("'%s' is not a checker and cannot be instantiated in program '%s'", shown, owner->Name() ? owner->Name() : "");
+            else if (owner->IsInterface() && unit && !unit->IsInterface() && !unit->IsProgram())
+                instantiation->Error("module instantiation of '%s' is not allowed in interface '%s'", shown,
+                                     owner->Name() ? owner->Name() : "");
             break;
         }
     }

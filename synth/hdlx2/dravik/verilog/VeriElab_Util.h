@@ -322,6 +322,9 @@ unsigned IsPartName(const VeriExpression *name);
 // Whether a prefix of the name is a net or variable of a generated scope named from outside it
 // (g[1].m[2][3]).
 unsigned IsScopePartName(const VeriExpression *name);
+// The width of a select of a name out of the unit (`top.bus[3:0]`, as EvaluatePart reads it);
+// 0 for any other name.
+unsigned UpwardPartSize(const VeriExpression *name);
 // The value the name reads; null after an error.
 VeriValue *EvaluatePart(const VeriExpression *name, class VeriDataFlow *flow);
 // Writes the value (consumed) into the bits the name covers: in the data flow, else drives
@@ -469,12 +472,16 @@ void KeepScopeValues(const VeriScope *scope);
 // null when it has none); forward, when asked for, tells the fresh nets of a later scope.
 const VeriValue *FindScopeValue(const VeriExpression *name, VeriIdDef **id, const VeriConstraint **type = nullptr,
                                 unsigned *forward = nullptr);
+// The fresh nets of a scope elaborated later (as FindScopeValue gave them) are read: a scope
+// never elaborated is then reported at the name.
+void NoteForwardRead(const VeriValue *value);
 // The generated scopes' values of the unit being elaborated (not handed over; null when it
 // kept none), and the value of the net or variable kept under a path in such a table
 // ("g[1].x"; null for none, and for a parameter) with its identifier (*id, when asked for):
 // how a unit below reads and drives a name into a generated scope of a unit around it.
 const void *PresentScopeValues();
-const VeriValue *KeptNetValue(const void *scope_values, const char *path, const VeriIdDef **id = nullptr);
+const VeriValue *KeptNetValue(const void *scope_values, const char *path, const VeriIdDef **id = nullptr,
+                              const VeriConstraint **type = nullptr);
 // A name into generated scopes (g[1].x, blk.h[0].y) one of whose scopes does not declare the
 // next name: reported at the name ("'x' is not declared under prefix 'g'"), 1; else 0.
 unsigned ReportUndeclaredInScope(const VeriExpression *name);
@@ -482,6 +489,10 @@ unsigned ReportUndeclaredInScope(const VeriExpression *name);
 // ub.blk.x with ub a block of an if generate), looked up block by block from the unit's
 // scope; null for none.
 VeriIdDef *DeclaredThroughScopes(const VeriExpression *name, const VeriModule *unit);
+// The type (owned) a name into loop iterations not elaborated yet gives the net or variable it
+// reaches (its declaration under the loop indices the name gives: g[1].w of `wire [i+1:i] w`),
+// looked up from the present scope; null when the name passes no loop index.
+VeriConstraint *LaterScopeType(const VeriExpression *name, const VeriIdDef *target);
 // The path text of a name of names and constant indices (g[1].u.x), as the netlist names
 // what it declares; null for any other name.
 char *PathText(const VeriExpression *name);
@@ -596,6 +607,11 @@ VeriBaseValue *StaticValue(const VeriExpression *name, int size);
 // The size of a name through an instance made so far ($bits of it), found without reading
 // it; 0 for any other name, and after an error.
 unsigned SizeThroughInstance(const VeriExpression *name);
+// For a name out of the unit that a select of it reads (`top.bus` of `top.bus[3:0]`, `top.g[1].w`
+// of `top.g[1].w[0]`: a net or variable of a unit around, or of a generated scope that unit has
+// elaborated): the nets of the input port that carries it whole, its identifier and its type
+// there (neither handed over); null for any other name, and after an error.
+const VeriValue *UpwardSelected(const VeriExpression *name, const VeriIdDef **id, const VeriConstraint **type);
 
 } // namespace elab_hier
 

@@ -8,10 +8,13 @@
 // for the rest of it. A continuous assignment to such a name drives it through an input
 // port made the same way. A name out of the unit (`top.u.x`, `u.x` of an instance of a
 // unit around it, `$root.top.u.x`, `top.g` of a net or variable of a unit around it,
-// `top.g[1].w` of one of a generated scope that unit has elaborated so far) is read through
-// an input port of the unit, which the unit that reaches the instance connects when it
-// makes this unit's instance (units between pass it on through ports of their own, also
-// for a copy made first below another unit); a continuous assignment to a net of a unit
+// `top.g[1].w` of one of a generated scope of that unit) is read through an input port of
+// the unit, which the unit that reaches the instance connects when it makes this unit's
+// instance (units between pass it on through ports of their own, also for a copy made first
+// below another unit); a scope that unit elaborates after the instance sizes the port by its
+// declaration and takes fresh nets, joined with the scope's when it is elaborated. A constant
+// select of such a name reads the bits of the port carrying it whole. A continuous assignment
+// to a net of a unit
 // around drives it through an output port made the same way, when nothing else drives that
 // net. A process assigning a name inside an instance assigns a variable of its own that
 // drives the port. A function of an instance called from outside is computed there from
@@ -31,6 +34,7 @@
 #include "Port.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriConstraint.h"
 #include "VeriCopy.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_Util.h"
@@ -90,6 +94,14 @@ struct State {
     State *outer = nullptr;
     // The values the unit around kept of its generated scopes (elab_interface's, not owned).
     const void *around = nullptr;
+    // Upward path text -> x bits sizing a name into a generated scope a unit around elaborates
+    // after this unit's instance (both owned).
+    Map later{STRING_HASH};
+    // Upward path text -> the type a unit around declares a net or variable with, whose
+    // selects this unit reads (both owned).
+    Map upward_types{STRING_HASH};
+    // Upward path text -> the identifier of a later scope's net or variable sized in later.
+    Map later_ids{STRING_HASH};
     ~State();
 };
 
@@ -142,7 +154,15 @@ State::~State()
     for (sizes.First(&call_sizes); MapItem *item = sizes.Item(); sizes.Next())
         Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
     for (unsigned i = 0; i < driven_from_below.Size(); i++) delete static_cast<VeriValue *>(driven_from_below.At(i));
-    for (Map *ports : {&inbound, &outbound}) {
+    MapIterator ids;
+    for (ids.First(&later_ids); MapItem *item = ids.Item(); ids.Next())
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+    MapIterator types;
+    for (types.First(&upward_types); MapItem *item = types.Item(); types.Next()) {
+        Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
+        delete static_cast<VeriConstraint *>(const_cast<void *>(item->Value()));
+    }
+    for (Map *ports : {&inbound, &outbound, &later}) {
         MapIterator paths;
         for (paths.First(ports); MapItem *item = paths.Item(); paths.Next()) {
             Strings::free(static_cast<char *>(const_cast<void *>(item->Key())));
@@ -423,12 +443,15 @@ const VeriIdDef *FindUpwardNet(const VeriExpression *name, char **path, State **
     return id;
 }
 
+const VeriValue *LaterScopedShape(const char *path, const char *below, LineFileWord at, const State *owner);
+
 // The value of a net or variable of a generated scope of a unit around the present one that an
 // upward name reads (`top.g[1].w`, `$root.top.b.w` below top), as that unit kept it when the
 // scope's items were done; *path is the name's text from the unit's name (owned), *owner the
 // state of that unit, *id (when asked for) its identifier. Null for any other name, and for a
 // scope not elaborated yet.
-const VeriValue *FindUpwardScoped(const VeriExpression *name, char **path, State **owner, const VeriIdDef **id = nullptr)
+const VeriValue *FindUpwardScoped(const VeriExpression *name, char **path, State **owner, const VeriIdDef **id = nullptr,
+                                  const VeriConstraint **type = nullptr)
 {
     *path = nullptr;
     *owner = nullptr;
@@ -460,7 +483,9 @@ const VeriValue *FindUpwardScoped(const VeriExpression *name, char **path, State
         // The unit just inside that one was started with its table.
         const State *inside = s_state;
         while (inside->outer != outer) inside = inside->outer;
-        value = elab_interface::KeptNetValue(inside->around, below, id);
+        value = elab_interface::KeptNetValue(inside->around, below, id, type);
+        // A scope that unit elaborates later is read whole by the shape its declaration gives.
+        if (!value && !id && !type) value = LaterScopedShape(text, below, name->GetLinefile(), outer);
     }
     if (!value || !value->Size()) {
         Strings::free(text);
@@ -521,6 +546,88 @@ VeriExpression *ProbeName(const char *rest, const VeriModule *unit, LineFileWord
     name->SetLinefile(at);
     s_state->names.InsertLast(name);
     return name;
+}
+
+// The x bits that size a read of a net or variable of a generated scope of the unit of owner
+// that the unit elaborates after the instance being elaborated (`top.g[1].w` below top, from
+// an instance made before the loop; below is the path in that unit): as wide and signed as its
+// declaration under that unit's parameter values, kept with the state under path. Null for
+// any other name and for a shape that the scope alone gives (by its loop index).
+const VeriValue *LaterScopedShape(const char *path, const char *below, LineFileWord at, const State *owner)
+{
+    if (const MapItem *known = s_state->later.GetItem(path)) return static_cast<const VeriValue *>(known->Value());
+    VeriModule *unit = const_cast<VeriModule *>(owner->unit);
+    VeriExpression *name = unit && unit->LocalScope() ? ProbeName(below, unit, at) : nullptr;
+    if (!name) return nullptr;
+    VeriScope *saved = VeriNode::_present_scope;
+    VeriNode::_present_scope = unit->LocalScope();
+    MessagePrinter::BeginSuppression();
+    VeriResolve::Expr(name, unit->LocalScope(), 0);
+    const VeriIdDef *target = elab_interface::DeclaredThroughScopes(name, unit);
+    // Only generate blocks lead there (not the named block of a process).
+    for (const VeriScope *up = target ? target->GetDeclaringScope() : nullptr; up && up != unit->LocalScope(); up = up->Upper())
+        if (up->Owner() && !(up->GetFlags() & 2u)) target = nullptr;
+    VeriValue *value = nullptr;
+    if (target && (target->IsNet() || target->IsVar()) && !target->IsParam() && !target->IsVariableBit25()) {
+        Map *values = VeriParamValueTable::GetLocalValues();
+        Map *constraints = VeriParamValueTable::GetLocalConstraints();
+        VeriParamValueTable::Clear(0);
+        VeriParamValueTable::Restore(owner->param_values, owner->param_constraints);
+        // Its type for selects of it (through loop iterations, by the indices the name gives):
+        // the unit gives the forward nets it connects the same one, and refuses them when the
+        // scope gives the identifier another.
+        VeriConstraint *type = elab_interface::LaterScopeType(name, target);
+        elab_util::IdShape shape;
+        if (type) {
+            shape.width = type->NumOfBits();
+            shape.is_signed = type->IsSigned();
+        } else if (!elab_util::ShapeOf(target, &shape)) {
+            shape.width = 0;
+        }
+        const unsigned width = shape.width;
+        if (!type && width) type = target->CreateConstraintDispatch(nullptr, nullptr, 0);
+        if (type && !s_state->upward_types.GetItem(path)) {
+            s_state->upward_types.Insert(Strings::dup(path), type);
+            s_state->later_ids.Insert(Strings::dup(path), target);
+        } else {
+            delete type;
+        }
+        if (VeriParamValueTable::GetLocalValues() == owner->param_values &&
+            VeriParamValueTable::GetLocalConstraints() == owner->param_constraints)
+            VeriParamValueTable::Clear(0);
+        VeriParamValueTable::Restore(values, constraints);
+        Array *bits = width ? new Array(width) : nullptr;
+        for (unsigned k = 0; k < width; k++) bits->InsertLast(VeriNode::X());
+        if (bits) value = new VeriNonConstVal(bits);
+        if (value && shape.is_signed) value->SetSigned();
+    }
+    MessagePrinter::EndSuppression();
+    VeriNode::_present_scope = saved;
+    s_state->later.Insert(Strings::dup(path), value);
+    return value;
+}
+
+// The nets of this unit an instance's input port for an upward name into a generated scope
+// of this unit connects to (below: the path from the unit) when the scope is elaborated after
+// the instance: fresh nets, joined with the scope's when it is. Null for any other name.
+const VeriValue *LaterScopedNets(const char *below, LineFileWord at)
+{
+    VeriModule *unit = const_cast<VeriModule *>(s_state->unit);
+    VeriExpression *name = unit && unit->LocalScope() ? ProbeName(below, unit, at) : nullptr;
+    if (!name) return nullptr;
+    VeriScope *saved = VeriNode::_present_scope;
+    VeriNode::_present_scope = unit->LocalScope();
+    MessagePrinter::BeginSuppression();
+    VeriResolve::Expr(name, unit->LocalScope(), 0);
+    MessagePrinter::EndSuppression();
+    VeriNode::_present_scope = saved;
+    VeriIdDef *id = nullptr;
+    unsigned forward = 0;
+    const VeriValue *value = elab_interface::FindScopeValue(name, &id, nullptr, &forward);
+    // (A value kept under another path is a scope of the present one's of that name.)
+    if (!value || !forward || !id || (!id->IsNet() && !id->IsVar()) || id->IsParam()) return nullptr;
+    elab_interface::NoteForwardRead(value);  // the instance's port reads it
+    return value;
 }
 
 // The probe port of the netlist made for rest; null for none.
@@ -987,8 +1094,10 @@ void ConnectInbound(Instance *instance)
             if (IsValueParam(id) && !id->DimensionCount()) value = made = ParamBits(id);
         }
         // A net or variable of a generated scope of this unit (`top.g[1].w`).
-        if (!found && !value && from_unit && strpbrk(below, ".["))
+        if (!found && !value && from_unit && strpbrk(below, ".[")) {
             value = elab_interface::KeptNetValue(elab_interface::PresentScopeValues(), below);
+            if (!value) value = LaterScopedNets(below, bus->Linefile());
+        }
         if (!found && !value && !s_state->inbound.GetItem(path)) value = OutwardValue(&at, path);
         if (!value || value->Size() != bus->Size()) {
             if (!MessagePrinter::ErrorCount())
@@ -1698,4 +1807,57 @@ unsigned elab_hier::SizeThroughInstance(const VeriExpression *name)
     Strings::free(probe);
     if (!size && !MessagePrinter::ErrorCount()) Refuse(name, "this name into an instance");
     return size;
+}
+
+const VeriValue *elab_hier::UpwardSelected(const VeriExpression *name, const VeriIdDef **id, const VeriConstraint **type)
+{
+    *id = nullptr;
+    *type = nullptr;
+    if (!s_state || !s_state->outer || !name || name->GetClassId() != ID_VeriSelectedName) return nullptr;
+    char *path = nullptr;
+    State *owner = nullptr;
+    const VeriIdDef *declared = FindUpwardNet(name, &path, &owner);
+    const VeriConstraint *declared_type = nullptr;
+    if (declared && declared->IsParam()) declared = nullptr;  // a constant, read as one
+    if (declared && !s_state->upward_types.GetItem(path)) {
+        // Its type as that unit declares it, under its parameter values.
+        Map *values = VeriParamValueTable::GetLocalValues();
+        Map *constraints = VeriParamValueTable::GetLocalConstraints();
+        VeriParamValueTable::Clear(0);
+        VeriParamValueTable::Restore(owner->param_values, owner->param_constraints);
+        VeriConstraint *made = declared->CreateConstraintDispatch(nullptr, nullptr, 0);
+        if (VeriParamValueTable::GetLocalValues() == owner->param_values &&
+            VeriParamValueTable::GetLocalConstraints() == owner->param_constraints)
+            VeriParamValueTable::Clear(0);
+        VeriParamValueTable::Restore(values, constraints);
+        s_state->upward_types.Insert(Strings::dup(path), made);
+    }
+    if (declared) declared_type = static_cast<const VeriConstraint *>(s_state->upward_types.GetValue(path));
+    if (!declared) {
+        Strings::free(path);
+        path = nullptr;
+        // A generated scope's, with the type the scope gave it.
+        if (!FindUpwardScoped(name, &path, &owner, &declared, &declared_type)) declared = nullptr;
+        // One elaborated later: its declaration's type.
+        if (!declared) {
+            Strings::free(path);
+            path = nullptr;
+            if (FindUpwardScoped(name, &path, &owner) && path) {
+                declared = static_cast<const VeriIdDef *>(s_state->later_ids.GetValue(path));
+                declared_type = static_cast<const VeriConstraint *>(s_state->upward_types.GetValue(path));
+            }
+        }
+    }
+    if (!declared || !declared_type) {
+        Strings::free(path);
+        return nullptr;
+    }
+    VeriValue *read = Read(name);  // makes the port, kept under the path
+    delete read;
+    const VeriValue *value = static_cast<const VeriValue *>(s_state->inbound.GetValue(path));
+    Strings::free(path);
+    if (!value || value->Size() != declared_type->NumOfBits()) return nullptr;
+    *id = declared;
+    *type = declared_type;
+    return value;
 }

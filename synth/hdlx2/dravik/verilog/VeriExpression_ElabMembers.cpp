@@ -59,6 +59,8 @@ struct Part {
     // (forward: fresh nets of a scope elaborated later).
     const VeriValue *kept = nullptr;
     unsigned forward = 0;
+    // The base is a name out of the unit: kept is the input port carrying it.
+    unsigned upward = 0;
     // Variable steps after the second, each recorded as the second is.
     struct Step {
         const VeriExpression *at;
@@ -362,6 +364,15 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
         {
             elab_interface::LoopIndices indices(index_flow, 0);
             if ((part->kept = elab_interface::FindScopeValue(base, &id, &kept_type, &part->forward))) break;
+        }
+        // A select of a name out of the unit: the bits of the port that carries it whole.
+        if (base != name && cls == ID_VeriSelectedName) {
+            const VeriIdDef *outer = nullptr;
+            if ((part->kept = elab_hier::UpwardSelected(base, &outer, &kept_type))) {
+                id = const_cast<VeriIdDef *>(outer);
+                part->upward = 1;
+                break;
+            }
         }
         if (cls == ID_VeriSelectedName) {
             steps.push_back({base, nullptr});
@@ -714,6 +725,23 @@ unsigned elab_members::IsScopePartName(const VeriExpression *name)
     return 0;
 }
 
+unsigned elab_members::UpwardPartSize(const VeriExpression *name)
+{
+    unsigned upward = 0;
+    for (const VeriExpression *prefix = name ? name->GetPrefix() : nullptr; prefix && !upward; prefix = prefix->GetPrefix()) {
+        const unsigned cls = prefix->GetClassId();
+        if (cls != ID_VeriSelectedName && cls != ID_VeriIndexedId && cls != ID_VeriIndexedMemoryId) return 0;
+        const VeriIdDef *id = nullptr;
+        const VeriConstraint *type = nullptr;
+        upward = cls == ID_VeriSelectedName && elab_hier::UpwardSelected(prefix, &id, &type);
+    }
+    if (!upward) return 0;
+    Part part;
+    PartGuard guard{part};
+    part.reading = 1;
+    return Walk(name, &part, nullptr) && part.upward ? part.width : 0;
+}
+
 unsigned elab_members::IsPartName(const VeriExpression *name)
 {
     if (!name) return 0;
@@ -734,6 +762,7 @@ VeriValue *elab_members::EvaluatePart(const VeriExpression *name, VeriDataFlow *
     PartGuard guard{part};
     part.reading = 1;
     if (!Walk(name, &part, flow)) return nullptr;
+    if (part.forward) elab_interface::NoteForwardRead(part.kept);
     if (part.whole_constant) return part.kept->Copy();
     VeriValue *whole = part.kept ? part.kept->Copy() : part.id->EvaluateRead(flow);
     // A parameter's value is laid out as its type.
@@ -767,11 +796,12 @@ unsigned elab_members::AssignPart(const VeriExpression *name, VeriDataFlow *flow
     if (part.kept) {
         // A continuous assignment drives the nets the scope gave the identifier; a process
         // holds one value per identifier, not one per iteration of its scope.
-        if (flow || part.forward || part.variable) {
+        if (flow || part.forward || part.variable || part.upward) {
             delete value;
-            Refuse(name, flow ? "an assignment in a process to a name in a generated scope from outside it"
-                              : part.forward ? "an assignment to a name in a generated scope elaborated later"
-                                             : "an assignment target with a variable index");
+            Refuse(name, part.upward ? "an assignment to a select of a name out of this unit"
+                         : flow      ? "an assignment in a process to a name in a generated scope from outside it"
+                         : part.forward ? "an assignment to a name in a generated scope elaborated later"
+                                        : "an assignment target with a variable index");
             return 0;
         }
         VeriValue *nets = elab_util::Nets(value);

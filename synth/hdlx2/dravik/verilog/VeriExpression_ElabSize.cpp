@@ -723,6 +723,8 @@ int64_t VeriIndexedId::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint 
 {
     if (!_prefix || !_index) return 0;
     if (elab_hier::IsThroughInstance(this)) return elab_hier::SizeSign(this);
+    // A select of a name out of the unit: the bits it reads of the port carrying the name.
+    if (const unsigned upward = frame ? 0 : elab_members::UpwardPartSize(this)) return upward;
     // A select of a net or variable of a generated scope: by its type there.
     if (elab_interface::ScopeTypeOf(_prefix)) {
         eval_util::Quiet quiet;

@@ -395,13 +395,15 @@ VeriTypeInfo *DeclaredParameterType(const VeriIdDef *param)
 }
 
 // A port or parameter of a definition against the one at its position in the extern
-// declaration: names and port directions must agree, the types of ports must be equivalent
-// and those parameters declare cast compatible.
+// declaration: names and port directions must agree, the types of ports must be equivalent,
+// those value parameters declare cast compatible, and a type parameter stands against a type
+// parameter whose default is the same type.
 void ReportExternMismatch(const VeriIdDef *actual, const VeriIdDef *prototype, const VeriModule *unit)
 {
     const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
     const unsigned is_port = actual->IsPort();
-    if (!Strings::equal(actual->Name(), prototype->Name())) {
+    const unsigned names_differ = !Strings::equal(actual->Name(), prototype->Name());
+    if (names_differ) {
         actual->Warning("name of %s declaration in %s definition does not match that in extern %s",
                         is_port ? "port" : "parameter", keyword, keyword);
         if (is_port)
@@ -412,12 +414,20 @@ void ReportExternMismatch(const VeriIdDef *actual, const VeriIdDef *prototype, c
     }
     if (is_port && actual->GetDir() && prototype->GetDir() && actual->GetDir() != prototype->GetDir())
         actual->Warning("direction of port '%s' does not match that in extern %s declaration", actual->Name(), keyword);
+    // A type parameter against a value parameter: no types to compare.
+    if (!is_port && !actual->IsTypeParam() != !prototype->IsTypeParam()) {
+        if (!names_differ)
+            actual->Warning("parameter '%s' should exactly match its corresponding parameter in extern %s '%s'",
+                            actual->Name(), keyword, unit->Name() ? unit->Name() : "");
+        return;
+    }
+    const unsigned type_params = !is_port && actual->IsTypeParam();
     VeriTypeInfo *own = is_port ? actual->CreateTypeInfo() : DeclaredParameterType(actual);
     VeriTypeInfo *declared = is_port ? prototype->CreateTypeInfo() : DeclaredParameterType(prototype);
     const unsigned compared = own && declared && !own->IsTypeTypeOrTypeless() && !declared->IsTypeTypeOrTypeless();
     if (compared && is_port && !own->IsEquivalent(declared, 0, nullptr, 0))
         actual->Warning("port '%s' should exactly match its corresponding port in extern %s", actual->Name(), keyword);
-    if (compared && !is_port && !own->IsTypeCompatible(declared))
+    if (compared && !is_port && !(type_params ? own->IsSameType(declared, 0) : own->IsTypeCompatible(declared)))
         actual->Warning("parameter '%s' should exactly match its corresponding parameter in extern %s '%s'", actual->Name(),
                         keyword, unit->Name() ? unit->Name() : "");
     delete own;

@@ -813,6 +813,11 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
               owner->Name() ? owner->Name() : "");
         return;
     }
+    // An interface instantiates no modules (reported, and built when the error is downgraded;
+    // the tree reported it when it was built).
+    if (owner && owner->IsInterface() && !unit->IsProgram() && !hier_tree::IsElaborating())
+        Error("module instantiation of '%s' is not allowed in interface '%s'", unit->Name() ? unit->Name() : "",
+              owner->Name() ? owner->Name() : "");
     Netlist *parent = PresentNetlist();
     if (!parent) return;
     static RuntimeInt one_level_elaboration("veri_one_level_elaboration");

@@ -190,11 +190,15 @@ void SettleParameter(ScopeValue *kept)
 
 // The fresh nets a name into a generated scope reads before the scope is elaborated (and the
 // type they were read with, owned); joined with the nets of the scope's identifier when it is.
+// Asked for from inside a generated scope (a branch a constant condition leaves out may size
+// it, `(i == 0) ? d : g[i-1].r`), it is reported unelaborated only once read.
 struct Forward {
     VeriIdDef *id;
     VeriValue *value;
     const VeriExpression *at;
     VeriConstraint *type;
+    unsigned from_scope = 0;
+    unsigned read = 0;
 };
 
 Owners::~Owners()
@@ -1637,8 +1641,12 @@ namespace {
 // structure's members).
 unsigned IsGeneratedScopeOfUnit(const VeriScope *scope)
 {
-    const VeriScope *unit = VeriNode::_present_scope;
-    while (unit && unit->Owner() && !unit->Owner()->IsModuleId() && unit->Upper()) unit = unit->Upper();
+    // (The scope of a generate block need not lead up to the unit's: its unit tells.)
+    const VeriScope *unit = VeriNode::_present_scope ? VeriNode::_present_scope->GetContainingModuleScope() : nullptr;
+    if (!unit) {
+        unit = VeriNode::_present_scope;
+        while (unit && unit->Owner() && !unit->Owner()->IsModuleId() && unit->Upper()) unit = unit->Upper();
+    }
     if (!scope || scope == unit) return 0;
     for (const VeriScope *up = scope; up; up = up->Upper()) {
         if (up == unit) return 1;
@@ -1746,9 +1754,10 @@ VeriIdDef *DeclaredIn(const VeriExpression *name)
     if (!base) return nullptr;
     VeriScope *scope = VeriNode::_present_scope;
     VeriIdDef *id = scope && base->GetName() ? scope->Find(base->GetName()) : nullptr;
-    const VeriIdDef *unit_id = scope ? scope->Owner() : nullptr;
+    // (From a generated scope too: its unit's generate branches.)
+    const VeriIdDef *unit_id = scope ? scope->GetContainingModule() : nullptr;
     const VeriModule *unit = unit_id && unit_id->IsModuleId() ? unit_id->GetModule() : nullptr;
-    return DeclaredAlong(chain, base, id, unit, 0);
+    return DeclaredAlong(chain, base, id, unit, 1);
 }
 
 // Whether a generate block or loop label opens a generated scope that names are looked up in.
@@ -1864,18 +1873,67 @@ const VeriValue *ForwardParameter(const VeriExpression *name, const char *path, 
         delete declared;
         return nullptr;
     }
-    s_owners->forward.Insert(Strings::dup(path), new Forward{target, value, name, declared});
+    s_owners->forward.Insert(Strings::dup(path), new Forward{target, value, name, declared, *elab_util::ScopePrefix() ? 1u : 0u});
     *id = target;
     if (type) *type = declared;
     return value;
 }
 
-// Fresh nets for a name at the unit level into a generated scope that is elaborated later
-// (g[1].x before the loop), the same for every read of the path; null for any other name.
+// Whether a name's first identifier is the unit's own (its name, or a label the unit's scope
+// declares), or a label of a block of an if or case generate of the unit: from any scope of
+// the unit, its path is the one written.
+unsigned IsNamedFromUnit(const VeriExpression *name)
+{
+    Array chain(4);
+    const VeriExpression *base = NameChain(name, chain);
+    VeriScope *scope = VeriNode::_present_scope;
+    if (!base || !scope || !base->GetName()) return 0;
+    const VeriIdDef *unit_id = scope->GetContainingModule();
+    const VeriScope *unit_scope = unit_id && unit_id->GetModule() ? unit_id->GetModule()->LocalScope() : nullptr;
+    const VeriIdDef *id = scope->Find(base->GetName());
+    if (!id) return 1;  // looked up among the unit's generate branches (DeclaredIn)
+    return id == unit_id || (unit_scope && id->GetDeclaringScope() == unit_scope);
+}
+
+// The type of a net or variable of loop iterations elaborated later (owned), built while each
+// loop index the name passes holds the value the name gives it (g[1].w of `wire [i+1:i] w`);
+// null when the name passes no loop index, or gives one no constant.
+VeriConstraint *TypeAtIndices(const VeriExpression *name, const VeriIdDef *target)
+{
+    Array params(2), values(2);
+    VeriConstraint *type = nullptr;
+    if (ForwardIndices(name, &params, &values) && params.Size()) {
+        Array held(params.Size());
+        for (unsigned k = 0; k < params.Size(); k++) {
+            const VeriIdDef *index = static_cast<const VeriIdDef *>(params.At(k));
+            held.InsertLast(VeriParamValueTable::GetValue(index));
+            VeriParamValueTable::Register(index, static_cast<VeriBaseValue *>(values.At(k)), nullptr, 0);
+        }
+        MessagePrinter::BeginSuppression();
+        type = target->CreateConstraintDispatch(nullptr, nullptr, 0);
+        MessagePrinter::EndSuppression();
+        for (unsigned k = params.Size(); k-- > 0;) {
+            const VeriIdDef *index = static_cast<const VeriIdDef *>(params.At(k));
+            VeriBaseValue *before = static_cast<VeriBaseValue *>(held.At(k));
+            if (before) VeriParamValueTable::Register(index, before, nullptr, 0);
+            else if (Map *local = VeriParamValueTable::GetLocalValues()) local->Remove(index);
+        }
+    }
+    for (unsigned k = 0; k < values.Size(); k++) delete static_cast<VeriBaseValue *>(values.At(k));
+    if (type && (type->IsDynamic() || !type->NumOfBits())) {
+        delete type;
+        type = nullptr;
+    }
+    return type;
+}
+
+// Fresh nets for a name into a generated scope that is elaborated later (g[1].x before the
+// loop; from inside another generated scope, a name from the unit), the same for every read of
+// the path; null for any other name.
 const VeriValue *ForwardValue(const VeriExpression *name, const char *path, VeriIdDef **id, const VeriConstraint **type)
 {
     VeriIdDef *target = name->GetId() ? name->GetId() : DeclaredIn(name);
-    if (*elab_util::ScopePrefix() || !target || target->IsTypeParam() ||
+    if ((*elab_util::ScopePrefix() && !IsNamedFromUnit(name)) || !target || target->IsTypeParam() ||
         (!target->IsNet() && !target->IsVar() && !target->IsParam()) || target->IsVariableBit25() ||
         !IsGeneratedScopeOfUnit(target->GetDeclaringScope()))
         return nullptr;
@@ -1885,20 +1943,35 @@ const VeriValue *ForwardValue(const VeriExpression *name, const char *path, Veri
         return ahead->value;
     }
     if (target->IsParam()) return ForwardParameter(name, path, target, id, type);
+    // Through loop iterations: the type their indices give it.
+    VeriConstraint *declared = TypeAtIndices(name, target);
     elab_util::IdShape shape;
-    if (!elab_util::ShapeOf(target, &shape) || !shape.width) return nullptr;
-    Array *nets = rtl_value::FreshNets(shape.width);
-    if (!nets) return nullptr;
+    if (declared) {
+        shape.width = declared->NumOfBits();
+        shape.is_signed = declared->IsSigned();
+    } else if (!elab_util::ShapeOf(target, &shape)) {
+        shape.width = 0;
+    }
+    Array *nets = shape.width ? rtl_value::FreshNets(shape.width) : nullptr;
+    if (!nets) {
+        delete declared;
+        return nullptr;
+    }
     VeriValue *value = new VeriNonConstVal(nets);
     if (shape.is_signed) value->SetSigned();
-    VeriConstraint *declared = target->CreateConstraintDispatch(nullptr, nullptr, 0);
-    s_owners->forward.Insert(Strings::dup(path), new Forward{target, value, name, declared});
+    if (!declared) declared = target->CreateConstraintDispatch(nullptr, nullptr, 0);
+    s_owners->forward.Insert(Strings::dup(path), new Forward{target, value, name, declared, *elab_util::ScopePrefix() ? 1u : 0u});
     *id = target;
     if (type) *type = declared;
     return value;
 }
 
 } // namespace
+
+VeriConstraint *elab_interface::LaterScopeType(const VeriExpression *name, const VeriIdDef *target)
+{
+    return TypeAtIndices(name, target);
+}
 
 const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, VeriIdDef **id, const VeriConstraint **type,
                                                 unsigned *forward)
@@ -1949,14 +2022,25 @@ const VeriValue *elab_interface::FindScopeValue(const VeriExpression *name, Veri
     return kept->value;
 }
 
+void elab_interface::NoteForwardRead(const VeriValue *value)
+{
+    MapIterator names;
+    for (names.First(s_owners && value ? &s_owners->forward : nullptr); MapItem *item = names.Item(); names.Next()) {
+        Forward *ahead = static_cast<Forward *>(const_cast<void *>(item->Value()));
+        if (ahead->value == value) ahead->read = 1;
+    }
+}
+
 const void *elab_interface::PresentScopeValues() { return s_owners; }
 
-const VeriValue *elab_interface::KeptNetValue(const void *scope_values, const char *path, const VeriIdDef **id)
+const VeriValue *elab_interface::KeptNetValue(const void *scope_values, const char *path, const VeriIdDef **id,
+                                              const VeriConstraint **type)
 {
     const Owners *owners = static_cast<const Owners *>(scope_values);
     const ScopeValue *kept = owners && path ? static_cast<const ScopeValue *>(owners->scoped.GetValue(path)) : nullptr;
     if (!kept || !kept->id || kept->indices || (!kept->id->IsNet() && !kept->id->IsVar())) return nullptr;
     if (id) *id = kept->id;
+    if (type) *type = kept->type;
     return kept->value;
 }
 
@@ -2377,7 +2461,7 @@ void ReportForwardNames()
     MapIterator names;
     for (names.First(s_owners ? &s_owners->forward : nullptr); MapItem *item = names.Item(); names.Next()) {
         const Forward *ahead = static_cast<const Forward *>(item->Value());
-        Refuse(ahead->at, "this name");
+        if (!ahead->from_scope || ahead->read) Refuse(ahead->at, "this name");
     }
 }
 

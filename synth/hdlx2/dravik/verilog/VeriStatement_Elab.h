@@ -51,6 +51,10 @@ void EndCaseDontCares(void *outer);
 // The right operand of ==? and !=?: its bits on wires joined with x or z read as those
 // wildcards, and its undriven declared bits wait for the end of the unit as above.
 void TakeWildcards(VeriNonConstVal *pattern, const VeriTreeNode *at);
+// A case item condition that cannot match (never) or may match in one iteration of the loops
+// under elaboration: told at the outermost loop's end when no iteration could match it.
+// 0 (nothing noted) outside loops.
+unsigned NoteCaseCondition(const VeriTreeNode *condition, unsigned never);
 // Marks the span of a loop's elaboration (a force in it is refused).
 struct LoopNesting {
     LoopNesting();

@@ -648,9 +648,12 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
             // An item that can never match is told (its match is the 0 net in any case);
             // inside a subprogram, elaborated per call often with constant arguments, only
             // the x and z comparison is.
+            // In a loop, an item that cannot match in this iteration may in another: told when
+            // the loop is done and none could.
             const unsigned no_match = NeverMatches(value, choice, x_dc, z_dc, value_dc);
             if (no_match == 1) c->Warning("case condition never applies due to comparison with 'x' or 'z'");
-            else if (no_match == 2 && !flow->InSubprogram()) c->Warning("case condition never applies");
+            else if (!flow->InSubprogram() && !elab_stmt::NoteCaseCondition(c, no_match == 2) && no_match == 2)
+                c->Warning("case condition never applies");
             Pattern p;
             unsigned never = 0;
             const unsigned constant_choice =

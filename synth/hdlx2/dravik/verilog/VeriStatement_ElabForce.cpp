@@ -1,10 +1,12 @@
 // RTL elaboration of a force statement: at the top level of a process its value drives the
 // target's nets through force cells, which win over the nets' other drivers. The cells are
 // made when the unit's items are done, once every assignment has joined its nets.
+#include <cstdint>
 #include <vector>
 
 #include "Array.h"
 #include "Instance.h"
+#include "Map.h"
 #include "Message.h"
 #include "Net.h"
 #include "Netlist.h"
@@ -28,6 +30,9 @@ struct Force {
 std::vector<Force> *s_forces = nullptr;
 // Loops under elaboration.
 unsigned s_loops = 0;
+// While loops are elaborated: the case item conditions that could not match in an iteration
+// (value 0) or could match in one (value 1), in the order first seen.
+Map *s_loop_conditions = nullptr;
 
 // Whether a net shares its ring of joined nets with a declared net, a port or a constant.
 unsigned Joined(const Net *net)
@@ -87,7 +92,28 @@ void elab_stmt::ElaborateForce(const VeriStatement *stmt, VeriDataFlow *flow)
 
 elab_stmt::LoopNesting::LoopNesting() { s_loops++; }
 
-elab_stmt::LoopNesting::~LoopNesting() { s_loops--; }
+elab_stmt::LoopNesting::~LoopNesting()
+{
+    if (--s_loops || !s_loop_conditions) return;
+    // The outermost loop is done: an item condition that no iteration could match is told.
+    Map *conditions = s_loop_conditions;
+    s_loop_conditions = nullptr;
+    MapIterator items;
+    for (items.First(conditions); MapItem *item = items.Item(); items.Next())
+        if (!item->Value()) static_cast<const VeriTreeNode *>(item->Key())->Warning("case condition never applies");
+    delete conditions;
+}
+
+unsigned elab_stmt::NoteCaseCondition(const VeriTreeNode *condition, unsigned never)
+{
+    if (!s_loops || !condition) return 0;
+    if (!s_loop_conditions) s_loop_conditions = new Map(POINTER_HASH);
+    // (An entry keeps its place when overwritten.)
+    const MapItem *known = s_loop_conditions->GetItem(condition);
+    if (!known || (!never && !known->Value()))
+        s_loop_conditions->Insert(condition, reinterpret_cast<void *>(static_cast<uintptr_t>(!never)), 1);
+    return 1;
+}
 
 void *elab_stmt::StartForces()
 {
