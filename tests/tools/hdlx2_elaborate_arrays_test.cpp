@@ -188,6 +188,13 @@ const RamInitialDesign kRamInitialDesigns[] = {
      "  assign y = ram[ra] ^ a;",
      "reg [3:0] ram [0:3];\n  initial begin ram[0] = 4'd2; ram[1] = 4'd7; ram[2] = 4'd12; ram[3] = 4'd1; end\n"
      "  assign y = ram[ra] ^ a;"},
+    // Filled from a packed constant table read at the loop index: every word a constant (the
+    // read built selector logic, whose nets were written into the contents).
+    {"rom_packed_table_fill", "input [1:0] ra, input [3:0] a, output [3:0] y",
+     "localparam logic [0:3][3:0] T = {4'd2, 4'd7, 4'd12, 4'd1};\n  reg [3:0] ram [0:3];\n"
+     "  initial for (int i = 0; i < 4; i++) ram[i] = T[i];\n  assign y = ram[ra] ^ a;",
+     "reg [3:0] ram [0:3];\n  initial begin ram[0] = 4'd2; ram[1] = 4'd7; ram[2] = 4'd12; ram[3] = 4'd1; end\n"
+     "  assign y = ram[ra] ^ a;"},
     // Long contents are written as chunks: hexadecimal ones, binary ones where words are x,
     // runs of equal chunks repeated.
     {"rom_long_mixed_contents", "input [6:0] ra, input [19:0] a, output [19:0] y",

@@ -152,6 +152,10 @@ TEST_F(Hdlx2ElaborateInitialMessages, MessagesOfInitialValues)
          "WARNING: ignoring non-constant initial value of 'q' (VERI-2087)", false, "(* init = 4'b0011 *)"},
         {"reg [3:0] q = 4'd3; initial begin q = q + 4'd1; @(posedge clk); end\n  always @(posedge clk) q <= a; assign y = q;",
          {}, "Writing netlist", false, "(* init = 4'b0100 *)"},
+        // A memory's contents with a word that is no constant are dropped as a whole (they
+        // were written with the word's nets as unknown characters).
+        {"reg [3:0] m [0:3]; initial begin m[0] = 4'd1; m[1] = a; end assign y = m[a[1:0]];", {},
+         "WARNING: ignoring non-constant initial value of 'm' (VERI-2087)", false},
         // A subprogram waiting for an edge, called from either kind of process.
         {"task tick; @(posedge clk); endtask\n  reg [3:0] q; always begin tick; q = a; end\n  assign y = q;", {},
          "ERROR: event control statement inside subprogram is not supported for synthesis (VERI-2383)", true},

@@ -74,6 +74,19 @@ const std::vector<ProofDesign> &ValueDesigns()
          "  arr_sub #(.N(2), .ARR('{8'd1, 8'd2})) u0 (.o(y[7:0]), .n(y[11:8]));\n"
          "  arr_sub #(.ARR('{8'd5, 8'd6, 8'd7}), .N(3)) u1 (.o(y[19:12]), .n(y[23:20]));\nendmodule\n",
          "module top (output [23:0] y);\n  assign y = {4'd3, 8'd6, 4'd2, 8'd2};\nendmodule\n"},
+        // A positional default of the size the default value of the other parameter gives:
+        // instances that size the array otherwise and give their own value (the default was
+        // counted against their size and refused).
+        {"pattern_param_default_of_other_size",
+         "module arr_pos #(parameter int N = 2, parameter logic [7:0] B [N] = '{8'h1, 8'h2})\n"
+         "    (output logic [7:0] o, output logic [3:0] n);\n"
+         "  always_comb begin\n    o = '0;\n    for (int j = 0; j < N; j++) o = o ^ B[j];\n  end\n"
+         "  assign n = $size(B);\nendmodule\n"
+         "module top (output logic [35:0] y);\n"
+         "  arr_pos #(.N(3), .B('{8'h4, 8'h8, 8'h10})) u0 (.o(y[7:0]), .n(y[11:8]));\n"
+         "  arr_pos #(.B('{8'h40}), .N(1)) u1 (.o(y[19:12]), .n(y[23:20]));\n"
+         "  arr_pos u2 (.o(y[31:24]), .n(y[35:32]));\nendmodule\n",
+         "module top (output [35:0] y);\n  assign y = {4'd2, 8'h03, 4'd1, 8'h40, 4'd3, 8'h1c};\nendmodule\n"},
         // A structure parameter with unpacked members given by the instance: its members size
         // ports, cast and choose generate loops (the instance's value had lost the unpacked
         // members: the port's width was refused).
@@ -170,6 +183,7 @@ TEST(Hdlx2ElaborateValues, ProvenAndChangesRefuted)
         {"10'd448", "10'd449"},
         {"4'd4, 8'd5", "4'd3, 8'd5"},
         {"4'd2, 8'd2", "4'd4, 8'd2"},
+        {"4'd1, 8'h40", "4'd1, 8'h41"},
         {"16'h20, a", "16'h21, a"},
         {"{4'h3, 4'h3, a}", "{4'h3, 4'h2, a}"},
         {"{qs, qs + 8'd1}", "{qs + 8'd1, qs}"},

@@ -1939,6 +1939,8 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
         VeriParamValueTable::Register(param, value, nullptr, 0);
     }
     // A given value enters the name unless its default, under the other values, gives it too.
+    // The default stands for nothing here: evaluated quietly, as under other values it need
+    // not fit (an array parameter's pattern for a size another parameter sets).
     for (unsigned i = 0; i < count && MessagePrinter::ErrorCount() == errors_before; i++) {
         VeriIdDef *param = static_cast<VeriIdDef *>(params->At(i));
         if (param && param->IsTypeParam() && actuals->At(i)) {
@@ -1953,14 +1955,18 @@ static Array *EvaluateValueSet(VeriModule *pristine, const Array *actuals, Array
             if (!s_literal_defaults) s_literal_defaults = new Map(POINTER_HASH, 8);
             MapItem *known = s_literal_defaults->GetItem(param);
             if (!known) {
+                MessagePrinter::BeginSuppression();
                 s_literal_defaults->Insert(param, EvaluateFor(param->GetInitialValue(), param));
+                MessagePrinter::EndSuppression();
                 known = s_literal_defaults->GetItem(param);
             }
             const VeriBaseValue *def = static_cast<const VeriBaseValue *>(known->Value());
             if (!def || !def->IsEqual(given, 0)) listed->Insert(i, ValueImage(given, at));
             continue;
         }
+        MessagePrinter::BeginSuppression();
         VeriBaseValue *def = EvaluateFor(param->GetInitialValue(), param);
+        MessagePrinter::EndSuppression();
         if (!def || !def->IsEqual(given, 0)) listed->Insert(i, ValueImage(given, at));
         delete def;
     }

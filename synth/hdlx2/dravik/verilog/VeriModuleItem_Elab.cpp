@@ -215,11 +215,15 @@ Map *ParameterValues(const VeriTreeNode *at, const Array *entries, const VeriMod
         }
     }
     // The declared type under the values the instance gives the other parameters, written
-    // before or after (an array sized by one of them).
+    // before or after (an array sized by one of them). The parameter's own default is of no
+    // use here and need not fit that type: the values are installed quietly (the unit's own
+    // elaboration reports the defaults it takes).
     for (unsigned i = 0; i + 1 < typed_patterns.Size(); i += 2) {
         VeriIdDef *param = static_cast<VeriIdDef *>(typed_patterns.At(i));
         if (values->GetItem(param->Name())) continue;
+        MessagePrinter::BeginSuppression();
         void *saved = values->Size() ? elab_util::InstallParameterValues(unit, values) : nullptr;
+        MessagePrinter::EndSuppression();
         VeriIdRef ref(param);
         ref.SetLinefile(param->GetLinefile());
         VeriConstraint *type = ref.EvaluateTypeInNewFrame(nullptr, nullptr, nullptr);

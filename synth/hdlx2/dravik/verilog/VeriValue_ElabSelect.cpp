@@ -224,11 +224,15 @@ Net *VeriNonConstVal::SelectBit(const Array *index_nets, const Array *data, cons
         d.InsertLast(v < count ? data->At(count - 1 - v) : nullptr);
     }
     auto dont_care = [&](const Net *net) { return !net || (!preserve_x && net == X()); };
-    // Index bits the data does not depend on are dropped, from the least significant.
+    // Index bits the data does not depend on are dropped, from the least significant; so are
+    // constant index bits (a loop index), which keep the half they choose: a read in an
+    // initial block stays a constant.
     for (unsigned j = 0; j < select.Size();) {
         const unsigned e = 1u << j;
+        const Net *index_bit = static_cast<const Net *>(select.At(select.Size() - 1 - j));
+        const unsigned one = index_bit == Pwr(), zero = index_bit == Gnd();
         unsigned depends = 0;
-        for (unsigned p = 0; p < d.Size() && !depends; p++) {
+        for (unsigned p = 0; p < d.Size() && !depends && !one && !zero; p++) {
             if (p & e) continue;
             const Net *lo = static_cast<const Net *>(d.At(p)), *hi = static_cast<const Net *>(d.At(p + e));
             depends = lo != hi && !dont_care(lo) && !dont_care(hi);
@@ -237,11 +241,12 @@ Net *VeriNonConstVal::SelectBit(const Array *index_nets, const Array *data, cons
             j++;
             continue;
         }
+        // Slot p (bit j clear) holds the index value with bit j set.
         Array halved(d.Size() / 2 ? d.Size() / 2 : 1);
         for (unsigned p = 0; p < d.Size(); p++) {
             if (p & e) continue;
             Net *lo = static_cast<Net *>(d.At(p)), *hi = static_cast<Net *>(d.At(p + e));
-            halved.InsertLast(dont_care(hi) ? lo : hi);
+            halved.InsertLast(one ? lo : zero ? hi : dont_care(hi) ? lo : hi);
         }
         d.Reset();
         d.Append(&halved);

@@ -179,9 +179,16 @@ void VeriNonConstVal::CheckInitialValue(const VeriValue *initial, const VeriIdDe
     }
 }
 
-void VeriMultiPortVal::CheckInitialValue(const VeriValue *initial, const VeriIdDef *, const VeriTreeNode *)
+void VeriMultiPortVal::CheckInitialValue(const VeriValue *initial, const VeriIdDef *id, const VeriTreeNode *node)
 {
-    if (initial && _ram_net) _ram_net->SetInitialValue(initial->Image());
+    if (!initial || !_ram_net) return;
+    // A content of nets other than constants has no text a netlist could give it: reported
+    // and dropped, as for a variable of bits.
+    if (!initial->IsConstant()) {
+        if (node && id) node->Warning("ignoring non-constant initial value of '%s'", id->Name());
+        return;
+    }
+    _ram_net->SetInitialValue(initial->Image());
 }
 
 VeriValue *VeriNonConstVal::CreateInitialValue() const
