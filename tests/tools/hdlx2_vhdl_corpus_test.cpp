@@ -1924,6 +1924,16 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
          "vhd(6): ERROR: signal cannot be unconstrained (VHDL-1221)\n"
          "vhd(7): ERROR: illegal aggregate choice 'others' for an unconstrained target (VHDL-1174)\n"
          "vhd(10): ERROR: variable cannot be unconstrained (VHDL-1292)", "08", "2008"},
+        // An index constraint on the type mark after the resolution function constrains.
+        {"objects of a resolved subtype of an array type constrained only in its uses",
+         Architecture("  process\n    variable x : rword;\n  begin\n    wait;\n  end process;\n",
+                      "  function pick (v : bit_vector) return bit is begin return v(v'low); end;\n"
+                      "  subtype rword is (pick) bit_vector;\n  signal w : rword;\n"),
+         Architecture("  process\n    variable x : rbyte;\n  begin\n    wait;\n  end process;\n",
+                      "  function pick (v : bit_vector) return bit is begin return v(v'low); end;\n"
+                      "  subtype rbyte is (pick) bit_vector(7 downto 0);\n  signal w : rbyte;\n"),
+         "vhd(5): ERROR: signal cannot be unconstrained (VHDL-1221)\n"
+         "vhd(8): ERROR: variable cannot be unconstrained (VHDL-1292)", "08", "2008"},
         {"objects of a record type of an unconstrained element",
          Architecture("  process\n    variable v : r;\n  begin\n    wait;\n  end process;\n",
                       "  type r is record d : bit_vector; n : integer; end record;\n  signal x : r;\n"),

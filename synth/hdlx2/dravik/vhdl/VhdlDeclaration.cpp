@@ -90,7 +90,10 @@ unsigned NamesUnconstrainedArrayType(const VhdlSubtypeIndication *subtype)
         const VhdlDeclaration *decl = mark->GetDecl();
         const VhdlSubtypeIndication *indication = decl ? decl->GetSubtypeIndication() : nullptr;
         const unsigned tag = indication ? indication->GetClassId() : 0;
-        if (tag == 0xc0000067u && static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetRangeConstraint())
+        // A range, or an index constraint on the type mark after a resolution indication
+        // ('(resolved) std_ulogic_vector(7 downto 0)'), constrains the subtype.
+        if (tag == 0xc0000067u && (static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetRangeConstraint() ||
+                                   (indication->TypeMark() && indication->TypeMark()->GetClassId() == 0xc0000009u)))
             return 0;
         if (tag != 0xc0000067u && tag != 0xc0000080u && tag != 0xc000002eu) return 0;
         mark = VhdlDeclaration::TypeOf(indication);
