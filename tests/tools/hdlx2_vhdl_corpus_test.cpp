@@ -2539,6 +2539,14 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          "record name prefix type 'integer' is not a record type (VHDL-1204)"},
         {"an index of the wrong type", InProcess(kObjects, "    b := v('1');\n"), InProcess(kObjects, "    b := v(1);\n"),
          "type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        // A dimension given as a range of integer bounds is indexed by integers; one of
+        // enumeration bounds by its literals.
+        {"an index of the wrong type for a dimension given by a range",
+         InProcess(kObjects + "    type e_t is (e0, e1);\n    type ea_t is array (e0 to e1) of bit;\n    variable ea : ea_t;\n",
+                   "    n := m(0, true);\n"),
+         InProcess(kObjects + "    type e_t is (e0, e1);\n    type ea_t is array (e0 to e1) of bit;\n    variable ea : ea_t;\n",
+                   "    n := m(n, 1);\n    b := ea(e1);\n"),
+         "type error near 'true'; expected type 'integer' (VHDL-1272)"},
         // Values given to elements, slices and aliases of objects.
         {"a character for an element of a two-dimensional array", InProcess(kObjects, "    m(0, 1) := 'a';\n"),
          InProcess(kObjects, "    m(0, 1) := 1;\n"), "type error near ''a''; expected type 'integer' (VHDL-1272)"},

@@ -13,6 +13,7 @@
 #include "Message.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VhdlDeclaration.h"
 #include "VhdlExpression.h"
 #include "VhdlIdDef.h"
 #include "VhdlMisc.h"
@@ -337,6 +338,23 @@ Types TypeChecker::LiteralsOf(const char *name)
 }
 
 // The generic type an object is declared of (through its subtypes); null for other types.
+// The index type of a dimension that an array type's declaration gives as a range of integer
+// bounds ('array (0 to 3) of bit'): such a range has no index subtype of its own.
+const VhdlIdDef *AnonymousIntegerIndexType(const VhdlIdDef *array, unsigned dimension)
+{
+    const VhdlIdDef *base = array;
+    for (unsigned depth = 0; base && base->IsSubtype() && base->Type() != base && depth < 64; depth++) base = base->Type();
+    const VhdlDeclaration *decl = base ? base->GetDecl() : nullptr;
+    if (!decl || decl->GetClassId() != 0xc0000092u) return nullptr;
+    const VhdlTypeDef *definition = static_cast<const VhdlFullTypeDecl *>(decl)->GetTypeDef();
+    if (!definition || definition->GetClassId() != 0xc0000008u) return nullptr;
+    const Array *indices = static_cast<const VhdlArrayTypeDef *>(definition)->GetIndexConstraint();
+    const VhdlTreeNode *range = (indices && dimension < indices->Size()) ? (const VhdlTreeNode *)indices->At(dimension) : nullptr;
+    if (!range || range->GetClassId() != 0xc0000063u) return nullptr;
+    const VhdlIdDef *type = VhdlName::KnownType(VhdlName::DiscreteRangeType(static_cast<const VhdlDiscreteRange *>(range)));
+    return (type && type->IsIntegerType()) ? type : nullptr;
+}
+
 const VhdlIdDef *GenericTypeOf(const VhdlIdDef *object)
 {
     const VhdlIdDef *type = object ? object->Type() : nullptr;
@@ -861,6 +879,7 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     for (unsigned i = 0; i < assocs->Size() && _report; i++) {
         const VhdlDiscreteRange *index = (const VhdlDiscreteRange *)assocs->At(i);
         const VhdlIdDef *index_type = array->IndexSubtypeAt(i);
+        if (!index_type) index_type = AnonymousIntegerIndexType(array, i);
         if (!index || !index_type || !VhdlName::KnownType(index_type) || !VhdlName::KnownType(index_type)->Name() || index->IsRange() ||
             index->GetClassId() == 0xc0000063u || index->GetClassId() == 0xc00000a5u)
             continue;
