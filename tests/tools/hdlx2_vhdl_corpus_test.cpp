@@ -1473,6 +1473,17 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a decimal bit-string literal before VHDL-2008", "package p is constant c : bit_vector := D\"15\"; end;\n",
          "package p is constant c : bit_vector := B\"1111\"; end;\n",
          "this construct is only supported in VHDL 1076-2008 (VHDL-1576)", false, "93", "93"},
+        // A length shorter than the digits drops only zeros (signed: copies of the sign).
+        {"sized bit-string literals too short for their values",
+         "package p is\n  constant a : bit_vector := 4x\"1f\";\n  constant b : bit_vector := 2SX\"7\";\n"
+         "  constant c : bit_vector := 3D\"9\";\n  constant d : bit_vector := 8D\"256\";\nend;\n",
+         "package p is\n  constant a : bit_vector := 4x\"0f\";\n  constant b : bit_vector := 4SX\"F8\";\n"
+         "  constant c : bit_vector := 3D\"5\";\n  constant d : bit_vector := 8D\"255\";\n"
+         "  constant e : bit_vector := 6SB\"10\";\n  constant f : bit_vector := 12UX\"F\";\nend;\n",
+         "vhd(2): ERROR: cannot truncate illegal sized bit string literal 4X\"1F\" (VHDL-1565)\n"
+         "vhd(3): ERROR: cannot truncate illegal sized bit string literal 2SX\"7\" (VHDL-1565)\n"
+         "vhd(4): ERROR: cannot truncate illegal sized bit string literal 3D\"9\" (VHDL-1565)\n"
+         "vhd(5): ERROR: cannot truncate illegal sized bit string literal 8D\"256\" (VHDL-1565)", false, "08", "2008"},
         // Attributes of design units, given in the declarations of the units or elsewhere.
         {"an attribute of an entity given in its architecture before VHDL-2008",
          "entity e is\nend;\narchitecture a of e is\n  attribute tag : integer;\n  attribute tag of e : entity is 1;\nbegin\nend;\n",
