@@ -2548,6 +2548,10 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          "vhd(6): ERROR: slice direction differs from its index subtype range (VHDL-1243)"},
         {"an element selected from an integer", InProcess(kObjects, "    n := n.x;\n"), InProcess(kObjects, "    n := r.x;\n"),
          "record name prefix type 'integer' is not a record type (VHDL-1204)"},
+        {"an integer and a record dereferenced", InProcess(kObjects, "    n := n.all;\n    r := r.all;\n"),
+         InProcess(kObjects, "    r := rp.all;\n    n := rp.all.x + rp.x;\n"),
+         "record name prefix type 'integer' is not a record type (VHDL-1204)\n"
+         "suffix of record name cannot be 'all' (VHDL-1258)"},
         {"an index of the wrong type", InProcess(kObjects, "    b := v('1');\n"), InProcess(kObjects, "    b := v(1);\n"),
          "type error near ''1''; expected type 'integer' (VHDL-1272)"},
         // A dimension given as a range of integer bounds is indexed by integers; one of

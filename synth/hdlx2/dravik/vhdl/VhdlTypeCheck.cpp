@@ -222,6 +222,7 @@ private:
     // of them take are judged.
     Types Call(const VhdlIndexedName *node, const Set &candidates, unsigned depth, unsigned overloads_only = 0);
     Types IndexedName(const VhdlIndexedName *node, unsigned depth);
+    Types Dereference(const VhdlTreeNode *node, const VhdlName *prefix, unsigned depth);
     Types ToStringCall(const VhdlIndexedName *node, unsigned depth);
     Types AmbiguousToString(const VhdlIndexedName *node, const Types &types);
     unsigned OfFileObject(const Array *assocs) const;
@@ -895,6 +896,20 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     return t;
 }
 
+// prefix.all: only an access value is dereferenced (what it designates is left unknown).
+Types TypeChecker::Dereference(const VhdlTreeNode *node, const VhdlName *prefix, unsigned depth)
+{
+    const VhdlIdDef *owner = prefix->GetClassId() == 0xc0000080u ? _scope->Find(prefix->Name()) : nullptr;
+    if (owner && !IsPlainObject(owner)) return Types::Any();
+    const Types value = Infer(prefix, depth + 1);
+    if (value.Unknown() || value.flags || value.count != 1 || !value.types[0]->Name() || !MayReport()) return Types::Any();
+    const VhdlIdDef *type = value.types[0];
+    if (type->IsRecordType()) node->Error("suffix of record name cannot be 'all'");
+    else if (type->IsScalarType() || type->IsArrayType())
+        node->Error("record name prefix type '%s' is not a record type", type->Name());
+    return Types::Any();
+}
+
 Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
 {
     if (!node || depth > kMaxDepth) return Types::Any();
@@ -934,6 +949,7 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
     case 0xc000002eu: {
         const VhdlName *prefix = static_cast<const VhdlSelectedName *>(node)->GetPrefix();
         const VhdlName *suffix = static_cast<const VhdlSelectedName *>(node)->GetSuffix();
+        if (prefix && suffix && suffix->GetClassId() == 0xc0000015u) return Dereference(node, prefix, depth);
         if (!prefix || !suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name()) return Types::Any();
         const VhdlIdDef *owner = prefix->GetClassId() == 0xc0000080u ? _scope->Find(prefix->Name()) : nullptr;
         if (owner && !IsPlainObject(owner)) {
