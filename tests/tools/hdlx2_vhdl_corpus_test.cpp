@@ -1116,6 +1116,23 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "'vv' is not declared (VHDL-1241)", false, "93", "93"},
         {"an access type to a type not declared", "package p is\n  type ip is access intger;\nend;\n",
          "package p is\n  type ip is access integer;\nend;\n", "'intger' is not declared (VHDL-1241)"},
+        // A selector is discrete or a one-dimensional array of characters.
+        {"case and selected assignments over a real, a record and an array of integers",
+         Architecture("  process (r, x, v)\n  begin\n    case r is when others => null; end case;\n"
+                      "    case x is when others => null; end case;\n    case v is when others => null; end case;\n"
+                      "  end process;\n  with r select o <= '1' when others;\n",
+                      "  type rec is record a : bit; end record;\n  type iv is array (0 to 1) of integer;\n"
+                      "  signal r : real;\n  signal x : rec;\n  signal v : iv;\n  signal o : bit;\n"),
+         Architecture("  process (s, b, n)\n  begin\n    case s is when \"ab\" => null; when others => null; end case;\n"
+                      "    case b is when \"00\" => null; when others => null; end case;\n"
+                      "    case n is when 0 => null; when others => null; end case;\n"
+                      "  end process;\n  with n select o <= '1' when others;\n",
+                      "  signal s : string(1 to 2);\n  signal b : bit_vector(1 downto 0);\n  signal n : integer;\n"
+                      "  signal o : bit;\n"),
+         "vhd(12): ERROR: case expression type 'real' is not a discrete or 1-dimensional character array type (VHDL-1036)\n"
+         "vhd(13): ERROR: case expression type 'rec' is not a discrete or 1-dimensional character array type (VHDL-1036)\n"
+         "vhd(14): ERROR: case expression type 'iv' is not a character array type (VHDL-1035)\n"
+         "vhd(16): ERROR: case expression type 'real' is not a discrete or 1-dimensional character array type (VHDL-1036)"},
         // Literal choices of another type than the selector's.
         {"a character choice of an integer case", Case("    when 0 | '1' => null;\n    when others => null;\n", "n"),
          Case("    when 0 | 1 => null;\n    when 2 to 4 => null;\n    when others => null;\n", "n"),
