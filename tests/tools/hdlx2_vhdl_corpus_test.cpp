@@ -2569,6 +2569,11 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          InProcess(kObjects, "    r := rp.all;\n    n := rp.all.x + rp.x;\n"),
          "record name prefix type 'integer' is not a record type (VHDL-1204)\n"
          "suffix of record name cannot be 'all' (VHDL-1258)"},
+        {"null for variables of no access type", InProcess(kObjects, "    n := null;\n    v := null;\n    r := null;\n"),
+         InProcess(kObjects, "    rp := null;\n    if rp = null then rp := new r_t; end if;\n"),
+         "type error near 'null'; expected type 'integer' (VHDL-1272)\n"
+         "type error near 'null'; expected type 'bit_vector' (VHDL-1272)\n"
+         "type error near 'null'; expected type 'r_t' (VHDL-1272)"},
         {"an index of the wrong type", InProcess(kObjects, "    b := v('1');\n"), InProcess(kObjects, "    b := v(1);\n"),
          "type error near ''1''; expected type 'integer' (VHDL-1272)"},
         // A dimension given as a range of integer bounds is indexed by integers; one of

@@ -1420,6 +1420,9 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
         if (others) near = written;
         break;
     }
+    case 0xc0000032u:  // null: a value of access types only
+        near = "null";
+        break;
     case 0xc000002du: {  // a physical literal
         const VhdlName *unit = static_cast<const VhdlPhysicalLiteral *>(value)->GetUnit();
         if (!unit || !unit->Name()) break;
@@ -1644,8 +1647,15 @@ const VhdlTreeNode *IndexedElementIndication(const VhdlIndexedName *name)
 void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *values)
 {
     if (!target || !_present_scope) return;
+    // A null waveform element of a signal is a null transaction; null is only judged as the value
+    // of a variable.
+    const VhdlName *leftmost = const_cast<VhdlExpression *>(target)->AsName();
+    for (unsigned depth = 0; leftmost && leftmost->GetPrefix() && depth < 10000; depth++) leftmost = leftmost->GetPrefix();
+    const VhdlIdDef *base_object = (leftmost && leftmost->GetClassId() == 0xc0000080u && leftmost->Name())
+                                       ? _present_scope->Find(leftmost->Name()) : nullptr;
+    const unsigned judge_null = base_object && base_object->IsVariable() && !base_object->IsSignal();
     // (A slice of locally static bounds has as many elements as they give.)
-    auto CheckEach = [values](const VhdlIdDef *type, const VhdlTreeNode *indication, long long slice_length = -1) {
+    auto CheckEach = [values, judge_null](const VhdlIdDef *type, const VhdlTreeNode *indication, long long slice_length = -1) {
         for (unsigned i = 0; values && i < values->Size(); i++) {
             const VhdlTreeNode *item = (const VhdlTreeNode *)values->At(i);
             // A conditional or selected expression gives its value.
@@ -1656,6 +1666,7 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
                 // A waveform element after a time is the value it gives.
                 value = static_cast<const VhdlWaveformElement *>(value)->GetValue();
             }
+            if (value && value->GetClassId() == 0xc0000032u && !judge_null) continue;
             const unsigned errors = MessagePrinter::ErrorCount();
             CheckLiteralOfType(value, type, indication);
             const long long length = (slice_length >= 0 && MessagePrinter::ErrorCount() == errors) ? LiteralLength(value) : -1;
