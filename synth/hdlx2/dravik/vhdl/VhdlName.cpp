@@ -1482,6 +1482,7 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
                     known = 0;
                     continue;
                 }
+                if (covered.Get(field)) choice->Error("choice '%s' is already covered", field->Name());
                 covered.Insert(field);
                 single = choices->Size() == 1 ? field : nullptr;
             }
