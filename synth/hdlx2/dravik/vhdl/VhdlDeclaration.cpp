@@ -1259,7 +1259,8 @@ VhdlObjectDecl::VhdlObjectDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlE
     : _ids(ids), _subtype(subtype), _init(init)
 {
     CheckTypeMark(_subtype);
-    VhdlName::CheckNamesDeclared(_init);
+    // The initial value is a value (no type, unit or label named alone).
+    VhdlName::CheckNamesDeclared(_init, 1, 1);
     VhdlName::CheckLiteralOfType(_init, TypeOf(_subtype), _subtype);
     // An aggregate choosing others has no bounds to give an object of an unconstrained array type.
     if (NamesUnconstrainedArrayType(_subtype) && VhdlName::ChoosesOthers(_init))
