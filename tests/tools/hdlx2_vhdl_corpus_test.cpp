@@ -2178,6 +2178,11 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
          "0 definitions of operator \"and\" match here (VHDL-1052)"},
         {"an integer compared with a bit", Uses("    c := n = b;\n"), Uses("    c := n = 1;\n"),
          "0 definitions of operator \"=\" match here (VHDL-1052)"},
+        // Literals that several types have, compared: the boolean result cannot tell which.
+        {"character and string literals compared with each other",
+         Uses("    c := '0' = '1';\n    c := \"01\" < \"10\";\n"),
+         Uses("    c := bit'('0') = '1';\n    c := string'(\"01\") < \"10\";\n    c := v = \"01\";\n    report \"a\" & \"b\";\n"),
+         "2 definitions of operator \"=\" match here (VHDL-1052)\n2 definitions of operator \"<\" match here (VHDL-1052)"},
         {"a boolean added to an integer", Uses("    n := c + 1;\n"), Uses("    n := boolean'pos(c) + 1;\n"),
          "0 definitions of operator \"+\" match here (VHDL-1052)"},
         {"not of an integer", Uses("    n := not n;\n"), Uses("    n := -n;\n"), "0 definitions of operator \"not\" match here (VHDL-1052)"},

@@ -356,6 +356,29 @@ const VhdlIdDef *AnonymousIntegerIndexType(const VhdlIdDef *array, unsigned dime
     return (type && type->IsIntegerType()) ? type : nullptr;
 }
 
+// A character literal, or a string literal (not a bit-string one, which prefers arrays of bits):
+// a literal of any type of such literals.
+unsigned IsContextTypedLiteral(const VhdlTreeNode *node)
+{
+    const unsigned tag = node ? node->GetClassId() : 0;
+    const char *name = (tag == 0xc0000038u) ? static_cast<const VhdlName *>(node)->Name() : nullptr;
+    return (name && name[0] == '\'') || tag == 0xc000009cu;
+}
+
+// Whether a formal type takes such a literal: a string literal is of a one-dimensional array of
+// a character type, whatever its characters.
+unsigned LiteralFits(const VhdlTreeNode *literal, const VhdlIdDef *formal)
+{
+    if (!formal || literal->GetClassId() != 0xc000009cu) return 1;
+    const VhdlIdDef *element = formal->NumOfDimensions() == 1 ? VhdlName::KnownType(formal->ElementType()) : nullptr;
+    if (!element || !element->IsEnumerationType()) return 0;
+    for (unsigned i = 0; i < element->NumOfEnums(); i++) {
+        const VhdlIdDef *enum_literal = element->GetEnumAt(i);
+        if (enum_literal && enum_literal->Name() && enum_literal->Name()[0] == '\'') return 1;
+    }
+    return 0;
+}
+
 const VhdlIdDef *GenericTypeOf(const VhdlIdDef *object)
 {
     const VhdlIdDef *type = object ? object->Type() : nullptr;
@@ -427,6 +450,11 @@ Types TypeChecker::Operator(const VhdlOperator *node, unsigned depth)
     }
     Types result;
     unsigned matched = 0;
+    // Two literals whose types only the context tells (character literals, string literals of
+    // arrays of characters), and the distinct profiles of the operators that take them.
+    const unsigned literals = right && IsContextTypedLiteral(left) && IsContextTypedLiteral(right);
+    Candidate profiles[8];
+    unsigned num_profiles = 0, same_result = 1;
     // The operators visible here, and those declared with the operands' types whether or not
     // a use clause shows them.
     auto Match = [&](const CandidateList &list) {
@@ -436,6 +464,14 @@ Types TypeChecker::Operator(const VhdlOperator *node, unsigned depth)
             if (c.arity != arity || !l.FitsBase(c.args[0]) || (right && !r.FitsBase(c.args[1]))) continue;
             matched++;
             result.Add(c.result);
+            if (!literals) continue;
+            if (!c.args[0] || !c.args[1]) same_result = 0;
+            if (!LiteralFits(left, c.args[0]) || !LiteralFits(right, c.args[1])) continue;
+            unsigned known = 0;
+            for (unsigned k = 0; k < num_profiles && !known; k++)
+                known = profiles[k].args[0] == c.args[0] && profiles[k].args[1] == c.args[1];
+            same_result &= (num_profiles ? profiles[0].result == c.result : 1) && c.result;
+            if (!known && num_profiles < 8) profiles[num_profiles++] = c;
         }
         return 1;
     };
@@ -444,6 +480,11 @@ Types TypeChecker::Operator(const VhdlOperator *node, unsigned depth)
         for (unsigned i = 0; i < side->count; i++)
             if (const VhdlScope *declaring = side->types[i]->DeclaringScope())
                 if (!Match(Candidates(declaring, designator, 1))) return Types::Any();
+    // Operators of one result type on literals of several types: no context can choose.
+    if (literals && num_profiles > 1 && same_result && MayReport()) {
+        node->Error("%d definitions of operator %s match here", (int)num_profiles, designator);
+        return Types::Any();
+    }
     if (matched) return result;
     if (MayReport() && !(l.flags & kUnknown) && !(r.flags & kUnknown))
         node->Error("%d definitions of operator %s match here", 0, designator);
