@@ -1644,6 +1644,13 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "type error near 's'; expected type 'state_t' (VHDL-1272)\n"
          "type error near 'e'; expected type 'integer' (VHDL-1272)\n"
          "type error near 'n'; expected type 'state_t' (VHDL-1272)"},
+        {"a literal given to 'val and values of other types to 'image",
+         InProcess("    e := state_t'val(s1);\n    report integer'image(e);\n    report integer'image('a');\n", kStates),
+         InProcess("    e := state_t'val(1);\n    report integer'image(n) & state_t'image(e) & natural'image(n);\n"
+                   "    report character'image('a') & state_t'image(s1);\n", kStates),
+         "type error near 's1'; expected type 'integer' (VHDL-1272)\n"
+         "type error near 'e'; expected type 'integer' (VHDL-1272)\n"
+         "type error near ''a''; expected type 'integer' (VHDL-1272)"},
         // An alias subtype of literal bounds counts the elements of the object or slice named
         // (the subtype of the object named by its subtype name, or left to the object's).
         {"alias subtypes of other lengths than the slice or object named",

@@ -911,16 +911,26 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 const VhdlIdDef *kind = VhdlName::KnownType(object);
                 if (kind && kind->IsEnumerationType()) CheckLiteralOfType(argument, object, nullptr);
             }
-            // 'val takes a value of an integer type.
+            // 'val takes a value of an integer type, 'image one of its prefix type.
+            const unsigned val = Strings::equal_nocase(name, "val"), image = Strings::equal_nocase(name, "image");
             const VhdlIdDef *given = (object && argument && argument->GetClassId() == 0xc0000080u && argument->Name() &&
                                       (object->IsType() || object->IsSubtype()) && !object->IsAlias() &&
-                                      Strings::equal_nocase(name, "val") && !scope->Find(name))
+                                      !object->IsPackageInstElement() && (val || image) && !scope->Find(name))
                                          ? scope->Find(argument->Name()) : nullptr;
+            const VhdlIdDef *prefix_type = VhdlName::KnownType(object);
             if (given && !given->IsAlias() && !given->IsPackageInstElement() &&
                 (given->IsSignal() || given->IsVariable() || given->IsConstant()) && !given->IsEnumerationLiteral()) {
                 const VhdlIdDef *kind = VhdlName::KnownType(given->Type());
-                if (kind && kind->IsScalarType() && !kind->IsIntegerType())
+                if (val && kind && kind->IsScalarType() && !kind->IsIntegerType())
                     argument->Error("type error near '%s'; expected type '%s'", argument->Name(), "integer");
+                else if (image && kind && kind->IsScalarType() && prefix_type && prefix_type->IsScalarType() &&
+                         prefix_type->Name() && kind != prefix_type)
+                    argument->Error("type error near '%s'; expected type '%s'", argument->Name(), object->Name());
+            } else if (val && given && given->IsEnumerationLiteral() && !given->IsAlias() && !given->IsPackageInstElement()) {
+                // An enumeration literal that no other declaration of its name overloads.
+                Set visible(POINTER_HASH, 2);
+                scope->FindAllVisible(argument->Name(), visible);
+                if (visible.Size() == 1) argument->Error("type error near '%s'; expected type '%s'", argument->Name(), "integer");
             }
             // Literals given to 'val are of an integer type, and to 'delayed, 'stable and 'quiet
             // of TIME.
@@ -931,6 +941,8 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 !scope->Find(name)) {
                 if (Strings::equal_nocase(name, "val") && (object->IsType() || object->IsSubtype()))
                     CheckValueOfStandardType(argument, "integer");
+                else if (image && (object->IsType() || object->IsSubtype()) && prefix_type && prefix_type->IsScalarType())
+                    CheckLiteralOfType(argument, object, nullptr);
                 else if ((Strings::equal_nocase(name, "delayed") || Strings::equal_nocase(name, "stable") ||
                           Strings::equal_nocase(name, "quiet")) && object->IsSignal())
                     CheckValueOfStandardType(argument, "time");
