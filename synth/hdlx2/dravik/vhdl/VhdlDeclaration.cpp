@@ -870,6 +870,10 @@ void VhdlArrayTypeDef::DeclareTypeFor(VhdlIdDef *type)
             index ? index : (node && node->GetClassId() == 0xc0000063u)
                                 ? VhdlName::DiscreteRangeType(static_cast<const VhdlDiscreteRange *>(node)) : nullptr);
         const VhdlRange *bounds = (!kind && node && node->GetClassId() == 0xc0000063u) ? static_cast<const VhdlRange *>(node) : nullptr;
+        // (Bounds of no common type give no range type to judge.)
+        const unsigned errors = MessagePrinter::ErrorCount();
+        if (bounds) VhdlName::CheckRangeBounds(node);
+        if (MessagePrinter::ErrorCount() != errors) continue;
         if (kind && kind->Name() && !kind->IsDiscreteType())
             node->Error("'%s' in index constraint is not a discrete type", kind->Name());
         else if (bounds && bounds->GetLeftExpression() && bounds->GetRightExpression() &&
