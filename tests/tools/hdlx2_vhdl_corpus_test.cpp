@@ -2299,6 +2299,8 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
          "cannot convert type 'integer' to type 'bit_vector' (VHDL-1029)"},
         {"a record converted to another record", Uses("    r3 := rt2(r1);\n"), Uses("    r1 := rt(r1);\n"),
          "cannot convert type 'rt' to type 'rt2' (VHDL-1029)"},
+        {"a bit array converted to a string", Uses("    report string(v);\n"), Uses("    v <= bit_vector(w);\n    report string'(\"ab\");\n"),
+         "cannot convert type 'bit_vector' to type 'string' (VHDL-1029)"},
         // Objects of another type.
         {"a signal of another type", Uses("    s <= v;\n"), Uses("    s <= v(1);\n"), "type error near 'v'; expected type 'bit' (VHDL-1272)"},
         // Predefined attributes whose result type their name tells.

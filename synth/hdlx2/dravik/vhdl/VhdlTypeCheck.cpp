@@ -94,14 +94,18 @@ struct Types {
 };
 
 // Types whose values convert into one another.
-unsigned CloselyRelated(const VhdlIdDef *a, const VhdlIdDef *b)
+unsigned CloselyRelated(const VhdlIdDef *a, const VhdlIdDef *b, unsigned depth = 0)
 {
     if (a == b) return 1;
     const unsigned numeric_a = a->IsIntegerType() || a->IsRealType();
     const unsigned numeric_b = b->IsIntegerType() || b->IsRealType();
     if (numeric_a && numeric_b) return 1;
-    // Arrays of as many dimensions (their element types are not judged here).
-    return a->IsArrayType() && b->IsArrayType() && a->NumOfDimensions() == b->NumOfDimensions();
+    // Arrays of as many dimensions, of the same element type (from VHDL-2008 of closely related
+    // ones); element types not known are not judged.
+    if (!a->IsArrayType() || !b->IsArrayType() || a->NumOfDimensions() != b->NumOfDimensions()) return 0;
+    const VhdlIdDef *element_a = VhdlName::KnownType(a->ElementType()), *element_b = VhdlName::KnownType(b->ElementType());
+    if (!element_a || !element_b || element_a == element_b || depth > 64) return 1;
+    return VhdlNode::IsVhdl2008() ? CloselyRelated(element_a, element_b, depth + 1) : 0;
 }
 
 // The text a message shows for an expression; null when it has none to show.
