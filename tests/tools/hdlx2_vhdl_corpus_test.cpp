@@ -1072,6 +1072,10 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "package p is\n  type r is record a, b : bit; end record;\n  constant c : r := (a => '0', x => '1');\nend;\n",
          "package p is\n  type r is record a, b : bit; end record;\n  constant c : r := (a => '0', b => '1');\nend;\n",
          "choice is not a record element of 'r' (VHDL-1366)"},
+        {"an aggregate choosing an element twice",
+         "package p is\n  type r is record a, b : bit; end record;\n  constant c : r := (a => '0', a => '1', b => '1');\nend;\n",
+         "package p is\n  type r is record a, b : bit; end record;\n  constant c : r := (a | b => '1');\nend;\n",
+         "choice 'a' is already covered (VHDL-1045)"},
         {"a selected element the record lacks", InProcess("    s <= rv.x;\n", "    type rt is record a : bit; end record;\n    variable rv : rt;\n"),
          InProcess("    s <= rv.a;\n", "    type rt is record a : bit; end record;\n    variable rv : rt;\n"),
          "'x' is not declared in 'rv' (VHDL-1353)"},
@@ -1116,6 +1120,23 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "'vv' is not declared (VHDL-1241)", false, "93", "93"},
         {"an access type to a type not declared", "package p is\n  type ip is access intger;\nend;\n",
          "package p is\n  type ip is access integer;\nend;\n", "'intger' is not declared (VHDL-1241)"},
+        // A selector is discrete or a one-dimensional array of characters.
+        {"case and selected assignments over a real, a record and an array of integers",
+         Architecture("  process (r, x, v)\n  begin\n    case r is when others => null; end case;\n"
+                      "    case x is when others => null; end case;\n    case v is when others => null; end case;\n"
+                      "  end process;\n  with r select o <= '1' when others;\n",
+                      "  type rec is record a : bit; end record;\n  type iv is array (0 to 1) of integer;\n"
+                      "  signal r : real;\n  signal x : rec;\n  signal v : iv;\n  signal o : bit;\n"),
+         Architecture("  process (s, b, n)\n  begin\n    case s is when \"ab\" => null; when others => null; end case;\n"
+                      "    case b is when \"00\" => null; when others => null; end case;\n"
+                      "    case n is when 0 => null; when others => null; end case;\n"
+                      "  end process;\n  with n select o <= '1' when others;\n",
+                      "  signal s : string(1 to 2);\n  signal b : bit_vector(1 downto 0);\n  signal n : integer;\n"
+                      "  signal o : bit;\n"),
+         "vhd(12): ERROR: case expression type 'real' is not a discrete or 1-dimensional character array type (VHDL-1036)\n"
+         "vhd(13): ERROR: case expression type 'rec' is not a discrete or 1-dimensional character array type (VHDL-1036)\n"
+         "vhd(14): ERROR: case expression type 'iv' is not a character array type (VHDL-1035)\n"
+         "vhd(16): ERROR: case expression type 'real' is not a discrete or 1-dimensional character array type (VHDL-1036)"},
         // Literal choices of another type than the selector's.
         {"a character choice of an integer case", Case("    when 0 | '1' => null;\n    when others => null;\n", "n"),
          Case("    when 0 | 1 => null;\n    when 2 to 4 => null;\n    when others => null;\n", "n"),
@@ -1278,6 +1299,9 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a type as an operand", Architecture("", "  signal n : integer := integer + 1;\n"),
          Architecture("", "  signal n : integer := integer'high - 1;\n"), "'integer' is illegal in an expression (VHDL-1312)",
          false, "93", "93"},
+        {"a type and an entity as initial values", Architecture("", "  constant c : integer := e;\n  signal n : integer := integer;\n"),
+         Architecture("", "  constant c : integer := integer'high;\n  signal n : integer := c;\n"),
+         "'e' is illegal in an expression (VHDL-1312)\n'integer' is illegal in an expression (VHDL-1312)", false, "93", "93"},
         {"a subtype as the bound of an index range", "package p is\n  type t is array (natural to 3) of bit;\nend;\n",
          "package p is\n  type t is array (natural range 0 to 3) of bit;\nend;\n",
          "'natural' is illegal in an expression (VHDL-1312)", false, "93", "93"},
@@ -1473,6 +1497,17 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a decimal bit-string literal before VHDL-2008", "package p is constant c : bit_vector := D\"15\"; end;\n",
          "package p is constant c : bit_vector := B\"1111\"; end;\n",
          "this construct is only supported in VHDL 1076-2008 (VHDL-1576)", false, "93", "93"},
+        // A length shorter than the digits drops only zeros (signed: copies of the sign).
+        {"sized bit-string literals too short for their values",
+         "package p is\n  constant a : bit_vector := 4x\"1f\";\n  constant b : bit_vector := 2SX\"7\";\n"
+         "  constant c : bit_vector := 3D\"9\";\n  constant d : bit_vector := 8D\"256\";\nend;\n",
+         "package p is\n  constant a : bit_vector := 4x\"0f\";\n  constant b : bit_vector := 4SX\"F8\";\n"
+         "  constant c : bit_vector := 3D\"5\";\n  constant d : bit_vector := 8D\"255\";\n"
+         "  constant e : bit_vector := 6SB\"10\";\n  constant f : bit_vector := 12UX\"F\";\nend;\n",
+         "vhd(2): ERROR: cannot truncate illegal sized bit string literal 4X\"1F\" (VHDL-1565)\n"
+         "vhd(3): ERROR: cannot truncate illegal sized bit string literal 2SX\"7\" (VHDL-1565)\n"
+         "vhd(4): ERROR: cannot truncate illegal sized bit string literal 3D\"9\" (VHDL-1565)\n"
+         "vhd(5): ERROR: cannot truncate illegal sized bit string literal 8D\"256\" (VHDL-1565)", false, "08", "2008"},
         // Attributes of design units, given in the declarations of the units or elsewhere.
         {"an attribute of an entity given in its architecture before VHDL-2008",
          "entity e is\nend;\narchitecture a of e is\n  attribute tag : integer;\n  attribute tag of e : entity is 1;\nbegin\nend;\n",
@@ -1609,6 +1644,13 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "type error near 's'; expected type 'state_t' (VHDL-1272)\n"
          "type error near 'e'; expected type 'integer' (VHDL-1272)\n"
          "type error near 'n'; expected type 'state_t' (VHDL-1272)"},
+        {"a literal given to 'val and values of other types to 'image",
+         InProcess("    e := state_t'val(s1);\n    report integer'image(e);\n    report integer'image('a');\n", kStates),
+         InProcess("    e := state_t'val(1);\n    report integer'image(n) & state_t'image(e) & natural'image(n);\n"
+                   "    report character'image('a') & state_t'image(s1);\n", kStates),
+         "type error near 's1'; expected type 'integer' (VHDL-1272)\n"
+         "type error near 'e'; expected type 'integer' (VHDL-1272)\n"
+         "type error near ''a''; expected type 'integer' (VHDL-1272)"},
         // An alias subtype of literal bounds counts the elements of the object or slice named
         // (the subtype of the object named by its subtype name, or left to the object's).
         {"alias subtypes of other lengths than the slice or object named",
@@ -1754,6 +1796,9 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
          "vhd(10): ERROR: 'element' is not an attribute (VHDL-1230)"},
         {"an integer type of a real bound", "package p is\n  type t is range 1.0 to 2;\nend;\n",
          "package p is\n  type t is range 1.0 to 2.0;\n  type u is range 1 to 2;\nend;\n",
+         "vhd(2): ERROR: types for range bounds are not compatible (VHDL-1280)"},
+        {"an index range of an integer and a character", "package p is\n  type t is array (0 to 'a') of bit;\nend;\n",
+         "package p is\n  type t is array (0 to 3) of bit;\n  type u is array ('a' to 'c') of bit;\nend;\n",
          "vhd(2): ERROR: types for range bounds are not compatible (VHDL-1280)"},
         {"procedure parameters of modes buffer and linkage",
          "package p is\n  procedure q (signal x : buffer bit;\n    y : linkage bit);\nend;\n",
@@ -1924,6 +1969,16 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
          "vhd(6): ERROR: signal cannot be unconstrained (VHDL-1221)\n"
          "vhd(7): ERROR: illegal aggregate choice 'others' for an unconstrained target (VHDL-1174)\n"
          "vhd(10): ERROR: variable cannot be unconstrained (VHDL-1292)", "08", "2008"},
+        // An index constraint on the type mark after the resolution function constrains.
+        {"objects of a resolved subtype of an array type constrained only in its uses",
+         Architecture("  process\n    variable x : rword;\n  begin\n    wait;\n  end process;\n",
+                      "  function pick (v : bit_vector) return bit is begin return v(v'low); end;\n"
+                      "  subtype rword is (pick) bit_vector;\n  signal w : rword;\n"),
+         Architecture("  process\n    variable x : rbyte;\n  begin\n    wait;\n  end process;\n",
+                      "  function pick (v : bit_vector) return bit is begin return v(v'low); end;\n"
+                      "  subtype rbyte is (pick) bit_vector(7 downto 0);\n  signal w : rbyte;\n"),
+         "vhd(5): ERROR: signal cannot be unconstrained (VHDL-1221)\n"
+         "vhd(8): ERROR: variable cannot be unconstrained (VHDL-1292)", "08", "2008"},
         {"objects of a record type of an unconstrained element",
          Architecture("  process\n    variable v : r;\n  begin\n    wait;\n  end process;\n",
                       "  type r is record d : bit_vector; n : integer; end record;\n  signal x : r;\n"),
@@ -2133,6 +2188,11 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
          "0 definitions of operator \"and\" match here (VHDL-1052)"},
         {"an integer compared with a bit", Uses("    c := n = b;\n"), Uses("    c := n = 1;\n"),
          "0 definitions of operator \"=\" match here (VHDL-1052)"},
+        // Literals that several types have, compared: the boolean result cannot tell which.
+        {"character and string literals compared with each other",
+         Uses("    c := '0' = '1';\n    c := \"01\" < \"10\";\n"),
+         Uses("    c := bit'('0') = '1';\n    c := string'(\"01\") < \"10\";\n    c := v = \"01\";\n    report \"a\" & \"b\";\n"),
+         "2 definitions of operator \"=\" match here (VHDL-1052)\n2 definitions of operator \"<\" match here (VHDL-1052)"},
         {"a boolean added to an integer", Uses("    n := c + 1;\n"), Uses("    n := boolean'pos(c) + 1;\n"),
          "0 definitions of operator \"+\" match here (VHDL-1052)"},
         {"not of an integer", Uses("    n := not n;\n"), Uses("    n := -n;\n"), "0 definitions of operator \"not\" match here (VHDL-1052)"},
@@ -2239,6 +2299,8 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
          "cannot convert type 'integer' to type 'bit_vector' (VHDL-1029)"},
         {"a record converted to another record", Uses("    r3 := rt2(r1);\n"), Uses("    r1 := rt(r1);\n"),
          "cannot convert type 'rt' to type 'rt2' (VHDL-1029)"},
+        {"a bit array converted to a string", Uses("    report string(v);\n"), Uses("    v <= bit_vector(w);\n    report string'(\"ab\");\n"),
+         "cannot convert type 'bit_vector' to type 'string' (VHDL-1029)"},
         // Objects of another type.
         {"a signal of another type", Uses("    s <= v;\n"), Uses("    s <= v(1);\n"), "type error near 'v'; expected type 'bit' (VHDL-1272)"},
         // Predefined attributes whose result type their name tells.
@@ -2527,8 +2589,25 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          "vhd(6): ERROR: slice direction differs from its index subtype range (VHDL-1243)"},
         {"an element selected from an integer", InProcess(kObjects, "    n := n.x;\n"), InProcess(kObjects, "    n := r.x;\n"),
          "record name prefix type 'integer' is not a record type (VHDL-1204)"},
+        {"an integer and a record dereferenced", InProcess(kObjects, "    n := n.all;\n    r := r.all;\n"),
+         InProcess(kObjects, "    r := rp.all;\n    n := rp.all.x + rp.x;\n"),
+         "record name prefix type 'integer' is not a record type (VHDL-1204)\n"
+         "suffix of record name cannot be 'all' (VHDL-1258)"},
+        {"null for variables of no access type", InProcess(kObjects, "    n := null;\n    v := null;\n    r := null;\n"),
+         InProcess(kObjects, "    rp := null;\n    if rp = null then rp := new r_t; end if;\n"),
+         "type error near 'null'; expected type 'integer' (VHDL-1272)\n"
+         "type error near 'null'; expected type 'bit_vector' (VHDL-1272)\n"
+         "type error near 'null'; expected type 'r_t' (VHDL-1272)"},
         {"an index of the wrong type", InProcess(kObjects, "    b := v('1');\n"), InProcess(kObjects, "    b := v(1);\n"),
          "type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        // A dimension given as a range of integer bounds is indexed by integers; one of
+        // enumeration bounds by its literals.
+        {"an index of the wrong type for a dimension given by a range",
+         InProcess(kObjects + "    type e_t is (e0, e1);\n    type ea_t is array (e0 to e1) of bit;\n    variable ea : ea_t;\n",
+                   "    n := m(0, true);\n"),
+         InProcess(kObjects + "    type e_t is (e0, e1);\n    type ea_t is array (e0 to e1) of bit;\n    variable ea : ea_t;\n",
+                   "    n := m(n, 1);\n    b := ea(e1);\n"),
+         "type error near 'true'; expected type 'integer' (VHDL-1272)"},
         // Values given to elements, slices and aliases of objects.
         {"a character for an element of a two-dimensional array", InProcess(kObjects, "    m(0, 1) := 'a';\n"),
          InProcess(kObjects, "    m(0, 1) := 1;\n"), "type error near ''a''; expected type 'integer' (VHDL-1272)"},

@@ -90,7 +90,10 @@ unsigned NamesUnconstrainedArrayType(const VhdlSubtypeIndication *subtype)
         const VhdlDeclaration *decl = mark->GetDecl();
         const VhdlSubtypeIndication *indication = decl ? decl->GetSubtypeIndication() : nullptr;
         const unsigned tag = indication ? indication->GetClassId() : 0;
-        if (tag == 0xc0000067u && static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetRangeConstraint())
+        // A range, or an index constraint on the type mark after a resolution indication
+        // ('(resolved) std_ulogic_vector(7 downto 0)'), constrains the subtype.
+        if (tag == 0xc0000067u && (static_cast<const VhdlExplicitSubtypeIndication *>(indication)->GetRangeConstraint() ||
+                                   (indication->TypeMark() && indication->TypeMark()->GetClassId() == 0xc0000009u)))
             return 0;
         if (tag != 0xc0000067u && tag != 0xc0000080u && tag != 0xc000002eu) return 0;
         mark = VhdlDeclaration::TypeOf(indication);
@@ -867,6 +870,10 @@ void VhdlArrayTypeDef::DeclareTypeFor(VhdlIdDef *type)
             index ? index : (node && node->GetClassId() == 0xc0000063u)
                                 ? VhdlName::DiscreteRangeType(static_cast<const VhdlDiscreteRange *>(node)) : nullptr);
         const VhdlRange *bounds = (!kind && node && node->GetClassId() == 0xc0000063u) ? static_cast<const VhdlRange *>(node) : nullptr;
+        // (Bounds of no common type give no range type to judge.)
+        const unsigned errors = MessagePrinter::ErrorCount();
+        if (bounds) VhdlName::CheckRangeBounds(node);
+        if (MessagePrinter::ErrorCount() != errors) continue;
         if (kind && kind->Name() && !kind->IsDiscreteType())
             node->Error("'%s' in index constraint is not a discrete type", kind->Name());
         else if (bounds && bounds->GetLeftExpression() && bounds->GetRightExpression() &&
@@ -1256,7 +1263,8 @@ VhdlObjectDecl::VhdlObjectDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlE
     : _ids(ids), _subtype(subtype), _init(init)
 {
     CheckTypeMark(_subtype);
-    VhdlName::CheckNamesDeclared(_init);
+    // The initial value is a value (no type, unit or label named alone).
+    VhdlName::CheckNamesDeclared(_init, 1, 1);
     VhdlName::CheckLiteralOfType(_init, TypeOf(_subtype), _subtype);
     // An aggregate choosing others has no bounds to give an object of an unconstrained array type.
     if (NamesUnconstrainedArrayType(_subtype) && VhdlName::ChoosesOthers(_init))

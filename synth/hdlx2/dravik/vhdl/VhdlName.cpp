@@ -911,16 +911,26 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 const VhdlIdDef *kind = VhdlName::KnownType(object);
                 if (kind && kind->IsEnumerationType()) CheckLiteralOfType(argument, object, nullptr);
             }
-            // 'val takes a value of an integer type.
+            // 'val takes a value of an integer type, 'image one of its prefix type.
+            const unsigned val = Strings::equal_nocase(name, "val"), image = Strings::equal_nocase(name, "image");
             const VhdlIdDef *given = (object && argument && argument->GetClassId() == 0xc0000080u && argument->Name() &&
                                       (object->IsType() || object->IsSubtype()) && !object->IsAlias() &&
-                                      Strings::equal_nocase(name, "val") && !scope->Find(name))
+                                      !object->IsPackageInstElement() && (val || image) && !scope->Find(name))
                                          ? scope->Find(argument->Name()) : nullptr;
+            const VhdlIdDef *prefix_type = VhdlName::KnownType(object);
             if (given && !given->IsAlias() && !given->IsPackageInstElement() &&
                 (given->IsSignal() || given->IsVariable() || given->IsConstant()) && !given->IsEnumerationLiteral()) {
                 const VhdlIdDef *kind = VhdlName::KnownType(given->Type());
-                if (kind && kind->IsScalarType() && !kind->IsIntegerType())
+                if (val && kind && kind->IsScalarType() && !kind->IsIntegerType())
                     argument->Error("type error near '%s'; expected type '%s'", argument->Name(), "integer");
+                else if (image && kind && kind->IsScalarType() && prefix_type && prefix_type->IsScalarType() &&
+                         prefix_type->Name() && kind != prefix_type)
+                    argument->Error("type error near '%s'; expected type '%s'", argument->Name(), object->Name());
+            } else if (val && given && given->IsEnumerationLiteral() && !given->IsAlias() && !given->IsPackageInstElement()) {
+                // An enumeration literal that no other declaration of its name overloads.
+                Set visible(POINTER_HASH, 2);
+                scope->FindAllVisible(argument->Name(), visible);
+                if (visible.Size() == 1) argument->Error("type error near '%s'; expected type '%s'", argument->Name(), "integer");
             }
             // Literals given to 'val are of an integer type, and to 'delayed, 'stable and 'quiet
             // of TIME.
@@ -931,6 +941,8 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 !scope->Find(name)) {
                 if (Strings::equal_nocase(name, "val") && (object->IsType() || object->IsSubtype()))
                     CheckValueOfStandardType(argument, "integer");
+                else if (image && (object->IsType() || object->IsSubtype()) && prefix_type && prefix_type->IsScalarType())
+                    CheckLiteralOfType(argument, object, nullptr);
                 else if ((Strings::equal_nocase(name, "delayed") || Strings::equal_nocase(name, "stable") ||
                           Strings::equal_nocase(name, "quiet")) && object->IsSignal())
                     CheckValueOfStandardType(argument, "time");
@@ -1420,6 +1432,9 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
         if (others) near = written;
         break;
     }
+    case 0xc0000032u:  // null: a value of access types only
+        near = "null";
+        break;
     case 0xc000002du: {  // a physical literal
         const VhdlName *unit = static_cast<const VhdlPhysicalLiteral *>(value)->GetUnit();
         if (!unit || !unit->Name()) break;
@@ -1479,6 +1494,7 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
                     known = 0;
                     continue;
                 }
+                if (covered.Get(field)) choice->Error("choice '%s' is already covered", field->Name());
                 covered.Insert(field);
                 single = choices->Size() == 1 ? field : nullptr;
             }
@@ -1644,8 +1660,15 @@ const VhdlTreeNode *IndexedElementIndication(const VhdlIndexedName *name)
 void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *values)
 {
     if (!target || !_present_scope) return;
+    // A null waveform element of a signal is a null transaction; null is only judged as the value
+    // of a variable.
+    const VhdlName *leftmost = const_cast<VhdlExpression *>(target)->AsName();
+    for (unsigned depth = 0; leftmost && leftmost->GetPrefix() && depth < 10000; depth++) leftmost = leftmost->GetPrefix();
+    const VhdlIdDef *base_object = (leftmost && leftmost->GetClassId() == 0xc0000080u && leftmost->Name())
+                                       ? _present_scope->Find(leftmost->Name()) : nullptr;
+    const unsigned judge_null = base_object && base_object->IsVariable() && !base_object->IsSignal();
     // (A slice of locally static bounds has as many elements as they give.)
-    auto CheckEach = [values](const VhdlIdDef *type, const VhdlTreeNode *indication, long long slice_length = -1) {
+    auto CheckEach = [values, judge_null](const VhdlIdDef *type, const VhdlTreeNode *indication, long long slice_length = -1) {
         for (unsigned i = 0; values && i < values->Size(); i++) {
             const VhdlTreeNode *item = (const VhdlTreeNode *)values->At(i);
             // A conditional or selected expression gives its value.
@@ -1656,6 +1679,7 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
                 // A waveform element after a time is the value it gives.
                 value = static_cast<const VhdlWaveformElement *>(value)->GetValue();
             }
+            if (value && value->GetClassId() == 0xc0000032u && !judge_null) continue;
             const unsigned errors = MessagePrinter::ErrorCount();
             CheckLiteralOfType(value, type, indication);
             const long long length = (slice_length >= 0 && MessagePrinter::ErrorCount() == errors) ? LiteralLength(value) : -1;

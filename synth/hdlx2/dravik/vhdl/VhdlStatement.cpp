@@ -496,6 +496,7 @@ namespace {
 const Array *ChoicesOf(const Array *alternatives, unsigned selected);
 unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternatives);
 void CheckChoiceLiterals(const VhdlExpression *selector, const Array *alternatives);
+void CheckSelectorType(const VhdlTreeNode *statement, const VhdlExpression *selector);
 } // namespace
 
 VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr, VhdlExpression *target,
@@ -513,10 +514,13 @@ VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr,
             CheckNullWaveform(_target, choice->GetWaveform());
             CheckWaveformDelays(choice->GetWaveform(), "when");
         }
-    CheckChoiceLiterals(_expr, ChoicesOf(_selected_waveforms, 1));
+    const unsigned errors = MessagePrinter::ErrorCount();
+    if (!_matching) CheckSelectorType(this, _expr);
+    const unsigned selector_typed = MessagePrinter::ErrorCount() == errors;
+    if (selector_typed) CheckChoiceLiterals(_expr, ChoicesOf(_selected_waveforms, 1));
     CheckGuardedTarget(_target, _options);
     CheckAggregateTarget(_target);
-    if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_selected_waveforms, 1)))
+    if (!_matching && selector_typed && CaseLeavesValues(_expr, ChoicesOf(_selected_waveforms, 1)))
         Error("%s statement does not cover all choices; 'others' clause is needed", "selected signal assignment");
 }
 
@@ -1020,6 +1024,32 @@ void CheckChoicesStatic(const Array *alternatives)
     }
 }
 
+// The selector of a case statement or a selected assignment named by a simple name is of a
+// discrete type or a one-dimensional array of characters (matching forms have rules of their own).
+void CheckSelectorType(const VhdlTreeNode *statement, const VhdlExpression *selector)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    if (!selector || selector->GetClassId() != 0xc0000080u || !selector->Name() || !scope) return;
+    const VhdlIdDef *object = scope->Find(selector->Name());
+    if (!object || object->IsAlias() || object->IsPackageInstElement() ||
+        !(object->IsSignal() || object->IsVariable() || object->IsConstant()) || object->IsEnumerationLiteral())
+        return;
+    const VhdlIdDef *type = VhdlName::KnownType(object->Type());
+    if (!type || !type->Name() || type->IsGenericType() || type->IsIncompleteOrUnsetType()) return;
+    if (type->IsAccessType() || type->IsFileType() || (!type->IsDiscreteType() && type->NumOfDimensions() != 1))
+        statement->Error("case expression type '%s' is not a discrete or 1-dimensional character array type", type->Name());
+    else if (!type->IsDiscreteType()) {
+        const VhdlIdDef *element = VhdlName::KnownType(type->ElementType());
+        unsigned characters = !element || element->IsGenericType();
+        for (unsigned i = 0; element && !characters && i < element->NumOfEnums(); i++) {
+            const VhdlIdDef *literal = element->GetEnumAt(i);
+            characters = literal && literal->Name() && literal->Name()[0] == '\'';
+        }
+        if (!characters)
+            statement->Error("case expression type '%s' is not a character array type", type->Name());
+    }
+}
+
 void CheckChoiceLiterals(const VhdlExpression *selector, const Array *alternatives)
 {
     CheckChoicesStatic(alternatives);
@@ -1198,6 +1228,9 @@ VhdlCaseStatement::VhdlCaseStatement(VhdlExpression *expr, Array *alternatives, 
             (tag == 0xc0000009u && VhdlName::NamesNonStaticObject(indication)))
             Error("array type case expression must be of a locally static subtype");
     }
+    const unsigned errors = MessagePrinter::ErrorCount();
+    if (!_matching) CheckSelectorType(this, _expr);
+    if (MessagePrinter::ErrorCount() != errors) return;
     CheckChoiceLiterals(_expr, ChoicesOf(_alternatives, 0));
     if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_alternatives, 0)))
         Error("%s statement does not cover all choices; 'others' clause is needed", "case");

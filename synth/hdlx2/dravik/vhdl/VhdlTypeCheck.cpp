@@ -13,6 +13,7 @@
 #include "Message.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VhdlDeclaration.h"
 #include "VhdlExpression.h"
 #include "VhdlIdDef.h"
 #include "VhdlMisc.h"
@@ -93,14 +94,18 @@ struct Types {
 };
 
 // Types whose values convert into one another.
-unsigned CloselyRelated(const VhdlIdDef *a, const VhdlIdDef *b)
+unsigned CloselyRelated(const VhdlIdDef *a, const VhdlIdDef *b, unsigned depth = 0)
 {
     if (a == b) return 1;
     const unsigned numeric_a = a->IsIntegerType() || a->IsRealType();
     const unsigned numeric_b = b->IsIntegerType() || b->IsRealType();
     if (numeric_a && numeric_b) return 1;
-    // Arrays of as many dimensions (their element types are not judged here).
-    return a->IsArrayType() && b->IsArrayType() && a->NumOfDimensions() == b->NumOfDimensions();
+    // Arrays of as many dimensions, of the same element type (from VHDL-2008 of closely related
+    // ones); element types not known are not judged.
+    if (!a->IsArrayType() || !b->IsArrayType() || a->NumOfDimensions() != b->NumOfDimensions()) return 0;
+    const VhdlIdDef *element_a = VhdlName::KnownType(a->ElementType()), *element_b = VhdlName::KnownType(b->ElementType());
+    if (!element_a || !element_b || element_a == element_b || depth > 64) return 1;
+    return VhdlNode::IsVhdl2008() ? CloselyRelated(element_a, element_b, depth + 1) : 0;
 }
 
 // The text a message shows for an expression; null when it has none to show.
@@ -221,6 +226,7 @@ private:
     // of them take are judged.
     Types Call(const VhdlIndexedName *node, const Set &candidates, unsigned depth, unsigned overloads_only = 0);
     Types IndexedName(const VhdlIndexedName *node, unsigned depth);
+    Types Dereference(const VhdlTreeNode *node, const VhdlName *prefix, unsigned depth);
     Types ToStringCall(const VhdlIndexedName *node, unsigned depth);
     Types AmbiguousToString(const VhdlIndexedName *node, const Types &types);
     unsigned OfFileObject(const Array *assocs) const;
@@ -337,6 +343,46 @@ Types TypeChecker::LiteralsOf(const char *name)
 }
 
 // The generic type an object is declared of (through its subtypes); null for other types.
+// The index type of a dimension that an array type's declaration gives as a range of integer
+// bounds ('array (0 to 3) of bit'): such a range has no index subtype of its own.
+const VhdlIdDef *AnonymousIntegerIndexType(const VhdlIdDef *array, unsigned dimension)
+{
+    const VhdlIdDef *base = array;
+    for (unsigned depth = 0; base && base->IsSubtype() && base->Type() != base && depth < 64; depth++) base = base->Type();
+    const VhdlDeclaration *decl = base ? base->GetDecl() : nullptr;
+    if (!decl || decl->GetClassId() != 0xc0000092u) return nullptr;
+    const VhdlTypeDef *definition = static_cast<const VhdlFullTypeDecl *>(decl)->GetTypeDef();
+    if (!definition || definition->GetClassId() != 0xc0000008u) return nullptr;
+    const Array *indices = static_cast<const VhdlArrayTypeDef *>(definition)->GetIndexConstraint();
+    const VhdlTreeNode *range = (indices && dimension < indices->Size()) ? (const VhdlTreeNode *)indices->At(dimension) : nullptr;
+    if (!range || range->GetClassId() != 0xc0000063u) return nullptr;
+    const VhdlIdDef *type = VhdlName::KnownType(VhdlName::DiscreteRangeType(static_cast<const VhdlDiscreteRange *>(range)));
+    return (type && type->IsIntegerType()) ? type : nullptr;
+}
+
+// A character literal, or a string literal (not a bit-string one, which prefers arrays of bits):
+// a literal of any type of such literals.
+unsigned IsContextTypedLiteral(const VhdlTreeNode *node)
+{
+    const unsigned tag = node ? node->GetClassId() : 0;
+    const char *name = (tag == 0xc0000038u) ? static_cast<const VhdlName *>(node)->Name() : nullptr;
+    return (name && name[0] == '\'') || tag == 0xc000009cu;
+}
+
+// Whether a formal type takes such a literal: a string literal is of a one-dimensional array of
+// a character type, whatever its characters.
+unsigned LiteralFits(const VhdlTreeNode *literal, const VhdlIdDef *formal)
+{
+    if (!formal || literal->GetClassId() != 0xc000009cu) return 1;
+    const VhdlIdDef *element = formal->NumOfDimensions() == 1 ? VhdlName::KnownType(formal->ElementType()) : nullptr;
+    if (!element || !element->IsEnumerationType()) return 0;
+    for (unsigned i = 0; i < element->NumOfEnums(); i++) {
+        const VhdlIdDef *enum_literal = element->GetEnumAt(i);
+        if (enum_literal && enum_literal->Name() && enum_literal->Name()[0] == '\'') return 1;
+    }
+    return 0;
+}
+
 const VhdlIdDef *GenericTypeOf(const VhdlIdDef *object)
 {
     const VhdlIdDef *type = object ? object->Type() : nullptr;
@@ -408,6 +454,11 @@ Types TypeChecker::Operator(const VhdlOperator *node, unsigned depth)
     }
     Types result;
     unsigned matched = 0;
+    // Two literals whose types only the context tells (character literals, string literals of
+    // arrays of characters), and the distinct profiles of the operators that take them.
+    const unsigned literals = right && IsContextTypedLiteral(left) && IsContextTypedLiteral(right);
+    Candidate profiles[8];
+    unsigned num_profiles = 0, same_result = 1;
     // The operators visible here, and those declared with the operands' types whether or not
     // a use clause shows them.
     auto Match = [&](const CandidateList &list) {
@@ -417,6 +468,14 @@ Types TypeChecker::Operator(const VhdlOperator *node, unsigned depth)
             if (c.arity != arity || !l.FitsBase(c.args[0]) || (right && !r.FitsBase(c.args[1]))) continue;
             matched++;
             result.Add(c.result);
+            if (!literals) continue;
+            if (!c.args[0] || !c.args[1]) same_result = 0;
+            if (!LiteralFits(left, c.args[0]) || !LiteralFits(right, c.args[1])) continue;
+            unsigned known = 0;
+            for (unsigned k = 0; k < num_profiles && !known; k++)
+                known = profiles[k].args[0] == c.args[0] && profiles[k].args[1] == c.args[1];
+            same_result &= (num_profiles ? profiles[0].result == c.result : 1) && c.result;
+            if (!known && num_profiles < 8) profiles[num_profiles++] = c;
         }
         return 1;
     };
@@ -425,6 +484,11 @@ Types TypeChecker::Operator(const VhdlOperator *node, unsigned depth)
         for (unsigned i = 0; i < side->count; i++)
             if (const VhdlScope *declaring = side->types[i]->DeclaringScope())
                 if (!Match(Candidates(declaring, designator, 1))) return Types::Any();
+    // Operators of one result type on literals of several types: no context can choose.
+    if (literals && num_profiles > 1 && same_result && MayReport()) {
+        node->Error("%d definitions of operator %s match here", (int)num_profiles, designator);
+        return Types::Any();
+    }
     if (matched) return result;
     if (MayReport() && !(l.flags & kUnknown) && !(r.flags & kUnknown))
         node->Error("%d definitions of operator %s match here", 0, designator);
@@ -861,6 +925,7 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     for (unsigned i = 0; i < assocs->Size() && _report; i++) {
         const VhdlDiscreteRange *index = (const VhdlDiscreteRange *)assocs->At(i);
         const VhdlIdDef *index_type = array->IndexSubtypeAt(i);
+        if (!index_type) index_type = AnonymousIntegerIndexType(array, i);
         if (!index || !index_type || !VhdlName::KnownType(index_type) || !VhdlName::KnownType(index_type)->Name() || index->IsRange() ||
             index->GetClassId() == 0xc0000063u || index->GetClassId() == 0xc00000a5u)
             continue;
@@ -874,6 +939,20 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     Types t;
     t.Add(VhdlName::KnownType(array->ElementType()));
     return t;
+}
+
+// prefix.all: only an access value is dereferenced (what it designates is left unknown).
+Types TypeChecker::Dereference(const VhdlTreeNode *node, const VhdlName *prefix, unsigned depth)
+{
+    const VhdlIdDef *owner = prefix->GetClassId() == 0xc0000080u ? _scope->Find(prefix->Name()) : nullptr;
+    if (owner && !IsPlainObject(owner)) return Types::Any();
+    const Types value = Infer(prefix, depth + 1);
+    if (value.Unknown() || value.flags || value.count != 1 || !value.types[0]->Name() || !MayReport()) return Types::Any();
+    const VhdlIdDef *type = value.types[0];
+    if (type->IsRecordType()) node->Error("suffix of record name cannot be 'all'");
+    else if (type->IsScalarType() || type->IsArrayType())
+        node->Error("record name prefix type '%s' is not a record type", type->Name());
+    return Types::Any();
 }
 
 Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
@@ -915,6 +994,7 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
     case 0xc000002eu: {
         const VhdlName *prefix = static_cast<const VhdlSelectedName *>(node)->GetPrefix();
         const VhdlName *suffix = static_cast<const VhdlSelectedName *>(node)->GetSuffix();
+        if (prefix && suffix && suffix->GetClassId() == 0xc0000015u) return Dereference(node, prefix, depth);
         if (!prefix || !suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name()) return Types::Any();
         const VhdlIdDef *owner = prefix->GetClassId() == 0xc0000080u ? _scope->Find(prefix->Name()) : nullptr;
         if (owner && !IsPlainObject(owner)) {

@@ -108,6 +108,7 @@ public:
     static void Check2019(VhdlTreeNode *node);
     // A bit-string literal; a length, a U/S sign or the D base is refused before VHDL-2008.
     static VhdlName *BitString(char *text);
+    static void CheckBitStringTruncation(VhdlTreeNode *literal, const char *text);
     // Declares the identifier in the present scope; answers it.
     static VhdlIdDef *Declared(VhdlIdDef *id);
 

@@ -345,7 +345,98 @@ VhdlName *vhdl_yacc::BitString(char *text)
     const unsigned plain = (base == 'B' || base == 'b' || base == 'O' || base == 'o' || base == 'X' || base == 'x') &&
                            (text[1] == '"' || text[1] == '%');
     if (!plain) Check2008(literal);
+    CheckBitStringTruncation(literal, text);
     return literal;
+}
+
+namespace {
+
+// The value of a bit-string digit: 0-9, then A (or a) 10 upwards; 99 for no digit.
+unsigned BitStringDigit(char c)
+{
+    if (c >= '0' && c <= '9') return (unsigned)(c - '0');
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return (unsigned)((c | 0x20) - 'a' + 10);
+    return 99;
+}
+
+} // namespace
+
+// A length shorter than the expanded value drops characters on the left: each must be '0' (or,
+// signed, equal its right neighbour); every one that is not is an error. A decimal value of more
+// digits than are worth converting is not checked.
+void vhdl_yacc::CheckBitStringTruncation(VhdlTreeNode *literal, const char *text)
+{
+    const unsigned kMaxDecimalDigits = 4096;
+    unsigned long long length = 0;
+    const char *c = text;
+    for (; *c >= '0' && *c <= '9'; c++) length = length < (1ull << 40) ? length * 10 + (unsigned)(*c - '0') : length;
+    if (!length) return;
+    const unsigned is_signed = *c == 'S' || *c == 's';
+    if (*c == 'S' || *c == 's' || *c == 'U' || *c == 'u') c++;
+    const char base_letter = (char)(*c | 0x20);
+    const unsigned bits = base_letter == 'b' ? 1 : base_letter == 'o' ? 3 : base_letter == 'x' ? 4 : 0;
+    if ((!bits && base_letter != 'd') || (c[1] != '"' && c[1] != '%')) return;
+    const char quote = c[1];
+    const char *digits = c + 2;
+    unsigned count = 0;
+    for (const char *d = digits; *d && *d != quote; d++) count += *d != '_';
+    // The expansion, built only for the characters it may drop.
+    char *expansion = nullptr;
+    unsigned long long size = 0;
+    if (bits) {
+        size = (unsigned long long)count * bits;
+        if (size <= length) return;
+        expansion = new char[(size_t)(size - length + 2)];
+        unsigned long long at = 0;
+        for (const char *d = digits; *d && *d != quote && at < size - length + 1; d++) {
+            if (*d == '_') continue;
+            const unsigned value = BitStringDigit(*d);
+            for (unsigned b = 0; b < bits && at < size - length + 1; b++, at++)
+                expansion[at] = value < (1u << bits) ? (char)('0' + ((value >> (bits - 1 - b)) & 1u)) : *d;
+        }
+    } else {
+        if (count > kMaxDecimalDigits) return;
+        // Repeated halving of the decimal digits gives the bits, least significant first; the
+        // value has at least as many bits as digits were written.
+        char *number = new char[count + 1];
+        unsigned n = 0;
+        for (const char *d = digits; *d && *d != quote; d++)
+            if (*d != '_') number[n++] = (char)(BitStringDigit(*d) < 10 ? BitStringDigit(*d) : 0);
+        char *reversed = new char[4 * (size_t)count + 2];
+        unsigned first = 0;
+        while (first < n) {
+            unsigned remainder = 0;
+            for (unsigned i = first; i < n; i++) {
+                const unsigned value = remainder * 10 + (unsigned)number[i];
+                number[i] = (char)(value / 2);
+                remainder = value % 2;
+            }
+            reversed[size++] = (char)('0' + remainder);
+            while (first < n && !number[first]) first++;
+        }
+        while (size < count) reversed[size++] = '0';
+        delete[] number;
+        if (size <= length) {
+            delete[] reversed;
+            return;
+        }
+        expansion = new char[(size_t)size + 1];
+        for (unsigned long long i = 0; i < size; i++) expansion[i] = reversed[size - 1 - i];
+        delete[] reversed;
+    }
+    // The literal as shown: sign, base and the digits below the base upper-cased.
+    char *shown = Strings::dup(text);
+    for (char *p = shown; *p && *p != '"' && *p != '%'; p++)
+        if (*p >= 'a' && *p <= 'z') *p = (char)(*p - 'a' + 'A');
+    const unsigned base = bits ? (1u << bits) : 10;
+    for (char *p = shown + (digits - text); *p && *p != quote; p++)
+        if (BitStringDigit(*p) < base && *p >= 'a' && *p <= 'z') *p = (char)(*p - 'a' + 'A');
+    for (unsigned long long i = 0; i < size - length; i++) {
+        const unsigned kept = is_signed ? expansion[i] == expansion[i + 1] : expansion[i] == '0';
+        if (!kept) literal->Error("cannot truncate illegal sized bit string literal %s", shown);
+    }
+    Strings::free(shown);
+    delete[] expansion;
 }
 
 VhdlIdDef *vhdl_yacc::Declared(VhdlIdDef *id)
