@@ -106,6 +106,21 @@ const Design kDesigns[] = {
      "  assign t = w | v;\n"
      "endmodule\n",
      {}, "", "", "a + 4'd3", "a + 4'd5"},
+    // Wider than a word: each bit of an output vector on its own net, in either bit order.
+    {"wide_outputs_on_declared_nets", "top",
+     "module sub(input [39:0] a, output [39:0] y);\n"
+     "  assign y = {a[38:0], a[39]} + 40'd5;\n"
+     "endmodule\n"
+     "module top(input [39:0] a, output [39:0] y, output [39:0] z, output [39:0] t);\n"
+     "  wire [39:0] w;\n"
+     "  wire [0:39] up;\n"
+     "  sub u1(.a(a), .y(w));\n"
+     "  sub u2(.a(w), .y(up));\n"
+     "  sub u3(.a(~a), .y(y));\n"
+     "  assign z = {up[39], up[0:38]};\n"
+     "  assign t = w ^ up;\n"
+     "endmodule\n",
+     {}, "", "", "a[39]} + 40'd5", "a[39]} + 40'd9"},
     {"signed_actuals", "top",
      "module ext #(parameter W = 8) (input [W-1:0] a, output [W-1:0] y);\n"
      "  assign y = a;\n"

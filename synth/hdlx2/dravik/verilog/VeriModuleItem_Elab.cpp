@@ -339,9 +339,15 @@ unsigned ConnectOutputToNets(const VeriExpression *actual, Instance *instance, P
             net->NumOfDriverRefs() || net->GetPortByDir(DIR_IN))
             return 0;
     }
-    // A bit repeated in the value would get two drivers. A narrow value is compared pair by
-    // pair (cheaper than a set built for it).
-    if (width <= 32) {
+    // A bit repeated in the value would get two drivers. The members of one net bus in bus
+    // order (a whole declared vector) are distinct, a net being a member of one bus at one
+    // place; a narrow value is compared pair by pair (cheaper than a set built for it).
+    const NetBus *members = static_cast<const Net *>(nets->At(0))->Bus();
+    unsigned in_bus_order = members && members->Size() == width;
+    for (unsigned k = 0; in_bus_order && k < width; k++) in_bus_order = members->GetNetAt(k) == nets->At(k);
+    if (in_bus_order) {
+        // Distinct already.
+    } else if (width <= 32) {
         const void *bits[32];
         for (unsigned k = 0; k < width; k++) {
             bits[k] = nets->At(k);
