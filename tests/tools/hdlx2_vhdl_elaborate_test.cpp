@@ -638,14 +638,15 @@ end;
         const char *timescale;  // of the top, or empty
         const char *actual;     // of T, or empty for the default
         const char *unit;       // the copy of dly, or null when refused
+        const char *cell;       // the entity's cell through the hierarchy tree, or null
     } rows[] = {
-        {"ns", "`timescale 1ns/1ps", "10", "unit dly(D=10000,K=10)"},
-        {"ten_ns_real", "`timescale 10ns/1ps", "RT", "unit dly(D=25000,K=25)"},
-        {"none", "", "4", "unit dly(D=4000,K=4)"},
-        {"ps", "`timescale 1ps/1fs", "7000", "unit dly(D=7000,K=7)"},
-        {"hundred_us", "`timescale 100us/1us", "2", "unit dly(D=200000000,K=200000)"},
-        {"default", "`timescale 1ns/1ps", "", "unit dly(D=5000,K=5)"},
-        {"unknown_bits", "`timescale 1ns/1ps", "1'bx", nullptr},
+        {"ns", "`timescale 1ns/1ps", "10", "unit dly(D=10000,K=10)", "tw(T=10 ns)"},
+        {"ten_ns_real", "`timescale 10ns/1ps", "RT", "unit dly(D=25000,K=25)", "tw(T=25 ns)"},
+        {"none", "", "4", "unit dly(D=4000,K=4)", "tw(T=4 ns)"},
+        {"ps", "`timescale 1ps/1fs", "7000", "unit dly(D=7000,K=7)", "tw(T=7000 ps)"},
+        {"hundred_us", "`timescale 100us/1us", "2", "unit dly(D=200000000,K=200000)", "tw(T=200 us)"},
+        {"default", "`timescale 1ns/1ps", "", "unit dly(D=5000,K=5)", "tw"},
+        {"unknown_bits", "`timescale 1ns/1ps", "1'bx", nullptr, nullptr},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -665,6 +666,10 @@ end;
         }
         EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
         EXPECT_EQ(CountOf(run.out, std::string(row.unit) + "\n"), 1u) << all;
+        // Through the hierarchy tree the entity's cell carries the same time.
+        const ToolRun tree = RunTool({"--elaborate", "--hier", "--top", "top", "-o", dir + "/" + row.name + ".net.v", vhdl, top});
+        EXPECT_EQ(tree.status, 0) << tree.out << tree.err;
+        EXPECT_EQ(CountOf(tree.out, std::string("inst top.u cell='") + row.cell + "' uses=1\n"), 1u) << tree.out << tree.err;
     }
 }
 
