@@ -374,7 +374,9 @@ int RunAsHost(const Options &given)
         new_dravik::HDLX2_ANALYZER::delete_all_hdlx_static_data();
         return 2;
     }
-    if (options.param_values && !PrintParameterValues(found_tops, options.work)) failed = true;
+    // The values of a design with VHDL tops are printed once those tops are elaborated.
+    const bool vhdl_design = options.elaborate_static && !vhdl_tops.empty();
+    if (options.param_values && !vhdl_design && !PrintParameterValues(found_tops, options.work)) failed = true;
     // --hier alone shows the hierarchy tree (of Verilog units: VHDL units get no nodes yet).
     if (options.hier && !options.elaborate && !options.elaborate_static && !failed) {
         for (const std::string &top : found_tops)
@@ -385,6 +387,7 @@ int RunAsHost(const Options &given)
         if (!failed && !PrintHierarchyTree(found_tops, options.work, overrides, options.save_tree, options.restore_tree)) failed = true;
     }
     if (!usage_error && !ElaborateVhdlTops(vhdl_tops, options, overrides)) failed = true;
+    if (options.param_values && vhdl_design && !PrintParameterValues(found_tops, options.work)) failed = true;
     if (options.elaborate && !failed && verilog_tops &&
         !ElaborateTops(rtl_tops, options.work, overrides, options.output, options.stats, options.hier,
                        options.save_tree, options.restore_tree))

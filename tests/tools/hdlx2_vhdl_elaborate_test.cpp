@@ -4,6 +4,7 @@
 // VHDL top elaborates the Verilog units below it with the generic values as their parameter
 // values and prints the design they make.
 #include <algorithm>
+#include <bitset>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -637,14 +638,15 @@ end;
         const char *timescale;  // of the top, or empty
         const char *actual;     // of T, or empty for the default
         const char *unit;       // the copy of dly, or null when refused
+        const char *cell;       // the entity's cell through the hierarchy tree, or null
     } rows[] = {
-        {"ns", "`timescale 1ns/1ps", "10", "unit dly(D=10000,K=10)"},
-        {"ten_ns_real", "`timescale 10ns/1ps", "RT", "unit dly(D=25000,K=25)"},
-        {"none", "", "4", "unit dly(D=4000,K=4)"},
-        {"ps", "`timescale 1ps/1fs", "7000", "unit dly(D=7000,K=7)"},
-        {"hundred_us", "`timescale 100us/1us", "2", "unit dly(D=200000000,K=200000)"},
-        {"default", "`timescale 1ns/1ps", "", "unit dly(D=5000,K=5)"},
-        {"unknown_bits", "`timescale 1ns/1ps", "1'bx", nullptr},
+        {"ns", "`timescale 1ns/1ps", "10", "unit dly(D=10000,K=10)", "tw(T=10 ns)"},
+        {"ten_ns_real", "`timescale 10ns/1ps", "RT", "unit dly(D=25000,K=25)", "tw(T=25 ns)"},
+        {"none", "", "4", "unit dly(D=4000,K=4)", "tw(T=4 ns)"},
+        {"ps", "`timescale 1ps/1fs", "7000", "unit dly(D=7000,K=7)", "tw(T=7000 ps)"},
+        {"hundred_us", "`timescale 100us/1us", "2", "unit dly(D=200000000,K=200000)", "tw(T=200 us)"},
+        {"default", "`timescale 1ns/1ps", "", "unit dly(D=5000,K=5)", "tw"},
+        {"unknown_bits", "`timescale 1ns/1ps", "1'bx", nullptr, nullptr},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -664,6 +666,71 @@ end;
         }
         EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
         EXPECT_EQ(CountOf(run.out, std::string(row.unit) + "\n"), 1u) << all;
+        // Through the hierarchy tree the entity's cell carries the same time.
+        const ToolRun tree = RunTool({"--elaborate", "--hier", "--top", "top", "-o", dir + "/" + row.name + ".net.v", vhdl, top});
+        EXPECT_EQ(tree.status, 0) << tree.out << tree.err;
+        EXPECT_EQ(CountOf(tree.out, std::string("inst top.u cell='") + row.cell + "' uses=1\n"), 1u) << tree.out << tree.err;
+    }
+}
+
+// -G on a VHDL top's time generic takes a literal of type time (a number and a unit, or a
+// unit); a number without unit, a string or a name that is no unit is refused at the
+// override. The values reach the Verilog unit below, whose parameters --param-values prints
+// after the VHDL top is elaborated, on either road.
+TEST_F(VhdlElaborateTool, TimeOverridesOfVhdlTops)
+{
+    const std::string vhdl = Write("tw.vhd", R"(entity tw is
+  generic (T : time := 5 ns);
+  port (a : in bit; y : out bit);
+end;
+architecture rtl of tw is
+  component dly generic (D : time := 0 ns; K : integer := 0); port (a : in bit; y : out bit); end component;
+begin
+  u : dly generic map (D => T, K => T / 1 ns) port map (a => a, y => y);
+end;
+)");
+    const std::string below = Write("dly.v", "`timescale 1ps/1ps\nmodule dly #(parameter D = 0, K = 0) (input a, output y);\n"
+                                             "  localparam L = K + 1;\n  assign y = a;\nendmodule\n");
+    const struct {
+        const char *given;  // the -G value, or empty
+        const char *unit;   // the copy of dly, or null when refused
+    } rows[] = {
+        {"", "unit dly(D=5000,K=5)"},
+        {"T=10ns", "unit dly(D=10000,K=10)"},
+        {"T=10 ns", "unit dly(D=10000,K=10)"},
+        {"T=2 us", "unit dly(D=2000000,K=2000)"},
+        {"T=1.5 ns", "unit dly(D=1500,K=1)"},
+        {"T=ns", "unit dly(D=1000,K=1)"},
+        {"T=7", nullptr},
+        {"T=\"10 ns\"", nullptr},
+        {"T=abc", nullptr},
+        {"T=10 xs", nullptr},
+    };
+    for (const bool kernel : {false, true})
+    for (const auto &row : rows) {
+        if (kernel && *row.given) continue;
+        SCOPED_TRACE(std::string(row.given) + (kernel ? " kernel" : ""));
+        std::vector<std::string> args = {"--elaborate-static", "--param-values", "--top", "tw"};
+        if (kernel) args.insert(args.begin(), "--kernel");
+        if (*row.given) args.insert(args.end(), {"-G", row.given});
+        args.insert(args.end(), {vhdl, below});
+        const ToolRun run = RunTool(args);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.unit ? 0 : 1) << all;
+        if (!row.unit) {
+            const std::string text = std::string(row.given).substr(2);
+            EXPECT_EQ(CountOf(all, "ERROR: ignoring unknown actual generic literal value " + text + " for generic 'T' (VHDL-1363)"), 1u)
+                << all;
+            EXPECT_EQ(CountOf(all, "ERROR"), 1u) << all;
+            continue;
+        }
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        // The unit's line, then its parameters with the values it was copied for.
+        const std::string unit = row.unit;
+        const long d = std::stol(unit.substr(unit.find("D=") + 2)), k = std::stol(unit.substr(unit.find("K=") + 2));
+        const std::string lines = unit + "\nparam D 32 " + std::bitset<32>(d).to_string() + "\nparam K 32 " +
+                                  std::bitset<32>(k).to_string() + "\nparam L 32 " + std::bitset<32>(k + 1).to_string() + "\n";
+        EXPECT_EQ(CountOf(run.out, lines), 1u) << all;
     }
 }
 

@@ -2393,6 +2393,20 @@ Array *VhdlDesignUnit::CreateGenericAssociations(const Map *overrides)
         if (!generic || !text) continue;
         VhdlExpression *value = vhdl_file::AnalyzeExpr(text, static_cast<int>(GetDialect()), Linefile());
         if (!value) continue;
+        // A value for a generic of a physical type is a literal of that type: a number with a
+        // unit, or a unit; an abstract number, a string or any other name is refused here
+        // rather than at the generic's first use.
+        const VhdlIdDef *type = generic->Type();
+        if (type && type->IsPhysicalType()) {
+            Frame frame;
+            frame.scope = LocalScope();
+            GenericValue physical;
+            if (!Evaluate(value, frame, &physical, 0) || physical.kind != GenericValue::kPhysical) {
+                Error("ignoring unknown actual generic literal value %s for generic '%s'", text, WrittenName(generic));
+                delete value;
+                continue;
+            }
+        }
         associations->InsertLast(new VhdlAssocElement(new VhdlIdRef(Strings::dup(generic->Name()), Linefile()), value));
     }
     if (!associations->Size()) {
