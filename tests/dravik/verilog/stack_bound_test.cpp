@@ -207,6 +207,18 @@ TEST(StackBound, NestedLabelledBlocksAreRefusedOnAWorkerStackAndAnalyseOnEightMe
     EXPECT_TRUE(main.next_file);
 }
 
+// A type is a level per packed dimension: 10,000 of them on a declaration, its type checked at
+// an assignment and dropped, analyse on a worker stack (dropping the type overflowed it).
+TEST(StackBound, ManyPackedDimensionsAnalyseOnAWorkerStack)
+{
+    const std::string path = WriteTempFile("packed_dims.sv", "module m; logic " + Repeat("[0:0]", 10000) +
+                                                                  " w; assign w = 1'b0;\nendmodule\n");
+    const Analysis worker = AnalyseOn(kWorkerStack, path, SYSTEM_VERILOG);
+    EXPECT_EQ(Errors(worker.messages), 0u) << Joined(worker.messages);
+    EXPECT_TRUE(worker.deep_unit);
+    EXPECT_TRUE(worker.next_file);
+}
+
 // A tree analysed on a big stack and walked on one too small for it: each walk leaves out
 // what it has no room for, with one error, and deleting the tree there takes it apart whole.
 TEST(StackBound, WalksOfADeepTreeOnATinyStackLeaveTheRestOutWithOneError)

@@ -361,7 +361,18 @@ VeriArrayType::VeriArrayType(VeriTypeInfo *element, unsigned count)
 {
 }
 
-VeriArrayType::~VeriArrayType() { delete _element_type; }
+VeriArrayType::~VeriArrayType()
+{
+    // A level per packed dimension: a chain of them is taken apart in a loop, not a recursion
+    // per level (thousands of dimensions overflowed a small stack).
+    VeriTypeInfo *element = _element_type;
+    while (element && element->IsPackedArrayType() && !element->IsShared()) {
+        VeriArrayType *level = static_cast<VeriArrayType *>(element);
+        element = level->TakeElementType();
+        delete level;
+    }
+    delete element;
+}
 
 VeriTypeInfo *VeriArrayType::Unshared() const
 {
