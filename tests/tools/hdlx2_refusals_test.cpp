@@ -104,6 +104,10 @@ const std::vector<Refusal> &Refusals()
          "module m; typedef enum {A, B} e_t; typedef struct { int i; e_t e; } s_t; s_t s; initial s = '{default: '0};\n"
          "endmodule",
          "an enum variable may only be assigned the same enum typed variable or one of its values (VERI-1348)"},
+        {"a pattern's default filling an enum inside a nested struct member", "sv2017", false,
+         "module m; typedef enum {A, B} e_t; typedef struct { e_t e; } in_t; typedef struct { in_t n; int i; } s_t;\n"
+         "s_t s; initial s = '{default: '0}; endmodule",
+         "an enum variable may only be assigned the same enum typed variable or one of its values (VERI-1348)"},
         {"a localparam in the header without a value", "sv2017", false, "module m #(localparam L) (); endmodule",
          "localparam 'L' cannot be declared without a default value (VERI-2263)"},
         {"an int assigned to a chandle", "sv2017", false, "module m; chandle h; initial h = 5; endmodule",
