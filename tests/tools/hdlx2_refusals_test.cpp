@@ -104,6 +104,10 @@ const std::vector<Refusal> &Refusals()
          "module m; typedef enum {A, B} e_t; typedef struct { int i; e_t e; } s_t; s_t s; initial s = '{default: '0};\n"
          "endmodule",
          "an enum variable may only be assigned the same enum typed variable or one of its values (VERI-1348)"},
+        {"a pattern's default filling an enum inside a nested struct member", "sv2017", false,
+         "module m; typedef enum {A, B} e_t; typedef struct { e_t e; } in_t; typedef struct { in_t n; int i; } s_t;\n"
+         "s_t s; initial s = '{default: '0}; endmodule",
+         "an enum variable may only be assigned the same enum typed variable or one of its values (VERI-1348)"},
         {"a localparam in the header without a value", "sv2017", false, "module m #(localparam L) (); endmodule",
          "localparam 'L' cannot be declared without a default value (VERI-2263)"},
         {"an int assigned to a chandle", "sv2017", false, "module m; chandle h; initial h = 5; endmodule",
@@ -173,6 +177,12 @@ const std::vector<Refusal> &Refusals()
          "illegal reference to automatic variable 'a' (VERI-1398)"},
         {"a member a struct lacks", "sv2017", true, "module m; struct { int a; } s; initial s.b = 1; endmodule",
          "'b' is not declared under prefix 's' (VERI-1187)"},
+        {"a member its class lacks, named through this", "sv2017", true,
+         "class c; int a; function void f(); this.nope = 1; endfunction endclass",
+         "'nope' is not declared under prefix 'this' (VERI-1187)"},
+        {"a member no base declares, named through super", "sv2017", true,
+         "class b; int a; endclass\nclass c extends b; int nope; function void f(); super.nope = 1; endfunction endclass",
+         "'nope' is not declared under prefix 'super' (VERI-1187)"},
         {"a real in a concatenation", "sv2017", false, "module m; real a; logic [63:0] b; initial b = {a}; endmodule",
          "illegal concatenation of real expression (VERI-1416)"},
         {"case equality of a real", "sv2017", false, "module m; real a; logic b; initial b = a === 1.0; endmodule",

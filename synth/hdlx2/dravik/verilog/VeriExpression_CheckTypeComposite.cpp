@@ -288,17 +288,30 @@ unsigned CheckPatternItems(Array *items, VeriTypeInfo *target, unsigned context,
             else ConvertElement(items, i, type);
             delete type;
         }
-        // A default value fills every member no key covers: an enumeration member takes it
-        // only when it is of the member's own type.
+        // A default value fills every member no key covers, and every member of a struct
+        // held in such a member: an enumeration member takes it only when it is of the
+        // member's own type. Nested structs are walked with a worklist, not recursion.
         if (has_default && !as_target && members > 1) {
             for (unsigned i = 0; i < count; i++) {
                 VeriExpression *item = ItemAt(items, i);
                 if (!item || !item->IsConcatItem() || item->GetMemberLabel()) continue;
                 VeriExpression *value = item->GetExpr();
                 if (!value || value->IsAssignmentPattern() || value->IsMultiAssignmentPattern()) break;
-                for (unsigned m = 0; m < members; m++) {
-                    VeriTypeInfo *member_type = target->GetMemberTypeAt(m);
-                    if (covered.At(m) || !member_type || !member_type->IsEnumType()) continue;
+                Array filled(members);
+                // Pushed last member first, so that members are met in declaration order.
+                for (unsigned m = members; m-- > 0;) {
+                    if (!covered.At(m)) filled.InsertLast(target->GetMemberTypeAt(m));
+                }
+                while (filled.Size()) {
+                    VeriTypeInfo *member_type = static_cast<VeriTypeInfo *>(filled.RemoveLast());
+                    if (!member_type) continue;
+                    if (member_type->IsStruct() && !IsArrayTarget(member_type)) {
+                        for (unsigned m = member_type->NumOfMembers(); m-- > 0;) {
+                            filled.InsertLast(member_type->GetMemberTypeAt(m));
+                        }
+                        continue;
+                    }
+                    if (!member_type->IsEnumType()) continue;
                     VeriTypeInfo *checked = Child(value, member_type, context);
                     delete checked;
                     if (!checked) {

@@ -250,6 +250,25 @@ void CheckModportOfInterfaceArray(const VeriSelectedName &name, const VeriIdDef 
                                  prefix_id->Name(), range ? "with range" : "without");
 }
 
+// Whether a class and all its bases are known here: declared with a scope, none a
+// built-in class of package std. With a member name, *declared tells whether one of
+// them declares it.
+unsigned ClassChainKnown(const VeriIdDef *class_id, const char *member, unsigned *declared)
+{
+    Set visited(POINTER_HASH);
+    while (class_id && visited.Insert(class_id)) {
+        const VeriScope *scope = class_id->LocalScope();
+        const VeriScope *declaring = class_id->GetDeclaringScope();
+        const VeriModuleItem *decl = class_id->GetModuleItem();
+        if (!scope || !declaring || declaring->IsInStdPackage() || !decl) return 0;
+        if (member && declared && scope->FindLocal(member)) *declared = 1;
+        const VeriModuleItem *base = decl->GetBaseClassName() ? decl->GetBaseClassItem() : nullptr;
+        if (decl->GetBaseClassName() && !base) return 0;
+        class_id = base ? base->GetId() : nullptr;
+    }
+    return 1;
+}
+
 // A member that the prefix's structure, union or class does not declare, or any member of an
 // integral variable. Only a variable (or a coverage option) of a type known here is looked at:
 // instances, ports of interfaces, parameters and types left to elaboration (a class with
@@ -258,7 +277,19 @@ void CheckMemberDeclared(const VeriSelectedName &name, const VeriIdDef *prefix_i
 {
     const char *member = name.GetSuffix();
     const VeriExpression *prefix = name.GetPrefix();
-    if (!member || !prefix || prefix->GetKeywordToken() || (context && context->Has(Ctx::IN_GENERATE))) return;
+    if (!member || !prefix || (context && context->Has(Ctx::IN_GENERATE))) return;
+    // 'this' and 'super' name a class: its members and those of its bases. A built-in
+    // method is checked against its prefix elsewhere.
+    const unsigned keyword = prefix->GetKeywordToken();
+    if (keyword == VERI_THIS || keyword == VERI_SUPER) {
+        if (name.GetFunctionType() || !prefix_id->IsClassOrInterfaceType()) return;
+        unsigned declared = 0;
+        if (ClassChainKnown(prefix_id, member, &declared) && !declared)
+            VeriVarUsageState::Error(&name, "'%s' is not declared under prefix '%s'", member,
+                                     keyword == VERI_THIS ? "this" : "super");
+        return;
+    }
+    if (keyword) return;
     // A clocking block declares its signals in its own scope.
     if (prefix_id->IsClockingId()) {
         const VeriModuleItem *clocking = prefix_id->GetModuleItem();
@@ -296,21 +327,7 @@ void CheckMemberDeclared(const VeriSelectedName &name, const VeriIdDef *prefix_i
     if (type && !known && plain_variable && !type->IsTypeless() && !type->IsTypeType() && type->IsIntegral() &&
         !type->IsEnumType())
         known = 1;
-    if (type && !known && type->IsClassType() && !type->IsTypeless()) {
-        // The class and its bases, none of them a built-in class of package std.
-        Set visited(POINTER_HASH);
-        known = 1;
-        for (const VeriIdDef *class_id = type->GetTypeId(); class_id && visited.Insert(class_id);) {
-            const VeriScope *declared = class_id->GetDeclaringScope();
-            const VeriModuleItem *decl = class_id->GetModuleItem();
-            if (!class_id->LocalScope() || !declared || declared->IsInStdPackage() || !decl) {
-                known = 0;
-                break;
-            }
-            const VeriModuleItem *base = decl->GetBaseClassName() ? decl->GetBaseClassItem() : nullptr;
-            class_id = base ? base->GetId() : nullptr;
-        }
-    }
+    if (type && !known && type->IsClassType() && !type->IsTypeless()) known = ClassChainKnown(type->GetTypeId(), nullptr, nullptr);
     const unsigned missing = known && !type->FindMember(member);
     delete type;
     if (missing) VeriVarUsageState::Error(&name, "'%s' is not declared under prefix '%s'", member, prefix_id->Name());
