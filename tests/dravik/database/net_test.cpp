@@ -188,6 +188,55 @@ TEST_F(NetTest, DriversComeBeforeLoads)
     EXPECT_EQ(1u, f.net->HasMultipleLoads());
 }
 
+// The load and driver counts against a walk of the references, as the list moves between
+// the net's own two words, a block, an indexed block and back to empty.
+TEST_F(NetTest, LoadAndDriverCountsFollowTheReferences)
+{
+    struct Case {
+        const char *what;
+        std::vector<const char *> adds;  // kinds added in turn
+        std::vector<unsigned> deletes;   // then these of them deleted, in turn
+        std::vector<const char *> again; // then these added
+    };
+    std::vector<const char *> many(40, "load");
+    many[7] = "and";
+    const Case cases[] = {
+        {"two loads in the net's words", {"load", "load"}, {}, {}},
+        {"a driver and a load", {"and", "load"}, {0}, {"load", "load"}},
+        {"a third reference makes a block", {"load", "and", "load"}, {}, {"load"}},
+        {"a block of loads emptied and refilled", {"load", "load", "load"}, {0, 1, 2}, {"load", "and", "load"}},
+        {"a block shrunk to one load", {"and", "load", "load", "tran"}, {0, 3, 1}, {}},
+        {"an indexed block", many, {0, 7, 20, 39}, {"and", "load"}},
+    };
+    for (const Case &c : cases) {
+        DriverFixture f;
+        std::vector<Instance *> added;
+        auto check = [&](const char *when) {
+            unsigned drivers = 0, loads = 0;
+            NetRefIterator iter;
+            for (iter.First(f.net->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
+                if (static_cast<PortRef *>(item->Key())->IsInput()) loads++;
+                else drivers++;
+            }
+            EXPECT_EQ(drivers, f.net->NumOfDriverRefs()) << c.what << ", " << when;
+            EXPECT_EQ(loads, f.net->NumOfLoadRefs()) << c.what << ", " << when;
+            EXPECT_EQ(loads > 1 ? 1u : 0u, f.net->HasMultipleLoads()) << c.what << ", " << when;
+        };
+        for (const char *kind : c.adds) {
+            added.push_back(f.Add(kind));
+            check("adding");
+        }
+        for (unsigned i : c.deletes) {
+            delete added[i];
+            check("deleting");
+        }
+        for (const char *kind : c.again) {
+            f.Add(kind);
+            check("adding again");
+        }
+    }
+}
+
 TEST_F(NetTest, ReferenceOrderOfConnections)
 {
     // The exact reference order, which the writer and the passes follow: a driver takes the
@@ -427,8 +476,12 @@ TEST_F(NetTest, OwnerBusAndRingThroughMembershipChanges)
         {"leaves the ring", [&] { a->DetachWiredRing(); }, &top, false, false},
         {"joins a new bus", [&] { bus = top.AddNetBus(new NetBus("e", 0, 0, 0)); bus->SetNet(a, 0); }, &top, true, false},
     };
+    // The initial value shares the owner's word: no change of membership may touch it.
+    a->SetInitValue('x');
     for (const Step &step : steps) {
         step.act();
+        EXPECT_EQ('x', a->InitValue()) << step.what;
+        EXPECT_EQ(0, b->InitValue()) << step.what;
         EXPECT_EQ(step.owner_a, a->Owner()) << step.what;
         EXPECT_EQ(step.in_bus ? bus : nullptr, a->Bus()) << step.what;
         EXPECT_EQ(step.in_ring ? b : nullptr, a->WiredNext()) << step.what;

@@ -694,16 +694,16 @@ DesignObj::DesignObj(SaveRestore &s) : _name(nullptr), _linefile(0)
 }
 
 Net::Net(SaveRestore &s)
-    : DesignObj(s), _driver(nullptr), _num_loads(0), _init_value(0)
+    : DesignObj(s)
 {
     uint32_t version = s.DataVersion();
-    if (version != kNoInitValueVersion && version > kInitValueVersion) _init_value = (char)s.RestoreByte();
+    if (version != kNoInitValueVersion && version > kInitValueVersion) SetInitValue((char)s.RestoreByte());
 }
 
 void Net::Save(SaveRestore &s) const
 {
     DesignObj::Save(s);
-    s.SaveByte((unsigned char)_init_value);
+    s.SaveByte((unsigned char)InitValue());
 }
 
 WideNet::WideNet(SaveRestore &s) : Net(s), _left(0), _right(0), _initial_value(nullptr), _type_range(nullptr)

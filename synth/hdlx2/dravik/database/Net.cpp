@@ -162,16 +162,20 @@ Map *port_sets = nullptr;
 
 unsigned long Net::_ring_joins = 0;
 
+// Nets are the most numerous objects of a netlist: a word more each is 8 MB a million.
+static_assert(sizeof(void *) != 8 || sizeof(Net) == 64, "a net takes one cache line");
+
 // ---- Construction and destruction ----
 
 Net::Net(const char *name, LineFileWord linefile)
-    : DesignObj(name, linefile), _driver(nullptr), _num_loads(0), _init_value(0)
+    : DesignObj(name, linefile)
 {
 }
 
 Net::Net(const Net &from)
-    : DesignObj(from), _driver(nullptr), _num_loads(0), _init_value(from._init_value)
+    : DesignObj(from)
 {
+    SetInitValue(from.InitValue());
     DRAVIK_ASSERT(!from.IsWired());
 }
 
@@ -205,9 +209,9 @@ Net::~Net()
         }
         delete ports;
         port_sets->Remove(this);
-        _has_ports = 0;
+        SetFlag(HAS_PORTS, 0);
     }
-    _driver = nullptr;
+    SetDriverRef(nullptr);
     NetRefIterator iter;
     for (iter.First(&_portrefs); NetRefItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
@@ -238,11 +242,11 @@ Set *Net::PortsOf(const Net *net)
 
 Set *Net::MakePorts()
 {
-    if (_has_ports) return Ports();
+    if (HasFlag(HAS_PORTS)) return Ports();
     if (!port_sets) port_sets = new Map(POINTER_HASH, 2);
     Set *ports = new Set(POINTER_HASH, 2);
     port_sets->Insert(this, ports);
-    _has_ports = 1;
+    SetFlag(HAS_PORTS, 1);
     return ports;
 }
 
@@ -287,7 +291,7 @@ void Net::ConnectPort(Port *port)
     // A port sits on one net: moving it takes it off the net it had.
     if (port->GetNet() && port->GetNet() != this) port->GetNet()->DisconnectPort(port);
     Set *ports = MakePorts();
-    if (port->GetDir() == DIR_INOUT) _had_inout_port = 1;
+    if (port->GetDir() == DIR_INOUT) SetFlag(HAD_INOUT_PORT, 1);
     if (!ports->Insert(port)) {
         port->Warning("port '%s' is already connected to net '%s'", port->Name(), Name());
         if (Linefile()) Info("net '%s' is declared here", Name());
@@ -311,7 +315,7 @@ void Net::PlaceRef(PortRef *port_ref)
     // goes in without a search for it.
     // A driver of a net without loads goes last as well: every reference before it drives.
     // So does a load while no freed slot lets it land before the end: the loads come last.
-    if (!_portrefs.Size() || (!_num_loads && port_ref->IsDriver()) ||
+    if (!_portrefs.Size() || (port_ref->IsDriver() && !NumOfLoadRefs()) ||
         (!_portrefs.HasFreedSlots() && !port_ref->IsDriver()) || IsRamNet()) {
         _portrefs.InsertAbsent(port_ref);
         return;
@@ -319,9 +323,9 @@ void Net::PlaceRef(PortRef *port_ref)
     // A load of a net with a single driver reference goes right after it, where the scan
     // below finds it, without stepping over the freed slots after it (joining a chain of
     // gates into one net freed more of them at every join: quadratic).
-    if (!port_ref->IsDriver() && NumOfDriverRefs() == 1 && _driver && _driver->IsDriver() &&
-        _portrefs.Get(_driver)) {
-        _portrefs.InsertAbsentAfter(port_ref, _driver);
+    if (!port_ref->IsDriver() && NumOfDriverRefs() == 1 && DriverRef() && DriverRef()->IsDriver() &&
+        _portrefs.Get(DriverRef())) {
+        _portrefs.InsertAbsentAfter(port_ref, DriverRef());
         return;
     }
     // Scan from both ends at once, so the work is bounded by the smaller side.
@@ -372,18 +376,18 @@ void Net::PlaceRef(PortRef *port_ref)
 
 void Net::ChooseDriver(PortRef *port_ref, unsigned mark_constant)
 {
-    if (!_driver) {
-        if (port_ref->IsDriver()) _driver = port_ref;
+    if (!DriverRef()) {
+        if (port_ref->IsDriver()) SetDriverRef(port_ref);
         return;
     }
     Instance *inst = port_ref->GetInst();
-    Instance *current = _driver->GetInst();
+    Instance *current = DriverRef()->GetInst();
     Netlist *view = inst->View();
     Netlist *current_view = current->View();
     if (view->IsConstant()) return;
     if (current_view->Type() == PRIM_FORCE) return;
     if (port_ref->IsOutput() && view->IsPrimitive()) {
-        _driver = port_ref;
+        SetDriverRef(port_ref);
         return;
     }
     if (port_ref->IsDriver() && current_view->IsConstant()) {
@@ -398,12 +402,12 @@ void Net::ChooseDriver(PortRef *port_ref, unsigned mark_constant)
             }
             if (value) AddAtt(new Att(" basic_constant", value));
         }
-        _driver = port_ref;
+        SetDriverRef(port_ref);
         return;
     }
     if (!port_ref->IsOutput()) return;
     if (inst->IsBlackBox()) return;
-    if (current->IsBlackBox()) _driver = port_ref;
+    if (current->IsBlackBox()) SetDriverRef(port_ref);
 }
 
 void Net::AddPortRef(PortRef *port_ref)
@@ -411,11 +415,19 @@ void Net::AddPortRef(PortRef *port_ref)
     DRAVIK_ASSERT(port_ref && "0");
     if (!port_ref) return;
     PlaceRef(port_ref);
-    // A load never becomes the driver.
-    if (port_ref->IsInput()) {
-        _num_loads++;
-        return;
+    const unsigned is_load = port_ref->IsInput();
+    if (uintptr_t *loads = _portrefs.SpareWord()) {
+        // References that just moved into a block take their count along.
+        if (const unsigned own_loads = OwnLoadRefs()) {
+            *loads = own_loads;
+            SetOwnLoadRefs(0);
+        }
+        *loads += is_load;
+    } else {
+        _driver_word += (uintptr_t)is_load << OWN_LOADS_SHIFT;
     }
+    // A load never becomes the driver.
+    if (is_load) return;
     ChooseDriver(port_ref, 1);
 }
 
@@ -423,10 +435,15 @@ void Net::RemovePortRef(PortRef *port_ref)
 {
     DRAVIK_ASSERT(port_ref);
     if (!port_ref) return;
-    if (_portrefs.Remove(port_ref) && port_ref->IsInput()) _num_loads--;
-    if (_driver != port_ref) return;
+    const unsigned was_block = _portrefs.SpareWord() ? 1 : 0;
+    if (_portrefs.Remove(port_ref) && port_ref->IsInput()) {
+        // A block that lost its last reference is gone, and its count with it.
+        if (!was_block) _driver_word -= (uintptr_t)1 << OWN_LOADS_SHIFT;
+        else if (uintptr_t *loads = _portrefs.SpareWord()) --*loads;
+    }
+    if (DriverRef() != port_ref) return;
     // Choose again among the driver references left, as if they had been added in order.
-    _driver = nullptr;
+    SetDriverRef(nullptr);
     NetRefIterator iter;
     for (iter.First(&_portrefs); NetRefItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
@@ -440,7 +457,7 @@ void Net::RemovePortRef(PortRef *port_ref)
 
 // ---- Queries ----
 
-Instance *Net::Driver() const { return _driver ? _driver->GetInst() : nullptr; }
+Instance *Net::Driver() const { return DriverRef() ? DriverRef()->GetInst() : nullptr; }
 
 unsigned Net::NumOfPortRefs() const { return _portrefs.Size(); }
 
@@ -452,7 +469,7 @@ unsigned Net::NumOfPorts() const
 
 Port *Net::GetPortByDir(unsigned direction) const
 {
-    if (!_has_ports || (direction == DIR_INOUT && !_had_inout_port)) return nullptr;
+    if (!HasFlag(HAS_PORTS) || (direction == DIR_INOUT && !HasFlag(HAD_INOUT_PORT))) return nullptr;
     SetIterator iter;
     for (iter.First(Ports()); SetItem *item = iter.Item(); iter.Next()) {
         Port *port = static_cast<Port *>(item->Key());
@@ -484,7 +501,7 @@ unsigned Net::HasMultipleDrivers() const
     return 0;
 }
 
-unsigned Net::HasMultipleLoads() const { return _num_loads > 1 ? 1 : 0; }
+unsigned Net::HasMultipleLoads() const { return NumOfLoadRefs() > 1 ? 1 : 0; }
 
 unsigned Net::IsPwr() const { return DriverType(this) == PRIM_PWR; }
 unsigned Net::IsGnd() const { return DriverType(this) == PRIM_GND; }
@@ -494,7 +511,7 @@ unsigned Net::IsZ() const { return DriverType(this) == PRIM_Z; }
 unsigned Net::IsConstant(unsigned through_buffers, unsigned only_01) const
 {
     unsigned type = DriverType(this);
-    if (!_driver) return 0;
+    if (!DriverRef()) return 0;
     if (type == PRIM_PWR || type == PRIM_GND) return 1;
     if (type == PRIM_X || type == PRIM_Z) return only_01 ? 0 : 1;
     if (through_buffers && IsBufferType(type)) {
@@ -507,7 +524,7 @@ unsigned Net::IsConstant(unsigned through_buffers, unsigned only_01) const
 
 const char *Net::DisplayName() const
 {
-    if (!Linefile() && _driver) {
+    if (!Linefile() && DriverRef()) {
         switch (DriverType(this)) {
         case PRIM_PWR: return "constant 1";
         case PRIM_GND: return "constant 0";
@@ -523,14 +540,14 @@ void Net::CopyAttsAndInitialValue(const Net *from)
 {
     if (!from) return;
     CopyAtts(from);
-    if (!_init_value) _init_value = from->_init_value;
+    if (!InitValue()) SetInitValue(from->InitValue());
 }
 
 // ---- Net analysis ----
 
 unsigned Net::IsActivelyDriven() const
 {
-    if (!_driver) return 0;
+    if (!DriverRef()) return 0;
     unsigned type = DriverType(this);
     switch (type) {
     case CELL_TYPE_USER:
@@ -632,13 +649,13 @@ Port *Net::FindPortThroughBuffers(unsigned direction, Set *loop_check) const
 
 Net *Net::InverterInput() const
 {
-    if (!_driver) return nullptr;
+    if (!DriverRef()) return nullptr;
     unsigned type = DriverType(this);
     Net *input = nullptr;
     if (type == PRIM_INV) {
-        input = _driver->GetInst()->GetInput();
+        input = DriverRef()->GetInst()->GetInput();
     } else if (type == OPER_WIDE_INV) {
-        input = CorrespondingInputBit(_driver);
+        input = CorrespondingInputBit(DriverRef());
     }
     return input == this ? nullptr : input;
 }
@@ -911,7 +928,7 @@ Net *Net::ResolveWired()
         int verdict = 0;  // 1: candidate wins, -1: current choice stays
         if (candidate->IsUserDeclared() != r->IsUserDeclared()) {
             verdict = candidate->IsUserDeclared() ? 1 : -1;
-        } else if (!r->_init_value && candidate->_init_value) {
+        } else if (!r->InitValue() && candidate->InitValue()) {
             verdict = 1;
         } else if ((candidate->NumOfAtts() > 0) != (r->NumOfAtts() > 0)) {
             verdict = candidate->NumOfAtts() ? 1 : -1;
@@ -928,7 +945,7 @@ Net *Net::ResolveWired()
     Net *b = r->WiredNext();
     while (b != r) {
         r->CopyAtts(b);
-        if (b->_init_value && !r->_init_value) r->_init_value = b->_init_value;
+        if (b->InitValue() && !r->InitValue()) r->SetInitValue(b->InitValue());
         if (Set *b_ports = b->Ports()) {
             SetIterator iter;
             for (iter.First(b_ports); SetItem *item = iter.Item(); iter.Next()) {
@@ -942,7 +959,7 @@ Net *Net::ResolveWired()
                     continue;
                 }
                 Set *r_ports = r->MakePorts();
-                if (q->GetDir() == DIR_INOUT) r->_had_inout_port = 1;
+                if (q->GetDir() == DIR_INOUT) r->SetFlag(HAD_INOUT_PORT, 1);
                 if (!r_ports->Insert(q)) {
                     q->Warning("port '%s' is already connected to net '%s'", q->Name(), r->Name());
                     if (r->Linefile()) r->Info("net '%s' is declared here", r->Name());
@@ -974,8 +991,7 @@ Net *Net::ResolveWired()
                 inst->AttachToNet(ref, ref->GetPort(), r);
             }
             b->_portrefs.Clear();
-            b->_driver = nullptr;
-            b->_num_loads = 0;
+            b->SetDriverRef(nullptr);
         }
         Net *next = b->WiredNext();
         b->SetWired(nullptr);

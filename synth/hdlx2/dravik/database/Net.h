@@ -76,8 +76,11 @@ public:
             MakeLinks(bus, nullptr);
         }
     }
-    char InitValue() const { return _init_value; }
-    void SetInitValue(char value) { _init_value = value; }
+    char InitValue() const { return (char)(unsigned char)(_driver_word >> INIT_SHIFT); }
+    void SetInitValue(char value)
+    {
+        _driver_word = (_driver_word & ~((uintptr_t)0xFF << INIT_SHIFT)) | ((uintptr_t)(unsigned char)value << INIT_SHIFT);
+    }
 
     // ---- Connections ----
     void ConnectInst(Instance *inst, Port *port, LineFileWord linefile = 0);
@@ -94,14 +97,21 @@ public:
 
     // ---- Queries ----
     Instance *Driver() const;
-    PortRef *DriverRef() const { return _driver; }
+    PortRef *DriverRef() const { return reinterpret_cast<PortRef *>(_driver_word & ADDRESS_BITS); }
     unsigned NumOfPortRefs() const;
     // The references that are not loads (outputs and inouts), counted without a walk.
-    unsigned NumOfDriverRefs() const { return _portrefs.Size() - _num_loads; }
+    unsigned NumOfDriverRefs() const { return _portrefs.Size() - NumOfLoadRefs(); }
+    // The load references (input ports): counted in the list's block, or in the driver's
+    // word while the list holds its two references itself.
+    unsigned NumOfLoadRefs() const
+    {
+        if (const uintptr_t *loads = _portrefs.SpareWord()) return (unsigned)*loads;
+        return OwnLoadRefs();
+    }
     unsigned NumOfPorts() const;
     // Walk with NetRefIterator, entries removed during a walk are skipped.
     NetRefList *GetPortRefs() const { return const_cast<NetRefList *>(&_portrefs); }
-    Set *GetPorts() const { return _has_ports ? PortsOf(this) : nullptr; }
+    Set *GetPorts() const { return HasFlag(HAS_PORTS) ? PortsOf(this) : nullptr; }
     Port *GetPortByDir(unsigned direction) const;
     Port *FirstPort() const;
     unsigned HasMultipleDrivers() const;
@@ -193,6 +203,21 @@ private:
         NetBus *bus;
         Net *wired;
     };
+    // The driver's word: the driver reference's address in its low 48 bits, the initial
+    // value's character, two flags and the loads among the references the list holds itself
+    // (at most two; 0 while they are in a block) above them. (The owner's word keeps no bits
+    // above its address: the links block is found through it alone.)
+    static constexpr uintptr_t ADDRESS_BITS = ((uintptr_t)1 << 48) - 1;
+    static constexpr unsigned INIT_SHIFT = 48;
+    // Set once an inout port has been on the net: a net that never had one answers the
+    // inout question without a walk of its ports (an output net may carry thousands).
+    static constexpr uintptr_t HAD_INOUT_PORT = (uintptr_t)1 << 56;
+    // Set once the net has a set of ports in the side table.
+    static constexpr uintptr_t HAS_PORTS = (uintptr_t)1 << 57;
+    static constexpr unsigned OWN_LOADS_SHIFT = 58;
+    unsigned HasFlag(uintptr_t flag) const { return (_driver_word & flag) ? 1 : 0; }
+    void SetFlag(uintptr_t flag, unsigned on) { _driver_word = on ? _driver_word | flag : _driver_word & ~flag; }
+    void SetDriverRef(PortRef *ref) { _driver_word = (_driver_word & ~ADDRESS_BITS) | reinterpret_cast<uintptr_t>(ref); }
     static constexpr uintptr_t LINKED = 1;
     unsigned HasLinks() const { return (unsigned)(_owner_word & LINKED); }
     NetLinks *Links() const { return reinterpret_cast<NetLinks *>(_owner_word - LINKED); }
@@ -208,6 +233,11 @@ private:
         }
     }
 
+    unsigned OwnLoadRefs() const { return (unsigned)(_driver_word >> OWN_LOADS_SHIFT) & 3; }
+    void SetOwnLoadRefs(unsigned loads)
+    {
+        _driver_word = (_driver_word & ~((uintptr_t)3 << OWN_LOADS_SHIFT)) | ((uintptr_t)loads << OWN_LOADS_SHIFT);
+    }
     void ChooseDriver(PortRef *port_ref, unsigned mark_constant);
     void PlaceRef(PortRef *port_ref);
     void CheckMergeDrivers(Net *other, LineFileWord linefile);
@@ -218,18 +248,11 @@ private:
     // What the passes read of every net they reach comes first, the reference set in the
     // net's own block: a walk that reaches a net in no order of memory then fetches one
     // place for the net and its references' header rather than two.
-    PortRef *_driver;
+    uintptr_t _driver_word = 0;
     // The owner netlist, or the links block with the low bit set.
     uintptr_t _owner_word = 0;
-    // The number of load references (input ports) among _portrefs, so that the load and
-    // driver counts of a net with a large fan-out need no walk.
-    unsigned _num_loads;
-    char _init_value;
-    // Set once an inout port has been on the net: a net that never had one answers the
-    // inout question without a walk of its ports (an output net may carry thousands).
-    unsigned char _had_inout_port = 0;
-    // Set once the net has a set of ports in the side table.
-    unsigned char _has_ports = 0;
+    // While the references are in a block, its spare word counts the loads among them, so
+    // that the load and driver counts of a net with a large fan-out need no walk.
     NetRefList _portrefs;
 
     static unsigned long _ring_joins;

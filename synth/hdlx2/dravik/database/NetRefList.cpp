@@ -169,8 +169,9 @@ void NetRefList::Close(Block *block)
         return;
     }
     if (block->heap) {
+        // A list that was a block already keeps its spare word.
+        if (!IsBlock()) _w[1] = 0;
         _w[0] = reinterpret_cast<uintptr_t>(block) | 1;
-        _w[1] = 0;
         return;
     }
     const uintptr_t *slots = block->Slots();

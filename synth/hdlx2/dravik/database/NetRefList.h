@@ -50,6 +50,10 @@ public:
         if (IsBlock()) return TheBlock()->size;
         return (_w[0] ? 1 : 0) + (_w[1] ? 1 : 0);
     }
+    // The list's second word while its references are in a block, null while it holds them
+    // itself: the owner's to keep a count in, 0 when the block is made and kept while it stays.
+    uintptr_t *SpareWord() { return IsBlock() ? &_w[1] : nullptr; }
+    const uintptr_t *SpareWord() const { return IsBlock() ? &_w[1] : nullptr; }
     // 1 when a removal left a freed slot before the last reference, so that a reference
     // placed now may land before the end of the walk.
     unsigned HasFreedSlots() const;

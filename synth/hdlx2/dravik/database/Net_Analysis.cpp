@@ -159,7 +159,7 @@ unsigned Net::CheckDrivers(unsigned silent)
 {
     // A driven net with one driver reference has nothing to report; its references and its
     // driver are not read (the drivers of any net but a RAM net are its first references).
-    if (_driver && !IsRamNet() && NumOfDriverRefs() < 2) return 0;
+    if (DriverRef() && !IsRamNet() && NumOfDriverRefs() < 2) return 0;
     Instance *main_driver = Driver();
     if (main_driver && main_driver->Type() == PRIM_FORCE) return 0;
     Array drivers(4);
@@ -229,7 +229,7 @@ unsigned Net::CheckDrivers(unsigned silent)
         Strings::free(recorded.path);
         if (conflict) return 1;
     }
-    if (silent || _driver) return 0;
+    if (silent || DriverRef()) return 0;
     if (NumOfPorts() || !NumOfPortRefs()) return 0;
     if (GetAtt(" global_clocking_ref") || GetAtt(" default_disable_ref")) return 0;
     if (IsRamNet() && RuntimeVariables::GetInt("db_skip_no_driver_warning_for_ram")) return 0;
@@ -510,7 +510,7 @@ unsigned Net::IsDangling() const
 {
     // The load count lies beside the driver in the net's first line; the port set is read
     // only for a net without loads.
-    if (_num_loads || NumOfPorts()) return 0;
+    if (NumOfLoadRefs() || NumOfPorts()) return 0;
     NetRefIterator iter;
     for (iter.First(&_portrefs); NetRefItem *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Key());
