@@ -14,6 +14,7 @@
 #include "KernelAssert.h"
 #include "Map.h"
 #include "Message.h"
+#include "PooledText.h"
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "SourceLineCapture.h"
@@ -1849,44 +1850,12 @@ int veri_lex::TextToken(int token)
 
 namespace {
 
-// A kernel string of the n characters at text. Most names are short: their block is taken by
-// the pool's in-line path of its size and the characters are copied by two overlapping loads
-// of fixed width, both without a call.
-char *CopyName(const char *text, size_t n)
-{
-    const size_t bytes = n + 1;
-    if (bytes > 32) {
-        char *copy = Strings::allocate((unsigned long)n);
-        memcpy(copy, text, n);
-        copy[n] = 0;
-        return copy;
-    }
-    char *copy = static_cast<char *>(bytes <= 8    ? BlockPool::Allocate(8)
-                                     : bytes <= 16 ? BlockPool::Allocate(16)
-                                     : bytes <= 24 ? BlockPool::Allocate(24)
-                                                   : BlockPool::Allocate(32));
-    if (n >= 16) {
-        memcpy(copy, text, 16);
-        memcpy(copy + n - 16, text + n - 16, 16);
-    } else if (n >= 8) {
-        memcpy(copy, text, 8);
-        memcpy(copy + n - 8, text + n - 8, 8);
-    } else if (n >= 4) {
-        memcpy(copy, text, 4);
-        memcpy(copy + n - 4, text + n - 4, 4);
-    } else {
-        for (size_t i = 0; i < n; i++) copy[i] = text[i];
-    }
-    copy[n] = 0;
-    return copy;
-}
-
 // An identifier token of the first length characters of the matched text (the caller knows
 // the length: no scan for the end), of the given hash when hashed.
 int IdentifierOfLength(unsigned long length, unsigned hashed = 0, unsigned hash = 0)
 {
     s_escaped_name = 0;
-    char *name = CopyName(veritext, length);
+    char *name = dravik_text::CopyPooledText(veritext, length);
     verilval.str = name;
     s_hashed_name = hashed ? name : nullptr;
     s_name_hash = hash;

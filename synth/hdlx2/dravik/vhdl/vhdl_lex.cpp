@@ -13,6 +13,7 @@
 #include "FileSystem.h"
 #include "KernelAssert.h"
 #include "Message.h"
+#include "PooledText.h"
 #include "RuntimeVariables.h"
 #include "SourceLineCapture.h"
 #include "Strings.h"
@@ -30,36 +31,6 @@ unsigned vhdl_lex::_fatal = 0;
 unsigned long vhdl_lex::_protected_count = 0;
 
 namespace {
-
-// A kernel string holding the n characters at text and a NUL (text[n] is the NUL). Most
-// identifiers are short: their block is taken by the pool's in-line path of its size and the
-// characters are copied by overlapping loads of fixed width, both without a call.
-char *CopyWord(const char *text, size_t n)
-{
-    const size_t bytes = n + 1;
-    if (bytes > 32) {
-        char *copy = Strings::allocate((unsigned long)n);
-        memcpy(copy, text, bytes);
-        return copy;
-    }
-    char *copy = static_cast<char *>(bytes <= 8    ? BlockPool::Allocate(8)
-                                     : bytes <= 16 ? BlockPool::Allocate(16)
-                                     : bytes <= 24 ? BlockPool::Allocate(24)
-                                                   : BlockPool::Allocate(32));
-    if (bytes >= 16) {
-        memcpy(copy, text, 16);
-        memcpy(copy + bytes - 16, text + bytes - 16, 16);
-    } else if (bytes >= 8) {
-        memcpy(copy, text, 8);
-        memcpy(copy + bytes - 8, text + bytes - 8, 8);
-    } else if (bytes >= 4) {
-        memcpy(copy, text, 4);
-        memcpy(copy + bytes - 4, text + bytes - 4, 4);
-    } else {
-        for (size_t i = 0; i < bytes; i++) copy[i] = text[i];
-    }
-    return copy;
-}
 
 // One started file: what was current before it.
 struct FileEntry {
@@ -539,7 +510,7 @@ int vhdl_lex::Word(unsigned underscores)
         node.Error("illegal identifier '%s'", vhdltext);
     }
     // The scanner knows the word's length: copied without measuring it again.
-    vhdllval.str = CopyWord(vhdltext, (size_t)vhdlleng);
+    vhdllval.str = dravik_text::CopyPooledText(vhdltext, (size_t)vhdlleng);
     return Token(VHDL_IDENTIFIER);
 }
 
