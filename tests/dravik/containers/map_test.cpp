@@ -1308,3 +1308,46 @@ TEST(MapTest, SlotArraysFromUsedPoolBlocksHoldOnlyTheirOwnEntries)
         check(map, 1);
     }
 }
+
+// Removing many entries at once leaves the map as removing them one by one in the same order
+// does: the same walk, the same same-key chains, and freed slots reused in the same order.
+TEST(MapTest, RemoveItemsAgreesWithRemovingOneByOne)
+{
+    for (unsigned capacity : {0u, 16u}) { // backward scan and bucket chains
+        SCOPED_TRACE(capacity);
+        Map one(STRING_HASH, capacity);
+        Map bulk(STRING_HASH, capacity);
+        const char *const keys[] = {kA, kB, kA, kC, kA, kB, kD, kA};
+        for (Map *map : {&one, &bulk})
+            for (unsigned i = 0; i < 8; i++) map->Insert(keys[i], Num(i + 1), 0, 1);
+        // Every "a" but the second, and the first "b", in walk order.
+        auto doomed = [](const Map &map) {
+            std::vector<const MapItem *> items;
+            MapIterator iter;
+            unsigned a = 0, b = 0;
+            for (iter.First(&map); MapItem *item = iter.Item(); iter.Next()) {
+                const std::string key = (const char *)item->Key();
+                if ((key == "a" && a++ != 1) || (key == "b" && b++ == 0)) items.push_back(item);
+            }
+            return items;
+        };
+        for (const MapItem *item : doomed(one)) EXPECT_EQ(one.RemoveItem(item), 1u);
+        std::vector<const MapItem *> items = doomed(bulk);
+        items.push_back(nullptr);      // passed over
+        items.push_back(items.front()); // twice: removed once
+        EXPECT_EQ(bulk.RemoveItems(items.data(), (unsigned)items.size()), 4u);
+        for (Map *map : {&one, &bulk}) {
+            map->Insert(kE, Num(20), 0, 1);
+            map->Insert(kA, Num(21), 0, 1);
+        }
+        EXPECT_EQ(Walk(bulk), Walk(one));
+        EXPECT_EQ(WalkBackwards(bulk), WalkBackwards(one));
+        for (const char *key : {kA, kB, kC, kD, kE}) {
+            std::vector<void *> got, want;
+            for (MapItem *item = bulk.GetItem(key); item; item = bulk.GetNextSameKeyItem(item)) got.push_back(item->Value());
+            for (MapItem *item = one.GetItem(key); item; item = one.GetNextSameKeyItem(item)) want.push_back(item->Value());
+            EXPECT_EQ(got, want) << key;
+        }
+        EXPECT_EQ(bulk.Size(), one.Size());
+    }
+}

@@ -304,6 +304,26 @@ unsigned HashSlotTable<Item, A>::Unlink(Item *slot)
 }
 
 template <class Item, bool A>
+void HashSlotTable<Item, A>::UnlinkMarked(const unsigned char *marked)
+{
+    if (!_buckets) return;
+    for (unsigned b = 0, n = NumChains(); b < n; b++) {
+        Item *previous = nullptr;
+        for (Item *p = _buckets[b]; p;) {
+            Item *next = SlotOfLink(p->_next);
+            if (!marked[p - _items]) {
+                previous = p;
+            } else if (previous) {
+                previous->_next = p->_next;
+            } else {
+                _buckets[b] = next;
+            }
+            p = next;
+        }
+    }
+}
+
+template <class Item, bool A>
 Item *HashSlotTable<Item, A>::FindAndUnlink(const void *key)
 {
     if (!_buckets) return Find(key);

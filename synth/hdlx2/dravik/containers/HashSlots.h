@@ -98,6 +98,9 @@ protected:
     }
     // Unlinks a live slot from its chain; 0 when it is not in the chain of its key.
     unsigned Unlink(Item *slot);
+    // Unlinks every slot i with marked[i] set (marked has _entry_size entries) in one pass over
+    // the chains; the others keep their order. Each stays live, for FreeSlot.
+    void UnlinkMarked(const unsigned char *marked);
     // Find and Unlink in one walk of the key's chain: the first live slot of the key in lookup
     // order, out of its chain (still live, for FreeSlot), or null.
     Item *FindAndUnlink(const void *key);

@@ -99,6 +99,32 @@ unsigned Map::RemoveItem(const MapItem *item)
     return 1;
 }
 
+unsigned Map::RemoveItems(const MapItem *const *items, unsigned n)
+{
+    if (!items || !n || !_entry_size) return 0;
+    unsigned char *marked = new unsigned char[_entry_size]();
+    unsigned any = 0;
+    for (unsigned i = 0; i < n; i++) {
+        const unsigned idx = SlotIndexOf(items[i]);
+        if (idx == NO_SLOT || !SlotIsLive(_items[idx])) continue;
+        marked[idx] = 1;
+        any = 1;
+    }
+    unsigned removed = 0;
+    if (any) {
+        UnlinkMarked(marked);
+        for (unsigned i = 0; i < n; i++) {
+            const unsigned idx = SlotIndexOf(items[i]);
+            if (idx == NO_SLOT || !marked[idx]) continue;
+            marked[idx] = 0;
+            FreeSlot(&_items[idx]);
+            removed++;
+        }
+    }
+    delete[] marked;
+    return removed;
+}
+
 void Map::Reset()
 {
     ClearSlots();

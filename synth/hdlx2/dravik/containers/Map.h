@@ -92,6 +92,10 @@ public:
     MapItem *GetNextSameKeyItem(const MapItem *item) const;
     unsigned Remove(const void *key);
     unsigned RemoveItem(const MapItem *item);
+    // RemoveItem of each of n entries, in the order given (so freed slots are reused as after
+    // one RemoveItem each), with one pass over the chains instead of a chain walk per entry.
+    // Entries not live in this map are passed over. The number removed.
+    unsigned RemoveItems(const MapItem *const *items, unsigned n);
     // Empties the map, keeping its capacity.
     void Reset();
     // Room for extra more entries without growing (a map with removed entries stays as it

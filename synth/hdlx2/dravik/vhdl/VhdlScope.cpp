@@ -371,14 +371,20 @@ void VhdlScope::UndeclarePredefinedOperators()
 {
     if (!_declarations) return;
     NoteOperatorChange();
+    // Removed together: one by one, each would walk its key's chain (newest first) to the
+    // oldest, quadratic in the operators of one name after a long discarded region.
+    const MapItem **doomed = new const MapItem *[_declarations->Size() + 1];
+    unsigned n = 0;
     MapIterator iter;
     for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next()) {
         VhdlIdDef *id = (VhdlIdDef *)item->Value();
         if (id && id->IsPredefinedOperator()) {
             if (id->DeclaringScope() == this) id->SetDeclaringScope(nullptr);
-            _declarations->RemoveItem(item);
+            doomed[n++] = item;
         }
     }
+    _declarations->RemoveItems(doomed, n);
+    delete[] doomed;
     NoteLookupChange();
 }
 
