@@ -67,7 +67,15 @@ public:
     ~PortRefTable();
 
     // The entry of the port's reference, null when the port has none here.
-    PortRefEntry *Find(const Port *port) const
+    PortRefEntry *Find(const Port *port) const { return FindInLine(port); }
+    // The net of the port's reference, null when the port (or null) has none here: the look-up
+    // in line, for loops over the members of a port bus.
+    [[gnu::always_inline]] Net *NetOf(const Port *port) const
+    {
+        const PortRefEntry *entry = port ? FindInLine(port) : nullptr;
+        return entry ? entry->Ref()->GetNet() : nullptr;
+    }
+    [[gnu::always_inline]] PortRefEntry *FindInLine(const Port *port) const
     {
         // An index entry names a live slot of a port of its position.
         const unsigned position = port->Position();
