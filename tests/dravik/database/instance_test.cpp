@@ -55,6 +55,75 @@ TEST_F(InstanceTest, ConnectingAPortTwiceKeepsTheFirstNet)
     delete sub;
 }
 
+// A run of connections made by one call ends as the same calls of Connect one by one would
+// leave it: the connection order (the walk of the references), each port's net, the nets'
+// references, the messages (a port given twice, a net of another netlist while external nets
+// are off) and the pairs passed over (a null port or net).
+TEST_F(InstanceTest, ConnectEachIsConnectInTurn)
+{
+    struct Row {
+        const char *pairs; // port letter, then net digit (0 null; 9 a net of another netlist); '_' a null port
+        unsigned allow_external;
+        const char *walk;
+        std::vector<std::string> ids;
+    } rows[] = {
+        {"a1b2c3", 1, "abc", {}},
+        {"c3a1b2", 1, "cab", {}},
+        {"a1a2b2", 1, "ab", {"VDB-1008"}},
+        {"a0_1b2", 1, "b", {}},
+        {"a9b1", 1, "ab", {}},
+        {"a9b1", 0, "b", {"VDB-1011", "VDB-1012"}},
+        {"b2b2b2c1", 1, "bc", {"VDB-1008", "VDB-1008"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.pairs) + (row.allow_external ? "" : " without external nets"));
+        RuntimeVariables::SetInt("db_allow_external_nets", row.allow_external);
+        Netlist other("other", 0);
+        Net *foreign = other.AddNet(new Net("f", Loc(7)));
+        struct Outcome {
+            std::string walk;
+            std::vector<std::string> nets; // per port a, b, c: its net's name
+            std::vector<unsigned> refs;    // per net 1, 2, 3 and the foreign net: its references
+            std::vector<std::string> ids;
+        } outcome[2];
+        for (unsigned bulk = 0; bulk < 2; bulk++) {
+            ClearMessages();
+            Netlist top("top", 0);
+            Netlist *view = MakeView("v", {"a", "b", "c"});
+            Net *nets[3];
+            for (unsigned i = 0; i < 3; i++) nets[i] = top.AddNet(new Net(std::to_string(i + 1).c_str(), 0));
+            Instance *u = top.AddInst(new Instance("u", view, 0));
+            std::vector<Port *> ports;
+            std::vector<Net *> targets;
+            for (const char *s = row.pairs; *s; s += 2) {
+                ports.push_back(s[0] == '_' ? nullptr : view->GetPort(std::string(1, s[0]).c_str()));
+                targets.push_back(s[1] == '0' ? nullptr : s[1] == '9' ? foreign : nets[s[1] - '1']);
+            }
+            if (bulk) u->ConnectEach(ports.data(), targets.data(), (unsigned)ports.size());
+            else
+                for (size_t i = 0; i < ports.size(); i++) u->Connect(ports[i], targets[i]);
+            Outcome &o = outcome[bulk];
+            PortRefIterator iter;
+            for (iter.First(u->GetPortRefs()); PortRefEntry *entry = iter.Item(); iter.Next())
+                o.walk += static_cast<Port *>(entry->Key())->Name();
+            for (const char *name : {"a", "b", "c"}) {
+                const Net *net = u->GetNet(view->GetPort(name));
+                o.nets.push_back(net ? net->Name() : "-");
+            }
+            for (const Net *net : {nets[0], nets[1], nets[2], foreign}) o.refs.push_back(net->NumOfPortRefs());
+            o.ids = Ids();
+            delete u;
+            delete view;
+        }
+        EXPECT_EQ(row.walk, outcome[1].walk);
+        EXPECT_EQ(row.ids, outcome[1].ids);
+        EXPECT_EQ(outcome[0].walk, outcome[1].walk);
+        EXPECT_EQ(outcome[0].nets, outcome[1].nets);
+        EXPECT_EQ(outcome[0].refs, outcome[1].refs);
+        EXPECT_EQ(outcome[0].ids, outcome[1].ids);
+    }
+}
+
 // Instances of one view that connect its ports in different orders, and connections taken
 // away and made again, still find each port's own net.
 TEST_F(InstanceTest, EachInstanceFindsItsNetsWhateverTheOrderOfConnection)

@@ -408,6 +408,47 @@ TEST_F(WriterTextTest, NetBusRunsInConcatenations)
     }
 }
 
+// Instances of views of different widths in turn, each instance bus on a net bus of the parent
+// whole, in another order, or in part: each is written by its own view's members.
+TEST_F(WriterTextTest, InstancesOfViewsInTurnWriteTheirOwnBuses)
+{
+    Netlist *subs[5] = {};
+    AddBusViews(subs);
+    Netlist *top = NewUserNetlist("top");
+    // d [3:0] and e [1:0], members by index.
+    Net *members[2][4] = {};
+    for (unsigned b = 0; b < 2; b++) {
+        const int left = b ? 1 : 3;
+        NetBus *bus = top->AddNetBus(new NetBus(b ? "e" : "d", left, 0, 0));
+        for (int index = left; index >= 0; index--) {
+            Net *net = top->AddNet(new Net((std::string(b ? "e_" : "d_") + std::to_string(index)).c_str(), 0));
+            bus->AddNet(net);
+            members[b][index] = net;
+        }
+    }
+    struct Row {
+        const char *bits; // per bit of the instance bus, most significant first: d or e and an index
+        const char *text;
+    } rows[] = {
+        {"d3 d2 d1 d0", "sub u0 (d);"},
+        {"e1 e0", "sub2 u1 (e);"},
+        {"d0 d1 d2 d3", "sub u2 ({d[0], d[1], d[2], d[3]});"},
+        {"e0", "sub1 u3 (e[0]);"},
+        {"d3 d2 d1 d0", "sub u4 (d);"},
+        {"d2 d1", "sub2 u5 (d[2:1]);"},
+    };
+    unsigned n = 0;
+    for (const Row &row : rows) {
+        Instance *inst = top->AddInst(new Instance(("u" + std::to_string(n++)).c_str(), ViewOfBits(subs, row.bits), 0));
+        std::istringstream bits(row.bits);
+        std::string bit;
+        for (unsigned k = 0; bits >> bit; k++)
+            inst->Connect(inst->View()->GetPortAt(k), members[bit[0] == 'e'][bit[1] - '0']);
+    }
+    const std::string text = Write(top);
+    for (const Row &row : rows) EXPECT_TRUE(Has(text, row.text)) << row.text << "\n" << text;
+}
+
 // A net bus is declared once whatever the order of its members among the netlist's nets and
 // whether they are user nets (with a location) or internal ones: members of two buses
 // interleaved, a bus whose first member is internal and its next a user net. The buses with

@@ -151,7 +151,7 @@ Fsm *Instance::GetFsm() const
 
 // ---- Connections ----
 
-void Instance::Connect(Port *port, Net *net, LineFileWord linefile)
+inline void Instance::ConnectInLine(Port *port, Net *net, LineFileWord linefile)
 {
     if (!port || !net) return;
     DRAVIK_ASSERT(port->Owner() == _view);
@@ -161,15 +161,22 @@ void Instance::Connect(Port *port, Net *net, LineFileWord linefile)
         if (net->IsUserDeclared()) net->Info("net '%s' is declared here", net->Name());
         return;
     }
-    if (_portrefs.Find(port)) {
+    if (_portrefs.FindInLine(port)) {
         Error("port '%s' is already connected to instance '%s'", port->Name(), Name());
         return;
     }
     unsigned position = port->Position();
     if (position == PortRefTable::NO_POSITION) port->SetPosition(position = _view->TakePortPosition());
     if (position >= _portrefs.Positions() && position >= PositionBound(_view)) position = PortRefTable::NO_POSITION;
-    PortRef *ref = _portrefs.Insert(port, net, this, position, linefile);
+    PortRef *ref = _portrefs.InsertInLine(port, net, this, position, linefile);
     AttachToNet(ref, port, net);
+}
+
+void Instance::Connect(Port *port, Net *net, LineFileWord linefile) { ConnectInLine(port, net, linefile); }
+
+void Instance::ConnectEach(Port *const *ports, Net *const *nets, unsigned n, LineFileWord linefile)
+{
+    for (unsigned i = 0; i < n; i++) ConnectInLine(ports[i], nets[i], linefile);
 }
 
 void Instance::AttachToNet(PortRef *ref, Port *port, Net *net)
@@ -178,10 +185,13 @@ void Instance::AttachToNet(PortRef *ref, Port *port, Net *net)
         port->SetTypeRange(net->GetTypeRange()->Copy());
     }
     net->AddPortRef(ref);
-    if (InstanceWatcher::Active()) {
-        InstanceWatcher::NotifyTouched(this, ref->IsDriver());
-        NotifyNetChanged(net, ref->IsDriver(), this);
-    }
+    if (InstanceWatcher::Active()) NotifyAttached(ref, net);
+}
+
+void Instance::NotifyAttached(const PortRef *ref, const Net *net)
+{
+    InstanceWatcher::NotifyTouched(this, ref->IsDriver());
+    NotifyNetChanged(net, ref->IsDriver(), this);
 }
 
 void Instance::Disconnect(Port *port)

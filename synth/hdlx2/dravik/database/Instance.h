@@ -85,6 +85,8 @@ public:
     // Connects a port of the view to a net; refused (with a message) for a port that is
     // already connected and for a net of another netlist while external nets are off.
     void Connect(Port *port, Net *net, LineFileWord linefile = 0);
+    // Connect of ports[i] to nets[i] for i = 0 .. n - 1 in turn (the bits of a port bus).
+    void ConnectEach(Port *const *ports, Net *const *nets, unsigned n, LineFileWord linefile = 0);
     void Disconnect(Port *port);
     // Disconnect then Connect of the port to net, keeping the reference object and its
     // place in the instance's table; the watchers hear what they would of the two calls.
@@ -234,6 +236,11 @@ private:
     // Puts a reference of the port onto net (the reference already names it), taking a wide
     // net's range onto a wide port, and tells the watchers.
     void AttachToNet(PortRef *ref, Port *port, Net *net);
+    // The body of Connect, in line in the loop of ConnectEach.
+    [[gnu::always_inline]] inline void ConnectInLine(Port *port, Net *net, LineFileWord linefile);
+    // Tells the watchers about a reference just attached to its net (kept out of line: most
+    // connections are made with no watcher).
+    [[gnu::noinline]] void NotifyAttached(const PortRef *ref, const Net *net);
     void MoveConnection(Port *old_port, Port *new_port);
     void AlignBus(PortBus *old_bus, PortBus *new_bus);
     void CollapseBusOnto(PortBus *old_bus, Port *target);

@@ -67,7 +67,15 @@ public:
     ~PortRefTable();
 
     // The entry of the port's reference, null when the port has none here.
-    PortRefEntry *Find(const Port *port) const
+    PortRefEntry *Find(const Port *port) const { return FindInLine(port); }
+    // The net of the port's reference, null when the port (or null) has none here: the look-up
+    // in line, for loops over the members of a port bus.
+    [[gnu::always_inline]] Net *NetOf(const Port *port) const
+    {
+        const PortRefEntry *entry = port ? FindInLine(port) : nullptr;
+        return entry ? entry->Ref()->GetNet() : nullptr;
+    }
+    [[gnu::always_inline]] PortRefEntry *FindInLine(const Port *port) const
     {
         // An index entry names a live slot of a port of its position.
         const unsigned position = port->Position();
@@ -101,6 +109,22 @@ public:
     // Makes the reference of a port that has none here, of inst, connecting net (null only
     // with a location), under the port's position (NO_POSITION: not indexed).
     PortRef *Insert(Port *port, Net *net, Instance *inst, unsigned position, LineFileWord linefile = 0);
+    // Insert, with the usual case in line: the next slot of the first block, no slot freed,
+    // the port's position that slot and no index kept.
+    [[gnu::always_inline]] PortRef *InsertInLine(Port *port, Net *net, Instance *inst, unsigned position,
+                                                 LineFileWord linefile = 0)
+    {
+        const unsigned slot = _used;
+        if (!_slots || _free != NO_POSITION || slot >= _first || _index || position != slot)
+            return Insert(port, net, inst, position, linefile);
+        _used = slot + 1;
+        _size++;
+        // The positions grow as the index would.
+        if (position >= _positions) _positions = position >= 2 * _positions ? position + 1 : 2 * _positions + 1;
+        PortRef *ref = _slots[slot].Ref();
+        ref->Set(port, net, slot + 1, linefile);
+        return ref;
+    }
     // Takes an entry out; its reference ends with it.
     void Remove(PortRefEntry *entry);
     unsigned Size() const { return _size; }

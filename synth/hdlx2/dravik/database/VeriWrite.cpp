@@ -282,7 +282,7 @@ VeriWrite::VeriWrite()
       _comment_start_length(0), _comment_file_id(0), _comment_digits_length(0), _comment_line(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
       _renaming_rules(nullptr), _module_spaces(new Map(POINTER_HASH)), _port_spaces(new Map(POINTER_HASH)),
       _net_spaces(new Map(POINTER_HASH)), _last_net_owner(nullptr), _last_net_space(nullptr), _net_names(new NetNameCache), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)), _sole_ports_of_bus(new Map(POINTER_HASH)), _port_lists(new Map(POINTER_HASH)),
-      _modules_by_cell(new Map(STRING_HASH)), _instance_view_bus_names(new Array), _first_views(nullptr), _written_write_ports(new Set(POINTER_HASH)),
+      _modules_by_cell(new Map(STRING_HASH)), _instance_view_bus_names(new Array), _instance_view_members(new Array), _first_views(nullptr), _written_write_ports(new Set(POINTER_HASH)),
       _inline_rams(new Set(POINTER_HASH)), _open_nets(new Map(POINTER_HASH)), _temp_names(new Array), _instantiated(new Set(POINTER_HASH)),
       _skipped(new Set(POINTER_HASH)), _design_tops(new Set(POINTER_HASH))
 {
@@ -306,6 +306,8 @@ VeriWrite::~VeriWrite()
     delete _net_names;
     delete _modules_by_cell;
     delete _instance_view_bus_names;
+    ForgetViewMembers();
+    delete _instance_view_members;
     delete _written_write_ports;
     delete _inline_rams;
     ForgetOpenNets();
@@ -868,6 +870,12 @@ void VeriWrite::ForgetPortLists(const Netlist *view)
     _port_lists->Reset();
 }
 
+void VeriWrite::ForgetViewMembers()
+{
+    for (unsigned p = 0; p < _instance_view_members->Size(); p++) delete static_cast<Array *>(_instance_view_members->At(p));
+    _instance_view_members->Reset();
+}
+
 const char *VeriWrite::NetName(const Net *net)
 {
     unsigned long length = 0;
@@ -1208,25 +1216,22 @@ void VeriWrite::WriteNetBusRef(const NetBus *bus, Netlist *context)
         Text(NetBusName(bus));
 }
 
-void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_floats, unsigned bare)
+void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_floats, unsigned bare, const Array *members)
 {
     if (!bus || !inst) return;
     Netlist *owner = inst->Owner();
     unsigned size = bus->Size();
+    if (members && members->Size() != size) members = nullptr;
     // The usual connection first: the members of one net bus in bus order, all of them, none
     // on a port or driven by a constant. It is the bus by name, as the runs below would write it.
     if (bare && size) {
         const PortRefTable *refs = inst->GetPortRefs();
-        const PortRefEntry *entry = refs->Find(bus->GetPortAt(0));
-        Net *first = entry ? entry->Ref()->GetNet() : nullptr;
+        auto member = [&](unsigned k) { return members ? static_cast<const Port *>(members->At(k)) : bus->GetPortAt(k); };
+        Net *first = refs->NetOf(member(0));
         NetBus *nb = first ? first->Bus() : nullptr;
         unsigned whole = nb && nb->Size() == size;
         for (unsigned k = 0; whole && k < size; k++) {
-            Net *net = k ? nullptr : first;
-            if (k) {
-                entry = refs->Find(bus->GetPortAt(k));
-                net = entry ? entry->Ref()->GetNet() : nullptr;
-            }
+            Net *net = k ? refs->NetOf(member(k)) : first;
             const Set *ports = net ? net->GetPorts() : nullptr;
             whole = net && net == nb->GetNetAt(k) && !ConstantChar(net) && !(ports && ports->Size());
         }
@@ -1244,10 +1249,10 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         PortBus *pb = first_port ? first_port->Bus() : nullptr;
         whole = pb && pb->Size() == size && pb->GetPortAt(0) == first_port && MembersAreSolePorts(pb);
         for (unsigned k = 1; whole && k < size; k++) {
-            const PortRefEntry *bit = refs->Find(bus->GetPortAt(k));
-            const Net *net = bit ? bit->Ref()->GetNet() : nullptr;
-            const Port *member = pb->GetPortAt(k);
-            whole = net && member && member->GetNet() == net && member->Owner() == net->Owner() && !ConstantChar(net);
+            const Net *net = refs->NetOf(member(k));
+            const Port *on_parent = pb->GetPortAt(k);
+            whole = net && on_parent && on_parent->GetNet() == net && on_parent->Owner() == net->Owner() &&
+                    !ConstantChar(net);
         }
         if (whole) {
             WritePortBusRef(pb, owner);
@@ -2364,9 +2369,13 @@ void VeriWrite::WriteInstance(Instance *inst)
         _instance_view_named = ConnectsByName(view);
         _instance_view_ports = PortListOf(view);
         _instance_view_bus_names->Reset();
+        ForgetViewMembers();
         for (unsigned p = 0; p < _instance_view_ports->Size(); p++) {
             const PortBus *bus = static_cast<const Port *>(_instance_view_ports->At(p))->Bus();
             _instance_view_bus_names->InsertLast(bus ? PortBusName(bus) : nullptr);
+            Array *members = bus ? new Array(bus->Size()) : nullptr;
+            for (unsigned k = 0; members && k < bus->Size(); k++) members->InsertLast(bus->GetPortAt(k));
+            _instance_view_members->InsertLast(members);
         }
         _instance_view = view;
     }
@@ -2418,9 +2427,12 @@ void VeriWrite::WriteInstance(Instance *inst)
         Port *port = static_cast<Port *>(ports->At(p));
         PortBus *bus = port->Bus();
         if (bus) {
+            const Array *members = static_cast<const Array *>(_instance_view_members->At(p));
+            if (members && members->Size() != bus->Size()) members = nullptr;
             // A bus is written when any member is connected (or open ports are written).
             unsigned any = write_open;
-            for (unsigned i = 0; !any && i < bus->Size(); i++) any = inst->GetNet(bus->GetPortAt(i)) ? 1 : 0;
+            for (unsigned i = 0; !any && i < bus->Size(); i++)
+                any = inst->GetPortRefs()->NetOf(members ? static_cast<const Port *>(members->At(i)) : bus->GetPortAt(i)) ? 1 : 0;
             if (!any) continue;
             if (items++) WriteSeparator();
             if (named) {
@@ -2428,7 +2440,7 @@ void VeriWrite::WriteInstance(Instance *inst)
                 Text(static_cast<const char *>(_instance_view_bus_names->At(p)));
                 Char('(');
             }
-            WriteConcat(bus, inst, 0, 1);
+            WriteConcat(bus, inst, 0, 1, members);
             if (named) Char(')');
             continue;
         }

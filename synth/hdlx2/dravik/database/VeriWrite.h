@@ -110,6 +110,8 @@ private:
     void WriteNetName(const Net *net);
     const Array *PortListOf(Netlist *view);
     void ForgetPortLists(const Netlist *view);
+    // Drops the member lists of the buses of the instance view last written.
+    void ForgetViewMembers();
     NameSpace *NetSpaceOf(const Netlist *netlist);
     const char *NetBusName(const NetBus *bus);
     const char *InstanceName(const Instance *inst);
@@ -144,7 +146,9 @@ private:
     // The bus's connections on the instance; an open bit prints a made-up net name, or with
     // open_floats (in an expression, where no net can be made up) 1'bz. With bare, bits that
     // are one bus reference are written without braces.
-    void WriteConcat(const PortBus *bus, Instance *inst, unsigned open_floats = 0, unsigned bare = 0);
+    // members, when given, holds the bus's members in bus order.
+    void WriteConcat(const PortBus *bus, Instance *inst, unsigned open_floats = 0, unsigned bare = 0,
+                     const Array *members = nullptr);
 
     // ---- Modules and bodies ----
     unsigned IsWritten(Netlist *netlist) const;
@@ -241,13 +245,15 @@ private:
     Map *_modules_by_cell;  // cell name -> module-name NameSpace holding it
     // The view of the instance statement last written and what every instance of it writes
     // alike: its module name (null for a black box), how it connects, its port list and the
-    // port names there (null for a single port); dropped with the name spaces.
+    // port names there (null for a single port) and the members of its buses in bus order
+    // (an Array each, null for a single port); dropped with the name spaces.
     Netlist *_instance_view = nullptr;
     const char *_instance_view_name = nullptr;
     unsigned _instance_view_black_box = 0;
     unsigned _instance_view_named = 0;
     const Array *_instance_view_ports = nullptr;
     Array *_instance_view_bus_names;
+    Array *_instance_view_members;
     // The module names of the first view of each cell, one space (a ring of one space per
     // module made each name a walk over all modules).
     NameSpace *_first_views;

@@ -363,9 +363,17 @@ unsigned ConnectOutputToNets(const VeriExpression *actual, Instance *instance, P
             if (!distinct.Insert(nets->At(k))) return 0;
     }
     const LineFileWord linefile = actual->GetLinefile();
-    for (unsigned k = 0; k < width; k++) {
-        Port *bit = bus ? bus->GetPortAt(k) : port;
-        if (bit) instance->Connect(bit, static_cast<Net *>(nets->At(k)), linefile);
+    // The bits in runs, each connected by one call.
+    constexpr unsigned RUN = 64;
+    Port *bits[RUN];
+    Net *bit_nets[RUN];
+    for (unsigned k = 0; k < width;) {
+        unsigned n = 0;
+        for (; n < RUN && k < width; n++, k++) {
+            bits[n] = bus ? bus->GetPortAt(k) : port;
+            bit_nets[n] = static_cast<Net *>(nets->At(k));
+        }
+        instance->ConnectEach(bits, bit_nets, n, linefile);
     }
     return 1;
 }

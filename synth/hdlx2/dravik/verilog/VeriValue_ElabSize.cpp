@@ -247,14 +247,29 @@ void VeriNonConstVal::ConnectPortBus(Instance *inst, PortBus *bus)
     // Only a primitive's output takes a net of its own: the bits of another instance connect
     // to their nets directly.
     const unsigned primitive = inst->View()->IsPrimitive();
+    const unsigned bits = width < size ? width : size;
     // Bit k is the net at size - 1 - k (the nets are held most significant first).
-    for (unsigned k = 0; k < width && k < size; k++) {
-        Port *port = bus->GetPortAt(width - 1 - k);
-        Net *net = static_cast<Net *>(_nets->At(size - 1 - k));
-        if (!port || !net) continue;
-        DRAVIK_ASSERT(!(primitive && port->GetDir() == DIR_OUT));
-        if (primitive) ConnectBit(inst, port, net);
-        else inst->Connect(port, net);
+    if (primitive) {
+        for (unsigned k = 0; k < bits; k++) {
+            Port *port = bus->GetPortAt(width - 1 - k);
+            Net *net = static_cast<Net *>(_nets->At(size - 1 - k));
+            if (!port || !net) continue;
+            DRAVIK_ASSERT(port->GetDir() != DIR_OUT);
+            ConnectBit(inst, port, net);
+        }
+        return;
+    }
+    // The bits in runs, each connected by one call.
+    constexpr unsigned RUN = 64;
+    Port *ports[RUN];
+    Net *nets[RUN];
+    for (unsigned k = 0; k < bits;) {
+        unsigned n = 0;
+        for (; n < RUN && k < bits; n++, k++) {
+            ports[n] = bus->GetPortAt(width - 1 - k);
+            nets[n] = static_cast<Net *>(_nets->At(size - 1 - k));
+        }
+        inst->ConnectEach(ports, nets, n);
     }
 }
 
