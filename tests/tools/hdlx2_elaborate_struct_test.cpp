@@ -691,6 +691,27 @@ const Design kDesigns[] = {
      "  assign j = b == 1 || b == 2 || b == 4 ? b : 0;\n"
      "endmodule\n",
      "c == 4 ? 1 : c;\n  assign v", "c == 4 ? 2 : c;\n  assign v"},
+    // Enumeration methods named without parentheses, of a value and of a member.
+    {"enum_methods_without_parentheses",
+     "typedef enum logic [1:0] {A, B, C, D} e_t;\n"
+     "typedef struct packed { e_t e; logic f; } s_t;\n"
+     "module top(input e_t s, input s_t t, output e_t n, output e_t f, output e_t l, output e_t m, output [31:0] c);\n"
+     "  assign n = s.next;\n"
+     "  assign f = s.first;\n"
+     "  assign l = s.last;\n"
+     "  assign m = t.e.prev;\n"
+     "  assign c = s.num;\n"
+     "endmodule\n",
+     false,
+     "module top(input [1:0] s, input [2:0] t, output [1:0] n, output [1:0] f, output [1:0] l, output [1:0] m,\n"
+     "           output [31:0] c);\n"
+     "  assign n = s + 1;\n"
+     "  assign f = 0;\n"
+     "  assign l = 3;\n"
+     "  assign m = t[2:1] - 1;\n"
+     "  assign c = 4;\n"
+     "endmodule\n",
+     "assign m = t[2:1] - 1;", "assign m = t[2:1] + 1;"},
     // Several selects in one name of a packed array, read and written.
     {"packed_multi_selects",
      "typedef struct packed { logic [3:0] hi; logic [1:0][1:0] lo; } s_t;\n"

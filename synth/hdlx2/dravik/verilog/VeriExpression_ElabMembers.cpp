@@ -885,6 +885,9 @@ VeriValue *VeriSelectedName::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
     if (GetClassId() == ID_VeriSelectedName && elab_methods::IsArrayReduction(this))
         return elab_methods::EvaluateArrayReduction(this, nullptr, context, flow);
     if (elab_methods::IsIteratorIndex(this)) return elab_methods::EvaluateIteratorIndex(this, context);
+    // An enumeration method without parentheses (e.name, s.e.next).
+    if (GetClassId() == ID_VeriSelectedName && !_id && elab_methods::IsEnumStep(this))
+        return elab_methods::EvaluateEnumStep(this, context, flow);
     if (GetClassId() == ID_VeriSelectedName && IsSequenceEndPoint(this)) return SequenceEndPoint(this, context, flow);
     if (GetClassId() == ID_VeriSelectedName) {
         const VeriExpression *base = _prefix;
