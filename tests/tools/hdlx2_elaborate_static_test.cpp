@@ -2555,6 +2555,10 @@ TEST(ElaborateStatic, TaskNamesSearchedUpward)
          {"F(8): ERROR: 'tq' is not declared (VERI-1128)"}, 1},
         {"task_below", top + "  initial tb();\nendmodule\nmodule sub;\n  task automatic tb(); endtask\nendmodule\n",
          {"F(6): ERROR: 'tb' is not declared (VERI-1128)"}, 1},
+        // a disabled name is searched alike: a task above is found, a name nothing declares is refused
+        {"disable_above", top + "endmodule\nmodule sub;\n  initial begin : b disable tk; disable b; end\nendmodule\n", {}, 0},
+        {"disable_nowhere", top + "endmodule\nmodule sub;\n  initial begin disable nothere; end\nendmodule\n",
+         {"F(8): ERROR: 'nothere' is not declared (VERI-1128)"}, 1},
         // Simple names in system task arguments: a wildcard import, a chain of exports, an
         // import of the unit's extern header, a unit's name, an instance of a unit above and a
         // function above are found; a name nothing declares, a variable of a unit above (unless

@@ -691,6 +691,27 @@ const Design kDesigns[] = {
      "  assign j = b == 1 || b == 2 || b == 4 ? b : 0;\n"
      "endmodule\n",
      "c == 4 ? 1 : c;\n  assign v", "c == 4 ? 2 : c;\n  assign v"},
+    // Enumeration methods named without parentheses, of a value and of a member.
+    {"enum_methods_without_parentheses",
+     "typedef enum logic [1:0] {A, B, C, D} e_t;\n"
+     "typedef struct packed { e_t e; logic f; } s_t;\n"
+     "module top(input e_t s, input s_t t, output e_t n, output e_t f, output e_t l, output e_t m, output [31:0] c);\n"
+     "  assign n = s.next;\n"
+     "  assign f = s.first;\n"
+     "  assign l = s.last;\n"
+     "  assign m = t.e.prev;\n"
+     "  assign c = s.num;\n"
+     "endmodule\n",
+     false,
+     "module top(input [1:0] s, input [2:0] t, output [1:0] n, output [1:0] f, output [1:0] l, output [1:0] m,\n"
+     "           output [31:0] c);\n"
+     "  assign n = s + 1;\n"
+     "  assign f = 0;\n"
+     "  assign l = 3;\n"
+     "  assign m = t[2:1] - 1;\n"
+     "  assign c = 4;\n"
+     "endmodule\n",
+     "assign m = t[2:1] - 1;", "assign m = t[2:1] + 1;"},
     // Several selects in one name of a packed array, read and written.
     {"packed_multi_selects",
      "typedef struct packed { logic [3:0] hi; logic [1:0][1:0] lo; } s_t;\n"
@@ -1118,6 +1139,33 @@ const Design kDesigns[] = {
      "  assign pv = (^vd) ^ (^a);\n"
      "endmodule\n",
      "assign q = {a[5:4], a[7:6]};", "assign q = {a[7:6], a[5:4]};"},
+    // Members and selects of a function's structure result, of a package function too, and
+    // of a call on constants (a localparam's value).
+    {"members_of_a_function_result",
+     "package fp;\n"
+     "  typedef struct packed { logic [3:0] hi; logic [3:0] lo; } pr_t;\n"
+     "  function automatic pr_t swap(input logic [7:0] v); return {v[3:0], v[7:4]}; endfunction\n"
+     "endpackage\n"
+     "module top(input [7:0] w, output [3:0] x, output logic [3:0] y, output z, output [1:0] q, output [3:0] c);\n"
+     "  typedef struct packed { logic [3:0] ra; struct packed { logic a; logic [2:0] b; } rb; } d_t;\n"
+     "  function automatic d_t dec(input logic [7:0] v); return ~v; endfunction\n"
+     "  localparam logic [3:0] C = dec(8'h5a).rb;\n"
+     "  assign c = C + dec(8'h0f).ra;\n"
+     "  assign x = dec(w).ra;\n"
+     "  assign z = dec(w).rb.a;\n"
+     "  assign q = dec(w).ra[2:1];\n"
+     "  always_comb y = fp::swap(w).hi + dec(w).rb.b;\n"
+     "endmodule\n",
+     false,
+     "module top(input [7:0] w, output [3:0] x, output [3:0] y, output z, output [1:0] q, output [3:0] c);\n"
+     "  wire [7:0] n = ~w;\n"
+     "  assign c = 4'd4;\n"
+     "  assign x = n[7:4];\n"
+     "  assign z = n[3];\n"
+     "  assign q = n[6:5];\n"
+     "  assign y = w[3:0] + {1'b0, n[2:0]};\n"
+     "endmodule\n",
+     "assign q = n[6:5];", "assign q = n[5:4];"},
 };
 
 std::string ReferenceOf(const Design &d) { return d.reference ? d.reference : d.source; }

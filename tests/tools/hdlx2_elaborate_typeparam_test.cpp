@@ -51,11 +51,12 @@ const Comparison kComparisons[] = {
     {"logic [0:3]", 0x80},
 };
 
-// A type comparison in a generate condition or in a constant chooses by the type the
-// instance gave, not by the parameter's default.
+// A type comparison in a generate condition, in a constant or in a continuous assignment
+// (z) chooses by the type the instance gave, not by the parameter's default.
 TEST(Hdlx2ElaborateTypeParam, TypeComparisonsFollowTheGivenType)
 {
-    std::string unit = std::string(kTypesPackage) + "module kind #(parameter type T = logic [7:0]) (output [7:0] y);\n";
+    std::string unit =
+        std::string(kTypesPackage) + "module kind #(parameter type T = logic [7:0]) (output [7:0] y, output [7:0] z);\n";
     const size_t columns = sizeof kComparedWith / sizeof kComparedWith[0];
     for (size_t k = 0; k < columns; k++) {
         const std::string op = k + 1 == columns ? "!=" : "==";
@@ -68,22 +69,26 @@ TEST(Hdlx2ElaborateTypeParam, TypeComparisonsFollowTheGivenType)
             unit += "  if (type(T) " + op + " type(" + kComparedWith[k] + ")) begin : c" + std::to_string(k) + "\n    assign " +
                     bit + " = 1'b1;\n  end else begin : n" + std::to_string(k) + "\n    assign " + bit + " = 1'b0;\n  end\n";
         }
+        unit += "  assign z[" + std::to_string(k) + "] = type(T) " + op + " type(" + kComparedWith[k] + ");\n";
     }
     unit += "endmodule\n";
     const size_t rows = sizeof kComparisons / sizeof kComparisons[0];
-    const std::string ports = "input [3:0] a, output [" + std::to_string(8 * rows - 1) + ":0] y";
+    const std::string ports =
+        "input [3:0] a, output [" + std::to_string(8 * rows - 1) + ":0] y, output [" + std::to_string(8 * rows - 1) + ":0] z";
     std::string top = "module top #(parameter W = 4) (" + ports + ");\n  import tp::*;\n  typedef logic [3:0] nib_t;\n";
     std::string codes;
     for (size_t i = 0; i < rows; i++) {
         const Comparison &c = kComparisons[i];
         top += std::string("  kind ") + (c.actual ? std::string("#(.T(") + c.actual + ")) " : "") + "k" + std::to_string(i) +
-               "(.y(y[" + std::to_string(8 * i + 7) + ":" + std::to_string(8 * i) + "]));\n";
+               "(.y(y[" + std::to_string(8 * i + 7) + ":" + std::to_string(8 * i) + "]), .z(z[" +
+               std::to_string(8 * i + 7) + ":" + std::to_string(8 * i) + "]));\n";
         char code[8];
         snprintf(code, sizeof code, "%02x", c.bits);
         codes = "8'h" + std::string(code) + (codes.empty() ? "" : ", ") + codes;
     }
     top += "endmodule\n";
-    const std::string reference = "module top(" + ports + ");\n  assign y = {" + codes + "};\nendmodule\n";
+    const std::string reference =
+        "module top(" + ports + ");\n  assign y = {" + codes + "};\n  assign z = {" + codes + "};\nendmodule\n";
     ToolDir dir;
     if (!HasProgram("yosys")) {
         WriteFile(dir.File("compare.sv"), unit + top);

@@ -119,6 +119,28 @@ endmodule
 )",
          {"module \\sub(W=2) ", "module \\sub(W=3) ", "module \\sub(W=9) "},
          {"defparam"}},
+        // Into the branches of conditional generates (an if, an else, a case item, a branch in
+        // a branch), by their labels.
+        {"generate_branches", R"(module top (input [7:0] a, output [31:0] y);
+  if (1) begin : c
+    sub u (.a(a), .y(y[7:0]));
+  end
+  if (0) begin : n
+  end else begin : e
+    sub u (.a(a), .y(y[15:8]));
+  end
+  case (2)
+    2: begin : k sub u (.a(a), .y(y[23:16])); end
+  endcase
+  if (1) begin : o
+    if (1) begin : i sub u (.a(a), .y(y[31:24])); end
+  end
+  defparam c.u.W = 3, e.u.W = 5;
+  defparam k.u.W = 6, o.i.u.W = 7;
+endmodule
+)",
+         {"module \\sub(W=3) ", "module \\sub(W=5) ", "module \\sub(W=6) ", "module \\sub(W=7) "},
+         {"defparam"}},
         // Two levels down through units that take no parameters.
         {"two_levels", R"(module leaf (input [7:0] a, output [7:0] y);
   sub s (.a(a), .y(y));

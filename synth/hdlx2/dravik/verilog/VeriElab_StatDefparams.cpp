@@ -260,15 +260,29 @@ char *BaseName(const char *part)
     return base;
 }
 
-// The unit declares the first part: an instance, an array, a generate block or a generated
-// instance named by several parts.
+// Whether a generate scope below the scope (the scope of a conditional generate construct,
+// also nested directly in another) declares the name: the label of a branch.
+bool DeclaresInGenerateScopes(const VeriScope *scope, const char *name, unsigned depth)
+{
+    if (!scope || depth > 64) return false;
+    SetIterator it;
+    for (it.First(scope->GetChildren()); SetItem *item = it.Item(); it.Next()) {
+        VeriScope *child = static_cast<VeriScope *>(const_cast<void *>(item->Key()));
+        if (!child || child->GetGenerateScope() != child || child->Owner()) continue;
+        if (child->FindLocal(name) || DeclaresInGenerateScopes(child, name, depth + 1)) return true;
+    }
+    return false;
+}
+
+// The unit declares the first part: an instance, an array, a generate block (a branch of a
+// conditional generate construct too) or a generated instance named by several parts.
 bool Declares(const VeriModule *unit, const Array *parts, unsigned count)
 {
     const VeriScope *scope = unit ? unit->LocalScope() : nullptr;
     if (!scope || !count) return false;
     const char *first = static_cast<const char *>(parts->At(0));
     char *base = BaseName(first);
-    bool found = scope->FindLocal(base) || scope->FindLocal(first);
+    bool found = scope->FindLocal(base) || scope->FindLocal(first) || DeclaresInGenerateScopes(scope, base, 0);
     Strings::free(base);
     for (unsigned k = 2; !found && k <= count; k++) {
         char *joined = Join(parts, 0, k);

@@ -896,8 +896,8 @@ private:
     Array &_names;
 };
 
-// The names of task enables and of system task arguments that analysis left undeclared,
-// for a search up the instance tree (dotted names are bound elsewhere). Classes,
+// The names of task enables, disable statements and system task arguments that analysis left
+// undeclared, for a search up the instance tree (dotted names are bound elsewhere). Classes,
 // covergroups, checkers, nested units, sequences, properties, random sequences and
 // subprograms declared out of their block resolve their names their own way and are
 // passed over.
@@ -912,6 +912,13 @@ public:
         if (text && *text && !name->GetId() && !VeriNode::GetClassMethodId(text))
             names.InsertLast(const_cast<VeriName *>(name));
         VeriVisitor::VisitTaskEnable(node);
+    }
+    // A disabled name is searched the same way: a task or a block of a unit above.
+    void VisitDisable(VeriDisable &node) override
+    {
+        const VeriName *name = _arguments ? nullptr : node.GetTaskBlockName();
+        const char *text = name && name->GetClassId() == ID_VeriIdRef ? name->GetName() : nullptr;
+        if (text && *text && !name->GetId()) names.InsertLast(const_cast<VeriName *>(name));
     }
     void VisitSystemTaskEnable(VeriSystemTaskEnable &node) override
     {

@@ -354,8 +354,8 @@ VeriValue *MembersOfValue(const VeriExpression *name, const VeriExpression *base
 // Methods called on values (VeriExpression_ElabMethods.cpp).
 namespace elab_methods {
 
-// Whether the call is e.next(...), e.prev(...), e.first(), e.last() or e.num() on a value of
-// an enumeration type.
+// Whether the call is e.next(...), e.prev(...), e.first(), e.last(), e.num() or e.name() on a
+// value of an enumeration type, or such a method named without parentheses (e.next).
 unsigned IsEnumStep(const VeriExpression *call);
 // Its value: the literal the steps reach from the current value, the first or last literal,
 // the number of literals; null after an error.

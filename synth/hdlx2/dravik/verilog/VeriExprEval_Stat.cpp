@@ -1084,7 +1084,13 @@ VeriBaseValue *VeriSelectedName::StaticEvaluate(int size, VeriConstEvalFrame *fr
     }
     VeriIdDef *suffix = _id;
     const VeriIdDef *prefix_id = _prefix_id ? _prefix_id : _prefix->GetId();
-    const VeriDataType *prefix_type = prefix_id ? prefix_id->GetEffectiveDataType() : nullptr;
+    // f(1).m: the called function's return type holds the member.
+    const VeriExpression *called_name = !prefix_id && _prefix->IsFunctionCall() ? _prefix->GetPrefix() : nullptr;
+    const VeriIdDef *called = called_name ? called_name->GetId() : nullptr;
+    if (called && !called->IsFunction()) called = nullptr;
+    const VeriDataType *prefix_type = prefix_id ? prefix_id->GetEffectiveDataType()
+                                      : called  ? called->GetEffectiveDataType()
+                                                : nullptr;
     // A member of a parameter whose declared type is a type parameter (P.w, P.a.b with P of
     // type T): the member and its place come from the packed structure T stands for.
     if (!suffix && !_function_type && _suffix) {
@@ -1100,6 +1106,12 @@ VeriBaseValue *VeriSelectedName::StaticEvaluate(int size, VeriConstEvalFrame *fr
         if (param && param->IsParam() && !param->IsTypeParam())
             if (VeriBaseValue *member = MemberOfTypedParameter(*this, param, base, depth, size, frame, quiet))
                 return member;
+    }
+    // A member of a function's structure result: the member of the return type by name.
+    if (!suffix && _suffix && called && prefix_type) {
+        const VeriScope *members = prefix_type->GetMemberScope();
+        VeriIdDef *member = members ? members->FindLocal(_suffix) : nullptr;
+        if (member && member->IsVariableBit25()) suffix = member;
     }
     if (suffix && prefix_type && suffix->IsVariableBit25()) {
         // A member of a structure or union.

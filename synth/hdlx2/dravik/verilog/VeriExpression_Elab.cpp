@@ -685,6 +685,18 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
         }
         return truth;
     }
+    // Types compared (type(a) == type(T)): a constant bit, as the constant evaluator gives it
+    // (with its errors for one operand that is no type and for an operator other than an
+    // equality).
+    const auto type_operand = [](const VeriExpression *e) {
+        return e && (e->IsTypeOperator() || (e->IsSystemFunctionCall() && e->GetFunctionType() == VERI_SYS_CALL_TYPEOF));
+    };
+    if (_left && _right && (type_operand(_left) || type_operand(_right))) {
+        VeriBaseValue *constant = StaticEvaluateSized(0, nullptr, nullptr, 0);
+        VeriValue *truth = constant ? elab_util::FromConstant(constant, 0) : nullptr;
+        delete constant;
+        return truth ? Fit(truth, context ? context : 1) : nullptr;
+    }
     if (IsAssignmentOperatorToken(oper)) return AssignmentValue(this, oper, context, flow);
     const OperClass kind = ClassOf(oper);
     if (kind == OTHER) {

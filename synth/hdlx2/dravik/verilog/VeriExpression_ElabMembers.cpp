@@ -75,6 +75,9 @@ struct Part {
     unsigned base_width = 0;
     // The kept value of a parameter of a type without bits (real, string), read whole.
     unsigned whole_constant = 0;
+    // The base is the result of a function call (f(x).m): the call, read as the function's
+    // return type; id is the function.
+    const VeriExpression *call = nullptr;
     // A member step reached a member of a two-state type: x and z bits read as 0 (the other
     // member of a union may have written them).
     unsigned two_state = 0;
@@ -340,6 +343,29 @@ unsigned NonConstantBranchIndex(const VeriIdDef *base, const std::vector<Step> &
     return 0;
 }
 
+// The steps of a name from its base outwards (the last first), narrowing the part; 0 after an
+// error.
+unsigned TakeSteps(const std::vector<Step> &steps, Part *part)
+{
+    for (size_t k = steps.size(); k-- > 0;) {
+        const VeriExpression *step = steps[k].at;
+        if (!part->type && step->GetClassId() == ID_VeriSelectedName) {
+            Refuse(step, "a member of a bit or a slice");
+            return 0;
+        }
+        if (!part->type && k + 1 < steps.size() && steps[k + 1].at == step) {
+            Refuse(step, "a select of a bit or a slice");
+            return 0;
+        }
+        if (step->GetClassId() == ID_VeriSelectedName) {
+            if (!MemberStep(step, step->GetSuffix(), part)) return 0;
+        } else if (!steps[k].index || !SelectStep(step, steps[k].index, part)) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
 unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
 {
     std::vector<Step> steps;
@@ -384,6 +410,22 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
             steps.push_back({base, base->GetDimensions()});
         }
         base = base->GetPrefix();
+    }
+    // A member or select of a function's result (dec(w).ra): the steps run through the return
+    // type of the call, whose value is read.
+    if (base && base != name && base->GetClassId() == ID_VeriFunctionCall && part->reading && !part->kept) {
+        VeriIdDef *function = base->GetPrefix() ? base->GetPrefix()->GetReferencedId() : nullptr;
+        if (function && function->IsFunction()) {
+            part->id = function;
+            part->call = base;
+            part->type = base->EvaluateTypeInNewFrame();
+            if (!IsPackedType(part->type)) {
+                Refuse(name, "a member or element of this type");
+                return 0;
+            }
+            part->width = part->base_width = part->type->NumOfBits();
+            return TakeSteps(steps, part);
+        }
     }
     if (!id) id = base && base->GetClassId() == ID_VeriIdRef ? base->GetReferencedId() : nullptr;
     // A name from the unit's own name (`top.x` in top) is the unit's identifier.
@@ -435,23 +477,7 @@ unsigned Walk(const VeriExpression *name, Part *part, const VeriDataFlow *flow)
         return 0;
     }
     part->width = part->base_width = part->type->NumOfBits();
-    for (size_t k = steps.size(); k-- > 0;) {
-        const VeriExpression *step = steps[k].at;
-        if (!part->type && step->GetClassId() == ID_VeriSelectedName) {
-            Refuse(step, "a member of a bit or a slice");
-            return 0;
-        }
-        if (!part->type && k + 1 < steps.size() && steps[k + 1].at == step) {
-            Refuse(step, "a select of a bit or a slice");
-            return 0;
-        }
-        if (step->GetClassId() == ID_VeriSelectedName) {
-            if (!MemberStep(step, step->GetSuffix(), part)) return 0;
-        } else if (!steps[k].index || !SelectStep(step, steps[k].index, part)) {
-            return 0;
-        }
-    }
-    return 1;
+    return TakeSteps(steps, part);
 }
 
 // The nets of the part of a value (the whole identifier's); bits outside it are x.
@@ -528,12 +554,12 @@ VeriValue *ReadOfPart(const VeriExpression *name, const Part &part, const VeriVa
         }
         if (selected && part.type && part.type->IsSigned()) selected->SetSigned();
         if (!selected) return nullptr;
-        elab_util::CheckIdRead(name, part.id, selected, flow);
+        if (!part.call) elab_util::CheckIdRead(name, part.id, selected, flow);
         return selected;
     }
     // A member or element takes its type's sign; a bit or a slice is unsigned.
     if (part.type && part.type->IsSigned()) value->SetSigned();
-    elab_util::CheckIdRead(name, part.id, value, flow);
+    if (!part.call) elab_util::CheckIdRead(name, part.id, value, flow);
     return value;
 }
 
@@ -764,7 +790,10 @@ VeriValue *elab_members::EvaluatePart(const VeriExpression *name, VeriDataFlow *
     if (!Walk(name, &part, flow)) return nullptr;
     if (part.forward) elab_interface::NoteForwardRead(part.kept);
     if (part.whole_constant) return part.kept->Copy();
-    VeriValue *whole = part.kept ? part.kept->Copy() : part.id->EvaluateRead(flow);
+    VeriValue *whole = part.call   ? part.call->Evaluate(0, flow, nullptr, nullptr)
+                       : part.kept ? part.kept->Copy()
+                                   : part.id->EvaluateRead(flow);
+    if (part.call && !whole) return nullptr;
     // A parameter's value is laid out as its type.
     if (whole && part.id->IsParam() && whole->Size() != part.base_width) {
         delete whole;
@@ -856,6 +885,9 @@ VeriValue *VeriSelectedName::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
     if (GetClassId() == ID_VeriSelectedName && elab_methods::IsArrayReduction(this))
         return elab_methods::EvaluateArrayReduction(this, nullptr, context, flow);
     if (elab_methods::IsIteratorIndex(this)) return elab_methods::EvaluateIteratorIndex(this, context);
+    // An enumeration method without parentheses (e.name, s.e.next).
+    if (GetClassId() == ID_VeriSelectedName && !_id && elab_methods::IsEnumStep(this))
+        return elab_methods::EvaluateEnumStep(this, context, flow);
     if (GetClassId() == ID_VeriSelectedName && IsSequenceEndPoint(this)) return SequenceEndPoint(this, context, flow);
     if (GetClassId() == ID_VeriSelectedName) {
         const VeriExpression *base = _prefix;

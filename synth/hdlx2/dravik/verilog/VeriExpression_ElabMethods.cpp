@@ -24,11 +24,19 @@
 
 namespace {
 
+// The name of a method: the called name of a call, or the name itself when the method is
+// written without parentheses (e.name, s.e.next).
+const VeriExpression *MethodName(const VeriExpression *call)
+{
+    if (call && call->GetClassId() == ID_VeriSelectedName) return call;
+    return call ? call->GetPrefix() : nullptr;
+}
+
 // The method name of a call e.next(...), e.prev(...), e.first(), e.last(), e.num() or
-// e.name() on a name, or null.
+// e.name() on a name (or of such a name without parentheses), or null.
 const char *StepMethod(const VeriExpression *call)
 {
-    const VeriExpression *name = call ? call->GetPrefix() : nullptr;
+    const VeriExpression *name = MethodName(call);
     if (!name || name->GetClassId() != ID_VeriSelectedName || !name->GetPrefix()) return nullptr;
     const char *suffix = name->GetSuffix();
     static const char *const kMethods[] = {"next", "prev", "first", "last", "num", "name"};
@@ -149,7 +157,7 @@ unsigned elab_methods::IsEnumStep(const VeriExpression *call)
 {
     const char *method = StepMethod(call);
     if (!method) return 0;
-    VeriConstraint *type = call->GetPrefix()->GetPrefix()->EvaluateTypeInNewFrame();
+    VeriConstraint *type = MethodName(call)->GetPrefix()->EvaluateTypeInNewFrame();
     const unsigned is_enum = type && type->IsEnumConstraint();
     delete type;
     return is_enum;
@@ -158,7 +166,7 @@ unsigned elab_methods::IsEnumStep(const VeriExpression *call)
 VeriValue *elab_methods::EvaluateEnumStep(const VeriExpression *call, int context, VeriDataFlow *flow)
 {
     const char *method = StepMethod(call);
-    const VeriExpression *object = call->GetPrefix()->GetPrefix();
+    const VeriExpression *object = MethodName(call)->GetPrefix();
     VeriConstraint *type = object->EvaluateTypeInNewFrame();
     const Array *literals = type ? type->GetEnumLiterals() : nullptr;
     const unsigned width = type ? type->NumOfBits() : 0;
