@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <ctime>
 
 #include <functional>
 #include <string>
@@ -566,6 +567,52 @@ TEST_F(ResolveUnits, NestedSelfCheckedOperandsAreCheckedInLinearTime)
             ResetReader();
             messages = Analyse(c.text, SYSTEM_VERILOG);
         });
+        if (c.message) {
+            EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
+        } else {
+            EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        }
+    }
+}
+
+// Sequences, properties and lets that no use resolves are resolved in order once the unit
+// closes, and each resolves the declaration it names again at that use: a chain of 20,000,
+// each naming the one before, resolves each link a bounded number of times (it took 33 s at
+// 16,000 in Release, quadratic), and a name missing at the bottom is reported once.
+TEST_F(ResolveUnits, UnusedChainsOfAssertionDeclarationsResolveInLinearTime)
+{
+    auto chain = [](const std::string &first, const std::string &link, const std::string &close, unsigned n) {
+        std::string text = "module m; logic a, b;\n" + first + "\n";
+        for (unsigned i = 1; i < n; i++) {
+            std::string line = link;
+            for (size_t at; (at = line.find("<i>")) != std::string::npos;) line.replace(at, 3, std::to_string(i));
+            for (size_t at; (at = line.find("<p>")) != std::string::npos;) line.replace(at, 3, std::to_string(i - 1));
+            text += line + close + "\n";
+        }
+        return text + "endmodule\n";
+    };
+    struct Case {
+        const char *name;
+        std::string text;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"sequences", chain("sequence s0; a; endsequence", "sequence s<i>; s<p> ##1 b;", " endsequence", 20000), nullptr},
+        {"properties", chain("property p0; a; endproperty", "property p<i>; p<p> and p<p>;", " endproperty", 20000), nullptr},
+        {"lets", chain("let l0 = a;", "let l<i> = l<p> + b;", "", 20000), nullptr},
+        {"missing_name_at_the_bottom", chain("sequence s0; c ##1 a; endsequence", "sequence s<i>; s<p> ##1 b;", " endsequence", 20000),
+         "'c' is not declared"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> messages;
+        const std::clock_t start = std::clock();
+        OnEightMegabyteStack([&] {
+            ResetReader();
+            messages = Analyse(c.text, SYSTEM_VERILOG);
+        });
+        // About a second in the sanitizer build.
+        EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 60.0);
         if (c.message) {
             EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
         } else {

@@ -219,6 +219,36 @@ TEST(StackBound, ManyPackedDimensionsAnalyseOnAWorkerStack)
     EXPECT_TRUE(worker.next_file);
 }
 
+// Types deeper than a worker stack holds their levels, packed or unpacked, written at once or
+// through a typedef, are refused where they are declared with one error, and the next file is
+// analysed (each overflowed the stack in the type checks, the unpacked ones at 6,000 levels
+// under the sanitizers); on 8 MB the 50,000 packed levels analyse cleanly.
+TEST(StackBound, DimensionsPastTheStackAreRefusedWhereDeclared)
+{
+    const std::string packed = Repeat("[0:0]", 50000);
+    const Shape shapes[] = {
+        {"packed", "module m; logic " + packed + " w, v; assign w = v;\nendmodule\n"},
+        {"packed_port", "module m(input logic " + packed + " w, output logic y); assign y = ^w;\nendmodule\n"},
+        {"unpacked", "module m; logic w " + Repeat("[0:0]", 8000) + "; logic v " + Repeat("[0:0]", 8000) +
+                         "; assign w = v;\nendmodule\n"},
+        {"typedef_of_typedef", "module m; typedef logic " + Repeat("[0:0]", 9000) + " t0; typedef t0 " + Repeat("[0:0]", 9000) +
+                                   " t1; t1 w; assign w = '0;\nendmodule\n"},
+        {"struct_member", "module m; typedef struct packed { logic " + packed + " a; logic b; } s_t; s_t w; wire y = w.b;\nendmodule\n"},
+    };
+    for (const Shape &shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const std::string path = WriteTempFile(std::string(shape.name) + ".sv", shape.text);
+        const Analysis worker = AnalyseOn(kWorkerStack, path, SYSTEM_VERILOG);
+        EXPECT_EQ(Count(worker.messages, "E VERI-2616 stack overflow on recursion of 'dimension'"), 1u) << Joined(worker.messages);
+        EXPECT_EQ(Refusals(worker.messages, kWorkerStack), 1u) << Joined(worker.messages);
+        EXPECT_FALSE(worker.deep_unit);
+        EXPECT_TRUE(worker.next_file) << Joined(worker.messages);
+    }
+    const Analysis main = AnalyseOn(8u << 20, WriteTempFile("packed_main.sv", shapes[0].text), SYSTEM_VERILOG);
+    EXPECT_EQ(Errors(main.messages), 0u) << Joined(main.messages);
+    EXPECT_TRUE(main.deep_unit);
+}
+
 // A tree analysed on a big stack and walked on one too small for it: each walk leaves out
 // what it has no room for, with one error, and deleting the tree there takes it apart whole.
 TEST(StackBound, WalksOfADeepTreeOnATinyStackLeaveTheRestOutWithOneError)

@@ -442,6 +442,40 @@ TEST_F(VhdlParserTest, DeepNestingIsBounded)
     }
 }
 
+// A name read inside 3,000 nested if-generates is looked up through every enclosing region,
+// whose searches keep where they stopped: the two constants of that name that use clauses make
+// visible still conflict there, and one declared by a generate halfway in still hides them.
+TEST_F(VhdlParserTest, NamesDeepInNestedGeneratesSeeEveryEnclosingRegion)
+{
+    const auto nest = [](unsigned depth, unsigned declaring) {
+        std::string text = "package p1 is constant k : integer := 1; end;\n"
+                           "package p2 is constant k : integer := 2; end;\n"
+                           "use work.p1.all; use work.p2.all;\n"
+                           "entity e is end;\narchitecture a of e is\n  signal s : integer;\nbegin\n";
+        for (unsigned i = 0; i < depth; i++)
+            text += "g" + std::to_string(i) + ": if true generate" +
+                    (i == declaring ? " constant k : integer := 3; begin\n" : "\n");
+        text += "s <= k;\n";
+        for (unsigned i = 0; i < depth; i++) text += "end generate;\n";
+        return text + "end;\n";
+    };
+    const struct {
+        const char *what;
+        unsigned declaring;
+        const char *conflict;
+    } rows[] = {
+        {"both packages", ~0u, "multiple conflicting declarations of 'k' possibly from multiple 'use' clauses\n"},
+        {"a generate declares it", 1500, ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ResetMessagePrinterForTest();
+        AnalyzeText("nest.vhd", nest(3000, row.declaring));
+        EXPECT_EQ(WithId("VHDL-1391"), row.conflict);
+        EXPECT_EQ(WithId("VHDL-1252"), "");
+    }
+}
+
 // Inside the block configuration of an entity converted from a Verilog module nothing is
 // reported, but a syntax error there still fails the file, and the next file reports all.
 TEST_F(VhdlParserTest, SuppressionInsideABoundBlockConfigurationEnds)

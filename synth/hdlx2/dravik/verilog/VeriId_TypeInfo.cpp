@@ -356,6 +356,10 @@ VeriTypeInfo *VeriTreeNode::ApplyUnpackedDimensions(VeriTypeInfo *element, const
     Array ranges(4);
     for (const VeriRange *range = first; range; range = range->GetNext())
         if (!marked_only || range->IsUnpackedDimension()) ranges.InsertLast(range);
+    if (ranges.Size() && !VeriTypeInfo::RoomForLevels(element, 0, ranges.Size(), first)) {
+        delete element;
+        return nullptr;
+    }
     VeriTypeInfo *type = element;
     for (unsigned i = ranges.Size(); i-- > 0;) type = WrapUnpacked(type, static_cast<const VeriRange *>(ranges.At(i)), node);
     return type;

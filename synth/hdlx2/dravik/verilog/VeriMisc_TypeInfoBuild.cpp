@@ -45,11 +45,37 @@ void ApplySigning(VeriTypeInfo *type, unsigned signing)
 
 unsigned NetKindOf(const VeriIdDef *id) { return id ? id->GetNetKind() : 0; }
 
+// The packed levels of the dimensions on the element; null (the element deleted) past the
+// stack's room for the type's levels.
+VeriTypeInfo *RoomForPacked(VeriTypeInfo *element, const VeriRange *dimensions, const VeriTreeNode *at)
+{
+    const unsigned packed = CountPacked(dimensions);
+    if (!packed || VeriTypeInfo::RoomForLevels(element, packed, 0, at)) return element;
+    delete element;
+    return nullptr;
+}
+
 } // namespace
+
+unsigned VeriTypeInfo::RoomForLevels(const VeriTypeInfo *element, unsigned packed, unsigned unpacked, const VeriTreeNode *at)
+{
+    constexpr uintptr_t kPackedLevelBytes = 64;
+    constexpr unsigned long kUnpackedLevelWeight = 4;
+    const unsigned long room = VeriNode::StackLevels(kPackedLevelBytes);
+    unsigned long weight = packed + kUnpackedLevelWeight * unpacked;
+    for (const VeriTypeInfo *level = element; level && weight <= room; level = level->GetElementType())
+        weight += level->IsUnpackedArray() ? kUnpackedLevelWeight : 1;
+    if (weight <= room) return 1;
+    if (at)
+        at->Error("stack overflow on recursion of '%s'; the stack of %d KB has no room for a deeper level", "dimension",
+                  static_cast<int>(VeriNode::StackKilobytes()));
+    return 0;
+}
 
 VeriTypeInfo *VeriDataType::ApplyDimensionTypes(VeriTypeInfo *type, const VeriRange *dimensions)
 {
     if (!type || !dimensions) return type;
+    if (!(type = RoomForPacked(type, dimensions, dimensions))) return nullptr;
     for (const VeriRange *range = dimensions; range; range = range->GetNext())
         if (!range->IsUnpackedDimension()) type = new VeriArrayType(type, 1);
     return HasUnpacked(dimensions) ? ApplyUnpacked(type, dimensions, 1) : type;
@@ -62,12 +88,13 @@ VeriTypeInfo *VeriDataType::CreateTypeInfo(VeriIdDef *declared_id) const
     if (token == VERI_ENUM) token = 0;
     VeriTypeInfo *type = new VeriBuiltInType(token);
     if (const unsigned kind = NetKindOf(declared_id)) type->SetNetType(kind);
-    VeriTypeInfo *result = type;
+    VeriTypeInfo *result = RoomForPacked(type, _dimensions, this);
+    if (!result) return nullptr;
     for (const VeriRange *range = _dimensions; range; range = range->GetNext())
         if (!range->IsUnpackedDimension()) result = new VeriArrayType(result, 1);
     ApplySigning(result, _signing);
     if (HasUnpacked(_dimensions)) result = ApplyUnpacked(result, _dimensions, 1);
-    if (_from_vhdl) result->SetFromVhdl();
+    if (result && _from_vhdl) result->SetFromVhdl();
     return result;
 }
 
@@ -90,11 +117,12 @@ VeriTypeInfo *VeriEnum::CreateTypeInfo(VeriIdDef *declared_id) const
     VeriTypeInfo *type = new VeriEnumType(base, _enum_ids);
     const unsigned is_literal = declared_id && _ids && declared_id->IsEnumLiteral();
     if (!is_literal) {
+        if (!(type = RoomForPacked(type, _dimensions, this))) return nullptr;
         for (const VeriRange *range = _dimensions; range; range = range->GetNext())
             if (!range->IsUnpackedDimension()) type = new VeriArrayType(type, 1);
         if (HasUnpacked(_dimensions)) type = ApplyUnpacked(type, _dimensions, 1);
     }
-    if (_from_vhdl) type->SetFromVhdl();
+    if (type && _from_vhdl) type->SetFromVhdl();
     return type;
 }
 
@@ -206,11 +234,12 @@ VeriTypeInfo *VeriStructUnion::CreateTypeInfo(VeriIdDef *declared_id) const
     VeriTypeInfo *type = new VeriStructUnionType(_type == VERI_STRUCT, _is_packed, _is_tagged, _member_types, _scope);
     if (_is_packed) {
         ApplySigning(type, _signing);
+        if (!(type = RoomForPacked(type, _dimensions, this))) return nullptr;
         for (const VeriRange *range = _dimensions; range; range = range->GetNext())
             if (!range->IsUnpackedDimension()) type = new VeriArrayType(type, 1);
     }
     if (HasUnpacked(_dimensions)) type = ApplyUnpacked(type, _dimensions, 1);
-    if (_from_vhdl) type->SetFromVhdl();
+    if (type && _from_vhdl) type->SetFromVhdl();
     return type;
 }
 
@@ -253,6 +282,7 @@ VeriTypeInfo *VeriTypeRef::CreateTypeInfo(VeriIdDef *declared_id) const
         if (!(ref->IsParam() && type->GetDeclaration())) type->SetDeclaration(ref);
     }
     const unsigned packed = CountPacked(_dimensions);
+    if (packed && !(type = RoomForPacked(type, _dimensions, this))) return nullptr;
     if (packed) type = type->CreatePackedArray(packed, this);
     if (type) ApplySigning(type, _signing);
     if (type && HasUnpacked(_dimensions)) type = ApplyUnpacked(type, _dimensions, 1);

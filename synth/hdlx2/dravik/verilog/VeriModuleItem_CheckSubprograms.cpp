@@ -17,9 +17,9 @@
 
 namespace {
 
-// Declarations completed during the present outermost let/sequence/property resolve, each
-// with the context it was resolved in (plus one). A chain of declarations each using the
-// one before twice is walked once per outermost use instead of 2^N times.
+// Declarations completed during the present outermost let/sequence/property resolve (or run
+// of them), each with the context it was resolved in (plus one). A chain of declarations each
+// using the one before twice is walked once per outermost use instead of 2^N times.
 unsigned g_assertion_depth = 0;
 Map *g_assertion_done = nullptr;
 
@@ -133,6 +133,15 @@ void VeriItemChecks::LeaveAssertionDecl(const VeriModuleItem *decl, unsigned con
     }
     if (!g_assertion_done) g_assertion_done = new Map(POINTER_HASH);
     g_assertion_done->Insert(decl, reinterpret_cast<void *>(static_cast<unsigned long>(context + 1)), 1);
+}
+
+void VeriItemChecks::BeginAssertionDeclRun() { g_assertion_depth++; }
+
+void VeriItemChecks::EndAssertionDeclRun()
+{
+    if (!g_assertion_depth || --g_assertion_depth) return;
+    delete g_assertion_done;
+    g_assertion_done = nullptr;
 }
 
 namespace {

@@ -76,6 +76,10 @@ void NettypeResolution(const VeriDataDecl &decl);
 // resolve (the walk is then skipped); otherwise 0, and Leave must follow.
 unsigned EnterAssertionDecl(const VeriModuleItem *decl, unsigned context);
 void LeaveAssertionDecl(const VeriModuleItem *decl, unsigned context);
+// A run of outermost resolves that share those marks (the unused declarations of a scope, in
+// order: a chain of them, each using the one before, is walked once, not once per link).
+void BeginAssertionDeclRun();
+void EndAssertionDeclRun();
 // Before the subprogram's children are resolved: lifetimes, constructor qualifiers, ref
 // formals, built-in method names.
 void SubprogramBefore(VeriSubprogramDecl &decl, VeriScope *scope);

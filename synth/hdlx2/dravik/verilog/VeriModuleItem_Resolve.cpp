@@ -269,12 +269,14 @@ void VeriResolve::NoteAssertionDeclResolved(const VeriModuleItem *decl)
 
 void VeriResolve::ResolveUnusedAssertionDecls(const Array *items, VeriScope *scope)
 {
+    VeriItemChecks::BeginAssertionDeclRun();
     for (unsigned i = 0; items && i < items->Size(); i++) {
         VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
         if (!item || !(item->IsPropertyDecl() || item->IsSequenceDecl() || item->IsLetDecl())) continue;
         if (g_resolved_assertion_decls && g_resolved_assertion_decls->Get(item)) continue;
         item->Resolve(scope, 65);
     }
+    VeriItemChecks::EndAssertionDeclRun();
 }
 
 void VeriResolve::ForgetResolvedAssertionDecls()

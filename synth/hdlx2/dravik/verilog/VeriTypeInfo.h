@@ -242,6 +242,11 @@ public:
     static VeriTypeInfo *TypeOfName(const VeriExpression *expr);
     // The member a name's type declares under that suffix (typeless types: none).
     static VeriIdDef *FindMemberOfName(const VeriExpression *name, const char *suffix);
+    // A type is a level per dimension and its queries recurse through the levels: whether
+    // packed and unpacked levels more on the element leave them room on the thread's stack,
+    // at a set size a level (an unpacked level's four times a packed one's) the same in every
+    // build. When not, the refusal is reported at the node and 0 answered.
+    static unsigned RoomForLevels(const VeriTypeInfo *element, unsigned packed, unsigned unpacked, const VeriTreeNode *at);
 
 protected:
     // Flags that a copy carries: the hierarchy and VHDL marks, and the type-parameter mark

@@ -539,13 +539,7 @@ unsigned OutsideUseClauses(const VhdlIdDef *id)
 unsigned DeclaredAround(const VhdlScope *scope, const VhdlIdDef *id)
 {
     const VhdlScope *declaring = id->DeclaringScope();
-    if (!declaring) return 1;
-    for (; scope; scope = scope->Upper()) {
-        unsigned depth = 0;
-        for (const VhdlScope *s = scope; s && depth < 8; s = s->GetExtendedScope(), depth++)
-            if (s == declaring) return 1;
-    }
-    return 0;
+    return !declaring || scope->IsWithin(declaring);
 }
 
 } // namespace

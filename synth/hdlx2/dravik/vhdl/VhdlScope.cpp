@@ -217,6 +217,40 @@ const VhdlScope *VhdlScope::TopScope() const
     return top;
 }
 
+namespace {
+
+// Of a scope: a region asked for last, and whether the scope is within it.
+struct Within {
+    const VhdlScope *region;
+    unsigned within;
+};
+ScopeMemo<Within> s_withins;
+
+}  // namespace
+
+unsigned VhdlScope::IsWithin(const VhdlScope *region) const
+{
+    if (!region) return 0;
+    // Climb to the region, to a scope whose answer for it is kept or to the top.
+    unsigned within = 0, levels = 0;
+    for (const VhdlScope *scope = this; scope && !within; scope = scope->_upper_scope) {
+        if (const Within *kept = s_withins.Find(scope))
+            if (kept->region == region) {
+                within = kept->within;
+                break;
+            }
+        levels++;
+        unsigned depth = 0;
+        for (const VhdlScope *extended = scope; extended && depth < 8 && !within; extended = extended->_extended_scope, depth++)
+            within = extended == region;
+    }
+    // The levels passed, nearest first, share the answer.
+    if (levels > ScopeMemo<Within>::kLevels) levels = ScopeMemo<Within>::kLevels;
+    const VhdlScope *scope = this;
+    for (unsigned i = 0; i < levels; i++, scope = scope->_upper_scope) s_withins.Keep(scope, {region, within});
+    return within;
+}
+
 VhdlIdDef *VhdlScope::GetDesignUnitId() const { return TopScope()->_owner; }
 
 VhdlIdDef *VhdlScope::GetPrimaryUnitId() const
@@ -679,6 +713,56 @@ unsigned VhdlScope::AddsToLookupOf(const char *name) const
     return (_declarations && name && _declarations->GetItem(name)) || _use_clauses || _visible_ids || _extended_scope;
 }
 
+unsigned VhdlScope::AddsToLookupOf(const char *name, unsigned hash) const
+{
+    return (_declarations && _declarations->GetItemWithHash(name, hash)) || _use_clauses || _visible_ids || _extended_scope;
+}
+
+namespace {
+
+// The answers of FirstAddingTo, kept on the terms of Find's (the scope in stop).
+struct KeptStop : KeptLookup {
+    const VhdlScope *stop;
+};
+KeptStop s_kept_stops[kKeptLookups];
+
+KeptStop &KeptStopSlot(const VhdlScope *scope, unsigned hash)
+{
+    return s_kept_stops[(hash ^ (unsigned)((uintptr_t)scope >> 4) * 0x9e3779b1u) & (kKeptLookups - 1)];
+}
+
+} // namespace
+
+const VhdlScope *VhdlScope::FirstAddingTo(const char *name) const
+{
+    return name ? FirstAddingTo(name, StringKeyHash(name)) : this;
+}
+
+const VhdlScope *VhdlScope::FirstAddingTo(const char *name, unsigned hash) const
+{
+    const unsigned edition = VhdlNode::IsVhdl2008() ? 2 : 1;
+    const unsigned name_changes = s_name_changes[hash & (kNameChanges - 1)];
+    // The climb keeps its answer at the scopes 16, 32, 64... steps up (as FindUncached does).
+    const VhdlScope *passed[32];
+    unsigned climbed = 0, marked = 0;
+    const VhdlScope *scope = this;
+    while (scope->_upper_scope && !scope->AddsToLookupOf(name, hash)) {
+        const KeptStop &kept = KeptStopSlot(scope, hash);
+        if (kept.Holds(scope, _lookups, hash, edition, name_changes, name)) {
+            scope = kept.stop;
+            break;
+        }
+        if (++climbed >= 16 && !(climbed & (climbed - 1)) && marked < 32) passed[marked++] = scope;
+        scope = scope->_upper_scope;
+    }
+    for (unsigned i = 0; i < marked; i++) {
+        KeptStop &kept = KeptStopSlot(passed[i], hash);
+        kept.Keep(passed[i], _lookups, hash, edition, name_changes, name, nullptr);
+        kept.stop = scope;
+    }
+    return scope;
+}
+
 namespace {
 // The most extended scopes around a scope whose declarations a search of every visible one sees.
 constexpr unsigned kExtendedChains = 4;
@@ -693,7 +777,10 @@ void VhdlScope::FindAllVisible(const char *name, Set &ids, unsigned limit) const
     const VhdlScope *chains[kExtendedChains + 1] = {this};
     unsigned chain_count = 1;
     for (unsigned chain = 0; chain < chain_count; chain++) {
-        for (const VhdlScope *scope = chains[chain]; scope && (!limit || ids.Size() < limit); scope = scope->_upper_scope) {
+        // The scopes that add nothing to a lookup of the name are passed over.
+        for (const VhdlScope *scope = chains[chain] ? chains[chain]->FirstAddingTo(name, hash) : nullptr;
+             scope && (!limit || ids.Size() < limit);
+             scope = scope->_upper_scope ? scope->_upper_scope->FirstAddingTo(name, hash) : nullptr) {
             scope->FindAllLocal(name, ids, hash);
             if (scope->_extended_scope && !chain && chain_count <= kExtendedChains) chains[chain_count++] = scope->_extended_scope;
             if (scope->_visible_ids)

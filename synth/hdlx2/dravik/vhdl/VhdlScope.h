@@ -60,6 +60,9 @@ public:
     // The outermost scope along the enclosing chain.
     VhdlScope *TopScope();
     const VhdlScope *TopScope() const;
+    // Whether the region is this scope or one along its enclosing chain, or a scope one of
+    // those extends (through up to eight extensions). Kept for recent scopes as TopScope is.
+    unsigned IsWithin(const VhdlScope *region) const;
     // Counts the changes of what a lookup of an operator symbol may find anywhere: operators
     // declared or taken out, use clauses, extended and deleted scopes.
     static unsigned long Generation() { return _generation; }
@@ -82,6 +85,11 @@ public:
     // Whether a lookup of the name here finds more than it finds in the enclosing scope: a
     // declaration of it, use clauses, identifiers made visible or an extended scope.
     unsigned AddsToLookupOf(const char *name) const;
+    // The first scope along the enclosing chain, this one first, whose lookup of the name finds
+    // more than its enclosing scope's (AddsToLookupOf), else the outermost. The answers of
+    // long climbs are kept as Find's are, so that the searches from the scopes of a deep
+    // nesting, each climbing, take a few steps each.
+    const VhdlScope *FirstAddingTo(const char *name) const;
     unsigned IsTransparent() const { return _flags & VHDL_SCOPE_TRANSPARENT; }
     // The owner of the top scope: the design unit's identifier.
     VhdlIdDef *GetDesignUnitId() const;
@@ -182,6 +190,8 @@ private:
     VhdlIdDef *Find(const char *name, unsigned hash) const;
     VhdlIdDef *FindInUseClauses(const char *name, VhdlScope **found_in, unsigned hash) const;
     void FindAllLocal(const char *name, Set &ids, unsigned hash) const;
+    unsigned AddsToLookupOf(const char *name, unsigned hash) const;
+    const VhdlScope *FirstAddingTo(const char *name, unsigned hash) const;
 
     void UnlinkDependencies();
     // NoteNameChange of a name of that hash (StringKeyHash).

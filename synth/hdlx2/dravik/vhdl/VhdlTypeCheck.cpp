@@ -151,7 +151,7 @@ const CandidateList &Candidates(const VhdlScope *scope, const char *designator, 
 {
     static CandidateList cache[256];
     // A scope that adds nothing to the lookup finds what the enclosing one does.
-    while (!local && scope->Upper() && !scope->AddsToLookupOf(designator)) scope = scope->Upper();
+    if (!local) scope = scope->FirstAddingTo(designator);
     const uintptr_t key = ((uintptr_t)scope >> 4) * 31 + ((uintptr_t)designator >> 2) + local;
     CandidateList &entry = cache[key % 256];
     // A scope's own declarations change only with its operators (or when scopes are deleted,
@@ -312,7 +312,7 @@ Types TypeChecker::Literals(const char *name)
     const unsigned character = name[0] == '\'' && Strings::len(name) == 3;
     Entry *entry = nullptr;
     if (character) {
-        while (scope->Upper() && !scope->AddsToLookupOf(name)) scope = scope->Upper();
+        scope = scope->FirstAddingTo(name);
         entry = &cache[(((uintptr_t)scope >> 4) + (unsigned char)name[1]) % 16];
         if (entry->scope == scope && Strings::equal(entry->name, name) && entry->generation == VhdlScope::Generation())
             return entry->types;
