@@ -94,3 +94,43 @@ TEST(SourceLineCaptureTest, LongLineInManySmallChunks)
         EXPECT_EQ(LineOf(capture, 1), "<none>") << "bound " << longest;
     }
 }
+
+// Chunks of many lines, longer than the counter's blocks of sixteen characters and than a
+// tally of 255 of them: each line of the last chunk keeps its number, however the line ends
+// fall against those blocks.
+TEST(SourceLineCaptureTest, ManyLinesInLongChunks)
+{
+    const struct {
+        const char *name;
+        size_t line_length;  // characters before each line end
+        size_t lines;
+    } cases[] = {
+        {"empty lines", 0, 9000},
+        {"line ends on every sixteenth character", 15, 600},
+        {"lines across blocks", 21, 500},
+        {"one line end in a tally", 4500, 3},
+    };
+    for (const auto &c : cases) {
+        std::string chunk;
+        for (size_t line = 0; line < c.lines; line++) {
+            chunk += std::string(c.line_length, (char)('a' + line % 26));
+            chunk += '\n';
+        }
+        chunk += "tail";
+        SourceLineCapture capture;
+        capture.Capture("first\n", 6);
+        capture.Capture("x\n", 2);  // line 2, then the chunk from line 3
+        capture.Capture(chunk.data(), chunk.size());
+        const unsigned first = 3;
+        EXPECT_EQ(LineOf(capture, first - 1), "<none>") << c.name;
+        for (size_t line = 0; line < c.lines; line += c.lines / 7 + 1)
+            EXPECT_EQ(LineOf(capture, first + (unsigned)line), std::string(c.line_length, (char)('a' + line % 26)))
+                << c.name << " line " << line;
+        EXPECT_EQ(LineOf(capture, first + (unsigned)c.lines), "tail") << c.name;
+        EXPECT_EQ(LineOf(capture, first + (unsigned)c.lines + 1), "<none>") << c.name;
+        // The next chunk starts on the open line "tail".
+        capture.Capture("end\nz", 5);
+        EXPECT_EQ(LineOf(capture, first + (unsigned)c.lines), "tailend") << c.name;
+        EXPECT_EQ(LineOf(capture, first + (unsigned)c.lines + 1), "z") << c.name;
+    }
+}

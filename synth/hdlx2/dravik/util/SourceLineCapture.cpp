@@ -5,6 +5,31 @@
 #include "Array.h"
 #include "Strings.h"
 
+namespace {
+
+// The line ends among the count characters at data: sixteen bytes compared at once, each
+// lane of the tally counting up to 255 of them before the lanes are summed.
+unsigned CountNewlines(const char *data, unsigned long count)
+{
+    typedef unsigned char Lanes __attribute__((vector_size(16)));
+    const Lanes newline = {'\n', '\n', '\n', '\n', '\n', '\n', '\n', '\n',
+                           '\n', '\n', '\n', '\n', '\n', '\n', '\n', '\n'};
+    unsigned long total = 0, i = 0;
+    while (count - i >= 16) {
+        Lanes tally = {};
+        for (unsigned round = 0; round < 255 && count - i >= 16; round++, i += 16) {
+            Lanes chunk;
+            memcpy(&chunk, data + i, 16);
+            tally -= (Lanes)(chunk == newline);  // a match is all ones: -1
+        }
+        for (unsigned lane = 0; lane < 16; lane++) total += tally[lane];
+    }
+    for (; i < count; i++) total += data[i] == '\n';
+    return (unsigned)total;
+}
+
+} // namespace
+
 void SourceLineCapture::Capture(const char *data, unsigned long count)
 {
     ForgetSplit();
@@ -27,12 +52,12 @@ void SourceLineCapture::Capture(const char *data, unsigned long count)
     }
     if (count) memcpy(_text + open_length, data, count);
     _text[length] = 0;
-    unsigned newlines = 0;
-    unsigned long open = 0;
-    for (const char *p = data, *end = data + count; (p = (const char *)memchr(p, '\n', (unsigned long)(end - p))); p++) {
-        newlines++;
-        open = open_length + (unsigned long)(p + 1 - data);
-    }
+    // The last line end tells where the open line begins; the line ends before it are only
+    // counted, without a search call for each line.
+    unsigned long last = count;
+    while (last && data[last - 1] != '\n') last--;
+    const unsigned newlines = last ? CountNewlines(data, last) : 0;
+    const unsigned long open = last ? open_length + last : 0;
     _length = length;
     _open = open;
     _newlines = newlines;

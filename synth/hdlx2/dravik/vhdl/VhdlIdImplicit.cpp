@@ -32,6 +32,21 @@ constexpr unsigned kOrdering[] = {kLess, kGreater, kLessEqual, kGreaterEqual};
 constexpr unsigned kShifts[] = {kSll, kSrl, kSla, kSra, kRol, kRor};
 constexpr unsigned kIn = 318, kOut = 340, kFile = 309, kSignal = 358;
 
+// The hash (StringKeyHash) of the name of the operator of a token, which is the same for every
+// type: worked out at the first operator of each token.
+unsigned OperatorNameHash(unsigned token, const char *name)
+{
+    constexpr unsigned kTokens = 1024;
+    static unsigned hashes[kTokens];
+    static bool known[kTokens];
+    if (token >= kTokens) return StringKeyHash(name);
+    if (!known[token]) {
+        hashes[token] = StringKeyHash(name);
+        known[token] = true;
+    }
+    return hashes[token];
+}
+
 // The type a subtype (or a chain of them) stands for; the identifier itself for a type.
 VhdlIdDef *TypeOf(VhdlIdDef *type)
 {
@@ -110,7 +125,7 @@ void VhdlTypeId::DeclareOperator(unsigned token, VhdlIdDef *left_type, VhdlIdDef
     if (right_type) arguments->InsertLast(right_type);
     VhdlOperatorId *op = new VhdlOperatorId(token);
     op->DeclareFunction(result_type, arguments, nullptr);
-    _present_scope->DeclarePredefined(op);
+    _present_scope->DeclarePredefined(op, OperatorNameHash(token, op->Name()));
 }
 
 void VhdlTypeId::DeclareImplicitSubprogram(unsigned token, Array *arguments, unsigned owns_arguments,
@@ -125,7 +140,7 @@ void VhdlTypeId::DeclareImplicitSubprogram(unsigned token, Array *arguments, uns
         op->DeclareProcedure(arguments, nullptr);
     }
     if (owns_arguments) op->SetOwnsArguments();
-    if (_present_scope) _present_scope->DeclarePredefined(op);
+    if (_present_scope) _present_scope->DeclarePredefined(op, OperatorNameHash(token, op->Name()));
     else delete op;
 }
 

@@ -348,12 +348,16 @@ unsigned VhdlScope::DeclareLabel(VhdlIdDef *label)
 
 void VhdlScope::DeclarePredefined(VhdlIdDef *id)
 {
+    DeclarePredefined(id, id && id->Name() ? StringKeyHash(id->Name()) : 0);
+}
+
+void VhdlScope::DeclarePredefined(VhdlIdDef *id, unsigned hash)
+{
     if (!id) return;
     if (!_owned_ids) _owned_ids = new Array(16);
     _owned_ids->InsertLast(id);
     if (!id->Name()) return;
     if (!_declarations) _declarations = new Map(STRING_HASH, 8);
-    const unsigned hash = StringKeyHash(id->Name());
     _declarations->InsertAbsent(id->Name(), id, hash);
     NoteHashChange(hash);
     id->SetDeclaringScope(this);

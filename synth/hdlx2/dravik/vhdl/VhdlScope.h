@@ -112,6 +112,8 @@ public:
     unsigned DeclareLabel(VhdlIdDef *label);
     // Enters an implicitly declared identifier without a check; the scope owns it from then on.
     void DeclarePredefined(VhdlIdDef *id);
+    // The same for an identifier with a name whose StringKeyHash is known.
+    void DeclarePredefined(VhdlIdDef *id, unsigned hash);
     // Removes that identifier (by identity).
     void Undeclare(VhdlIdDef *id);
     void UndeclareLabel(VhdlIdDef *label);
