@@ -443,6 +443,59 @@ TEST_F(VhdlElaborateTool, VhdlEntitiesBelowVerilogInstancesAreWalked)
     }
 }
 
+// An entity reached from its VHDL top directly and again through a Verilog unit has one
+// statement for its Verilog instance: with other values on the two paths that statement
+// would stand for two Verilog units, which is refused whichever path comes first; with the
+// same values it stands for one.
+TEST_F(VhdlElaborateTool, OneStatementStandsForOneVerilogUnitOnBothPaths)
+{
+    const std::string vhdl = Write("leafv.vhd", kLeaf);
+    const std::string verilog = Write("subs.v", std::string(kSub) + "module vmm #(parameter P = 2) (input [7:0] a);\n"
+                                                                   "  midv #(.N(P)) m (.a(a[P-1:0]), .y());\nendmodule\n");
+    // The VHDL top: midv with N => 3 directly, and through vmm with P => G.
+    const auto top = [](bool verilog_first) {
+        const std::string direct = "  d : entity work.midv generic map (N => 3) port map (a => a(2 downto 0), y => open);\n";
+        const std::string through = "  v : vmm generic map (P => G) port map (a => a);\n";
+        return std::string("library ieee;\nuse ieee.std_logic_1164.all;\n"
+                           "entity vv is generic (G : integer := 3); port (a : in std_logic_vector(7 downto 0)); end;\n"
+                           "architecture rtl of vv is\n"
+                           "  component vmm generic (P : integer := 2); port (a : in std_logic_vector(7 downto 0)); end component;\n"
+                           "begin\n") +
+               (verilog_first ? through + direct : direct + through) + "end;\n";
+    };
+    const struct {
+        bool verilog_first;
+        const char *given;    // -G of the top, or empty
+        const char *message;  // once, with exit 1; null: exit 0
+    } rows[] = {
+        {false, "", nullptr},
+        {true, "", nullptr},
+        {false, "G=5",
+         "instance 'u' of VHDL unit 'midv' standing for different Verilog units ('sub(W=3)' and 'sub(W=5)') on different paths "
+         "is not supported for static elaboration (VERI-1269)"},
+        {true, "G=5",
+         "instance 'u' of VHDL unit 'midv' standing for different Verilog units ('sub(W=5)' and 'sub(W=3)') on different paths "
+         "is not supported for static elaboration (VERI-1269)"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.verilog_first ? "verilog first " : "vhdl first ") + row.given);
+        const std::string file = Write(std::string("vv") + (row.verilog_first ? "1" : "0") + ".vhd", top(row.verilog_first));
+        std::vector<std::string> args = {"--elaborate-static", "--hier", "--top", "vv"};
+        if (*row.given) args.insert(args.end(), {"-G", row.given});
+        args.insert(args.end(), {verilog, vhdl, file});
+        const ToolRun run = RunTool(args);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.message ? 1 : 0) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), row.message ? 1u : 0u) << all;
+        if (row.message) {
+            EXPECT_EQ(CountOf(all, row.message), 1u) << all;
+        } else {
+            EXPECT_EQ(CountOf(all, "sub(W=3)(Verilog:work) : vv.d.u"), 1u) << all;
+            EXPECT_EQ(CountOf(all, "sub(W=3)(Verilog:work) : vv.v.m.u"), 1u) << all;
+        }
+    }
+}
+
 // A component's ports, under the component's values, against the ports of the Verilog unit
 // elaborated for its instance, by position: each port of another width is warned about once
 // at the component's port, and the design elaborates. A binding's generic map that gives the

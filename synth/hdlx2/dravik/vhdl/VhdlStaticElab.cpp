@@ -1693,6 +1693,44 @@ struct WalkRecords {
     }
 };
 
+// The records of the walks under way whose choices the statements will take: a VHDL top's
+// walk and the walks of the entities that Verilog units below it instantiate keep records
+// of their own, and one statement must stand for one Verilog unit in all of them.
+std::vector<const WalkRecords *> &OpenWalkRecords()
+{
+    static std::vector<const WalkRecords *> open;
+    return open;
+}
+
+// The Verilog unit another open record set chose for the statement, or null.
+const VeriModule *ChosenElsewhere(const WalkRecords &own, const void *statement)
+{
+    for (const WalkRecords *records : OpenWalkRecords())
+        if (records != &own)
+            if (const void *unit = records->chosen.GetValue(statement)) return static_cast<const VeriModule *>(unit);
+    return nullptr;
+}
+
+// Opens a record set for the span of its walks.
+class OpenRecords {
+public:
+    explicit OpenRecords(const WalkRecords &records) : _records(records) { OpenWalkRecords().push_back(&records); }
+    ~OpenRecords()
+    {
+        std::vector<const WalkRecords *> &open = OpenWalkRecords();
+        for (size_t i = open.size(); i-- > 0;)
+            if (open[i] == &_records) {
+                open.erase(open.begin() + static_cast<long>(i));
+                break;
+            }
+    }
+    OpenRecords(const OpenRecords &) = delete;
+    OpenRecords &operator=(const OpenRecords &) = delete;
+
+private:
+    const WalkRecords &_records;
+};
+
 class StaticWalk : public VhdlVisitor {
 public:
     explicit StaticWalk(VeriStaticElaborator *elaborator, WalkRecords *shared = nullptr)
@@ -1708,6 +1746,7 @@ public:
     // After a successful run: each instantiation of a Verilog unit names the unit it got.
     void Rebind();
     const Array &UsedUnits() const { return _used; }
+    const WalkRecords &Records() const { return _records; }
 
     void VisitComponentInstantiationStatement(VhdlComponentInstantiationStatement &node) override;
     void VisitBlockStatement(VhdlBlockStatement &node) override;
@@ -2272,7 +2311,9 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
         actual->Error("expression has %d elements; formal '%s' expects %d", static_cast<int>(given), port->Name(), static_cast<int>(expected));
         return;
     }
-    VeriModule *earlier = static_cast<VeriModule *>(_chosen.GetValue(&node));
+    const VeriModule *earlier = static_cast<const VeriModule *>(_chosen.GetValue(&node));
+    const unsigned own_choice = earlier ? 1 : 0;
+    if (!earlier) earlier = ChosenElsewhere(_records, &node);
     // After an error (a walk cut short) the units met may differ for that reason alone.
     if (earlier && earlier != unit && !_conflicts.Get(&node) && !MessagePrinter::ErrorCount()) {
         _conflicts.Insert(&node);
@@ -2282,7 +2323,7 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
                                           (earlier->Name() ? earlier->Name() : "") + "' and '" + (unit->Name() ? unit->Name() : "") +
                                           "') on different paths");
     }
-    if (!earlier) _chosen.Insert(&node, unit);
+    if (!own_choice) _chosen.Insert(&node, unit);
 }
 
 void StaticWalk::Rebind()
@@ -2465,6 +2506,8 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
     VeriPseudoTreeNode *saved_node = elaborator->GetCurrentNode();
     elaborator->AddVhdlDesignUnitNode(current ? saved_node : nullptr, this, arch_name, nullptr);
     StaticWalk walk(elaborator);
+    // The walks of the entities below the Verilog units elaborated next see what this one chose.
+    OpenRecords open(walk.Records());
     walk.WalkEntity(this, arch, frame, configuration);
     elaborator->SetCurrentNode(saved_node);
     unsigned ok = MessagePrinter::ErrorCount() ? 0 : 1;
@@ -2509,6 +2552,7 @@ namespace {
 WalkRecords &VerilogWalkRecords()
 {
     static WalkRecords records;
+    static const OpenRecords open(records);
     return records;
 }
 
