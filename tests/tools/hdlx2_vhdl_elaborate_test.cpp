@@ -726,6 +726,80 @@ end;
     }
 }
 
+// A Verilog value for a VHDL generic is a literal of the generic's type: true or false, a
+// character, a string (of a Verilog string or of a number's bytes), bits as a string of bit
+// characters, a real, a time in the instantiating unit's time unit. Static elaboration hands
+// the entity those values (and so the Verilog unit below it), and the entity's cell through
+// the hierarchy tree and unit by unit is named with them. A value of no such literal is
+// refused on every road.
+TEST_F(VhdlElaborateTool, VerilogValuesAreLiteralsOfTheGenericsTypes)
+{
+    const std::string vhdl = Write("ve.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+entity ve is
+  generic (N : integer := 0; B : boolean := false; S : string := "ab"; V : std_logic_vector(3 downto 0) := "0000";
+           C : std_logic := '0'; R : real := 0.5; T : time := 1 ns);
+  port (a : in std_logic);
+end;
+architecture rtl of ve is
+  component pv
+    generic (N : integer := 0; B : boolean := false; S : string := "ab"; V : std_logic_vector(3 downto 0) := "0000";
+             C : std_logic := '0'; R : real := 0.5; T : time := 1 ns);
+    port (a : in std_logic);
+  end component;
+begin
+  u : pv generic map (N => N, B => B, S => S, V => V, C => C, R => R, T => T) port map (a => a);
+end;
+)");
+    const std::string below = Write("pv.sv", "`timescale 1ns/1ps\nmodule pv #(parameter N = 0, B = 0, parameter string S = \"\", "
+                                             "parameter [3:0] V = 0, parameter C = 0, parameter real R = 0.0, parameter T = 0) "
+                                             "(input a);\nendmodule\n");
+    const struct {
+        const char *name;
+        const char *actuals;  // of the Verilog instance
+        const char *cell;     // the entity's cell, or null when the value is refused
+        std::vector<const char *> params;  // lines of pv's copy with static elaboration
+    } rows[] = {
+        {"kinds", "#(.N(W), .B(1), .S(\"xy\"), .V(4'b1010), .C(1'b1), .R(1.5), .T(3))",
+         "ve(N=6,B=true,S=\"xy\",V=\"1010\",C='1',R=1.5,T=3 ns)",
+         {"param S string \"xy\"", "param V 4 1010", "param R real 1.5", "param T 32 00000000000000000000000000000011"}},
+        // A value equal to the generic's default (B) names the cell no more than an absent one.
+        {"others", "#(.B(0), .V(4'b01xz), .C(1'bz), .R(2))", "ve(V=\"01XZ\",C='Z',R=2.0)", {"param V 4 01xz", "param R real 2"}},
+        {"defaults", "#(.N(0), .S(\"ab\"), .V(4'b0000), .C(1'b0), .R(0.5), .T(1))", "ve", {"param S string \"ab\""}},
+        {"positional", "#(7)", "ve(N=7)", {"param N 32 00000000000000000000000000000111"}},
+        {"string_of_bytes", "#(.S(16'h4142))", "ve(S=\"AB\")", {"param S string \"AB\""}},
+        {"unknown_time", "#(.T(1'bx))", nullptr, {}},
+        {"unknown_integer", "#(.N(2'b1x))", nullptr, {}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string top = Write(std::string("top_") + row.name + ".v",
+                                      std::string("`timescale 1ns/1ps\nmodule top (input a);\n  parameter W = 6;\n  ve ") + row.actuals +
+                                          " u (.a(a));\nendmodule\n");
+        const ToolRun run = RunTool({"--elaborate-static", "--param-values", "--top", "top", vhdl, top, below});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.cell ? 0 : 1) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), row.cell ? 0u : 1u) << all;
+        if (!row.cell) {
+            EXPECT_EQ(CountOf(all, "is not supported for static elaboration (VERI-1269)"), 1u) << all;
+        }
+        for (const char *line : row.params) EXPECT_EQ(CountOf(run.out, std::string(line) + "\n"), 1u) << line << "\n" << all;
+        // The cell of the entity, through the tree and unit by unit.
+        for (const char *road : {"1", "0"}) {
+            const ToolRun tree = RunTool({"--elaborate", "--hier", "--set", std::string("hierarchy_tree_based_elaboration=") + road, "--top",
+                                          "top", "-o", dir + "/" + row.name + road + ".net.v", vhdl, top});
+            const std::string text = tree.out + tree.err;
+            EXPECT_EQ(tree.status, row.cell ? 0 : 1) << road << "\n" << text;
+            if (row.cell) {
+                EXPECT_EQ(CountOf(tree.out, std::string("inst top.u cell='") + row.cell + "' uses=1\n"), 1u) << road << "\n" << text;
+            } else {
+                EXPECT_EQ(CountOf(text, "ERROR"), 1u) << road << "\n" << text;
+                EXPECT_EQ(CountOf(text, "ignoring unknown actual generic literal value "), 1u) << road << "\n" << text;
+            }
+        }
+    }
+}
+
 // -G on a VHDL top's time generic takes a literal of type time (a number and a unit, or a
 // unit); a number without unit, a string or a name that is no unit is refused at the
 // override. The values reach the Verilog unit below, whose parameters --param-values prints

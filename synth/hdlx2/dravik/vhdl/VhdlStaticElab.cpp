@@ -11,6 +11,7 @@
 // statements choose is rebound once the Verilog elaboration ends.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "../containers/Array.h"
 #include "../containers/Map.h"
 #include "../containers/Set.h"
+#include "HierTreeVhdl.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
@@ -727,6 +729,80 @@ std::string VerilogText(const GenericValue &value, char time_unit = 'n')
         text += c;
     }
     return text + "\"";
+}
+
+// The time unit of a Verilog timescale ("10ns/1ps"): *number its count (1 when none is
+// written), *name the unit in VHDL, answered in femtoseconds; a unit of nanoseconds without a
+// timescale.
+double TimescaleUnit(const char *timescale, double *number, const char **name)
+{
+    const char *p = timescale ? timescale : "";
+    while (*p == ' ' || *p == '\t') p++;
+    double count = 0;
+    unsigned digits = 0;
+    for (; *p >= '0' && *p <= '9'; p++, digits++) count = count * 10 + (*p - '0');
+    *number = digits ? count : 1;
+    while (*p == ' ' || *p == '\t') p++;
+    static const struct {
+        const char *verilog, *vhdl;
+        double femtoseconds;
+    } kUnits[] = {{"fs", "fs", 1}, {"ps", "ps", 1e3}, {"ns", "ns", 1e6}, {"us", "us", 1e9}, {"ms", "ms", 1e12}, {"s", "sec", 1e15}};
+    for (const auto &unit : kUnits)
+        if (std::strncmp(p, unit.verilog, std::strlen(unit.verilog)) == 0) {
+            *name = unit.vhdl;
+            return unit.femtoseconds;
+        }
+    *name = "ns";
+    return 1e6;
+}
+
+// The shortest text of a real that reads back the same, as a VHDL real literal (a point in
+// its mantissa).
+std::string RealLiteral(double real)
+{
+    char buffer[64];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer - 1, real);
+    *written.ptr = 0;
+    std::string text = buffer;
+    const size_t exponent = text.find_first_of("eE");
+    if (text.find('.') == std::string::npos) text.insert(exponent == std::string::npos ? text.size() : exponent, ".0");
+    return text;
+}
+
+// The value as a VHDL literal of its generic's type: a time in `unit_name` units of
+// `unit_femtoseconds`; empty for a kind that has none.
+std::string VhdlLiteral(const GenericValue &value, double unit_femtoseconds, const char *unit_name)
+{
+    switch (value.kind) {
+    case GenericValue::kInteger:
+        return std::to_string(value.integer);
+    case GenericValue::kReal:
+        return RealLiteral(value.real);
+    case GenericValue::kBoolean:
+        return value.integer ? "true" : "false";
+    case GenericValue::kCharacter:
+        return "'" + value.text + "'";
+    case GenericValue::kEnumeration:
+        return value.text;
+    case GenericValue::kPhysical: {
+        const double count = static_cast<double>(value.integer) / unit_femtoseconds;
+        std::string text = RealLiteral(count);
+        // A whole number of units needs no point.
+        if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+        return text + " " + unit_name;
+    }
+    case GenericValue::kBits:
+    case GenericValue::kString: {
+        std::string text = "\"";
+        for (char c : value.text) {
+            if (c == '"') text += '"';
+            text += c;
+        }
+        return text + "\"";
+    }
+    default:
+        return "";
+    }
 }
 
 // ---- The instantiated unit of a statement ----
@@ -2595,6 +2671,26 @@ unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, co
     char *bits = value->GetBinaryString();
     std::string text = bits ? bits : "";
     Strings::free(bits);
+    // A string takes the characters of a Verilog string, or of the bytes of a number (its
+    // leading zero bytes dropped, as in a string parameter).
+    if (type == "string") {
+        if (value->HasXZ()) return 0;
+        out->kind = GenericValue::kString;
+        out->text.clear();
+        if (value->Type() == VeriBaseValue::STRING) {
+            char *chars = value->Image();
+            for (unsigned i = 0; chars && i < value->NumOfChars(); i++)
+                if (chars[i]) out->text += chars[i];
+            Strings::free(chars);
+            return 1;
+        }
+        if (text.size() % 8) text.insert(0, 8 - text.size() % 8, '0');
+        for (size_t at = 0; at < text.size(); at += 8) {
+            const char c = static_cast<char>(std::stoi(text.substr(at, 8), nullptr, 2));
+            if (c || !out->text.empty()) out->text += c;
+        }
+        return 1;
+    }
     if (type == "real") {
         out->kind = GenericValue::kReal;
         out->real = value->Real();
@@ -2627,6 +2723,15 @@ unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, co
     if (type == "boolean") {
         out->kind = GenericValue::kBoolean;
         out->integer = number ? 1 : 0;
+        return 1;
+    }
+    // Another enumeration type takes the literal at the value's position.
+    if (base && base->IsEnumerationType()) {
+        const VhdlIdDef *literal = number >= 0 && number < base->NumOfEnums() ? base->GetEnumAt(static_cast<unsigned>(number)) : nullptr;
+        if (!literal || !literal->Name()) return 0;
+        out->kind = GenericValue::kEnumeration;
+        out->integer = number;
+        out->text = literal->Name();
         return 1;
     }
     if (type != "integer" && type != "natural" && type != "positive" && (!base || !base->IsIntegerType())) return 0;
@@ -2764,5 +2869,43 @@ void FinishEntityWalksFromVerilog(unsigned ok)
 }
 
 [[maybe_unused]] const bool kEntityWalkInstalled = (VeriVhdlNode::SetEntityWalk(WalkEntityFromVerilog, FinishEntityWalksFromVerilog), true);
+
+// The literal of the generic's type a Verilog value (the text of a constant) gives a generic
+// of the unit, as static elaboration reads the value (empty when it is the generic's default);
+// null when it gives none.
+char *GenericTextFromVerilog(const void *unit, const char *generic_name, const char *value_text, const char *timescale)
+{
+    const VhdlPrimaryUnit *entity = static_cast<const VhdlPrimaryUnit *>(unit);
+    const VhdlIdDef *id = entity ? entity->Id() : nullptr;
+    const Array *generics = id ? id->GetGenerics() : nullptr;
+    const VhdlIdDef *generic = nullptr;
+    for (unsigned i = 0; generics && i < generics->Size() && !generic; i++) {
+        const VhdlIdDef *candidate = static_cast<const VhdlIdDef *>(generics->At(i));
+        if (candidate && (SameName(candidate->Name(), generic_name) || SameName(WrittenName(candidate), generic_name))) generic = candidate;
+    }
+    if (!generic || !value_text) return nullptr;
+    VeriExpression *expr = veri_file::AnalyzeExpr(value_text, veri_file::GetAnalysisMode(), 0);
+    VeriBaseValue *value = expr ? expr->StaticEvaluate(0, nullptr, nullptr, 1) : nullptr;
+    delete expr;
+    double number = 1;
+    const char *unit_name = "ns";
+    const double per = TimescaleUnit(timescale, &number, &unit_name);
+    Frame frame;
+    frame.scope = entity->LocalScope();
+    GenericValue own;
+    std::string text;
+    if (value && GenericValueOf(generic, value, frame, number * per, &own)) text = VhdlLiteral(own, per, unit_name);
+    delete value;
+    if (text.empty()) return nullptr;
+    // A value equal to the generic's default gives the empty text.
+    GenericValue initial;
+    if (generic->GetDefaultValue() && Evaluate(generic->GetDefaultValue(), frame, &initial, 0)) {
+        ApplyType(generic, &initial);
+        if (VhdlLiteral(initial, per, unit_name) == text) text.clear();
+    }
+    return Strings::dup(text.c_str());
+}
+
+[[maybe_unused]] const bool kGenericTexterInstalled = (VhdlInstanceHierTreeNode::SetGenericTexter(GenericTextFromVerilog), true);
 
 } // namespace
