@@ -846,7 +846,9 @@ end;
         EXPECT_EQ(run.status, row.unit ? 0 : 1) << all;
         if (!row.unit) {
             const std::string text = std::string(row.given).substr(2);
-            EXPECT_EQ(CountOf(all, "ERROR: ignoring unknown actual generic literal value " + text + " for generic 'T' (VHDL-1363)"), 1u)
+            // At the generic (the entity's second line).
+            EXPECT_EQ(CountOf(all, "tw.vhd(2): ERROR: ignoring unknown actual generic literal value " + text + " for generic 'T' (VHDL-1363)"),
+                      1u)
                 << all;
             EXPECT_EQ(CountOf(all, "ERROR"), 1u) << all;
             continue;

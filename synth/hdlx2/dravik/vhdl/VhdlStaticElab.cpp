@@ -2519,7 +2519,8 @@ Array *VhdlDesignUnit::CreateGenericAssociations(const Map *overrides)
             frame.scope = LocalScope();
             GenericValue physical;
             if (!Evaluate(value, frame, &physical, 0) || physical.kind != GenericValue::kPhysical) {
-                Error("ignoring unknown actual generic literal value %s for generic '%s'", text, WrittenName(generic));
+                // At the generic the value is for.
+                generic->Error("ignoring unknown actual generic literal value %s for generic '%s'", text, WrittenName(generic));
                 delete value;
                 continue;
             }
