@@ -803,7 +803,7 @@ end;
 // -G on a VHDL top's time generic takes a literal of type time (a number and a unit, or a
 // unit); a number without unit, a string or a name that is no unit is refused at the
 // override. The values reach the Verilog unit below, whose parameters --param-values prints
-// after the VHDL top is elaborated, on either road.
+// after the VHDL top and its generic values, on either road.
 TEST_F(VhdlElaborateTool, TimeOverridesOfVhdlTops)
 {
     const std::string vhdl = Write("tw.vhd", R"(entity tw is
@@ -821,17 +821,18 @@ end;
     const struct {
         const char *given;  // the -G value, or empty
         const char *unit;   // the copy of dly, or null when refused
+        const char *time;   // the top's value of T
     } rows[] = {
-        {"", "unit dly(D=5000,K=5)"},
-        {"T=10ns", "unit dly(D=10000,K=10)"},
-        {"T=10 ns", "unit dly(D=10000,K=10)"},
-        {"T=2 us", "unit dly(D=2000000,K=2000)"},
-        {"T=1.5 ns", "unit dly(D=1500,K=1)"},
-        {"T=ns", "unit dly(D=1000,K=1)"},
-        {"T=7", nullptr},
-        {"T=\"10 ns\"", nullptr},
-        {"T=abc", nullptr},
-        {"T=10 xs", nullptr},
+        {"", "unit dly(D=5000,K=5)", "5 ns"},
+        {"T=10ns", "unit dly(D=10000,K=10)", "10 ns"},
+        {"T=10 ns", "unit dly(D=10000,K=10)", "10 ns"},
+        {"T=2 us", "unit dly(D=2000000,K=2000)", "2 us"},
+        {"T=1.5 ns", "unit dly(D=1500,K=1)", "1500 ps"},
+        {"T=ns", "unit dly(D=1000,K=1)", "1 ns"},
+        {"T=7", nullptr, nullptr},
+        {"T=\"10 ns\"", nullptr, nullptr},
+        {"T=abc", nullptr, nullptr},
+        {"T=10 xs", nullptr, nullptr},
     };
     for (const bool kernel : {false, true})
     for (const auto &row : rows) {
@@ -854,12 +855,51 @@ end;
             continue;
         }
         EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        // The top with the value of its generic first, as a literal of type time.
+        EXPECT_EQ(CountOf(run.out, std::string("\nunit tw\nparam T value ") + row.time + "\nunit dly("), 1u) << all;
         // The unit's line, then its parameters with the values it was copied for.
         const std::string unit = row.unit;
         const long d = std::stol(unit.substr(unit.find("D=") + 2)), k = std::stol(unit.substr(unit.find("K=") + 2));
         const std::string lines = unit + "\nparam D 32 " + std::bitset<32>(d).to_string() + "\nparam K 32 " +
                                   std::bitset<32>(k).to_string() + "\nparam L 32 " + std::bitset<32>(k + 1).to_string() + "\n";
         EXPECT_EQ(CountOf(run.out, lines), 1u) << all;
+    }
+}
+
+// --param-values gives a VHDL top's generics as they were elaborated, in declaration order:
+// strings, bits and reals in the lines of their kinds, any other value as a VHDL literal.
+TEST_F(VhdlElaborateTool, VhdlTopsPrintTheirGenericValues)
+{
+    const std::string vhdl = Write("tg.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+entity tg is
+  generic (N : integer := 3; B : boolean := true; S : string := "hi"; V : std_logic_vector(3 downto 0) := "10XZ";
+           C : std_logic := '1'; R : real := 2.5; T : time := 5 ns);
+end;
+architecture rtl of tg is begin end;
+)");
+    const struct {
+        std::vector<std::string> given;  // -G values
+        const char *lines;
+    } rows[] = {
+        {{}, "unit tg\nparam N value 3\nparam B value true\nparam S string \"hi\"\nparam V 4 10xz\nparam C value '1'\n"
+             "param R real 2.5\nparam T value 5 ns\n"},
+        {{"N=-7", "B=false", "S=\"a b\"", "V=\"0110\"", "C='Z'", "R=0.25", "T=3 us"},
+         "unit tg\nparam N value -7\nparam B value false\nparam S string \"a b\"\nparam V 4 0110\nparam C value 'Z'\n"
+         "param R real 0.25\nparam T value 3 us\n"},
+    };
+    for (const bool kernel : {false, true})
+    for (const auto &row : rows) {
+        if (kernel && !row.given.empty()) continue;
+        SCOPED_TRACE(std::to_string(row.given.size()) + (kernel ? " kernel" : ""));
+        std::vector<std::string> args = {"--elaborate-static", "--param-values", "--top", "tg"};
+        if (kernel) args.insert(args.begin(), "--kernel");
+        for (const std::string &value : row.given) args.insert(args.end(), {"-G", value});
+        args.push_back(vhdl);
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(CountOf(run.out, row.lines), 1u) << run.out << run.err;
+        EXPECT_EQ(CountOf(run.out, "unit "), 1u) << run.out;
     }
 }
 

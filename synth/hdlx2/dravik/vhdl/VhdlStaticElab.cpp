@@ -60,6 +60,13 @@ Array &DesignVerilogUnits()
     return units;
 }
 
+// The lines of the generic values of the tops elaborated.
+std::vector<std::string> &DesignTopValues()
+{
+    static std::vector<std::string> lines;
+    return lines;
+}
+
 Array &DesignVhdlUnits()
 {
     static Array units(8);
@@ -2470,6 +2477,61 @@ void NoteDesignVhdlUnits(const Array &used, const VhdlLibrary *library)
     }
 }
 
+std::string TypeMarkName(const VhdlIdDef *object);
+
+// A time as a literal in the largest unit that holds it a whole number of times.
+std::string TimeLiteral(long long femtoseconds)
+{
+    static const struct {
+        const char *name;
+        long long femtoseconds;
+    } kUnits[] = {{"sec", 1000000000000000LL}, {"ms", 1000000000000LL}, {"us", 1000000000LL}, {"ns", 1000000}, {"ps", 1000}, {"fs", 1}};
+    for (const auto &unit : kUnits)
+        if (femtoseconds % unit.femtoseconds == 0 && (femtoseconds || unit.femtoseconds == 1000000))
+            return std::to_string(femtoseconds / unit.femtoseconds) + " " + unit.name;
+    return std::to_string(femtoseconds) + " fs";
+}
+
+// The lines of a top's generic values: "unit NAME", then one per generic.
+void NoteTopValues(const VhdlIdDef *top, const Frame &frame)
+{
+    std::vector<std::string> &lines = DesignTopValues();
+    lines.push_back("unit " + std::string(WrittenName(top)));
+    for (unsigned i = 0; frame.ids && i < frame.ids->Size(); i++) {
+        const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(frame.ids->At(i));
+        GenericValue value = i < frame.values.size() ? frame.values[i] : GenericValue();
+        // A string of bit characters for a generic of a type that is no string type is bits.
+        if (value.kind == GenericValue::kString && TypeMarkName(generic).find("string") == std::string::npos && !value.text.empty() &&
+            std::all_of(value.text.begin(), value.text.end(), [](char c) { return IsBitCharacter(c) != 0; }))
+            value.kind = GenericValue::kBits;
+        std::string line = std::string("param ") + WrittenName(generic) + " ";
+        switch (value.kind) {
+        case GenericValue::kString:
+            line += "string " + VerilogText(value);
+            break;
+        case GenericValue::kBits: {
+            std::string bits = value.text;
+            for (char &c : bits) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            line += std::to_string(bits.size()) + " " + bits;
+            break;
+        }
+        case GenericValue::kReal:
+            line += "real " + RealLiteral(value.real);
+            break;
+        case GenericValue::kPhysical:
+            line += "value " + (value.text == "time" ? TimeLiteral(value.integer) : std::to_string(value.integer));
+            break;
+        case GenericValue::kUnknown:
+            line += "none";
+            break;
+        default:
+            line += "value " + VhdlLiteral(value, 1e6, "ns");
+            break;
+        }
+        lines.push_back(line);
+    }
+}
+
 // The declaration of the top's generic that the association names, or null.
 VhdlInterfaceDecl *DeclarationOf(const VhdlDesignUnit *unit, const VhdlDiscreteRange *association, unsigned *shared)
 {
@@ -2604,6 +2666,7 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
         elaborator->GetDesignUnits(&verilog);
         for (unsigned i = 0; i < verilog.Size(); i++) AppendOnce(DesignVerilogUnits(), verilog.At(i));
         NoteDesignVhdlUnits(walk.UsedUnits(), GetOwningLibrary());
+        if (own) NoteTopValues(id, frame);
     }
     delete own;
     ConstantValues::Get().End();
@@ -2614,10 +2677,19 @@ const Array *vhdl_file::GetStaticElabVerilogUnits() { return &DesignVerilogUnits
 
 const Array *vhdl_file::GetStaticElabVhdlUnits() { return &DesignVhdlUnits(); }
 
+const Array *vhdl_file::GetStaticElabTopValues()
+{
+    static Array texts(8);
+    texts.Reset();
+    for (const std::string &line : DesignTopValues()) texts.InsertLast(const_cast<char *>(line.c_str()));
+    return &texts;
+}
+
 void vhdl_file::ClearStaticElabDesign()
 {
     DesignVerilogUnits().Reset();
     DesignVhdlUnits().Reset();
+    DesignTopValues().clear();
 }
 
 // ---- Entities instantiated by Verilog units ----
