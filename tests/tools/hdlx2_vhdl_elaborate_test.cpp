@@ -736,24 +736,28 @@ TEST_F(VhdlElaborateTool, VerilogValuesAreLiteralsOfTheGenericsTypes)
 {
     const std::string vhdl = Write("ve.vhd", R"(library ieee;
 use ieee.std_logic_1164.all;
+package wp is subtype nibble is std_logic_vector(3 downto 0); end;
+library ieee;
+use ieee.std_logic_1164.all;
+use work.wp.all;
 entity ve is
   generic (N : integer := 0; B : boolean := false; S : string := "ab"; V : std_logic_vector(3 downto 0) := "0000";
-           C : std_logic := '0'; R : real := 0.5; T : time := 1 ns);
+           C : std_logic := '0'; R : real := 0.5; T : time := 1 ns; Q : nibble := "0000");
   port (a : in std_logic);
 end;
 architecture rtl of ve is
   component pv
     generic (N : integer := 0; B : boolean := false; S : string := "ab"; V : std_logic_vector(3 downto 0) := "0000";
-             C : std_logic := '0'; R : real := 0.5; T : time := 1 ns);
+             C : std_logic := '0'; R : real := 0.5; T : time := 1 ns; Q : nibble := "0000");
     port (a : in std_logic);
   end component;
 begin
-  u : pv generic map (N => N, B => B, S => S, V => V, C => C, R => R, T => T) port map (a => a);
+  u : pv generic map (N => N, B => B, S => S, V => V, C => C, R => R, T => T, Q => Q) port map (a => a);
 end;
 )");
     const std::string below = Write("pv.sv", "`timescale 1ns/1ps\nmodule pv #(parameter N = 0, B = 0, parameter string S = \"\", "
-                                             "parameter [3:0] V = 0, parameter C = 0, parameter real R = 0.0, parameter T = 0) "
-                                             "(input a);\nendmodule\n");
+                                             "parameter [3:0] V = 0, parameter C = 0, parameter real R = 0.0, parameter T = 0, "
+                                             "parameter [3:0] Q = 0) (input a);\nendmodule\n");
     const struct {
         const char *name;
         const char *actuals;  // of the Verilog instance
@@ -768,6 +772,8 @@ end;
         {"defaults", "#(.N(0), .S(\"ab\"), .V(4'b0000), .C(1'b0), .R(0.5), .T(1))", "ve", {"param S string \"ab\""}},
         {"positional", "#(7)", "ve(N=7)", {"param N 32 00000000000000000000000000000111"}},
         {"string_of_bytes", "#(.S(16'h4142))", "ve(S=\"AB\")", {"param S string \"AB\""}},
+        // A subtype of a vector of bits takes bits, at its width.
+        {"subtype", "#(.Q(3'b110))", "ve(Q=\"0110\")", {"param Q 4 0110"}},
         {"unknown_time", "#(.T(1'bx))", nullptr, {}},
         {"unknown_integer", "#(.N(2'b1x))", nullptr, {}},
     };

@@ -2730,9 +2730,28 @@ std::string TypeMarkName(const VhdlIdDef *object)
 unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, const Frame &frame, double time_unit,
                         GenericValue *out)
 {
-    const std::string type = TypeMarkName(generic);
+    std::string type = TypeMarkName(generic);
     const VhdlIdDef *base = generic->Type();
     for (unsigned step = 0; base && step < 256 && base->Type() && base->Type() != base; step++) base = base->Type();
+    // A subtype of its own name (subtype word is std_logic_vector(7 downto 0)) reads as the
+    // type of the standard packages it is a subtype of.
+    static const char *const kKnown[] = {"real", "bit_vector", "std_logic_vector", "std_ulogic_vector", "string", "bit", "std_logic",
+                                         "std_ulogic", "boolean", "integer", "natural", "positive"};
+    const auto known = [](const std::string &name) {
+        return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const char *k) { return name == k; });
+    };
+    const VhdlIdDef *subtype = generic->Type();
+    const VhdlIndexedName *subtype_constraint = nullptr;  // the index constraint a subtype gives
+    for (unsigned step = 0; !known(type) && subtype && subtype->IsSubtype() && step < 16; step++) {
+        const VhdlDeclaration *decl = subtype->GetDecl();
+        const VhdlTreeNode *indication = decl ? decl->GetSubtypeIndication() : nullptr;
+        const VhdlIndexedName *constrained = VhdlName::IndexConstraintOf(indication);
+        const VhdlName *mark = constrained ? constrained->GetPrefix() : dynamic_cast<const VhdlName *>(indication);
+        if (!mark || !mark->Name()) break;
+        if (constrained && !subtype_constraint) subtype_constraint = constrained;
+        type = Lowered(mark->Name());
+        subtype = mark->GetId();
+    }
     // A time counts the time units of the instantiating unit.
     if (base && base->IsTimeType()) {
         if (value->HasXZ()) return 0;
@@ -2772,7 +2791,12 @@ unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, co
     if (type == "bit_vector" || type == "std_logic_vector" || type == "std_ulogic_vector") {
         long long count = 0;
         // The value at the generic's width: zero-filled or cut on the left.
-        if (ElementCount(generic, frame, &count) && count >= 0 && count < (1 << 20)) {
+        const Array *list = subtype_constraint ? subtype_constraint->GetAssocList() : nullptr;
+        const unsigned counted =
+            ElementCount(generic, frame, &count) ||
+            (list && list->Size() == 1 &&
+             RangeLength(dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(list->At(0))), frame, &count));
+        if (counted && count >= 0 && count < (1 << 20)) {
             const size_t width = static_cast<size_t>(count);
             text = text.size() >= width ? text.substr(text.size() - width) : std::string(width - text.size(), '0') + text;
         }
