@@ -164,8 +164,14 @@ void PrintUnitValues(const VeriModule *unit)
 
 bool PrintParameterValues(const std::vector<std::string> &tops, const std::string &library)
 {
-    // After static elaboration: every unit of the elaborated design, each under its name.
+    // After static elaboration: every unit of the elaborated design, each under its name, the
+    // VHDL tops (with their generic values) first.
     if (s_elaborated_design) {
+        const Array *vhdl_tops = vhdl_file::GetStaticElabTopValues();
+        for (unsigned i = 0; vhdl_tops && i < vhdl_tops->Size(); i++) {
+            const std::string line = fmt::format("{}\n", static_cast<const char *>(vhdl_tops->At(i)));
+            std::fwrite(line.data(), 1, line.size(), stdout);
+        }
         for (const VeriModule *unit : s_elaborated) {
             const std::string line = fmt::format("unit {}\n", unit->Name() ? unit->Name() : "");
             std::fwrite(line.data(), 1, line.size(), stdout);

@@ -443,6 +443,59 @@ TEST_F(VhdlElaborateTool, VhdlEntitiesBelowVerilogInstancesAreWalked)
     }
 }
 
+// An entity reached from its VHDL top directly and again through a Verilog unit has one
+// statement for its Verilog instance: with other values on the two paths that statement
+// would stand for two Verilog units, which is refused whichever path comes first; with the
+// same values it stands for one.
+TEST_F(VhdlElaborateTool, OneStatementStandsForOneVerilogUnitOnBothPaths)
+{
+    const std::string vhdl = Write("leafv.vhd", kLeaf);
+    const std::string verilog = Write("subs.v", std::string(kSub) + "module vmm #(parameter P = 2) (input [7:0] a);\n"
+                                                                   "  midv #(.N(P)) m (.a(a[P-1:0]), .y());\nendmodule\n");
+    // The VHDL top: midv with N => 3 directly, and through vmm with P => G.
+    const auto top = [](bool verilog_first) {
+        const std::string direct = "  d : entity work.midv generic map (N => 3) port map (a => a(2 downto 0), y => open);\n";
+        const std::string through = "  v : vmm generic map (P => G) port map (a => a);\n";
+        return std::string("library ieee;\nuse ieee.std_logic_1164.all;\n"
+                           "entity vv is generic (G : integer := 3); port (a : in std_logic_vector(7 downto 0)); end;\n"
+                           "architecture rtl of vv is\n"
+                           "  component vmm generic (P : integer := 2); port (a : in std_logic_vector(7 downto 0)); end component;\n"
+                           "begin\n") +
+               (verilog_first ? through + direct : direct + through) + "end;\n";
+    };
+    const struct {
+        bool verilog_first;
+        const char *given;    // -G of the top, or empty
+        const char *message;  // once, with exit 1; null: exit 0
+    } rows[] = {
+        {false, "", nullptr},
+        {true, "", nullptr},
+        {false, "G=5",
+         "instance 'u' of VHDL unit 'midv' standing for different Verilog units ('sub(W=3)' and 'sub(W=5)') on different paths "
+         "is not supported for static elaboration (VERI-1269)"},
+        {true, "G=5",
+         "instance 'u' of VHDL unit 'midv' standing for different Verilog units ('sub(W=5)' and 'sub(W=3)') on different paths "
+         "is not supported for static elaboration (VERI-1269)"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.verilog_first ? "verilog first " : "vhdl first ") + row.given);
+        const std::string file = Write(std::string("vv") + (row.verilog_first ? "1" : "0") + ".vhd", top(row.verilog_first));
+        std::vector<std::string> args = {"--elaborate-static", "--hier", "--top", "vv"};
+        if (*row.given) args.insert(args.end(), {"-G", row.given});
+        args.insert(args.end(), {verilog, vhdl, file});
+        const ToolRun run = RunTool(args);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.message ? 1 : 0) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), row.message ? 1u : 0u) << all;
+        if (row.message) {
+            EXPECT_EQ(CountOf(all, row.message), 1u) << all;
+        } else {
+            EXPECT_EQ(CountOf(all, "sub(W=3)(Verilog:work) : vv.d.u"), 1u) << all;
+            EXPECT_EQ(CountOf(all, "sub(W=3)(Verilog:work) : vv.v.m.u"), 1u) << all;
+        }
+    }
+}
+
 // A component's ports, under the component's values, against the ports of the Verilog unit
 // elaborated for its instance, by position: each port of another width is warned about once
 // at the component's port, and the design elaborates. A binding's generic map that gives the
@@ -673,10 +726,90 @@ end;
     }
 }
 
+// A Verilog value for a VHDL generic is a literal of the generic's type: true or false, a
+// character, a string (of a Verilog string or of a number's bytes), bits as a string of bit
+// characters, a real, a time in the instantiating unit's time unit. Static elaboration hands
+// the entity those values (and so the Verilog unit below it), and the entity's cell through
+// the hierarchy tree and unit by unit is named with them. A value of no such literal is
+// refused on every road.
+TEST_F(VhdlElaborateTool, VerilogValuesAreLiteralsOfTheGenericsTypes)
+{
+    const std::string vhdl = Write("ve.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+package wp is subtype nibble is std_logic_vector(3 downto 0); end;
+library ieee;
+use ieee.std_logic_1164.all;
+use work.wp.all;
+entity ve is
+  generic (N : integer := 0; B : boolean := false; S : string := "ab"; V : std_logic_vector(3 downto 0) := "0000";
+           C : std_logic := '0'; R : real := 0.5; T : time := 1 ns; Q : nibble := "0000");
+  port (a : in std_logic);
+end;
+architecture rtl of ve is
+  component pv
+    generic (N : integer := 0; B : boolean := false; S : string := "ab"; V : std_logic_vector(3 downto 0) := "0000";
+             C : std_logic := '0'; R : real := 0.5; T : time := 1 ns; Q : nibble := "0000");
+    port (a : in std_logic);
+  end component;
+begin
+  u : pv generic map (N => N, B => B, S => S, V => V, C => C, R => R, T => T, Q => Q) port map (a => a);
+end;
+)");
+    const std::string below = Write("pv.sv", "`timescale 1ns/1ps\nmodule pv #(parameter N = 0, B = 0, parameter string S = \"\", "
+                                             "parameter [3:0] V = 0, parameter C = 0, parameter real R = 0.0, parameter T = 0, "
+                                             "parameter [3:0] Q = 0) (input a);\nendmodule\n");
+    const struct {
+        const char *name;
+        const char *actuals;  // of the Verilog instance
+        const char *cell;     // the entity's cell, or null when the value is refused
+        std::vector<const char *> params;  // lines of pv's copy with static elaboration
+    } rows[] = {
+        {"kinds", "#(.N(W), .B(1), .S(\"xy\"), .V(4'b1010), .C(1'b1), .R(1.5), .T(3))",
+         "ve(N=6,B=true,S=\"xy\",V=\"1010\",C='1',R=1.5,T=3 ns)",
+         {"param S string \"xy\"", "param V 4 1010", "param R real 1.5", "param T 32 00000000000000000000000000000011"}},
+        // A value equal to the generic's default (B) names the cell no more than an absent one.
+        {"others", "#(.B(0), .V(4'b01xz), .C(1'bz), .R(2))", "ve(V=\"01XZ\",C='Z',R=2.0)", {"param V 4 01xz", "param R real 2"}},
+        {"defaults", "#(.N(0), .S(\"ab\"), .V(4'b0000), .C(1'b0), .R(0.5), .T(1))", "ve", {"param S string \"ab\""}},
+        {"positional", "#(7)", "ve(N=7)", {"param N 32 00000000000000000000000000000111"}},
+        {"string_of_bytes", "#(.S(16'h4142))", "ve(S=\"AB\")", {"param S string \"AB\""}},
+        // A subtype of a vector of bits takes bits, at its width.
+        {"subtype", "#(.Q(3'b110))", "ve(Q=\"0110\")", {"param Q 4 0110"}},
+        {"unknown_time", "#(.T(1'bx))", nullptr, {}},
+        {"unknown_integer", "#(.N(2'b1x))", nullptr, {}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string top = Write(std::string("top_") + row.name + ".v",
+                                      std::string("`timescale 1ns/1ps\nmodule top (input a);\n  parameter W = 6;\n  ve ") + row.actuals +
+                                          " u (.a(a));\nendmodule\n");
+        const ToolRun run = RunTool({"--elaborate-static", "--param-values", "--top", "top", vhdl, top, below});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.cell ? 0 : 1) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), row.cell ? 0u : 1u) << all;
+        if (!row.cell) {
+            EXPECT_EQ(CountOf(all, "is not supported for static elaboration (VERI-1269)"), 1u) << all;
+        }
+        for (const char *line : row.params) EXPECT_EQ(CountOf(run.out, std::string(line) + "\n"), 1u) << line << "\n" << all;
+        // The cell of the entity, through the tree and unit by unit.
+        for (const char *road : {"1", "0"}) {
+            const ToolRun tree = RunTool({"--elaborate", "--hier", "--set", std::string("hierarchy_tree_based_elaboration=") + road, "--top",
+                                          "top", "-o", dir + "/" + row.name + road + ".net.v", vhdl, top});
+            const std::string text = tree.out + tree.err;
+            EXPECT_EQ(tree.status, row.cell ? 0 : 1) << road << "\n" << text;
+            if (row.cell) {
+                EXPECT_EQ(CountOf(tree.out, std::string("inst top.u cell='") + row.cell + "' uses=1\n"), 1u) << road << "\n" << text;
+            } else {
+                EXPECT_EQ(CountOf(text, "ERROR"), 1u) << road << "\n" << text;
+                EXPECT_EQ(CountOf(text, "ignoring unknown actual generic literal value "), 1u) << road << "\n" << text;
+            }
+        }
+    }
+}
+
 // -G on a VHDL top's time generic takes a literal of type time (a number and a unit, or a
 // unit); a number without unit, a string or a name that is no unit is refused at the
 // override. The values reach the Verilog unit below, whose parameters --param-values prints
-// after the VHDL top is elaborated, on either road.
+// after the VHDL top and its generic values, on either road.
 TEST_F(VhdlElaborateTool, TimeOverridesOfVhdlTops)
 {
     const std::string vhdl = Write("tw.vhd", R"(entity tw is
@@ -694,17 +827,18 @@ end;
     const struct {
         const char *given;  // the -G value, or empty
         const char *unit;   // the copy of dly, or null when refused
+        const char *time;   // the top's value of T
     } rows[] = {
-        {"", "unit dly(D=5000,K=5)"},
-        {"T=10ns", "unit dly(D=10000,K=10)"},
-        {"T=10 ns", "unit dly(D=10000,K=10)"},
-        {"T=2 us", "unit dly(D=2000000,K=2000)"},
-        {"T=1.5 ns", "unit dly(D=1500,K=1)"},
-        {"T=ns", "unit dly(D=1000,K=1)"},
-        {"T=7", nullptr},
-        {"T=\"10 ns\"", nullptr},
-        {"T=abc", nullptr},
-        {"T=10 xs", nullptr},
+        {"", "unit dly(D=5000,K=5)", "5 ns"},
+        {"T=10ns", "unit dly(D=10000,K=10)", "10 ns"},
+        {"T=10 ns", "unit dly(D=10000,K=10)", "10 ns"},
+        {"T=2 us", "unit dly(D=2000000,K=2000)", "2 us"},
+        {"T=1.5 ns", "unit dly(D=1500,K=1)", "1500 ps"},
+        {"T=ns", "unit dly(D=1000,K=1)", "1 ns"},
+        {"T=7", nullptr, nullptr},
+        {"T=\"10 ns\"", nullptr, nullptr},
+        {"T=abc", nullptr, nullptr},
+        {"T=10 xs", nullptr, nullptr},
     };
     for (const bool kernel : {false, true})
     for (const auto &row : rows) {
@@ -719,18 +853,59 @@ end;
         EXPECT_EQ(run.status, row.unit ? 0 : 1) << all;
         if (!row.unit) {
             const std::string text = std::string(row.given).substr(2);
-            EXPECT_EQ(CountOf(all, "ERROR: ignoring unknown actual generic literal value " + text + " for generic 'T' (VHDL-1363)"), 1u)
+            // At the generic (the entity's second line).
+            EXPECT_EQ(CountOf(all, "tw.vhd(2): ERROR: ignoring unknown actual generic literal value " + text + " for generic 'T' (VHDL-1363)"),
+                      1u)
                 << all;
             EXPECT_EQ(CountOf(all, "ERROR"), 1u) << all;
             continue;
         }
         EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        // The top with the value of its generic first, as a literal of type time.
+        EXPECT_EQ(CountOf(run.out, std::string("\nunit tw\nparam T value ") + row.time + "\nunit dly("), 1u) << all;
         // The unit's line, then its parameters with the values it was copied for.
         const std::string unit = row.unit;
         const long d = std::stol(unit.substr(unit.find("D=") + 2)), k = std::stol(unit.substr(unit.find("K=") + 2));
         const std::string lines = unit + "\nparam D 32 " + std::bitset<32>(d).to_string() + "\nparam K 32 " +
                                   std::bitset<32>(k).to_string() + "\nparam L 32 " + std::bitset<32>(k + 1).to_string() + "\n";
         EXPECT_EQ(CountOf(run.out, lines), 1u) << all;
+    }
+}
+
+// --param-values gives a VHDL top's generics as they were elaborated, in declaration order:
+// strings, bits and reals in the lines of their kinds, any other value as a VHDL literal.
+TEST_F(VhdlElaborateTool, VhdlTopsPrintTheirGenericValues)
+{
+    const std::string vhdl = Write("tg.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+entity tg is
+  generic (N : integer := 3; B : boolean := true; S : string := "hi"; V : std_logic_vector(3 downto 0) := "10XZ";
+           C : std_logic := '1'; R : real := 2.5; T : time := 5 ns);
+end;
+architecture rtl of tg is begin end;
+)");
+    const struct {
+        std::vector<std::string> given;  // -G values
+        const char *lines;
+    } rows[] = {
+        {{}, "unit tg\nparam N value 3\nparam B value true\nparam S string \"hi\"\nparam V 4 10xz\nparam C value '1'\n"
+             "param R real 2.5\nparam T value 5 ns\n"},
+        {{"N=-7", "B=false", "S=\"a b\"", "V=\"0110\"", "C='Z'", "R=0.25", "T=3 us"},
+         "unit tg\nparam N value -7\nparam B value false\nparam S string \"a b\"\nparam V 4 0110\nparam C value 'Z'\n"
+         "param R real 0.25\nparam T value 3 us\n"},
+    };
+    for (const bool kernel : {false, true})
+    for (const auto &row : rows) {
+        if (kernel && !row.given.empty()) continue;
+        SCOPED_TRACE(std::to_string(row.given.size()) + (kernel ? " kernel" : ""));
+        std::vector<std::string> args = {"--elaborate-static", "--param-values", "--top", "tg"};
+        if (kernel) args.insert(args.begin(), "--kernel");
+        for (const std::string &value : row.given) args.insert(args.end(), {"-G", value});
+        args.push_back(vhdl);
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(CountOf(run.out, row.lines), 1u) << run.out << run.err;
+        EXPECT_EQ(CountOf(run.out, "unit "), 1u) << run.out;
     }
 }
 

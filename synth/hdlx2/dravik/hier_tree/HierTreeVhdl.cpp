@@ -8,6 +8,16 @@
 
 VhdlInstanceHierTreeNode::EntityFinder VhdlInstanceHierTreeNode::_finder = nullptr;
 VhdlInstanceHierTreeNode::PortLister VhdlInstanceHierTreeNode::_lister = nullptr;
+VhdlInstanceHierTreeNode::GenericTexter VhdlInstanceHierTreeNode::_texter = nullptr;
+
+char *VhdlInstanceHierTreeNode::GenericText(const char *name, const char *generic, const char *value, const char *timescale)
+{
+    const void *unit = nullptr;
+    const char *library = nullptr, *entity = nullptr, *architecture = nullptr;
+    if (!_finder || !name || !_finder(name, &unit, &library, &entity, &architecture) || !unit) return nullptr;
+    // Without the VHDL reader's conversion the value stays as written.
+    return _texter ? _texter(unit, generic, value, timescale) : Strings::dup(value);
+}
 
 unsigned VhdlInstanceHierTreeNode::EntityInterface(const char *name, unsigned generics, Array *names)
 {

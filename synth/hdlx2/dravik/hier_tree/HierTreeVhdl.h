@@ -27,16 +27,23 @@ public:
     typedef unsigned (*EntityFinder)(const char *name, const void **unit, const char **library, const char **entity,
                                      const char **architecture);
     static void SetEntityFinder(EntityFinder finder) { _finder = finder; }
-    // The names of a VHDL unit's ports (generics 1: its generics; 2: its generics of the
-    // standard type time) in declaration order, as the unit writes them (the texts living as
-    // long as the unit), appended to names.
+    // The names of a VHDL unit's ports (generics: its generics) in declaration order, as the
+    // unit writes them (the texts living as long as the unit), appended to names.
     typedef void (*PortLister)(const void *unit, unsigned generics, Array *names);
     static void SetPortLister(PortLister lister) { _lister = lister; }
+    // The VHDL text of a Verilog value (the text of a constant) for a generic of a VHDL
+    // unit: a literal of the generic's type, a time counting the time units of the Verilog
+    // timescale given (null: none); empty when it is the generic's default, null when the
+    // value is none of that type.
+    typedef char *(*GenericTexter)(const void *unit, const char *generic, const char *value, const char *timescale);
+    static void SetGenericTexter(GenericTexter texter) { _texter = texter; }
+    // That text for a generic of the entity a Verilog instance names (a new string; the value
+    // as written when no VHDL reader converts), or null.
+    static char *GenericText(const char *name, const char *generic, const char *value, const char *timescale);
     // The port (generic) names of the entity a Verilog instance names: 1 with them in names,
     // 0 when no VHDL entity has that name.
     static unsigned EntityPorts(const char *name, Array *names) { return EntityInterface(name, 0, names); }
     static unsigned EntityGenerics(const char *name, Array *names) { return EntityInterface(name, 1, names); }
-    static unsigned EntityTimeGenerics(const char *name, Array *names) { return EntityInterface(name, 2, names); }
     // The port (generic) of a VHDL entity a Verilog name takes, among its names: the one of
     // that name, letter case aside for a basic VHDL name, an escaped Verilog name as the
     // extended VHDL name (\name\); null when the entity has none.
@@ -67,6 +74,7 @@ private:
     char *_unit_text;
     static EntityFinder _finder;
     static PortLister _lister;
+    static GenericTexter _texter;
 };
 
 #endif

@@ -6,11 +6,9 @@
 // that are not found or not modules, type parameter values) is refused, never left out
 // silently.
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "Array.h"
 #include "Cell.h"
@@ -1210,42 +1208,19 @@ Map *UnknownUnitOverrides(const Array *entries, unsigned *ok)
     return nullptr;
 }
 
-// The VHDL text of a value of a generic of type time: the number of time units of the
-// instantiating unit's timescale ("10ns/1ps": 2.5 is 25 ns), as static elaboration counts it;
-// null when the value is no number.
-char *TimeGenericText(const char *value, const char *timescale)
-{
-    char *end = nullptr;
-    const double number = value ? std::strtod(value, &end) : 0;
-    if (!value || end == value || *end) return nullptr;
-    const char *p = timescale ? timescale : "";
-    while (*p == ' ' || *p == '\t') p++;
-    double count = 0;
-    unsigned digits = 0;
-    for (; *p >= '0' && *p <= '9'; p++, digits++) count = count * 10 + (*p - '0');
-    while (*p == ' ' || *p == '\t') p++;
-    std::string unit(p, std::strcspn(p, "/"));
-    while (!unit.empty() && (unit.back() == ' ' || unit.back() == '\t')) unit.pop_back();
-    if (unit.empty()) unit = "ns";
-    // The shortest form that reads back the same.
-    char text[64];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text - 1, number * (digits ? count : 1));
-    *written.ptr = 0;
-    return Strings::concat(text, " ", unit.c_str());
-}
-
 // The overrides of an instance of a VHDL entity under the entity's generic names: a named one
 // by the generic of that name (letter case aside for a basic VHDL name), a positional one by
 // the generic at its position. A name the entity lacks is an error (*ok 0); a position past
-// its generics is warned and dropped. A value of a generic of type time counts the time units
-// of the instantiating unit. Consumes values.
+// its generics is warned and dropped. Each value becomes a literal of its generic's type (a
+// time counts the time units of the instantiating unit), and is left out when it is the
+// generic's default; one that is of no such type is an error. Consumes values.
 Map *VhdlEntityOverrides(const VeriModuleInstantiation *instantiation, const char *unit_name, Map *values,
                          const VeriModule *owner, unsigned *ok)
 {
-    Array generics(4), times(2);
+    Array generics(4);
     *ok = 1;
     if (!values || !VhdlInstanceHierTreeNode::EntityGenerics(unit_name, &generics)) return values;
-    VhdlInstanceHierTreeNode::EntityTimeGenerics(unit_name, &times);
+    char *scale = owner ? owner->GetTimeScale() : nullptr;
     Map *named = new Map(STRING_HASH);
     MapIterator iter;
     for (iter.First(values); MapItem *item = iter.Item(); iter.Next()) {
@@ -1270,14 +1245,21 @@ Map *VhdlEntityOverrides(const VeriModuleInstantiation *instantiation, const cha
         // The first value of one generic holds, as for a Verilog unit.
         if (named->GetItem(generic)) continue;
         const char *text = static_cast<const char *>(item->Value());
-        char *time = nullptr;
-        if (VhdlInstanceHierTreeNode::InterfaceNamed(times, generic)) {
-            char *scale = owner ? owner->GetTimeScale() : nullptr;
-            time = TimeGenericText(text, scale);
-            Strings::free(scale);
+        char *literal = VhdlInstanceHierTreeNode::GenericText(unit_name, generic, text, scale);
+        if (!literal) {
+            MessagePrinter::Emit(MESSAGE_ERROR, "VHDL-1363", instantiation->GetLinefile(),
+                                 "ignoring unknown actual generic literal value %s for generic '%s'", text, generic);
+            *ok = 0;
+            break;
         }
-        named->Insert(Strings::dup(generic), time ? time : Strings::dup(text));
+        // A value equal to the default names no other cell.
+        if (!*literal) {
+            Strings::free(literal);
+            continue;
+        }
+        named->Insert(Strings::dup(generic), literal);
     }
+    Strings::free(scale);
     DeleteUnknownUnitOverrides(values);
     if (*ok && named->Size()) return named;
     DeleteUnknownUnitOverrides(named);

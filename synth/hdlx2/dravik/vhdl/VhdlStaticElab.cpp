@@ -11,6 +11,7 @@
 // statements choose is rebound once the Verilog elaboration ends.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "../containers/Array.h"
 #include "../containers/Map.h"
 #include "../containers/Set.h"
+#include "HierTreeVhdl.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
@@ -56,6 +58,13 @@ Array &DesignVerilogUnits()
 {
     static Array units(8);
     return units;
+}
+
+// The lines of the generic values of the tops elaborated.
+std::vector<std::string> &DesignTopValues()
+{
+    static std::vector<std::string> lines;
+    return lines;
 }
 
 Array &DesignVhdlUnits()
@@ -727,6 +736,80 @@ std::string VerilogText(const GenericValue &value, char time_unit = 'n')
         text += c;
     }
     return text + "\"";
+}
+
+// The time unit of a Verilog timescale ("10ns/1ps"): *number its count (1 when none is
+// written), *name the unit in VHDL, answered in femtoseconds; a unit of nanoseconds without a
+// timescale.
+double TimescaleUnit(const char *timescale, double *number, const char **name)
+{
+    const char *p = timescale ? timescale : "";
+    while (*p == ' ' || *p == '\t') p++;
+    double count = 0;
+    unsigned digits = 0;
+    for (; *p >= '0' && *p <= '9'; p++, digits++) count = count * 10 + (*p - '0');
+    *number = digits ? count : 1;
+    while (*p == ' ' || *p == '\t') p++;
+    static const struct {
+        const char *verilog, *vhdl;
+        double femtoseconds;
+    } kUnits[] = {{"fs", "fs", 1}, {"ps", "ps", 1e3}, {"ns", "ns", 1e6}, {"us", "us", 1e9}, {"ms", "ms", 1e12}, {"s", "sec", 1e15}};
+    for (const auto &unit : kUnits)
+        if (std::strncmp(p, unit.verilog, std::strlen(unit.verilog)) == 0) {
+            *name = unit.vhdl;
+            return unit.femtoseconds;
+        }
+    *name = "ns";
+    return 1e6;
+}
+
+// The shortest text of a real that reads back the same, as a VHDL real literal (a point in
+// its mantissa).
+std::string RealLiteral(double real)
+{
+    char buffer[64];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer - 1, real);
+    *written.ptr = 0;
+    std::string text = buffer;
+    const size_t exponent = text.find_first_of("eE");
+    if (text.find('.') == std::string::npos) text.insert(exponent == std::string::npos ? text.size() : exponent, ".0");
+    return text;
+}
+
+// The value as a VHDL literal of its generic's type: a time in `unit_name` units of
+// `unit_femtoseconds`; empty for a kind that has none.
+std::string VhdlLiteral(const GenericValue &value, double unit_femtoseconds, const char *unit_name)
+{
+    switch (value.kind) {
+    case GenericValue::kInteger:
+        return std::to_string(value.integer);
+    case GenericValue::kReal:
+        return RealLiteral(value.real);
+    case GenericValue::kBoolean:
+        return value.integer ? "true" : "false";
+    case GenericValue::kCharacter:
+        return "'" + value.text + "'";
+    case GenericValue::kEnumeration:
+        return value.text;
+    case GenericValue::kPhysical: {
+        const double count = static_cast<double>(value.integer) / unit_femtoseconds;
+        std::string text = RealLiteral(count);
+        // A whole number of units needs no point.
+        if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+        return text + " " + unit_name;
+    }
+    case GenericValue::kBits:
+    case GenericValue::kString: {
+        std::string text = "\"";
+        for (char c : value.text) {
+            if (c == '"') text += '"';
+            text += c;
+        }
+        return text + "\"";
+    }
+    default:
+        return "";
+    }
 }
 
 // ---- The instantiated unit of a statement ----
@@ -1693,6 +1776,44 @@ struct WalkRecords {
     }
 };
 
+// The records of the walks under way whose choices the statements will take: a VHDL top's
+// walk and the walks of the entities that Verilog units below it instantiate keep records
+// of their own, and one statement must stand for one Verilog unit in all of them.
+std::vector<const WalkRecords *> &OpenWalkRecords()
+{
+    static std::vector<const WalkRecords *> open;
+    return open;
+}
+
+// The Verilog unit another open record set chose for the statement, or null.
+const VeriModule *ChosenElsewhere(const WalkRecords &own, const void *statement)
+{
+    for (const WalkRecords *records : OpenWalkRecords())
+        if (records != &own)
+            if (const void *unit = records->chosen.GetValue(statement)) return static_cast<const VeriModule *>(unit);
+    return nullptr;
+}
+
+// Opens a record set for the span of its walks.
+class OpenRecords {
+public:
+    explicit OpenRecords(const WalkRecords &records) : _records(records) { OpenWalkRecords().push_back(&records); }
+    ~OpenRecords()
+    {
+        std::vector<const WalkRecords *> &open = OpenWalkRecords();
+        for (size_t i = open.size(); i-- > 0;)
+            if (open[i] == &_records) {
+                open.erase(open.begin() + static_cast<long>(i));
+                break;
+            }
+    }
+    OpenRecords(const OpenRecords &) = delete;
+    OpenRecords &operator=(const OpenRecords &) = delete;
+
+private:
+    const WalkRecords &_records;
+};
+
 class StaticWalk : public VhdlVisitor {
 public:
     explicit StaticWalk(VeriStaticElaborator *elaborator, WalkRecords *shared = nullptr)
@@ -1708,6 +1829,7 @@ public:
     // After a successful run: each instantiation of a Verilog unit names the unit it got.
     void Rebind();
     const Array &UsedUnits() const { return _used; }
+    const WalkRecords &Records() const { return _records; }
 
     void VisitComponentInstantiationStatement(VhdlComponentInstantiationStatement &node) override;
     void VisitBlockStatement(VhdlBlockStatement &node) override;
@@ -2272,7 +2394,9 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
         actual->Error("expression has %d elements; formal '%s' expects %d", static_cast<int>(given), port->Name(), static_cast<int>(expected));
         return;
     }
-    VeriModule *earlier = static_cast<VeriModule *>(_chosen.GetValue(&node));
+    const VeriModule *earlier = static_cast<const VeriModule *>(_chosen.GetValue(&node));
+    const unsigned own_choice = earlier ? 1 : 0;
+    if (!earlier) earlier = ChosenElsewhere(_records, &node);
     // After an error (a walk cut short) the units met may differ for that reason alone.
     if (earlier && earlier != unit && !_conflicts.Get(&node) && !MessagePrinter::ErrorCount()) {
         _conflicts.Insert(&node);
@@ -2282,7 +2406,7 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
                                           (earlier->Name() ? earlier->Name() : "") + "' and '" + (unit->Name() ? unit->Name() : "") +
                                           "') on different paths");
     }
-    if (!earlier) _chosen.Insert(&node, unit);
+    if (!own_choice) _chosen.Insert(&node, unit);
 }
 
 void StaticWalk::Rebind()
@@ -2353,6 +2477,61 @@ void NoteDesignVhdlUnits(const Array &used, const VhdlLibrary *library)
     }
 }
 
+std::string TypeMarkName(const VhdlIdDef *object);
+
+// A time as a literal in the largest unit that holds it a whole number of times.
+std::string TimeLiteral(long long femtoseconds)
+{
+    static const struct {
+        const char *name;
+        long long femtoseconds;
+    } kUnits[] = {{"sec", 1000000000000000LL}, {"ms", 1000000000000LL}, {"us", 1000000000LL}, {"ns", 1000000}, {"ps", 1000}, {"fs", 1}};
+    for (const auto &unit : kUnits)
+        if (femtoseconds % unit.femtoseconds == 0 && (femtoseconds || unit.femtoseconds == 1000000))
+            return std::to_string(femtoseconds / unit.femtoseconds) + " " + unit.name;
+    return std::to_string(femtoseconds) + " fs";
+}
+
+// The lines of a top's generic values: "unit NAME", then one per generic.
+void NoteTopValues(const VhdlIdDef *top, const Frame &frame)
+{
+    std::vector<std::string> &lines = DesignTopValues();
+    lines.push_back("unit " + std::string(WrittenName(top)));
+    for (unsigned i = 0; frame.ids && i < frame.ids->Size(); i++) {
+        const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(frame.ids->At(i));
+        GenericValue value = i < frame.values.size() ? frame.values[i] : GenericValue();
+        // A string of bit characters for a generic of a type that is no string type is bits.
+        if (value.kind == GenericValue::kString && TypeMarkName(generic).find("string") == std::string::npos && !value.text.empty() &&
+            std::all_of(value.text.begin(), value.text.end(), [](char c) { return IsBitCharacter(c) != 0; }))
+            value.kind = GenericValue::kBits;
+        std::string line = std::string("param ") + WrittenName(generic) + " ";
+        switch (value.kind) {
+        case GenericValue::kString:
+            line += "string " + VerilogText(value);
+            break;
+        case GenericValue::kBits: {
+            std::string bits = value.text;
+            for (char &c : bits) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            line += std::to_string(bits.size()) + " " + bits;
+            break;
+        }
+        case GenericValue::kReal:
+            line += "real " + RealLiteral(value.real);
+            break;
+        case GenericValue::kPhysical:
+            line += "value " + (value.text == "time" ? TimeLiteral(value.integer) : std::to_string(value.integer));
+            break;
+        case GenericValue::kUnknown:
+            line += "none";
+            break;
+        default:
+            line += "value " + VhdlLiteral(value, 1e6, "ns");
+            break;
+        }
+        lines.push_back(line);
+    }
+}
+
 // The declaration of the top's generic that the association names, or null.
 VhdlInterfaceDecl *DeclarationOf(const VhdlDesignUnit *unit, const VhdlDiscreteRange *association, unsigned *shared)
 {
@@ -2402,7 +2581,8 @@ Array *VhdlDesignUnit::CreateGenericAssociations(const Map *overrides)
             frame.scope = LocalScope();
             GenericValue physical;
             if (!Evaluate(value, frame, &physical, 0) || physical.kind != GenericValue::kPhysical) {
-                Error("ignoring unknown actual generic literal value %s for generic '%s'", text, WrittenName(generic));
+                // At the generic the value is for.
+                generic->Error("ignoring unknown actual generic literal value %s for generic '%s'", text, WrittenName(generic));
                 delete value;
                 continue;
             }
@@ -2465,6 +2645,8 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
     VeriPseudoTreeNode *saved_node = elaborator->GetCurrentNode();
     elaborator->AddVhdlDesignUnitNode(current ? saved_node : nullptr, this, arch_name, nullptr);
     StaticWalk walk(elaborator);
+    // The walks of the entities below the Verilog units elaborated next see what this one chose.
+    OpenRecords open(walk.Records());
     walk.WalkEntity(this, arch, frame, configuration);
     elaborator->SetCurrentNode(saved_node);
     unsigned ok = MessagePrinter::ErrorCount() ? 0 : 1;
@@ -2484,6 +2666,7 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
         elaborator->GetDesignUnits(&verilog);
         for (unsigned i = 0; i < verilog.Size(); i++) AppendOnce(DesignVerilogUnits(), verilog.At(i));
         NoteDesignVhdlUnits(walk.UsedUnits(), GetOwningLibrary());
+        if (own) NoteTopValues(id, frame);
     }
     delete own;
     ConstantValues::Get().End();
@@ -2494,10 +2677,19 @@ const Array *vhdl_file::GetStaticElabVerilogUnits() { return &DesignVerilogUnits
 
 const Array *vhdl_file::GetStaticElabVhdlUnits() { return &DesignVhdlUnits(); }
 
+const Array *vhdl_file::GetStaticElabTopValues()
+{
+    static Array texts(8);
+    texts.Reset();
+    for (const std::string &line : DesignTopValues()) texts.InsertLast(const_cast<char *>(line.c_str()));
+    return &texts;
+}
+
 void vhdl_file::ClearStaticElabDesign()
 {
     DesignVerilogUnits().Reset();
     DesignVhdlUnits().Reset();
+    DesignTopValues().clear();
 }
 
 // ---- Entities instantiated by Verilog units ----
@@ -2509,6 +2701,7 @@ namespace {
 WalkRecords &VerilogWalkRecords()
 {
     static WalkRecords records;
+    static const OpenRecords open(records);
     return records;
 }
 
@@ -2537,9 +2730,28 @@ std::string TypeMarkName(const VhdlIdDef *object)
 unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, const Frame &frame, double time_unit,
                         GenericValue *out)
 {
-    const std::string type = TypeMarkName(generic);
+    std::string type = TypeMarkName(generic);
     const VhdlIdDef *base = generic->Type();
     for (unsigned step = 0; base && step < 256 && base->Type() && base->Type() != base; step++) base = base->Type();
+    // A subtype of its own name (subtype word is std_logic_vector(7 downto 0)) reads as the
+    // type of the standard packages it is a subtype of.
+    static const char *const kKnown[] = {"real", "bit_vector", "std_logic_vector", "std_ulogic_vector", "string", "bit", "std_logic",
+                                         "std_ulogic", "boolean", "integer", "natural", "positive"};
+    const auto known = [](const std::string &name) {
+        return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const char *k) { return name == k; });
+    };
+    const VhdlIdDef *subtype = generic->Type();
+    const VhdlIndexedName *subtype_constraint = nullptr;  // the index constraint a subtype gives
+    for (unsigned step = 0; !known(type) && subtype && subtype->IsSubtype() && step < 16; step++) {
+        const VhdlDeclaration *decl = subtype->GetDecl();
+        const VhdlTreeNode *indication = decl ? decl->GetSubtypeIndication() : nullptr;
+        const VhdlIndexedName *constrained = VhdlName::IndexConstraintOf(indication);
+        const VhdlName *mark = constrained ? constrained->GetPrefix() : dynamic_cast<const VhdlName *>(indication);
+        if (!mark || !mark->Name()) break;
+        if (constrained && !subtype_constraint) subtype_constraint = constrained;
+        type = Lowered(mark->Name());
+        subtype = mark->GetId();
+    }
     // A time counts the time units of the instantiating unit.
     if (base && base->IsTimeType()) {
         if (value->HasXZ()) return 0;
@@ -2551,6 +2763,26 @@ unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, co
     char *bits = value->GetBinaryString();
     std::string text = bits ? bits : "";
     Strings::free(bits);
+    // A string takes the characters of a Verilog string, or of the bytes of a number (its
+    // leading zero bytes dropped, as in a string parameter).
+    if (type == "string") {
+        if (value->HasXZ()) return 0;
+        out->kind = GenericValue::kString;
+        out->text.clear();
+        if (value->Type() == VeriBaseValue::STRING) {
+            char *chars = value->Image();
+            for (unsigned i = 0; chars && i < value->NumOfChars(); i++)
+                if (chars[i]) out->text += chars[i];
+            Strings::free(chars);
+            return 1;
+        }
+        if (text.size() % 8) text.insert(0, 8 - text.size() % 8, '0');
+        for (size_t at = 0; at < text.size(); at += 8) {
+            const char c = static_cast<char>(std::stoi(text.substr(at, 8), nullptr, 2));
+            if (c || !out->text.empty()) out->text += c;
+        }
+        return 1;
+    }
     if (type == "real") {
         out->kind = GenericValue::kReal;
         out->real = value->Real();
@@ -2559,7 +2791,12 @@ unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, co
     if (type == "bit_vector" || type == "std_logic_vector" || type == "std_ulogic_vector") {
         long long count = 0;
         // The value at the generic's width: zero-filled or cut on the left.
-        if (ElementCount(generic, frame, &count) && count >= 0 && count < (1 << 20)) {
+        const Array *list = subtype_constraint ? subtype_constraint->GetAssocList() : nullptr;
+        const unsigned counted =
+            ElementCount(generic, frame, &count) ||
+            (list && list->Size() == 1 &&
+             RangeLength(dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(list->At(0))), frame, &count));
+        if (counted && count >= 0 && count < (1 << 20)) {
             const size_t width = static_cast<size_t>(count);
             text = text.size() >= width ? text.substr(text.size() - width) : std::string(width - text.size(), '0') + text;
         }
@@ -2583,6 +2820,15 @@ unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, co
     if (type == "boolean") {
         out->kind = GenericValue::kBoolean;
         out->integer = number ? 1 : 0;
+        return 1;
+    }
+    // Another enumeration type takes the literal at the value's position.
+    if (base && base->IsEnumerationType()) {
+        const VhdlIdDef *literal = number >= 0 && number < base->NumOfEnums() ? base->GetEnumAt(static_cast<unsigned>(number)) : nullptr;
+        if (!literal || !literal->Name()) return 0;
+        out->kind = GenericValue::kEnumeration;
+        out->integer = number;
+        out->text = literal->Name();
         return 1;
     }
     if (type != "integer" && type != "natural" && type != "positive" && (!base || !base->IsIntegerType())) return 0;
@@ -2720,5 +2966,43 @@ void FinishEntityWalksFromVerilog(unsigned ok)
 }
 
 [[maybe_unused]] const bool kEntityWalkInstalled = (VeriVhdlNode::SetEntityWalk(WalkEntityFromVerilog, FinishEntityWalksFromVerilog), true);
+
+// The literal of the generic's type a Verilog value (the text of a constant) gives a generic
+// of the unit, as static elaboration reads the value (empty when it is the generic's default);
+// null when it gives none.
+char *GenericTextFromVerilog(const void *unit, const char *generic_name, const char *value_text, const char *timescale)
+{
+    const VhdlPrimaryUnit *entity = static_cast<const VhdlPrimaryUnit *>(unit);
+    const VhdlIdDef *id = entity ? entity->Id() : nullptr;
+    const Array *generics = id ? id->GetGenerics() : nullptr;
+    const VhdlIdDef *generic = nullptr;
+    for (unsigned i = 0; generics && i < generics->Size() && !generic; i++) {
+        const VhdlIdDef *candidate = static_cast<const VhdlIdDef *>(generics->At(i));
+        if (candidate && (SameName(candidate->Name(), generic_name) || SameName(WrittenName(candidate), generic_name))) generic = candidate;
+    }
+    if (!generic || !value_text) return nullptr;
+    VeriExpression *expr = veri_file::AnalyzeExpr(value_text, veri_file::GetAnalysisMode(), 0);
+    VeriBaseValue *value = expr ? expr->StaticEvaluate(0, nullptr, nullptr, 1) : nullptr;
+    delete expr;
+    double number = 1;
+    const char *unit_name = "ns";
+    const double per = TimescaleUnit(timescale, &number, &unit_name);
+    Frame frame;
+    frame.scope = entity->LocalScope();
+    GenericValue own;
+    std::string text;
+    if (value && GenericValueOf(generic, value, frame, number * per, &own)) text = VhdlLiteral(own, per, unit_name);
+    delete value;
+    if (text.empty()) return nullptr;
+    // A value equal to the generic's default gives the empty text.
+    GenericValue initial;
+    if (generic->GetDefaultValue() && Evaluate(generic->GetDefaultValue(), frame, &initial, 0)) {
+        ApplyType(generic, &initial);
+        if (VhdlLiteral(initial, per, unit_name) == text) text.clear();
+    }
+    return Strings::dup(text.c_str());
+}
+
+[[maybe_unused]] const bool kGenericTexterInstalled = (VhdlInstanceHierTreeNode::SetGenericTexter(GenericTextFromVerilog), true);
 
 } // namespace

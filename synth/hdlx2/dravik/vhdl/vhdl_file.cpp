@@ -100,8 +100,7 @@ unsigned FindEntityForTree(const char *name, const void **unit, const char **lib
     return 1;
 }
 
-// The port (generic, time generic) names of an entity, in declaration order, as the entity
-// writes them.
+// The port (generic) names of an entity, in declaration order, as the entity writes them.
 void ListEntityPorts(const void *unit, unsigned generics, Array *names)
 {
     const VhdlPrimaryUnit *entity = static_cast<const VhdlPrimaryUnit *>(unit);
@@ -112,8 +111,6 @@ void ListEntityPorts(const void *unit, unsigned generics, Array *names)
         for (unsigned j = 0; ids && j < ids->Size(); j++) {
             const VhdlIdDef *id = static_cast<const VhdlIdDef *>(ids->At(j));
             const char *name = id ? (id->OrigName() ? id->OrigName() : id->Name()) : nullptr;
-            const VhdlIdDef *type = id && generics == 2 ? id->Type() : nullptr;
-            if (generics == 2 && !(type && type->IsTimeType())) continue;
             if (name) names->InsertLast(const_cast<char *>(name));
         }
     }

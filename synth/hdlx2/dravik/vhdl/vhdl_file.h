@@ -158,6 +158,12 @@ public:
     // once, in the library's order).
     static const Array *GetStaticElabVerilogUnits();
     static const Array *GetStaticElabVhdlUnits();
+    // The generic values of those VHDL tops, in elaboration order, as lines (the texts live
+    // until the next clear or the next call): for
+    // each top "unit NAME", then for each generic "param NAME string \"TEXT\"" (a string),
+    // "param NAME W BITS" (bits), "param NAME real R", "param NAME value LITERAL" (any other
+    // value, a VHDL literal: 6, true, '1', idle, 5 ns) or "param NAME none".
+    static const Array *GetStaticElabTopValues();
     static void ClearStaticElabDesign();
     // The unit name given to the direct elaboration running now; null outside one.
     static const char *GetTopUnitName();
