@@ -9,6 +9,7 @@
 #include "Array.h"
 #include "Cell.h"
 #include "ContainerNaming.h"
+#include "CountedNames.h"
 #include "DatabaseUtil.h"
 #include "Fsm.h"
 #include "Instance.h"
@@ -169,6 +170,26 @@ char *CountedName(const char *prefix, unsigned *counter, IsFree is_free)
     } while (!is_free(candidate));
     char *name = Strings::allocate((unsigned long)(end - candidate));
     memcpy(name, candidate, (size_t)(end - candidate) + 1);
+    return name;
+}
+
+// The same for a one-letter prefix with shared texts ('n', 'i'): the name taken is the shared
+// text of the number where there is one, for AdoptName; else a new string.
+template <class IsFree>
+char *SharedCountedName(char prefix, unsigned *counter, IsFree is_free)
+{
+    char candidate[32];
+    candidate[0] = prefix;
+    CounterTexts &texts = t_counter_texts;
+    unsigned length;
+    do {
+        length = CountUp(counter, candidate + 1, texts);
+        candidate[1 + length] = 0;
+    } while (!is_free(candidate));
+    if (const char *shared = CountedNames::Text(prefix, *counter, candidate + 1, length))
+        return const_cast<char *>(shared);
+    char *name = Strings::allocate(1 + length);
+    memcpy(name, candidate, length + 2);
     return name;
 }
 
@@ -679,7 +700,7 @@ unsigned long Netlist::CollectPortsByPrefix(const char *name, char separator, Ar
 unsigned Netlist::NameCountedNet(DesignObj *obj)
 {
     unsigned hash = 0;
-    char *candidate = CountedName("n", &_net_counter, [&](const char *c) {
+    char *candidate = SharedCountedName('n', &_net_counter, [&](const char *c) {
         hash = StringKeyHash(c);
         return !_net_names_like_counted || (!Holds(_nets, c, hash) && !Holds(_net_buses, c, hash));
     });
@@ -895,7 +916,7 @@ Instance *Netlist::AddInst(Instance *inst)
     if (!name) {
         // "i<counter>", as NameNewInst names it, hashed once for its look-ups and its entry.
         unsigned free_hash = 0;
-        char *candidate = CountedName("i", &_inst_counter, [&](const char *c) {
+        char *candidate = SharedCountedName('i', &_inst_counter, [&](const char *c) {
             free_hash = StringKeyHash(c);
             return !_inst_names_like_counted ||
                    (!Holds(_insts, c, free_hash) && !Holds(_ports, c, free_hash) && !Holds(_port_buses, c, free_hash));
