@@ -270,6 +270,9 @@ TEST_F(NetlistTest, CountedNamesOfNetlistsFilledInTurn)
             for (unsigned i : {0u, 8u, 9u, 98u, 99u, 998u, 999u, 1000u}) {
                 EXPECT_EQ("n" + std::to_string(i + 1), nets[k][i]) << k;
                 EXPECT_EQ("i" + std::to_string(i + 1), insts[k][i]) << k;
+                // Filed under the hash a look-up computes afresh.
+                EXPECT_NE(nullptr, netlists[k]->GetNet(nets[k][i].c_str())) << k << " " << i;
+                EXPECT_NE(nullptr, netlists[k]->GetInst(insts[k][i].c_str())) << k << " " << i;
             }
         }
         for (Netlist *netlist : netlists) delete netlist;
