@@ -1,8 +1,10 @@
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "Array.h"
 #include "Cell.h"
+#include "CountedNames.h"
 #include "Fsm.h"
 #include "Instance.h"
 #include "Library.h"
@@ -268,6 +270,9 @@ TEST_F(NetlistTest, CountedNamesOfNetlistsFilledInTurn)
             for (unsigned i : {0u, 8u, 9u, 98u, 99u, 998u, 999u, 1000u}) {
                 EXPECT_EQ("n" + std::to_string(i + 1), nets[k][i]) << k;
                 EXPECT_EQ("i" + std::to_string(i + 1), insts[k][i]) << k;
+                // Filed under the hash a look-up computes afresh.
+                EXPECT_NE(nullptr, netlists[k]->GetNet(nets[k][i].c_str())) << k << " " << i;
+                EXPECT_NE(nullptr, netlists[k]->GetInst(insts[k][i].c_str())) << k << " " << i;
             }
         }
         for (Netlist *netlist : netlists) delete netlist;
@@ -279,6 +284,76 @@ TEST_F(NetlistTest, CountedNamesOfNetlistsFilledInTurn)
     again.SkipCountedGateNames();
     names.push_back(again.AddNet(new Net(nullptr, 0))->Name());
     EXPECT_EQ((std::vector<std::string>{"n1", "n3", "n4", "n6"}), names);
+}
+
+// Counted names outlive every object that had them: a copy's nets and instances keep their
+// names after the originals are deleted, and renaming a counted net away, or to a counted
+// name, gives back nothing that the other holders of its name still read.
+TEST_F(NetlistTest, CountedNamesOutliveTheirObjects)
+{
+    Netlist *src = new Netlist("top", 0);
+    Net *a = src->AddNet(new Net(nullptr, 0));
+    Net *b = src->Inv(a, 0);
+    src->AddNet(new Net(nullptr, 0));
+    Netlist *copy = src->Copy(nullptr);
+    Net *detached = b->Copy();
+    src->GetNet("n3")->SetName("user");
+    a->SetName("n7");
+    EXPECT_EQ(a, src->GetNet("n7"));
+    delete src;
+    EXPECT_EQ((std::vector<std::string>{"n1", "n2", "n3"}), Names(copy->GetNets()));
+    EXPECT_EQ((std::vector<std::string>{"i1"}), Names(copy->GetInsts()));
+    EXPECT_STREQ("n2", detached->Name());
+    delete detached;
+    Netlist other("other", 0);
+    EXPECT_STREQ("n1", other.AddNet(new Net(nullptr, 0))->Name());
+    copy->GetNet("n1")->SetName("n1_renamed");
+    EXPECT_STREQ("n1", other.GetNet("n1")->Name());
+    delete copy;
+    EXPECT_STREQ("n2", other.AddNet(new Net(nullptr, 0))->Name());
+}
+
+// The shared texts cover the prefixes and digit counts they are made for, and only the
+// number the digits spell.
+TEST_F(NetlistTest, SharedCountedNameTexts)
+{
+    struct {
+        char prefix;
+        unsigned number;
+        const char *digits; // read 8 bytes on, as the namer's buffer allows
+        const char *text;   // null: no shared text
+    } rows[] = {
+        {'n', 0, "0\0\0\0\0\0\0\0", "n0"},
+        {'n', 9, "9\0\0\0\0\0\0\0", "n9"},
+        {'n', 10, "10\0\0\0\0\0\0", "n10"},
+        {'i', 4321, "4321\0\0\0\0", "i4321"},
+        {'n', 1234567, "1234567\0", "n1234567"},
+        {'i', 99999999, "99999999", "i99999999"},
+        {'n', 123456789, "123456789", nullptr},
+        {'p', 5, "5\0\0\0\0\0\0\0", nullptr},
+        {'n', 5, "05\0\0\0\0\0\0", nullptr},
+        {'n', 12, "1\0\0\0\0\0\0\0", nullptr},
+    };
+    for (auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.prefix << row.number);
+        const char *text = CountedNames::Text(row.prefix, row.number, row.digits, (unsigned)strlen(row.digits));
+        if (!row.text) {
+            EXPECT_EQ(nullptr, text);
+            continue;
+        }
+        ASSERT_NE(nullptr, text);
+        EXPECT_STREQ(row.text, text);
+        EXPECT_EQ(1u, CountedNames::Holds(text));
+        EXPECT_EQ(text, CountedNames::Text(row.prefix, row.number, row.digits, (unsigned)strlen(row.digits)));
+    }
+    // The neighbours of a text are untouched by writing it.
+    EXPECT_STREQ("n10", CountedNames::Text('n', 10, "10\0\0\0\0\0\0", 2));
+    EXPECT_STREQ("n11", CountedNames::Text('n', 11, "11\0\0\0\0\0\0", 2));
+    EXPECT_STREQ("n10", CountedNames::Text('n', 10, "10\0\0\0\0\0\0", 2));
+    char *own = Strings::dup("n10");
+    EXPECT_EQ(0u, CountedNames::Holds(own));
+    EXPECT_EQ(0u, CountedNames::Holds(nullptr));
+    Strings::free(own);
 }
 
 TEST_F(NetlistTest, IndexedExpressionsMarkNewInstances)

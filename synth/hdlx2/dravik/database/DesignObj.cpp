@@ -41,7 +41,9 @@ db_hierarchy_element::~db_hierarchy_element()
 
 DesignObj::DesignObj(const char *name, LineFileWord linefile) : _name(Strings::dup(name)), _linefile(linefile) {}
 
-DesignObj::DesignObj(const DesignObj &from) : _name(Strings::dup(from._name)), _linefile(from._linefile)
+// A shared counted-name text is shared by the copy as well.
+DesignObj::DesignObj(const DesignObj &from)
+    : _name(CountedNames::Holds(from._name) ? from._name : Strings::dup(from._name)), _linefile(from._linefile)
 {
     Map *atts = from.GetAttributes();
     if (!atts) return;
@@ -60,7 +62,7 @@ DesignObj::~DesignObj()
         _att_table->Remove(this);
         delete atts;
     }
-    Strings::free(_name);
+    FreeName();
 }
 
 void DesignObj::SetLinefile(LineFileWord linefile) { _linefile = linefile; }
@@ -71,14 +73,14 @@ const char *DesignObj::RenameTo(const char *name)
 {
     // The new name may be the old one's own text: copy before freeing.
     char *copy = Strings::dup(name);
-    Strings::free(_name);
+    FreeName();
     _name = copy;
     return _name;
 }
 
 void DesignObj::AdoptName(char *name)
 {
-    Strings::free(_name);
+    FreeName();
     _name = name;
 }
 

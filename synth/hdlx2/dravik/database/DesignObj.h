@@ -8,8 +8,10 @@
 #define DRAVIK_DESIGN_OBJ_H
 
 #include "BlockPool.h"
+#include "CountedNames.h"
 #include "LineFile.h"
 #include "Message.h"
+#include "Strings.h"
 
 class Map;
 class Array;
@@ -88,8 +90,8 @@ public:
 
     // ---- Name and location ----
     const char *Name() const { return _name; }
-    // Takes name (a kernel string, or null) as the name, freeing the old one; only for an
-    // object that no owner files under its name yet.
+    // Takes name (a kernel string, a shared counted-name text or null) as the name, freeing
+    // the old one; only for an object that no owner files under its name yet.
     void AdoptName(char *name);
     LineFileWord Linefile() const { return _linefile; }
     // The object comes from a protected source region (its location names only a file).
@@ -156,6 +158,11 @@ protected:
     MessageType EmitMessage(MessageType type, const char *format, va_list args) const;
 
 private:
+    // Gives back the name's text unless it is a shared counted-name text.
+    void FreeName()
+    {
+        if (_name && !CountedNames::Holds(_name)) Strings::free(_name);
+    }
     char *_name;
     LineFileWord _linefile;
     unsigned _pass_mark = 0;

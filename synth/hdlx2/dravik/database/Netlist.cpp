@@ -9,6 +9,7 @@
 #include "Array.h"
 #include "Cell.h"
 #include "ContainerNaming.h"
+#include "CountedNames.h"
 #include "DatabaseUtil.h"
 #include "Fsm.h"
 #include "Instance.h"
@@ -103,6 +104,11 @@ struct CounterText {
     unsigned value = 0;
     unsigned length = 0;
     char digits[12] = {};
+    // The table hash of a name of these digits after a prefix, folded from seed (the hash of
+    // the prefix); valid while hashed: a step of the last digit without a carry adds one.
+    unsigned seed = 0;
+    unsigned hash = 0;
+    bool hashed = false;
 };
 constexpr unsigned kCounterTexts = 4;
 struct CounterTexts {
@@ -112,8 +118,9 @@ struct CounterTexts {
 thread_local CounterTexts t_counter_texts;
 
 // Steps the counter and writes the decimal text of its new value at out, which has room for
-// the 12 bytes of a kept text (no terminator); answers the text's length.
-unsigned CountUp(unsigned *counter, char *out, CounterTexts &texts)
+// the 12 bytes of a kept text (no terminator); answers the text's length. With hash given,
+// *hash is StringKeyHash of a prefix whose own hash is seed, followed by the text.
+unsigned CountUp(unsigned *counter, char *out, CounterTexts &texts, unsigned seed = 0, unsigned *hash = nullptr)
 {
     const unsigned value = ++*counter;
     CounterText *entry = nullptr;
@@ -128,8 +135,10 @@ unsigned CountUp(unsigned *counter, char *out, CounterTexts &texts)
         entry->counter = counter;
         entry->length = 0;
     }
+    bool plus_one = false;
     if (entry->length && value && entry->value + 1 == value) {
         unsigned i = entry->length;
+        plus_one = entry->digits[i - 1] != '9';
         while (i && entry->digits[i - 1] == '9') entry->digits[--i] = '0';
         if (i) {
             entry->digits[i - 1]++;
@@ -145,6 +154,18 @@ unsigned CountUp(unsigned *counter, char *out, CounterTexts &texts)
         for (unsigned k = 0; k < n; k++) entry->digits[k] = reversed[n - 1 - k];
     }
     entry->value = value;
+    if (hash) {
+        if (entry->hashed && entry->seed == seed && plus_one) {
+            entry->hash++;
+        } else {
+            entry->hash = StringKeyHash(entry->digits, entry->length, seed);
+            entry->seed = seed;
+        }
+        entry->hashed = true;
+        *hash = entry->hash;
+    } else {
+        entry->hashed = false;
+    }
     memcpy(out, entry->digits, sizeof(entry->digits));
     return entry->length;
 }
@@ -169,6 +190,29 @@ char *CountedName(const char *prefix, unsigned *counter, IsFree is_free)
     } while (!is_free(candidate));
     char *name = Strings::allocate((unsigned long)(end - candidate));
     memcpy(name, candidate, (size_t)(end - candidate) + 1);
+    return name;
+}
+
+// The same for a one-letter prefix with shared texts ('n', 'i'): the name taken is the shared
+// text of the number where there is one, for AdoptName; else a new string.
+// is_free takes the candidate and its StringKeyHash, which is kept from name to name.
+template <class IsFree>
+char *SharedCountedName(char prefix, unsigned *counter, IsFree is_free)
+{
+    char candidate[32];
+    candidate[0] = prefix;
+    CounterTexts &texts = t_counter_texts;
+    const unsigned seed = StringKeyHash(&prefix, 1);
+    unsigned length, hash;
+    do {
+        length = CountUp(counter, candidate + 1, texts, seed, &hash);
+        candidate[1 + length] = 0;
+        DRAVIK_COSTLY_ASSERT(hash == StringKeyHash(candidate));
+    } while (!is_free(candidate, hash));
+    if (const char *shared = CountedNames::Text(prefix, *counter, candidate + 1, length))
+        return const_cast<char *>(shared);
+    char *name = Strings::allocate(1 + length);
+    memcpy(name, candidate, length + 2);
     return name;
 }
 
@@ -679,8 +723,8 @@ unsigned long Netlist::CollectPortsByPrefix(const char *name, char separator, Ar
 unsigned Netlist::NameCountedNet(DesignObj *obj)
 {
     unsigned hash = 0;
-    char *candidate = CountedName("n", &_net_counter, [&](const char *c) {
-        hash = StringKeyHash(c);
+    char *candidate = SharedCountedName('n', &_net_counter, [&](const char *c, unsigned c_hash) {
+        hash = c_hash;
         return !_net_names_like_counted || (!Holds(_nets, c, hash) && !Holds(_net_buses, c, hash));
     });
     obj->AdoptName(candidate);
@@ -895,8 +939,8 @@ Instance *Netlist::AddInst(Instance *inst)
     if (!name) {
         // "i<counter>", as NameNewInst names it, hashed once for its look-ups and its entry.
         unsigned free_hash = 0;
-        char *candidate = CountedName("i", &_inst_counter, [&](const char *c) {
-            free_hash = StringKeyHash(c);
+        char *candidate = SharedCountedName('i', &_inst_counter, [&](const char *c, unsigned c_hash) {
+            free_hash = c_hash;
             return !_inst_names_like_counted ||
                    (!Holds(_insts, c, free_hash) && !Holds(_ports, c, free_hash) && !Holds(_port_buses, c, free_hash));
         });

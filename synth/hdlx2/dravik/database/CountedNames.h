@@ -1,0 +1,89 @@
+// Shared texts of counted names: "n<number>" of unnamed nets and net buses, "i<number>" of
+// unnamed instances. Every netlist counts from 1, so the same texts recur in all of them;
+// each is kept once per process at a place fixed by its prefix and number, written when a
+// name first takes it and never freed (an object drops its name without freeing such a
+// text). A design of millions of unnamed nets then holds their names in about 9 bytes each
+// instead of a 16-byte block apiece, and naming one allocates nothing.
+//
+// The texts lie in one reserved address range (memory is committed page by page as names
+// are written), one part per prefix, each laid out by number of digits: the prefix, the
+// digits and the terminator, the texts of one digit count in ascending order. Numbers of
+// nine or more digits, and every number when the range cannot be reserved, get no shared
+// text.
+#ifndef DRAVIK_COUNTED_NAMES_H
+#define DRAVIK_COUNTED_NAMES_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// The layout of a prefix's part: the least number of d digits (0 for one digit), and the
+// offset of the first text of d digits.
+namespace counted_names_layout {
+constexpr unsigned kMaxDigits = 8;
+constexpr uint32_t kLow[kMaxDigits + 2] = {0, 0, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+constexpr uint64_t StartOf(unsigned digits)
+{
+    uint64_t offset = 0;
+    for (unsigned d = 1; d < digits; d++) offset += (uint64_t)(kLow[d + 1] - kLow[d]) * (d + 2);
+    return offset;
+}
+constexpr uint64_t kStart[kMaxDigits + 1] = {0,          StartOf(1), StartOf(2), StartOf(3), StartOf(4),
+                                             StartOf(5), StartOf(6), StartOf(7), StartOf(8)};
+constexpr size_t kPartBytes = (size_t)StartOf(kMaxDigits + 1);
+} // namespace counted_names_layout
+
+class CountedNames {
+public:
+    static constexpr unsigned MAX_DIGITS = counted_names_layout::kMaxDigits;
+
+    // The shared text of prefix ('n' or 'i') and number, whose decimal digits (length of
+    // them, no terminator) the caller has at hand with room to read 8 bytes from them; null
+    // when none is kept for it.
+    static const char *Text(char prefix, unsigned number, const char *digits, unsigned length)
+    {
+        if (length - 1 >= MAX_DIGITS || (prefix != 'n' && prefix != 'i')) return nullptr;
+        // Digits of another length would name another number's place.
+        if (number - kLow[length] >= kLow[length + 1] - kLow[length]) return nullptr;
+        if (!_base && !Reserve()) return nullptr;
+        char *text = _base + (prefix == 'n' ? 0 : kPartBytes) + kStart[length] +
+                     (size_t)(number - kLow[length]) * (length + 2);
+        // A text not written yet is all zero bytes (fresh pages).
+        if (!text[0]) Write(text, prefix, digits, length);
+        return text;
+    }
+    // Whether text is a shared text (one that is never freed).
+    static unsigned Holds(const char *text) { return (uintptr_t)text - (uintptr_t)_base < _bytes ? 1 : 0; }
+
+private:
+    static constexpr const uint32_t *kLow = counted_names_layout::kLow;
+    static constexpr const uint64_t *kStart = counted_names_layout::kStart;
+    static constexpr size_t kPartBytes = counted_names_layout::kPartBytes;
+
+    // Reserves the range on the first text; 0 when it cannot be had (never asked again).
+    static unsigned Reserve();
+    // The text's length + 2 bytes, in two fixed-size copies that may overlap.
+    static void Write(char *text, char prefix, const char *digits, unsigned length)
+    {
+        char whole[16];
+        whole[0] = prefix;
+        memcpy(whole + 1, digits, 8);
+        whole[length + 1] = 0;
+        const unsigned bytes = length + 2;
+        if (bytes >= 8) {
+            memcpy(text, whole, 8);
+            memcpy(text + bytes - 8, whole + bytes - 8, 8);
+        } else if (bytes >= 4) {
+            memcpy(text, whole, 4);
+            memcpy(text + bytes - 4, whole + bytes - 4, 4);
+        } else {
+            memcpy(text, whole, 2);
+            text[2] = whole[2];
+        }
+    }
+
+    static char *_base;
+    static size_t _bytes;
+};
+
+#endif
