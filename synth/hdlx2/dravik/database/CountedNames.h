@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "PooledText.h"
+
 // The layout of a prefix's part: the least number of d digits (0 for one digit), and the
 // offset of the first text of d digits.
 namespace counted_names_layout {
@@ -62,24 +64,14 @@ private:
 
     // Reserves the range on the first text; 0 when it cannot be had (never asked again).
     static unsigned Reserve();
-    // The text's length + 2 bytes, in two fixed-size copies that may overlap.
+    // Writes the prefix, the length digits and the terminator.
     static void Write(char *text, char prefix, const char *digits, unsigned length)
     {
         char whole[16];
         whole[0] = prefix;
         memcpy(whole + 1, digits, 8);
         whole[length + 1] = 0;
-        const unsigned bytes = length + 2;
-        if (bytes >= 8) {
-            memcpy(text, whole, 8);
-            memcpy(text + bytes - 8, whole + bytes - 8, 8);
-        } else if (bytes >= 4) {
-            memcpy(text, whole, 4);
-            memcpy(text + bytes - 4, whole + bytes - 4, 4);
-        } else {
-            memcpy(text, whole, 2);
-            text[2] = whole[2];
-        }
+        dravik_text::CopyShort(text, whole, length + 2);
     }
 
     static char *_base;
