@@ -528,12 +528,21 @@ endmodule
         {"P", "integer", "integer'pos(K)", nullptr},
         {"P", "integer", "2 ** 64", nullptr},
         {"P", "integer", "1 ns / 0 ns", nullptr},
+        // Conversions round to the nearest integer, halves away from zero; the sizing
+        // functions of math_real are known without the package's text.
+        {"P", "integer", "integer(ceil(log2(real(K * 5))))", "4"},
+        {"P", "natural", "natural(real(K) * 1.5)", "5"},
+        {"P", "integer", "integer(-2.5)", "(-3)"},
+        {"P", "real", "floor(sqrt(real(K * 3))) + realmax(0.5, 0.25)", "3.5"},
+        {"P", "integer", "integer(log2(real(K - 3)))", nullptr},
+        {"P", "integer", "integer(1.0e30)", nullptr},
     };
     unsigned n = 0;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.actual);
         const std::string vhdl = std::string(R"(library ieee;
 use ieee.std_logic_1164.all;
+use ieee.math_real.all;
 entity t is
   generic (K : integer := 3; F : boolean := false);
   port (a : in std_logic; y : out std_logic);
