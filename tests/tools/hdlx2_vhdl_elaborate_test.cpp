@@ -494,8 +494,8 @@ TEST_F(VhdlElaborateTool, ComponentPortsOfOtherWidthsThanTheVerilogPorts)
 // that is not constant is refused.
 TEST_F(VhdlElaborateTool, GenericValuesBecomeParameterValues)
 {
-    const std::string verilog = Write("pv.v", R"(module pv #(parameter P = 0, parameter [7:0] X = 0, parameter [3:0] V = 0)
-  (input a, output y);
+    const std::string verilog = Write("pv.v", R"(module pv #(parameter P = 0, parameter [7:0] X = 0, parameter [3:0] V = 0,
+  parameter S = "none") (input a, output y);
   assign y = a;
 endmodule
 )");
@@ -514,6 +514,10 @@ endmodule
         {"P", "boolean", "K > 2 and not F", "1"},
         {"P", "real", "1.5", "1.5"},
         {"P", "string", "\"a\"\"b\"", "\"a\\\"b\""},
+        // A string of bit characters stays a string for a generic of a string type, also
+        // where the parameter's string default gives it packed dimensions.
+        {"S", "string", "\"01\"", "\"01\""},
+        {"S", "string", "\"x\"", "\"x\""},
         {"P", "std_logic", "'1'", "1'b1"},
         // A string of bits for a parameter with packed dimensions is bits.
         {"V", "std_logic_vector(3 downto 0)", "\"01Z1\"", "4'b01z1"},

@@ -114,6 +114,7 @@ struct GenericValue {
     // The character, the bits (one character each), the string, the literal's name or the
     // physical type's name (lower-cased).
     std::string text;
+    unsigned of_string_type = 0;  // a string given to a generic of a string type: never bits
 };
 
 // The generic values of one entity instance: the generics' identifiers and their values.
@@ -556,7 +557,11 @@ void ApplyType(const VhdlIdDef *generic, GenericValue *value)
     if (!generic || value->kind != GenericValue::kString || value->text.empty()) return;
     const VhdlIdDef *type = generic->Type();
     const std::string type_name = Lowered(type ? type->Name() : nullptr);
-    if (type_name.empty() || type_name.find("string") != std::string::npos) return;
+    if (type_name.empty()) return;
+    if (type_name.find("string") != std::string::npos) {
+        value->of_string_type = 1;
+        return;
+    }
     for (char c : value->text)
         if (!IsBitCharacter(c)) return;
     value->kind = GenericValue::kBits;
@@ -2287,9 +2292,10 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
         }
         if (!param) continue;
         // A string of bit characters for a parameter with packed dimensions is bits (the
-        // generic's subtype may be an anonymous constrained one).
+        // generic's subtype may be an anonymous constrained one), unless the generic is of
+        // a string type (a parameter whose default is a string has packed dimensions too).
         GenericValue own = value;
-        if (own.kind == GenericValue::kString && param->HasPackedDimensions() && !own.text.empty() &&
+        if (own.kind == GenericValue::kString && !own.of_string_type && param->HasPackedDimensions() && !own.text.empty() &&
             std::all_of(own.text.begin(), own.text.end(), [](char c) { return IsBitCharacter(c) != 0; }))
             own.kind = GenericValue::kBits;
         const std::string text = VerilogText(own, module->GetTimeUnitLetter());
