@@ -547,8 +547,8 @@ TEST_F(VhdlElaborateTool, ComponentPortsOfOtherWidthsThanTheVerilogPorts)
 // that is not constant is refused.
 TEST_F(VhdlElaborateTool, GenericValuesBecomeParameterValues)
 {
-    const std::string verilog = Write("pv.v", R"(module pv #(parameter P = 0, parameter [7:0] X = 0, parameter [3:0] V = 0)
-  (input a, output y);
+    const std::string verilog = Write("pv.v", R"(module pv #(parameter P = 0, parameter [7:0] X = 0, parameter [3:0] V = 0,
+  parameter S = "none") (input a, output y);
   assign y = a;
 endmodule
 )");
@@ -567,6 +567,10 @@ endmodule
         {"P", "boolean", "K > 2 and not F", "1"},
         {"P", "real", "1.5", "1.5"},
         {"P", "string", "\"a\"\"b\"", "\"a\\\"b\""},
+        // A string of bit characters stays a string for a generic of a string type, also
+        // where the parameter's string default gives it packed dimensions.
+        {"S", "string", "\"01\"", "\"01\""},
+        {"S", "string", "\"x\"", "\"x\""},
         {"P", "std_logic", "'1'", "1'b1"},
         // A string of bits for a parameter with packed dimensions is bits.
         {"V", "std_logic_vector(3 downto 0)", "\"01Z1\"", "4'b01z1"},
@@ -581,12 +585,21 @@ endmodule
         {"P", "integer", "integer'pos(K)", nullptr},
         {"P", "integer", "2 ** 64", nullptr},
         {"P", "integer", "1 ns / 0 ns", nullptr},
+        // Conversions round to the nearest integer, halves away from zero; the sizing
+        // functions of math_real are known without the package's text.
+        {"P", "integer", "integer(ceil(log2(real(K * 5))))", "4"},
+        {"P", "natural", "natural(real(K) * 1.5)", "5"},
+        {"P", "integer", "integer(-2.5)", "(-3)"},
+        {"P", "real", "floor(sqrt(real(K * 3))) + realmax(0.5, 0.25)", "3.5"},
+        {"P", "integer", "integer(log2(real(K - 3)))", nullptr},
+        {"P", "integer", "integer(1.0e30)", nullptr},
     };
     unsigned n = 0;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.actual);
         const std::string vhdl = std::string(R"(library ieee;
 use ieee.std_logic_1164.all;
+use ieee.math_real.all;
 entity t is
   generic (K : integer := 3; F : boolean := false);
   port (a : in std_logic; y : out std_logic);

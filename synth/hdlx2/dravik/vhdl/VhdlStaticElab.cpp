@@ -123,6 +123,7 @@ struct GenericValue {
     // The character, the bits (one character each), the string, the literal's name or the
     // physical type's name (lower-cased).
     std::string text;
+    unsigned of_string_type = 0;  // a string given to a generic of a string type: never bits
 };
 
 // The generic values of one entity instance: the generics' identifiers and their values.
@@ -565,7 +566,11 @@ void ApplyType(const VhdlIdDef *generic, GenericValue *value)
     if (!generic || value->kind != GenericValue::kString || value->text.empty()) return;
     const VhdlIdDef *type = generic->Type();
     const std::string type_name = Lowered(type ? type->Name() : nullptr);
-    if (type_name.empty() || type_name.find("string") != std::string::npos) return;
+    if (type_name.empty()) return;
+    if (type_name.find("string") != std::string::npos) {
+        value->of_string_type = 1;
+        return;
+    }
     for (char c : value->text)
         if (!IsBitCharacter(c)) return;
     value->kind = GenericValue::kBits;
@@ -1667,11 +1672,85 @@ Flow Run(const Array *statements, Locals &locals, GenericValue *result, const Vh
 // The value of a call of a pure function with a body, run on the values of its actuals (by
 // position or name; a parameter without one takes its default). Nested calls are bounded by
 // depth and by the stack; a call of anything else has no value.
+// A conversion of a numeric value to an integer or floating type: a real rounds to the
+// nearest integer, halves away from zero.
+unsigned EvaluateConversion(const VhdlIdDef *type, const GenericValue &value, GenericValue *out)
+{
+    const VhdlIdDef *base = type;
+    for (unsigned i = 0; i < kEvaluationDepth && base->IsSubtype() && base->Type() && base->Type() != base; i++)
+        base = base->Type();
+    if (value.kind != GenericValue::kInteger && value.kind != GenericValue::kReal) return 0;
+    if (base->IsRealType()) {
+        out->kind = GenericValue::kReal;
+        out->real = value.kind == GenericValue::kReal ? value.real : static_cast<double>(value.integer);
+        return 1;
+    }
+    if (!base->IsIntegerType()) return 0;
+    const double rounded = value.kind == GenericValue::kReal ? std::round(value.real) : 0;
+    if (value.kind == GenericValue::kReal && (!std::isfinite(rounded) || rounded < -9.2e18 || rounded > 9.2e18)) return 0;
+    out->kind = GenericValue::kInteger;
+    out->integer = value.kind == GenericValue::kInteger ? value.integer : static_cast<long long>(rounded);
+    return 1;
+}
+
+// The functions of IEEE.MATH_REAL that sizes are computed with (ceil(log2(real(n))) and
+// the like), for a call the library's text cannot answer: the package is not analysed, or
+// its bodies are not run. Real arguments only; 0 for another name or a value out of domain.
+unsigned EvaluateMathReal(const std::string &name, const GenericValue *args, unsigned count, GenericValue *out)
+{
+    for (unsigned i = 0; i < count; i++)
+        if (args[i].kind != GenericValue::kReal) return 0;
+    double value = 0;
+    const double x = count ? args[0].real : 0;
+    if (count == 1 && name == "ceil") value = std::ceil(x);
+    else if (count == 1 && name == "floor") value = std::floor(x);
+    else if (count == 1 && name == "round") value = std::round(x);
+    else if (count == 1 && name == "trunc") value = std::trunc(x);
+    else if (count == 1 && name == "sqrt" && x >= 0) value = std::sqrt(x);
+    else if (count == 1 && name == "log2" && x > 0) value = std::log2(x);
+    else if (count == 1 && name == "log10" && x > 0) value = std::log10(x);
+    else if (count == 1 && name == "log" && x > 0) value = std::log(x);
+    else if (count == 1 && name == "exp") value = std::exp(x);
+    else if (count == 2 && name == "realmax") value = std::fmax(x, args[1].real);
+    else if (count == 2 && name == "realmin") value = std::fmin(x, args[1].real);
+    else return 0;
+    if (!std::isfinite(value)) return 0;
+    out->kind = GenericValue::kReal;
+    out->real = value;
+    return 1;
+}
+
+// Whether the function is declared in a package (or its body) named MATH_REAL.
+unsigned InMathReal(const VhdlIdDef *function)
+{
+    const VhdlSpecification *spec = function->GetSpec();
+    const VhdlScope *scope = spec ? spec->LocalScope() : nullptr;
+    const VhdlScope *upper = scope ? scope->Upper() : nullptr;
+    const VhdlIdDef *owner = upper ? upper->GetOwner() : nullptr;
+    return owner && SameName(owner->Name(), "math_real");
+}
+
 unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth)
 {
     const VhdlName *prefix = call->GetPrefix();
     VhdlIdDef *function = prefix ? prefix->GetId() : nullptr;
     if (!function && prefix && frame.scope) function = prefix->FindByName(frame.scope);
+    const Array *assocs = call->GetAssocList();
+    if (function && (function->IsType() || function->IsSubtype())) {
+        GenericValue value;
+        if (!assocs || assocs->Size() != 1 || !Evaluate(static_cast<const VhdlDiscreteRange *>(assocs->At(0)), frame, &value, depth + 1))
+            return 0;
+        return EvaluateConversion(function, value, out);
+    }
+    // A function of MATH_REAL, or a name no declaration answers (ieee not analysed).
+    if (prefix && assocs && assocs->Size() <= 2 && dynamic_cast<const VhdlIdRef *>(prefix) &&
+        (!function || (function->IsFunction() && (!function->GetBody() || InMathReal(function))))) {
+        GenericValue args[2];
+        unsigned ok = 1;
+        for (unsigned i = 0; ok && i < assocs->Size(); i++)
+            ok = Evaluate(static_cast<const VhdlDiscreteRange *>(assocs->At(i)), frame, &args[i], depth + 1);
+        if (ok && EvaluateMathReal(Lowered(prefix->Name()), args, assocs->Size(), out)) return 1;
+    }
     if (!function || !function->IsFunction()) return 0;
     const VhdlSubprogramBody *body = function->GetBody();
     const VhdlSpecification *spec = function->GetSpec();
@@ -2335,9 +2414,10 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
         }
         if (!param) continue;
         // A string of bit characters for a parameter with packed dimensions is bits (the
-        // generic's subtype may be an anonymous constrained one).
+        // generic's subtype may be an anonymous constrained one), unless the generic is of
+        // a string type (a parameter whose default is a string has packed dimensions too).
         GenericValue own = value;
-        if (own.kind == GenericValue::kString && param->HasPackedDimensions() && !own.text.empty() &&
+        if (own.kind == GenericValue::kString && !own.of_string_type && param->HasPackedDimensions() && !own.text.empty() &&
             std::all_of(own.text.begin(), own.text.end(), [](char c) { return IsBitCharacter(c) != 0; }))
             own.kind = GenericValue::kBits;
         const std::string text = VerilogText(own, module->GetTimeUnitLetter());
