@@ -2193,6 +2193,12 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
          Uses("    c := '0' = '1';\n    c := \"01\" < \"10\";\n"),
          Uses("    c := bit'('0') = '1';\n    c := string'(\"01\") < \"10\";\n    c := v = \"01\";\n    report \"a\" & \"b\";\n"),
          "2 definitions of operator \"=\" match here (VHDL-1052)\n2 definitions of operator \"<\" match here (VHDL-1052)"},
+        // A concatenation of such literals is of any of their array types alike.
+        {"concatenations of string literals compared with a string literal",
+         Uses("    c := \"ab\" & \"cd\" = \"abcd\";\n    c := \"01\" & \"10\" & \"11\" /= \"011011\";\n"),
+         Uses("    c := string'(\"ab\" & \"cd\") = \"abcd\";\n    c := v & \"10\" /= \"0110\";\n"
+              "    report \"a\" & \"b\" & \"c\";\n"),
+         "2 definitions of operator \"=\" match here (VHDL-1052)\n2 definitions of operator \"/=\" match here (VHDL-1052)"},
         {"a boolean added to an integer", Uses("    n := c + 1;\n"), Uses("    n := boolean'pos(c) + 1;\n"),
          "0 definitions of operator \"+\" match here (VHDL-1052)"},
         {"not of an integer", Uses("    n := not n;\n"), Uses("    n := -n;\n"), "0 definitions of operator \"not\" match here (VHDL-1052)"},
