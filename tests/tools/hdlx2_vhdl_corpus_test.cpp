@@ -422,6 +422,7 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                             "  signal s : bit;\n  signal v : bit_vector(1 downto 0);\n");
     };
     const std::string kRecord = "    type rt is record a : integer; end record;\n    variable r : rt;\n";
+    const std::string kFiles = "    type ft is file of integer;\n    file f, g : ft;\n";
     // Statements of an architecture with a resolved signal of kind bus and one of kind register.
     auto Guarded = [](const std::string &statements) {
         return "package rp is\n  function wired (v : bit_vector) return bit;\nend;\npackage body rp is\n"
@@ -633,6 +634,8 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "use <= to assign to signal 's' (VHDL-1288)"},
         {"a signal assignment to a variable", InProcess("    v <= 1;\n", "    variable v : integer;\n"),
          InProcess("    v := 1;\n", "    variable v : integer;\n"), "use := to assign to variable 'v' (VHDL-1289)"},
+        {"assignments to a file", InProcess("    f := g;\n    f <= g;\n", kFiles), InProcess("    file_close(f);\n", kFiles),
+         "'f' is not a variable (VHDL-1352)\n'f' is not a signal (VHDL-1236)"},
         {"a signal assignment to an element of a record variable", InProcess("    r.a <= 1;\n", kRecord),
          InProcess("    r.a := 1;\n", kRecord), "use := to assign to variable 'r' (VHDL-1289)"},
         {"an assignment to an input port", WithPorts("  i <= '1';\n"), WithPorts("  o <= i;\n"),
@@ -955,6 +958,12 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "  function f return bit is begin return g; end;\nend;\n",
          "package p is\n  signal g : bit;\n  impure function f return bit;\nend;\npackage body p is\n"
          "  impure function f return bit is begin return g; end;\nend;\n",
+         "cannot access 'g' from inside pure function 'f'. (VHDL-1415)"},
+        {"a pure function reading a file of its package",
+         "package p is\n  type ft is file of integer;\n  file g : ft;\n  function f return boolean;\nend;\npackage body p is\n"
+         "  function f return boolean is begin return endfile(g); end;\nend;\n",
+         "package p is\n  type ft is file of integer;\n  file g : ft;\n  impure function f return boolean;\nend;\n"
+         "package body p is\n  impure function f return boolean is begin return endfile(g); end;\nend;\n",
          "cannot access 'g' from inside pure function 'f'. (VHDL-1415)"},
         {"a pure function reading a port",
          "entity e is port (i : in bit; o : out bit); end;\narchitecture a of e is\n"
@@ -2033,6 +2042,36 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
          "vhd(12): ERROR: choice \"0000\" should have 8 elements (VHDL-1049)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
+}
+
+// A pure function reading a file that it declares is warned of (one declared outside it is an
+// error, among the declaration faults); its file parameter, like the implicit endfile's, is not.
+TEST_F(VhdlCorpusTest, AFileThatAPureFunctionDeclaresIsWarnedOf)
+{
+    auto Package = [](const std::string &body) {
+        return "package p is\n  type ft is file of integer;\n  function f (file ff : ft) return boolean;\nend;\n"
+               "package body p is\n  function f (file ff : ft) return boolean is\n" + body + "  end;\nend;\n";
+    };
+    const struct {
+        const char *what;
+        std::string file, message;
+    } rows[] = {
+        {"a file of its own", Package("    file lf : ft;\n  begin\n    return endfile(lf);\n"),
+         "WARNING: cannot access 'lf' from inside pure function 'f'. (VHDL-1415)"},
+        {"its file parameter", Package("  begin\n    return endfile(ff);\n"), ""},
+    };
+    for (const auto &row : rows) {
+        for (const char *edition : {"93", "2008"}) {
+            SCOPED_TRACE(std::string(row.what) + " in " + edition);
+            Write("pure.vhd", row.file);
+            const ToolRun run = Run(std::string("--vhdl-std ") + edition + " pure.vhd");
+            EXPECT_EQ(run.status, 0) << run.out << run.err;
+            EXPECT_EQ(ProblemIds(run).size(), row.message.empty() ? 0u : 1u) << run.out << run.err;
+            if (!row.message.empty()) {
+                EXPECT_NE((run.out + run.err).find(row.message + "\n"), std::string::npos) << run.out << run.err;
+            }
+        }
+    }
 }
 
 // Case choices and if-generate conditions that are static, though not in the way the language

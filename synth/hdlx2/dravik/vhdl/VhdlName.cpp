@@ -822,6 +822,14 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 // neither declaration is visible: reported
             } else if ((id->IsSignal() || id->IsVariable()) && PureFunction() && !id->IsAlias() && !OwnOf(id)) {
                 item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
+            } else if (id->IsFile() && !id->IsType() && !id->IsSubtype() && !id->IsSubprogram() && !id->IsSignal() &&
+                       !id->IsVariable() && !id->IsAlias() && PureFunction()) {
+                // A file read by a pure function makes it depend on more than its actuals: one it
+                // declares is warned of, one declared outside it is an error (a file parameter
+                // is the caller's, as the implicit endfile's is).
+                if (!OwnOf(id)) item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
+                else if (id->GetClassId() == 0xc000004au)
+                    item->Warning("cannot access '%s' from inside pure function '%s'.", name, function->Name());
             } else if (id->IsFunction() && PureFunction() && OnlyImpureFunctions(scope, name)) {
                 item->Error("cannot call impure function '%s' from within pure function '%s'", name, function->Name());
             } else if (reads && id->IsOutput() && (id->IsSignal() || id->IsVariable()) && !id->IsAlias() &&

@@ -1554,6 +1554,9 @@ VhdlStatement *vhdl_yacc::Assignment(VhdlStatement *statement, VhdlExpression *t
     else if (object->IsConstant()) statement->Error("cannot assign to constant '%s'", name);
     else if (signal && object->IsVariable()) statement->Error("use := to assign to variable '%s'", name);
     else if (!signal && object->IsSignal()) statement->Error("use <= to assign to signal '%s'", name);
+    // A file object is given its value by its declaration only.
+    else if (object->IsFile() && !object->IsAlias())
+        statement->Error(signal ? "'%s' is not a signal" : "'%s' is not a variable", name);
     else if (object->IsInput() && (object->IsSignal() || object->IsVariable()))
         statement->Error("'%s' with mode 'in' cannot be updated", name);
     return statement;
