@@ -1240,6 +1240,8 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Configured("u1 : leaf", "u2, u3 : leaf"),
          "vhd(13): ERROR: 'top' is not a component (VHDL-1225)\nvhd(14): ERROR: 'nosuch' is not declared (VHDL-1241)", false,
          "93", "93"},
+        {"a configuration of a label its architecture lacks", Configured("u1 : leaf", "u4 : leaf"),
+         Configured("u1 : leaf", "u2, u3 : leaf"), "'u4' is not declared (VHDL-1241)", false, "93", "93"},
         {"an instance bound by a specification of an entity name", Specified("u1 : top", "u2 : leaf", true),
          Specified("u1 : leaf", "u2 : leaf", true), "'top' is not a component (VHDL-1225)", false, "93", "93"},
         // Names selected through a package or a package instance by path, and names that two use
