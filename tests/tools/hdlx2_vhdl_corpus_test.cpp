@@ -627,6 +627,22 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a return with a value in a procedure", Bodies("    return x;\n", "    x := 1;\n    return 1;\n"),
          Bodies("    return x;\n", "    x := 1;\n    return;\n"),
          "return statement of a procedure should not have an expression (VHDL-1208)"},
+        // An interface list names none of its own objects (from VHDL-2008 on a generic clause may).
+        {"a generic in the default of the next generic in VHDL-93",
+         "entity e is\n  generic (n : integer := 4; m : integer := n * 2);\nend;\n",
+         "entity e is\n  generic (n : integer := 4);\n  port (p : in bit_vector(n - 1 downto 0) := (others => '0'));\nend;\n",
+         "'n' cannot be used within its own interface list (VHDL-1316)", false, "93", "93"},
+        {"a port in the subtype of the next port",
+         "entity e is\n  generic (n : integer := 4; m : integer := n * 2);\n"
+         "  port (a : in bit_vector(m downto 0); b : in bit_vector(a'range));\nend;\n",
+         "entity e is\n  generic (n : integer := 4; m : integer := n * 2);\n"
+         "  port (a : in bit_vector(m downto 0); b : in bit_vector(m downto 0));\nend;\n",
+         "'a' cannot be used within its own interface list (VHDL-1316)"},
+        {"a parameter in the default of the next parameter",
+         "package p is\n  procedure q (x : integer; y : integer := x);\nend;\n",
+         "package p is\n  constant x : integer := 1;\n  type rt is record x : integer; end record;\n"
+         "  procedure q (r : rt := (x => 1); y : integer := x);\nend;\n",
+         "'x' cannot be used within its own interface list (VHDL-1316)", false, "93", "93"},
         // Targets of assignments.
         {"a variable assignment to a constant", InProcess("    c := 2;\n", "    constant c : integer := 1;\n"),
          InProcess("    c := 2;\n", "    variable c : integer := 1;\n"), "cannot assign to constant 'c' (VHDL-1027)"},

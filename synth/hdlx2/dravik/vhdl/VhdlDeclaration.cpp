@@ -13,6 +13,7 @@
 #include "VhdlSpecification.h"
 #include "VhdlTokens.h"
 #include "VhdlUnits.h"
+#include "vhdl_yacc.h"
 
 namespace {
 
@@ -1691,16 +1692,73 @@ void VhdlGroupDecl::CollectChildren(VhdlChildren &children) const
 
 // ==== Interface declarations ====
 
+namespace {
+
+// The interface identifier of the list being read that a simple name denotes: a port or a
+// parameter declared so far (pending until the list ends), or before VHDL-2008 a generic of the
+// generic clause being read.
+const VhdlIdDef *OwnListInterface(const VhdlScope *scope, const char *name)
+{
+    if (!scope || !name || *name == '\\') return nullptr;
+    if (const VhdlIdDef *pending = scope->FindPending(name)) return pending;
+    if (!vhdl_yacc::_in_generic_clause || VhdlNode::IsVhdl2008()) return nullptr;
+    const VhdlIdDef *id = scope->FindLocal(name);
+    return (id && id->GetClassId() == 0xc000006eu && id->DeclaringScope() == scope) ? id : nullptr;
+}
+
+// An interface declaration names no interface object of its own list in its subtype or its
+// default: the names of values are walked (not formals, choices, attribute designators or the
+// suffixes of selected names).
+void CheckOwnListNames(const VhdlScope *scope, const VhdlTreeNode *subtype, const VhdlTreeNode *init)
+{
+    if (!scope) return;
+    Array pending(8);
+    if (subtype) pending.InsertLast(subtype);
+    if (init) pending.InsertLast(init);
+    VhdlChildren children;
+    while (pending.Size()) {
+        const VhdlTreeNode *node = (const VhdlTreeNode *)pending.RemoveLast();
+        if (!node) continue;
+        switch (node->GetClassId()) {
+        case 0xc0000080u: {  // a simple name
+            const char *name = static_cast<const VhdlName *>(node)->Name();
+            if (OwnListInterface(scope, name)) node->Error("'%s' cannot be used within its own interface list", name);
+            continue;
+        }
+        case 0xc000002eu: pending.InsertLast(static_cast<const VhdlName *>(node)->GetPrefix()); continue;
+        case 0xc00000a5u:
+            pending.InsertLast(static_cast<const VhdlAttributeName *>(node)->GetPrefix());
+            pending.InsertLast(static_cast<const VhdlAttributeName *>(node)->GetExpression());
+            continue;
+        case 0xc000001cu:
+            pending.InsertLast(const_cast<VhdlDiscreteRange *>(static_cast<const VhdlDiscreteRange *>(node))->ActualPart());
+            continue;
+        case 0xc000009bu: pending.InsertLast(static_cast<const VhdlElementAssoc *>(node)->GetExpression()); continue;
+        default: break;
+        }
+        children.Reset();
+        node->CollectChildren(children);
+        for (unsigned i = 0; i < children.Size(); i++)
+            if (const VhdlTreeNode *child = children.NodeAt(i)) pending.InsertLast(child);
+    }
+}
+
+} // namespace
+
 VhdlInterfaceDecl::VhdlInterfaceDecl(unsigned interface_kind, Array *ids, unsigned mode, VhdlSubtypeIndication *subtype,
                                      unsigned signal_kind, VhdlExpression *init)
     : _interface_kind(interface_kind), _ids(ids), _mode(mode), _subtype(subtype), _signal_kind(signal_kind), _init(init)
 {
-    CheckTypeMark(_subtype);
+    // (A name of the list being read is not looked for further.)
+    const unsigned before = MessagePrinter::ErrorCount();
+    CheckOwnListNames(_present_scope, _subtype, _init);
+    const unsigned own_names = MessagePrinter::ErrorCount() != before;
+    if (!own_names) CheckTypeMark(_subtype);
     VhdlIdDef *type = TypeOf(_subtype);
     // The names of a default value are declared.
     const unsigned errors = MessagePrinter::ErrorCount();
-    VhdlName::CheckNamesOf(_init, 0);
-    if (MessagePrinter::ErrorCount() == errors) VhdlName::CheckLiteralOfType(_init, type, _subtype);
+    if (!own_names) VhdlName::CheckNamesOf(_init, 0);
+    if (!own_names && MessagePrinter::ErrorCount() == errors) VhdlName::CheckLiteralOfType(_init, type, _subtype);
     VhdlModeViewIndication *view =
         (_subtype && !_subtype->AsName()) ? dynamic_cast<VhdlModeViewIndication *>(_subtype) : nullptr;
     if (!view) CheckGuardedSignalResolved(this, _subtype, type, signal_kind);
