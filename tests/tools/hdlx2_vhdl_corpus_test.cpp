@@ -1985,6 +1985,12 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
          "vhd(6): ERROR: missing full type definition for 'cell' (VHDL-1432)\n"
          "vhd(10): ERROR: subprogram 'q' does not have a body (VHDL-1255)\n"
          "vhd(2): ERROR: subprogram 'g' does not have a body (VHDL-1255)"},
+        // Until its full declaration an incomplete type is only the designated type of access types.
+        {"an object of an incomplete type",
+         "package p is\n  type cell;\n  constant c : cell;\n  type cell is record v : integer; end record;\nend;\n",
+         "package p is\n  type cell;\n  type ptr is access cell;\n  type cell is record v : integer; end record;\n"
+         "  constant c : cell := (v => 1);\nend;\n",
+         "vhd(3): ERROR: illegal use of incomplete type (VHDL-1520)"},
         // A subtype that adds no index constraint leaves its objects unconstrained.
         {"objects of unconstrained subtypes of an array type",
          Architecture("  process\n    variable x : rword;\n  begin\n    wait;\n  end process;\n",

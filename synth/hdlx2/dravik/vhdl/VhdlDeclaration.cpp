@@ -1264,6 +1264,12 @@ VhdlObjectDecl::VhdlObjectDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlE
     : _ids(ids), _subtype(subtype), _init(init)
 {
     CheckTypeMark(_subtype);
+    // Until its full declaration an incomplete type is only the designated type of access types.
+    const VhdlName *mark = _subtype ? _subtype->TypeMark() : nullptr;
+    const VhdlIdDef *marked = (mark && mark->GetClassId() == 0xc0000080u && mark->Name() && _present_scope)
+                                  ? _present_scope->Find(mark->Name()) : nullptr;
+    if (marked && !marked->IsAlias() && !marked->IsPackageInstElement() && marked->IsIncompleteType())
+        mark->Error("illegal use of incomplete type");
     // The initial value is a value (no type, unit or label named alone).
     VhdlName::CheckNamesDeclared(_init, 1, 1);
     VhdlName::CheckLiteralOfType(_init, TypeOf(_subtype), _subtype);
