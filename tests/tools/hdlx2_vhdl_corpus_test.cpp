@@ -727,6 +727,12 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a deferred constant given with another type", "package p is constant c : integer; end;\npackage body p is constant c : bit := '0'; end;\n",
          "package p is constant c : integer; end;\npackage body p is constant c : integer := 0; end;\n",
          "types do not conform for deferred constant 'c' (VHDL-1476)", false, "93", "93"},
+        {"a deferred constant given with another subtype of its type",
+         "package p is constant c : integer; end;\npackage body p is constant c : natural := 1; end;\n",
+         "package p is\n  subtype word is bit_vector(1 downto 0);\n  constant c : natural;\n  constant w : word;\n"
+         "  constant v : bit_vector(1 downto 0);\nend;\npackage body p is\n  constant c : natural := 1;\n"
+         "  constant w : work.p.word := \"01\";\n  constant v : bit_vector(1 downto 0) := \"10\";\nend;\n",
+         "types do not conform for deferred constant 'c' (VHDL-1476)", false, "93", "93"},
         {"a constant of a package declared again in its body",
          "package p is constant c : integer := 1; end;\npackage body p is constant c : integer := 2; end;\n",
          "package p is constant c : integer := 1; constant d : integer; end;\npackage body p is constant d : integer := 2; end;\n",

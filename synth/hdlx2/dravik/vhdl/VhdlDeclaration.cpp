@@ -19,6 +19,13 @@ namespace {
 
 inline unsigned Mix(unsigned h, unsigned value) { return h * 33 + value; }
 
+// A subtype indication that is a type mark alone (a simple or a selected name).
+unsigned IsTypeMarkAlone(const VhdlTreeNode *subtype)
+{
+    const unsigned tag = subtype ? subtype->GetClassId() : 0;
+    return tag == 0xc0000080u || tag == 0xc000002eu;
+}
+
 inline unsigned TagHash(const VhdlTreeNode *node) { return HashNumber((const void *)(uintptr_t)node->GetClassId()); }
 
 constexpr unsigned kProtectedTypeIdTag = 0xc00000acu;
@@ -1322,6 +1329,10 @@ VhdlConstantDecl::VhdlConstantDecl(Array *ids, VhdlSubtypeIndication *subtype, V
         if (deferred && id->Name() && !IsDeferredConstant(deferred))
             id->Error("'%s' is already declared in this region", id->Name());
         else if (init && given && wanted && given != wanted && id->Name())
+            id->Error("types do not conform for deferred constant '%s'", id->Name());
+        // Two type marks alone conform when they denote the same subtype (natural is not integer).
+        else if (init && deferred && deferred != id && id->Name() && type && deferred->Type() && type != deferred->Type() &&
+                 IsTypeMarkAlone(_subtype) && IsTypeMarkAlone(deferred->GetSubtypeIndication()))
             id->Error("types do not conform for deferred constant '%s'", id->Name());
     }
     // Only a package declaration defers the value of a constant.
