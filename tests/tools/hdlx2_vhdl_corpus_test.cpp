@@ -2748,6 +2748,11 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          "vhd(6): ERROR: illegal name on the sensitivity list (VHDL-1106)\n"
          "vhd(7): ERROR: illegal name on the sensitivity list (VHDL-1106)\n"
          "vhd(8): ERROR: illegal name on the sensitivity list (VHDL-1106)"},
+        {"implicit signals on a sensitivity list and in a wait in VHDL-93",
+         Ported("", "  process (a'stable) begin null; end process;\n  process begin wait on a'transaction; end process;\n"),
+         Ported("", "  process (a) begin null; end process;\n  process begin wait on a; end process;\n"),
+         "vhd(4): ERROR: sensitivity list can only have static signal names (VHDL-1445)\n"
+         "vhd(5): ERROR: sensitivity list can only have static signal names (VHDL-1445)"},
         {"objects as the ranges of loops", InProcess(kObjects, "    for i in n loop end loop;\n    for i in v loop end loop;\n"),
          InProcess(kObjects, "    for i in 0 to n loop end loop;\n    for i in v'range loop end loop;\n"),
          "vhd(18): ERROR: n is not a range (VHDL-1350)\nvhd(19): ERROR: v is not a range (VHDL-1350)"},
