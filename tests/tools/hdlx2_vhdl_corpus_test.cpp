@@ -1530,6 +1530,15 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a decimal bit-string literal before VHDL-2008", "package p is constant c : bit_vector := D\"15\"; end;\n",
          "package p is constant c : bit_vector := B\"1111\"; end;\n",
          "this construct is only supported in VHDL 1076-2008 (VHDL-1576)", false, "93", "93"},
+        // The subtype and element attributes came with VHDL-2008 (an attribute declared as element
+        // is the user's).
+        {"the subtype and element attributes before VHDL-2008",
+         "package p is\n  type m is array (0 to 1) of bit_vector(1 downto 0);\n  constant k : m := (\"00\", \"11\");\n"
+         "  constant a : k'subtype := k;\n  constant b : k'element := \"01\";\nend;\n",
+         "package p is\n  type m is array (0 to 1) of bit_vector(1 downto 0);\n  constant k : m := (\"00\", \"11\");\n"
+         "  attribute element : integer;\n  attribute element of k : constant is 2;\n  constant b : integer := k'element;\nend;\n",
+         "vhd(4): ERROR: this construct is only supported in VHDL 1076-2008 (VHDL-1576)\n"
+         "vhd(5): ERROR: this construct is only supported in VHDL 1076-2008 (VHDL-1576)", false, "93", "93"},
         // A length shorter than the digits drops only zeros (signed: copies of the sign).
         {"sized bit-string literals too short for their values",
          "package p is\n  constant a : bit_vector := 4x\"1f\";\n  constant b : bit_vector := 2SX\"7\";\n"

@@ -346,6 +346,15 @@ void vhdl_yacc::Check2008(VhdlTreeNode *node)
     if (node && !VhdlNode::IsVhdl2008()) node->Error("this construct is only supported in VHDL 1076-2008");
 }
 
+void vhdl_yacc::CheckAttributeEdition(VhdlName *designator)
+{
+    // 'subtype and 'element came with VHDL-2008 (an attribute declared as element is the user's).
+    const char *name = (designator && designator->GetClassId() == 0xc0000080u) ? designator->Name() : nullptr;
+    if (!name || VhdlNode::IsVhdl2008()) return;
+    if (Strings::equal_nocase(name, "subtype") || (Strings::equal_nocase(name, "element") && !(Present() && Present()->Find(name))))
+        Check2008(designator);
+}
+
 void vhdl_yacc::Check2019(VhdlTreeNode *node)
 {
     if (node && !VhdlNode::IsVhdl2019()) node->Error("this construct is only supported in VHDL 1076-2019");
