@@ -373,6 +373,15 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                " use entity work.leaf(a); end for;\n    for " + second + " use entity work.leaf(a); end for;\n"
                "  end for;\nend;\n";
     };
+    // A configuration of an instance whose bound entity's architecture, named as the top's, is
+    // configured in turn.
+    auto Nested = [](const std::string &label) {
+        return "entity leaf is end;\narchitecture a of leaf is begin end;\nentity mid is end;\n"
+               "architecture a of mid is\n  component leaf is end component;\nbegin\n  m1 : leaf;\nend;\n"
+               "entity top is end;\narchitecture a of top is\n  component mid is end component;\nbegin\n  u : mid;\nend;\n"
+               "configuration c of top is\n  for a\n    for u : mid\n      use entity work.mid(a);\n      for a\n"
+               "        for " + label + " : leaf use entity work.leaf(a); end for;\n      end for;\n    end for;\n  end for;\nend;\n";
+    };
     // Two instances of a component bound by two configuration specifications of the region
     // that declares them: the architecture, or a block of it.
     auto Specified = [](const std::string &first, const std::string &second, bool in_block) {
@@ -1264,6 +1273,8 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "93", "93"},
         {"a configuration of a label its architecture lacks", Configured("u1 : leaf", "u4 : leaf"),
          Configured("u1 : leaf", "u2, u3 : leaf"), "'u4' is not declared (VHDL-1241)", false, "93", "93"},
+        {"a configuration of a label the architecture of a bound entity lacks", Nested("m2"), Nested("m1"),
+         "'m2' is not declared (VHDL-1241)", false, "93", "93"},
         {"an instance bound by a specification of an entity name", Specified("u1 : top", "u2 : leaf", true),
          Specified("u1 : leaf", "u2 : leaf", true), "'top' is not a component (VHDL-1225)", false, "93", "93"},
         // Names selected through a package or a package instance by path, and names that two use

@@ -138,6 +138,13 @@ VhdlIdDef *VhdlName::ResolveBlockSpecification()
     if (!text || !_present_scope) return nullptr;
     if (VhdlIdDef *label = _present_scope->Find(text))
         if (label->IsLabel() && label->LocalScope()) return label;
+    // Inside a component configuration, the architectures of the entity it binds are made visible
+    // in its scope: the nearest such scope answers (not the configured entity's architecture of
+    // the same name, which an enclosing block configuration makes visible first).
+    for (const VhdlScope *scope = _present_scope; scope; scope = scope->Upper()) {
+        VhdlIdDef *visible = scope->FindInUseClauses(text, nullptr);
+        if (visible && visible->IsArchitecture() && !visible->IsAlias() && visible->LocalScope()) return visible;
+    }
     // The architecture of the configured entity.
     VhdlIdDef *unit_id = _present_scope->GetDesignUnitId();
     VhdlIdDef *entity = unit_id ? unit_id->GetEntityId() : nullptr;

@@ -1,6 +1,7 @@
 -- VHDL-93 by chapter: physical, access, incomplete and file types, an operator and a procedure of
 -- a package, entity statements, linkage and buffer ports, guards, delay mechanisms, configurations
--- of architectures and instances, physical generics.
+-- of architectures and instances, nested configurations of generate and block statements and of
+-- the architecture of a bound entity named as the top's, physical generics.
 package x01_p is
   type distance is range 0 to 1e9 units
     um;
@@ -117,4 +118,54 @@ architecture a of w04 is
 begin
   q <= d after t_setup when clk'event and clk = '1' else q;
   assert t_hold < period report "hold too long" severity warning;
+end;
+entity c01_leaf is port (i : in bit; o : out bit); end;
+architecture a of c01_leaf is begin o <= i; end;
+entity c01_mid is port (i : in bit; o : out bit); end;
+architecture a of c01_mid is
+  component c01_leaf port (i : in bit; o : out bit); end component;
+  signal t : bit_vector(0 to 3);
+begin
+  m1 : c01_leaf port map (i, t(0));
+  g : for k in 0 to 2 generate
+    gl : c01_leaf port map (t(k), t(k + 1));
+  end generate;
+  b : block
+  begin
+    bl : c01_leaf port map (t(3), o);
+  end block;
+end;
+entity c01 is end;
+architecture a of c01 is
+  component c01_mid port (i : in bit; o : out bit); end component;
+  signal x, y : bit;
+begin
+  u : c01_mid port map (x, y);
+end;
+configuration c01_cfg of c01 is
+  for a
+    for u : c01_mid
+      use entity work.c01_mid(a);
+      for a
+        for m1 : c01_leaf use entity work.c01_leaf(a); end for;
+        for g(0 to 1)
+          for gl : c01_leaf use entity work.c01_leaf(a); end for;
+        end for;
+        for g(2)
+          for all : c01_leaf use entity work.c01_leaf(a); end for;
+        end for;
+        for b
+          for bl : c01_leaf use entity work.c01_leaf(a); end for;
+        end for;
+      end for;
+    end for;
+  end for;
+end;
+configuration c01_mid_cfg of c01_mid is
+  for a
+    for m1 : c01_leaf use entity work.c01_leaf(a); end for;
+    for g
+      for gl : c01_leaf use entity work.c01_leaf(a); end for;
+    end for;
+  end for;
 end;
