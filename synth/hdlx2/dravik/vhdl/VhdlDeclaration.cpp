@@ -1725,39 +1725,55 @@ const VhdlIdDef *OwnListInterface(const VhdlScope *scope, const char *name)
 
 // An interface declaration names no interface object of its own list in its subtype or its
 // default: the names of values are walked (not formals, choices, attribute designators or the
-// suffixes of selected names).
+// suffixes of selected names). A type mark alone names no value, and a VHDL-2008 generic
+// clause has nothing to find; the walk keeps a small stack of its own, a list only past it.
 void CheckOwnListNames(const VhdlScope *scope, const VhdlTreeNode *subtype, const VhdlTreeNode *init)
 {
-    if (!scope) return;
-    Array pending(8);
-    if (subtype) pending.InsertLast(subtype);
-    if (init) pending.InsertLast(init);
-    VhdlChildren children;
-    while (pending.Size()) {
-        const VhdlTreeNode *node = (const VhdlTreeNode *)pending.RemoveLast();
-        if (!node) continue;
+    if (!scope || (vhdl_yacc::_in_generic_clause && VhdlNode::IsVhdl2008())) return;
+    const unsigned tag = subtype ? subtype->GetClassId() : 0;
+    if (tag == 0xc0000080u || tag == 0xc000002eu) subtype = nullptr;
+    if (!subtype && !init) return;
+    const VhdlTreeNode *stack[32];
+    unsigned depth = 0;
+    Array *more = nullptr;  // past the stack
+    VhdlChildren *children = nullptr;
+    auto Push = [&](const VhdlTreeNode *node) {
+        if (!node) return;
+        if (depth < sizeof stack / sizeof stack[0]) {
+            stack[depth++] = node;
+            return;
+        }
+        if (!more) more = new Array(32);
+        more->InsertLast(node);
+    };
+    Push(subtype);
+    Push(init);
+    while (depth || (more && more->Size())) {
+        const VhdlTreeNode *node = (more && more->Size()) ? (const VhdlTreeNode *)more->RemoveLast() : stack[--depth];
         switch (node->GetClassId()) {
         case 0xc0000080u: {  // a simple name
             const char *name = static_cast<const VhdlName *>(node)->Name();
             if (OwnListInterface(scope, name)) node->Error("'%s' cannot be used within its own interface list", name);
             continue;
         }
-        case 0xc000002eu: pending.InsertLast(static_cast<const VhdlName *>(node)->GetPrefix()); continue;
+        case 0xc000002eu: Push(static_cast<const VhdlName *>(node)->GetPrefix()); continue;
         case 0xc00000a5u:
-            pending.InsertLast(static_cast<const VhdlAttributeName *>(node)->GetPrefix());
-            pending.InsertLast(static_cast<const VhdlAttributeName *>(node)->GetExpression());
+            Push(static_cast<const VhdlAttributeName *>(node)->GetPrefix());
+            Push(static_cast<const VhdlAttributeName *>(node)->GetExpression());
             continue;
         case 0xc000001cu:
-            pending.InsertLast(const_cast<VhdlDiscreteRange *>(static_cast<const VhdlDiscreteRange *>(node))->ActualPart());
+            Push(const_cast<VhdlDiscreteRange *>(static_cast<const VhdlDiscreteRange *>(node))->ActualPart());
             continue;
-        case 0xc000009bu: pending.InsertLast(static_cast<const VhdlElementAssoc *>(node)->GetExpression()); continue;
+        case 0xc000009bu: Push(static_cast<const VhdlElementAssoc *>(node)->GetExpression()); continue;
         default: break;
         }
-        children.Reset();
-        node->CollectChildren(children);
-        for (unsigned i = 0; i < children.Size(); i++)
-            if (const VhdlTreeNode *child = children.NodeAt(i)) pending.InsertLast(child);
+        if (!children) children = new VhdlChildren;
+        children->Reset();
+        node->CollectChildren(*children);
+        for (unsigned i = 0; i < children->Size(); i++) Push(children->NodeAt(i));
     }
+    delete children;
+    delete more;
 }
 
 } // namespace

@@ -829,8 +829,8 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 // neither declaration is visible: reported
             } else if ((id->IsSignal() || id->IsVariable()) && PureFunction() && !id->IsAlias() && !OwnOf(id)) {
                 item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
-            } else if (id->IsFile() && !id->IsType() && !id->IsSubtype() && !id->IsSubprogram() && !id->IsSignal() &&
-                       !id->IsVariable() && !id->IsAlias() && PureFunction()) {
+            } else if ((id->GetClassId() == 0xc000004au || (id->GetClassId() == 0xc000006eu && id->IsFile())) &&
+                       PureFunction()) {
                 // A file read by a pure function makes it depend on more than its actuals: one it
                 // declares is warned of, one declared outside it is an error (a file parameter
                 // is the caller's, as the implicit endfile's is).
