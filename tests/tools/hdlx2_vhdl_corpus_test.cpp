@@ -373,6 +373,15 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                " use entity work.leaf(a); end for;\n    for " + second + " use entity work.leaf(a); end for;\n"
                "  end for;\nend;\n";
     };
+    // A configuration of an instance whose bound entity's architecture, named as the top's, is
+    // configured in turn.
+    auto Nested = [](const std::string &label) {
+        return "entity leaf is end;\narchitecture a of leaf is begin end;\nentity mid is end;\n"
+               "architecture a of mid is\n  component leaf is end component;\nbegin\n  m1 : leaf;\nend;\n"
+               "entity top is end;\narchitecture a of top is\n  component mid is end component;\nbegin\n  u : mid;\nend;\n"
+               "configuration c of top is\n  for a\n    for u : mid\n      use entity work.mid(a);\n      for a\n"
+               "        for " + label + " : leaf use entity work.leaf(a); end for;\n      end for;\n    end for;\n  end for;\nend;\n";
+    };
     // Two instances of a component bound by two configuration specifications of the region
     // that declares them: the architecture, or a block of it.
     auto Specified = [](const std::string &first, const std::string &second, bool in_block) {
@@ -422,6 +431,7 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                             "  signal s : bit;\n  signal v : bit_vector(1 downto 0);\n");
     };
     const std::string kRecord = "    type rt is record a : integer; end record;\n    variable r : rt;\n";
+    const std::string kFiles = "    type ft is file of integer;\n    file f, g : ft;\n";
     // Statements of an architecture with a resolved signal of kind bus and one of kind register.
     auto Guarded = [](const std::string &statements) {
         return "package rp is\n  function wired (v : bit_vector) return bit;\nend;\npackage body rp is\n"
@@ -626,6 +636,22 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a return with a value in a procedure", Bodies("    return x;\n", "    x := 1;\n    return 1;\n"),
          Bodies("    return x;\n", "    x := 1;\n    return;\n"),
          "return statement of a procedure should not have an expression (VHDL-1208)"},
+        // An interface list names none of its own objects (from VHDL-2008 on a generic clause may).
+        {"a generic in the default of the next generic in VHDL-93",
+         "entity e is\n  generic (n : integer := 4; m : integer := n * 2);\nend;\n",
+         "entity e is\n  generic (n : integer := 4);\n  port (p : in bit_vector(n - 1 downto 0) := (others => '0'));\nend;\n",
+         "'n' cannot be used within its own interface list (VHDL-1316)", false, "93", "93"},
+        {"a port in the subtype of the next port",
+         "entity e is\n  generic (n : integer := 4; m : integer := n * 2);\n"
+         "  port (a : in bit_vector(m downto 0); b : in bit_vector(a'range));\nend;\n",
+         "entity e is\n  generic (n : integer := 4; m : integer := n * 2);\n"
+         "  port (a : in bit_vector(m downto 0); b : in bit_vector(m downto 0));\nend;\n",
+         "'a' cannot be used within its own interface list (VHDL-1316)"},
+        {"a parameter in the default of the next parameter",
+         "package p is\n  procedure q (x : integer; y : integer := x);\nend;\n",
+         "package p is\n  constant x : integer := 1;\n  type rt is record x : integer; end record;\n"
+         "  procedure q (r : rt := (x => 1); y : integer := x);\nend;\n",
+         "'x' cannot be used within its own interface list (VHDL-1316)", false, "93", "93"},
         // Targets of assignments.
         {"a variable assignment to a constant", InProcess("    c := 2;\n", "    constant c : integer := 1;\n"),
          InProcess("    c := 2;\n", "    variable c : integer := 1;\n"), "cannot assign to constant 'c' (VHDL-1027)"},
@@ -633,6 +659,8 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "use <= to assign to signal 's' (VHDL-1288)"},
         {"a signal assignment to a variable", InProcess("    v <= 1;\n", "    variable v : integer;\n"),
          InProcess("    v := 1;\n", "    variable v : integer;\n"), "use := to assign to variable 'v' (VHDL-1289)"},
+        {"assignments to a file", InProcess("    f := g;\n    f <= g;\n", kFiles), InProcess("    file_close(f);\n", kFiles),
+         "'f' is not a variable (VHDL-1352)\n'f' is not a signal (VHDL-1236)"},
         {"a signal assignment to an element of a record variable", InProcess("    r.a <= 1;\n", kRecord),
          InProcess("    r.a := 1;\n", kRecord), "use := to assign to variable 'r' (VHDL-1289)"},
         {"an assignment to an input port", WithPorts("  i <= '1';\n"), WithPorts("  o <= i;\n"),
@@ -707,6 +735,12 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "deferred constant 'c' needs an initial value (VHDL-1305)"},
         {"a deferred constant given with another type", "package p is constant c : integer; end;\npackage body p is constant c : bit := '0'; end;\n",
          "package p is constant c : integer; end;\npackage body p is constant c : integer := 0; end;\n",
+         "types do not conform for deferred constant 'c' (VHDL-1476)", false, "93", "93"},
+        {"a deferred constant given with another subtype of its type",
+         "package p is constant c : integer; end;\npackage body p is constant c : natural := 1; end;\n",
+         "package p is\n  subtype word is bit_vector(1 downto 0);\n  constant c : natural;\n  constant w : word;\n"
+         "  constant v : bit_vector(1 downto 0);\nend;\npackage body p is\n  constant c : natural := 1;\n"
+         "  constant w : work.p.word := \"01\";\n  constant v : bit_vector(1 downto 0) := \"10\";\nend;\n",
          "types do not conform for deferred constant 'c' (VHDL-1476)", false, "93", "93"},
         {"a constant of a package declared again in its body",
          "package p is constant c : integer := 1; end;\npackage body p is constant c : integer := 2; end;\n",
@@ -955,6 +989,12 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "  function f return bit is begin return g; end;\nend;\n",
          "package p is\n  signal g : bit;\n  impure function f return bit;\nend;\npackage body p is\n"
          "  impure function f return bit is begin return g; end;\nend;\n",
+         "cannot access 'g' from inside pure function 'f'. (VHDL-1415)"},
+        {"a pure function reading a file of its package",
+         "package p is\n  type ft is file of integer;\n  file g : ft;\n  function f return boolean;\nend;\npackage body p is\n"
+         "  function f return boolean is begin return endfile(g); end;\nend;\n",
+         "package p is\n  type ft is file of integer;\n  file g : ft;\n  impure function f return boolean;\nend;\n"
+         "package body p is\n  impure function f return boolean is begin return endfile(g); end;\nend;\n",
          "cannot access 'g' from inside pure function 'f'. (VHDL-1415)"},
         {"a pure function reading a port",
          "entity e is port (i : in bit; o : out bit); end;\narchitecture a of e is\n"
@@ -1231,6 +1271,10 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          Configured("u1 : leaf", "u2, u3 : leaf"),
          "vhd(13): ERROR: 'top' is not a component (VHDL-1225)\nvhd(14): ERROR: 'nosuch' is not declared (VHDL-1241)", false,
          "93", "93"},
+        {"a configuration of a label its architecture lacks", Configured("u1 : leaf", "u4 : leaf"),
+         Configured("u1 : leaf", "u2, u3 : leaf"), "'u4' is not declared (VHDL-1241)", false, "93", "93"},
+        {"a configuration of a label the architecture of a bound entity lacks", Nested("m2"), Nested("m1"),
+         "'m2' is not declared (VHDL-1241)", false, "93", "93"},
         {"an instance bound by a specification of an entity name", Specified("u1 : top", "u2 : leaf", true),
          Specified("u1 : leaf", "u2 : leaf", true), "'top' is not a component (VHDL-1225)", false, "93", "93"},
         // Names selected through a package or a package instance by path, and names that two use
@@ -1497,6 +1541,15 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a decimal bit-string literal before VHDL-2008", "package p is constant c : bit_vector := D\"15\"; end;\n",
          "package p is constant c : bit_vector := B\"1111\"; end;\n",
          "this construct is only supported in VHDL 1076-2008 (VHDL-1576)", false, "93", "93"},
+        // The subtype and element attributes came with VHDL-2008 (an attribute declared as element
+        // is the user's).
+        {"the subtype and element attributes before VHDL-2008",
+         "package p is\n  type m is array (0 to 1) of bit_vector(1 downto 0);\n  constant k : m := (\"00\", \"11\");\n"
+         "  constant a : k'subtype := k;\n  constant b : k'element := \"01\";\nend;\n",
+         "package p is\n  type m is array (0 to 1) of bit_vector(1 downto 0);\n  constant k : m := (\"00\", \"11\");\n"
+         "  attribute element : integer;\n  attribute element of k : constant is 2;\n  constant b : integer := k'element;\nend;\n",
+         "vhd(4): ERROR: this construct is only supported in VHDL 1076-2008 (VHDL-1576)\n"
+         "vhd(5): ERROR: this construct is only supported in VHDL 1076-2008 (VHDL-1576)", false, "93", "93"},
         // A length shorter than the digits drops only zeros (signed: copies of the sign).
         {"sized bit-string literals too short for their values",
          "package p is\n  constant a : bit_vector := 4x\"1f\";\n  constant b : bit_vector := 2SX\"7\";\n"
@@ -1958,6 +2011,12 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
          "vhd(6): ERROR: missing full type definition for 'cell' (VHDL-1432)\n"
          "vhd(10): ERROR: subprogram 'q' does not have a body (VHDL-1255)\n"
          "vhd(2): ERROR: subprogram 'g' does not have a body (VHDL-1255)"},
+        // Until its full declaration an incomplete type is only the designated type of access types.
+        {"an object of an incomplete type",
+         "package p is\n  type cell;\n  constant c : cell;\n  type cell is record v : integer; end record;\nend;\n",
+         "package p is\n  type cell;\n  type ptr is access cell;\n  type cell is record v : integer; end record;\n"
+         "  constant c : cell := (v => 1);\nend;\n",
+         "vhd(3): ERROR: illegal use of incomplete type (VHDL-1520)"},
         // A subtype that adds no index constraint leaves its objects unconstrained.
         {"objects of unconstrained subtypes of an array type",
          Architecture("  process\n    variable x : rword;\n  begin\n    wait;\n  end process;\n",
@@ -2033,6 +2092,36 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
          "vhd(12): ERROR: choice \"0000\" should have 8 elements (VHDL-1049)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
+}
+
+// A pure function reading a file that it declares is warned of (one declared outside it is an
+// error, among the declaration faults); its file parameter, like the implicit endfile's, is not.
+TEST_F(VhdlCorpusTest, AFileThatAPureFunctionDeclaresIsWarnedOf)
+{
+    auto Package = [](const std::string &body) {
+        return "package p is\n  type ft is file of integer;\n  function f (file ff : ft) return boolean;\nend;\n"
+               "package body p is\n  function f (file ff : ft) return boolean is\n" + body + "  end;\nend;\n";
+    };
+    const struct {
+        const char *what;
+        std::string file, message;
+    } rows[] = {
+        {"a file of its own", Package("    file lf : ft;\n  begin\n    return endfile(lf);\n"),
+         "WARNING: cannot access 'lf' from inside pure function 'f'. (VHDL-1415)"},
+        {"its file parameter", Package("  begin\n    return endfile(ff);\n"), ""},
+    };
+    for (const auto &row : rows) {
+        for (const char *edition : {"93", "2008"}) {
+            SCOPED_TRACE(std::string(row.what) + " in " + edition);
+            Write("pure.vhd", row.file);
+            const ToolRun run = Run(std::string("--vhdl-std ") + edition + " pure.vhd");
+            EXPECT_EQ(run.status, 0) << run.out << run.err;
+            EXPECT_EQ(ProblemIds(run).size(), row.message.empty() ? 0u : 1u) << run.out << run.err;
+            if (!row.message.empty()) {
+                EXPECT_NE((run.out + run.err).find(row.message + "\n"), std::string::npos) << run.out << run.err;
+            }
+        }
+    }
 }
 
 // Case choices and if-generate conditions that are static, though not in the way the language
@@ -2193,6 +2282,12 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
          Uses("    c := '0' = '1';\n    c := \"01\" < \"10\";\n"),
          Uses("    c := bit'('0') = '1';\n    c := string'(\"01\") < \"10\";\n    c := v = \"01\";\n    report \"a\" & \"b\";\n"),
          "2 definitions of operator \"=\" match here (VHDL-1052)\n2 definitions of operator \"<\" match here (VHDL-1052)"},
+        // A concatenation of such literals is of any of their array types alike.
+        {"concatenations of string literals compared with a string literal",
+         Uses("    c := \"ab\" & \"cd\" = \"abcd\";\n    c := \"01\" & \"10\" & \"11\" /= \"011011\";\n"),
+         Uses("    c := string'(\"ab\" & \"cd\") = \"abcd\";\n    c := v & \"10\" /= \"0110\";\n"
+              "    report \"a\" & \"b\" & \"c\";\n"),
+         "2 definitions of operator \"=\" match here (VHDL-1052)\n2 definitions of operator \"/=\" match here (VHDL-1052)"},
         {"a boolean added to an integer", Uses("    n := c + 1;\n"), Uses("    n := boolean'pos(c) + 1;\n"),
          "0 definitions of operator \"+\" match here (VHDL-1052)"},
         {"not of an integer", Uses("    n := not n;\n"), Uses("    n := -n;\n"), "0 definitions of operator \"not\" match here (VHDL-1052)"},
@@ -2673,6 +2768,11 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          "vhd(6): ERROR: illegal name on the sensitivity list (VHDL-1106)\n"
          "vhd(7): ERROR: illegal name on the sensitivity list (VHDL-1106)\n"
          "vhd(8): ERROR: illegal name on the sensitivity list (VHDL-1106)"},
+        {"implicit signals on a sensitivity list and in a wait in VHDL-93",
+         Ported("", "  process (a'stable) begin null; end process;\n  process begin wait on a'transaction; end process;\n"),
+         Ported("", "  process (a) begin null; end process;\n  process begin wait on a; end process;\n"),
+         "vhd(4): ERROR: sensitivity list can only have static signal names (VHDL-1445)\n"
+         "vhd(5): ERROR: sensitivity list can only have static signal names (VHDL-1445)"},
         {"objects as the ranges of loops", InProcess(kObjects, "    for i in n loop end loop;\n    for i in v loop end loop;\n"),
          InProcess(kObjects, "    for i in 0 to n loop end loop;\n    for i in v'range loop end loop;\n"),
          "vhd(18): ERROR: n is not a range (VHDL-1350)\nvhd(19): ERROR: v is not a range (VHDL-1350)"},

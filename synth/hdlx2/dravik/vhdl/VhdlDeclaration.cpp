@@ -13,10 +13,18 @@
 #include "VhdlSpecification.h"
 #include "VhdlTokens.h"
 #include "VhdlUnits.h"
+#include "vhdl_yacc.h"
 
 namespace {
 
 inline unsigned Mix(unsigned h, unsigned value) { return h * 33 + value; }
+
+// A subtype indication that is a type mark alone (a simple or a selected name).
+unsigned IsTypeMarkAlone(const VhdlTreeNode *subtype)
+{
+    const unsigned tag = subtype ? subtype->GetClassId() : 0;
+    return tag == 0xc0000080u || tag == 0xc000002eu;
+}
 
 inline unsigned TagHash(const VhdlTreeNode *node) { return HashNumber((const void *)(uintptr_t)node->GetClassId()); }
 
@@ -1263,6 +1271,12 @@ VhdlObjectDecl::VhdlObjectDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlE
     : _ids(ids), _subtype(subtype), _init(init)
 {
     CheckTypeMark(_subtype);
+    // Until its full declaration an incomplete type is only the designated type of access types.
+    const VhdlName *mark = _subtype ? _subtype->TypeMark() : nullptr;
+    const VhdlIdDef *marked = (mark && mark->GetClassId() == 0xc0000080u && mark->Name() && _present_scope)
+                                  ? _present_scope->Find(mark->Name()) : nullptr;
+    if (marked && !marked->IsAlias() && !marked->IsPackageInstElement() && marked->IsIncompleteType())
+        mark->Error("illegal use of incomplete type");
     // The initial value is a value (no type, unit or label named alone).
     VhdlName::CheckNamesDeclared(_init, 1, 1);
     VhdlName::CheckLiteralOfType(_init, TypeOf(_subtype), _subtype);
@@ -1315,6 +1329,10 @@ VhdlConstantDecl::VhdlConstantDecl(Array *ids, VhdlSubtypeIndication *subtype, V
         if (deferred && id->Name() && !IsDeferredConstant(deferred))
             id->Error("'%s' is already declared in this region", id->Name());
         else if (init && given && wanted && given != wanted && id->Name())
+            id->Error("types do not conform for deferred constant '%s'", id->Name());
+        // Two type marks alone conform when they denote the same subtype (natural is not integer).
+        else if (init && deferred && deferred != id && id->Name() && type && deferred->Type() && type != deferred->Type() &&
+                 IsTypeMarkAlone(_subtype) && IsTypeMarkAlone(deferred->GetSubtypeIndication()))
             id->Error("types do not conform for deferred constant '%s'", id->Name());
     }
     // Only a package declaration defers the value of a constant.
@@ -1691,16 +1709,89 @@ void VhdlGroupDecl::CollectChildren(VhdlChildren &children) const
 
 // ==== Interface declarations ====
 
+namespace {
+
+// The interface identifier of the list being read that a simple name denotes: a port or a
+// parameter declared so far (pending until the list ends), or before VHDL-2008 a generic of the
+// generic clause being read.
+const VhdlIdDef *OwnListInterface(const VhdlScope *scope, const char *name)
+{
+    if (!scope || !name || *name == '\\') return nullptr;
+    if (const VhdlIdDef *pending = scope->FindPending(name)) return pending;
+    if (!vhdl_yacc::_in_generic_clause || VhdlNode::IsVhdl2008()) return nullptr;
+    const VhdlIdDef *id = scope->FindLocal(name);
+    return (id && id->GetClassId() == 0xc000006eu && id->DeclaringScope() == scope) ? id : nullptr;
+}
+
+// An interface declaration names no interface object of its own list in its subtype or its
+// default: the names of values are walked (not formals, choices, attribute designators or the
+// suffixes of selected names). A type mark alone names no value, and a VHDL-2008 generic
+// clause has nothing to find; the walk keeps a small stack of its own, a list only past it.
+void CheckOwnListNames(const VhdlScope *scope, const VhdlTreeNode *subtype, const VhdlTreeNode *init)
+{
+    if (!scope || (vhdl_yacc::_in_generic_clause && VhdlNode::IsVhdl2008())) return;
+    const unsigned tag = subtype ? subtype->GetClassId() : 0;
+    if (tag == 0xc0000080u || tag == 0xc000002eu) subtype = nullptr;
+    if (!subtype && !init) return;
+    const VhdlTreeNode *stack[32];
+    unsigned depth = 0;
+    Array *more = nullptr;  // past the stack
+    VhdlChildren *children = nullptr;
+    auto Push = [&](const VhdlTreeNode *node) {
+        if (!node) return;
+        if (depth < sizeof stack / sizeof stack[0]) {
+            stack[depth++] = node;
+            return;
+        }
+        if (!more) more = new Array(32);
+        more->InsertLast(node);
+    };
+    Push(subtype);
+    Push(init);
+    while (depth || (more && more->Size())) {
+        const VhdlTreeNode *node = (more && more->Size()) ? (const VhdlTreeNode *)more->RemoveLast() : stack[--depth];
+        switch (node->GetClassId()) {
+        case 0xc0000080u: {  // a simple name
+            const char *name = static_cast<const VhdlName *>(node)->Name();
+            if (OwnListInterface(scope, name)) node->Error("'%s' cannot be used within its own interface list", name);
+            continue;
+        }
+        case 0xc000002eu: Push(static_cast<const VhdlName *>(node)->GetPrefix()); continue;
+        case 0xc00000a5u:
+            Push(static_cast<const VhdlAttributeName *>(node)->GetPrefix());
+            Push(static_cast<const VhdlAttributeName *>(node)->GetExpression());
+            continue;
+        case 0xc000001cu:
+            Push(const_cast<VhdlDiscreteRange *>(static_cast<const VhdlDiscreteRange *>(node))->ActualPart());
+            continue;
+        case 0xc000009bu: Push(static_cast<const VhdlElementAssoc *>(node)->GetExpression()); continue;
+        default: break;
+        }
+        if (!children) children = new VhdlChildren;
+        children->Reset();
+        node->CollectChildren(*children);
+        for (unsigned i = 0; i < children->Size(); i++) Push(children->NodeAt(i));
+    }
+    delete children;
+    delete more;
+}
+
+} // namespace
+
 VhdlInterfaceDecl::VhdlInterfaceDecl(unsigned interface_kind, Array *ids, unsigned mode, VhdlSubtypeIndication *subtype,
                                      unsigned signal_kind, VhdlExpression *init)
     : _interface_kind(interface_kind), _ids(ids), _mode(mode), _subtype(subtype), _signal_kind(signal_kind), _init(init)
 {
-    CheckTypeMark(_subtype);
+    // (A name of the list being read is not looked for further.)
+    const unsigned before = MessagePrinter::ErrorCount();
+    CheckOwnListNames(_present_scope, _subtype, _init);
+    const unsigned own_names = MessagePrinter::ErrorCount() != before;
+    if (!own_names) CheckTypeMark(_subtype);
     VhdlIdDef *type = TypeOf(_subtype);
     // The names of a default value are declared.
     const unsigned errors = MessagePrinter::ErrorCount();
-    VhdlName::CheckNamesOf(_init, 0);
-    if (MessagePrinter::ErrorCount() == errors) VhdlName::CheckLiteralOfType(_init, type, _subtype);
+    if (!own_names) VhdlName::CheckNamesOf(_init, 0);
+    if (!own_names && MessagePrinter::ErrorCount() == errors) VhdlName::CheckLiteralOfType(_init, type, _subtype);
     VhdlModeViewIndication *view =
         (_subtype && !_subtype->AsName()) ? dynamic_cast<VhdlModeViewIndication *>(_subtype) : nullptr;
     if (!view) CheckGuardedSignalResolved(this, _subtype, type, signal_kind);

@@ -138,6 +138,13 @@ VhdlIdDef *VhdlName::ResolveBlockSpecification()
     if (!text || !_present_scope) return nullptr;
     if (VhdlIdDef *label = _present_scope->Find(text))
         if (label->IsLabel() && label->LocalScope()) return label;
+    // Inside a component configuration, the architectures of the entity it binds are made visible
+    // in its scope: the nearest such scope answers (not the configured entity's architecture of
+    // the same name, which an enclosing block configuration makes visible first).
+    for (const VhdlScope *scope = _present_scope; scope; scope = scope->Upper()) {
+        VhdlIdDef *visible = scope->FindInUseClauses(text, nullptr);
+        if (visible && visible->IsArchitecture() && !visible->IsAlias() && visible->LocalScope()) return visible;
+    }
     // The architecture of the configured entity.
     VhdlIdDef *unit_id = _present_scope->GetDesignUnitId();
     VhdlIdDef *entity = unit_id ? unit_id->GetEntityId() : nullptr;
@@ -816,6 +823,14 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 // neither declaration is visible: reported
             } else if ((id->IsSignal() || id->IsVariable()) && PureFunction() && !id->IsAlias() && !OwnOf(id)) {
                 item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
+            } else if ((id->GetClassId() == 0xc000004au || (id->GetClassId() == 0xc000006eu && id->IsFile())) &&
+                       PureFunction()) {
+                // A file read by a pure function makes it depend on more than its actuals: one it
+                // declares is warned of, one declared outside it is an error (a file parameter
+                // is the caller's, as the implicit endfile's is).
+                if (!OwnOf(id)) item->Error("cannot access '%s' from inside pure function '%s'.", name, function->Name());
+                else if (id->GetClassId() == 0xc000004au)
+                    item->Warning("cannot access '%s' from inside pure function '%s'.", name, function->Name());
             } else if (id->IsFunction() && PureFunction() && OnlyImpureFunctions(scope, name)) {
                 item->Error("cannot call impure function '%s' from within pure function '%s'", name, function->Name());
             } else if (reads && id->IsOutput() && (id->IsSignal() || id->IsVariable()) && !id->IsAlias() &&

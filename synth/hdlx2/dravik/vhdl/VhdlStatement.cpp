@@ -14,6 +14,20 @@
 
 namespace {
 
+// Before VHDL-2008 a static name is a simple, selected, indexed or slice name: the implicit
+// signals that 'stable, 'quiet, 'delayed and 'transaction denote have no static signal name.
+unsigned IsImplicitSignalBefore2008(const VhdlName *name)
+{
+    if (!name || name->GetClassId() != 0xc00000a5u || VhdlNode::IsVhdl2008()) return 0;
+    const VhdlName *designator = static_cast<const VhdlAttributeName *>(name)->GetDesignator();
+    const char *text = (designator && designator->GetClassId() == 0xc0000080u) ? designator->Name() : nullptr;
+    if (!text || (VhdlNode::_present_scope && VhdlNode::_present_scope->Find(text))) return 0;
+    static const char *const kImplicit[] = {"stable", "quiet", "delayed", "transaction"};
+    for (const char *implicit : kImplicit)
+        if (Strings::equal_nocase(text, implicit)) return 1;
+    return 0;
+}
+
 
 inline unsigned Mix(unsigned h, unsigned value) { return h * 33 + value; }
 
@@ -113,6 +127,8 @@ VhdlProcessStatement::VhdlProcessStatement(Array *sensitivity_list, Array *decls
             (id->IsVariable() || id->IsConstant() || id->IsSubprogram() || id->IsEnumerationLiteral() || id->IsType() ||
              id->IsSubtype()))
             name->Error("illegal name on the sensitivity list");
+        else if (IsImplicitSignalBefore2008(name))
+            name->Error("sensitivity list can only have static signal names");
     }
 }
 
@@ -608,6 +624,8 @@ VhdlWaitStatement::VhdlWaitStatement(Array *sensitivity_clause, VhdlExpression *
         if (id && !id->IsAlias() && !id->IsPackageInstElement() &&
             (id->IsVariable() || id->IsConstant() || id->IsSubprogram() || id->IsEnumerationLiteral() || id->IsType() ||
              id->IsSubtype()))
+            name->Error("sensitivity list can only have static signal names");
+        else if (IsImplicitSignalBefore2008(name))
             name->Error("sensitivity list can only have static signal names");
     }
     VhdlName::CheckNamesDeclared(_condition);

@@ -362,18 +362,30 @@ const VhdlIdDef *AnonymousIntegerIndexType(const VhdlIdDef *array, unsigned dime
 
 // A character literal, or a string literal (not a bit-string one, which prefers arrays of bits):
 // a literal of any type of such literals.
-unsigned IsContextTypedLiteral(const VhdlTreeNode *node)
+unsigned IsContextTypedLeaf(const VhdlTreeNode *node)
 {
     const unsigned tag = node ? node->GetClassId() : 0;
     const char *name = (tag == 0xc0000038u) ? static_cast<const VhdlName *>(node)->Name() : nullptr;
     return (name && name[0] == '\'') || tag == 0xc000009cu;
 }
 
-// Whether a formal type takes such a literal: a string literal is of a one-dimensional array of
-// a character type, whatever its characters.
+// Such a literal, or a concatenation of them ("ab" & "cd" & 'e'), which is of any array type of
+// their characters alike. A chain deeper than the bound is taken as typed.
+unsigned IsContextTypedLiteral(const VhdlTreeNode *node)
+{
+    for (unsigned depth = 0; node && node->GetClassId() == 0xc0000016u; depth++) {
+        const VhdlOperator *concat = static_cast<const VhdlOperator *>(node);
+        if (depth == 64 || concat->GetOperatorToken() != 257 || !IsContextTypedLeaf(concat->GetRightExpression())) return 0;
+        node = concat->GetLeftExpression();
+    }
+    return IsContextTypedLeaf(node);
+}
+
+// Whether a formal type takes such a literal: a string literal, or a concatenation, is of a
+// one-dimensional array of a character type, whatever its characters.
 unsigned LiteralFits(const VhdlTreeNode *literal, const VhdlIdDef *formal)
 {
-    if (!formal || literal->GetClassId() != 0xc000009cu) return 1;
+    if (!formal || (literal->GetClassId() != 0xc000009cu && literal->GetClassId() != 0xc0000016u)) return 1;
     const VhdlIdDef *element = formal->NumOfDimensions() == 1 ? VhdlName::KnownType(formal->ElementType()) : nullptr;
     if (!element || !element->IsEnumerationType()) return 0;
     for (unsigned i = 0; i < element->NumOfEnums(); i++) {

@@ -105,6 +105,7 @@ public:
     static VhdlDeclaration *DeclarativeItem(VhdlDeclaration *decl, Array *before, Array *after);
     static void NeverReached();
     static void Check2008(VhdlTreeNode *node);
+    static void CheckAttributeEdition(VhdlName *designator);
     static void Check2019(VhdlTreeNode *node);
     // A bit-string literal; a length, a U/S sign or the D base is refused before VHDL-2008.
     static VhdlName *BitString(char *text);

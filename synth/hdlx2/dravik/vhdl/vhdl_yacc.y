@@ -2619,8 +2619,8 @@ indexed_name
     ;
 
 attribute_name
-    : prefix "'" attribute_designator { $$ = new VhdlAttributeName($1, $3, nullptr); }
-    | prefix "'" attribute_designator "(" assoc_list ")" { $$ = Y::AttributeWithArguments($1, $3, $5); }
+    : prefix "'" attribute_designator { Y::CheckAttributeEdition($3); $$ = new VhdlAttributeName($1, $3, nullptr); }
+    | prefix "'" attribute_designator "(" assoc_list ")" { Y::CheckAttributeEdition($3); $$ = Y::AttributeWithArguments($1, $3, $5); }
     ;
 
 attribute_designator

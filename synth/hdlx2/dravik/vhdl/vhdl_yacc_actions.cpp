@@ -181,41 +181,55 @@ template <class Alternative> void CheckChoices(const Array *alternatives)
     CheckChoices<Alternative>(alternatives, [](const Alternative *alternative) { return alternative->GetChoices(); });
 }
 
-// At the end of an architecture or a block: each instance a configuration specification of its
-// declarative part names by label is a labelled statement of the region that instantiates the
-// component named (a component instance by its simple name is judged; other forms are not).
+// Each instance a component specification names by label is a labelled statement of the region
+// (the scope, or the scope it extends) that instantiates the component named (a component
+// instance by its simple name is judged; other forms are not).
+void CheckSpecifiedLabels(const VhdlComponentSpec *spec, const VhdlScope *scope)
+{
+    const VhdlName *component = spec ? spec->GetComponentName() : nullptr;
+    const Array *labels = spec ? spec->GetInstantiationLabels() : nullptr;
+    for (unsigned j = 0; labels && j < labels->Size(); j++) {
+        const VhdlName *designator = (const VhdlName *)labels->At(j);
+        const char *name = (designator && designator->GetClassId() == 0xc0000080u) ? designator->Name() : nullptr;
+        if (!name) continue;
+        const VhdlIdDef *label = scope->FindLocal(name);
+        if (!label && scope->GetExtendedScope()) label = scope->GetExtendedScope()->FindLocal(name);
+        if (!label) {
+            designator->Error("'%s' is not declared", name);
+            continue;
+        }
+        if (!label->IsLabel()) {
+            designator->Error("'%s' is not a label", name);
+            continue;
+        }
+        const VhdlStatement *statement = label->GetStatement();
+        const VhdlName *unit = (statement && statement->GetClassId() == 0xc000002cu)
+                                   ? statement->GetInstantiatedUnit() : nullptr;
+        const char *wanted = (component && component->GetClassId() == 0xc0000080u) ? component->Name() : nullptr;
+        const char *given = (unit && unit->GetClassId() == 0xc0000080u) ? unit->Name() : nullptr;
+        if (wanted && given && *wanted != '\\' && *given != '\\' && !Strings::equal_nocase(wanted, given))
+            designator->Error("'%s' does not instantiate component '%s'", name, wanted);
+    }
+}
+
+// At the end of an architecture or a block: the configuration specifications of its
+// declarative part name instances of the region.
 void CheckConfiguredLabels(const Array *decls, const VhdlScope *scope)
 {
     if (!scope) return;
     for (unsigned i = 0; decls && i < decls->Size(); i++) {
         const VhdlTreeNode *decl = (const VhdlTreeNode *)decls->At(i);
         if (!decl || decl->GetClassId() != 0xc0000020u) continue;
-        const VhdlComponentSpec *spec = static_cast<const VhdlConfigurationSpec *>(decl)->GetComponentSpec();
-        const VhdlName *component = spec ? spec->GetComponentName() : nullptr;
-        const Array *labels = spec ? spec->GetInstantiationLabels() : nullptr;
-        for (unsigned j = 0; labels && j < labels->Size(); j++) {
-            const VhdlName *designator = (const VhdlName *)labels->At(j);
-            const char *name = (designator && designator->GetClassId() == 0xc0000080u) ? designator->Name() : nullptr;
-            if (!name) continue;
-            const VhdlIdDef *label = scope->FindLocal(name);
-            if (!label && scope->GetExtendedScope()) label = scope->GetExtendedScope()->FindLocal(name);
-            if (!label) {
-                designator->Error("'%s' is not declared", name);
-                continue;
-            }
-            if (!label->IsLabel()) {
-                designator->Error("'%s' is not a label", name);
-                continue;
-            }
-            const VhdlStatement *statement = label->GetStatement();
-            const VhdlName *unit = (statement && statement->GetClassId() == 0xc000002cu)
-                                       ? statement->GetInstantiatedUnit() : nullptr;
-            const char *wanted = (component && component->GetClassId() == 0xc0000080u) ? component->Name() : nullptr;
-            const char *given = (unit && unit->GetClassId() == 0xc0000080u) ? unit->Name() : nullptr;
-            if (wanted && given && *wanted != '\\' && *given != '\\' && !Strings::equal_nocase(wanted, given))
-                designator->Error("'%s' does not instantiate component '%s'", name, wanted);
-        }
+        CheckSpecifiedLabels(static_cast<const VhdlConfigurationSpec *>(decl)->GetComponentSpec(), scope);
     }
+}
+
+// A component configuration names instances of the block its block configuration resolved to
+// (nothing is judged when that block is unknown).
+void CheckConfiguredInstances(const VhdlTreeNode *spec)
+{
+    const VhdlScope *scope = Present();
+    if (spec && scope && scope->GetExtendedScope()) CheckSpecifiedLabels((const VhdlComponentSpec *)spec, scope);
 }
 
 // At the end of a package body: each subprogram the package declares has its body, each
@@ -330,6 +344,15 @@ void vhdl_yacc::NeverReached() { KernelAssertFailed("0", __FILE__, __LINE__); }
 void vhdl_yacc::Check2008(VhdlTreeNode *node)
 {
     if (node && !VhdlNode::IsVhdl2008()) node->Error("this construct is only supported in VHDL 1076-2008");
+}
+
+void vhdl_yacc::CheckAttributeEdition(VhdlName *designator)
+{
+    // 'subtype and 'element came with VHDL-2008 (an attribute declared as element is the user's).
+    const char *name = (designator && designator->GetClassId() == 0xc0000080u) ? designator->Name() : nullptr;
+    if (!name || VhdlNode::IsVhdl2008()) return;
+    if (Strings::equal_nocase(name, "subtype") || (Strings::equal_nocase(name, "element") && !(Present() && Present()->Find(name))))
+        Check2008(designator);
 }
 
 void vhdl_yacc::Check2019(VhdlTreeNode *node)
@@ -681,12 +704,14 @@ void vhdl_yacc::BlockConfigurationStart(VhdlName *block_spec)
 
 void vhdl_yacc::ComponentConfigurationStart(VhdlTreeNode *spec, VhdlTreeNode *binding)
 {
+    CheckConfiguredInstances(spec);
     VhdlScope::Push(nullptr, 0);
     if (spec) ((VhdlComponentSpec *)spec)->ResolveBinding((VhdlBindingIndication *)binding, 1);
 }
 
 VhdlIdDef *vhdl_yacc::BoundComponentConfigurationStart(VhdlTreeNode *spec, VhdlTreeNode *binding)
 {
+    CheckConfiguredInstances(spec);
     VhdlScope::Push(nullptr, 0);
     VhdlIdDef *bound = spec ? ((VhdlComponentSpec *)spec)->ResolveBinding((VhdlBindingIndication *)binding, 1) : nullptr;
     if (!bound) return nullptr;
@@ -1554,6 +1579,9 @@ VhdlStatement *vhdl_yacc::Assignment(VhdlStatement *statement, VhdlExpression *t
     else if (object->IsConstant()) statement->Error("cannot assign to constant '%s'", name);
     else if (signal && object->IsVariable()) statement->Error("use := to assign to variable '%s'", name);
     else if (!signal && object->IsSignal()) statement->Error("use <= to assign to signal '%s'", name);
+    // A file object is given its value by its declaration only.
+    else if (object->IsFile() && !object->IsAlias())
+        statement->Error(signal ? "'%s' is not a signal" : "'%s' is not a variable", name);
     else if (object->IsInput() && (object->IsSignal() || object->IsVariable()))
         statement->Error("'%s' with mode 'in' cannot be updated", name);
     return statement;
