@@ -628,4 +628,102 @@ TEST_F(PassesShapesTest, PowerByAOneBitExponent)
     }
 }
 
+
+// Elimination compares only instances that may be equal: comparators of one variable against
+// distinct constants of one bit count (inputs alike as a set) meet no partner, and their pass
+// reports no refused merge; equal ones, and adders with their operands exchanged, merge.
+TEST_F(PassesShapesTest, EliminationComparesOnlyPossiblePartners)
+{
+    struct CseCase {
+        const char *name;
+        std::function<void(Netlist *)> build;
+        std::map<unsigned, unsigned> expected;  // cell counts by type after elimination
+        unsigned may_strand;                    // what the pass answers
+    };
+    // The 8-bit constants with four bits set, as nets (most significant first).
+    auto constants = [](Netlist *n, std::vector<Array *> *out) {
+        for (unsigned value = 0; value < 256; value++) {
+            if (__builtin_popcount(value) != 4) continue;
+            std::vector<Net *> bits;
+            for (unsigned i = 8; i-- > 0;) bits.push_back((value >> i) & 1 ? n->Pwr() : n->Gnd());
+            out->push_back(Vec(bits));
+        }
+    };
+    auto variable = [](Netlist *n) {
+        std::vector<Net *> bits;
+        for (unsigned i = 0; i < 8; i++) bits.push_back(In(n, ("a" + std::to_string(i)).c_str()));
+        return Vec(bits);
+    };
+    unsigned outputs = 0;
+    auto out = [&outputs](Netlist *n, Net *net) { Out(n, ("o" + std::to_string(outputs++)).c_str(), net); };
+    const std::vector<CseCase> cases = {
+        {"equal_to_constants_of_one_bit_count",
+         [&](Netlist *n) {
+             Array *a = variable(n);
+             std::vector<Array *> values;
+             constants(n, &values);
+             for (Array *v : values) {
+                 Net *o = nullptr;
+                 n->AddEqual(a, v, &o, 0);
+                 out(n, o);
+                 delete v;
+             }
+             delete a;
+         },
+         {{OPER_EQUAL, 70}, {PRIM_PWR, 1}, {PRIM_GND, 1}}, 0},
+        {"less_than_constants_of_one_bit_count",
+         [&](Netlist *n) {
+             Array *a = variable(n);
+             std::vector<Array *> values;
+             constants(n, &values);
+             for (Array *v : values) {
+                 Net *o = nullptr;
+                 n->AddLessThan(n->Gnd(), a, v, &o, 0);
+                 out(n, o);
+                 delete v;
+             }
+             delete a;
+         },
+         {{OPER_LESS_THAN, 70}, {PRIM_PWR, 1}, {PRIM_GND, 1}}, 0},
+        {"equal_to_one_constant_twice",
+         [&](Netlist *n) {
+             Array *a = variable(n);
+             std::vector<Array *> values;
+             constants(n, &values);
+             for (unsigned i = 0; i < 2; i++) {
+                 Net *o = nullptr;
+                 n->AddEqual(a, values[5], &o, 0);
+                 out(n, o);
+             }
+             for (Array *v : values) delete v;
+             delete a;
+         },
+         {{OPER_EQUAL, 1}, {PRIM_PWR, 1}, {PRIM_GND, 1}}, 0},
+        {"adders_with_operands_exchanged",
+         [&](Netlist *n) {
+             Array *a = Vec({In(n, "x1"), In(n, "x0")});
+             Array *b = Vec({In(n, "y1"), In(n, "y0")});
+             for (unsigned swap = 0; swap < 2; swap++) {
+                 Array o(2);
+                 n->AddAdder(n->Gnd(), swap ? b : a, swap ? a : b, &o, nullptr, 0);
+                 out(n, static_cast<Net *>(o.At(0)));
+                 out(n, static_cast<Net *>(o.At(1)));
+             }
+             delete a;
+             delete b;
+         },
+         {{OPER_ADDER, 1}, {PRIM_GND, 1}}, 0},
+    };
+    for (const CseCase &c : cases) {
+        Libset::Reset();
+        RuntimeVariables::Reset();
+        Netlist *n = new Netlist(c.name, 0);
+        outputs = 0;
+        c.build(n);
+        EXPECT_EQ(c.may_strand, n->Cse()) << c.name;
+        EXPECT_EQ(c.expected, CountTypes(n)) << c.name;
+        delete n;
+    }
+}
+
 }  // namespace

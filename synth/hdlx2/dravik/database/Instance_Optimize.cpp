@@ -78,6 +78,19 @@ unsigned long Instance::CseKey(unsigned with_user_outputs) const
         if (write_port) break;
         key += by_net ? PointerMix(net) : Mix((uint64_t)(uintptr_t)net ^ PointerMix(port));
     }
+    if (by_net) {
+        // The sum of the input nets alone would give every comparator of one variable against
+        // constants of one bit count one key, and elimination would compare each pair of them.
+        // Operand bits are added by position too, each pair alike either way round, so an
+        // exchange of the operands (bit for bit) keeps the key.
+        const unsigned left = view->Input1Size();
+        const unsigned right = view->Input2Size();
+        for (unsigned i = 0; i < left || i < right; i++) {
+            const uint64_t a = i < left ? PointerMix(GetInput1Bit(i)) : 0;
+            const uint64_t b = i < right ? PointerMix(GetInput2Net(i)) : 0;
+            key += Mix(a + b + i);
+        }
+    }
     if (write_port) {
         key += PointerMix(GetOutput()) + Mix(PointerMix(GetClockNet()) + 1);
         for (unsigned i = 0; i < view->Input1Size(); i++) key += Mix(PointerMix(GetInput1Bit(i)) + i + 2);
