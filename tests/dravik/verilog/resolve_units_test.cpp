@@ -578,7 +578,8 @@ TEST_F(ResolveUnits, NestedSelfCheckedOperandsAreCheckedInLinearTime)
 // Sequences, properties and lets that no use resolves are resolved in order once the unit
 // closes, and each resolves the declaration it names again at that use: a chain of 20,000,
 // each naming the one before, resolves each link a bounded number of times (it took 33 s at
-// 16,000 in Release, quadratic), and a name missing at the bottom is reported once.
+// 16,000 in Release, quadratic), and a name missing at the bottom is reported once. So does a
+// chain that 8,000 assertions in a row name (each walked it again: 3.6 s at 4,000 in Release).
 TEST_F(ResolveUnits, UnusedChainsOfAssertionDeclarationsResolveInLinearTime)
 {
     auto chain = [](const std::string &first, const std::string &link, const std::string &close, unsigned n) {
@@ -591,6 +592,12 @@ TEST_F(ResolveUnits, UnusedChainsOfAssertionDeclarationsResolveInLinearTime)
         }
         return text + "endmodule\n";
     };
+    // The chain's last link named by n concurrent assertions in a row.
+    auto asserted = [](std::string text, const std::string &last, unsigned n) {
+        std::string uses;
+        for (unsigned i = 0; i < n; i++) uses += "assert property (@(posedge a) " + last + ");\n";
+        return text.insert(text.rfind("endmodule"), uses);
+    };
     struct Case {
         const char *name;
         std::string text;
@@ -601,6 +608,11 @@ TEST_F(ResolveUnits, UnusedChainsOfAssertionDeclarationsResolveInLinearTime)
         {"properties", chain("property p0; a; endproperty", "property p<i>; p<p> and p<p>;", " endproperty", 20000), nullptr},
         {"lets", chain("let l0 = a;", "let l<i> = l<p> + b;", "", 20000), nullptr},
         {"missing_name_at_the_bottom", chain("sequence s0; c ##1 a; endsequence", "sequence s<i>; s<p> ##1 b;", " endsequence", 20000),
+         "'c' is not declared"},
+        {"sequences_named_by_as_many_assertions",
+         asserted(chain("sequence s0; a; endsequence", "sequence s<i>; s<p> ##1 b;", " endsequence", 8000), "s7999", 8000), nullptr},
+        {"missing_name_under_as_many_assertions",
+         asserted(chain("sequence s0; c ##1 a; endsequence", "sequence s<i>; s<p> ##1 b;", " endsequence", 8000), "s7999", 8000),
          "'c' is not declared"},
     };
     for (const Case &c : cases) {

@@ -566,6 +566,10 @@ void VeriModule::FinishAnalysis()
     MixedWriters mixed_writers(_scope);
     const unsigned check_writers = walk && !checker && IsSystemVerilog();
     Array nested_externs(1);
+    // Consecutive concurrent assertions of the unit resolve the declarations they use in one
+    // state, so they share the marks of the declarations resolved: a chain of sequences named
+    // by N assertions is walked once, not N times. Any other item ends the run.
+    unsigned assertion_run = 0;
     for (unsigned i = 0; _items && i < _items->Size(); i++) {
         VeriModuleItem *item = (VeriModuleItem *)_items->At(i);
         if (!item) continue;
@@ -573,6 +577,12 @@ void VeriModule::FinishAnalysis()
         if (item->IsPropertyDecl() || item->IsSequenceDecl() || item->IsLetDecl()) continue;
         if (!checker || item->IsChecker()) {
             if (item->IsGenerateBlock() && IsSystemVerilog()) item->Warning("design contains a SystemVerilog implicit generate region");
+            const unsigned in_run = walk && item->IsConcurrentAssertion();
+            if (in_run != assertion_run) {
+                if (in_run) VeriItemChecks::BeginAssertionDeclRun();
+                else VeriItemChecks::EndAssertionDeclRun();
+                assertion_run = in_run;
+            }
             if (walk) item->Resolve(_scope, 65);
         }
         if (checker && item->IsAlwaysConstruct()) {
@@ -593,6 +603,7 @@ void VeriModule::FinishAnalysis()
         if (item->IsModule() && !IsSystemVerilog()) item->Error("'%s' is not allowed in this dialect; use SystemVerilog mode instead", "nested module");
         if (item->IsModule() && item->GetQualifier(VERI_EXTERN)) nested_externs.InsertLast((void *)(uintptr_t)i);
     }
+    if (assertion_run) VeriItemChecks::EndAssertionDeclRun();
     if (walk && !checker) VeriResolve::ResolveUnusedAssertionDecls(_items, _scope);
     VeriResolve::ForgetResolvedAssertionDecls();
     if (!_port_ids->Size()) {
