@@ -212,6 +212,74 @@ TEST_F(OperLayoutTest, CellNamesOfTheFamily)
     }
 }
 
+// Operators of one shape share a view found by cell type and widths; shapes that differ in
+// one width or the sign get their own cell, and a cell taken out of the library (kept
+// alive or deleted) is not handed out again.
+TEST_F(OperLayoutTest, ViewsOfShapesMetBefore)
+{
+    enum Kind { ADD, LESS, SHR, SHL, MUX, RED_OR, RED_AND, INV, BUF };
+    struct Row {
+        const char *cell;
+        Kind kind;
+        unsigned a, b, is_signed;
+    };
+    const Row rows[] = {
+        {"add_4u_2u", ADD, 4, 2, 0},          {"add_2u_4u", ADD, 2, 4, 0},
+        {"LessThan_4u_4u", LESS, 4, 4, 0},    {"shift_right_4u_2u", SHR, 4, 2, 0},
+        {"shift_right_4s_2s", SHR, 4, 2, 1},  {"shift_left_4u_2u", SHL, 4, 2, 0},
+        {"Mux_2u_4u", MUX, 2, 4, 0},          {"Mux_3u_8u", MUX, 3, 8, 0},
+        {"reduce_or_4", RED_OR, 4, 0, 0},     {"reduce_and_4", RED_AND, 4, 0, 0},
+        {"inv_4", INV, 4, 0, 0},              {"buf_4", BUF, 4, 0, 0},
+    };
+    auto make = [&](const Row &r, Netlist *m) -> Instance * {
+        Net *gnd = m->Gnd();
+        switch (r.kind) {
+        case ADD: return m->AddAdder(gnd, Nets(m, r.a), Nets(m, r.b), nullptr, nullptr, 0);
+        case LESS: return m->AddLessThan(gnd, Nets(m, r.a), Nets(m, r.b), nullptr, 0);
+        case SHR: return m->AddShiftRight(r.is_signed, gnd, Nets(m, r.a), Nets(m, r.b), nullptr, 0);
+        case SHL: return m->AddShiftLeft(r.is_signed, gnd, Nets(m, r.a), Nets(m, r.b), nullptr, 0);
+        case MUX: return m->AddNto1Mux(Nets(m, r.a), Nets(m, r.b), nullptr, 0);
+        case RED_OR: return m->AddReduceOr(Nets(m, r.a), nullptr, 0);
+        case RED_AND: return m->AddReduceAnd(Nets(m, r.a), nullptr, 0);
+        case INV: return m->AddWideInv(Nets(m, r.a), nullptr, 0);
+        case BUF: return m->AddWideBuffer(Nets(m, r.a), nullptr, 0);
+        }
+        return nullptr;
+    };
+    Netlist *n = NewUserNetlist("n");
+    for (const Row &r : rows) {
+        Instance *first = make(r, n);
+        Instance *again = make(r, n);
+        ASSERT_TRUE(first && again) << r.cell;
+        EXPECT_EQ(first->View(), CellView(r.cell)) << r.cell;
+        EXPECT_EQ(again->View(), first->View()) << r.cell;
+    }
+    // The instances go with their netlist; then the first two cells leave the library, the
+    // first kept alive, the second deleted.
+    Cell *user = n->Owner();
+    user->Owner()->RemoveCell(user);
+    delete user;
+    Library *operators = Library::Operators();
+    Netlist *m = NewUserNetlist("m");
+    for (unsigned deleted = 0; deleted < 2; deleted++) {
+        const Row &r = rows[deleted];
+        Netlist *old_view = CellView(r.cell);
+        ASSERT_TRUE(old_view) << r.cell;
+        Cell *old_cell = old_view->Owner();
+        operators->RemoveCell(old_cell);
+        if (deleted) delete old_cell;
+        Instance *fresh = make(r, m);
+        ASSERT_TRUE(fresh) << r.cell;
+        EXPECT_EQ(fresh->View(), CellView(r.cell)) << r.cell;
+        ASSERT_TRUE(fresh->View()->Owner()) << r.cell;
+        EXPECT_EQ(fresh->View()->Owner()->Owner(), operators) << r.cell;
+        if (!deleted) {
+            EXPECT_NE(fresh->View(), old_view) << r.cell;
+            delete old_cell;
+        }
+    }
+}
+
 TEST_F(OperLayoutTest, MultiplierSizeGuard)
 {
     Netlist *n = NewUserNetlist("n");

@@ -53,7 +53,57 @@ unsigned PreserveUserNets() { return RuntimeVariables::GetInt("db_preserve_user_
 
 Operator::Operator() : Netlist("INTERFACE", 0) {}
 
-Operator::~Operator() {}
+namespace {
+
+// The views of the operators made most often (adders, comparators, shifters, multiplexers,
+// reductions, one-operand buses), kept by cell type and widths: an operator of a shape met
+// before skips building its cell name and the two look-ups by name. An entry answers only
+// while its view is still the INTERFACE view of a cell of the operator library; a view that
+// is deleted takes its entry out.
+class ViewCache {
+public:
+    Netlist *Find(unsigned type, unsigned a, unsigned b, unsigned c) const
+    {
+        const Slot &slot = _slots[SlotOf(type, a, b, c)];
+        if (!slot.view || slot.type != type || slot.a != a || slot.b != b || slot.c != c) return nullptr;
+        const Cell *cell = slot.view->Owner();
+        if (!cell || cell->Owner() != Library::Operators() || !Strings::equal(slot.view->Name(), "INTERFACE"))
+            return nullptr;
+        return slot.view;
+    }
+    void Keep(unsigned type, unsigned a, unsigned b, unsigned c, Netlist *view)
+    {
+        if (view) _slots[SlotOf(type, a, b, c)] = {type, a, b, c, view};
+    }
+    void Forget(const Netlist *view)
+    {
+        for (Slot &slot : _slots)
+            if (slot.view == view) slot = Slot{};
+    }
+
+private:
+    static constexpr unsigned kSlots = 256;
+    struct Slot {
+        unsigned type = 0, a = 0, b = 0, c = 0;
+        Netlist *view = nullptr;
+    };
+    static unsigned SlotOf(unsigned type, unsigned a, unsigned b, unsigned c)
+    {
+        unsigned h = type * 0x9E3779B1u;
+        h = (h ^ a) * 0x85EBCA77u;
+        h = (h ^ b) * 0xC2B2AE3Du;
+        h = (h ^ c) * 0x27D4EB2Fu;
+        return (h >> 16) % kSlots;
+    }
+    Slot _slots[kSlots];
+};
+
+// Trivially destructible, so that views deleted at exit still find it.
+ViewCache g_views;
+
+} // namespace
+
+Operator::~Operator() { g_views.Forget(this); }
 
 unsigned Operator::Elaborate() const { return RuntimeVariables::GetInt("db_do_not_elaborate_operators") ? 0 : 1; }
 
@@ -1001,6 +1051,8 @@ public:
         const char text[2] = {c, 0};
         return Add(text);
     }
+    // The name, valid while this lives.
+    const char *Text() const { return _heap ? _heap : _local; }
     // The name, the caller's to free.
     char *Take()
     {
@@ -1038,13 +1090,24 @@ Netlist *OperatorView(char *name, Make make)
     return view;
 }
 
+// The same, for an operator of cell type type and widths a, b, c: name() gives the cell name
+// (the caller's to free) when the view is not kept.
+template <class Name, class Make>
+Netlist *KeptOperatorView(unsigned type, unsigned a, unsigned b, unsigned c, Name name, Make make)
+{
+    if (Netlist *view = g_views.Find(type, a, b, c)) return view;
+    Netlist *view = OperatorView(name(), make);
+    g_views.Keep(type, a, b, c, view);
+    return view;
+}
+
 Instance *NewInstance(Netlist *netlist, Netlist *view, const char *prefix, unsigned type, LineFileWord linefile)
 {
     if (!view) return nullptr;
-    char *name = NameText().Add(prefix).Add('_').Add(netlist->CellTypeCount(type)).Take();
+    NameText name;
+    name.Add(prefix).Add('_').Add(netlist->CellTypeCount(type));
     netlist->NextCellTypeCount(type);
-    Instance *inst = netlist->AddInst(new Instance(name, view, linefile));
-    Strings::free(name);
+    Instance *inst = netlist->AddInst(new Instance(name.Text(), view, linefile));
     DRAVIK_ASSERT(inst);
     return inst;
 }
@@ -1121,7 +1184,9 @@ Instance *AddOneOperand(Netlist *netlist, const char *prefix, unsigned type, con
                         LineFileWord linefile)
 {
     unsigned w = in->Size();
-    Netlist *view = OperatorView(NameText().Add(prefix).Add('_').Add((unsigned long)w).Take(), [&] { return new Cls(w); });
+    Netlist *view = KeptOperatorView(
+        type, w, 0, 0, [&] { return NameText().Add(prefix).Add('_').Add((unsigned long)w).Take(); },
+        [&] { return new Cls(w); });
     Instance *inst = NewInstance(netlist, view, prefix, type, linefile);
     ConnectVector(inst, &Netlist::GetInputBit, in);
     ConnectOutputs(inst, o);
@@ -1135,8 +1200,10 @@ Instance *Netlist::AddAdder(Net *cin, const Array *a, const Array *b, Array *o, 
     DRAVIK_ASSERT(cin && a && b);
     if (!cin || !a || !b) return nullptr;
     unsigned l = a->Size(), r = b->Size();
-    Netlist *view = OperatorView(NameText().Add("add_").Add((unsigned long)l).Add("u_").Add((unsigned long)r).Add('u').Take(),
-                                 [&] { return new OperAdder(l, r); });
+    Netlist *view = KeptOperatorView(
+        OPER_ADDER, l, r, 0,
+        [&] { return NameText().Add("add_").Add((unsigned long)l).Add("u_").Add((unsigned long)r).Add('u').Take(); },
+        [&] { return new OperAdder(l, r); });
     Instance *inst = NewInstance(this, view, "add", OPER_ADDER, linefile);
     if (!inst) return nullptr;
     ConnectNet(inst, view->GetCin(), cin);
@@ -1256,8 +1323,11 @@ Instance *AddShiftOrRotate(Netlist *netlist, const char *word, unsigned type, un
 {
     unsigned w = a->Size(), s = amount->Size();
     char c = SignChar(is_signed);
-    Netlist *view = OperatorView(
-        NameText().Add(word).Add('_').Add((unsigned long)w).Add(c).Add('_').Add((unsigned long)s).Add(c).Take(),
+    Netlist *view = KeptOperatorView(
+        type, w, s, is_signed ? 1 : 0,
+        [&] {
+            return NameText().Add(word).Add('_').Add((unsigned long)w).Add(c).Add('_').Add((unsigned long)s).Add(c).Take();
+        },
         [&] { return new Cls(w, s, is_signed); });
     Instance *inst = NewInstance(netlist, view, word, type, linefile);
     if (!inst) return nullptr;
@@ -1310,8 +1380,11 @@ Instance *Netlist::AddLessThan(Net *cin, const Array *a, const Array *b, Net **o
     DRAVIK_ASSERT(cin && a && b);
     if (!cin || !a || !b) return nullptr;
     unsigned l = a->Size(), r = b->Size();
-    Netlist *view = OperatorView(
-        NameText().Add("LessThan_").Add((unsigned long)l).Add("u_").Add((unsigned long)r).Add('u').Take(),
+    Netlist *view = KeptOperatorView(
+        OPER_LESS_THAN, l, r, 0,
+        [&] {
+            return NameText().Add("LessThan_").Add((unsigned long)l).Add("u_").Add((unsigned long)r).Add('u').Take();
+        },
         [&] { return new OperLessThan(l, r); });
     Instance *inst = NewInstance(this, view, "LessThan", OPER_LESS_THAN, linefile);
     if (!inst) return nullptr;
@@ -1367,11 +1440,12 @@ Instance *AddReduce(Netlist *netlist, const char *kind, unsigned type, const Arr
     DRAVIK_ASSERT(nets);
     if (!nets) return nullptr;
     unsigned w = nets->Size();
-    Netlist *view = OperatorView(NameText().Add("reduce_").Add(kind).Add('_').Add((unsigned long)w).Take(),
-                                 [&] { return new Cls(w); });
-    char *prefix = NameText().Add("reduce_").Add(kind).Take();
-    Instance *inst = NewInstance(netlist, view, prefix, type, linefile);
-    Strings::free(prefix);
+    Netlist *view = KeptOperatorView(
+        type, w, 0, 0, [&] { return NameText().Add("reduce_").Add(kind).Add('_').Add((unsigned long)w).Take(); },
+        [&] { return new Cls(w); });
+    NameText prefix;
+    prefix.Add("reduce_").Add(kind);
+    Instance *inst = NewInstance(netlist, view, prefix.Text(), type, linefile);
     if (!inst) return nullptr;
     ConnectVector(inst, &Netlist::GetInputBit, nets);
     ConnectSingle(inst, view->GetOutput(), output);
@@ -1582,19 +1656,20 @@ Instance *Netlist::AddNto1Mux(Array *sel, Array *data, Net **out, LineFileWord l
     if (!sel || !data) return nullptr;
     OperNto1Mux::ReduceConstantSelect(sel, data);
     unsigned s = sel->Size(), n = data->Size();
-    Netlist *view = OperatorView(NameText().Add("Mux_").Add((unsigned long)s).Add("u_").Add((unsigned long)n).Add('u').Take(),
-                                 [&] { return new OperNto1Mux(s, n); });
-    char *name = NameText().Add("Mux_").Add(CellTypeCount(OPER_NTO1_MUX)).Take();
+    Netlist *view = KeptOperatorView(
+        OPER_NTO1_MUX, s, n, 0,
+        [&] { return NameText().Add("Mux_").Add((unsigned long)s).Add("u_").Add((unsigned long)n).Add('u').Take(); },
+        [&] { return new OperNto1Mux(s, n); });
+    NameText name;
+    name.Add("Mux_").Add(CellTypeCount(OPER_NTO1_MUX));
     NextCellTypeCount(OPER_NTO1_MUX);
     if (s) {
-        Instance *inst = view ? AddInst(new Instance(name, view, linefile)) : nullptr;
-        Strings::free(name);
+        Instance *inst = view ? AddInst(new Instance(name.Text(), view, linefile)) : nullptr;
         ConnectVector(inst, &Netlist::GetInput1Bit, sel);
         ConnectVector(inst, &Netlist::GetInput2Bit, data);
         if (inst) ConnectSingle(inst, view->GetOutput(), out);
         return inst;
     }
-    Strings::free(name);
     // Every select bit was constant: one data input is left, passed by a multiplexer
     // primitive whose condition is constant zero.
     DRAVIK_ASSERT(data->Size() == 1);
