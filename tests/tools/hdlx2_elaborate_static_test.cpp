@@ -2454,8 +2454,9 @@ TEST(ElaborateStatic, GenericInterfacePortCopies)
 }
 
 // Dotted names the elaborated units refuse, each beside a valid twin: a type named through an
-// instance, a part-select against the direction of the range it selects from, a function that
-// needs arguments named without a call, a dot into a package, a package naming into the design;
+// instance, a name the unit an instance uses does not declare, a part-select against the
+// direction of the range it selects from, a function that needs arguments named without a
+// call, a dot into a package, a package naming into the design;
 // a name made into one identifier ahead of its declaration is warned about; so are names in
 // the copy of a unit given a parameter value (in an assignment, a function, a generate loop
 // and ahead of a generate block). The lines expected
@@ -2476,6 +2477,17 @@ TEST(ElaborateStatic, DottedNamesChecked)
         {"type_through_instance", units + top + "  assign y = u.nib_t;\nendmodule\n",
          {"F(11): ERROR: illegal hierarchical name containing type name 'nib_t' (VERI-2472)"}, 1},
         {"member_through_instance", units + top + "  assign y = u.b + 6'($bits(u.b));\nendmodule\n", {}, 0},
+        {"name_missing_under_instance", units + top + "  assign y = u.nosuch;\nendmodule\n",
+         {"F(11): ERROR: 'nosuch' is not declared under prefix 'u' (VERI-1187)"}, 1},
+        {"element_missing_under_instance", units + top + "  assign y = u.nosuch[1];\nendmodule\n",
+         {"F(11): ERROR: 'nosuch' is not declared under prefix 'u' (VERI-1187)"}, 1},
+        {"name_missing_two_instances_down",
+         units + "module mid;\n  sub s ();\nendmodule\nmodule top(output [5:0] y);\n  mid m ();\n  assign y = m.s.b ^ m.s.nosuch;\nendmodule\n",
+         {"F(14): ERROR: 'nosuch' is not declared under prefix 's' (VERI-1187)"}, 1},
+        {"name_in_unnamed_block_under_instance",
+         "module sub;\n  if (1) begin\n    wire [5:0] w = 6'd3;\n  end\nendmodule\nmodule top(output [5:0] y);\n  sub u ();\n"
+         "  assign y = u.genblk1.w;\nendmodule\n",
+         {}, 0},
         {"select_against_direction", units + top + "  assign y = u.a[2:1];\nendmodule\n",
          {"F(11): ERROR: part-select direction is opposite from prefix index direction (VERI-1165)",
           "F(4): INFO: see declaration of 'a' (VERI-1177)"},
@@ -2502,6 +2514,8 @@ TEST(ElaborateStatic, DottedNamesChecked)
          {"F(2): WARNING: elaboration created identifier '\\g.w ' is used before its declaration; pretty-printed output may be "
           "illegal (VERI-2565)"},
          0},
+        {"name_missing_under_instance_in_a_copy", units + user + "  assign y = u.nosuch;\nendmodule\n" + user_top,
+         {"F(11): ERROR: 'nosuch' is not declared under prefix 'u' (VERI-1187)"}, 1},
         {"type_through_instance_in_a_copy", units + user + "  assign y = u.nib_t;\nendmodule\n" + user_top,
          {"F(11): ERROR: illegal hierarchical name containing type name 'nib_t' (VERI-2472)"}, 1},
         {"select_against_direction_in_a_copy_function",

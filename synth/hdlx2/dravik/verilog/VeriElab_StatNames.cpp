@@ -501,8 +501,8 @@ private:
                 // A part missing from an expanded generate block, or an element past the
                 // elements an array was broken into.
                 if (!quiet && !ReportMissingInBlock(node, own, &parts, at) && !ReportMissingElement(node, own, &parts, at) &&
-                    !block)
-                    ReportUnexpandedBlock(node, unit, &parts, at);
+                    !block && !ReportUnexpandedBlock(node, unit, &parts, at))
+                    ReportMissingInUnit(node, holder, own, &parts, at);
                 ok = false;
                 break;
             }
@@ -641,6 +641,21 @@ private:
         else
             node.Error("'%s' is not declared", part);
         return true;
+    }
+
+    // A part that the unit an instance uses does not declare at all (u.nosuch, with or
+    // without a select): the downward name cannot be bound. A part whose name the unit does
+    // declare (an array kept whole, selected by element) is left to the checks above.
+    static void ReportMissingInUnit(const VeriSelectedName &node, const VeriIdDef *instance, const VeriScope *scope,
+                                    const Array *parts, unsigned at)
+    {
+        const char *part = static_cast<const char *>(parts->At(at));
+        if (!instance || !instance->IsInst() || !scope || !at || !part || strchr(part, '.')) return;
+        char *base = Strings::dup(part);
+        if (char *open = strchr(base, '[')) *open = 0;
+        if (!scope->FindLocal(base) && !IsImplicitBlockName(base))
+            node.Error("'%s' is not declared under prefix '%s'", base, static_cast<const char *>(parts->At(at - 1)));
+        Strings::free(base);
     }
 
     // The scope declares some group of the name's leading parts (a local start after all).
