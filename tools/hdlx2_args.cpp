@@ -1,5 +1,6 @@
 #include "hdlx2_args.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -172,7 +173,9 @@ public:
                 }
                 break;
             }
-            const std::string::size_type eq = word.find('=');
+            // Searched by std::find: GCC 12's whole-program build warns falsely on find's memchr here.
+            const auto eq_at = std::find(word.begin(), word.end(), '=');
+            const std::string::size_type eq = eq_at == word.end() ? std::string::npos : std::string::size_type(eq_at - word.begin());
             if (word.rfind("--", 0) == 0 && eq != std::string::npos) {
                 const OptionShape *shape = ValueOption(word.substr(0, eq));
                 _out.push_back(shape && shape->path ? word.substr(0, eq + 1) + Relative(word.substr(eq + 1), base) : word);
