@@ -630,11 +630,14 @@ VeriExpression *ChainedLiteralValue(const VeriIdDef *literal)
     }
     const VeriExpression *prev_value = previous ? previous->GetInitialValue() : nullptr;
     if (previous && !prev_value) prev_value = MadeLiteral(previous);
-    VeriExpression *made = nullptr;
-    for (unsigned i = from; i <= at; i++) {
+    // The run goes on past the literal up to the next one with a value, so that the literals
+    // after it find theirs kept without looking for their place in the list.
+    VeriExpression *own = nullptr;
+    for (unsigned i = from; i < literals->Size(); i++) {
         const VeriIdDef *l = static_cast<const VeriIdDef *>(literals->At(i));
         if (!l) continue;
-        made = nullptr;
+        if (i > at && (l->GetInitialValue() || MadeLiteral(l))) break;
+        VeriExpression *made = nullptr;
         if (!previous) {
             made = new VeriIntVal(0);
         } else if (CountsOnAsConstant(prev_value)) {
@@ -643,17 +646,18 @@ VeriExpression *ChainedLiteralValue(const VeriIdDef *literal)
             made = v ? v->CreateExpression(l) : nullptr;
             delete v;
         }
-        if (!made) return nullptr;
+        if (!made) break;
         made->SetLinefile(l->GetLinefile());
         if (!s_made_literals) {
             s_made_literals = new Map(POINTER_HASH, 64);
             s_made_tree = VeriParamId::ValuesEpoch();
         }
         s_made_literals->Insert(l, made, 1);
+        if (i == at) own = made;
         previous = l;
         prev_value = made;
     }
-    return made;
+    return own;
 }
 
 } // namespace
