@@ -271,6 +271,32 @@ TEST_F(ConstEval, EnumerationLiteralsAndDefaults)
     EXPECT_EQ(q->Integer(), 6);
 }
 
+// Literals without a value count on from the literal before: read out of order and again,
+// after a written constant, after a parameter and after an unsized fill.
+TEST_F(ConstEval, EnumerationLiteralsCountOnInAnyOrder)
+{
+    ASSERT_TRUE(Module("parameter W = 3;\ntypedef enum logic [3:0] {A0, A1, A2 = 9, A3, A4} a_t;\n"
+                       "typedef enum logic [3:0] {B0 = W, B1, B2} b_t;\n"
+                       "typedef enum logic [3:0] {C0 = '0, C1, C2 = 4'd7, C3} c_t;"));
+    // written: the literal has a value in the source (and none is left on the others).
+    struct Row {
+        const char *name;
+        const char *bits;
+        bool written;
+    } rows[] = {{"A4", "1011", false}, {"A1", "0001", false}, {"A3", "1010", false}, {"A0", "0000", false},
+                {"A2", "1001", true},  {"A4", "1011", false}, {"B2", "0101", false}, {"B1", "0100", false},
+                {"B0", "0011", true},  {"C3", "1000", false}, {"C1", "0001", false}, {"C0", "0000", true},
+                {"C1", "0001", false}};
+    for (const Row &row : rows) {
+        VeriIdDef *id = Id(row.name);
+        ASSERT_TRUE(id) << row.name;
+        VeriEnumVal literal(id);
+        ASSERT_TRUE(literal.GetEnumValue()) << row.name;
+        EXPECT_EQ(Bits(literal.GetEnumValue()), row.bits) << row.name;
+        EXPECT_EQ(id->GetInitialValue() != nullptr, row.written) << row.name;
+    }
+}
+
 // Parameters whose values are literals read as their declared types make them, directly and
 // through another parameter (read inside the evaluation of that one).
 TEST_F(ConstEval, LiteralParametersReadAsTheirTypes)

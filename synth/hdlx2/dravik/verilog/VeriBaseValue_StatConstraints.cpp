@@ -570,6 +570,96 @@ void EvaluateLiteralsBefore(VeriIdDef *literal)
     }
 }
 
+// Whether a value written for a literal lets the next literal, written without one, take it
+// plus one as a constant (rather than as a reference to that literal plus one).
+unsigned CountsOnAsConstant(const VeriExpression *value)
+{
+    return value && value->IsConst() && (!value->IsUnsized() || value->IsIntVal()) && !value->IsUnbasedUnsized() &&
+           !value->HasXZ();
+}
+
+// Constants made for literals written without a value: each is the one before plus one,
+// counted from a constant written in the source, so it depends on no parameter or identifier
+// value and is kept until an identifier is deleted (whose address may then name another
+// literal). A list read literal by literal so makes each constant once rather than the whole
+// list again per literal.
+Map *s_made_literals = nullptr; // literal -> its constant (owned)
+unsigned s_made_tree = 0;
+
+void DropMadeLiterals()
+{
+    if (!s_made_literals) return;
+    MapIterator iter;
+    for (iter.First(s_made_literals); MapItem *item = iter.Item(); iter.Next())
+        delete static_cast<VeriExpression *>(item->Value());
+    delete s_made_literals;
+    s_made_literals = nullptr;
+}
+
+VeriExpression *MadeLiteral(const VeriIdDef *literal)
+{
+    if (!s_made_literals) return nullptr;
+    if (s_made_tree != VeriParamId::ValuesEpoch()) {
+        DropMadeLiterals();
+        return nullptr;
+    }
+    return static_cast<VeriExpression *>(s_made_literals->GetValue(literal));
+}
+
+// The constant a literal written without a value takes: counted on from the nearest literal
+// before it with a value (written, or made and kept), or 0 at the start of the list. Null when
+// that count does not stay constant (a value before it names parameters, say); the caller then
+// builds the whole list's values as references.
+VeriExpression *ChainedLiteralValue(const VeriIdDef *literal)
+{
+    if (VeriExpression *kept = MadeLiteral(literal)) return kept;
+    const VeriDataType *type = literal->GetEffectiveDataType();
+    // (A string-typed literal is sized by its value.)
+    const Array *literals = type && type->GetTypeKeyword() != VERI_STRING ? type->GetEnumIds() : nullptr;
+    unsigned at = 0;
+    while (literals && at < literals->Size() && literals->At(at) != literal) at++;
+    if (!literals || at >= literals->Size()) return nullptr;
+    unsigned from = at;
+    const VeriIdDef *previous = nullptr;
+    for (; from > 0; from--) {
+        const VeriIdDef *l = static_cast<const VeriIdDef *>(literals->At(from - 1));
+        if (l && (l->GetInitialValue() || MadeLiteral(l))) {
+            previous = l;
+            break;
+        }
+    }
+    const VeriExpression *prev_value = previous ? previous->GetInitialValue() : nullptr;
+    if (previous && !prev_value) prev_value = MadeLiteral(previous);
+    // The run goes on past the literal up to the next one with a value, so that the literals
+    // after it find theirs kept without looking for their place in the list.
+    VeriExpression *own = nullptr;
+    for (unsigned i = from; i < literals->Size(); i++) {
+        const VeriIdDef *l = static_cast<const VeriIdDef *>(literals->At(i));
+        if (!l) continue;
+        if (i > at && (l->GetInitialValue() || MadeLiteral(l))) break;
+        VeriExpression *made = nullptr;
+        if (!previous) {
+            made = new VeriIntVal(0);
+        } else if (CountsOnAsConstant(prev_value)) {
+            VeriBaseValue *v = prev_value->StaticEvaluate(0, nullptr, nullptr, 0);
+            if (v) v = v->AddInteger(1);
+            made = v ? v->CreateExpression(l) : nullptr;
+            delete v;
+        }
+        if (!made) break;
+        made->SetLinefile(l->GetLinefile());
+        if (!s_made_literals) {
+            s_made_literals = new Map(POINTER_HASH, 64);
+            s_made_tree = VeriParamId::ValuesEpoch();
+        }
+        s_made_literals->Insert(l, made, 1);
+        if (i == at) own = made;
+        previous = l;
+        prev_value = made;
+    }
+    return own;
+}
+
 } // namespace
 
 VeriEnumVal::VeriEnumVal(VeriIdDef *literal) : _id(literal), _value(nullptr), _type(nullptr) { EvaluateLiteralValue(); }
@@ -586,7 +676,10 @@ void VeriEnumVal::EvaluateLiteralValue()
     if (literal->GetInitialValue() && !literal->GetInitialValue()->IsConst()) EvaluateLiteralsBefore(literal);
     const eval_util::ParamNesting::Marks marks;
     Map temporary(POINTER_HASH, 2);
-    if (!literal->GetInitialValue()) {
+    // A literal counted on as a constant is evaluated from its kept constant, which names no
+    // other literal: no list of values is built for it.
+    const VeriExpression *chained = literal->GetInitialValue() ? nullptr : ChainedLiteralValue(literal);
+    if (!chained && !literal->GetInitialValue()) {
         // Literals written without a value take the previous one's plus one, for the span of
         // this computation.
         const VeriDataType *type = literal->GetEffectiveDataType();
@@ -600,8 +693,7 @@ void VeriEnumVal::EvaluateLiteralValue()
                 const VeriExpression *prev_value = previous ? previous->GetInitialValue() : nullptr;
                 if (!previous) {
                     made = new VeriIntVal(0);
-                } else if (prev_value && prev_value->IsConst() && (!prev_value->IsUnsized() || prev_value->IsIntVal()) &&
-                           !prev_value->IsUnbasedUnsized() && !prev_value->HasXZ()) {
+                } else if (CountsOnAsConstant(prev_value)) {
                     VeriBaseValue *v = prev_value->StaticEvaluate(0, nullptr, nullptr, 0);
                     if (v) v = v->AddInteger(1);
                     made = v ? v->CreateExpression(l) : nullptr;
@@ -619,7 +711,7 @@ void VeriEnumVal::EvaluateLiteralValue()
             previous = l;
         }
     }
-    const VeriExpression *initial = literal->GetInitialValue();
+    const VeriExpression *initial = chained ? chained : literal->GetInitialValue();
     // A literal's value may name the one before, and so on down a long list: each link
     // evaluates inside the one after it.
     if (initial && !VeriNode::StackHasRoom()) {
