@@ -152,9 +152,28 @@ unsigned RingDriveKind(const Net *net, const Instance **driver, const Net **driv
     return kind;
 }
 
+// Whether the present netlist may own a Z cell that RemoveZDrivers would take off (one not
+// driving the shared Z net): a few Z cells in the design are looked at, more are taken to
+// include one.
+unsigned MayOwnRemovableZCell()
+{
+    const Set *cells = PrimZ::Get()->GetRefs();
+    if (!cells) return 0;
+    if (cells->Size() > kScannedZCells) return 1;
+    SetIterator iter;
+    for (iter.First(cells); SetItem *item = iter.Item(); iter.Next()) {
+        const Instance *inst = static_cast<const Instance *>(item->Key());
+        const Net *net = inst->GetOutput();
+        if (inst->Owner() == VeriNode::PresentNetlist() && !(net && VeriNode::IsConstantNet(net))) return 1;
+    }
+    return 0;
+}
+
 // Takes the Z cells off the nets of the target's ring: they yield to the driver being added.
+// Without a Z cell in the netlist the ring is not walked.
 void RemoveZDrivers(Net *target)
 {
+    if (!MayOwnRemovableZCell()) return;
     Net *member = target;
     do {
         Instance *inst = member->Driver();
@@ -175,6 +194,14 @@ unsigned RingUndriven(const Net *net)
         member = member->WiredNext();
     } while (member && member != net);
     return 1;
+}
+
+// A net on no ring, with no driver, reference to a driver or port: joining it to a ring
+// brings in no driver, so that ring's drive needs no test (the one ring a chain
+// 'assign a0 = a1; assign a1 = a2; ...' grows is then not walked once per link).
+unsigned IsBlank(const Net *net)
+{
+    return !net->IsWired() && !net->Driver() && !net->NumOfDriverRefs() && !net->GetPorts();
 }
 
 unsigned InSameRing(const Net *a, const Net *b)
@@ -270,8 +297,11 @@ void VeriNonConstVal::DriveNets(VeriValue *source, unsigned net_type, unsigned v
         // A target on no ring, without references and ports (a declared net's first driver)
         // has no driver to conflict with and no Z to give way: its ring walks are left out.
         const unsigned alone = !target->IsWired() && !target->NumOfPortRefs() && !target->GetPorts();
+        // A blank source has no driver to conflict with the target's, and its join needs no
+        // test of the ring's drivers either.
+        const unsigned blank = IsBlank(driven);
         unsigned drop = 0;
-        if (!alone && (DriverConflict(target, driven, linefile, &drop) || drop)) continue;
+        if (!alone && !blank && (DriverConflict(target, driven, linefile, &drop) || drop)) continue;
         // A shared constant net joined to a target joins every target driven by that
         // constant: a Z (to which tri-state drivers may be added later) and a constant
         // beside another driver get a constant cell of their own. A Z already on the target
@@ -285,7 +315,7 @@ void VeriNonConstVal::DriveNets(VeriValue *source, unsigned net_type, unsigned v
         }
         Netlist *present = PresentNetlist();
         if (present && target->Owner() == present && driven->Owner() == present && !present->GetAtt(" package") &&
-            (alone || RingUndriven(target)))
+            (alone || blank || RingUndriven(target)))
             target->Merge(driven, 0);
         else
             ConnectNets(target, driven, linefile);
