@@ -513,15 +513,17 @@ Map *s_kept_literals = nullptr; // literal -> its value (owned)
 unsigned long s_kept_params = 0, s_kept_values = 0;
 unsigned s_kept_tree = 0;
 
-void DropKeptLiterals()
+// Deletes a map of literals to the T objects it owns.
+template <typename T> void DropOwnedValues(Map *&map)
 {
-    if (!s_kept_literals) return;
+    if (!map) return;
     MapIterator iter;
-    for (iter.First(s_kept_literals); MapItem *item = iter.Item(); iter.Next())
-        delete static_cast<VeriBaseValue *>(item->Value());
-    delete s_kept_literals;
-    s_kept_literals = nullptr;
+    for (iter.First(map); MapItem *item = iter.Item(); iter.Next()) delete static_cast<T *>(item->Value());
+    delete map;
+    map = nullptr;
 }
+
+void DropKeptLiterals() { DropOwnedValues<VeriBaseValue>(s_kept_literals); }
 
 unsigned KeptLiteralsHold()
 {
@@ -586,15 +588,7 @@ unsigned CountsOnAsConstant(const VeriExpression *value)
 Map *s_made_literals = nullptr; // literal -> its constant (owned)
 unsigned s_made_tree = 0;
 
-void DropMadeLiterals()
-{
-    if (!s_made_literals) return;
-    MapIterator iter;
-    for (iter.First(s_made_literals); MapItem *item = iter.Item(); iter.Next())
-        delete static_cast<VeriExpression *>(item->Value());
-    delete s_made_literals;
-    s_made_literals = nullptr;
-}
+void DropMadeLiterals() { DropOwnedValues<VeriExpression>(s_made_literals); }
 
 VeriExpression *MadeLiteral(const VeriIdDef *literal)
 {
