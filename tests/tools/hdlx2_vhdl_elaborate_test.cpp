@@ -681,13 +681,8 @@ TEST_F(VhdlElaborateTool, UnconstrainedPortsTakeTheActualsLengths)
     }
 }
 
-// A Verilog value for a VHDL time generic counts the time units of the instantiating unit's
-// timescale (its number times its unit, nanoseconds without one); a real value too. The
-// entity hands the time on to a Verilog unit in that unit's time unit, and as a count of
-// nanoseconds to an integer parameter.
-TEST_F(VhdlElaborateTool, TimeGenericsFromVerilogCountTheTimescale)
-{
-    const std::string vhdl = Write("tw.vhd", R"(entity tw is
+// An entity with a time generic that hands it to a Verilog dly as a time and as nanoseconds.
+const char *const kTimeEntity = R"(entity tw is
   generic (T : time := 5 ns);
   port (a : in bit; y : out bit);
 end;
@@ -696,7 +691,15 @@ architecture rtl of tw is
 begin
   u : dly generic map (D => T, K => T / 1 ns) port map (a => a, y => y);
 end;
-)");
+)";
+
+// A Verilog value for a VHDL time generic counts the time units of the instantiating unit's
+// timescale (its number times its unit, nanoseconds without one); a real value too. The
+// entity hands the time on to a Verilog unit in that unit's time unit, and as a count of
+// nanoseconds to an integer parameter.
+TEST_F(VhdlElaborateTool, TimeGenericsFromVerilogCountTheTimescale)
+{
+    const std::string vhdl = Write("tw.vhd", kTimeEntity);
     const std::string below = Write("dly.v", "`timescale 1ps/1ps\nmodule dly #(parameter D = 0, K = 0) (input a, output y);\n"
                                              "  assign y = a;\nendmodule\n");
     const struct {
@@ -825,16 +828,7 @@ end;
 // after the VHDL top and its generic values, on either road.
 TEST_F(VhdlElaborateTool, TimeOverridesOfVhdlTops)
 {
-    const std::string vhdl = Write("tw.vhd", R"(entity tw is
-  generic (T : time := 5 ns);
-  port (a : in bit; y : out bit);
-end;
-architecture rtl of tw is
-  component dly generic (D : time := 0 ns; K : integer := 0); port (a : in bit; y : out bit); end component;
-begin
-  u : dly generic map (D => T, K => T / 1 ns) port map (a => a, y => y);
-end;
-)");
+    const std::string vhdl = Write("tw.vhd", kTimeEntity);
     const std::string below = Write("dly.v", "`timescale 1ps/1ps\nmodule dly #(parameter D = 0, K = 0) (input a, output y);\n"
                                              "  localparam L = K + 1;\n  assign y = a;\nendmodule\n");
     const struct {
