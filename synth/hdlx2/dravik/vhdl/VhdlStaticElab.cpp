@@ -681,23 +681,20 @@ char VerilogBit(char c)
     }
 }
 
-// The number of femtoseconds in a time unit of a Verilog unit, by the unit's first letter.
+// The time units of Verilog, each with its name in VHDL and its femtoseconds (their first
+// letters differ).
+const struct VerilogTimeUnit {
+    const char *verilog, *vhdl;
+    double femtoseconds;
+} kVerilogTimeUnits[] = {{"fs", "fs", 1}, {"ps", "ps", 1e3}, {"ns", "ns", 1e6}, {"us", "us", 1e9}, {"ms", "ms", 1e12}, {"s", "sec", 1e15}};
+
+// The number of femtoseconds in a time unit of a Verilog unit, by the unit's first letter
+// (nanoseconds for another letter).
 double FemtosecondsPer(char letter)
 {
-    switch (letter) {
-    case 'f':
-        return 1;
-    case 'p':
-        return 1e3;
-    case 'u':
-        return 1e9;
-    case 'm':
-        return 1e12;
-    case 's':
-        return 1e15;
-    default:
-        return 1e6;
-    }
+    for (const VerilogTimeUnit &unit : kVerilogTimeUnits)
+        if (unit.verilog[0] == letter) return unit.femtoseconds;
+    return 1e6;
 }
 
 // The value as Verilog text; a time in the time unit (its first letter) of the unit it is for.
@@ -755,11 +752,7 @@ double TimescaleUnit(const char *timescale, double *number, const char **name)
     for (; *p >= '0' && *p <= '9'; p++, digits++) count = count * 10 + (*p - '0');
     *number = digits ? count : 1;
     while (*p == ' ' || *p == '\t') p++;
-    static const struct {
-        const char *verilog, *vhdl;
-        double femtoseconds;
-    } kUnits[] = {{"fs", "fs", 1}, {"ps", "ps", 1e3}, {"ns", "ns", 1e6}, {"us", "us", 1e9}, {"ms", "ms", 1e12}, {"s", "sec", 1e15}};
-    for (const auto &unit : kUnits)
+    for (const VerilogTimeUnit &unit : kVerilogTimeUnits)
         if (std::strncmp(p, unit.verilog, std::strlen(unit.verilog)) == 0) {
             *name = unit.vhdl;
             return unit.femtoseconds;
