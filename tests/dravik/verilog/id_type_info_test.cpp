@@ -131,6 +131,36 @@ TEST_F(IdTypeInfo, DeclarationsCompleteKindsAndNetKinds)
     }
 }
 
+// A type built through a chain of typedefs carries the net kind of its declaration on every
+// level, whichever kind the type built before it (of the same chain) carried.
+TEST_F(IdTypeInfo, TypedefChainsTakeTheNetKindOfEachDeclarationOnEveryLevel)
+{
+    VeriScope *scope = Module("typedef logic [1:0] t0; typedef t0 [2:0] t1; typedef t1 [3:0] t2; typedef t2 [1:0] t3;\n"
+                              "wire t3 w; t3 v; wire t2 w2; var t3 v2; wire t3 w3;");
+    ASSERT_NE(scope, nullptr);
+    struct Case {
+        const char *name;
+        unsigned net_kind;
+        unsigned levels;
+    } cases[] = {
+        {"w", VERI_WIRE, 5}, {"v", VERI_VAR, 5}, {"w", VERI_WIRE, 5}, {"w2", VERI_WIRE, 4},
+        {"v2", VERI_VAR, 5}, {"t3", 0, 5},       {"w3", VERI_WIRE, 5}, {"v", VERI_VAR, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        VeriIdDef *id = scope->FindLocal(c.name);
+        ASSERT_NE(id, nullptr);
+        TypePtr type(id->CreateTypeInfo());
+        ASSERT_NE(type, nullptr);
+        const unsigned top = type->GetNetTypeToken();
+        if (c.net_kind) EXPECT_EQ(top, c.net_kind);
+        unsigned levels = 0;
+        for (const VeriTypeInfo *level = type.get(); level; level = level->GetElementType(), levels++)
+            EXPECT_EQ(level->GetNetTypeToken(), top) << "level " << levels;
+        EXPECT_EQ(levels, c.levels);
+    }
+}
+
 TEST_F(IdTypeInfo, TaskPortsWithoutTypeAreVariables)
 {
     VeriScope *scope = Module("task t; input a; endtask");

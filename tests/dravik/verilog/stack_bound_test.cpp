@@ -222,10 +222,15 @@ TEST(StackBound, ManyPackedDimensionsAnalyseOnAWorkerStack)
 // Types deeper than a worker stack holds their levels, packed or unpacked, written at once or
 // through a typedef, are refused where they are declared with one error, and the next file is
 // analysed (each overflowed the stack in the type checks, the unpacked ones at 6,000 levels
-// under the sanitizers); on 8 MB the 50,000 packed levels analyse cleanly.
+// under the sanitizers); on 8 MB the 50,000 packed levels analyse cleanly. A chain of
+// typedefs counts the levels of every link before.
 TEST(StackBound, DimensionsPastTheStackAreRefusedWhereDeclared)
 {
     const std::string packed = Repeat("[0:0]", 50000);
+    // 300 links of 60 levels each: only the whole chain is past the stack.
+    std::string chain;
+    for (unsigned i = 1; i <= 300; i++)
+        chain += "typedef t" + std::to_string(i - 1) + " " + Repeat("[0:0]", 60) + " t" + std::to_string(i) + "; ";
     const Shape shapes[] = {
         {"packed", "module m; logic " + packed + " w, v; assign w = v;\nendmodule\n"},
         {"packed_port", "module m(input logic " + packed + " w, output logic y); assign y = ^w;\nendmodule\n"},
@@ -234,6 +239,7 @@ TEST(StackBound, DimensionsPastTheStackAreRefusedWhereDeclared)
         {"typedef_of_typedef", "module m; typedef logic " + Repeat("[0:0]", 9000) + " t0; typedef t0 " + Repeat("[0:0]", 9000) +
                                    " t1; t1 w; assign w = '0;\nendmodule\n"},
         {"struct_member", "module m; typedef struct packed { logic " + packed + " a; logic b; } s_t; s_t w; wire y = w.b;\nendmodule\n"},
+        {"typedef_chain", "module m; typedef logic [0:0] t0; " + chain + " t300 w; assign w = '0;\nendmodule\n"},
     };
     for (const Shape &shape : shapes) {
         SCOPED_TRACE(shape.name);

@@ -89,12 +89,19 @@ unsigned VeriTypeInfo::IsNetType() const
     return VeriNode::IsNetToken(kind);
 }
 
+const VeriTypeInfo *VeriTypeInfo::_uniform_head = nullptr;
+unsigned VeriTypeInfo::_uniform_token = 0;
+
 VeriTypeInfo *VeriTypeInfo::SetNetType(unsigned token)
 {
+    const unsigned kind = token & 0x07ffffffu;
     for (VeriTypeInfo *type = this; type; type = type->GetElementType()) {
+        if (type == _uniform_head && kind == _uniform_token) break;
         DRAVIK_COSTLY_ASSERT(!type->IsShared());
-        type->_flags = (type->_flags & 0xf8000000u) | (token & 0x07ffffffu);
+        type->_flags = (type->_flags & 0xf8000000u) | kind;
     }
+    _uniform_head = this;
+    _uniform_token = kind;
     return nullptr;
 }
 
@@ -464,6 +471,7 @@ unsigned VeriArrayType::DependsOnTypeParameter() const
 VeriTypeInfo *VeriArrayType::TakeElementType()
 {
     DRAVIK_COSTLY_ASSERT(!IsShared());
+    ForgetWalks(this);
     VeriTypeInfo *element = _element_type;
     _element_type = nullptr;
     return element;
@@ -498,6 +506,7 @@ unsigned VeriUnpackedArray::DependsOnTypeParameter() const
 VeriTypeInfo *VeriUnpackedArray::TakeElementType()
 {
     DRAVIK_COSTLY_ASSERT(!IsShared());
+    ForgetWalks(this);
     VeriTypeInfo *element = _element_type;
     _element_type = nullptr;
     return element;

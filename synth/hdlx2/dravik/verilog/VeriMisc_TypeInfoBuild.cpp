@@ -57,15 +57,30 @@ VeriTypeInfo *RoomForPacked(VeriTypeInfo *element, const VeriRange *dimensions, 
 
 } // namespace
 
+const VeriTypeInfo *VeriTypeInfo::_weighed_head = nullptr;
+unsigned long VeriTypeInfo::_weighed_weight = 0;
+
 unsigned VeriTypeInfo::RoomForLevels(const VeriTypeInfo *element, unsigned packed, unsigned unpacked, const VeriTreeNode *at)
 {
     constexpr uintptr_t kPackedLevelBytes = 64;
     constexpr unsigned long kUnpackedLevelWeight = 4;
     const unsigned long room = VeriNode::StackLevels(kPackedLevelBytes);
-    unsigned long weight = packed + kUnpackedLevelWeight * unpacked;
-    for (const VeriTypeInfo *level = element; level && weight <= room; level = level->GetElementType())
-        weight += level->IsUnpackedArray() ? kUnpackedLevelWeight : 1;
-    if (weight <= room) return 1;
+    const unsigned long added = packed + kUnpackedLevelWeight * unpacked;
+    unsigned long chain = 0;
+    const VeriTypeInfo *level = element;
+    for (; level && added + chain <= room; level = level->GetElementType()) {
+        if (level == _weighed_head) {
+            chain += _weighed_weight;
+            level = nullptr;
+            break;
+        }
+        chain += level->IsUnpackedArray() ? kUnpackedLevelWeight : 1;
+    }
+    if (!level && element) {
+        _weighed_head = element;
+        _weighed_weight = chain;
+    }
+    if (added + chain <= room) return 1;
     if (at)
         at->Error("stack overflow on recursion of '%s'; the stack of %d KB has no room for a deeper level", "dimension",
                   static_cast<int>(VeriNode::StackKilobytes()));

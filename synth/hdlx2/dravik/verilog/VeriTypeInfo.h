@@ -62,6 +62,7 @@ public:
     static void operator delete(VeriTypeInfo *type, std::destroying_delete_t)
     {
         if (type->IsShared()) return;
+        ForgetWalks(type);
         type->~VeriTypeInfo();
         BlockPool::Free(type);
     }
@@ -264,6 +265,23 @@ protected:
     unsigned _flags;
     // While set, selects are followed without checks or messages.
     static unsigned _quiet_selects;
+    // A type built through a chain of typedefs is the type of the link before with levels
+    // added on top, and each link sets the net kind and weighs the levels of the whole
+    // type: the walks would grow with the square of the chain at every link. A level's
+    // element never changes, so the last walks are remembered and a later walk that reaches
+    // their start stops there. _uniform_head: the start of the last SetNetType, every level
+    // below holding _uniform_token (only SetNetType writes net kinds); _weighed_head: the
+    // last element RoomForLevels weighed in full, and _weighed_weight its weight. A freed
+    // level is forgotten.
+    static void ForgetWalks(const VeriTypeInfo *level)
+    {
+        if (level == _uniform_head) _uniform_head = nullptr;
+        if (level == _weighed_head) _weighed_head = nullptr;
+    }
+    static const VeriTypeInfo *_uniform_head;
+    static unsigned _uniform_token;
+    static const VeriTypeInfo *_weighed_head;
+    static unsigned long _weighed_weight;
 };
 
 // A keyword type (reg, logic, int, string, real, type ...); token 0 is an implicit type.
