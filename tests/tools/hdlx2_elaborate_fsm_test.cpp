@@ -169,6 +169,40 @@ std::vector<FsmDesign> Designs()
          "  always @(posedge clk) if (!rst_n) st <= A; else st <= nx;\n"
          "  assign y = {st == C, st != B};",
          "fsm st 3\n"},
+        // Registers declared in generate blocks: one machine per branch taken and per loop
+        // iteration, named by the block's path; one read by a dotted name from another block
+        // keeps its encoding.
+        {"fsm_generate_if",
+         "typedef enum logic [1:0] {IDLE, RUN, WAIT, DONE} st_t;\n"
+         "  if (1) begin : g\n"
+         "    st_t state, next;\n"
+         "    always_ff @(posedge clk or negedge rst_n)\n"
+         "      if (!rst_n) state <= IDLE; else state <= next;\n"
+         "    always_comb begin\n"
+         "      next = state;\n"
+         "      case (state)\n"
+         "        IDLE: if (a[0]) next = RUN;\n"
+         "        RUN: if (a[1]) next = WAIT; else if (a[0]) next = DONE;\n"
+         "        WAIT: next = DONE;\n"
+         "        DONE: next = IDLE;\n"
+         "      endcase\n"
+         "    end\n"
+         "    assign y = {state == RUN || state == WAIT, state != DONE};\n"
+         "  end",
+         "fsm g.state 4\n"},
+        {"fsm_generate_loop",
+         "for (genvar i = 0; i < 2; i++) begin : g\n"
+         "    reg [1:0] st;\n"
+         "    always_ff @(posedge clk or negedge rst_n)\n"
+         "      if (!rst_n) st <= 2'd0;\n"
+         "      else case (st) 2'd0: if (a[i]) st <= 2'd1; 2'd1: st <= 2'd3; default: st <= 2'd0; endcase\n"
+         "    assign y[i] = st == 2'd1 || (i == 1 && c.k == 2'd2);\n"
+         "  end\n"
+         "  if (1) begin : c\n"
+         "    reg [1:0] k;\n"
+         "    always_ff @(posedge clk) if (!rst_n) k <= 2'd0; else if (a[0]) k <= k == 2'd0 ? 2'd2 : 2'd0;\n"
+         "  end",
+         "fsm g[0].st 3\nfsm g[1].st 3\n"},
         // Constants the register's width cannot hold (cut to its width): kept as it is.
         {"kept_too_small",
          "reg [1:0] st;\n"

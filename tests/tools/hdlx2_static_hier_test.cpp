@@ -360,6 +360,54 @@ endmodule
          1,
          {"ERROR: defparam under generate scope cannot change parameter values outside of its hierarchy (VERI-1218)"},
          {}},
+        // Into another generate block, by its label or from the top's name: that block is
+        // outside the defparam's hierarchy.
+        {"into_other_generate_block", R"(module top (input [7:0] a, output [7:0] y, z);
+  if (1) begin : g1
+    sub u (.a(a), .y(y));
+  end
+  if (1) begin : g2
+    sub v (.a(a), .y(z));
+    defparam g1.u.W = 5;
+  end
+endmodule
+)",
+         1,
+         {"ERROR: defparam under generate scope cannot change parameter values outside of its hierarchy (VERI-1218)"},
+         {}},
+        {"into_other_generate_block_from_top", R"(module top (input [7:0] a, output [7:0] y, z);
+  if (1) begin : g1
+    sub u (.a(a), .y(y));
+  end
+  if (1) begin : g2
+    sub v (.a(a), .y(z));
+    defparam top.g1.u.W = 5;
+  end
+endmodule
+)",
+         1,
+         {"ERROR: defparam under generate scope cannot change parameter values outside of its hierarchy (VERI-1218)"},
+         {}},
+        // Paths that stay inside: the block's own label first, the top's name and the labels
+        // down to the block, an instance of the block, one of an unnamed block.
+        {"within_generate_blocks", R"(module top (input [7:0] a, output [7:0] y, z, x, w);
+  if (1) begin : g
+    sub u (.a(a), .y(y));
+    sub v (.a(a), .y(z));
+    sub t (.a(a), .y(x));
+    defparam g.u.W = 3;
+    defparam top.g.v.W = 4;
+    defparam t.W = 5;
+  end
+  if (1) begin
+    sub s (.a(a), .y(w));
+    defparam s.W = 6;
+  end
+endmodule
+)",
+         0,
+         {},
+         {"ERROR", "VERI-1238"}},
         {"element_widths_differ", R"(module wsub #(parameter W = 1) (input [W-1:0] d);
 endmodule
 module top (input [7:0] a);

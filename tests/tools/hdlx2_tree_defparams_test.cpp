@@ -63,6 +63,14 @@ TEST(Hdlx2TreeDefparams, ProvenAgainstFlattenedReferences)
                 "    defparam l.W = i + 5;\n  end\n  if (1) begin : c\n    mid m(.a(a), .y(y[23:16]));\n    defparam m.s.W = 9;\n"
                 "  end\n  leaf o(.a(a), .y(y[31:24]));\n"),
          Reference(5, 6, 9, 2)},
+        // Written in generated scopes, paths that name the scope itself first (its label, the
+        // top's name and the labels down to it) and the label of a block generated in it.
+        {"within_generated_scopes",
+         Design("  if (1) begin : g\n    leaf u(.a(a), .y(y[7:0]));\n    defparam g.u.W = 3;\n"
+                "    if (1) begin : h\n      leaf w(.a(a), .y(y[15:8]));\n    end\n    defparam h.w.W = 4;\n  end\n"
+                "  genvar j;\n  for (j = 0; j < 1; j = j + 1) begin : f\n    mid m(.a(a), .y(y[23:16]));\n"
+                "    defparam top.f[0].m.s.W = 5;\n  end\n  leaf o(.a(a), .y(y[31:24]));\n"),
+         Reference(3, 4, 5, 2)},
         {"from_names_of_the_top",
          Design(two + mids + "  defparam top.u1.W = 4;\n  defparam $root.top.m2.s.W = 8;\n"), Reference(4, 2, 2, 8)},
         {"value_of_a_parameter",
@@ -96,6 +104,13 @@ TEST(Hdlx2TreeDefparams, ProvenAgainstFlattenedReferences)
     const std::vector<int> refused = MutantsRefused(
         proofs, [](size_t, const std::string &gate) { return ParityMutant("top", "input [7:0] a, output [31:0] y", gate); });
     for (size_t i = 0; i < refused.size(); i++) EXPECT_TRUE(refused[i]) << designs[i].name << ": mutant proven equal";
+    // The paths written in generated scopes reach the same instances on the unit road.
+    for (const ProofDesign &d : designs) {
+        if (std::string(d.name) != "within_generated_scopes") continue;
+        ProofDesign unit_road = d;
+        unit_road.name = "within_generated_scopes_unit_road";
+        ElaborateAndProve(dir, {unit_road}, {"--set", "hierarchy_tree_based_elaboration=0"});
+    }
 }
 
 // The nodes an override reaches: the overridden one loses its sharing and prints its value,

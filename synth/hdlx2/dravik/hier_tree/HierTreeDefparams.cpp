@@ -266,6 +266,23 @@ unsigned NamesLibrary(const char *name, size_t length)
     return found;
 }
 
+// The number of parts from the first given on that spell the path of a generated scope
+// (labels and indices separated by blanks, "g h" or "f[1]"), else 0.
+unsigned SpellsPath(const Array *parts, unsigned first, const char *path)
+{
+    unsigned count = 0;
+    const char *at = path;
+    while (at && *at) {
+        const char *end = strchr(at, ' ');
+        const size_t length = end ? (size_t)(end - at) : strlen(at);
+        const char *part = first + count < parts->Size() ? static_cast<const char *>(parts->At(first + count)) : nullptr;
+        if (!part || strlen(part) != length || strncmp(part, at, length)) return 0;
+        count++;
+        at = end ? end + 1 : nullptr;
+    }
+    return count;
+}
+
 // Whether the name is one of the tops'.
 const VeriModule *TopNamed(const Map *top_nodes, const char *name)
 {
@@ -401,11 +418,26 @@ unsigned hier_tree::CollectScopeDefparams(VeriInstanceHierTreeNode *node, const 
                     continue;
                 }
             } else if (in_generate) {
-                // Written in a generated scope: it reaches only below that scope.
+                // Written in a generated scope: it reaches only below that scope (a name it
+                // declares, or the label of a block generated in it).
                 char *base = BaseName(static_cast<const char *>(parts.At(0)));
-                const unsigned below = parts.Size() > 1 && scope && (scope->FindLocal(static_cast<const char *>(parts.At(0))) ||
-                                                                      scope->FindLocal(base));
+                unsigned below = parts.Size() > 1 && scope && (scope->FindLocal(static_cast<const char *>(parts.At(0))) ||
+                                                                      scope->FindLocal(base) || LabelsGeneratedScope(scope_items, base));
                 Strings::free(base);
+                // A path that names the generated scope itself first (its label, or the
+                // unit's name and the labels down to it) goes on below the scope.
+                unsigned within = 0;
+                for (unsigned at = 0; !below && at < 2 && scope_path; at++) {
+                    if (at && !Strings::equal(static_cast<const char *>(parts.At(0)), unit->Name())) break;
+                    const unsigned spelled = SpellsPath(&parts, at, scope_path);
+                    if (!spelled || parts.Size() < at + spelled + 2) continue;
+                    const char *next = static_cast<const char *>(parts.At(at + spelled));
+                    char *next_base = BaseName(next);
+                    below = scope->FindLocal(next) || scope->FindLocal(next_base) || LabelsGeneratedScope(scope_items, next_base);
+                    Strings::free(next_base);
+                    if (below) within = at + spelled;
+                }
+                from = within;
                 if (!below) {
                     target->Error("defparam under generate scope cannot change parameter values outside of its hierarchy");
                     Strings::free(shown);

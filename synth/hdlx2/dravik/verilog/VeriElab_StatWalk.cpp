@@ -4,6 +4,8 @@
 // walked below it.
 #include "VeriStaticElaborator.h"
 
+#include <cstdint>
+
 #include "Array.h"
 #include "DesignStack.h"
 #include "Map.h"
@@ -206,27 +208,99 @@ unsigned HoldsCopyChecks(VeriModule *unit)
     return scan.found;
 }
 
+// A position kept in an Array slot.
+void *Slot(long position) { return reinterpret_cast<void *>((intptr_t)position); }
+long Position(const void *slot) { return (long)reinterpret_cast<intptr_t>(slot); }
+
+// A path that analysis left unresolved (it runs into generate blocks) starts outside the
+// generate blocks around its defparam (innermost last in around) when its first name finds
+// something of the unit that none of them is or declares. The unit's own name starts an
+// absolute path at the next name.
+unsigned StartsOutside(const VeriExpression *lval, const VeriModule *unit, const Array &around)
+{
+    const VeriScope *unit_scope = unit->LocalScope();
+    const VeriExpression *first = lval, *next = nullptr;
+    while (first && first->GetPrefix()) {
+        next = first;
+        first = first->GetPrefix();
+    }
+    const char *name = first ? first->GetName() : nullptr;
+    if (!name || !unit_scope) return 0;
+    if (unit->Name() && Strings::equal(name, unit->Name()) && !unit_scope->FindLocal(name))
+        name = next && next->GetPrefix() == first ? next->GetSuffix() : nullptr;
+    if (!name) return 0;
+    for (unsigned i = around.Size(); i-- > 0;) {
+        const VeriModuleItem *block = static_cast<const VeriModuleItem *>(around.At(i));
+        const VeriIdDef *label = block ? block->GetId() : nullptr;
+        if (block && block->GetClassId() == ID_VeriGenerateConditional) {
+            const VeriGenerateConditional *conditional = static_cast<const VeriGenerateConditional *>(block);
+            for (const VeriScope *branch : {conditional->GetThenScope(), conditional->GetElseScope()})
+                if (branch && branch->FindLocal(name)) return 0;
+        }
+        if (!label) continue;
+        if (Strings::equal(label->Name(), name)) return 0;
+        if (label->LocalScope() && label->LocalScope()->FindLocal(name)) return 0;
+    }
+    // Something of the unit's scope or a block the unit generates elsewhere.
+    return unit_scope->FindLocal(name) || unit_scope->CountInGenerateChildScopes(name, nullptr, nullptr) ? 1 : 0;
+}
+
+// Whether a resolved first name of a defparam's path lies outside the generate constructs
+// around it (outermost first): declared in the unit's scope or above, not in a scope of one of
+// them, and none of their labels.
+unsigned DeclaredOutside(const VeriIdDef *id, const VeriScope *unit_scope, const Array &around)
+{
+    Array inside(4);
+    for (unsigned i = 0; i < around.Size(); i++) {
+        const VeriModuleItem *block = static_cast<const VeriModuleItem *>(around.At(i));
+        if (!block) continue;
+        if (block->GetId() == id) return 0;
+        if (block->GetId() && block->GetId()->LocalScope()) inside.InsertLast(block->GetId()->LocalScope());
+        if (block->GetClassId() == ID_VeriGenerateConditional) {
+            const VeriGenerateConditional *conditional = static_cast<const VeriGenerateConditional *>(block);
+            inside.InsertLast(conditional->GetThenScope());
+            inside.InsertLast(conditional->GetElseScope());
+        }
+    }
+    for (const VeriScope *scope = id->GetDeclaringScope(); scope; scope = scope->Upper()) {
+        for (unsigned i = 0; i < inside.Size(); i++)
+            if (inside.At(i) == scope) return 0;
+        if (scope == unit_scope) return 1;
+    }
+    // Declared above the unit (the unit's own name, a name of the root scope).
+    for (const VeriScope *up = unit_scope; up; up = up->Upper())
+        if (up == id->GetDeclaringScope()) return 1;
+    return 0;
+}
+
 // A defparam inside a generate construct changes parameters below the construct only: its
 // name must start at something the construct declares.
 void CheckGenerateDefparams(VeriModuleItem *construct, const VeriModule *unit)
 {
     const VeriScope *unit_scope = unit->LocalScope();
+    // Every item met, with the position of the construct holding it (-1 for the first).
+    Array met(4), holder(4);
     Array pending(4);
     pending.InsertLast(construct);
+    Array pending_holder(4);
+    pending_holder.InsertLast(Slot(-1));
     while (pending.Size()) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(pending.RemoveLast());
+        const long up = Position(pending_holder.RemoveLast());
         if (!item) continue;
         if (item->GetClassId() == ID_VeriDefParam) {
+            // The generate constructs around the defparam, outermost first.
+            Array around(4);
+            for (long at = up; at >= 0; at = Position(holder.At((unsigned)at))) around.InsertFirst(met.At((unsigned)at));
             const Array *assigns = item->GetDefParamAssigns();
             for (unsigned k = 0; assigns && k < assigns->Size(); k++) {
                 const VeriDefParamAssign *assign = static_cast<const VeriDefParamAssign *>(assigns->At(k));
                 const VeriExpression *first = assign ? assign->GetLVal() : nullptr;
                 while (first && first->GetPrefix()) first = first->GetPrefix();
                 const VeriIdDef *id = first ? first->GetId() : nullptr;
-                const VeriScope *declared = id ? id->GetDeclaringScope() : nullptr;
-                // Declared in the unit's own scope or above it: outside the construct.
-                bool outside = false;
-                for (const VeriScope *up = unit_scope; declared && up && !outside; up = up->Upper()) outside = up == declared;
+                const unsigned outside = !first ? 0
+                                         : !id || id == unit->GetId() ? StartsOutside(assign->GetLVal(), unit, around)
+                                                                      : DeclaredOutside(id, unit_scope, around);
                 if (outside) first->Error("defparam under generate scope cannot change parameter values outside of its hierarchy");
             }
             continue;
@@ -236,6 +310,9 @@ void CheckGenerateDefparams(VeriModuleItem *construct, const VeriModule *unit)
         if (!item->IsGenerateConstruct() && !item->IsGenerateFor() && !item->IsGenerateConditional() &&
             !item->IsGenerateBlock() && item->GetClassId() != ID_VeriGenerateCase)
             continue;
+        const long here = (long)met.Size();
+        met.InsertLast(const_cast<VeriModuleItem *>(item));
+        holder.InsertLast(Slot(up));
         const Array *items = item->GetItems();
         for (unsigned i = 0; items && i < items->Size(); i++) pending.InsertLast(items->At(i));
         if (item->GetClassId() == ID_VeriGenerateCase) {
@@ -250,6 +327,7 @@ void CheckGenerateDefparams(VeriModuleItem *construct, const VeriModule *unit)
             pending.InsertLast(conditional->GetThenItem());
             pending.InsertLast(conditional->GetElseItem());
         }
+        while (pending_holder.Size() < pending.Size()) pending_holder.InsertLast(Slot(here));
     }
 }
 

@@ -287,13 +287,13 @@ unsigned TakenByOuterUnit(const VeriExpression *target)
     return StartsAtUnit(target, s_unit, s_outer_unit);
 }
 
-void Collect(const Array *items, Table *table, unsigned in_generate)
+void Collect(const Array *items, Table *table, unsigned in_generate, const char *scope_name = nullptr)
 {
     for (unsigned i = 0; items && i < items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
         if (!item) continue;
         if (item->GetClassId() == ID_VeriGenerateConstruct) {
-            Collect(item->GetItems(), table, in_generate);
+            Collect(item->GetItems(), table, in_generate, scope_name);
             continue;
         }
         if (item->GetClassId() != ID_VeriDefParam) continue;
@@ -314,6 +314,13 @@ void Collect(const Array *items, Table *table, unsigned in_generate)
             }
             char *key = KeyOf(target);
             if (!key) continue;
+            // A path in a generated scope that starts at the scope's own label goes on below it.
+            const size_t own = in_generate && scope_name && *scope_name ? strlen(scope_name) : 0;
+            if (own && !strncmp(key, scope_name, own) && key[own] == ' ' && strchr(key + own + 1, ' ')) {
+                char *below = Strings::dup(key + own + 1);
+                Strings::free(key);
+                key = below;
+            }
             if (!strchr(key, ' ')) {
                 target->Error("defparam '%s' not applied", key);
                 Strings::free(key);
@@ -488,7 +495,7 @@ void elab_defparam::EnterScope(const char *name, const Array *items)
 {
     if (!s_tables) return;
     Table *table = name && *name ? Extract(Top(), name) : new Table;
-    if (!hier_tree::IsElaborating()) Collect(items, table, 1);
+    if (!hier_tree::IsElaborating()) Collect(items, table, 1, name);
     s_tables->InsertLast(table);
 }
 

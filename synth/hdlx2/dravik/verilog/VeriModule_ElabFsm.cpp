@@ -19,6 +19,7 @@
 #include "Net.h"
 #include "Netlist.h"
 #include "RuntimeVariables.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriConstraint.h"
 #include "VeriDataFlow.h"
@@ -232,6 +233,11 @@ public:
     void VisitSelectedName(VeriSelectedName &node) override
     {
         RefuseNamed(node.GetId());
+        // A dotted name resolved only when elaborated (into a generate block) may reach any
+        // candidate of its last name.
+        if (!node.GetId() && node.GetSuffix())
+            for (const Candidate &c : candidates)
+                if (c.id->Name() && !strcmp(c.id->Name(), node.GetSuffix())) RefuseNamed(c.id);
         VeriVisitor::VisitSelectedName(node);
     }
     void VisitScopeName(VeriScopeName &node) override
@@ -366,16 +372,27 @@ void *StartUnit(const VeriModule *unit, const Netlist *netlist, const Array *ite
     s_unit = nullptr;
     if (!unit || !items || unit->IsInterface() || !RuntimeVariables::GetInt("veri_create_onehot_fsms")) return outer;
     if (netlist && netlist->GetAtt(" nofsm")) return outer;
-    const VeriScope *scope = unit->LocalScope();
     CandidateWalk walk;
-    MapIterator ids;
-    for (ids.First(scope ? scope->GetDeclarations() : nullptr); MapItem *item = ids.Item(); ids.Next()) {
-        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
-        if (!IsCandidate(id) || walk.index.count(id)) continue;
-        elab_util::IdShape shape;
-        elab_util::ShapeOf(id, &shape);
-        walk.index[id] = walk.candidates.size();
-        walk.candidates.push_back({id, shape.width, 0, walk.candidates.size()});
+    // The unit's variables and those of its generate blocks (a block's variables are
+    // elaborated as the unit's, once per branch or iteration taken); not those of named
+    // statement blocks or subprograms.
+    std::vector<const VeriScope *> scopes;
+    if (unit->LocalScope()) scopes.push_back(unit->LocalScope());
+    for (size_t s = 0; s < scopes.size(); s++) {
+        MapIterator ids;
+        for (ids.First(scopes[s]->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
+            if (!IsCandidate(id) || walk.index.count(id)) continue;
+            elab_util::IdShape shape;
+            elab_util::ShapeOf(id, &shape);
+            walk.index[id] = walk.candidates.size();
+            walk.candidates.push_back({id, shape.width, 0, walk.candidates.size()});
+        }
+        SetIterator children;
+        for (children.First(scopes[s]->GetChildren()); SetItem *item = children.Item(); children.Next()) {
+            const VeriScope *child = static_cast<const VeriScope *>(item->Key());
+            if (child && (child->GetFlags() & (1u << 1))) scopes.push_back(child);
+        }
     }
     // A declaration's initial value is assigned as a statement would.
     for (size_t i = 0; i < walk.candidates.size(); i++) {
