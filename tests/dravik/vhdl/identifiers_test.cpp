@@ -1034,6 +1034,14 @@ TEST_F(VhdlIdentifiersTest, ActualsAreCheckedAgainstTheirFormals)
         {"an input port given a call of an overloaded or unknown name", 3,
          "u : entity work.sub port map (a => h(1), c => nosuch, d => z, e => y, k => x);", ""},
         {"a signal parameter given a signal port", 3, "process begin ds(o); ds(r.a); ds(v(1)); wait; end process;", ""},
+        // A variable given to a call of a name nothing declares, or of the package's own name,
+        // which its use clause does not make a callee: only the procedure's actual is judged.
+        {"calls of no subprogram beside one in VHDL-93", 0,
+         "process variable w : bit; begin nosuch(w); p(w); ds(w); wait; end process;",
+         "VHDL-1319 actual w of formal s must be a signal\n"},
+        {"calls of no subprogram beside one from VHDL-2008", 3,
+         "process variable w : bit; begin nosuch(w); p(w); ds(w); wait; end process;",
+         "VHDL-1319 actual w of formal s must be a signal\n"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);

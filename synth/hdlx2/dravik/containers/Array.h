@@ -42,6 +42,11 @@ public:
             _data.buffer[_size] = const_cast<void *>(elem);
             return ++_size;
         }
+        // The first element of a one-element array (most lists) takes its data word.
+        if (_capacity == 1 && !_size) {
+            _data.word = const_cast<void *>(elem);
+            return _size = 1;
+        }
         return Insert(_size, elem);
     }
     // Inserts after / at pos (pos below the size), shifting later elements up.

@@ -449,8 +449,12 @@ VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name, unsigned *overloaded)
         if (name->GetClassId() != 0xc0000080u) return nullptr;
         // A visible declaration that is no subprogram (most names indexed are objects and types):
         // the visible ones are not one subprogram, told without collecting them.
-        if (const VhdlIdDef *first = _present_scope->Find(designator))
-            if (!first->IsSubprogram() && _present_scope->IsAmongVisible(designator, first)) return nullptr;
+        const VhdlIdDef *first = _present_scope->Find(designator);
+        if (first && !first->IsSubprogram() && _present_scope->IsAmongVisible(designator, first)) return nullptr;
+        // A name found nowhere (one of a unit that is not there): from VHDL-2008 on, where no
+        // declaration is passed over for its edition, all that is visible of it are design units
+        // that use clauses name, none of them a subprogram, whose actuals are not judged either.
+        if (!first && IsVhdl2008()) return nullptr;
     }
     // Only one visible declaration is called: the search of an enclosing scope stops at two.
     Set visible(POINTER_HASH, 2);

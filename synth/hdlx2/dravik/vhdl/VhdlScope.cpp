@@ -231,6 +231,8 @@ ScopeMemo<Within> s_withins;
 unsigned VhdlScope::IsWithin(const VhdlScope *region) const
 {
     if (!region) return 0;
+    // Most regions asked for are the scope itself or the one around it (a name declared there).
+    if (region == this || region == _upper_scope) return 1;
     // Climb to the region, to a scope whose answer for it is kept or to the top.
     unsigned within = 0, levels = 0;
     for (const VhdlScope *scope = this; scope && !within; scope = scope->_upper_scope) {
@@ -719,7 +721,8 @@ unsigned VhdlScope::AddsToLookupOf(const char *name) const
 
 unsigned VhdlScope::AddsToLookupOf(const char *name, unsigned hash) const
 {
-    return (_declarations && _declarations->GetItemWithHash(name, hash)) || _use_clauses || _visible_ids || _extended_scope;
+    // The members first: a scope with any of them adds without the probe of its table.
+    return _use_clauses || _visible_ids || _extended_scope || (_declarations && _declarations->GetItemWithHash(name, hash));
 }
 
 namespace {
