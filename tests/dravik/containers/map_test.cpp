@@ -9,6 +9,9 @@
 
 namespace {
 
+// A chain head in the bucket table: the index of its first slot.
+constexpr size_t kBucketBytes = sizeof(unsigned);
+
 const char *const kA = "a";
 const char *const kB = "b";
 const char *const kC = "c";
@@ -47,8 +50,8 @@ struct Shape {
 Shape ShapeOf(const Map &map)
 {
     const unsigned long bytes = map.MemoryUsage() - sizeof(Map);
-    if (bytes % (sizeof(MapItem) + sizeof(MapItem *)) == 0 && bytes / (sizeof(MapItem) + sizeof(MapItem *)) >= 6)
-        return {bytes / (sizeof(MapItem) + sizeof(MapItem *)), true};
+    if (bytes % (sizeof(MapItem) + kBucketBytes) == 0 && bytes / (sizeof(MapItem) + kBucketBytes) >= 6)
+        return {bytes / (sizeof(MapItem) + kBucketBytes), true};
     return {bytes / sizeof(MapItem), false};
 }
 
@@ -1130,7 +1133,7 @@ TEST(MapTest, SharedChainsShrinkTheBucketTableOnly)
         Map map(POINTER_HASH, 26);
         map.ShareChains(row.shift);
         for (unsigned i = 0; i < 26; i++) ASSERT_EQ(map.Insert(&cells[i], Num(i + 1)), 1u);
-        EXPECT_EQ(map.MemoryUsage() - sizeof(Map), 26 * sizeof(MapItem) + row.chains * sizeof(MapItem *));
+        EXPECT_EQ(map.MemoryUsage() - sizeof(Map), 26 * sizeof(MapItem) + row.chains * kBucketBytes);
         // Equal keys: the newest entry is found first, the walk keeps slot order.
         map.Insert(&cells[3], Num(100), 0, 1);
         EXPECT_EQ(map.GetValue(&cells[3]), Num(100));
@@ -1152,7 +1155,7 @@ TEST(MapTest, SharedChainsShrinkTheBucketTableOnly)
         map.ShareChains(row.shift);
         map.ScanSmall();
         for (unsigned i = 0; i < row.capacity; i++) ASSERT_EQ(map.Insert(&many[i], Num(i + 1)), 1u);
-        EXPECT_EQ(map.MemoryUsage() - sizeof(Map), row.capacity * sizeof(MapItem) + row.chains * sizeof(MapItem *));
+        EXPECT_EQ(map.MemoryUsage() - sizeof(Map), row.capacity * sizeof(MapItem) + row.chains * kBucketBytes);
         EXPECT_EQ(map.GetValue(&many[row.capacity / 2]), Num(row.capacity / 2 + 1));
     }
     // Asked once the map has an entry, the table stays as it is.
@@ -1160,7 +1163,7 @@ TEST(MapTest, SharedChainsShrinkTheBucketTableOnly)
     late.Insert(&cells[0], Num(1));
     late.ShareChains(2);
     late.ScanSmall();
-    EXPECT_EQ(late.MemoryUsage() - sizeof(Map), 26 * (sizeof(MapItem) + sizeof(MapItem *)));
+    EXPECT_EQ(late.MemoryUsage() - sizeof(Map), 26 * (sizeof(MapItem) + kBucketBytes));
 }
 
 // From 65536 slots on about four slots share a chain (more when asked): the bucket table
@@ -1199,7 +1202,7 @@ TEST(MapTest, LargeTablesShareChains)
         Map map(row.kind, row.capacity);
         map.ShareChains(row.shift);
         for (unsigned i = 0; i < row.count; i++) ASSERT_EQ(map.Insert(key(i), Num(i + 1)), 1u);
-        EXPECT_EQ(map.MemoryUsage() - sizeof(Map), row.final_capacity * sizeof(MapItem) + row.chains * sizeof(MapItem *));
+        EXPECT_EQ(map.MemoryUsage() - sizeof(Map), row.final_capacity * sizeof(MapItem) + row.chains * kBucketBytes);
         for (unsigned i = 0; i < row.count; i += 3) ASSERT_EQ(map.Remove(key(i)), 1u);
         for (unsigned i = 0; i < row.count; i += 6) ASSERT_EQ(map.Insert(key(i), Num(i + 100000)), 1u);
         // An equal key: the newest entry is found first (in the copy, whose chains list lower

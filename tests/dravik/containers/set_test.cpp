@@ -10,6 +10,9 @@
 
 namespace {
 
+// A chain head in the bucket table: the index of its first slot.
+constexpr size_t kBucketBytes = sizeof(unsigned);
+
 // Keys of a set of one-character strings in forward walk order.
 std::string Walk(const Set &set)
 {
@@ -104,7 +107,7 @@ TEST(SetTest, GrowthKeepsOrderAndLookups)
     const unsigned long slot_only = 2 * sizeof(SetItem) + sizeof(Set);
     EXPECT_EQ(set.MemoryUsage(), slot_only);
     for (uintptr_t k = 1; k <= 30; k++) ASSERT_EQ(set.Insert((void *)k), 1u);
-    EXPECT_EQ(set.MemoryUsage(), 47 * (sizeof(SetItem) + sizeof(SetItem *)) + sizeof(Set));
+    EXPECT_EQ(set.MemoryUsage(), 47 * (sizeof(SetItem) + kBucketBytes) + sizeof(Set));
     for (uintptr_t k = 1; k <= 30; k++) {
         EXPECT_EQ(set.Get((void *)k), (void *)k);
         EXPECT_EQ(set.GetAt((unsigned)k - 1), (void *)k);
@@ -262,7 +265,7 @@ TEST(SetTest, LargeSetsShareChains)
         std::vector<char> cells(row.count + 1);
         Set set(POINTER_HASH, row.capacity);
         for (unsigned i = 0; i < row.count; i++) ASSERT_EQ(set.Insert(&cells[i]), 1u);
-        EXPECT_EQ(set.MemoryUsage() - sizeof(Set), row.final_capacity * sizeof(SetItem) + row.chains * sizeof(SetItem *));
+        EXPECT_EQ(set.MemoryUsage() - sizeof(Set), row.final_capacity * sizeof(SetItem) + row.chains * kBucketBytes);
         for (unsigned i = 0; i < row.count; i += 3) ASSERT_EQ(set.Remove(&cells[i]), 1u);
         Set copy(set);
         EXPECT_EQ(copy.MemoryUsage(), set.MemoryUsage());

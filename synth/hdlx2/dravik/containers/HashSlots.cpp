@@ -1,5 +1,6 @@
 #include "HashSlots.h"
 
+#include <cstring>
 #include <new>
 #include <type_traits>
 
@@ -25,18 +26,18 @@ void FreeItems(Item *items, unsigned n)
     BlockPool::Free(items, n * sizeof(Item));
 }
 
-template <class Item>
-Item **NewBuckets(unsigned n)
+// A bucket holds the index of its chain's first slot, NO_SLOT (all bits set) while empty: half
+// the room of a pointer, which counts in a table of millions of slots.
+unsigned *NewBuckets(unsigned n)
 {
-    Item **buckets = static_cast<Item **>(BlockPool::Allocate(n * sizeof(Item *)));
-    for (unsigned i = 0; i < n; i++) buckets[i] = nullptr;
+    unsigned *buckets = static_cast<unsigned *>(BlockPool::Allocate(n * sizeof(unsigned)));
+    std::memset(buckets, 0xFF, n * sizeof(unsigned));
     return buckets;
 }
 
-template <class Item>
-void FreeBuckets(Item **buckets, unsigned n)
+void FreeBuckets(unsigned *buckets, unsigned n)
 {
-    if (buckets) BlockPool::Free(buckets, n * sizeof(Item *));
+    if (buckets) BlockPool::Free(buckets, n * sizeof(unsigned));
 }
 
 // Equality of two non-null STRING_HASH keys.
@@ -74,7 +75,7 @@ HashSlotTable<Item, A>::HashSlotTable(const HashSlotTable &orig)
 {
     if (!orig._items) return;
     _items = NewItems<Item>(_num_buckets);
-    if (ChainsAt(_num_buckets)) _buckets = NewBuckets<Item>(NumChains());
+    if (ChainsAt(_num_buckets)) _buckets = NewBuckets(NumChains());
     // The original has chains exactly when the copy has, so the slots' hashes hold.
     unsigned check_size = 0;
     for (unsigned i = _entry_size; i-- > 0;) {
@@ -103,8 +104,8 @@ void HashSlotTable<Item, A>::LinkIntoChain(Item *slot, unsigned hash)
 {
     const unsigned b = hash % NumChains();
     slot->_hash = hash;
-    slot->_next = LinkOf(_buckets[b]);
-    _buckets[b] = slot;
+    slot->_next = _buckets[b];
+    _buckets[b] = LinkOf(slot);
 }
 
 template <class Item, bool A>
@@ -128,7 +129,7 @@ Item *HashSlotTable<Item, A>::FindIdentical(const void *key, unsigned hash) cons
 {
     // Equal means identical for these kinds (Matches without the callback).
     if (_buckets) {
-        for (Item *p = _buckets[hash % NumChains()]; p; p = SlotOfLink(p->_next))
+        for (Item *p = SlotOfLink(_buckets[hash % NumChains()]); p; p = SlotOfLink(p->_next))
             if (p->_key == key) return p;
         return nullptr;
     }
@@ -150,7 +151,7 @@ Item *HashSlotTable<Item, A>::FindString(const void *key, unsigned hash) const
         return other == key || (other && *other == first && StringKeysEqual(key, other));
     };
     if (_buckets) {
-        for (Item *p = _buckets[hash % NumChains()]; p; p = SlotOfLink(p->_next))
+        for (Item *p = SlotOfLink(_buckets[hash % NumChains()]); p; p = SlotOfLink(p->_next))
             if (p->_hash == hash && same(p)) return p;
         return nullptr;
     }
@@ -165,7 +166,7 @@ template <class Item, bool A>
 Item *HashSlotTable<Item, A>::FindMatching(const void *key, unsigned hash) const
 {
     if (_buckets) {
-        for (Item *p = _buckets[hash % NumChains()]; p; p = SlotOfLink(p->_next))
+        for (Item *p = SlotOfLink(_buckets[hash % NumChains()]); p; p = SlotOfLink(p->_next))
             if (Matches(key, p)) return p;
         return nullptr;
     }
@@ -249,7 +250,7 @@ void HashSlotTable<Item, GrowLinksAscending>::Rebuild(unsigned capacity)
     }
     SetCapacity(capacity);
     if (!ChainsAt(capacity)) return;
-    _buckets = NewBuckets<Item>(NumChains());
+    _buckets = NewBuckets(NumChains());
     if (GrowLinksAscending) {
         for (unsigned i = 0; i < _entry_size; i++) LinkIntoChain(&_items[i], _items[i]._hash);
     } else {
@@ -274,7 +275,7 @@ Item *HashSlotTable<Item, A>::TakeSlot(const void *key, unsigned hash)
     } else {
         if (!_items) {
             _items = NewItems<Item>(_num_buckets);
-            if (ChainsAt(_num_buckets)) _buckets = NewBuckets<Item>(NumChains());
+            if (ChainsAt(_num_buckets)) _buckets = NewBuckets(NumChains());
         }
         slot = new (&_items[_entry_size++]) Item();
     }
@@ -289,12 +290,12 @@ template <class Item, bool A>
 unsigned HashSlotTable<Item, A>::Unlink(Item *slot)
 {
     if (!_buckets) return 1;
-    Item **head = &_buckets[slot->_hash % NumChains()];
-    if (*head == slot) {
-        *head = SlotOfLink(slot->_next);
+    unsigned *head = &_buckets[slot->_hash % NumChains()];
+    if (*head == LinkOf(slot)) {
+        *head = slot->_next;
         return 1;
     }
-    for (Item *p = *head; p; p = SlotOfLink(p->_next)) {
+    for (Item *p = SlotOfLink(*head); p; p = SlotOfLink(p->_next)) {
         if (p->_next == LinkOf(slot)) {
             p->_next = slot->_next;
             return 1;
@@ -309,14 +310,14 @@ void HashSlotTable<Item, A>::UnlinkMarked(const unsigned char *marked)
     if (!_buckets) return;
     for (unsigned b = 0, n = NumChains(); b < n; b++) {
         Item *previous = nullptr;
-        for (Item *p = _buckets[b]; p;) {
+        for (Item *p = SlotOfLink(_buckets[b]); p;) {
             Item *next = SlotOfLink(p->_next);
             if (!marked[p - _items]) {
                 previous = p;
             } else if (previous) {
                 previous->_next = p->_next;
             } else {
-                _buckets[b] = next;
+                _buckets[b] = p->_next;
             }
             p = next;
         }
@@ -330,14 +331,14 @@ Item *HashSlotTable<Item, A>::FindAndUnlink(const void *key)
     const unsigned hash = HashOf(key);
     // A string key of another hash is passed over unread, as FindString passes it.
     const bool by_string = _key_kind == KEYS_BY_STRING;
-    Item **head = &_buckets[hash % NumChains()];
+    unsigned *head = &_buckets[hash % NumChains()];
     Item *previous = nullptr;
-    for (Item *p = *head; p; previous = p, p = SlotOfLink(p->_next)) {
+    for (Item *p = SlotOfLink(*head); p; previous = p, p = SlotOfLink(p->_next)) {
         if ((by_string && p->_hash != hash) || !Matches(key, p)) continue;
         if (previous) {
             previous->_next = p->_next;
         } else {
-            *head = SlotOfLink(p->_next);
+            *head = p->_next;
         }
         return p;
     }
@@ -373,7 +374,7 @@ void HashSlotTable<Item, A>::ClearSlots()
 {
     for (unsigned i = 0; i < _entry_size; i++) _items[i] = Item();
     if (_buckets)
-        for (unsigned i = 0, n = NumChains(); i < n; i++) _buckets[i] = nullptr;
+        std::memset(_buckets, 0xFF, NumChains() * sizeof(unsigned));
     _size = 0;
     _entry_size = 0;
     _garbage = nullptr;
@@ -425,7 +426,7 @@ template <class Item, bool A>
 unsigned long HashSlotTable<Item, A>::SlotBytes() const
 {
     // The storage a table of this capacity holds once it has an entry.
-    return (unsigned long)_num_buckets * sizeof(Item) + (ChainsAt(_num_buckets) ? NumChains() * sizeof(Item *) : 0);
+    return (unsigned long)_num_buckets * sizeof(Item) + (ChainsAt(_num_buckets) ? NumChains() * sizeof(unsigned) : 0);
 }
 
 // ---- Walk steps ----

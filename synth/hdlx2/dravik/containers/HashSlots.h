@@ -126,9 +126,9 @@ protected:
     void PrefetchLookup(const void *key, unsigned stage, unsigned with_value) const
     {
         if (!_buckets) return;
-        Item *const *bucket = &_buckets[BucketOf(key)];
+        const unsigned *bucket = &_buckets[BucketOf(key)];
         if (stage == 0) return __builtin_prefetch(bucket);
-        const Item *first = *bucket;
+        const Item *first = SlotOfLink(*bucket);
         if (!first) return;
         if (stage == 1) return __builtin_prefetch(first);
         if (first->_key) __builtin_prefetch(first->_key);
@@ -163,7 +163,7 @@ protected:
         return &table->_items[idx];
     }
 
-    Item **_buckets = nullptr;   // chain heads, present only from 6 slots on
+    unsigned *_buckets = nullptr; // chain heads (slot indices), present only from 6 slots on
     unsigned _num_buckets = 0;   // capacity of the slot array; the chains: NumChains()
     unsigned _size = 0;          // live slots
     unsigned _entry_size = 0;    // slots taken from the front, live or freed
