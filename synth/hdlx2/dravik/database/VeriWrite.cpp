@@ -1926,6 +1926,15 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         last_bus = bus;
         return declared_buses.Insert(bus) != 0;
     };
+    // A memory written as a reg takes its initial value from an initial statement.
+    auto write_initial = [&](Net *net) {
+        if (!net->GetInitialValue() || !_inline_rams->Get(net) || wire_rams.Get(net) || netlist->IsVhdl()) return;
+        Text("initial ");
+        WriteNetRef(net, netlist);
+        Text(" = ");
+        WriteLiteral(net->GetInitialValue());
+        EndStatement(nullptr);
+    };
     // User nets. Each net is first looked at for the memories: one with an initial value and
     // no write port (a ROM) is a reg too, as a wire its contents would be lost (the wire RAMs
     // all have write ports), and the RAM nets are listed in net order (their read ports come
@@ -1990,13 +1999,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
             Format(" /* Init Val: %c */ ", net->InitValue());
         }
         EndStatement(net);
-        if (net->GetInitialValue() && _inline_rams->Get(net) && !wire_rams.Get(net) && !netlist->IsVhdl()) {
-            Text("initial ");
-            WriteNetRef(net, netlist);
-            Text(" = ");
-            WriteLiteral(net->GetInitialValue());
-            EndStatement(nullptr);
-        }
+        write_initial(net);
     }
     // Internal nets.
     unsigned open_list = 0;
@@ -2023,6 +2026,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
             Format("[%lld:%lld] ", (long long)net->LeftIndex(), (long long)net->RightIndex());
             WriteNetRef(net, netlist, 1);
             EndStatement(nullptr);
+            write_initial(net);
             continue;
         }
         if (!open_list) {
