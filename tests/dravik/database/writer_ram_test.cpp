@@ -7,11 +7,13 @@
 #include "Array.h"
 #include "DesignObj.h"
 #include "Instance.h"
+#include "LineFile.h"
 #include "Net.h"
 #include "Netlist.h"
 #include "Operators.h"
 #include "Port.h"
 #include "RuntimeVariables.h"
+#include "Strings.h"
 #include "VeriWrite.h"
 #include "netlist_equiv_helpers.h"
 
@@ -147,6 +149,50 @@ TEST_F(WriterRamTest, ReadAfterBlockingWritesIsForwardedAndProven)
     }
     std::string log;
     EXPECT_TRUE(ProveEquivalent(_dir, good, &log)) << log;
+}
+
+// A memory with an initial value is a reg of its module given the value by an initial
+// statement, whether a write port or only read ports use it (a ROM: as a wire its contents
+// would be lost) and whether it is a user net (with a location) or an internal one.
+TEST_F(WriterRamTest, MemoryWithInitialValueIsAReg)
+{
+    struct Row {
+        const char *name;
+        unsigned located;
+        unsigned write;
+    } rows[] = {
+        {"rom_user", 1, 0},
+        {"rom_internal", 0, 0},
+        {"ram_user", 1, 1},
+        {"ram_internal", 0, 1},
+    };
+    for (const Row &row : rows) {
+        ResetDatabaseForTest();
+        Netlist *t = NewUserNetlist("rom");
+        Net *re = AddScalarPort(t, "re", DIR_IN);
+        Array *ra = AddBusPorts(t, "ra", 2, DIR_IN);
+        Array *q = AddBusPorts(t, "q", 4, DIR_OUT);
+        Net *mem = t->AddNet(new RamNet("mem", 16, row.located ? LineFile::Encode("rom.v", 3) : 0));
+        mem->SetInitialValue(Strings::dup("16'b0001001000110100"));
+        Mark(t->AddReadPort(re, ra, q, mem, 0), "p1", 0);
+        if (row.write) {
+            Net *clk = AddScalarPort(t, "clk", DIR_IN);
+            Net *we = AddScalarPort(t, "we", DIR_IN);
+            Array *wa = AddBusPorts(t, "wa", 2, DIR_IN);
+            Array *wd = AddBusPorts(t, "wd", 4, DIR_IN);
+            Mark(t->AddClockedWritePort(clk, we, wa, wd, mem, 0), "p1", 0);
+            delete wa;
+            delete wd;
+        }
+        delete ra;
+        delete q;
+        std::string path = _dir.File(std::string(row.name) + ".v");
+        ASSERT_TRUE(WriteVerilog(t, path, 1)) << row.name;
+        const std::string text = ReadFile(path);
+        EXPECT_NE(text.find("reg [15:0] mem"), std::string::npos) << row.name << "\n" << text;
+        EXPECT_EQ(text.find("wire [15:0] mem"), std::string::npos) << row.name << "\n" << text;
+        EXPECT_NE(text.find("initial mem = 16'b0001001000110100"), std::string::npos) << row.name << "\n" << text;
+    }
 }
 
 // Verilog-2001 attributes stand in front of the statement they belong to: a write port

@@ -1909,17 +1909,6 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         if (count > 1 || inline_writes || ram->GetInitialValue()) _inline_rams->Insert(ram);
         if (!AllPortsConnected(inst)) uninlinable.Insert(ram);
     }
-    // A memory with an initial value and no write port (a ROM) is a reg too: as a wire its
-    // contents would be lost. The RAM nets are listed in net order on the way (their read
-    // ports come after all other instances).
-    Array ram_nets;
-    Set rams_seen(POINTER_HASH);
-    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
-        Net *net = static_cast<Net *>(item->Value());
-        if (!net) continue;
-        if (net->IsWideNet() && net->GetInitialValue() && !write_counts.GetItem(net)) _inline_rams->Insert(net);
-        if (net->IsRamNet() && rams_seen.Insert(net)) ram_nets.InsertLast(net);
-    }
     // A memory whose only write port cannot be printed as an always block is driven by
     // the instance of that port's module, so it stays a wire.
     Set wire_rams(POINTER_HASH);
@@ -1937,9 +1926,29 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         last_bus = bus;
         return declared_buses.Insert(bus) != 0;
     };
-    // User nets.
+    // A memory written as a reg takes its initial value from an initial statement.
+    auto write_initial = [&](Net *net) {
+        if (!net->GetInitialValue() || !_inline_rams->Get(net) || wire_rams.Get(net) || netlist->IsVhdl()) return;
+        Text("initial ");
+        WriteNetRef(net, netlist);
+        Text(" = ");
+        WriteLiteral(net->GetInitialValue());
+        EndStatement(nullptr);
+    };
+    // User nets. Each net is first looked at for the memories: one with an initial value and
+    // no write port (a ROM) is a reg too, as a wire its contents would be lost (the wire RAMs
+    // all have write ports), and the RAM nets are listed in net order (their read ports come
+    // after all other instances). The nets without a location or attributes, the only ones
+    // that can be internal nets, are kept in net order for the internal nets' walk.
+    Array ram_nets, unlocated;
+    Set rams_seen(POINTER_HASH);
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
+        if (net && !net->Linefile() && !net->GetAttributes()) unlocated.InsertLast(net);
+        if (net && net->IsWideNet()) {
+            if (net->GetInitialValue() && !write_counts.GetItem(net)) _inline_rams->Insert(net);
+            if (net->IsRamNet() && rams_seen.Insert(net)) ram_nets.InsertLast(net);
+        }
         if (net && net->Bus() && net->Bus() == last_bus) continue;
         Port *port = net ? PortOfNet(net) : nullptr;
         if (!net || !DeclaredAsUserNet(net, netlist, port)) continue;
@@ -1990,20 +1999,14 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
             Format(" /* Init Val: %c */ ", net->InitValue());
         }
         EndStatement(net);
-        if (net->GetInitialValue() && _inline_rams->Get(net) && !wire_rams.Get(net) && !netlist->IsVhdl()) {
-            Text("initial ");
-            WriteNetRef(net, netlist);
-            Text(" = ");
-            WriteLiteral(net->GetInitialValue());
-            EndStatement(nullptr);
-        }
+        write_initial(net);
     }
     // Internal nets.
     unsigned open_list = 0;
-    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
-        Net *net = static_cast<Net *>(item->Value());
-        if (net && net->Bus() && net->Bus() == last_bus) continue;
-        if (!net || net->Linefile() || net->GetAttributes() || PortOfNet(net) || IsConstantNet(net)) continue;
+    for (unsigned i = 0; i < unlocated.Size(); i++) {
+        Net *net = static_cast<Net *>(unlocated.At(i));
+        if (net->Bus() && net->Bus() == last_bus) continue;
+        if (PortOfNet(net) || IsConstantNet(net)) continue;
         if (net->Bus()) {
             if (!declare_bus(net->Bus())) continue;
             if (open_list) EndStatement(nullptr);
@@ -2023,6 +2026,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
             Format("[%lld:%lld] ", (long long)net->LeftIndex(), (long long)net->RightIndex());
             WriteNetRef(net, netlist, 1);
             EndStatement(nullptr);
+            write_initial(net);
             continue;
         }
         if (!open_list) {

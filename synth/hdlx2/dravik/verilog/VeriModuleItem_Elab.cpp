@@ -333,43 +333,49 @@ unsigned ConnectOutputToNets(const VeriExpression *actual, Instance *instance, P
     if (!own || !own->IsNonConst() || own->IsMultiPortVal() || own->IsOnehot()) return 0;
     const Array *nets = own->GetNets();
     Netlist *parent = instance->Owner();
-    if (!nets || nets->Size() != width || parent != VeriNode::PresentNetlist() || parent->GetAtt(" package")) return 0;
+    if (!nets || !width || nets->Size() != width || parent != VeriNode::PresentNetlist() || parent->GetAtt(" package"))
+        return 0;
+    // One pass over the bits checks them, tells whether they are the members of one net bus
+    // in bus order, and keeps the first run of them for the connection.
+    constexpr unsigned RUN = 64;
+    Port *bits[RUN];
+    Net *bit_nets[RUN];
+    const NetBus *members = nullptr;
+    unsigned in_bus_order = 0;
     for (unsigned k = 0; k < width; k++) {
-        const Net *net = static_cast<const Net *>(nets->At(k));
+        Net *net = static_cast<Net *>(nets->At(k));
         if (!net || net->Owner() != parent || net->WiredNext() || VeriNode::IsConstantNet(net) ||
             net->NumOfDriverRefs() || net->GetPortByDir(DIR_IN))
             return 0;
+        if (!k) {
+            members = net->Bus();
+            in_bus_order = members && members->Size() == width;
+        }
+        if (in_bus_order) in_bus_order = members->GetNetAt(k) == net;
+        if (k < RUN) bit_nets[k] = net;
     }
     // A bit repeated in the value would get two drivers. The members of one net bus in bus
     // order (a whole declared vector) are distinct, a net being a member of one bus at one
     // place; a narrow value is compared pair by pair (cheaper than a set built for it).
-    const NetBus *members = static_cast<const Net *>(nets->At(0))->Bus();
-    unsigned in_bus_order = members && members->Size() == width;
-    for (unsigned k = 0; in_bus_order && k < width; k++) in_bus_order = members->GetNetAt(k) == nets->At(k);
     if (in_bus_order) {
         // Distinct already.
     } else if (width <= 32) {
-        const void *bits[32];
-        for (unsigned k = 0; k < width; k++) {
-            bits[k] = nets->At(k);
+        for (unsigned k = 1; k < width; k++)
             for (unsigned j = 0; j < k; j++)
-                if (bits[j] == bits[k]) return 0;
-        }
+                if (bit_nets[j] == bit_nets[k]) return 0;
     } else {
         Set distinct(POINTER_HASH, width);
         for (unsigned k = 0; k < width; k++)
             if (!distinct.Insert(nets->At(k))) return 0;
     }
     const LineFileWord linefile = actual->GetLinefile();
-    // The bits in runs, each connected by one call.
-    constexpr unsigned RUN = 64;
-    Port *bits[RUN];
-    Net *bit_nets[RUN];
+    // The bits in runs, each connected by one call; the first run's nets are kept already.
     for (unsigned k = 0; k < width;) {
+        const unsigned first = k;
         unsigned n = 0;
         for (; n < RUN && k < width; n++, k++) {
             bits[n] = bus ? bus->GetPortAt(k) : port;
-            bit_nets[n] = static_cast<Net *>(nets->At(k));
+            if (first) bit_nets[n] = static_cast<Net *>(nets->At(k));
         }
         instance->ConnectEach(bits, bit_nets, n, linefile);
     }
