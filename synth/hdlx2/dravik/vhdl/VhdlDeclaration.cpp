@@ -679,10 +679,17 @@ void LinkWithEarlierDeclarations(VhdlSpecification *spec, unsigned body)
     if (!own || !id->Name() || id->GetSpec() != spec) return;
     VhdlScope *scope = own;
     for (unsigned pass = 0; scope && pass < 2; pass++, scope = own->GetExtendedScope()) {
-        const Map *area = scope->DeclArea();
+        // Only a declaration of id's profile can be one it completes or clashes with: the
+        // region's index names it, else every declaration of the name is tried in turn.
         Array others(4);
-        for (MapItem *item = area ? area->GetItem(id->Name()) : nullptr; item; item = area->GetNextSameKeyItem(item))
-            if (item->Value() && item->Value() != id) others.InsertLast(item->Value());
+        VhdlIdDef *candidate = nullptr;
+        if (scope->OverloadCandidate(id, &candidate)) {
+            if (candidate) others.InsertLast(candidate);
+        } else {
+            const Map *area = scope->DeclArea();
+            for (MapItem *item = area ? area->GetItem(id->Name()) : nullptr; item; item = area->GetNextSameKeyItem(item))
+                if (item->Value() && item->Value() != id) others.InsertLast(item->Value());
+        }
         for (unsigned i = 0; i < others.Size(); i++) {
             VhdlIdDef *other = (VhdlIdDef *)others.At(i);
             if (other->IsAlias()) continue;
