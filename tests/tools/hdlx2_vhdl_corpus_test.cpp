@@ -1414,6 +1414,14 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "  alias kk : color is k;\nend;\n",
          "signature is required if the non-object alias name denotes a subprogram or enumeration literal (VHDL-1398)", false,
          "93", "93"},
+        {"a subtype indication on an alias of a type and of a function",
+         "package p is\n  function f (x : integer) return integer;\n  alias i2 : integer is integer;\n"
+         "  alias g : integer is f [integer return integer];\nend;\n",
+         "package p is\n  function f (x : integer) return integer;\n  alias i2 is integer;\n"
+         "  alias g is f [integer return integer];\n  constant k : integer := 1;\n  alias kk : natural is k;\nend;\n",
+         "vhd(3): ERROR: subtype indication may not appear in a non-object alias declaration (VHDL-1397)\n"
+         "vhd(4): ERROR: subtype indication may not appear in a non-object alias declaration (VHDL-1397)",
+         false, "93", "93"},
         {"aliases of an object, an element and a slice of other base types",
          "package p is\n  signal s : bit_vector(7 downto 0);\n  constant k : integer := 1;\n  alias a : integer is s;\n"
          "  alias b : integer is s(3);\n  alias c : bit is k;\n  alias d : string is s(3 downto 0);\nend;\n",
