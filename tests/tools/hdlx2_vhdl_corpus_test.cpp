@@ -1414,6 +1414,14 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "  alias kk : color is k;\nend;\n",
          "signature is required if the non-object alias name denotes a subprogram or enumeration literal (VHDL-1398)", false,
          "93", "93"},
+        {"a subtype indication on an alias of a type and of a function",
+         "package p is\n  function f (x : integer) return integer;\n  alias i2 : integer is integer;\n"
+         "  alias g : integer is f [integer return integer];\nend;\n",
+         "package p is\n  function f (x : integer) return integer;\n  alias i2 is integer;\n"
+         "  alias g is f [integer return integer];\n  constant k : integer := 1;\n  alias kk : natural is k;\nend;\n",
+         "vhd(3): ERROR: subtype indication may not appear in a non-object alias declaration (VHDL-1397)\n"
+         "vhd(4): ERROR: subtype indication may not appear in a non-object alias declaration (VHDL-1397)",
+         false, "93", "93"},
         {"aliases of an object, an element and a slice of other base types",
          "package p is\n  signal s : bit_vector(7 downto 0);\n  constant k : integer := 1;\n  alias a : integer is s;\n"
          "  alias b : integer is s(3);\n  alias c : bit is k;\n  alias d : string is s(3 downto 0);\nend;\n",
@@ -2191,7 +2199,8 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
 {
     // A package of types and overloaded subprograms, and a process that uses them.
     const std::string kPackage =
-        "package p is\n  type st is (s0, s1, s2);\n  type rt is record a : integer; b : bit; end record;\n"
+        "package p is\n  type st is (s0, s1, s2); type ct is (red, green); type lt is (red, amber);\n"
+        "  type rt is record a : integer; b : bit; end record;\n"
         "  type rt2 is record a : integer; b : bit; end record;\n  type ip is access integer;\n"
         "  function inv (b : bit) return bit;\n  function f (x : integer) return integer;\n"
         "  function f (x : real) return integer;\n  procedure q (a : integer; r : out integer);\nend;\n"
@@ -2282,6 +2291,10 @@ TEST_F(VhdlCorpusTest, OperatorAndCallTypeFaultsAreRefusedByBothAndTheirTwinsPas
          Uses("    c := '0' = '1';\n    c := \"01\" < \"10\";\n"),
          Uses("    c := bit'('0') = '1';\n    c := string'(\"01\") < \"10\";\n    c := v = \"01\";\n    report \"a\" & \"b\";\n"),
          "2 definitions of operator \"=\" match here (VHDL-1052)\n2 definitions of operator \"<\" match here (VHDL-1052)"},
+        // So are the enumeration literals of one name in two types; one of a single type tells.
+        {"a literal of two enumeration types compared with itself", Uses("    c := red = red;\n"),
+         Uses("    c := ct'(red) = red;\n    c := red /= green;\n    c := amber > red;\n"),
+         "2 definitions of operator \"=\" match here (VHDL-1052)"},
         // A concatenation of such literals is of any of their array types alike.
         {"concatenations of string literals compared with a string literal",
          Uses("    c := \"ab\" & \"cd\" = \"abcd\";\n    c := \"01\" & \"10\" & \"11\" /= \"011011\";\n"),

@@ -787,6 +787,105 @@ TEST_F(VhdlIdentifiersTest, SubprogramHomographsOfARegion)
     }
 }
 
+// The same checks among many declarations of one name (a region's overloads are found by
+// profile): the homograph or declaration of the very profile is the one found, at its line,
+// wherever it stands among the others, and a declaration whose profile cannot be keyed (an
+// unknown type) leaves the checks as they are. Forty types t0..t39 of literals ai, bi, one
+// per line, then the rows' lines; the errors, warnings and "declared here" infos by line.
+TEST_F(VhdlIdentifiersTest, SubprogramHomographsAmongManyOverloads)
+{
+    const int kTypes = 40;
+    std::string types;
+    for (int i = 0; i < kTypes; i++) types += "type t" + std::to_string(i) + " is (a" + std::to_string(i) + ", b" + std::to_string(i) + ");\n";
+    // Line by line: function f (P : T) return bit, as a declaration or a body, for the types
+    // from..to (counting down when from > to), parameter named y for the type numbered apart.
+    auto Fs = [](int from, int to, unsigned body, int apart = -1, const std::string &type = "") {
+        std::string lines;
+        for (int i = from;; i += from <= to ? 1 : -1) {
+            lines += std::string("function f (") + (i == apart ? "y" : "a") + " : " +
+                     (type.empty() ? "t" + std::to_string(i) : type) + ") return bit" +
+                     (body ? std::string(" is begin return '0'; end;\n") : std::string(";\n"));
+            if (i == to) break;
+        }
+        return lines;
+    };
+    std::string literals;
+    for (int i = 0; i < kTypes; i++) literals += "type e" + std::to_string(i) + " is (x, y" + std::to_string(i) + ");\n";
+    std::string operators;
+    for (int i = 0; i < kTypes; i++)
+        operators += "function \"=\" (l, r : t" + std::to_string(i) + ") return boolean is begin return true; end;\n";
+    // Line 3 is the first type's, line 43 the first line after them.
+    const struct {
+        const char *what;
+        std::string declarations;
+        const char *problems;
+    } rows[] = {
+        {"a homograph of the 21st of 40 bodies", types + Fs(0, 39, 1) + Fs(20, 20, 1, 20),
+         "83 VHDL-1005 a homograph of 'f' is already declared in this region\n63 VHDL-1259 'f' is declared here\n"},
+        {"40 declarations, their bodies in reverse order", types + Fs(0, 39, 0) + Fs(39, 0, 1), ""},
+        {"one of 40 bodies with a parameter named apart", types + Fs(0, 39, 0) + Fs(0, 39, 1, 20),
+         "103 VHDL-1413 subprogram 'f' does not conform with its declaration\n63 VHDL-1259 'f' is declared here\n"},
+        {"the 21st of 40 declarations given twice", types + Fs(0, 39, 0) + Fs(20, 20, 0) + Fs(0, 39, 1),
+         "83 VHDL-1005 a homograph of 'f' is already declared in this region\n63 VHDL-1259 'f' is declared here\n"},
+        {"a function of the 21st of 40 literals' types", literals + "function x return e20 is begin return y20; end;\n",
+         "43 VHDL-1005 a homograph of 'x' is already declared in this region\n23 VHDL-1259 'x' is declared here\n"},
+        {"40 literals and a function of another result type", literals + "function x return integer is begin return 1; end;\n", ""},
+        // The predefined "=" of each type gives way, so that the comparison has one meaning.
+        {"an explicit = of each of 40 types", types + operators + "constant c : boolean := a20 = b20;\n", ""},
+        {"a homograph beside a profile of an unknown type", types + Fs(0, 0, 0, -1, "nosuch") + Fs(0, 39, 1) + Fs(20, 20, 1, 20),
+         "84 VHDL-1005 a homograph of 'f' is already declared in this region\n64 VHDL-1259 'f' is declared here\n"
+         "43 VHDL-1255 subprogram 'f' does not have a body\n"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        ResetMessagePrinterForTest();
+        AnalyzeText("d.vhd", "entity e is end;\narchitecture a of e is\n" + row.declarations + "begin end;\n", 3);
+        std::string problems;
+        for (const RecordedMessage &m : RecordedMessages())
+            if ((m.type == MESSAGE_ERROR || m.type == MESSAGE_WARNING || m.id == "VHDL-1259") && m.id != "VHDL-1284")
+                problems += std::to_string(LineFile::LineNumber(m.location)) + " " + m.id + " " + m.text + "\n";
+        EXPECT_EQ(problems, row.problems);
+    }
+    // A package of the forty types with f and an explicit "=" of each, their bodies in the
+    // package body in reverse order: every declaration is given its body, no predefined "="
+    // of the types stays, and the body again finds the declarations.
+    std::string package = "package p is\n" + types + Fs(0, 39, 0), body = "package body p is\n" + Fs(39, 0, 1);
+    for (int i = 0; i < kTypes; i++) {
+        const std::string t = "t" + std::to_string(i);
+        package += "function \"=\" (l, r : " + t + ") return boolean;\n";
+        body += "function \"=\" (l, r : " + t + ") return boolean is begin return true; end;\n";
+    }
+    vhdl_file::Reset();
+    ResetMessagePrinterForTest();
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    for (int pass = 0; pass < 2; pass++) {
+        SCOPED_TRACE(pass ? "the body again" : "the package and its body");
+        if (!pass) {
+            ASSERT_EQ(AnalyzeText("p.vhd", package + "end;\n", 3), 1u) << Problems();
+        }
+        ASSERT_EQ(AnalyzeText("b.vhd", body + "end;\n", 3), 1u) << Problems();
+        EXPECT_EQ(Problems(), "");
+        VhdlPrimaryUnit *p = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("p");
+        ASSERT_TRUE(p && p->LocalScope());
+        for (const char *name : {"f", "\"=\""}) {
+            Set declared(POINTER_HASH);
+            p->LocalScope()->FindAllLocal(name, declared);
+            unsigned with_body = 0;
+            SetIterator iter;
+            for (iter.First(&declared); iter.Item(); iter.Next())
+                with_body += ((const VhdlIdDef *)iter.Item()->Key())->GetBody() ? 1u : 0u;
+            EXPECT_EQ(declared.Size(), (unsigned)kTypes) << name;
+            EXPECT_EQ(with_body, (unsigned)kTypes) << name;
+        }
+        const std::string operations = " " + ImplicitOperations(p->LocalScope());
+        EXPECT_EQ(operations.find(" =("), std::string::npos) << operations;
+        EXPECT_NE(operations.find(" /=(t20,t20)"), std::string::npos) << operations;
+    }
+}
+
 // A package's subprogram and its body in the package body: the declaration stays the one
 // visible, it is given the body, and an explicit "=" of the package's type leaves no predefined
 // "=" beside it. Re-analysing either unit, then the reset, leave nothing dangling.

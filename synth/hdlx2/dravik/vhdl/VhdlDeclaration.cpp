@@ -679,10 +679,17 @@ void LinkWithEarlierDeclarations(VhdlSpecification *spec, unsigned body)
     if (!own || !id->Name() || id->GetSpec() != spec) return;
     VhdlScope *scope = own;
     for (unsigned pass = 0; scope && pass < 2; pass++, scope = own->GetExtendedScope()) {
-        const Map *area = scope->DeclArea();
+        // Only a declaration of id's profile can be one it completes or clashes with: the
+        // region's index names it, else every declaration of the name is tried in turn.
         Array others(4);
-        for (MapItem *item = area ? area->GetItem(id->Name()) : nullptr; item; item = area->GetNextSameKeyItem(item))
-            if (item->Value() && item->Value() != id) others.InsertLast(item->Value());
+        VhdlIdDef *candidate = nullptr;
+        if (scope->OverloadCandidate(id, &candidate)) {
+            if (candidate) others.InsertLast(candidate);
+        } else {
+            const Map *area = scope->DeclArea();
+            for (MapItem *item = area ? area->GetItem(id->Name()) : nullptr; item; item = area->GetNextSameKeyItem(item))
+                if (item->Value() && item->Value() != id) others.InsertLast(item->Value());
+        }
         for (unsigned i = 0; i < others.Size(); i++) {
             VhdlIdDef *other = (VhdlIdDef *)others.At(i);
             if (other->IsAlias()) continue;
@@ -1413,6 +1420,16 @@ VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Vhdl
                                 ? _present_scope->Find(indexed->Name()) : nullptr;
     if (mark && (mark->IsType() || mark->IsSubtype()) && !mark->IsAlias() && !mark->IsPackageInstElement())
         _aliased_name->Error("target of alias declaration is not a legal object");
+    // An alias of an external name has no target before elaboration: it keeps the name's class.
+    const VhdlExternalName *external = dynamic_cast<const VhdlExternalName *>(_aliased_name);
+    // A subtype indication is for an alias of an object alone, not of a type, a subprogram or a
+    // literal (named alone, by an expanded name or with its signature).
+    const unsigned tag = _aliased_name ? _aliased_name->GetClassId() : 0;
+    const VhdlIdDef *target =
+        (tag == 0xc0000080u || tag == 0xc000002eu || tag == 0xc000000cu) ? _aliased_name->GetAliasTargetId() : nullptr;
+    if (_subtype && !external && target &&
+        (target->IsType() || target->IsSubtype() || target->IsSubprogram() || target->IsEnumerationLiteral()))
+        Error("subtype indication may not appear in a non-object alias declaration");
     // A subprogram or an enumeration literal is aliased with its signature.
     const char *written = (_aliased_name && _aliased_name->GetClassId() == 0xc0000080u) ? _aliased_name->Name() : nullptr;
     const VhdlIdDef *denoted = (written && *written != '\\' && _present_scope) ? _present_scope->Find(written) : nullptr;
@@ -1421,8 +1438,6 @@ VhdlAliasDecl::VhdlAliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, Vhdl
         _aliased_name->Error("signature is required if the non-object alias name denotes a subprogram or enumeration literal");
     CheckSignatureMatches(_aliased_name);
     if (!_id) return;
-    // An alias of an external name has no target before elaboration: it keeps the name's class.
-    const VhdlExternalName *external = dynamic_cast<const VhdlExternalName *>(_aliased_name);
     // Without a subtype indication an alias of a whole object takes the object's type, and one
     // of an external name the subtype the name gives.
     VhdlIdDef *type = TypeOf(_subtype);

@@ -14,6 +14,7 @@
 #include "VhdlLibrary.h"
 #include "VhdlMisc.h"
 #include "VhdlName.h"
+#include "VhdlOverloadIndex.h"
 #include "VhdlScope.h"
 #include "VhdlStatement.h"
 #include "VhdlUnits.h"
@@ -886,7 +887,51 @@ unsigned ProfileTypesMatch(const VhdlIdDef *a, const VhdlIdDef *b)
     return BaseOf(a) == BaseOf(b) ? 1 : 0;
 }
 
+// The base type of a profile's type for VhdlProfileKey: null when the type is unknown or
+// generic (matched by name), or when a type along the way is incomplete (its base may change)
+// or the chain does not end.
+const VhdlIdDef *KeyedBaseOf(const VhdlIdDef *type)
+{
+    if (!type || type->IsGenericType()) return nullptr;
+    for (unsigned step = 0; step < 256; step++) {
+        if (type->IsIncompleteOrUnsetType()) return nullptr;
+        const VhdlIdDef *above = type->Type();
+        if (!above || above == type) return type;
+        type = above;
+    }
+    return nullptr;
+}
+
+uintptr_t MixKey(uintptr_t key, uintptr_t part)
+{
+    key ^= part + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2);
+    return key;
+}
+
 } // namespace
+
+// Made of what IsHomograph compares, with the base types found as ProfileTypesMatch finds them.
+uintptr_t VhdlProfileKey(const VhdlIdDef *id)
+{
+    if (!id) return 0;
+    const unsigned literal = id->IsEnumerationLiteral();
+    if (!literal && (!id->IsSubprogram() || id->IsProcedure() == id->IsFunction())) return 0;
+    const unsigned procedure = id->IsProcedure();
+    const unsigned count = id->NumOfArgs();
+    uintptr_t key = MixKey(procedure ? 0x5a5au : 0xa5a5u, count);
+    if (!procedure) {
+        const VhdlIdDef *result = KeyedBaseOf(id->Type());
+        if (!result) return 0;
+        key = MixKey(key, (uintptr_t)result);
+    }
+    for (unsigned i = 0; i < count; i++) {
+        const VhdlIdDef *arg = id->GetArg(i);
+        const VhdlIdDef *base = arg ? KeyedBaseOf(arg->Type()) : nullptr;
+        if (!base) return 0;
+        key = MixKey(key, (uintptr_t)base);
+    }
+    return key ? key : 1;
+}
 
 // Other declarations of the name are homographs of a subprogram; another subprogram or an
 // enumeration literal only when its profile is the same: both procedures or both of one result

@@ -10,6 +10,7 @@
 #include "VhdlDeclaration.h"
 #include "VhdlIdDef.h"
 #include "VhdlName.h"
+#include "VhdlOverloadIndex.h"
 #include "VhdlTreeNode.h"
 #include "VhdlUnits.h"
 #include "vhdl_yacc.h"
@@ -64,6 +65,7 @@ VhdlScope::~VhdlScope()
         delete _declarations;
         _declarations = nullptr;
     }
+    DropOverloadIndex();
     if (_owned_ids) {
         for (unsigned i = 0; i < _owned_ids->Size(); i++) delete (VhdlIdDef *)_owned_ids->At(i);
         delete _owned_ids;
@@ -311,8 +313,19 @@ unsigned VhdlScope::Declare(VhdlIdDef *id)
     const unsigned hash = StringKeyHash(id->Name());
     // The names of this region, and for a secondary unit those of the unit it extends.
     MapItem *const first = _declarations->GetItemWithHash(id->Name(), hash);
-    for (MapItem *item = first; item; item = _declarations->GetNextSameKeyItem(item))
-        if (item->Value() == id) return 1;  // declared here already
+    const unsigned held = _overloads ? _overloads->Holds(id) : 2;
+    if (held == 1) return 1;  // declared here already
+    if (held == 2) {
+        unsigned walked = 0;
+        for (MapItem *item = first; item; item = _declarations->GetNextSameKeyItem(item), walked++)
+            if (item->Value() == id) return 1;
+        // A name of many declarations (overloads, literals of many types) is indexed: the
+        // next declaration of it asks the index instead of walking them all.
+        if (walked >= 16) {
+            if (!_overloads) _overloads = new VhdlOverloadIndex;
+            _overloads->IndexName(_declarations, id->Name());
+        }
+    }
     VhdlIdDef *existing = first ? (VhdlIdDef *)first->Value() : nullptr;
     unsigned in_extended_scope = 0;
     if (!existing && !_upper_scope && _extended_scope) {
@@ -335,6 +348,7 @@ unsigned VhdlScope::Declare(VhdlIdDef *id)
         }
     }
     _declarations->InsertAbsent(id->Name(), id, hash);
+    if (_overloads) _overloads->Declared(id);
     NoteHashChange(hash);
     id->SetDeclaringScope(this);
     if (id->Name()[0] == '"' || id->Name()[0] == '\'') NoteOperatorChange();
@@ -361,6 +375,7 @@ void VhdlScope::DeclarePredefined(VhdlIdDef *id, unsigned hash)
     if (!id->Name()) return;
     if (!_declarations) _declarations = new Map(STRING_HASH, 8);
     _declarations->InsertAbsent(id->Name(), id, hash);
+    if (_overloads) _overloads->Declared(id);
     NoteHashChange(hash);
     id->SetDeclaringScope(this);
     if (id->Name()[0] == '"' || id->Name()[0] == '\'') NoteOperatorChange();
@@ -376,6 +391,7 @@ void VhdlScope::Undeclare(VhdlIdDef *id)
     for (MapItem *item = _declarations->GetItem(id->Name()); item; item = _declarations->GetNextSameKeyItem(item)) {
         if (item->Value() == id) {
             _declarations->RemoveItem(item);
+            if (_overloads) _overloads->Undeclared(id);
             NoteNameChange(id->Name());
             return;
         }
@@ -404,7 +420,20 @@ void VhdlScope::ClearDeclarations()
         if (id && id->DeclaringScope() == this) id->SetDeclaringScope(nullptr);
     }
     _declarations->Reset();
+    DropOverloadIndex();
     NoteLookupChange();
+}
+
+unsigned VhdlScope::OverloadCandidate(VhdlIdDef *id, VhdlIdDef **candidate)
+{
+    if (!_overloads) _overloads = new VhdlOverloadIndex;
+    return _overloads->Candidate(_declarations, id, candidate);
+}
+
+void VhdlScope::DropOverloadIndex()
+{
+    delete _overloads;
+    _overloads = nullptr;
 }
 
 void VhdlScope::UndeclarePredefinedOperators()
@@ -425,6 +454,7 @@ void VhdlScope::UndeclarePredefinedOperators()
     }
     _declarations->RemoveItems(doomed, n);
     delete[] doomed;
+    DropOverloadIndex();
     NoteLookupChange();
 }
 
@@ -442,6 +472,8 @@ void VhdlScope::UndeclareOperatorsOf(VhdlIdDef *type)
         if (id->DeclaringScope() == this) id->SetDeclaringScope(nullptr);
         _declarations->RemoveItem(item);
     }
+    // The declarations that take the type are about to forget it: their profiles change.
+    DropOverloadIndex();
     NoteLookupChange();
 }
 

@@ -14,6 +14,7 @@ class Array;
 class Map;
 class Set;
 class VhdlIdDef;
+class VhdlOverloadIndex;
 class VhdlTreeNode;
 
 // Bits of a scope's flag word.
@@ -108,6 +109,9 @@ public:
     // Enters the identifier unless a homograph of it is declared here already (error
     // "'%s' is already declared in this region"); 1 when declared.
     unsigned Declare(VhdlIdDef *id);
+    // VhdlOverloadIndex::Candidate over this region's declarations (the index is made on the
+    // first question and kept as the declarations change).
+    unsigned OverloadCandidate(VhdlIdDef *id, VhdlIdDef **candidate);
     // Declares a label in the nearest scope that is not transparent.
     unsigned DeclareLabel(VhdlIdDef *label);
     // Enters an implicitly declared identifier without a check; the scope owns it from then on.
@@ -202,6 +206,8 @@ private:
     VhdlScope *_upper_scope;
     VhdlScope *_extended_scope = nullptr;
     Map *_declarations = nullptr;  // name -> VhdlIdDef*, duplicates allowed
+    VhdlOverloadIndex *_overloads = nullptr; // of _declarations, made when first asked
+    void DropOverloadIndex();
     Array *_owned_ids = nullptr;   // VhdlIdDef*, owned
     Map *_pending_ids = nullptr;   // name -> interface identifier not yet visible
     Array *_use_clauses = nullptr; // pairs: used scope, owned name or null (all)

@@ -467,8 +467,15 @@ Types TypeChecker::Operator(const VhdlOperator *node, unsigned depth)
     Types result;
     unsigned matched = 0;
     // Two literals whose types only the context tells (character literals, string literals of
-    // arrays of characters), and the distinct profiles of the operators that take them.
-    const unsigned literals = right && IsContextTypedLiteral(left) && IsContextTypedLiteral(right);
+    // arrays of characters, identifiers that name enumeration literals alone), and the
+    // distinct profiles of the operators that take them.
+    auto ContextTyped = [&](const VhdlExpression *operand, const Types &types) {
+        if (IsContextTypedLiteral(operand)) return 1u;
+        const char *name = operand->GetClassId() == 0xc0000080u ? static_cast<const VhdlName *>(operand)->Name() : nullptr;
+        const VhdlIdDef *id = name ? _scope->Find(name) : nullptr;
+        return (id && id->IsEnumerationLiteral() && types.count && !types.flags) ? 1u : 0u;
+    };
+    const unsigned literals = right && ContextTyped(left, l) && ContextTyped(right, r);
     Candidate profiles[8];
     unsigned num_profiles = 0, same_result = 1;
     // The operators visible here, and those declared with the operands' types whether or not
