@@ -1,5 +1,5 @@
 // What units do with the interfaces they are given or instantiate, through `hdlx2 --elaborate`:
-// continuous assignments to members through a modport port, tasks and functions of the
+// continuous assignments to members through a modport port, tasks, functions and lets of the
 // interface called through a port, a modport port or an instance (also one in a generated
 // scope), parameters of an interface port or instance sizing declarations of the unit, and
 // elements of interface arrays picked by genvars and parameters inside processes. Yosys proves
@@ -508,6 +508,20 @@ const Design kDesigns[] = {
      "  assign w = e & d;\n"
      "endmodule\n",
      "assign w = e & d;", "assign w = e | d;"},
+    // A let of the interface called through a port and through the instance (the let was
+    // taken for a member and refused as a declaration).
+    {"let_called_through_a_port_and_an_instance",
+     "interface ops_if; logic [3:0] a, b; let mix(x, y) = (x & y) ^ {y[1:0], x[3:2]}; endinterface\n"
+     "module use_ops (ops_if p, output logic [3:0] y); assign y = p.mix(p.a, p.b); endmodule\n"
+     "module top (input logic [3:0] a, input logic [3:0] b, output logic [3:0] y, output logic [3:0] z);\n"
+     "  ops_if i (); assign i.a = a; assign i.b = b; use_ops u (.p(i), .y(y)); assign z = i.mix(b, a);\n"
+     "endmodule\n",
+     false,
+     "module top (input [3:0] a, input [3:0] b, output [3:0] y, output [3:0] z);\n"
+     "  assign y = (a & b) ^ {b[1:0], a[3:2]};\n"
+     "  assign z = (b & a) ^ {a[1:0], b[3:2]};\n"
+     "endmodule\n",
+     "z = (b & a)", "z = (b | a)"},
 };
 
 TEST(Hdlx2ElaborateInterfaceItems, DesignsProvenAndChangedModelsRefuted)
