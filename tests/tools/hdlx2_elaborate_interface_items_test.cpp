@@ -522,6 +522,23 @@ const Design kDesigns[] = {
      "  assign z = (b & a) ^ {a[1:0], b[3:2]};\n"
      "endmodule\n",
      "z = (b & a)", "z = (b | a)"},
+    // Array queries of an interface port array and of an instance array give their declared
+    // bounds (they were refused as expressions not built).
+    {"array_queries_of_interface_arrays",
+     "interface q_if; logic [1:0] v; endinterface\n"
+     "module qs #(parameter int K = 1) (q_if p [2:K+4], input logic [7:0] a, output logic [7:0] y);\n"
+     "  assign y = a + 8'($size(p)) + 8'($left(p) << 4) - 8'($high(p, 1)) + 8'($increment(p));\n"
+     "endmodule\n"
+     "module top (input logic [7:0] a, output logic [7:0] y, output logic [7:0] z);\n"
+     "  q_if i [2:6] (); qs #(.K(2)) u (.p(i), .a, .y);\n"
+     "  assign z = a ^ 8'($size(i) * 16 + $low(i) + $right(i));\n"
+     "endmodule\n",
+     false,
+     "module top (input [7:0] a, output [7:0] y, output [7:0] z);\n"
+     "  assign y = a + 8'd5 + 8'd32 - 8'd6 + 8'hff;\n"
+     "  assign z = a ^ 8'd88;\n"
+     "endmodule\n",
+     "8'd88", "8'd87"},
 };
 
 TEST(Hdlx2ElaborateInterfaceItems, DesignsProvenAndChangedModelsRefuted)
