@@ -11,6 +11,7 @@
 #include "Net.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriBaseValue.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_SysTasks.h"
 #include "VeriElab_Util.h"
@@ -105,6 +106,17 @@ VeriValue *ArgumentValue(const VeriExpression *arg, VeriDataFlow *flow)
     return value;
 }
 
+// The text of a constant argument whose value is a string (the name() of an enumeration
+// literal, a string parameter): its value on nets is bits without the mark of a string.
+// Null for any other argument.
+char *ConstantText(const VeriExpression *arg)
+{
+    VeriBaseValue *constant = arg->StaticEvaluate(0, nullptr, nullptr, 1);
+    char *text = constant && constant->Type() == VeriBaseValue::STRING ? constant->Image() : nullptr;
+    delete constant;
+    return text;
+}
+
 char EscapedChar(char c)
 {
     switch (c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c) {
@@ -148,11 +160,12 @@ char *elab_display::FormatDisplayText(const Array *args, unsigned token, VeriDat
         } else {
             VeriValue *value = ArgumentValue(arg, flow);
             if (!value) continue;
-            if (!value->IsString()) {
+            if (!value->IsString()) format = ConstantText(arg);
+            if (!value->IsString() && !format) {
                 AppendImage(text, value, nullptr, radix);
                 continue;
             }
-            format = value->Image();
+            if (!format) format = value->Image();
             delete value;
         }
         const char *f = format ? format : "";
