@@ -418,6 +418,9 @@ TEST(Hdlx2ElaborateSysFunc, TaskMessages)
          0, {"INFO: DONE (VERI-2124)", "INFO: IDLE/RUN/2 (VERI-2124)"}},
         {"typedef enum logic [1:0] {S1, S2, S3} st;\n  localparam st Q = S3;\n  $info(Q.name());", 0,
          {"$info : S3 (VERI-2470)"}},
+        // A name into an instance as a task's own argument is no constant to try as text.
+        {"module w_in; logic only; endmodule\n  w_in u ();\n  initial $display(u.only);", 0, {"INFO: x (VERI-2124)"},
+         {"VERI-1333"}},
         // Literals without a value count on from the one before, also after a given value.
         {"typedef enum logic [3:0] {P, Q = 4'd9, R, S} e_t;\n  initial begin\n    e_t e;\n"
          "    e = R;\n    $display(\"%s\", e.name());\n    e = S;\n    $display(\"%s %0d\", e.name(), e);\n"

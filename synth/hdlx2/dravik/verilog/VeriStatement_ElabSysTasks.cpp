@@ -106,11 +106,22 @@ VeriValue *ArgumentValue(const VeriExpression *arg, VeriDataFlow *flow)
     return value;
 }
 
+// Whether the name is a parameter or an enumeration literal.
+unsigned NamesConstant(const VeriExpression *name)
+{
+    const VeriIdDef *id = name && name->GetClassId() == ID_VeriIdRef ? name->GetReferencedId() : nullptr;
+    return id && ((id->IsParam() && !id->IsTypeParam()) || id->IsEnumLiteral());
+}
+
 // The text of a constant argument whose value is a string (the name() of an enumeration
-// literal, a string parameter): its value on nets is bits without the mark of a string.
-// Null for any other argument.
+// literal or parameter, a string parameter): its value on nets is bits without the mark of a
+// string. Null for any other argument (others are not evaluated as constants here: a name
+// into an instance would be refused).
 char *ConstantText(const VeriExpression *arg)
 {
+    const VeriExpression *called = arg->GetClassId() == ID_VeriFunctionCall ? arg->GetPrefix() : nullptr;
+    const VeriExpression *object = called && called->GetClassId() == ID_VeriSelectedName ? called->GetPrefix() : nullptr;
+    if (!NamesConstant(arg) && !NamesConstant(object)) return nullptr;
     VeriBaseValue *constant = arg->StaticEvaluate(0, nullptr, nullptr, 1);
     char *text = constant && constant->Type() == VeriBaseValue::STRING ? constant->Image() : nullptr;
     delete constant;
