@@ -58,6 +58,7 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"generate/gen_loops_if_case.sv", {"VERI-1212"}},  // an unnamed generate loop body
         {"inst/q4_bind_targets.sv", {"VERI-1789"}},      // a bind of an instance path (not for synthesis)
         {"inst/bind_alias.sv", {"VERI-1789"}},             // a bind of an instance path (not for synthesis)
+        {"inst/z5_bind_extern_timeunits.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
         {"inst/port_kinds.sv", {"VERI-2522"}},             // an initialised variable output port
         {"inst/ansi_typed_port_rare.sv", {"VERI-1294"}},   // an ANSI port .q() with no expression
         // a generate loop without begin and two unnamed loop bodies

@@ -3,7 +3,8 @@
 // cell), names into instances read as nets, as parameters, from the top's own name, with
 // escaped identifiers, from `$root`, through generated scopes and loops, into the named blocks
 // of always and initial constructs (also of loop iterations), out of an instance into a
-// sibling (also several levels out) and in event controls, functions of instances called from
+// sibling (also several levels out) and in event controls, plain names of a unit around read
+// in a module declared inside it, functions of instances called from
 // outside, proven by Yosys equal to plain-Verilog models (a changed model refuted); and the
 // refusals of what cannot be built, each at the line of the name.
 #include <string>
@@ -1058,6 +1059,26 @@ const Design kDesigns[] = {
      "  assign q = 4'h6;\n"
      "endmodule\n",
      false, "assign o = 8'd6;", "assign o = 8'd5;"},
+    // A module declared inside another names the variables and nets of the one around plainly,
+    // whole and selected, as `top.v` reads them (the plain names were refused).
+    {"nested_module_reading_names_of_the_unit_around",
+     "module top (input logic [3:0] a, input logic b, output logic [3:0] y, output logic z);\n"
+     "  logic [3:0] v;\n"
+     "  wire w;\n"
+     "  assign v = a ^ 4'h5;\n"
+     "  assign w = b;\n"
+     "  module inner (output logic [3:0] o, output logic q);\n"
+     "    assign o = v + 4'd1;\n"
+     "    assign q = ~w ^ v[1] ^ v[3:2] == 2'b10;\n"
+     "  endmodule\n"
+     "  inner u (.o(y), .q(z));\n"
+     "endmodule\n",
+     "module top (input [3:0] a, input b, output [3:0] y, output z);\n"
+     "  wire [3:0] v = a ^ 4'h5;\n"
+     "  assign y = v + 4'd1;\n"
+     "  assign z = ~b ^ v[1] ^ v[3:2] == 2'b10;\n"
+     "endmodule\n",
+     false, "assign y = v + 4'd1;", "assign y = v + 4'd2;"},
 };
 
 TEST(Hdlx2ElaborateHierNames, DesignsProvenAndChangedModelsRefuted)

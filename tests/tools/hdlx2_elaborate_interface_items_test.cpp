@@ -1,5 +1,5 @@
 // What units do with the interfaces they are given or instantiate, through `hdlx2 --elaborate`:
-// continuous assignments to members through a modport port, tasks and functions of the
+// continuous assignments to members through a modport port, tasks, functions and lets of the
 // interface called through a port, a modport port or an instance (also one in a generated
 // scope), parameters of an interface port or instance sizing declarations of the unit, and
 // elements of interface arrays picked by genvars and parameters inside processes. Yosys proves
@@ -508,6 +508,37 @@ const Design kDesigns[] = {
      "  assign w = e & d;\n"
      "endmodule\n",
      "assign w = e & d;", "assign w = e | d;"},
+    // A let of the interface called through a port and through the instance (the let was
+    // taken for a member and refused as a declaration).
+    {"let_called_through_a_port_and_an_instance",
+     "interface ops_if; logic [3:0] a, b; let mix(x, y) = (x & y) ^ {y[1:0], x[3:2]}; endinterface\n"
+     "module use_ops (ops_if p, output logic [3:0] y); assign y = p.mix(p.a, p.b); endmodule\n"
+     "module top (input logic [3:0] a, input logic [3:0] b, output logic [3:0] y, output logic [3:0] z);\n"
+     "  ops_if i (); assign i.a = a; assign i.b = b; use_ops u (.p(i), .y(y)); assign z = i.mix(b, a);\n"
+     "endmodule\n",
+     false,
+     "module top (input [3:0] a, input [3:0] b, output [3:0] y, output [3:0] z);\n"
+     "  assign y = (a & b) ^ {b[1:0], a[3:2]};\n"
+     "  assign z = (b & a) ^ {a[1:0], b[3:2]};\n"
+     "endmodule\n",
+     "z = (b & a)", "z = (b | a)"},
+    // Array queries of an interface port array and of an instance array give their declared
+    // bounds (they were refused as expressions not built).
+    {"array_queries_of_interface_arrays",
+     "interface q_if; logic [1:0] v; endinterface\n"
+     "module qs #(parameter int K = 1) (q_if p [2:K+4], input logic [7:0] a, output logic [7:0] y);\n"
+     "  assign y = a + 8'($size(p)) + 8'($left(p) << 4) - 8'($high(p, 1)) + 8'($increment(p));\n"
+     "endmodule\n"
+     "module top (input logic [7:0] a, output logic [7:0] y, output logic [7:0] z);\n"
+     "  q_if i [2:6] (); qs #(.K(2)) u (.p(i), .a, .y);\n"
+     "  assign z = a ^ 8'($size(i) * 16 + $low(i) + $right(i));\n"
+     "endmodule\n",
+     false,
+     "module top (input [7:0] a, output [7:0] y, output [7:0] z);\n"
+     "  assign y = a + 8'd5 + 8'd32 - 8'd6 + 8'hff;\n"
+     "  assign z = a ^ 8'd88;\n"
+     "endmodule\n",
+     "8'd88", "8'd87"},
 };
 
 TEST(Hdlx2ElaborateInterfaceItems, DesignsProvenAndChangedModelsRefuted)

@@ -411,6 +411,16 @@ TEST(Hdlx2ElaborateSysFunc, TaskMessages)
         {"typedef enum logic [2:0] {IDLE, RUN, DONE} e_t;\n  initial begin\n    e_t e;\n"
          "    if (!$cast(e, 6)) $display(\"no %b\", e);\n    $display(\"[%s]\", e.name());\n  end",
          0, {"INFO: no xxx (VERI-2124)", "INFO: [] (VERI-2124)"}},
+        // The name() of an enumeration variable or literal as a task's own argument is its text,
+        // not the number its characters make; the value itself stays a number.
+        {"typedef enum logic [2:0] {IDLE, RUN, DONE} e_t;\n  localparam e_t P = RUN;\n  initial begin\n    e_t e;\n"
+         "    e = DONE;\n    $display(e.name());\n    $display(IDLE.name(), \"/\", P.name(), \"/\", e);\n  end",
+         0, {"INFO: DONE (VERI-2124)", "INFO: IDLE/RUN/2 (VERI-2124)"}},
+        {"typedef enum logic [1:0] {S1, S2, S3} st;\n  localparam st Q = S3;\n  $info(Q.name());", 0,
+         {"$info : S3 (VERI-2470)"}},
+        // A name into an instance as a task's own argument is no constant to try as text.
+        {"module w_in; logic only; endmodule\n  w_in u ();\n  initial $display(u.only);", 0, {"INFO: x (VERI-2124)"},
+         {"VERI-1333"}},
         // Literals without a value count on from the one before, also after a given value.
         {"typedef enum logic [3:0] {P, Q = 4'd9, R, S} e_t;\n  initial begin\n    e_t e;\n"
          "    e = R;\n    $display(\"%s\", e.name());\n    e = S;\n    $display(\"%s %0d\", e.name(), e);\n"

@@ -594,6 +594,10 @@ const Array *Probes();
 unsigned IsThroughInstance(const VeriExpression *name);
 VeriValue *Read(const VeriExpression *name);
 int64_t SizeSign(const VeriExpression *name);
+// A plain name of a unit declared inside another that names a net or variable of a unit around
+// (`v` of top read in a module declared in top): read as `top.v` is; *handled is 0 for any
+// other name.
+VeriValue *ReadOuterName(const VeriExpression *ref, unsigned *handled);
 unsigned RefuseTarget(const VeriExpression *name, VeriValue *value, const VeriDataFlow *flow);
 // A call of a function of an instance made so far (`u.f(a)`, `g[1].u.f(a)`): the instance's
 // unit computes it from input ports the arguments drive; each evaluation its own ports.

@@ -53,6 +53,27 @@ unsigned CountDimensions(const VeriConstraint *type, unsigned through_enums)
     return count;
 }
 
+// The declared dimensions of an array of instances or of an interface port array, which
+// have no type to walk: null for any other expression.
+const VeriRange *InstanceArrayDimensions(const VeriExpression *expr)
+{
+    const VeriIdDef *id = expr && expr->GetClassId() == ID_VeriIdRef ? expr->GetReferencedId() : nullptr;
+    return id && (id->IsInst() || elab_interface::IsInterfacePort(id)) ? id->GetDimensions() : nullptr;
+}
+
+// The answer of an array query on a dimension of those bounds.
+int64_t ArrayQueryResult(unsigned function, int64_t left, int64_t right)
+{
+    switch (function) {
+    case VERI_SYS_CALL_LEFT: return left;
+    case VERI_SYS_CALL_RIGHT: return right;
+    case VERI_SYS_CALL_LOW: return left < right ? left : right;
+    case VERI_SYS_CALL_HIGH: return left > right ? left : right;
+    case VERI_SYS_CALL_INCREMENT: return left >= right ? 1 : -1;
+    default: return (left > right ? left - right : right - left) + 1;
+    }
+}
+
 VeriBaseValue *CountOnes(const VeriBaseValue *value)
 {
     char *bits = value ? value->GetBinaryString() : nullptr;
@@ -224,7 +245,21 @@ VeriBaseValue *VeriSystemFunctionCall::StaticEvaluate(int size, VeriConstEvalFra
             n = 1;
         }
         VeriConstraint *whole = first ? first->EvaluateTypeInNewFrame(frame) : nullptr;
-        if (!whole) return nullptr;
+        if (!whole) {
+            // An array of instances: the bounds of its declared dimension n.
+            const VeriRange *range = InstanceArrayDimensions(first);
+            if (!range) return nullptr;
+            for (int64_t k = 1; range && k < n; k++) range = range->GetNext();
+            if (bad || !range) {
+                char *text = first->PrettyPrintToString();
+                dim->Warning("dimension for '%s' is out of bounds", text ? text : "array");
+                Strings::free(text);
+                return eval_util::Unknown(size ? Magnitude(size) : 32, 0);
+            }
+            int64_t left = 0, right = 0;
+            if (!range->EvaluateBounds(&left, &right, frame)) return nullptr;
+            return new VeriInteger((int)ArrayQueryResult(_function_type, left, right));
+        }
         const VeriConstraint *type = whole;
         for (int64_t k = 1; type && k < n; k++) {
             type = type->IsEnumConstraint() ? type->GetEnumBaseConstraint() : type;
@@ -255,16 +290,7 @@ VeriBaseValue *VeriSystemFunctionCall::StaticEvaluate(int size, VeriConstEvalFra
             Strings::free(text);
         }
         if (unknown) return eval_util::Unknown(size ? Magnitude(size) : 32, 0);
-        int64_t result = 0;
-        switch (_function_type) {
-        case VERI_SYS_CALL_LEFT: result = left; break;
-        case VERI_SYS_CALL_RIGHT: result = right; break;
-        case VERI_SYS_CALL_LOW: result = left < right ? left : right; break;
-        case VERI_SYS_CALL_HIGH: result = left > right ? left : right; break;
-        case VERI_SYS_CALL_INCREMENT: result = left >= right ? 1 : -1; break;
-        default: result = (left > right ? left - right : right - left) + 1; break;
-        }
-        return new VeriInteger((int)result);
+        return new VeriInteger((int)ArrayQueryResult(_function_type, left, right));
     }
     case VERI_SYS_CALL_TYPENAME: {
         VeriConstraint *type = first ? first->EvaluateTypeInNewFrame() : nullptr;

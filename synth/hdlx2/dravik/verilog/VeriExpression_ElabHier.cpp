@@ -1600,6 +1600,30 @@ VeriValue *elab_hier::Read(const VeriExpression *name)
     return value ? value->Copy() : nullptr;
 }
 
+VeriValue *elab_hier::ReadOuterName(const VeriExpression *ref, unsigned *handled)
+{
+    *handled = 0;
+    const VeriIdDef *id = ref ? ref->GetReferencedId() : nullptr;
+    if (!s_state || !s_state->unit || !id || !id->Name() || (!id->IsNet() && !id->IsVar())) return nullptr;
+    const VeriScope *scope = s_state->unit->LocalScope();
+    if (!scope || scope->FindLocal(id->Name()) == id) return nullptr;
+    // The innermost unit around that declares it, as `unit.name` reads it.
+    const State *outer = s_state->outer;
+    for (; outer && outer->unit; outer = outer->outer) {
+        const VeriScope *around = outer->unit->LocalScope();
+        if (around && around->FindLocal(id->Name()) == id) break;
+    }
+    if (!outer || !outer->unit || !outer->unit->Name()) return nullptr;
+    VeriIdRef *unit = new VeriIdRef(Strings::dup(outer->unit->Name()));
+    unit->SetLinefile(ref->GetLinefile());
+    VeriSelectedName *name = new VeriSelectedName(unit, Strings::dup(id->Name()));
+    name->SetLinefile(ref->GetLinefile());
+    s_state->names.InsertLast(name);
+    if (!IsThroughInstance(name)) return nullptr;
+    *handled = 1;
+    return Read(name);
+}
+
 int64_t elab_hier::SizeSign(const VeriExpression *name)
 {
     // A name a process assigns: the width of the variable standing for it.

@@ -117,7 +117,7 @@ VeriNonConstVal *NextValue(const VeriNonConstVal *value)
     return new VeriNonConstVal(nets);
 }
 
-// e.name(): for each literal, where the value equals it, its name's characters.
+// e.name(): for each literal, where the value equals it, its name's characters (a string).
 VeriValue *EnumName(const VeriExpression *call, const VeriNonConstVal *value, const Array *literals, const Array &nets,
                     int context)
 {
@@ -148,7 +148,10 @@ VeriValue *EnumName(const VeriExpression *call, const VeriNonConstVal *value, co
             text->Insert(b, call->MuxNets(static_cast<Net *>(text->At(b)), bit, hit));
         }
     }
-    return elab_util::Fit(new VeriNonConstVal(text), context);
+    // A string, as a display task takes a text argument.
+    VeriNonConstVal *name = new VeriNonConstVal(text);
+    name->SetString();
+    return elab_util::Fit(name, context);
 }
 
 } // namespace

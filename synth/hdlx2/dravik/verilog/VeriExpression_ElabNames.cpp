@@ -586,7 +586,12 @@ VeriValue *VeriIdRef::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *conte
         return nullptr;
     }
     if (!value && elab_util::RefuseDynamicArray(id)) return nullptr;
-    if (!value) return RefuseEvaluation("this kind of identifier");
+    if (!value) {
+        unsigned outer = 0;
+        value = elab_hier::ReadOuterName(this, &outer);
+        if (outer) return value;
+        return RefuseEvaluation("this kind of identifier");
+    }
     CheckRead(this, id, value, flow);
     return value;
 }
@@ -666,6 +671,12 @@ VeriValue *VeriIndexedId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *c
     // flow after the read, which may assign, so it reads a copy.
     VeriValue *made = nullptr;
     const VeriValue *value = kind == 1 ? id->ReadInPlace(flow, &made) : (made = id->EvaluateRead(flow));
+    if (!value && !made && prefix && prefix->GetClassId() == ID_VeriIdRef) {
+        // A vector of a unit around, named plainly in a unit declared inside it.
+        unsigned outer = 0;
+        value = made = elab_hier::ReadOuterName(prefix, &outer);
+        if (outer && !value) return nullptr;
+    }
     if (!value) return RefuseEvaluation("this kind of identifier");
     VeriValue *index_value = nullptr;
     if (kind == 2 && flow && ConstantSpanInFlow(this, id, shape, span.width, flow, &span, &index_value)) kind = 1;

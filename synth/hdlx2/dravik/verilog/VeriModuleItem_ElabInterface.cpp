@@ -378,7 +378,7 @@ VeriModule *InterfaceOf(const VeriIdDef *port, VeriIdDef **modport)
 unsigned IsMember(const VeriIdDef *id)
 {
     return id && (id->IsNet() || id->IsVar()) && !id->IsParam() && !id->IsFunction() && !id->IsTask() &&
-           !id->IsGenVar();
+           !id->IsGenVar() && !id->IsLetId();
 }
 
 // Whether a modport's port names an expression (.d(data[0])) rather than a member.
@@ -1508,7 +1508,7 @@ VeriIdDef *elab_interface::FunctionOf(const VeriExpression *name)
     if (!s_owners || !name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
     const Owner *owner = OwnerOf(name->GetPrefix());
     VeriIdDef *function = owner ? owner->unit->LocalScope()->FindLocal(name->GetSuffix()) : nullptr;
-    return function && function->IsFunction() ? function : nullptr;
+    return function && (function->IsFunction() || function->IsLetId()) ? function : nullptr;
 }
 
 VeriIdDef *elab_interface::TaskOf(const VeriExpression *name)

@@ -11,6 +11,7 @@
 #include "Net.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriBaseValue.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_SysTasks.h"
 #include "VeriElab_Util.h"
@@ -105,6 +106,28 @@ VeriValue *ArgumentValue(const VeriExpression *arg, VeriDataFlow *flow)
     return value;
 }
 
+// Whether the name is a parameter or an enumeration literal.
+unsigned NamesConstant(const VeriExpression *name)
+{
+    const VeriIdDef *id = name && name->GetClassId() == ID_VeriIdRef ? name->GetReferencedId() : nullptr;
+    return id && ((id->IsParam() && !id->IsTypeParam()) || id->IsEnumLiteral());
+}
+
+// The text of a constant argument whose value is a string (the name() of an enumeration
+// literal or parameter, a string parameter): its value on nets is bits without the mark of a
+// string. Null for any other argument (others are not evaluated as constants here: a name
+// into an instance would be refused).
+char *ConstantText(const VeriExpression *arg)
+{
+    const VeriExpression *called = arg->GetClassId() == ID_VeriFunctionCall ? arg->GetPrefix() : nullptr;
+    const VeriExpression *object = called && called->GetClassId() == ID_VeriSelectedName ? called->GetPrefix() : nullptr;
+    if (!NamesConstant(arg) && !NamesConstant(object)) return nullptr;
+    VeriBaseValue *constant = arg->StaticEvaluate(0, nullptr, nullptr, 1);
+    char *text = constant && constant->Type() == VeriBaseValue::STRING ? constant->Image() : nullptr;
+    delete constant;
+    return text;
+}
+
 char EscapedChar(char c)
 {
     switch (c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c) {
@@ -148,11 +171,12 @@ char *elab_display::FormatDisplayText(const Array *args, unsigned token, VeriDat
         } else {
             VeriValue *value = ArgumentValue(arg, flow);
             if (!value) continue;
-            if (!value->IsString()) {
+            if (!value->IsString()) format = ConstantText(arg);
+            if (!value->IsString() && !format) {
                 AppendImage(text, value, nullptr, radix);
                 continue;
             }
-            format = value->Image();
+            if (!format) format = value->Image();
             delete value;
         }
         const char *f = format ? format : "";
