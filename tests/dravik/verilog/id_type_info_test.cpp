@@ -153,7 +153,9 @@ TEST_F(IdTypeInfo, TypedefChainsTakeTheNetKindOfEachDeclarationOnEveryLevel)
         TypePtr type(id->CreateTypeInfo());
         ASSERT_NE(type, nullptr);
         const unsigned top = type->GetNetTypeToken();
-        if (c.net_kind) EXPECT_EQ(top, c.net_kind);
+        if (c.net_kind) {
+            EXPECT_EQ(top, c.net_kind);
+        }
         unsigned levels = 0;
         for (const VeriTypeInfo *level = type.get(); level; level = level->GetElementType(), levels++)
             EXPECT_EQ(level->GetNetTypeToken(), top) << "level " << levels;
