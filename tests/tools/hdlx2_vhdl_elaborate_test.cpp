@@ -1150,6 +1150,37 @@ end;
         "                 |---- vl(W=2051)(Verilog:work) : top.u4.g.k.u  ",
     };
     EXPECT_EQ(HierarchyLines(run.out + run.err), expected) << run.out << run.err;
+    // A Verilog instance of a configuration walks its entity as configured, and the print
+    // holds every configuration that bound an instance, so that read again it elaborates
+    // to the same tree.
+    const std::string vtop = Write("vtop.v", "module vt(input a, output y);\n  midcfg #(.M(7)) c (.a(a), .y(y));\nendmodule\n");
+    const std::vector<std::string> from_verilog = {
+        "vt",
+        "     |---- mid(VHDL:work) : vt.c  ",
+        "         |---- g(VHDL:block-node) : vt.c.g  ",
+        "             |---- other(VHDL:work) : vt.c.g.k  ",
+        "                 |---- vl(W=2057)(Verilog:work) : vt.c.g.k.u  ",
+    };
+    for (const char *top : {"vt", "cfg"}) {
+        SCOPED_TRACE(top);
+        const std::string print = dir + "/print_" + top + ".txt";
+        const ToolRun printed = RunTool({"--elaborate-static", "--top", top, "--hier", "--print", print, verilog, vhdl, vtop});
+        ASSERT_EQ(printed.status, 0) << printed.out << printed.err;
+        const std::string text = ReadAll(print);
+        EXPECT_EQ(CountOf(text, "configuration midcfg of mid is"), 1u) << text;
+        const size_t split = text.find("entity ");
+        ASSERT_NE(split, std::string::npos) << text;
+        const ToolRun again = RunTool({"--elaborate-static", "--top", top, "--hier", Write(std::string("again_") + top + ".v", text.substr(0, split)),
+                                       Write(std::string("again_") + top + ".vhd", text.substr(split))});
+        ASSERT_EQ(again.status, 0) << again.out << again.err;
+        const auto &tree = std::string(top) == "vt" ? from_verilog : expected;
+        EXPECT_EQ(HierarchyLines(printed.out + printed.err), tree) << printed.out << printed.err;
+        EXPECT_EQ(HierarchyLines(again.out + again.err), tree) << again.out << again.err;
+    }
+    // The hierarchy tree takes the configuration's entity and architecture.
+    const ToolRun tree = RunTool({"--hier", "--top", "vt", verilog, vhdl, vtop});
+    ASSERT_EQ(tree.status, 0) << tree.out << tree.err;
+    EXPECT_EQ(CountOf(tree.out, "node vt.c vhdl mid(rtl) "), 1u) << tree.out;
     // The values given to a configuration top are its entity's.
     const std::string valued = Write("valued.vhd", R"(entity t is generic (N : integer := 1); port (a : in bit; y : out bit); end;
 architecture rtl of t is

@@ -1901,6 +1901,11 @@ public:
     // After a successful run: each instantiation of a Verilog unit names the unit it got.
     void Rebind();
     const Array &UsedUnits() const { return _used; }
+    // A configuration declaration that bound an instance is part of the design.
+    void UseConfiguration(const VhdlConfigurationDecl *configuration)
+    {
+        if (configuration) AppendOnce(_used, const_cast<VhdlConfigurationDecl *>(configuration));
+    }
     const WalkRecords &Records() const { return _records; }
 
     void VisitComponentInstantiationStatement(VhdlComponentInstantiationStatement &node) override;
@@ -2334,6 +2339,7 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
     }
     VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
     if (!_generates.size()) _elaborator->AddVhdlDesignUnitNode(saved, entity, architecture ? WrittenName(architecture->Id()) : nullptr, label_name);
+    UseConfiguration(binding.declaration);
     WalkEntity(entity, architecture, frame, binding.block);
     _elaborator->SetCurrentNode(saved);
 }
@@ -2918,13 +2924,25 @@ void VerilogMessage(MessageType type, LineFileWord location, const char *format,
 
 // A Verilog instance of the entity: its latest architecture is walked below a node of the
 // instance's name with the values given, after the actuals' widths were checked against the
-// ports. What its statements choose waits for the end of the elaboration.
+// ports. An instance of a configuration walks its entity with the architecture and block
+// configuration it gives. What the statements choose waits for the end of the elaboration.
 unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::EntityInstance &given)
 {
     VeriStaticElaborator *elaborator = VeriStaticElaborator::GetCurrent();
+    Binding configured;
+    const VhdlIdDef *instantiated = entity ? entity->Id() : nullptr;
+    if (instantiated && instantiated->IsConfiguration()) {
+        if (!ResolveConfiguration(dynamic_cast<const VhdlConfigurationDecl *>(entity), &configured)) return 0;
+        entity = configured.entity;
+    }
     const VhdlIdDef *id = entity ? entity->Id() : nullptr;
     if (!elaborator || !id || entity->IsBlackBox() || (id->Name() && vhdl_file::IsUserBlackBox(id->Name()))) return 0;
-    VhdlSecondaryUnit *architecture = entity->GetSecondaryUnit(nullptr);
+    VhdlSecondaryUnit *architecture =
+        entity->GetSecondaryUnit(configured.architecture ? Lowered(configured.architecture).c_str() : nullptr);
+    if (configured.architecture && !architecture) {
+        entity->Error("cannot find architecture '%s' in entity '%s'", configured.architecture, WrittenName(id));
+        return 1;
+    }
     WalkRecords &records = VerilogWalkRecords();
     // Each instance's infos and warnings once a run, however often the tree is built: a walk
     // again is the same walk (its errors still count).
@@ -2936,7 +2954,8 @@ unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::Enti
         MessagePrinter::SetTypeOfType(MESSAGE_INFO, MESSAGE_IGNORE);
         MessagePrinter::SetTypeOfType(MESSAGE_WARNING, MESSAGE_IGNORE);
     }
-    if (first) VerilogMessage(MESSAGE_INFO, given.location, "switching to VHDL mode to elaborate design unit '%s'", WrittenName(id));
+    if (first)
+        VerilogMessage(MESSAGE_INFO, given.location, "switching to VHDL mode to elaborate design unit '%s'", WrittenName(instantiated));
     // The generics take the values given, by name or in order, else their defaults.
     const Array *generics = id->GetGenerics();
     Frame frame;
@@ -3009,7 +3028,8 @@ unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::Enti
         VeriPseudoTreeNode *saved = elaborator->GetCurrentNode();
         elaborator->AddVhdlDesignUnitNode(saved, entity, architecture ? WrittenName(architecture->Id()) : nullptr, given.instance_name);
         StaticWalk walk(elaborator, &records);
-        walk.WalkEntity(entity, architecture, frame);
+        walk.UseConfiguration(configured.declaration);
+        walk.WalkEntity(entity, architecture, frame, configured.block);
         elaborator->SetCurrentNode(saved);
         if (!MessagePrinter::ErrorCount()) NoteDesignVhdlUnits(walk.UsedUnits(), entity->GetOwningLibrary());
         ConstantValues::Get().End();
