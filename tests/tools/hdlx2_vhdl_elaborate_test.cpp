@@ -5,6 +5,7 @@
 // values and prints the design they make.
 #include <algorithm>
 #include <bitset>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -582,7 +583,11 @@ endmodule
         {"P", "time", "1.5 ms", "1500000"},
         {"P", "integer", "20 ns / 4 ns", "5"},
         {"P", "boolean", "K * 1 ns > 2 ns", "1"},
-        {"P", "integer", "integer'pos(K)", nullptr},
+        {"P", "integer", "integer'pos(K)", "3"},
+        {"P", "boolean", "boolean'val(K - 2)", "1"},
+        {"P", "integer", "boolean'pos(not F) + character'pos('a')", "98"},
+        {"V", "std_logic_vector(3 downto 0)", "(2 => '0', others => '1')", "4'b1011"},
+        {"P", "integer", "bit'pos(bit'val(K))", nullptr},
         {"P", "integer", "2 ** 64", nullptr},
         {"P", "integer", "1 ns / 0 ns", nullptr},
         // Conversions round to the nearest integer, halves away from zero; the sizing
@@ -965,6 +970,67 @@ end;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.label);
         EXPECT_EQ(CountOf(text, std::string(row.label) + " : entity work.\\sub(W=" + row.width + ")\\ port map"), 1u) << text;
+    }
+}
+
+// Elements of record and array constants, 'pos and 'val of discrete types and aggregates of
+// bits (positional, by index and range, with others) are values for the generics of Verilog
+// units: each instance gets the copy of its values. An element no value gives stays refused.
+TEST_F(VhdlElaborateTool, CompositeConstantsAndAttributesGiveGenericValues)
+{
+    const std::string verilog = Write("leaf.v", "module leaf #(parameter D = 0, parameter [3:0] V = 0) (input a);\nendmodule\n");
+    const std::string vhdl = Write("composite.vhd", R"(package pk is
+  type ints is array (natural range <>) of integer;
+  type cfg_t is record depth : integer; widths : ints(1 to 3); end record;
+  constant CFG : cfg_t := (depth => 16, widths => (5, 6, 7));
+  constant POS_CFG : cfg_t := (9, (1, 2, 3));
+  constant WIDTHS : ints(0 to 3) := (4, 8, 12, 16);
+  constant DOWN : ints(3 downto 0) := (3 => 30, 2 => 20, others => 0);
+  constant OPEN_W : ints := (40, 50);
+  type state_t is (idle, run, done);
+  constant MASK : bit_vector(3 downto 0) := (1 => '1', others => '0');
+end;
+use work.pk.all;
+entity t is generic (S : state_t := done; K : integer := 2); port (a : in bit); end;
+architecture rtl of t is
+  component leaf generic (D : integer := 0; V : bit_vector(3 downto 0) := "0000"); port (a : in bit); end component;
+begin
+  u1 : leaf generic map (D => CFG.depth) port map (a);
+  u2 : leaf generic map (D => work.pk.CFG.widths(2)) port map (a);
+  u3 : leaf generic map (D => POS_CFG.depth + POS_CFG.widths(3)) port map (a);
+  u4 : leaf generic map (D => WIDTHS(K)) port map (a);
+  u5 : leaf generic map (D => DOWN(3) + DOWN(2) + DOWN(0)) port map (a);
+  u6 : leaf generic map (D => OPEN_W(1)) port map (a);
+  u7 : leaf generic map (D => state_t'pos(S), V => MASK) port map (a);
+  u8 : leaf generic map (D => state_t'pos(state_t'val(1)), V => (others => '1')) port map (a);
+  u9 : leaf generic map (D => character'pos('A'), V => ('1', '0', '0', '1')) port map (a);
+  u10 : leaf generic map (V => (3 downto 2 => '1', 0 => '1', others => '0')) port map (a);
+end;
+)");
+    const ToolRun run = RunTool({"--elaborate-static", "--hier", "--top", "t", verilog, vhdl});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const struct {
+        const char *label;
+        const char *copy;
+    } rows[] = {
+        {"u1", "leaf(D=16)"},  {"u2", "leaf(D=6)"},           {"u3", "leaf(D=12)"},          {"u4", "leaf(D=12)"},
+        {"u5", "leaf(D=50)"},  {"u6", "leaf(D=50)"},          {"u7", "leaf(D=2,V=4'b0010)"}, {"u8", "leaf(D=1,V=4'b1111)"},
+        {"u9", "leaf(D=65,V=4'b1001)"}, {"u10", "leaf(V=4'b1101)"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(CountOf(run.out, std::string("|---- ") + row.copy + "(Verilog:work) : t." + row.label + "  "), 1u) << run.out;
+    }
+    // An index outside the constant's range, on either side and in either direction, has no
+    // value.
+    for (const char *actual : {"D => WIDTHS(4)", "D => DOWN(4)", "D => WIDTHS(K - 3)"}) {
+        SCOPED_TRACE(actual);
+        std::string text = ReadAll(vhdl);
+        const size_t at = text.find("D => CFG.depth");
+        text.replace(at, std::strlen("D => CFG.depth"), actual);
+        const ToolRun refused = RunTool({"--elaborate-static", "--top", "t", verilog, Write("refused.vhd", text)});
+        EXPECT_EQ(refused.status, 1) << refused.out << refused.err;
+        EXPECT_EQ(CountOf(refused.out + refused.err, "is not constant (VHDL-1368)"), 1u) << refused.out << refused.err;
     }
 }
 
