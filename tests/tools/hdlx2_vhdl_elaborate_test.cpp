@@ -994,6 +994,7 @@ use work.pk.all;
 entity t is generic (S : state_t := done; K : integer := 2); port (a : in bit); end;
 architecture rtl of t is
   component leaf generic (D : integer := 0; V : bit_vector(3 downto 0) := "0000"); port (a : in bit); end component;
+  constant LOCAL : cfg_t := (depth => K * 10, widths => (K, K + 1, K + 2));
 begin
   u1 : leaf generic map (D => CFG.depth) port map (a);
   u2 : leaf generic map (D => work.pk.CFG.widths(2)) port map (a);
@@ -1005,6 +1006,7 @@ begin
   u8 : leaf generic map (D => state_t'pos(state_t'val(1)), V => (others => '1')) port map (a);
   u9 : leaf generic map (D => character'pos('A'), V => ('1', '0', '0', '1')) port map (a);
   u10 : leaf generic map (V => (3 downto 2 => '1', 0 => '1', others => '0')) port map (a);
+  u11 : leaf generic map (D => LOCAL.depth + LOCAL.widths(3)) port map (a);
 end;
 )");
     const ToolRun run = RunTool({"--elaborate-static", "--hier", "--top", "t", verilog, vhdl});
@@ -1016,6 +1018,8 @@ end;
         {"u1", "leaf(D=16)"},  {"u2", "leaf(D=6)"},           {"u3", "leaf(D=12)"},          {"u4", "leaf(D=12)"},
         {"u5", "leaf(D=50)"},  {"u6", "leaf(D=50)"},          {"u7", "leaf(D=2,V=4'b0010)"}, {"u8", "leaf(D=1,V=4'b1111)"},
         {"u9", "leaf(D=65,V=4'b1001)"}, {"u10", "leaf(V=4'b1101)"},
+        // An architecture's constant reads the instance's generic values (K = 2).
+        {"u11", "leaf(D=24)"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.label);

@@ -464,6 +464,7 @@ struct Written {
     const VhdlScope *scope = nullptr;
     const VhdlIdDef *object = nullptr;  // the constant or record element the value is of, when known
     unsigned whole = 0;                 // the value of a whole constant
+    unsigned in_package = 0;            // of a package constant: its names see no generic values
 };
 
 unsigned WrittenValue(const VhdlName *name, const Frame &frame, Written *out, unsigned depth);
@@ -568,6 +569,7 @@ unsigned WrittenValue(const VhdlName *name, const Frame &frame, Written *out, un
             out->scope = package ? package : frame.scope;
             out->object = constant;
             out->whole = 1;
+            out->in_package = package ? 1 : 0;
             return 1;
         }
         if (!selected || (constant && !constant->IsRecordElement())) return 0;
@@ -576,8 +578,9 @@ unsigned WrittenValue(const VhdlName *name, const Frame &frame, Written *out, un
     if (!WrittenValue(selected ? selected->GetPrefix() : indexed->GetPrefix(), frame, &whole, depth + 1)) return 0;
     const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(whole.expr);
     if (!aggregate) return 0;
-    Frame own;
-    own.scope = whole.scope;
+    Frame in_package;
+    in_package.scope = whole.scope;
+    const Frame &own = whole.in_package ? in_package : frame;
     if (selected) {
         const VhdlName *suffix = selected->GetSuffix();
         const VhdlIdDef *element = name->GetId() ? name->GetId() : suffix ? suffix->GetId() : nullptr;
@@ -607,6 +610,7 @@ unsigned WrittenValue(const VhdlName *name, const Frame &frame, Written *out, un
         out->expr = AggregateElement(aggregate, nullptr, position, own, index.integer, 1);
     }
     out->scope = whole.scope;
+    out->in_package = whole.in_package;
     return out->expr ? 1 : 0;
 }
 
@@ -706,8 +710,10 @@ unsigned EvaluateElement(const VhdlName *name, const Frame &frame, GenericValue 
 {
     Written written;
     if (!WrittenValue(name, frame, &written, depth + 1) || written.whole) return 0;
-    Frame own;
-    own.scope = written.scope;
+    // A constant of the entity or architecture reads the instance's generic values.
+    Frame in_package;
+    in_package.scope = written.scope;
+    const Frame &own = written.in_package ? in_package : frame;
     if (const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(written.expr))
         return EvaluateAggregate(aggregate, written.object, own, FrameOfDeclaration(written.object, own), out, depth + 1);
     return Evaluate(written.expr, own, out, depth + 1);
