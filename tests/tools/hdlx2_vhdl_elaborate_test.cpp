@@ -5,6 +5,7 @@
 // values and prints the design they make.
 #include <algorithm>
 #include <bitset>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -582,7 +583,11 @@ endmodule
         {"P", "time", "1.5 ms", "1500000"},
         {"P", "integer", "20 ns / 4 ns", "5"},
         {"P", "boolean", "K * 1 ns > 2 ns", "1"},
-        {"P", "integer", "integer'pos(K)", nullptr},
+        {"P", "integer", "integer'pos(K)", "3"},
+        {"P", "boolean", "boolean'val(K - 2)", "1"},
+        {"P", "integer", "boolean'pos(not F) + character'pos('a')", "98"},
+        {"V", "std_logic_vector(3 downto 0)", "(2 => '0', others => '1')", "4'b1011"},
+        {"P", "integer", "bit'pos(bit'val(K))", nullptr},
         {"P", "integer", "2 ** 64", nullptr},
         {"P", "integer", "1 ns / 0 ns", nullptr},
         // Conversions round to the nearest integer, halves away from zero; the sizing
@@ -968,6 +973,71 @@ end;
     }
 }
 
+// Elements of record and array constants, 'pos and 'val of discrete types and aggregates of
+// bits (positional, by index and range, with others) are values for the generics of Verilog
+// units: each instance gets the copy of its values. An element no value gives stays refused.
+TEST_F(VhdlElaborateTool, CompositeConstantsAndAttributesGiveGenericValues)
+{
+    const std::string verilog = Write("leaf.v", "module leaf #(parameter D = 0, parameter [3:0] V = 0) (input a);\nendmodule\n");
+    const std::string vhdl = Write("composite.vhd", R"(package pk is
+  type ints is array (natural range <>) of integer;
+  type cfg_t is record depth : integer; widths : ints(1 to 3); end record;
+  constant CFG : cfg_t := (depth => 16, widths => (5, 6, 7));
+  constant POS_CFG : cfg_t := (9, (1, 2, 3));
+  constant WIDTHS : ints(0 to 3) := (4, 8, 12, 16);
+  constant DOWN : ints(3 downto 0) := (3 => 30, 2 => 20, others => 0);
+  constant OPEN_W : ints := (40, 50);
+  type state_t is (idle, run, done);
+  constant MASK : bit_vector(3 downto 0) := (1 => '1', others => '0');
+end;
+use work.pk.all;
+entity t is generic (S : state_t := done; K : integer := 2); port (a : in bit); end;
+architecture rtl of t is
+  component leaf generic (D : integer := 0; V : bit_vector(3 downto 0) := "0000"); port (a : in bit); end component;
+  constant LOCAL : cfg_t := (depth => K * 10, widths => (K, K + 1, K + 2));
+begin
+  u1 : leaf generic map (D => CFG.depth) port map (a);
+  u2 : leaf generic map (D => work.pk.CFG.widths(2)) port map (a);
+  u3 : leaf generic map (D => POS_CFG.depth + POS_CFG.widths(3)) port map (a);
+  u4 : leaf generic map (D => WIDTHS(K)) port map (a);
+  u5 : leaf generic map (D => DOWN(3) + DOWN(2) + DOWN(0)) port map (a);
+  u6 : leaf generic map (D => OPEN_W(1)) port map (a);
+  u7 : leaf generic map (D => state_t'pos(S), V => MASK) port map (a);
+  u8 : leaf generic map (D => state_t'pos(state_t'val(1)), V => (others => '1')) port map (a);
+  u9 : leaf generic map (D => character'pos('A'), V => ('1', '0', '0', '1')) port map (a);
+  u10 : leaf generic map (V => (3 downto 2 => '1', 0 => '1', others => '0')) port map (a);
+  u11 : leaf generic map (D => LOCAL.depth + LOCAL.widths(3)) port map (a);
+end;
+)");
+    const ToolRun run = RunTool({"--elaborate-static", "--hier", "--top", "t", verilog, vhdl});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const struct {
+        const char *label;
+        const char *copy;
+    } rows[] = {
+        {"u1", "leaf(D=16)"},  {"u2", "leaf(D=6)"},           {"u3", "leaf(D=12)"},          {"u4", "leaf(D=12)"},
+        {"u5", "leaf(D=50)"},  {"u6", "leaf(D=50)"},          {"u7", "leaf(D=2,V=4'b0010)"}, {"u8", "leaf(D=1,V=4'b1111)"},
+        {"u9", "leaf(D=65,V=4'b1001)"}, {"u10", "leaf(V=4'b1101)"},
+        // An architecture's constant reads the instance's generic values (K = 2).
+        {"u11", "leaf(D=24)"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(CountOf(run.out, std::string("|---- ") + row.copy + "(Verilog:work) : t." + row.label + "  "), 1u) << run.out;
+    }
+    // An index outside the constant's range, on either side and in either direction, has no
+    // value.
+    for (const char *actual : {"D => WIDTHS(4)", "D => DOWN(4)", "D => WIDTHS(K - 3)"}) {
+        SCOPED_TRACE(actual);
+        std::string text = ReadAll(vhdl);
+        const size_t at = text.find("D => CFG.depth");
+        text.replace(at, std::strlen("D => CFG.depth"), actual);
+        const ToolRun refused = RunTool({"--elaborate-static", "--top", "t", verilog, Write("refused.vhd", text)});
+        EXPECT_EQ(refused.status, 1) << refused.out << refused.err;
+        EXPECT_EQ(CountOf(refused.out + refused.err, "is not constant (VHDL-1368)"), 1u) << refused.out << refused.err;
+    }
+}
+
 // Configuration specifications bind the instances of a component in their own region: by
 // label or 'others', to the entity and architecture (or Verilog unit) they name, with
 // their generic maps read in the component's values (without one, by name); 'open' leaves
@@ -1150,6 +1220,37 @@ end;
         "                 |---- vl(W=2051)(Verilog:work) : top.u4.g.k.u  ",
     };
     EXPECT_EQ(HierarchyLines(run.out + run.err), expected) << run.out << run.err;
+    // A Verilog instance of a configuration walks its entity as configured, and the print
+    // holds every configuration that bound an instance, so that read again it elaborates
+    // to the same tree.
+    const std::string vtop = Write("vtop.v", "module vt(input a, output y);\n  midcfg #(.M(7)) c (.a(a), .y(y));\nendmodule\n");
+    const std::vector<std::string> from_verilog = {
+        "vt",
+        "     |---- mid(VHDL:work) : vt.c  ",
+        "         |---- g(VHDL:block-node) : vt.c.g  ",
+        "             |---- other(VHDL:work) : vt.c.g.k  ",
+        "                 |---- vl(W=2057)(Verilog:work) : vt.c.g.k.u  ",
+    };
+    for (const char *top : {"vt", "cfg"}) {
+        SCOPED_TRACE(top);
+        const std::string print = dir + "/print_" + top + ".txt";
+        const ToolRun printed = RunTool({"--elaborate-static", "--top", top, "--hier", "--print", print, verilog, vhdl, vtop});
+        ASSERT_EQ(printed.status, 0) << printed.out << printed.err;
+        const std::string text = ReadAll(print);
+        EXPECT_EQ(CountOf(text, "configuration midcfg of mid is"), 1u) << text;
+        const size_t split = text.find("entity ");
+        ASSERT_NE(split, std::string::npos) << text;
+        const ToolRun again = RunTool({"--elaborate-static", "--top", top, "--hier", Write(std::string("again_") + top + ".v", text.substr(0, split)),
+                                       Write(std::string("again_") + top + ".vhd", text.substr(split))});
+        ASSERT_EQ(again.status, 0) << again.out << again.err;
+        const auto &tree = std::string(top) == "vt" ? from_verilog : expected;
+        EXPECT_EQ(HierarchyLines(printed.out + printed.err), tree) << printed.out << printed.err;
+        EXPECT_EQ(HierarchyLines(again.out + again.err), tree) << again.out << again.err;
+    }
+    // The hierarchy tree takes the configuration's entity and architecture.
+    const ToolRun tree = RunTool({"--hier", "--top", "vt", verilog, vhdl, vtop});
+    ASSERT_EQ(tree.status, 0) << tree.out << tree.err;
+    EXPECT_EQ(CountOf(tree.out, "node vt.c vhdl mid(rtl) "), 1u) << tree.out;
     // The values given to a configuration top are its entity's.
     const std::string valued = Write("valued.vhd", R"(entity t is generic (N : integer := 1); port (a : in bit; y : out bit); end;
 architecture rtl of t is

@@ -133,9 +133,10 @@ void VeriPseudoTreeNode::PrintHierarchy(const char *path, unsigned depth) const
         if (!node->_parent) {
             MessagePrinter::Emit(MESSAGE_INFO, nullptr, 0, "%s", unit_name);
         } else {
-            // The library of the nearest unit node up the chain.
+            // The library of the nearest unit node up the chain; a VHDL block has none, also
+            // below a Verilog unit.
             const VeriLibrary *library = nullptr;
-            for (const VeriPseudoTreeNode *up = node; up && !library; up = up->_parent)
+            for (const VeriPseudoTreeNode *up = node; up && !library && !up->IsVhdlNode(); up = up->_parent)
                 library = up->_unit ? up->_unit->GetLibrary() : nullptr;
             const char *library_name = library && library->GetName() ? library->GetName() : "block-node";
             if (vhdl && vhdl->GetVhdlUnit()) library_name = VhdlLibraryName(vhdl->GetVhdlUnit());

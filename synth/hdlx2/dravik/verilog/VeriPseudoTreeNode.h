@@ -178,8 +178,9 @@ public:
     typedef unsigned (*EntityWalk)(VhdlPrimaryUnit *entity, const EntityInstance &instance);
     typedef void (*EntityWalksFinish)(unsigned ok);
     static void SetEntityWalk(EntityWalk walk, EntityWalksFinish finish);
-    // An instance whose unit no Verilog library holds: a VHDL entity of its name (in the
-    // parent unit's library, else in the VHDL search order) is walked below the parent. 1
+    // An instance whose unit no Verilog library holds: a VHDL entity or configuration of its
+    // name (in the parent unit's library, else in the VHDL search order) is walked below the
+    // parent (the walk is given the configuration, which stands for its entity). 1
     // when the instance was one (walked, or refused with an error), 0 when it stays unknown.
     static unsigned WalkVhdlEntityInstance(VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModuleItem *instantiation);
     static void FinishVhdlEntityWalks(unsigned ok);

@@ -327,7 +327,7 @@ unsigned VeriVhdlNode::WalkVhdlEntityInstance(VeriPseudoTreeNode *parent, VeriId
     VhdlPrimaryUnit *entity = library ? veri_file::GetVhdlUnit(library->GetName(), unit_name, 0) : nullptr;
     if (!entity) entity = veri_file::GetVhdlUnit(nullptr, unit_name, 0);
     const VhdlIdDef *id = entity ? entity->Id() : nullptr;
-    if (!id || !id->IsEntity()) return 0;
+    if (!id || (!id->IsEntity() && !id->IsConfiguration())) return 0;
     EntityInstance given;
     given.instantiation = instantiation;
     given.instance_name = instance->Name();

@@ -185,6 +185,8 @@ unsigned BitsOfLiteral(const char *text, std::string *bits)
 unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValue *out, unsigned depth);
 unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth);
 unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &frame, GenericValue *out, unsigned depth);
+Frame FrameOfDeclaration(const VhdlIdDef *declared, const Frame &frame);
+unsigned ElementCount(const VhdlIdDef *object, const Frame &frame, long long *count);
 
 // The initial values of the constants declared in the VHDL libraries' entities, architectures,
 // packages and package bodies, by identifier: filled at the first constant a value needs (and
@@ -453,6 +455,270 @@ unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericVal
     return 1;
 }
 
+// ---- Elements of composite constants ----
+
+// The expression written for a composite constant or one of its elements, with the scope its
+// names are looked up in.
+struct Written {
+    const VhdlExpression *expr = nullptr;
+    const VhdlScope *scope = nullptr;
+    const VhdlIdDef *object = nullptr;  // the constant or record element the value is of, when known
+    unsigned whole = 0;                 // the value of a whole constant
+    unsigned in_package = 0;            // of a package constant: its names see no generic values
+};
+
+unsigned WrittenValue(const VhdlName *name, const Frame &frame, Written *out, unsigned depth);
+
+// The first index of a one-dimensional array constant and its direction: its own or its
+// type's index range, else (an unconstrained type) the first value of the index subtype,
+// counting up. 0 when not known.
+unsigned IndexStart(const VhdlIdDef *object, const Frame &frame, long long *left, unsigned *ascending)
+{
+    if (!object) return 0;
+    const VhdlRange *range = nullptr;
+    const VhdlIdDef *type = object->Type();
+    if (const VhdlIndexedName *constraint = VhdlName::IndexConstraintOf(object->GetSubtypeIndication())) {
+        const Array *list = constraint->GetAssocList();
+        range = list && list->Size() == 1 ? dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(list->At(0))) : nullptr;
+        if (!range) return 0;
+    } else if (!type || !type->IsArrayType() || type->NumOfDimensions() != 1) {
+        return 0;
+    } else {
+        range = dynamic_cast<const VhdlRange *>(object->GetIndexRange(0));
+    }
+    if (range) {
+        GenericValue bound;
+        if (!Evaluate(range->GetLeftExpression(), FrameOfDeclaration(object, frame), &bound, 0) ||
+            bound.kind != GenericValue::kInteger)
+            return 0;
+        *left = bound.integer;
+        *ascending = range->GetDir() == VHDL_TO;
+        return 1;
+    }
+    const VhdlIdDef *index = type->IndexSubtypeAt(0);
+    const std::string name = Lowered(index ? index->Name() : nullptr);
+    *ascending = 1;
+    if (name == "natural") *left = 0;
+    else if (name == "positive") *left = 1;
+    else if (name == "integer") *left = -2147483647LL - 1;
+    else return 0;
+    return 1;
+}
+
+// The element of an aggregate that a record element (position and name) or an array index
+// (the count of elements before it) selects: a named association whose choice names it, the
+// positional one at its place, else an others choice.
+const VhdlExpression *AggregateElement(const VhdlAggregate *aggregate, const char *element, long long position,
+                                       const Frame &frame, long long index, unsigned by_index)
+{
+    const Array *list = aggregate ? aggregate->GetElementAssocList() : nullptr;
+    const VhdlExpression *others = nullptr;
+    for (unsigned i = 0; list && i < list->Size(); i++) {
+        const VhdlExpression *item = static_cast<const VhdlExpression *>(list->At(i));
+        const VhdlElementAssoc *named = dynamic_cast<const VhdlElementAssoc *>(item);
+        if (!named) {
+            if (static_cast<long long>(i) == position) return item;
+            continue;
+        }
+        const Array *choices = named->GetChoices();
+        for (unsigned j = 0; choices && j < choices->Size(); j++) {
+            const VhdlDiscreteRange *choice = static_cast<const VhdlDiscreteRange *>(choices->At(j));
+            if (!choice) continue;
+            if (dynamic_cast<const VhdlOthers *>(choice)) {
+                others = named->GetExpression();
+                continue;
+            }
+            if (!by_index) {
+                if (choice->Name() && element && SameName(choice->Name(), element)) return named->GetExpression();
+                continue;
+            }
+            GenericValue value;
+            if (const VhdlRange *range = dynamic_cast<const VhdlRange *>(choice)) {
+                GenericValue low, high;
+                if (!Evaluate(range->GetLeftExpression(), frame, &low, 0) || !Evaluate(range->GetRightExpression(), frame, &high, 0) ||
+                    low.kind != GenericValue::kInteger || high.kind != GenericValue::kInteger)
+                    return nullptr;
+                if (range->GetDir() != VHDL_TO) std::swap(low, high);
+                if (index >= low.integer && index <= high.integer) return named->GetExpression();
+                continue;
+            }
+            if (!Evaluate(choice, frame, &value, 0) || value.kind != GenericValue::kInteger) return nullptr;
+            if (value.integer == index) return named->GetExpression();
+        }
+    }
+    return others;
+}
+
+// What is written for a constant (C), an element of a record constant (C.f) or of an array
+// constant (C(i)), through nested elements; 0 when the name is none of them or its value is
+// not written as an aggregate down to the element.
+unsigned WrittenValue(const VhdlName *name, const Frame &frame, Written *out, unsigned depth)
+{
+    if (!name || depth > kEvaluationDepth) return 0;
+    *out = Written();
+    const VhdlSelectedName *selected = dynamic_cast<const VhdlSelectedName *>(name);
+    const VhdlIndexedName *indexed = dynamic_cast<const VhdlIndexedName *>(name);
+    if (!indexed) {
+        // A constant by its simple or expanded name (L.P.C), else an element of a record.
+        const VhdlIdDef *constant = name->GetId();
+        if (!constant && frame.scope) constant = name->FindByName(frame.scope);
+        const VhdlScope *package = nullptr;
+        const VhdlExpression *value = constant ? ConstantValues::Get().Find(constant, &package) : nullptr;
+        if (value) {
+            out->expr = value;
+            out->scope = package ? package : frame.scope;
+            out->object = constant;
+            out->whole = 1;
+            out->in_package = package ? 1 : 0;
+            return 1;
+        }
+        if (!selected || (constant && !constant->IsRecordElement())) return 0;
+    }
+    Written whole;
+    if (!WrittenValue(selected ? selected->GetPrefix() : indexed->GetPrefix(), frame, &whole, depth + 1)) return 0;
+    const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(whole.expr);
+    if (!aggregate) return 0;
+    Frame in_package;
+    in_package.scope = whole.scope;
+    const Frame &own = whole.in_package ? in_package : frame;
+    if (selected) {
+        const VhdlName *suffix = selected->GetSuffix();
+        const VhdlIdDef *element = name->GetId() ? name->GetId() : suffix ? suffix->GetId() : nullptr;
+        if (!suffix || !suffix->Name()) return 0;
+        // The element of that name of the record type the value is of.
+        const VhdlIdDef *record = whole.object ? whole.object->Type() : nullptr;
+        for (unsigned step = 0; record && !record->IsRecordType() && step < 256 && record->Type() != record; step++) record = record->Type();
+        for (unsigned i = 0; !element && record && record->IsRecordType() && i < record->NumOfElements(); i++) {
+            const VhdlIdDef *candidate = record->GetElementAt(i);
+            if (candidate && candidate->Name() && SameName(candidate->Name(), suffix->Name())) element = candidate;
+        }
+        const long long position = element && element->IsRecordElement() ? static_cast<long long>(element->Position()) : -1;
+        out->expr = AggregateElement(aggregate, suffix->Name(), position, own, 0, 0);
+        out->object = element && element->IsRecordElement() ? element : nullptr;
+    } else {
+        // One index of a one-dimensional array constant whose whole value is written.
+        const Array *list = indexed->GetAssocList();
+        long long left = 0;
+        unsigned ascending = 1;
+        GenericValue index;
+        if (!whole.object || !list || list->Size() != 1 || !IndexStart(whole.object, frame, &left, &ascending) ||
+            !Evaluate(static_cast<const VhdlDiscreteRange *>(list->At(0)), frame, &index, depth + 1) ||
+            index.kind != GenericValue::kInteger)
+            return 0;
+        const long long position = ascending ? index.integer - left : left - index.integer;
+        if (position < 0) return 0;
+        out->expr = AggregateElement(aggregate, nullptr, position, own, index.integer, 1);
+    }
+    out->scope = whole.scope;
+    out->in_package = whole.in_package;
+    return out->expr ? 1 : 0;
+}
+
+// A one-dimensional aggregate of bit characters for an array object (a generic or constant;
+// null when there is none) as bits, left to right: positional elements, elements named by
+// index or range, and others, filling the object's index range (a positional aggregate
+// without others needs none). 0 for any other aggregate.
+unsigned EvaluateAggregate(const VhdlAggregate *aggregate, const VhdlIdDef *object, const Frame &frame, const Frame &own,
+                           GenericValue *out, unsigned depth)
+{
+    const Array *list = aggregate ? aggregate->GetElementAssocList() : nullptr;
+    if (!list || !list->Size() || depth > kEvaluationDepth) return 0;
+    long long count = -1, left = 0;
+    unsigned ascending = 1;
+    const unsigned sized = object && ElementCount(object, own, &count) && IndexStart(object, own, &left, &ascending);
+    if (!sized) count = -1;
+    if (count > 1000000) return 0;
+    const auto bit = [&](const VhdlExpression *element, char *c) {
+        GenericValue value;
+        if (!Evaluate(element, frame, &value, depth + 1) || value.kind != GenericValue::kCharacter || value.text.size() != 1 ||
+            !IsBitCharacter(value.text[0]))
+            return 0;
+        *c = value.text[0];
+        return 1;
+    };
+    std::string bits;
+    std::vector<unsigned char> set;
+    char others = 0;
+    unsigned named_seen = 0;
+    for (unsigned i = 0; i < list->Size(); i++) {
+        const VhdlExpression *item = static_cast<const VhdlExpression *>(list->At(i));
+        const VhdlElementAssoc *named = dynamic_cast<const VhdlElementAssoc *>(item);
+        char c = 0;
+        if (!named) {
+            if (named_seen || !bit(item, &c)) return 0;
+            bits.push_back(c);
+            set.push_back(1);
+            continue;
+        }
+        named_seen = 1;
+        if (!bit(named->GetExpression(), &c)) return 0;
+        const Array *choices = named->GetChoices();
+        for (unsigned j = 0; choices && j < choices->Size(); j++) {
+            const VhdlDiscreteRange *choice = static_cast<const VhdlDiscreteRange *>(choices->At(j));
+            if (dynamic_cast<const VhdlOthers *>(choice)) {
+                others = c;
+                continue;
+            }
+            if (count < 0) return 0;
+            long long low = 0, high = 0;
+            GenericValue a, b;
+            if (const VhdlRange *range = dynamic_cast<const VhdlRange *>(choice)) {
+                if (!Evaluate(range->GetLeftExpression(), frame, &a, depth + 1) || !Evaluate(range->GetRightExpression(), frame, &b, depth + 1))
+                    return 0;
+                if (range->GetDir() != VHDL_TO) std::swap(a, b);
+            } else if (!choice || !Evaluate(choice, frame, &a, depth + 1)) {
+                return 0;
+            } else {
+                b = a;
+            }
+            if (a.kind != GenericValue::kInteger || b.kind != GenericValue::kInteger) return 0;
+            low = a.integer;
+            high = b.integer;
+            for (long long index = low; index <= high; index++) {
+                const long long position = ascending ? index - left : left - index;
+                if (position < 0 || position >= count) return 0;
+                if (bits.size() < static_cast<size_t>(count)) {
+                    bits.resize(static_cast<size_t>(count), 0);
+                    set.resize(static_cast<size_t>(count), 0);
+                }
+                bits[static_cast<size_t>(position)] = c;
+                set[static_cast<size_t>(position)] = 1;
+            }
+        }
+    }
+    if (!count) return 0;
+    if (count > 0) {
+        if (bits.size() > static_cast<size_t>(count) || (!others && !named_seen && bits.size() != static_cast<size_t>(count))) return 0;
+        bits.resize(static_cast<size_t>(count), 0);
+        set.resize(static_cast<size_t>(count), 0);
+    } else if (others || named_seen) {
+        return 0;
+    }
+    for (size_t i = 0; i < bits.size(); i++) {
+        if (set[i]) continue;
+        if (!others) return 0;
+        bits[i] = others;
+    }
+    *out = GenericValue();
+    out->kind = GenericValue::kBits;
+    out->text = bits;
+    return 1;
+}
+
+// The value of an element of a composite constant (see WrittenValue); 0 when it has none.
+unsigned EvaluateElement(const VhdlName *name, const Frame &frame, GenericValue *out, unsigned depth)
+{
+    Written written;
+    if (!WrittenValue(name, frame, &written, depth + 1) || written.whole) return 0;
+    // A constant of the entity or architecture reads the instance's generic values.
+    Frame in_package;
+    in_package.scope = written.scope;
+    const Frame &own = written.in_package ? in_package : frame;
+    if (const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(written.expr))
+        return EvaluateAggregate(aggregate, written.object, own, FrameOfDeclaration(written.object, own), out, depth + 1);
+    return Evaluate(written.expr, own, out, depth + 1);
+}
+
 // The value of a generic actual or default written as a literal, a generic's name, or an
 // operation on them; 0 for anything else.
 unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValue *out, unsigned depth)
@@ -487,6 +753,8 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
         return 1;
     }
     if (const VhdlOperator *op = dynamic_cast<const VhdlOperator *>(expr)) return EvaluateOperator(op, frame, out, depth);
+    if (const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(expr))
+        return EvaluateAggregate(aggregate, nullptr, frame, frame, out, depth);
     if (const VhdlIndexedName *call = dynamic_cast<const VhdlIndexedName *>(expr)) return EvaluateCall(call, frame, out, depth);
     if (const VhdlAttributeName *attribute = dynamic_cast<const VhdlAttributeName *>(expr))
         return EvaluateAttribute(attribute, frame, out, depth);
@@ -551,11 +819,15 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
         }
         const VhdlScope *package = nullptr;
         if (const VhdlExpression *value = ConstantValues::Get().Find(constant, &package)) {
-            if (!package) return Evaluate(value, frame, out, depth + 1);
             Frame own;
             own.scope = package;
-            return Evaluate(value, own, out, depth + 1);
+            const Frame &where = package ? own : frame;
+            // An aggregate with others or named elements fills the constant's index range.
+            if (const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(value))
+                return EvaluateAggregate(aggregate, constant, where, FrameOfDeclaration(constant, where), out, depth + 1);
+            return Evaluate(value, where, out, depth + 1);
         }
+        if (!simple) return EvaluateElement(static_cast<const VhdlName *>(expr), frame, out, depth);
     }
     return 0;
 }
@@ -1076,8 +1348,12 @@ Frame GenericValues(const Array *generics, const Array *map, const Frame &frame,
         GenericValue value;
         const VhdlDiscreteRange *actual = generic ? ActualFor(map, generic->Name(), i) : nullptr;
         const VhdlDiscreteRange *given = actual ? actual : generic ? generic->GetDefaultValue() : nullptr;
-        if (actual) Evaluate(actual, frame, &value, 0);
-        else if (given) Evaluate(given, defaults_in_own ? own : frame, &value, 0);
+        const Frame &where = actual || !defaults_in_own ? frame : own;
+        // An aggregate fills the generic's index range, computed among the values before it.
+        if (const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(given))
+            EvaluateAggregate(aggregate, generic, where, own, &value, 0);
+        else if (given)
+            Evaluate(given, where, &value, 0);
         ApplyType(generic, &value);
         if (!quiet) CheckValueInSubtype(generic, value, given, own);
         own.values.push_back(value);
@@ -1729,6 +2005,10 @@ unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericVa
     VhdlIdDef *function = prefix ? prefix->GetId() : nullptr;
     if (!function && prefix && frame.scope) function = prefix->FindByName(frame.scope);
     const Array *assocs = call->GetAssocList();
+    // An element of an array constant.
+    if ((function && function->IsConstant() && !function->IsSubprogram()) ||
+        ((!function || function->IsRecordElement()) && dynamic_cast<const VhdlSelectedName *>(prefix)))
+        return EvaluateElement(call, frame, out, depth);
     if (function && (function->IsType() || function->IsSubtype())) {
         GenericValue value;
         if (!assocs || assocs->Size() != 1 || !Evaluate(static_cast<const VhdlDiscreteRange *>(assocs->At(0)), frame, &value, depth + 1))
@@ -1809,6 +2089,57 @@ unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &fram
         const long long low = type == "integer" ? -2147483647LL - 1 : type == "natural" ? 0 : 1;
         out->integer = which == "high" || which == "right" ? 2147483647LL : low;
         return 1;
+    }
+    // The position of a value of a discrete type ('pos), and the value at a position ('val).
+    const VhdlIdDef *discrete = id;
+    if (!discrete && frame.scope && dynamic_cast<const VhdlIdRef *>(prefix)) discrete = prefix->FindByName(frame.scope);
+    if (discrete && (discrete->IsType() || discrete->IsSubtype()) && (which == "pos" || which == "val")) {
+        const VhdlIdDef *base = discrete;
+        for (unsigned step = 0; base && step < 256 && base->Type() && base->Type() != base; step++) base = base->Type();
+        GenericValue argument;
+        if (!base || !Evaluate(attribute->GetExpression(), frame, &argument, depth + 1)) return 0;
+        *out = GenericValue();
+        if (base->IsIntegerType()) {
+            if (argument.kind != GenericValue::kInteger) return 0;
+            *out = argument;
+            return 1;
+        }
+        if (!base->IsEnumerationType()) return 0;
+        const std::string type_name = Lowered(base->Name());
+        if (which == "val") {
+            const long long count = static_cast<long long>(base->NumOfEnums());
+            if (argument.kind != GenericValue::kInteger || argument.integer < 0 || argument.integer >= count) return 0;
+            const VhdlIdDef *literal = base->GetEnumAt(static_cast<unsigned>(argument.integer));
+            const char *literal_name = literal ? literal->Name() : nullptr;
+            if (!literal_name) return 0;
+            if (type_name == "boolean") {
+                out->kind = GenericValue::kBoolean;
+                out->integer = argument.integer;
+            } else if (literal_name[0] == '\'' && std::strlen(literal_name) == 3) {
+                out->kind = GenericValue::kCharacter;
+                out->text.assign(1, literal_name[1]);
+            } else {
+                out->kind = GenericValue::kEnumeration;
+                out->integer = argument.integer;
+                out->text = Lowered(literal_name);
+            }
+            return 1;
+        }
+        out->kind = GenericValue::kInteger;
+        if (argument.kind == GenericValue::kEnumeration || argument.kind == GenericValue::kBoolean) {
+            out->integer = argument.integer;
+            return 1;
+        }
+        if (argument.kind != GenericValue::kCharacter) return 0;
+        // A character literal: its place among the type's literals.
+        const std::string written = "'" + argument.text + "'";
+        for (unsigned i = 0; i < base->NumOfEnums(); i++) {
+            const VhdlIdDef *literal = base->GetEnumAt(i);
+            if (!literal || !literal->Name() || written != literal->Name()) continue;
+            out->integer = i;
+            return 1;
+        }
+        return 0;
     }
     if (which != "length" || attribute->GetExpression()) return 0;
     GenericValue value;
@@ -1901,6 +2232,11 @@ public:
     // After a successful run: each instantiation of a Verilog unit names the unit it got.
     void Rebind();
     const Array &UsedUnits() const { return _used; }
+    // A configuration declaration that bound an instance is part of the design.
+    void UseConfiguration(const VhdlConfigurationDecl *configuration)
+    {
+        if (configuration) AppendOnce(_used, const_cast<VhdlConfigurationDecl *>(configuration));
+    }
     const WalkRecords &Records() const { return _records; }
 
     void VisitComponentInstantiationStatement(VhdlComponentInstantiationStatement &node) override;
@@ -2334,6 +2670,7 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
     }
     VeriPseudoTreeNode *saved = _elaborator->GetCurrentNode();
     if (!_generates.size()) _elaborator->AddVhdlDesignUnitNode(saved, entity, architecture ? WrittenName(architecture->Id()) : nullptr, label_name);
+    UseConfiguration(binding.declaration);
     WalkEntity(entity, architecture, frame, binding.block);
     _elaborator->SetCurrentNode(saved);
 }
@@ -2918,13 +3255,25 @@ void VerilogMessage(MessageType type, LineFileWord location, const char *format,
 
 // A Verilog instance of the entity: its latest architecture is walked below a node of the
 // instance's name with the values given, after the actuals' widths were checked against the
-// ports. What its statements choose waits for the end of the elaboration.
+// ports. An instance of a configuration walks its entity with the architecture and block
+// configuration it gives. What the statements choose waits for the end of the elaboration.
 unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::EntityInstance &given)
 {
     VeriStaticElaborator *elaborator = VeriStaticElaborator::GetCurrent();
+    Binding configured;
+    const VhdlIdDef *instantiated = entity ? entity->Id() : nullptr;
+    if (instantiated && instantiated->IsConfiguration()) {
+        if (!ResolveConfiguration(dynamic_cast<const VhdlConfigurationDecl *>(entity), &configured)) return 0;
+        entity = configured.entity;
+    }
     const VhdlIdDef *id = entity ? entity->Id() : nullptr;
     if (!elaborator || !id || entity->IsBlackBox() || (id->Name() && vhdl_file::IsUserBlackBox(id->Name()))) return 0;
-    VhdlSecondaryUnit *architecture = entity->GetSecondaryUnit(nullptr);
+    VhdlSecondaryUnit *architecture =
+        entity->GetSecondaryUnit(configured.architecture ? Lowered(configured.architecture).c_str() : nullptr);
+    if (configured.architecture && !architecture) {
+        entity->Error("cannot find architecture '%s' in entity '%s'", configured.architecture, WrittenName(id));
+        return 1;
+    }
     WalkRecords &records = VerilogWalkRecords();
     // Each instance's infos and warnings once a run, however often the tree is built: a walk
     // again is the same walk (its errors still count).
@@ -2936,7 +3285,8 @@ unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::Enti
         MessagePrinter::SetTypeOfType(MESSAGE_INFO, MESSAGE_IGNORE);
         MessagePrinter::SetTypeOfType(MESSAGE_WARNING, MESSAGE_IGNORE);
     }
-    if (first) VerilogMessage(MESSAGE_INFO, given.location, "switching to VHDL mode to elaborate design unit '%s'", WrittenName(id));
+    if (first)
+        VerilogMessage(MESSAGE_INFO, given.location, "switching to VHDL mode to elaborate design unit '%s'", WrittenName(instantiated));
     // The generics take the values given, by name or in order, else their defaults.
     const Array *generics = id->GetGenerics();
     Frame frame;
@@ -3009,7 +3359,8 @@ unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::Enti
         VeriPseudoTreeNode *saved = elaborator->GetCurrentNode();
         elaborator->AddVhdlDesignUnitNode(saved, entity, architecture ? WrittenName(architecture->Id()) : nullptr, given.instance_name);
         StaticWalk walk(elaborator, &records);
-        walk.WalkEntity(entity, architecture, frame);
+        walk.UseConfiguration(configured.declaration);
+        walk.WalkEntity(entity, architecture, frame, configured.block);
         elaborator->SetCurrentNode(saved);
         if (!MessagePrinter::ErrorCount()) NoteDesignVhdlUnits(walk.UsedUnits(), entity->GetOwningLibrary());
         ConstantValues::Get().End();

@@ -16,6 +16,8 @@
 #include "VeriLibrary.h"
 #include "VhdlDeclaration.h"
 #include "VhdlLibrary.h"
+#include "VhdlMisc.h"
+#include "VhdlName.h"
 #include "VhdlExpression.h"
 #include "VhdlIdDef.h"
 #include "VhdlScope.h"
@@ -86,13 +88,31 @@ unsigned EndAnalysis(const char *path, unsigned announce)
 char *JoinedPath(const char *directory, const char *name) { return Strings::concat(directory, "/", name); }
 
 // The entity a Verilog instance in the hierarchy tree names: the first of that name in any
-// library (letter case aside), with the architecture analysed last.
+// library (letter case aside), with the architecture analysed last; a configuration of that
+// name stands for its entity with the architecture its block configuration names.
 unsigned FindEntityForTree(const char *name, const void **unit, const char **library, const char **entity,
                            const char **architecture)
 {
     VhdlPrimaryUnit *found = vhdl_file::GetEntityOrConfigurationInAnyLibrary(name, 0, 1);
+    const char *configured = nullptr;
+    if (found && found->Id() && found->Id()->IsConfiguration()) {
+        const VhdlConfigurationDecl *configuration = dynamic_cast<const VhdlConfigurationDecl *>(found);
+        const VhdlBlockConfiguration *block = configuration ? configuration->GetBlockConfiguration() : nullptr;
+        const VhdlName *spec = block ? block->GetBlockSpec() : nullptr;
+        if (const VhdlIndexedName *indexed = dynamic_cast<const VhdlIndexedName *>(spec)) spec = indexed->GetPrefix();
+        configured = spec ? spec->Name() : nullptr;
+        const VhdlIdDef *of = found->Id()->GetEntityId();
+        found = of && of->IsEntity() ? of->GetPrimaryUnit() : nullptr;
+    }
     if (!found || !found->Id() || !found->Id()->IsEntity()) return 0;
     const VhdlSecondaryUnit *body = found->GetSecondaryUnit(nullptr);
+    if (configured) {
+        char *lowered = Strings::dup(configured);
+        if (*lowered != '\\') Strings::to_lower(lowered);
+        body = found->GetSecondaryUnit(lowered);
+        Strings::free(lowered);
+        if (!body) return 0;
+    }
     *unit = found;
     *library = found->GetLibrary() ? found->GetLibrary()->Name() : nullptr;
     *entity = found->Name();
