@@ -344,8 +344,8 @@ TEST_F(VhdlUnitsTest, WordsAndBlanksOfAnyLength)
     RunCases(cases, sizeof cases / sizeof cases[0]);
 }
 
-// Underscores around the eighth and sixteenth characters of long words: a doubled or
-// trailing one is reported as written, single ones pass.
+// Underscores around the seventh, eighth, fourteenth and sixteenth characters of long words
+// and far into them: a doubled or trailing one is reported as written, single ones pass.
 TEST_F(VhdlUnitsTest, UnderscoresOfLongWords)
 {
     const struct {
@@ -354,6 +354,8 @@ TEST_F(VhdlUnitsTest, UnderscoresOfLongWords)
     } cases[] = {
         {"abcdefg__h", 1}, {"Abcdefgh_", 1}, {"abcdefghijklmno__p", 1}, {"abcdefghijklmnop_", 1},
         {"abcdefgh__ij", 1}, {"A_b_C_d_E_f_G_h_I_j", 0}, {"abcdefgh_ijklmnop_q", 0}, {"abcdefg_h", 0},
+        {"abcdef__gh", 1}, {"abcdefghijklm__n", 1}, {"abcdefghijklmn__o", 1}, {"abcdefghijklmnopqrstuvwxyz__a", 1},
+        {"a__bcdefghijklmnopqrstu", 1}, {"a_b_c_d_e_f_g_h_i_j_k_l_m_n_o_p_q", 0}, {"ab_cdefghijklm_n_o", 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.word);

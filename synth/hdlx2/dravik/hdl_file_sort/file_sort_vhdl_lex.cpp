@@ -493,6 +493,26 @@ void HandOver(unsigned long at)
     }
 }
 
+// Whether two underscores stand side by side in the length characters at p. Little-endian,
+// eight characters are looked at per load, the loads seven apart so that each adjacent pair
+// lies within one (the copy's padding makes loads past a word at the file's end safe).
+inline unsigned HasDoubledUnderscore(const char *p, unsigned long length)
+{
+    if constexpr (kWordAtATime) {
+        for (unsigned long at = 0; at + 1 < length; at += 7) {
+            const uint64_t y = Load8(p + at) ^ ('_' * kOnes);
+            // The high bit of each byte that is an underscore: exact, no carry between bytes.
+            const uint64_t m = ~(((y & ~kHighs) + ~kHighs) | y) & kHighs;
+            // Bytes j and j + 1 both underscores, for the pairs that start below length - 1.
+            if (m & (m >> 8) & FirstBytes(length - 1 - at)) return 1;
+        }
+        return 0;
+    }
+    for (unsigned long i = 1; i < length; i++)
+        if (p[i] == '_' && p[i - 1] == '_') return 1;
+    return 0;
+}
+
 // The end of the word at p, with the classes of its characters in seen; null when the
 // matcher is to read it (a misplaced underscore it reports, a character beyond ASCII, a
 // quote or percent sign after it that may make a bit string).
@@ -504,11 +524,7 @@ inline char *WordEnd(char *p, unsigned &seen)
     for (; (v = kWordCharacters.lower[(unsigned char)*w]) & W_WORD; w++) classes |= v;
     seen = classes;
     if (v & W_STOP) return nullptr;
-    if (classes & W_UNDERSCORE) {
-        if (w[-1] == '_') return nullptr;
-        for (const char *u = p + 1; u < w; u++)
-            if (u[0] == '_' && u[-1] == '_') return nullptr;
-    }
+    if ((classes & W_UNDERSCORE) && (w[-1] == '_' || HasDoubledUnderscore(p, (unsigned long)(w - p)))) return nullptr;
     return w;
 }
 
