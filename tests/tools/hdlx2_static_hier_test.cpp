@@ -276,6 +276,33 @@ endmodule
 )",
          {"module \\wsub(W=4) ", "module \\wsub(W=3) ", "module \\wsub(W=5) ", "\\w[0]  (.d({a[7],a[6],a[5],a[4],a[3]})"},
          {"defparam"}},
+        // From a generate block into the branches of conditional constructs generated in it,
+        // by the branch's label: written before the branch, in a loop, through nested branches.
+        {"into_branches_generated_in_block", R"(module top (input [7:0] a, output [31:0] y);
+  genvar i;
+  for (i = 0; i < 2; i = i + 1) begin : blk
+    defparam c.s.W = i + 5;
+    if (i == 0) begin : c
+      sub s (.a(a), .y(y[7:0]));
+    end else begin : c
+      sub s (.a(~a), .y(y[15:8]));
+    end
+  end
+  if (1) begin : g
+    case (1)
+      1: begin : h
+        if (1) begin : k
+          sub s (.a(a), .y(y[23:16]));
+        end
+      end
+    endcase
+    defparam h.k.s.W = 9;
+  end
+  assign y[31:24] = 8'h0;
+endmodule
+)",
+         {"module \\sub(W=5) ", "module \\sub(W=6) ", "module \\sub(W=9) "},
+         {"defparam", "module sub "}},
     };
     return cases;
 }
@@ -408,6 +435,31 @@ endmodule
          0,
          {},
          {"ERROR", "VERI-1238"}},
+        // The label of a branch generated in the block, for a branch taken and one that is not.
+        {"into_branch_generated_in_block", R"(module top (input [7:0] a, output [7:0] y, z);
+  if (1) begin : g
+    if (1) begin : h
+      sub u (.a(a), .y(y));
+    end
+    defparam h.u.W = 3;
+  end
+endmodule
+)",
+         0,
+         {},
+         {"ERROR", "VERI-1238"}},
+        {"into_branch_not_generated", R"(module top (input [7:0] a, output [7:0] y, z);
+  if (1) begin : g
+    if (0) begin : h
+      sub u (.a(a), .y(y));
+    end
+    defparam h.u.W = 3;
+  end
+endmodule
+)",
+         0,
+         {"WARNING: illegal defparam 'h.u.W' in module 'top' (VERI-1238)"},
+         {"ERROR"}},
         {"element_widths_differ", R"(module wsub #(parameter W = 1) (input [W-1:0] d);
 endmodule
 module top (input [7:0] a);
