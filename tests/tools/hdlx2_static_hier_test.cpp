@@ -276,6 +276,33 @@ endmodule
 )",
          {"module \\wsub(W=4) ", "module \\wsub(W=3) ", "module \\wsub(W=5) ", "\\w[0]  (.d({a[7],a[6],a[5],a[4],a[3]})"},
          {"defparam"}},
+        // From a generate block into the branches of conditional constructs generated in it,
+        // by the branch's label: written before the branch, in a loop, through nested branches.
+        {"into_branches_generated_in_block", R"(module top (input [7:0] a, output [31:0] y);
+  genvar i;
+  for (i = 0; i < 2; i = i + 1) begin : blk
+    defparam c.s.W = i + 5;
+    if (i == 0) begin : c
+      sub s (.a(a), .y(y[7:0]));
+    end else begin : c
+      sub s (.a(~a), .y(y[15:8]));
+    end
+  end
+  if (1) begin : g
+    case (1)
+      1: begin : h
+        if (1) begin : k
+          sub s (.a(a), .y(y[23:16]));
+        end
+      end
+    endcase
+    defparam h.k.s.W = 9;
+  end
+  assign y[31:24] = 8'h0;
+endmodule
+)",
+         {"module \\sub(W=5) ", "module \\sub(W=6) ", "module \\sub(W=9) "},
+         {"defparam", "module sub "}},
     };
     return cases;
 }
@@ -408,6 +435,31 @@ endmodule
          0,
          {},
          {"ERROR", "VERI-1238"}},
+        // The label of a branch generated in the block, for a branch taken and one that is not.
+        {"into_branch_generated_in_block", R"(module top (input [7:0] a, output [7:0] y, z);
+  if (1) begin : g
+    if (1) begin : h
+      sub u (.a(a), .y(y));
+    end
+    defparam h.u.W = 3;
+  end
+endmodule
+)",
+         0,
+         {},
+         {"ERROR", "VERI-1238"}},
+        {"into_branch_not_generated", R"(module top (input [7:0] a, output [7:0] y, z);
+  if (1) begin : g
+    if (0) begin : h
+      sub u (.a(a), .y(y));
+    end
+    defparam h.u.W = 3;
+  end
+endmodule
+)",
+         0,
+         {"WARNING: illegal defparam 'h.u.W' in module 'top' (VERI-1238)"},
+         {"ERROR"}},
         {"element_widths_differ", R"(module wsub #(parameter W = 1) (input [W-1:0] d);
 endmodule
 module top (input [7:0] a);
@@ -823,6 +875,14 @@ endmodule
          "  if (1) begin : g\n    wire [7:0] t = a;\n    for (genvar i = 0; i < 2; i++) begin : h\n      wire w = t[i];\n"
          "    end\n  end\n  assign z = g.t ^ {7'b0, g.h[1].w} ^ u[0].x ^ top.g.t;\n",
          0, {}, {"ERROR"}},
+        // A first part nothing declares; first parts declared in the unit's own scopes.
+        {"start_undeclared", "  assign z = nou.x;\n", 1, {"ERROR: 'nou' is not declared (VERI-1128)"}, {}},
+        {"start_in_unit_scopes",
+         "  struct packed { logic [7:0] m; } st;\n  assign st.m = a;\n  logic [7:0] t;\n"
+         "  always_comb begin : blk\n    logic [7:0] tmp;\n    tmp = a;\n    t = blk.tmp;\n  end\n"
+         "  function automatic [7:0] fn(input [7:0] v);\n    struct packed { logic [7:0] b; } q;\n    q.b = v;\n"
+         "    return q.b;\n  endfunction\n  assign z = st.m ^ t ^ fn(a);\n",
+         0, {}, {"ERROR"}},
     };
     ToolDir dir;
     for (const MessageCase &c : cases) {
@@ -833,6 +893,54 @@ endmodule
         EXPECT_EQ(e.run.status, c.status) << messages;
         for (const std::string &text : c.expected) EXPECT_EQ(Count(messages, text), 1u) << text << "\n" << messages;
         for (const std::string &text : c.absent) EXPECT_FALSE(Has(messages, text)) << text << "\n" << messages;
+    }
+}
+
+// First parts of dotted names that start elsewhere than in the unit: an interface instance,
+// instances and units up the tree, the top, a block of the unit; a name below that nothing
+// declares is refused in the unit that holds it.
+TEST(StaticHier, NameStartsAcrossTheTree)
+{
+    const char *const common = R"(interface bus;
+  logic [3:0] d;
+endinterface
+module sub (output [3:0] w);
+  assign w = 4'h3;
+endmodule
+module mid (output [3:0] o, input [3:0] i);
+  wire [3:0] q = i;
+  leaf l (.o(o));
+endmodule
+module top (output [3:0] z, y, x);
+  wire [3:0] s = 4'h1;
+  bus b ();
+  assign b.d = 4'h2;
+  sub u (.w(y));
+  if (1) begin : g
+    sub k (.w());
+  end
+  mid m (.o(x), .i(s));
+  assign z = g.k.w + b.d + $root.top.s + top.s;
+endmodule
+)";
+    const struct {
+        const char *name;
+        const char *leaf;
+        int status;
+    } cases[] = {
+        {"upward_starts", "module leaf (output [3:0] o);\n  assign o = top.s + mid.q + m.q + u.w + g.k.w;\nendmodule\n", 0},
+        {"undeclared_below", "module leaf (output [3:0] o);\n  assign o = top.s + nowhere.q;\nendmodule\n", 1},
+    };
+    ToolDir dir;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const StaticElaborated e = ElaborateStatically(dir, c.name, std::string(common) + c.leaf);
+        const std::string messages = e.run.out + e.run.err;
+        EXPECT_EQ(e.run.status, c.status) << messages;
+        EXPECT_EQ(Count(messages, "ERROR"), c.status ? 1u : 0u) << messages;
+        if (c.status) {
+            EXPECT_EQ(Count(messages, "ERROR: 'nowhere' is not declared (VERI-1128)"), 1u) << messages;
+        }
     }
 }
 

@@ -196,11 +196,16 @@ private:
 
 // The scope of the unit as analysed (before generate expansion), or null when none is kept.
 using SourceScopeOf = std::function<const VeriScope *(VeriModule *unit)>;
+// Whether an upward name may start at the name: some node of the unit has it as its own or an
+// enclosing instance's name, unit or declaration (true when the unit's nodes are unknown).
+using StartsUpward = std::function<bool(const char *first)>;
 
 class HierNameBinder : public VeriVisitor {
 public:
-    HierNameBinder(VeriModule *unit, const Array *tops, const Map *upward, const Map *sole, SourceScopeOf source_scope)
-        : _unit(unit), _tops(tops), _upward(upward), _sole(sole), _source_scope(std::move(source_scope)), _parents(16),
+    HierNameBinder(VeriModule *unit, const Array *tops, const Map *upward, const Map *sole, SourceScopeOf source_scope,
+                   StartsUpward starts_upward)
+        : _unit(unit), _tops(tops), _upward(upward), _sole(sole), _source_scope(std::move(source_scope)),
+          _starts_upward(std::move(starts_upward)), _parents(16),
           _pending(4), _blocks(4), _broken(POINTER_HASH, 4)
     {
     }
@@ -459,8 +464,9 @@ private:
             } else if (const VeriModule *package = skip ? nullptr : PackageNamed(first)) {
                 node.Error("incorrect hierarchical reference within package '%s'", package->Name());
                 node.Info("use class scope resolution operator '::' instead of dot '.'");
-            } else if (!ReportMissingInBlock(node, scope, &parts, 0) && !ReportMissingElement(node, scope, &parts, 0)) {
-                ReportUnexpandedBlock(node, unit, &parts, 0);
+            } else if (!ReportMissingInBlock(node, scope, &parts, 0) && !ReportMissingElement(node, scope, &parts, 0) &&
+                       !ReportUnexpandedBlock(node, unit, &parts, 0)) {
+                ReportUndeclaredStart(node, first);
             }
             if (!top && !up) {
                 delete name;
@@ -643,6 +649,21 @@ private:
         return true;
     }
 
+    // A first part that nothing declares: not the analysis (the name stayed unbound), not a
+    // unit of the library, not the instances and units up any node of the unit.
+    void ReportUndeclaredStart(const VeriSelectedName &node, const char *first) const
+    {
+        const VeriExpression *start = FirstPartOf(&node);
+        if (!start || start->GetClassId() != ID_VeriIdRef || start->GetId() || !first || strchr(first, '.')) return;
+        char *base = Strings::dup(first);
+        if (char *open = strchr(base, '[')) *open = 0;
+        VeriLibrary *library = _unit->GetLibrary();
+        const bool known = !*base || (library && library->GetModule(base, 1, 0)) || IsImplicitBlockName(base) ||
+                           !_starts_upward || _starts_upward(base);
+        if (!known) node.Error("'%s' is not declared", base);
+        Strings::free(base);
+    }
+
     // A part that the unit an instance uses does not declare at all (u.nosuch, with or
     // without a select): the downward name cannot be bound. A part whose name the unit does
     // declare (an array kept whole, selected by element) is left to the checks above.
@@ -692,6 +713,7 @@ private:
     const Map *_upward;  // first part -> the copy an upward name by unit name reaches, or null
     const Map *_sole;    // first part (a unit's name) -> the name of its one instance here, or null
     SourceScopeOf _source_scope;
+    StartsUpward _starts_upward;
     unsigned _type_depth = 0;  // type references the walk is inside
     Array _parents;
     Array _pending;
@@ -857,7 +879,34 @@ void VeriStaticElaborator::BindHierarchicalNames(const Array &units)
             VeriModule *source = Pristine(BaseOf(of));
             return source ? source->LocalScope() : nullptr;
         };
-        HierNameBinder binder(unit, _top_nodes, upward.Size() ? &upward : nullptr, sole.Size() ? &sole : nullptr, source_scope);
+        auto starts_upward = [this, nodes](const char *first) -> bool {
+            if (!nodes || !nodes->Size()) return true;
+            const size_t length = strlen(first);
+            SetIterator iter;
+            for (iter.First(nodes); SetItem *item = iter.Item(); iter.Next()) {
+                for (const VeriPseudoTreeNode *n = static_cast<const VeriPseudoTreeNode *>(item->Key()); n; n = n->GetParent()) {
+                    if (n->GetName() && Strings::equal(n->GetName(), first)) return true;
+                    if (!n->GetParent() && Strings::equal(TopName(n), first)) return true;
+                    VeriModule *at = n->GetUnit();
+                    if (!at) return true;  // a VHDL node: its names are not looked into
+                    const VeriModule *at_base = BaseOf(at);
+                    if ((at->Name() && Strings::equal(at->Name(), first)) || (at_base && at_base->Name() && Strings::equal(at_base->Name(), first)))
+                        return true;
+                    const VeriScope *at_scope = at->LocalScope();
+                    if (!at_scope || at_scope->FindLocal(first)) return true;
+                    // Expanded generate blocks and arrays declare "g.x", "g[0]".
+                    MapIterator ids;
+                    for (ids.First(at_scope->GetDeclarations()); MapItem *id = ids.Item(); ids.Next()) {
+                        const char *declared = static_cast<const char *>(id->Key());
+                        if (declared && !strncmp(declared, first, length) && (declared[length] == '.' || declared[length] == '['))
+                            return true;
+                    }
+                }
+            }
+            return false;
+        };
+        HierNameBinder binder(unit, _top_nodes, upward.Size() ? &upward : nullptr, sole.Size() ? &sole : nullptr, source_scope,
+                              starts_upward);
         Array *items = unit->GetItems();
         for (unsigned k = 0; items && k < items->Size(); k++) {
             VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(k));

@@ -576,6 +576,15 @@ public:
             }
             return;
         }
+        // A defparam's path may start at the label of a branch of a conditional construct
+        // generated in this one, which the analysis leaves unresolved: it names the branch's path.
+        if (!id && StartsDefparamTarget(node)) {
+            if (char *path = _elaborator->LabelPath(node.GetName())) {
+                node.SetName(path);
+                Strings::free(path);
+            }
+            return;
+        }
         Note(node, id);
     }
     void VisitIndexedId(VeriIndexedId &node) override
@@ -605,6 +614,24 @@ public:
     }
 
 private:
+    // The name is the first part of the target of the defparam assignment it is in.
+    bool StartsDefparamTarget(const VeriIdRef &node) const
+    {
+        for (unsigned i = _parents.Size(); i-- > 0;) {
+            const VeriTreeNode *parent = static_cast<const VeriTreeNode *>(_parents.At(i));
+            if (parent->GetClassId() != ID_VeriDefParamAssign) continue;
+            const VeriExpression *first = static_cast<const VeriDefParamAssign *>(parent)->GetLVal();
+            for (unsigned guard = 0; first && guard < 100000; guard++) {
+                const VeriExpression *prefix =
+                    first->GetClassId() == ID_VeriSelectedName || first->IsIndexedId() ? first->GetPrefix() : nullptr;
+                if (!prefix) break;
+                first = prefix;
+            }
+            return first == &node;
+        }
+        return false;
+    }
+
     void Note(VeriExpression &node, const VeriIdDef *id)
     {
         int64_t value = 0;
