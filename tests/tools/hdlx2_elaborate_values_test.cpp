@@ -7,7 +7,8 @@
 // refutes a changed reference of each; Icarus simulates the memories filled from files
 // against their sources. -G values of every literal form set the top's parameters; one
 // naming nothing constant is an error, and so is a real one an untyped parameter takes into
-// a shift.
+// a shift. Enumeration literals counted on from a parameter take each run's values, a long
+// list of them in linear time.
 #include <cstdio>
 #include <iterator>
 #include <sstream>
@@ -436,6 +437,78 @@ TEST(Hdlx2ElaborateValues, RealOverrideIntoShift)
         EXPECT_EQ(CountOf(stat.out + stat.err, illegal), shift.constant ? 1u : 0u) << stat.out << stat.err;
         EXPECT_EQ(stat.status, shift.constant ? 1 : 0) << stat.out << stat.err;
     }
+}
+
+// The constant an output holds in a written module, from its bits' assignments of 1'b0 and
+// 1'b1; -1 when a bit of it is not such a constant.
+long long OutputConstant(const std::string &netlist, const std::string &module, const std::string &port, int width)
+{
+    const std::string::size_type begin = netlist.find("module " + module);
+    if (begin == std::string::npos) return -1;
+    const std::string::size_type end = netlist.find("endmodule", begin);
+    const std::string text = netlist.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    long long value = 0;
+    for (int k = 0; k < width; k++) {
+        const std::string bit = "assign " + port + "[" + std::to_string(k) + "] = 1'b";
+        const std::string::size_type at = text.find(bit);
+        if (at == std::string::npos) return -1;
+        const char v = text[at + bit.size()];
+        if (v != '0' && v != '1') return -1;
+        if (v == '1') value |= 1LL << k;
+    }
+    return value;
+}
+
+// Enumeration literals counted on from a parameter take the values of each run's parameters:
+// the top's from -G, an instance's from its override list, read between assignments that
+// change the block's values. A long list read literal by literal in a case is read in linear
+// time.
+TEST(Hdlx2ElaborateValues, EnumLiteralsCountedFromParameters)
+{
+    const std::string body = "  typedef enum logic [7:0] {A = P, B, C, D = P * 2, E} e_t;\n"
+                             "  always_comb begin b = C; d = E; b = b + B; end\n";
+    ToolDir dir;
+    const std::string src = dir.File("enum_params.sv");
+    WriteText(src, "module sub #(parameter logic [7:0] P = 8'd1) (output logic [7:0] b, d);\n" + body +
+                       "endmodule\nmodule top #(parameter logic [7:0] P = 8'd1) (output logic [7:0] b, d, t, u);\n"
+                       "  sub #(.P(P + 8'd1)) s (.b(t), .d(u));\n" +
+                       body + "endmodule\n");
+    // b = C + B = 2P + 3, d = E = 2P + 1; the instance's with P + 1.
+    const struct {
+        const char *value, *top, *sub;
+        long long b, d, t, u;
+    } rows[] = {
+        {"5", "\\top(P=5)", "\\sub(P=8'b00000110)", 13, 11, 15, 13},
+        {"20", "\\top(P=20)", "\\sub(P=8'b00010101)", 43, 41, 45, 43},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.value);
+        const std::string net = dir.File(std::string("enum_params_") + r.value + "_net.v");
+        const ToolRun run = RunElaborate(src, "top", net, {"-G", std::string("P=") + r.value});
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
+        const std::string text = ReadFile(net);
+        EXPECT_EQ(OutputConstant(text, r.top, "b", 8), r.b) << text;
+        EXPECT_EQ(OutputConstant(text, r.top, "d", 8), r.d) << text;
+        EXPECT_EQ(OutputConstant(text, r.sub, "b", 8), r.t) << text;
+        EXPECT_EQ(OutputConstant(text, r.sub, "d", 8), r.u) << text;
+    }
+    constexpr int kLiterals = 4000;
+    std::string list = "L0 = P", items;
+    for (int k = 1; k < kLiterals; k++) list += ", L" + std::to_string(k);
+    for (int k = 0; k < kLiterals; k++) items += "      L" + std::to_string(k) + ": y = 16'd" + std::to_string(k) + ";\n";
+    const std::string long_src = dir.File("enum_long.sv");
+    WriteText(long_src, "module top #(parameter P = 16'd3) (input [15:0] s, output reg [15:0] y, output [15:0] z);\n"
+                        "  typedef enum logic [15:0] {" + list + "} e_t;\n  assign z = L" + std::to_string(kLiterals - 1) +
+                            ";\n  always @* begin\n    y = 16'd0;\n    case (s)\n" + items + "    endcase\n  end\nendmodule\n");
+    const std::string long_net = dir.File("enum_long_net.v");
+    const double start = ChildProcessorSeconds();
+    const ToolRun run = RunElaborate(long_src, "top", long_net, {"-G", "P=16'd7"});
+    const double seconds = ChildProcessorSeconds() - start;
+    ASSERT_EQ(run.status, 0) << run.out.substr(0, 2000) << run.err.substr(0, 2000);
+    EXPECT_EQ(OutputConstant(ReadFile(long_net), "\\top(P=16'd7)", "z", 16), 7 + kLiterals - 1);
+    // A hang guard, not a timing: the optimised build takes about 0.2 s, the sanitizer build
+    // about 2 s; when each read evaluated the whole list before it, 8 s optimised.
+    EXPECT_LT(seconds, 30.0);
 }
 
 } // namespace

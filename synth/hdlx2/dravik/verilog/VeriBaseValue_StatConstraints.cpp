@@ -2,10 +2,12 @@
 // empty aggregate an assignment pattern fills, the index test, the application of one keyed
 // pattern item, the value a variable holds before its first assignment; and the values of
 // enumeration literals computed from their declarations.
+#include <cstdint>
 #include <cstring>
 
 #include "Array.h"
 #include "Map.h"
+#include "Message.h"
 #include "Set.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
@@ -555,17 +557,118 @@ void KeepLiteral(const VeriIdDef *literal, const VeriBaseValue *value, const eva
     s_kept_literals->Insert(literal, value->Copy(), 1);
 }
 
+// Values of literals whose list names only parameters (and constants): they hold while no
+// parameter value and no part of the tree changes, whatever the RTL values do. Reading such a
+// literal sets values on the list's literals written without one (the previous plus one) for
+// the span of the read and removes them after; the tree is then as before, so the values are
+// carried over to the epoch after the span when nothing else changed. Within the span the
+// values hold too, so a literal read inside it finds the one before it kept, and a list read
+// literal by literal makes each value once.
+Map *s_param_literals = nullptr; // literal -> its value (owned)
+Map *s_param_lists = nullptr;    // literal list -> 1 when it names only parameters, 2 when not
+Map *s_param_forms = nullptr;    // literal without a value -> 1 when counted on by reference, 2 as a constant
+Map *s_param_places = nullptr;   // literal of such a list -> its place in the list plus one
+unsigned long s_param_table = 0; // VeriParamValueTable::Generation() they hold under
+unsigned s_param_epoch = 0;      // VeriParamId::ValuesEpoch() they hold at
+const Array *s_span_list = nullptr; // the list whose temporary values are set, if any
+unsigned s_span_epoch = 0;          // the epoch once they are set
+
+void DropParamLiterals()
+{
+    DropOwnedValues<VeriBaseValue>(s_param_literals);
+    delete s_param_lists;
+    delete s_param_forms;
+    delete s_param_places;
+    s_param_lists = nullptr;
+    s_param_forms = nullptr;
+    s_param_places = nullptr;
+}
+
+unsigned ParamLiteralsHold()
+{
+    const unsigned now = VeriParamId::ValuesEpoch();
+    return s_param_lists && s_param_table == VeriParamValueTable::Generation() &&
+           (now == s_param_epoch || (s_span_list && now == s_span_epoch));
+}
+
+// Whether an expression is made of constants and parameters (not enumeration literals, whose
+// values come from their own lists) by operators only, nested at most a few levels.
+unsigned NamesParamsOnly(const VeriExpression *expr, unsigned depth)
+{
+    if (!expr || depth > 16) return 0;
+    switch (expr->GetClassId()) {
+    case ID_VeriIntVal:
+    case ID_VeriConstVal: return 1;
+    case ID_VeriIdRef: {
+        const VeriIdDef *id = expr->GetId();
+        return id && id->IsParam() && !id->IsTypeParam() && !id->IsEnumLiteral();
+    }
+    case ID_VeriUnaryOperator: return NamesParamsOnly(expr->GetArg(), depth + 1);
+    case ID_VeriBinaryOperator:
+        return NamesParamsOnly(expr->GetLeft(), depth + 1) && NamesParamsOnly(expr->GetRight(), depth + 1);
+    default: return 0;
+    }
+}
+
+// Whether the values of the list's literals are kept there (outside a span: the list names
+// only parameters; inside one: it is the span's list).
+unsigned ParamLiteralsApply(const Array *literals)
+{
+    if (!literals) return 0;
+    if (s_span_list) return literals == s_span_list && ParamLiteralsHold();
+    if (!ParamLiteralsHold()) {
+        DropParamLiterals();
+        s_param_literals = new Map(POINTER_HASH, 64);
+        s_param_lists = new Map(POINTER_HASH, 4);
+        s_param_forms = new Map(POINTER_HASH, 64);
+        s_param_places = new Map(POINTER_HASH, 64);
+        s_param_table = VeriParamValueTable::Generation();
+        s_param_epoch = VeriParamId::ValuesEpoch();
+    }
+    if (const void *known = s_param_lists->GetValue(literals)) return known == (const void *)1;
+    unsigned only = 1;
+    for (unsigned i = 0; only && i < literals->Size(); i++) {
+        const VeriIdDef *l = static_cast<const VeriIdDef *>(literals->At(i));
+        const VeriExpression *given = l ? l->GetInitialValue() : nullptr;
+        if (given && !NamesParamsOnly(given, 0)) only = 0;
+    }
+    s_param_lists->Insert(literals, only ? (void *)1 : (void *)2);
+    for (unsigned i = 0; only && i < literals->Size(); i++)
+        if (const void *l = literals->At(i)) s_param_places->Insert(l, (void *)(uintptr_t)(i + 1), 1);
+    return only;
+}
+
+// The value kept for a literal of a list that names only parameters, if any.
+const VeriBaseValue *KeptOnParams(const VeriIdDef *literal)
+{
+    return ParamLiteralsHold() ? static_cast<const VeriBaseValue *>(s_param_literals->GetValue(literal)) : nullptr;
+}
+
+// The literal's place in its list (the list's size when it is not there).
+unsigned PlaceInList(const Array *literals, const VeriIdDef *literal, unsigned on_params)
+{
+    if (on_params && s_param_places) {
+        const uintptr_t place = (uintptr_t)s_param_places->GetValue(literal);
+        if (place && place <= literals->Size() && literals->At((unsigned)place - 1) == literal) return (unsigned)place - 1;
+    }
+    unsigned at = 0;
+    while (at < literals->Size() && literals->At(at) != literal) at++;
+    return at;
+}
+
 // Evaluates (and so keeps) the literals of the literal's list before it, from the last one
 // kept on.
-void EvaluateLiteralsBefore(VeriIdDef *literal)
+void EvaluateLiteralsBefore(VeriIdDef *literal, const Array *literals, unsigned on_params)
 {
-    const VeriDataType *type = literal->GetEffectiveDataType();
-    const Array *literals = type ? type->GetEnumIds() : nullptr;
-    unsigned at = 0;
-    while (literals && at < literals->Size() && literals->At(at) != literal) at++;
-    if (!literals || at >= literals->Size()) return;
+    if (!literals) return;
+    const unsigned at = PlaceInList(literals, literal, on_params);
+    if (at >= literals->Size()) return;
     unsigned from = at;
-    while (from > 0 && !KeptLiteral(static_cast<const VeriIdDef *>(literals->At(from - 1)))) from--;
+    while (from > 0) {
+        const VeriIdDef *before = static_cast<const VeriIdDef *>(literals->At(from - 1));
+        if (KeptLiteral(before) || (on_params && KeptOnParams(before))) break;
+        from--;
+    }
     for (unsigned i = from; i < at; i++) {
         VeriIdDef *before = static_cast<VeriIdDef *>(literals->At(i));
         if (before && before->GetInitialValue() && !before->HasRecursionGuard()) VeriEnumVal evaluated(before);
@@ -667,19 +770,63 @@ void VeriEnumVal::EvaluateLiteralValue()
         _value = kept->Copy();
         return;
     }
-    if (literal->GetInitialValue() && !literal->GetInitialValue()->IsConst()) EvaluateLiteralsBefore(literal);
+    const VeriDataType *own_type = literal->GetEffectiveDataType();
+    const Array *list = own_type ? own_type->GetEnumIds() : nullptr;
+    // (A constant written for the literal needs no kept value.)
+    const VeriExpression *written = literal->GetInitialValue();
+    const unsigned on_params = written && written->IsConst() ? 0 : ParamLiteralsApply(list);
+    if (const VeriBaseValue *kept = on_params ? KeptOnParams(literal) : nullptr) {
+        delete _value;
+        _value = kept->Copy();
+        return;
+    }
+    if (literal->GetInitialValue() && !literal->GetInitialValue()->IsConst())
+        EvaluateLiteralsBefore(literal, list, on_params);
     const eval_util::ParamNesting::Marks marks;
     Map temporary(POINTER_HASH, 2);
     // A literal counted on as a constant is evaluated from its kept constant, which names no
     // other literal: no list of values is built for it.
-    const VeriExpression *chained = literal->GetInitialValue() ? nullptr : ChainedLiteralValue(literal);
+    // (Nor is one made when the literal before is kept and was counted on by reference: the
+    // count is then no constant.)
+    const VeriExpression *chained = nullptr;
+    if (!literal->GetInitialValue()) {
+        const unsigned at = list ? PlaceInList(list, literal, on_params) : 0;
+        const VeriIdDef *before = on_params && at && list && at < list->Size()
+                                      ? static_cast<const VeriIdDef *>(list->At(at - 1))
+                                      : nullptr;
+        const unsigned by_reference =
+            before && KeptOnParams(before) && s_param_forms->GetValue(before) == (const void *)1;
+        if (!by_reference) chained = ChainedLiteralValue(literal);
+    }
+    // The span of the temporary values: opened when the kept values hold at the tree as it was.
+    unsigned span = 0;
+    if (on_params && !chained && !literal->GetInitialValue() && !s_span_list && ParamLiteralsHold() &&
+        s_param_epoch == VeriParamId::ValuesEpoch() && s_param_epoch == marks.tree) {
+        s_span_list = list;
+        span = 1;
+    }
     if (!chained && !literal->GetInitialValue()) {
         // Literals written without a value take the previous one's plus one, for the span of
-        // this computation.
+        // this computation. In a span only those from the nearest literal before with a value
+        // (written, or kept and counted on by reference) up to this one are needed: those before
+        // are read from the kept values.
         const VeriDataType *type = literal->GetEffectiveDataType();
         const Array *literals = type ? type->GetEnumIds() : nullptr;
         VeriIdDef *previous = nullptr;
-        for (unsigned i = 0; literals && i < literals->Size(); i++) {
+        unsigned from = 0, to = literals ? literals->Size() : 0;
+        if (span) {
+            const unsigned at = PlaceInList(literals, literal, on_params);
+            to = at < to ? at + 1 : to;
+            for (unsigned j = at < to ? at : 0; j-- > 0;) {
+                VeriIdDef *l = static_cast<VeriIdDef *>(literals->At(j));
+                if (l && (l->GetInitialValue() || (KeptOnParams(l) && s_param_forms->GetValue(l) == (const void *)1))) {
+                    from = j + 1;
+                    previous = l;
+                    break;
+                }
+            }
+        }
+        for (unsigned i = from; literals && i < to; i++) {
             VeriIdDef *l = static_cast<VeriIdDef *>(literals->At(i));
             if (!l) continue;
             if (!l->GetInitialValue()) {
@@ -693,6 +840,7 @@ void VeriEnumVal::EvaluateLiteralValue()
                     made = v ? v->CreateExpression(l) : nullptr;
                     delete v;
                 }
+                const unsigned by_reference = !made;
                 if (!made) {
                     VeriIdRef *ref = new VeriIdRef(previous);
                     ref->SetLinefile(previous->GetLinefile());
@@ -701,10 +849,12 @@ void VeriEnumVal::EvaluateLiteralValue()
                 made->SetLinefile(l->GetLinefile());
                 l->SetInitialValue(made);
                 temporary.Insert(l, made);
+                if (span) s_param_forms->Insert(l, by_reference ? (void *)1 : (void *)2, 1);
             }
             previous = l;
         }
     }
+    if (span) s_span_epoch = VeriParamId::ValuesEpoch();
     const VeriExpression *initial = chained ? chained : literal->GetInitialValue();
     // A literal's value may name the one before, and so on down a long list: each link
     // evaluates inside the one after it.
@@ -746,10 +896,27 @@ void VeriEnumVal::EvaluateLiteralValue()
         delete _value;
         _value = value;
         if (!temporary.Size()) KeepLiteral(literal, _value, marks);
+        // Kept only when no message was asked for and the values still hold (nothing changed
+        // since the span opened, or since the marks outside one).
+        if (on_params && _value && marks.attempts == MessagePrinter::EmitAttempts() && ParamLiteralsHold() &&
+            (s_span_list ? s_span_list == list : VeriParamId::ValuesEpoch() == marks.tree)) {
+            delete static_cast<VeriBaseValue *>(s_param_literals->GetValue(literal));
+            s_param_literals->Insert(literal, _value->Copy(), 1);
+        }
     }
+    const unsigned unchanged = span && ParamLiteralsHold() && VeriParamId::ValuesEpoch() == s_span_epoch;
     MapIterator made;
     for (made.First(&temporary); MapItem *item = made.Item(); made.Next()) {
         VeriIdDef *l = static_cast<VeriIdDef *>(const_cast<void *>(item->Key()));
         delete l->TakeInitialValue();
+    }
+    if (span) {
+        // With the temporary values gone the tree is as when the span opened.
+        s_span_list = nullptr;
+        s_span_epoch = 0;
+        if (unchanged)
+            s_param_epoch = VeriParamId::ValuesEpoch();
+        else
+            DropParamLiterals();
     }
 }
