@@ -688,6 +688,18 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a concurrent assignment to a subtype", Architecture("  time <= t when s = '1' else 0 ns;\n", "  signal s : bit;\n  signal t : time;\n"),
          Architecture("  t <= 1 ns when s = '1' else 0 ns;\n", "  signal s : bit;\n  signal t : time;\n"),
          "cannot assign to non-object 'time' (VHDL-1028)", false, "93", "93"},
+        // An attribute is a value: neither it nor a part of it is a target; attributes in the
+        // source or the index of a target are.
+        {"attributes as targets of signal and variable assignments",
+         Architecture("  s'event <= true;\n  process\n    variable x : bit_vector(0 to 3);\n  begin\n"
+                      "    x'length := 3;\n    s'last_value <= '0';\n    wait;\n  end process;\n", "  signal s : bit;\n"),
+         Architecture("  t <= s'delayed(1 ns);\n  q(q'high) <= '1';\n  al <= '0';\n  process\n"
+                      "    variable x : bit_vector(0 to 3);\n    variable n : integer;\n  begin\n"
+                      "    n := x'length;\n    x(x'low) := '1';\n    wait;\n  end process;\n",
+                      "  signal s, t, u : bit;\n  signal q : bit_vector(0 to 3);\n  alias al : bit is u;\n"),
+         "vhd(5): ERROR: attribute event is illegal in assignment (VHDL-1321)\n"
+         "vhd(9): ERROR: attribute length is illegal in assignment (VHDL-1321)\n"
+         "vhd(10): ERROR: attribute last_value is illegal in assignment (VHDL-1321)", false, "93", "93"},
         // Choices of case statements and selected assignments.
         {"'others' before the last alternative", Case("      when others => null;\n      when '0' => null;\n"),
          Case("      when '0' => null;\n      when others => null;\n"), "'others' choice should be last in alternatives (VHDL-1171)"},
