@@ -176,6 +176,13 @@ TEST_F(VhdlCorpusTest, IntendedDivergencesAreListed)
         "    with q select x := 1 when i0, 0 when i1;\n    with s select n <= force 1 when '1';\n"
         "    with q select x := 1 when i0, 2 when '1', 0 when others;\n    with q select x := 1 when i0, 0 when i1 | i2;\n"
         "    wait;\n  end process;\nend;\n");
+    // The objects and generic of the name of an outer one whose initial values name it.
+    const std::string outer = Write("outer.vhd",
+        "package p is\n  constant c : integer := 5;\n  constant g : integer := 1;\nend;\nuse work.p.all;\n"
+        "entity e is\n  generic (g : integer := g);\nend;\nuse work.p.all;\narchitecture a of e is\n"
+        "  constant k : integer := 7;\n  signal s : integer;\n  constant c : integer := c;\nbegin\n"
+        "  b : block\n    signal s : integer := s;\n  begin\n  end block;\n  process\n"
+        "    variable c : integer := c + 1;\n    variable k : integer := k;\n  begin\n    wait;\n  end process;\nend;\n");
     const struct {
         const char *what;
         std::string file;
@@ -191,6 +198,8 @@ TEST_F(VhdlCorpusTest, IntendedDivergencesAreListed)
          kCorpus + "/hdlx2_only/2019.vhd", "", "2019", 0, ""},
         {"sequential selected assignments leaving values uncovered or choosing values of another type", selected, "08",
          "2008", 1, "VHDL-1037 VHDL-1037 VHDL-1272 VHDL-1284"},
+        {"initial values naming an outer object of the name of the object they initialise (its own declaration "
+         "is not visible in them)", outer, "08", "2008", 0, ""},
         {"a decimal literal above 2**31-1 in VHDL-2008", big, "08", "2008", 1, "VHDL-1431 VHDL-1284"},
         {"a decimal literal above 2**31-1 in VHDL-93", big, "93", "93", 1, "VHDL-1431 VHDL-1284"},
         {"a decimal literal above 2**31-1 in VHDL-2019", big, "", "2019", 0, ""},
@@ -1115,6 +1124,16 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "'enabled' is not declared (VHDL-1241)"},
         {"an undeclared alias target", "package p is\n  signal s : bit;\n  alias a : bit is t;\nend;\n",
          "package p is\n  signal s : bit;\n  alias a : bit is s;\nend;\n", "'t' is not declared (VHDL-1241)"},
+        // An object is not visible in its own declaration: its initial value names another.
+        {"a constant, a signal and a variable naming themselves in their initial values",
+         Architecture("  process\n    variable v : integer := v;\n  begin\n    wait;\n  end process;\n",
+                      "  constant c : integer := c;\n  signal s : integer := s + 1;\n  constant a, b : integer := b;\n"),
+         Architecture("  process\n    variable v : integer := c;\n  begin\n    wait;\n  end process;\n",
+                      "  constant c : integer := 1;\n  signal s : integer := c + 1;\n  constant a, b : integer := c;\n"),
+         "vhd(3): ERROR: 'c' is not declared (VHDL-1241)\nvhd(4): ERROR: 's' is not declared (VHDL-1241)\n"
+         "vhd(5): ERROR: 'b' is not declared (VHDL-1241)\nvhd(8): ERROR: 'v' is not declared (VHDL-1241)", false, "93", "93"},
+        {"a generic naming itself in its default in VHDL-2008", "entity e is\n  generic (g : integer := g);\nend;\n",
+         "entity e is\n  generic (f : integer := 1; g : integer := f);\nend;\n", "'g' is not declared (VHDL-1241)"},
         {"a positional aggregate one element too long",
          "package p is constant c : bit_vector(1 downto 0) := ('1', '0', '1'); end;\n",
          "package p is constant c : bit_vector(2 downto 0) := ('1', '0', '1'); end;\n",
