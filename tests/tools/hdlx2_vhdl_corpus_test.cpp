@@ -920,6 +920,17 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "type error near '\"abc\"'; expected type 'bit_vector' (VHDL-1272)"},
         {"a literal result of the wrong type", Bodies("    return 'x';\n", "    null;\n"), Bodies("    return 120;\n", "    null;\n"),
          "type error near ''x''; expected type 'integer' (VHDL-1272)"},
+        // Literal parameters of the attributes of scalar types: 'value a string, 'pos and 'succ
+        // a value of the prefix's base type.
+        {"literal parameters of another type for 'value, 'pos and 'succ",
+         "package p is\n  type t is range 0 to 9;\n  constant a : integer := integer'value(1);\n"
+         "  constant b : integer := integer'pos(true);\n  constant c : t := t'succ(1.0);\nend;\n",
+         "package p is\n  type t is range 0 to 9;\n  constant a : integer := integer'value(\"1\");\n"
+         "  constant b : integer := integer'pos(3) + natural'pos(-1);\n  constant c : t := t'succ(1);\n"
+         "  constant d : time := time'pred(1 ns);\n  constant e : real := real'value(\"1.0\");\nend;\n",
+         "vhd(3): ERROR: type error near '1'; expected type 'string' (VHDL-1272)\n"
+         "vhd(4): ERROR: type error near 'true'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(5): ERROR: type error near '1'; expected type 't' (VHDL-1272)", false, "93", "93"},
         {"a string one element too long for a constant", "package p is constant c : bit_vector(1 downto 0) := \"101\"; end;\n",
          "package p is constant c : bit_vector(2 downto 0) := \"101\"; end;\n", "expression has 3 elements; expected 2 (VHDL-1077)"},
         {"a string one element short for a signal", Architecture("  v <= \"101\";\n", "  signal v : bit_vector(0 to 3);\n"),

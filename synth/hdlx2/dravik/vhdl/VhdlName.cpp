@@ -936,7 +936,17 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                  Strings::equal_nocase(name, "pos") || Strings::equal_nocase(name, "leftof") ||
                  Strings::equal_nocase(name, "rightof"))) {
                 const VhdlIdDef *kind = VhdlName::KnownType(object);
-                if (kind && kind->IsEnumerationType()) CheckLiteralOfType(argument, object, nullptr);
+                if (kind && kind->IsEnumerationType()) {
+                    CheckLiteralOfType(argument, object, nullptr);
+                } else if (kind && kind->IsScalarType()) {
+                    // Of an integer, physical or floating type: a literal, or an enumeration
+                    // literal named alone, of its base type.
+                    const unsigned tag = argument->GetClassId();
+                    const VhdlIdDef *named = (tag == 0xc0000080u && argument->Name()) ? scope->Find(argument->Name()) : nullptr;
+                    if (tag == 0xc000007du || tag == 0xc0000078u || tag == 0xc0000038u || tag == 0xc000009cu ||
+                        tag == 0xc000008eu || tag == 0xc000002du || tag == 0xc0000032u || (named && named->IsEnumerationLiteral()))
+                        CheckLiteralOfType(argument, kind, nullptr);
+                }
             }
             // 'val takes a value of an integer type, 'image one of its prefix type.
             const unsigned val = Strings::equal_nocase(name, "val"), image = Strings::equal_nocase(name, "image");
@@ -968,6 +978,9 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 !scope->Find(name)) {
                 if (Strings::equal_nocase(name, "val") && (object->IsType() || object->IsSubtype()))
                     CheckValueOfStandardType(argument, "integer");
+                else if (Strings::equal_nocase(name, "value") && (object->IsType() || object->IsSubtype()) && prefix_type &&
+                         prefix_type->IsScalarType())
+                    CheckValueOfStandardType(argument, "string");
                 else if (image && (object->IsType() || object->IsSubtype()) && prefix_type && prefix_type->IsScalarType())
                     CheckLiteralOfType(argument, object, nullptr);
                 else if ((Strings::equal_nocase(name, "delayed") || Strings::equal_nocase(name, "stable") ||
