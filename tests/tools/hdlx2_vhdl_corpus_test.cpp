@@ -176,6 +176,13 @@ TEST_F(VhdlCorpusTest, IntendedDivergencesAreListed)
         "    with q select x := 1 when i0, 0 when i1;\n    with s select n <= force 1 when '1';\n"
         "    with q select x := 1 when i0, 2 when '1', 0 when others;\n    with q select x := 1 when i0, 0 when i1 | i2;\n"
         "    wait;\n  end process;\nend;\n");
+    // The objects and generic of the name of an outer one whose initial values name it.
+    const std::string outer = Write("outer.vhd",
+        "package p is\n  constant c : integer := 5;\n  constant g : integer := 1;\nend;\nuse work.p.all;\n"
+        "entity e is\n  generic (g : integer := g);\nend;\nuse work.p.all;\narchitecture a of e is\n"
+        "  constant k : integer := 7;\n  signal s : integer;\n  constant c : integer := c;\nbegin\n"
+        "  b : block\n    signal s : integer := s;\n  begin\n  end block;\n  process\n"
+        "    variable c : integer := c + 1;\n    variable k : integer := k;\n  begin\n    wait;\n  end process;\nend;\n");
     const struct {
         const char *what;
         std::string file;
@@ -191,6 +198,8 @@ TEST_F(VhdlCorpusTest, IntendedDivergencesAreListed)
          kCorpus + "/hdlx2_only/2019.vhd", "", "2019", 0, ""},
         {"sequential selected assignments leaving values uncovered or choosing values of another type", selected, "08",
          "2008", 1, "VHDL-1037 VHDL-1037 VHDL-1272 VHDL-1284"},
+        {"initial values naming an outer object of the name of the object they initialise (its own declaration "
+         "is not visible in them)", outer, "08", "2008", 0, ""},
         {"a decimal literal above 2**31-1 in VHDL-2008", big, "08", "2008", 1, "VHDL-1431 VHDL-1284"},
         {"a decimal literal above 2**31-1 in VHDL-93", big, "93", "93", 1, "VHDL-1431 VHDL-1284"},
         {"a decimal literal above 2**31-1 in VHDL-2019", big, "", "2019", 0, ""},
@@ -688,6 +697,18 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a concurrent assignment to a subtype", Architecture("  time <= t when s = '1' else 0 ns;\n", "  signal s : bit;\n  signal t : time;\n"),
          Architecture("  t <= 1 ns when s = '1' else 0 ns;\n", "  signal s : bit;\n  signal t : time;\n"),
          "cannot assign to non-object 'time' (VHDL-1028)", false, "93", "93"},
+        // An attribute is a value: neither it nor a part of it is a target; attributes in the
+        // source or the index of a target are.
+        {"attributes as targets of signal and variable assignments",
+         Architecture("  s'event <= true;\n  process\n    variable x : bit_vector(0 to 3);\n  begin\n"
+                      "    x'length := 3;\n    s'last_value <= '0';\n    wait;\n  end process;\n", "  signal s : bit;\n"),
+         Architecture("  t <= s'delayed(1 ns);\n  q(q'high) <= '1';\n  al <= '0';\n  process\n"
+                      "    variable x : bit_vector(0 to 3);\n    variable n : integer;\n  begin\n"
+                      "    n := x'length;\n    x(x'low) := '1';\n    wait;\n  end process;\n",
+                      "  signal s, t, u : bit;\n  signal q : bit_vector(0 to 3);\n  alias al : bit is u;\n"),
+         "vhd(5): ERROR: attribute event is illegal in assignment (VHDL-1321)\n"
+         "vhd(9): ERROR: attribute length is illegal in assignment (VHDL-1321)\n"
+         "vhd(10): ERROR: attribute last_value is illegal in assignment (VHDL-1321)", false, "93", "93"},
         // Choices of case statements and selected assignments.
         {"'others' before the last alternative", Case("      when others => null;\n      when '0' => null;\n"),
          Case("      when '0' => null;\n      when others => null;\n"), "'others' choice should be last in alternatives (VHDL-1171)"},
@@ -899,6 +920,17 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "type error near '\"abc\"'; expected type 'bit_vector' (VHDL-1272)"},
         {"a literal result of the wrong type", Bodies("    return 'x';\n", "    null;\n"), Bodies("    return 120;\n", "    null;\n"),
          "type error near ''x''; expected type 'integer' (VHDL-1272)"},
+        // Literal parameters of the attributes of scalar types: 'value a string, 'pos and 'succ
+        // a value of the prefix's base type.
+        {"literal parameters of another type for 'value, 'pos and 'succ",
+         "package p is\n  type t is range 0 to 9;\n  constant a : integer := integer'value(1);\n"
+         "  constant b : integer := integer'pos(true);\n  constant c : t := t'succ(1.0);\nend;\n",
+         "package p is\n  type t is range 0 to 9;\n  constant a : integer := integer'value(\"1\");\n"
+         "  constant b : integer := integer'pos(3) + natural'pos(-1);\n  constant c : t := t'succ(1);\n"
+         "  constant d : time := time'pred(1 ns);\n  constant e : real := real'value(\"1.0\");\nend;\n",
+         "vhd(3): ERROR: type error near '1'; expected type 'string' (VHDL-1272)\n"
+         "vhd(4): ERROR: type error near 'true'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(5): ERROR: type error near '1'; expected type 't' (VHDL-1272)", false, "93", "93"},
         {"a string one element too long for a constant", "package p is constant c : bit_vector(1 downto 0) := \"101\"; end;\n",
          "package p is constant c : bit_vector(2 downto 0) := \"101\"; end;\n", "expression has 3 elements; expected 2 (VHDL-1077)"},
         {"a string one element short for a signal", Architecture("  v <= \"101\";\n", "  signal v : bit_vector(0 to 3);\n"),
@@ -1103,6 +1135,16 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "'enabled' is not declared (VHDL-1241)"},
         {"an undeclared alias target", "package p is\n  signal s : bit;\n  alias a : bit is t;\nend;\n",
          "package p is\n  signal s : bit;\n  alias a : bit is s;\nend;\n", "'t' is not declared (VHDL-1241)"},
+        // An object is not visible in its own declaration: its initial value names another.
+        {"a constant, a signal and a variable naming themselves in their initial values",
+         Architecture("  process\n    variable v : integer := v;\n  begin\n    wait;\n  end process;\n",
+                      "  constant c : integer := c;\n  signal s : integer := s + 1;\n  constant a, b : integer := b;\n"),
+         Architecture("  process\n    variable v : integer := c;\n  begin\n    wait;\n  end process;\n",
+                      "  constant c : integer := 1;\n  signal s : integer := c + 1;\n  constant a, b : integer := c;\n"),
+         "vhd(3): ERROR: 'c' is not declared (VHDL-1241)\nvhd(4): ERROR: 's' is not declared (VHDL-1241)\n"
+         "vhd(5): ERROR: 'b' is not declared (VHDL-1241)\nvhd(8): ERROR: 'v' is not declared (VHDL-1241)", false, "93", "93"},
+        {"a generic naming itself in its default in VHDL-2008", "entity e is\n  generic (g : integer := g);\nend;\n",
+         "entity e is\n  generic (f : integer := 1; g : integer := f);\nend;\n", "'g' is not declared (VHDL-1241)"},
         {"a positional aggregate one element too long",
          "package p is constant c : bit_vector(1 downto 0) := ('1', '0', '1'); end;\n",
          "package p is constant c : bit_vector(2 downto 0) := ('1', '0', '1'); end;\n",

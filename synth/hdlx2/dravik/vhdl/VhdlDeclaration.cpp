@@ -1285,7 +1285,7 @@ VhdlObjectDecl::VhdlObjectDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlE
     if (marked && !marked->IsAlias() && !marked->IsPackageInstElement() && marked->IsIncompleteType())
         mark->Error("illegal use of incomplete type");
     // The initial value is a value (no type, unit or label named alone).
-    VhdlName::CheckNamesDeclared(_init, 1, 1);
+    VhdlName::CheckNamesDeclared(_init, 1, 1, _ids);
     VhdlName::CheckLiteralOfType(_init, TypeOf(_subtype), _subtype);
     // An aggregate choosing others has no bounds to give an object of an unconstrained array type.
     if (NamesUnconstrainedArrayType(_subtype) && VhdlName::ChoosesOthers(_init))
@@ -1805,7 +1805,7 @@ VhdlInterfaceDecl::VhdlInterfaceDecl(unsigned interface_kind, Array *ids, unsign
     VhdlIdDef *type = TypeOf(_subtype);
     // The names of a default value are declared.
     const unsigned errors = MessagePrinter::ErrorCount();
-    if (!own_names) VhdlName::CheckNamesOf(_init, 0);
+    if (!own_names) VhdlName::CheckNamesOf(_init, 0, 0, _ids);
     if (!own_names && MessagePrinter::ErrorCount() == errors) VhdlName::CheckLiteralOfType(_init, type, _subtype);
     VhdlModeViewIndication *view =
         (_subtype && !_subtype->AsName()) ? dynamic_cast<VhdlModeViewIndication *>(_subtype) : nullptr;

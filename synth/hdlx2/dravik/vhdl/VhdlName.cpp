@@ -508,12 +508,12 @@ void VhdlName::CheckNamesDeclared(const Array *nodes, unsigned reads, unsigned v
     for (unsigned i = 0; nodes && i < nodes->Size(); i++) CheckNamesDeclared((const VhdlTreeNode *)nodes->At(i), reads, value);
 }
 
-void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads, unsigned value)
+void VhdlName::CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads, unsigned value, const Array *declaring)
 {
     const VhdlScope *scope = _present_scope;
     if (!node || !scope) return;
     const unsigned errors = MessagePrinter::ErrorCount();
-    CheckNamesOf(node, reads && !IsVhdl2008() && !IsCombinedDialect(), value);
+    CheckNamesOf(node, reads && !IsVhdl2008() && !IsCombinedDialect(), value, declaring);
     if (MessagePrinter::ErrorCount() == errors) CheckExpressionTypes(node, nullptr, 1);
 }
 
@@ -727,10 +727,24 @@ unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range, unsigned glob
     return 0;
 }
 
-void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned value)
+void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned value, const Array *declaring)
 {
     const VhdlScope *scope = _present_scope;
     if (!node || !scope) return;
+    // A name of an identifier being declared: the search goes on past its declaring scope's own
+    // declarations (its enclosing scopes, the scope it extends, its use clauses).
+    auto Find = [scope, declaring](const char *name) -> const VhdlIdDef * {
+        const VhdlIdDef *id = scope->Find(name);
+        unsigned own = 0;
+        for (unsigned i = 0; id && declaring && i < declaring->Size() && !own; i++) own = declaring->At(i) == id;
+        if (!own) return id;
+        const VhdlScope *region = id->DeclaringScope();
+        if (!region) return nullptr;
+        id = region->Upper() ? region->Upper()->Find(name) : nullptr;
+        if (!id && region->GetExtendedScope()) id = region->GetExtendedScope()->Find(name);
+        if (!id) id = region->FindInUseClauses(name, nullptr);
+        return id;
+    };
     // Whether every visible name is known, asked once a name is missed.
     int sees_every_name = -1;
     // Inside a pure function, the signals and variables it names are its own (the function is
@@ -771,7 +785,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
     auto PushValue = [&](const VhdlTreeNode *operand) {
         if (!operand) return;
         const char *name = operand->GetClassId() == 0xc0000080u ? static_cast<const VhdlIdRef *>(operand)->Name() : nullptr;
-        const VhdlIdDef *id = (name && *name != '\\') ? scope->Find(name) : nullptr;
+        const VhdlIdDef *id = (name && *name != '\\') ? Find(name) : nullptr;
         if (name && *name != '\\') {
             found_for = operand;
             found_id = id;
@@ -818,7 +832,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             const char *name = static_cast<const VhdlIdRef *>(item)->Name();
             // GUARD of a guarded block is declared implicitly by the block.
             if (!name || *name == '\\') break;
-            const VhdlIdDef *id = item == found_for ? found_id : scope->Find(name);
+            const VhdlIdDef *id = item == found_for ? found_id : Find(name);
             if (!id) {
                 if (IsImplicitOperationName(name)) break;
                 if (sees_every_name < 0) sees_every_name = scope->SeesEveryName() ? 1 : 0;
@@ -922,7 +936,17 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                  Strings::equal_nocase(name, "pos") || Strings::equal_nocase(name, "leftof") ||
                  Strings::equal_nocase(name, "rightof"))) {
                 const VhdlIdDef *kind = VhdlName::KnownType(object);
-                if (kind && kind->IsEnumerationType()) CheckLiteralOfType(argument, object, nullptr);
+                if (kind && kind->IsEnumerationType()) {
+                    CheckLiteralOfType(argument, object, nullptr);
+                } else if (kind && kind->IsScalarType()) {
+                    // Of an integer, physical or floating type: a literal, or an enumeration
+                    // literal named alone, of its base type.
+                    const unsigned tag = argument->GetClassId();
+                    const VhdlIdDef *named = (tag == 0xc0000080u && argument->Name()) ? scope->Find(argument->Name()) : nullptr;
+                    if (tag == 0xc000007du || tag == 0xc0000078u || tag == 0xc0000038u || tag == 0xc000009cu ||
+                        tag == 0xc000008eu || tag == 0xc000002du || tag == 0xc0000032u || (named && named->IsEnumerationLiteral()))
+                        CheckLiteralOfType(argument, kind, nullptr);
+                }
             }
             // 'val takes a value of an integer type, 'image one of its prefix type.
             const unsigned val = Strings::equal_nocase(name, "val"), image = Strings::equal_nocase(name, "image");
@@ -954,6 +978,9 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 !scope->Find(name)) {
                 if (Strings::equal_nocase(name, "val") && (object->IsType() || object->IsSubtype()))
                     CheckValueOfStandardType(argument, "integer");
+                else if (Strings::equal_nocase(name, "value") && (object->IsType() || object->IsSubtype()) && prefix_type &&
+                         prefix_type->IsScalarType())
+                    CheckValueOfStandardType(argument, "string");
                 else if (image && (object->IsType() || object->IsSubtype()) && prefix_type && prefix_type->IsScalarType())
                     CheckLiteralOfType(argument, object, nullptr);
                 else if ((Strings::equal_nocase(name, "delayed") || Strings::equal_nocase(name, "stable") ||

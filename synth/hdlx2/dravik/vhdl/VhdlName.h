@@ -67,8 +67,10 @@ public:
     // the names are values read, and before VHDL-2008 an object of mode out cannot be read
     // (targets, maps and procedure calls are checked with reads 0). With value, the node is a
     // value as a whole (the source of an assignment): a simple name of it denotes an object, a
-    // literal or a call.
-    static void CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads = 1, unsigned value = 0);
+    // literal or a call. The identifiers of declaring (those of the declaration the node is the
+    // initial value of) are not visible yet: a name of one denotes what it names further out.
+    static void CheckNamesDeclared(const VhdlTreeNode *node, unsigned reads = 1, unsigned value = 0,
+                                   const Array *declaring = nullptr);
     // A simple name not declared where it is used that a later label may declare: judged when
     // the unit of its scope ends (CheckUnboundNames, with the unit's top scope), "is not
     // declared" where nothing of that name is visible from its scope then. A scope that is
@@ -96,7 +98,7 @@ public:
     // Whether it is that of a predefined attribute of named entities ('path_name, ...).
     static unsigned IsNamedEntityAttributeName(const char *name);
     static void CheckNamesDeclared(const Array *nodes, unsigned reads = 1, unsigned value = 0);
-    static void CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned value = 0);
+    static void CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned value = 0, const Array *declaring = nullptr);
     // An expanded name P.X or L.P.X whose prefix denotes a package (or a package instance) of
     // another unit, with declarations all known, names in X one of them: "is not declared in" at
     // X when it is not (a package that does not see every name it could is not judged); 1 when

@@ -1563,6 +1563,17 @@ VhdlStatement *vhdl_yacc::Assignment(VhdlStatement *statement, VhdlExpression *t
             return statement;
         }
     }
+    // An attribute denotes a value, never an object: s'event, x'length, or an element of one.
+    for (const VhdlName *part = target ? target->AsName() : nullptr; statement && part; part = part->GetPrefix()) {
+        const unsigned tag = part->GetClassId();
+        if (tag == 0xc00000a5u) {
+            const VhdlName *designator = static_cast<const VhdlAttributeName *>(part)->GetDesignator();
+            if (!designator || !designator->Name()) break;
+            part->Error("attribute %s is illegal in assignment", designator->Name());
+            return statement;
+        }
+        if (tag != 0xc0000009u && tag != 0xc000002eu) break;
+    }
     // A simple name of a target denotes an object: not a type, a unit, a label or a subprogram.
     const char *written = (statement && Present() && target && target->GetClassId() == 0xc0000080u) ? target->Name() : nullptr;
     const VhdlIdDef *named = (written && *written != '\\') ? Present()->Find(written) : nullptr;
