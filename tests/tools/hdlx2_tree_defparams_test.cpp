@@ -224,6 +224,11 @@ TEST(Hdlx2TreeDefparams, Messages)
         {"generate_outward",
          Design("  leaf o(.a(a), .y(y[15:8]));\n  if (1) begin : c\n    leaf l(.a(a), .y(y[7:0]));\n    defparam o.W = 9;\n  end\n"),
          {}, 1, "defparam under generate scope cannot change parameter values outside of its hierarchy (VERI-1218)", ""},
+        // Into a branch of the block that is not generated: the message names the branch, not
+        // the block the path starts at.
+        {"generate_branch_not_generated",
+         Design("  if (1) begin : g\n    if (0) begin : h\n      leaf w(.a(a), .y(y[7:0]));\n    end\n    defparam h.w.W = 4;\n  end\n"),
+         {}, 1, "ERROR: 'h' is not declared under prefix 'g' (VERI-1187)", ""},
         {"package_parameter", package + Design(two), {"-G", "pkg.P=8"}, 0,
          "WARNING: missing scope operator in command line parameter override using 'pkg.P' for package 'pkg' (VERI-2554)", ""},
         {"package_parameter_first", package + Design(two), {"-G", "pkg.P=8"}, 0,

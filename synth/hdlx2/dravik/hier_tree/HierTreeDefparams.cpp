@@ -40,12 +40,13 @@ struct DefparamEntry {
     LineFileWord linefile = 0;        // where it is written (0: the command line)
     unsigned command_line = 0;
     unsigned taken = 0;
+    unsigned scope_parts = 0;         // leading parts of its key that spell the generated scope it is written in
 
     DefparamEntry() = default;
     DefparamEntry(const DefparamEntry &other)
         : shown(Strings::dup(other.shown)), holder(Strings::dup(other.holder)),
           prefix(other.prefix ? Strings::dup(other.prefix) : nullptr), linefile(other.linefile),
-          command_line(other.command_line)
+          command_line(other.command_line), scope_parts(other.scope_parts)
     {
         VeriMapForCopy copies(POINTER_HASH, 2);
         value = other.value ? other.value->CopyExpr(copies) : nullptr;
@@ -506,6 +507,8 @@ unsigned hier_tree::CollectScopeDefparams(VeriInstanceHierTreeNode *node, const 
                 char *longer = Strings::concat(scope_path, " ", key);
                 Strings::free(key);
                 key = longer;
+                entry->scope_parts = 1;
+                for (const char *c = scope_path; *c; c++) entry->scope_parts += *c == ' ';
             }
             if (top && top != unit) {
                 // A path from another top's name: kept for the next pass, which gives it to
@@ -644,6 +647,7 @@ unsigned hier_tree::TakeDefparams(const HierTreeNode *owner, const char *path, u
             if (strchr(rest, ' ')) {
                 // Deeper: down with the child, which gets a copy of its own.
                 DefparamEntry *copy = new DefparamEntry(*entry);
+                copy->scope_parts = 0;
                 char *walked = Strings::dup(path);
                 for (char *c = walked; *c; c++)
                     if (*c == ' ') *c = '.';
@@ -921,10 +925,22 @@ void hier_tree::ReportUntakenDefparams()
                 continue;
             }
             const char *key = static_cast<const char *>(item->Key());
-            char *first = Strings::dup(key);
+            // A key written in a generated scope starts at that scope, which exists: the part
+            // after it is the one nothing generated.
+            const char *from = key;
+            for (unsigned part = 0; !entry->prefix && part < entry->scope_parts && strchr(from, ' '); part++) from = strchr(from, ' ') + 1;
+            char *first = Strings::dup(from);
             first[strcspn(first, " ")] = 0;
-            if (entry->prefix) Report(MESSAGE_ERROR, entry->linefile, "'%s' is not declared under prefix '%s'", first, entry->prefix);
+            char *scope = from == key ? nullptr : Strings::dup(key);
+            if (scope) {
+                scope[from - key - 1] = 0;
+                for (char *c = scope; *c; c++)
+                    if (*c == ' ') *c = '.';
+            }
+            const char *under = entry->prefix ? entry->prefix : scope;
+            if (under) Report(MESSAGE_ERROR, entry->linefile, "'%s' is not declared under prefix '%s'", first, under);
             else Report(MESSAGE_ERROR, entry->linefile, "'%s' is not declared", first, nullptr);
+            Strings::free(scope);
             Strings::free(first);
         }
     }
