@@ -376,6 +376,13 @@ VhdlBlockConfiguration::VhdlBlockConfiguration(VhdlName *block_spec, Array *use_
     CheckInstancesConfiguredOnce(_items);
 }
 
+const char *VhdlBlockConfiguration::BlockName() const
+{
+    const VhdlName *spec = _block_spec;
+    if (const VhdlIndexedName *indexed = dynamic_cast<const VhdlIndexedName *>(spec)) spec = indexed->GetPrefix();
+    return spec ? spec->Name() : nullptr;
+}
+
 void VhdlBlockConfiguration::CheckInstancesConfiguredOnce(const Array *items)
 {
     // Per component (by simple name): the instances configured by label, and whether 'others'

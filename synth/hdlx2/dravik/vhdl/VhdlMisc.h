@@ -433,6 +433,9 @@ public:
     VhdlName *GetBlockSpec() const { return _block_spec; }
     Array *GetUseClauses() const { return _use_clauses; }
     Array *GetConfigurationItems() const { return _items; }
+    // The name the block specification gives (an architecture, a block or generate label),
+    // without its index; null when none.
+    const char *BlockName() const;
     // An instance bound twice by the component configurations of a block configuration, or by
     // the configuration specifications of a declarative part, is reported.
     static void CheckInstancesConfiguredOnce(const Array *items);

@@ -850,6 +850,14 @@ void ApplyType(const VhdlIdDef *generic, GenericValue *value)
 
 // ---- Values against the ranges of their integer subtypes ----
 
+// The base type of a type or subtype: along the subtypes' types to the type that is its own
+// type (the bound keeps a malformed chain from looping).
+const VhdlIdDef *BaseTypeOf(const VhdlIdDef *type)
+{
+    for (unsigned step = 0; type && step < 256 && type->Type() && type->Type() != type; step++) type = type->Type();
+    return type;
+}
+
 // The range constraint of the integer subtype of an object or subtype identifier: from its own
 // subtype indication, else down through the subtype declarations its type mark names to the
 // type's definition; null when none is a written range or the type is no integer type.
@@ -858,8 +866,7 @@ void ApplyType(const VhdlIdDef *generic, GenericValue *value)
 const VhdlRange *IntegerRangeOf(const VhdlIdDef *id, const VhdlIdDef **declared_by)
 {
     *declared_by = nullptr;
-    const VhdlIdDef *base = id ? id->Type() : nullptr;
-    for (unsigned step = 0; base && step < 256 && base->Type() && base->Type() != base; step++) base = base->Type();
+    const VhdlIdDef *base = BaseTypeOf(id ? id->Type() : nullptr);
     if (!base || !base->IsIntegerType()) return nullptr;
     const VhdlTreeNode *indication = id->GetSubtypeIndication();
     const VhdlIdDef *type = id->Type() != id ? id->Type() : nullptr;
@@ -1096,12 +1103,7 @@ struct Binding {
 };
 
 // The architecture name a block configuration names (its block specification's simple name).
-const char *BlockName(const VhdlBlockConfiguration *block)
-{
-    const VhdlName *spec = block ? block->GetBlockSpec() : nullptr;
-    if (const VhdlIndexedName *indexed = dynamic_cast<const VhdlIndexedName *>(spec)) spec = indexed->GetPrefix();
-    return spec ? spec->Name() : nullptr;
-}
+const char *BlockName(const VhdlBlockConfiguration *block) { return block ? block->BlockName() : nullptr; }
 
 // A configuration stands for its entity, with the architecture and block configuration it
 // gives; 0 when its entity is no analysed VHDL entity.
@@ -2094,8 +2096,7 @@ unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &fram
     const VhdlIdDef *discrete = id;
     if (!discrete && frame.scope && dynamic_cast<const VhdlIdRef *>(prefix)) discrete = prefix->FindByName(frame.scope);
     if (discrete && (discrete->IsType() || discrete->IsSubtype()) && (which == "pos" || which == "val")) {
-        const VhdlIdDef *base = discrete;
-        for (unsigned step = 0; base && step < 256 && base->Type() && base->Type() != base; step++) base = base->Type();
+        const VhdlIdDef *base = BaseTypeOf(discrete);
         GenericValue argument;
         if (!base || !Evaluate(attribute->GetExpression(), frame, &argument, depth + 1)) return 0;
         *out = GenericValue();
@@ -3141,8 +3142,7 @@ unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, co
                         GenericValue *out)
 {
     std::string type = TypeMarkName(generic);
-    const VhdlIdDef *base = generic->Type();
-    for (unsigned step = 0; base && step < 256 && base->Type() && base->Type() != base; step++) base = base->Type();
+    const VhdlIdDef *base = BaseTypeOf(generic->Type());
     // A subtype of its own name (subtype word is std_logic_vector(7 downto 0)) reads as the
     // type of the standard packages it is a subtype of.
     static const char *const kKnown[] = {"real", "bit_vector", "std_logic_vector", "std_ulogic_vector", "string", "bit", "std_logic",

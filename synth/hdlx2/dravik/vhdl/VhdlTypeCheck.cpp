@@ -471,9 +471,11 @@ Types TypeChecker::Operator(const VhdlOperator *node, unsigned depth)
     // distinct profiles of the operators that take them.
     auto ContextTyped = [&](const VhdlExpression *operand, const Types &types) {
         if (IsContextTypedLiteral(operand)) return 1u;
+        // The types are looked at first: the look-up is only for operands of known types.
+        if (!types.count || types.flags) return 0u;
         const char *name = operand->GetClassId() == 0xc0000080u ? static_cast<const VhdlName *>(operand)->Name() : nullptr;
         const VhdlIdDef *id = name ? _scope->Find(name) : nullptr;
-        return (id && id->IsEnumerationLiteral() && types.count && !types.flags) ? 1u : 0u;
+        return (id && id->IsEnumerationLiteral()) ? 1u : 0u;
     };
     const unsigned literals = right && ContextTyped(left, l) && ContextTyped(right, r);
     Candidate profiles[8];

@@ -98,9 +98,7 @@ unsigned FindEntityForTree(const char *name, const void **unit, const char **lib
     if (found && found->Id() && found->Id()->IsConfiguration()) {
         const VhdlConfigurationDecl *configuration = dynamic_cast<const VhdlConfigurationDecl *>(found);
         const VhdlBlockConfiguration *block = configuration ? configuration->GetBlockConfiguration() : nullptr;
-        const VhdlName *spec = block ? block->GetBlockSpec() : nullptr;
-        if (const VhdlIndexedName *indexed = dynamic_cast<const VhdlIndexedName *>(spec)) spec = indexed->GetPrefix();
-        configured = spec ? spec->Name() : nullptr;
+        configured = block ? block->BlockName() : nullptr;
         const VhdlIdDef *of = found->Id()->GetEntityId();
         found = of && of->IsEntity() ? of->GetPrimaryUnit() : nullptr;
     }
