@@ -378,14 +378,6 @@ unsigned VeriNonConstVal::IsWithinSize(unsigned bit, unsigned keep_sign) const
     return bit < d;
 }
 
-Net *VeriNonConstVal::GetNet(unsigned bit) const
-{
-    const unsigned size = Size();
-    if (bit < size) return static_cast<Net *>(_nets->At(size - 1 - bit));
-    if (IsSigned()) return size ? static_cast<Net *>(_nets->At(0)) : nullptr;
-    return Gnd();
-}
-
 void VeriNonConstVal::SetNet(unsigned bit, Net *net)
 {
     DRAVIK_ASSERT(_nets);

@@ -329,9 +329,16 @@ public:
     void RemoveUnusedNets(Set *deleted_nets) override;
     void Resize(unsigned bits) override;
     void Minimize() override;
-    Net *GetNet(unsigned bit) const override;
+    // Final, and in line: the bit loops of the operator builders read a bit per step.
+    Net *GetNet(unsigned bit) const final
+    {
+        const unsigned size = Size();
+        if (bit < size) return static_cast<Net *>(_nets->At(size - 1 - bit));
+        if (IsSigned()) return size ? static_cast<Net *>(_nets->At(0)) : nullptr;
+        return Gnd();
+    }
     void SetNet(unsigned bit, Net *net) override;
-    Array *GetNets() const override { return _nets; }
+    Array *GetNets() const final { return _nets; }
     void AppendNets(Array *nets) const override;
     void RegisterNetBus(const char *name) const override;
     int Integer() const override;
@@ -342,7 +349,7 @@ public:
     VeriNonConstVal *ToNonConstVal() override { return this; }
     VeriConstValue *ToConstValue() override;
     VeriValue *CastTo(const VeriConstraint *constraint) override;
-    unsigned Size() const override { return _nets ? _nets->Size() : 0; }
+    unsigned Size() const final { return _nets ? _nets->Size() : 0; }
     unsigned MinimumSize() const override;
     unsigned IsWithinSize(unsigned bit, unsigned keep_sign) const override;
     unsigned HasXZ() const override;
@@ -352,7 +359,7 @@ public:
     unsigned IsReal() const override { return 0; }
     unsigned IsNonConst() const override { return 1; }
     unsigned IsString() const override { return (_flags & STRING) ? 1 : 0; }
-    unsigned IsSigned() const override { return (_flags & SIGNED) ? 1 : 0; }
+    unsigned IsSigned() const final { return (_flags & SIGNED) ? 1 : 0; }
     void SetSigned() override { _flags |= SIGNED; }
     void ClearSigned() override { _flags &= ~(unsigned)SIGNED; }
     void ClearUnsized() override { _flags &= ~(unsigned)UNSIZED; }
