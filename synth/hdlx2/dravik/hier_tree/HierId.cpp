@@ -513,6 +513,7 @@ private:
 
     const Map *_top_nodes;
     Map _unit_names{POINTER_HASH};  // unit -> UnitNames
+    const UnitNames _no_names;       // of every unit while no tree holds a dotted name or a labelled block
     Set _visited{POINTER_HASH};
     Set _reported{POINTER_HASH};
     unsigned _errors = 0;
@@ -520,6 +521,9 @@ private:
 
 const Resolver::UnitNames *Resolver::NamesOf(VeriModule *unit)
 {
+    // A record needs a dotted name and a label a generate loop or block: while none was ever
+    // made, no unit holds one and its walk is left out.
+    if (!VeriSelectedName::AnyMade() && !VeriGenerateFor::AnyMade() && !VeriGenerateBlock::AnyMade()) return &_no_names;
     if (MapItem *item = _unit_names.GetItem(unit)) return static_cast<const UnitNames *>(item->Value());
     UnitNames *names = new UnitNames;
     NameCollector collector(&names->names, &names->labels);

@@ -1180,6 +1180,8 @@ public:
     VeriGenerateFor(VeriModuleItem *initial, VeriExpression *cond, VeriModuleItem *rep, VeriIdDef *block_id,
                     Array *items, VeriScope *scope, VeriScope *loop_scope);
     ~VeriGenerateFor() override;
+    // 1 once a generate loop was made: before that no tree holds one.
+    static unsigned AnyMade() { return _any_made; }
     unsigned GetClassId() const override { return ID_VeriGenerateFor; }
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1210,6 +1212,7 @@ protected:
     Array *_items;
     VeriScope *_scope;
     VeriScope *_loop_scope;
+    static inline unsigned _any_made = 0;
 };
 
 class VeriGenerateBlock final : public VeriModuleItem {
@@ -1223,6 +1226,8 @@ public:
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriGenerateBlock(VeriIdDef *block_id, Array *items, VeriScope *scope);
     ~VeriGenerateBlock() override;
+    // 1 once a generate block was made: before that no tree holds one.
+    static unsigned AnyMade() { return _any_made; }
     unsigned GetClassId() const override { return ID_VeriGenerateBlock; }
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1253,6 +1258,7 @@ protected:
     Array *_items;
     VeriScope *_scope;
     unsigned _is_processed : 1;
+    static inline unsigned _any_made = 0;
 };
 
 // 'bind target : instances instantiation;' or 'bind instance instantiation;'.

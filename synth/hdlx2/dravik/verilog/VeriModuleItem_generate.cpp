@@ -310,6 +310,7 @@ VeriGenerateFor::VeriGenerateFor(VeriModuleItem *initial, VeriExpression *cond, 
     : _initial(initial), _cond(cond), _rep(rep), _block_id(block_id), _items(items), _scope(scope),
       _loop_scope(loop_scope)
 {
+    _any_made = 1;
     VeriModuleItem *single = _items && _items->Size() == 1 ? static_cast<VeriModuleItem *>(_items->At(0)) : nullptr;
     unsigned single_item = single && !single->IsGenerateBlock();
     if (!_block_id && single && single->IsGenerateBlock() &&
@@ -405,6 +406,7 @@ void VeriGenerateFor::CollectInstantiatedUnits(Set *names, Set *visited, Set *de
 VeriGenerateBlock::VeriGenerateBlock(VeriIdDef *block_id, Array *items, VeriScope *scope)
     : _block_id(block_id), _items(items), _scope(scope), _is_processed(0)
 {
+    _any_made = 1;
     if (_block_id) {
         _block_id->SetModuleItem(this);
         if (_scope && !_scope->Owner()) {
