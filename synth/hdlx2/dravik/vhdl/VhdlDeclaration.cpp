@@ -374,6 +374,84 @@ unsigned HasProfile(const VhdlIdDef *id, const VhdlIdDef *const *params, unsigne
     return !has_result || Fits(id->Type(), result);
 }
 
+// A key of a profile as HasProfile compares it: the number of parameters, whether there is a
+// result, the parameter types and the result type.
+uintptr_t ProfileKey(unsigned count, unsigned has_result, const VhdlIdDef *const *types, const VhdlIdDef *result)
+{
+    auto Mix = [](uintptr_t key, uintptr_t part) { return key ^ (part + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2)); };
+    uintptr_t key = Mix(count, has_result);
+    for (unsigned i = 0; i < count; i++) key = Mix(key, (uintptr_t)types[i]);
+    if (has_result) key = Mix(key, (uintptr_t)result);
+    return key ? key : 1;
+}
+
+// What the identifiers visible under a name give the signatures of aliases of it: passes when
+// some identifier is not judged (an alias, an instance element, a generic, neither a
+// subprogram nor a literal: every signature fits) or none is visible; else the subprograms and
+// literals by ProfileKey, or no keys when some profile has a type not known (which fits any).
+struct SignatureProfiles {
+    const VhdlScope *scope = nullptr;
+    unsigned long lookups = 0;
+    unsigned name_changes = 0;
+    unsigned hash = 0;
+    char *name = nullptr;
+    unsigned passes = 0;
+    Map *keys = nullptr;  // ProfileKey -> identifier, several to a key
+};
+
+// The answers of ProfilesOf for a few recent scopes and names. Each holds while the counts of
+// VhdlScope's kept look-ups stand (what FindAllVisible collects is then unchanged), and the
+// types a kept profile's key is made of are known: a known type stays the type it is.
+SignatureProfiles s_profiles[16];
+
+const SignatureProfiles &ProfilesOf(const VhdlScope *scope, const char *name)
+{
+    const unsigned hash = StringKeyHash(name);
+    SignatureProfiles &kept = s_profiles[(hash ^ (unsigned)((uintptr_t)scope >> 4)) & 15];
+    if (kept.scope == scope && kept.hash == hash && kept.lookups == VhdlScope::LookupChanges() &&
+        kept.name_changes == VhdlScope::NameChanges(hash) && kept.name && Strings::equal(kept.name, name))
+        return kept;
+    Strings::free(kept.name);
+    delete kept.keys;
+    kept.keys = nullptr;
+    kept.scope = scope;
+    kept.hash = hash;
+    kept.lookups = VhdlScope::LookupChanges();
+    kept.name_changes = VhdlScope::NameChanges(hash);
+    kept.name = Strings::dup(name);
+    Set visible(POINTER_HASH, 8);
+    scope->FindAllVisible(name, visible, 0);
+    kept.passes = visible.Size() ? 0 : 1;
+    Map *keys = new Map(NUMBER_HASH, visible.Size());
+    unsigned keyed = 1;
+    const VhdlIdDef *types[16];
+    SetIterator iter;
+    for (iter.First(&visible); iter.Item() && !kept.passes; iter.Next()) {
+        const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+        // Aliases, instance elements and generics answer for what they stand for: not judged.
+        if (!id || id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric() ||
+            !(id->IsSubprogram() || id->IsEnumerationLiteral())) {
+            kept.passes = 1;
+            break;
+        }
+        const unsigned literal = id->IsEnumerationLiteral();
+        const unsigned count = literal ? 0 : id->NumOfArgs();
+        const unsigned has_result = literal || id->IsFunction();
+        const VhdlIdDef *result = has_result ? VhdlName::KnownType(id->Type()) : nullptr;
+        unsigned known = count <= 16 && (!has_result || result);
+        for (unsigned i = 0; known && i < count; i++) {
+            const VhdlIdDef *arg = id->GetArg(i);
+            types[i] = arg ? VhdlName::KnownType((arg->IsType() || arg->IsSubtype()) ? arg : arg->Type()) : nullptr;
+            known = types[i] ? 1 : 0;
+        }
+        if (!known) keyed = 0;
+        else keys->Insert((void *)ProfileKey(count, has_result, types, result), id, 0, 1);
+    }
+    if (keyed && !kept.passes) kept.keys = keys;
+    else delete keys;
+    return kept;
+}
+
 // The signature of an aliased subprogram or enumeration literal named by a simple name, a
 // character literal or an operator symbol is the profile of one of those visible.
 void CheckSignatureMatches(const VhdlName *aliased)
@@ -394,16 +472,19 @@ void CheckSignatureMatches(const VhdlName *aliased)
     const unsigned has_result = signature->GetReturnType() ? 1 : 0;
     const VhdlIdDef *result = has_result ? SignatureMarkType(signature->GetReturnType(), scope) : nullptr;
     if (has_result && !result) return;
-    Set visible(POINTER_HASH, 8);
-    scope->FindAllVisible(name, visible, 0);
-    if (!visible.Size()) return;
-    SetIterator iter;
-    for (iter.First(&visible); iter.Item(); iter.Next()) {
-        const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
-        // Aliases, instance elements and generics answer for what they stand for: not judged.
-        if (!id || id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric() ||
-            !(id->IsSubprogram() || id->IsEnumerationLiteral()) || HasProfile(id, params, count, result, has_result))
-            return;
+    const SignatureProfiles &profiles = ProfilesOf(scope, name);
+    if (profiles.passes) return;
+    if (!profiles.keys) {
+        // Some profile has a type not known here: each is tried.
+        Set visible(POINTER_HASH, 8);
+        scope->FindAllVisible(name, visible, 0);
+        SetIterator iter;
+        for (iter.First(&visible); iter.Item(); iter.Next())
+            if (HasProfile((const VhdlIdDef *)iter.Item()->Key(), params, count, result, has_result)) return;
+    } else {
+        const uintptr_t key = ProfileKey(count, has_result, params, result);
+        for (MapItem *item = profiles.keys->GetItem((void *)key); item; item = profiles.keys->GetNextSameKeyItem(item))
+            if (HasProfile((const VhdlIdDef *)item->Value(), params, count, result, has_result)) return;
     }
     if (scope->SeesEveryName()) aliased->Error("'%s' has %d possible matching identifiers", name, 0);
 }

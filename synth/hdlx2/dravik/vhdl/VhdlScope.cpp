@@ -837,6 +837,48 @@ void VhdlScope::FindAllVisible(const char *name, Set &ids, unsigned limit) const
     }
 }
 
+VhdlIdDef *VhdlScope::SoleVisible(const char *name) const
+{
+    if (!name) return nullptr;
+    const unsigned hash = StringKeyHash(name);
+    // FindAllVisible's walk, each identifier met compared with the first.
+    VhdlIdDef *sole = nullptr;
+    unsigned more = 0;
+    auto Meet = [&](void *value) {
+        VhdlIdDef *id = (VhdlIdDef *)value;
+        if (!id || id == sole) return;
+        if (sole) more = 1;
+        else sole = id;
+    };
+    auto MeetLocal = [&](const VhdlScope *scope) {
+        if (!scope->_declarations) return;
+        for (MapItem *item = scope->_declarations->GetItemWithHash(name, hash); item && !more;
+             item = scope->_declarations->GetNextSameKeyItem(item))
+            Meet(item->Value());
+    };
+    const VhdlScope *chains[kExtendedChains + 1] = {this};
+    unsigned chain_count = 1;
+    for (unsigned chain = 0; chain < chain_count && !more; chain++) {
+        for (const VhdlScope *scope = chains[chain] ? chains[chain]->FirstAddingTo(name, hash) : nullptr; scope && !more;
+             scope = scope->_upper_scope ? scope->_upper_scope->FirstAddingTo(name, hash) : nullptr) {
+            MeetLocal(scope);
+            if (scope->_extended_scope && !chain && chain_count <= kExtendedChains) chains[chain_count++] = scope->_extended_scope;
+            if (scope->_visible_ids)
+                for (MapItem *item = scope->_visible_ids->GetItemWithHash(name, hash); item && !more;
+                     item = scope->_visible_ids->GetNextSameKeyItem(item))
+                    Meet(item->Value());
+            for (unsigned i = 0; !more && scope->_use_clauses && i + 1 < scope->_use_clauses->Size(); i += 2) {
+                const VhdlScope *used = (const VhdlScope *)scope->_use_clauses->At(i);
+                const char *only = (const char *)scope->_use_clauses->At(i + 1);
+                if (!used || (only && !Strings::equal(only, name))) continue;
+                MeetLocal(used);
+                if (!used->_upper_scope && used->_extended_scope && !more) MeetLocal(used->_extended_scope);
+            }
+        }
+    }
+    return more ? nullptr : sole;
+}
+
 unsigned VhdlScope::IsAmongVisible(const char *name, const VhdlIdDef *id) const
 {
     const VhdlScope *declaring = (name && id) ? id->DeclaringScope() : nullptr;

@@ -76,6 +76,12 @@ public:
     // A change of what a look-up of that name alone may answer: a declaration of it made or
     // taken out.
     static void NoteNameChange(const char *name);
+    // The two counts the answers Find keeps hold by, for answers kept elsewhere on the same
+    // terms: what FindAllVisible of a name collects in a scope, and what the identifiers found
+    // are declared in, change only with a move of LookupChanges or of the name's NameChanges
+    // (of its StringKeyHash).
+    static unsigned long LookupChanges() { return _lookups; }
+    static unsigned NameChanges(unsigned hash) { return s_name_changes[hash & (kNameChanges - 1)]; }
     unsigned OperatorChanges() const { return _operator_changes; }
     unsigned GetFlags() const { return _flags; }
     void SetFlags(unsigned flags)
@@ -149,6 +155,9 @@ public:
     // by default stops once the set holds two at the end of a scope (enough to tell a name
     // that denotes one declaration); a limit of 0 collects them all.
     void FindAllVisible(const char *name, Set &ids, unsigned limit = 2) const;
+    // The one identifier FindAllVisible with no limit would collect under the name; null when
+    // it would collect none or more than one (the walk stops at the second).
+    VhdlIdDef *SoleVisible(const char *name) const;
     // Whether FindAllVisible with no limit collects the identifier under the name, as found
     // without a search of its own: declared in a scope of the enclosing chain, of the chain
     // of the unit extended, or of a scope a use clause of those chains names. 0 is answered
