@@ -1299,6 +1299,43 @@ TEST_F(VhdlIdentifiersTest, AliasSignaturesFindTheirProfileAmongManyOverloads)
     }
 }
 
+// A type mark that two use clauses make potentially visible conflicts wherever it is asked for:
+// after the second use clause of a region whose earlier declarations found one type, in the
+// processes below that region and in a process with a use clause of its own, not where a
+// block declares the name itself.
+TEST_F(VhdlIdentifiersTest, TypeMarksOfTwoUseClausesConflictWhereverAsked)
+{
+    const std::string packages = "package q1 is type t is range 0 to 1; end;\npackage q2 is type t is range 0 to 3; end;\n"
+                                 "use work.q1.all;\nentity e is port (a : in t; b : in t); end;\n";
+    const struct {
+        const char *what;
+        std::string architecture;
+        const char *conflicts;  // the lines of VHDL-1391
+    } rows[] = {
+        {"a second use clause in the region",
+         "architecture r of e is\n  signal x : t;\n  signal x2 : t;\n  use work.q2.all;\n  signal y : t;\nbegin\n"
+         "  process variable v : t; begin wait; end process;\n"
+         "  blk : block type t is range 0 to 7; signal z : t; begin end block;\nend;\n",
+         "9 11 "},
+        {"a use clause of a process",
+         "architecture r of e is\n  signal x : t;\nbegin\n  process variable u : t; begin wait; end process;\n"
+         "  process use work.q2.all; variable v : t; begin wait; end process;\n"
+         "  process variable w : t; begin wait; end process;\nend;\n",
+         "9 "},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        AnalyzeText("d.vhd", packages + row.architecture, 3);
+        std::string lines;
+        for (const RecordedMessage &m : RecordedMessages())
+            if (m.id == "VHDL-1391") lines += std::to_string(LineFile::LineNumber(m.location)) + " ";
+        EXPECT_EQ(lines, row.conflicts) << Problems();
+    }
+}
+
 // An alias without a signature stands for the one identifier visible under its name: none when
 // two are (a declaration of the region beside one a use clause makes visible).
 TEST_F(VhdlIdentifiersTest, AnAliasStandsForTheSoleIdentifierVisible)
