@@ -1263,8 +1263,8 @@ TEST_F(VhdlIdentifiersTest, AliasSignaturesFindTheirProfileAmongManyOverloads)
          "", types + overloads + "  alias x is g [t1, t2];\n  alias y is g [t1 return t1];\n" + aliases,
          "82 VHDL-1146 'g' has 0 possible matching identifiers\n83 VHDL-1146 'g' has 0 possible matching identifiers\n"},
         {"an alias before and after the overload it names",
-         "", types + "  procedure g (a : t0);\n  alias x is g [t1];\n  procedure g (a : t1);\n  alias y is g [t1];\n"
-                     "  alias z is g [t0];\n",
+         "", types + "  procedure g (a : t0);\n  alias x is g [t1];\n  alias x2 is g [t0];\n  alias x3 is g [t0];\n"
+                     "  procedure g (a : t1);\n  alias y is g [t1];\n  alias z is g [t0];\n  alias z2 is g [t1];\n",
          "43 VHDL-1146 'g' has 0 possible matching identifiers\n"},
         {"overloads of a used package beside those of the region",
          "package q is\n" + types + "  procedure g (a : t0);\nend;\n",

@@ -429,6 +429,7 @@ struct SignatureProfiles {
     unsigned name_changes = 0;
     unsigned hash = 0;
     char *name = nullptr;
+    unsigned indexed = 0; // whether passes and keys are made
     unsigned passes = 0;
     Map *keys = nullptr;  // ProfileKey -> identifier, several to a key
 };
@@ -438,21 +439,29 @@ struct SignatureProfiles {
 // types a kept profile's key is made of are known: a known type stays the type it is.
 SignatureProfiles s_profiles[16];
 
-const SignatureProfiles &ProfilesOf(const VhdlScope *scope, const char *name)
+const SignatureProfiles *ProfilesOf(const VhdlScope *scope, const char *name)
 {
     const unsigned hash = StringKeyHash(name);
     SignatureProfiles &kept = s_profiles[(hash ^ (unsigned)((uintptr_t)scope >> 4)) & 15];
     if (kept.scope == scope && kept.hash == hash && kept.lookups == VhdlScope::LookupChanges() &&
-        kept.name_changes == VhdlScope::NameChanges(hash) && kept.name && Strings::equal(kept.name, name))
-        return kept;
-    Strings::free(kept.name);
-    delete kept.keys;
-    kept.keys = nullptr;
-    kept.scope = scope;
-    kept.hash = hash;
-    kept.lookups = VhdlScope::LookupChanges();
-    kept.name_changes = VhdlScope::NameChanges(hash);
-    kept.name = Strings::dup(name);
+        kept.name_changes == VhdlScope::NameChanges(hash) && kept.name && Strings::equal(kept.name, name)) {
+        if (kept.indexed) return &kept;
+    } else {
+        // The first question since a change: answered by a search, the index made only when
+        // the next question finds nothing changed (declarations and aliases written in turn
+        // would otherwise index the name at each alias).
+        Strings::free(kept.name);
+        delete kept.keys;
+        kept.keys = nullptr;
+        kept.scope = scope;
+        kept.hash = hash;
+        kept.lookups = VhdlScope::LookupChanges();
+        kept.name_changes = VhdlScope::NameChanges(hash);
+        kept.name = Strings::dup(name);
+        kept.indexed = 0;
+        return nullptr;
+    }
+    kept.indexed = 1;
     Set visible(POINTER_HASH, 8);
     scope->FindAllVisible(name, visible, 0);
     kept.passes = visible.Size() ? 0 : 1;
@@ -483,7 +492,7 @@ const SignatureProfiles &ProfilesOf(const VhdlScope *scope, const char *name)
     }
     if (keyed && !kept.passes) kept.keys = keys;
     else delete keys;
-    return kept;
+    return &kept;
 }
 
 // The signature of an aliased subprogram or enumeration literal named by a simple name, a
@@ -506,19 +515,25 @@ void CheckSignatureMatches(const VhdlName *aliased)
     const unsigned has_result = signature->GetReturnType() ? 1 : 0;
     const VhdlIdDef *result = has_result ? SignatureMarkType(signature->GetReturnType(), scope) : nullptr;
     if (has_result && !result) return;
-    const SignatureProfiles &profiles = ProfilesOf(scope, name);
-    if (profiles.passes) return;
-    if (!profiles.keys) {
-        // Some profile has a type not known here: each is tried.
+    const SignatureProfiles *profiles = ProfilesOf(scope, name);
+    if (profiles && profiles->passes) return;
+    if (profiles && profiles->keys) {
+        const uintptr_t key = ProfileKey(count, has_result, params, result);
+        for (MapItem *item = profiles->keys->GetItem((void *)key); item; item = profiles->keys->GetNextSameKeyItem(item))
+            if (HasProfile((const VhdlIdDef *)item->Value(), params, count, result, has_result)) return;
+    } else {
+        // Each visible identifier is tried (not indexed, or some profile has a type not known).
         Set visible(POINTER_HASH, 8);
         scope->FindAllVisible(name, visible, 0);
+        if (!visible.Size()) return;
         SetIterator iter;
-        for (iter.First(&visible); iter.Item(); iter.Next())
-            if (HasProfile((const VhdlIdDef *)iter.Item()->Key(), params, count, result, has_result)) return;
-    } else {
-        const uintptr_t key = ProfileKey(count, has_result, params, result);
-        for (MapItem *item = profiles.keys->GetItem((void *)key); item; item = profiles.keys->GetNextSameKeyItem(item))
-            if (HasProfile((const VhdlIdDef *)item->Value(), params, count, result, has_result)) return;
+        for (iter.First(&visible); iter.Item(); iter.Next()) {
+            const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+            // Aliases, instance elements and generics answer for what they stand for: not judged.
+            if (!id || id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric() ||
+                !(id->IsSubprogram() || id->IsEnumerationLiteral()) || HasProfile(id, params, count, result, has_result))
+                return;
+        }
     }
     if (scope->SeesEveryName()) aliased->Error("'%s' has %d possible matching identifiers", name, 0);
 }
