@@ -1268,7 +1268,8 @@ TEST_F(VhdlIdentifiersTest, AliasSignaturesFindTheirProfileAmongManyOverloads)
          "43 VHDL-1146 'g' has 0 possible matching identifiers\n"},
         {"overloads of a used package beside those of the region",
          "package q is\n" + types + "  procedure g (a : t0);\nend;\n",
-         "  use work.q.all;\n  procedure g (a : t1);\n  alias x is g [t0];\n  alias y is g [t1];\n  alias z is g [t2];\n",
+         "  use work.q.all;\n  procedure g (a : t1);\n  alias x is g [t0];\n  alias y is g [t1];\n  alias z is g [t2];\n"
+         "  procedure g (a : t2);\n  alias w is g [t2];\n  alias v is g [t0];\n",
          "6 VHDL-1146 'g' has 0 possible matching identifiers\n"},
         {"a profile of a generic type beside one of a known type", "",
          "  generic (type gt);\n" + types + "  procedure g (a : gt);\n  procedure g (a : t0);\n  alias x is g [t0];\n"

@@ -421,62 +421,46 @@ uintptr_t ProfileKey(unsigned count, unsigned has_result, const VhdlIdDef *const
 
 // What the identifiers visible under a name give the signatures of aliases of it: passes when
 // some identifier is not judged (an alias, an instance element, a generic, neither a
-// subprogram nor a literal: every signature fits) or none is visible; else the subprograms and
+// subprogram nor a literal: every signature fits); else the subprograms and
 // literals by ProfileKey, or no keys when some profile has a type not known (which fits any).
 struct SignatureProfiles {
     const VhdlScope *scope = nullptr;
-    unsigned long lookups = 0;
+    unsigned long lookups = 0, removals = 0;
     unsigned name_changes = 0;
     unsigned hash = 0;
     char *name = nullptr;
-    unsigned indexed = 0; // whether passes and keys are made
+    unsigned indexed = 0; // whether passes, keys and seen are made
     unsigned passes = 0;
     Map *keys = nullptr;  // ProfileKey -> identifier, several to a key
-};
-
-// The answers of ProfilesOf for a few recent scopes and names. Each holds while the counts of
-// VhdlScope's kept look-ups stand (what FindAllVisible collects is then unchanged), and the
-// types a kept profile's key is made of are known: a known type stays the type it is.
-SignatureProfiles s_profiles[16];
-
-const SignatureProfiles *ProfilesOf(const VhdlScope *scope, const char *name)
-{
-    const unsigned hash = StringKeyHash(name);
-    SignatureProfiles &kept = s_profiles[(hash ^ (unsigned)((uintptr_t)scope >> 4)) & 15];
-    if (kept.scope == scope && kept.hash == hash && kept.lookups == VhdlScope::LookupChanges() &&
-        kept.name_changes == VhdlScope::NameChanges(hash) && kept.name && Strings::equal(kept.name, name)) {
-        if (kept.indexed) return &kept;
-    } else {
-        // The first question since a change: answered by a search, the index made only when
-        // the next question finds nothing changed (declarations and aliases written in turn
-        // would otherwise index the name at each alias).
-        Strings::free(kept.name);
-        delete kept.keys;
-        kept.keys = nullptr;
-        kept.scope = scope;
-        kept.hash = hash;
-        kept.lookups = VhdlScope::LookupChanges();
-        kept.name_changes = VhdlScope::NameChanges(hash);
-        kept.name = Strings::dup(name);
-        kept.indexed = 0;
-        return nullptr;
+    Set *seen = nullptr;  // the identifiers visible that keys was made of
+    void Drop()
+    {
+        Strings::free(name);
+        name = nullptr;
+        delete keys;
+        keys = nullptr;
+        delete seen;
+        seen = nullptr;
+        indexed = 0;
     }
-    kept.indexed = 1;
-    Set visible(POINTER_HASH, 8);
-    scope->FindAllVisible(name, visible, 0);
-    kept.passes = visible.Size() ? 0 : 1;
-    Map *keys = new Map(NUMBER_HASH, visible.Size());
-    unsigned keyed = 1;
-    const VhdlIdDef *types[16];
-    SetIterator iter;
-    for (iter.First(&visible); iter.Item() && !kept.passes; iter.Next()) {
-        const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+    void Stamp()
+    {
+        lookups = VhdlScope::LookupChanges();
+        removals = VhdlScope::Removals();
+        name_changes = VhdlScope::NameChanges(hash);
+    }
+    // Enters a visible identifier; once one passes or has a profile that cannot be keyed, no
+    // keys are kept.
+    void Add(const VhdlIdDef *id)
+    {
+        if (passes || !keys) return;
         // Aliases, instance elements and generics answer for what they stand for: not judged.
         if (!id || id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric() ||
             !(id->IsSubprogram() || id->IsEnumerationLiteral())) {
-            kept.passes = 1;
-            break;
+            passes = 1;
+            return;
         }
+        const VhdlIdDef *types[16];
         const unsigned literal = id->IsEnumerationLiteral();
         const unsigned count = literal ? 0 : id->NumOfArgs();
         const unsigned has_result = literal || id->IsFunction();
@@ -487,11 +471,60 @@ const SignatureProfiles *ProfilesOf(const VhdlScope *scope, const char *name)
             types[i] = arg ? VhdlName::KnownType((arg->IsType() || arg->IsSubtype()) ? arg : arg->Type()) : nullptr;
             known = types[i] ? 1 : 0;
         }
-        if (!known) keyed = 0;
-        else keys->Insert((void *)ProfileKey(count, has_result, types, result), id, 0, 1);
+        if (!known) {
+            delete keys;
+            keys = nullptr;
+            return;
+        }
+        keys->Insert((void *)ProfileKey(count, has_result, types, result), id, 0, 1);
     }
-    if (keyed && !kept.passes) kept.keys = keys;
-    else delete keys;
+};
+
+// The answers of ProfilesOf for a few recent scopes and names. Each holds while the counts of
+// VhdlScope's kept look-ups stand (what FindAllVisible collects is then unchanged), and the
+// types a kept profile's key is made of are known: a known type stays the type it is. When
+// only declarations of the name (or of one sharing its count) were made since, with nothing
+// taken out, the new ones visible are entered (VhdlScope::FindNewVisible).
+SignatureProfiles s_profiles[16];
+
+const SignatureProfiles *ProfilesOf(const VhdlScope *scope, const char *name)
+{
+    const unsigned hash = StringKeyHash(name);
+    SignatureProfiles &kept = s_profiles[(hash ^ (unsigned)((uintptr_t)scope >> 4)) & 15];
+    const unsigned same = kept.scope == scope && kept.hash == hash && kept.name && Strings::equal(kept.name, name) &&
+                          kept.lookups == VhdlScope::LookupChanges();
+    if (same && kept.indexed && kept.name_changes == VhdlScope::NameChanges(hash)) return &kept;
+    if (same && kept.indexed && kept.removals == VhdlScope::Removals()) {
+        Set added(POINTER_HASH, 4);
+        scope->FindNewVisible(name, added, *kept.seen);
+        SetIterator iter;
+        for (iter.First(&added); iter.Item(); iter.Next()) {
+            kept.seen->Insert(iter.Item()->Key());
+            kept.Add((const VhdlIdDef *)iter.Item()->Key());
+        }
+        kept.Stamp();
+        return &kept;
+    }
+    if (!same) {
+        // The first question of the name in the scope (since a change of the scopes): answered
+        // by a search, the index made at the next one.
+        kept.Drop();
+        kept.scope = scope;
+        kept.hash = hash;
+        kept.name = Strings::dup(name);
+        kept.Stamp();
+        return nullptr;
+    }
+    delete kept.keys;
+    delete kept.seen;
+    kept.Stamp();
+    kept.indexed = 1;
+    kept.seen = new Set(POINTER_HASH, 8);
+    scope->FindAllVisible(name, *kept.seen, 0);
+    kept.passes = 0;
+    kept.keys = new Map(NUMBER_HASH, kept.seen->Size());
+    SetIterator iter;
+    for (iter.First(kept.seen); iter.Item(); iter.Next()) kept.Add((const VhdlIdDef *)iter.Item()->Key());
     return &kept;
 }
 
@@ -516,7 +549,7 @@ void CheckSignatureMatches(const VhdlName *aliased)
     const VhdlIdDef *result = has_result ? SignatureMarkType(signature->GetReturnType(), scope) : nullptr;
     if (has_result && !result) return;
     const SignatureProfiles *profiles = ProfilesOf(scope, name);
-    if (profiles && profiles->passes) return;
+    if (profiles && (profiles->passes || !profiles->seen->Size())) return;
     if (profiles && profiles->keys) {
         const uintptr_t key = ProfileKey(count, has_result, params, result);
         for (MapItem *item = profiles->keys->GetItem((void *)key); item; item = profiles->keys->GetNextSameKeyItem(item))
