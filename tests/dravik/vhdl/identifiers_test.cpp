@@ -1238,6 +1238,136 @@ TEST_F(VhdlIdentifiersTest, AliasesAnswerThroughWhatTheyStandFor)
     }
 }
 
+// The signature of an alias of an overloaded name is the profile of one of the subprograms or
+// literals of that name visible where it is written: among many overloads, through a use
+// clause, before and after the overload it names is declared, and beside a profile of a
+// generic type, which fits every signature.
+TEST_F(VhdlIdentifiersTest, AliasSignaturesFindTheirProfileAmongManyOverloads)
+{
+    const int kTypes = 40;
+    std::string types, overloads, aliases;
+    for (int i = 0; i < kTypes; i++) {
+        const std::string t = "t" + std::to_string(i);
+        types += "  type " + t + " is range 0 to " + std::to_string(i + 1) + ";\n";
+        overloads += "  procedure g (a : " + t + ");\n";
+        aliases += "  alias a" + std::to_string(i) + " is g [" + t + "];\n";
+    }
+    // Line 2 is the first type's; lines 42 and 82 the first after the types and the overloads.
+    const struct {
+        const char *what;
+        std::string prologue, declarations;
+        const char *problems;
+    } rows[] = {
+        {"an alias of each of 40 overloads", "", types + overloads + aliases, ""},
+        {"a signature of two parameters and one of a result among 40 overloads of one",
+         "", types + overloads + "  alias x is g [t1, t2];\n  alias y is g [t1 return t1];\n" + aliases,
+         "82 VHDL-1146 'g' has 0 possible matching identifiers\n83 VHDL-1146 'g' has 0 possible matching identifiers\n"},
+        {"an alias before and after the overload it names",
+         "", types + "  procedure g (a : t0);\n  alias x is g [t1];\n  alias x2 is g [t0];\n  alias x3 is g [t0];\n"
+                     "  procedure g (a : t1);\n  alias y is g [t1];\n  alias z is g [t0];\n  alias z2 is g [t1];\n",
+         "43 VHDL-1146 'g' has 0 possible matching identifiers\n"},
+        {"overloads of a used package beside those of the region",
+         "package q is\n" + types + "  procedure g (a : t0);\nend;\n",
+         "  use work.q.all;\n  procedure g (a : t1);\n  alias x is g [t0];\n  alias y is g [t1];\n  alias z is g [t2];\n"
+         "  procedure g (a : t2);\n  alias w is g [t2];\n  alias v is g [t0];\n",
+         "6 VHDL-1146 'g' has 0 possible matching identifiers\n"},
+        {"a profile of a generic type beside one of a known type", "",
+         "  generic (type gt);\n" + types + "  procedure g (a : gt);\n  procedure g (a : t0);\n  alias x is g [t0];\n"
+         "  alias y is g [t1];\n",
+         ""},
+    };
+    // With bit_vector and time a name that nothing visible declares denotes nothing: the
+    // signatures are judged.
+    std::string standard = kStandard;
+    standard.replace(standard.rfind("end;"), std::string::npos,
+                     "  type bit_vector is array (natural range <>) of bit;\n"
+                     "  type time is range 0 to 1000 units fs; end units;\nend;\n");
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", standard, 3, "std"), 1u) << Problems();
+        if (!row.prologue.empty()) {
+            ASSERT_EQ(AnalyzeText("q.vhd", row.prologue, 3), 1u) << Problems();
+        }
+        ResetMessagePrinterForTest();
+        AnalyzeText("d.vhd", "package p is\n" + row.declarations + "end;\n", 3);
+        std::string problems;
+        for (const RecordedMessage &m : RecordedMessages())
+            if ((m.type == MESSAGE_ERROR || m.type == MESSAGE_WARNING) && m.id != "VHDL-1284")
+                problems += std::to_string(LineFile::LineNumber(m.location)) + " " + m.id + " " + m.text + "\n";
+        EXPECT_EQ(problems, row.problems);
+    }
+}
+
+// A type mark that two use clauses make potentially visible conflicts wherever it is asked for:
+// after the second use clause of a region whose earlier declarations found one type, in the
+// processes below that region and in a process with a use clause of its own, not where a
+// block declares the name itself.
+TEST_F(VhdlIdentifiersTest, TypeMarksOfTwoUseClausesConflictWhereverAsked)
+{
+    const std::string packages = "package q1 is type t is range 0 to 1; end;\npackage q2 is type t is range 0 to 3; end;\n"
+                                 "use work.q1.all;\nentity e is port (a : in t; b : in t); end;\n";
+    const struct {
+        const char *what;
+        std::string architecture;
+        const char *conflicts;  // the lines of VHDL-1391
+    } rows[] = {
+        {"a second use clause in the region",
+         "architecture r of e is\n  signal x : t;\n  signal x2 : t;\n  use work.q2.all;\n  signal y : t;\nbegin\n"
+         "  process variable v : t; begin wait; end process;\n"
+         "  blk : block type t is range 0 to 7; signal z : t; begin end block;\nend;\n",
+         "9 11 "},
+        {"a use clause of a process",
+         "architecture r of e is\n  signal x : t;\nbegin\n  process variable u : t; begin wait; end process;\n"
+         "  process use work.q2.all; variable v : t; begin wait; end process;\n"
+         "  process variable w : t; begin wait; end process;\nend;\n",
+         "9 "},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+        AnalyzeText("d.vhd", packages + row.architecture, 3);
+        std::string lines;
+        for (const RecordedMessage &m : RecordedMessages())
+            if (m.id == "VHDL-1391") lines += std::to_string(LineFile::LineNumber(m.location)) + " ";
+        EXPECT_EQ(lines, row.conflicts) << Problems();
+    }
+}
+
+// An alias without a signature stands for the one identifier visible under its name: none when
+// two are (a declaration of the region beside one a use clause makes visible).
+TEST_F(VhdlIdentifiersTest, AnAliasStandsForTheSoleIdentifierVisible)
+{
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("q.vhd", "package q is\n  signal s, u : bit;\n  constant k : integer := 1;\nend;\n", 3), 1u)
+        << Problems();
+    ASSERT_EQ(AnalyzeText("p.vhd",
+                          "use work.q.all;\npackage p is\n  signal s : bit;\n  alias a_s is s;\n  alias a_u is u;\n"
+                          "  alias a_k is k;\nend;\n",
+                          3),
+              1u)
+        << Problems();
+    VhdlScope *q = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("q")->LocalScope();
+    const struct {
+        const char *alias;
+        const VhdlIdDef *target;
+    } rows[] = {
+        {"a_s", nullptr},
+        {"a_u", q->FindLocal("u")},
+        {"a_k", q->FindLocal("k")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.alias);
+        const VhdlIdDef *alias = Declared("p", row.alias);
+        ASSERT_TRUE(alias);
+        EXPECT_EQ(alias->GetAliasTarget(), row.target);
+    }
+    ASSERT_TRUE(q->FindLocal("u"));
+}
+
 // A call whose every actual names a whole formal is put in the order of the formals, its
 // actuals bare, "open" where a formal with a default was given none; a partial formal or a
 // positional actual leaves the call as written, as does vhdl_positional_subprogram_arguments 0.

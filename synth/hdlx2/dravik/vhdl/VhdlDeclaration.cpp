@@ -88,11 +88,16 @@ unsigned IsDeferredConstant(const VhdlIdDef *constant)
 // Whether a subtype indication is the bare name of an unconstrained array type, or of a subtype
 // of one that adds no index constraint (VHDL-2008's std_logic_vector, '(resolved)
 // std_ulogic_vector').
-unsigned NamesUnconstrainedArrayType(const VhdlSubtypeIndication *subtype)
+// The identifier a subtype indication that is a simple name finds; null for other indications.
+const VhdlIdDef *SimpleMark(const VhdlSubtypeIndication *subtype)
 {
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
-    const VhdlIdDef *mark = (subtype && subtype->GetClassId() == 0xc0000080u && subtype->Name() && scope)
-                                ? scope->Find(subtype->Name()) : nullptr;
+    return (subtype && subtype->GetClassId() == 0xc0000080u && subtype->Name() && scope) ? scope->Find(subtype->Name()) : nullptr;
+}
+
+// NamesUnconstrainedArrayType of the identifier the indication's simple name finds.
+unsigned MarksUnconstrainedArrayType(const VhdlIdDef *mark)
+{
     for (unsigned depth = 0; mark && mark->IsSubtype() && depth < 64; depth++) {
         if (mark->IsAlias() || mark->IsPackageInstElement()) return 0;
         const VhdlDeclaration *decl = mark->GetDecl();
@@ -108,6 +113,11 @@ unsigned NamesUnconstrainedArrayType(const VhdlSubtypeIndication *subtype)
     }
     return mark && mark->IsType() && !mark->IsSubtype() && !mark->IsAlias() && !mark->IsPackageInstElement() &&
            mark->IsUnconstrainedArrayType();
+}
+
+unsigned NamesUnconstrainedArrayType(const VhdlSubtypeIndication *subtype)
+{
+    return MarksUnconstrainedArrayType(SimpleMark(subtype));
 }
 
 // Whether a subtype indication constrains only the index ranges of an unconstrained array type
@@ -137,11 +147,9 @@ unsigned ConstrainsOnlyTheOuterIndex(const VhdlSubtypeIndication *subtype)
 
 // Whether a subtype indication is the bare name of a record type of an element whose own
 // indication leaves it unconstrained (VHDL-2008).
-unsigned NamesUnconstrainedRecordType(const VhdlSubtypeIndication *subtype)
+// (Of the identifier the indication's simple name finds.)
+unsigned MarksUnconstrainedRecordType(const VhdlIdDef *mark)
 {
-    const VhdlScope *scope = VhdlTreeNode::_present_scope;
-    const VhdlIdDef *mark = (subtype && subtype->GetClassId() == 0xc0000080u && subtype->Name() && scope)
-                                ? scope->Find(subtype->Name()) : nullptr;
     if (!mark || !mark->IsType() || mark->IsSubtype() || mark->IsAlias() || mark->IsPackageInstElement() ||
         !mark->IsRecordType())
         return 0;
@@ -153,6 +161,23 @@ unsigned NamesUnconstrainedRecordType(const VhdlSubtypeIndication *subtype)
     return 0;
 }
 
+// Whether the subtype indication of a signal or a variable leaves it unconstrained: it names an
+// unconstrained array type or a record type of an unconstrained element, or constrains only
+// the outer index (the simple name looked up once for the first two).
+unsigned LeavesObjectUnconstrained(const VhdlSubtypeIndication *subtype)
+{
+    const VhdlIdDef *mark = SimpleMark(subtype);
+    return MarksUnconstrainedArrayType(mark) || MarksUnconstrainedRecordType(mark) || ConstrainsOnlyTheOuterIndex(subtype);
+}
+
+// The type of the object declaration being built, which its base part works out for the
+// initial value and the declaration of each class then gives its identifiers: the class's
+// constructor follows the base part's at once, with nothing declared between.
+struct {
+    const VhdlDeclaration *decl;
+    VhdlIdDef *type;
+} s_object_type = {nullptr, nullptr};
+
 } // namespace
 
 // Whether the elements of a composite type, at any depth of arrays and records, include a file or
@@ -160,6 +185,15 @@ unsigned NamesUnconstrainedRecordType(const VhdlSubtypeIndication *subtype)
 unsigned VhdlDeclaration::HasFileOrAccessElement(const VhdlIdDef *type)
 {
     const VhdlIdDef *kind = VhdlName::KnownType(type);
+    // Arrays of arrays down to a scalar or a record (most composites) are followed without a
+    // search of their own.
+    for (unsigned depth = 0; kind && kind->IsArrayType() && depth < 64; depth++) {
+        const VhdlIdDef *element = VhdlName::KnownType(kind->ElementType());
+        if (!element) return 0;
+        if (element->IsFileType() || element->IsAccessType()) return 1;
+        if (!element->IsArrayType() && !element->IsRecordType()) return 0;
+        kind = element;
+    }
     if (!kind || !(kind->IsArrayType() || kind->IsRecordType())) return 0;
     Set visited(POINTER_HASH, 8);
     Array pending(4);
@@ -374,6 +408,126 @@ unsigned HasProfile(const VhdlIdDef *id, const VhdlIdDef *const *params, unsigne
     return !has_result || Fits(id->Type(), result);
 }
 
+// A key of a profile as HasProfile compares it: the number of parameters, whether there is a
+// result, the parameter types and the result type.
+uintptr_t ProfileKey(unsigned count, unsigned has_result, const VhdlIdDef *const *types, const VhdlIdDef *result)
+{
+    auto Mix = [](uintptr_t key, uintptr_t part) { return key ^ (part + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2)); };
+    uintptr_t key = Mix(count, has_result);
+    for (unsigned i = 0; i < count; i++) key = Mix(key, (uintptr_t)types[i]);
+    if (has_result) key = Mix(key, (uintptr_t)result);
+    return key ? key : 1;
+}
+
+// What the identifiers visible under a name give the signatures of aliases of it: passes when
+// some identifier is not judged (an alias, an instance element, a generic, neither a
+// subprogram nor a literal: every signature fits); else the subprograms and
+// literals by ProfileKey, or no keys when some profile has a type not known (which fits any).
+struct SignatureProfiles {
+    const VhdlScope *scope = nullptr;
+    unsigned long lookups = 0, removals = 0;
+    unsigned name_changes = 0;
+    unsigned hash = 0;
+    char *name = nullptr;
+    unsigned indexed = 0; // whether passes, keys and seen are made
+    unsigned passes = 0;
+    Map *keys = nullptr;  // ProfileKey -> identifier, several to a key
+    Set *seen = nullptr;  // the identifiers visible that keys was made of
+    void Drop()
+    {
+        Strings::free(name);
+        name = nullptr;
+        delete keys;
+        keys = nullptr;
+        delete seen;
+        seen = nullptr;
+        indexed = 0;
+    }
+    void Stamp()
+    {
+        lookups = VhdlScope::LookupChanges();
+        removals = VhdlScope::Removals();
+        name_changes = VhdlScope::NameChanges(hash);
+    }
+    // Enters a visible identifier; once one passes or has a profile that cannot be keyed, no
+    // keys are kept.
+    void Add(const VhdlIdDef *id)
+    {
+        if (passes || !keys) return;
+        // Aliases, instance elements and generics answer for what they stand for: not judged.
+        if (!id || id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric() ||
+            !(id->IsSubprogram() || id->IsEnumerationLiteral())) {
+            passes = 1;
+            return;
+        }
+        const VhdlIdDef *types[16];
+        const unsigned literal = id->IsEnumerationLiteral();
+        const unsigned count = literal ? 0 : id->NumOfArgs();
+        const unsigned has_result = literal || id->IsFunction();
+        const VhdlIdDef *result = has_result ? VhdlName::KnownType(id->Type()) : nullptr;
+        unsigned known = count <= 16 && (!has_result || result);
+        for (unsigned i = 0; known && i < count; i++) {
+            const VhdlIdDef *arg = id->GetArg(i);
+            types[i] = arg ? VhdlName::KnownType((arg->IsType() || arg->IsSubtype()) ? arg : arg->Type()) : nullptr;
+            known = types[i] ? 1 : 0;
+        }
+        if (!known) {
+            delete keys;
+            keys = nullptr;
+            return;
+        }
+        keys->Insert((void *)ProfileKey(count, has_result, types, result), id, 0, 1);
+    }
+};
+
+// The answers of ProfilesOf for a few recent scopes and names. Each holds while the counts of
+// VhdlScope's kept look-ups stand (what FindAllVisible collects is then unchanged), and the
+// types a kept profile's key is made of are known: a known type stays the type it is. When
+// only declarations of the name (or of one sharing its count) were made since, with nothing
+// taken out, the new ones visible are entered (VhdlScope::FindNewVisible).
+SignatureProfiles s_profiles[16];
+
+const SignatureProfiles *ProfilesOf(const VhdlScope *scope, const char *name)
+{
+    const unsigned hash = StringKeyHash(name);
+    SignatureProfiles &kept = s_profiles[(hash ^ (unsigned)((uintptr_t)scope >> 4)) & 15];
+    const unsigned same = kept.scope == scope && kept.hash == hash && kept.name && Strings::equal(kept.name, name) &&
+                          kept.lookups == VhdlScope::LookupChanges();
+    if (same && kept.indexed && kept.name_changes == VhdlScope::NameChanges(hash)) return &kept;
+    if (same && kept.indexed && kept.removals == VhdlScope::Removals()) {
+        Set added(POINTER_HASH, 4);
+        scope->FindNewVisible(name, added, *kept.seen);
+        SetIterator iter;
+        for (iter.First(&added); iter.Item(); iter.Next()) {
+            kept.seen->Insert(iter.Item()->Key());
+            kept.Add((const VhdlIdDef *)iter.Item()->Key());
+        }
+        kept.Stamp();
+        return &kept;
+    }
+    if (!same) {
+        // The first question of the name in the scope (since a change of the scopes): answered
+        // by a search, the index made at the next one.
+        kept.Drop();
+        kept.scope = scope;
+        kept.hash = hash;
+        kept.name = Strings::dup(name);
+        kept.Stamp();
+        return nullptr;
+    }
+    delete kept.keys;
+    delete kept.seen;
+    kept.Stamp();
+    kept.indexed = 1;
+    kept.seen = new Set(POINTER_HASH, 8);
+    scope->FindAllVisible(name, *kept.seen, 0);
+    kept.passes = 0;
+    kept.keys = new Map(NUMBER_HASH, kept.seen->Size());
+    SetIterator iter;
+    for (iter.First(kept.seen); iter.Item(); iter.Next()) kept.Add((const VhdlIdDef *)iter.Item()->Key());
+    return &kept;
+}
+
 // The signature of an aliased subprogram or enumeration literal named by a simple name, a
 // character literal or an operator symbol is the profile of one of those visible.
 void CheckSignatureMatches(const VhdlName *aliased)
@@ -394,18 +548,66 @@ void CheckSignatureMatches(const VhdlName *aliased)
     const unsigned has_result = signature->GetReturnType() ? 1 : 0;
     const VhdlIdDef *result = has_result ? SignatureMarkType(signature->GetReturnType(), scope) : nullptr;
     if (has_result && !result) return;
-    Set visible(POINTER_HASH, 8);
-    scope->FindAllVisible(name, visible, 0);
-    if (!visible.Size()) return;
-    SetIterator iter;
-    for (iter.First(&visible); iter.Item(); iter.Next()) {
-        const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
-        // Aliases, instance elements and generics answer for what they stand for: not judged.
-        if (!id || id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric() ||
-            !(id->IsSubprogram() || id->IsEnumerationLiteral()) || HasProfile(id, params, count, result, has_result))
-            return;
+    const SignatureProfiles *profiles = ProfilesOf(scope, name);
+    if (profiles && (profiles->passes || !profiles->seen->Size())) return;
+    if (profiles && profiles->keys) {
+        const uintptr_t key = ProfileKey(count, has_result, params, result);
+        for (MapItem *item = profiles->keys->GetItem((void *)key); item; item = profiles->keys->GetNextSameKeyItem(item))
+            if (HasProfile((const VhdlIdDef *)item->Value(), params, count, result, has_result)) return;
+    } else {
+        // Each visible identifier is tried (not indexed, or some profile has a type not known).
+        Set visible(POINTER_HASH, 8);
+        scope->FindAllVisible(name, visible, 0);
+        if (!visible.Size()) return;
+        SetIterator iter;
+        for (iter.First(&visible); iter.Item(); iter.Next()) {
+            const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+            // Aliases, instance elements and generics answer for what they stand for: not judged.
+            if (!id || id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric() ||
+                !(id->IsSubprogram() || id->IsEnumerationLiteral()) || HasProfile(id, params, count, result, has_result))
+                return;
+        }
     }
     if (scope->SeesEveryName()) aliased->Error("'%s' has %d possible matching identifiers", name, 0);
+}
+
+// The questions VhdlName::CheckUseClauseConflict answered with no conflict for a type mark,
+// kept by the scope the name's look-up is first added to (the scopes below it declare none of
+// the name, use no package and extend no scope: asked there, the question is that scope's),
+// the name and the identifier found. A kept answer holds while the counts of VhdlScope's kept
+// look-ups stand: each change of what FindAllVisible collects under the name or of the scopes
+// the identifiers collected are declared in moves them; what those identifiers stand for
+// (aliases, instance elements) is set before they are declared.
+struct KeptNoConflict {
+    const VhdlScope *scope = nullptr;
+    const VhdlIdDef *found = nullptr;
+    unsigned long lookups = 0;
+    unsigned name_changes = 0;
+    unsigned hash = 0;
+};
+KeptNoConflict s_no_conflicts[256];
+
+unsigned UseClauseConflict(const VhdlName *mark, const VhdlIdDef *found)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    const char *name = mark->Name();
+    // A name declared around its use (most are) is judged by its scope alone: no conflict.
+    const VhdlScope *declaring = found->DeclaringScope();
+    if (!declaring || scope->IsWithin(declaring)) return 0;
+    const unsigned hash = StringKeyHash(name);
+    const VhdlScope *region = scope->FirstAddingTo(name);
+    KeptNoConflict &kept = s_no_conflicts[(hash ^ (unsigned)((uintptr_t)region >> 4) * 0x9e3779b1u) & 255];
+    if (kept.scope == region && kept.found == found && kept.hash == hash && kept.lookups == VhdlScope::LookupChanges() &&
+        kept.name_changes == VhdlScope::NameChanges(hash) && found->Name() && Strings::equal(found->Name(), name))
+        return 0;
+    // A name that makes one identifier visible makes no conflict (most type marks).
+    if (scope->SoleVisible(name) != found && VhdlName::CheckUseClauseConflict(mark, name, found)) return 1;
+    kept.scope = region;
+    kept.found = found;
+    kept.hash = hash;
+    kept.lookups = VhdlScope::LookupChanges();
+    kept.name_changes = VhdlScope::NameChanges(hash);
+    return 0;
 }
 
 } // namespace
@@ -451,7 +653,7 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
         if (_present_scope->SeesEveryName()) mark->Error("'%s' is not declared", mark->Name());
         return;
     }
-    if (VhdlName::CheckUseClauseConflict(mark, mark->Name(), id)) return;
+    if (UseClauseConflict(mark, id)) return;
     // Aliases and package-instance elements answer for what they stand for: not judged here.
     if (id->IsAlias() || id->IsPackageInstElement()) return;
     // The elements of a record are visible to the declarations of its later elements.
@@ -1286,9 +1488,11 @@ VhdlObjectDecl::VhdlObjectDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlE
         mark->Error("illegal use of incomplete type");
     // The initial value is a value (no type, unit or label named alone).
     VhdlName::CheckNamesDeclared(_init, 1, 1, _ids);
-    VhdlName::CheckLiteralOfType(_init, TypeOf(_subtype), _subtype);
+    VhdlIdDef *type = TypeOf(_subtype);
+    s_object_type = {this, type};
+    VhdlName::CheckLiteralOfType(_init, type, _subtype);
     // An aggregate choosing others has no bounds to give an object of an unconstrained array type.
-    if (NamesUnconstrainedArrayType(_subtype) && VhdlName::ChoosesOthers(_init))
+    if (VhdlName::ChoosesOthers(_init) && NamesUnconstrainedArrayType(_subtype))
         _init->Error("illegal aggregate choice 'others' for an unconstrained target");
 }
 
@@ -1310,7 +1514,9 @@ VhdlIdDef *VhdlObjectDecl::RecordSubtypeOnIds()
 {
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->SetSubtypeIndication(_subtype);
-    return TypeOf(_subtype);
+    VhdlIdDef *type = s_object_type.decl == this ? s_object_type.type : TypeOf(_subtype);
+    s_object_type.decl = nullptr;
+    return type;
 }
 
 VhdlConstantDecl::VhdlConstantDecl(Array *ids, VhdlSubtypeIndication *subtype, VhdlExpression *init)
@@ -1357,8 +1563,7 @@ VhdlSignalDecl::VhdlSignalDecl(Array *ids, VhdlSubtypeIndication *subtype, unsig
     CheckObjectType(this, type, 358, 0);
     CheckGuardedSignalResolved(this, _subtype, type, signal_kind);
     // A signal's index ranges come from its subtype (from VHDL-2019 also from its initial value).
-    if ((!init || !IsVhdl2019()) && (NamesUnconstrainedArrayType(_subtype) || NamesUnconstrainedRecordType(_subtype) ||
-                                     ConstrainsOnlyTheOuterIndex(_subtype)))
+    if ((!init || !IsVhdl2019()) && LeavesObjectUnconstrained(_subtype))
         Error("signal cannot be unconstrained");
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareSignal(type, nullptr, 0, 0, signal_kind);
@@ -1371,8 +1576,7 @@ VhdlVariableDecl::VhdlVariableDecl(unsigned shared, Array *ids, VhdlSubtypeIndic
 {
     VhdlIdDef *type = RecordSubtypeOnIds();
     CheckObjectType(this, type, 373, shared == 359);
-    if ((!init || !IsVhdl2019()) && (NamesUnconstrainedArrayType(_subtype) || NamesUnconstrainedRecordType(_subtype) ||
-                                     ConstrainsOnlyTheOuterIndex(_subtype)))
+    if ((!init || !IsVhdl2019()) && LeavesObjectUnconstrained(_subtype))
         Error("variable cannot be unconstrained");
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VhdlIdDef *id = (VhdlIdDef *)_ids->At(i)) id->DeclareVariable(type, shared == 359, 0, 0);

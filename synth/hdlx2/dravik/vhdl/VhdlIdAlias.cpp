@@ -37,10 +37,7 @@ VhdlIdDef *VhdlName::GetAliasTargetId() const
         case 0xc0000080u:  // a simple name
         case 0xc0000038u:  // a character literal
         case 0xc000009cu: {  // an operator symbol
-            if (!name->Name()) return nullptr;
-            Set visible(POINTER_HASH, 2);
-            scope->FindAllVisible(name->Name(), visible);
-            return visible.Size() == 1 ? (VhdlIdDef *)visible.GetLast() : nullptr;
+            return name->Name() ? scope->SoleVisible(name->Name()) : nullptr;
         }
         case 0xc000002eu: {  // an expanded name, or the selection of an element of an object
             const VhdlName *prefix = name->GetPrefix();

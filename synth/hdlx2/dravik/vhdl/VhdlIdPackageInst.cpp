@@ -70,6 +70,8 @@ static_assert(0
 void VhdlScopedPackageInstElement::SetInstanceElement(VhdlIdDef *element)
 {
     _actual = element;
+    // What this element and its nested ones stand for changes after they are declared.
+    VhdlScope::NoteLookupChange();
     const VhdlScope *scope = element ? element->LocalScope() : nullptr;
     const Map *declarations = scope ? scope->DeclArea() : nullptr;
     if (!declarations || !_local_scope) return;

@@ -40,6 +40,7 @@ VhdlScope::VhdlScope(VhdlScope *upper, VhdlIdDef *owner, unsigned transparent)
 unsigned long VhdlScope::_generation = 0;
 unsigned long VhdlScope::_deletions = 0;
 unsigned long VhdlScope::_lookups = 1;
+unsigned long VhdlScope::_removals = 0;
 unsigned long VhdlScope::_pending_holders = 0;
 unsigned VhdlScope::s_name_changes[VhdlScope::kNameChanges] = {};
 
@@ -393,6 +394,7 @@ void VhdlScope::Undeclare(VhdlIdDef *id)
             _declarations->RemoveItem(item);
             if (_overloads) _overloads->Undeclared(id);
             NoteNameChange(id->Name());
+            _removals++;
             return;
         }
     }
@@ -835,6 +837,61 @@ void VhdlScope::FindAllVisible(const char *name, Set &ids, unsigned limit) const
             }
         }
     }
+}
+
+template <class Read> void VhdlScope::WalkVisible(const char *name, unsigned hash, Read read) const
+{
+    auto Local = [&](const VhdlScope *scope) {
+        return !scope->_declarations || read(scope->_declarations, scope->_declarations->GetItemWithHash(name, hash));
+    };
+    const VhdlScope *chains[kExtendedChains + 1] = {this};
+    unsigned chain_count = 1;
+    for (unsigned chain = 0; chain < chain_count; chain++) {
+        for (const VhdlScope *scope = chains[chain] ? chains[chain]->FirstAddingTo(name, hash) : nullptr; scope;
+             scope = scope->_upper_scope ? scope->_upper_scope->FirstAddingTo(name, hash) : nullptr) {
+            if (!Local(scope)) return;
+            if (scope->_extended_scope && !chain && chain_count <= kExtendedChains) chains[chain_count++] = scope->_extended_scope;
+            if (scope->_visible_ids && !read(scope->_visible_ids, scope->_visible_ids->GetItemWithHash(name, hash))) return;
+            for (unsigned i = 0; scope->_use_clauses && i + 1 < scope->_use_clauses->Size(); i += 2) {
+                const VhdlScope *used = (const VhdlScope *)scope->_use_clauses->At(i);
+                const char *only = (const char *)scope->_use_clauses->At(i + 1);
+                if (!used || (only && !Strings::equal(only, name))) continue;
+                if (!Local(used)) return;
+                if (!used->_upper_scope && used->_extended_scope && !Local(used->_extended_scope)) return;
+            }
+        }
+    }
+}
+
+VhdlIdDef *VhdlScope::SoleVisible(const char *name) const
+{
+    if (!name) return nullptr;
+    // Each identifier met is compared with the first.
+    VhdlIdDef *sole = nullptr;
+    unsigned more = 0;
+    WalkVisible(name, StringKeyHash(name), [&](const Map *map, MapItem *item) {
+        for (; item && !more; item = map->GetNextSameKeyItem(item)) {
+            VhdlIdDef *id = (VhdlIdDef *)item->Value();
+            if (!id || id == sole) continue;
+            if (sole) more = 1;
+            else sole = id;
+        }
+        return !more;
+    });
+    return more ? nullptr : sole;
+}
+
+void VhdlScope::FindNewVisible(const char *name, Set &ids, const Set &known) const
+{
+    if (!name) return;
+    // With nothing taken out since known was made, a region's newer declarations of the name
+    // come before its older ones in its chain (new entries take new slots, and a chain lists
+    // the newest slot first).
+    WalkVisible(name, StringKeyHash(name), [&](const Map *map, MapItem *item) {
+        for (; item && !known.GetItem(item->Value()); item = map->GetNextSameKeyItem(item))
+            if (item->Value()) ids.Insert(item->Value());
+        return 1;
+    });
 }
 
 unsigned VhdlScope::IsAmongVisible(const char *name, const VhdlIdDef *id) const

@@ -76,6 +76,16 @@ public:
     // A change of what a look-up of that name alone may answer: a declaration of it made or
     // taken out.
     static void NoteNameChange(const char *name);
+    // The two counts the answers Find keeps hold by, for answers kept elsewhere on the same
+    // terms: what FindAllVisible of a name collects in a scope, and what the identifiers found
+    // are declared in, change only with a move of LookupChanges or of the name's NameChanges
+    // (of its StringKeyHash).
+    static unsigned long LookupChanges() { return _lookups; }
+    static unsigned NameChanges(unsigned hash) { return s_name_changes[hash & (kNameChanges - 1)]; }
+    // Counts the identifiers taken out one by one (Undeclare; the other removals move
+    // LookupChanges). While neither count moves, declarations are only added, each after the
+    // older ones of its name in its region: see FindNewVisible.
+    static unsigned long Removals() { return _removals; }
     unsigned OperatorChanges() const { return _operator_changes; }
     unsigned GetFlags() const { return _flags; }
     void SetFlags(unsigned flags)
@@ -149,6 +159,14 @@ public:
     // by default stops once the set holds two at the end of a scope (enough to tell a name
     // that denotes one declaration); a limit of 0 collects them all.
     void FindAllVisible(const char *name, Set &ids, unsigned limit = 2) const;
+    // The one identifier FindAllVisible with no limit would collect under the name; null when
+    // it would collect none or more than one (the walk stops at the second).
+    VhdlIdDef *SoleVisible(const char *name) const;
+    // Adds to the set the identifiers FindAllVisible with no limit would collect that are not
+    // in known, where known is such a collection made while LookupChanges and Removals stood
+    // as they stand now: each region's declarations of the name are read newest first, up to
+    // the first one known.
+    void FindNewVisible(const char *name, Set &ids, const Set &known) const;
     // Whether FindAllVisible with no limit collects the identifier under the name, as found
     // without a search of its own: declared in a scope of the enclosing chain, of the chain
     // of the unit extended, or of a scope a use clause of those chains names. 0 is answered
@@ -220,6 +238,10 @@ private:
     static unsigned long _generation;
     static unsigned long _deletions;
     static unsigned long _lookups;  // counts the changes NoteLookupChange marks
+    static unsigned long _removals; // counts the identifiers Undeclare took out
+    // FindAllVisible's walk with no limit: each chain of the name's identifiers it reads (of a
+    // map, from its first item) goes to read, which answers 0 to end the walk.
+    template <class Read> void WalkVisible(const char *name, unsigned hash, Read read) const;
     static unsigned long _pending_holders;  // the scopes with a map of pending identifiers
     static constexpr unsigned kNameChanges = 4096;
     static unsigned s_name_changes[kNameChanges];  // the changes NoteNameChange marks, by name hash
