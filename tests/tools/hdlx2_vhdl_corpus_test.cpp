@@ -931,6 +931,15 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "vhd(3): ERROR: type error near '1'; expected type 'string' (VHDL-1272)\n"
          "vhd(4): ERROR: type error near 'true'; expected type 'integer' (VHDL-1272)\n"
          "vhd(5): ERROR: type error near '1'; expected type 't' (VHDL-1272)", false, "93", "93"},
+        // A unit of the work library is analysed before a use clause names it; other libraries
+        // may hold units from outside the files given.
+        {"use clauses naming units the work library does not hold",
+         "use work.nosuch.all;\nuse work.gone;\nuse work.gone.k;\nentity e is end;\n",
+         "package nosuch is end;\npackage gone is constant k : integer := 1; end;\nlibrary ieee;\n"
+         "use ieee.std_logic_1164.all;\nuse work.nosuch.all;\nuse work.gone;\nuse work.gone.k;\nentity e is end;\n",
+         "vhd(1): ERROR: 'nosuch' is not compiled in library 'work' (VHDL-1240)\n"
+         "vhd(2): ERROR: 'gone' is not compiled in library 'work' (VHDL-1240)\n"
+         "vhd(3): ERROR: 'gone' is not compiled in library 'work' (VHDL-1240)"},
         {"a string one element too long for a constant", "package p is constant c : bit_vector(1 downto 0) := \"101\"; end;\n",
          "package p is constant c : bit_vector(2 downto 0) := \"101\"; end;\n", "expression has 3 elements; expected 2 (VHDL-1077)"},
         {"a string one element short for a signal", Architecture("  v <= \"101\";\n", "  signal v : bit_vector(0 to 3);\n"),

@@ -695,6 +695,25 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name, Map *owners)
     return 1;
 }
 
+unsigned VhdlName::CheckUsedWorkUnit(const VhdlName *name)
+{
+    if (!name || name->GetClassId() != 0xc000002eu || !_present_scope) return 0;
+    // W.U.X and W.U.all name the unit by their prefix.
+    const VhdlName *prefix = name->GetPrefix();
+    const VhdlName *unit_name = (prefix && prefix->GetClassId() == 0xc000002eu) ? prefix : name;
+    const VhdlName *library_name = unit_name->GetPrefix();
+    const VhdlName *suffix = unit_name->GetSuffix();
+    if (!library_name || library_name->GetClassId() != 0xc0000080u || !library_name->Name() || !suffix ||
+        suffix->GetClassId() != 0xc0000080u || !suffix->Name())
+        return 0;
+    VhdlLibrary *library = LibraryOf(_present_scope->Find(library_name->Name()));
+    if (!library || library != vhdl_file::GetWorkLib() || library->GetPrimUnit(suffix->Name(), 1, 1) ||
+        vhdl_file::GetVerilogModule(library->Name(), suffix->Name(), 0))
+        return 0;
+    suffix->Error("'%s' is not compiled in library '%s'", suffix->Name(), library->Name());
+    return 1;
+}
+
 unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range, unsigned globally)
 {
     const VhdlScope *scope = _present_scope;
