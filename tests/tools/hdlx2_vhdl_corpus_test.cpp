@@ -931,6 +931,23 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "vhd(3): ERROR: type error near '1'; expected type 'string' (VHDL-1272)\n"
          "vhd(4): ERROR: type error near 'true'; expected type 'integer' (VHDL-1272)\n"
          "vhd(5): ERROR: type error near '1'; expected type 't' (VHDL-1272)", false, "93", "93"},
+        // Operations given to those attributes and to 'image are of the prefix's base type too.
+        {"operations of another type for 'pos, 'succ and 'image of scalar types",
+         "package p is\n  type u is range 0 to 9;\n  constant n : integer := 2;\n  constant x : u := 3;\n"
+         "  constant c1 : integer := integer'pos(n = 2);\n  constant c2 : string := integer'image(n = 2);\n"
+         "  constant c3 : u := u'succ(x > 1);\n  constant c4 : string := time'image(n + 1);\n"
+         "  constant c5 : integer := natural'pos(integer'(n) = 1);\nend;\n",
+         "package p is\n  type u is range 0 to 9;\n  type t is (r, g, b);\n  constant n : integer := 2;\n  constant x : u := 3;\n"
+         "  constant c1 : integer := integer'pos(n + 2) + u'pos(x + 1) + u'pos(3 + 1) + natural'pos(abs n);\n"
+         "  constant c2 : string := integer'image(n + 1) & u'image(2 * 3) & natural'image(n mod 2);\n"
+         "  constant c3 : string := time'image(2 ns + 1 ns) & real'image(2.0 ** 2) & boolean'image(n = 2);\n"
+         "  constant c4 : u := u'succ(u'(2));\n  constant c5 : integer := integer'pos(integer'(n)) + t'pos(t'succ(r));\n"
+         "  constant c6 : time := time'succ(1 ns * 2);\nend;\n",
+         "vhd(5): ERROR: 0 definitions of operator \"=\" match here (VHDL-1052)\n"
+         "vhd(6): ERROR: 0 definitions of operator \"=\" match here (VHDL-1052)\n"
+         "vhd(7): ERROR: 0 definitions of operator \">\" match here (VHDL-1052)\n"
+         "vhd(8): ERROR: 0 definitions of operator \"+\" match here (VHDL-1052)\n"
+         "vhd(9): ERROR: 0 definitions of operator \"=\" match here (VHDL-1052)", false, "93", "93"},
         // A unit of the work library is analysed before a use clause names it; other libraries
         // may hold units from outside the files given.
         {"use clauses naming units the work library does not hold",

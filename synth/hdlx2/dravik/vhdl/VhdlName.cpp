@@ -958,12 +958,13 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 if (kind && kind->IsEnumerationType()) {
                     CheckLiteralOfType(argument, object, nullptr);
                 } else if (kind && kind->IsScalarType()) {
-                    // Of an integer, physical or floating type: a literal, or an enumeration
-                    // literal named alone, of its base type.
+                    // Of an integer, physical or floating type: a literal, an enumeration literal
+                    // named alone, an operation or a qualified expression, of its base type.
                     const unsigned tag = argument->GetClassId();
                     const VhdlIdDef *named = (tag == 0xc0000080u && argument->Name()) ? scope->Find(argument->Name()) : nullptr;
                     if (tag == 0xc000007du || tag == 0xc0000078u || tag == 0xc0000038u || tag == 0xc000009cu ||
-                        tag == 0xc000008eu || tag == 0xc000002du || tag == 0xc0000032u || (named && named->IsEnumerationLiteral()))
+                        tag == 0xc000008eu || tag == 0xc000002du || tag == 0xc0000032u || tag == 0xc0000016u ||
+                        tag == 0xc0000022u || (named && named->IsEnumerationLiteral()))
                         CheckLiteralOfType(argument, kind, nullptr);
                 }
             }
@@ -989,8 +990,13 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 if (visible.Size() == 1) argument->Error("type error near '%s'; expected type '%s'", argument->Name(), "integer");
             }
             // Literals given to 'val are of an integer type, and to 'delayed, 'stable and 'quiet
-            // of TIME.
+            // of TIME. An operation or qualified expression given to 'image of a scalar type is of
+            // that type.
             const unsigned literal = argument ? argument->GetClassId() : 0;
+            if (object && image && (literal == 0xc0000016u || literal == 0xc0000022u) && !object->IsAlias() &&
+                !object->IsPackageInstElement() && (object->IsType() || object->IsSubtype()) && prefix_type &&
+                prefix_type->IsScalarType() && !scope->Find(name))
+                CheckLiteralOfType(argument, object, nullptr);
             const unsigned of_literal = literal == 0xc000007du || literal == 0xc0000078u || literal == 0xc0000038u ||
                                         literal == 0xc000009cu || literal == 0xc000008eu || literal == 0xc000002du;
             if (object && of_literal && *name != '\\' && !object->IsAlias() && !object->IsPackageInstElement() &&
