@@ -948,6 +948,19 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "vhd(7): ERROR: 0 definitions of operator \">\" match here (VHDL-1052)\n"
          "vhd(8): ERROR: 0 definitions of operator \"+\" match here (VHDL-1052)\n"
          "vhd(9): ERROR: 0 definitions of operator \"=\" match here (VHDL-1052)", false, "93", "93"},
+        // The dimension an array attribute names is an integer.
+        {"dimensions of other types for the attributes of an array",
+         "entity e is end;\narchitecture a of e is\n  signal s : bit_vector(3 downto 0);\n"
+         "  constant c1 : integer := s'left(true);\n  constant c2 : integer := s'length(1.0);\n"
+         "  constant c3 : integer := s'low(1 = 1);\n  constant c4 : integer := s'high('1');\nbegin end;\n",
+         "entity e is end;\narchitecture a of e is\n  type m is array (0 to 1, 0 to 2) of bit;\n"
+         "  signal s : bit_vector(3 downto 0);\n"
+         "  constant c1 : integer := s'left(1) + s'high(2 - 1) + m'length(1 + 1) + m'right(2);\n"
+         "  constant c2 : boolean := s'ascending(1);\nbegin end;\n",
+         "vhd(4): ERROR: type error near 'true'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(5): ERROR: type error near '1'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(6): ERROR: 0 definitions of operator \"=\" match here (VHDL-1052)\n"
+         "vhd(7): ERROR: type error near ''1''; expected type 'integer' (VHDL-1272)"},
         // A unit of the work library is analysed before a use clause names it; other libraries
         // may hold units from outside the files given.
         {"use clauses naming units the work library does not hold",

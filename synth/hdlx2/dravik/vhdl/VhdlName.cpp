@@ -1049,6 +1049,22 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 if (dimension < 1 || dimension > (long long)array->NumOfDimensions())
                     designator->Error("attribute '%s' contains an incorrect dimension reference", name);
             }
+            // Any other literal, an enumeration literal named alone or an operation given as the
+            // dimension is of an integer type.
+            const unsigned dimension_tag = argument ? argument->GetClassId() : 0;
+            const VhdlIdDef *dimension_named = (dimension_tag == 0xc0000080u && argument->Name()) ? scope->Find(argument->Name()) : nullptr;
+            const VhdlIdDef *dimensioned = (object && IsArrayObjectAttributeName(name) && !object->IsAlias() &&
+                                            !object->IsPackageInstElement() && !object->IsEnumerationLiteral() &&
+                                            !scope->Find(name))
+                                               ? VhdlName::KnownType((object->IsType() || object->IsSubtype()) ? object
+                                                                     : (object->IsSignal() || object->IsVariable() ||
+                                                                        object->IsConstant()) ? object->Type() : nullptr)
+                                               : nullptr;
+            if (dimensioned && dimensioned->IsArrayType() &&
+                (dimension_tag == 0xc0000078u || dimension_tag == 0xc0000038u || dimension_tag == 0xc000009cu ||
+                 dimension_tag == 0xc000008eu || dimension_tag == 0xc000002du || dimension_tag == 0xc0000016u ||
+                 (dimension_named && dimension_named->IsEnumerationLiteral())))
+                CheckValueOfStandardType(argument, "integer");
             // Nor has a scalar value that a predefined attribute gives (v'high'high).
             const VhdlName *inner = (prefix && prefix->GetClassId() == 0xc00000a5u)
                                         ? static_cast<const VhdlAttributeName *>(prefix)->GetDesignator() : nullptr;
