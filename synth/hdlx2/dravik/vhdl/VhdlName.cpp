@@ -670,6 +670,21 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name, Map *owners)
     Map *levels = prefix->GetPrefix() ? owners : nullptr;
     const MapItem *known = levels ? levels->GetItem(prefix) : nullptr;
     const VhdlIdDef *owner = known ? (const VhdlIdDef *)known->Value() : prefix->FindByName(scope, levels);
+    // A prefix that denotes an enclosing construct (a label, a subprogram, an entity or an
+    // architecture) selects from the declarations of its region; through an entity, within one
+    // of its architectures in VHDL-2008, from the architecture's too.
+    if (owner && owner->Name() && !owner->IsAlias() && !owner->IsPackageInstElement() && !owner->IsPackage() &&
+        (owner->IsLabel() || owner->IsSubprogram() || owner->IsEntity() || owner->IsArchitecture())) {
+        const VhdlScope *region = owner->LocalScope();
+        unsigned encloses = 0;
+        for (const VhdlScope *level = scope; region && level && !encloses; level = level->Upper())
+            encloses = level == region || level->GetExtendedScope() == region;
+        if (!encloses || region->FindLocal(text)) return 0;
+        const VhdlScope *top = scope->TopScope();
+        if (owner->IsEntity() && IsVhdl2008() && top && top->GetExtendedScope() == region && top->FindLocal(text)) return 0;
+        suffix->Error("'%s' is not declared in '%s'", text, owner->Name());
+        return 1;
+    }
     // The declarations of a package unit and of an instance of a package that was found are all
     // known, as are those of an interface package of a package that was found. A name used
     // inside the package's declaration is not judged; its body's own declarations are not seen
