@@ -948,6 +948,27 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "vhd(7): ERROR: 0 definitions of operator \">\" match here (VHDL-1052)\n"
          "vhd(8): ERROR: 0 definitions of operator \"+\" match here (VHDL-1052)\n"
          "vhd(9): ERROR: 0 definitions of operator \"=\" match here (VHDL-1052)", false, "93", "93"},
+        // The attributes that map a value want one, of a value's prefix too; 'value a string.
+        {"value attributes of a value without parameter and an enumeration literal given to 'value",
+         "entity e is end;\n"
+         "architecture a of e is\n"
+         "  type t is (x, y);\n"
+         "  signal s : integer;\n"
+         "  constant c1 : string := x'image;\n"
+         "  constant c2 : t := t'value(x);\n"
+         "  constant c3 : integer := s'succ;\n"
+         "begin end;\n",
+         "entity e is end;\n"
+         "architecture a of e is\n"
+         "  type t is (x, y);\n"
+         "  signal s : integer;\n"
+         "  constant c1 : string := t'image(x) & integer'image(s);\n"
+         "  constant c2 : t := t'value(\"x\");\n"
+         "  constant c3 : integer := integer'succ(3) + t'pos(x);\n"
+         "begin end;\n",
+         "vhd(5): ERROR: attribute image expects an argument (VHDL-1022)\n"
+         "vhd(6): ERROR: type error near 'x'; expected type 'string' (VHDL-1272)\n"
+         "vhd(7): ERROR: attribute succ expects an argument (VHDL-1022)"},
         // The dimension an array attribute names is an integer.
         {"dimensions of other types for the attributes of an array",
          "entity e is end;\narchitecture a of e is\n  signal s : bit_vector(3 downto 0);\n"

@@ -262,6 +262,13 @@ void VhdlName::CheckScalarTypeAttribute(const VhdlTreeNode *designator, const ch
         if (Is({"pos"}) && (prefix->IsSignal() || prefix->IsVariable() || prefix->IsConstant()) &&
             !prefix->IsEnumerationLiteral())
             designator->Error("prefix of attribute %s is not a type mark", name);
+        // Of a value of a scalar type (before VHDL-2019, which gives objects an 'image of their
+        // own) the attributes that map a value want one.
+        const VhdlIdDef *value_type = (prefix->IsEnumerationLiteral() || prefix->IsSignal() || prefix->IsVariable() ||
+                                       prefix->IsConstant()) ? KnownType(prefix->Type()) : nullptr;
+        if (value_type && value_type->IsScalarType() && !argument && !IsVhdl2019() &&
+            Is({"image", "value", "val", "succ", "pred", "leftof", "rightof"}))
+            designator->Error("attribute %s expects an argument", name);
         return;
     }
     const VhdlIdDef *kind = KnownType(prefix);
@@ -990,6 +997,11 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                                       !object->IsPackageInstElement() && (val || image) && !scope->Find(name))
                                          ? scope->Find(argument->Name()) : nullptr;
             const VhdlIdDef *prefix_type = VhdlName::KnownType(object);
+            const unsigned value_of = Strings::equal_nocase(name, "value");
+            const VhdlIdDef *named_literal = (value_of && object && argument && argument->GetClassId() == 0xc0000080u &&
+                                              argument->Name() && (object->IsType() || object->IsSubtype()) &&
+                                              !object->IsAlias() && !object->IsPackageInstElement() && !scope->Find(name))
+                                                 ? scope->Find(argument->Name()) : nullptr;
             if (given && !given->IsAlias() && !given->IsPackageInstElement() &&
                 (given->IsSignal() || given->IsVariable() || given->IsConstant()) && !given->IsEnumerationLiteral()) {
                 const VhdlIdDef *kind = VhdlName::KnownType(given->Type());
@@ -998,6 +1010,13 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 else if (image && kind && kind->IsScalarType() && prefix_type && prefix_type->IsScalarType() &&
                          prefix_type->Name() && kind != prefix_type)
                     argument->Error("type error near '%s'; expected type '%s'", argument->Name(), object->Name());
+            } else if (value_of && named_literal && named_literal->IsEnumerationLiteral() && !named_literal->IsAlias() &&
+                       !named_literal->IsPackageInstElement() && prefix_type && prefix_type->IsScalarType()) {
+                // 'value takes a string: an enumeration literal that no other declaration of its
+                // name overloads is none.
+                Set visible(POINTER_HASH, 2);
+                scope->FindAllVisible(argument->Name(), visible);
+                if (visible.Size() == 1) argument->Error("type error near '%s'; expected type '%s'", argument->Name(), "string");
             } else if (val && given && given->IsEnumerationLiteral() && !given->IsAlias() && !given->IsPackageInstElement()) {
                 // An enumeration literal that no other declaration of its name overloads.
                 Set visible(POINTER_HASH, 2);
