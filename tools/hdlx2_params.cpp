@@ -26,6 +26,8 @@
 #include "VeriTokens.h"
 #include "veri_file.h"
 #include "veri_yacc.h"
+#include "VhdlIdDef.h"
+#include "VhdlLibrary.h"
 #include "VhdlUnits.h"
 #include "vhdl_file.h"
 
@@ -83,14 +85,34 @@ std::string ValueLine(const VeriIdDef *param, const VeriBaseValue *value)
     return fmt::format("param {} value {}", name, Take(image));
 }
 
-// The top unit of that name: of the library first (discovery files its units in a library of
-// their own, so then of any library); null after a message on standard error.
+// The Verilog top unit of that name: of the library first (discovery files its units in a
+// library of their own, so then of any library); null when there is none.
 VeriModule *FindTopUnit(const std::string &top, const std::string &library)
 {
     VeriModule *unit = veri_file::GetModule(top.c_str(), 1, library.c_str());
     if (!unit) unit = veri_file::GetModuleFromAnyLibrary(top.c_str(), 1, 0);
-    if (!unit) fmt::print(stderr, "hdlx2: top unit '{}' not found\n", top);
     return unit;
+}
+
+// The VHDL entity or configuration of that name: of the library first, then of any library.
+VhdlPrimaryUnit *FindVhdlTopUnit(const std::string &top, const std::string &library)
+{
+    VhdlLibrary *own = vhdl_file::GetLibrary(library.c_str(), 0);
+    VhdlPrimaryUnit *unit = own ? own->GetPrimUnit(top.c_str(), 0, 1) : nullptr;
+    if (unit && !unit->Id()->IsEntity() && !unit->Id()->IsConfiguration()) unit = nullptr;
+    if (!unit) unit = vhdl_file::GetEntityOrConfigurationInAnyLibrary(top.c_str(), 0, 1);
+    return unit;
+}
+
+// One line per generic of a VHDL top, from their defaults.
+void PrintVhdlUnitValues(const VhdlPrimaryUnit *unit)
+{
+    const Array *lines = vhdl_file::GetGenericDefaultValues(unit);
+    for (unsigned i = 0; lines && i < lines->Size(); i++) {
+        const std::string line = fmt::format("{}\n", static_cast<const char *>(lines->At(i)));
+        std::fwrite(line.data(), 1, line.size(), stdout);
+    }
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -182,8 +204,13 @@ bool PrintParameterValues(const std::vector<std::string> &tops, const std::strin
     bool found_all = true;
     for (const std::string &top : tops) {
         VeriModule *unit = FindTopUnit(top, library);
+        VhdlPrimaryUnit *vhdl_unit = unit ? nullptr : FindVhdlTopUnit(top, library);
+        if (vhdl_unit) {
+            PrintVhdlUnitValues(vhdl_unit);
+            continue;
+        }
         if (!unit || !unit->LocalScope()) {
-            if (unit) fmt::print(stderr, "hdlx2: top unit '{}' not found\n", top);
+            fmt::print(stderr, "hdlx2: top unit '{}' not found\n", top);
             found_all = false;
             continue;
         }

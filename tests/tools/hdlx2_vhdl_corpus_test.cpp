@@ -931,6 +931,66 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "vhd(3): ERROR: type error near '1'; expected type 'string' (VHDL-1272)\n"
          "vhd(4): ERROR: type error near 'true'; expected type 'integer' (VHDL-1272)\n"
          "vhd(5): ERROR: type error near '1'; expected type 't' (VHDL-1272)", false, "93", "93"},
+        // Operations given to those attributes and to 'image are of the prefix's base type too.
+        {"operations of another type for 'pos, 'succ and 'image of scalar types",
+         "package p is\n  type u is range 0 to 9;\n  constant n : integer := 2;\n  constant x : u := 3;\n"
+         "  constant c1 : integer := integer'pos(n = 2);\n  constant c2 : string := integer'image(n = 2);\n"
+         "  constant c3 : u := u'succ(x > 1);\n  constant c4 : string := time'image(n + 1);\n"
+         "  constant c5 : integer := natural'pos(integer'(n) = 1);\nend;\n",
+         "package p is\n  type u is range 0 to 9;\n  type t is (r, g, b);\n  constant n : integer := 2;\n  constant x : u := 3;\n"
+         "  constant c1 : integer := integer'pos(n + 2) + u'pos(x + 1) + u'pos(3 + 1) + natural'pos(abs n);\n"
+         "  constant c2 : string := integer'image(n + 1) & u'image(2 * 3) & natural'image(n mod 2);\n"
+         "  constant c3 : string := time'image(2 ns + 1 ns) & real'image(2.0 ** 2) & boolean'image(n = 2);\n"
+         "  constant c4 : u := u'succ(u'(2));\n  constant c5 : integer := integer'pos(integer'(n)) + t'pos(t'succ(r));\n"
+         "  constant c6 : time := time'succ(1 ns * 2);\nend;\n",
+         "vhd(5): ERROR: 0 definitions of operator \"=\" match here (VHDL-1052)\n"
+         "vhd(6): ERROR: 0 definitions of operator \"=\" match here (VHDL-1052)\n"
+         "vhd(7): ERROR: 0 definitions of operator \">\" match here (VHDL-1052)\n"
+         "vhd(8): ERROR: 0 definitions of operator \"+\" match here (VHDL-1052)\n"
+         "vhd(9): ERROR: 0 definitions of operator \"=\" match here (VHDL-1052)", false, "93", "93"},
+        // The attributes that map a value want one, of a value's prefix too; 'value a string.
+        {"value attributes of a value without parameter and an enumeration literal given to 'value",
+         "entity e is end;\n"
+         "architecture a of e is\n"
+         "  type t is (x, y);\n"
+         "  signal s : integer;\n"
+         "  constant c1 : string := x'image;\n"
+         "  constant c2 : t := t'value(x);\n"
+         "  constant c3 : integer := s'succ;\n"
+         "begin end;\n",
+         "entity e is end;\n"
+         "architecture a of e is\n"
+         "  type t is (x, y);\n"
+         "  signal s : integer;\n"
+         "  constant c1 : string := t'image(x) & integer'image(s);\n"
+         "  constant c2 : t := t'value(\"x\");\n"
+         "  constant c3 : integer := integer'succ(3) + t'pos(x);\n"
+         "begin end;\n",
+         "vhd(5): ERROR: attribute image expects an argument (VHDL-1022)\n"
+         "vhd(6): ERROR: type error near 'x'; expected type 'string' (VHDL-1272)\n"
+         "vhd(7): ERROR: attribute succ expects an argument (VHDL-1022)"},
+        // The dimension an array attribute names is an integer.
+        {"dimensions of other types for the attributes of an array",
+         "entity e is end;\narchitecture a of e is\n  signal s : bit_vector(3 downto 0);\n"
+         "  constant c1 : integer := s'left(true);\n  constant c2 : integer := s'length(1.0);\n"
+         "  constant c3 : integer := s'low(1 = 1);\n  constant c4 : integer := s'high('1');\nbegin end;\n",
+         "entity e is end;\narchitecture a of e is\n  type m is array (0 to 1, 0 to 2) of bit;\n"
+         "  signal s : bit_vector(3 downto 0);\n"
+         "  constant c1 : integer := s'left(1) + s'high(2 - 1) + m'length(1 + 1) + m'right(2);\n"
+         "  constant c2 : boolean := s'ascending(1);\nbegin end;\n",
+         "vhd(4): ERROR: type error near 'true'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(5): ERROR: type error near '1'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(6): ERROR: 0 definitions of operator \"=\" match here (VHDL-1052)\n"
+         "vhd(7): ERROR: type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        // A unit of the work library is analysed before a use clause names it; other libraries
+        // may hold units from outside the files given.
+        {"use clauses naming units the work library does not hold",
+         "use work.nosuch.all;\nuse work.gone;\nuse work.gone.k;\nentity e is end;\n",
+         "package nosuch is end;\npackage gone is constant k : integer := 1; end;\nlibrary ieee;\n"
+         "use ieee.std_logic_1164.all;\nuse work.nosuch.all;\nuse work.gone;\nuse work.gone.k;\nentity e is end;\n",
+         "vhd(1): ERROR: 'nosuch' is not compiled in library 'work' (VHDL-1240)\n"
+         "vhd(2): ERROR: 'gone' is not compiled in library 'work' (VHDL-1240)\n"
+         "vhd(3): ERROR: 'gone' is not compiled in library 'work' (VHDL-1240)"},
         {"a string one element too long for a constant", "package p is constant c : bit_vector(1 downto 0) := \"101\"; end;\n",
          "package p is constant c : bit_vector(2 downto 0) := \"101\"; end;\n", "expression has 3 elements; expected 2 (VHDL-1077)"},
         {"a string one element short for a signal", Architecture("  v <= \"101\";\n", "  signal v : bit_vector(0 to 3);\n"),
@@ -1255,6 +1315,69 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "use work.pp.all;\n" + Architecture("  process\n  begin\n    c.inc;\n    wait;\n  end process;\n",
                                              "  shared variable c : cnt;\n"),
          "'n' is not declared in 'c' (VHDL-1353)"},
+        // A label, a subprogram, an entity or an architecture names the region it encloses.
+        {"expanded names through enclosing constructs that do not declare the suffix",
+         "entity e is generic (n : integer := 1); end;\n"
+         "architecture a of e is\n"
+         "  function f (x : integer) return integer is\n"
+         "  begin\n"
+         "    return f.y;\n"
+         "  end;\n"
+         "  constant d : integer := e.m;\n"
+         "begin\n"
+         "  p : process\n"
+         "    variable v : integer;\n"
+         "  begin\n"
+         "    l1 : for j in 0 to 3 loop\n"
+         "      v := l1.k;\n"
+         "      v := p.w;\n"
+         "    end loop;\n"
+         "    wait;\n"
+         "  end process;\n"
+         "  b : block begin\n"
+         "    assert b.z = 1;\n"
+         "  end block;\n"
+         "end;\n",
+         "entity e is generic (n : integer := 1); port (i : in bit); end;\n"
+         "architecture a of e is\n"
+         "  constant k : integer := 2;\n"
+         "  signal s : bit;\n"
+         "  function f (x : integer) return integer is\n"
+         "    variable t : integer := f.x;\n"
+         "  begin\n"
+         "    return f.x + f.t;\n"
+         "  end;\n"
+         "  function f (x : bit) return bit is begin return f.x; end;\n"
+         "  procedure q (x : integer; y : out integer) is begin y := q.x; end;\n"
+         "begin\n"
+         "  p : process\n"
+         "    variable v : integer;\n"
+         "    type r is record a : integer; end record;\n"
+         "    variable rv : r;\n"
+         "  begin\n"
+         "    l1 : for j in 0 to 3 loop\n"
+         "      l2 : for m in 0 to 3 loop\n"
+         "        v := l1.j + l2.m + p.v + p.rv.a + a.k + e.n;\n"
+         "      end loop;\n"
+         "    end loop;\n"
+         "    s <= e.i;\n"
+         "    wait;\n"
+         "  end process;\n"
+         "  b : block\n"
+         "    constant c : integer := 3;\n"
+         "  begin\n"
+         "    s <= a.s;\n"
+         "    g : for gi in 0 to b.c generate\n"
+         "      constant d : integer := b.c;\n"
+         "    begin\n"
+         "    end generate;\n"
+         "  end block;\n"
+         "end;\n",
+         "vhd(5): ERROR: 'y' is not declared in 'f' (VHDL-1353)\n"
+         "vhd(7): ERROR: 'm' is not declared in 'e' (VHDL-1353)\n"
+         "vhd(13): ERROR: 'k' is not declared in 'l1' (VHDL-1353)\n"
+         "vhd(14): ERROR: 'w' is not declared in 'p' (VHDL-1353)\n"
+         "vhd(19): ERROR: 'z' is not declared in 'b' (VHDL-1353)"},
         {"a package named by its simple name after a use clause of its declarations",
          "package g is\n  constant c : natural := 3;\nend;\nuse work.g.all;\n" +
              Architecture("", "  constant k : natural := g.c;\n"),

@@ -884,8 +884,9 @@ TEST_F(VhdlElaborateTool, TimeOverridesOfVhdlTops)
     }
 }
 
-// --param-values gives a VHDL top's generics as they were elaborated, in declaration order:
-// strings, bits and reals in the lines of their kinds, any other value as a VHDL literal.
+// --param-values gives a VHDL top's generics as they were elaborated (or, without elaboration,
+// from their defaults), in declaration order: strings, bits and reals in the lines of their
+// kinds, any other value as a VHDL literal.
 TEST_F(VhdlElaborateTool, VhdlTopsPrintTheirGenericValues)
 {
     const std::string vhdl = Write("tg.vhd", R"(library ieee;
@@ -906,18 +907,22 @@ architecture rtl of tg is begin end;
          "unit tg\nparam N value -7\nparam B value false\nparam S string \"a b\"\nparam V 4 0110\nparam C value 'Z'\n"
          "param R real 0.25\nparam T value 3 us\n"},
     };
+    // Without elaboration the defaults give the values, with no unit line (as for Verilog tops).
+    for (const bool elaborate : {true, false})
     for (const bool kernel : {false, true})
     for (const auto &row : rows) {
-        if (kernel && !row.given.empty()) continue;
-        SCOPED_TRACE(std::to_string(row.given.size()) + (kernel ? " kernel" : ""));
-        std::vector<std::string> args = {"--elaborate-static", "--param-values", "--top", "tg"};
+        if ((kernel || !elaborate) && !row.given.empty()) continue;
+        SCOPED_TRACE(std::to_string(row.given.size()) + (kernel ? " kernel" : "") + (elaborate ? "" : " analysed"));
+        std::vector<std::string> args = {"--param-values", "--top", "tg"};
+        if (elaborate) args.insert(args.begin(), "--elaborate-static");
         if (kernel) args.insert(args.begin(), "--kernel");
         for (const std::string &value : row.given) args.insert(args.end(), {"-G", value});
         args.push_back(vhdl);
         const ToolRun run = RunTool(args);
         EXPECT_EQ(run.status, 0) << run.out << run.err;
-        EXPECT_EQ(CountOf(run.out, row.lines), 1u) << run.out << run.err;
-        EXPECT_EQ(CountOf(run.out, "unit "), 1u) << run.out;
+        const std::string lines = elaborate ? row.lines : std::string(row.lines).substr(std::string("unit tg\n").size());
+        EXPECT_EQ(CountOf(run.out, lines), 1u) << run.out << run.err;
+        EXPECT_EQ(CountOf(run.out, "unit "), elaborate ? 1u : 0u) << run.out;
     }
 }
 

@@ -21,12 +21,19 @@ const std::string kCorpus = std::string(HDLX2_SOURCE_DIR) + "/tests/tools/data/v
 struct CorpusFile {
     const char *name;
     int dialect;  // vhdl_file numbering: 0 VHDL-1993, 3 VHDL-2008, 4 VHDL-2019
+    const char *prelude = nullptr;  // the file whose packages it uses, analysed before it
 };
 
 const CorpusFile kFiles[] = {
-    {"93/01_package.vhd", 0},        {"93/02_design.vhd", 0},         {"93/03_sequential.vhd", 0},
-    {"93/04_structure.vhd", 0},      {"93/05_expressions.vhd", 0},    {"08/01_generic_packages.vhd", 3},
-    {"08/02_statements.vhd", 3},     {"08/03_types.vhd", 3},          {"hdlx2_only/2008_beyond_ghdl.vhd", 3},
+    {"93/01_package.vhd", 0},
+    {"93/02_design.vhd", 0, "93/01_package.vhd"},
+    {"93/03_sequential.vhd", 0, "93/01_package.vhd"},
+    {"93/04_structure.vhd", 0},
+    {"93/05_expressions.vhd", 0},
+    {"08/01_generic_packages.vhd", 3},
+    {"08/02_statements.vhd", 3, "08/01_generic_packages.vhd"},
+    {"08/03_types.vhd", 3},
+    {"hdlx2_only/2008_beyond_ghdl.vhd", 3},
     {"hdlx2_only/2019.vhd", 4},
 };
 
@@ -59,11 +66,13 @@ protected:
     void SetUp() override { vhdl_file::Reset(); }
     void TearDown() override { vhdl_file::Reset(); }
 
-    // Analyses one variant from a fresh reader; answers what Analyze answered.
-    unsigned Analyse(const std::string &text, int dialect)
+    // Analyses one variant from a fresh reader, after the prelude's text when there is one;
+    // answers what Analyze answered for the variant.
+    unsigned Analyse(const std::string &text, int dialect, const std::string &prelude)
     {
         vhdl_file::Reset();
         ResetMessagePrinterForTest();
+        if (!prelude.empty()) AnalyzeText("prelude.vhd", prelude, dialect);
         return AnalyzeText("variant.vhd", text, dialect);
     }
 };
@@ -73,7 +82,9 @@ TEST_P(VhdlRobustnessTest, EveryCutDeletionAndDoublingParses)
     const CorpusFile &file = GetParam();
     const std::string text = hdlx2_test::ReadFile(kCorpus + file.name);
     ASSERT_FALSE(text.empty()) << file.name;
-    EXPECT_EQ(Analyse(text, file.dialect), 1u) << MessageLines(RecordedMessages());
+    const std::string prelude = file.prelude ? hdlx2_test::ReadFile(kCorpus + file.prelude) : "";
+    ASSERT_TRUE(!file.prelude || !prelude.empty()) << file.prelude;
+    EXPECT_EQ(Analyse(text, file.dialect, prelude), 1u) << MessageLines(RecordedMessages());
     const std::vector<Span> spans = TokenSpans(text, file.dialect);
     ASSERT_GT(spans.size(), 100u);
     unsigned refused = 0, variants = 0;
@@ -84,7 +95,7 @@ TEST_P(VhdlRobustnessTest, EveryCutDeletionAndDoublingParses)
         const std::string doubled = text.substr(0, s.end) + " " + text.substr(s.begin);
         for (const std::string *variant : {&cut, &deleted, &doubled}) {
             variants++;
-            if (!Analyse(*variant, file.dialect)) refused++;
+            if (!Analyse(*variant, file.dialect, prelude)) refused++;
         }
     }
     // Most variants are refused; a few are still valid text (a cut after a whole unit, a doubled

@@ -750,8 +750,7 @@ VhdlUseClause::VhdlUseClause(Array *selected_names, unsigned implicit)
 
 void VhdlUseClause::CheckUsedName(const VhdlName *name)
 {
-    // The leftmost simple name must be visible. A unit missing from its library may still be
-    // analysed later (a file given alone): that is not judged here.
+    // The leftmost simple name must be visible, and a unit of the work library analysed before.
     const VhdlName *leftmost = name;
     for (unsigned depth = 0; leftmost && leftmost->GetPrefix() && depth < 10000; depth++) leftmost = leftmost->GetPrefix();
     if (!_present_scope || !leftmost || leftmost->GetClassId() != 0xc0000080u || !leftmost->Name()) return;
@@ -766,6 +765,7 @@ void VhdlUseClause::CheckUsedName(const VhdlName *name)
         name->Error("uninstantiated package cannot be specified in use clause");
         return;
     }
+    if (VhdlName::CheckUsedWorkUnit(name)) return;
     VhdlName::CheckExpandedName(name);
 }
 

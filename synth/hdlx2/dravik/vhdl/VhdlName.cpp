@@ -262,6 +262,13 @@ void VhdlName::CheckScalarTypeAttribute(const VhdlTreeNode *designator, const ch
         if (Is({"pos"}) && (prefix->IsSignal() || prefix->IsVariable() || prefix->IsConstant()) &&
             !prefix->IsEnumerationLiteral())
             designator->Error("prefix of attribute %s is not a type mark", name);
+        // Of a value of a scalar type (before VHDL-2019, which gives objects an 'image of their
+        // own) the attributes that map a value want one.
+        const VhdlIdDef *value_type = (prefix->IsEnumerationLiteral() || prefix->IsSignal() || prefix->IsVariable() ||
+                                       prefix->IsConstant()) ? KnownType(prefix->Type()) : nullptr;
+        if (value_type && value_type->IsScalarType() && !argument && !IsVhdl2019() &&
+            Is({"image", "value", "val", "succ", "pred", "leftof", "rightof"}))
+            designator->Error("attribute %s expects an argument", name);
         return;
     }
     const VhdlIdDef *kind = KnownType(prefix);
@@ -670,6 +677,21 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name, Map *owners)
     Map *levels = prefix->GetPrefix() ? owners : nullptr;
     const MapItem *known = levels ? levels->GetItem(prefix) : nullptr;
     const VhdlIdDef *owner = known ? (const VhdlIdDef *)known->Value() : prefix->FindByName(scope, levels);
+    // A prefix that denotes an enclosing construct (a label, a subprogram, an entity or an
+    // architecture) selects from the declarations of its region; through an entity, within one
+    // of its architectures in VHDL-2008, from the architecture's too.
+    if (owner && owner->Name() && !owner->IsAlias() && !owner->IsPackageInstElement() && !owner->IsPackage() &&
+        (owner->IsLabel() || owner->IsSubprogram() || owner->IsEntity() || owner->IsArchitecture())) {
+        const VhdlScope *region = owner->LocalScope();
+        unsigned encloses = 0;
+        for (const VhdlScope *level = scope; region && level && !encloses; level = level->Upper())
+            encloses = level == region || level->GetExtendedScope() == region;
+        if (!encloses || region->FindLocal(text)) return 0;
+        const VhdlScope *top = scope->TopScope();
+        if (owner->IsEntity() && IsVhdl2008() && top && top->GetExtendedScope() == region && top->FindLocal(text)) return 0;
+        suffix->Error("'%s' is not declared in '%s'", text, owner->Name());
+        return 1;
+    }
     // The declarations of a package unit and of an instance of a package that was found are all
     // known, as are those of an interface package of a package that was found. A name used
     // inside the package's declaration is not judged; its body's own declarations are not seen
@@ -692,6 +714,25 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name, Map *owners)
     const unsigned generic = (owner->IsPackageInstantiation() || interface_package) && denoted && denoted->IsGeneric();
     if (!uninstantiated && !generic && (found || !declarations->SeesEveryName())) return 0;
     suffix->Error("'%s' is not declared in '%s'", text, owner->Name());
+    return 1;
+}
+
+unsigned VhdlName::CheckUsedWorkUnit(const VhdlName *name)
+{
+    if (!name || name->GetClassId() != 0xc000002eu || !_present_scope) return 0;
+    // W.U.X and W.U.all name the unit by their prefix.
+    const VhdlName *prefix = name->GetPrefix();
+    const VhdlName *unit_name = (prefix && prefix->GetClassId() == 0xc000002eu) ? prefix : name;
+    const VhdlName *library_name = unit_name->GetPrefix();
+    const VhdlName *suffix = unit_name->GetSuffix();
+    if (!library_name || library_name->GetClassId() != 0xc0000080u || !library_name->Name() || !suffix ||
+        suffix->GetClassId() != 0xc0000080u || !suffix->Name())
+        return 0;
+    VhdlLibrary *library = LibraryOf(_present_scope->Find(library_name->Name()));
+    if (!library || library != vhdl_file::GetWorkLib() || library->GetPrimUnit(suffix->Name(), 1, 1) ||
+        vhdl_file::GetVerilogModule(library->Name(), suffix->Name(), 0))
+        return 0;
+    suffix->Error("'%s' is not compiled in library '%s'", suffix->Name(), library->Name());
     return 1;
 }
 
@@ -939,12 +980,13 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 if (kind && kind->IsEnumerationType()) {
                     CheckLiteralOfType(argument, object, nullptr);
                 } else if (kind && kind->IsScalarType()) {
-                    // Of an integer, physical or floating type: a literal, or an enumeration
-                    // literal named alone, of its base type.
+                    // Of an integer, physical or floating type: a literal, an enumeration literal
+                    // named alone, an operation or a qualified expression, of its base type.
                     const unsigned tag = argument->GetClassId();
                     const VhdlIdDef *named = (tag == 0xc0000080u && argument->Name()) ? scope->Find(argument->Name()) : nullptr;
                     if (tag == 0xc000007du || tag == 0xc0000078u || tag == 0xc0000038u || tag == 0xc000009cu ||
-                        tag == 0xc000008eu || tag == 0xc000002du || tag == 0xc0000032u || (named && named->IsEnumerationLiteral()))
+                        tag == 0xc000008eu || tag == 0xc000002du || tag == 0xc0000032u || tag == 0xc0000016u ||
+                        tag == 0xc0000022u || (named && named->IsEnumerationLiteral()))
                         CheckLiteralOfType(argument, kind, nullptr);
                 }
             }
@@ -955,6 +997,11 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                                       !object->IsPackageInstElement() && (val || image) && !scope->Find(name))
                                          ? scope->Find(argument->Name()) : nullptr;
             const VhdlIdDef *prefix_type = VhdlName::KnownType(object);
+            const unsigned value_of = Strings::equal_nocase(name, "value");
+            const VhdlIdDef *named_literal = (value_of && object && argument && argument->GetClassId() == 0xc0000080u &&
+                                              argument->Name() && (object->IsType() || object->IsSubtype()) &&
+                                              !object->IsAlias() && !object->IsPackageInstElement() && !scope->Find(name))
+                                                 ? scope->Find(argument->Name()) : nullptr;
             if (given && !given->IsAlias() && !given->IsPackageInstElement() &&
                 (given->IsSignal() || given->IsVariable() || given->IsConstant()) && !given->IsEnumerationLiteral()) {
                 const VhdlIdDef *kind = VhdlName::KnownType(given->Type());
@@ -963,6 +1010,13 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 else if (image && kind && kind->IsScalarType() && prefix_type && prefix_type->IsScalarType() &&
                          prefix_type->Name() && kind != prefix_type)
                     argument->Error("type error near '%s'; expected type '%s'", argument->Name(), object->Name());
+            } else if (value_of && named_literal && named_literal->IsEnumerationLiteral() && !named_literal->IsAlias() &&
+                       !named_literal->IsPackageInstElement() && prefix_type && prefix_type->IsScalarType()) {
+                // 'value takes a string: an enumeration literal that no other declaration of its
+                // name overloads is none.
+                Set visible(POINTER_HASH, 2);
+                scope->FindAllVisible(argument->Name(), visible);
+                if (visible.Size() == 1) argument->Error("type error near '%s'; expected type '%s'", argument->Name(), "string");
             } else if (val && given && given->IsEnumerationLiteral() && !given->IsAlias() && !given->IsPackageInstElement()) {
                 // An enumeration literal that no other declaration of its name overloads.
                 Set visible(POINTER_HASH, 2);
@@ -970,8 +1024,13 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 if (visible.Size() == 1) argument->Error("type error near '%s'; expected type '%s'", argument->Name(), "integer");
             }
             // Literals given to 'val are of an integer type, and to 'delayed, 'stable and 'quiet
-            // of TIME.
+            // of TIME. An operation or qualified expression given to 'image of a scalar type is of
+            // that type.
             const unsigned literal = argument ? argument->GetClassId() : 0;
+            if (object && image && (literal == 0xc0000016u || literal == 0xc0000022u) && !object->IsAlias() &&
+                !object->IsPackageInstElement() && (object->IsType() || object->IsSubtype()) && prefix_type &&
+                prefix_type->IsScalarType() && !scope->Find(name))
+                CheckLiteralOfType(argument, object, nullptr);
             const unsigned of_literal = literal == 0xc000007du || literal == 0xc0000078u || literal == 0xc0000038u ||
                                         literal == 0xc000009cu || literal == 0xc000008eu || literal == 0xc000002du;
             if (object && of_literal && *name != '\\' && !object->IsAlias() && !object->IsPackageInstElement() &&
@@ -1024,6 +1083,22 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 if (dimension < 1 || dimension > (long long)array->NumOfDimensions())
                     designator->Error("attribute '%s' contains an incorrect dimension reference", name);
             }
+            // Any other literal, an enumeration literal named alone or an operation given as the
+            // dimension is of an integer type.
+            const unsigned dimension_tag = argument ? argument->GetClassId() : 0;
+            const VhdlIdDef *dimension_named = (dimension_tag == 0xc0000080u && argument->Name()) ? scope->Find(argument->Name()) : nullptr;
+            const VhdlIdDef *dimensioned = (object && IsArrayObjectAttributeName(name) && !object->IsAlias() &&
+                                            !object->IsPackageInstElement() && !object->IsEnumerationLiteral() &&
+                                            !scope->Find(name))
+                                               ? VhdlName::KnownType((object->IsType() || object->IsSubtype()) ? object
+                                                                     : (object->IsSignal() || object->IsVariable() ||
+                                                                        object->IsConstant()) ? object->Type() : nullptr)
+                                               : nullptr;
+            if (dimensioned && dimensioned->IsArrayType() &&
+                (dimension_tag == 0xc0000078u || dimension_tag == 0xc0000038u || dimension_tag == 0xc000009cu ||
+                 dimension_tag == 0xc000008eu || dimension_tag == 0xc000002du || dimension_tag == 0xc0000016u ||
+                 (dimension_named && dimension_named->IsEnumerationLiteral())))
+                CheckValueOfStandardType(argument, "integer");
             // Nor has a scalar value that a predefined attribute gives (v'high'high).
             const VhdlName *inner = (prefix && prefix->GetClassId() == 0xc00000a5u)
                                         ? static_cast<const VhdlAttributeName *>(prefix)->GetDesignator() : nullptr;

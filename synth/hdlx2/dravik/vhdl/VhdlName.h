@@ -105,6 +105,10 @@ public:
     // reported. owners, when given, keeps what the prefixes of a name denote between calls on
     // the prefixes of one long name (see FindByName).
     static unsigned CheckExpandedName(const VhdlName *name, Map *owners = nullptr);
+    // The unit U of a use clause's name W.U, W.U.X or W.U.all, W the work library, is in it (or a
+    // Verilog module of that name is): "is not compiled in library" at U when not; 1 when
+    // reported. Units of other libraries may come from outside the files given: not judged.
+    static unsigned CheckUsedWorkUnit(const VhdlName *name);
     // A name that only use clauses make visible, found as found: when another use clause makes
     // a second declaration of it potentially visible and neither overloads, neither is visible
     // ("multiple conflicting declarations" at at); 1 when reported.

@@ -2903,11 +2903,9 @@ std::string TimeLiteral(long long femtoseconds)
     return std::to_string(femtoseconds) + " fs";
 }
 
-// The lines of a top's generic values: "unit NAME", then one per generic.
-void NoteTopValues(const VhdlIdDef *top, const Frame &frame)
+// One line per generic of the frame, as vhdl_file::GetStaticElabTopValues gives them.
+void AppendGenericLines(const Frame &frame, std::vector<std::string> &lines)
 {
-    std::vector<std::string> &lines = DesignTopValues();
-    lines.push_back("unit " + std::string(WrittenName(top)));
     for (unsigned i = 0; frame.ids && i < frame.ids->Size(); i++) {
         const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(frame.ids->At(i));
         GenericValue value = i < frame.values.size() ? frame.values[i] : GenericValue();
@@ -2941,6 +2939,14 @@ void NoteTopValues(const VhdlIdDef *top, const Frame &frame)
         }
         lines.push_back(line);
     }
+}
+
+// The lines of a top's generic values: "unit NAME", then one per generic.
+void NoteTopValues(const VhdlIdDef *top, const Frame &frame)
+{
+    std::vector<std::string> &lines = DesignTopValues();
+    lines.push_back("unit " + std::string(WrittenName(top)));
+    AppendGenericLines(frame, lines);
 }
 
 // The declaration of the top's generic that the association names, or null.
@@ -3093,6 +3099,29 @@ const Array *vhdl_file::GetStaticElabTopValues()
     static Array texts(8);
     texts.Reset();
     for (const std::string &line : DesignTopValues()) texts.InsertLast(const_cast<char *>(line.c_str()));
+    return &texts;
+}
+
+const Array *vhdl_file::GetGenericDefaultValues(const VhdlPrimaryUnit *unit)
+{
+    static std::vector<std::string> lines;
+    static Array texts(8);
+    lines.clear();
+    texts.Reset();
+    // A configuration's generics are its entity's.
+    const VhdlIdDef *id = unit ? unit->Id() : nullptr;
+    if (id && id->IsConfiguration()) id = id->GetEntityId();
+    const VhdlPrimaryUnit *entity = id ? id->GetPrimaryUnit() : nullptr;
+    if (!entity || !id->IsEntity()) return &texts;
+    VhdlScope *saved_scope = VhdlTreeNode::_present_scope;
+    ConstantValues::Get().Begin();
+    Frame none;
+    none.scope = entity->LocalScope();
+    const Frame frame = GenericValues(id->GetGenerics(), nullptr, none, 1, entity->LocalScope());
+    AppendGenericLines(frame, lines);
+    ConstantValues::Get().End();
+    VhdlTreeNode::_present_scope = saved_scope;
+    for (const std::string &line : lines) texts.InsertLast(const_cast<char *>(line.c_str()));
     return &texts;
 }
 

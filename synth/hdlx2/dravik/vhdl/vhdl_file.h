@@ -164,6 +164,10 @@ public:
     // "param NAME W BITS" (bits), "param NAME real R", "param NAME value LITERAL" (any other
     // value, a VHDL literal: 6, true, '1', idle, 5 ns) or "param NAME none".
     static const Array *GetStaticElabTopValues();
+    // The values of the generics of an entity (of a configuration's entity) from their defaults,
+    // each evaluated among those before it, as the "param" lines above (the texts live until
+    // the next call); none for other units.
+    static const Array *GetGenericDefaultValues(const VhdlPrimaryUnit *unit);
     static void ClearStaticElabDesign();
     // The unit name given to the direct elaboration running now; null outside one.
     static const char *GetTopUnitName();
