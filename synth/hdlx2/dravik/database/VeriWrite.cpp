@@ -64,7 +64,28 @@ static_assert(sizeof(kReservedGroup1) / sizeof(*kReservedGroup1) == 102, "reserv
 static_assert(sizeof(kReservedGroup2) / sizeof(*kReservedGroup2) == 22, "reserved words, group 2");
 static_assert(sizeof(kReservedGroup3) / sizeof(*kReservedGroup3) == 126, "reserved words, group 3");
 
-unsigned Rtv(const char *name) { return RuntimeVariables::GetInt(name); }
+// The settings the writer reads, some per object written: each is looked up again only after a
+// setting changed.
+RuntimeInt rtv_allow_external_nets("db_allow_external_nets");
+RuntimeInt rtv_change_inplace_ram_blocking_write_before_read("db_change_inplace_ram_blocking_write_before_read");
+RuntimeInt rtv_multiport_ram_writer_inline_read_port("db_multiport_ram_writer_inline_read_port");
+RuntimeInt rtv_multiport_ram_writer_inline_write_port("db_multiport_ram_writer_inline_write_port");
+RuntimeInt rtv_operator_inline("db_operator_inline");
+RuntimeInt rtv_do_not_write_liberty_cells("db_verilog_writer_do_not_write_liberty_cells");
+RuntimeInt rtv_full_simulation("db_verilog_writer_full_simulation");
+RuntimeInt rtv_no_comments("db_verilog_writer_no_comments");
+RuntimeInt rtv_no_module_contents("db_verilog_writer_no_module_contents");
+RuntimeInt rtv_one_level("db_verilog_writer_one_level");
+RuntimeInt rtv_structure_only("db_verilog_writer_structure_only");
+RuntimeInt rtv_write_assign_for_buf("db_verilog_writer_write_assign_for_buf");
+RuntimeInt rtv_write_blackboxes("db_verilog_writer_write_blackboxes");
+RuntimeInt rtv_write_dravik_primitive_names("db_verilog_writer_write_dravik_primitive_names");
+RuntimeInt rtv_write_instance_path_for_cross_module_references(
+    "db_verilog_writer_write_instance_path_for_cross_module_references");
+RuntimeInt rtv_write_internal_data("db_verilog_writer_write_internal_data");
+RuntimeInt rtv_write_open_port_connections("db_verilog_writer_write_open_port_connections");
+RuntimeInt rtv_use_param_map_for_bbox_inst("db_verilog_writer_use_param_map_for_bbox_inst");
+RuntimeInt rtv_write_structural_instance_names("db_verilog_writer_write_structural_instance_names");
 
 void *Key(unsigned long value) { return reinterpret_cast<void *>(value); }
 
@@ -143,7 +164,7 @@ unsigned BehaviouralBodyAvailable(const Netlist *cell)
 // Primitive types printed as gates or assignments where they are used (no module).
 unsigned IsPrintedInline(unsigned type)
 {
-    if (type == PRIM_MUX) return Rtv("db_verilog_writer_structure_only") ? 0 : 1;
+    if (type == PRIM_MUX) return rtv_structure_only.Get() ? 0 : 1;
     return (type >= PRIM_PWR && type <= PRIM_Z) || IsGateType(type);
 }
 
@@ -646,7 +667,7 @@ void VeriWrite::ClearTables()
 
 void VeriWrite::InitRenamingRules()
 {
-    if (Rtv("db_verilog_writer_write_internal_data")) _flags |= 4u;
+    if (rtv_write_internal_data.Get()) _flags |= 4u;
     else _flags &= ~4u;
     _renaming_rules = new NameSpace(1);
     _renaming_rules->SetIllegalChars(" \\[](){}<>?;'`:\"!|~*&^=-+,./%#@", 0);
@@ -731,8 +752,8 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
     }
     if (net_space->Takeovers()) _net_names->Clear();
     _net_spaces->Insert(netlist, net_space);
-    unsigned structural_names = Rtv("db_verilog_writer_write_structural_instance_names");
-    unsigned structure_only = Rtv("db_verilog_writer_structure_only");
+    unsigned structural_names = rtv_write_structural_instance_names.Get();
+    unsigned structure_only = rtv_structure_only.Get();
     // Instances printed as gates or assignments have no names in the text.
     auto named = [structural_names, structure_only](const Instance *inst) {
         if (!inst) return false;
@@ -927,7 +948,7 @@ unsigned AllPortsConnected(const Instance *inst);
 
 void VeriWrite::DeclareOpenNets(Netlist *netlist)
 {
-    unsigned list_open = Rtv("db_verilog_writer_write_open_port_connections");
+    unsigned list_open = rtv_write_open_port_connections.Get();
     MapIterator iter;
     for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
@@ -1067,7 +1088,7 @@ void VeriWrite::WriteNetRef(const Net *net, Netlist *context, unsigned no_consta
         }
     }
     if (context && net->Owner() && net->Owner() != context) {
-        if (!Rtv("db_verilog_writer_write_instance_path_for_cross_module_references") || !WriteInstancePath(context, net))
+        if (!rtv_write_instance_path_for_cross_module_references.Get() || !WriteInstancePath(context, net))
             WriteModuleName(net->Owner(), 0);
         Char('.');
     }
@@ -1419,7 +1440,7 @@ unsigned VeriWrite::Begin(std::ostream &os)
     if (_os) return 0;
     ClearTables();
     InitRenamingRules();
-    _no_comments = Rtv("db_verilog_writer_no_comments");
+    _no_comments = rtv_no_comments.Get();
     // File names are looked up afresh for each writing call.
     Strings::free(_comment_start);
     _comment_start = nullptr;
@@ -1453,7 +1474,7 @@ unsigned VeriWrite::WriteLibrary(std::ostream &os, Library *library)
     Set below(POINTER_HASH);
     SetIterator iter;
     for (iter.First(&own); SetItem *item = iter.Item(); iter.Next())
-        if (Rtv("db_verilog_writer_one_level") == 0) CollectNetlists(&below, static_cast<Netlist *>(item->Key()), 1);
+        if (rtv_one_level.Get() == 0) CollectNetlists(&below, static_cast<Netlist *>(item->Key()), 1);
     for (iter.First(&below); SetItem *item = iter.Item(); iter.Next()) {
         Netlist *netlist = static_cast<Netlist *>(item->Key());
         if (!own.Get(netlist)) WriteModule(netlist);
@@ -1468,7 +1489,7 @@ unsigned VeriWrite::WriteLibraryEntry(std::ostream &os, Library *library) { retu
 unsigned VeriWrite::WriteNetlist(std::ostream &os, Netlist *netlist)
 {
     if (!netlist || _os || !Begin(os)) return 0;
-    if (Rtv("db_verilog_writer_one_level")) {
+    if (rtv_one_level.Get()) {
         WriteModule(netlist);
     } else {
         Set netlists(POINTER_HASH);
@@ -1524,7 +1545,7 @@ void VeriWrite::CollectNetlists(Set *netlists, Netlist *netlist, unsigned parent
     if (!parents_first && netlists->Get(netlist)) return;
     // A behavioural operator module needs nothing below it; the operators that keep their
     // structural body under full simulation need the cells they instantiate.
-    unsigned stop = Rtv("db_verilog_writer_full_simulation") && BehaviouralBodyAvailable(netlist);
+    unsigned stop = rtv_full_simulation.Get() && BehaviouralBodyAvailable(netlist);
     if (!stop) {
         MapIterator iter;
         // Instances of one view mostly follow each other: a view just collected is in the set.
@@ -1536,7 +1557,7 @@ void VeriWrite::CollectNetlists(Set *netlists, Netlist *netlist, unsigned parent
             CollectNetlists(netlists, view, parents_first);
             last_view = view;
         }
-        if (Rtv("db_allow_external_nets")) {
+        if (rtv_allow_external_nets.Get()) {
             for (iter.First(netlist->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
                 Port *port = static_cast<Port *>(item->Value());
                 Net *net = port ? port->GetNet() : nullptr;
@@ -1559,7 +1580,7 @@ void VeriWrite::CollectNetlists(Set *netlists, Netlist *netlist, unsigned parent
 
 unsigned VeriWrite::IsWritten(Netlist *netlist) const
 {
-    if (Rtv("db_verilog_writer_do_not_write_liberty_cells") && netlist->IsSynlib()) return 0;
+    if (rtv_do_not_write_liberty_cells.Get() && netlist->IsSynlib()) return 0;
     if (_instantiated->Get(netlist)) return 1;
     unsigned type = netlist->Type();
     // Primitives printed as gates or assignments need no module; the others (registers,
@@ -1567,10 +1588,10 @@ unsigned VeriWrite::IsWritten(Netlist *netlist) const
     // every module instantiated in the file is defined in it.
     if (netlist->IsPrimitive()) return IsPrintedInline(type) ? 0 : 1;
     if (!netlist->IsOperator()) return 1;
-    if (IsReduceType(type) && !Rtv("db_verilog_writer_structure_only")) return 0;
-    if (type == OPER_READ_PORT && Rtv("db_multiport_ram_writer_inline_read_port")) return 0;
-    if (IsWritePortType(type) && Rtv("db_multiport_ram_writer_inline_write_port")) return 0;
-    if (Rtv("db_operator_inline") && IsInlineType(type)) return 0;
+    if (IsReduceType(type) && !rtv_structure_only.Get()) return 0;
+    if (type == OPER_READ_PORT && rtv_multiport_ram_writer_inline_read_port.Get()) return 0;
+    if (IsWritePortType(type) && rtv_multiport_ram_writer_inline_write_port.Get()) return 0;
+    if (rtv_operator_inline.Get() && IsInlineType(type)) return 0;
     return 1;
 }
 
@@ -1591,7 +1612,7 @@ void VeriWrite::WriteModule(Netlist *netlist)
         return;
     }
     unsigned type = netlist->Type();
-    unsigned no_comments = Rtv("db_verilog_writer_no_comments");
+    unsigned no_comments = rtv_no_comments.Get();
     NameSpacesOf(netlist, 0);
     const char *name = ModuleName(netlist);
     NewLine();
@@ -1604,7 +1625,7 @@ void VeriWrite::WriteModule(Netlist *netlist)
         Text(name);
         NewLine();
     }
-    unsigned blackboxes = Rtv("db_verilog_writer_write_blackboxes");
+    unsigned blackboxes = rtv_write_blackboxes.Get();
     unsigned write = 1;
     if (blackboxes == 0)
         write = !(type == CELL_TYPE_USER && !netlist->IsPrimitive() && !netlist->IsOperator() && netlist->IsBlackBox() &&
@@ -1668,14 +1689,14 @@ void VeriWrite::WriteModule(Netlist *netlist)
         if (_flags & 4u) WriteTypeComments(netlist);
         WriteFsmComments(netlist);
     }
-    if (!Rtv("db_verilog_writer_no_module_contents")) {
+    if (!rtv_no_module_contents.Get()) {
         unsigned behavioural = 0;
         if (netlist->IsPrimitive()) {
             if (type == PRIM_MUX || type == PRIM_FADD || (type >= PRIM_DLATCH && type <= PRIM_DFFRS)) {
                 WritePrimitiveBody(netlist);
                 behavioural = 1;
             }
-        } else if (Rtv("db_verilog_writer_full_simulation") && BehaviouralBodyAvailable(netlist)) {
+        } else if (rtv_full_simulation.Get() && BehaviouralBodyAvailable(netlist)) {
             behavioural = WriteBehaviouralBody(netlist);
         }
         if (!behavioural) WriteStructuralBody(netlist);
@@ -1727,7 +1748,7 @@ void VeriWrite::WritePortDeclarations(Netlist *netlist)
     Set buses(POINTER_HASH);
     unsigned type = netlist->Type();
     unsigned entry = 0;
-    unsigned behavioural = Rtv("db_verilog_writer_full_simulation") && BehaviouralBodyAvailable(netlist);
+    unsigned behavioural = rtv_full_simulation.Get() && BehaviouralBodyAvailable(netlist);
     MapIterator iter;
     for (iter.First(netlist->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
         Port *port = static_cast<Port *>(item->Value());
@@ -1892,7 +1913,7 @@ unsigned AllPortsConnected(const Instance *inst);
 void VeriWrite::WriteStructuralBody(Netlist *netlist)
 {
     NewLine();
-    unsigned inline_writes = Rtv("db_multiport_ram_writer_inline_write_port");
+    unsigned inline_writes = rtv_multiport_ram_writer_inline_write_port.Get();
     // RAM nets written by more than one write port: modules would each drive the whole
     // memory, so those writes become always blocks on a reg of the module.
     Map write_counts(POINTER_HASH);
@@ -2042,7 +2063,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
     if (open_list) EndStatement(nullptr);
     _cont_column = 8;
     DeclareOpenNets(netlist);
-    if (Rtv("db_operator_inline")) {
+    if (rtv_operator_inline.Get()) {
         for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
             Instance *inst = static_cast<Instance *>(item->Value());
             unsigned type = inst ? inst->Type() : 0;
@@ -2082,7 +2103,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         }
         EndStatement(port);
     }
-    unsigned inplace = Rtv("db_change_inplace_ram_blocking_write_before_read");
+    unsigned inplace = rtv_change_inplace_ram_blocking_write_before_read.Get();
     // RAM nets whose read ports come after all other instances: the module's RAM nets in
     // net order (listed above), then those met on read ports.
     Array unattached_reads;
@@ -2161,7 +2182,7 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
     auto gate = [&](const char *keyword, std::initializer_list<Net *> nets, unsigned drives_first = 1,
                     char *const *open_names = nullptr, unsigned named = 0) {
         if (drives_first && !*nets.begin()) return;
-        if (Rtv("db_verilog_writer_write_dravik_primitive_names")) Text(view->CellName());
+        if (rtv_write_dravik_primitive_names.Get()) Text(view->CellName());
         else Text(keyword);
         Char(' ');
         // A drive strength of the source, so that the gate drives as weakly as it did there.
@@ -2172,7 +2193,7 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
             if (strength1) Text(strength1);
             Text(") ");
         }
-        if (named || Rtv("db_verilog_writer_write_structural_instance_names")) {
+        if (named || rtv_write_structural_instance_names.Get()) {
             Text(InstanceName(inst));
             Char(' ');
         }
@@ -2194,7 +2215,7 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
         switch (type) {
         case PRIM_INV: gate("not", {out, in}); return 1;
         case PRIM_BUF:
-            if (Rtv("db_verilog_writer_write_assign_for_buf")) {
+            if (rtv_write_assign_for_buf.Get()) {
                 Text("assign ");
                 WriteNetRef(out, owner);
                 Text(" = ");
@@ -2211,7 +2232,7 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
         case PRIM_XOR: gate("xor", {out, a0, a1}); return 1;
         case PRIM_XNOR: gate("xnor", {out, a0, a1}); return 1;
         case PRIM_MUX:
-            if (Rtv("db_verilog_writer_structure_only")) return 0;
+            if (rtv_structure_only.Get()) return 0;
             Text("assign ");
             WriteNetRef(out, owner);
             Text(" = ");
@@ -2282,7 +2303,7 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
     const unsigned connected =
         out && (pull || (type == PRIM_BUFIF1 ? in && c : one_input ? in != nullptr : a0 && a1));
     const unsigned plain = !highz0 && !highz1 && (logic_gate || type == PRIM_BUFIF1 || pull) &&
-                           !(type == PRIM_BUF && Rtv("db_verilog_writer_write_assign_for_buf"));
+                           !(type == PRIM_BUF && rtv_write_assign_for_buf.Get());
     const unsigned with_z = highz0 != highz1 && (logic_gate || type == PRIM_BUFIF1);
     const unsigned two_forms = (strength0 || strength1) && connected && (plain || with_z);
     if (two_forms) {
@@ -2394,8 +2415,7 @@ void VeriWrite::WriteInstance(Instance *inst)
     }
     Char(' ');
     _cont_column = _column;
-    static RuntimeInt param_map_for_black_boxes("db_verilog_writer_use_param_map_for_bbox_inst");
-    unsigned use_map = param_map_for_black_boxes.Get();
+    unsigned use_map = rtv_use_param_map_for_bbox_inst.Get();
     if (black_box) {
         unsigned printed = 0;
         MapIterator iter;
@@ -2423,8 +2443,7 @@ void VeriWrite::WriteInstance(Instance *inst)
     Text(InstanceName(inst));
     Literal(" (");
     const unsigned named = _instance_view_named;
-    static RuntimeInt open_port_connections("db_verilog_writer_write_open_port_connections");
-    unsigned write_open = !named || open_port_connections.Get();
+    unsigned write_open = !named || rtv_write_open_port_connections.Get();
     unsigned items = 0;
     const Array *ports = _instance_view_ports;
     for (unsigned p = 0; p < ports->Size(); p++) {
@@ -2487,14 +2506,14 @@ void VeriWrite::WriteOperatorInstance(Instance *inst)
     Netlist *view = inst->View();
     Netlist *owner = inst->Owner();
     unsigned type = view->Type();
-    if (IsReduceType(type) && !Rtv("db_verilog_writer_structure_only")) {
+    if (IsReduceType(type) && !rtv_structure_only.Get()) {
         static const char *const gates[] = {"and", "or", "xor", "nand", "nor", "xnor"};
         // Without an output net the gate drives nothing and is left out.
         Net *output = inst->GetNet(view->GetOutput());
         if (!output) return;
         Text(gates[type - OPER_REDUCE_AND]);
         Char(' ');
-        if (Rtv("db_verilog_writer_write_structural_instance_names")) {
+        if (rtv_write_structural_instance_names.Get()) {
             Text(InstanceName(inst));
             Char(' ');
         }
@@ -2518,7 +2537,7 @@ void VeriWrite::WriteOperatorInstance(Instance *inst)
     }
     if (IsWritePortType(type) && _inline_rams->Get(inst->GetNet(view->GetOutput())) && WriteInlineWritePorts(inst))
         return;
-    if (Rtv("db_operator_inline") && IsInlineType(type)) {
+    if (rtv_operator_inline.Get() && IsInlineType(type)) {
         WriteInlineOperator(inst);
         return;
     }
@@ -2840,7 +2859,7 @@ void VeriWrite::WriteForwardedReadPort(Instance *inst, const Array *writes)
     Netlist *owner = inst->Owner();
     Net *read_enable = inst->GetNet(view->GetControl());
     unsigned width = view->OutputSize();
-    if (!writes || !writes->Size() || Rtv("db_change_inplace_ram_blocking_write_before_read") || !read_enable ||
+    if (!writes || !writes->Size() || rtv_change_inplace_ram_blocking_write_before_read.Get() || !read_enable ||
         !view->Input1Size()) {
         WriteReadPort(inst, nullptr);
         return;
@@ -2974,7 +2993,7 @@ void VeriWrite::WriteReadPort(Instance *inst, const Array *temporaries)
 {
     Netlist *view = inst->View();
     Netlist *owner = inst->Owner();
-    unsigned inline_read = Rtv("db_multiport_ram_writer_inline_read_port");
+    unsigned inline_read = rtv_multiport_ram_writer_inline_read_port.Get();
     if (!inline_read && !temporaries) {
         WriteInstance(inst);
         return;
