@@ -874,6 +874,10 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
          "'substr' requires 2 arguments (VERI-1182)"},
         {"a void-cast string method of a system function's result given an argument it does not take",
          "module m; int n; initial void'($sformatf(\"%0d\", n).len(1)); endmodule\n", "'len' requires 0 arguments (VERI-1182)"},
+        {"a queue insert given its index alone", "module m; int q[$]; initial q.insert(1); endmodule\n",
+         "'insert' requires 2 arguments (VERI-1182)"},
+        {"a queue insert given no argument", "module m; int q[$]; initial q.insert(); endmodule\n",
+         "'insert' requires 2 arguments (VERI-1182)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
