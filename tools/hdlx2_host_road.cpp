@@ -89,7 +89,7 @@ std::string Absolute(const std::string &path)
 }
 
 // The host runs in its project's directory: when --project names another, the paths of the
-// command line are made absolute first.
+// command line (sources, directories and the files written or read) are made absolute first.
 bool EnterProjectDirectory(Options &options)
 {
     const std::string project = gen_get_project_dir_path();
@@ -98,6 +98,8 @@ bool EnterProjectDirectory(Options &options)
                                             &options.library_dirs, &options.library_files})
         for (std::string &path : *paths) path = Absolute(path);
     if (!options.print_file.empty() && options.print_file != "-") options.print_file = Absolute(options.print_file);
+    for (std::string *path : {&options.output, &options.save_tree, &options.restore_tree})
+        *path = Absolute(*path);
     return fio_change_directory(project);
 }
 

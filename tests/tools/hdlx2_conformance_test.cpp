@@ -874,6 +874,23 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
          "'substr' requires 2 arguments (VERI-1182)"},
         {"a void-cast string method of a system function's result given an argument it does not take",
          "module m; int n; initial void'($sformatf(\"%0d\", n).len(1)); endmodule\n", "'len' requires 0 arguments (VERI-1182)"},
+        {"a case-matches item naming a member its tagged union lacks, guarded",
+         "module m; typedef union tagged { void None; int Num; } u_t; u_t u; int x;\n"
+         "initial case (u) matches tagged Num .n: x = n; tagged W .w &&& (w > 1): x = w; default: x = 0; endcase\n"
+         "endmodule\n",
+         "'W' is not declared (VERI-1128)"},
+        {"an if condition matching a member its tagged union lacks, after &&&",
+         "module m; typedef union tagged { void None; int Num; } u_t; u_t u; int x;\n"
+         "initial if (x > 0 &&& u matches tagged W .w) x = w; endmodule\n",
+         "'W' is not declared (VERI-1128)"},
+        {"a nested tagged pattern naming a member the inner union lacks",
+         "module m; typedef union tagged { void None; union tagged { void Off; int On; } In; } u_t; u_t u; int x;\n"
+         "initial if (u matches tagged In (tagged Up .w)) x = w; endmodule\n",
+         "'Up' is not declared (VERI-1128)"},
+        {"a queue insert given its index alone", "module m; int q[$]; initial q.insert(1); endmodule\n",
+         "'insert' requires 2 arguments (VERI-1182)"},
+        {"a queue insert given no argument", "module m; int q[$]; initial q.insert(); endmodule\n",
+         "'insert' requires 2 arguments (VERI-1182)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

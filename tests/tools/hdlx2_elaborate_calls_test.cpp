@@ -191,6 +191,30 @@ const LetDesign kLetDesigns[] = {
      "  assign m = 1'b0;\n"
      "endmodule\n",
      false, "(w < -128) ? 8'h80", "(w < -128) ? 8'h81"},
+    // A call stands for its body in parentheses: the width of the call's context reaches the
+    // body (a sum keeps its carry, a product its high half), for typed formals and signed
+    // actuals too.
+    {"context_width_reaches_the_body",
+     "module top(input logic [3:0] a, b, input logic signed [3:0] c, output logic [4:0] s, u,\n"
+     "           output logic signed [5:0] t, output logic e, output logic [7:0] p);\n"
+     "  let sum(x, y) = x + y;\n"
+     "  let typed_sum(logic [3:0] x, logic [3:0] y) = x + y;\n"
+     "  let prod(x, y) = x * y;\n"
+     "  assign s = sum(a, b);\n"
+     "  assign u = typed_sum(a, b);\n"
+     "  assign t = sum(c, c);\n"
+     "  assign e = sum(a, b) == 5'd16;\n"
+     "  assign p = prod(a, b);\n"
+     "endmodule\n",
+     "module top(input [3:0] a, b, input signed [3:0] c, output [4:0] s, u, output signed [5:0] t,\n"
+     "           output e, output [7:0] p);\n"
+     "  assign s = a + b;\n"
+     "  assign u = a + b;\n"
+     "  assign t = c + c;\n"
+     "  assign e = (a + b) == 5'd16;\n"
+     "  assign p = a * b;\n"
+     "endmodule\n",
+     false, "assign s = a + b;", "assign s = {1'b0, a + b};"},
     // Lets and package imports declared in a function's body and in a procedural block.
     {"declared_in_procedural_scopes",
      "package lp; localparam int K = 2; function automatic int g(int x); return x + K; endfunction endpackage\n"

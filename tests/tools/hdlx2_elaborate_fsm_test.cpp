@@ -203,6 +203,30 @@ std::vector<FsmDesign> Designs()
          "    always_ff @(posedge clk) if (!rst_n) k <= 2'd0; else if (a[0]) k <= k == 2'd0 ? 2'd2 : 2'd0;\n"
          "  end",
          "fsm g[0].st 3\nfsm g[1].st 3\n"},
+        // A state type declared in the block itself: its literals have one value each, as the
+        // unit's would; literals counted from a genvar differ from iteration to iteration and
+        // keep the register as it is.
+        {"fsm_block_typed_states",
+         "if (1) begin : g\n"
+         "    typedef enum logic [1:0] {IDLE, RUN, WAIT, DONE} st_t;\n"
+         "    st_t state;\n"
+         "    always_ff @(posedge clk or negedge rst_n)\n"
+         "      if (!rst_n) state <= IDLE;\n"
+         "      else case (state) IDLE: if (a[0]) state <= RUN; RUN: state <= a[1] ? WAIT : DONE;\n"
+         "                        WAIT: state <= DONE; DONE: state <= IDLE; endcase\n"
+         "    assign y = {state == RUN || state == WAIT, state != DONE};\n"
+         "  end",
+         "fsm g.state 4\n"},
+        {"kept_states_counted_from_a_genvar",
+         "for (genvar i = 0; i < 2; i++) begin : g\n"
+         "    typedef enum logic [1:0] {S0 = i, S1, S2} st_t;\n"
+         "    st_t st;\n"
+         "    always_ff @(posedge clk or negedge rst_n)\n"
+         "      if (!rst_n) st <= S0;\n"
+         "      else case (st) S0: if (a[i]) st <= S1; S1: st <= S2; default: st <= S0; endcase\n"
+         "    assign y[i] = st == S2;\n"
+         "  end",
+         ""},
         // Constants the register's width cannot hold (cut to its width): kept as it is.
         {"kept_too_small",
          "reg [1:0] st;\n"

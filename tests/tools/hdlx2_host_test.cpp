@@ -92,6 +92,31 @@ TEST_F(Hdlx2Host, ProjectAndSettingsProblemsAreUsageErrors)
     EXPECT_EQ(0, run.status) << Show(args) << run.err;
 }
 
+// A project file in another directory makes that the host's directory; the files the command
+// line names to be written or read stay where the user's directory puts them.
+TEST_F(Hdlx2Host, ProjectElsewhereKeepsRelativeOutputPathsInTheCurrentDirectory)
+{
+    ASSERT_EQ(0, RunShell("mkdir '" + dir + "/proj' '" + dir + "/run'").status);
+    Write("proj/p.txt", "ONEHOT_STATE_MACHINES = ON\n");
+    Write("t.v", "module top(input a, output b); assign b = ~a; endmodule\n");
+    const std::string tool = ToolPath() + " --project ../proj/p.txt --elaborate --top top ../t.v ";
+    const struct {
+        const char *options;
+        std::vector<const char *> written;  // below the current directory, none below the project's
+    } rows[] = {
+        {"-o net.v --save-tree tree.bin", {"net.v", "tree.bin"}},
+        {"--restore-tree tree.bin -o again.v", {"again.v"}},
+    };
+    for (const auto &row : rows) {
+        const ToolRun run = RunShell("cd '" + dir + "/run' && " + tool + row.options);
+        EXPECT_EQ(0, run.status) << row.options << "\n" << run.err;
+        for (const char *name : row.written) {
+            EXPECT_TRUE(std::ifstream(dir + "/run/" + name).good()) << row.options << ": " << name;
+            EXPECT_FALSE(std::ifstream(dir + "/proj/" + name).good()) << row.options << ": " << name;
+        }
+    }
+}
+
 TEST_F(Hdlx2Host, FilesWithAByteOrderMarkReadAsWithout)
 {
     const std::string text = "module top(input a, output b);\n  inner u(.a(a), .b(b));\nendmodule\n"

@@ -711,7 +711,7 @@ VeriTypeInfo *VeriName::CheckBuiltInMethodCall(VeriName *name, VeriExpression *p
         break;
     }
     case M_INSERT: {
-        if (!args || ArgCount(args) > 2) name->Error("'%s' requires %d arguments", method, 2);
+        call.Exactly(2);
         VeriTypeInfo *expected = BuiltIn(VERI_INTEGER);
         call.Argument(0, expected, MethodCall::COMPATIBLE, "int");
         delete expected;

@@ -88,7 +88,9 @@ VeriValue *elab_util::EvaluateLetCall(const VeriExpression *at, VeriIdDef *let, 
     s_let_depth++;
     VeriScope *outer = VeriNode::_present_scope;
     if (let->LocalScope()) VeriNode::_present_scope = let->LocalScope();
-    VeriValue *value = body->Evaluate(0, flow, nullptr, nullptr);
+    // The call stands for its body in parentheses: the caller's context size reaches the
+    // body's operands (a 4-bit sum assigned to 5 bits keeps its carry).
+    VeriValue *value = body->Evaluate(context, flow, nullptr, nullptr);
     VeriNode::_present_scope = outer;
     s_let_depth--;
     for (unsigned i = 0; i < count; i++) {

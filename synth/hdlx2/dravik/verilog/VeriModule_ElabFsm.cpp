@@ -79,14 +79,20 @@ enum ConstantKind { NOT_CONSTANT, DEFINED, UNKNOWN_BITS, OUT_OF_RANGE, TOO_WIDE 
 // OUT_OF_RANGE when it is otherwise negative or wider (its meaning would depend on the
 // extension the context applies), NOT_CONSTANT for any other expression.
 // Whether a parameter has one value in the whole unit: not a genvar, not declared in a
-// generate block, a named block or a subprogram (whose values differ from place to place).
+// subprogram or within a generate loop (whose values differ from call to call and from
+// iteration to iteration). One declared in a named or conditional generate block or in a
+// statement block (an enumeration typed there) has the one value of its declaration.
 unsigned IsUnitConstant(const VeriIdDef *param)
 {
     if (!param || !param->IsParam() || param->IsGenVar() || param->IsGenerateLoopIndexParam()) return 0;
     for (const VeriScope *scope = param->GetDeclaringScope(); scope; scope = scope->Upper()) {
         const VeriIdDef *owner = scope->Owner();
         if (!owner) continue;
-        if (owner->IsBlockId() || owner->IsFunction() || owner->IsTask()) return 0;
+        if (owner->IsFunction() || owner->IsTask()) return 0;
+        if (owner->IsBlockId()) {
+            const VeriModuleItem *block = owner->GetModuleItem();
+            if (!block || block->IsGenerateFor()) return 0;
+        }
         if (owner->IsModuleId()) break;
     }
     return 1;

@@ -277,6 +277,32 @@ unsigned IsCheckedTruthValue(const VeriExpression *cond)
 
 } // namespace
 
+namespace {
+
+// A pattern against the type of the value it is matched with: a tagged pattern names a
+// member of that type (as in the condition of ?:, which checks its whole tree). Only the
+// pattern is checked; the matched value and a guard after &&& took their checks when
+// they were resolved.
+void CheckPattern(VeriExpression *pattern, VeriTypeInfo *matched)
+{
+    if (pattern && matched) delete pattern->CheckType(matched, TC_EXPRESSION);
+}
+
+// The patterns of an if condition: `e matches p`, also within `&&&` chains.
+void CheckConditionPatterns(VeriExpression *cond)
+{
+    while (cond && cond->GetClassId() == ID_VeriCondPredicate) {
+        CheckConditionPatterns(cond->GetRight());
+        cond = cond->GetLeft();
+    }
+    if (!cond || cond->GetClassId() != ID_VeriPatternMatch) return;
+    VeriTypeInfo *matched = VeriItemChecks::TypeOf(cond->GetLeft());
+    CheckPattern(cond->GetRight(), matched);
+    delete matched;
+}
+
+} // namespace
+
 void VeriConditionalStatement::Resolve(VeriScope *scope, unsigned context)
 {
     // The else-if chain in a loop.
@@ -296,6 +322,7 @@ void VeriConditionalStatement::Resolve(VeriScope *scope, unsigned context)
             !tested->IsQueue())
             cond->_if_expr->Error("illegal context for %s", "unpacked expression");
         delete tested;
+        if (MessagePrinter::ErrorCount() == errors) CheckConditionPatterns(cond->_if_expr);
         VeriScope *then_scope = cond->_if_expr && cond->_if_expr->LocalScope() ? cond->_if_expr->LocalScope() : scope;
         VeriStmtCheck::Stmt(cond, cond->_then_stmt, then_scope, context);
         cond->ResolveAttributes(scope);
@@ -343,6 +370,18 @@ void VeriCaseStatement::Resolve(VeriScope *scope, unsigned context)
     // otherwise.
     const unsigned case_type = GetCaseType();
     if (_cond && case_type != VERI_INSIDE && case_type != VERI_MATCHES) _cond->CheckCaseItems(_case_items);
+    VeriTypeInfo *matched = case_type == VERI_MATCHES ? VeriItemChecks::TypeOf(_cond) : nullptr;
+    for (unsigned i = 0; matched && _case_items && i < _case_items->Size(); i++) {
+        const VeriCaseItem *item = static_cast<VeriCaseItem *>(_case_items->At(i));
+        const Array *patterns = item ? item->GetConditions() : nullptr;
+        for (unsigned j = 0; patterns && j < patterns->Size(); j++) {
+            VeriExpression *pattern = static_cast<VeriExpression *>(patterns->At(j));
+            // A guarded item (pattern &&& guard) holds its pattern on the left.
+            if (pattern && pattern->GetClassId() == ID_VeriCondPredicate) pattern = pattern->GetLeft();
+            CheckPattern(pattern, matched);
+        }
+    }
+    delete matched;
     ResolveAttributes(scope);
 }
 
