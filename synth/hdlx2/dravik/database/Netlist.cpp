@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "Array.h"
+#include "BlockPool.h"
 #include "Cell.h"
 #include "ContainerNaming.h"
 #include "CountedNames.h"
@@ -434,6 +435,7 @@ Netlist::~Netlist()
     delete _nets;
     delete _ports;
     delete _insts;
+    if (_position_ports) BlockPool::Free(_position_ports, (size_t)_position_room * sizeof(Port *));
 
     FreeTextMap(_param_types, 0);
     FreeTextMap(_params, 1);
@@ -568,6 +570,28 @@ void Netlist::UniquifyPortName(Port *port)
     Strings::free(candidate);
 }
 
+unsigned Netlist::TakePortPosition(Port *port)
+{
+    if (_port_positions == _position_room) {
+        const unsigned room = _position_room ? 2 * _position_room : 8;
+        Port **ports = static_cast<Port **>(BlockPool::AllocateAny((size_t)room * sizeof(Port *)));
+        if (_position_ports) {
+            memcpy(ports, _position_ports, (size_t)_port_positions * sizeof(Port *));
+            BlockPool::Free(_position_ports, (size_t)_position_room * sizeof(Port *));
+        }
+        _position_ports = ports;
+        _position_room = room;
+    }
+    _position_ports[_port_positions] = port;
+    return _port_positions++;
+}
+
+void Netlist::ForgetPortPosition(const Port *port)
+{
+    const unsigned position = port->Position();
+    if (position < _port_positions && _position_ports[position] == port) _position_ports[position] = nullptr;
+}
+
 Port *Netlist::AddPort(Port *port)
 {
     if (!port) return nullptr;
@@ -575,6 +599,10 @@ Port *Netlist::AddPort(Port *port)
     if (port->Owner()) return port;
     UniquifyPortName(port);
     if (HasCountedForm(port->Name(), 'i')) _inst_names_like_counted = 1;
+    // A port that took its position elsewhere is found by it in the reference tables only
+    // once it is indexed.
+    const unsigned position = port->Position();
+    port->SetPositionForeign(position != 0xFFFFFFFFu && PortAtPosition(position) != port);
     return Register(_ports, port, this);
 }
 

@@ -821,7 +821,7 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
             PortRefIterator ref_iter;
             for (ref_iter.First(inst->GetPortRefs()); PortRefEntry *in_item = ref_iter.Item(); ref_iter.Next()) {
                 const PortRef *in = static_cast<const PortRef *>(in_item->Value());
-                if (in->GetPort()->GetDir() == DIR_OUT) continue;
+                if (in->IsOutput()) continue;
                 Net *input = in->GetNet();
                 if (!input || input->PassMark() == stamp) continue;
                 input->SetPassMark(stamp);

@@ -46,6 +46,9 @@ public:
     // port reference tables of the view's instances index it. 0xFFFFFFFF before.
     unsigned Position() const { return _position; }
     void SetPosition(unsigned position) { _position = position; }
+    // 1 while the owner is not the netlist whose position the port took (the port moved).
+    unsigned PositionIsForeign() const { return _foreign_position; }
+    void SetPositionForeign(unsigned foreign) { _foreign_position = foreign ? 1 : 0; }
     PortBus *Bus() const { return _port_bus; }
     Netlist *Owner() const { return _owner; }
 
@@ -61,6 +64,7 @@ private:
     Net *_net;
     unsigned _dir;
     unsigned _position = 0xFFFFFFFFu;
+    unsigned char _foreign_position = 0;
     PortBus *_port_bus;
     Netlist *_owner;
 };
