@@ -27,7 +27,7 @@ Netlist *LetterView(unsigned ports)
 // that took its position there.
 PortRef *InsertRef(PortRefTable &table, Port *port, Net *net, Instance *inst)
 {
-    const unsigned implied = port->Owner() == table.View() && !port->PositionIsForeign();
+    const unsigned implied = port->PositionView() == table.View();
     return table.Insert(port, net, inst, port->Position(), implied);
 }
 

@@ -583,6 +583,7 @@ unsigned Netlist::TakePortPosition(Port *port)
         _position_room = room;
     }
     _position_ports[_port_positions] = port;
+    port->SetPositionView(this);
     return _port_positions++;
 }
 
@@ -599,10 +600,6 @@ Port *Netlist::AddPort(Port *port)
     if (port->Owner()) return port;
     UniquifyPortName(port);
     if (HasCountedForm(port->Name(), 'i')) _inst_names_like_counted = 1;
-    // A port that took its position elsewhere is found by it in the reference tables only
-    // once it is indexed.
-    const unsigned position = port->Position();
-    port->SetPositionForeign(position != 0xFFFFFFFFu && PortAtPosition(position) != port);
     return Register(_ports, port, this);
 }
 

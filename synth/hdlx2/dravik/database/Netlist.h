@@ -65,7 +65,8 @@ public:
 
     // ---- Counts ----
     unsigned NumOfPorts() const;
-    // The position of a port first connected: one number a port, in connection order.
+    // The position of a port first connected: one number a port, in connection order; the
+    // port keeps this netlist as the one it took it in.
     unsigned TakePortPosition(Port *port);
     // The port that took a position (null for one not taken, or of a port deleted since).
     Port *PortAtPosition(unsigned position) const

@@ -46,9 +46,10 @@ public:
     // port reference tables of the view's instances index it. 0xFFFFFFFF before.
     unsigned Position() const { return _position; }
     void SetPosition(unsigned position) { _position = position; }
-    // 1 while the owner is not the netlist whose position the port took (the port moved).
-    unsigned PositionIsForeign() const { return _foreign_position; }
-    void SetPositionForeign(unsigned foreign) { _foreign_position = foreign ? 1 : 0; }
+    // The netlist the position was taken in (null before, or for a position given), which
+    // stays when the port moves to another netlist.
+    Netlist *PositionView() const { return _position_view; }
+    void SetPositionView(Netlist *view) { _position_view = view; }
     PortBus *Bus() const { return _port_bus; }
     Netlist *Owner() const { return _owner; }
 
@@ -64,7 +65,7 @@ private:
     Net *_net;
     unsigned _dir;
     unsigned _position = 0xFFFFFFFFu;
-    unsigned char _foreign_position = 0;
+    Netlist *_position_view = nullptr;
     PortBus *_port_bus;
     Netlist *_owner;
 };

@@ -85,12 +85,11 @@ public:
         const unsigned position = port->Position();
         if (!_index) {
             // Without an index each reference sits in the slot of its position, the first
-            // block's of the view's port there (a port of the view that did not move).
+            // block's of the view's port there (a port that took its position in the view).
             if (position < _used) {
                 PortRefEntry *entry = Slot(position);
                 if (entry->IsLive() &&
-                    (position < _first ? port->Owner() == _view && !port->PositionIsForeign()
-                                       : entry->Ref()->PortOrNull() == port))
+                    (position < _first ? port->PositionView() == _view : entry->Ref()->PortOrNull() == port))
                     return entry;
             }
             return nullptr;
