@@ -5,6 +5,7 @@
 #include "Net.h"
 #include "Port.h"
 #include "PortRef.h"
+#include "PortRefTable.h"
 #include "Primitives.h"
 #include "Strings.h"
 #include "TypeRange.h"
@@ -373,6 +374,53 @@ TEST_F(InstanceTest, DeletingAPortDisconnectsEveryInstance)
     delete sub;
     EXPECT_EQ(0u, top.NumOfInsts());
     EXPECT_EQ(0u, n->NumOfPortRefs());
+}
+
+// A port keeps the position it took in its first view when it moves to another, where a
+// port of that view may take the same position: each instance still names the port and the
+// net of each of its connections, in connection order, whatever order they came in.
+TEST_F(InstanceTest, APortMovedToAnotherViewKeepsItsConnections)
+{
+    struct Row {
+        const char *order; // ports of the new view connected: x, y its own, m the moved one
+    } rows[] = {{"xmy"}, {"myx"}, {"xym"}, {"ym"}, {"mx"}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.order);
+        Netlist top("top", 0);
+        Netlist *first = MakeView("first", {"a", "m"});
+        Netlist *second = MakeView("second", {"x", "y"});
+        Instance *old_user = top.AddInst(new Instance("u", first, 0));
+        // Positions 0 and 1 in the first view.
+        old_user->Connect(first->GetPort("a"), top.AddNet(new Net("na", 0)));
+        Port *moved = first->GetPort("m");
+        old_user->Connect(moved, top.AddNet(new Net("nm0", 0)));
+        old_user->Disconnect(moved);
+        first->RemovePort(moved);
+        second->AddPort(moved);
+        Instance *inst = top.AddInst(new Instance("w", second, 0));
+        std::vector<Net *> nets;
+        for (const char *c = row.order; *c; c++) {
+            nets.push_back(top.AddNet(new Net((std::string("n") + *c).c_str(), 0)));
+            inst->Connect(second->GetPort(std::string(1, *c).c_str()), nets.back());
+        }
+        std::string walk;
+        PortRefIterator iter;
+        for (iter.First(inst->GetPortRefs()); PortRefEntry *entry = iter.Item(); iter.Next()) {
+            PortRef *ref = entry->Ref();
+            walk += ref->GetPort()->Name();
+            EXPECT_EQ(ref->GetNet()->Name(), std::string("n") + ref->GetPort()->Name());
+            EXPECT_EQ(ref->GetInst(), inst);
+        }
+        EXPECT_EQ(walk, row.order);
+        for (unsigned i = 0; row.order[i]; i++) {
+            Port *port = second->GetPort(std::string(1, row.order[i]).c_str());
+            EXPECT_EQ(inst->GetNet(port), nets[i]) << row.order[i];
+            ASSERT_EQ(nets[i]->NumOfPortRefs(), 1u);
+            EXPECT_EQ(nets[i]->GetPortRefs()->GetAt(0)->GetPort(), port);
+        }
+        delete first;
+        delete second;
+    }
 }
 
 TEST_F(InstanceTest, DeletingAnInstanceOrANetKeepsBothSidesInStep)

@@ -23,6 +23,22 @@ Netlist *LetterView(unsigned ports)
     return view;
 }
 
+// Inserts the reference of a port as a connection does: the view implies a port of its own
+// that took its position there.
+PortRef *InsertRef(PortRefTable &table, Port *port, Net *net, Instance *inst)
+{
+    const unsigned implied = port->PositionView() == table.View();
+    return table.Insert(port, net, inst, port->Position(), implied);
+}
+
+// A port added to the view that takes the view's next position.
+Port *PositionedPort(Netlist *view, unsigned i)
+{
+    Port *port = view->AddPort(new Port(("p" + std::to_string(i)).c_str(), DIR_IN, 0));
+    port->SetPosition(view->TakePortPosition(port));
+    return port;
+}
+
 std::string WalkNames(const Instance *inst)
 {
     std::string names;
@@ -83,13 +99,19 @@ TEST_F(PortRefTableTest, FindsEveryReferenceWhateverThePositions)
         Instance *inst = new Instance("u", view, 0);
         Net net("n", 0);
         std::mt19937 random(row.seed);
-        std::vector<std::unique_ptr<Port>> ports;
+        std::vector<std::unique_ptr<Port>> owned; // ports of no view
+        std::vector<Port *> ports;
         for (unsigned i = 0; i < 30; i++) {
-            ports.push_back(std::make_unique<Port>("p", DIR_IN, 0));
-            const unsigned draw = row.in_order ? i : random() % (row.positions + 1);
+            if (row.in_order) {
+                ports.push_back(PositionedPort(view, i));
+                continue;
+            }
+            owned.push_back(std::make_unique<Port>("p", DIR_IN, 0));
+            ports.push_back(owned.back().get());
+            const unsigned draw = random() % (row.positions + 1);
             ports.back()->SetPosition(draw == row.positions ? PortRefTable::NO_POSITION : draw);
         }
-        PortRefTable table(row.capacity, 2);
+        PortRefTable table(row.capacity, 2, view);
         std::vector<PortRef *> slots;  // the model: null for a free slot
         std::vector<unsigned> freed;   // most recently freed last
         unsigned live = 0;
@@ -99,15 +121,15 @@ TEST_F(PortRefTableTest, FindsEveryReferenceWhateverThePositions)
             return -1;
         };
         for (unsigned step = 0; step < 600; step++) {
-            Port *port = ports[random() % ports.size()].get();
+            Port *port = ports[random() % ports.size()];
             if (row.in_order && random() % 16) {
                 // The port of the slot the next connection takes, or a disconnection.
                 const unsigned next = !freed.empty() ? freed.back() : (unsigned)slots.size();
-                if (next < ports.size() && random() % 3) port = ports[next].get();
+                if (next < ports.size() && random() % 3) port = ports[next];
             }
             const int s = slot_of(port);
             if (s < 0) {
-                PortRef *ref = table.Insert(port, &net, inst, port->Position());
+                PortRef *ref = InsertRef(table, port, &net, inst);
                 if (!freed.empty()) {
                     slots[freed.back()] = ref;
                     freed.pop_back();
@@ -137,9 +159,9 @@ TEST_F(PortRefTableTest, FindsEveryReferenceWhateverThePositions)
             std::vector<const PortRef *> visited, listed(expected.begin(), expected.end());
             table.EachRef([&](const PortRef *ref) { visited.push_back(ref); });
             ASSERT_EQ(visited, listed) << "step " << step;
-            for (const auto &p : ports) {
-                const int at = slot_of(p.get());
-                PortRefEntry *found = table.Find(p.get());
+            for (Port *p : ports) {
+                const int at = slot_of(p);
+                PortRefEntry *found = table.Find(p);
                 ASSERT_EQ(found ? found->Ref() : nullptr, at < 0 ? nullptr : slots[(unsigned)at]) << "step " << step;
             }
         }
@@ -167,22 +189,19 @@ TEST_F(PortRefTableTest, IndexOnlyOnceAReferenceLeavesItsPosition)
         Netlist *view = LetterView(1);
         Instance *inst = new Instance("u", view, 0);
         Net net("n", 0);
-        std::vector<std::unique_ptr<Port>> ports;
-        for (unsigned i = 0; i < 5; i++) {
-            ports.push_back(std::make_unique<Port>("p", DIR_IN, 0));
-            ports.back()->SetPosition(i);
-        }
-        PortRefTable table(4, 4);
-        for (const char *c = row.order; *c; c++) table.Insert(ports[(unsigned)(*c - '0')].get(), &net, inst, (unsigned)(*c - '0'));
-        // Four slots and the head of their run.
-        const unsigned long slot_bytes = 5 * sizeof(PortRefEntry);
+        std::vector<Port *> ports;
+        for (unsigned i = 0; i < 5; i++) ports.push_back(PositionedPort(view, i));
+        PortRefTable table(4, 4, view);
+        for (const char *c = row.order; *c; c++) InsertRef(table, ports[(unsigned)(*c - '0')], &net, inst);
+        // Four slots of a word, the head of their run and the word naming the table.
+        const unsigned long slot_bytes = 6 * sizeof(PortRefEntry);
         if (row.indexed) EXPECT_GT(table.MemoryUsage(), slot_bytes);
         else EXPECT_EQ(table.MemoryUsage(), slot_bytes);
         for (unsigned i = 0; i < 5; i++) {
-            PortRefEntry *entry = table.Find(ports[i].get());
+            PortRefEntry *entry = table.Find(ports[i]);
             EXPECT_EQ(entry != nullptr, strchr(row.order, (char)('0' + i)) != nullptr) << i;
             if (entry) {
-                EXPECT_EQ(entry->Ref()->GetPort(), ports[i].get());
+                EXPECT_EQ(entry->Ref()->GetPort(), ports[i]);
             }
         }
         PortRefIterator iter;
@@ -273,34 +292,31 @@ TEST_F(PortRefTableTest, EveryReferenceFindsItsInstanceAcrossRuns)
         Instance *other = new Instance("w", view, 0);
         Net net_a("a", 0);
         Net net_b("b", 0);
-        std::vector<std::unique_ptr<Port>> ports;
-        for (unsigned i = 0; i < row.refs; i++) {
-            ports.push_back(std::make_unique<Port>("p", DIR_IN, 0));
-            ports.back()->SetPosition(i);
-        }
+        std::vector<Port *> ports;
+        for (unsigned i = 0; i < row.refs; i++) ports.push_back(PositionedPort(view, i));
         // Two tables side by side, so that a head read of the wrong table would show.
-        PortRefTable table(row.capacity, row.capacity);
-        PortRefTable beside(row.capacity, row.capacity);
+        PortRefTable table(row.capacity, row.capacity, view);
+        PortRefTable beside(row.capacity, row.capacity, view);
         std::vector<PortRef *> refs(row.refs);
         for (unsigned i = 0; i < row.refs; i++) {
-            refs[i] = table.Insert(ports[i].get(), i % 2 ? &net_a : &net_b, one, i);
-            beside.Insert(ports[i].get(), &net_a, other, i);
+            refs[i] = InsertRef(table, ports[i], i % 2 ? &net_a : &net_b, one);
+            InsertRef(beside, ports[i], &net_a, other);
         }
         auto check = [&](const char *when) {
             unsigned wrong = 0;
             for (unsigned i = 0; i < row.refs; i++) {
-                PortRefEntry *entry = table.Find(ports[i].get());
+                PortRefEntry *entry = table.Find(ports[i]);
                 const bool ok = entry && entry->Ref() == refs[i] && refs[i]->GetInst() == one &&
-                                refs[i]->GetPort() == ports[i].get() && refs[i]->GetNet() == (i % 2 ? &net_a : &net_b) &&
-                                beside.Find(ports[i].get())->Ref()->GetInst() == other;
+                                refs[i]->GetPort() == ports[i] && refs[i]->GetNet() == (i % 2 ? &net_a : &net_b) &&
+                                beside.Find(ports[i])->Ref()->GetInst() == other;
                 if (!ok && wrong++ < 3) ADD_FAILURE() << when << " reference " << i;
             }
         };
         check("inserted");
         // Every third reference leaves and comes back, into the slots just freed.
-        for (unsigned i = 0; i < row.refs; i += 3) table.Remove(table.Find(ports[i].get()));
+        for (unsigned i = 0; i < row.refs; i += 3) table.Remove(table.Find(ports[i]));
         EXPECT_EQ(table.Size(), row.refs - (row.refs + 2) / 3);
-        for (unsigned i = 0; i < row.refs; i += 3) refs[i] = table.Insert(ports[i].get(), i % 2 ? &net_a : &net_b, one, i);
+        for (unsigned i = 0; i < row.refs; i += 3) refs[i] = InsertRef(table, ports[i], i % 2 ? &net_a : &net_b, one);
         check("taken again");
         unsigned walked = 0;
         PortRefIterator iter;

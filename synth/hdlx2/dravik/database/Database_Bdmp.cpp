@@ -783,7 +783,7 @@ void Fsm::Save(SaveRestore &s) const
 void Instance::Save(SaveRestore &s) const
 {
     DesignObj::Save(s);
-    s.SavePointer(_view);
+    s.SavePointer(_portrefs._view);
     s.SaveLineFile(0);
 }
 

@@ -82,10 +82,10 @@ unsigned PositionBound(const Netlist *view) { return 2 * (view ? view->NumOfPort
 } // namespace
 
 Instance::Instance(const char *name, Netlist *view, LineFileWord linefile)
-    : DesignObj(name, linefile), _owner(nullptr), _view(view),
-      _portrefs(PortRefCapacity(view), view ? view->NumOfPorts() : 0)
+    : DesignObj(name, linefile), _owner(nullptr),
+      _portrefs(PortRefCapacity(view), view ? view->NumOfPorts() : 0, view)
 {
-    if (_view) _view->AddRef(this);
+    if (_portrefs._view) _portrefs._view->AddRef(this);
 }
 
 Instance::~Instance()
@@ -101,7 +101,7 @@ Instance::~Instance()
         }
     }
     if (_owner) _owner->RemoveInst(this);
-    if (_view) _view->RemoveRef(this);
+    if (_portrefs._view) _portrefs._view->RemoveRef(this);
     ReleasePortRefs(&_portrefs, 0);
 }
 
@@ -115,7 +115,7 @@ const char *Instance::SetName(const char *name)
     return Name();
 }
 
-unsigned Instance::IsUserDeclared() const { return (!_view || _view->Type() == CELL_TYPE_USER) ? 1 : 0; }
+unsigned Instance::IsUserDeclared() const { return (!_portrefs._view || _portrefs._view->Type() == CELL_TYPE_USER) ? 1 : 0; }
 
 unsigned long Instance::MemSize() const
 {
@@ -126,21 +126,21 @@ unsigned long Instance::MemSize() const
 
 Instance *Instance::Copy() const
 {
-    Instance *copy = new Instance(Name(), _view, 0);
+    Instance *copy = new Instance(Name(), _portrefs._view, 0);
     copy->CopyAtts(this);
     return copy;
 }
 
-Map *Instance::GetParams() const { return _view ? _view->GetParams() : nullptr; }
+Map *Instance::GetParams() const { return _portrefs._view ? _portrefs._view->GetParams() : nullptr; }
 
-unsigned Instance::AddParam(const char *name, const char *value) { return _view ? _view->AddParam(name, value) : 0; }
+unsigned Instance::AddParam(const char *name, const char *value) { return _portrefs._view ? _portrefs._view->AddParam(name, value) : 0; }
 
-const char *Instance::GetParamValue(const char *name) const { return _view ? _view->GetParamValue(name) : nullptr; }
+const char *Instance::GetParamValue(const char *name) const { return _portrefs._view ? _portrefs._view->GetParamValue(name) : nullptr; }
 
 Fsm *Instance::GetFsm() const
 {
-    if (!_owner || !_owner->NumOfFsms() || !_view) return nullptr;
-    if (_view->Type() != PRIM_DFF && _view->Type() != PRIM_DFFRS) return nullptr;
+    if (!_owner || !_owner->NumOfFsms() || !_portrefs._view) return nullptr;
+    if (_portrefs._view->Type() != PRIM_DFF && _portrefs._view->Type() != PRIM_DFFRS) return nullptr;
     MapIterator iter;
     for (iter.First(_owner->GetFsms()); MapItem *item = iter.Item(); iter.Next()) {
         Fsm *fsm = static_cast<Fsm *>(item->Value());
@@ -154,8 +154,8 @@ Fsm *Instance::GetFsm() const
 inline void Instance::ConnectInLine(Port *port, Net *net, LineFileWord linefile)
 {
     if (!port || !net) return;
-    DRAVIK_ASSERT(port->Owner() == _view);
-    if (port->Owner() != _view) return;
+    DRAVIK_ASSERT(port->Owner() == _portrefs._view);
+    if (port->Owner() != _portrefs._view) return;
     if (net->Owner() != _owner && !RuntimeVariables::GetInt("db_allow_external_nets")) {
         Error("external connection to net '%s' is not allowed", net->Name());
         if (net->IsUserDeclared()) net->Info("net '%s' is declared here", net->Name());
@@ -165,10 +165,13 @@ inline void Instance::ConnectInLine(Port *port, Net *net, LineFileWord linefile)
         Error("port '%s' is already connected to instance '%s'", port->Name(), Name());
         return;
     }
+    (void)linefile;
     unsigned position = port->Position();
-    if (position == PortRefTable::NO_POSITION) port->SetPosition(position = _view->TakePortPosition());
-    if (position >= _portrefs.Positions() && position >= PositionBound(_view)) position = PortRefTable::NO_POSITION;
-    PortRef *ref = _portrefs.InsertInLine(port, net, this, position, linefile);
+    if (position == PortRefTable::NO_POSITION) port->SetPosition(position = _portrefs._view->TakePortPosition(port));
+    // A port that came from another view with its position is not the one the view names there.
+    const unsigned implied = port->PositionView() == _portrefs._view;
+    if (position >= _portrefs.Positions() && position >= PositionBound(_portrefs._view)) position = PortRefTable::NO_POSITION;
+    PortRef *ref = _portrefs.InsertInLine(port, net, this, position, implied);
     AttachToNet(ref, port, net);
 }
 
@@ -247,7 +250,7 @@ void Instance::Detach()
     ReleasePortRefs(&_portrefs, 1);
 }
 
-Net *Instance::GetIndexedPortNet(unsigned index) const { return _view ? GetNet(_view->GetPortAt(index)) : nullptr; }
+Net *Instance::GetIndexedPortNet(unsigned index) const { return _portrefs._view ? GetNet(_portrefs._view->GetPortAt(index)) : nullptr; }
 
 void Instance::CopyAttsFromAll(const Set *objects)
 {
@@ -261,17 +264,17 @@ void Instance::CopyAttsFromAll(const Set *objects)
 Net *Instance::ExtractDriveCondition(Net *driven_net, Net *target, Net **condition, unsigned z_mode, unsigned copy,
                                          Map *condition_map, Map *data_map, Map *one_use_map, unsigned stop_at_user)
 {
-    if (!_view) return 0;
-    return _view->ExtractDriveCondition(this, driven_net, target, condition, z_mode, copy, condition_map, data_map,
+    if (!_portrefs._view) return 0;
+    return _portrefs._view->ExtractDriveCondition(this, driven_net, target, condition, z_mode, copy, condition_map, data_map,
                                         one_use_map, stop_at_user);
 }
 
 void Instance::CollectDataInputs(Net *output, Array *inputs)
 {
-    if (_view) _view->CollectDataInputs(this, output, inputs);
+    if (_portrefs._view) _portrefs._view->CollectDataInputs(this, output, inputs);
 }
 
-unsigned Instance::IsBlackBox() const { return _view && _view->Type() == CELL_TYPE_USER && _view->IsBlackBox(); }
+unsigned Instance::IsBlackBox() const { return _portrefs._view && _portrefs._view->Type() == CELL_TYPE_USER && _portrefs._view->IsBlackBox(); }
 
 // ---- Re-binding to another view ----
 
@@ -323,11 +326,11 @@ void Instance::CollapseBusOnto(PortBus *old_bus, Port *target)
 
 void Instance::ReplaceView(Netlist *new_view, unsigned by_name, unsigned with_buses)
 {
-    if (!new_view || !_view) return;
-    Netlist *old_view = _view;
+    if (!new_view || !_portrefs._view) return;
+    Netlist *old_view = _portrefs._view;
     old_view->RemoveRef(this);
     new_view->AddRef(this);
-    _view = new_view;
+    _portrefs.SetView(new_view);
     if (_owner) _owner->NoteRegister(this);
 
     if (!with_buses && by_name) {
@@ -434,10 +437,10 @@ void Instance::ReplaceView(Netlist *new_view, unsigned by_name, unsigned with_bu
 
 Netlist *Instance::Uniquify(Map *old_to_new)
 {
-    if (!_view || _view->NumOfRefs() < 2 || _view->IsBlackBox()) return nullptr;
-    Cell *cell = _view->Owner();
-    Netlist *copy = _view->Copy(old_to_new);
-    if (old_to_new) old_to_new->Insert(_view, copy);
+    if (!_portrefs._view || _portrefs._view->NumOfRefs() < 2 || _portrefs._view->IsBlackBox()) return nullptr;
+    Cell *cell = _portrefs._view->Owner();
+    Netlist *copy = _portrefs._view->Copy(old_to_new);
+    if (old_to_new) old_to_new->Insert(_portrefs._view, copy);
     copy->SetName(nullptr);
     if (cell) cell->AddNetlist(copy);
     ReplaceView(copy, 0, 0);

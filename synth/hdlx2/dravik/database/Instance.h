@@ -78,8 +78,8 @@ public:
 
     Netlist *Owner() const { return _owner; }
     void SetOwner(Netlist *owner) { _owner = owner; }
-    Netlist *View() const { DRAVIK_ASSERT(_view); return _view; }
-    unsigned Type() const { return _view ? _view->Type() : 0; }
+    Netlist *View() const { DRAVIK_ASSERT(_portrefs._view); return _portrefs._view; }
+    unsigned Type() const { return _portrefs._view ? _portrefs._view->Type() : 0; }
 
     // ---- Connections ----
     // Connects a port of the view to a net; refused (with a message) for a port that is
@@ -112,21 +112,21 @@ public:
     PortRefTable *GetPortRefs() const { return const_cast<PortRefTable *>(&_portrefs); }
 
     // ---- Nets on the typed ports of the view ----
-    Net *GetInput() const { return _view ? GetNet(_view->GetInput()) : nullptr; }
-    Net *GetInput1() const { return _view ? GetNet(_view->GetInput1()) : nullptr; }
-    Net *GetInput2() const { return _view ? GetNet(_view->GetInput2()) : nullptr; }
-    Net *GetInput3() const { return _view ? GetNet(_view->GetInput3()) : nullptr; }
-    Net *GetOutput() const { return _view ? GetNet(_view->GetOutput()) : nullptr; }
-    Net *GetControl() const { return _view ? GetNet(_view->GetControl()) : nullptr; }
-    Net *GetClockNet() const { return _view ? GetNet(_view->GetClock()) : nullptr; }
-    Net *GetCinNet() const { return _view ? GetNet(_view->GetCin()) : nullptr; }
-    Net *GetCoutNet() const { return _view ? GetNet(_view->GetCout()) : nullptr; }
-    Net *GetAsyncCondNet() const { return _view ? GetNet(_view->GetAsyncCond()) : nullptr; }
-    Net *GetAsyncValNet() const { return _view ? GetNet(_view->GetAsyncValue()) : nullptr; }
-    Net *GetSetNet() const { return _view ? GetNet(_view->GetSet()) : nullptr; }
-    Net *GetResetNet() const { return _view ? GetNet(_view->GetReset()) : nullptr; }
-    Net *GetInput1Bit(unsigned bit) const { return _view ? GetNet(_view->GetInput1Bit(bit)) : nullptr; }
-    Net *GetInput2Net(unsigned bit) const { return _view ? GetNet(_view->GetInput2Bit(bit)) : nullptr; }
+    Net *GetInput() const { return _portrefs._view ? GetNet(_portrefs._view->GetInput()) : nullptr; }
+    Net *GetInput1() const { return _portrefs._view ? GetNet(_portrefs._view->GetInput1()) : nullptr; }
+    Net *GetInput2() const { return _portrefs._view ? GetNet(_portrefs._view->GetInput2()) : nullptr; }
+    Net *GetInput3() const { return _portrefs._view ? GetNet(_portrefs._view->GetInput3()) : nullptr; }
+    Net *GetOutput() const { return _portrefs._view ? GetNet(_portrefs._view->GetOutput()) : nullptr; }
+    Net *GetControl() const { return _portrefs._view ? GetNet(_portrefs._view->GetControl()) : nullptr; }
+    Net *GetClockNet() const { return _portrefs._view ? GetNet(_portrefs._view->GetClock()) : nullptr; }
+    Net *GetCinNet() const { return _portrefs._view ? GetNet(_portrefs._view->GetCin()) : nullptr; }
+    Net *GetCoutNet() const { return _portrefs._view ? GetNet(_portrefs._view->GetCout()) : nullptr; }
+    Net *GetAsyncCondNet() const { return _portrefs._view ? GetNet(_portrefs._view->GetAsyncCond()) : nullptr; }
+    Net *GetAsyncValNet() const { return _portrefs._view ? GetNet(_portrefs._view->GetAsyncValue()) : nullptr; }
+    Net *GetSetNet() const { return _portrefs._view ? GetNet(_portrefs._view->GetSet()) : nullptr; }
+    Net *GetResetNet() const { return _portrefs._view ? GetNet(_portrefs._view->GetReset()) : nullptr; }
+    Net *GetInput1Bit(unsigned bit) const { return _portrefs._view ? GetNet(_portrefs._view->GetInput1Bit(bit)) : nullptr; }
+    Net *GetInput2Net(unsigned bit) const { return _portrefs._view ? GetNet(_portrefs._view->GetInput2Bit(bit)) : nullptr; }
     // The net on the port at that position of the view's port order.
     Net *GetIndexedPortNet(unsigned index) const;
 
@@ -246,10 +246,9 @@ private:
     void CollapseBusOnto(PortBus *old_bus, Port *target);
     void DisconnectBus(PortBus *old_bus);
 
-    // The connections in the instance's own block, so that reaching an instance from one
-    // of its nets fetches the reference map's header with it.
+    // The connections (and the view) in the instance's own block, so that reaching an
+    // instance from one of its nets fetches the reference map's header with it.
     Netlist *_owner;
-    Netlist *_view;
     PortRefTable _portrefs;
     unsigned long _cse_entry_key = 0;
 };

@@ -58,8 +58,8 @@ unsigned IsWritePortType(unsigned type) { return type == OPER_WRITE_PORT || type
 
 unsigned long Instance::CseKey(unsigned with_user_outputs) const
 {
-    if (!_view) return 0;
-    Netlist *view = _view;
+    if (!_portrefs._view) return 0;
+    Netlist *view = _portrefs._view;
     unsigned type = view->Type();
     unsigned by_net = type == OPER_LESS_THAN || view->IsCommutative();
     unsigned write_port = IsWritePortType(type);
@@ -68,15 +68,14 @@ unsigned long Instance::CseKey(unsigned with_user_outputs) const
     PortRefIterator iter;
     for (iter.First(&_portrefs); PortRefEntry *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Value());
-        Port *port = ref->GetPort();
         Net *net = ref->GetNet();
-        if (port->GetDir() != DIR_IN) {
+        if (ref->IsDriver()) {
             if (net && net->Owner() != _owner) return 0;
             if (!with_user_outputs || !net || !net->IsUserDeclared()) continue;
         }
-        if (port == cin) continue;
+        if (cin && ref->GetPort() == cin) continue;
         if (write_port) break;
-        key += by_net ? PointerMix(net) : Mix((uint64_t)(uintptr_t)net ^ PointerMix(port));
+        key += by_net ? PointerMix(net) : Mix((uint64_t)(uintptr_t)net ^ PointerMix(ref->GetPort()));
     }
     if (by_net) {
         // The sum of the input nets alone would give every comparator of one variable against
@@ -250,7 +249,7 @@ void ForgetCseKey(Instance *inst, Map *keys)
 unsigned Instance::Cse(const CseRound &round, const CseSettings &settings, unsigned revisit)
 {
     Map *keys = round.keys;
-    if (!_view || !keys) return 0;
+    if (!_portrefs._view || !keys) return 0;
     const unsigned mark = PassMark();
     const unsigned visited = mark == round.stamp || (round.kept_stamp && mark == round.kept_stamp);
     if (visited && !revisit) return 0;
@@ -279,8 +278,8 @@ unsigned Instance::Cse(const CseRound &round, const CseSettings &settings, unsig
     Instance *kept = nullptr;
     auto try_merge = [&](Instance *earlier) -> unsigned {
         collision = 1;
-        if (earlier->_view != _view) return 0;
-        if (_view->Type() == OPER_LESS_THAN && !MayMergeLessThan(this, earlier)) {
+        if (earlier->_portrefs._view != _portrefs._view) return 0;
+        if (_portrefs._view->Type() == OPER_LESS_THAN && !MayMergeLessThan(this, earlier)) {
             // The merge would refuse them without touching either: counted as a refused one.
             s_cse_stranding_merges++;
             return 0;
@@ -288,7 +287,7 @@ unsigned Instance::Cse(const CseRound &round, const CseSettings &settings, unsig
         // The merge deletes this instance on success; while it runs the instance is not visited.
         SetPassMark(0);
         const unsigned keeps_reads = ReadsWithin(this, earlier);
-        if (_view->MergeEquivalentInsts(earlier, this)) {
+        if (_portrefs._view->MergeEquivalentInsts(earlier, this)) {
             if (!keeps_reads) s_cse_stranding_merges++;
             return 1;
         }
@@ -353,10 +352,10 @@ unsigned Instance::IsStructurallyEquivalent(const Instance *other, Set *visited,
 
 unsigned Instance::MatchesOperands(const Array *first, const Array *second, unsigned type, LineFileWord linefile) const
 {
-    if (!_view || Type() != type || Linefile() != linefile) return 0;
+    if (!_portrefs._view || Type() != type || Linefile() != linefile) return 0;
     unsigned first_size = first ? first->Size() : 0;
     unsigned second_size = second ? second->Size() : 0;
-    if (first_size != _view->Input1Size() || second_size != _view->Input2Size()) return 0;
+    if (first_size != _portrefs._view->Input1Size() || second_size != _portrefs._view->Input2Size()) return 0;
     for (unsigned side = 0; side < 2; side++) {
         const Array *nets = side ? second : first;
         unsigned size = side ? second_size : first_size;
@@ -416,8 +415,8 @@ unsigned Instance::HasCascadeLoop(unsigned type, Set *visited) const
 
 unsigned Instance::Optimize()
 {
-    if (!_view) return 0;
-    if (_view->IsPrimitive()) {
+    if (!_portrefs._view) return 0;
+    if (_portrefs._view->IsPrimitive()) {
         // The output net is read only where user nets are kept.
         if (GetOptimizeSetting(OPT_PRESERVE_USER_NETS)) {
             Net *o = GetOutput();
@@ -430,7 +429,7 @@ unsigned Instance::Optimize()
             if (name && name[0] != ' ') return 0;
         }
     }
-    return _view->OptimizeInstance(this);
+    return _portrefs._view->OptimizeInstance(this);
 }
 
 // ---- Set/reset register inference ----
@@ -507,8 +506,8 @@ void TakePlace(Instance *old_inst, Instance *new_inst, Net *q, Net *new_q)
 Instance *Instance::InferSetResetRegister(unsigned preserve_x, Net **gnd_cache, Net **pwr_cache)
 {
     Netlist *owner = _owner;
-    if (!owner || !_view) return nullptr;
-    unsigned type = _view->Type();
+    if (!owner || !_portrefs._view) return nullptr;
+    unsigned type = _portrefs._view->Type();
     LineFileWord loc = Linefile();
     if (type == PRIM_DFF || type == PRIM_DLATCH) {
         Net *cond = GetAsyncCondNet();
@@ -540,7 +539,7 @@ Instance *Instance::InferSetResetRegister(unsigned preserve_x, Net **gnd_cache, 
         return new_inst;
     }
     if (type != OPER_WIDE_DFF) return nullptr;
-    Netlist *view = _view;
+    Netlist *view = _portrefs._view;
     unsigned width = view->OutputSize();
     unsigned preserve_user = RuntimeVariables::GetInt("db_preserve_user_nets");
     // Bits whose output is observed.
@@ -611,7 +610,7 @@ void Instance::SetRegisterName(Net *net, const char *prefix)
     char *name = nullptr;
     if (RuntimeVariables::GetInt("db_preserve_register_names")) {
         const char *base = source->Name();
-        if (source->Bus() && _view && _view->IsOperator() && _view->OutputSize() > 1) base = source->Bus()->Name();
+        if (source->Bus() && _portrefs._view && _portrefs._view->IsOperator() && _portrefs._view->OutputSize() > 1) base = source->Bus()->Name();
         name = prefix ? Strings::concat(prefix, ".", base) : Strings::dup(base);
     } else if (RuntimeVariables::GetInt("db_synopsys_register_names")) {
         const char *full = source->Name() ? source->Name() : "";
@@ -626,7 +625,7 @@ void Instance::SetRegisterName(Net *net, const char *prefix)
         }
         char *base = Strings::dup(full);
         base[group] = 0;
-        const char *index = (_view && _view->Type() == OPER_WIDE_DFF) ? "" : full + group;
+        const char *index = (_portrefs._view && _portrefs._view->Type() == OPER_WIDE_DFF) ? "" : full + group;
         char *reg = Strings::concat(base, "_reg", index);
         name = prefix ? Strings::concat(prefix, ".", reg) : Strings::dup(reg);
         Strings::free(reg);

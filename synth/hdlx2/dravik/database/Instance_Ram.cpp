@@ -241,7 +241,7 @@ void ReorderBits(const TypeRange *type, Array *bits, unsigned to_memory)
 
 void Instance::ReorderBitsByTypeRange(const TypeRange *type, Array *bits) const
 {
-    if (!type || !bits || bits->Size() <= 1 || !_view || !_view->Input1Size()) return;
+    if (!type || !bits || bits->Size() <= 1 || !_portrefs._view || !_portrefs._view->Input1Size()) return;
     ReorderBits(type, bits, 0);
 }
 
@@ -263,10 +263,10 @@ unsigned Instance::BlastWritePort(Map *data_map, Map *enable_map, Net *gnd)
     WriteWalk walk;
     if (!WalkWritePort(this, ram->GetTypeRange(), &walk)) return 0;
     if (!gnd) gnd = _owner->Gnd();
-    unsigned width = _view->Input2Size();
+    unsigned width = _portrefs._view->Input2Size();
     Array data(width ? width : 1);
     for (unsigned k = 0; k < width; k++) data.InsertLast(GetInput2Net(k));
-    if (walk.stop && width > 1 && _view->Input1Size()) ReorderBits(walk.stop, &data, 1);
+    if (walk.stop && width > 1 && _portrefs._view->Input1Size()) ReorderBits(walk.stop, &data, 1);
     unsigned c = walk.consumed;
     if (c > 30) return 0;
     uint64_t values = (uint64_t)1 << c;
@@ -287,7 +287,7 @@ unsigned Instance::BlastWritePort(Map *data_map, Map *enable_map, Net *gnd)
         _owner->AddEnabledDecoder(enable, &address, &outs, Linefile());
         for (uint64_t v = 0; v < values; v++) enables.InsertLast(outs.At((unsigned)(values - 1 - v)));
     }
-    const Array *offsets = _view->StructureOffsets();
+    const Array *offsets = _portrefs._view->StructureOffsets();
     uint64_t t = walk.start;
     unsigned counting = 0;
     uint64_t counter = 0;
@@ -350,8 +350,8 @@ void Instance::BlastReadPort(const Array *bit_nets, const Array *blocking_data_m
         }
         e.InsertLast(entry);
     }
-    unsigned address_width = _view->Input1Size();
-    const Array *offsets = _view->StructureOffsets();
+    unsigned address_width = _portrefs._view->Input1Size();
+    const Array *offsets = _portrefs._view->StructureOffsets();
     unsigned next_offset = 0, c = 0;
     const TypeRange *t = ram->GetTypeRange();
     while (t && ((offsets && next_offset < offsets->Size()) || c < address_width)) {
@@ -410,11 +410,11 @@ void Instance::BlastReadPort(const Array *bit_nets, const Array *blocking_data_m
         e.Append(&next);
         t = t->ElementType();
     }
-    DRAVIK_ASSERT(e.Size() == _view->OutputSize() && "data_array->Size() == OutputSize()");
-    if (e.Size() != _view->OutputSize()) return;
+    DRAVIK_ASSERT(e.Size() == _portrefs._view->OutputSize() && "data_array->Size() == OutputSize()");
+    if (e.Size() != _portrefs._view->OutputSize()) return;
     ReorderBitsByTypeRange(t, &e);
     for (unsigned i = 0; i < e.Size(); i++) {
-        Net *old = GetNet(_view->GetOutputBit(i));
+        Net *old = GetNet(_portrefs._view->GetOutputBit(i));
         Net *now = NetAt(&e, i);
         if (!old || !now || old == now) continue;
         Array loads(4), ports(2);
@@ -778,7 +778,7 @@ unsigned ResolveBits(Instance *write, const Array &later, Net **pwr, Net **gnd, 
 
 void Instance::ForwardBlockingWrites(Set *unresolved)
 {
-    if (!_owner || !_view || _view->Type() != OPER_READ_PORT || !GetAtt(" PROCESS_ID")) return;
+    if (!_owner || !_portrefs._view || _portrefs._view->Type() != OPER_READ_PORT || !GetAtt(" PROCESS_ID")) return;
     Net *enable = GetControl();
     if (enable && enable->IsGnd()) return;
     Net *ram = GetCinNet();
@@ -815,7 +815,7 @@ void Instance::ForwardBlockingWrites(Set *unresolved)
 
 void Instance::ResolveLaterBlockingWrites(Set *unresolved)
 {
-    if (!_owner || !_view || !IsWritePort(_view->Type()) || !GetAtt(" PROCESS_ID")) return;
+    if (!_owner || !_portrefs._view || !IsWritePort(_portrefs._view->Type()) || !GetAtt(" PROCESS_ID")) return;
     Net *enable = GetControl();
     if (!enable || enable->IsGnd()) return;
     Net *ram = GetOutput();
@@ -831,7 +831,7 @@ void Instance::ResolveLaterBlockingWrites(Set *unresolved)
         Instance *inst = static_cast<PortRef *>(item->Key())->GetInst();
         if (inst == this) break;
         if (inst->Type() == OPER_READ_PORT || !SameProcess(inst, this) || !inst->IsRamWritePortImmediateUpdate()) continue;
-        unsigned width = _view->Input1Size() < inst->View()->Input1Size() ? _view->Input1Size() : inst->View()->Input1Size();
+        unsigned width = _portrefs._view->Input1Size() < inst->View()->Input1Size() ? _portrefs._view->Input1Size() : inst->View()->Input1Size();
         unsigned possible = 1;
         for (unsigned k = 0; k < width && possible; k++) {
             Net *x = GetInput1Bit(k), *y = inst->GetInput1Bit(k);

@@ -78,16 +78,16 @@ void Instance::SplitRamPortPerElement()
         Error("input of read-port is not a RAM net");
         return;
     }
-    if (!_owner || !_view) return;
+    if (!_owner || !_portrefs._view) return;
     const TypeRange *outer = PortRamType(this, ram);
-    if (!outer || _view->Input1Size() != IndexWidthOf(outer->LeftBound(), outer->RightBound())) return;
+    if (!outer || _portrefs._view->Input1Size() != IndexWidthOf(outer->LeftBound(), outer->RightBound())) return;
     const TypeRange *depth = outer->ElementType();
     if (!depth) return;
     int64_t t = depth->LeftBound(), u = depth->RightBound();
     int64_t min = t < u ? t : u, max = t < u ? u : t;
     uint64_t elements = (uint64_t)(max - min) + 1;
     unsigned n_bits = IndexWidthOf(t, u);
-    unsigned width = read ? _view->OutputSize() : _view->Input2Size();
+    unsigned width = read ? _portrefs._view->OutputSize() : _portrefs._view->Input2Size();
     if (!width || width % elements) return;
     unsigned n = (unsigned)(width / elements);
     Netlist *owner = _owner;
@@ -95,17 +95,17 @@ void Instance::SplitRamPortPerElement()
     Net *enable = GetControl();
     Net *clock = GetClockNet();
     LineFileWord loc = Linefile();
-    Array data(width), address(_view->Input1Size() + n_bits);
-    for (unsigned i = 0; i < width; i++) data.InsertLast(read ? GetNet(_view->GetOutputBit(i)) : GetInput2Net(i));
+    Array data(width), address(_portrefs._view->Input1Size() + n_bits);
+    for (unsigned i = 0; i < width; i++) data.InsertLast(read ? GetNet(_portrefs._view->GetOutputBit(i)) : GetInput2Net(i));
     // The old port lets go of what the new ports take over.
     if (read) {
-        for (unsigned i = 0; i < width; i++) Disconnect(_view->GetOutputBit(i));
+        for (unsigned i = 0; i < width; i++) Disconnect(_portrefs._view->GetOutputBit(i));
     } else {
-        Disconnect(_view->GetOutput());
+        Disconnect(_portrefs._view->GetOutput());
     }
     for (int64_t m = min; m <= max; m++) {
         address.Reset();
-        for (unsigned b = 0; b < _view->Input1Size(); b++) address.InsertLast(GetInput1Bit(b));
+        for (unsigned b = 0; b < _portrefs._view->Input1Size(); b++) address.InsertLast(GetInput1Bit(b));
         AppendCode(&address, m, n_bits, pwr, gnd);
         unsigned j = (unsigned)(t == min ? m - min : max - m);
         Array part(n);
@@ -132,18 +132,18 @@ void Instance::SplitReadPortOverRams(const Array *new_rams)
         return;
     }
     const TypeRange *type = ram->GetTypeRange();
-    if (!_owner || !_view || !type || !new_rams) return;
+    if (!_owner || !_portrefs._view || !type || !new_rams) return;
     int64_t left = type->LeftBound(), right = type->RightBound();
     int64_t min = left < right ? left : right, max = left < right ? right : left;
     unsigned c = IndexWidthOf(left, right);
-    unsigned width = _view->Input1Size();
+    unsigned width = _portrefs._view->Input1Size();
     if (width == c || width < c) return;
     Netlist *owner = _owner;
     LineFileWord loc = Linefile();
     Net *pwr = owner->CreatePwr(0), *gnd = owner->CreateGnd(0);
     Array inner(width - c);
     for (unsigned b = c; b < width; b++) inner.InsertLast(GetInput1Bit(b));
-    unsigned outputs = _view->OutputSize();
+    unsigned outputs = _portrefs._view->OutputSize();
     Array accumulated(outputs);
     for (unsigned i = 0; i < outputs; i++) accumulated.InsertLast(gnd);
     Net *enable = GetControl();
@@ -161,9 +161,9 @@ void Instance::SplitReadPortOverRams(const Array *new_rams)
         }
     }
     for (unsigned i = 0; i < outputs; i++) {
-        Net *old = GetNet(_view->GetOutputBit(i));
+        Net *old = GetNet(_portrefs._view->GetOutputBit(i));
         if (!old) continue;
-        Disconnect(_view->GetOutputBit(i));
+        Disconnect(_portrefs._view->GetOutputBit(i));
         old->Merge(NetAt(&accumulated, i))->ResolveWired();
     }
 }
@@ -181,18 +181,18 @@ void Instance::SplitWritePortOverRams(const Array *new_rams)
         return;
     }
     const TypeRange *ram_type = ram->GetTypeRange();
-    if (!_owner || !_view || !ram_type || !new_rams) return;
+    if (!_owner || !_portrefs._view || !ram_type || !new_rams) return;
     int64_t left = ram_type->LeftBound(), right = ram_type->RightBound();
     int64_t min = left < right ? left : right, max = left < right ? right : left;
     unsigned c = IndexWidthOf(left, right);
-    unsigned width = _view->Input1Size();
+    unsigned width = _portrefs._view->Input1Size();
     if (width < c) return;
     Netlist *owner = _owner;
     LineFileWord loc = Linefile();
     Net *pwr = owner->CreatePwr(0), *gnd = owner->CreateGnd(0);
-    Array inner(width - c + 1), data(_view->Input2Size());
+    Array inner(width - c + 1), data(_portrefs._view->Input2Size());
     for (unsigned b = c; b < width; b++) inner.InsertLast(GetInput1Bit(b));
-    for (unsigned i = 0; i < _view->Input2Size(); i++) data.InsertLast(GetInput2Net(i));
+    for (unsigned i = 0; i < _portrefs._view->Input2Size(); i++) data.InsertLast(GetInput2Net(i));
     Net *enable = GetControl();
     Net *clock = GetClockNet();
     for (int64_t k = min; k <= max; k++) {

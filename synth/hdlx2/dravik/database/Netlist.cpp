@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "Array.h"
+#include "BlockPool.h"
 #include "Cell.h"
 #include "ContainerNaming.h"
 #include "CountedNames.h"
@@ -434,6 +435,7 @@ Netlist::~Netlist()
     delete _nets;
     delete _ports;
     delete _insts;
+    if (_position_ports) BlockPool::Free(_position_ports, (size_t)_position_room * sizeof(Port *));
 
     FreeTextMap(_param_types, 0);
     FreeTextMap(_params, 1);
@@ -566,6 +568,29 @@ void Netlist::UniquifyPortName(Port *port)
     if (!taker->GetAtt(" orig_port_name")) taker->AddAtt(new Att(" orig_port_name", name));
     taker->SetName(candidate);
     Strings::free(candidate);
+}
+
+unsigned Netlist::TakePortPosition(Port *port)
+{
+    if (_port_positions == _position_room) {
+        const unsigned room = _position_room ? 2 * _position_room : 8;
+        Port **ports = static_cast<Port **>(BlockPool::AllocateAny((size_t)room * sizeof(Port *)));
+        if (_position_ports) {
+            memcpy(ports, _position_ports, (size_t)_port_positions * sizeof(Port *));
+            BlockPool::Free(_position_ports, (size_t)_position_room * sizeof(Port *));
+        }
+        _position_ports = ports;
+        _position_room = room;
+    }
+    _position_ports[_port_positions] = port;
+    port->SetPositionView(this);
+    return _port_positions++;
+}
+
+void Netlist::ForgetPortPosition(const Port *port)
+{
+    const unsigned position = port->Position();
+    if (position < _port_positions && _position_ports[position] == port) _position_ports[position] = nullptr;
 }
 
 Port *Netlist::AddPort(Port *port)

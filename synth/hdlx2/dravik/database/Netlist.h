@@ -65,8 +65,18 @@ public:
 
     // ---- Counts ----
     unsigned NumOfPorts() const;
-    // The position of a port first connected: one number a port, in connection order.
-    unsigned TakePortPosition() { return _port_positions++; }
+    // The position of a port first connected: one number a port, in connection order; the
+    // port keeps this netlist as the one it took it in.
+    unsigned TakePortPosition(Port *port);
+    // The port that took a position (null for one not taken, or of a port deleted since).
+    Port *PortAtPosition(unsigned position) const
+    {
+        return position < _port_positions ? _position_ports[position] : nullptr;
+    }
+    // The same for a position taken.
+    Port *PortAtTakenPosition(unsigned position) const { return _position_ports[position]; }
+    // A port of this netlist that is deleted leaves its position.
+    void ForgetPortPosition(const Port *port);
     unsigned NumOfPortBuses() const;
     unsigned NumOfNets() const;
     // 0 when no RAM net has been added to this netlist, so that RAM steps need no walk.
@@ -373,6 +383,8 @@ private:
     // digits), which are free of all three.
     unsigned _inst_names_like_counted = 0;
     unsigned _port_positions = 0;
+    unsigned _position_room = 0;
+    Port **_position_ports = nullptr; // by position, _position_room places
     // Net::RingJoins() when a walk last resolved every net here (none yet: no count), so
     // that resolving again before another join walks nothing.
     unsigned long _rings_resolved_at = ~0UL;

@@ -142,8 +142,8 @@ unsigned LiesBelow(Instance *start, const Netlist *view)
 
 unsigned Instance::Flatten(Array *new_instances, const char *separator)
 {
-    if (!_view || !_owner) return 0;
-    Netlist *view = _view;
+    if (!_portrefs._view || !_owner) return 0;
+    Netlist *view = _portrefs._view;
     Netlist *owner = _owner;
     if (view->IsBlackBox() || view->HasNoLogic()) return 0;
     if (!separator) separator = "/";
@@ -163,7 +163,7 @@ unsigned Instance::Flatten(Array *new_instances, const char *separator)
         if (external && LiesBelow(external, view)) {
             Map copies(POINTER_HASH, 8);
             Netlist *new_netlist = Uniquify(&copies);
-            DRAVIK_ASSERT(new_netlist == _view);
+            DRAVIK_ASSERT(new_netlist == _portrefs._view);
             if (new_netlist) {
                 new_netlist->UniquifyHierarchy(&copies);
                 new_netlist->AddAtt(new Att(" flatten_uniq", nullptr));

@@ -818,15 +818,13 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
             DRAVIK_ASSERT(inst && "_the_inst");
             if (inst->PassMark() == stamp) return;
             inst->SetPassMark(stamp);
-            PortRefIterator ref_iter;
-            for (ref_iter.First(inst->GetPortRefs()); PortRefEntry *in_item = ref_iter.Item(); ref_iter.Next()) {
-                const PortRef *in = static_cast<const PortRef *>(in_item->Value());
-                if (in->GetPort()->GetDir() == DIR_OUT) continue;
+            inst->GetPortRefs()->EachRef([&](const PortRef *in) {
+                if (in->IsOutput()) return;
                 Net *input = in->GetNet();
-                if (!input || input->PassMark() == stamp) continue;
+                if (!input || input->PassMark() == stamp) return;
                 input->SetPassMark(stamp);
                 if (input->Owner() == this) work.InsertLast(input);
-            }
+            });
         };
         // A net lists its drivers before its loads (a RAM net keeps them in any order), so
         // the walk ends at the first load instead of reading every load's reference; a net

@@ -31,6 +31,7 @@ Port::~Port()
                 static_cast<Instance *>(item->Key())->Disconnect(this);
             }
         }
+        _owner->ForgetPortPosition(this);
         _owner->RemovePort(this);
     }
     if (_net) _net->DisconnectPort(this);

@@ -8,40 +8,52 @@
 
 namespace {
 
-size_t BlockBytes(unsigned long entries) { return (size_t)entries * sizeof(PortRefEntry); }
+// The bytes of a block of short or long entries (a long one takes two words).
+size_t BlockBytes(unsigned long entries, unsigned long_refs) { return (size_t)entries * sizeof(PortRefEntry) << long_refs; }
+
+// The first block: the table's address, the head of its one run and its slots.
+size_t FirstBlockBytes(unsigned first) { return BlockBytes(first + 2, 0); }
 
 // The later block (1, 2, ...) that holds a slot at or beyond the first block's size.
 unsigned BlockOf(unsigned slot, unsigned first) { return 32u - (unsigned)__builtin_clz(slot / first); }
 
 } // namespace
 
-PortRefTable::PortRefTable(unsigned capacity, unsigned positions)
-    : _positions(positions), _first(!capacity ? 1 : capacity < RUN_SLOTS ? capacity : RUN_SLOTS - 1)
+PortRefTable::PortRefTable(unsigned capacity, unsigned positions, Netlist *view)
+    : _view(view), _positions(positions), _first(!capacity ? 1 : capacity < RUN_SLOTS ? capacity : RUN_SLOTS - 1)
 {
 }
 
-PortRefEntry *PortRefTable::NewBlock(unsigned n, Instance *inst)
+PortRefEntry *PortRefTable::NewBlock(unsigned n, Instance *inst, unsigned long_refs)
 {
     const unsigned long entries = EntriesOf(n);
-    PortRefEntry *block = static_cast<PortRefEntry *>(BlockPool::AllocateAny(BlockBytes(entries)));
-    for (unsigned long head = 0; head < entries; head += RUN_SLOTS) block[head]._ref.SetHead(inst);
+    PortRefEntry *block = static_cast<PortRefEntry *>(BlockPool::AllocateAny(BlockBytes(entries, long_refs)));
+    for (unsigned long head = 0; head < entries; head += RUN_SLOTS) block[head << long_refs]._ref.SetHead(inst);
     return block;
+}
+
+PortRefEntry *PortRefTable::NewFirstBlock(Instance *inst)
+{
+    PortRefEntry *block = static_cast<PortRefEntry *>(BlockPool::AllocateAny(FirstBlockBytes(_first)));
+    block[0]._ref._word = reinterpret_cast<uintptr_t>(this);
+    block[1]._ref.SetHead(inst);
+    return block + 2;
 }
 
 PortRefTable::~PortRefTable()
 {
-    if (_slots) BlockPool::Free(_slots - 1, BlockBytes(_first + 1));
+    if (_slots) BlockPool::Free(_slots - 2, FirstBlockBytes(_first));
     if (_later) {
-        for (unsigned k = 1; k <= _blocks; k++) BlockPool::Free(_later[k - 1], BlockBytes(EntriesOf(_first << (k - 1))));
+        for (unsigned k = 1; k <= _blocks; k++) BlockPool::Free(_later[k - 1], BlockBytes(EntriesOf(_first << (k - 1)), 1));
         BlockPool::Free(_later, (MAX_BLOCKS - 1) * sizeof(PortRefEntry *));
     }
-    if (_index) BlockPool::Free(_index, (size_t)_positions * sizeof(unsigned));
+    if (_index) BlockPool::Free(Ports(), IndexBytes(_first, _positions));
 }
 
 PortRefEntry *PortRefTable::LaterSlot(unsigned slot) const
 {
     const unsigned k = BlockOf(slot, _first);
-    return &_later[k - 1][EntryOf(slot - (_first << (k - 1)))];
+    return &_later[k - 1][2 * EntryOf(slot - (_first << (k - 1)))];
 }
 
 unsigned PortRefTable::SlotOf(const PortRefEntry *entry) const
@@ -50,7 +62,7 @@ unsigned PortRefTable::SlotOf(const PortRefEntry *entry) const
     for (unsigned k = 1; k <= _blocks; k++) {
         const unsigned start = _first << (k - 1);
         const PortRefEntry *block = _later[k - 1];
-        if (entry > block && entry < block + EntriesOf(start)) return start + SlotInBlock((unsigned long)(entry - block));
+        if (entry > block && entry < block + 2 * EntriesOf(start)) return start + SlotInBlock((unsigned long)(entry - block) / 2);
     }
     return NO_POSITION;
 }
@@ -59,33 +71,48 @@ void PortRefTable::Grow(Instance *inst)
 {
     DRAVIK_ASSERT(_blocks + 1u < MAX_BLOCKS);
     if (!_later) _later = static_cast<PortRefEntry **>(BlockPool::AllocateAny((MAX_BLOCKS - 1) * sizeof(PortRefEntry *)));
-    _later[_blocks] = NewBlock(_first << _blocks, inst);
+    _later[_blocks] = NewBlock(_first << _blocks, inst, 1);
     _blocks++;
 }
 
 void PortRefTable::ResizeIndex(unsigned positions)
 {
-    unsigned *index = static_cast<unsigned *>(BlockPool::AllocateAny((size_t)positions * sizeof(unsigned)));
+    Port **ports = static_cast<Port **>(BlockPool::AllocateAny(IndexBytes(_first, positions)));
+    unsigned *index = reinterpret_cast<unsigned *>(ports + _first);
     unsigned kept = 0;
     if (_index) {
         kept = positions < _positions ? positions : _positions;
+        memcpy(ports, Ports(), (size_t)_first * sizeof(Port *));
         memcpy(index, _index, (size_t)kept * sizeof(unsigned));
-        BlockPool::Free(_index, (size_t)_positions * sizeof(unsigned));
+        BlockPool::Free(Ports(), IndexBytes(_first, _positions));
+    } else {
+        memset(ports, 0, (size_t)_first * sizeof(Port *));
     }
     memset(index + kept, 0, (size_t)(positions - kept) * sizeof(unsigned));
-    // Made now: each live slot holds the reference of its own position.
+    // Made now: each live slot holds the reference of its own position, a short one the
+    // view's port there.
     if (!_index)
         for (unsigned slot = 0; slot < _used; slot++)
-            if (Slot(slot)->IsLive()) index[slot] = slot + 1;
+            if (Slot(slot)->IsLive()) {
+                index[slot] = slot + 1;
+                if (slot < _first) ports[slot] = _view->PortAtPosition(slot);
+            }
     _index = index;
     _positions = positions;
 }
 
-PortRef *PortRefTable::Insert(Port *port, Net *net, Instance *inst, unsigned position, LineFileWord linefile)
+void PortRefTable::SetView(Netlist *view)
+{
+    // The ports the old view implies are kept before it goes.
+    if (!_index && _used) ResizeIndex(_positions > _used ? _positions : _used);
+    _view = view;
+}
+
+PortRef *PortRefTable::Insert(Port *port, Net *net, Instance *inst, unsigned position, unsigned implied)
 {
     DRAVIK_ASSERT(port && inst);
     // Every reference of the table is of the instance its heads name.
-    if (!_slots) _slots = NewBlock(_first, inst) + 1;
+    if (!_slots) _slots = NewFirstBlock(inst);
     unsigned slot;
     if (_free != NO_POSITION) {
         slot = _free;
@@ -104,7 +131,7 @@ PortRef *PortRefTable::Insert(Port *port, Net *net, Instance *inst, unsigned pos
         // The positions grow as the index would, kept or not.
         const unsigned positions =
             position < _positions ? _positions : position >= 2 * _positions ? position + 1 : 2 * _positions + 1;
-        if (!_index && position == slot) {
+        if (!_index && position == slot && implied) {
             _positions = positions;
         } else {
             if (!_index || positions != _positions) ResizeIndex(positions);
@@ -113,18 +140,16 @@ PortRef *PortRefTable::Insert(Port *port, Net *net, Instance *inst, unsigned pos
         }
     }
     // The entry's index in its block gives its distance to the head of its run.
-    PortRef *ref;
-    unsigned distance;
     if (slot < _first) {
-        ref = _slots[slot].Ref();
-        distance = slot + 1;
-    } else {
-        const unsigned k = BlockOf(slot, _first);
-        const unsigned entry = EntryOf(slot - (_first << (k - 1)));
-        ref = _later[k - 1][entry].Ref();
-        distance = entry % RUN_SLOTS;
+        PortRef *ref = _slots[slot].Ref();
+        ref->SetShort(port, net, slot + 1);
+        if (_index) Ports()[slot] = port;
+        return ref;
     }
-    ref->Set(port, net, distance, linefile);
+    const unsigned k = BlockOf(slot, _first);
+    const unsigned entry = EntryOf(slot - (_first << (k - 1)));
+    PortRef *ref = _later[k - 1][2 * entry].Ref();
+    ref->SetLong(port, net, entry % RUN_SLOTS);
     return ref;
 }
 
@@ -133,7 +158,7 @@ void PortRefTable::Remove(PortRefEntry *entry)
     const unsigned slot = entry ? SlotOf(entry) : NO_POSITION;
     DRAVIK_ASSERT(slot < _used && entry->IsLive());
     if (slot >= _used || !entry->IsLive()) return;
-    const unsigned position = entry->Ref()->GetPort()->Position();
+    const unsigned position = SlotPort(slot, entry)->Position();
     if (_index && position < _positions && _index[position] == slot + 1) _index[position] = 0;
     if (--_size) {
         entry->MakeFree(_free);
@@ -151,7 +176,7 @@ PortRefEntry *PortRefTable::Scan(const Port *port) const
 {
     for (unsigned i = 0; i < _used; i++) {
         PortRefEntry *entry = Slot(i);
-        if (entry->IsLive() && entry->Ref()->GetPort() == port) return entry;
+        if (entry->IsLive() && SlotPort(i, entry) == port) return entry;
     }
     return nullptr;
 }
@@ -159,9 +184,9 @@ PortRefEntry *PortRefTable::Scan(const Port *port) const
 unsigned long PortRefTable::MemoryUsage() const
 {
     if (!_slots) return 0;
-    unsigned long bytes = BlockBytes(_first + 1);
-    for (unsigned k = 1; k <= _blocks; k++) bytes += BlockBytes(EntriesOf(_first << (k - 1)));
+    unsigned long bytes = FirstBlockBytes(_first);
+    for (unsigned k = 1; k <= _blocks; k++) bytes += BlockBytes(EntriesOf(_first << (k - 1)), 1);
     if (_later) bytes += (MAX_BLOCKS - 1) * sizeof(PortRefEntry *);
-    if (_index) bytes += (unsigned long)_positions * sizeof(unsigned);
+    if (_index) bytes += IndexBytes(_first, _positions);
     return bytes;
 }

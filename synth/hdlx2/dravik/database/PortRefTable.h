@@ -8,16 +8,21 @@
 // (a port of another view, while an instance changes view) or lies far beyond the view's
 // ports is found by a scan of the slots until the table next empties.
 //
-// While every reference sits in the slot of its port's position (the instances of one view
-// connected in the order their first instance was), the slot is the index and none is kept.
-// The first reference placed otherwise makes the index, which then stays.
+// A table stays where it is made (an instance holds its own): the first block names it.
+//
+// While every reference sits in the slot of its port's position in the table's view (the
+// instances of one view connected in the order their first instance was), the slot is the
+// index and none is kept, and the references of the first block are short: the view names
+// the port of each position. The first reference placed otherwise, or a change of view,
+// makes the index, which then stays, and with it the ports of the first block's slots.
 //
 // A reference keeps its address while it is in the table (its net lists it by address): the
 // slots never move. The first block holds the capacity given (at most one run, below); a
 // full table adds a block as large as all before it, so slot s >= first lies in block
-// k = floor(log2(s / first)) + 1, which starts at slot first << (k - 1). A block is cut into
-// runs of PortRef::RUN_SLOTS entries, each led by a head naming the instance (the references
-// find it there): slot e of a block is its entry e + 1 + e / (RUN_SLOTS - 1).
+// k = floor(log2(s / first)) + 1, which starts at slot first << (k - 1). The later blocks hold
+// long references. A block is cut into runs of PortRef::RUN_SLOTS entries, each led by a head
+// naming the instance (the references find it there): slot e of a block is its entry
+// e + 1 + e / (RUN_SLOTS - 1).
 //
 // Walk:
 //     PortRefIterator iter;
@@ -28,6 +33,7 @@
 
 #include <cstdint>
 
+#include "Netlist.h"
 #include "PortRef.h"
 
 class PortRefTable;
@@ -44,24 +50,22 @@ public:
 private:
     friend class PortRefTable;
     friend class PortRefIterator;
-    bool IsLive() const { return _ref._port_word != 0; }
-    // A free slot keeps the index of the next free slot where the reference keeps its net.
-    unsigned NextFree() const { return (unsigned)reinterpret_cast<uintptr_t>(_ref._the_net); }
-    void MakeFree(unsigned next)
-    {
-        _ref._port_word = 0;
-        _ref._the_net = reinterpret_cast<Net *>((uintptr_t)next);
-    }
+    bool IsLive() const { return (_ref._word & PortRef::DISTANCE_MASK) != 0; }
+    // A free slot keeps the index of the next free slot above its distance of 0.
+    unsigned NextFree() const { return (unsigned)(_ref._word >> PortRef::DISTANCE_BITS); }
+    void MakeFree(unsigned next) { _ref._word = (uintptr_t)next << PortRef::DISTANCE_BITS; }
     PortRef _ref;
 };
 static_assert(sizeof(PortRefEntry) == sizeof(PortRef), "the references of a run lie side by side");
+static_assert(sizeof(PortRef) == sizeof(uintptr_t), "a short reference is one word");
 
 class PortRefTable {
 public:
     static constexpr unsigned NO_POSITION = 0xFFFFFFFFu;
 
     // Room for capacity references and an index of positions below positions; both grow.
-    PortRefTable(unsigned capacity, unsigned positions);
+    // view: the view whose ports the references connect.
+    PortRefTable(unsigned capacity, unsigned positions, Netlist *view);
     PortRefTable(const PortRefTable &) = delete;
     PortRefTable &operator=(const PortRefTable &) = delete;
     ~PortRefTable();
@@ -80,17 +84,20 @@ public:
         // An index entry names a live slot of a port of its position.
         const unsigned position = port->Position();
         if (!_index) {
-            // Without an index each reference sits in the slot of its position.
+            // Without an index each reference sits in the slot of its position, the first
+            // block's of the view's port there (a port that took its position in the view).
             if (position < _used) {
                 PortRefEntry *entry = Slot(position);
-                if (entry->IsLive() && entry->Ref()->PortOrNull() == port) return entry;
+                if (entry->IsLive() &&
+                    (position < _first ? port->PositionView() == _view : entry->Ref()->PortOrNull() == port))
+                    return entry;
             }
             return nullptr;
         }
         if (position < _positions && _size) {
             if (const unsigned slot = _index[position]) {
                 PortRefEntry *entry = Slot(slot - 1);
-                if (entry->Ref()->PortOrNull() == port) return entry;
+                if (SlotPort(slot - 1, entry) == port) return entry;
             }
         }
         return _scanned ? Scan(port) : nullptr;
@@ -106,23 +113,29 @@ public:
     }
     // The positions the index holds now.
     unsigned Positions() const { return _positions; }
-    // Makes the reference of a port that has none here, of inst, connecting net (null only
-    // with a location), under the port's position (NO_POSITION: not indexed).
-    PortRef *Insert(Port *port, Net *net, Instance *inst, unsigned position, LineFileWord linefile = 0);
+    Netlist *View() const { return _view; }
+    // Gives the table another view; the ports of the references stay as they are.
+    void SetView(Netlist *view);
+    // The port of a short reference of the first block's slot (live).
+    Port *FirstBlockPort(unsigned slot) const { return _index ? Ports()[slot] : _view->PortAtTakenPosition(slot); }
+    // Makes the reference of a port of the view that has none here, of inst, connecting net,
+    // under the port's position (NO_POSITION: not indexed). implied: the view names the port
+    // at that position (else the port is kept with the reference).
+    PortRef *Insert(Port *port, Net *net, Instance *inst, unsigned position, unsigned implied);
     // Insert, with the usual case in line: the next slot of the first block, no slot freed,
-    // the port's position that slot and no index kept.
+    // the port's position that slot, implied, and no index kept.
     [[gnu::always_inline]] PortRef *InsertInLine(Port *port, Net *net, Instance *inst, unsigned position,
-                                                 LineFileWord linefile = 0)
+                                                 unsigned implied)
     {
         const unsigned slot = _used;
-        if (!_slots || _free != NO_POSITION || slot >= _first || _index || position != slot)
-            return Insert(port, net, inst, position, linefile);
+        if (!_slots || _free != NO_POSITION || slot >= _first || _index || position != slot || !implied)
+            return Insert(port, net, inst, position, implied);
         _used = slot + 1;
         _size++;
         // The positions grow as the index would.
         if (position >= _positions) _positions = position >= 2 * _positions ? position + 1 : 2 * _positions + 1;
         PortRef *ref = _slots[slot].Ref();
-        ref->Set(port, net, slot + 1, linefile);
+        ref->SetShort(port, net, slot + 1);
         return ref;
     }
     // Takes an entry out; its reference ends with it.
@@ -133,6 +146,8 @@ public:
 
 private:
     friend class PortRefIterator;
+    // The instance holding the table reads its view in place.
+    friend class Instance;
     static constexpr unsigned MAX_BLOCKS = 32;
     static constexpr unsigned RUN_SLOTS = PortRef::RUN_SLOTS;
     // The entry of slot e of a block (the heads of its runs come before their slots), and the
@@ -143,21 +158,39 @@ private:
     static unsigned long EntriesOf(unsigned n) { return (unsigned long)n + ((unsigned long)n + RUN_SLOTS - 2) / (RUN_SLOTS - 1); }
     PortRefEntry *Slot(unsigned slot) const { return slot < _first ? &_slots[slot] : LaterSlot(slot); }
     PortRefEntry *LaterSlot(unsigned slot) const;
+    // The port of the live slot's entry.
+    Port *SlotPort(unsigned slot, const PortRefEntry *entry) const
+    {
+        return slot < _first ? FirstBlockPort(slot) : entry->Ref()->PortOrNull();
+    }
+    // While there is an index, the ports of the first block's slots lie before it.
+    Port **Ports() const { return reinterpret_cast<Port **>(_index) - _first; }
+    static size_t IndexBytes(unsigned first, unsigned positions)
+    {
+        return (size_t)first * sizeof(Port *) + (size_t)positions * sizeof(unsigned);
+    }
     // The slot number of an entry of the table.
     unsigned SlotOf(const PortRefEntry *entry) const;
     [[gnu::noinline]] PortRefEntry *Scan(const Port *port) const;
-    // A block of n slots, its runs led by heads naming inst.
-    static PortRefEntry *NewBlock(unsigned n, Instance *inst);
+    // A block of n slots of short (the first) or long references, its runs led by heads naming inst.
+    static PortRefEntry *NewBlock(unsigned n, Instance *inst, unsigned long_refs);
+    // The first block, after the word naming this table (the short references find their
+    // ports through it); its first slot.
+    PortRefEntry *NewFirstBlock(Instance *inst);
     // Adds the next block of slots to a full table.
     void Grow(Instance *inst);
-    // Makes the index, or grows it, to hold positions (made from the slots when there was none).
+    // Makes the index, or grows it, to hold positions (made from the slots when there was none,
+    // with the ports of the first block's slots).
     void ResizeIndex(unsigned positions);
 
-    // The first block's slots, _first of them after the head of their one run; made with the
-    // first reference.
+    // The first block's slots, _first of them after the head of their one run and the word
+    // naming this table before it; made with the first reference. The table stays where it is.
     PortRefEntry *_slots = nullptr;
     PortRefEntry **_later = nullptr;  // the blocks after it (MAX_BLOCKS - 1 places), null until one
-    unsigned *_index = nullptr;       // position -> slot + 1 (0: none); null while slots are positions
+    // position -> slot + 1 (0: none), after the ports of the first block's slots; null while
+    // slots are positions.
+    unsigned *_index = nullptr;
+    Netlist *_view;
     unsigned _positions;
     unsigned _used = 0;               // slots taken from the front, live or freed
     unsigned _size = 0;               // live slots
@@ -209,5 +242,19 @@ private:
     PortRefEntry *_entry = nullptr;
     unsigned _idx = 0;
 };
+
+inline Port *PortRef::ImpliedPort() const
+{
+    const uintptr_t distance = _word & DISTANCE_MASK;
+    // The word before the head of the first block names its table.
+    const uintptr_t *head = &_word - distance;
+    return reinterpret_cast<const PortRefTable *>(head[-1])->FirstBlockPort((unsigned)distance - 1);
+}
+
+inline Port *PortRef::PortOrNull() const
+{
+    if (_word & LONG_MARK) return reinterpret_cast<Port *>((_word & ADDRESS_MASK) >> ADDRESS_SHIFT);
+    return (_word & DISTANCE_MASK) ? ImpliedPort() : nullptr;
+}
 
 #endif
