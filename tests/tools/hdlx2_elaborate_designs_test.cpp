@@ -835,6 +835,37 @@ endmodule
   always @* begin cnt = 0; for (i = 0; i < 8; i = i + 1) if (i <= n) cnt = cnt + v[i]; end
 endmodule
 )v", false, "", "if (i <= n) mask[i] = 1;", "if (i < n) mask[i] = 1;"},
+    // One integer as the index of a loop left early and of a reset loop over a register file.
+    {"shared_index", R"v(module top (input clk, input rst_n, input [7:0] req, input we, input [1:0] wa, input [3:0] wd,
+  output reg [2:0] first, output reg found, output [3:0] rd);
+  integer i;
+  reg [3:0] regs [0:3];
+  always @* begin
+    found = 0; first = 0;
+    for (i = 0; i < 8 && !found; i = i + 1)
+      if (req[i]) begin found = 1; first = i; end
+  end
+  always @(posedge clk or negedge rst_n)
+    if (!rst_n) for (i = 0; i < 4; i = i + 1) regs[i] <= i;
+    else if (we) regs[wa] <= wd;
+  assign rd = regs[first[1:0]];
+endmodule
+)v",
+     R"v(module top (input clk, input rst_n, input [7:0] req, input we, input [1:0] wa, input [3:0] wd,
+  output reg [2:0] first, output reg found, output [3:0] rd);
+  integer i;
+  reg [3:0] regs [0:3];
+  always @* begin
+    found = 0; first = 0;
+    for (i = 0; i < 8; i = i + 1)
+      if (!found && req[i]) begin found = 1; first = i; end
+  end
+  always @(posedge clk or negedge rst_n)
+    if (!rst_n) for (i = 0; i < 4; i = i + 1) regs[i] <= i;
+    else if (we) regs[wa] <= wd;
+  assign rd = regs[first[1:0]];
+endmodule
+)v", true, "rst_n 0", "if (!found && req[i])", "if (req[i])"},
     {"ifc2", R"v(interface bus_if #(parameter W = 8) (input logic clk, input logic rst);
   logic [W-1:0] wdata, rdata; logic [1:0] addr; logic we;
   logic [W-1:0] last;

@@ -427,6 +427,15 @@ TEST(Hdlx2Elaborate, SeveralDriversOfOneNet)
          "integer i; reg [3:0] p, q;\n  always @* begin p = 0; for (i = 0; i < 4; i = i + 1) p[i] = a[3 - i]; end\n"
          "  always @* begin q = 0; for (i = 0; i < 2; i = i + 1) q[i] = b[i] ^ a[i]; end\n  assign y = {p, q};",
          "assign y = {a[0], a[1], a[2], a[3], 2'b00, b[1:0] ^ a[1:0]};"},
+        // The same when one loop is left early and the other runs under a condition: the
+        // last values hang on data, and are still nobody's.
+        {"loop_index_left_early_and_under_a_condition", "input [3:0] a, input [3:0] b, output [7:0] y",
+         "integer i; reg [3:0] p, q; reg f;\n"
+         "  always @* begin p = 0; f = 0; for (i = 0; i < 4 && !f; i = i + 1) if (a[i]) begin p = i + 1; f = 1; end end\n"
+         "  always @* begin q = 0; if (b[3]) for (i = 0; i < 3; i = i + 1) q[i] = b[i] ^ a[i]; end\n"
+         "  assign y = {p, q};",
+         "assign y = {a[0] ? 4'd1 : a[1] ? 4'd2 : a[2] ? 4'd3 : a[3] ? 4'd4 : 4'd0, "
+         "b[3] ? {1'b0, b[2:0] ^ a[2:0]} : 4'd0};"},
     };
     std::vector<ProofDesign> designs;
     for (const Legal &l : legal)
@@ -497,6 +506,12 @@ TEST(Hdlx2Elaborate, SeveralDriversOfOneNet)
         {"input a, b, en, output y);\n  assign y = a ^ b;\n  assign y = en ? b : 1'bz;", "y", true},
         {"input a, b, output y);\n  supply0 g;\n  assign g = a;\n  assign y = g | b;", "g", false},
         {"input clk, a, b, output reg q);\n  always @(posedge clk) q <= a;\n  always @(posedge clk) q <= b;", "q", true},
+        // A loop index of two processes that an assignment reads after them.
+        {"input [3:0] a, b, output reg [3:0] p, q, output [3:0] k);\n  integer i; reg f;\n"
+         "  always @* begin p = 0; f = 0; for (i = 0; i < 4 && !f; i = i + 1) if (a[i]) begin p = i + 1; f = 1; end end\n"
+         "  always @* begin q = 0; if (b[3]) for (i = 0; i < 3; i = i + 1) q[i] = b[i] ^ a[i]; end\n"
+         "  assign k = i[3:0];",
+         "i[31]", false},
     };
     for (const Conflict &c : conflicts) {
         const std::string path = TempPath("conflict.v");

@@ -159,6 +159,16 @@ unsigned KeepsOtherDriver(const VeriValue *target, const VeriValue *value)
     return driven;
 }
 
+// Whether some bit of the identifier's nets has a driver already.
+unsigned IsDrivenAlready(const VeriValue *target)
+{
+    for (unsigned bit = 0; bit < target->Size(); bit++) {
+        const Net *into = target->GetNet(bit);
+        if (into && (into->NumOfDriverRefs() || into->WiredNext() != into)) return 1;
+    }
+    return 0;
+}
+
 // A constant cell of the shared constant net's value.
 Net *FreshConstant(const Net *shared, LineFileWord linefile)
 {
@@ -459,7 +469,13 @@ void ElaborateConstruct(const VeriModuleItem *construct)
         VeriValue *target = id->GetElaboratedValue();
         const VeriValue *final_value = static_cast<const VeriValue *>(item->Value());
         if (!target || !final_value) continue;
-        if (target->IsNonConst() && KeepsOtherDriver(target, final_value)) {
+        // A variable every process reads only after writing it is read by nobody once its
+        // process ends: as a loop index it keeps the first process's driver, whether the
+        // other's last value is a constant or hangs on data (a loop left early, a loop under
+        // a condition of a clocked process).
+        const unsigned process_local = id->IsUsageBit20() && !id->IsPort();
+        if (target->IsNonConst() &&
+            (KeepsOtherDriver(target, final_value) || (process_local && IsDrivenAlready(target)))) {
             if (!walked) const_cast<VeriStatement *>(body)->Accept(loop_only);
             walked = 1;
             if (loop_only.IsLoopOnly(id)) continue;
@@ -477,7 +493,7 @@ void ElaborateConstruct(const VeriModuleItem *construct)
         // A variable that every process reads only after writing it, and this one writes only
         // as a for-loop index, is read by nobody once the process ends.
         s_unread_loop_index = 0;
-        if (!clock && id->IsUsageBit20() && !id->IsPort()) {
+        if (!clock && process_local) {
             if (!walked) const_cast<VeriStatement *>(body)->Accept(loop_only);
             walked = 1;
             s_unread_loop_index = loop_only.IsLoopOnly(id);
