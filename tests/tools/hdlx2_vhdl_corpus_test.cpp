@@ -697,6 +697,18 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a concurrent assignment to a subtype", Architecture("  time <= t when s = '1' else 0 ns;\n", "  signal s : bit;\n  signal t : time;\n"),
          Architecture("  t <= 1 ns when s = '1' else 0 ns;\n", "  signal s : bit;\n  signal t : time;\n"),
          "cannot assign to non-object 'time' (VHDL-1028)", false, "93", "93"},
+        // Signals, variables and ports are told from the other names by their class; a component,
+        // a label and a function are named as non-objects all the same.
+        {"signal assignments to a component, a label and a function",
+         "entity e is port (o : out bit); end;\narchitecture a of e is\n  component c is end component;\n"
+         "  function fn return bit is begin return '1'; end;\n  signal s : bit;\nbegin\n  c <= '1';\n"
+         "  lbl : process begin wait; end process;\n  lbl <= '1';\n  fn <= '1';\nend;\n",
+         "entity e is port (o : out bit); end;\narchitecture a of e is\n  component c is end component;\n"
+         "  function fn return bit is begin return '1'; end;\n  signal s : bit;\nbegin\n  s <= '1';\n"
+         "  lbl : process begin wait; end process;\n  o <= fn;\nend;\n",
+         "vhd(7): ERROR: cannot assign to non-object 'c' (VHDL-1028)\n"
+         "vhd(9): ERROR: cannot assign to non-object 'lbl' (VHDL-1028)\n"
+         "vhd(10): ERROR: cannot assign to non-object 'fn' (VHDL-1028)"},
         // An attribute is a value: neither it nor a part of it is a target; attributes in the
         // source or the index of a target are.
         {"attributes as targets of signal and variable assignments",

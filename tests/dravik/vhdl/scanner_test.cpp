@@ -110,6 +110,35 @@ TEST_F(VhdlScannerTest, LiteralValuesAndErrors)
     }
 }
 
+// A word is reserved in the edition states its table entry names and an identifier in the
+// others; each input reads its words in its own edition, whatever the one before read.
+TEST_F(VhdlScannerTest, ReservedWordsFollowTheEditionOfEachInput)
+{
+    // The dialects in turn: VHDL-87, 93, 2000, 2008 and 2019.
+    const int dialects[] = {1, 0, 2, 3, 4};
+    const struct {
+        const char *word;
+        int token;
+        const char *reserved;  // per dialect above: R reserved, - an identifier
+    } rows[] = {
+        {"entity", VHDL_ENTITY, "RRRRR"},
+        {"XNOR", VHDL_XNOR, "-RRRR"},
+        {"protected", VHDL_PROTECTED, "--RRR"},
+        {"Context", VHDL_CONTEXT, "---RR"},
+        {"view", VHDL_VIEW, "----R"},
+    };
+    for (const auto &row : rows) {
+        for (unsigned i = 0; i < sizeof dialects / sizeof dialects[0]; i++) {
+            SCOPED_TRACE(std::string(row.word) + " in dialect " + std::to_string(dialects[i]));
+            ScanResult result = Scan(row.word, dialects[i]);
+            const std::string expected =
+                row.reserved[i] == 'R' ? std::to_string(row.token) : std::to_string(VHDL_IDENTIFIER) + ":" + row.word;
+            EXPECT_EQ(Codes(result), expected);
+            EXPECT_EQ(result.ok, 1u);
+        }
+    }
+}
+
 // An identifier's value is its text as written, at every length: short words around the sizes
 // of the blocks their copies take (7, 8, 15, 16, 23, 24, 31, 32 characters with the NUL) and
 // longer ones. No two characters of a word agree, so that a piece copied to the wrong place

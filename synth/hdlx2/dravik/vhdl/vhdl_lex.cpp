@@ -57,6 +57,8 @@ unsigned s_protected_text = 0;
 // ---- Tokens ----
 int s_last_token = 0;
 int s_dialect_state = VHDL_SC_VHDL93;
+// The edition bit of that state, asked of every word.
+unsigned s_edition_bit = VHDL_IN_93;
 // Decimal literals convert at 64 bits (VHDL-2019, and while the standard package is read).
 unsigned s_decimal64 = 0;
 
@@ -80,6 +82,20 @@ int DialectStateOf(int dialect)
     case 3: return VHDL_SC_VHDL2008;
     case 4: return VHDL_SC_VHDL2019;
     default: return VHDL_SC_VHDL93;
+    }
+}
+
+// Makes the edition state of the analysis dialect the one in force.
+void TakeDialectState()
+{
+    s_dialect_state = DialectStateOf(vhdl_file::GetAnalysisDialect());
+    switch (s_dialect_state) {
+    case VHDL_SC_ALL_DIALECTS: s_edition_bit = VHDL_IN_ALL_DIALECTS; break;
+    case VHDL_SC_VHDL2019: s_edition_bit = VHDL_IN_2019; break;
+    case VHDL_SC_VHDL2008: s_edition_bit = VHDL_IN_2008; break;
+    case VHDL_SC_VHDL2000: s_edition_bit = VHDL_IN_2000; break;
+    case VHDL_SC_VHDL87: s_edition_bit = VHDL_IN_87; break;
+    default: s_edition_bit = VHDL_IN_93; break;
     }
 }
 
@@ -208,7 +224,7 @@ unsigned vhdl_lex::StartFile(const char *path)
         VhdlUnlocatedNode().Error("cannot open VHDL file '%s'", path);
         return 0;
     }
-    s_dialect_state = DialectStateOf(vhdl_file::GetAnalysisDialect());
+    TakeDialectState();
     if (!s_file_stack) s_file_stack = new Array(2);
     FileEntry *entry = new FileEntry{s_buffer, s_line_word, s_stream, vhdllloc};
     s_file_stack->InsertLast(entry);
@@ -472,21 +488,11 @@ int vhdl_lex::DialectState() { return s_dialect_state; }
 
 void vhdl_lex::EnterDialectState() { VhdlFlexSetState(s_dialect_state); }
 
-unsigned vhdl_lex::EditionBit()
-{
-    switch (s_dialect_state) {
-    case VHDL_SC_ALL_DIALECTS: return VHDL_IN_ALL_DIALECTS;
-    case VHDL_SC_VHDL2019: return VHDL_IN_2019;
-    case VHDL_SC_VHDL2008: return VHDL_IN_2008;
-    case VHDL_SC_VHDL2000: return VHDL_IN_2000;
-    case VHDL_SC_VHDL87: return VHDL_IN_87;
-    default: return VHDL_IN_93;
-    }
-}
+unsigned vhdl_lex::EditionBit() { return s_edition_bit; }
 
 int vhdl_lex::StartToken(int token)
 {
-    s_dialect_state = DialectStateOf(vhdl_file::GetAnalysisDialect());
+    TakeDialectState();
     EnterDialectState();
     if (s_given_location) {
         const int32_t line = (int32_t)LineFile::LineNumber(s_given_location);
@@ -502,7 +508,7 @@ int vhdl_lex::Word(unsigned underscores)
 {
     unsigned editions = 0;
     const unsigned keyword = VhdlNode::ReservedWordToken(vhdltext, (unsigned long)vhdlleng, &editions);
-    if (keyword && (editions & EditionBit())) return Token((int)keyword);
+    if (keyword && (editions & s_edition_bit)) return Token((int)keyword);
     unsigned doubled = 0;
     for (int i = 1; underscores && i < vhdlleng && !doubled; i++) doubled = vhdltext[i] == '_' && vhdltext[i - 1] == '_';
     if (underscores && (vhdltext[0] == '_' || vhdltext[vhdlleng - 1] == '_' || doubled)) {

@@ -1558,7 +1558,7 @@ VhdlStatement *vhdl_yacc::Assignment(VhdlStatement *statement, VhdlExpression *t
     for (const VhdlScope *scope = Present(); signal && statement && scope; scope = scope->Upper()) {
         const VhdlIdDef *owner = scope->GetOwner();
         if (owner && owner->IsSubprogram()) break;
-        if (owner && owner->IsEntity() && !scope->Upper()) {
+        if (owner && !scope->Upper() && owner->IsEntity()) {
             statement->Error("signal assignments are not allowed in an entity declaration");
             return statement;
         }
@@ -1577,7 +1577,11 @@ VhdlStatement *vhdl_yacc::Assignment(VhdlStatement *statement, VhdlExpression *t
     // A simple name of a target denotes an object: not a type, a unit, a label or a subprogram.
     const char *written = (statement && Present() && target && target->GetClassId() == 0xc0000080u) ? target->Name() : nullptr;
     const VhdlIdDef *named = (written && *written != '\\') ? Present()->Find(written) : nullptr;
-    if (named && !named->IsAlias() && !named->IsPackageInstElement() &&
+    // The commonest targets, signals, variables and ports, are of classes that are never a type,
+    // a unit, a label or a subprogram: their class answers without the questions.
+    const unsigned named_tag = named ? named->GetClassId() : 0;
+    if (named && named_tag != 0xc0000028u && named_tag != 0xc0000073u && named_tag != 0xc000006eu &&
+        !named->IsAlias() && !named->IsPackageInstElement() &&
         (named->IsType() || named->IsSubtype() || named->IsPackage() || named->IsComponent() || named->IsLibrary() ||
          named->IsDesignUnit() || named->IsLabel() || named->IsSubprogram())) {
         statement->Error("cannot assign to non-object '%s'", written);
