@@ -27,7 +27,7 @@ Netlist *LetterView(unsigned ports)
 // that took its position there.
 PortRef *InsertRef(PortRefTable &table, Port *port, Net *net, Instance *inst)
 {
-    const unsigned implied = port->PositionView() == table.View();
+    const unsigned implied = table.View()->PortAtPosition(port->Position()) == port;
     return table.Insert(port, net, inst, port->Position(), implied);
 }
 

@@ -169,7 +169,7 @@ inline void Instance::ConnectInLine(Port *port, Net *net, LineFileWord linefile)
     unsigned position = port->Position();
     if (position == PortRefTable::NO_POSITION) port->SetPosition(position = _portrefs._view->TakePortPosition(port));
     // A port that came from another view with its position is not the one the view names there.
-    const unsigned implied = port->PositionView() == _portrefs._view;
+    const unsigned implied = _portrefs._view->PortAtPosition(position) == port;
     if (position >= _portrefs.Positions() && position >= PositionBound(_portrefs._view)) position = PortRefTable::NO_POSITION;
     PortRef *ref = _portrefs.InsertInLine(port, net, this, position, implied);
     AttachToNet(ref, port, net);

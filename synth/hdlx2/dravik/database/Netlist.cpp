@@ -583,7 +583,6 @@ unsigned Netlist::TakePortPosition(Port *port)
         _position_room = room;
     }
     _position_ports[_port_positions] = port;
-    port->SetPositionView(this);
     return _port_positions++;
 }
 

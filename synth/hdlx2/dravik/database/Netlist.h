@@ -65,8 +65,8 @@ public:
 
     // ---- Counts ----
     unsigned NumOfPorts() const;
-    // The position of a port first connected: one number a port, in connection order; the
-    // port keeps this netlist as the one it took it in.
+    // The position of a port first connected: one number a port, in connection order. The
+    // netlist names the port at it until the port is deleted, also after it moved elsewhere.
     unsigned TakePortPosition(Port *port);
     // The port that took a position (null for one not taken, or of a port deleted since).
     Port *PortAtPosition(unsigned position) const

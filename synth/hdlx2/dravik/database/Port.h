@@ -46,10 +46,6 @@ public:
     // port reference tables of the view's instances index it. 0xFFFFFFFF before.
     unsigned Position() const { return _position; }
     void SetPosition(unsigned position) { _position = position; }
-    // The netlist the position was taken in (null before, or for a position given), which
-    // stays when the port moves to another netlist.
-    Netlist *PositionView() const { return _position_view; }
-    void SetPositionView(Netlist *view) { _position_view = view; }
     PortBus *Bus() const { return _port_bus; }
     Netlist *Owner() const { return _owner; }
 
@@ -65,7 +61,6 @@ private:
     Net *_net;
     unsigned _dir;
     unsigned _position = 0xFFFFFFFFu;
-    Netlist *_position_view = nullptr;
     PortBus *_port_bus;
     Netlist *_owner;
 };

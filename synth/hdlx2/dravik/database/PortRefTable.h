@@ -89,7 +89,7 @@ public:
             if (position < _used) {
                 PortRefEntry *entry = Slot(position);
                 if (entry->IsLive() &&
-                    (position < _first ? port->PositionView() == _view : entry->Ref()->PortOrNull() == port))
+                    (position < _first ? _view->PortAtPosition(position) == port : entry->Ref()->PortOrNull() == port))
                     return entry;
             }
             return nullptr;
