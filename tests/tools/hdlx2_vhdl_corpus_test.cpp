@@ -3043,6 +3043,16 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          "0 definitions of operator \"+\" match here (VHDL-1052)"},
         {"a generate parameter given to a bit port", Ported("", "  g : for i in 0 to 3 generate y <= i; end generate;\n"),
          Ported("", "  g : for i in z'range generate z(i) <= a; end generate;\n"), "type error near 'i'; expected type 'bit' (VHDL-1272)"},
+        // 'val takes a value of any integer type: an operation, a call or a qualified
+        // expression of no integer type is refused.
+        {"operations of other than integer types given to 'val",
+         InProcess("    type st is (s0, s1);\n    type small is range 0 to 1;\n    variable e : st;\n    variable r : real;\n",
+                   "    e := st'val(r = 1.0);\n    e := st'val(r * 2.0);\n    e := st'val(real'(1.0));\n"),
+         InProcess("    type st is (s0, s1);\n    type small is range 0 to 1;\n    variable e : st;\n    variable r : real;\n",
+                   "    e := st'val(st'pos(e) + 1);\n    e := st'val(small'(1) * 1);\n    e := st'val(integer(r));\n"),
+         "vhd(10): ERROR: index type of attribute val should be integer (VHDL-1024)\n"
+         "vhd(11): ERROR: index type of attribute val should be integer (VHDL-1024)\n"
+         "vhd(12): ERROR: index type of attribute val should be integer (VHDL-1024)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }

@@ -1046,6 +1046,11 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                           Strings::equal_nocase(name, "quiet")) && object->IsSignal())
                     CheckValueOfStandardType(argument, "time");
             }
+            // An operation, call or qualified expression given to 'val is of some integer type.
+            if (object && val && (literal == 0xc0000016u || literal == 0xc0000022u || literal == 0xc0000009u) &&
+                (object->IsType() || object->IsSubtype()) && !object->IsAlias() && !object->IsPackageInstElement() &&
+                !scope->Find(name) && !MayBeOfIntegerType(argument))
+                designator->Error("index type of attribute %s should be integer", name);
             // The attributes of arrays, taken of an object, want an array object: a record
             // object has none of them, nor before VHDL-2019 a scalar object, whose bounds are
             // taken of its type mark.

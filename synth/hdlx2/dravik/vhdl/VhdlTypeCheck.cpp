@@ -1190,6 +1190,17 @@ void VhdlName::CheckExpressionTypes(const VhdlTreeNode *node, const VhdlIdDef *e
     root.CheckAgainst(node, types, expected);
 }
 
+unsigned VhdlName::MayBeOfIntegerType(const VhdlTreeNode *node)
+{
+    if (!node || !_present_scope || !SeesEveryName(_present_scope)) return 1;
+    TypeChecker checker(_present_scope, 0);
+    const Types types = checker.Infer(node, 0);
+    if (types.Unknown()) return 1;
+    for (unsigned i = 0; i < types.count; i++)
+        if (types.types[i]->IsIntegerType() || types.types[i]->IsUniversalInteger()) return 1;
+    return 0;
+}
+
 unsigned VhdlName::ChoosesOthers(const VhdlExpression *aggregate)
 {
     const Array *elements = (aggregate && aggregate->GetClassId() == 0xc0000098u)
