@@ -721,6 +721,13 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "vhd(5): ERROR: attribute event is illegal in assignment (VHDL-1321)\n"
          "vhd(9): ERROR: attribute length is illegal in assignment (VHDL-1321)\n"
          "vhd(10): ERROR: attribute last_value is illegal in assignment (VHDL-1321)", false, "93", "93"},
+        // The types 'element and 'subtype denote are no values; a type mark of them is.
+        {"an element type and an object's subtype as values",
+         Architecture("  s <= arr'element;\n  t <= v'subtype;\n", "  type arr is array (0 to 3) of bit;\n  signal s, t : bit;\n  signal v : arr;\n"),
+         Architecture("  s <= arr'element'('1');\n  w <= v;\n",
+                      "  type arr is array (0 to 3) of bit;\n  signal s, t : bit;\n  signal v : arr;\n  signal w : v'subtype;\n"),
+         "vhd(7): ERROR: attribute element is illegal in an expression (VHDL-1320)\n"
+         "vhd(8): ERROR: attribute subtype is illegal in an expression (VHDL-1320)"},
         // Choices of case statements and selected assignments.
         {"'others' before the last alternative", Case("      when others => null;\n      when '0' => null;\n"),
          Case("      when '0' => null;\n      when others => null;\n"), "'others' choice should be last in alternatives (VHDL-1171)"},
@@ -3053,6 +3060,13 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          "vhd(10): ERROR: index type of attribute val should be integer (VHDL-1024)\n"
          "vhd(11): ERROR: index type of attribute val should be integer (VHDL-1024)\n"
          "vhd(12): ERROR: index type of attribute val should be integer (VHDL-1024)"},
+        // A base type is no value; 'last_value of a scalar signal is no array to index.
+        {"a base type as a value and an index of the last value of a bit",
+         InProcess("    variable n : integer;\n", "    n := integer'base;\n    n := 1 + natural'base;\n    y <= a'last_value(1);\n"),
+         InProcess("    variable n : integer;\n", "    n := natural'base'high;\n    n := 1 + integer'base'low;\n    y <= a'last_value;\n"),
+         "vhd(7): ERROR: attribute base is illegal in an expression (VHDL-1320)\n"
+         "vhd(8): ERROR: attribute base is illegal in an expression (VHDL-1320)\n"
+         "vhd(9): ERROR: indexed name prefix type 'bit' is not an array type (VHDL-1122)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }

@@ -1119,6 +1119,13 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
             t.Add(_universal_integer);
             return t;
         }
+        // The last and the driving value of a signal: of the signal's base type.
+        if (Strings::equal_nocase(name, "last_value") || Strings::equal_nocase(name, "driving_value")) {
+            const Types signal = Infer(static_cast<const VhdlAttributeName *>(node)->GetPrefix(), depth + 1);
+            if (signal.Unknown() || signal.flags || signal.count != 1) return Types::Any();
+            t.Add(signal.types[0]);
+            return t;
+        }
         static const struct {
             const char *attribute, *type;
         } kResults[] = {{"event", "boolean"},        {"active", "boolean"},        {"stable", "boolean"},
