@@ -721,6 +721,13 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "vhd(5): ERROR: attribute event is illegal in assignment (VHDL-1321)\n"
          "vhd(9): ERROR: attribute length is illegal in assignment (VHDL-1321)\n"
          "vhd(10): ERROR: attribute last_value is illegal in assignment (VHDL-1321)", false, "93", "93"},
+        // The types 'element and 'subtype denote are no values; a type mark of them is.
+        {"an element type and an object's subtype as values",
+         Architecture("  s <= arr'element;\n  t <= v'subtype;\n", "  type arr is array (0 to 3) of bit;\n  signal s, t : bit;\n  signal v : arr;\n"),
+         Architecture("  s <= arr'element'('1');\n  w <= v;\n",
+                      "  type arr is array (0 to 3) of bit;\n  signal s, t : bit;\n  signal v : arr;\n  signal w : v'subtype;\n"),
+         "vhd(7): ERROR: attribute element is illegal in an expression (VHDL-1320)\n"
+         "vhd(8): ERROR: attribute subtype is illegal in an expression (VHDL-1320)"},
         // Choices of case statements and selected assignments.
         {"'others' before the last alternative", Case("      when others => null;\n      when '0' => null;\n"),
          Case("      when '0' => null;\n      when others => null;\n"), "'others' choice should be last in alternatives (VHDL-1171)"},
@@ -3043,6 +3050,23 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          "0 definitions of operator \"+\" match here (VHDL-1052)"},
         {"a generate parameter given to a bit port", Ported("", "  g : for i in 0 to 3 generate y <= i; end generate;\n"),
          Ported("", "  g : for i in z'range generate z(i) <= a; end generate;\n"), "type error near 'i'; expected type 'bit' (VHDL-1272)"},
+        // 'val takes a value of any integer type: an operation, a call or a qualified
+        // expression of no integer type is refused.
+        {"operations of other than integer types given to 'val",
+         InProcess("    type st is (s0, s1);\n    type small is range 0 to 1;\n    variable e : st;\n    variable r : real;\n",
+                   "    e := st'val(r = 1.0);\n    e := st'val(r * 2.0);\n    e := st'val(real'(1.0));\n"),
+         InProcess("    type st is (s0, s1);\n    type small is range 0 to 1;\n    variable e : st;\n    variable r : real;\n",
+                   "    e := st'val(st'pos(e) + 1);\n    e := st'val(small'(1) * 1);\n    e := st'val(integer(r));\n"),
+         "vhd(10): ERROR: index type of attribute val should be integer (VHDL-1024)\n"
+         "vhd(11): ERROR: index type of attribute val should be integer (VHDL-1024)\n"
+         "vhd(12): ERROR: index type of attribute val should be integer (VHDL-1024)"},
+        // A base type is no value; 'last_value of a scalar signal is no array to index.
+        {"a base type as a value and an index of the last value of a bit",
+         InProcess("    variable n : integer;\n", "    n := integer'base;\n    n := 1 + natural'base;\n    y <= a'last_value(1);\n"),
+         InProcess("    variable n : integer;\n", "    n := natural'base'high;\n    n := 1 + integer'base'low;\n    y <= a'last_value;\n"),
+         "vhd(7): ERROR: attribute base is illegal in an expression (VHDL-1320)\n"
+         "vhd(8): ERROR: attribute base is illegal in an expression (VHDL-1320)\n"
+         "vhd(9): ERROR: indexed name prefix type 'bit' is not an array type (VHDL-1122)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }

@@ -832,6 +832,17 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             found_id = id;
         }
         if (ReportNonValue(operand, id)) return;
+        // Nor is a type that 'base, 'element or 'subtype denotes.
+        if (operand->GetClassId() == 0xc00000a5u) {
+            const VhdlName *designator = static_cast<const VhdlAttributeName *>(operand)->GetDesignator();
+            const char *attribute = (designator && designator->GetClassId() == 0xc0000080u) ? designator->Name() : nullptr;
+            if (attribute && *attribute != '\\' && !Find(attribute) &&
+                (Strings::equal_nocase(attribute, "base") ||
+                 (IsVhdl2008() && (Strings::equal_nocase(attribute, "element") || Strings::equal_nocase(attribute, "subtype"))))) {
+                designator->Error("attribute %s is illegal in an expression", attribute);
+                return;
+            }
+        }
         // A design unit named through its library (work.e) is no value either.
         if (operand->GetClassId() == 0xc000002eu) {
             const VhdlSelectedName *selected = static_cast<const VhdlSelectedName *>(operand);
@@ -1046,6 +1057,11 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                           Strings::equal_nocase(name, "quiet")) && object->IsSignal())
                     CheckValueOfStandardType(argument, "time");
             }
+            // An operation, call or qualified expression given to 'val is of some integer type.
+            if (object && val && (literal == 0xc0000016u || literal == 0xc0000022u || literal == 0xc0000009u) &&
+                (object->IsType() || object->IsSubtype()) && !object->IsAlias() && !object->IsPackageInstElement() &&
+                !scope->Find(name) && !MayBeOfIntegerType(argument))
+                designator->Error("index type of attribute %s should be integer", name);
             // The attributes of arrays, taken of an object, want an array object: a record
             // object has none of them, nor before VHDL-2019 a scalar object, whose bounds are
             // taken of its type mark.

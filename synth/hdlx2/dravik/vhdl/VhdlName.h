@@ -136,6 +136,8 @@ public:
     // tell ("definitions of operator", "type error near", "cannot convert type"), reported
     // with report_inner; with an expected type, the whole is also of that type.
     static void CheckExpressionTypes(const VhdlTreeNode *node, const VhdlIdDef *expected, unsigned report_inner);
+    // Whether some reading of an expression gives a value of an integer type (1 where not known).
+    static unsigned MayBeOfIntegerType(const VhdlTreeNode *node);
     // Each element of an aggregate given to a one-dimensional array type is of its element
     // type (from VHDL-2008, one not chosen by others may also be of the array type), at any
     // depth of nested aggregates.

@@ -1119,6 +1119,13 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
             t.Add(_universal_integer);
             return t;
         }
+        // The last and the driving value of a signal: of the signal's base type.
+        if (Strings::equal_nocase(name, "last_value") || Strings::equal_nocase(name, "driving_value")) {
+            const Types signal = Infer(static_cast<const VhdlAttributeName *>(node)->GetPrefix(), depth + 1);
+            if (signal.Unknown() || signal.flags || signal.count != 1) return Types::Any();
+            t.Add(signal.types[0]);
+            return t;
+        }
         static const struct {
             const char *attribute, *type;
         } kResults[] = {{"event", "boolean"},        {"active", "boolean"},        {"stable", "boolean"},
@@ -1188,6 +1195,17 @@ void VhdlName::CheckExpressionTypes(const VhdlTreeNode *node, const VhdlIdDef *e
     if (!expected) return;
     TypeChecker root(_present_scope, 1);
     root.CheckAgainst(node, types, expected);
+}
+
+unsigned VhdlName::MayBeOfIntegerType(const VhdlTreeNode *node)
+{
+    if (!node || !_present_scope || !SeesEveryName(_present_scope)) return 1;
+    TypeChecker checker(_present_scope, 0);
+    const Types types = checker.Infer(node, 0);
+    if (types.Unknown()) return 1;
+    for (unsigned i = 0; i < types.count; i++)
+        if (types.types[i]->IsIntegerType() || types.types[i]->IsUniversalInteger()) return 1;
+    return 0;
 }
 
 unsigned VhdlName::ChoosesOthers(const VhdlExpression *aggregate)
