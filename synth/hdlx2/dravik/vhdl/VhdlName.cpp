@@ -1085,15 +1085,16 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             if (!IsVhdl2008() && *name != '\\' && !scope->Find(name) &&
                 (Strings::equal_nocase(name, "element") || Strings::equal_nocase(name, "subtype")))
                 designator->Error("'%s' is not an attribute", name);
-            // The dimension an array attribute names, given by a literal, is one of the array's.
-            const VhdlIdDef *array = (object && argument && argument->GetClassId() == 0xc000007du &&
-                                      IsArrayObjectAttributeName(name) && !object->IsAlias() &&
-                                      !object->IsPackageInstElement() && !object->IsEnumerationLiteral() &&
-                                      !scope->Find(name))
-                                         ? VhdlName::KnownType((object->IsType() || object->IsSubtype()) ? object
-                                                               : (object->IsSignal() || object->IsVariable() ||
-                                                                  object->IsConstant()) ? object->Type() : nullptr)
-                                         : nullptr;
+            // The array type whose dimension an array attribute of an object or type names; a
+            // dimension given by a literal is one of the array's.
+            const VhdlIdDef *dimensioned = (object && IsArrayObjectAttributeName(name) && !object->IsAlias() &&
+                                            !object->IsPackageInstElement() && !object->IsEnumerationLiteral() &&
+                                            !scope->Find(name))
+                                               ? VhdlName::KnownType((object->IsType() || object->IsSubtype()) ? object
+                                                                     : (object->IsSignal() || object->IsVariable() ||
+                                                                        object->IsConstant()) ? object->Type() : nullptr)
+                                               : nullptr;
+            const VhdlIdDef *array = (argument && argument->GetClassId() == 0xc000007du) ? dimensioned : nullptr;
             if (array && array->IsArrayType() && array->NumOfDimensions()) {
                 const long long dimension = static_cast<const VhdlInteger *>(argument)->GetValue();
                 if (dimension < 1 || dimension > (long long)array->NumOfDimensions())
@@ -1103,13 +1104,6 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             // dimension is of an integer type.
             const unsigned dimension_tag = argument ? argument->GetClassId() : 0;
             const VhdlIdDef *dimension_named = (dimension_tag == 0xc0000080u && argument->Name()) ? scope->Find(argument->Name()) : nullptr;
-            const VhdlIdDef *dimensioned = (object && IsArrayObjectAttributeName(name) && !object->IsAlias() &&
-                                            !object->IsPackageInstElement() && !object->IsEnumerationLiteral() &&
-                                            !scope->Find(name))
-                                               ? VhdlName::KnownType((object->IsType() || object->IsSubtype()) ? object
-                                                                     : (object->IsSignal() || object->IsVariable() ||
-                                                                        object->IsConstant()) ? object->Type() : nullptr)
-                                               : nullptr;
             if (dimensioned && dimensioned->IsArrayType() &&
                 (dimension_tag == 0xc0000078u || dimension_tag == 0xc0000038u || dimension_tag == 0xc000009cu ||
                  dimension_tag == 0xc000008eu || dimension_tag == 0xc000002du || dimension_tag == 0xc0000016u ||
