@@ -306,6 +306,39 @@ TEST_F(MessageTest, SuppressionDropsEveryTypeAndNests)
     EXPECT_EQ(Got().size(), 1u);
 }
 
+// Warning suppression judges a message by the type it ends up with: warnings and their notes
+// are dropped, an error downgraded to a warning too, while errors (a warning raised to one
+// included), their notes and comments pass. It nests.
+TEST_F(MessageTest, WarningSuppressionKeepsErrorsAndTheirNotes)
+{
+    const LineFileWord at = LineFile::Encode("ws.v", 1);
+    MessagePrinter::SetTypeOfId("TEST-7", MESSAGE_WARNING);
+    MessagePrinter::SetTypeOfId("TEST-8", MESSAGE_ERROR);
+    const struct {
+        MessageType type;
+        const char *id;
+        MessageType result;
+    } rows[] = {
+        {MESSAGE_WARNING, "TEST-1", MESSAGE_IGNORE},
+        {MESSAGE_INFO, "TEST-1", MESSAGE_IGNORE},  // the dropped warning's note
+        {MESSAGE_ERROR, "TEST-2", MESSAGE_ERROR},
+        {MESSAGE_INFO, "TEST-2", MESSAGE_INFO},     // the error's note
+        {MESSAGE_ERROR, "TEST-7", MESSAGE_IGNORE},  // downgraded
+        {MESSAGE_WARNING, "TEST-8", MESSAGE_ERROR}, // raised
+        {MESSAGE_COMMENT, nullptr, MESSAGE_COMMENT},
+    };
+    MessagePrinter::BeginWarningSuppression();
+    MessagePrinter::BeginWarningSuppression();
+    MessagePrinter::EndWarningSuppression();
+    for (const auto &row : rows)
+        EXPECT_EQ(MessagePrinter::Emit(row.type, row.id, at, "m"), row.result) << (row.id ? row.id : "comment");
+    EXPECT_EQ(MessagePrinter::ErrorCount(), 2u);
+    MessagePrinter::EndWarningSuppression();
+    MessagePrinter::EndWarningSuppression(); // one too many: stays at 0
+    EXPECT_EQ(MessagePrinter::Emit(MESSAGE_WARNING, "TEST-3", at, "w"), MESSAGE_WARNING);
+    EXPECT_EQ(Got().size(), 5u);
+}
+
 TEST_F(MessageTest, FormatPreparation)
 {
     // Replacement formats.

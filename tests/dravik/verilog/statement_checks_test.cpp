@@ -142,6 +142,18 @@ const Case kCases[] = {
      "initial void'($sformatf(\"%0d\", a).substr(0, 1).toupper().len);", "VERI-1137", 0},
     {"void cast of a chain, checked", 5, "initial void'($sformatf(\"%0d\", a).substr(0, 1).len(3));", "VERI-1182", 1},
     {"void cast of a selected character", 5, "initial void'($sformatf(\"%0d\", a)[0]);", "VERI-1137", 1},
+    // A built-in method called with the wrong arguments as a condition, once; a queue's empty()
+    // warns only in the later variable-usage pass.
+    {"if on exists()", 5, "int aa[int]; initial if (aa.exists()) q = 1;", "VERI-1182", 1},
+    {"if on exists(key)", 5, "int aa[int]; initial if (aa.exists(1)) q = 1;", "VERI-1182", 0},
+    {"else-if on size(1)", 5, "int dq[$]; initial if (a) q = 0; else if (dq.size(1)) q = 1;", "VERI-1182", 1},
+    {"while on exists()", 5, "int aa[int]; initial while (aa.exists()) q = 1;", "VERI-1182", 1},
+    {"do-while on exists()", 5, "int aa[int]; initial do q = 1; while (aa.exists());", "VERI-1182", 1},
+    {"for on size(1)", 5, "int dq[$]; initial for (int i = 0; dq.size(1); i++) q = 1;", "VERI-1182", 1},
+    {"repeat on size(1)", 5, "int dq[$]; initial repeat (dq.size(1)) q = 1;", "VERI-1182", 1},
+    {"repeat on size()", 5, "int dq[$]; initial repeat (dq.size()) q = 1;", "VERI-1182", 0},
+    {"wait on exists()", 5, "int aa[int]; initial wait (aa.exists()) q = 1;", "VERI-1182", 1},
+    {"while on empty()", 5, "int dq[$]; initial while (dq.empty()) q = 1;", "VERI-2319", 0},
     // The shapes of an unpacked value against a target of a keyword type: a non-integral one
     // has dimensions to compare, an integral one (packed) has none.
     {"array to a real", 5, "real r; real ra[2]; initial r = ra;", "VERI-1350", 1},

@@ -230,7 +230,8 @@ TEST_F(TypeCheck, OperatorsReportIllegalOperands)
         {"reg [3:0] a, b;", "a - b", VERILOG_2K, "", "reg [packed dim count:1]"},
         {"int a;", "a << 2", SYSTEM_VERILOG, "", "int"},
         {"class C; endclass C h; int a;", "h && a", SYSTEM_VERILOG, "", "reg"},
-        {"real r;", "~r", SYSTEM_VERILOG, "", "real"},
+        {"real r;", "~r", SYSTEM_VERILOG, "VERI-1340", nullptr},
+        {"int i;", "~i", SYSTEM_VERILOG, "", "int"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.decls) + " | " + c.expr);

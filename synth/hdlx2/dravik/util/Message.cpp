@@ -14,6 +14,7 @@
 namespace {
 
 unsigned suppression_depth = 0;
+unsigned warning_suppression_depth = 0;
 unsigned error_count = 0;
 unsigned total_error_count = 0;
 unsigned long emit_attempts = 0;
@@ -161,6 +162,10 @@ MessageType MessagePrinter::EmitV(MessageType type, const char *id, LineFileWord
         if (given == MESSAGE_ERROR || given == MESSAGE_WARNING) notes_dropped = 1;
         return type;
     }
+    if (warning_suppression_depth && type == MESSAGE_WARNING) {
+        notes_dropped = 1;
+        return MESSAGE_IGNORE;
+    }
     if (type == MESSAGE_INFO && notes_dropped == 1) return MESSAGE_IGNORE;
     if (type == MESSAGE_INFO && id && location && SeenBefore(note_places, id, location) && notes_dropped == 2) {
         duplicate_attempts++;
@@ -257,6 +262,13 @@ void MessagePrinter::BeginSuppression() { suppression_depth++; }
 void MessagePrinter::EndSuppression()
 {
     if (suppression_depth) suppression_depth--;
+}
+
+void MessagePrinter::BeginWarningSuppression() { warning_suppression_depth++; }
+
+void MessagePrinter::EndWarningSuppression()
+{
+    if (warning_suppression_depth) warning_suppression_depth--;
 }
 
 unsigned MessagePrinter::SetTypeOfId(const char *id, MessageType type)

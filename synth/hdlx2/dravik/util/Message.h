@@ -60,6 +60,9 @@ public:
     // ---- Suppression (nests) ----
     static void BeginSuppression();
     static void EndSuppression();
+    // Messages that end up as warnings, and the notes after them, are dropped; nests.
+    static void BeginWarningSuppression();
+    static void EndWarningSuppression();
 
     // ---- Type overrides: an id override wins over a type-to-type mapping ----
     static unsigned SetTypeOfId(const char *id, MessageType type);

@@ -117,6 +117,15 @@ VeriTypeInfo *VeriItemChecks::TypeOf(VeriExpression *expr)
     return type;
 }
 
+VeriTypeInfo *VeriItemChecks::ConditionTypeOf(VeriExpression *expr)
+{
+    if (!expr) return nullptr;
+    MessagePrinter::BeginWarningSuppression();
+    VeriTypeInfo *type = expr->CheckType(nullptr, TC_VALUE);
+    MessagePrinter::EndWarningSuppression();
+    return type;
+}
+
 // ---- Constraints ----
 
 void VeriItemChecks::ConstraintItems(const Array *items)

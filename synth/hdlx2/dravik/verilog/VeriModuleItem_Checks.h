@@ -163,6 +163,10 @@ void ClockingSignalTypes(const VeriClockingSigDecl &decl, VeriScope *scope);
 // ---- Checks needing expression types (VeriModuleItem_CheckClassTypes.cpp) ----
 // The type of a resolved expression, computed without messages (null expression: null).
 VeriTypeInfo *TypeOf(VeriExpression *expr);
+// The type of a resolved condition, computed with the errors of its check and without its
+// warnings (null expression: null). An error drops the unit before the variable-usage pass,
+// which checks every condition it reads and gives the warnings there.
+VeriTypeInfo *ConditionTypeOf(VeriExpression *expr);
 // The operands of the items of a constraint block, nested ones included.
 void ConstraintItems(const Array *items);
 // The types of a coverpoint expression and declared type, and of cross items.

@@ -18,6 +18,7 @@
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "VeriTreeNode.h"
+#include "VeriTypeInfo.h"
 #include "VeriVisitor.h"
 #include "veri_file.h"
 
@@ -47,6 +48,14 @@ void Expr(VeriExpression *expr, VeriScope *scope, unsigned context)
     if (!expr) return;
     if (VeriNode::StackHasRoom()) expr->Resolve(scope, context);
     else depth_guard::Refuse(expr, "expression");
+}
+
+void Condition(VeriExpression *cond, VeriScope *scope, unsigned context)
+{
+    if (!cond) return;
+    const unsigned errors = MessagePrinter::ErrorCount();
+    Expr(cond, scope, context);
+    if (MessagePrinter::ErrorCount() == errors) delete VeriItemChecks::ConditionTypeOf(cond);
 }
 
 void Target(VeriExpression *expr, VeriScope *scope, unsigned context)

@@ -53,6 +53,9 @@ void Expr(VeriExpression *expr, VeriScope *scope, unsigned context);
 void Target(VeriExpression *expr, VeriScope *scope, unsigned context);
 void Exprs(const Array *exprs, VeriScope *scope, unsigned context);
 void Items(const Array *items, VeriScope *scope, unsigned context);
+// Resolves a loop or wait condition, then, when resolution reported nothing, gives the
+// errors of its type check (its built-in method calls with their arguments).
+void Condition(VeriExpression *cond, VeriScope *scope, unsigned context);
 void Item(VeriModuleItem *item, VeriScope *scope, unsigned context);
 
 // Property, sequence and let declarations are resolved where they are used. Each one

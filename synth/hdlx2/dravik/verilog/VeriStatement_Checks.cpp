@@ -314,13 +314,15 @@ void VeriConditionalStatement::Resolve(VeriScope *scope, unsigned context)
         VeriResolve::Expr(cond->_if_expr, scope, 0);
         // A fixed-size array or an unpacked struct or union has no truth value to test (the
         // type is taken without the messages of its check; a condition that resolution
-        // reported on is not judged again).
+        // reported on is not judged again). Any other condition gives the errors of its check.
         VeriTypeInfo *tested = MessagePrinter::ErrorCount() == errors && !IsCheckedTruthValue(cond->_if_expr)
                                    ? VeriItemChecks::TypeOf(cond->_if_expr)
                                    : nullptr;
         if (VeriCheck::IsUnpackedCondition(tested) && !tested->IsDynamicArray() && !tested->IsAssociativeArray() &&
             !tested->IsQueue())
             cond->_if_expr->Error("illegal context for %s", "unpacked expression");
+        else if (tested)
+            delete VeriItemChecks::ConditionTypeOf(cond->_if_expr);
         delete tested;
         if (MessagePrinter::ErrorCount() == errors) CheckConditionPatterns(cond->_if_expr);
         VeriScope *then_scope = cond->_if_expr && cond->_if_expr->LocalScope() ? cond->_if_expr->LocalScope() : scope;

@@ -86,7 +86,7 @@ void VeriLoop::Resolve(VeriScope *scope, unsigned context)
 
 void VeriConditionLoop::Resolve(VeriScope *scope, unsigned context)
 {
-    VeriResolve::Expr(_cond, scope, 0);
+    VeriResolve::Condition(_cond, scope, 0);
     VeriLoop::Resolve(scope, context);
 }
 
@@ -94,7 +94,7 @@ void VeriFor::Resolve(VeriScope *scope, unsigned context)
 {
     VeriScope *own = Own(_scope, scope);
     Stmts(this, _initials, own, 20);
-    VeriResolve::Expr(_cond, own, 0);
+    VeriResolve::Condition(_cond, own, 0);
     Stmts(this, _reps, own, 20);
     VeriLoop::Resolve(scope, context);
 }

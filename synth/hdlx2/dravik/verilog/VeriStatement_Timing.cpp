@@ -344,7 +344,7 @@ void VeriWait::Resolve(VeriScope *scope, unsigned context)
     DeferredCheck(this, context);
     FunctionTimingCheck(this, scope, context);
     if (context == 44) Warning("%s in always_comb/always_latch is not allowed", "wait statement");
-    VeriResolve::Expr(_cond, scope, 33);
+    VeriResolve::Condition(_cond, scope, 33);
     VeriStmtCheck::Stmt(this, _stmt, scope, context);
     ResolveAttributes(scope);
 }
