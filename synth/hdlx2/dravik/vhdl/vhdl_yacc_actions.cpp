@@ -31,7 +31,7 @@ namespace {
 
 VhdlScope *&Present() { return VhdlNode::_present_scope; }
 
-unsigned ImplicitLabels() { return RuntimeVariables::GetInt("vhdl_create_implicit_labels") ? 1 : 0; }
+unsigned ImplicitLabels() { return vhdl_yacc::CreatesImplicitLabels(); }
 
 VhdlLibrary *WorkLibrary() { return vhdl_file::GetWorkLib(); }
 
