@@ -124,6 +124,34 @@ TEST_F(VhdlUnitsTest, AnArchitectureOfAMissingEntityFailsTheRestOfTheFile)
     EXPECT_EQ(Work()->NumOfPrimUnits(), 0u);
 }
 
+// A refused package goes with its declarations emptied at once: its identifiers are not taken
+// out one by one (each walk along the overloads of its name), so the removals do not grow with
+// the overloads; the messages are those of any refused unit.
+TEST_F(VhdlUnitsTest, ARefusedPackageOfManyOverloadsGoesAtOnce)
+{
+    unsigned long removals[2] = {0, 0};
+    const unsigned counts[2] = {8, 400};
+    for (unsigned k = 0; k < 2; k++) {
+        SCOPED_TRACE(counts[k]);
+        vhdl_file::Reset();
+        ResetMessagePrinterForTest();
+        std::string text = "package p is\n  type u is range 0 to 1;\n";
+        for (unsigned i = 0; i < counts[k]; i++) text += "  type t" + std::to_string(i) + " is range 0 to 1;\n";
+        for (unsigned i = 0; i < counts[k]; i++) text += "  procedure g (a : t" + std::to_string(i) + ");\n";
+        text += "  constant c : u := 0;\n  constant c : u := 1;\nend;\n";
+        const unsigned long before = VhdlScope::Removals();
+        EXPECT_EQ(AnalyzeText("many.vhd", text.c_str()), 0u);
+        removals[k] = VhdlScope::Removals() - before;
+        EXPECT_EQ(Messages(), "VHDL-1014 analyzing package 'p'\n"
+                              "VHDL-1223 'c' is already declared in this region\n"
+                              "VHDL-1284 unit 'p' is ignored due to previous errors\n"
+                              "VHDL-1482 VHDL file '" +
+                                  hdlx2_test::ProcessTempDir() + "/many.vhd" + "' is ignored due to errors\n");
+        EXPECT_EQ(Work()->NumOfPrimUnits(), 0u);
+    }
+    EXPECT_EQ(removals[1], removals[0]);
+}
+
 TEST_F(VhdlUnitsTest, ASecondPackageBodyReplacesTheFirst)
 {
     ASSERT_EQ(AnalyzeText("design.vhd", kDesign), 1u);

@@ -441,6 +441,8 @@ VhdlIdDef *VhdlObjectOfName(const VhdlDiscreteRange *name, const VhdlScope *scop
     return ObjectOfActual(name, scope).object;
 }
 
+unsigned VhdlIsObject(const VhdlIdDef *id) { return id && IsObject(id); }
+
 const VhdlIdDef *VhdlInstanceElementType(const VhdlIdDef *element)
 {
     const VhdlIdDef *actual = (element && element->IsPackageInstElement()) ? element->GetInstanceElement() : nullptr;

@@ -538,6 +538,8 @@ private:
 // anything else (an expression, an unknown or ambiguous name, a method of a protected object).
 class VhdlScope;
 VhdlIdDef *VhdlObjectOfName(const VhdlDiscreteRange *name, const VhdlScope *scope);
+// Whether what a simple name found is such an object: VhdlObjectOfName's answer for it.
+unsigned VhdlIsObject(const VhdlIdDef *id);
 // The type a package instance gives an element whose type is a generic type of the
 // uninstantiated package: the type its generic map names for it; null where not known.
 const VhdlIdDef *VhdlInstanceElementType(const VhdlIdDef *element);

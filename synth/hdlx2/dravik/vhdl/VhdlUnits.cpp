@@ -83,7 +83,11 @@ VhdlDesignUnit::~VhdlDesignUnit()
 
 void VhdlDesignUnit::ReleaseDependents()
 {
-    if (_local_scope) _local_scope->DeleteDependentUnits();
+    if (!_local_scope) return;
+    _local_scope->DeleteDependentUnits();
+    // Emptied at once, before the parts that own the identifiers go: one by one, each would
+    // walk its name's chain to take itself out, quadratic in the overloads of one name.
+    _local_scope->ClearDeclarations();
 }
 
 const char *VhdlDesignUnit::Name() const { return (_id && _id->Name()) ? _id->Name() : ""; }

@@ -105,7 +105,8 @@ public:
 
 protected:
     friend class VhdlNode;
-    // Deletes the units that depend on this one: the first step of every unit's destruction.
+    // Deletes the units that depend on this one and empties the unit's declarations: the first
+    // step of every unit's destruction.
     void ReleaseDependents();
 
     VhdlIdDef *_id;

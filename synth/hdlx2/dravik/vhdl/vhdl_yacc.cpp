@@ -98,9 +98,18 @@ LineFileWord vhdl_yacc::GetLineFile()
     return LineFile::WithLineNumber(word, line > 0 ? (unsigned)line : 0);
 }
 
+namespace {
+
+// Read per unlabelled statement: kept until some variable is written.
+RuntimeInt rtv_create_implicit_labels("vhdl_create_implicit_labels");
+
+} // namespace
+
+unsigned vhdl_yacc::CreatesImplicitLabels() { return rtv_create_implicit_labels.Get() ? 1 : 0; }
+
 void vhdl_yacc::CreateImplicitLabel(VhdlStatement *statement)
 {
-    if (!statement || statement->GetLabel() || !RuntimeVariables::GetInt("vhdl_create_implicit_labels")) return;
+    if (!statement || statement->GetLabel() || !CreatesImplicitLabels()) return;
     char name[32];
     snprintf(name, sizeof name, "_P%u", _implicit_label_count++);
     VhdlLabelId *label = new VhdlLabelId(Strings::dup(name));

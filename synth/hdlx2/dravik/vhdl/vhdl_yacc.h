@@ -50,6 +50,8 @@ public:
     static LineFileWord GetLineFile();
     // Gives a concurrent statement without label an implicit label (vhdl_create_implicit_labels).
     static void CreateImplicitLabel(VhdlStatement *statement);
+    // Whether vhdl_create_implicit_labels is set.
+    static unsigned CreatesImplicitLabels();
     // Opens the scope and the context clause of a new design unit; answers the clause.
     static Array *StartContextClause();
     static void PushDesignStack(const char *name, unsigned secondary, unsigned package);

@@ -31,7 +31,7 @@ namespace {
 
 VhdlScope *&Present() { return VhdlNode::_present_scope; }
 
-unsigned ImplicitLabels() { return RuntimeVariables::GetInt("vhdl_create_implicit_labels") ? 1 : 0; }
+unsigned ImplicitLabels() { return vhdl_yacc::CreatesImplicitLabels(); }
 
 VhdlLibrary *WorkLibrary() { return vhdl_file::GetWorkLib(); }
 
@@ -1587,7 +1587,10 @@ VhdlStatement *vhdl_yacc::Assignment(VhdlStatement *statement, VhdlExpression *t
         statement->Error("cannot assign to non-object '%s'", written);
         return statement;
     }
-    const VhdlIdDef *object = (statement && Present()) ? VhdlObjectOfName(target, Present()) : nullptr;
+    // A simple name denotes what the look-up above found (the same scope and text): no second
+    // look-up; other names go through their prefixes.
+    const VhdlIdDef *object = (written && *written != '\\') ? (VhdlIsObject(named) ? named : nullptr)
+                              : (statement && Present()) ? VhdlObjectOfName(target, Present()) : nullptr;
     const char *name = object ? object->Name() : nullptr;
     if (!name) return statement;
     if (object->IsEnumerationLiteral()) statement->Error("cannot assign to non-object '%s'", name);
