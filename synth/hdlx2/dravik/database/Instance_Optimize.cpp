@@ -65,18 +65,22 @@ unsigned long Instance::CseKey(unsigned with_user_outputs) const
     unsigned write_port = IsWritePortType(type);
     Port *cin = type == OPER_LESS_THAN ? view->GetCin() : nullptr;
     uint64_t key = PointerMix(view);
-    PortRefIterator iter;
-    for (iter.First(&_portrefs); PortRefEntry *item = iter.Item(); iter.Next()) {
-        const PortRef *ref = static_cast<const PortRef *>(item->Value());
+    // The references in slot order, read in place: a port is found from its slot only where
+    // the key needs it. 2 stops the walk with no key, 1 with the key so far.
+    const PortRefTable &table = _portrefs;
+    const unsigned stop = table.EachLiveSlotUntil([&](unsigned slot, const PortRefEntry *entry) -> unsigned {
+        const PortRef *ref = entry->Ref();
         Net *net = ref->GetNet();
         if (ref->IsDriver()) {
-            if (net && net->Owner() != _owner) return 0;
-            if (!with_user_outputs || !net || !net->IsUserDeclared()) continue;
+            if (net && net->Owner() != _owner) return 2;
+            if (!with_user_outputs || !net || !net->IsUserDeclared()) return 0;
         }
-        if (cin && ref->GetPort() == cin) continue;
-        if (write_port) break;
-        key += by_net ? PointerMix(net) : Mix((uint64_t)(uintptr_t)net ^ PointerMix(ref->GetPort()));
-    }
+        if (cin && table.SlotPort(slot, entry) == cin) return 0;
+        if (write_port) return 1;
+        key += by_net ? PointerMix(net) : Mix((uint64_t)(uintptr_t)net ^ PointerMix(table.SlotPort(slot, entry)));
+        return 0;
+    });
+    if (stop == 2) return 0;
     if (by_net) {
         // The sum of the input nets alone would give every comparator of one variable against
         // constants of one bit count one key, and elimination would compare each pair of them.
