@@ -204,4 +204,37 @@ TEST_F(SweepWorklistTest, EliminationMergesEndAsThePassesOneByOne)
     }
 }
 
+// A gate reading a net that nothing else reads cannot have a twin, until a merge of that net's
+// driver with a copy gives the net the copy's readers. Readers built before the gates they read
+// are visited first; each pair below must end as one gate after one elimination pass.
+TEST_F(SweepWorklistTest, EliminationMergesReadersVisitedBeforeTheirSources)
+{
+    struct Row {
+        const char *name;
+        Net *(*read)(Netlist *n, Net *t, Net *c);
+        Net *(*source)(Netlist *n, Net *c, Net *d);
+    };
+    const Row rows[] = {
+        {"xor_of_and", [](Netlist *n, Net *t, Net *c) { return n->Xor(t, c, 0); },
+         [](Netlist *n, Net *c, Net *d) { return n->And(c, d, 0); }},
+        {"inverter_of_or", [](Netlist *n, Net *t, Net *) { return n->Inv(t, 0); },
+         [](Netlist *n, Net *c, Net *d) { return n->Or(d, c, 0); }},
+    };
+    for (const Row &row : rows) {
+        Libset::Reset();
+        Netlist *n = NewUserNetlist(row.name);
+        Net *c = AddScalarPort(n, "c", DIR_IN);
+        Net *d = AddScalarPort(n, "d", DIR_IN);
+        Net *t1 = n->AddNet(new Net("t1", 0));
+        Net *t2 = n->AddNet(new Net("t2", 0));
+        AddOutput(n, row.read(n, t1, c), "y1");
+        AddOutput(n, row.read(n, t2, c), "y2");
+        t1 = t1->Merge(row.source(n, c, d));
+        t2 = t2->Merge(row.source(n, c, d));
+        ASSERT_EQ(4u, n->NumOfInsts()) << row.name;
+        n->Cse();
+        EXPECT_EQ(2u, n->NumOfInsts()) << row.name;
+    }
+}
+
 } // namespace

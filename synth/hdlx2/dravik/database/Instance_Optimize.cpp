@@ -65,18 +65,22 @@ unsigned long Instance::CseKey(unsigned with_user_outputs) const
     unsigned write_port = IsWritePortType(type);
     Port *cin = type == OPER_LESS_THAN ? view->GetCin() : nullptr;
     uint64_t key = PointerMix(view);
-    PortRefIterator iter;
-    for (iter.First(&_portrefs); PortRefEntry *item = iter.Item(); iter.Next()) {
-        const PortRef *ref = static_cast<const PortRef *>(item->Value());
+    // The references in slot order, read in place: a port is found from its slot only where
+    // the key needs it. 2 stops the walk with no key, 1 with the key so far.
+    const PortRefTable &table = _portrefs;
+    const unsigned stop = table.EachLiveSlotUntil([&](unsigned slot, const PortRefEntry *entry) -> unsigned {
+        const PortRef *ref = entry->Ref();
         Net *net = ref->GetNet();
         if (ref->IsDriver()) {
-            if (net && net->Owner() != _owner) return 0;
-            if (!with_user_outputs || !net || !net->IsUserDeclared()) continue;
+            if (net && net->Owner() != _owner) return 2;
+            if (!with_user_outputs || !net || !net->IsUserDeclared()) return 0;
         }
-        if (cin && ref->GetPort() == cin) continue;
-        if (write_port) break;
-        key += by_net ? PointerMix(net) : Mix((uint64_t)(uintptr_t)net ^ PointerMix(ref->GetPort()));
-    }
+        if (cin && table.SlotPort(slot, entry) == cin) return 0;
+        if (write_port) return 1;
+        key += by_net ? PointerMix(net) : Mix((uint64_t)(uintptr_t)net ^ PointerMix(table.SlotPort(slot, entry)));
+        return 0;
+    });
+    if (stop == 2) return 0;
     if (by_net) {
         // The sum of the input nets alone would give every comparator of one variable against
         // constants of one bit count one key, and elimination would compare each pair of them.
@@ -217,6 +221,74 @@ unsigned MayMergeLessThan(const Instance *inst, const Instance *other)
     }
     return 1;
 }
+// Whether a net that enters the key of inst (an input but a less-than's carry-in) has no
+// other load: a twin reads each of those nets, so inst has none while that holds.
+unsigned ReadsLoneNet(const Instance *inst)
+{
+    const Netlist *view = inst->View();
+    // A net read once, at the carry-in, is the carry-in's.
+    const Net *cin = view->Type() == OPER_LESS_THAN ? inst->GetCinNet() : nullptr;
+    return inst->GetPortRefs()->EachLiveSlotUntil([&](unsigned, const PortRefEntry *entry) -> unsigned {
+        const PortRef *ref = entry->Ref();
+        if (ref->IsDriver()) return 0;
+        const Net *net = ref->GetNet();
+        return net && net->NumOfLoadRefs() == 1 && net != cin;
+    });
+}
+// The readers a merge of two instances may give a twin: each the only load of a net one of
+// them drives, visited by the round and left without an entry (it read a net no other
+// instance read), with its key then.
+struct LoneReaders {
+    Array readers{4};
+    Array keys{4};
+
+    void Collect(const Instance *inst, const Instance *merged, unsigned stamp, const Instance::CseSettings &settings)
+    {
+        inst->GetPortRefs()->EachRef([&](const PortRef *ref) {
+            if (!ref->IsDriver() || !ref->GetNet() || ref->GetNet()->NumOfLoadRefs() != 1) return;
+            NetRefIterator iter;
+            for (iter.First(ref->GetNet()->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
+                const PortRef *load = static_cast<const PortRef *>(item->Key());
+                if (load->IsDriver()) continue;
+                Instance *reader = load->GetInst();
+                if (!reader || reader == merged || reader->PassMark() != stamp || reader->CseEntryKey()) continue;
+                if (const unsigned long key = CseParticipantKey(reader, settings)) {
+                    readers.InsertLast(reader);
+                    keys.InsertLast(reinterpret_cast<void *>((uintptr_t)key));
+                }
+            }
+        });
+    }
+    // After the merge (kept the instance that stays): the collected readers that still read a
+    // net it drives get the entry their visit would have made, under the key of then. The
+    // collected pointers are only compared, as the merge may have deleted some.
+    void Enter(const Instance *kept, const Instance::CseRound &round)
+    {
+        if (!readers.Size()) return;
+        kept->GetPortRefs()->EachRef([&](const PortRef *ref) {
+            if (!ref->IsDriver() || !ref->GetNet()) return;
+            NetRefIterator iter;
+            for (iter.First(ref->GetNet()->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
+                const PortRef *load = static_cast<const PortRef *>(item->Key());
+                if (load->IsDriver()) continue;
+                Instance *reader = load->GetInst();
+                for (unsigned i = 0; i < readers.Size(); i++) {
+                    if (readers.At(i) != reader) continue;
+                    readers.Insert(i, nullptr);
+                    if (reader->PassMark() != round.stamp || reader->CseEntryKey()) break;
+                    const unsigned long key = (unsigned long)(uintptr_t)keys.At(i);
+                    const void *map_key = keys.At(i);
+                    const unsigned entered_bit = (unsigned)key & round.entered_mask;
+                    if (round.entered->GetBit(entered_bit) && round.keys->GetItem(map_key)) round.shared->Insert(map_key);
+                    round.keys->InsertAbsent(map_key, reader);
+                    round.entered->SetBit(entered_bit);
+                    reader->SetCseEntryKey(key);
+                    break;
+                }
+            }
+        });
+    }
+};
 } // namespace
 
 unsigned TakeCseKeyCollisions()
@@ -268,6 +340,9 @@ unsigned Instance::Cse(const CseRound &round, const CseSettings &settings, unsig
     }
     ForgetCseKey(this, keys);
     SetPassMark(round.stamp);
+    // Left without an entry while it cannot have a twin; a merge that gives one of its lone
+    // nets another load enters it then (LoneReaders).
+    if (!key && ReadsLoneNet(this)) return 0;
     if (!key) key = CseParticipantKey(this, settings);
     if (!key) return 0;
     const void *map_key = reinterpret_cast<const void *>((uintptr_t)key);
@@ -287,8 +362,12 @@ unsigned Instance::Cse(const CseRound &round, const CseSettings &settings, unsig
         // The merge deletes this instance on success; while it runs the instance is not visited.
         SetPassMark(0);
         const unsigned keeps_reads = ReadsWithin(this, earlier);
+        LoneReaders lone;
+        lone.Collect(earlier, this, round.stamp, settings);
+        lone.Collect(this, this, round.stamp, settings);
         if (_portrefs._view->MergeEquivalentInsts(earlier, this)) {
             if (!keeps_reads) s_cse_stranding_merges++;
+            lone.Enter(earlier, round);
             return 1;
         }
         s_cse_stranding_merges++;

@@ -111,6 +111,19 @@ public:
         for (unsigned slot = first; slot < _used; slot++)
             if (const PortRefEntry *entry = LaterSlot(slot); entry->IsLive()) visit(static_cast<const PortRef *>(entry->Ref()));
     }
+    // Calls visit(slot, entry) for each live slot in slot order until it answers nonzero, and
+    // answers that (0 when every slot was visited); the table stays as it is meanwhile.
+    template <class Visit> [[gnu::always_inline]] unsigned EachLiveSlotUntil(Visit visit) const
+    {
+        const unsigned first = _used < _first ? _used : _first;
+        for (unsigned slot = 0; slot < first; slot++)
+            if (_slots[slot].IsLive())
+                if (const unsigned stop = visit(slot, static_cast<const PortRefEntry *>(&_slots[slot]))) return stop;
+        for (unsigned slot = first; slot < _used; slot++)
+            if (const PortRefEntry *entry = LaterSlot(slot); entry->IsLive())
+                if (const unsigned stop = visit(slot, entry)) return stop;
+        return 0;
+    }
     // The positions the index holds now.
     unsigned Positions() const { return _positions; }
     Netlist *View() const { return _view; }
