@@ -201,8 +201,8 @@ unsigned ReadsWithin(const Instance *inst, const Instance *other)
 
 // Whether two less-than comparators of one view may be merged: their operands alike bit for
 // bit, or (equal widths) each one's left the other's right. Their key adds the operand nets
-// regardless of side and position, so comparators of one set of nets (a variable against
-// constants of one bit count) share it; this test answers no for most of them at once.
+// and each position's pair of bits alike either way round, so a key is shared by exchanged
+// operands and by chance; this test answers no for the chance ones at once.
 unsigned MayMergeLessThan(const Instance *inst, const Instance *other)
 {
     const Netlist *view = inst->View();
