@@ -408,6 +408,14 @@ unsigned HasProfile(const VhdlIdDef *id, const VhdlIdDef *const *params, unsigne
     return !has_result || Fits(id->Type(), result);
 }
 
+// Aliases, instance elements and generics answer for what they stand for, and what is neither
+// a subprogram nor a literal has no profile: not judged by an alias's signature.
+unsigned NotJudgedBySignature(const VhdlIdDef *id)
+{
+    return !id || id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric() ||
+           !(id->IsSubprogram() || id->IsEnumerationLiteral());
+}
+
 // A key of a profile as HasProfile compares it: the number of parameters, whether there is a
 // result, the parameter types and the result type.
 uintptr_t ProfileKey(unsigned count, unsigned has_result, const VhdlIdDef *const *types, const VhdlIdDef *result)
@@ -454,9 +462,7 @@ struct SignatureProfiles {
     void Add(const VhdlIdDef *id)
     {
         if (passes || !keys) return;
-        // Aliases, instance elements and generics answer for what they stand for: not judged.
-        if (!id || id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric() ||
-            !(id->IsSubprogram() || id->IsEnumerationLiteral())) {
+        if (NotJudgedBySignature(id)) {
             passes = 1;
             return;
         }
@@ -562,10 +568,7 @@ void CheckSignatureMatches(const VhdlName *aliased)
         SetIterator iter;
         for (iter.First(&visible); iter.Item(); iter.Next()) {
             const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
-            // Aliases, instance elements and generics answer for what they stand for: not judged.
-            if (!id || id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric() ||
-                !(id->IsSubprogram() || id->IsEnumerationLiteral()) || HasProfile(id, params, count, result, has_result))
-                return;
+            if (NotJudgedBySignature(id) || HasProfile(id, params, count, result, has_result)) return;
         }
     }
     if (scope->SeesEveryName()) aliased->Error("'%s' has %d possible matching identifiers", name, 0);

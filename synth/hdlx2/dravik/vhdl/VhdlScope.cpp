@@ -812,42 +812,28 @@ constexpr unsigned kExtendedChains = 4;
 void VhdlScope::FindAllVisible(const char *name, Set &ids, unsigned limit) const
 {
     if (!name) return;
-    const unsigned hash = StringKeyHash(name);
+    WalkVisible(
+        name, StringKeyHash(name),
+        [&](const Map *map, MapItem *item) {
+            for (; item; item = map->GetNextSameKeyItem(item))
+                if (item->Value()) ids.Insert(item->Value());
+            return 1;
+        },
+        [&] { return !limit || ids.Size() < limit; });
+}
+
+template <class Read, class More> void VhdlScope::WalkVisible(const char *name, unsigned hash, Read read, More more) const
+{
+    auto Local = [&](const VhdlScope *scope) {
+        return !scope->_declarations || read(scope->_declarations, scope->_declarations->GetItemWithHash(name, hash));
+    };
     // The chains of the scopes extended by those around this one (a secondary unit's leads to
     // the unit it extends, a protected body's to its type's declaration), which extend none.
     const VhdlScope *chains[kExtendedChains + 1] = {this};
     unsigned chain_count = 1;
     for (unsigned chain = 0; chain < chain_count; chain++) {
         // The scopes that add nothing to a lookup of the name are passed over.
-        for (const VhdlScope *scope = chains[chain] ? chains[chain]->FirstAddingTo(name, hash) : nullptr;
-             scope && (!limit || ids.Size() < limit);
-             scope = scope->_upper_scope ? scope->_upper_scope->FirstAddingTo(name, hash) : nullptr) {
-            scope->FindAllLocal(name, ids, hash);
-            if (scope->_extended_scope && !chain && chain_count <= kExtendedChains) chains[chain_count++] = scope->_extended_scope;
-            if (scope->_visible_ids)
-                for (MapItem *item = scope->_visible_ids->GetItemWithHash(name, hash); item;
-                     item = scope->_visible_ids->GetNextSameKeyItem(item))
-                    if (item->Value()) ids.Insert(item->Value());
-            for (unsigned i = 0; scope->_use_clauses && i + 1 < scope->_use_clauses->Size(); i += 2) {
-                const VhdlScope *used = (const VhdlScope *)scope->_use_clauses->At(i);
-                const char *only = (const char *)scope->_use_clauses->At(i + 1);
-                if (!used || (only && !Strings::equal(only, name))) continue;
-                used->FindAllLocal(name, ids, hash);
-                if (!used->_upper_scope && used->_extended_scope) used->_extended_scope->FindAllLocal(name, ids, hash);
-            }
-        }
-    }
-}
-
-template <class Read> void VhdlScope::WalkVisible(const char *name, unsigned hash, Read read) const
-{
-    auto Local = [&](const VhdlScope *scope) {
-        return !scope->_declarations || read(scope->_declarations, scope->_declarations->GetItemWithHash(name, hash));
-    };
-    const VhdlScope *chains[kExtendedChains + 1] = {this};
-    unsigned chain_count = 1;
-    for (unsigned chain = 0; chain < chain_count; chain++) {
-        for (const VhdlScope *scope = chains[chain] ? chains[chain]->FirstAddingTo(name, hash) : nullptr; scope;
+        for (const VhdlScope *scope = chains[chain] ? chains[chain]->FirstAddingTo(name, hash) : nullptr; scope && more();
              scope = scope->_upper_scope ? scope->_upper_scope->FirstAddingTo(name, hash) : nullptr) {
             if (!Local(scope)) return;
             if (scope->_extended_scope && !chain && chain_count <= kExtendedChains) chains[chain_count++] = scope->_extended_scope;
@@ -877,7 +863,7 @@ VhdlIdDef *VhdlScope::SoleVisible(const char *name) const
             else sole = id;
         }
         return !more;
-    });
+    }, [] { return 1; });
     return more ? nullptr : sole;
 }
 
@@ -891,7 +877,7 @@ void VhdlScope::FindNewVisible(const char *name, Set &ids, const Set &known) con
         for (; item && !known.GetItem(item->Value()); item = map->GetNextSameKeyItem(item))
             if (item->Value()) ids.Insert(item->Value());
         return 1;
-    });
+    }, [] { return 1; });
 }
 
 unsigned VhdlScope::IsAmongVisible(const char *name, const VhdlIdDef *id) const

@@ -239,9 +239,10 @@ private:
     static unsigned long _deletions;
     static unsigned long _lookups;  // counts the changes NoteLookupChange marks
     static unsigned long _removals; // counts the identifiers Undeclare took out
-    // FindAllVisible's walk with no limit: each chain of the name's identifiers it reads (of a
-    // map, from its first item) goes to read, which answers 0 to end the walk.
-    template <class Read> void WalkVisible(const char *name, unsigned hash, Read read) const;
+    // FindAllVisible's walk: each chain of the name's identifiers it reads (of a map, from its
+    // first item) goes to read, which answers 0 to end the walk; more, asked before each scope
+    // of a chain, answers 0 to pass to the next chain.
+    template <class Read, class More> void WalkVisible(const char *name, unsigned hash, Read read, More more) const;
     static unsigned long _pending_holders;  // the scopes with a map of pending identifiers
     static constexpr unsigned kNameChanges = 4096;
     static unsigned s_name_changes[kNameChanges];  // the changes NoteNameChange marks, by name hash
