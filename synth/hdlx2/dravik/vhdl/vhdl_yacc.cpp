@@ -21,7 +21,6 @@
 #include "VhdlName.h"
 #include "VhdlScope.h"
 #include "VhdlStatement.h"
-#include "VhdlTokens.h"
 #include "VhdlTreeNode.h"
 #include "VhdlUnits.h"
 #include "vhdl_file.h"
@@ -269,24 +268,6 @@ void vhdl_yacc::ReportSyntaxError(const char *message)
 
 // ==== The scanner glue of the generated parser ====
 
-namespace {
-
-// The tokens that carry a value: an integer, a real and those of vhdl_lex::HasStringValue.
-// Their codes lie in one short span; a reserved word or a delimiter, the commonest tokens, is
-// passed outside it at once.
-constexpr int kValuedTokens[] = {VHDL_INTEGER, VHDL_REAL, VHDL_IDENTIFIER, VHDL_STRING, VHDL_BIT_STRING, VHDL_CHARACTER};
-constexpr int ValuedTokensBound(int sign)
-{
-    int bound = kValuedTokens[0];
-    for (const int token : kValuedTokens)
-        if ((token - bound) * sign > 0) bound = token;
-    return bound;
-}
-constexpr int kFirstValuedToken = ValuedTokensBound(-1);
-constexpr int kLastValuedToken = ValuedTokensBound(1);
-
-} // namespace
-
 int vhdl_yylex()
 {
     const int token = vhdl_lex::NextToken();
@@ -303,16 +284,12 @@ int vhdl_yylex()
                   "a location is two 32-bit lines in this order");
     const uint64_t lines = static_cast<uint32_t>(first_line) | static_cast<uint64_t>(static_cast<uint32_t>(last_line)) << 32;
     std::memcpy(&vhdl_yylloc, &lines, sizeof lines);
-    if (token <= 0) return 0;
-    if (token < kFirstValuedToken || token > kLastValuedToken) return token;
-    switch (token) {
-    case VHDL_INTEGER: vhdl_yylval.ival = vhdllval.ival; break;
-    case VHDL_REAL: vhdl_yylval.dval = vhdllval.dval; break;
-    default:
-        if (vhdl_lex::HasStringValue(token)) vhdl_yylval.str = vhdllval.str;
-        break;
-    }
-    return token;
+    // The scanner's value and the parser's are both one word: it is copied whole for every
+    // token. A token without a value carries whatever the scanner held last, which no action or
+    // destructor reads (those tokens have no value type).
+    static_assert(sizeof vhdl_yylval == sizeof vhdllval, "the scanner's value is the parser's word");
+    std::memcpy(&vhdl_yylval, &vhdllval, sizeof vhdllval);
+    return token > 0 ? token : 0;
 }
 
 void vhdl_yyerror(const char *message) { vhdl_yacc::ReportSyntaxError(message); }
