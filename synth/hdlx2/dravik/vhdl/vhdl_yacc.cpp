@@ -5,11 +5,9 @@
 #include "vhdl_yacc.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #include "Array.h"
 #include "DesignStack.h"
@@ -23,7 +21,6 @@
 #include "VhdlName.h"
 #include "VhdlScope.h"
 #include "VhdlStatement.h"
-#include "VhdlTokens.h"
 #include "VhdlTreeNode.h"
 #include "VhdlUnits.h"
 #include "vhdl_file.h"
@@ -229,19 +226,11 @@ void vhdl_yacc::ProductionLocation(VHDL_YYLTYPE &current, const VHDL_YYLTYPE &be
 {
     if (length) {
         current.first_line = first.first_line;
-        current.first_column = first.first_column;
         current.last_line = last.last_line;
-        current.last_column = last.last_column;
     } else {
         // From the start of the lookahead to the end of the symbol below.
-        if (!vhdl_yylloc.first_column) {
-            vhdl_yylloc.first_column = 1;
-            vhdl_yylloc.last_column++;
-        }
         current.first_line = vhdl_yylloc.first_line;
-        current.first_column = vhdl_yylloc.first_column;
         current.last_line = after_a_reduction ? below.last_line : 1;
-        current.last_column = after_a_reduction ? below.last_column : 1;
     }
     // Every reduction sets them, few read them: the lines are bounded when read.
     s_production_first_line = current.first_line;
@@ -279,55 +268,28 @@ void vhdl_yacc::ReportSyntaxError(const char *message)
 
 // ==== The scanner glue of the generated parser ====
 
-namespace {
-
-// The tokens that carry a value: an integer, a real and those of vhdl_lex::HasStringValue.
-// Their codes lie in one short span; a reserved word or a delimiter, the commonest tokens, is
-// passed outside it at once.
-constexpr int kValuedTokens[] = {VHDL_INTEGER, VHDL_REAL, VHDL_IDENTIFIER, VHDL_STRING, VHDL_BIT_STRING, VHDL_CHARACTER};
-constexpr int ValuedTokensBound(int sign)
-{
-    int bound = kValuedTokens[0];
-    for (const int token : kValuedTokens)
-        if ((token - bound) * sign > 0) bound = token;
-    return bound;
-}
-constexpr int kFirstValuedToken = ValuedTokensBound(-1);
-constexpr int kLastValuedToken = ValuedTokensBound(1);
-
-} // namespace
-
 int vhdl_yylex()
 {
     const int token = vhdl_lex::NextToken();
-    // The scanner has just written the location field by field: read so, not by one wider
-    // load that would wait for those stores to complete (the empty asm keeps the loads apart).
-    // The parse loop copies it whole when it shifts the token, often at once: written whole.
+    // The parser's location is the token's lines. The scanner has just written them field by
+    // field: read so, not by one wider load that would wait for those stores to complete (the
+    // empty asm keeps the loads apart). The parse loop copies the location whole when it shifts
+    // the token, often at once: written whole.
     const VhdlTokenLocation &at = vhdl_lex::TokenLocation();
-    int32_t first_line = at.first_line, first_column = at.first_column, last_line = at.last_line,
-            last_column = at.last_column;
-#if defined(__GNUC__) && defined(__SSE2__)
-    asm("" : "+r"(first_line), "+r"(first_column), "+r"(last_line), "+r"(last_column));
-    static_assert(sizeof vhdl_yylloc == sizeof(__m128i) && offsetof(VHDL_YYLTYPE, first_column) == 4 &&
-                      offsetof(VHDL_YYLTYPE, last_line) == 8 && offsetof(VHDL_YYLTYPE, last_column) == 12,
-                  "a location is four 32-bit fields in this order");
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(&vhdl_yylloc), _mm_setr_epi32(first_line, first_column, last_line, last_column));
-#else
-    vhdl_yylloc.first_line = first_line;
-    vhdl_yylloc.first_column = first_column;
-    vhdl_yylloc.last_line = last_line;
-    vhdl_yylloc.last_column = last_column;
+    int32_t first_line = at.first_line, last_line = at.last_line;
+#ifdef __GNUC__
+    asm("" : "+r"(first_line), "+r"(last_line));
 #endif
-    if (token <= 0) return 0;
-    if (token < kFirstValuedToken || token > kLastValuedToken) return token;
-    switch (token) {
-    case VHDL_INTEGER: vhdl_yylval.ival = vhdllval.ival; break;
-    case VHDL_REAL: vhdl_yylval.dval = vhdllval.dval; break;
-    default:
-        if (vhdl_lex::HasStringValue(token)) vhdl_yylval.str = vhdllval.str;
-        break;
-    }
-    return token;
+    static_assert(sizeof vhdl_yylloc == sizeof(uint64_t) && offsetof(VHDL_YYLTYPE, last_line) == 4,
+                  "a location is two 32-bit lines in this order");
+    const uint64_t lines = static_cast<uint32_t>(first_line) | static_cast<uint64_t>(static_cast<uint32_t>(last_line)) << 32;
+    std::memcpy(&vhdl_yylloc, &lines, sizeof lines);
+    // The scanner's value and the parser's are both one word: it is copied whole for every
+    // token. A token without a value carries whatever the scanner held last, which no action or
+    // destructor reads (those tokens have no value type).
+    static_assert(sizeof vhdl_yylval == sizeof vhdllval, "the scanner's value is the parser's word");
+    std::memcpy(&vhdl_yylval, &vhdllval, sizeof vhdllval);
+    return token > 0 ? token : 0;
 }
 
 void vhdl_yyerror(const char *message) { vhdl_yacc::ReportSyntaxError(message); }

@@ -69,9 +69,9 @@ public:
 
     // ---- Locations and syntax errors ----
     // The location of a production of length symbols: from its first symbol to its last; an
-    // empty one from the lookahead to the end of the symbol below it (or to line 1, column 1
-    // before the parse's first reduction). Also records it as the location that nodes built
-    // by the production's action take.
+    // empty one from the lookahead to the end of the symbol below it (or to line 1 before the
+    // parse's first reduction). Also records it as the location that nodes built by the
+    // production's action take.
     static void ProductionLocation(VHDL_YYLTYPE &current, const VHDL_YYLTYPE &below, const VHDL_YYLTYPE &first,
                                    const VHDL_YYLTYPE &last, int length, unsigned after_a_reduction);
     // The name of a terminal as the expected-token text shows it: without its quotes, a
@@ -157,6 +157,7 @@ public:
     static void SubprogramScope(VhdlIdDef *id, unsigned procedure);
     static VhdlSpecification *ProcedureSpecStart(VhdlIdDef *id, Array *header);
     static VhdlSpecification *FunctionSpecStart(unsigned pure_impure, VhdlIdDef *id, Array *header);
+    // Takes the return part (null: none).
     static void SubprogramSpecEnd(VhdlSpecification *spec, Array *formals, unsigned parameter,
                                   VhdlReturnPart *return_part, const VHDL_YYLTYPE &location);
     static Array *FormalListEnd(Array *interfaces);
@@ -204,7 +205,8 @@ public:
     static void Relocate(VhdlTreeNode *node, const VHDL_YYLTYPE &location);
     static VhdlStatement *InstantiationOrCall(VhdlName *unit, Array *generic_map, Array *port_map);
     static void DeclareAlternativeLabels(VhdlStatement *statement);
-    static VhdlStatement *GenerateStatement(VhdlIterScheme *scheme, const VhdlGenerateBody &body);
+    // Takes the body (null: an empty one).
+    static VhdlStatement *GenerateStatement(VhdlIterScheme *scheme, VhdlGenerateBody *body);
     static VhdlStatement *AddAlternative(VhdlStatement *generate, VhdlStatement *alternative);
     static void CheckAlternativeEndLabel(VhdlStatement *generate, VhdlName *end_label);
     static void CheckLastAlternativeEndLabel(Array *alternatives, VhdlName *end_label);
@@ -214,8 +216,9 @@ public:
     static VhdlIterScheme *LabelledAlternativeScheme(VhdlIterScheme *scheme);
     static unsigned StartStatementRegion();
     static void EndStatementRegion(unsigned saved);
-    static VhdlGenerateBody GenerateBody(Array *decls, Array *stmts, const VHDL_YYLTYPE &location);
-    static VhdlGenerateBody EmptyGenerateBody();
+    static VhdlGenerateBody *GenerateBody(Array *decls, Array *stmts, const VHDL_YYLTYPE &location);
+    // The body recovery leaves: null.
+    static VhdlGenerateBody *EmptyGenerateBody();
     static VhdlIdDef *BlockStart(VhdlIdDef *label);
     static unsigned BlockHeaderEnd(VhdlExpression *guard);
     static VhdlStatement *BlockEnd(VhdlIdDef *block_id, VhdlExpression *guard, VhdlTreeNode *generics,
@@ -248,7 +251,9 @@ public:
     static VhdlExpression *Parenthesized(VhdlExpression *element, VhdlExpression *condition, Array *else_when,
                                          VhdlTreeNode *else_value);
     static VhdlName *AttributeWithArguments(VhdlName *prefix, VhdlName *designator, Array *arguments);
-    static VhdlExternalPath RelativePath(Array *marks, VhdlName *name);
+    static VhdlExternalPath *RelativePath(Array *marks, VhdlName *name);
+    // An external name of the object class (a token code) with the path, which it takes.
+    static VhdlName *ExternalName(unsigned object_class, VhdlExternalPath *path, VhdlSubtypeIndication *subtype);
     static VhdlDiscreteRange *FormalRange(VhdlName *formal, VhdlDiscreteRange *range);
 
     // ---- Discarding (error recovery and the end of a parse) ----
@@ -258,8 +263,9 @@ public:
     static void DiscardDeclarationList(Array *decls);
     static void DiscardStatementList(Array *stmts);
     static void DiscardHeaderPair(Array *pair);
-    static void DiscardReturnPart(const VhdlReturnPart &part);
-    static void DiscardGenerateBody(const VhdlGenerateBody &body);
+    static void DiscardReturnPart(VhdlReturnPart *part);
+    static void DiscardGenerateBody(VhdlGenerateBody *body);
+    static void DiscardExternalPath(VhdlExternalPath *path);
     static void DiscardContextClause(Array *clause);
 
 private:

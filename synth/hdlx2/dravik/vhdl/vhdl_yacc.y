@@ -54,14 +54,18 @@ class VhdlSubtypeIndication;
 class VhdlTreeNode;
 class VhdlTypeDef;
 
-/* The return part of a function specification: return type mark and (VHDL-2019) return
-   identifier. */
+/* The records below are held in a value by pointer, so that a value is one word: the stack
+   entries stay small, and a shift or a reduction copies one word. Each is made by the action of
+   its symbol and deleted by the action that takes it (or by the symbol's destructor).
+
+   The return part of a function specification: return type mark and (VHDL-2019) return
+   identifier; a null value for none. */
 struct VhdlReturnPart {
     VhdlName *type_mark;
     VhdlIdRef *id;
 };
 
-/* The body of a generate statement or alternative. */
+/* The body of a generate statement or alternative; a null value for an empty one. */
 struct VhdlGenerateBody {
     Array *decls;
     Array *stmts;
@@ -77,16 +81,12 @@ struct VhdlExternalPath {
     VhdlName *name;
 };
 
-/* Compiled as C++: both stack types are plain records, so the stacks may be moved when they
-   grow. */
+/* A location holds the lines a symbol spans: the actions read no columns (the scanner keeps
+   its own for its messages). */
 #define VHDL_YYLTYPE_IS_DECLARED 1
-#define VHDL_YYLTYPE_IS_TRIVIAL 1
-#define VHDL_YYSTYPE_IS_TRIVIAL 1
 typedef struct VHDL_YYLTYPE {
     int first_line;
-    int first_column;
     int last_line;
-    int last_column;
 } VHDL_YYLTYPE;
 }
 
@@ -112,9 +112,9 @@ typedef struct VHDL_YYLTYPE {
     unsigned code;
     unsigned saved;
     VhdlIdDef *suppressed;
-    VhdlReturnPart ret;
-    VhdlGenerateBody body;
-    VhdlExternalPath path;
+    VhdlReturnPart *ret;
+    VhdlGenerateBody *body;
+    VhdlExternalPath *path;
 }
 
 %code {
@@ -468,7 +468,7 @@ void vhdl_yyerror(const char *message);
 %destructor { VhdlTreeNode::DeleteCommentArray($$); } <comments>
 %destructor { vhdl_yacc::DiscardReturnPart($$); } <ret>
 %destructor { vhdl_yacc::DiscardGenerateBody($$); } <body>
-%destructor { VhdlTreeNode::DeleteNode($$.name); } <path>
+%destructor { vhdl_yacc::DiscardExternalPath($$); } <path>
 %destructor { vhdl_yacc::EndSuppressionOf($$); } <suppressed>
 %destructor { vhdl_yacc::DiscardContextClause($$); } context_clause
 %destructor { vhdl_yacc::DiscardHeaderPair($$); } opt_package_header opt_subprogram_header protected_type_header
@@ -959,7 +959,7 @@ subprogram_spec
       { $$ = $5; Y::SubprogramSpecEnd($$, $7, $6, nullptr, @$); }
     | opt_pure_impure "function" subprogram_id_def { Y::SubprogramScope($3, 0); } opt_subprogram_header
       <spec>{ $$ = Y::FunctionSpecStart($1, $3, $5); $3 = nullptr; $5 = nullptr; } opt_parameter_keyword opt_formal_parameter_list opt_return
-      { $$ = $6; Y::SubprogramSpecEnd($$, $8, $7, &$9, @$); }
+      { $$ = $6; Y::SubprogramSpecEnd($$, $8, $7, $9, @$); }
     ;
 
 opt_subprogram_header
@@ -968,9 +968,9 @@ opt_subprogram_header
     ;
 
 opt_return
-    : %empty { $$.type_mark = nullptr; $$.id = nullptr; }
-    | "return" type_mark { $$.type_mark = $2; $$.id = nullptr; }
-    | "return" id "of" type_mark { $$.type_mark = $4; $$.id = (VhdlIdRef *)$2; Y::Check2019($2); }
+    : %empty { $$ = nullptr; }
+    | "return" type_mark { $$ = new VhdlReturnPart{$2, nullptr}; }
+    | "return" id "of" type_mark { $$ = new VhdlReturnPart{$4, (VhdlIdRef *)$2}; Y::Check2019($2); }
     ;
 
 opt_parameter_keyword
@@ -2648,11 +2648,11 @@ type_mark
 
 external_name
     : "<<" "constant" external_path_name ":" interface_type_indication ">>"
-      { $$ = new VhdlExternalName(301, $3.kind, $3.count, $3.name, $5); }
+      { $$ = Y::ExternalName(301, $3, $5); }
     | "<<" "signal" external_path_name ":" interface_type_indication ">>"
-      { $$ = new VhdlExternalName(358, $3.kind, $3.count, $3.name, $5); }
+      { $$ = Y::ExternalName(358, $3, $5); }
     | "<<" "variable" external_path_name ":" interface_type_indication ">>"
-      { $$ = new VhdlExternalName(373, $3.kind, $3.count, $3.name, $5); }
+      { $$ = Y::ExternalName(373, $3, $5); }
     ;
 
 external_path_name
@@ -2662,11 +2662,11 @@ external_path_name
     ;
 
 package_pathname
-    : "@" name { $$.kind = 569; $$.count = 0; $$.name = $2; }
+    : "@" name { $$ = new VhdlExternalPath{569, 0, $2}; }
     ;
 
 absolute_pathname
-    : "." name { $$.kind = 265; $$.count = 0; $$.name = $2; }
+    : "." name { $$ = new VhdlExternalPath{265, 0, $2}; }
     ;
 
 relative_pathName

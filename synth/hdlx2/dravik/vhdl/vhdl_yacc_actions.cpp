@@ -945,6 +945,7 @@ void vhdl_yacc::SubprogramSpecEnd(VhdlSpecification *spec, Array *formals, unsig
     VhdlSubprogramSpecification *subprogram = static_cast<VhdlSubprogramSpecification *>(spec);
     subprogram->SetInterface(formals, return_part ? return_part->type_mark : nullptr, parameter,
                              return_part ? return_part->id : nullptr);
+    delete return_part;
     if (parameter && !formals && spec->GetId())
         spec->GetId()->Error("parameter should be followed by its formal parameter list");
     ForEachInterfaceId(formals, CheckInterface, parameter ? 561 : 0);
@@ -1284,10 +1285,14 @@ void vhdl_yacc::DeclareAlternativeLabels(VhdlStatement *statement)
         cases->DeclareAlternativeLabels(region);
 }
 
-VhdlStatement *vhdl_yacc::GenerateStatement(VhdlIterScheme *scheme, const VhdlGenerateBody &body)
+VhdlStatement *vhdl_yacc::GenerateStatement(VhdlIterScheme *scheme, VhdlGenerateBody *body)
 {
     VhdlName::CheckSchemeNames(scheme);
-    return new VhdlGenerateStatement(scheme, body.decls, body.stmts, body.scope, body.linefile);
+    const VhdlGenerateBody empty = {nullptr, nullptr, nullptr, 0};
+    const VhdlGenerateBody &parts = body ? *body : empty;
+    VhdlStatement *statement = new VhdlGenerateStatement(scheme, parts.decls, parts.stmts, parts.scope, parts.linefile);
+    delete body;
+    return statement;
 }
 
 VhdlStatement *vhdl_yacc::AddAlternative(VhdlStatement *generate, VhdlStatement *alternative)
@@ -1338,26 +1343,19 @@ void vhdl_yacc::EndStatementRegion(unsigned saved)
     if (ImplicitLabels()) _implicit_label_count = saved;
 }
 
-VhdlGenerateBody vhdl_yacc::GenerateBody(Array *decls, Array *stmts, const VHDL_YYLTYPE &location)
+VhdlGenerateBody *vhdl_yacc::GenerateBody(Array *decls, Array *stmts, const VHDL_YYLTYPE &location)
 {
-    VhdlGenerateBody body;
-    body.decls = decls;
-    body.stmts = stmts;
-    body.scope = VhdlScope::Pop();
+    VhdlScope *scope = VhdlScope::Pop();
     const LineFileWord word = vhdl_file::GetCurrentFileLineFile();
-    body.linefile = word ? LineFile::WithLineNumber(word, location.first_line > 0 ? (unsigned)location.first_line : 0) : 0;
-    return body;
+    const LineFileWord linefile =
+        word ? LineFile::WithLineNumber(word, location.first_line > 0 ? (unsigned)location.first_line : 0) : 0;
+    return new VhdlGenerateBody{decls, stmts, scope, linefile};
 }
 
-VhdlGenerateBody vhdl_yacc::EmptyGenerateBody()
+VhdlGenerateBody *vhdl_yacc::EmptyGenerateBody()
 {
-    VhdlGenerateBody body;
-    body.decls = nullptr;
-    body.stmts = nullptr;
-    body.scope = nullptr;
-    body.linefile = 0;
     _last_label = nullptr;
-    return body;
+    return nullptr;
 }
 
 VhdlIdDef *vhdl_yacc::BlockStart(VhdlIdDef *label)
@@ -1644,14 +1642,18 @@ VhdlName *vhdl_yacc::AttributeWithArguments(VhdlName *prefix, VhdlName *designat
     return new VhdlAttributeName(prefix, designator, parameter);
 }
 
-VhdlExternalPath vhdl_yacc::RelativePath(Array *marks, VhdlName *name)
+VhdlExternalPath *vhdl_yacc::RelativePath(Array *marks, VhdlName *name)
 {
-    VhdlExternalPath path;
-    path.kind = marks ? 570 : 0;
-    path.count = marks ? marks->Size() : 0;
-    path.name = name;
+    VhdlExternalPath *path = new VhdlExternalPath{marks ? 570u : 0u, marks ? marks->Size() : 0u, name};
     delete marks;
     return path;
+}
+
+VhdlName *vhdl_yacc::ExternalName(unsigned object_class, VhdlExternalPath *path, VhdlSubtypeIndication *subtype)
+{
+    VhdlName *name = new VhdlExternalName(object_class, path->kind, path->count, path->name, subtype);
+    delete path;
+    return name;
 }
 
 VhdlDiscreteRange *vhdl_yacc::FormalRange(VhdlName *formal, VhdlDiscreteRange *range)
@@ -1718,17 +1720,28 @@ void vhdl_yacc::DiscardHeaderPair(Array *pair)
     delete pair;
 }
 
-void vhdl_yacc::DiscardReturnPart(const VhdlReturnPart &part)
+void vhdl_yacc::DiscardReturnPart(VhdlReturnPart *part)
 {
-    VhdlTreeNode::DeleteNode(part.type_mark);
-    VhdlTreeNode::DeleteNode(part.id);
+    if (!part) return;
+    VhdlTreeNode::DeleteNode(part->type_mark);
+    VhdlTreeNode::DeleteNode(part->id);
+    delete part;
 }
 
-void vhdl_yacc::DiscardGenerateBody(const VhdlGenerateBody &body)
+void vhdl_yacc::DiscardGenerateBody(VhdlGenerateBody *body)
 {
-    VhdlTreeNode::DeleteNodes(body.decls);
-    VhdlTreeNode::DeleteNodes(body.stmts);
-    delete body.scope;
+    if (!body) return;
+    VhdlTreeNode::DeleteNodes(body->decls);
+    VhdlTreeNode::DeleteNodes(body->stmts);
+    delete body->scope;
+    delete body;
+}
+
+void vhdl_yacc::DiscardExternalPath(VhdlExternalPath *path)
+{
+    if (!path) return;
+    VhdlTreeNode::DeleteNode(path->name);
+    delete path;
 }
 
 void vhdl_yacc::DiscardContextClause(Array *clause)

@@ -49,38 +49,23 @@ struct LocationView {
     YYLTYPE &operator[](int i) const { return top[i].loc; }
 };
 
-// Copies of a value and of a location in the widths they were written in: an action writes
-// one member of the value (a pointer, a number or a small record of words), the location is
-// written field by field. A copy by wider loads would wait for those stores to complete; the
-// empty asm keeps the compiler from merging the loads.
-static_assert(sizeof(YYSTYPE) == 4 * sizeof(uint64_t), "a value is four words");
-inline void CopyValue(YYSTYPE &to, const YYSTYPE &from)
-{
-    uint64_t words[4];
-    std::memcpy(&words[0], reinterpret_cast<const char *>(&from), 8);
-    std::memcpy(&words[1], reinterpret_cast<const char *>(&from) + 8, 8);
-    std::memcpy(&words[2], reinterpret_cast<const char *>(&from) + 16, 8);
-    std::memcpy(&words[3], reinterpret_cast<const char *>(&from) + 24, 8);
-#ifdef __GNUC__
-    asm("" : "+r"(words[0]), "+r"(words[1]), "+r"(words[2]), "+r"(words[3]));
-#endif
-    std::memcpy(reinterpret_cast<char *>(&to), &words[0], 8);
-    std::memcpy(reinterpret_cast<char *>(&to) + 8, &words[1], 8);
-    std::memcpy(reinterpret_cast<char *>(&to) + 16, &words[2], 8);
-    std::memcpy(reinterpret_cast<char *>(&to) + 24, &words[3], 8);
-}
+// A value is one word (a pointer, a number, or a record held by pointer) and a location two
+// lines: an entry is three words, and a shift or a reduction copies a word and two lines.
+static_assert(sizeof(YYSTYPE) == sizeof(uint64_t), "a value is one word");
+static_assert(sizeof(YYLTYPE) == 2 * sizeof(int32_t), "a location is two lines");
+static_assert(sizeof(StackEntry) == 3 * sizeof(uint64_t), "an entry is three words");
+inline void CopyValue(YYSTYPE &to, const YYSTYPE &from) { std::memcpy(&to, &from, sizeof to); }
 
+// The location is written field by field: it is copied so, not by one wider load that would
+// wait for those stores to complete (the empty asm keeps the compiler from merging the loads).
 inline void CopyLocation(YYLTYPE &to, const YYLTYPE &from)
 {
-    int32_t first_line = from.first_line, first_column = from.first_column, last_line = from.last_line,
-            last_column = from.last_column;
+    int32_t first_line = from.first_line, last_line = from.last_line;
 #ifdef __GNUC__
-    asm("" : "+r"(first_line), "+r"(first_column), "+r"(last_line), "+r"(last_column));
+    asm("" : "+r"(first_line), "+r"(last_line));
 #endif
     to.first_line = first_line;
-    to.first_column = first_column;
     to.last_line = last_line;
-    to.last_column = last_column;
 }
 
 // ---- The tables, repacked, and the stack ----
