@@ -2664,7 +2664,8 @@ namespace {
 unsigned SameProcess(const char *a, const char *b) { return (!a && !b) || (a && b && Strings::equal(a, b)); }
 
 // Every port of the instance's view is connected: an inline statement needs every net.
-unsigned AllPortsConnected(const Instance *inst)
+// (Asked of every instance: the walk takes the references' accessors in line.)
+[[gnu::flatten]] unsigned AllPortsConnected(const Instance *inst)
 {
     // The instance holds at most one reference per port, and the ports a view owns are the
     // ports it lists: its references on a net and a port of the view count its connected
