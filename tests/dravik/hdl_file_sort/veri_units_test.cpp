@@ -156,6 +156,37 @@ TEST_F(VeriUnitsTest, InstancesAndDeclarationsByType)
     RunCases(cases, sizeof cases / sizeof cases[0]);
 }
 
+// After a net or variable keyword the dimensions and names hold nothing to record: what
+// they hold that does (a scoped name, a macro, an initial value, a list) is still found, and
+// so are the items after them.
+TEST_F(VeriUnitsTest, WhatDeclarationsHold)
+{
+    static const ScanCase cases[] = {
+        {"plain_vector", 6, "module m; wire [15:0] v1; sub u1 (.a(v1)); endmodule", "module:m", "work.sub+instance"},
+        {"unpacked_and_bounds", 6, "module m; reg [W:L] r [0:D-1]; logic [7:0] q; sub u1 (r); endmodule", "module:m",
+         "work.sub+instance"},
+        {"scoped_type", 6, "module m; wire p::t x; sub u1 (x); endmodule", "module:m",
+         "work.p+package+class work.sub+instance"},
+        {"scoped_bound", 6, "module m; logic [p::W-1:0] x; reg [q :: N:0] y; sub u1 (x); endmodule", "module:m",
+         "work.p+package+class work.q+package+class work.sub+instance"},
+        {"scoped_in_initial_value", 6, "module m; wire [3:0] a = f(b), c = q::g(d); sub u1 (a); endmodule", "module:m",
+         "work.q+package+class work.sub+instance"},
+        {"ternary_initial_value", 6, "module m; wire [1:0] x = s ? a : b; sub u1 (x); endmodule", "module:m",
+         "work.sub+instance"},
+        {"names_list", 6, "module m; wire a, b; reg [1:0] c, d [0:1]; sub u1 (a); endmodule", "module:m",
+         "work.sub+instance"},
+        {"macro_bound", 6, "`define W 8\nmodule m; wire [`W-1:0] x; sub u1 (x); endmodule", "module:m",
+         "work.sub+instance"},
+        {"in_process", 6, "module m; always begin reg [3:0] t; my_t v; end sub u1 (a); endmodule", "module:m",
+         "work.sub+instance"},
+        {"typed_net", 6, "module m; wire my_t x; other u0 (x); sub u1 (x); endmodule", "module:m",
+         "work.other+instance work.sub+instance"},
+        {"keyword_after_keyword", 6, "module m; wire logic [3:0] x; reg signed [3:0] y; sub u1 (x); endmodule",
+         "module:m", "work.sub+instance"},
+    };
+    RunCases(cases, sizeof cases / sizeof cases[0]);
+}
+
 // Inside parenthesised lists only parentheses, scoped names and type values count: what the
 // list holds around them must leave them, and the instances after the list, as they are.
 TEST_F(VeriUnitsTest, WhatParenthesisedListsHold)

@@ -1237,6 +1237,43 @@ void VeriWrite::WriteNetBusRef(const NetBus *bus, Netlist *context)
         Text(NetBusName(bus));
 }
 
+namespace {
+
+// Whether the members of the bus (in the order of members when given) connect, through the
+// instance's references, to the members of the net bus nb in bus order, all of them, none on
+// a port or driven by a constant; first is the first member's net. (Asked of nearly every
+// port bus of every instance: the walk takes its accessors in line.)
+[[gnu::flatten]] unsigned IsWholeNetBus(const PortRefTable *refs, const PortBus *bus, const Array *members,
+                                        const NetBus *nb, const Net *first)
+{
+    const unsigned size = bus->Size();
+    if (nb->Size() != size) return 0;
+    for (unsigned k = 0; k < size; k++) {
+        const Net *net = k ? refs->NetOf(members ? static_cast<const Port *>(members->At(k)) : bus->GetPortAt(k)) : first;
+        const Set *ports = net ? net->GetPorts() : nullptr;
+        if (!net || net != nb->GetNetAt(k) || ConstantChar(net) || (ports && ports->Size())) return 0;
+    }
+    return 1;
+}
+
+// Whether the members of the bus after the first connect, through the instance's
+// references, to the nets of the members of the parent's port bus pb at the same places, none
+// driven by a constant (the first one is known to).
+[[gnu::flatten]] unsigned IsWholePortBus(const PortRefTable *refs, const PortBus *bus, const Array *members,
+                                         const PortBus *pb)
+{
+    const unsigned size = bus->Size();
+    for (unsigned k = 1; k < size; k++) {
+        const Net *net = refs->NetOf(members ? static_cast<const Port *>(members->At(k)) : bus->GetPortAt(k));
+        const Port *on_parent = pb->GetPortAt(k);
+        if (!net || !on_parent || on_parent->GetNet() != net || on_parent->Owner() != net->Owner() || ConstantChar(net))
+            return 0;
+    }
+    return 1;
+}
+
+} // namespace
+
 void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_floats, unsigned bare, const Array *members)
 {
     if (!bus || !inst) return;
@@ -1250,13 +1287,7 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         auto member = [&](unsigned k) { return members ? static_cast<const Port *>(members->At(k)) : bus->GetPortAt(k); };
         Net *first = refs->NetOf(member(0));
         NetBus *nb = first ? first->Bus() : nullptr;
-        unsigned whole = nb && nb->Size() == size;
-        for (unsigned k = 0; whole && k < size; k++) {
-            Net *net = k ? refs->NetOf(member(k)) : first;
-            const Set *ports = net ? net->GetPorts() : nullptr;
-            whole = net && net == nb->GetNetAt(k) && !ConstantChar(net) && !(ports && ports->Size());
-        }
-        if (whole) {
+        if (nb && IsWholeNetBus(refs, bus, members, nb, first)) {
             // (A bus of one member is written by its index.)
             WriteNetBusRef(nb, owner);
             if (size == 1) Index(nb->LeftIndex());
@@ -1268,14 +1299,8 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_fl
         const Set *first_ports = first && !ConstantChar(first) ? first->GetPorts() : nullptr;
         Port *first_port = first_ports && first_ports->Size() ? PortOfNetWithPorts(first) : nullptr;
         PortBus *pb = first_port ? first_port->Bus() : nullptr;
-        whole = pb && pb->Size() == size && pb->GetPortAt(0) == first_port && MembersAreSolePorts(pb);
-        for (unsigned k = 1; whole && k < size; k++) {
-            const Net *net = refs->NetOf(member(k));
-            const Port *on_parent = pb->GetPortAt(k);
-            whole = net && on_parent && on_parent->GetNet() == net && on_parent->Owner() == net->Owner() &&
-                    !ConstantChar(net);
-        }
-        if (whole) {
+        if (pb && pb->Size() == size && pb->GetPortAt(0) == first_port && MembersAreSolePorts(pb) &&
+            IsWholePortBus(refs, bus, members, pb)) {
             WritePortBusRef(pb, owner);
             if (size == 1) Index(pb->LeftIndex());
             return;
@@ -2664,7 +2689,8 @@ namespace {
 unsigned SameProcess(const char *a, const char *b) { return (!a && !b) || (a && b && Strings::equal(a, b)); }
 
 // Every port of the instance's view is connected: an inline statement needs every net.
-unsigned AllPortsConnected(const Instance *inst)
+// (Asked of every instance: the walk takes the references' accessors in line.)
+[[gnu::flatten]] unsigned AllPortsConnected(const Instance *inst)
 {
     // The instance holds at most one reference per port, and the ports a view owns are the
     // ports it lists: its references on a net and a port of the view count its connected

@@ -2164,6 +2164,68 @@ int PassOver(char *start, const char *end, int code)
 
 } // namespace
 
+int file_sort_veri_lex::PassOverPlainDeclarationText(const char *&text, unsigned long &length)
+{
+    if (s_dialect == 7 || s_pos.pending || FlexCurrentState() != StateCode(S_CODE)) return 0;
+    char *start = FlexUnreadText();
+    if (!start) return 0;
+    const char *p = start;
+    int code = 0;
+    for (;;) {
+        const char c = *p;
+        const unsigned cls = ClassOf(c);
+        if (cls & C_WHITE) {
+            p++;
+            continue;
+        }
+        const char *token = p;
+        int found = 0;
+        if (cls & C_NAME_START) {
+            // A name after a colon may start an item ("[a:b c(...)").
+            if (code == VERI_COLON) break;
+            const char *end = p + 1;
+            while (ClassOf(*end) & C_NAME) end++;
+            const unsigned long n = (unsigned long)(end - p);
+            if (!*end || *end == '`' || (n == 7 && !memcmp(p, "library", 7))) break;
+            const VeriKeywordInfo *info = hdl_file_sort::GetVerilogKeywordInfo(p, n);
+            if (info && KeywordHolds(info)) break;
+            // Nor a name before a colon (or the end of the text read so far).
+            const char *after = end;
+            while (ClassOf(*after) & C_WHITE) after++;
+            if (!*after || *after == ':') break;
+            found = VERI_IDENTIFIER;
+            p = end;
+        } else if (cls & C_DIGIT) {
+            // A decimal number alone, as in a group.
+            const char *end = p + 1;
+            while ((ClassOf(*end) & C_DIGIT) || *end == '_') end++;
+            const char after = *end;
+            if (!(ClassOf(after) & C_WHITE) && after != ',' && after != ')' && after != ']' && after != '}' &&
+                after != ':' && after != '(' && after != '[')
+                break;
+            found = VERI_NUM;
+            p = end;
+        } else if (c == '[') {
+            if (!p[1] || p[1] == '*' || p[1] == '=' || p[1] == '-' || p[1] == '+') break;
+            found = VERI_LBRACK;
+            p++;
+        } else if (c == ']') {
+            found = VERI_RBRACK;
+            p++;
+        } else if (c == ':') {
+            if (!p[1] || p[1] == ':' || p[1] == '=') break;
+            found = VERI_COLON;
+            p++;
+        } else {
+            break;
+        }
+        code = found;
+        text = found == VERI_IDENTIFIER || found == VERI_NUM ? token : "";
+        length = found == VERI_IDENTIFIER || found == VERI_NUM ? (unsigned long)(p - token) : 0;
+    }
+    return PassOver(start, p, code);
+}
+
 int file_sort_veri_lex::PassOverPlainGroupText(unsigned &depth, const char *&text, unsigned long &length)
 {
     // AMS member names and pushed-back text read otherwise.

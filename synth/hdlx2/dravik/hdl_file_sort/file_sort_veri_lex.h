@@ -55,6 +55,12 @@ public:
     // 0 when none was: text that is pushed back, in another state, or anything else is left
     // to the tokens.
     static int PassOverPlainGroupText(unsigned &depth, const char *&text, unsigned long &length);
+    // After the keyword of a net or variable declaration the recogniser does nothing with
+    // the dimensions and names before the first token that may matter: passes over the text
+    // ahead that holds only blanks, brackets, colons, decimal numbers and names that are no
+    // keyword, none after a colon and none before one (a scoped name, "p::t", or a label), as
+    // the tokens of that text would be read. Answers as PassOverPlainGroupText.
+    static int PassOverPlainDeclarationText(const char *&text, unsigned long &length);
     // Keyword flag word of the dialect and begin_keywords stack in force.
     static void UpdateKeywordFlags();
     static unsigned KeywordFlags();

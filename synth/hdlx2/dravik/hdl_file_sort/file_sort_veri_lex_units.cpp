@@ -195,6 +195,19 @@ void PassOverPlainText(unsigned &depth)
     s_cur->text.Assign(text, length);
 }
 
+// After a net or variable keyword: its plain dimensions and names are passed over in the
+// scanner (none of those tokens does anything here); the last of them becomes current.
+void PassOverPlainDeclaration()
+{
+    if (s_unread_count || s_ended || s_questions) return;
+    const char *text = nullptr;
+    unsigned long length = 0;
+    const int code = file_sort_veri_lex::PassOverPlainDeclarationText(text, length);
+    if (!code) return;
+    s_cur->code = code;
+    s_cur->text.Assign(text, length);
+}
+
 // Entered with "(" (or a token inside the group) current; ends with the closing ")" current,
 // or at a ";".
 void SkipParenthesized()
@@ -692,6 +705,9 @@ void Dispatch()
         break;
     case VERI_MODPORT:
         if (!s_procedural) s_no_items = 1;
+        break;
+    case VERI_WIRE: case VERI_REG: case VERI_LOGIC:
+        PassOverPlainDeclaration();
         break;
     case VERI_END:
         End();

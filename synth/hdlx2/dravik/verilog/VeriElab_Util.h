@@ -624,7 +624,8 @@ class VeriBindDirective;
 namespace elab_bind {
 
 // The instance the next elaboration of a unit makes: its own name, its name in the present
-// netlist (the generated scopes' path first) and whether it is an instance array.
+// netlist (the generated scopes' path first) and whether it is an instance array. The texts
+// are the caller's, kept until its next call (null, null after the elaboration).
 void NextInstance(const char *inst_name, const char *name_in_parent, unsigned is_array);
 // A unit's elaboration starts (at the instance path of the instance announced) and ends;
 // the end of the top's reports the targets the design does not have.

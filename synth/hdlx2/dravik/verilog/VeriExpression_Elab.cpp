@@ -51,7 +51,8 @@ VeriValue *Fit(VeriValue *value, int context)
 
 unsigned long long WidthLimit(unsigned *b)
 {
-    int bits = RuntimeVariables::GetInt("veri_max_array_size");
+    static RuntimeInt max_array_size("veri_max_array_size");
+    int bits = (int)max_array_size.Get();
     if (bits < 0 || bits > 31) bits = 31;
     if (b) *b = (unsigned)bits;
     return 1ull << bits;
@@ -128,12 +129,11 @@ KeptShape *KeepingPlace(const VeriIdDef *id, const Marks &marks)
         marks.params != VeriParamValueTable::Generation() || marks.values != IdValueGeneration() ||
         marks.tree != VeriParamId::ValuesEpoch())
         return nullptr;
-    if (!FindKeptShape(id) && !s_kept_shapes) s_kept_shapes = new Map(POINTER_HASH, 64);
-    KeptShape *kept = static_cast<KeptShape *>(s_kept_shapes->GetValue(id));
-    if (!kept) {
-        kept = new KeptShape;
-        s_kept_shapes->Insert(id, kept);
-    }
+    // One look-up (after the stale records went): a new record is entered as absent.
+    if (KeptShape *kept = FindKeptShape(id)) return kept;
+    if (!s_kept_shapes) s_kept_shapes = new Map(POINTER_HASH, 64);
+    KeptShape *kept = new KeptShape;
+    s_kept_shapes->InsertAbsent(id, kept);
     return kept;
 }
 

@@ -896,7 +896,6 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         void *bound = elab_interface::BindPorts(unit, inst);
         char *path_name = inst->Name() ? Strings::concat(elab_util::ScopePrefix(), inst->Name()) : nullptr;
         elab_bind::NextInstance(inst->Name(), path_name, range != nullptr);
-        Strings::free(path_name);
         Netlist *child = nullptr;
         if (MessagePrinter::ErrorCount() == errors && tree) child = hier_tree::ElaborateInstance(this, inst, range ? &views : nullptr);
         else if (MessagePrinter::ErrorCount() == errors && !element_values.Size())
@@ -908,6 +907,7 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             if (!child) child = view;
         }
         elab_bind::NextInstance(nullptr, nullptr, 0);
+        Strings::free(path_name);
         elab_interface::UnbindPorts(bound);
         if (!child || (element_values.Size() && views.Size() != element_values.Size()) || (tree && range && views.Size() != count)) {
             DeleteParameterValues(values);

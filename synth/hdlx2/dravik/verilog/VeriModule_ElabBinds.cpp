@@ -59,9 +59,10 @@ struct State {
 };
 
 State *s_state = nullptr;
-// The instance the next elaboration of a unit makes (texts owned).
-char *s_next_inst = nullptr;
-char *s_next_name = nullptr;
+// The instance the next elaboration of a unit makes (texts of the caller, which keeps them
+// until it announces the next one).
+const char *s_next_inst = nullptr;
+const char *s_next_name = nullptr;
 unsigned s_next_array = 0;
 
 unsigned StartsWithName(const char *text, const char *name)
@@ -148,10 +149,8 @@ void Append(char **key, const char *what, const char *path, LineFileWord place)
 
 void elab_bind::NextInstance(const char *inst_name, const char *name_in_parent, unsigned is_array)
 {
-    Strings::free(s_next_inst);
-    Strings::free(s_next_name);
-    s_next_inst = inst_name ? Strings::dup(inst_name) : nullptr;
-    s_next_name = name_in_parent ? Strings::dup(name_in_parent) : nullptr;
+    s_next_inst = inst_name;
+    s_next_name = name_in_parent;
     s_next_array = is_array;
 }
 

@@ -181,10 +181,10 @@ VeriIdDef *SeenThroughWildcard(VeriScope *package, const char *name, VeriIdDef *
     return h ? h : package->FindInExports(name);
 }
 
-unsigned RuntimeFlag(const char *name)
-{
-    return RuntimeVariables::IsDeclared(name) ? RuntimeVariables::GetInt(name) : 0;
-}
+// The switches a look-up reads, each read again only after a variable was written (a
+// look-up of a name no identifier has asks the first one).
+RuntimeInt s_ignore_case_in_converted_package("veri_ignore_case_in_converted_veri_package");
+RuntimeInt s_prefer_enclosing_class("veri_prefer_enclosing_class_over_base_class_members");
 
 } // namespace
 
@@ -1091,7 +1091,7 @@ VeriIdDef *VeriScope::FindInConvertedPackage(const char *name) const
 {
     // Packages converted from VHDL may be looked up without regard to case.
     if (!_owner->GetModule() || !_owner->GetModule()->IsConvertedPackage()) return nullptr;
-    if (Strings::is_lower(name) || !RuntimeFlag("veri_ignore_case_in_converted_veri_package")) return nullptr;
+    if (Strings::is_lower(name) || !s_ignore_case_in_converted_package.Get()) return nullptr;
     return FindLocalIgnoreCase(name);
 }
 
@@ -1186,7 +1186,7 @@ VeriIdDef *VeriScope::FindInClassHierarchyImpl(const char *name, const VeriTreeN
         if (!visited->Insert(s)) break;
         if (VeriIdDef *d = s->FindLocalHashed(name, hash, from, from_scope)) return d;
         if (!skip_own_name && s->Seen().base_class_scope && s->_owner && Strings::equal(s->_owner->Name(), name) &&
-            RuntimeFlag("veri_prefer_enclosing_class_over_base_class_members"))
+            s_prefer_enclosing_class.Get())
             return s->_owner;
         chain.InsertLast(s);
     }
@@ -1238,7 +1238,7 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
     // new name looked up before it is declared) is found nowhere and the walk is left out,
     // unless a converted package could answer it in another case.
     if (!VeriIdDef::MayBeNamed(hash) &&
-        (Strings::is_lower(name) || !RuntimeFlag("veri_ignore_case_in_converted_veri_package")))
+        (Strings::is_lower(name) || !s_ignore_case_in_converted_package.Get()))
         return nullptr;
     VeriIdDef *unit_of_name = nullptr;
     struct LabelLookup {

@@ -214,14 +214,16 @@ VeriRange *veri_yacc::UnpackedDimensions(VeriParseValue &dims)
 
 // Names in the port connections of an instance and in the nets of an alias declare implicit
 // nets (in every mode), unless implicit nets are disallowed.
-void veri_yacc::AllowImplicitNets()
-{
-    _implicit_net_context = RuntimeVariables::GetInt("veri_disallow_implicit_nets") ? 0 : 1;
-}
+namespace {
+// Read for each instantiation and assignment target: read again only after a write.
+RuntimeInt s_disallow_implicit_nets("veri_disallow_implicit_nets");
+} // namespace
+
+void veri_yacc::AllowImplicitNets() { _implicit_net_context = s_disallow_implicit_nets.Get() ? 0 : 1; }
 
 void veri_yacc::BeginNetAssignTarget()
 {
-    _implicit_net_context = (VeriNode::IsVerilog95() || RuntimeVariables::GetInt("veri_disallow_implicit_nets")) ? 0 : 1;
+    _implicit_net_context = (VeriNode::IsVerilog95() || s_disallow_implicit_nets.Get()) ? 0 : 1;
 }
 
 VeriIdDef *veri_yacc::MakeInstId(VeriName *name, VeriRange *dims, Array *connections)
