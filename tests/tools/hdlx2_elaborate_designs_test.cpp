@@ -261,7 +261,9 @@ endmodule
 // processor over a ROM, an AXI-lite register block, reads across generate scopes, selects of
 // ascending vectors, and (against plain references) loops left by break, continue and
 // disable, repeat, foreach, case inside, iff, arrays of interfaces with functions, unpacked
-// array ports and named and default function arguments.
+// array ports and named and default function arguments; a Booth multiplier's generated
+// carry-save tree, a SECDED code sized by a constant function, and GF(16) tables computed into
+// localparams by package functions.
 const WholeDesign kCores[] = {
     {"async_fifo", R"v(module top #(parameter W=4, A=2) (input wclk, input rclk, input wrst_n, input rrst_n,
   input winc, input [W-1:0] wdata, input rinc, output [W-1:0] rdata, output reg wfull, output reg rempty);
@@ -986,6 +988,180 @@ endmodule
   assign bits_w = 4'd14;
 endmodule
 )v", false, "", "assign o1 = pk[i*8 + j];", "assign o1 = pk[i*8 + j + 1];"},
+    // A radix-4 Booth multiplier whose carry-save tree is a generate loop of levels, each
+    // level's operand count a localparam of constant function calls.
+    {"booth_tree", R"v(module enc (input [2:0] bits, output reg neg, output reg one, output reg two);
+  always @* case (bits)
+    3'b001, 3'b010: {neg, one, two} = 3'b010;
+    3'b011: {neg, one, two} = 3'b001;
+    3'b100: {neg, one, two} = 3'b101;
+    3'b101, 3'b110: {neg, one, two} = 3'b110;
+    default: {neg, one, two} = 3'b000;
+  endcase
+endmodule
+module csa #(parameter W = 8) (input [W-1:0] a, b, c, output [W-1:0] s, co);
+  genvar i;
+  for (i = 0; i < W; i = i + 1) begin : bit_
+    assign s[i] = a[i] ^ b[i] ^ c[i];
+    if (i == 0) begin : lsb assign co[0] = 1'b0; end
+    else begin : other assign co[i] = (a[i-1] & b[i-1]) | (a[i-1] & c[i-1]) | (b[i-1] & c[i-1]); end
+  end
+endmodule
+module top #(parameter N = 6) (input clk, input rst_n, input [N-1:0] a, input [N-1:0] b, output reg [2*N-1:0] p);
+  localparam NPP = N/2 + 1, PW = 2*N + 2;
+  function integer next_count; input integer n; next_count = (n / 3) * 2 + (n % 3); endfunction
+  wire [N+1:0] ax = {{2{a[N-1]}}, a};
+  wire [N+2:0] bpad = {{2{b[N-1]}}, b, 1'b0};
+  wire [PW*NPP-1:0] bus [0:4];
+  genvar k, lv, g;
+  for (k = 0; k < NPP; k = k + 1) begin : pp
+    wire neg, one, two;
+    enc e (.bits(bpad[2*k+2 -: 3]), .neg(neg), .one(one), .two(two));
+    wire [N+2:0] mag = two ? {ax, 1'b0} : one ? {ax[N+1], ax} : {(N+3){1'b0}};
+    wire [N+2:0] sel = neg ? ~mag + 1'b1 : mag;
+    assign bus[0][k*PW +: PW] = {{(PW-N-3){sel[N+2]}}, sel} << (2*k);
+  end
+  for (lv = 0; lv < 4; lv = lv + 1) begin : level
+    localparam integer CNT = lv == 0 ? NPP : lv == 1 ? next_count(NPP) : lv == 2 ? next_count(next_count(NPP))
+                           : next_count(next_count(next_count(NPP)));
+    localparam integer NG = CNT / 3, REM = CNT % 3;
+    if (CNT > 2) begin : reduce
+      for (g = 0; g < NG; g = g + 1) begin : grp
+        csa #(.W(PW)) u (.a(bus[lv][3*g*PW +: PW]), .b(bus[lv][(3*g+1)*PW +: PW]), .c(bus[lv][(3*g+2)*PW +: PW]),
+          .s(bus[lv+1][2*g*PW +: PW]), .co(bus[lv+1][(2*g+1)*PW +: PW]));
+      end
+      for (g = 0; g < REM; g = g + 1) begin : pass
+        assign bus[lv+1][(2*NG+g)*PW +: PW] = bus[lv][(3*NG+g)*PW +: PW];
+      end
+      if (2*NG + REM < NPP) begin : pad
+        assign bus[lv+1][PW*NPP-1 : (2*NG+REM)*PW] = 0;
+      end
+    end else begin : hold
+      assign bus[lv+1] = bus[lv];
+    end
+  end
+  wire [PW-1:0] sum = bus[4][0 +: PW] + bus[4][PW +: PW];
+  always @(posedge clk or negedge rst_n)
+    if (!rst_n) p <= 0;
+    else p <= sum[2*N-1:0];
+endmodule
+)v",
+     nullptr, true, "rst_n 0", "(a[i-1] & c[i-1])", "(a[i-1] | c[i-1])"},
+    // A SECDED code whose check-bit count comes from a constant function with a while loop;
+    // the decoder flips the bit its syndrome names.
+    {"secded", R"v(module enc #(parameter K = 11) (data, code);
+  function integer parity_bits; input integer k; integer r;
+    begin r = 0; while ((1 << r) < k + r + 1) r = r + 1; parity_bits = r; end
+  endfunction
+  localparam R = parity_bits(K), N = K + R + 1;
+  input [K-1:0] data;
+  output reg [N-1:0] code;
+  integer i, j, d;
+  always @* begin
+    code = 0; d = 0;
+    for (i = 1; i < N; i = i + 1)
+      if ((i & (i - 1)) != 0) begin code[i] = data[d]; d = d + 1; end
+    for (j = 0; j < R; j = j + 1)
+      for (i = 1; i < N; i = i + 1)
+        if (((i >> j) & 1) && i != (1 << j)) code[1 << j] = code[1 << j] ^ code[i];
+    code[0] = ^code[N-1:1];
+  end
+endmodule
+module top (input [10:0] wdata, input [15:0] flip, output reg [10:0] rdata, output reg sec, output reg ded, output reg [3:0] syn);
+  wire [15:0] code;
+  enc #(.K(11)) e (.data(wdata), .code(code));
+  wire [15:0] rx = code ^ flip;
+  reg [15:0] fixed;
+  integer i, j, d;
+  always @* begin
+    syn = 0;
+    for (j = 0; j < 4; j = j + 1)
+      for (i = 1; i < 16; i = i + 1)
+        if ((i >> j) & 1) syn[j] = syn[j] ^ rx[i];
+    sec = syn != 0 && ^rx;
+    ded = syn != 0 && !(^rx);
+    fixed = rx;
+    if (sec) fixed[syn] = ~fixed[syn];
+    d = 0; rdata = 0;
+    for (i = 1; i < 16; i = i + 1)
+      if ((i & (i - 1)) != 0) begin rdata[d] = fixed[i]; d = d + 1; end
+  end
+endmodule
+)v",
+     nullptr, false, "", "code[0] = ^code[N-1:1];", "code[0] = ~^code[N-1:1];"},
+    // GF(16) log and antilog tables: package functions return unpacked arrays into
+    // localparams, and functions return from inside an if and a case.
+    {"gf_tables", R"v(// GF(2^4) log/antilog tables computed by constant functions into localparam arrays,
+// a table-driven multiplier and an inverse by case
+package gf16_pkg;
+  typedef logic [3:0] tbl_t [16];
+  function automatic tbl_t make_exp();
+    tbl_t t;
+    logic [3:0] x;
+    x = 4'd1;
+    for (int i = 0; i < 16; i++) begin
+      t[i] = x;
+      x = {x[2:0], 1'b0} ^ (x[3] ? 4'h3 : 4'h0);
+    end
+    return t;
+  endfunction
+  function automatic tbl_t make_log();
+    tbl_t e, l;
+    e = make_exp();
+    l = '{default: 4'd0};
+    for (int i = 0; i < 15; i++) l[e[i]] = 4'(i);
+    return l;
+  endfunction
+endpackage
+
+module top import gf16_pkg::*; (
+  input  logic       clk,
+  input  logic [3:0] a,
+  input  logic [3:0] b,
+  input  logic [1:0] op,
+  output logic [3:0] y,
+  output logic [3:0] inv_a,
+  output logic [3:0] y_q
+);
+  localparam tbl_t EXP = make_exp();
+  localparam tbl_t LOG = make_log();
+
+  function automatic logic [3:0] mul(input logic [3:0] p, input logic [3:0] q);
+    logic [4:0] s;
+    if (p == 0 || q == 0) return 4'd0;
+    s = LOG[p] + LOG[q];
+    if (s >= 15) s -= 15;
+    return EXP[s[3:0]];
+  endfunction
+
+  function automatic logic [3:0] inv(input logic [3:0] p);
+    case (p)
+      4'd0: return 4'd0;
+      default: return EXP[(15 - LOG[p]) % 15];
+    endcase
+  endfunction
+
+  always_comb begin
+    unique case (op)
+      2'd0: y = a ^ b;
+      2'd1: y = mul(a, b);
+      2'd2: y = mul(a, inv(b));
+      2'd3: y = mul(mul(a, a), a);
+    endcase
+  end
+  assign inv_a = inv(a);
+  always_ff @(posedge clk) y_q <= mul(y, inv_a);
+endmodule
+)v",
+     R"v(module top (input clk, input [3:0] a, input [3:0] b, input [1:0] op, output reg [3:0] y, output [3:0] inv_a, output reg [3:0] y_q);
+  function [3:0] m; input [3:0] p; input [3:0] q; reg [3:0] r; reg [3:0] pp; integer i;
+    begin r = 0; pp = p; for (i = 0; i < 4; i = i + 1) begin if (q[i]) r = r ^ pp; pp = {pp[2:0],1'b0} ^ (pp[3] ? 4'h3 : 4'h0); end m = r; end endfunction
+  function [3:0] iv; input [3:0] p; integer i; begin iv = 0; for (i = 1; i < 16; i = i + 1) if (m(p, i) == 1) iv = i; end endfunction
+  always @* case (op) 0: y = a ^ b; 1: y = m(a, b); 2: y = m(a, iv(b)); 3: y = m(m(a, a), a); endcase
+  assign inv_a = iv(a);
+  always @(posedge clk) y_q <= m(y, inv_a);
+endmodule
+)v", true, "", "(pp[3] ? 4'h3 : 4'h0)", "(pp[3] ? 4'h9 : 4'h0)"},
 };
 
 // Designs with state are checked over 6 cycles from the first (the RAMs and the multiplier
