@@ -163,7 +163,7 @@ Map *port_sets = nullptr;
 unsigned long Net::_ring_joins = 0;
 
 // Nets are the most numerous objects of a netlist: a word more each is 8 MB a million.
-static_assert(sizeof(void *) != 8 || sizeof(Net) == 64, "a net takes one cache line");
+static_assert(sizeof(void *) != 8 || sizeof(Net) == 56, "a net takes seven words");
 
 // ---- Construction and destruction ----
 
@@ -410,21 +410,39 @@ void Net::ChooseDriver(PortRef *port_ref, unsigned mark_constant)
     if (current->IsBlackBox()) SetDriverRef(port_ref);
 }
 
+void Net::SetDriverRef(PortRef *ref)
+{
+    unsigned word = 2;
+    if (_portrefs.InBlock()) {
+        _portrefs.SetSpare(ref);
+    } else if (!ref) {
+        word = 0;
+    } else if (_portrefs.WordRef(0) == ref) {
+        word = 1;
+    }
+    DRAVIK_ASSERT(word != 2 || _portrefs.InBlock() || _portrefs.WordRef(1) == ref);
+    _portrefs.SetTag((_portrefs.Tag() & ~(3u << DRIVER_SHIFT)) | (word << DRIVER_SHIFT));
+}
+
 void Net::AddPortRef(PortRef *port_ref)
 {
     DRAVIK_ASSERT(port_ref && "0");
     if (!port_ref) return;
+    PortRef *driver = DriverRef();
+    const unsigned was_block = _portrefs.InBlock();
     PlaceRef(port_ref);
+    // The placement may have moved the driver to another slot or into a block.
+    if (driver || was_block != _portrefs.InBlock()) SetDriverRef(driver);
     const unsigned is_load = port_ref->IsInput();
-    if (uintptr_t *loads = _portrefs.SpareWord()) {
+    if (_portrefs.InBlock()) {
         // References that just moved into a block take their count along.
         if (const unsigned own_loads = OwnLoadRefs()) {
-            *loads = own_loads;
+            _portrefs.SetCount(own_loads);
             SetOwnLoadRefs(0);
         }
-        *loads += is_load;
+        _portrefs.SetCount(_portrefs.Count() + is_load);
     } else {
-        _driver_word += (uintptr_t)is_load << OWN_LOADS_SHIFT;
+        SetOwnLoadRefs(OwnLoadRefs() + is_load);
     }
     // A load never becomes the driver.
     if (is_load) return;
@@ -435,13 +453,18 @@ void Net::RemovePortRef(PortRef *port_ref)
 {
     DRAVIK_ASSERT(port_ref);
     if (!port_ref) return;
-    const unsigned was_block = _portrefs.SpareWord() ? 1 : 0;
+    const unsigned was_block = _portrefs.InBlock();
+    PortRef *driver = DriverRef();
     if (_portrefs.Remove(port_ref) && port_ref->IsInput()) {
         // A block that lost its last reference is gone, and its count with it.
-        if (!was_block) _driver_word -= (uintptr_t)1 << OWN_LOADS_SHIFT;
-        else if (uintptr_t *loads = _portrefs.SpareWord()) --*loads;
+        if (!was_block) SetOwnLoadRefs(OwnLoadRefs() - 1);
+        else if (_portrefs.InBlock()) _portrefs.SetCount(_portrefs.Count() - 1);
     }
-    if (DriverRef() != port_ref) return;
+    if (driver != port_ref) {
+        // A block that lost its last reference had no driver left.
+        if (was_block != _portrefs.InBlock()) SetDriverRef(nullptr);
+        return;
+    }
     // Choose again among the driver references left, as if they had been added in order.
     SetDriverRef(nullptr);
     NetRefIterator iter;

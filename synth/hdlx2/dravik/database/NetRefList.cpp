@@ -31,20 +31,21 @@ void NetRefList::Clear()
         Block *block = TheBlock();
         BlockPool::Free(block, BytesOf(block->capacity, block->index_mask, sizeof(Block)));
     }
-    _w[0] = _w[1] = 0;
+    _w[0] = 0;
+    SetSecond(0);
 }
 
 unsigned NetRefList::HasFreedSlots() const
 {
     if (IsBlock()) return TheBlock()->used > TheBlock()->size ? 1 : 0;
-    return !_w[0] && _w[1] ? 1 : 0;
+    return !_w[0] && Second() ? 1 : 0;
 }
 
 PortRef *NetRefList::Get(const PortRef *ref) const
 {
     const uintptr_t key = reinterpret_cast<uintptr_t>(ref);
     if (!key) return nullptr;
-    if (!IsBlock()) return _w[0] == key || _w[1] == key ? const_cast<PortRef *>(ref) : nullptr;
+    if (!IsBlock()) return _w[0] == key || Second() == key ? const_cast<PortRef *>(ref) : nullptr;
     // Indexing leaves the references, their order and the walk positions as they are.
     return FindSlot(const_cast<NetRefList *>(this)->IndexedBlock(), key) == NO_SLOT ? nullptr : const_cast<PortRef *>(ref);
 }
@@ -53,7 +54,7 @@ PortRef *NetRefList::Get(const PortRef *ref) const
 unsigned NetRefList::Holds(const PortRef *ref) const
 {
     const uintptr_t key = reinterpret_cast<uintptr_t>(ref);
-    if (!IsBlock()) return key && (_w[0] == key || _w[1] == key);
+    if (!IsBlock()) return key && (_w[0] == key || Second() == key);
     return FindSlot(TheBlock(), key) != NO_SLOT;
 }
 
@@ -80,8 +81,8 @@ void NetRefList::InsertAbsent(PortRef *ref)
             _w[0] = key;
             return;
         }
-        if (!_w[1]) {
-            _w[1] = key;
+        if (!Second()) {
+            SetSecond(key);
             return;
         }
     }
@@ -119,8 +120,8 @@ unsigned NetRefList::Remove(const PortRef *ref)
             _w[0] = 0;
             return 1;
         }
-        if (_w[1] == key) {
-            _w[1] = 0;
+        if (Second() == key) {
+            SetSecond(0);
             return 1;
         }
         return 0;
@@ -149,12 +150,13 @@ NetRefList::Block *NetRefList::Open(View *view)
     head.index_mask = 0;
     head.heap = 0;
     head.free_head = NO_SLOT;
-    head.size = (_w[0] ? 1 : 0) + (_w[1] ? 1 : 0);
-    head.used = _w[1] ? 2 : _w[0] ? 1 : 0;
+    head.count = 0;
+    head.size = (_w[0] ? 1 : 0) + (Second() ? 1 : 0);
+    head.used = Second() ? 2 : _w[0] ? 1 : 0;
     view->slots[0] = _w[0];
-    view->slots[1] = _w[1];
+    view->slots[1] = Second();
     // A free first slot before a live second one is the freed slot.
-    if (!_w[0] && _w[1]) {
+    if (!_w[0] && Second()) {
         view->slots[0] = FreeWord(NO_SLOT);
         head.free_head = 0;
     }
@@ -165,19 +167,20 @@ void NetRefList::Close(Block *block)
 {
     if (!block->size) {
         if (block->heap) BlockPool::Free(block, BytesOf(block->capacity, block->index_mask, sizeof(Block)));
-        _w[0] = _w[1] = 0;
+        _w[0] = 0;
+        SetSecond(0);
         return;
     }
     if (block->heap) {
         // A list that was a block already keeps its spare word.
-        if (!IsBlock()) _w[1] = 0;
+        if (!IsBlock()) SetSecond(0);
         _w[0] = reinterpret_cast<uintptr_t>(block) | 1;
         return;
     }
     const uintptr_t *slots = block->Slots();
     const NetRefItem *items = reinterpret_cast<const NetRefItem *>(slots);
     _w[0] = block->used > 0 && items[0].IsLive() ? slots[0] : 0;
-    _w[1] = block->used > 1 && items[1].IsLive() ? slots[1] : 0;
+    SetSecond(block->used > 1 && items[1].IsLive() ? slots[1] : 0);
 }
 
 NetRefList::Block *NetRefList::IndexedBlock()
@@ -255,6 +258,7 @@ NetRefList::Block *NetRefList::Copy(Block *block, unsigned capacity, unsigned in
     grown->free_head = block->free_head;
     grown->index_mask = index_mask;
     grown->heap = 1;
+    grown->count = block->count;
     uintptr_t *slots = grown->Slots();
     const uintptr_t *old = block->Slots();
     for (unsigned i = 0; i < block->used; i++) slots[i] = old[i];
