@@ -410,29 +410,11 @@ void Net::ChooseDriver(PortRef *port_ref, unsigned mark_constant)
     if (current->IsBlackBox()) SetDriverRef(port_ref);
 }
 
-void Net::SetDriverRef(PortRef *ref)
-{
-    unsigned word = 2;
-    if (_portrefs.InBlock()) {
-        _portrefs.SetSpare(ref);
-    } else if (!ref) {
-        word = 0;
-    } else if (_portrefs.WordRef(0) == ref) {
-        word = 1;
-    }
-    DRAVIK_ASSERT(word != 2 || _portrefs.InBlock() || _portrefs.WordRef(1) == ref);
-    _portrefs.SetTag((_portrefs.Tag() & ~(3u << DRIVER_SHIFT)) | (word << DRIVER_SHIFT));
-}
-
 void Net::AddPortRef(PortRef *port_ref)
 {
     DRAVIK_ASSERT(port_ref && "0");
     if (!port_ref) return;
-    PortRef *driver = DriverRef();
-    const unsigned was_block = _portrefs.InBlock();
     PlaceRef(port_ref);
-    // The placement may have moved the driver to another slot or into a block.
-    if (driver || was_block != _portrefs.InBlock()) SetDriverRef(driver);
     const unsigned is_load = port_ref->IsInput();
     if (_portrefs.InBlock()) {
         // References that just moved into a block take their count along.
@@ -442,7 +424,7 @@ void Net::AddPortRef(PortRef *port_ref)
         }
         _portrefs.SetCount(_portrefs.Count() + is_load);
     } else {
-        SetOwnLoadRefs(OwnLoadRefs() + is_load);
+        AddOwnLoadRefs((int)is_load);
     }
     // A load never becomes the driver.
     if (is_load) return;
@@ -457,16 +439,12 @@ void Net::RemovePortRef(PortRef *port_ref)
     PortRef *driver = DriverRef();
     if (_portrefs.Remove(port_ref) && port_ref->IsInput()) {
         // A block that lost its last reference is gone, and its count with it.
-        if (!was_block) SetOwnLoadRefs(OwnLoadRefs() - 1);
+        if (!was_block) AddOwnLoadRefs(-1);
         else if (_portrefs.InBlock()) _portrefs.SetCount(_portrefs.Count() - 1);
     }
-    if (driver != port_ref) {
-        // A block that lost its last reference had no driver left.
-        if (was_block != _portrefs.InBlock()) SetDriverRef(nullptr);
-        return;
-    }
+    // The removed reference took the mark with it.
+    if (driver != port_ref) return;
     // Choose again among the driver references left, as if they had been added in order.
-    SetDriverRef(nullptr);
     NetRefIterator iter;
     for (iter.First(&_portrefs); NetRefItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());

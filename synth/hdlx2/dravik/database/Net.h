@@ -94,17 +94,13 @@ public:
 
     // ---- Queries ----
     Instance *Driver() const;
-    PortRef *DriverRef() const
-    {
-        const unsigned word = (_portrefs.Tag() >> DRIVER_SHIFT) & 3;
-        return word ? _portrefs.WordRef(word - 1) : nullptr;
-    }
+    [[gnu::always_inline]] PortRef *DriverRef() const { return _portrefs.Marked(); }
     unsigned NumOfPortRefs() const;
     // The references that are not loads (outputs and inouts), counted without a walk.
-    unsigned NumOfDriverRefs() const { return _portrefs.Size() - NumOfLoadRefs(); }
+    [[gnu::always_inline]] unsigned NumOfDriverRefs() const { return _portrefs.Size() - NumOfLoadRefs(); }
     // The load references (input ports): counted in the list's block, or in the list's tag
     // while the list holds its two references itself.
-    unsigned NumOfLoadRefs() const { return _portrefs.InBlock() ? _portrefs.Count() : OwnLoadRefs(); }
+    [[gnu::always_inline]] unsigned NumOfLoadRefs() const { return _portrefs.InBlock() ? _portrefs.Count() : OwnLoadRefs(); }
     unsigned NumOfPorts() const;
     // Walk with NetRefIterator, entries removed during a walk are skipped.
     NetRefList *GetPortRefs() const { return const_cast<NetRefList *>(&_portrefs); }
@@ -200,27 +196,24 @@ private:
         NetBus *bus;
         Net *wired;
     };
-    // The reference list's tag: the initial value's character, two flags, the loads among the
-    // references the list holds itself (at most two; 0 while they are in a block) and the list
-    // word that holds the driver reference (1 + its index, 0 for none): the list's own slot of
-    // the driver, or the block's spare, where the driver of a list in a block is kept. (The
-    // owner's word keeps no bits above its address: the links block is found through it alone.)
+    // The reference list's tag: the initial value's character, two flags and the loads among
+    // the references the list holds itself (at most two; 0 while they are in a block). The
+    // driver is the list's marked reference. (The owner's word keeps no bits above its address:
+    // the links block is found through it alone.)
     // Set once an inout port has been on the net: a net that never had one answers the
     // inout question without a walk of its ports (an output net may carry thousands).
     static constexpr unsigned HAD_INOUT_PORT = 1u << 8;
     // Set once the net has a set of ports in the side table.
     static constexpr unsigned HAS_PORTS = 1u << 9;
     static constexpr unsigned OWN_LOADS_SHIFT = 10;
-    static constexpr unsigned DRIVER_SHIFT = 12;
     unsigned HasFlag(unsigned flag) const { return (_portrefs.Tag() & flag) ? 1 : 0; }
     void SetFlag(unsigned flag, unsigned on)
     {
         const unsigned tag = _portrefs.Tag();
         _portrefs.SetTag(on ? tag | flag : tag & ~flag);
     }
-    // Names the driver (null: none) in the list as it is now; after every change of the list,
-    // as a reference may have moved to another slot or into a block.
-    void SetDriverRef(PortRef *ref);
+    // The driver: a reference on the list, or null.
+    void SetDriverRef(PortRef *ref) { _portrefs.Mark(ref); }
     static constexpr uintptr_t LINKED = 1;
     unsigned HasLinks() const { return (unsigned)(_owner_word & LINKED); }
     NetLinks *Links() const { return reinterpret_cast<NetLinks *>(_owner_word - LINKED); }
@@ -241,6 +234,8 @@ private:
     {
         _portrefs.SetTag((_portrefs.Tag() & ~(3u << OWN_LOADS_SHIFT)) | (loads << OWN_LOADS_SHIFT));
     }
+    // One load more (1) or less (-1) among the list's own references.
+    void AddOwnLoadRefs(int delta) { _portrefs.AddToTag(delta * (int)(1u << OWN_LOADS_SHIFT)); }
     void ChooseDriver(PortRef *port_ref, unsigned mark_constant);
     void PlaceRef(PortRef *port_ref);
     void CheckMergeDrivers(Net *other, LineFileWord linefile);
@@ -251,8 +246,8 @@ private:
     // The owner netlist, or the links block with the low bit set.
     uintptr_t _owner_word = 0;
     // While the references are in a block, its count counts the loads among them, so that the
-    // load and driver counts of a net with a large fan-out need no walk. The net's flags and
-    // driver are in the list's tag (above).
+    // load and driver counts of a net with a large fan-out need no walk. The net's flags are
+    // in the list's tag and its driver is the list's mark (above).
     NetRefList _portrefs;
 
     static unsigned long _ring_joins;
