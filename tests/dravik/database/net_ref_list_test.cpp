@@ -144,6 +144,58 @@ TEST(NetRefListTest, RandomStepsKeepTheSetsOrder)
     }
 }
 
+// The mark stays on its reference through every move (a placement next to it, the list's own
+// words turning into a block, growth, indexing) and leaves with it; the owner's tag stays
+// whatever the list does, and no walk or look-up sees it.
+TEST(NetRefListTest, MarkFollowsItsReferenceAndTheTagStays)
+{
+    struct Row {
+        unsigned keys;
+        unsigned steps;
+        unsigned seed;
+    } rows[] = {{3, 600, 11}, {5, 2000, 12}, {40, 4000, 13}};
+    for (const Row &row : rows) {
+        Pair pair;
+        const unsigned tag = 0x2A5B + row.seed;
+        pair.list.SetTag(tag);
+        std::vector<bool> in(row.keys, false);
+        int marked = -1;
+        std::mt19937 random(row.seed);
+        for (unsigned step = 0; step < row.steps; step++) {
+            const std::string when = "keys " + std::to_string(row.keys) + " step " + std::to_string(step);
+            const unsigned k = random() % row.keys;
+            const unsigned kind = random() % 5;
+            if (in[k] && kind < 3) {
+                pair.Remove(k);
+                in[k] = false;
+                if (marked == (int)k) marked = -1;
+            } else if (in[k]) {
+                pair.list.Mark(Ref(k));
+                marked = (int)k;
+            } else if (kind == 0 || !pair.set.Size()) {
+                pair.Insert(k);
+                in[k] = true;
+            } else {
+                // Next to the marked reference when there is one, so that it is the one moved.
+                const std::vector<void *> walk = pair.SetWalk();
+                const void *target = marked >= 0 && kind < 3 ? Ref((unsigned)marked) : walk[random() % walk.size()];
+                unsigned at = 0;
+                while (Ref(at) != target) at++;
+                if (kind % 2) pair.InsertAfter(k, at);
+                else pair.InsertBefore(k, at);
+                in[k] = true;
+            }
+            ASSERT_EQ(pair.list.Marked(), marked < 0 ? nullptr : Ref((unsigned)marked)) << when;
+            ASSERT_EQ(pair.list.Tag(), tag) << when;
+            pair.Check(when);
+        }
+        pair.list.Clear();
+        EXPECT_EQ(pair.list.Marked(), nullptr);
+        EXPECT_EQ(pair.list.Tag(), tag);
+        EXPECT_EQ(pair.list.Size(), 0u);
+    }
+}
+
 // Up to two references the list needs no storage of its own; a third takes a block, which
 // goes once the list is empty.
 TEST(NetRefListTest, BlockOnlyBeyondTwoReferences)

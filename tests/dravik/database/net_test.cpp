@@ -237,6 +237,60 @@ TEST_F(NetTest, LoadAndDriverCountsFollowTheReferences)
     }
 }
 
+// The driver, the initial value and the port flags stay right while the references move:
+// a driver placed again when a load takes its slot, a list growing into a block, a block
+// emptied and the net's own words used again. Steps: "+kind" adds an instance of the kind,
+// "-i" deletes the i-th added; after each, the expected driver (index of the added, -1 none).
+TEST_F(NetTest, DriverAndFlagsFollowTheReferencesAsTheyMove)
+{
+    struct Row {
+        const char *what;
+        std::vector<std::string> steps;
+        std::vector<int> drivers;
+    } rows[] = {
+        {"a driver in the second word moved to the first by a load after it",
+         {"+gnd", "+and", "-0", "+load"},
+         {0, 1, 1, 1}},
+        {"then into a block, displaced there, chosen again, and the block emptied",
+         {"+gnd", "+and", "-0", "+load", "+load", "+and", "-4", "-2", "-3", "-1", "+load", "+and"},
+         {0, 1, 1, 1, 1, 4, 1, 1, 1, -1, -1, 6}},
+        {"a driver placed again inside a block",
+         {"+gnd", "+and", "+load", "-0", "+load", "-1", "+and"},
+         {0, 1, 1, 1, 1, -1, 4}},
+        {"an undriven list that becomes a block",
+         {"+load", "+load", "+load", "+tran", "-3", "+and"},
+         {-1, -1, -1, 3, -1, 4}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(row.steps.size(), row.drivers.size());
+        DriverFixture f;
+        f.net->SetInitValue('1');
+        Port *io = f.top.AddPort(new Port("io", DIR_INOUT, 0));
+        f.net->ConnectPort(io);
+        std::vector<Instance *> added;
+        for (size_t s = 0; s < row.steps.size(); s++) {
+            const std::string &step = row.steps[s];
+            if (step[0] == '+') {
+                added.push_back(f.Add(step.substr(1)));
+            } else {
+                delete added[std::stoul(step.substr(1))];
+                added[std::stoul(step.substr(1))] = nullptr;
+            }
+            const int d = row.drivers[s];
+            EXPECT_EQ(d < 0 ? nullptr : added[(unsigned)d], f.net->Driver()) << "after " << step;
+            // The driver is one of the net's references.
+            unsigned on_list = 0;
+            NetRefIterator iter;
+            for (iter.First(f.net->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next())
+                on_list += item->Key() == f.net->DriverRef();
+            EXPECT_EQ(d < 0 ? 0u : 1u, on_list) << "after " << step;
+            EXPECT_EQ('1', f.net->InitValue()) << "after " << step;
+            EXPECT_EQ(io, f.net->GetPortByDir(DIR_INOUT)) << "after " << step;
+        }
+    }
+}
+
 TEST_F(NetTest, ReferenceOrderOfConnections)
 {
     // The exact reference order, which the writer and the passes follow: a driver takes the

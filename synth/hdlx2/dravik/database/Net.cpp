@@ -163,7 +163,7 @@ Map *port_sets = nullptr;
 unsigned long Net::_ring_joins = 0;
 
 // Nets are the most numerous objects of a netlist: a word more each is 8 MB a million.
-static_assert(sizeof(void *) != 8 || sizeof(Net) == 64, "a net takes one cache line");
+static_assert(sizeof(void *) != 8 || sizeof(Net) == 56, "a net takes seven words");
 
 // ---- Construction and destruction ----
 
@@ -416,15 +416,15 @@ void Net::AddPortRef(PortRef *port_ref)
     if (!port_ref) return;
     PlaceRef(port_ref);
     const unsigned is_load = port_ref->IsInput();
-    if (uintptr_t *loads = _portrefs.SpareWord()) {
+    if (_portrefs.InBlock()) {
         // References that just moved into a block take their count along.
         if (const unsigned own_loads = OwnLoadRefs()) {
-            *loads = own_loads;
+            _portrefs.SetCount(own_loads);
             SetOwnLoadRefs(0);
         }
-        *loads += is_load;
+        _portrefs.SetCount(_portrefs.Count() + is_load);
     } else {
-        _driver_word += (uintptr_t)is_load << OWN_LOADS_SHIFT;
+        AddOwnLoadRefs((int)is_load);
     }
     // A load never becomes the driver.
     if (is_load) return;
@@ -435,15 +435,16 @@ void Net::RemovePortRef(PortRef *port_ref)
 {
     DRAVIK_ASSERT(port_ref);
     if (!port_ref) return;
-    const unsigned was_block = _portrefs.SpareWord() ? 1 : 0;
+    const unsigned was_block = _portrefs.InBlock();
+    PortRef *driver = DriverRef();
     if (_portrefs.Remove(port_ref) && port_ref->IsInput()) {
         // A block that lost its last reference is gone, and its count with it.
-        if (!was_block) _driver_word -= (uintptr_t)1 << OWN_LOADS_SHIFT;
-        else if (uintptr_t *loads = _portrefs.SpareWord()) --*loads;
+        if (!was_block) AddOwnLoadRefs(-1);
+        else if (_portrefs.InBlock()) _portrefs.SetCount(_portrefs.Count() - 1);
     }
-    if (DriverRef() != port_ref) return;
+    // The removed reference took the mark with it.
+    if (driver != port_ref) return;
     // Choose again among the driver references left, as if they had been added in order.
-    SetDriverRef(nullptr);
     NetRefIterator iter;
     for (iter.First(&_portrefs); NetRefItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());

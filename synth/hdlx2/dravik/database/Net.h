@@ -76,11 +76,8 @@ public:
             MakeLinks(bus, nullptr);
         }
     }
-    char InitValue() const { return (char)(unsigned char)(_driver_word >> INIT_SHIFT); }
-    void SetInitValue(char value)
-    {
-        _driver_word = (_driver_word & ~((uintptr_t)0xFF << INIT_SHIFT)) | ((uintptr_t)(unsigned char)value << INIT_SHIFT);
-    }
+    char InitValue() const { return (char)(unsigned char)_portrefs.Tag(); }
+    void SetInitValue(char value) { _portrefs.SetTag((_portrefs.Tag() & ~0xFFu) | (unsigned char)value); }
 
     // ---- Connections ----
     void ConnectInst(Instance *inst, Port *port, LineFileWord linefile = 0);
@@ -97,17 +94,13 @@ public:
 
     // ---- Queries ----
     Instance *Driver() const;
-    PortRef *DriverRef() const { return reinterpret_cast<PortRef *>(_driver_word & ADDRESS_BITS); }
+    [[gnu::always_inline]] PortRef *DriverRef() const { return _portrefs.Marked(); }
     unsigned NumOfPortRefs() const;
     // The references that are not loads (outputs and inouts), counted without a walk.
-    unsigned NumOfDriverRefs() const { return _portrefs.Size() - NumOfLoadRefs(); }
-    // The load references (input ports): counted in the list's block, or in the driver's
-    // word while the list holds its two references itself.
-    unsigned NumOfLoadRefs() const
-    {
-        if (const uintptr_t *loads = _portrefs.SpareWord()) return (unsigned)*loads;
-        return OwnLoadRefs();
-    }
+    [[gnu::always_inline]] unsigned NumOfDriverRefs() const { return _portrefs.Size() - NumOfLoadRefs(); }
+    // The load references (input ports): counted in the list's block, or in the list's tag
+    // while the list holds its two references itself.
+    [[gnu::always_inline]] unsigned NumOfLoadRefs() const { return _portrefs.InBlock() ? _portrefs.Count() : OwnLoadRefs(); }
     unsigned NumOfPorts() const;
     // Walk with NetRefIterator, entries removed during a walk are skipped.
     NetRefList *GetPortRefs() const { return const_cast<NetRefList *>(&_portrefs); }
@@ -203,21 +196,24 @@ private:
         NetBus *bus;
         Net *wired;
     };
-    // The driver's word: the driver reference's address in its low 48 bits, the initial
-    // value's character, two flags and the loads among the references the list holds itself
-    // (at most two; 0 while they are in a block) above them. (The owner's word keeps no bits
-    // above its address: the links block is found through it alone.)
-    static constexpr uintptr_t ADDRESS_BITS = ((uintptr_t)1 << 48) - 1;
-    static constexpr unsigned INIT_SHIFT = 48;
+    // The reference list's tag: the initial value's character, two flags and the loads among
+    // the references the list holds itself (at most two; 0 while they are in a block). The
+    // driver is the list's marked reference. (The owner's word keeps no bits above its address:
+    // the links block is found through it alone.)
     // Set once an inout port has been on the net: a net that never had one answers the
     // inout question without a walk of its ports (an output net may carry thousands).
-    static constexpr uintptr_t HAD_INOUT_PORT = (uintptr_t)1 << 56;
+    static constexpr unsigned HAD_INOUT_PORT = 1u << 8;
     // Set once the net has a set of ports in the side table.
-    static constexpr uintptr_t HAS_PORTS = (uintptr_t)1 << 57;
-    static constexpr unsigned OWN_LOADS_SHIFT = 58;
-    unsigned HasFlag(uintptr_t flag) const { return (_driver_word & flag) ? 1 : 0; }
-    void SetFlag(uintptr_t flag, unsigned on) { _driver_word = on ? _driver_word | flag : _driver_word & ~flag; }
-    void SetDriverRef(PortRef *ref) { _driver_word = (_driver_word & ~ADDRESS_BITS) | reinterpret_cast<uintptr_t>(ref); }
+    static constexpr unsigned HAS_PORTS = 1u << 9;
+    static constexpr unsigned OWN_LOADS_SHIFT = 10;
+    unsigned HasFlag(unsigned flag) const { return (_portrefs.Tag() & flag) ? 1 : 0; }
+    void SetFlag(unsigned flag, unsigned on)
+    {
+        const unsigned tag = _portrefs.Tag();
+        _portrefs.SetTag(on ? tag | flag : tag & ~flag);
+    }
+    // The driver: a reference on the list, or null.
+    void SetDriverRef(PortRef *ref) { _portrefs.Mark(ref); }
     static constexpr uintptr_t LINKED = 1;
     unsigned HasLinks() const { return (unsigned)(_owner_word & LINKED); }
     NetLinks *Links() const { return reinterpret_cast<NetLinks *>(_owner_word - LINKED); }
@@ -233,11 +229,13 @@ private:
         }
     }
 
-    unsigned OwnLoadRefs() const { return (unsigned)(_driver_word >> OWN_LOADS_SHIFT) & 3; }
+    unsigned OwnLoadRefs() const { return (_portrefs.Tag() >> OWN_LOADS_SHIFT) & 3; }
     void SetOwnLoadRefs(unsigned loads)
     {
-        _driver_word = (_driver_word & ~((uintptr_t)3 << OWN_LOADS_SHIFT)) | ((uintptr_t)loads << OWN_LOADS_SHIFT);
+        _portrefs.SetTag((_portrefs.Tag() & ~(3u << OWN_LOADS_SHIFT)) | (loads << OWN_LOADS_SHIFT));
     }
+    // One load more (1) or less (-1) among the list's own references.
+    void AddOwnLoadRefs(int delta) { _portrefs.AddToTag(delta * (int)(1u << OWN_LOADS_SHIFT)); }
     void ChooseDriver(PortRef *port_ref, unsigned mark_constant);
     void PlaceRef(PortRef *port_ref);
     void CheckMergeDrivers(Net *other, LineFileWord linefile);
@@ -245,14 +243,11 @@ private:
     void CheckConstantConflict(Net *other, Net *g, LineFileWord linefile);
     void ReportExternalMerge(Net *other, LineFileWord linefile);
 
-    // What the passes read of every net they reach comes first, the reference set in the
-    // net's own block: a walk that reaches a net in no order of memory then fetches one
-    // place for the net and its references' header rather than two.
-    uintptr_t _driver_word = 0;
     // The owner netlist, or the links block with the low bit set.
     uintptr_t _owner_word = 0;
-    // While the references are in a block, its spare word counts the loads among them, so
-    // that the load and driver counts of a net with a large fan-out need no walk.
+    // While the references are in a block, its count counts the loads among them, so that the
+    // load and driver counts of a net with a large fan-out need no walk. The net's flags are
+    // in the list's tag and its driver is the list's mark (above).
     NetRefList _portrefs;
 
     static unsigned long _ring_joins;

@@ -31,20 +31,20 @@ void NetRefList::Clear()
         Block *block = TheBlock();
         BlockPool::Free(block, BytesOf(block->capacity, block->index_mask, sizeof(Block)));
     }
-    _w[0] = _w[1] = 0;
+    SetEmpty();
 }
 
 unsigned NetRefList::HasFreedSlots() const
 {
     if (IsBlock()) return TheBlock()->used > TheBlock()->size ? 1 : 0;
-    return !_w[0] && _w[1] ? 1 : 0;
+    return !_w[0] && Second() ? 1 : 0;
 }
 
 PortRef *NetRefList::Get(const PortRef *ref) const
 {
     const uintptr_t key = reinterpret_cast<uintptr_t>(ref);
     if (!key) return nullptr;
-    if (!IsBlock()) return _w[0] == key || _w[1] == key ? const_cast<PortRef *>(ref) : nullptr;
+    if (!IsBlock()) return _w[0] == key || Second() == key ? const_cast<PortRef *>(ref) : nullptr;
     // Indexing leaves the references, their order and the walk positions as they are.
     return FindSlot(const_cast<NetRefList *>(this)->IndexedBlock(), key) == NO_SLOT ? nullptr : const_cast<PortRef *>(ref);
 }
@@ -53,7 +53,7 @@ PortRef *NetRefList::Get(const PortRef *ref) const
 unsigned NetRefList::Holds(const PortRef *ref) const
 {
     const uintptr_t key = reinterpret_cast<uintptr_t>(ref);
-    if (!IsBlock()) return key && (_w[0] == key || _w[1] == key);
+    if (!IsBlock()) return key && (_w[0] == key || Second() == key);
     return FindSlot(TheBlock(), key) != NO_SLOT;
 }
 
@@ -74,62 +74,72 @@ void NetRefList::InsertAbsent(PortRef *ref)
     const uintptr_t key = reinterpret_cast<uintptr_t>(ref);
     DRAVIK_ASSERT(key && !(key & 1));
     DRAVIK_COSTLY_ASSERT(!Holds(ref));
-    if (!IsBlock()) {
-        // The first slot when it is free (the list is empty, or it was freed), else the second.
-        if (!_w[0]) {
-            _w[0] = key;
-            return;
-        }
-        if (!_w[1]) {
-            _w[1] = key;
-            return;
-        }
+    if (IsBlock()) {
+        Block *block = TheBlock();
+        TakeSlot(block, key);
+        _w[0] = reinterpret_cast<uintptr_t>(block) | 1;
+        return;
     }
+    // The first slot when it is free (the list is empty, or it was freed), else the second.
+    if (!_w[0]) {
+        _w[0] = key;
+        return;
+    }
+    if (!Second()) {
+        _w[1] |= key;
+        return;
+    }
+    const uintptr_t marked = reinterpret_cast<uintptr_t>(Marked());
     View view;
     Block *block = Open(&view);
     TakeSlot(block, key);
-    Close(block);
+    Close(block, marked);
 }
 
 void NetRefList::InsertAbsentAfter(PortRef *ref, const PortRef *after)
 {
     DRAVIK_COSTLY_ASSERT(!Holds(ref));
+    const uintptr_t marked = reinterpret_cast<uintptr_t>(Marked());
     View view;
     Block *block = Open(&view);
     InsertNextTo(block, reinterpret_cast<uintptr_t>(ref), reinterpret_cast<uintptr_t>(after), true);
-    Close(block);
+    Close(block, marked);
 }
 
 void NetRefList::InsertAbsentBefore(PortRef *ref, const PortRef *before)
 {
     DRAVIK_COSTLY_ASSERT(!Holds(ref));
+    const uintptr_t marked = reinterpret_cast<uintptr_t>(Marked());
     View view;
     Block *block = Open(&view);
     InsertNextTo(block, reinterpret_cast<uintptr_t>(ref), reinterpret_cast<uintptr_t>(before), false);
-    Close(block);
+    Close(block, marked);
 }
 
 unsigned NetRefList::Remove(const PortRef *ref)
 {
     const uintptr_t key = reinterpret_cast<uintptr_t>(ref);
     if (!key) return 0;
+    // A reference that leaves takes the mark with it.
+    const uintptr_t marked = reinterpret_cast<uintptr_t>(Marked());
     if (!IsBlock()) {
         // A freed first slot is the one a new reference takes, as a freed second one is.
         if (_w[0] == key) {
             _w[0] = 0;
-            return 1;
+        } else if (Second() == key) {
+            SetSecond(0);
+        } else {
+            return 0;
         }
-        if (_w[1] == key) {
-            _w[1] = 0;
-            return 1;
-        }
-        return 0;
+        if (marked == key) Mark(nullptr);
+        return 1;
     }
     Block *block = IndexedBlock();
     const unsigned slot = FindSlot(block, key);
     if (slot == NO_SLOT) return 0;
     FreeSlot(block, slot);
-    Close(block);
+    if (marked == key) Mark(nullptr);
+    Close(block, marked == key ? 0 : marked);
     return 1;
 }
 
@@ -147,37 +157,40 @@ NetRefList::Block *NetRefList::Open(View *view)
     Block &head = view->head;
     head.capacity = 2;
     head.index_mask = 0;
-    head.heap = 0;
     head.free_head = NO_SLOT;
-    head.size = (_w[0] ? 1 : 0) + (_w[1] ? 1 : 0);
-    head.used = _w[1] ? 2 : _w[0] ? 1 : 0;
+    head.count = 0;
+    head.size = (_w[0] ? 1 : 0) + (Second() ? 1 : 0);
+    head.used = Second() ? 2 : _w[0] ? 1 : 0;
     view->slots[0] = _w[0];
-    view->slots[1] = _w[1];
+    view->slots[1] = Second();
     // A free first slot before a live second one is the freed slot.
-    if (!_w[0] && _w[1]) {
+    if (!_w[0] && Second()) {
         view->slots[0] = FreeWord(NO_SLOT);
         head.free_head = 0;
     }
     return &head;
 }
 
-void NetRefList::Close(Block *block)
+void NetRefList::Close(Block *block, uintptr_t marked)
 {
     if (!block->size) {
-        if (block->heap) BlockPool::Free(block, BytesOf(block->capacity, block->index_mask, sizeof(Block)));
-        _w[0] = _w[1] = 0;
+        if (block->OnHeap()) BlockPool::Free(block, BytesOf(block->capacity, block->index_mask, sizeof(Block)));
+        SetEmpty();
         return;
     }
-    if (block->heap) {
-        // A list that was a block already keeps its spare word.
-        if (!IsBlock()) _w[1] = 0;
+    if (block->OnHeap()) {
+        // A list in a block keeps the marked reference's address, which stays as its slot moves.
+        const unsigned was_block = IsBlock();
         _w[0] = reinterpret_cast<uintptr_t>(block) | 1;
+        if (!was_block) Mark(reinterpret_cast<const PortRef *>(marked));
         return;
     }
     const uintptr_t *slots = block->Slots();
     const NetRefItem *items = reinterpret_cast<const NetRefItem *>(slots);
     _w[0] = block->used > 0 && items[0].IsLive() ? slots[0] : 0;
-    _w[1] = block->used > 1 && items[1].IsLive() ? slots[1] : 0;
+    SetSecond(block->used > 1 && items[1].IsLive() ? slots[1] : 0);
+    // The marked reference may have moved to the other slot.
+    Mark(reinterpret_cast<const PortRef *>(marked));
 }
 
 NetRefList::Block *NetRefList::IndexedBlock()
@@ -254,7 +267,7 @@ NetRefList::Block *NetRefList::Copy(Block *block, unsigned capacity, unsigned in
     grown->size = block->size;
     grown->free_head = block->free_head;
     grown->index_mask = index_mask;
-    grown->heap = 1;
+    grown->count = block->count;
     uintptr_t *slots = grown->Slots();
     const uintptr_t *old = block->Slots();
     for (unsigned i = 0; i < block->used; i++) slots[i] = old[i];
@@ -265,7 +278,7 @@ NetRefList::Block *NetRefList::Copy(Block *block, unsigned capacity, unsigned in
         for (unsigned i = 0; i < grown->used; i++)
             if (items[i].IsLive()) IndexInsert(grown, slots[i], i);
     }
-    if (block->heap) BlockPool::Free(block, BytesOf(block->capacity, block->index_mask, sizeof(Block)));
+    if (block->OnHeap()) BlockPool::Free(block, BytesOf(block->capacity, block->index_mask, sizeof(Block)));
     return grown;
 }
 

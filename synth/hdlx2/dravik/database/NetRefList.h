@@ -17,6 +17,11 @@
 //     NetRefIterator iter;
 //     for (iter.First(list); NetRefItem *item = iter.Item(); iter.Next()) { ... item->Key() ... }
 // Removing the current reference inside the loop is allowed: Next continues with the one after it.
+//
+// One reference of the list may be marked (the net marks its driver): the list keeps the mark
+// on it wherever the reference moves, and drops it when the reference leaves. The list's second
+// word keeps 14 bits above its address for its owner (a tag), whatever the list holds: the net
+// keeps its flags there.
 #ifndef DRAVIK_NET_REF_LIST_H
 #define DRAVIK_NET_REF_LIST_H
 
@@ -28,13 +33,19 @@ class NetRefIterator;
 // One slot: a reference, or a free slot (never seen by a walk).
 class NetRefItem {
 public:
-    void *Key() const { return reinterpret_cast<void *>(_word); }
+    void *Key() const { return reinterpret_cast<void *>(_word & ADDRESS_BITS); }
 
 private:
     friend class NetRefList;
     friend class NetRefIterator;
+    // Object addresses take the low 48 bits of a word; the list's second word keeps its tag above.
+    static constexpr uintptr_t ADDRESS_BITS = ((uintptr_t)1 << 48) - 1;
     // Free: 0 in the net's own words; the next free slot's index times two plus one in a block.
-    bool IsLive() const { return _word && !(_word & 1); }
+    bool IsLive() const
+    {
+        const uintptr_t word = _word & ADDRESS_BITS;
+        return word && !(word & 1);
+    }
     uintptr_t _word;
 };
 
@@ -48,12 +59,39 @@ public:
     unsigned Size() const
     {
         if (IsBlock()) return TheBlock()->size;
-        return (_w[0] ? 1 : 0) + (_w[1] ? 1 : 0);
+        return (_w[0] ? 1 : 0) + (Second() ? 1 : 0);
     }
-    // The list's second word while its references are in a block, null while it holds them
-    // itself: the owner's to keep a count in, 0 when the block is made and kept while it stays.
-    uintptr_t *SpareWord() { return IsBlock() ? &_w[1] : nullptr; }
-    const uintptr_t *SpareWord() const { return IsBlock() ? &_w[1] : nullptr; }
+    // 1 while the references are in a block.
+    unsigned InBlock() const { return IsBlock() ? 1 : 0; }
+    // The marked reference, null for none. The mark names the list word that holds it: one
+    // of the list's own two slots, or the second word of a list in a block, which keeps the
+    // marked reference's address.
+    PortRef *Marked() const
+    {
+        const unsigned word = (unsigned)(_w[1] >> MARK_SHIFT);
+        return word ? reinterpret_cast<PortRef *>(_w[word - 1] & ADDRESS_BITS) : nullptr;
+    }
+    // Marks a reference of the list (null: none), the mark of another one dropped.
+    void Mark(const PortRef *ref)
+    {
+        const uintptr_t key = reinterpret_cast<uintptr_t>(ref);
+        uintptr_t word = 2;
+        if (IsBlock()) SetSecond(key);
+        else if (!key) word = 0;
+        else if (_w[0] == key) word = 1;
+        _w[1] = (_w[1] & ~MARK_BITS) | (word << MARK_SHIFT);
+    }
+    // A block's count, the owner's to keep: 0 when the block is made, carried when it grows.
+    unsigned Count() const { return TheBlock()->count; }
+    void SetCount(unsigned count) { TheBlock()->count = count; }
+    // The owner's 14 bits, kept through every change of the list.
+    unsigned Tag() const { return (unsigned)(_w[1] >> TAG_SHIFT) & TAG_MASK; }
+    void SetTag(unsigned tag)
+    {
+        _w[1] = (_w[1] & ~((uintptr_t)TAG_MASK << TAG_SHIFT)) | ((uintptr_t)(tag & TAG_MASK) << TAG_SHIFT);
+    }
+    // Adds delta to the tag, whose value stays within its 14 bits.
+    void AddToTag(int delta) { _w[1] += (uintptr_t)(intptr_t)delta << TAG_SHIFT; }
     // 1 when a removal left a freed slot before the last reference, so that a reference
     // placed now may land before the end of the walk.
     unsigned HasFreedSlots() const;
@@ -87,7 +125,9 @@ private:
         unsigned size;      // live slots
         unsigned free_head; // most recently freed slot, NO_SLOT for none
         unsigned index_mask;
-        unsigned heap;      // 0 for a view of the list's own words
+        unsigned count;     // the owner's
+        // A view of the list's own words has two slots, a block of the pool at least four.
+        bool OnHeap() const { return capacity > 2; }
         uintptr_t *Slots() { return reinterpret_cast<uintptr_t *>(this + 1); }
         const uintptr_t *Slots() const { return reinterpret_cast<const uintptr_t *>(this + 1); }
         unsigned *Index() { return reinterpret_cast<unsigned *>(Slots() + capacity); }
@@ -100,7 +140,15 @@ private:
     static constexpr unsigned NO_SLOT = 0xFFFFFFFFu;
     static constexpr unsigned INDEXED_CAPACITY = 32;
 
+    static constexpr uintptr_t ADDRESS_BITS = NetRefItem::ADDRESS_BITS;
+    static constexpr unsigned TAG_SHIFT = 48;
+    static constexpr unsigned TAG_MASK = 0x3FFF;
+    static constexpr unsigned MARK_SHIFT = 62;
+    static constexpr uintptr_t MARK_BITS = (uintptr_t)3 << MARK_SHIFT;
     bool IsBlock() const { return _w[0] & 1; }
+    // The second word without the tag, and its store keeping the tag.
+    uintptr_t Second() const { return _w[1] & ADDRESS_BITS; }
+    void SetSecond(uintptr_t word) { _w[1] = (_w[1] & ~ADDRESS_BITS) | word; }
     Block *TheBlock() const { return reinterpret_cast<Block *>(_w[0] - 1); }
     // The slots a walk passes and their count.
     const NetRefItem *Items(unsigned *used) const
@@ -115,9 +163,16 @@ private:
     }
 
     // The edit steps work on a block, or on a view of the list's own words as a block of
-    // two slots; Open gives one, Close stores the result back.
+    // two slots; Open gives one, Close stores the result back with the mark on marked (the
+    // reference marked at Open).
     Block *Open(View *view);
-    void Close(Block *block);
+    void Close(Block *block, uintptr_t marked);
+    // Empties the list; the tag stays.
+    void SetEmpty()
+    {
+        _w[0] = 0;
+        _w[1] &= (uintptr_t)TAG_MASK << TAG_SHIFT;
+    }
     static unsigned FindSlot(const Block *block, uintptr_t key);
     static void TakeSlot(Block *&block, uintptr_t key);
     static void FreeSlot(Block *block, unsigned slot);
@@ -133,7 +188,8 @@ private:
     static void IndexInsert(Block *block, uintptr_t key, unsigned slot);
     static void IndexErase(Block *block, uintptr_t key);
 
-    // Two slots, or the block's address with the low bit set in the first word.
+    // Two slots, or the block's address with the low bit set in the first word and the marked
+    // reference's address in the second; the tag and the mark above the second word's address.
     uintptr_t _w[2] = {0, 0};
 };
 
