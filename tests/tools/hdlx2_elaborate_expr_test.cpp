@@ -524,8 +524,9 @@ TEST(Hdlx2ElaborateExpr, NestedStructureTypesOnASmallStack)
             EXPECT_NE(run.err.find(c.message), std::string::npos) << c.depth << "\n" << run.err.substr(0, 2000);
         } else {
             EXPECT_EQ(run.err.find("ERROR"), std::string::npos) << c.depth << "\n" << run.err.substr(0, 2000);
-            if (c.elaborate)
+            if (c.elaborate) {
                 EXPECT_NE(ReadFile(dir.File(stem + "_net.v")).find("assign y[3] = a[3];"), std::string::npos) << c.depth;
+            }
         }
     }
 }
