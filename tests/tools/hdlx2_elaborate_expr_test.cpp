@@ -492,15 +492,23 @@ TEST(Hdlx2ElaborateExpr, ParameterChainsOnASmallStack)
 }
 
 // Structure types each holding the one before, on a 1 MB stack: a chain of 100 is a 4-bit
-// variable like any other; one of 2,500 is refused with its error where it crashed.
+// variable like any other; one of 2,500 is refused with its error where it crashed. Analysis
+// alone takes a chain of 1,000 structures and refuses a longer one at its 1,001st (each level's
+// type was walked through all the levels below it, and 40,000 crashed the analysis).
 TEST(Hdlx2ElaborateExpr, NestedStructureTypesOnASmallStack)
 {
     ToolDir dir;
     struct Case {
         int depth;
+        bool elaborate;
         int status;
         const char *message;  // in the errors, "" for none
-    } const cases[] = {{100, 0, ""}, {2500, 1, "stack overflow on recursion of 'data type'"}};
+    } const cases[] = {
+        {100, true, 0, ""},
+        {2500, true, 1, "stack overflow on recursion of 'data type'"},
+        {1001, false, 0, ""},
+        {40000, false, 1, "(1003): ERROR: stack overflow on recursion of 'data type'; limit of 1000 was exceeded (VERI-1244)"},
+    };
     for (const Case &c : cases) {
         std::string text = "module top(input logic [3:0] a, output logic [3:0] y);\n  typedef logic [3:0] t0;\n";
         for (int i = 1; i < c.depth; ++i)
@@ -508,14 +516,17 @@ TEST(Hdlx2ElaborateExpr, NestedStructureTypesOnASmallStack)
         text += "  t" + std::to_string(c.depth - 1) + " v;\n  assign v = a;\n  assign y = v;\nendmodule\n";
         const std::string stem = "nested" + std::to_string(c.depth);
         WriteText(dir.File(stem + ".sv"), text);
-        const ToolRun run = RunShell("ulimit -s 1024 && '" + ToolPath() + "' -m sv2017 --elaborate --top top -o '" +
-                                     dir.File(stem + "_net.v") + "' '" + dir.File(stem + ".sv") + "'");
+        const std::string elaborate = c.elaborate ? "--elaborate --top top -o '" + dir.File(stem + "_net.v") + "' " : "";
+        const ToolRun run =
+            RunShell("ulimit -s 1024 && '" + ToolPath() + "' -m sv2017 " + elaborate + "'" + dir.File(stem + ".sv") + "'");
         EXPECT_EQ(run.status, c.status) << c.depth << "\n" << run.err.substr(0, 2000);
         if (*c.message) {
             EXPECT_NE(run.err.find(c.message), std::string::npos) << c.depth << "\n" << run.err.substr(0, 2000);
         } else {
             EXPECT_EQ(run.err.find("ERROR"), std::string::npos) << c.depth << "\n" << run.err.substr(0, 2000);
-            EXPECT_NE(ReadFile(dir.File(stem + "_net.v")).find("assign y[3] = a[3];"), std::string::npos) << c.depth;
+            if (c.elaborate) {
+                EXPECT_NE(ReadFile(dir.File(stem + "_net.v")).find("assign y[3] = a[3];"), std::string::npos) << c.depth;
+            }
         }
     }
 }

@@ -424,6 +424,27 @@ TEST_F(OrderToolTest, LongChainThroughAFileListWithASmallStack)
     for (unsigned i = 0; i < count; i++) ASSERT_EQ(printed[i], std::string("chain/p") + std::to_string(i) + ".sv");
 }
 
+// A unit declared again and again under one name, one after the other or nested, is one
+// declaration of its file: each was entered anew, and each entry stepped past all those
+// before it (minutes for 200,000).
+TEST_F(OrderToolTest, OneNameDeclaredManyTimes)
+{
+    const unsigned count = 200000;
+    std::string nested;
+    for (unsigned i = 0; i < count; i++) nested += "module n;\n";
+    for (unsigned i = 0; i < count; i++) nested += "endmodule\n";
+    std::string flat;
+    for (unsigned i = 0; i < count; i++) flat += "module n; endmodule\n";
+    const std::pair<const char *, const std::string *> files[] = {{"flat.v", &flat}, {"nested.v", &nested}};
+    for (const auto &[name, text] : files) {
+        SCOPED_TRACE(name);
+        Write(name, *text);
+        ToolRun run = RunShell("cd '" + _dir + "' && timeout 20 '" + ToolPath() + "' --print-order " + name);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, std::string("1 ") + name + " library=work declares=module:n uses=-\n");
+    }
+}
+
 TEST_F(OrderToolTest, OptionErrors)
 {
     struct Case {

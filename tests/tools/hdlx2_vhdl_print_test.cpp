@@ -981,6 +981,14 @@ TEST_F(VhdlPrintTest, DeepNestingPrintsOrIsRefusedOnASmallStack)
         // The units print around what was left out.
         EXPECT_NE(run.out.find("architecture a of deep is"), std::string::npos);
         EXPECT_NE(run.out.find("end a ;"), std::string::npos);
+        // The unit listing walks the same nest: past the stack it fails with one such error
+        // (its walk crashed).
+        ToolRun listed = Run("--vhdl-std 2008 -l " + file);
+        EXPECT_EQ(listed.status, 1) << listed.err.substr(0, 2000);
+        reported = 0;
+        for (const std::string &line : hdlx2_test::SplitLines(listed.out + listed.err))
+            reported += line.find("has no room for a deeper level (VERI-2616)") != std::string::npos;
+        EXPECT_EQ(reported, 1u) << listed.err.substr(0, 2000);
     }
 }
 

@@ -466,9 +466,13 @@ unsigned HdlFile::AddDeclaredUnit(const char *name, unsigned kind)
 {
     if (!name) return 0;
     if (!_units) _units = new Map(STRING_NOCASE_HASH);
-    unsigned is_new = _units->GetItem(name) ? 0 : 1;
+    MapItem *first = _units->GetItem(name);
+    // A unit declared again in the file under the same spelling and kind adds nothing a
+    // use could find, and entries of one name cost every later one a walk past them all.
+    for (MapItem *item = first; item; item = _units->GetNextSameKeyItem(item))
+        if ((unsigned)Num(item->Value()) == kind && Strings::equal((const char *)item->Key(), name)) return 0;
     _units->Insert(Strings::dup(name), Word(kind), 0, 1);
-    return is_new;
+    return first ? 0 : 1;
 }
 
 void HdlFile::AddDependency(char *unit, char *library, unsigned flags)

@@ -2509,6 +2509,7 @@ protected:
     unsigned _is_tagged : 1;
     unsigned _has_param_member : 1;
     unsigned _building : 1; // its type is being built (a member naming the type itself meets it)
+    unsigned _nesting = 0;  // the structures nesting in its type, itself included (known once built)
     Map *_member_types;
     Map *_members;
     // The key of its member constraints in a scope's constraint cache: a number no other

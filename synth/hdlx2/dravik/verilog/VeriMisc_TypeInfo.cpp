@@ -659,6 +659,7 @@ VeriTypeInfo *VeriStructUnionType::Copy() const
 {
     VeriStructUnionType *copy = new VeriStructUnionType(_is_struct, _is_packed, _is_tagged, _members, _scope);
     if (_is_signed) copy->SetSigned();
+    copy->SetNesting(_nesting);
     copy->SetDeclaration(_declaration);
     CopyFlagsTo(copy, 1);
     return copy;

@@ -160,6 +160,19 @@ void CollectRandomMembers(const Array *decls, Set &members)
 // being typed holds the structure itself.
 unsigned struct_holds_itself = 0;
 
+// The most structures or unions a type may nest (typedefs each holding the one before): the
+// walks of a type recurse down its members, and each new level walked the levels below it.
+constexpr unsigned kMaxStructNesting = 1000;
+
+// The structures or unions nesting in a member's type, through its array dimensions.
+unsigned StructNesting(const VeriTypeInfo *type)
+{
+    for (; type; type = type->GetElementType())
+        if (const VeriStructUnionType *members = dynamic_cast<const VeriStructUnionType *>(type))
+            return members->Nesting();
+    return 0;
+}
+
 } // namespace
 
 VeriTypeInfo *VeriStructUnion::CreateTypeInfo(VeriIdDef *declared_id) const
@@ -193,6 +206,13 @@ VeriTypeInfo *VeriStructUnion::CreateTypeInfo(VeriIdDef *declared_id) const
             if (struct_holds_itself && first_build)
                 member->Error("illegal circular dependency found through '%s'", member->Name());
             struct_holds_itself = 0;
+            // Nested past the bound, the member gets no type, and the nest ends here.
+            if (StructNesting(member_type) >= kMaxStructNesting) {
+                member->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", "data type",
+                              static_cast<int>(kMaxStructNesting));
+                delete member_type;
+                member_type = nullptr;
+            }
             if (member_type && (member_type->DependsOnTypeParameter() || member_type->IsTypeType() ||
                                 member_type->IsTypeless() || member_type->IsNamedType()))
                 self->_has_param_member = 1;
@@ -246,7 +266,19 @@ VeriTypeInfo *VeriStructUnion::CreateTypeInfo(VeriIdDef *declared_id) const
             Warning("illegal usage of signing with unpacked struct/union type");
     }
     self->_building = 0;
-    VeriTypeInfo *type = new VeriStructUnionType(_type == VERI_STRUCT, _is_packed, _is_tagged, _member_types, _scope);
+    if (first_build || _has_param_member) {
+        unsigned nesting = 0;
+        MapIterator member_iter;
+        for (member_iter.First(_member_types); MapItem *item = member_iter.Item(); member_iter.Next()) {
+            const unsigned below = StructNesting(static_cast<const VeriTypeInfo *>(item->Value()));
+            if (below > nesting) nesting = below;
+        }
+        self->_nesting = nesting + 1;
+    }
+    VeriStructUnionType *members_type =
+        new VeriStructUnionType(_type == VERI_STRUCT, _is_packed, _is_tagged, _member_types, _scope);
+    members_type->SetNesting(_nesting);
+    VeriTypeInfo *type = members_type;
     if (_is_packed) {
         ApplySigning(type, _signing);
         if (!(type = RoomForPacked(type, _dimensions, this))) return nullptr;

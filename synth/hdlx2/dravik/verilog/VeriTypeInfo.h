@@ -651,6 +651,10 @@ public:
     void CheckFormalArgumentType(const VeriIdDef *id, unsigned refuse_dynamic) const override;
     unsigned DependsOnTypeParameter() const override;
     unsigned IsPacked() const { return _is_packed; }
+    // How many structures or unions nest in it, itself included: the walks of a type go down
+    // its members, one level each.
+    unsigned Nesting() const { return _nesting; }
+    void SetNesting(unsigned nesting) { _nesting = nesting; }
 
 protected:
     Map *_members;
@@ -658,6 +662,7 @@ protected:
     unsigned _is_packed : 1;
     unsigned _is_tagged : 1;
     unsigned _is_signed : 1;
+    unsigned _nesting = 1;
     VeriScope *_scope;
     VeriIdDef *_declaration;
 };

@@ -3,6 +3,8 @@
 #include "../containers/Array.h"
 #include "../containers/Map.h"
 #include "../util/FinalOverriders.h"
+#include "Message.h"
+#include "VeriTreeNode.h"
 #include "VhdlDeclaration.h"
 #include "VhdlExpression.h"
 #include "VhdlIdDef.h"
@@ -63,9 +65,24 @@ void VhdlVisitor::PreVisitChildren(VhdlTreeNode & /*node*/) {}
 
 void VhdlVisitor::PostVisitChildren(VhdlTreeNode & /*node*/) {}
 
+namespace {
+// Reported once a run: the walks after the first refused one meet the same nest.
+unsigned deep_walk_reported = 0;
+} // namespace
+
 void VhdlVisitor::TraverseNode(VhdlTreeNode *node)
 {
-    if (node) node->Accept(*this);
+    if (!node) return;
+    if (VeriNode::StackHasRoom()) {
+        node->Accept(*this);
+        return;
+    }
+    if (deep_walk_reported) return;
+    deep_walk_reported = 1;
+    static const char kNoRoom[] = "stack overflow on recursion of '%s'; the stack of %d KB has no room for a deeper level";
+    MessagePrinter::Emit(MESSAGE_ERROR, VeriNode::GetMessageId(kNoRoom), node->Linefile(), kNoRoom,
+                         dynamic_cast<const VhdlStatement *>(node) ? "statement" : "expression",
+                         static_cast<int>(VeriNode::StackKilobytes()));
 }
 
 void VhdlVisitor::TraverseArray(const Array *array)

@@ -37,7 +37,9 @@ public:
     virtual void PreVisitChildren(VhdlTreeNode &node);
     virtual void PostVisitChildren(VhdlTreeNode &node);
 
-    // Null: nothing; otherwise the node's Accept with this visitor.
+    // Null: nothing; otherwise the node's Accept with this visitor, while the stack has room
+    // (VeriNode::StackHasRoom): past its bound the node is left out of the walk, the run's
+    // first time with an error naming the stack.
     virtual void TraverseNode(VhdlTreeNode *node);
     // The value of each live item, in the map's iteration order (keys are not visited).
     virtual void TraverseMap(const Map *map);
