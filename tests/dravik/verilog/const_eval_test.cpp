@@ -394,7 +394,7 @@ TEST_F(ConstEval, LogicalOperatorsOfTwoAndFourStateOperands)
 
 // Strings that constant functions build, and the string methods of call results: a string
 // appended to in a loop grows at every pass, "" is the empty string, and a method may be
-// called on what a constant function or $sformatf gives.
+// called on what a constant function or $sformatf gives, or on an element of a string array.
 TEST_F(ConstEval, StringsOfConstantFunctionsAndMethodsOfCallResults)
 {
     ASSERT_TRUE(Module(
@@ -407,14 +407,17 @@ TEST_F(ConstEval, StringsOfConstantFunctionsAndMethodsOfCallResults)
         "localparam int LR = rep(5).len();\nlocalparam int LF = $sformatf(\"%0d\", 12345).len();\n"
         "localparam int LC = rep(3).substr(1, 4).len();\nlocalparam int GC = rep(3).substr(1, 4).getc(0);\n"
         "localparam int CU = $sformatf(\"%s\", \"ab\").toupper().getc(1);\n"
-        "localparam int CM = rep(1).compare(\"ab\");"));
+        "localparam int CM = rep(1).compare(\"ab\");\n"
+        "localparam string N [2] = '{\"ab\", \"xyz\"};\nlocalparam int LN = N[1].len();\n"
+        "localparam int GN = N[0].getc(1);\nlocalparam string UN = N[1].toupper();"));
     struct Row {
         const char *name;
         const char *text;   // the string, or null for a number
         int64_t value;
     } rows[] = {{"S", "ababab", 0}, {"P", "xxxx", 0}, {"LS", nullptr, 6}, {"LE", nullptr, 1},
                 {"LR", nullptr, 10}, {"LF", nullptr, 5}, {"LC", nullptr, 4}, {"GC", nullptr, 'b'},
-                {"CU", nullptr, 'B'}, {"CM", nullptr, 0}};
+                {"CU", nullptr, 'B'}, {"CM", nullptr, 0}, {"LN", nullptr, 3}, {"GN", nullptr, 'b'},
+                {"UN", "XYZ", 0}};
     for (const Row &row : rows) {
         const VeriExpression *init = Init(row.name);
         ASSERT_TRUE(init) << row.name;

@@ -329,11 +329,14 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         long actual;
     } rows[] = {
         {"terminals (YYNTOKENS)", 467, Define("YYNTOKENS")},
-        // Three nonterminals more than the listed grammar: the actual of a named connection, which
+        // Five nonterminals more than the listed grammar: the actual of a named connection, which
         // unlike a positional one may join events with commas, the member or method chain after
-        // a system function call, and the method chain of a void cast on a system function's
-        // result.
-        {"nonterminals (YYNNTS)", 802, Define("YYNNTS")},
+        // a system function call, the method chain of a void cast on a system function's
+        // result, the pattern match before the "?" of a conditional without parentheses, and
+        // the pattern after "matches", which ends before a "?" (in braces and as the member of
+        // a tagged union expression a pattern may be a conditional); and the mid-rule action
+        // of that conditional.
+        {"nonterminals (YYNNTS)", 805, Define("YYNNTS")},
         // Productions beyond the listed grammar: first_match with match items, a call as a
         // bins value, disable soft of a selected name, empty braces after an implication, the
         // six of the named connection's actual, the two edge expressions whose events a comma
@@ -345,16 +348,19 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         // left (one production more); the unbounded ranges of eventually and s_always (two); the
         // member or method chain after a system function call (three) and its call (two); the
         // void cast of a method chain on a system function's result, called or not (two), and
-        // that chain (two).
-        {"productions (YYNRULES)", 2487, Define("YYNRULES")},
-        {"states (YYNSTATES)", 5018, Define("YYNSTATES")},
+        // that chain (two); the conditional on a pattern match without parentheses (two, its
+        // mid-rule action included) and that match (one), the pattern after "matches" (six),
+        // and the operand of a cross bins selection read directly (one more than through
+        // mintypmax_expr).
+        {"productions (YYNRULES)", 2497, Define("YYNRULES")},
+        {"states (YYNSTATES)", 5041, Define("YYNSTATES")},
         // The report lists every terminal but "invalid token".
         {"terminals in the report", 466, (long)report_.terminal_codes.size()},
-        {"nonterminals in the report", 802, report_.nonterminals},
-        {"productions in the report", 2487, (long)report_.lhs.size()},
-        {"last production number", 2486, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
-        {"states in the report", 5018, (long)report_.states.size()},
-        {"last state number", 5017, report_.states.empty() ? -1 : report_.states.rbegin()->first},
+        {"nonterminals in the report", 805, report_.nonterminals},
+        {"productions in the report", 2497, (long)report_.lhs.size()},
+        {"last production number", 2496, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
+        {"states in the report", 5041, (long)report_.states.size()},
+        {"last state number", 5040, report_.states.empty() ? -1 : report_.states.rbegin()->first},
     };
     for (const Row &row : rows) EXPECT_EQ(row.actual, row.expected) << row.what;
 }
@@ -456,12 +462,14 @@ TEST_F(GrammarReport, UnresolvedConflictsAreTheNamedShifts)
 }
 
 // Precedence resolves the operator productions; a resolution that reduces happens only
-// in the operator families, the conditional productions, the constraint implication and
-// the coverage block events, and none makes a token an error.
+// in the operator families, the conditional productions, the constraint implication, the
+// coverage block events, a pattern after "matches" ending before "?" and a cross bins
+// selection ending before its own "matches", and none makes a token an error.
 TEST_F(GrammarReport, ReductionsByPrecedenceStayInTheOperatorFamilies)
 {
     const std::set<std::string> families = {"operator_expr", "enum_range_expr", "sequence_expr_wo_expr",
-                                            "force_sv_implication", "block_event_expr"};
+                                            "force_sv_implication", "block_event_expr", "match_pattern",
+                                            "select_expr"};
     ASSERT_FALSE(report_.resolutions.empty());
     for (const Resolution &r : report_.resolutions) {
         EXPECT_NE(r.how, "an error") << report_.Name(r.rule) << " / " << r.token;
@@ -498,6 +506,14 @@ TEST_F(GrammarReport, PrecedenceResolvesOperatorPairs)
         {"expr_wo_primary: expr \"?\" attr_inst expr \":\" expr", "\"?\"", "shift"},
         {"expr_wo_primary: expr \"?\" attr_inst expr \":\" expr", "\"-> \"", "reduce"},
         {"expr_wo_primary: expr \"?\" attr_inst expr \":\" expr", "\"||\"", "shift"},
+        {"expr_wo_primary: expr \"?\" attr_inst expr \":\" expr", "\"matches\"", "shift"},
+        {"operator_expr: expr \"||\" attr_inst expr", "\"matches\"", "reduce"},
+        {"operator_expr: expr \"+\" attr_inst expr", "\"matches\"", "reduce"},
+        {"operator_expr: expr \"-> \" attr_inst expr", "\"matches\"", "shift"},
+        {"match_pattern: expr", "\"?\"", "reduce"},
+        {"select_expr: expr", "\"matches\"", "reduce"},
+        {"select_expr: select_expr \"matches\" expr", "\"matches\"", "reduce"},
+        {"select_expr: expr \":\" expr \":\" expr", "\"matches\"", "reduce"},
         {"enum_range_expr: enum_range_expr \"+\" enum_range_expr", "\"*\"", "shift"},
         {"enum_range_expr: enum_range_expr \"-\" enum_range_expr", "\"+\"", "reduce"},
         {"enum_range_expr: enum_range_expr \"?\" enum_range_expr \":\" enum_range_expr", "\"?\"", "shift"},
@@ -696,7 +712,7 @@ TEST_F(GrammarReport, ValueTableCoversEverySymbolOnce)
     std::set<std::string> named_nonterminals;
     for (const auto &rule : report_.lhs)
         if (rule.second != "$accept" && !IsMidRuleSymbol(rule.second)) named_nonterminals.insert(rule.second);
-    EXPECT_EQ(named_nonterminals.size(), 694u);
+    EXPECT_EQ(named_nonterminals.size(), 696u);
 
     std::set<std::string> seen, strings;
     for (const Entry &e : entries) {
@@ -707,7 +723,7 @@ TEST_F(GrammarReport, ValueTableCoversEverySymbolOnce)
         }
     }
     for (const std::string &n : named_nonterminals) EXPECT_TRUE(seen.count(n)) << n << " missing";
-    EXPECT_EQ(sizeof(entries) / sizeof(entries[0]), 705u);
+    EXPECT_EQ(sizeof(entries) / sizeof(entries[0]), 707u);
 
     std::set<std::string> string_tokens;
     for (int code = 1; code <= 1009; ++code)

@@ -201,6 +201,58 @@ TEST_F(ParseLoopsPatterns, PatternsKeepTheirPartsAndScopes)
     EXPECT_EQ(ranges->GetConditions()->Size(), 2u);
 }
 
+// A conditional whose predicate is a pattern match without parentheses: the pattern ends
+// before "?" (an expression pattern too), its identifiers are seen in the first branch only,
+// and the member of a tagged union expression and of an assignment pattern may still be a
+// conditional.
+TEST_F(ParseLoopsPatterns, ConditionalOnAPatternMatchWithoutParentheses)
+{
+    struct Case {
+        const char *assignment;
+        const char *tree;      // of the assigned value, or null when analysis refuses it
+        const char *message;   // the one error then
+    } cases[] = {
+        {"x = u matches tagged Valid .v ? v : 0",
+         "(QuestionColon (PatternMatch (IdRef u) (TaggedUnion (IdRef Valid) (DotName (IdRef v)))) (IdRef v) (IntVal 0))"},
+        {"x = u matches tagged Valid 5 ? 1 : 2",
+         "(QuestionColon (PatternMatch (IdRef u) (TaggedUnion (IdRef Valid) (IntVal 5))) (IntVal 1) (IntVal 2))"},
+        {"x = a + 1 matches 3 ? 1 : 2",
+         "(QuestionColon (PatternMatch (BinaryOperator + (IdRef a) (IntVal 1)) (IntVal 3)) (IntVal 1) (IntVal 2))"},
+        {"x = a ? u matches tagged Invalid ? 1 : 2 : 3",
+         "(QuestionColon (IdRef a) (QuestionColon (PatternMatch (IdRef u) (TaggedUnion (IdRef Invalid))) (IntVal 1) "
+         "(IntVal 2)) (IntVal 3))"},
+        {"x = u matches tagged Valid .v ? (v matches 3 ? 4 : 5) : 6",
+         "(QuestionColon (PatternMatch (IdRef u) (TaggedUnion (IdRef Valid) (DotName (IdRef v)))) "
+         "(QuestionColon (PatternMatch (IdRef v) (IntVal 3)) (IntVal 4) (IntVal 5)) (IntVal 6))"},
+        {"u = tagged Valid a ? 1 : 2",
+         "(TaggedUnion (IdRef Valid) (QuestionColon (IdRef a) (IntVal 1) (IntVal 2)))"},
+        {"p = '{a: x ? 1 : 2, b: 3}",
+         "(AssignmentPattern (ConcatItem (IdRef a) (QuestionColon (IdRef x) (IntVal 1) (IntVal 2))) "
+         "(ConcatItem (IdRef b) (IntVal 3)))"},
+        {"p = '{x ? 1 : 2, a}",
+         "(AssignmentPattern (QuestionColon (IdRef x) (IntVal 1) (IntVal 2)) (IdRef a))"},
+        {"x = u matches tagged Valid .v ? 1 : v", nullptr, "E VERI-1128 'v' is not declared"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.assignment);
+        auto messages = Analyse(std::string("module m;\n"
+                                            "  typedef union tagged { void Invalid; int Valid; } maybe_t;\n"
+                                            "  typedef struct { int a; int b; } pair_t;\n"
+                                            "  maybe_t u; pair_t p; int a, x;\n"
+                                            "  initial begin ") + c.assignment + "; end\nendmodule\n",
+                                SYSTEM_VERILOG);
+        if (!c.tree) {
+            EXPECT_EQ(Errors(messages), 1u) << Join(messages);
+            EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
+            continue;
+        }
+        ASSERT_EQ(Errors(messages), 0u) << Join(messages);
+        std::vector<VeriStatement *> stmts = InitialStatements(Unit("m"));
+        ASSERT_EQ(stmts.size(), 1u);
+        EXPECT_EQ(DumpTree(static_cast<VeriBlockingAssign *>(stmts[0])->GetValue()), c.tree);
+    }
+}
+
 // A loop generate's body has a scope of its own: the labelled block adopts it, its label
 // names it from the unit, and in SystemVerilog the loop index is a localparam there.
 TEST_F(ParseLoopsPatterns, LoopGenerateBodiesHaveTheirScope)
@@ -286,6 +338,7 @@ TEST_F(ParseLoopsPatterns, BrokenLoopsPatternsAndModportsAnalyseToTheirEnd)
         "module m; int v; initial if (v matches .p + ) v = p; int q; endmodule\n",
         "module m; int v; initial if (v matches .p &&& v matches .q + ) v = p; int q; endmodule\n",
         "module m; int v; int w = (v matches .p) ? p + : 0; int q; endmodule\n",
+        "module m; int v; int w = v matches .p ? p + : 0; int q; endmodule\n",
         "module m; int v; initial begin case (v) matches .x: v = x + ; .y: v = y; endcase int z; end endmodule\n",
         // Foreach headers and loop generates cut short.
         "module m; int a[4]; initial begin foreach (a[i, j) ; end int k; endmodule\n",

@@ -432,12 +432,14 @@ VeriBaseValue *VeriFunctionCall::StaticEvaluateBuiltInMethod(VeriConstEvalFrame 
     const VeriExpression *prefix = _func_name ? _func_name->GetPrefix() : nullptr;
     // The method of a call's result ($sformatf(...).len(), f(x).substr(0, 1)) reads the
     // value the call gives; there is no variable to write back to or to take an enumeration
-    // from.
-    const unsigned of_call = prefix && (prefix->IsFunctionCall() || prefix->IsSystemFunctionCall());
-    VeriIdDef *variable = prefix && !of_call ? prefix->GetId() : nullptr;
-    if (!variable && !of_call) return nullptr;
+    // from. So does the method of an element (names[1].len()): it reads the select's value,
+    // not the whole variable's.
+    const unsigned of_value = prefix && (prefix->IsFunctionCall() || prefix->IsSystemFunctionCall() ||
+                                        prefix->IsIndexedId() || prefix->IsIndexedMemoryId());
+    VeriIdDef *variable = prefix && !of_value ? prefix->GetId() : nullptr;
+    if (!variable && !of_value) return nullptr;
     const unsigned method = _function_type ? _function_type : _func_name->GetFunctionType();
-    if (of_call && !ReadsItsValueOnly(method)) return nullptr;
+    if (of_value && !ReadsItsValueOnly(method)) return nullptr;
     VeriBaseValue *value = nullptr;
     if (variable) {
         VeriIdRef ref(variable);

@@ -575,6 +575,7 @@ extern int veri_yychar;
    the constraint implication. */
 %precedence veri_sv_implication
 %right "?" ":"
+%left "matches"
 %left "||"
 %left "&&"
 %left "|"
@@ -634,11 +635,11 @@ extern int veri_yychar;
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } genvar_decl_assignment genvar_assignment udp_decl opt_udp_port_decls udp_port_decls udp_port_decl opt_init_value list_of_udp_port_ids opt_udp_initial_statement udp_blocking_assign table table_entries symbol_list symbol continuous_assign list_of_net_assignments net_assignment net_reg_assignment
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } initial_construct always_construct generate_construct net_alias list_of_net_lvalues combinational_construct latch_construct ff_construct final_construct opt_statements_or_null statements_or_null statement statement_or_null statement_wo_end_comment plain_statement blocking_assignment new_expr
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } operator_assignment non_blocking_assignment procedural_continuous_assignment procedural_timing_control_statement task_enable task_enable_prefix system_task_enable delay_or_event_control delay_control event_control event_control_without_id event_control_expr event_expr ps_event_expr edge_id_expr ps_edge_id_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_expr_item parenthesized_event_expr_item if_chain conditional_statement unique_priority_conditional_statement cond_predicate pattern_concat_label pattern pattern_without_expr pattern_list pattern_element case_statement unique_priority_case_statement opt_case_items case_items case_item case_pattern_items matches_token statement_label
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_expr_item parenthesized_event_expr_item if_chain conditional_statement unique_priority_conditional_statement cond_predicate pattern_concat_label pattern match_pattern pattern_without_expr pattern_list pattern_element case_statement unique_priority_case_statement opt_case_items case_items case_item case_pattern_items matches_token statement_label
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_pattern_item case_inside_items case_inside_item loop_statement for_expr variable_decl_or_assignments loop_variable_assignments loop_init_assignment variable_assignments loop_var_assignment variable_decls loop_var_decl loop_var_decl_int jump_statement procedural_assertion_item immediate_assert_statement
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } deferred_assertion hash_zero wait_statement hier_id_list event_trigger disable_statement opt_block_label opt_seq_block_label seq_block plain_seq_block par_block plain_par_block block_statements block_item_decls block_item_decl plain_block_item_decl clocking_decl clocking_items clocking_item direction_skew
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_decl_assigns clocking_decl_assign clocking_skew clocking_drive cycle_delay specify_block specify_items specify_item plain_specify_item specparameter_decl list_of_specparam_decls path_decl path_description edge_term_list edge_pol path_desc term_list term path_delay_value system_timing_check
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timing_check_args timing_check_arg edge_desc_list number lvalue extended_lvalue system_method_name system_call_member qc_cond_predicate expr expr_wo_primary extended_expr tagged_id_expr expr_or_tagged_id_expr operator_expr inc_or_dec_expr inc_or_dec_stmt primary primary_wo_href opt_exprs exprs function_call_prefix function_call
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timing_check_args timing_check_arg edge_desc_list number lvalue extended_lvalue system_method_name system_call_member qc_cond_predicate cond_pattern expr expr_wo_primary extended_expr tagged_id_expr expr_or_tagged_id_expr operator_expr inc_or_dec_expr inc_or_dec_stmt primary primary_wo_href opt_exprs exprs function_call_prefix function_call
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_function_call list_of_arguments argument concatenation multi_concatenation mc_concat_elements multi_concat_elements concat_elements concat_label concat_element mintypmax_expr string time_literal analog_operator_call hier_ref delay_event_hier_ref delay_event_hier_ref_wo_end_dim param_value_hier_ref
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_task_id system_func_id class_scope opt_parameter_value_assignment attr_inst real_attr_inst plain_real_attr_inst attr_list plain_attr_list attr_list_item attr_decl_list attr_decl_list_item opt_pragma pre_pragma pre_comment opt_comment function_decl_id task_decl_id block_decl_id config_decl_id
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_decl_id udp_decl_id interface_decl_id program_decl_id checker_decl_id package_decl_id enum_decl_id modport_decl_id opt_expr constraint_decl_id id_ref task_id task_block_id package_decl package_items package_item plain_package_item package_export_decl anonymous_program_decl anonymous_program_items anonymous_program_item
@@ -3009,9 +3010,9 @@ matches_token
 
 cond_predicate
     : expr
-    | expr matches_token pattern { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePatternMatch(E($1), E($3), $2.second); }
+    | expr matches_token match_pattern { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePatternMatch(E($1), E($3), $2.second); }
     | cond_predicate "&&&" expr { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), E($3)); }
-    | cond_predicate "&&&" expr matches_token pattern { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), veri_yacc::MakePatternMatch(E($3), E($5), $4.second)); }
+    | cond_predicate "&&&" expr matches_token match_pattern { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), veri_yacc::MakePatternMatch(E($3), E($5), $4.second)); }
     ;
 
 pattern_concat_label
@@ -3022,6 +3023,17 @@ pattern_concat_label
 
 pattern
     : expr_or_tagged_id_expr
+    | pattern_without_expr
+    ;
+
+/* The pattern after "matches" ends before "?": `u matches 5 ? a : b` is the conditional on
+   `u matches 5`. A conditional of tagged values is such a pattern only in parentheses. */
+match_pattern
+    : expr %prec "matches"
+    | "tagged" id_ref { $$ = VeriParseValue(); $$.word.node = new VeriTaggedUnion(E($2), nullptr); }
+    | "tagged" id_ref match_pattern { $$ = VeriParseValue(); $$.word.node = new VeriTaggedUnion(E($2), E($3)); }
+    | "(" tagged_id_expr ")" { $$ = $2; }
+    | "{" "}" { $$ = VeriParseValue(); $$.word.node = new VeriConcat(nullptr); }
     | pattern_without_expr
     ;
 
@@ -3543,12 +3555,17 @@ system_method_name
     | system_method_name open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(veri_yacc::MakeFunctionCall(E($1), nullptr, $3.word.array), $6.word.str), (VeriRange *)E($7)); }
     ;
 
+/* The predicate of a conditional expression without parentheses: one pattern match. */
+cond_pattern
+    : expr matches_token match_pattern { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePatternMatch(E($1), E($3), $2.second); }
+    ;
+
 qc_cond_predicate
-    : expr matches_token pattern { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePatternMatch(E($1), E($3), $2.second); }
+    : expr matches_token match_pattern { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePatternMatch(E($1), E($3), $2.second); }
     | expr "&&&" expr { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), E($3)); }
-    | expr "&&&" expr matches_token pattern { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), veri_yacc::MakePatternMatch(E($3), E($5), $4.second)); }
+    | expr "&&&" expr matches_token match_pattern { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), veri_yacc::MakePatternMatch(E($3), E($5), $4.second)); }
     | qc_cond_predicate "&&&" expr { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), E($3)); }
-    | qc_cond_predicate "&&&" expr matches_token pattern { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), veri_yacc::MakePatternMatch(E($3), E($5), $4.second)); }
+    | qc_cond_predicate "&&&" expr matches_token match_pattern { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), veri_yacc::MakePatternMatch(E($3), E($5), $4.second)); }
     ;
 
 expr
@@ -3560,6 +3577,7 @@ expr_wo_primary
     : operator_expr
     | expr "?" attr_inst expr ":" expr { veri_yacc::ClaimInfixComments(E($1), E($4), &@1, &@2, &@4, &@5); veri_yacc::ClaimInfixComments(nullptr, E($6), &@4, &@5, &@6, nullptr); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeQuestionColon(E($1), $3.word.array, E($4), E($6)); }
     | "(" qc_cond_predicate ")" "?" attr_inst expr { veri_yacc::EndPredicateBranch(E($2)); } ":" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeQuestionColon(E($2), $5.word.array, E($6), E($9)); }
+    | cond_pattern "?" attr_inst expr { veri_yacc::EndPredicateBranch(E($1)); } ":" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeQuestionColon(E($1), $3.word.array, E($4), E($7)); }
     | inc_or_dec_expr
     | "(" lvalue assignment_operator expr_or_tagged_id_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($2), (unsigned)$3.word.num, nullptr, E($4)); E($$)->SetParenthesized(); }
     | expr "inside" instance_id_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_INSIDE, nullptr, E($3)); $$.word.node->Warning("missing '{'"); }
@@ -4561,10 +4579,12 @@ bins_selection_or_option_int
     | attr_inst opt_wildcard bins_keyword "<identifier>" "=" select_expr opt_iff_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectBinDecl($1.word.array, &@$, (unsigned)$2.word.num, (unsigned)$3.word.num, $4.word.str, E($6), E($7)); }
     ;
 
+/* "matches" after a selection's operand is the selection's own, never a pattern match. */
 select_expr
     : select_expr "matches" expr { $$ = VeriParseValue(); $$.word.node = new VeriBinaryOperator(VERI_MATCHES, E($1), E($3)); }
     | select_expr "matches" "$" { $$ = VeriParseValue(); $$.word.node = new VeriBinaryOperator(VERI_MATCHES, E($1), new VeriDollar()); }
-    | mintypmax_expr
+    | expr %prec "matches"
+    | expr ":" expr ":" expr %prec "matches" { $$ = VeriParseValue(); $$.word.node = new VeriMinTypMaxExpr(E($1), E($3), E($5)); }
     ;
 
 select_condition
