@@ -2005,23 +2005,42 @@ void CheckOwnListNames(const VhdlScope *scope, const VhdlTreeNode *subtype, cons
         case 0xc000009bu: Push(static_cast<const VhdlElementAssoc *>(node)->GetExpression()); continue;
         case 0xc0000009u: {
             // A record constraint, rec_t(a(3 downto 0)): each element's name names the element,
-            // the constraints after it are walked.
+            // the constraints after it are walked; those of an element of a record type are a
+            // record constraint of that type again (a list of them is kept, not a recursion).
             const VhdlIndexedName *indexed = static_cast<const VhdlIndexedName *>(node);
             const VhdlIdDef *type = ConstrainedType(scope, indexed->GetPrefix());
             if (!type || !type->IsRecordType()) break;
             Push(indexed->GetPrefix());
-            const Array *elements = indexed->GetAssocList();
-            for (unsigned i = 0; elements && i < elements->Size(); i++) {
-                const VhdlTreeNode *element = static_cast<const VhdlTreeNode *>(elements->At(i));
-                if (!element || element->GetClassId() != 0xc0000009u) {
-                    Push(element);
-                    continue;
-                }
-                for (const VhdlName *level = static_cast<const VhdlName *>(element); level && level->GetClassId() == 0xc0000009u;
-                     level = level->GetPrefix()) {
-                    const Array *constraints = static_cast<const VhdlIndexedName *>(level)->GetAssocList();
-                    for (unsigned j = 0; constraints && j < constraints->Size(); j++)
-                        Push(static_cast<const VhdlTreeNode *>(constraints->At(j)));
+            // Pairs of a list of element constraints and the record type they constrain.
+            Array records(4), levels(4);
+            records.InsertLast(indexed->GetAssocList());
+            records.InsertLast(type);
+            while (records.Size()) {
+                const VhdlIdDef *record = static_cast<const VhdlIdDef *>(records.RemoveLast());
+                const Array *elements = static_cast<const Array *>(records.RemoveLast());
+                for (unsigned i = 0; elements && i < elements->Size(); i++) {
+                    const VhdlTreeNode *element = static_cast<const VhdlTreeNode *>(elements->At(i));
+                    if (!element || element->GetClassId() != 0xc0000009u) {
+                        Push(element);
+                        continue;
+                    }
+                    levels.Reset();
+                    const VhdlName *base = static_cast<const VhdlName *>(element);
+                    for (; base && base->GetClassId() == 0xc0000009u; base = base->GetPrefix()) levels.InsertLast(base);
+                    const VhdlIdDef *own = base && base->GetClassId() == 0xc0000080u ? record->GetElement(base->Name()) : nullptr;
+                    const VhdlIdDef *constrained = own ? VhdlName::KnownType(own->Type()) : nullptr;
+                    for (unsigned k = levels.Size(); k-- > 0;) {
+                        const Array *constraints = static_cast<const VhdlIndexedName *>(levels.At(k))->GetAssocList();
+                        if (constrained && constrained->IsRecordType()) {
+                            records.InsertLast(constraints);
+                            records.InsertLast(constrained);
+                            constrained = nullptr;
+                            continue;
+                        }
+                        for (unsigned j = 0; constraints && j < constraints->Size(); j++)
+                            Push(static_cast<const VhdlTreeNode *>(constraints->At(j)));
+                        constrained = constrained && constrained->IsArrayType() ? VhdlName::KnownType(constrained->ElementType()) : nullptr;
+                    }
                 }
             }
             continue;
