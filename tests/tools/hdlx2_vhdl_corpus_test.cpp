@@ -656,6 +656,24 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "entity e is\n  generic (n : integer := 4; m : integer := n * 2);\n"
          "  port (a : in bit_vector(m downto 0); b : in bit_vector(m downto 0));\nend;\n",
          "'a' cannot be used within its own interface list (VHDL-1316)"},
+        // The element names of a record constraint (of a record, or of the records of an
+        // array) name elements, not the ports of those names; its ranges are values.
+        {"a port in a range of a record constraint whose elements are named like ports",
+         "package p is\n  type rec_t is record a, b : bit_vector; end record;\nend;\nuse work.p.all;\n"
+         "entity e is\n  port (a, b : in bit_vector(7 downto 0); r : in rec_t(a(b'range), b(7 downto 0)));\nend;\n",
+         "package p is\n  type rec_t is record a, b : bit_vector; end record;\n"
+         "  type rec_arr is array (natural range <>) of rec_t;\nend;\nuse work.p.all;\n"
+         "entity e is\n  port (a, b : in bit_vector(7 downto 0); r : in rec_t(a(3 downto 0), b(7 downto 0));\n"
+         "        v : in rec_arr(0 to 1)(a(0 to 1), b(1 to 2)); w : in work.p.rec_t(b(1 to 2), a(0 to 1)));\nend;\n",
+         "'b' cannot be used within its own interface list (VHDL-1316)"},
+        {"a port in a range of a record constraint of a record's element",
+         "package p is\n  type inner_t is record v : bit_vector; end record;\n"
+         "  type outer_t is record i : inner_t; w : bit_vector; end record;\nend;\nuse work.p.all;\n"
+         "entity e is\n  port (v, w : in bit_vector(3 downto 0); o : in outer_t(i(v(w'range)), w(1 downto 0)));\nend;\n",
+         "package p is\n  type inner_t is record v : bit_vector; end record;\n"
+         "  type outer_t is record i : inner_t; w : bit_vector; end record;\nend;\nuse work.p.all;\n"
+         "entity e is\n  port (v, w : in bit_vector(3 downto 0); o : in outer_t(i(v(3 downto 0)), w(1 downto 0)));\nend;\n",
+         "'w' cannot be used within its own interface list (VHDL-1316)"},
         {"a parameter in the default of the next parameter",
          "package p is\n  procedure q (x : integer; y : integer := x);\nend;\n",
          "package p is\n  constant x : integer := 1;\n  type rt is record x : integer; end record;\n"

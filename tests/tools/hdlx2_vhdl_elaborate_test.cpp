@@ -5,6 +5,7 @@
 // values and prints the design they make.
 #include <algorithm>
 #include <bitset>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -886,14 +887,19 @@ TEST_F(VhdlElaborateTool, TimeOverridesOfVhdlTops)
 
 // --param-values gives a VHDL top's generics as they were elaborated (or, without elaboration,
 // from their defaults), in declaration order: strings, bits and reals in the lines of their
-// kinds, any other value as a VHDL literal.
+// kinds, any other value as a VHDL literal (of a physical type other than TIME in its base
+// unit).
 TEST_F(VhdlElaborateTool, VhdlTopsPrintTheirGenericValues)
 {
-    const std::string vhdl = Write("tg.vhd", R"(library ieee;
+    const std::string vhdl = Write("tg.vhd", R"(package ft is
+  type freq is range 0 to integer'high units Hz; kHz = 1000 Hz; MHz = 1000 kHz; end units;
+end;
+library ieee;
 use ieee.std_logic_1164.all;
+use work.ft.all;
 entity tg is
   generic (N : integer := 3; B : boolean := true; S : string := "hi"; V : std_logic_vector(3 downto 0) := "10XZ";
-           C : std_logic := '1'; R : real := 2.5; T : time := 5 ns);
+           C : std_logic := '1'; R : real := 2.5; T : time := 5 ns; F : freq := 2 kHz);
 end;
 architecture rtl of tg is begin end;
 )");
@@ -902,10 +908,10 @@ architecture rtl of tg is begin end;
         const char *lines;
     } rows[] = {
         {{}, "unit tg\nparam N value 3\nparam B value true\nparam S string \"hi\"\nparam V 4 10xz\nparam C value '1'\n"
-             "param R real 2.5\nparam T value 5 ns\n"},
-        {{"N=-7", "B=false", "S=\"a b\"", "V=\"0110\"", "C='Z'", "R=0.25", "T=3 us"},
+             "param R real 2.5\nparam T value 5 ns\nparam F value 2000 Hz\n"},
+        {{"N=-7", "B=false", "S=\"a b\"", "V=\"0110\"", "C='Z'", "R=0.25", "T=3 us", "F=3 MHz"},
          "unit tg\nparam N value -7\nparam B value false\nparam S string \"a b\"\nparam V 4 0110\nparam C value 'Z'\n"
-         "param R real 0.25\nparam T value 3 us\n"},
+         "param R real 0.25\nparam T value 3 us\nparam F value 3000000 Hz\n"},
     };
     // Without elaboration the defaults give the values, with no unit line (as for Verilog tops).
     for (const bool elaborate : {true, false})
@@ -923,6 +929,59 @@ architecture rtl of tg is begin end;
         const std::string lines = elaborate ? row.lines : std::string(row.lines).substr(std::string("unit tg\n").size());
         EXPECT_EQ(CountOf(run.out, lines), 1u) << run.out << run.err;
         EXPECT_EQ(CountOf(run.out, "unit "), elaborate ? 1u : 0u) << run.out;
+    }
+}
+
+// -G on a generic of a physical type takes a literal of that type: the units of a type other
+// than TIME count its base unit through the secondary units (a subtype takes its type's), and a
+// unit of another physical type is refused at the generic as a number without unit is.
+TEST_F(VhdlElaborateTool, PhysicalOverridesTakeUnitsOfTheirOwnType)
+{
+    const std::string vhdl = Write("tf.vhd", R"(package ft is
+  type freq is range 0 to integer'high units Hz; kHz = 1000 Hz; MHz = 1000 kHz; end units;
+  subtype band is freq range 0 Hz to 500 MHz;
+  subtype delay is time range 0 ns to 1 us;
+end;
+use work.ft.all;
+entity tf is
+  generic (T : time := 5 ns;
+           F : freq := 2 kHz;
+           B : band := 1 MHz;
+           D : delay := 1 ns);
+end;
+architecture rtl of tf is begin end;
+)");
+    const struct {
+        const char *given;
+        const char *line;  // the generic's line, or null when refused
+        unsigned at;       // the generic's line of the file
+    } rows[] = {
+        {"F=3 MHz", "param F value 3000000 Hz", 9},  {"F=kHz", "param F value 1000 Hz", 9},
+        {"F=1.5 kHz", "param F value 1500 Hz", 9},   {"B=20 MHz", "param B value 20000000 Hz", 10},
+        {"T=2 ns", "param T value 2 ns", 8},         {"D=3 ns", "param D value 3 ns", 11},
+        {"F=10 ns", nullptr, 9},                     {"B=4 us", nullptr, 10},
+        {"T=2 kHz", nullptr, 8},                     {"F=7", nullptr, 9},
+        {"D=7", nullptr, 11},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.given);
+        const ToolRun run = RunTool({"--elaborate-static", "--param-values", "--top", "tf", "-G", row.given, vhdl});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.line ? 0 : 1) << all;
+        if (row.line) {
+            EXPECT_EQ(CountOf(run.out, std::string(row.line) + "\n"), 1u) << all;
+            EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+            continue;
+        }
+        // The value as the message gives it, in lower case.
+        const std::string name(row.given, 1);
+        std::string text = row.given + 2;
+        for (char &c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(CountOf(all, "tf.vhd(" + std::to_string(row.at) + "): ERROR: ignoring unknown actual generic literal value " + text +
+                                   " for generic '" + name + "' (VHDL-1363)"),
+                  1u)
+            << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), 1u) << all;
     }
 }
 

@@ -1945,9 +1945,25 @@ const VhdlIdDef *OwnListInterface(const VhdlScope *scope, const char *name)
     return (id && id->GetClassId() == 0xc000006eu && id->DeclaringScope() == scope) ? id : nullptr;
 }
 
+// The type that the constraints of an indexed name with this prefix apply to: the type a type
+// mark denotes, past each constraint of an array its element type; null when the prefix is no
+// type mark (a call, a slice) or the type is not known.
+const VhdlIdDef *ConstrainedType(const VhdlScope *scope, const VhdlName *prefix)
+{
+    unsigned constraints = 0;
+    for (; prefix && prefix->GetClassId() == 0xc0000009u; prefix = prefix->GetPrefix()) constraints++;
+    const unsigned tag = prefix ? prefix->GetClassId() : 0;
+    if (tag != 0xc0000080u && tag != 0xc000002eu) return nullptr;
+    const VhdlIdDef *mark = prefix->FindByName(scope);
+    const VhdlIdDef *type = mark && mark->IsType() ? VhdlName::KnownType(mark) : nullptr;
+    for (; type && constraints; constraints--)
+        type = type->IsArrayType() ? VhdlName::KnownType(type->ElementType()) : nullptr;
+    return type;
+}
+
 // An interface declaration names no interface object of its own list in its subtype or its
-// default: the names of values are walked (not formals, choices, attribute designators or the
-// suffixes of selected names). A type mark alone names no value, and a VHDL-2008 generic
+// default: the names of values are walked (not formals, choices, attribute designators, the
+// suffixes of selected names or the element names of a record constraint). A type mark alone names no value, and a VHDL-2008 generic
 // clause has nothing to find; the walk keeps a small stack of its own, a list only past it.
 void CheckOwnListNames(const VhdlScope *scope, const VhdlTreeNode *subtype, const VhdlTreeNode *init)
 {
@@ -1987,6 +2003,48 @@ void CheckOwnListNames(const VhdlScope *scope, const VhdlTreeNode *subtype, cons
             Push(const_cast<VhdlDiscreteRange *>(static_cast<const VhdlDiscreteRange *>(node))->ActualPart());
             continue;
         case 0xc000009bu: Push(static_cast<const VhdlElementAssoc *>(node)->GetExpression()); continue;
+        case 0xc0000009u: {
+            // A record constraint, rec_t(a(3 downto 0)): each element's name names the element,
+            // the constraints after it are walked; those of an element of a record type are a
+            // record constraint of that type again (a list of them is kept, not a recursion).
+            const VhdlIndexedName *indexed = static_cast<const VhdlIndexedName *>(node);
+            const VhdlIdDef *type = ConstrainedType(scope, indexed->GetPrefix());
+            if (!type || !type->IsRecordType()) break;
+            Push(indexed->GetPrefix());
+            // Pairs of a list of element constraints and the record type they constrain.
+            Array records(4), levels(4);
+            records.InsertLast(indexed->GetAssocList());
+            records.InsertLast(type);
+            while (records.Size()) {
+                const VhdlIdDef *record = static_cast<const VhdlIdDef *>(records.RemoveLast());
+                const Array *elements = static_cast<const Array *>(records.RemoveLast());
+                for (unsigned i = 0; elements && i < elements->Size(); i++) {
+                    const VhdlTreeNode *element = static_cast<const VhdlTreeNode *>(elements->At(i));
+                    if (!element || element->GetClassId() != 0xc0000009u) {
+                        Push(element);
+                        continue;
+                    }
+                    levels.Reset();
+                    const VhdlName *base = static_cast<const VhdlName *>(element);
+                    for (; base && base->GetClassId() == 0xc0000009u; base = base->GetPrefix()) levels.InsertLast(base);
+                    const VhdlIdDef *own = base && base->GetClassId() == 0xc0000080u ? record->GetElement(base->Name()) : nullptr;
+                    const VhdlIdDef *constrained = own ? VhdlName::KnownType(own->Type()) : nullptr;
+                    for (unsigned k = levels.Size(); k-- > 0;) {
+                        const Array *constraints = static_cast<const VhdlIndexedName *>(levels.At(k))->GetAssocList();
+                        if (constrained && constrained->IsRecordType()) {
+                            records.InsertLast(constraints);
+                            records.InsertLast(constrained);
+                            constrained = nullptr;
+                            continue;
+                        }
+                        for (unsigned j = 0; constraints && j < constraints->Size(); j++)
+                            Push(static_cast<const VhdlTreeNode *>(constraints->At(j)));
+                        constrained = constrained && constrained->IsArrayType() ? VhdlName::KnownType(constrained->ElementType()) : nullptr;
+                    }
+                }
+            }
+            continue;
+        }
         default: break;
         }
         if (!children) children = new VhdlChildren;

@@ -719,6 +719,48 @@ unsigned EvaluateElement(const VhdlName *name, const Frame &frame, GenericValue 
     return Evaluate(written.expr, own, out, depth + 1);
 }
 
+// The unit declarations of a physical type declared by a full type declaration, else null.
+const Array *PhysicalUnitDecls(const VhdlIdDef *type)
+{
+    const VhdlDeclaration *decl = type ? type->GetDecl() : nullptr;
+    const VhdlTypeDef *definition =
+        (decl && decl->GetClassId() == 0xc0000092u) ? static_cast<const VhdlFullTypeDecl *>(decl)->GetTypeDef() : nullptr;
+    if (!definition || definition->GetClassId() != 0xc000004eu) return nullptr;
+    return static_cast<const VhdlPhysicalTypeDef *>(definition)->GetUnitDecls();
+}
+
+// The count of base units in a unit of a physical type other than TIME, from the type's
+// declaration: the primary unit is 1, each secondary unit a multiple of a unit declared
+// before it. 0 when the declaration is not at hand or a count overflows.
+unsigned PhysicalUnitCount(const VhdlIdDef *unit, long long *count)
+{
+    const Array *decls = PhysicalUnitDecls(unit ? unit->Type() : nullptr);
+    std::vector<std::pair<const VhdlIdDef *, long long>> counts;
+    for (unsigned i = 0; decls && i < decls->Size(); i++) {
+        const VhdlTreeNode *node = static_cast<const VhdlTreeNode *>(decls->At(i));
+        if (!node || node->GetClassId() != 0xc0000050u) return 0;
+        const VhdlPhysicalUnitDecl *own = static_cast<const VhdlPhysicalUnitDecl *>(node);
+        const VhdlPhysicalLiteral *literal = own->GetValue();
+        long long n = 1;
+        if (literal) {
+            const VhdlInteger *number = dynamic_cast<const VhdlInteger *>(literal->GetValue());
+            const VhdlName *of = literal->GetUnit();
+            const long long *of_count = nullptr;
+            for (const auto &[id, c] : counts)
+                if (of && id && SameName(id->Name(), of->Name())) of_count = &c;
+            if (!of_count || (literal->GetValue() && !number) ||
+                __builtin_mul_overflow(number ? static_cast<long long>(number->GetValue()) : 1LL, *of_count, &n))
+                return 0;
+        }
+        counts.emplace_back(own->GetId(), n);
+        if (own->GetId() == unit) {
+            *count = n;
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // The value of a generic actual or default written as a literal, a generic's name, or an
 // operation on them; 0 for anything else.
 unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValue *out, unsigned depth)
@@ -794,10 +836,16 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
         // A constant: its initial value.
         const VhdlName *written = dynamic_cast<const VhdlName *>(expr);
         const VhdlIdDef *constant = id ? id : frame.scope && written ? written->FindByName(frame.scope) : nullptr;
-        // A unit of the predefined type TIME: its femtoseconds (the units of other physical
-        // types have no value here).
+        // A unit of the predefined type TIME: its femtoseconds; of another physical type: its
+        // count of the type's base unit.
         if (constant && constant->IsPhysicalUnit()) {
             const VhdlIdDef *type = constant->Type();
+            if (type && !type->IsTimeType()) {
+                if (!PhysicalUnitCount(constant, &out->integer)) return 0;
+                out->kind = GenericValue::kPhysical;
+                out->text = Lowered(type->Name());
+                return 1;
+            }
             static const std::pair<const char *, long long> kTimeUnits[] = {
                 {"fs", 1LL},           {"ps", 1000LL},           {"ns", 1000000LL},          {"us", 1000000000LL},
                 {"ms", 1000000000000LL}, {"sec", 1000000000000000LL}, {"min", 60000000000000000LL}, {"hr", 3600000000000000000LL}};
@@ -2903,6 +2951,17 @@ std::string TimeLiteral(long long femtoseconds)
     return std::to_string(femtoseconds) + " fs";
 }
 
+// A count of base units of the physical type of a generic as a literal in the base unit (the
+// count alone when the type's declaration is not at hand).
+std::string PhysicalLiteral(const VhdlIdDef *generic, long long count)
+{
+    const VhdlIdDef *type = generic ? VhdlName::KnownType(generic->Type()) : nullptr;
+    const Array *decls = PhysicalUnitDecls(type);
+    const VhdlDeclaration *primary = decls && decls->Size() ? static_cast<const VhdlDeclaration *>(decls->At(0)) : nullptr;
+    const VhdlIdDef *unit = primary ? primary->GetId() : nullptr;
+    return std::to_string(count) + (unit ? std::string(" ") + WrittenName(unit) : std::string());
+}
+
 // One line per generic of the frame, as vhdl_file::GetStaticElabTopValues gives them.
 void AppendGenericLines(const Frame &frame, std::vector<std::string> &lines)
 {
@@ -2928,7 +2987,7 @@ void AppendGenericLines(const Frame &frame, std::vector<std::string> &lines)
             line += "real " + RealLiteral(value.real);
             break;
         case GenericValue::kPhysical:
-            line += "value " + (value.text == "time" ? TimeLiteral(value.integer) : std::to_string(value.integer));
+            line += "value " + (value.text == "time" ? TimeLiteral(value.integer) : PhysicalLiteral(generic, value.integer));
             break;
         case GenericValue::kUnknown:
             line += "none";
@@ -2990,14 +3049,15 @@ Array *VhdlDesignUnit::CreateGenericAssociations(const Map *overrides)
         VhdlExpression *value = vhdl_file::AnalyzeExpr(text, static_cast<int>(GetDialect()), Linefile());
         if (!value) continue;
         // A value for a generic of a physical type is a literal of that type: a number with a
-        // unit, or a unit; an abstract number, a string or any other name is refused here
-        // rather than at the generic's first use.
-        const VhdlIdDef *type = generic->Type();
+        // unit, or a unit; an abstract number, a string, a unit of another physical type or any
+        // other name is refused here rather than at the generic's first use.
+        const VhdlIdDef *type = VhdlName::KnownType(generic->Type());
         if (type && type->IsPhysicalType()) {
             Frame frame;
             frame.scope = LocalScope();
             GenericValue physical;
-            if (!Evaluate(value, frame, &physical, 0) || physical.kind != GenericValue::kPhysical) {
+            if (!Evaluate(value, frame, &physical, 0) || physical.kind != GenericValue::kPhysical ||
+                physical.text != Lowered(type->Name())) {
                 // At the generic the value is for.
                 generic->Error("ignoring unknown actual generic literal value %s for generic '%s'", text, WrittenName(generic));
                 delete value;
