@@ -3209,7 +3209,8 @@ TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
 // An instance of a generic subprogram has the formals of the subprogram instantiated (GHDL 2.0
 // does not read generic subprograms, so hdlx2 alone is judged): calls of procedure and function
 // instances pass, alone or among overloads, while a call that no overload of ordinary
-// subprograms takes is still refused. Only a generic subprogram is instantiated, named alone or
+// subprograms takes is still refused, and so is an actual or a result of another type than the
+// generic map gives the instance. Only a generic subprogram is instantiated, named alone or
 // through its package.
 TEST_F(VhdlCorpusTest, InstancesOfGenericSubprogramsTakeTheFormalsOfTheInstantiated)
 {
@@ -3248,6 +3249,24 @@ TEST_F(VhdlCorpusTest, InstancesOfGenericSubprogramsTakeTheFormalsOfTheInstantia
          Design("  function choose is new pick generic map (t => bit);\n  function choose is new pick generic map (t => integer);\n",
                 "    n := choose(true, 1, 2);\n    p := choose(false, '0', q);\n"),
          0, ""},
+        // The formals take values of the types the generic map gives (a subtype by position).
+        {"instances called with values of their generic map's types",
+         Design("  procedure swap is new exchange generic map (t => bit_vector);\n"
+                "  function choose is new pick generic map (natural);\n",
+                "    swap(v, w);\n    n := choose(c => true, x => 1, y => n);\n    n := choose(false, y => 3, x => n);\n"),
+         0, ""},
+        {"a function instance given a value of another type",
+         Design("  function choose is new pick generic map (natural);\n", "    n := choose(true, 1, v);\n"), 1,
+         "type error near 'v'; expected type 'integer' (VHDL-1272)"},
+        {"a function instance given a literal of another type",
+         Design("  function choose is new pick generic map (t => integer);\n", "    n := choose(true, '1', 2);\n"), 1,
+         "type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        {"a procedure instance given objects of another type",
+         Design("  procedure swap is new exchange generic map (t => bit_vector);\n", "    swap(p, q);\n"), 1,
+         "type error near 'p'; expected type 'bit_vector' (VHDL-1272)"},
+        {"a function instance's result where another type is wanted",
+         Design("  function choose is new pick generic map (t => integer);\n", "    p := choose(true, 1, 2);\n"), 1,
+         "type error near 'choose'; expected type 'bit' (VHDL-1272)"},
         {"a call no ordinary overload takes",
          Design(kSwapBits + "  procedure swap (a, b : inout integer) is\n  begin\n    a := b;\n  end procedure;\n",
                 "    swap(v, w);\n"),
@@ -3255,6 +3274,10 @@ TEST_F(VhdlCorpusTest, InstancesOfGenericSubprogramsTakeTheFormalsOfTheInstantia
         {"an ordinary procedure instantiated", Design(kSwapBits + "  procedure other is new swap;\n", ""), 1, kNotGeneric},
         {"an ordinary function of a package instantiated", Packaged("work.gq.f"), 1, kNotGeneric},
         {"a generic function of a package instantiated", Packaged("work.gq.g generic map (t => integer)"), 0, ""},
+        {"a package's generic function instantiated and called with another type",
+         Packaged("work.gq.g generic map (t => integer)") + "use work.user.all;\npackage calls is\n"
+                                                              "  constant k : integer := h(3);\n  constant b : integer := h('1');\nend;\n",
+         1, "type error near ''1''; expected type 'integer' (VHDL-1272)"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);

@@ -410,6 +410,78 @@ const VhdlIdDef *GenericTypeNotGiven(const Types &types, const VhdlIdDef *formal
     return (formal && !formal->IsType() && !formal->IsSubtype()) ? GenericTypeOf(formal) : nullptr;
 }
 
+// The subprogram an instance of a generic subprogram instantiates (a simple name, or one of a
+// package, naming one generic subprogram), and the types its generic map gives the generic
+// types; null when the name tells no single one.
+struct Instantiated {
+    const VhdlIdDef *source = nullptr;
+    const Array *generic_map = nullptr;
+    const VhdlScope *scope = nullptr;  // where the instance is declared
+
+    explicit Instantiated(const VhdlIdDef *instance)
+    {
+        const VhdlDeclaration *decl = instance ? instance->GetSourceDecl() : nullptr;
+        scope = instance ? instance->DeclaringScope() : nullptr;
+        if (!decl || decl->GetClassId() != 0xc00000bcu || !scope) return;
+        const VhdlName *name = static_cast<const VhdlSubprogInstantiationDecl *>(decl)->GetUninstantiatedSubprogramName();
+        generic_map = decl->GetGenericMapAspect();
+        Set found(POINTER_HASH, 4);
+        if (name && name->GetClassId() == 0xc0000080u && name->Name() && *name->Name() != '\\') {
+            scope->FindAllVisible(name->Name(), found, 0);
+        } else if (name && name->GetClassId() == 0xc000002eu) {
+            const VhdlName *suffix = name->GetSuffix();
+            const VhdlIdDef *owner = name->GetPrefix() ? name->GetPrefix()->FindByName(scope) : nullptr;
+            if (owner && owner->IsPackage() && !owner->IsAlias() && owner->LocalScope() && suffix &&
+                suffix->GetClassId() == 0xc0000080u && suffix->Name() && *suffix->Name() != '\\')
+                owner->LocalScope()->FindAllLocal(suffix->Name(), found);
+        }
+        SetIterator iter;
+        for (iter.First(&found); iter.Item(); iter.Next()) {
+            const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+            if (!id || !id->IsSubprogram() || id->IsAlias() || id->IsPackageInstElement() || !id->GetGenerics()) continue;
+            if (source) {
+                source = nullptr;
+                return;
+            }
+            source = id;
+        }
+        if (source && source->IsFunction() != instance->IsFunction()) source = nullptr;
+    }
+
+    // The known type a formal (or the result) of the type given takes in the instance: a
+    // generic type of the source stands for the type or subtype its actual names (null, any
+    // type, when no simple name tells it).
+    const VhdlIdDef *TypeOf(const VhdlIdDef *type) const
+    {
+        for (unsigned depth = 0; type && type->IsSubtype() && !type->IsAlias() && depth < 1000; depth++) type = type->Type();
+        if (!type || !type->IsGenericType() || type->IsAlias() || type->IsPackageInstElement())
+            return VhdlName::KnownType(type);
+        const Array *generics = source->GetGenerics();
+        unsigned position = ~0u;
+        for (unsigned i = 0; generics && i < generics->Size(); i++)
+            if ((const VhdlIdDef *)generics->At(i) == type) position = i;
+        if (position == ~0u || !type->Name()) return nullptr;
+        const VhdlDiscreteRange *actual = nullptr;
+        for (unsigned i = 0; generic_map && i < generic_map->Size() && !actual; i++) {
+            VhdlDiscreteRange *element = (VhdlDiscreteRange *)generic_map->At(i);
+            const VhdlName *formal_part = element ? element->FormalPart() : nullptr;
+            if (!element) continue;
+            if (!formal_part) {
+                if (i == position) actual = element;
+            } else if (formal_part->GetClassId() == 0xc0000080u && formal_part->Name() &&
+                       Strings::equal_nocase(formal_part->Name(), type->Name())) {
+                actual = element->ActualPart();
+            }
+        }
+        const VhdlName *name = actual ? actual->AsName() : nullptr;
+        if (name && name->GetClassId() == 0xc0000009u) name = name->GetPrefix();
+        if (!name || name->GetClassId() != 0xc0000080u || !name->Name() || *name->Name() == '\\') return nullptr;
+        const VhdlIdDef *given = scope->Find(name->Name());
+        if (!given || !(given->IsType() || given->IsSubtype())) return nullptr;
+        return VhdlName::KnownType(given);
+    }
+};
+
 Types TypeChecker::SimpleName(const VhdlName *node)
 {
     const char *name = node->Name();
@@ -563,20 +635,28 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
     Types result;
     unsigned matched = 0, candidates_count = 0;
     // The candidate that only the type of an actual ruled out, and that actual.
-    const VhdlIdDef *mistyped = nullptr;
-    unsigned mistyped_at = 0, mistyped_formal = 0;
+    const VhdlIdDef *mistyped = nullptr, *mistyped_type = nullptr;
+    unsigned mistyped_at = 0;
     const VhdlIdDef *kept[8];
     SetIterator iter;
     for (iter.First(&candidates); iter.Item(); iter.Next()) {
         const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
         candidates_count++;
-        // An instance of a generic subprogram has the formals of the one instantiated.
-        if (c->GetSpec() && c->GetSpec()->IsInstance()) return Types::Any();
-        const unsigned args = c->NumOfArgs();
+        // An instance of a generic subprogram has the formals of the one instantiated, of the
+        // types its generic map gives.
+        const unsigned instance = c->GetSpec() && c->GetSpec()->IsInstance();
+        const Instantiated instantiated(instance ? c : nullptr);
+        if (instance && !instantiated.source) return Types::Any();
+        const VhdlIdDef *formals_of = instance ? instantiated.source : c;
+        auto ArgType = [&](const VhdlIdDef *arg) {
+            return instance ? (arg ? instantiated.TypeOf(arg->Type()) : nullptr) : FormalType(arg);
+        };
+        const unsigned args = formals_of->NumOfArgs();
         // A function that may be called without actuals and whose result is indexed.
         unsigned defaults = 0;
-        for (unsigned i = 0; i < args; i++) defaults += c->GetArg(i) && c->GetArg(i)->HasDefaultValue();
-        const VhdlIdDef *result_type = VhdlName::KnownType(c->Type());
+        for (unsigned i = 0; i < args; i++) defaults += formals_of->GetArg(i) && formals_of->GetArg(i)->HasDefaultValue();
+        const VhdlIdDef *result_type =
+            instance ? instantiated.TypeOf(formals_of->Type()) : VhdlName::KnownType(c->Type());
         if (c->IsFunction() && defaults == args && (!result_type || result_type->IsArrayType() || result_type->IsAccessType()))
             return Types::Any();
         // The formals the actuals name.
@@ -589,7 +669,8 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
             if (formals[i]) {
                 position = args;
                 for (unsigned k = 0; k < args; k++)
-                    if (c->GetArg(k) && c->GetArg(k)->Name() && Strings::equal_nocase(c->GetArg(k)->Name(), formals[i]))
+                    if (formals_of->GetArg(k) && formals_of->GetArg(k)->Name() &&
+                        Strings::equal_nocase(formals_of->GetArg(k)->Name(), formals[i]))
                         position = k;
                 if (position == args) {
                     fits = 0;
@@ -597,25 +678,26 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
                 }
             }
             covered[position] = 1;
-            const VhdlIdDef *arg = c->GetArg(position);
+            const VhdlIdDef *arg = formals_of->GetArg(position);
             // (Within the unit of a generic type it stands for no other type: through a package
             // instance it stands for the type the instance gives it.)
-            const VhdlIdDef *generic = GenericTypeNotGiven(actuals[i], arg);
-            if (typed && (!actuals[i].Fits(FormalType(arg)) || (generic && DeclaredAlongTheChain(generic)))) {
+            const VhdlIdDef *generic = instance ? nullptr : GenericTypeNotGiven(actuals[i], arg);
+            if (typed && (!actuals[i].Fits(ArgType(arg)) || (generic && DeclaredAlongTheChain(generic)))) {
                 typed = 0;
                 first_bad = i;
                 bad_position = position;
             }
         }
         for (unsigned k = 0; k < args && fits; k++)
-            if (!covered[k] && !(c->GetArg(k) && c->GetArg(k)->HasDefaultValue())) fits = 0;
+            if (!covered[k] && !(formals_of->GetArg(k) && formals_of->GetArg(k)->HasDefaultValue())) fits = 0;
         if (!fits) continue;
         if (!typed) {
             // The one that took the most actuals before one failed is named.
             if (!mistyped || first_bad >= mistyped_at) {
                 mistyped = c;
                 mistyped_at = first_bad;
-                mistyped_formal = bad_position;
+                const VhdlIdDef *formal = formals_of->GetArg(bad_position);
+                mistyped_type = ArgType(formal) ? ArgType(formal) : GenericTypeOf(formal);
             }
             continue;
         }
@@ -638,12 +720,10 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
             return Types::Any();
     char buffer[40];
     if (mistyped) {
-        const VhdlIdDef *formal = mistyped->GetArg(mistyped_formal);
-        const VhdlIdDef *formal_type = FormalType(formal) ? FormalType(formal) : GenericTypeOf(formal);
         const char *text = TextOf(actual_nodes[mistyped_at], buffer, sizeof buffer);
-        if (text && formal_type && formal_type->Name()) {
+        if (text && mistyped_type && mistyped_type->Name()) {
             static_cast<const VhdlTreeNode *>(actual_nodes[mistyped_at])
-                ->Error("type error near '%s'; expected type '%s'", text, formal_type->Name());
+                ->Error("type error near '%s'; expected type '%s'", text, mistyped_type->Name());
             return Types::Any();
         }
     }
