@@ -466,6 +466,13 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                                       "    constant r : rt := (f => 2);\n  end package;\nend;\n";
     // A generic package of a generic type t and a constant v of it.
     const std::string kGenericPackage = "package gt is\n  generic (type t; v : t);\n  constant c : t := v;\nend;\n";
+    // A generic package of an array of its generic type, its instance for bit (used whole), and
+    // the head of a package of constants.
+    const std::string kArrayPackage = "package ga is\n  generic (type t; n : natural; v : t);\n  type arr is array (0 to n - 1) of t;\n"
+                                      "  constant s : arr := (others => v);\n  constant k : t := v;\n"
+                                      "  constant w : bit_vector(0 to 2) := \"000\";\nend;\n"
+                                      "package ip is new work.ga generic map (t => bit, n => 3, v => '0');\nuse work.ip.all;\n"
+                                      "package u is\n";
     const std::string kCounted = "package gp is\n  generic (n : integer := 1);\n  constant c : integer := n;\n"
                                  "  type pt is protected\n    procedure inc;\n  end protected;\nend;\n"
                                  "package body gp is\n  type pt is protected body\n    variable v : integer := n;\n"
@@ -1632,6 +1639,19 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "'nn' is not declared (VHDL-1241)"},
         // The generic maps of package instances name the package's generics, and a value of a
         // generic type is of the type the map gives (an entity's map alike).
+        // An object of a package instance is of the type the instance gives its generic type, or
+        // of its own declared type.
+        {"values of a package instance's objects where other types are wanted",
+         kArrayPackage + "  constant c1 : integer := work.ip.s(0);\n  constant c2 : integer := k;\n"
+                         "  constant c3 : bit_vector(0 to 2) := work.ip.s;\n  constant c4 : integer := s(1);\n"
+                         "  constant c5 : integer := work.ip.w;\nend;\n",
+         kArrayPackage + "  constant c1 : bit := work.ip.s(0);\n  constant c2 : bit := k;\n  constant c3 : work.ip.arr := work.ip.s;\n"
+                         "  constant c4 : bit := s(1) and w(2);\n  constant c5 : bit_vector(0 to 2) := work.ip.w;\nend;\n",
+         "vhd(11): ERROR: type error near 's'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(12): ERROR: type error near 'k'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(13): ERROR: type error near 's'; expected type 'bit_vector' (VHDL-1272)\n"
+         "vhd(14): ERROR: type error near 's'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(15): ERROR: type error near 'w'; expected type 'integer' (VHDL-1272)"},
         {"a formal the generic clause of a package instance lacks", kGenericPackage + "package g is new work.gt generic map (t => integer, m => 3);\n",
          kGenericPackage + "package g is new work.gt generic map (t => integer, v => 3);\n", "formal m is not declared (VHDL-1084)"},
         {"a declaration of the package named as a formal of its instance", kGenericPackage + "package g is new work.gt generic map (t => bit, c => '1');\n",

@@ -541,7 +541,9 @@ VhdlIdDef *VhdlObjectOfName(const VhdlDiscreteRange *name, const VhdlScope *scop
 // Whether what a simple name found is such an object: VhdlObjectOfName's answer for it.
 unsigned VhdlIsObject(const VhdlIdDef *id);
 // The type a package instance gives an element whose type is a generic type of the
-// uninstantiated package: the type its generic map names for it; null where not known.
-const VhdlIdDef *VhdlInstanceElementType(const VhdlIdDef *element);
+// uninstantiated package: the type its generic map names for it; null where not known. Given
+// a type, the same for that type (a generic type of the package, or a subtype of one) as seen
+// through the instance that declares the element.
+const VhdlIdDef *VhdlInstanceElementType(const VhdlIdDef *element, const VhdlIdDef *type = nullptr);
 
 #endif

@@ -298,6 +298,26 @@ unsigned IsPlainObject(const VhdlIdDef *id)
     return !id->IsAlias() || (target && target->GetClassId() == 0xc00000c7u && id->Type());
 }
 
+// The known type that a type of a generic package has as seen through an instance of it (the
+// instance that declares the element given): a generic type of the package (or a subtype of
+// one) is the type the instance's generic map names for it; any other stands for itself, as
+// the uninstantiated package's formals do for calls through the instance. Null where unknown.
+const VhdlIdDef *TypeThroughInstance(const VhdlIdDef *element, const VhdlIdDef *type)
+{
+    const VhdlIdDef *base = type;
+    for (unsigned depth = 0; base && base->IsSubtype() && !base->IsAlias() && depth < 1000; depth++) base = base->Type();
+    if (base && base->IsGenericType()) return VhdlName::KnownType(VhdlInstanceElementType(element, base));
+    return VhdlName::KnownType(type);
+}
+
+// An element of a package instance that stands for a plain object of the uninstantiated
+// package: that object; null for other identifiers.
+const VhdlIdDef *InstanceObject(const VhdlIdDef *element)
+{
+    const VhdlIdDef *actual = (element && element->IsPackageInstElement()) ? element->GetInstanceElement() : nullptr;
+    return IsPlainObject(actual) ? actual : nullptr;
+}
+
 Types TypeChecker::Literals(const char *name)
 {
     // Character literals are looked up often: kept per scope like the operators.
@@ -491,6 +511,11 @@ Types TypeChecker::SimpleName(const VhdlName *node)
     if (IsPlainObject(id) && GenericTypeOf(id) && !VhdlNode::IsVhdl2019()) {
         Types t;
         t.flags = kGeneric;
+        return t;
+    }
+    if (const VhdlIdDef *object = InstanceObject(id)) {
+        Types t;
+        t.Add(TypeThroughInstance(id, object->Type()));
         return t;
     }
     // (A file object is of its file type, as the operations declared with that type take it.)
@@ -934,7 +959,12 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
             return Call(node, candidates, depth);
         }
     }
-    if (prefix->GetClassId() != 0xc0000080u || !prefix->Name()) {
+    // An object of a package instance, named alone or by an expanded name.
+    const VhdlIdDef *element = prefix->GetClassId() == 0xc0000080u ? (prefix->Name() ? _scope->Find(prefix->Name()) : nullptr)
+                               : prefix->GetClassId() == 0xc000002eu ? prefix->FindByName(_scope)
+                                                                     : nullptr;
+    if (!InstanceObject(element)) element = nullptr;
+    if (prefix->GetClassId() != 0xc0000080u || !prefix->Name() || element) {
         // The element of an array that a selected or indexed name gives.
         const Types base = Infer(prefix, depth + 1);
         if (base.Unknown() || base.flags || base.count != 1) return Types::Any();
@@ -957,7 +987,7 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
         }
         if (!first || first->IsRange() || first->IsNamedAssociation() || !IsIndexValue(first)) return Types::Any();
         Types t;
-        t.Add(VhdlName::KnownType(array->ElementType()));
+        t.Add(element ? TypeThroughInstance(element, array->ElementType()) : VhdlName::KnownType(array->ElementType()));
         return t;
     }
     if (Strings::equal(prefix->Name(), "to_string") && VhdlName::IsImplicitOperationName("to_string"))
@@ -1098,9 +1128,18 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
         if (prefix && suffix && suffix->GetClassId() == 0xc0000015u) return Dereference(node, prefix, depth);
         if (!prefix || !suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name()) return Types::Any();
         const VhdlIdDef *owner = prefix->GetClassId() == 0xc0000080u ? _scope->Find(prefix->Name()) : nullptr;
+        // (A package named by an expanded name of its library.)
+        if (!owner && prefix->GetClassId() == 0xc000002eu) {
+            owner = prefix->FindByName(_scope);
+            if (owner && !owner->IsPackage()) owner = nullptr;
+        }
         if (owner && !IsPlainObject(owner)) {
             // A name inside a library or package: an object there.
             const VhdlIdDef *id = static_cast<const VhdlSelectedName *>(node)->FindByName(_scope);
+            if (const VhdlIdDef *object = InstanceObject(id)) {
+                t.Add(TypeThroughInstance(id, object->Type()));
+                return t;
+            }
             if (!IsPlainObject(id)) return Types::Any();
             t.Add(VhdlName::KnownType(id->Type()));
             return t;
