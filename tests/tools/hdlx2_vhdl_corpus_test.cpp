@@ -3245,8 +3245,8 @@ TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
 // does not read generic subprograms, so hdlx2 alone is judged): calls of procedure and function
 // instances pass, alone or among overloads, while a call that no overload of ordinary
 // subprograms takes is still refused, and so is an actual or a result of another type than the
-// generic map gives the instance. Only a generic subprogram is instantiated, named alone or
-// through its package.
+// generic map gives the instance. Only a generic subprogram of the instance's kind is
+// instantiated, named alone or through its package.
 TEST_F(VhdlCorpusTest, InstancesOfGenericSubprogramsTakeTheFormalsOfTheInstantiated)
 {
     auto Design = [](const std::string &decls, const std::string &calls) {
@@ -3307,6 +3307,10 @@ TEST_F(VhdlCorpusTest, InstancesOfGenericSubprogramsTakeTheFormalsOfTheInstantia
                 "    swap(v, w);\n"),
          1, "type error near 'v'; expected type 'bit' (VHDL-1272)"},
         {"an ordinary procedure instantiated", Design(kSwapBits + "  procedure other is new swap;\n", ""), 1, kNotGeneric},
+        {"a function instantiated as a procedure", Design("  procedure choose is new pick generic map (t => bit);\n", ""), 1,
+         "subprogram kind mismatch in subprogram instantiation (VHDL-1573)"},
+        {"a procedure instantiated as a function", Design("  function swap is new exchange generic map (t => bit);\n", ""), 1,
+         "subprogram kind mismatch in subprogram instantiation (VHDL-1573)"},
         {"an ordinary function of a package instantiated", Packaged("work.gq.f"), 1, kNotGeneric},
         {"a generic function of a package instantiated", Packaged("work.gq.g generic map (t => integer)"), 0, ""},
         {"a package's generic function instantiated and called with another type",
