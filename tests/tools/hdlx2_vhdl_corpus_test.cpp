@@ -1552,6 +1552,11 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a resolution function not declared", "package p is\n  subtype rb is wired bit;\nend;\n",
          "package p is\n  function wired (v : bit_vector) return bit;\n  subtype rb is wired bit;\nend;\n",
          "'wired' is not declared (VHDL-1241)", false, "93", "93"},
+        {"an element resolution function not declared",
+         "package p is\n  subtype rv is (wired) bit_vector;\n  signal s : (wired) bit_vector(3 downto 0);\nend;\n",
+         "package p is\n  function wired (v : bit_vector) return bit;\n  subtype rv is (wired) bit_vector;\n"
+         "  signal s : (wired) bit_vector(3 downto 0);\nend;\n",
+         "vhd(2): ERROR: 'wired' is not declared (VHDL-1241)\nvhd(3): ERROR: 'wired' is not declared (VHDL-1241)"},
         {"a type as a delayed value", InProcess("    s <= bit after 1 ns;\n"), InProcess("    s <= '1' after 1 ns;\n"),
          "'bit' is illegal in an expression (VHDL-1312)", false, "93", "93"},
         {"a component as an operand", Architecture("  s <= c and s;\n", "  signal s : bit;\n  component c is end component;\n"),

@@ -2045,7 +2045,11 @@ VhdlIdDef *VhdlInstantiatedUnit::ResolveUnitName()
     return unit;
 }
 
-VhdlArrayResFunction::VhdlArrayResFunction(VhdlName *resolution_function) : _resolution_function(resolution_function) {}
+VhdlArrayResFunction::VhdlArrayResFunction(VhdlName *resolution_function) : _resolution_function(resolution_function)
+{
+    // The function that resolves the elements is declared.
+    if (_resolution_function && _resolution_function->GetClassId() == 0xc0000080u) CheckNamesDeclared(_resolution_function, 0);
+}
 
 VhdlArrayResFunction::~VhdlArrayResFunction() { DeleteNode(_resolution_function); }
 
