@@ -2348,8 +2348,9 @@ TEST_F(VhdlCorpusTest, AFileThatAPureFunctionDeclaresIsWarnedOf)
 }
 
 // Case choices and if-generate conditions that are static, though not in the way the language
-// wants, and a null waveform of a concurrent assignment (which the host takes for a warning; the
-// kernel's road refuses it): a warning, and the twin none.
+// wants, a null waveform of a concurrent assignment (which the host takes for a warning; the
+// kernel's road refuses it), and an expanded name through a construct outside it: a warning,
+// and the twin none.
 TEST_F(VhdlCorpusTest, ChoicesConditionsAndConcurrentNullWaveformsAreWarnedOf)
 {
     const std::string kDeferred = "package p is\n  constant k : integer;\n  constant j : integer := 2;\nend;\n"
@@ -2396,6 +2397,19 @@ TEST_F(VhdlCorpusTest, ChoicesConditionsAndConcurrentNullWaveformsAreWarnedOf)
         {"a generic expression with literal choices of a case-generate",
          Generate("  g1 : case g + 1 generate\n    when 1 | 2 => b : block begin end block;\n    when others => end generate;\n"),
          "", "2008"},
+        // A block or process label selects its declarations only within it.
+        {"a block's signal selected outside the block",
+         Architecture("  b : block\n    signal t : bit;\n  begin\n  end block;\n  b.t <= '1';\n"),
+         "WARNING: prefix of expanded name does not denote an enclosing construct (VHDL-1526)"},
+        {"a process's variable selected in another process",
+         Architecture("  p : process\n    variable v : bit;\n  begin\n    wait;\n  end process;\n"
+                      "  q : process\n  begin\n    p.v := '1';\n    wait;\n  end process;\n"),
+         "WARNING: prefix of expanded name does not denote an enclosing construct (VHDL-1526)"},
+        {"declarations selected within their block and process",
+         Architecture("  b : block\n    signal t : bit;\n  begin\n    b.t <= '1';\n"
+                      "    p : process\n      variable v : bit;\n    begin\n      p.v := b.t;\n      wait;\n    end process;\n"
+                      "  end block;\n"),
+         ""},
         {"a null waveform of a guarded assignment", Guarded("null"), k1472},
         {"a value of a guarded assignment", Guarded("'1'"), ""},
     };

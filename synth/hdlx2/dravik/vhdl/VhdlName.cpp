@@ -686,6 +686,8 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name, Map *owners)
         unsigned encloses = 0;
         for (const VhdlScope *level = scope; region && level && !encloses; level = level->Upper())
             encloses = level == region || level->GetExtendedScope() == region;
+        // (Outside the construct its declarations are not seen by selection.)
+        if (region && !encloses) prefix->Warning("prefix of expanded name does not denote an enclosing construct");
         if (!encloses || region->FindLocal(text)) return 0;
         const VhdlScope *top = scope->TopScope();
         if (owner->IsEntity() && IsVhdl2008() && top && top->GetExtendedScope() == region && top->FindLocal(text)) return 0;
