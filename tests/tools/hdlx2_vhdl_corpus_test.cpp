@@ -1552,6 +1552,15 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a resolution function not declared", "package p is\n  subtype rb is wired bit;\nend;\n",
          "package p is\n  function wired (v : bit_vector) return bit;\n  subtype rb is wired bit;\nend;\n",
          "'wired' is not declared (VHDL-1241)", false, "93", "93"},
+        // A record constraint constrains elements of the record, each once.
+        {"record constraints of no element, of one element twice and of a range",
+         "package p is\n  type r is record a : bit_vector; b : bit_vector; end record;\n  subtype r1 is r(c(1 downto 0));\n"
+         "  signal s : r(a(1 downto 0), a(0 to 1));\n  constant k : r(3) := (a => \"0\", b => \"1\");\nend;\n",
+         "package p is\n  type r is record a : bit_vector; b : bit_vector; end record;\n  subtype r1 is r(a(1 downto 0));\n"
+         "  signal s : r(b(1 downto 0), A(0 to 1));\n  constant k : r1(b(0 to 0)) := (a => \"01\", b => \"1\");\nend;\n",
+         "vhd(3): ERROR: 'c' is not a record element (VHDL-1351)\n"
+         "vhd(4): ERROR: record element 'a' is already constrained (VHDL-1629)\n"
+         "vhd(5): ERROR: bad record element constraint (VHDL-1685)"},
         {"an element resolution function not declared",
          "package p is\n  subtype rv is (wired) bit_vector;\n  signal s : (wired) bit_vector(3 downto 0);\nend;\n",
          "package p is\n  function wired (v : bit_vector) return bit;\n  subtype rv is (wired) bit_vector;\n"

@@ -669,6 +669,9 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
     if (kind && kind->IsScalarType() && indication->GetClassId() == 0xc0000009u &&
         static_cast<const VhdlIndexedName *>(indication)->GetPrefix() == mark)
         indication->Error("index constraint cannot be applied to non-array type '%s'", mark->Name());
+    if (kind && kind->IsRecordType() && indication->GetClassId() == 0xc0000009u &&
+        static_cast<const VhdlIndexedName *>(indication)->GetPrefix() == mark)
+        VhdlName::CheckRecordConstraint(indication, kind);
     switch (id->GetEntityClass()) {
     case 358: case 373: case 301: case 309:            // signal, variable, constant, file
     case 311: case 344: case 325: case 322:            // function, procedure, literal, label

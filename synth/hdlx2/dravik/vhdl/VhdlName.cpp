@@ -738,6 +738,32 @@ unsigned VhdlName::CheckUsedWorkUnit(const VhdlName *name)
     return 1;
 }
 
+void VhdlName::CheckRecordConstraint(const VhdlTreeNode *indication, const VhdlIdDef *record)
+{
+    if (!indication || indication->GetClassId() != 0xc0000009u || !record || !record->IsRecordType()) return;
+    const Array *constraints = static_cast<const VhdlIndexedName *>(indication)->GetAssocList();
+    Set constrained(POINTER_HASH, 4);
+    for (unsigned i = 0; constraints && i < constraints->Size(); i++) {
+        const VhdlTreeNode *constraint = (const VhdlTreeNode *)constraints->At(i);
+        if (!constraint) continue;
+        // (An element of an array of arrays is constrained level by level: el(0 to 3)(7 downto 0).)
+        const VhdlName *element = constraint->GetClassId() == 0xc0000009u ? static_cast<const VhdlName *>(constraint)->GetPrefix()
+                                                                          : nullptr;
+        for (unsigned depth = 0; element && element->GetClassId() == 0xc0000009u && depth < 64; depth++)
+            element = element->GetPrefix();
+        if (!element || element->GetClassId() != 0xc0000080u || !element->Name()) {
+            constraint->Error("bad record element constraint");
+            continue;
+        }
+        const VhdlIdDef *id = *element->Name() == '\\' ? nullptr : record->GetElement(element->Name());
+        if (!id) {
+            if (*element->Name() != '\\') element->Error("'%s' is not a record element", element->Name());
+        } else if (!constrained.Insert(id)) {
+            constraint->Error("record element '%s' is already constrained", id->Name());
+        }
+    }
+}
+
 unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range, unsigned globally)
 {
     const VhdlScope *scope = _present_scope;

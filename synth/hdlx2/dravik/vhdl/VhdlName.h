@@ -159,6 +159,9 @@ public:
     // The bounds of a range, one of them a literal, are of one type ("types for range bounds
     // are not compatible" where the types they may be of have none in common).
     static void CheckRangeBounds(const VhdlTreeNode *range);
+    // The element constraints of a record constraint (a subtype indication of the record type
+    // given): each constrains one element of the record, once.
+    static void CheckRecordConstraint(const VhdlTreeNode *indication, const VhdlIdDef *record);
     // Whether an expression names an object whose value is never locally static: a signal, a
     // variable, or an interface constant (a generic or a parameter). The prefix of an attribute
     // is not read for its value, nor the suffix of a selected name looked up. With globally
