@@ -1672,6 +1672,19 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "vhd(13): ERROR: type error near 's'; expected type 'bit_vector' (VHDL-1272)\n"
          "vhd(14): ERROR: type error near 's'; expected type 'integer' (VHDL-1272)\n"
          "vhd(15): ERROR: type error near 'w'; expected type 'integer' (VHDL-1272)"},
+        // Only an uninstantiated package, found, is instantiated.
+        {"an instance of a package not analysed", kGenericPackage + "package g is new work.gtt generic map (t => integer, v => 3);\n",
+         kGenericPackage + "package g is new work.gt generic map (t => integer, v => 3);\n",
+         "vhd(5): ERROR: Unit 'gtt' is not yet analyzed (VHDL-1485)"},
+        {"an instance of a package without generics",
+         "package p2 is\n  constant d : integer := 1;\nend;\npackage g is new work.p2;\n",
+         "package p2 is\n  generic (d : integer := 1);\nend;\npackage g is new work.p2;\n",
+         "vhd(4): ERROR: 'p2' is not an uninstantiated package (VHDL-1571)"},
+        {"an instance of an instance",
+         kGenericPackage + "package g is new work.gt generic map (t => integer, v => 3);\npackage h is new work.g;\n",
+         kGenericPackage + "package g is new work.gt generic map (t => integer, v => 3);\n"
+                           "package h is new work.gt generic map (t => bit, v => '1');\n",
+         "vhd(6): ERROR: 'g' is not an uninstantiated package (VHDL-1571)"},
         {"a formal the generic clause of a package instance lacks", kGenericPackage + "package g is new work.gt generic map (t => integer, m => 3);\n",
          kGenericPackage + "package g is new work.gt generic map (t => integer, v => 3);\n", "formal m is not declared (VHDL-1084)"},
         {"a declaration of the package named as a formal of its instance", kGenericPackage + "package g is new work.gt generic map (t => bit, c => '1');\n",
