@@ -1416,6 +1416,14 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "package g is\n  constant c : natural := 3;\nend;\nuse work.g.all;\n" +
              Architecture("", "  constant k : natural := work.g.c + c;\n"),
          "'g' is not declared (VHDL-1241)", false, "93", "93"},
+        // A use clause of a unit makes its name visible, and only it: the names after it are judged.
+        {"names after a use clause of a package unit",
+         "package g is\n  constant c : natural := 3;\nend;\nuse work.g;\n" +
+             Architecture("", "  constant k : natural := g.cc;\n  constant j : natural := c;\n"),
+         "package g is\n  constant c : natural := 3;\nend;\nuse work.g;\n" +
+             Architecture("", "  constant k : natural := g.c;\n  constant j : natural := work.g.c;\n"),
+         "vhd(7): ERROR: 'cc' is not declared in 'g' (VHDL-1353)\nvhd(8): ERROR: 'c' is not declared (VHDL-1241)", false, "93",
+         "93"},
         {"a named aggregate leaving elements of its constrained target",
          Architecture("", "  signal v : bit_vector(3 downto 0) := (3 => '1', 2 => '0');\n"),
          Architecture("", "  signal v : bit_vector(3 downto 0) := (3 | 2 => '1', 1 downto 0 => '0');\n"),

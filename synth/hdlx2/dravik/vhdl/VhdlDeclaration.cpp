@@ -787,6 +787,15 @@ void VhdlUseClause::MakeNameVisible(VhdlScope *scope, const VhdlName *name)
     VhdlName *suffix = name ? name->GetSuffix() : nullptr;
     if (!scope || !prefix || !suffix) return;
     const VhdlIdDef *owner = prefix->FindByName(scope);
+    // LIBRARY.UNIT makes the unit's name visible, and nothing else.
+    VhdlIdDef *unit = (owner && owner->IsLibrary() && suffix->GetClassId() == 0xc0000080u) ? name->FindByName(scope) : nullptr;
+    if (unit && !unit->IsLibrary() && unit->Name()) {
+        Set ids(POINTER_HASH, 1);
+        ids.Insert(unit);
+        scope->MakeVisible(&ids);
+        if (unit->LocalScope()) scope->DependsOn(unit->LocalScope(), nullptr);
+        return;
+    }
     VhdlScope *declarations = owner && !owner->IsLibrary() ? owner->LocalScope() : nullptr;
     // The declarations of a package unit, of a package instance and of a generic package are
     // known (an instance declares the elements it has from the uninstantiated package); those of
