@@ -466,6 +466,13 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                                       "    constant r : rt := (f => 2);\n  end package;\nend;\n";
     // A generic package of a generic type t and a constant v of it.
     const std::string kGenericPackage = "package gt is\n  generic (type t; v : t);\n  constant c : t := v;\nend;\n";
+    // A generic package of an array of its generic type, its instance for bit (used whole), and
+    // the head of a package of constants.
+    const std::string kArrayPackage = "package ga is\n  generic (type t; n : natural; v : t);\n  type arr is array (0 to n - 1) of t;\n"
+                                      "  constant s : arr := (others => v);\n  constant k : t := v;\n"
+                                      "  constant w : bit_vector(0 to 2) := \"000\";\nend;\n"
+                                      "package ip is new work.ga generic map (t => bit, n => 3, v => '0');\nuse work.ip.all;\n"
+                                      "package u is\n";
     const std::string kCounted = "package gp is\n  generic (n : integer := 1);\n  constant c : integer := n;\n"
                                  "  type pt is protected\n    procedure inc;\n  end protected;\nend;\n"
                                  "package body gp is\n  type pt is protected body\n    variable v : integer := n;\n"
@@ -767,6 +774,12 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          false, "93", "93"},
         {"a signal as a choice of a selected assignment", Selected("'0' when v, '1' when others"),
          Selected("'0' when \"01\", '1' when others"), "case choice must be a locally static expression (VHDL-1438)"},
+        {"a signal as a choice of a case-generate",
+         Architecture("  g1 : case 2 generate\n    when n => b : block begin end block;\n    when others => end generate;\n",
+                      "  signal n : integer;\n  constant k : integer := 1;\n"),
+         Architecture("  g1 : case 2 generate\n    when k => b : block begin end block;\n    when others => end generate;\n",
+                      "  signal n : integer;\n  constant k : integer := 1;\n"),
+         "case choice must be a locally static expression (VHDL-1438)"},
         {"a variable as a choice", InProcess("    case s is\n      when b => null;\n      when others => null;\n    end case;\n",
                                              "    variable b : bit;\n    constant c : bit := '1';\n"),
          InProcess("    case s is\n      when c => null;\n      when others => null;\n    end case;\n",
@@ -1421,6 +1434,14 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "package g is\n  constant c : natural := 3;\nend;\nuse work.g.all;\n" +
              Architecture("", "  constant k : natural := work.g.c + c;\n"),
          "'g' is not declared (VHDL-1241)", false, "93", "93"},
+        // A use clause of a unit makes its name visible, and only it: the names after it are judged.
+        {"names after a use clause of a package unit",
+         "package g is\n  constant c : natural := 3;\nend;\nuse work.g;\n" +
+             Architecture("", "  constant k : natural := g.cc;\n  constant j : natural := c;\n"),
+         "package g is\n  constant c : natural := 3;\nend;\nuse work.g;\n" +
+             Architecture("", "  constant k : natural := g.c;\n  constant j : natural := work.g.c;\n"),
+         "vhd(7): ERROR: 'cc' is not declared in 'g' (VHDL-1353)\nvhd(8): ERROR: 'c' is not declared (VHDL-1241)", false, "93",
+         "93"},
         {"a named aggregate leaving elements of its constrained target",
          Architecture("", "  signal v : bit_vector(3 downto 0) := (3 => '1', 2 => '0');\n"),
          Architecture("", "  signal v : bit_vector(3 downto 0) := (3 | 2 => '1', 1 downto 0 => '0');\n"),
@@ -1557,6 +1578,20 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
         {"a resolution function not declared", "package p is\n  subtype rb is wired bit;\nend;\n",
          "package p is\n  function wired (v : bit_vector) return bit;\n  subtype rb is wired bit;\nend;\n",
          "'wired' is not declared (VHDL-1241)", false, "93", "93"},
+        // A record constraint constrains elements of the record, each once.
+        {"record constraints of no element, of one element twice and of a range",
+         "package p is\n  type r is record a : bit_vector; b : bit_vector; end record;\n  subtype r1 is r(c(1 downto 0));\n"
+         "  signal s : r(a(1 downto 0), a(0 to 1));\n  constant k : r(3) := (a => \"0\", b => \"1\");\nend;\n",
+         "package p is\n  type r is record a : bit_vector; b : bit_vector; end record;\n  subtype r1 is r(a(1 downto 0));\n"
+         "  signal s : r(b(1 downto 0), A(0 to 1));\n  constant k : r1(b(0 to 0)) := (a => \"01\", b => \"1\");\nend;\n",
+         "vhd(3): ERROR: 'c' is not a record element (VHDL-1351)\n"
+         "vhd(4): ERROR: record element 'a' is already constrained (VHDL-1629)\n"
+         "vhd(5): ERROR: bad record element constraint (VHDL-1685)"},
+        {"an element resolution function not declared",
+         "package p is\n  subtype rv is (wired) bit_vector;\n  signal s : (wired) bit_vector(3 downto 0);\nend;\n",
+         "package p is\n  function wired (v : bit_vector) return bit;\n  subtype rv is (wired) bit_vector;\n"
+         "  signal s : (wired) bit_vector(3 downto 0);\nend;\n",
+         "vhd(2): ERROR: 'wired' is not declared (VHDL-1241)\nvhd(3): ERROR: 'wired' is not declared (VHDL-1241)"},
         {"a type as a delayed value", InProcess("    s <= bit after 1 ns;\n"), InProcess("    s <= '1' after 1 ns;\n"),
          "'bit' is illegal in an expression (VHDL-1312)", false, "93", "93"},
         {"a component as an operand", Architecture("  s <= c and s;\n", "  signal s : bit;\n  component c is end component;\n"),
@@ -1650,6 +1685,32 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "'nn' is not declared (VHDL-1241)"},
         // The generic maps of package instances name the package's generics, and a value of a
         // generic type is of the type the map gives (an entity's map alike).
+        // An object of a package instance is of the type the instance gives its generic type, or
+        // of its own declared type.
+        {"values of a package instance's objects where other types are wanted",
+         kArrayPackage + "  constant c1 : integer := work.ip.s(0);\n  constant c2 : integer := k;\n"
+                         "  constant c3 : bit_vector(0 to 2) := work.ip.s;\n  constant c4 : integer := s(1);\n"
+                         "  constant c5 : integer := work.ip.w;\nend;\n",
+         kArrayPackage + "  constant c1 : bit := work.ip.s(0);\n  constant c2 : bit := k;\n  constant c3 : work.ip.arr := work.ip.s;\n"
+                         "  constant c4 : bit := s(1) and w(2);\n  constant c5 : bit_vector(0 to 2) := work.ip.w;\nend;\n",
+         "vhd(11): ERROR: type error near 's'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(12): ERROR: type error near 'k'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(13): ERROR: type error near 's'; expected type 'bit_vector' (VHDL-1272)\n"
+         "vhd(14): ERROR: type error near 's'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(15): ERROR: type error near 'w'; expected type 'integer' (VHDL-1272)"},
+        // Only an uninstantiated package, found, is instantiated.
+        {"an instance of a package not analysed", kGenericPackage + "package g is new work.gtt generic map (t => integer, v => 3);\n",
+         kGenericPackage + "package g is new work.gt generic map (t => integer, v => 3);\n",
+         "vhd(5): ERROR: Unit 'gtt' is not yet analyzed (VHDL-1485)"},
+        {"an instance of a package without generics",
+         "package p2 is\n  constant d : integer := 1;\nend;\npackage g is new work.p2;\n",
+         "package p2 is\n  generic (d : integer := 1);\nend;\npackage g is new work.p2;\n",
+         "vhd(4): ERROR: 'p2' is not an uninstantiated package (VHDL-1571)"},
+        {"an instance of an instance",
+         kGenericPackage + "package g is new work.gt generic map (t => integer, v => 3);\npackage h is new work.g;\n",
+         kGenericPackage + "package g is new work.gt generic map (t => integer, v => 3);\n"
+                           "package h is new work.gt generic map (t => bit, v => '1');\n",
+         "vhd(6): ERROR: 'g' is not an uninstantiated package (VHDL-1571)"},
         {"a formal the generic clause of a package instance lacks", kGenericPackage + "package g is new work.gt generic map (t => integer, m => 3);\n",
          kGenericPackage + "package g is new work.gt generic map (t => integer, v => 3);\n", "formal m is not declared (VHDL-1084)"},
         {"a declaration of the package named as a formal of its instance", kGenericPackage + "package g is new work.gt generic map (t => bit, c => '1');\n",
@@ -2335,8 +2396,9 @@ TEST_F(VhdlCorpusTest, AFileThatAPureFunctionDeclaresIsWarnedOf)
 }
 
 // Case choices and if-generate conditions that are static, though not in the way the language
-// wants, and a null waveform of a concurrent assignment (which the host takes for a warning; the
-// kernel's road refuses it): a warning, and the twin none.
+// wants, a null waveform of a concurrent assignment (which the host takes for a warning; the
+// kernel's road refuses it), and an expanded name through a construct outside it: a warning,
+// and the twin none.
 TEST_F(VhdlCorpusTest, ChoicesConditionsAndConcurrentNullWaveformsAreWarnedOf)
 {
     const std::string kDeferred = "package p is\n  constant k : integer;\n  constant j : integer := 2;\nend;\n"
@@ -2374,6 +2436,28 @@ TEST_F(VhdlCorpusTest, ChoicesConditionsAndConcurrentNullWaveformsAreWarnedOf)
         {"a signal in the range of a for-generate", Architecture("  g1 : for i in 0 to n generate end generate;\n", "  signal n : integer;\n"),
          "WARNING: range of for-generate statement must be static (VHDL-1623)"},
         {"a generic in the range of a for-generate", Generate("  g1 : for i in 0 to g - 1 generate end generate;\n"), ""},
+        {"a signal as the expression of a case-generate",
+         Generate("  g1 : case s generate\n    when true => b : block begin end block;\n    when others => end generate;\n"),
+         "WARNING: expression of a case-generate statement must be globally static (VHDL-1624)", "2008"},
+        {"a generic as a choice of a case-generate",
+         Generate("  g1 : case 3 generate\n    when g => b : block begin end block;\n    when others => end generate;\n"),
+         k1438, "2008"},
+        {"a generic expression with literal choices of a case-generate",
+         Generate("  g1 : case g + 1 generate\n    when 1 | 2 => b : block begin end block;\n    when others => end generate;\n"),
+         "", "2008"},
+        // A block or process label selects its declarations only within it.
+        {"a block's signal selected outside the block",
+         Architecture("  b : block\n    signal t : bit;\n  begin\n  end block;\n  b.t <= '1';\n"),
+         "WARNING: prefix of expanded name does not denote an enclosing construct (VHDL-1526)"},
+        {"a process's variable selected in another process",
+         Architecture("  p : process\n    variable v : bit;\n  begin\n    wait;\n  end process;\n"
+                      "  q : process\n  begin\n    p.v := '1';\n    wait;\n  end process;\n"),
+         "WARNING: prefix of expanded name does not denote an enclosing construct (VHDL-1526)"},
+        {"declarations selected within their block and process",
+         Architecture("  b : block\n    signal t : bit;\n  begin\n    b.t <= '1';\n"
+                      "    p : process\n      variable v : bit;\n    begin\n      p.v := b.t;\n      wait;\n    end process;\n"
+                      "  end block;\n"),
+         ""},
         {"a null waveform of a guarded assignment", Guarded("null"), k1472},
         {"a value of a guarded assignment", Guarded("'1'"), ""},
     };
@@ -3227,8 +3311,9 @@ TEST_F(VhdlCorpusTest, GenericTypesAndSubprogramsAreFormalsOfTheGenericMap)
 // An instance of a generic subprogram has the formals of the subprogram instantiated (GHDL 2.0
 // does not read generic subprograms, so hdlx2 alone is judged): calls of procedure and function
 // instances pass, alone or among overloads, while a call that no overload of ordinary
-// subprograms takes is still refused. Only a generic subprogram is instantiated, named alone or
-// through its package.
+// subprograms takes is still refused, and so is an actual or a result of another type than the
+// generic map gives the instance. Only a generic subprogram of the instance's kind is
+// instantiated, named alone or through its package.
 TEST_F(VhdlCorpusTest, InstancesOfGenericSubprogramsTakeTheFormalsOfTheInstantiated)
 {
     auto Design = [](const std::string &decls, const std::string &calls) {
@@ -3266,13 +3351,39 @@ TEST_F(VhdlCorpusTest, InstancesOfGenericSubprogramsTakeTheFormalsOfTheInstantia
          Design("  function choose is new pick generic map (t => bit);\n  function choose is new pick generic map (t => integer);\n",
                 "    n := choose(true, 1, 2);\n    p := choose(false, '0', q);\n"),
          0, ""},
+        // The formals take values of the types the generic map gives (a subtype by position).
+        {"instances called with values of their generic map's types",
+         Design("  procedure swap is new exchange generic map (t => bit_vector);\n"
+                "  function choose is new pick generic map (natural);\n",
+                "    swap(v, w);\n    n := choose(c => true, x => 1, y => n);\n    n := choose(false, y => 3, x => n);\n"),
+         0, ""},
+        {"a function instance given a value of another type",
+         Design("  function choose is new pick generic map (natural);\n", "    n := choose(true, 1, v);\n"), 1,
+         "type error near 'v'; expected type 'integer' (VHDL-1272)"},
+        {"a function instance given a literal of another type",
+         Design("  function choose is new pick generic map (t => integer);\n", "    n := choose(true, '1', 2);\n"), 1,
+         "type error near ''1''; expected type 'integer' (VHDL-1272)"},
+        {"a procedure instance given objects of another type",
+         Design("  procedure swap is new exchange generic map (t => bit_vector);\n", "    swap(p, q);\n"), 1,
+         "type error near 'p'; expected type 'bit_vector' (VHDL-1272)"},
+        {"a function instance's result where another type is wanted",
+         Design("  function choose is new pick generic map (t => integer);\n", "    p := choose(true, 1, 2);\n"), 1,
+         "type error near 'choose'; expected type 'bit' (VHDL-1272)"},
         {"a call no ordinary overload takes",
          Design(kSwapBits + "  procedure swap (a, b : inout integer) is\n  begin\n    a := b;\n  end procedure;\n",
                 "    swap(v, w);\n"),
          1, "type error near 'v'; expected type 'bit' (VHDL-1272)"},
         {"an ordinary procedure instantiated", Design(kSwapBits + "  procedure other is new swap;\n", ""), 1, kNotGeneric},
+        {"a function instantiated as a procedure", Design("  procedure choose is new pick generic map (t => bit);\n", ""), 1,
+         "subprogram kind mismatch in subprogram instantiation (VHDL-1573)"},
+        {"a procedure instantiated as a function", Design("  function swap is new exchange generic map (t => bit);\n", ""), 1,
+         "subprogram kind mismatch in subprogram instantiation (VHDL-1573)"},
         {"an ordinary function of a package instantiated", Packaged("work.gq.f"), 1, kNotGeneric},
         {"a generic function of a package instantiated", Packaged("work.gq.g generic map (t => integer)"), 0, ""},
+        {"a package's generic function instantiated and called with another type",
+         Packaged("work.gq.g generic map (t => integer)") + "use work.user.all;\npackage calls is\n"
+                                                              "  constant k : integer := h(3);\n  constant b : integer := h('1');\nend;\n",
+         1, "type error near ''1''; expected type 'integer' (VHDL-1272)"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);

@@ -2135,4 +2135,67 @@ begin end;
     }
 }
 
+// A case generate whose choices do not cover the value its generics give, with no others
+// alternative, is an error at its expression, under the values of each instance and each
+// iteration; a value that some choice or range covers, an others alternative, or a value the
+// walk cannot compute is not.
+TEST_F(VhdlElaborateTool, CaseGeneratesThatCoverNoAlternativeAreErrors)
+{
+    // The top t with a generic g (default 2) and the statements given.
+    const auto top = [](const std::string &statements, const std::string &decls = "") {
+        return "entity t is generic (g : integer := 2); end;\narchitecture rtl of t is\n" + decls + "begin\n" + statements +
+               "end;\n";
+    };
+    const std::string kLeaf = "entity leaf is generic (n : integer := 1); end;\narchitecture rtl of leaf is\nbegin\n"
+                              "  c : case n generate\n    when 1 => b1 : block begin end block;\n"
+                              "    when 2 | 3 => b2 : block begin end block;\n  end generate;\nend;\n";
+    const char *const kMessage = "case statement does not cover all choices; 'others' clause is needed (VHDL-1037)";
+    const struct {
+        const char *name;
+        std::string vhdl;
+        std::vector<std::string> options;
+        const char *at;  // the line of the message, with exit 1; null: no message, exit 0
+    } rows[] = {
+        {"uncovered_default", top("  c : case g generate\n    when 1 => b : block begin end block;\n  end generate;\n"), {},
+         "(4): ERROR: "},
+        {"covered_by_G", top("  c : case g generate\n    when 1 => b : block begin end block;\n  end generate;\n"),
+         {"-G", "g=1"}, nullptr},
+        {"covered_by_range", top("  c : case g generate\n    when 0 to 3 => b : block begin end block;\n  end generate;\n"), {},
+         nullptr},
+        {"others", top("  c : case g generate\n    when 1 => b : block begin end block;\n"
+                       "    when others => o : block begin end block;\n  end generate;\n"),
+         {}, nullptr},
+        {"instances", kLeaf + top("  u1 : entity work.leaf generic map (n => 3);\n  u2 : entity work.leaf generic map (n => g + 5);\n"),
+         {}, "(4): ERROR: "},
+        {"instances_covered", kLeaf + top("  u1 : entity work.leaf generic map (n => 3);\n  u2 : entity work.leaf;\n"), {}, nullptr},
+        {"iterations", top("  f : for i in 0 to g generate\n    c : case i generate\n      when 0 | 1 => b : block begin end block;\n"
+                           "    end generate;\n  end generate;\n"),
+         {}, "(5): ERROR: "},
+        {"iterations_covered", top("  f : for i in 0 to g generate\n    c : case i generate\n      when 0 | 1 => b : block begin end block;\n"
+                                   "      when 2 => d : block begin end block;\n    end generate;\n  end generate;\n"),
+         {}, nullptr},
+        // (A signal's value is not known to the walk.)
+        {"unknown_value", top("  c : case s generate\n    when '1' => b : block begin end block;\n  end generate;\n",
+                              "  signal s : bit;\n"),
+         {}, nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string vhdl = Write(std::string(row.name) + ".vhd", row.vhdl);
+        std::vector<std::string> args = {"--vhdl-std", "2008", "--elaborate-static", "--top", "t"};
+        args.insert(args.end(), row.options.begin(), row.options.end());
+        args.push_back(vhdl);
+        const ToolRun run = RunTool(args);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.at ? 1 : 0) << all;
+        EXPECT_EQ(CountOf(all, kMessage), row.at ? 1u : 0u) << all;
+        if (row.at) {
+            EXPECT_NE(all.find(std::string(row.name) + ".vhd" + row.at + kMessage), std::string::npos) << all;
+        }
+    }
+    // Analysis alone leaves the coverage to elaboration.
+    const ToolRun analysed = RunTool({"--vhdl-std", "2008", Write("analysed.vhd", rows[0].vhdl)});
+    EXPECT_EQ(analysed.status, 0) << analysed.out << analysed.err;
+}
+
 }  // namespace

@@ -282,6 +282,7 @@ TEST_F(VhdlParserTest, SyntaxErrorsAndRecovery)
          "  attribute keep : boolean;\n",
          "VHDL-1059 entity 'e' is not yet compiled\n"
          "VHDL-1010 analyzing architecture 'rtl'\n"
+         "VHDL-1485 Unit 'gen_pkg' is not yet analyzed\n"
          "VHDL-1261 syntax error near 'attribute'\n"
          "VHDL-1283 unexpected EOF\n"},
         {"\"and\" mixed with \"or\"",

@@ -669,6 +669,9 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
     if (kind && kind->IsScalarType() && indication->GetClassId() == 0xc0000009u &&
         static_cast<const VhdlIndexedName *>(indication)->GetPrefix() == mark)
         indication->Error("index constraint cannot be applied to non-array type '%s'", mark->Name());
+    if (kind && kind->IsRecordType() && indication->GetClassId() == 0xc0000009u &&
+        static_cast<const VhdlIndexedName *>(indication)->GetPrefix() == mark)
+        VhdlName::CheckRecordConstraint(indication, kind);
     switch (id->GetEntityClass()) {
     case 358: case 373: case 301: case 309:            // signal, variable, constant, file
     case 311: case 344: case 325: case 322:            // function, procedure, literal, label
@@ -784,6 +787,15 @@ void VhdlUseClause::MakeNameVisible(VhdlScope *scope, const VhdlName *name)
     VhdlName *suffix = name ? name->GetSuffix() : nullptr;
     if (!scope || !prefix || !suffix) return;
     const VhdlIdDef *owner = prefix->FindByName(scope);
+    // LIBRARY.UNIT makes the unit's name visible, and nothing else.
+    VhdlIdDef *unit = (owner && owner->IsLibrary() && suffix->GetClassId() == 0xc0000080u) ? name->FindByName(scope) : nullptr;
+    if (unit && !unit->IsLibrary() && unit->Name()) {
+        Set ids(POINTER_HASH, 1);
+        ids.Insert(unit);
+        scope->MakeVisible(&ids);
+        if (unit->LocalScope()) scope->DependsOn(unit->LocalScope(), nullptr);
+        return;
+    }
     VhdlScope *declarations = owner && !owner->IsLibrary() ? owner->LocalScope() : nullptr;
     // The declarations of a package unit, of a package instance and of a generic package are
     // known (an instance declares the elements it has from the uninstantiated package); those of

@@ -443,11 +443,11 @@ VhdlIdDef *VhdlObjectOfName(const VhdlDiscreteRange *name, const VhdlScope *scop
 
 unsigned VhdlIsObject(const VhdlIdDef *id) { return id && IsObject(id); }
 
-const VhdlIdDef *VhdlInstanceElementType(const VhdlIdDef *element)
+const VhdlIdDef *VhdlInstanceElementType(const VhdlIdDef *element, const VhdlIdDef *type)
 {
     const VhdlIdDef *actual = (element && element->IsPackageInstElement()) ? element->GetInstanceElement() : nullptr;
     if (!actual || actual->IsPackageInstElement() || actual->IsAlias()) return nullptr;
-    const VhdlIdDef *type = actual->Type();
+    if (!type) type = actual->Type();
     for (unsigned depth = 0; type && type->IsSubtype() && !type->IsAlias() && depth < 1000; depth++) type = type->Type();
     if (!type || !type->IsGenericType() || type->IsAlias() || type->IsPackageInstElement()) return nullptr;
     // The instance whose scope declares the element, and the package it instantiates.

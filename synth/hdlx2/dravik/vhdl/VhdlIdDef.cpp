@@ -16,6 +16,7 @@
 #include "VhdlName.h"
 #include "VhdlOverloadIndex.h"
 #include "VhdlScope.h"
+#include "VhdlSpecification.h"
 #include "VhdlStatement.h"
 #include "VhdlUnits.h"
 #include "vhdl_file.h"
@@ -1037,6 +1038,17 @@ void VhdlSubprogramId::DeclareProcedure(Array *parameters, Array *generics)
 
 unsigned VhdlSubprogramId::NumOfArgs() const { return SizeOf(_args); }
 VhdlIdDef *VhdlSubprogramId::GetArg(unsigned position) const { return ElementAt(_args, position); }
+
+void VhdlSubprogramId::SetSourceDecl(VhdlDeclaration *decl)
+{
+    if (VhdlSubprogramSpecification *spec = dynamic_cast<VhdlSubprogramSpecification *>(_spec)) spec->SetSourceDecl(decl);
+}
+
+VhdlDeclaration *VhdlSubprogramId::GetSourceDecl() const
+{
+    const VhdlSubprogramSpecification *spec = dynamic_cast<const VhdlSubprogramSpecification *>(_spec);
+    return spec ? spec->GetSourceDecl() : nullptr;
+}
 
 void VhdlSubprogramId::SetGenerics(Array *generics)
 {

@@ -583,6 +583,11 @@ public:
     void SetGenerics(Array *generics) override;
     void SetSpec(VhdlSpecification *spec) override { _spec = spec; }
     VhdlSpecification *GetSpec() const override { return _spec; }
+    // The subprogram instantiation or interface subprogram declaration that made it, kept on
+    // its specification.
+    void SetSourceDecl(VhdlDeclaration *decl) override;
+    VhdlDeclaration *GetSourceDecl() const override;
+    unsigned HasSourceDecl() const override { return GetSourceDecl() ? 1 : 0; }
     void SetBody(VhdlSubprogramBody *body) override { _body = body; }
     VhdlSubprogramBody *GetBody() const override { return _body; }
     // An operator symbol as designator: one of the operators, with the number of parameters

@@ -686,6 +686,8 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name, Map *owners)
         unsigned encloses = 0;
         for (const VhdlScope *level = scope; region && level && !encloses; level = level->Upper())
             encloses = level == region || level->GetExtendedScope() == region;
+        // (Outside the construct its declarations are not seen by selection.)
+        if (region && !encloses) prefix->Warning("prefix of expanded name does not denote an enclosing construct");
         if (!encloses || region->FindLocal(text)) return 0;
         const VhdlScope *top = scope->TopScope();
         if (owner->IsEntity() && IsVhdl2008() && top && top->GetExtendedScope() == region && top->FindLocal(text)) return 0;
@@ -734,6 +736,32 @@ unsigned VhdlName::CheckUsedWorkUnit(const VhdlName *name)
         return 0;
     suffix->Error("'%s' is not compiled in library '%s'", suffix->Name(), library->Name());
     return 1;
+}
+
+void VhdlName::CheckRecordConstraint(const VhdlTreeNode *indication, const VhdlIdDef *record)
+{
+    if (!indication || indication->GetClassId() != 0xc0000009u || !record || !record->IsRecordType()) return;
+    const Array *constraints = static_cast<const VhdlIndexedName *>(indication)->GetAssocList();
+    Set constrained(POINTER_HASH, 4);
+    for (unsigned i = 0; constraints && i < constraints->Size(); i++) {
+        const VhdlTreeNode *constraint = (const VhdlTreeNode *)constraints->At(i);
+        if (!constraint) continue;
+        // (An element of an array of arrays is constrained level by level: el(0 to 3)(7 downto 0).)
+        const VhdlName *element = constraint->GetClassId() == 0xc0000009u ? static_cast<const VhdlName *>(constraint)->GetPrefix()
+                                                                          : nullptr;
+        for (unsigned depth = 0; element && element->GetClassId() == 0xc0000009u && depth < 64; depth++)
+            element = element->GetPrefix();
+        if (!element || element->GetClassId() != 0xc0000080u || !element->Name()) {
+            constraint->Error("bad record element constraint");
+            continue;
+        }
+        const VhdlIdDef *id = *element->Name() == '\\' ? nullptr : record->GetElement(element->Name());
+        if (!id) {
+            if (*element->Name() != '\\') element->Error("'%s' is not a record element", element->Name());
+        } else if (!constrained.Insert(id)) {
+            constraint->Error("record element '%s' is already constrained", id->Name());
+        }
+    }
 }
 
 unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range, unsigned globally)
@@ -2045,7 +2073,11 @@ VhdlIdDef *VhdlInstantiatedUnit::ResolveUnitName()
     return unit;
 }
 
-VhdlArrayResFunction::VhdlArrayResFunction(VhdlName *resolution_function) : _resolution_function(resolution_function) {}
+VhdlArrayResFunction::VhdlArrayResFunction(VhdlName *resolution_function) : _resolution_function(resolution_function)
+{
+    // The function that resolves the elements is declared.
+    if (_resolution_function && _resolution_function->GetClassId() == 0xc0000080u) CheckNamesDeclared(_resolution_function, 0);
+}
 
 VhdlArrayResFunction::~VhdlArrayResFunction() { DeleteNode(_resolution_function); }
 

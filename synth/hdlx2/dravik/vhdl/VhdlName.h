@@ -159,6 +159,9 @@ public:
     // The bounds of a range, one of them a literal, are of one type ("types for range bounds
     // are not compatible" where the types they may be of have none in common).
     static void CheckRangeBounds(const VhdlTreeNode *range);
+    // The element constraints of a record constraint (a subtype indication of the record type
+    // given): each constrains one element of the record, once.
+    static void CheckRecordConstraint(const VhdlTreeNode *indication, const VhdlIdDef *record);
     // Whether an expression names an object whose value is never locally static: a signal, a
     // variable, or an interface constant (a generic or a parameter). The prefix of an attribute
     // is not read for its value, nor the suffix of a selected name looked up. With globally
@@ -541,7 +544,9 @@ VhdlIdDef *VhdlObjectOfName(const VhdlDiscreteRange *name, const VhdlScope *scop
 // Whether what a simple name found is such an object: VhdlObjectOfName's answer for it.
 unsigned VhdlIsObject(const VhdlIdDef *id);
 // The type a package instance gives an element whose type is a generic type of the
-// uninstantiated package: the type its generic map names for it; null where not known.
-const VhdlIdDef *VhdlInstanceElementType(const VhdlIdDef *element);
+// uninstantiated package: the type its generic map names for it; null where not known. Given
+// a type, the same for that type (a generic type of the package, or a subtype of one) as seen
+// through the instance that declares the element.
+const VhdlIdDef *VhdlInstanceElementType(const VhdlIdDef *element, const VhdlIdDef *type = nullptr);
 
 #endif

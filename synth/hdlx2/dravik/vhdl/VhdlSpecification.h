@@ -9,6 +9,7 @@
 class Array;
 class Set;
 class VhdlBindingIndication;
+class VhdlDeclaration;
 class VhdlIdDef;
 class VhdlIdRef;
 class VhdlName;
@@ -44,6 +45,10 @@ public:
     unsigned HasParameterKeyword() const { return _parameter; }
     unsigned IsInstance() const override { return _instance; }
     void MarkInstance() { _instance = 1; }
+    // The declaration that made the designator: a subprogram instantiation, or an interface
+    // subprogram declaration (not owned); null for others.
+    VhdlDeclaration *GetSourceDecl() const { return _source_decl; }
+    void SetSourceDecl(VhdlDeclaration *decl) { _source_decl = decl; }
     // Stores the formals (and a function's return type mark and return identifier) and
     // declares the designator with them.
     void SetInterface(Array *formals, VhdlName *return_type, unsigned parameter, VhdlIdRef *return_id);
@@ -59,6 +64,7 @@ protected:
     VhdlScope *_scope;
     unsigned _parameter;
     unsigned _instance = 0;
+    VhdlDeclaration *_source_decl = nullptr;
 };
 
 class VhdlProcedureSpec : public VhdlSubprogramSpecification {

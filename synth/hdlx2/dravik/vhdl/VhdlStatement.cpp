@@ -51,6 +51,9 @@ void CheckAgainstLabel(VhdlName *closing, const VhdlIdDef *label)
     VhdlTreeNode::DeleteNode(closing);
 }
 
+// The choices of the alternatives (an array of choice lists) are locally static (below).
+void CheckChoicesStatic(const Array *alternatives);
+
 } // namespace
 
 // ==== The base ====
@@ -340,6 +343,17 @@ VhdlCaseGenerateStatement::VhdlCaseGenerateStatement(VhdlExpression *expr, Array
     : _expr(expr), _alternatives(alternatives)
 {
     VhdlName::CheckNamesDeclared(_expr);
+    // The expression chooses the alternative at elaboration, and the choices are locally static.
+    if (_expr && VhdlName::NamesNonStaticObject(_expr, 1))
+        _expr->Warning("expression of a case-generate statement must be globally static");
+    Array choices(_alternatives ? _alternatives->Size() : 1);
+    for (unsigned i = 0; _alternatives && i < _alternatives->Size(); i++) {
+        const VhdlGenerateStatement *alternative = (const VhdlGenerateStatement *)_alternatives->At(i);
+        const VhdlCaseItemScheme *scheme =
+            alternative ? dynamic_cast<const VhdlCaseItemScheme *>(alternative->GetScheme()) : nullptr;
+        if (scheme && scheme->GetChoices()) choices.InsertLast(scheme->GetChoices());
+    }
+    CheckChoicesStatic(&choices);
 }
 
 VhdlCaseGenerateStatement::~VhdlCaseGenerateStatement()

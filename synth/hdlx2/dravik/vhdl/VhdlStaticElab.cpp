@@ -2551,7 +2551,8 @@ void StaticWalk::VisitCaseGenerateStatement(VhdlCaseGenerateStatement &node)
     const unsigned known = _frame && Evaluate(node.GetExpression(), *_frame, &value, 0) ? 1 : 0;
     const Array *alternatives = node.GetAlternatives();
     const unsigned outside = _generates.size() ? 0 : 1;
-    unsigned open = 0;  // an alternative before may be chosen
+    unsigned open = 0;     // an alternative before may be chosen
+    unsigned covered = 0;  // some alternative is or may be chosen
     _generates.push_back(&node);
     for (unsigned i = 0; alternatives && i < alternatives->Size(); i++) {
         VhdlGenerateStatement *alternative = static_cast<VhdlGenerateStatement *>(alternatives->At(i));
@@ -2564,10 +2565,14 @@ void StaticWalk::VisitCaseGenerateStatement(VhdlCaseGenerateStatement &node)
             return;
         }
         WalkAlternative(*alternative, node.GetLabel(), chosen == Truth::kUnknown || open ? 1 : 0);
+        covered = 1;
         if (chosen == Truth::kTrue) break;
         open = 1;
     }
     _generates.pop_back();
+    // A known value that no alternative's choices cover, with no others alternative.
+    if (known && !covered && node.GetExpression())
+        node.GetExpression()->Error("%s statement does not cover all choices; 'others' clause is needed", "case");
 }
 
 void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiationStatement &node)

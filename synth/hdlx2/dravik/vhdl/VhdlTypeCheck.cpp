@@ -298,6 +298,26 @@ unsigned IsPlainObject(const VhdlIdDef *id)
     return !id->IsAlias() || (target && target->GetClassId() == 0xc00000c7u && id->Type());
 }
 
+// The known type that a type of a generic package has as seen through an instance of it (the
+// instance that declares the element given): a generic type of the package (or a subtype of
+// one) is the type the instance's generic map names for it; any other stands for itself, as
+// the uninstantiated package's formals do for calls through the instance. Null where unknown.
+const VhdlIdDef *TypeThroughInstance(const VhdlIdDef *element, const VhdlIdDef *type)
+{
+    const VhdlIdDef *base = type;
+    for (unsigned depth = 0; base && base->IsSubtype() && !base->IsAlias() && depth < 1000; depth++) base = base->Type();
+    if (base && base->IsGenericType()) return VhdlName::KnownType(VhdlInstanceElementType(element, base));
+    return VhdlName::KnownType(type);
+}
+
+// An element of a package instance that stands for a plain object of the uninstantiated
+// package: that object; null for other identifiers.
+const VhdlIdDef *InstanceObject(const VhdlIdDef *element)
+{
+    const VhdlIdDef *actual = (element && element->IsPackageInstElement()) ? element->GetInstanceElement() : nullptr;
+    return IsPlainObject(actual) ? actual : nullptr;
+}
+
 Types TypeChecker::Literals(const char *name)
 {
     // Character literals are looked up often: kept per scope like the operators.
@@ -410,6 +430,78 @@ const VhdlIdDef *GenericTypeNotGiven(const Types &types, const VhdlIdDef *formal
     return (formal && !formal->IsType() && !formal->IsSubtype()) ? GenericTypeOf(formal) : nullptr;
 }
 
+// The subprogram an instance of a generic subprogram instantiates (a simple name, or one of a
+// package, naming one generic subprogram), and the types its generic map gives the generic
+// types; null when the name tells no single one.
+struct Instantiated {
+    const VhdlIdDef *source = nullptr;
+    const Array *generic_map = nullptr;
+    const VhdlScope *scope = nullptr;  // where the instance is declared
+
+    explicit Instantiated(const VhdlIdDef *instance)
+    {
+        const VhdlDeclaration *decl = instance ? instance->GetSourceDecl() : nullptr;
+        scope = instance ? instance->DeclaringScope() : nullptr;
+        if (!decl || decl->GetClassId() != 0xc00000bcu || !scope) return;
+        const VhdlName *name = static_cast<const VhdlSubprogInstantiationDecl *>(decl)->GetUninstantiatedSubprogramName();
+        generic_map = decl->GetGenericMapAspect();
+        Set found(POINTER_HASH, 4);
+        if (name && name->GetClassId() == 0xc0000080u && name->Name() && *name->Name() != '\\') {
+            scope->FindAllVisible(name->Name(), found, 0);
+        } else if (name && name->GetClassId() == 0xc000002eu) {
+            const VhdlName *suffix = name->GetSuffix();
+            const VhdlIdDef *owner = name->GetPrefix() ? name->GetPrefix()->FindByName(scope) : nullptr;
+            if (owner && owner->IsPackage() && !owner->IsAlias() && owner->LocalScope() && suffix &&
+                suffix->GetClassId() == 0xc0000080u && suffix->Name() && *suffix->Name() != '\\')
+                owner->LocalScope()->FindAllLocal(suffix->Name(), found);
+        }
+        SetIterator iter;
+        for (iter.First(&found); iter.Item(); iter.Next()) {
+            const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+            if (!id || !id->IsSubprogram() || id->IsAlias() || id->IsPackageInstElement() || !id->GetGenerics()) continue;
+            if (source) {
+                source = nullptr;
+                return;
+            }
+            source = id;
+        }
+        if (source && source->IsFunction() != instance->IsFunction()) source = nullptr;
+    }
+
+    // The known type a formal (or the result) of the type given takes in the instance: a
+    // generic type of the source stands for the type or subtype its actual names (null, any
+    // type, when no simple name tells it).
+    const VhdlIdDef *TypeOf(const VhdlIdDef *type) const
+    {
+        for (unsigned depth = 0; type && type->IsSubtype() && !type->IsAlias() && depth < 1000; depth++) type = type->Type();
+        if (!type || !type->IsGenericType() || type->IsAlias() || type->IsPackageInstElement())
+            return VhdlName::KnownType(type);
+        const Array *generics = source->GetGenerics();
+        unsigned position = ~0u;
+        for (unsigned i = 0; generics && i < generics->Size(); i++)
+            if ((const VhdlIdDef *)generics->At(i) == type) position = i;
+        if (position == ~0u || !type->Name()) return nullptr;
+        const VhdlDiscreteRange *actual = nullptr;
+        for (unsigned i = 0; generic_map && i < generic_map->Size() && !actual; i++) {
+            VhdlDiscreteRange *element = (VhdlDiscreteRange *)generic_map->At(i);
+            const VhdlName *formal_part = element ? element->FormalPart() : nullptr;
+            if (!element) continue;
+            if (!formal_part) {
+                if (i == position) actual = element;
+            } else if (formal_part->GetClassId() == 0xc0000080u && formal_part->Name() &&
+                       Strings::equal_nocase(formal_part->Name(), type->Name())) {
+                actual = element->ActualPart();
+            }
+        }
+        const VhdlName *name = actual ? actual->AsName() : nullptr;
+        if (name && name->GetClassId() == 0xc0000009u) name = name->GetPrefix();
+        if (!name || name->GetClassId() != 0xc0000080u || !name->Name() || *name->Name() == '\\') return nullptr;
+        const VhdlIdDef *given = scope->Find(name->Name());
+        if (!given || !(given->IsType() || given->IsSubtype())) return nullptr;
+        return VhdlName::KnownType(given);
+    }
+};
+
 Types TypeChecker::SimpleName(const VhdlName *node)
 {
     const char *name = node->Name();
@@ -419,6 +511,11 @@ Types TypeChecker::SimpleName(const VhdlName *node)
     if (IsPlainObject(id) && GenericTypeOf(id) && !VhdlNode::IsVhdl2019()) {
         Types t;
         t.flags = kGeneric;
+        return t;
+    }
+    if (const VhdlIdDef *object = InstanceObject(id)) {
+        Types t;
+        t.Add(TypeThroughInstance(id, object->Type()));
         return t;
     }
     // (A file object is of its file type, as the operations declared with that type take it.)
@@ -563,20 +660,28 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
     Types result;
     unsigned matched = 0, candidates_count = 0;
     // The candidate that only the type of an actual ruled out, and that actual.
-    const VhdlIdDef *mistyped = nullptr;
-    unsigned mistyped_at = 0, mistyped_formal = 0;
+    const VhdlIdDef *mistyped = nullptr, *mistyped_type = nullptr;
+    unsigned mistyped_at = 0;
     const VhdlIdDef *kept[8];
     SetIterator iter;
     for (iter.First(&candidates); iter.Item(); iter.Next()) {
         const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
         candidates_count++;
-        // An instance of a generic subprogram has the formals of the one instantiated.
-        if (c->GetSpec() && c->GetSpec()->IsInstance()) return Types::Any();
-        const unsigned args = c->NumOfArgs();
+        // An instance of a generic subprogram has the formals of the one instantiated, of the
+        // types its generic map gives.
+        const unsigned instance = c->GetSpec() && c->GetSpec()->IsInstance();
+        const Instantiated instantiated(instance ? c : nullptr);
+        if (instance && !instantiated.source) return Types::Any();
+        const VhdlIdDef *formals_of = instance ? instantiated.source : c;
+        auto ArgType = [&](const VhdlIdDef *arg) {
+            return instance ? (arg ? instantiated.TypeOf(arg->Type()) : nullptr) : FormalType(arg);
+        };
+        const unsigned args = formals_of->NumOfArgs();
         // A function that may be called without actuals and whose result is indexed.
         unsigned defaults = 0;
-        for (unsigned i = 0; i < args; i++) defaults += c->GetArg(i) && c->GetArg(i)->HasDefaultValue();
-        const VhdlIdDef *result_type = VhdlName::KnownType(c->Type());
+        for (unsigned i = 0; i < args; i++) defaults += formals_of->GetArg(i) && formals_of->GetArg(i)->HasDefaultValue();
+        const VhdlIdDef *result_type =
+            instance ? instantiated.TypeOf(formals_of->Type()) : VhdlName::KnownType(c->Type());
         if (c->IsFunction() && defaults == args && (!result_type || result_type->IsArrayType() || result_type->IsAccessType()))
             return Types::Any();
         // The formals the actuals name.
@@ -589,7 +694,8 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
             if (formals[i]) {
                 position = args;
                 for (unsigned k = 0; k < args; k++)
-                    if (c->GetArg(k) && c->GetArg(k)->Name() && Strings::equal_nocase(c->GetArg(k)->Name(), formals[i]))
+                    if (formals_of->GetArg(k) && formals_of->GetArg(k)->Name() &&
+                        Strings::equal_nocase(formals_of->GetArg(k)->Name(), formals[i]))
                         position = k;
                 if (position == args) {
                     fits = 0;
@@ -597,25 +703,26 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
                 }
             }
             covered[position] = 1;
-            const VhdlIdDef *arg = c->GetArg(position);
+            const VhdlIdDef *arg = formals_of->GetArg(position);
             // (Within the unit of a generic type it stands for no other type: through a package
             // instance it stands for the type the instance gives it.)
-            const VhdlIdDef *generic = GenericTypeNotGiven(actuals[i], arg);
-            if (typed && (!actuals[i].Fits(FormalType(arg)) || (generic && DeclaredAlongTheChain(generic)))) {
+            const VhdlIdDef *generic = instance ? nullptr : GenericTypeNotGiven(actuals[i], arg);
+            if (typed && (!actuals[i].Fits(ArgType(arg)) || (generic && DeclaredAlongTheChain(generic)))) {
                 typed = 0;
                 first_bad = i;
                 bad_position = position;
             }
         }
         for (unsigned k = 0; k < args && fits; k++)
-            if (!covered[k] && !(c->GetArg(k) && c->GetArg(k)->HasDefaultValue())) fits = 0;
+            if (!covered[k] && !(formals_of->GetArg(k) && formals_of->GetArg(k)->HasDefaultValue())) fits = 0;
         if (!fits) continue;
         if (!typed) {
             // The one that took the most actuals before one failed is named.
             if (!mistyped || first_bad >= mistyped_at) {
                 mistyped = c;
                 mistyped_at = first_bad;
-                mistyped_formal = bad_position;
+                const VhdlIdDef *formal = formals_of->GetArg(bad_position);
+                mistyped_type = ArgType(formal) ? ArgType(formal) : GenericTypeOf(formal);
             }
             continue;
         }
@@ -638,12 +745,10 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
             return Types::Any();
     char buffer[40];
     if (mistyped) {
-        const VhdlIdDef *formal = mistyped->GetArg(mistyped_formal);
-        const VhdlIdDef *formal_type = FormalType(formal) ? FormalType(formal) : GenericTypeOf(formal);
         const char *text = TextOf(actual_nodes[mistyped_at], buffer, sizeof buffer);
-        if (text && formal_type && formal_type->Name()) {
+        if (text && mistyped_type && mistyped_type->Name()) {
             static_cast<const VhdlTreeNode *>(actual_nodes[mistyped_at])
-                ->Error("type error near '%s'; expected type '%s'", text, formal_type->Name());
+                ->Error("type error near '%s'; expected type '%s'", text, mistyped_type->Name());
             return Types::Any();
         }
     }
@@ -854,7 +959,12 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
             return Call(node, candidates, depth);
         }
     }
-    if (prefix->GetClassId() != 0xc0000080u || !prefix->Name()) {
+    // An object of a package instance, named alone or by an expanded name.
+    const VhdlIdDef *element = prefix->GetClassId() == 0xc0000080u ? (prefix->Name() ? _scope->Find(prefix->Name()) : nullptr)
+                               : prefix->GetClassId() == 0xc000002eu ? prefix->FindByName(_scope)
+                                                                     : nullptr;
+    if (!InstanceObject(element)) element = nullptr;
+    if (prefix->GetClassId() != 0xc0000080u || !prefix->Name() || element) {
         // The element of an array that a selected or indexed name gives.
         const Types base = Infer(prefix, depth + 1);
         if (base.Unknown() || base.flags || base.count != 1) return Types::Any();
@@ -877,7 +987,7 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
         }
         if (!first || first->IsRange() || first->IsNamedAssociation() || !IsIndexValue(first)) return Types::Any();
         Types t;
-        t.Add(VhdlName::KnownType(array->ElementType()));
+        t.Add(element ? TypeThroughInstance(element, array->ElementType()) : VhdlName::KnownType(array->ElementType()));
         return t;
     }
     if (Strings::equal(prefix->Name(), "to_string") && VhdlName::IsImplicitOperationName("to_string"))
@@ -1018,9 +1128,18 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
         if (prefix && suffix && suffix->GetClassId() == 0xc0000015u) return Dereference(node, prefix, depth);
         if (!prefix || !suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name()) return Types::Any();
         const VhdlIdDef *owner = prefix->GetClassId() == 0xc0000080u ? _scope->Find(prefix->Name()) : nullptr;
+        // (A package named by an expanded name of its library.)
+        if (!owner && prefix->GetClassId() == 0xc000002eu) {
+            owner = prefix->FindByName(_scope);
+            if (owner && !owner->IsPackage()) owner = nullptr;
+        }
         if (owner && !IsPlainObject(owner)) {
             // A name inside a library or package: an object there.
             const VhdlIdDef *id = static_cast<const VhdlSelectedName *>(node)->FindByName(_scope);
+            if (const VhdlIdDef *object = InstanceObject(id)) {
+                t.Add(TypeThroughInstance(id, object->Type()));
+                return t;
+            }
             if (!IsPlainObject(id)) return Types::Any();
             t.Add(VhdlName::KnownType(id->Type()));
             return t;

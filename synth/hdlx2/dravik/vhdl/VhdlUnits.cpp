@@ -366,6 +366,7 @@ VhdlPackageInstantiationDecl::VhdlPackageInstantiationDecl(Array *context_clause
     VhdlName::CheckNamesDeclared(_generic_map, 0);
     _present_scope = present;
     VhdlIdDef *package = (_uninstantiated && scope) ? _uninstantiated->FindByName(scope) : nullptr;
+    CheckUninstantiatedPackage(package, scope);
     if (!package || !package->IsPackage()) return;
     if (id) id->SetPackageInstanceDecl(package);
     _present_scope = scope;
@@ -374,6 +375,31 @@ VhdlPackageInstantiationDecl::VhdlPackageInstantiationDecl(Array *context_clause
     if (_local_scope && package->LocalScope()) _local_scope->DependsOn(package->LocalScope(), _uninstantiated);
     // The names declared by the instance: the uninstantiated package's, seen through it.
     VhdlPackageInstElement::DeclareElements(_local_scope, package->LocalScope());
+}
+
+void VhdlPackageInstantiationDecl::CheckUninstantiatedPackage(const VhdlIdDef *package, const VhdlScope *scope) const
+{
+    const VhdlName *name = _uninstantiated;
+    if (!name || !scope) return;
+    if (!package) {
+        // A unit missing from a library it names, or a simple name nothing visible declares.
+        const VhdlName *prefix = name->GetPrefix();
+        const VhdlIdDef *library = prefix ? prefix->FindByName(scope) : nullptr;
+        const unsigned missing = prefix ? (library && library->IsLibrary() && !prefix->GetPrefix())
+                                        : (name->GetClassId() == 0xc0000080u && scope->SeesEveryName());
+        const char *text = name->GetClassId() == 0xc000002eu ? name->GetSuffix()->Name() : name->Name();
+        if (missing && text && *text != '\\') name->Error("Unit '%s' is not yet analyzed", text);
+        return;
+    }
+    if (!package->IsPackage()) {
+        name->Error("'%s' is not a %s", package->Name(), "package");
+        return;
+    }
+    // A package with a generic clause and no generic map of its own.
+    const VhdlDesignUnit *unit = package->GetDesignUnit();
+    if (unit && !unit->IsConvertedFromVerilog() && !package->IsAlias() && !package->IsPackageInstElement() &&
+        !package->IsUninstantiatedPackage())
+        name->Error("'%s' is not an uninstantiated package", package->Name());
 }
 
 VhdlPackageInstantiationDecl::~VhdlPackageInstantiationDecl()

@@ -348,6 +348,10 @@ public:
     VhdlName *GetUninstantiatedPackageName() const { return _uninstantiated; }
 
 private:
+    // The name instantiated (found as the package given, null when not found) is an
+    // uninstantiated package.
+    void CheckUninstantiatedPackage(const VhdlIdDef *package, const VhdlScope *scope) const;
+
     VhdlName *_uninstantiated;
     Array *_generic_map;
 };

@@ -1024,6 +1024,11 @@ VhdlDeclaration *vhdl_yacc::SubprogramInstantiation(VhdlSpecification *spec, Vhd
             generic = 1;
     }
     if (!generic) decl->Error("source of subprogram instantiation is not an uninstantiated subprogram");
+    // A function instantiates a function, a procedure a procedure.
+    const VhdlIdDef *instance = decl->GetId(), *source = candidates.Size() == 1 ? (const VhdlIdDef *)candidates.GetLast() : nullptr;
+    if (generic && instance && source && source->IsSubprogram() && !source->IsAlias() && source->GetGenerics() &&
+        source->IsFunction() != instance->IsFunction())
+        name->Error("subprogram kind mismatch in subprogram instantiation");
     return decl;
 }
 
