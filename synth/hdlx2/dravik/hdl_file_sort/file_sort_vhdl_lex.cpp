@@ -693,9 +693,9 @@ inline unsigned LabelMayFollow(int before)
 
 // The next token of the direct scan the recogniser's main loop acts on, as DirectToken; the
 // code of the last token passed over before it goes to quiet (before is the token the loop
-// acted on last). A word followed by no ":" or "." is not looked up unless it may be a loop
-// word: as the token before the next it is an identifier to every look-back. So is a word
-// before ":=", or before a ":" where no label may stand: the recogniser would pass it over.
+// acted on last). A word followed by no ":", "." or comment is not looked up unless it may be
+// a loop word: as the token before the next it is an identifier to every look-back. So is a
+// word before ":=", or before a ":" where no label may stand: the recogniser would pass it over.
 int DirectLoopToken(int &quiet, int before)
 {
     Unhold();
@@ -728,7 +728,10 @@ int DirectLoopToken(int &quiet, int before)
                     if (kind == D_LINE_END) ends++;
                     else if (kind != D_BLANK) break;
                 }
-                candidate = *q == ':' || *q == '.' || *q == '-' || (!*q && q != end);
+                // A comment may stand between a label or prefix and its ":" or ".": the word
+                // goes to the recogniser, which reads past the comment. A lone "-" is a minus.
+                candidate = *q == ':' || *q == '.' || (*q == '-' && q[1] == '-') || (*q == '/' && q[1] == '*') ||
+                            (!*q && q != end);
                 if (*q == ':' && (q[1] == '=' || s_paren_depth || !LabelMayFollow(quiet ? quiet : before)))
                     candidate = 0;
             }
