@@ -280,6 +280,23 @@ struct WordCharacters {
 };
 constexpr WordCharacters kWordCharacters;
 
+// The same classes in one byte, for the loop over a word's characters: a byte table keeps that
+// loop to a load, a test and the gathering of the classes. A character that ends a word has 0
+// here; whether it leaves the word to the matcher is asked of it once, after the loop.
+constexpr unsigned char C_WORD = 1, C_CAPITAL = 2, C_UNDERSCORE = 4;
+struct WordClasses {
+    unsigned char at[256];
+    constexpr WordClasses() : at()
+    {
+        for (unsigned c = 0; c < 256; c++) {
+            const unsigned short v = WordCharacters().lower[c];
+            if (v & W_WORD)
+                at[c] = (unsigned char)(C_WORD | ((v & W_CAPITAL) ? C_CAPITAL : 0) | ((v & W_UNDERSCORE) ? C_UNDERSCORE : 0));
+        }
+    }
+};
+constexpr WordClasses kWordClasses;
+
 // ---- Eight characters at once ----
 // Where the characters of a loaded machine word lie in text order from its low byte
 // (little-endian), the direct scan passes runs of spaces and lowers words eight characters
@@ -391,7 +408,7 @@ inline void Unhold()
 int WordToken(char *from, unsigned long length, unsigned seen)
 {
     if constexpr (kWordAtATime) {
-        if (seen & W_CAPITAL) Lower(from, length);
+        if (seen & C_CAPITAL) Lower(from, length);
         if (length > kLongestWord) return VHDL_IDENTIFIER;
         WordKey key;
         key.first = Load8(from) & FirstBytes(length);
@@ -407,7 +424,7 @@ int WordToken(char *from, unsigned long length, unsigned seen)
     unsigned hash = kWordHashStart;
     for (unsigned long i = 0; i < length; i++) {
         const char c = (char)kWordCharacters.lower[(unsigned char)from[i]];
-        if (seen & W_CAPITAL) from[i] = c;
+        if (seen & C_CAPITAL) from[i] = c;
         hash = WordHashStep(hash, c);
     }
     const VhdlWord *word = LookupWord(from, length, hash);
@@ -520,11 +537,10 @@ inline char *WordEnd(char *p, unsigned &seen)
 {
     char *w = p;
     unsigned classes = 0;
-    unsigned v;
-    for (; (v = kWordCharacters.lower[(unsigned char)*w]) & W_WORD; w++) classes |= v;
+    for (unsigned v; (v = kWordClasses.at[(unsigned char)*w]); w++) classes |= v;
     seen = classes;
-    if (v & W_STOP) return nullptr;
-    if ((classes & W_UNDERSCORE) && (w[-1] == '_' || HasDoubledUnderscore(p, (unsigned long)(w - p)))) return nullptr;
+    if (kWordCharacters.lower[(unsigned char)*w] & W_STOP) return nullptr;
+    if ((classes & C_UNDERSCORE) && (w[-1] == '_' || HasDoubledUnderscore(p, (unsigned long)(w - p)))) return nullptr;
     return w;
 }
 
@@ -677,9 +693,9 @@ inline unsigned LabelMayFollow(int before)
 
 // The next token of the direct scan the recogniser's main loop acts on, as DirectToken; the
 // code of the last token passed over before it goes to quiet (before is the token the loop
-// acted on last). A word followed by no ":" or "." is not looked up unless it may be a loop
-// word: as the token before the next it is an identifier to every look-back. So is a word
-// before ":=", or before a ":" where no label may stand: the recogniser would pass it over.
+// acted on last). A word followed by no ":", "." or comment is not looked up unless it may be
+// a loop word: as the token before the next it is an identifier to every look-back. So is a
+// word before ":=", or before a ":" where no label may stand: the recogniser would pass it over.
 int DirectLoopToken(int &quiet, int before)
 {
     Unhold();
@@ -712,7 +728,10 @@ int DirectLoopToken(int &quiet, int before)
                     if (kind == D_LINE_END) ends++;
                     else if (kind != D_BLANK) break;
                 }
-                candidate = *q == ':' || *q == '.' || *q == '-' || (!*q && q != end);
+                // A comment may stand between a label or prefix and its ":" or ".": the word
+                // goes to the recogniser, which reads past the comment. A lone "-" is a minus.
+                candidate = *q == ':' || *q == '.' || (*q == '-' && q[1] == '-') || (*q == '/' && q[1] == '*') ||
+                            (!*q && q != end);
                 if (*q == ':' && (q[1] == '=' || s_paren_depth || !LabelMayFollow(quiet ? quiet : before)))
                     candidate = 0;
             }
