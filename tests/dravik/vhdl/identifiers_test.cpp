@@ -425,6 +425,42 @@ TEST_F(VhdlIdentifiersTest, ImplicitOperationsAnswerTheTokenTheyAreNamedBy)
     }
 }
 
+// The operators of the types of one unit keep their names while those of another go: a unit
+// replaced again and again (its operators deleted, their memory used anew by the next texts)
+// leaves the other unit's operators named by their tokens; after all units are gone, the
+// operators made anew are found for their types.
+TEST_F(VhdlIdentifiersTest, ImplicitOperatorsOutliveThoseOfAReplacedUnit)
+{
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    ASSERT_EQ(AnalyzeText("q.vhd", "package q is type e is (x, y); type v is array (natural range <>) of e; end;\n"), 1u)
+        << Problems();
+    const std::string kept = ImplicitOperations(vhdl_file::GetLibrary("work", 1)->GetPrimUnit("q")->LocalScope());
+    const char *const replacements[] = {
+        "package p is type a is (u, w); end;\n",
+        "package p is type a is range 0 to 3; type f is file of a; end;\n",
+        "package p is type a is array (natural range <>) of bit; type r is record b : a; end record; end;\n",
+        "package p is type a is access integer; end;\n",
+    };
+    for (const char *text : replacements) {
+        SCOPED_TRACE(text);
+        ASSERT_EQ(AnalyzeText("p.vhd", text), 1u) << Problems();
+        ASSERT_EQ(AnalyzeText("n.vhd", "package n is constant c : string := \"aaa\"; end;\n"), 1u) << Problems();
+    }
+    const VhdlScope *q = vhdl_file::GetLibrary("work", 1)->GetPrimUnit("q")->LocalScope();
+    EXPECT_EQ(ImplicitOperations(q), kept);
+    MapIterator iter;
+    for (iter.First(q->DeclArea()); MapItem *item = iter.Item(); iter.Next()) {
+        const VhdlIdDef *op = (const VhdlIdDef *)item->Value();
+        if (op && op->IsPredefinedOperator()) EXPECT_STREQ(VhdlNode::OperatorDesignator(op->GetOperatorToken()), op->Name());
+    }
+    EXPECT_EQ(ProblemsOf(""), "");
+    ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
+    AnalyzeText("q.vhd", "package q is type e is (x, y); type v is array (natural range <>) of e; end;\n");
+    AnalyzeText("d.vhd", "use work.q.all;\nentity d is port (a, b : in v(0 to 1); o : out boolean); end;\n"
+                         "architecture rtl of d is begin o <= a = b and a & b /= b & a and a(0) < a(1); end;\n");
+    EXPECT_EQ(Problems(), "");
+}
+
 // In VHDL-2019 each scalar type declares the record type of its ranges: left and right of the
 // type, and the direction; composite types, and earlier editions, declare none.
 TEST_F(VhdlIdentifiersTest, ScalarTypesOf2019DeclareTheirRangeRecord)

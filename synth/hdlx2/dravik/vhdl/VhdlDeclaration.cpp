@@ -604,7 +604,7 @@ unsigned UseClauseConflict(const VhdlName *mark, const VhdlIdDef *found)
         kept.name_changes == VhdlScope::NameChanges(hash) && found->Name() && Strings::equal(found->Name(), name))
         return 0;
     // A name that makes one identifier visible makes no conflict (most type marks).
-    if (scope->SoleVisible(name) != found && VhdlName::CheckUseClauseConflict(mark, name, found)) return 1;
+    if (scope->SoleVisible(name, hash) != found && VhdlName::CheckUseClauseConflict(mark, name, found)) return 1;
     kept.scope = region;
     kept.found = found;
     kept.hash = hash;

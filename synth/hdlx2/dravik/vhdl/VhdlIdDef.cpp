@@ -90,7 +90,7 @@ VhdlIdDef::VhdlIdDef(char *name) : _name(name), _orig_name(name)
 // that changes it (most names are written in lower case: one text serves both).
 void VhdlIdDef::LowerName()
 {
-    if (!_name || _name[0] == '\\' || _name[0] == '\'') return;
+    if (!_name || _name[0] == '\\' || _name[0] == '\'' || VhdlNode::IsSharedDesignator(_name)) return;
     const unsigned char *p = (const unsigned char *)_name;
     while (*p && !(kNameBytes.at[*p] & kToLower)) p++;
     if (!*p) return;
@@ -106,7 +106,7 @@ VhdlIdDef::~VhdlIdDef()
     if (VhdlScope::PendingIdsHeld())
         for (VhdlScope *scope = _present_scope; scope; scope = scope->Upper()) scope->ForgetPendingId(this);
     if (_orig_name != _name) Strings::free(_orig_name);
-    Strings::free(_name);
+    if (!VhdlNode::IsSharedDesignator(_name)) Strings::free(_name);
     if (_attributes) {
         MapIterator iter;
         for (iter.First(_attributes); MapItem *item = iter.Item(); iter.Next()) {
@@ -120,7 +120,7 @@ VhdlIdDef::~VhdlIdDef()
 void VhdlIdDef::SetName(char *name)
 {
     if (_orig_name != _name) Strings::free(_orig_name);
-    Strings::free(_name);
+    if (!VhdlNode::IsSharedDesignator(_name)) Strings::free(_name);
     _name = name;
     _orig_name = name;
     LowerName();
@@ -1057,8 +1057,15 @@ void VhdlSubprogramId::SetGenerics(Array *generics)
     _generics = generics;
 }
 
-VhdlOperatorId::VhdlOperatorId(unsigned token)
-    : VhdlSubprogramId(Strings::dup(VhdlNode::OperatorDesignator(token)))
+namespace {
+char *OperatorName(unsigned token)
+{
+    char *shared = VhdlNode::SharedOperatorDesignator(token);
+    return shared ? shared : Strings::dup(VhdlNode::OperatorDesignator(token));
+}
+} // namespace
+
+VhdlOperatorId::VhdlOperatorId(unsigned token) : VhdlSubprogramId(OperatorName(token))
 {
     _operator_token = token & 0x0fffffffu;
 }

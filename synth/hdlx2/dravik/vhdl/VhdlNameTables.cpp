@@ -218,6 +218,36 @@ const char *VhdlNode::OperatorSymbol(unsigned code)
     }
 }
 
+namespace {
+// The shared designators, one after another (about 700 bytes for every code there is), and
+// the place of each code's (plus one; 0 while not made).
+constexpr unsigned kSharedDesignatorBytes = 2048;
+constexpr unsigned kSharedDesignatorCodes = 1024;
+char s_shared_designators[kSharedDesignatorBytes];
+unsigned short s_shared_designator_at[kSharedDesignatorCodes];
+unsigned s_shared_designator_bytes = 0;
+} // namespace
+
+char *VhdlNode::SharedOperatorDesignator(unsigned code)
+{
+    if (code >= kSharedDesignatorCodes) return nullptr;
+    if (!s_shared_designator_at[code]) {
+        const char *designator = OperatorDesignator(code);
+        const unsigned long bytes = std::strlen(designator) + 1;
+        if (s_shared_designator_bytes + bytes > kSharedDesignatorBytes) return nullptr;
+        std::memcpy(s_shared_designators + s_shared_designator_bytes, designator, bytes);
+        s_shared_designator_at[code] = (unsigned short)(s_shared_designator_bytes + 1);
+        s_shared_designator_bytes += (unsigned)bytes;
+    }
+    return s_shared_designators + s_shared_designator_at[code] - 1;
+}
+
+unsigned VhdlNode::IsSharedDesignator(const char *name)
+{
+    const uintptr_t at = (uintptr_t)name, first = (uintptr_t)s_shared_designators;
+    return at >= first && at < first + kSharedDesignatorBytes;
+}
+
 unsigned VhdlNode::IsOperatorDesignator(const char *text)
 {
     if (!text) return 0;

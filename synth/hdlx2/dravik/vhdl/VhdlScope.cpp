@@ -851,11 +851,16 @@ template <class Read, class More> void VhdlScope::WalkVisible(const char *name, 
 
 VhdlIdDef *VhdlScope::SoleVisible(const char *name) const
 {
+    return name ? SoleVisible(name, StringKeyHash(name)) : nullptr;
+}
+
+VhdlIdDef *VhdlScope::SoleVisible(const char *name, unsigned hash) const
+{
     if (!name) return nullptr;
     // Each identifier met is compared with the first.
     VhdlIdDef *sole = nullptr;
     unsigned more = 0;
-    WalkVisible(name, StringKeyHash(name), [&](const Map *map, MapItem *item) {
+    WalkVisible(name, hash, [&](const Map *map, MapItem *item) {
         for (; item && !more; item = map->GetNextSameKeyItem(item)) {
             VhdlIdDef *id = (VhdlIdDef *)item->Value();
             if (!id || id == sole) continue;

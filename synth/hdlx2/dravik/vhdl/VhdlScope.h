@@ -162,6 +162,7 @@ public:
     // The one identifier FindAllVisible with no limit would collect under the name; null when
     // it would collect none or more than one (the walk stops at the second).
     VhdlIdDef *SoleVisible(const char *name) const;
+    VhdlIdDef *SoleVisible(const char *name, unsigned hash) const;
     // Adds to the set the identifiers FindAllVisible with no limit would collect that are not
     // in known, where known is such a collection made while LookupChanges and Removals stood
     // as they stand now: each region's declarations of the name are read newest first, up to

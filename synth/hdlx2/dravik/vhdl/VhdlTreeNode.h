@@ -89,6 +89,12 @@ public:
     // The designator without its quotes for the operator tokens, else OperatorDesignator.
     static const char *OperatorSymbol(unsigned code);
     static unsigned IsOperatorDesignator(const char *text);
+    // OperatorDesignator's text as one copy kept for the whole run and shared by every
+    // implicit operator of the code (the many types of a design declare the same operators);
+    // null for a code of 1024 or more.
+    static char *SharedOperatorDesignator(unsigned code);
+    // Whether a name is such a shared copy: the identifier holding it never frees or alters it.
+    static unsigned IsSharedDesignator(const char *name);
     // A name as a message shows it between apostrophes: an operator designator without its
     // double quotes (not of "not"), any other name as it is.
     static const char *NameInMessage(const char *name);
