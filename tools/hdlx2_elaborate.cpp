@@ -65,7 +65,8 @@ void PrintRams(Netlist *netlist)
             if (inst->IsRamWritePortImmediateUpdate()) p.blocking++;
         }
     }
-    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+    NetTableIterator net_iter;
+    for (net_iter.First(netlist->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
         const Net *net = static_cast<const Net *>(item->Value());
         if (!net || !net->IsRamNet()) continue;
         const char *depth = net->GetAttValue("ORIG_DEPTH"), *width = net->GetAttValue("ORIG_WIDTH");

@@ -630,7 +630,8 @@ std::vector<std::string> NetsWithWrongCounts(const Netlist *netlist)
 {
     std::vector<std::string> wrong;
     MapIterator iter;
-    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+    NetTableIterator net_iter;
+    for (net_iter.First(netlist->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
         const Net *net = static_cast<const Net *>(item->Value());
         unsigned loads = 0, drivers = 0;
         NetRefIterator refs;

@@ -114,7 +114,8 @@ TEST_F(MergeTest, ResolvingANetlistDeletesRingMembersDuringTheWalk)
     // {0,2,4} and {1,5} collapse; 3 and the buffer output stay.
     EXPECT_EQ(4u, top.NumOfNets());
     MapIterator iter;
-    for (iter.First(top.GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+    NetTableIterator net_iter;
+    for (net_iter.First(top.GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
         EXPECT_EQ(0u, static_cast<Net *>(item->Value())->IsWired());
     }
     EXPECT_NE(nullptr, top.GetNet(nets[4]->Name()));

@@ -31,6 +31,16 @@ std::vector<std::string> Names(const Map *table)
     return names;
 }
 
+std::vector<std::string> Names(const NetTable *table)
+{
+    std::vector<std::string> names;
+    NetTableIterator iter;
+    for (iter.First(table); NetTableItem *item = iter.Item(); iter.Next()) {
+        names.push_back(static_cast<DesignObj *>(item->Value())->Name());
+    }
+    return names;
+}
+
 TEST_F(NetlistTest, UnnamedNetsSkipNetBusNames)
 {
     struct {

@@ -35,7 +35,8 @@ std::vector<std::string> NetNames(const Netlist *n, unsigned from)
     std::vector<std::string> names;
     MapIterator iter;
     unsigned i = 0;
-    for (iter.First(n->GetNets()); MapItem *item = iter.Item(); iter.Next(), i++) {
+    NetTableIterator net_iter;
+    for (net_iter.First(n->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next(), i++) {
         if (i >= from) names.push_back(static_cast<Net *>(item->Value())->Name());
     }
     return names;

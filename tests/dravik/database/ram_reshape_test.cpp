@@ -35,7 +35,8 @@ std::vector<RamNet *> RamsOf(Netlist *n)
 {
     std::vector<RamNet *> rams;
     MapIterator iter;
-    for (iter.First(n->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+    NetTableIterator net_iter;
+    for (net_iter.First(n->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
         if (net->IsRamNet()) rams.push_back(static_cast<RamNet *>(net));
     }

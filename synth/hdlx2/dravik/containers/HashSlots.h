@@ -2,13 +2,14 @@
 // bucket chains (present from six slots on), the free list of freed slots, growth and the
 // walk steps of the iterators.
 //
-// Item is MapItem or SetItem: it has _key, _next (a slot index) and _hash and tells with
-// SlotIsLive whether it holds an entry. While there are chains every live slot holds its
+// Item is MapItem, SetItem or NameSlot: it has _next (a slot index) and _hash, gives its key
+// with SlotKey (NameSlot reads it from the object it holds), takes one with SetSlotKey and
+// tells with SlotIsLive whether it holds an entry. While there are chains every live slot holds its
 // key's hash: growth and unlinking use it instead of hashing the key again, and a string
 // look-up reads only the keys of its chain whose hash is the one sought. GrowLinksAscending is the order in which growth relinks the chains:
 // ascending slot order leaves higher slots first in each chain (Map), descending leaves
-// lower slots first (Set). The member definitions live in HashSlots.cpp, instantiated for
-// the two item kinds.
+// lower slots first (Set). The member definitions live in HashSlotsImpl.h, instantiated in
+// HashSlots.cpp for Map and Set and by the owner of each NameTable for its slot kind.
 #ifndef DRAVIK_HASH_SLOTS_H
 #define DRAVIK_HASH_SLOTS_H
 
@@ -131,7 +132,7 @@ protected:
         const Item *first = SlotOfLink(*bucket);
         if (!first) return;
         if (stage == 1) return __builtin_prefetch(first);
-        if (first->_key) __builtin_prefetch(first->_key);
+        if (const void *first_key = first->SlotKey()) __builtin_prefetch(first_key);
         if (first->_next != NO_SLOT) __builtin_prefetch(&_items[first->_next]);
         if (with_value && first->SlotValue()) __builtin_prefetch(first->SlotValue());
     }

@@ -37,6 +37,8 @@ private:
     template <class, bool> friend class HashSlotTable;
     bool SlotIsLive() const { return _key || _value; } // (0, 0) marks a free slot
     const void *SlotValue() const { return _value; }
+    const void *SlotKey() const { return _key; }
+    void SetSlotKey(const void *key) { _key = const_cast<void *>(key); }
     void *_key = nullptr;
     void *_value = nullptr;
     // Index of the next slot in the bucket chain or in the free list (0xFFFFFFFF: none), and

@@ -26,6 +26,8 @@ private:
     template <class, bool> friend class HashSlotTable;
     bool SlotIsLive() const { return _key != nullptr; }
     const void *SlotValue() const { return nullptr; }
+    const void *SlotKey() const { return _key; }
+    void SetSlotKey(const void *key) { _key = const_cast<void *>(key); }
     void *_key = nullptr;
     // Index of the next slot in the bucket chain or in the free list (0xFFFFFFFF: none), and
     // the key's hash while the table has chains (as MapItem's).

@@ -9,6 +9,7 @@
 
 #include "KernelAssert.h"
 #include "Map.h"
+#include "NameTable.h"
 #include "Strings.h"
 
 // Files obj (unowned) in table under a unique name; counter and format ("l%u", "c%u",
@@ -62,6 +63,19 @@ void DisownAndDeleteAll(Map *table)
     }
 }
 
+// The same for a table of named objects.
+template <class T>
+void DisownAndDeleteAll(NameTable<T> *table)
+{
+    if (!table) return;
+    NameTableIterator<T> iter;
+    for (iter.First(table); NameSlot<T> *item = iter.Item(); iter.Next()) {
+        T *obj = static_cast<T *>(item->Value());
+        obj->SetOwner(nullptr);
+        delete obj;
+    }
+}
+
 // The memory of the objects held in a table (not the table itself).
 template <class T>
 unsigned long MemSizeOfAll(const Map *table)
@@ -69,6 +83,17 @@ unsigned long MemSizeOfAll(const Map *table)
     unsigned long size = 0;
     MapIterator iter;
     for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) {
+        size += static_cast<const T *>(item->Value())->MemSize();
+    }
+    return size;
+}
+
+template <class T>
+unsigned long MemSizeOfAll(const NameTable<T> *table)
+{
+    unsigned long size = 0;
+    NameTableIterator<T> iter;
+    for (iter.First(table); NameSlot<T> *item = iter.Item(); iter.Next()) {
         size += static_cast<const T *>(item->Value())->MemSize();
     }
     return size;

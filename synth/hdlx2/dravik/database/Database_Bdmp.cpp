@@ -56,6 +56,7 @@ void *Word(uint64_t n) { return (void *)(uintptr_t)n; }
 // ---- Writing ----
 
 unsigned NumOf(const Map *map) { return map ? map->Size() : 0; }
+unsigned NumOf(const NetTable *table) { return table ? table->Size() : 0; }
 
 // Integer fields of a cell class after its netlist record: 'i' integer, 'b' byte, 'T' a
 // type field, 'O' the structure offsets, 'C' the case items. Null for an unknown class.
@@ -326,8 +327,9 @@ void Unregister(SaveRestore &s, const void *obj)
 
 void UnregisterContents(SaveRestore &s, Netlist *n)
 {
-    const Map *tables[] = {n->GetPorts(), n->GetPortBuses(), n->GetNets(), n->GetNetBuses(), n->GetInsts(),
-                           n->GetFsms()};
+    NetTableIterator net_iter;
+    for (net_iter.First(n->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) Unregister(s, item->Value());
+    const Map *tables[] = {n->GetPorts(), n->GetPortBuses(), n->GetNetBuses(), n->GetInsts(), n->GetFsms()};
     for (const Map *table : tables) {
         MapIterator iter;
         for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) Unregister(s, item->Value());
@@ -945,7 +947,8 @@ void DatabaseDump::SaveNetlistRecord(SaveRestore &s, const Netlist *n)
 
     MapIterator iter;
     s.SaveInteger((int32_t)NumOf(n->_nets));
-    for (iter.First(n->_nets); MapItem *item = iter.Item(); iter.Next()) {
+    NetTableIterator net_iter;
+    for (net_iter.First(n->_nets); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
         const Net *net = static_cast<const Net *>(item->Value());
         s.SaveByte(net->IsRamNet() ? 2 : (net->IsWideNet() ? 1 : 0));
         net->Save(s);

@@ -12,6 +12,7 @@
 #include "ContainerNaming.h"
 #include "CountedNames.h"
 #include "DatabaseUtil.h"
+#include "HashSlotsImpl.h"
 #include "Fsm.h"
 #include "Instance.h"
 #include "KernelAssert.h"
@@ -23,6 +24,8 @@
 #include "Set.h"
 #include "Strings.h"
 #include "TypeRange.h"
+
+template class HashSlotTable<NameSlot<Net>, true>;
 
 Netlist *Netlist::_present_design = nullptr;
 int Netlist::_indexed_expression_depth = 0;
@@ -91,6 +94,18 @@ T *Lookup(const Map *table, const char *name, unsigned case_insensitive)
     MapIterator iter;
     for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) {
         if (Strings::equal_nocase(static_cast<const char *>(item->Key()), name)) return static_cast<T *>(item->Value());
+    }
+    return nullptr;
+}
+
+Net *Lookup(const NetTable *table, const char *name, unsigned case_insensitive)
+{
+    if (!table || !name) return nullptr;
+    Net *found = table->GetValue(name);
+    if (found || !case_insensitive) return found;
+    NetTableIterator iter;
+    for (iter.First(table); NetTableItem *item = iter.Item(); iter.Next()) {
+        if (Strings::equal_nocase(static_cast<const char *>(item->Key()), name)) return static_cast<Net *>(item->Value());
     }
     return nullptr;
 }
@@ -256,6 +271,28 @@ unsigned Holds(const Map *table, const char *name, unsigned hash)
     return item && item->Value() ? 1 : 0;
 }
 
+unsigned Holds(const NetTable *table, const char *name, unsigned hash)
+{
+    return table && table->GetItemWithHash(name, hash) ? 1 : 0;
+}
+
+Net *Register(NetTable *&table, Net *net, Netlist *owner)
+{
+    if (!table) table = new NetTable(2);
+    unsigned inserted = table->Insert(net);
+    DRAVIK_ASSERT(inserted && "0");
+    if (inserted) net->SetOwner(owner);
+    return net;
+}
+
+Net *RegisterFree(NetTable *&table, Net *net, Netlist *owner, unsigned hash)
+{
+    if (!table) table = new NetTable(2);
+    table->InsertAbsent(net, hash);
+    net->SetOwner(owner);
+    return net;
+}
+
 // Register of an object whose name the caller has found free, with the name's hash.
 template <class T>
 T *RegisterFree(Map *&table, T *object, Netlist *owner, unsigned hash)
@@ -318,7 +355,8 @@ Netlist::Netlist(const Netlist &source, Map *old_to_new)
         return mapped ? mapped : net;
     };
     if (source._nets) {
-        for (iter.First(source._nets); MapItem *item = iter.Item(); iter.Next()) {
+        NetTableIterator net_iter;
+        for (net_iter.First(source._nets); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
             AddNet(static_cast<Net *>(item->Value())->Copy());
         }
     }
@@ -467,7 +505,8 @@ const char *Netlist::SetName(const char *name)
 unsigned long Netlist::MemSize() const
 {
     unsigned long size = DesignObj::MemSize() + sizeof(*this);
-    const Map *owned[] = {_ports, _port_buses, _nets, _net_buses, _insts, _fsms};
+    if (_nets) size += _nets->MemoryUsage() + MemSizeOfAll<Net>(_nets);
+    const Map *owned[] = {_ports, _port_buses, _net_buses, _insts, _fsms};
     for (const Map *table : owned) {
         if (!table) continue;
         size += table->MemoryUsage() + MemSizeOfAll<DesignObj>(table);
@@ -807,7 +846,7 @@ void Netlist::NameInNetSpace(DesignObj *obj, unsigned new_is_bus_side)
     if (NetNameFree(name)) return;
     char *taken = Strings::dup(name);
     char *candidate = SuffixedName(taken, [this](const char *c) { return NetNameFree(c); });
-    Net *existing = _nets ? static_cast<Net *>(_nets->GetValue(taken)) : nullptr;
+    Net *existing = _nets ? _nets->GetValue(taken) : nullptr;
     DesignObj *taker;
     if (existing) {
         taker = (!existing->IsUserDeclared() || existing->Bus()) ? static_cast<DesignObj *>(existing) : obj;
@@ -850,7 +889,7 @@ Net *Netlist::AddNet(Net *net)
 void Netlist::ReserveNets(unsigned count)
 {
     if (count < 2) return;
-    if (!_nets) _nets = new Map(STRING_HASH, 2);
+    if (!_nets) _nets = new NetTable(2);
     _nets->Reserve(count);
 }
 
@@ -891,7 +930,7 @@ void Netlist::RemoveNetBus(NetBus *net_bus)
 
 Net *Netlist::GetNet(const char *name, unsigned case_insensitive) const
 {
-    return Lookup<Net>(_nets, name, case_insensitive);
+    return Lookup(_nets, name, case_insensitive);
 }
 
 NetBus *Netlist::GetNetBus(const char *name, unsigned case_insensitive) const
@@ -1367,8 +1406,8 @@ void Netlist::ResolveWiredNets()
     const unsigned long joins = Net::RingJoins();
     if (joins == _rings_resolved_at) return;
     // Resolving deletes ring members (possibly the current net); the walk skips them.
-    MapIterator iter;
-    for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
+    NetTableIterator iter;
+    for (iter.First(_nets); NetTableItem *item = iter.Item(); iter.Next()) {
         static_cast<Net *>(item->Value())->ResolveWired();
     }
     _rings_resolved_at = joins;

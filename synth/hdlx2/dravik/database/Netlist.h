@@ -10,6 +10,7 @@
 #define DRAVIK_NETLIST_H
 
 #include "DesignObj.h"
+#include "NameTable.h"
 
 class Array;
 class Cell;
@@ -17,6 +18,10 @@ class Fsm;
 class Instance;
 class Map;
 class Net;
+// The nets of a netlist, keyed by their names.
+typedef NameTable<Net> NetTable;
+typedef NameTableIterator<Net> NetTableIterator;
+typedef NameSlot<Net> NetTableItem;
 class NetBus;
 class Port;
 class PortBus;
@@ -105,9 +110,9 @@ public:
     Map *GetLocalParams() const { return _local_params; }
     Map *GetTypeRanges() const { return _type_ranges; }
     // These two also answer for a null netlist (no table).
-    static Map *GetNets(const Netlist *netlist) { return netlist ? netlist->_nets : nullptr; }
+    static NetTable *GetNets(const Netlist *netlist) { return netlist ? netlist->_nets : nullptr; }
     static Map *GetInsts(const Netlist *netlist) { return netlist ? netlist->_insts : nullptr; }
-    Map *GetNets() const { return _nets; }
+    NetTable *GetNets() const { return _nets; }
     Map *GetInsts() const { return _insts; }
 
     // ---- Contents (each Add takes an unowned object, names it and returns it) ----
@@ -354,7 +359,7 @@ private:
 
     Map *_ports;
     Map *_port_buses;
-    Map *_nets;
+    NetTable *_nets;
     Map *_net_buses;
     Map *_insts;
     Map *_fsms;

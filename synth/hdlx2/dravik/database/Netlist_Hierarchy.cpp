@@ -151,8 +151,8 @@ unsigned Instance::Flatten(Array *new_instances, const char *separator)
     // Step 0: a shared view with references from below it gets a private copy first.
     if (RuntimeVariables::GetInt("db_allow_external_nets") && view->NumOfRefs() > 1) {
         Instance *external = nullptr;
-        MapIterator net_iter;
-        for (net_iter.First(view->GetNets()); MapItem *item = net_iter.Item(); net_iter.Next()) {
+        NetTableIterator net_iter;
+        for (net_iter.First(view->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
             NetRefIterator ref_iter;
             for (ref_iter.First(static_cast<Net *>(item->Value())->GetPortRefs()); NetRefItem *ref = ref_iter.Item();
                  ref_iter.Next()) {
@@ -237,7 +237,8 @@ unsigned Instance::Flatten(Array *new_instances, const char *separator)
     }
     // Step 5: copies (or the outer nets) of the inner nets, with their connections.
     Set port_buses(POINTER_HASH, 4);
-    for (iter.First(view->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+    NetTableIterator net_iter;
+    for (net_iter.First(view->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
         Net *inner = static_cast<Net *>(item->Value());
         Net *target = inner->NumOfPorts() ? static_cast<Net *>(objects.GetValue(inner)) : nullptr;
         if (target) {
@@ -516,10 +517,10 @@ void Netlist::ClearContents()
     // net. Each net still leaves the other tables as its deletion would take it out. A
     // deletion that adds nets gives a new table, emptied the same way.
     while (_nets) {
-        Map *nets = _nets;
+        NetTable *nets = _nets;
         _nets = nullptr;
-        MapIterator iter;
-        for (iter.Last(nets); MapItem *item = iter.Item(); iter.Previous()) {
+        NetTableIterator iter;
+        for (iter.Last(nets); NetTableItem *item = iter.Item(); iter.Previous()) {
             Net *net = static_cast<Net *>(item->Value());
             net->DetachWiredRing();
             RemovePortRefIndex(net);

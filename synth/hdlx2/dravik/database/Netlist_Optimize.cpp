@@ -429,7 +429,8 @@ void Netlist::CheckWritePortBlockingMix()
 {
     if (!MayHaveRamNets()) return;
     MapIterator iter;
-    for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
+    NetTableIterator net_iter;
+    for (net_iter.First(_nets); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
         Net *ram = static_cast<Net *>(item->Value());
         if (!ram->IsRamNet()) continue;
         Instance *previous = nullptr;
@@ -462,7 +463,8 @@ unsigned Netlist::CheckConnectivity(unsigned silent)
 {
     unsigned result = 0;
     MapIterator iter;
-    for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
+    NetTableIterator net_iter;
+    for (net_iter.First(_nets); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
         if (static_cast<Net *>(item->Value())->CheckDrivers(silent)) {
             result = 1;
             break;
@@ -586,7 +588,8 @@ unsigned RootSweepMayRemoveMore(const Netlist *netlist)
 {
     if (!netlist->MayHaveRamNets()) return 0;
     MapIterator iter;
-    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+    NetTableIterator net_iter;
+    for (net_iter.First(netlist->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
         const Net *net = static_cast<const Net *>(item->Value());
         if (net->NumOfAtts() && RamNetWithoutUse(net)) return 1;
     }
@@ -669,7 +672,8 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
             delete inst;
         };
         MapIterator iter;
-        for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) visit_net(static_cast<Net *>(item->Value()));
+        NetTableIterator net_iter;
+        for (net_iter.First(_nets); NetTableItem *item = net_iter.Item(); net_iter.Next()) visit_net(static_cast<Net *>(item->Value()));
         // The instances of deleted nets first, then every other one in table order.
         for (unsigned i = 0; i < inst_queue.Size(); i++) {
             Instance *inst = static_cast<Instance *>(inst_queue.At(i));
@@ -708,7 +712,8 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
     for (iter.First(_ports); MapItem *item = iter.Item(); iter.Next()) {
         MarkFaninCone(static_cast<Port *>(item->Value())->GetNet(), marked);
     }
-    for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
+    NetTableIterator net_iter;
+    for (net_iter.First(_nets); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
         if (net->PassMark() == marked) continue;
         unsigned root = 0;
@@ -892,7 +897,8 @@ unsigned Netlist::Cse()
         unsigned ram_merges = 0;
         if (ram_ports && MayHaveRamNets()) {
             // The RAM nets that still exist (merging may have taken some away).
-            for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
+            NetTableIterator net_iter;
+            for (net_iter.First(_nets); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
                 Net *net = static_cast<Net *>(item->Value());
                 if (net->IsRamNet()) ram_merges += net->MergeEquivalentRamPorts();
             }

@@ -271,8 +271,8 @@ struct HeldNets {
 unsigned HeldNet(const void *context, const char *name, unsigned hash)
 {
     const HeldNets *held = static_cast<const HeldNets *>(context);
-    const Map *nets = held->netlist->GetNets();
-    const MapItem *item = nets ? nets->GetItemWithHash(name, hash) : nullptr;
+    const NetTable *nets = held->netlist->GetNets();
+    const NetTableItem *item = nets ? nets->GetItemWithHash(name, hash) : nullptr;
     return item && static_cast<const Net *>(item->Value())->WorkMark() == held->stamp;
 }
 
@@ -739,7 +739,8 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
     port_space->Join(net_space);
     // Each net's name is known from its registration: marked or kept for NetName, unless a
     // later name took an earlier one's text over (then looked up when asked).
-    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+    NetTableIterator net_iter;
+    for (net_iter.First(netlist->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
         if (!net || net->Bus() || PortOfNet(net)) continue;
         const char *name = net_space->InsertHeld(net->Name());
@@ -1988,7 +1989,8 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
     // that can be internal nets, are kept in net order for the internal nets' walk.
     Array ram_nets, unlocated;
     Set rams_seen(POINTER_HASH);
-    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+    NetTableIterator net_iter;
+    for (net_iter.First(netlist->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
         if (net && !net->Linefile() && !net->GetAttributes()) unlocated.InsertLast(net);
         if (net && net->IsWideNet()) {
