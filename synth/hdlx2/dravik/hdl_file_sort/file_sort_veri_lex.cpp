@@ -2162,12 +2162,44 @@ int PassOver(char *start, const char *end, int code)
     return code;
 }
 
+// The unread text plain text may be passed over from, or null: AMS member names and pushed-back
+// text are read otherwise.
+char *PlainTextStart()
+{
+    if (s_dialect == 7 || s_pos.pending || FlexCurrentState() != StateCode(S_CODE)) return nullptr;
+    return FlexUnreadText();
+}
+
+// The end of the plain name at p, or null where the name must be read by the rules: one the
+// buffered text may go on with, one glued to a macro, a keyword that holds here ("library"
+// before a name is a keyword of its own rule).
+const char *PlainNameEnd(const char *p)
+{
+    const char *end = p + 1;
+    while (ClassOf(*end) & C_NAME) end++;
+    const unsigned long n = (unsigned long)(end - p);
+    if (!*end || *end == '`' || (n == 7 && !memcmp(p, "library", 7))) return nullptr;
+    const VeriKeywordInfo *info = hdl_file_sort::GetVerilogKeywordInfo(p, n);
+    return info && KeywordHolds(info) ? nullptr : end;
+}
+
+// The end of the decimal number alone at p (not a real, a time, a scaled value nor a size), or null.
+const char *PlainNumberEnd(const char *p)
+{
+    const char *end = p + 1;
+    while ((ClassOf(*end) & C_DIGIT) || *end == '_') end++;
+    const char after = *end;
+    if (!(ClassOf(after) & C_WHITE) && after != ',' && after != ')' && after != ']' && after != '}' &&
+        after != ':' && after != '(' && after != '[')
+        return nullptr;
+    return end;
+}
+
 } // namespace
 
 int file_sort_veri_lex::PassOverPlainDeclarationText(const char *&text, unsigned long &length)
 {
-    if (s_dialect == 7 || s_pos.pending || FlexCurrentState() != StateCode(S_CODE)) return 0;
-    char *start = FlexUnreadText();
+    char *start = PlainTextStart();
     if (!start) return 0;
     const char *p = start;
     int code = 0;
@@ -2183,12 +2215,8 @@ int file_sort_veri_lex::PassOverPlainDeclarationText(const char *&text, unsigned
         if (cls & C_NAME_START) {
             // A name after a colon may start an item ("[a:b c(...)").
             if (code == VERI_COLON) break;
-            const char *end = p + 1;
-            while (ClassOf(*end) & C_NAME) end++;
-            const unsigned long n = (unsigned long)(end - p);
-            if (!*end || *end == '`' || (n == 7 && !memcmp(p, "library", 7))) break;
-            const VeriKeywordInfo *info = hdl_file_sort::GetVerilogKeywordInfo(p, n);
-            if (info && KeywordHolds(info)) break;
+            const char *end = PlainNameEnd(p);
+            if (!end) break;
             // Nor a name before a colon (or the end of the text read so far).
             const char *after = end;
             while (ClassOf(*after) & C_WHITE) after++;
@@ -2196,13 +2224,8 @@ int file_sort_veri_lex::PassOverPlainDeclarationText(const char *&text, unsigned
             found = VERI_IDENTIFIER;
             p = end;
         } else if (cls & C_DIGIT) {
-            // A decimal number alone, as in a group.
-            const char *end = p + 1;
-            while ((ClassOf(*end) & C_DIGIT) || *end == '_') end++;
-            const char after = *end;
-            if (!(ClassOf(after) & C_WHITE) && after != ',' && after != ')' && after != ']' && after != '}' &&
-                after != ':' && after != '(' && after != '[')
-                break;
+            const char *end = PlainNumberEnd(p);
+            if (!end) break;
             found = VERI_NUM;
             p = end;
         } else if (c == '[') {
@@ -2228,9 +2251,7 @@ int file_sort_veri_lex::PassOverPlainDeclarationText(const char *&text, unsigned
 
 int file_sort_veri_lex::PassOverPlainGroupText(unsigned &depth, const char *&text, unsigned long &length)
 {
-    // AMS member names and pushed-back text read otherwise.
-    if (s_dialect == 7 || s_pos.pending || FlexCurrentState() != StateCode(S_CODE)) return 0;
-    char *start = FlexUnreadText();
+    char *start = PlainTextStart();
     if (!start) return 0;
     const char *p = start;
     int code = 0;
@@ -2244,24 +2265,13 @@ int file_sort_veri_lex::PassOverPlainGroupText(unsigned &depth, const char *&tex
         const char *token = p;
         int found = 0;
         if (cls & C_NAME_START) {
-            const char *end = p + 1;
-            while (ClassOf(*end) & C_NAME) end++;
-            // Not a name the buffered text may go on with, nor one glued to a macro; "library"
-            // before a name is a keyword of its own rule.
-            const unsigned long n = (unsigned long)(end - p);
-            if (!*end || *end == '`' || (n == 7 && !memcmp(p, "library", 7))) break;
-            const VeriKeywordInfo *info = hdl_file_sort::GetVerilogKeywordInfo(p, n);
-            if (info && KeywordHolds(info)) break;
+            const char *end = PlainNameEnd(p);
+            if (!end) break;
             found = VERI_IDENTIFIER;
             p = end;
         } else if (cls & C_DIGIT) {
-            // A decimal number alone: not a real, a time, a scaled value nor a size.
-            const char *end = p + 1;
-            while ((ClassOf(*end) & C_DIGIT) || *end == '_') end++;
-            const char after = *end;
-            if (!(ClassOf(after) & C_WHITE) && after != ',' && after != ')' && after != ']' && after != '}' &&
-                after != ':' && after != '(' && after != '[')
-                break;
+            const char *end = PlainNumberEnd(p);
+            if (!end) break;
             found = VERI_NUM;
             p = end;
         } else {
