@@ -314,14 +314,16 @@ void VeriConditionalStatement::Resolve(VeriScope *scope, unsigned context)
         VeriResolve::Expr(cond->_if_expr, scope, 0);
         // A fixed-size array or an unpacked struct or union has no truth value to test (the
         // type is taken without the messages of its check; a condition that resolution
-        // reported on is not judged again). Any other condition gives the errors of its check.
+        // reported on is not judged again). Any other condition gives the errors of its check;
+        // when the quiet check asked for no message at all, that check would report nothing.
+        const unsigned long attempts = MessagePrinter::EmitAttempts();
         VeriTypeInfo *tested = MessagePrinter::ErrorCount() == errors && !IsCheckedTruthValue(cond->_if_expr)
                                    ? VeriItemChecks::TypeOf(cond->_if_expr)
                                    : nullptr;
         if (VeriCheck::IsUnpackedCondition(tested) && !tested->IsDynamicArray() && !tested->IsAssociativeArray() &&
             !tested->IsQueue())
             cond->_if_expr->Error("illegal context for %s", "unpacked expression");
-        else if (tested)
+        else if (tested && MessagePrinter::EmitAttempts() != attempts)
             delete VeriItemChecks::ConditionTypeOf(cond->_if_expr);
         delete tested;
         if (MessagePrinter::ErrorCount() == errors) CheckConditionPatterns(cond->_if_expr);

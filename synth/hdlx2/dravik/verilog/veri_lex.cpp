@@ -1396,6 +1396,8 @@ void veri_lex::SetComments(Array *comments)
     s_comments = comments;
 }
 
+bool veri_lex::HasPendingComments() { return s_comments != nullptr; }
+
 Array *veri_lex::TakeComments()
 {
     Array *taken = s_comments;

@@ -202,6 +202,8 @@ public:
     static void BeginComment(const char *opening);
     static void SetComments(Array *comments);
     static Array *TakeComments();
+    // Whether comments wait to be placed (the claims of each rule cost nothing without them).
+    static bool HasPendingComments();
     static void AddPragmaAttribute(const char *name, const char *value);
     // The pending pragma map (STRING_NOCASE_HASH, owned strings), handed over; null when none.
     static Map *TakePragmaAttributes();

@@ -651,7 +651,7 @@ void veri_yacc::AddDeclaredIdComments(VeriTreeNode *id, Array *comments, const V
 void veri_yacc::ClaimComments(VeriTreeNode *node, unsigned placement, const VeriParseLocation *after,
                               const VeriParseLocation *before)
 {
-    Array *pending = node && after && before ? veri_lex::TakeComments() : nullptr;
+    Array *pending = node && after && before && veri_lex::HasPendingComments() ? veri_lex::TakeComments() : nullptr;
     if (!pending) return;
     Array *claimed = nullptr;
     Array *rest = nullptr;
@@ -710,7 +710,7 @@ void veri_yacc::ClaimMemberComments(Array *members, const VeriParseLocation *ope
 void veri_yacc::ClaimListComments(Array *elements, const VeriParseLocation *open, const VeriParseLocation *list,
                                   const VeriParseLocation *close)
 {
-    if (!elements || !elements->Size()) return;
+    if (!elements || !elements->Size() || !veri_lex::HasPendingComments()) return;
     if (open) ClaimComments(static_cast<VeriTreeNode *>(elements->GetFirst()), VeriCommentNode::PLACED_BEFORE, open, list);
     ClaimComments(static_cast<VeriTreeNode *>(elements->GetLast()), VeriCommentNode::PLACED_AFTER, list, close);
 }
@@ -718,7 +718,7 @@ void veri_yacc::ClaimListComments(Array *elements, const VeriParseLocation *open
 void veri_yacc::ClaimParameterComments(Array *decls, const VeriParseLocation *open, const VeriParseLocation *list,
                                        const VeriParseLocation *close)
 {
-    if (!decls || !decls->Size()) return;
+    if (!decls || !decls->Size() || !veri_lex::HasPendingComments()) return;
     if (open) ClaimComments(static_cast<VeriTreeNode *>(decls->GetFirst()), VeriCommentNode::PLACED_BEFORE, open, list);
     const VeriModuleItem *last = static_cast<const VeriModuleItem *>(decls->GetLast());
     const Array *ids = last ? last->GetIds() : nullptr;
@@ -731,6 +731,7 @@ void veri_yacc::ClaimInfixComments(VeriTreeNode *target, VeriTreeNode *value, co
                                         const VeriParseLocation *at_operator, const VeriParseLocation *at_value,
                                         const VeriParseLocation *at_end)
 {
+    if (!veri_lex::HasPendingComments()) return;
     ClaimComments(target, VeriCommentNode::PLACED_AFTER, at_target, at_operator);
     ClaimComments(value, VeriCommentNode::PLACED_BEFORE, at_operator, at_value);
     if (at_end) ClaimComments(value, VeriCommentNode::PLACED_AFTER, at_value, at_end);
