@@ -213,24 +213,24 @@ TEST_F(ParseLoopsPatterns, ConditionalOnAPatternMatchWithoutParentheses)
         const char *message;   // the one error then
     } cases[] = {
         {"x = u matches tagged Valid .v ? v : 0",
-         "(QuestionColon (PatternMatch (IdRef u) (TaggedUnion (IdRef Valid) (DotName (IdRef v)))) (IdRef v) (IntVal 0))"},
+         "(QuestionColon (PatternMatch (IdRef u) (TaggedUnion (IdRef Valid) (DotName (IdRef v)))) (IdRef v) (IntVal 0))", nullptr},
         {"x = u matches tagged Valid 5 ? 1 : 2",
-         "(QuestionColon (PatternMatch (IdRef u) (TaggedUnion (IdRef Valid) (IntVal 5))) (IntVal 1) (IntVal 2))"},
+         "(QuestionColon (PatternMatch (IdRef u) (TaggedUnion (IdRef Valid) (IntVal 5))) (IntVal 1) (IntVal 2))", nullptr},
         {"x = a + 1 matches 3 ? 1 : 2",
-         "(QuestionColon (PatternMatch (BinaryOperator + (IdRef a) (IntVal 1)) (IntVal 3)) (IntVal 1) (IntVal 2))"},
+         "(QuestionColon (PatternMatch (BinaryOperator + (IdRef a) (IntVal 1)) (IntVal 3)) (IntVal 1) (IntVal 2))", nullptr},
         {"x = a ? u matches tagged Invalid ? 1 : 2 : 3",
          "(QuestionColon (IdRef a) (QuestionColon (PatternMatch (IdRef u) (TaggedUnion (IdRef Invalid))) (IntVal 1) "
-         "(IntVal 2)) (IntVal 3))"},
+         "(IntVal 2)) (IntVal 3))", nullptr},
         {"x = u matches tagged Valid .v ? (v matches 3 ? 4 : 5) : 6",
          "(QuestionColon (PatternMatch (IdRef u) (TaggedUnion (IdRef Valid) (DotName (IdRef v)))) "
-         "(QuestionColon (PatternMatch (IdRef v) (IntVal 3)) (IntVal 4) (IntVal 5)) (IntVal 6))"},
+         "(QuestionColon (PatternMatch (IdRef v) (IntVal 3)) (IntVal 4) (IntVal 5)) (IntVal 6))", nullptr},
         {"u = tagged Valid a ? 1 : 2",
-         "(TaggedUnion (IdRef Valid) (QuestionColon (IdRef a) (IntVal 1) (IntVal 2)))"},
+         "(TaggedUnion (IdRef Valid) (QuestionColon (IdRef a) (IntVal 1) (IntVal 2)))", nullptr},
         {"p = '{a: x ? 1 : 2, b: 3}",
          "(AssignmentPattern (ConcatItem (IdRef a) (QuestionColon (IdRef x) (IntVal 1) (IntVal 2))) "
-         "(ConcatItem (IdRef b) (IntVal 3)))"},
+         "(ConcatItem (IdRef b) (IntVal 3)))", nullptr},
         {"p = '{x ? 1 : 2, a}",
-         "(AssignmentPattern (QuestionColon (IdRef x) (IntVal 1) (IntVal 2)) (IdRef a))"},
+         "(AssignmentPattern (QuestionColon (IdRef x) (IntVal 1) (IntVal 2)) (IdRef a))", nullptr},
         {"x = u matches tagged Valid .v ? 1 : v", nullptr, "E VERI-1128 'v' is not declared"},
     };
     for (const Case &c : cases) {

@@ -451,7 +451,9 @@ TEST_F(VhdlIdentifiersTest, ImplicitOperatorsOutliveThoseOfAReplacedUnit)
     MapIterator iter;
     for (iter.First(q->DeclArea()); MapItem *item = iter.Item(); iter.Next()) {
         const VhdlIdDef *op = (const VhdlIdDef *)item->Value();
-        if (op && op->IsPredefinedOperator()) EXPECT_STREQ(VhdlNode::OperatorDesignator(op->GetOperatorToken()), op->Name());
+        if (op && op->IsPredefinedOperator()) {
+            EXPECT_STREQ(VhdlNode::OperatorDesignator(op->GetOperatorToken()), op->Name());
+        }
     }
     EXPECT_EQ(ProblemsOf(""), "");
     ASSERT_EQ(AnalyzeText("s.vhd", kStandard, 3, "std"), 1u) << Problems();
