@@ -1340,6 +1340,12 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                       "    wait;\n  end process;\n",
                       "  signal s : bit;\n  attribute keep : boolean;\n  attribute keep of s : signal is true;\n"),
          "'s' is not declared in 'p' (VHDL-1353)", false, "93", "93"},
+        {"an attribute specification of a port in the architecture",
+         "entity e is port (a : in bit); end;\narchitecture r of e is\n  attribute width : integer;\n"
+         "  attribute width of a : signal is 8;\nbegin\nend;\n",
+         "entity e is port (a : in bit);\n  attribute width : integer;\n  attribute width of a : signal is 8;\nend;\n"
+         "architecture r of e is\nbegin\nend;\n",
+         "'a' is not declared in 'r' (VHDL-1353)"},
         {"a method its protected type does not declare",
          "package pp is\n  type cnt is protected\n    procedure inc;\n  end protected;\nend;\n"
          "package body pp is\n  type cnt is protected body\n    variable n : natural := 0;\n"
