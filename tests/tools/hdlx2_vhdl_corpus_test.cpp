@@ -1353,6 +1353,12 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
                       "    wait;\n  end process;\n",
                       "  signal s : bit;\n  attribute keep : boolean;\n  attribute keep of s : signal is true;\n"),
          "'s' is not declared in 'p' (VHDL-1353)", false, "93", "93"},
+        {"an attribute specification of a port in the architecture",
+         "entity e is port (a : in bit); end;\narchitecture r of e is\n  attribute width : integer;\n"
+         "  attribute width of a : signal is 8;\nbegin\nend;\n",
+         "entity e is port (a : in bit);\n  attribute width : integer;\n  attribute width of a : signal is 8;\nend;\n"
+         "architecture r of e is\nbegin\nend;\n",
+         "'a' is not declared in 'r' (VHDL-1353)"},
         {"a method its protected type does not declare",
          "package pp is\n  type cnt is protected\n    procedure inc;\n  end protected;\nend;\n"
          "package body pp is\n  type cnt is protected body\n    variable n : natural := 0;\n"
@@ -2043,6 +2049,13 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
                "  component leaf is end component;\n  component other is end component;\n  signal s : bit;\n" + specs +
                "begin\n  u1 : leaf;\n  u2 : other;\n  u3 : component leaf;\nend;\n";
     };
+    // An architecture of one instance of leaf, with a declaration of a component leaf, and
+    // optionally a configuration of it configuring that instance.
+    auto Direct = [](const std::string &specs, const std::string &instance, bool configured = false) {
+        return "entity leaf is end;\narchitecture a of leaf is begin end;\nentity top is end;\narchitecture a of top is\n"
+               "  component leaf is end component;\n" + specs + "begin\n" + instance + "end;\n" +
+               (configured ? "configuration c of top is\n  for a\n    for u : leaf\n    end for;\n  end for;\nend;\n" : "");
+    };
     // A signal of a resolved subtype of kind bus, and one unresolved, driven by a process.
     auto Driven = [](const std::string &statements, const std::string &decls = "") {
         return "package rp is\n  function wired (v : bit_vector) return bit;\nend;\npackage body rp is\n"
@@ -2098,6 +2111,14 @@ TEST_F(VhdlCorpusTest, ChoiceAggregateTypeAndBindingFaultsAreRefusedByBothAndThe
          Specified("  for u1 : leaf use entity work.leaf;\n  for u3 : leaf use open;\n  for all : other use open;\n"),
          "vhd(8): ERROR: 'v' is not declared (VHDL-1241)\nvhd(9): ERROR: 's' is not a label (VHDL-1226)\n"
          "vhd(10): ERROR: 'u2' does not instantiate component 'leaf' (VHDL-1218)"},
+        // An entity instance named as if it were an instance of a component of the same name.
+        {"a configuration specification of a direct entity instance",
+         Direct("  for u : leaf use entity work.leaf;\n", "  u : entity work.leaf;\n"),
+         Direct("  for u : leaf use entity work.leaf;\n", "  u : leaf;\n"),
+         "vhd(6): ERROR: 'u' does not instantiate component 'leaf' (VHDL-1218)"},
+        {"a component configuration of a direct entity instance",
+         Direct("", "  u : entity work.leaf;\n", true), Direct("", "  u : leaf;\n", true),
+         "vhd(11): ERROR: 'u' does not instantiate component 'leaf' (VHDL-1218)"},
         {"a configuration specification in a block of an instance outside it",
          Architecture("  b : block\n    for u : leaf use open;\n  begin\n  end block;\n  u : leaf;\n",
                       "  component leaf is end component;\n"),

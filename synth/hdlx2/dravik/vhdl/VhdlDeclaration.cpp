@@ -1786,10 +1786,11 @@ VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entit
         Set named(POINTER_HASH, 2), matching(POINTER_HASH, 2);
         _present_scope->FindAllLocal(name->Name(), named);
         // An object or a type is decorated where it is declared: one declared outside this
-        // region (or nowhere) is not named here.
+        // region (or nowhere) is not named here, nor is a port or other declaration of the
+        // primary unit named from an architecture or package body.
         const unsigned object_or_type = entity_class == 301 || entity_class == 358 || entity_class == 373 ||
                                         entity_class == 309 || entity_class == 368 || entity_class == 364;
-        if (!named.Size() && object_or_type && tag == 0xc0000080u && !_present_scope->FindLocal(name->Name()) &&
+        if (!named.Size() && object_or_type && tag == 0xc0000080u &&
             (_present_scope->Find(name->Name()) || _present_scope->SeesEveryName())) {
             const VhdlIdDef *region = _present_scope->GetOwner();
             if (region && region->Name() && *region->Name() != '_')

@@ -183,7 +183,8 @@ template <class Alternative> void CheckChoices(const Array *alternatives)
 
 // Each instance a component specification names by label is a labelled statement of the region
 // (the scope, or the scope it extends) that instantiates the component named (a component
-// instance by its simple name is judged; other forms are not).
+// instance by its simple name, and a direct entity or configuration instance, are judged;
+// other forms are not).
 void CheckSpecifiedLabels(const VhdlComponentSpec *spec, const VhdlScope *scope)
 {
     const VhdlName *component = spec ? spec->GetComponentName() : nullptr;
@@ -207,7 +208,13 @@ void CheckSpecifiedLabels(const VhdlComponentSpec *spec, const VhdlScope *scope)
                                    ? statement->GetInstantiatedUnit() : nullptr;
         const char *wanted = (component && component->GetClassId() == 0xc0000080u) ? component->Name() : nullptr;
         const char *given = (unit && unit->GetClassId() == 0xc0000080u) ? unit->Name() : nullptr;
-        if (wanted && given && *wanted != '\\' && *given != '\\' && !Strings::equal_nocase(wanted, given))
+        // A direct instantiation of an entity or a configuration instantiates no component.
+        const unsigned direct = unit && unit->GetClassId() == 0xc0000089u &&
+                                (static_cast<const VhdlInstantiatedUnit *>(unit)->GetEntityClass() == 307 ||
+                                 static_cast<const VhdlInstantiatedUnit *>(unit)->GetEntityClass() == 300);
+        if (wanted && direct)
+            designator->Error("'%s' does not instantiate component '%s'", name, wanted);
+        else if (wanted && given && *wanted != '\\' && *given != '\\' && !Strings::equal_nocase(wanted, given))
             designator->Error("'%s' does not instantiate component '%s'", name, wanted);
     }
 }
