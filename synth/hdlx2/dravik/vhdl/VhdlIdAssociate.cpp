@@ -115,22 +115,9 @@ const VhdlIdDef *GenericTypeActual(const VhdlIdDef *callee, const Array *actuals
     unsigned position = ~0u;
     for (unsigned i = 0; i < callee->NumOfGenerics(); i++)
         if (callee->GetGenericAt(i) == generic_type) position = i;
-    if (position == ~0u || !generic_type->Name() || !scope) return nullptr;
-    const VhdlDiscreteRange *actual = nullptr;
-    for (unsigned i = 0; actuals && i < actuals->Size() && !actual; i++) {
-        VhdlDiscreteRange *element = (VhdlDiscreteRange *)actuals->At(i);
-        const VhdlName *formal_part = element ? element->FormalPart() : nullptr;
-        if (!element) continue;
-        if (!formal_part) {
-            if (i == position) actual = element;
-        } else if (formal_part->GetClassId() == 0xc0000080u && formal_part->Name() &&
-                   Strings::equal_nocase(formal_part->Name(), generic_type->Name())) {
-            actual = element->ActualPart();
-        }
-    }
-    const VhdlName *name = actual ? actual->AsName() : nullptr;
-    if (name && name->GetClassId() == 0xc0000009u) name = name->GetPrefix();
-    if (!name || name->GetClassId() != 0xc0000080u || !name->Name() || *name->Name() == '\\') return nullptr;
+    if (position == ~0u || !scope) return nullptr;
+    const VhdlName *name = VhdlGenericMapActualName(actuals, position, generic_type->Name());
+    if (!name) return nullptr;
     const VhdlIdDef *type = scope->Find(name->Name());
     if (!type || !(type->IsType() || type->IsSubtype()) || type->IsGenericType() || type->IsAlias() ||
         type->IsPackageInstElement())
@@ -442,6 +429,27 @@ VhdlIdDef *VhdlObjectOfName(const VhdlDiscreteRange *name, const VhdlScope *scop
 }
 
 unsigned VhdlIsObject(const VhdlIdDef *id) { return id && IsObject(id); }
+
+const VhdlName *VhdlGenericMapActualName(const Array *generic_map, unsigned position, const char *formal_name)
+{
+    if (!formal_name) return nullptr;
+    const VhdlDiscreteRange *actual = nullptr;
+    for (unsigned i = 0; generic_map && i < generic_map->Size() && !actual; i++) {
+        VhdlDiscreteRange *element = (VhdlDiscreteRange *)generic_map->At(i);
+        const VhdlName *formal_part = element ? element->FormalPart() : nullptr;
+        if (!element) continue;
+        if (!formal_part) {
+            if (i == position) actual = element;
+        } else if (formal_part->GetClassId() == 0xc0000080u && formal_part->Name() &&
+                   Strings::equal_nocase(formal_part->Name(), formal_name)) {
+            actual = element->ActualPart();
+        }
+    }
+    const VhdlName *name = actual ? actual->AsName() : nullptr;
+    if (name && name->GetClassId() == 0xc0000009u) name = name->GetPrefix();
+    if (!name || name->GetClassId() != 0xc0000080u || !name->Name() || *name->Name() == '\\') return nullptr;
+    return name;
+}
 
 const VhdlIdDef *VhdlInstanceElementType(const VhdlIdDef *element, const VhdlIdDef *type)
 {

@@ -543,6 +543,11 @@ class VhdlScope;
 VhdlIdDef *VhdlObjectOfName(const VhdlDiscreteRange *name, const VhdlScope *scope);
 // Whether what a simple name found is such an object: VhdlObjectOfName's answer for it.
 unsigned VhdlIsObject(const VhdlIdDef *id);
+// The simple name a generic map's actual for a formal is (the formal named, or at position
+// when the association is positional; a constrained name by its prefix); null when the actual
+// is none, no simple name or an extended identifier.
+class Array;
+const VhdlName *VhdlGenericMapActualName(const Array *generic_map, unsigned position, const char *formal_name);
 // The type a package instance gives an element whose type is a generic type of the
 // uninstantiated package: the type its generic map names for it; null where not known. Given
 // a type, the same for that type (a generic type of the package, or a subtype of one) as seen

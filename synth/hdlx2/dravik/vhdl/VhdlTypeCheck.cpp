@@ -480,22 +480,9 @@ struct Instantiated {
         unsigned position = ~0u;
         for (unsigned i = 0; generics && i < generics->Size(); i++)
             if ((const VhdlIdDef *)generics->At(i) == type) position = i;
-        if (position == ~0u || !type->Name()) return nullptr;
-        const VhdlDiscreteRange *actual = nullptr;
-        for (unsigned i = 0; generic_map && i < generic_map->Size() && !actual; i++) {
-            VhdlDiscreteRange *element = (VhdlDiscreteRange *)generic_map->At(i);
-            const VhdlName *formal_part = element ? element->FormalPart() : nullptr;
-            if (!element) continue;
-            if (!formal_part) {
-                if (i == position) actual = element;
-            } else if (formal_part->GetClassId() == 0xc0000080u && formal_part->Name() &&
-                       Strings::equal_nocase(formal_part->Name(), type->Name())) {
-                actual = element->ActualPart();
-            }
-        }
-        const VhdlName *name = actual ? actual->AsName() : nullptr;
-        if (name && name->GetClassId() == 0xc0000009u) name = name->GetPrefix();
-        if (!name || name->GetClassId() != 0xc0000080u || !name->Name() || *name->Name() == '\\') return nullptr;
+        if (position == ~0u) return nullptr;
+        const VhdlName *name = VhdlGenericMapActualName(generic_map, position, type->Name());
+        if (!name) return nullptr;
         const VhdlIdDef *given = scope->Find(name->Name());
         if (!given || !(given->IsType() || given->IsSubtype())) return nullptr;
         return VhdlName::KnownType(given);
