@@ -1717,6 +1717,15 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          kGenericPackage + "package g is new work.gt generic map (t => integer, v => 3);\n"
                            "package h is new work.gt generic map (t => bit, v => '1');\n",
          "vhd(6): ERROR: 'g' is not an uninstantiated package (VHDL-1571)"},
+        // The package an interface package names is an uninstantiated package, found.
+        {"an interface package of a package not analysed",
+         kGenericPackage + "entity e is generic (package ip is new work.gtt generic map (<>)); end;\n",
+         kGenericPackage + "entity e is generic (package ip is new work.gt generic map (<>)); end;\n",
+         "vhd(5): ERROR: Unit 'gtt' is not yet analyzed (VHDL-1485)"},
+        {"an interface package of a package without generics",
+         "package p2 is\n  constant d : integer := 1;\nend;\nentity e is generic (package ip is new work.p2 generic map (<>)); end;\n",
+         "package p2 is\n  generic (d : integer := 1);\nend;\nentity e is generic (package ip is new work.p2 generic map (<>)); end;\n",
+         "vhd(4): ERROR: 'p2' is not an uninstantiated package (VHDL-1571)"},
         {"a formal the generic clause of a package instance lacks", kGenericPackage + "package g is new work.gt generic map (t => integer, m => 3);\n",
          kGenericPackage + "package g is new work.gt generic map (t => integer, v => 3);\n", "formal m is not declared (VHDL-1084)"},
         {"a declaration of the package named as a formal of its instance", kGenericPackage + "package g is new work.gt generic map (t => bit, c => '1');\n",

@@ -32,7 +32,7 @@ const CorpusFile kFiles[] = {
     {"93/05_expressions.vhd", 0},
     {"08/01_generic_packages.vhd", 3},
     {"08/02_statements.vhd", 3, "08/01_generic_packages.vhd"},
-    {"08/03_types.vhd", 3},
+    {"08/03_types.vhd", 3, "08/01_generic_packages.vhd"},
     {"hdlx2_only/2008_beyond_ghdl.vhd", 3},
     {"hdlx2_only/2019.vhd", 4},
 };

@@ -2163,6 +2163,7 @@ VhdlInterfacePackageDecl::VhdlInterfacePackageDecl(VhdlIdDef *id, VhdlName *unin
     if (!_package_id) return;
     _package_id->SetDecl(this);
     VhdlIdDef *package = _uninstantiated ? _uninstantiated->FindByName(_present_scope) : nullptr;
+    VhdlPackageInstantiationDecl::CheckUninstantiatedPackage(_uninstantiated, package, _present_scope);
     if (!package || !package->IsPackage()) return;
     _package_id->SetPackageInstanceDecl(package);
     VhdlPackageInstElement::DeclareElements(_scope, package->LocalScope());

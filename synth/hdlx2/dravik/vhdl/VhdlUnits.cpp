@@ -366,7 +366,7 @@ VhdlPackageInstantiationDecl::VhdlPackageInstantiationDecl(Array *context_clause
     VhdlName::CheckNamesDeclared(_generic_map, 0);
     _present_scope = present;
     VhdlIdDef *package = (_uninstantiated && scope) ? _uninstantiated->FindByName(scope) : nullptr;
-    CheckUninstantiatedPackage(package, scope);
+    CheckUninstantiatedPackage(_uninstantiated, package, scope);
     if (!package || !package->IsPackage()) return;
     if (id) id->SetPackageInstanceDecl(package);
     _present_scope = scope;
@@ -377,9 +377,9 @@ VhdlPackageInstantiationDecl::VhdlPackageInstantiationDecl(Array *context_clause
     VhdlPackageInstElement::DeclareElements(_local_scope, package->LocalScope());
 }
 
-void VhdlPackageInstantiationDecl::CheckUninstantiatedPackage(const VhdlIdDef *package, const VhdlScope *scope) const
+void VhdlPackageInstantiationDecl::CheckUninstantiatedPackage(const VhdlName *name, const VhdlIdDef *package,
+                                                              const VhdlScope *scope)
 {
-    const VhdlName *name = _uninstantiated;
     if (!name || !scope) return;
     if (!package) {
         // A unit missing from a library it names, or a simple name nothing visible declares.

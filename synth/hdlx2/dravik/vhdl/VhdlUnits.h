@@ -347,10 +347,11 @@ public:
     Array *GetGenericMapAspect() const override { return _generic_map; }
     VhdlName *GetUninstantiatedPackageName() const { return _uninstantiated; }
 
+    // The name instantiated (found from scope as the package given, null when not found) is an
+    // uninstantiated package: of an instance or of an interface package.
+    static void CheckUninstantiatedPackage(const VhdlName *name, const VhdlIdDef *package, const VhdlScope *scope);
+
 private:
-    // The name instantiated (found as the package given, null when not found) is an
-    // uninstantiated package.
-    void CheckUninstantiatedPackage(const VhdlIdDef *package, const VhdlScope *scope) const;
 
     VhdlName *_uninstantiated;
     Array *_generic_map;
