@@ -709,7 +709,8 @@ Types TypeChecker::Call(const VhdlIndexedName *node, const Set &candidates, unsi
                 mistyped = c;
                 mistyped_at = first_bad;
                 const VhdlIdDef *formal = formals_of->GetArg(bad_position);
-                mistyped_type = ArgType(formal) ? ArgType(formal) : GenericTypeOf(formal);
+                mistyped_type = ArgType(formal);
+                if (!mistyped_type) mistyped_type = GenericTypeOf(formal);
             }
             continue;
         }
@@ -946,12 +947,13 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
             return Call(node, candidates, depth);
         }
     }
-    // An object of a package instance, named alone or by an expanded name.
-    const VhdlIdDef *element = prefix->GetClassId() == 0xc0000080u ? (prefix->Name() ? _scope->Find(prefix->Name()) : nullptr)
-                               : prefix->GetClassId() == 0xc000002eu ? prefix->FindByName(_scope)
-                                                                     : nullptr;
+    // What a simple prefix names (found once, for every reading below), and an object of a
+    // package instance, named alone or by an expanded name.
+    const unsigned simple = prefix->GetClassId() == 0xc0000080u && prefix->Name();
+    const VhdlIdDef *named = simple ? _scope->Find(prefix->Name()) : nullptr;
+    const VhdlIdDef *element = simple ? named : prefix->GetClassId() == 0xc000002eu ? prefix->FindByName(_scope) : nullptr;
     if (!InstanceObject(element)) element = nullptr;
-    if (prefix->GetClassId() != 0xc0000080u || !prefix->Name() || element) {
+    if (!simple || element) {
         // The element of an array that a selected or indexed name gives.
         const Types base = Infer(prefix, depth + 1);
         if (base.Unknown() || base.flags || base.count != 1) return Types::Any();
@@ -979,7 +981,7 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     }
     if (Strings::equal(prefix->Name(), "to_string") && VhdlName::IsImplicitOperationName("to_string"))
         return ToStringCall(node, depth);
-    const VhdlIdDef *id = _scope->Find(prefix->Name());
+    const VhdlIdDef *id = named;
     if (!id || ((id->IsAlias() || id->IsPackageInstElement()) && !CalledSubprogram(id))) return Types::Any();
     if (id->IsSubprogram()) {
         // Operations a textual STANDARD may declare for fewer types than the language does
