@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "Cell.h"
 #include "CountedNames.h"
 #include "Fsm.h"
+#include "HashKinds.h"
 #include "Instance.h"
 #include "Library.h"
 #include "Map.h"
@@ -364,6 +366,101 @@ TEST_F(NetlistTest, SharedCountedNameTexts)
     EXPECT_EQ(0u, CountedNames::Holds(own));
     EXPECT_EQ(0u, CountedNames::Holds(nullptr));
     Strings::free(own);
+}
+
+// A place of a shared text is named without its text being written: the text appears when
+// the name is first read, and the hash worked out from the place is that of the text, before
+// and after.
+TEST_F(NetlistTest, CountedNamePlacesWrittenWhenRead)
+{
+    struct {
+        char prefix;
+        unsigned number;
+        const char *text;
+    } rows[] = {
+        {'n', 0, "n0"},           {'n', 7, "n7"},           {'n', 10, "n10"},
+        {'n', 99, "n99"},         {'i', 100, "i100"},       {'n', 1000, "n1000"},
+        {'i', 54321, "i54321"},   {'n', 100000, "n100000"}, {'n', 1234567, "n1234567"},
+        {'n', 9999999, "n9999999"}, {'i', 10000000, "i10000000"}, {'n', 99999999, "n99999999"},
+    };
+    for (auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        const unsigned length = (unsigned)strlen(row.text) - 1;
+        char *place = CountedNames::Place(row.prefix, row.number, length);
+        ASSERT_NE(nullptr, place);
+        EXPECT_EQ(1u, CountedNames::Holds(place));
+        EXPECT_EQ(StringKeyHash(row.text), CountedNames::HashOf(place));
+        EXPECT_STREQ(row.text, CountedNames::Read(place));
+        EXPECT_EQ(StringKeyHash(row.text), CountedNames::HashOf(place));
+        EXPECT_EQ(place, CountedNames::Text(row.prefix, row.number, row.text + 1, length));
+    }
+    // A number no other test names: its place stays unwritten until it is read.
+    char *fresh = CountedNames::Place('i', 87654321, 8);
+    ASSERT_NE(nullptr, fresh);
+    EXPECT_EQ(0, fresh[0]);
+    EXPECT_EQ(StringKeyHash("i87654321"), CountedNames::HashOf(fresh));
+    EXPECT_EQ(0, fresh[0]);
+    EXPECT_STREQ("i87654321", CountedNames::Read(fresh));
+    EXPECT_EQ(nullptr, CountedNames::Place('n', 123456789, 9));
+    EXPECT_EQ(nullptr, CountedNames::Read(nullptr));
+}
+
+// The net table under adds, deletions and renames of nets whose counted names are never read
+// before they leave (a deletion finds the net by its name's hash), checked against a model of
+// the names held: every name held is found, every name given up is not.
+TEST_F(NetlistTest, NetTableAgainstModelWithUnreadCountedNames)
+{
+    enum Op { kAdd, kAddNamed, kDelete, kRename };
+    struct {
+        Op op;
+        unsigned count; // nets added, or every count-th live net deleted or renamed
+    } rows[] = {
+        {kAdd, 400}, {kDelete, 3}, {kAdd, 50}, {kAddNamed, 20}, {kRename, 7},
+        {kDelete, 2}, {kAdd, 200}, {kDelete, 5}, {kRename, 4}, {kDelete, 1}, {kAdd, 30},
+    };
+    Netlist nl("top", 0);
+    std::vector<Net *> live;
+    std::vector<std::string> gone;
+    unsigned named = 0;
+    for (auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.op << " " << row.count);
+        std::vector<Net *> kept;
+        switch (row.op) {
+        case kAdd:
+            for (unsigned i = 0; i < row.count; i++) live.push_back(nl.AddNet(new Net(nullptr, 0)));
+            break;
+        case kAddNamed:
+            for (unsigned i = 0; i < row.count; i++)
+                live.push_back(nl.AddNet(new Net(("w" + std::to_string(named++)).c_str(), 0)));
+            break;
+        case kDelete:
+        case kRename:
+            for (size_t i = 0; i < live.size(); i++) {
+                if (i % row.count) {
+                    kept.push_back(live[i]);
+                    continue;
+                }
+                gone.push_back(live[i]->Name());
+                if (row.op == kDelete) {
+                    delete live[i];
+                } else {
+                    live[i]->SetName(("r" + std::to_string(named++)).c_str());
+                    kept.push_back(live[i]);
+                }
+            }
+            live.swap(kept);
+            break;
+        }
+        ASSERT_EQ(live.size(), (size_t)nl.GetNets()->Size());
+        for (Net *net : live) ASSERT_EQ(net, nl.GetNet(net->Name())) << net->Name();
+        // A name given up is held by no net, or again by a live one (a counted name is taken
+        // again by a net made later).
+        for (const std::string &name : gone) {
+            if (Net *held = nl.GetNet(name.c_str())) {
+                ASSERT_NE(live.end(), std::find(live.begin(), live.end(), held)) << name;
+            }
+        }
+    }
 }
 
 TEST_F(NetlistTest, IndexedExpressionsMarkNewInstances)

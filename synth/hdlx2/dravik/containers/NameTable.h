@@ -71,7 +71,9 @@ public:
     {
         if (!object) return;
         Slots::GrowIfFull();
-        Slots::TakeSlot(object->Name(), hash)->_value = object;
+        // A table with chains links the slot by the hash given and reads no name (an object's
+        // name may be a counted name whose text is written only when read).
+        Slots::TakeSlot(this->_buckets ? nullptr : object->Name(), hash)->_value = object;
     }
     T *GetValue(const char *name) const
     {
@@ -87,6 +89,25 @@ public:
         if (!slot) return 0;
         Slots::FreeSlot(slot);
         return 1;
+    }
+    // Takes the object out, found on the chain of hash (StringKeyHash of its name) by its
+    // address, its name not read; 1 when it was in the table.
+    unsigned RemoveObject(const T *object, unsigned hash)
+    {
+        if (!this->_buckets) return Remove(object->Name());
+        unsigned *head = &this->_buckets[hash % Slots::NumChains()];
+        NameSlot<T> *previous = nullptr;
+        for (NameSlot<T> *p = Slots::SlotOfLink(*head); p; previous = p, p = Slots::SlotOfLink(p->_next)) {
+            if (p->_value != object) continue;
+            if (previous) {
+                previous->_next = p->_next;
+            } else {
+                *head = p->_next;
+            }
+            Slots::FreeSlot(p);
+            return 1;
+        }
+        return 0;
     }
     // Room for extra more entries without growing, as Map::Reserve.
     void Reserve(unsigned extra) { Slots::Reserve(extra); }

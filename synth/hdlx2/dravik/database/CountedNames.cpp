@@ -21,3 +21,81 @@ unsigned CountedNames::Reserve()
     _bytes = bytes;
     return 1;
 }
+
+namespace {
+// "00" to "99", two digits at a time, and the STRING_HASH step of each pair: the hash after
+// a pair is the hash before it times 33 * 33 plus the pair's step.
+struct DigitPairs {
+    char text[200];
+    unsigned hash_step[100];
+    constexpr DigitPairs() : text(), hash_step()
+    {
+        for (unsigned i = 0; i < 100; i++) {
+            text[2 * i] = (char)('0' + i / 10);
+            text[2 * i + 1] = (char)('0' + i % 10);
+            hash_step[i] = (unsigned)text[2 * i] * 33u + (unsigned)text[2 * i + 1];
+        }
+    }
+};
+constexpr DigitPairs kDigitPairs;
+} // namespace
+
+// The prefix, digit count and number a place stands for.
+[[gnu::always_inline]] inline unsigned CountedNames::NumberOf(const char *text, char *prefix, unsigned *length)
+{
+    size_t offset = (size_t)(text - _base);
+    *prefix = 'n';
+    if (offset >= kPartBytes) {
+        offset -= kPartBytes;
+        *prefix = 'i';
+    }
+    static_assert(MAX_DIGITS == 8, "three halvings find the digit count");
+    // The digit count: the last one whose texts start at or below the offset.
+    unsigned digits = offset >= kStart[5] ? 5 : 1;
+    if (offset >= kStart[digits + 2]) digits += 2;
+    if (offset >= kStart[digits + 1]) digits += 1;
+    *length = digits;
+    return kLow[digits] + (unsigned)((offset - kStart[digits]) / (digits + 2));
+}
+
+void CountedNames::Fill(char *text)
+{
+    char whole[16];
+    unsigned length;
+    unsigned number = NumberOf(text, &whole[0], &length);
+    char *p = whole + 1 + length;
+    *p = 0;
+    for (; number >= 100; number /= 100) {
+        p -= 2;
+        memcpy(p, kDigitPairs.text + 2 * (number % 100), 2);
+    }
+    if (number >= 10) {
+        p -= 2;
+        memcpy(p, kDigitPairs.text + 2 * number, 2);
+    } else {
+        *--p = (char)('0' + number);
+    }
+    dravik_text::CopyShort(text, whole, length + 2);
+}
+
+unsigned CountedNames::HashOf(const char *text)
+{
+    char prefix;
+    unsigned length;
+    unsigned number = NumberOf(text, &prefix, &length);
+    // The hash of the prefix times 33 to the number of digits, plus the digits' part, which
+    // is built from the last pair on.
+    unsigned sum = 0, power = 1;
+    for (; number >= 100; number /= 100) {
+        sum += kDigitPairs.hash_step[number % 100] * power;
+        power *= 33u * 33u;
+    }
+    if (number >= 10) {
+        sum += kDigitPairs.hash_step[number] * power;
+        power *= 33u * 33u;
+    } else {
+        sum += ('0' + number) * power;
+        power *= 33u;
+    }
+    return (5381u * 33u + (unsigned char)prefix) * power + sum;
+}

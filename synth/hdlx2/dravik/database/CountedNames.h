@@ -1,15 +1,17 @@
 // Shared texts of counted names: "n<number>" of unnamed nets and net buses, "i<number>" of
 // unnamed instances. Every netlist counts from 1, so the same texts recur in all of them;
-// each is kept once per process at a place fixed by its prefix and number, written when a
-// name first takes it and never freed (an object drops its name without freeing such a
-// text). A design of millions of unnamed nets then holds their names in about 9 bytes each
-// instead of a 16-byte block apiece, and naming one allocates nothing.
+// each is kept once per process at a place fixed by its prefix and number, never freed (an
+// object drops its name without freeing such a text). A name takes its place without
+// writing it: the text is written when the name is first read (DesignObj::Name reads it
+// through Read), so the names of millions of nets that nothing reads take no memory, and
+// those that are read about 9 bytes each instead of a 16-byte block apiece. Naming an
+// object allocates nothing.
 //
-// The texts lie in one reserved address range (memory is committed page by page as names
+// The texts lie in one reserved address range (memory is committed page by page as texts
 // are written), one part per prefix, each laid out by number of digits: the prefix, the
-// digits and the terminator, the texts of one digit count in ascending order. Numbers of
-// nine or more digits, and every number when the range cannot be reserved, get no shared
-// text.
+// digits and the terminator, the texts of one digit count in ascending order, so that a
+// place names its prefix and number. Numbers of nine or more digits, and every number when
+// the range cannot be reserved, get no shared text.
 #ifndef DRAVIK_COUNTED_NAMES_H
 #define DRAVIK_COUNTED_NAMES_H
 
@@ -42,18 +44,32 @@ public:
     // The shared text of prefix ('n' or 'i') and number, whose decimal digits (length of
     // them, no terminator) the caller has at hand with room to read 8 bytes from them; null
     // when none is kept for it.
-    static const char *Text(char prefix, unsigned number, const char *digits, unsigned length)
+    [[gnu::always_inline]] static const char *Text(char prefix, unsigned number, const char *digits, unsigned length)
+    {
+        char *text = Place(prefix, number, length);
+        if (text && !text[0]) Write(text, prefix, digits, length);
+        return text;
+    }
+    // The place of the shared text of prefix and number of length decimal digits, its text
+    // not written yet where it never was (Read writes it); null when none is kept for it.
+    [[gnu::always_inline]] static char *Place(char prefix, unsigned number, unsigned length)
     {
         if (length - 1 >= MAX_DIGITS || (prefix != 'n' && prefix != 'i')) return nullptr;
         // Digits of another length would name another number's place.
         if (number - kLow[length] >= kLow[length + 1] - kLow[length]) return nullptr;
         if (!_base && !Reserve()) return nullptr;
-        char *text = _base + (prefix == 'n' ? 0 : kPartBytes) + kStart[length] +
-                     (size_t)(number - kLow[length]) * (length + 2);
-        // A text not written yet is all zero bytes (fresh pages).
-        if (!text[0]) Write(text, prefix, digits, length);
+        return _base + (prefix == 'n' ? 0 : kPartBytes) + kStart[length] + (size_t)(number - kLow[length]) * (length + 2);
+    }
+    // The text as it reads: a place of a shared text whose text is not written yet (all zero
+    // bytes, as fresh pages are) gets it now; any other text (null too) is as it is.
+    [[gnu::always_inline]] static const char *Read(const char *text)
+    {
+        if (Holds(text) && !text[0]) Fill(const_cast<char *>(text));
         return text;
     }
+    // StringKeyHash of the text of a place (Holds), worked out from the number the place
+    // stands for; the text is neither read nor written.
+    static unsigned HashOf(const char *text);
     // Whether text is a shared text (one that is never freed).
     static unsigned Holds(const char *text) { return (uintptr_t)text - (uintptr_t)_base < _bytes ? 1 : 0; }
 
@@ -64,6 +80,9 @@ private:
 
     // Reserves the range on the first text; 0 when it cannot be had (never asked again).
     static unsigned Reserve();
+    // Writes the text of a place from the prefix and number the place stands for.
+    [[gnu::noinline, gnu::cold]] static void Fill(char *text);
+    static unsigned NumberOf(const char *text, char *prefix, unsigned *length);
     // Writes the prefix, the length digits and the terminator.
     static void Write(char *text, char prefix, const char *digits, unsigned length)
     {

@@ -671,7 +671,7 @@ void DesignObj::Save(SaveRestore &s) const
 {
     s.RegisterPointer(this);
     if (!s.IsOk()) return;
-    s.SaveString(_name);
+    s.SaveString(Name());
     s.SaveLineFile(_linefile);
     Map *atts = GetAttributes();
     s.SaveInteger((int32_t)NumOf(atts));

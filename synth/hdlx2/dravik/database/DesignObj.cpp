@@ -104,7 +104,7 @@ unsigned DesignObj::NewWorkStamp()
 
 unsigned long DesignObj::MemSize() const
 {
-    unsigned long size = Strings::len(_name) + 1;
+    unsigned long size = Strings::len(Name()) + 1;
     Map *atts = GetAttributes();
     if (atts) {
         MapIterator iter;

@@ -89,7 +89,10 @@ public:
     virtual unsigned long MemSize() const;
 
     // ---- Name and location ----
-    const char *Name() const { return _name; }
+    const char *Name() const { return CountedNames::Read(_name); }
+    // The name as held: a shared counted-name place may not have its text written yet (see
+    // CountedNames); for the owner's tables, which can file such a name by its hash.
+    const char *HeldName() const { return _name; }
     // Takes name (a kernel string, a shared counted-name text or null) as the name, freeing
     // the old one; only for an object that no owner files under its name yet.
     void AdoptName(char *name);

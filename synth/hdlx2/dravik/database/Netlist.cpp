@@ -225,8 +225,13 @@ char *SharedCountedName(char prefix, unsigned *counter, IsFree is_free)
         candidate[1 + length] = 0;
         DRAVIK_COSTLY_ASSERT(hash == StringKeyHash(candidate));
     } while (!is_free(candidate, hash));
-    if (const char *shared = CountedNames::Text(prefix, *counter, candidate + 1, length))
+    // A net's text is written when its name is first read. An instance's is written now: the
+    // instance table keeps the name's address as its key and reads the text through it.
+    if (prefix == 'n') {
+        if (char *shared = CountedNames::Place(prefix, *counter, length)) return shared;
+    } else if (const char *shared = CountedNames::Text(prefix, *counter, candidate + 1, length)) {
         return const_cast<char *>(shared);
+    }
     char *name = Strings::allocate(1 + length);
     memcpy(name, candidate, length + 2);
     return name;
@@ -911,7 +916,10 @@ void Netlist::RemoveNet(Net *net)
     if (!net || !_nets) return;
     DRAVIK_ASSERT(net->Owner() == this);
     if (net->Owner() != this) return;
-    unsigned ret = _nets->Remove(net->Name());
+    // A counted name is found by its hash, its text neither written nor read.
+    const char *held = net->HeldName();
+    unsigned ret = CountedNames::Holds(held) ? _nets->RemoveObject(net, CountedNames::HashOf(held))
+                                             : _nets->Remove(net->Name());
     DRAVIK_ASSERT(ret);
     net->SetOwner(nullptr);
     RemoveFromIdVsNetBus(net, nullptr);
