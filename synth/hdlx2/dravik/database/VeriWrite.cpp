@@ -1576,27 +1576,48 @@ namespace {
 // its accessors in line.)
 [[gnu::flatten]] unsigned WalkInstanceRefs(const Netlist *netlist, Array *owners)
 {
-    unsigned all_connected = 1;
+    auto add_owner = [&](const Net *net) {
+        // (One owner again in a row adds nothing: it is collected by then.)
+        Netlist *owner = net->Owner();
+        if (owner && owner != netlist && (!owners->Size() || owners->At(owners->Size() - 1) != owner))
+            owners->InsertLast(owner);
+    };
     MapIterator iter;
-    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
-        const Instance *inst = static_cast<const Instance *>(item->Value());
-        if (!inst) continue;
-        const Netlist *view = inst->View();
-        // Ports are counted until an instance is found with one open (fewer references than
-        // ports leave one open without a look).
-        if (all_connected && view && inst->NumOfPortRefs() < view->NumOfPorts()) all_connected = 0;
-        const unsigned count = all_connected && view;
+    iter.First(netlist->GetInsts());
+    // Ports are counted until an instance is found with one open (fewer references than ports
+    // leave one open without a look) or of a primitive or operator cell (which mostly leave
+    // an output open: the open nets of their netlists are looked for as before).
+    unsigned all_connected = 1;
+    for (; all_connected && iter.Item(); iter.Next()) {
+        const Instance *inst = static_cast<const Instance *>(iter.Item()->Value());
+        const Netlist *view = inst ? inst->View() : nullptr;
+        if (!view) {
+            if (inst) inst->GetPortRefs()->EachRef([&](const PortRef *ref) {
+                if (const Net *net = ref->GetNet()) add_owner(net);
+            });
+            continue;
+        }
+        const unsigned ports = view->NumOfPorts();
+        if (inst->NumOfPortRefs() < ports || view->IsPrimitive() || view->IsOperator()) {
+            all_connected = 0;
+            break;
+        }
         unsigned connected = 0;
         inst->GetPortRefs()->EachRef([&](const PortRef *ref) {
             const Net *net = ref->GetNet();
             if (!net) return;
-            if (count && ref->GetPort()->Owner() == view) connected++;
-            // (One owner again in a row adds nothing: it is collected by then.)
-            Netlist *owner = net->Owner();
-            if (owner && owner != netlist && (!owners->Size() || owners->At(owners->Size() - 1) != owner))
-                owners->InsertLast(owner);
+            if (ref->GetPort()->Owner() == view) connected++;
+            add_owner(net);
         });
-        if (count && connected != view->NumOfPorts()) all_connected = 0;
+        if (connected != ports) all_connected = 0;
+    }
+    // The rest only for the owners (from the instance that ended the count, when one did).
+    for (; MapItem *item = iter.Item(); iter.Next()) {
+        const Instance *inst = static_cast<const Instance *>(item->Value());
+        if (!inst) continue;
+        inst->GetPortRefs()->EachRef([&](const PortRef *ref) {
+            if (const Net *net = ref->GetNet()) add_owner(net);
+        });
     }
     return all_connected;
 }
