@@ -354,6 +354,8 @@ TEST_F(WriterTextTest, NetBusRunsInConcatenations)
         {"d0 d1 d2 d3", "sub u ({d[0], d[1], d[2], d[3]});"},
         {"d3 d2 d1 d1", "sub u ({d[3:1], d[1]});"},
         {"d3 d2 d1 d0", "sub u ({d[3:2], 1'b0, d[0]});", 1},
+        {"d3 d2 d1 d0", "sub u ({1'b0, d[2:0]});", 3},
+        {"d3 d2 d1 d0", "sub u ({d[3:1], 1'b0});", 0},
         {"d3 d2 d1 d0", "sub u ({d[3:2], q, d[0]});", -1, 1},
         {"d2 d1", "sub2 u (d[2:1]);"},
         {"d0", "sub1 u (d[0]);"},

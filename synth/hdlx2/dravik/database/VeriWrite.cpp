@@ -1251,10 +1251,16 @@ namespace {
 {
     const unsigned size = bus->Size();
     if (nb->Size() != size) return 0;
+    // The bits of a bus mostly share their driver: one found to be no constant is not asked again.
+    const Instance *plain_driver = nullptr;
     for (unsigned k = 0; k < size; k++) {
         const Net *net = k ? refs->NetOf(members ? static_cast<const Port *>(members->At(k)) : bus->GetPortAt(k)) : first;
         const Set *ports = net ? net->GetPorts() : nullptr;
-        if (!net || net != nb->GetNetAt(k) || ConstantChar(net) || (ports && ports->Size())) return 0;
+        if (!net || net != nb->GetNetAt(k) || (ports && ports->Size())) return 0;
+        const Instance *driver = net->Driver();
+        if (driver == plain_driver) continue;
+        if (ConstantChar(net)) return 0;
+        plain_driver = driver;
     }
     return 1;
 }
@@ -1266,11 +1272,16 @@ namespace {
                                          const PortBus *pb)
 {
     const unsigned size = bus->Size();
+    // As in IsWholeNetBus, a driver found to be no constant is not asked again.
+    const Instance *plain_driver = nullptr;
     for (unsigned k = 1; k < size; k++) {
         const Net *net = refs->NetOf(members ? static_cast<const Port *>(members->At(k)) : bus->GetPortAt(k));
         const Port *on_parent = pb->GetPortAt(k);
-        if (!net || !on_parent || on_parent->GetNet() != net || on_parent->Owner() != net->Owner() || ConstantChar(net))
-            return 0;
+        if (!net || !on_parent || on_parent->GetNet() != net || on_parent->Owner() != net->Owner()) return 0;
+        const Instance *driver = net->Driver();
+        if (driver == plain_driver) continue;
+        if (ConstantChar(net)) return 0;
+        plain_driver = driver;
     }
     return 1;
 }
@@ -1569,11 +1580,11 @@ unsigned VeriWrite::WriteLibraryFile(const char *path, Library *library)
 namespace {
 
 // Walks the references of the netlist's instances: adds the owners of their nets that are
-// not the netlist to owners in instance and reference order (to be collected in that
-// order, as the walk does not depend on them), and answers whether every
-// instance has every port of its view connected (its references on a net and a port of the
-// view count them, as in AllPortsConnected). (Asked of every netlist written: the walk takes
-// its accessors in line.)
+// not the netlist to owners in instance and reference order (to be collected in that order,
+// as the walk does not depend on them), and answers 1 when no instance is of a primitive or
+// operator cell and every one has every port of its view connected (its references on a net and a port of the view
+// count them, as in AllPortsConnected), else 0. (Asked of every netlist written: the walk
+// takes its accessors in line.)
 [[gnu::flatten]] unsigned WalkInstanceRefs(const Netlist *netlist, Array *owners)
 {
     auto add_owner = [&](const Net *net) {
