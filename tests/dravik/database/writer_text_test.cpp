@@ -354,6 +354,8 @@ TEST_F(WriterTextTest, NetBusRunsInConcatenations)
         {"d0 d1 d2 d3", "sub u ({d[0], d[1], d[2], d[3]});"},
         {"d3 d2 d1 d1", "sub u ({d[3:1], d[1]});"},
         {"d3 d2 d1 d0", "sub u ({d[3:2], 1'b0, d[0]});", 1},
+        {"d3 d2 d1 d0", "sub u ({1'b0, d[2:0]});", 3},
+        {"d3 d2 d1 d0", "sub u ({d[3:1], 1'b0});", 0},
         {"d3 d2 d1 d0", "sub u ({d[3:2], q, d[0]});", -1, 1},
         {"d2 d1", "sub2 u (d[2:1]);"},
         {"d0", "sub1 u (d[0]);"},
@@ -531,6 +533,43 @@ TEST_F(WriterTextTest, OpenNetsOnlyForOpenBits)
             delete inst;
             delete q;
         }
+    }
+}
+
+// The open nets of each module are its own: a module whose instances have every port
+// connected declares none, while the module below it with an open bit declares its own,
+// whether or not the netlists' collection walks the instances' references (with external
+// nets allowed it does and tells the connected modules apart on the way).
+TEST_F(WriterTextTest, OpenNetsDeclaredPerModule)
+{
+    for (const unsigned external : {1u, 0u}) {
+        SCOPED_TRACE(external ? "external nets allowed" : "no external nets");
+        ResetDatabaseForTest();
+        RuntimeVariables::SetInt("db_allow_external_nets", (int)external);
+        Netlist *sub = NewUserNetlist("sub");
+        delete AddBusPorts(sub, "p", 4, DIR_IN);
+        Netlist *mid = NewUserNetlist("mid");
+        Array *m = AddBusPorts(mid, "m", 4, DIR_IN);
+        Instance *u = mid->AddInst(new Instance("u", sub, 0));
+        for (unsigned k = 0; k < 4; k++)
+            if (k != 2) u->Connect(sub->GetPortAt(k), static_cast<Net *>(m->At(k)));
+        Netlist *top = NewUserNetlist("top");
+        Array *t = AddBusPorts(top, "t", 4, DIR_IN);
+        Instance *w = top->AddInst(new Instance("w", mid, 0));
+        for (unsigned k = 0; k < 4; k++) w->Connect(mid->GetPortAt(k), static_cast<Net *>(t->At(k)));
+        const std::string text = Write(top);
+        const size_t mid_at = text.find("module mid (");
+        const size_t top_at = text.find("module top (");
+        ASSERT_NE(mid_at, std::string::npos) << text;
+        ASSERT_NE(top_at, std::string::npos) << text;
+        const std::string mid_text = text.substr(mid_at, text.find("endmodule", mid_at) - mid_at);
+        const std::string top_text = text.substr(top_at, text.find("endmodule", top_at) - top_at);
+        EXPECT_TRUE(Has(mid_text, "wire Open_0;")) << text;
+        EXPECT_TRUE(Has(mid_text, "Open_0, m[0]}")) << text;
+        EXPECT_FALSE(Has(top_text, "Open_")) << text;
+        EXPECT_TRUE(Has(top_text, "mid w (t);")) << text;
+        delete m;
+        delete t;
     }
 }
 

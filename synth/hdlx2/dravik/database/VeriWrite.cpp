@@ -302,7 +302,7 @@ VeriWrite::VeriWrite()
     : _os(nullptr), _buffer(Strings::allocate(BUFFER_BYTES)), _buffered(0), _comment_start(nullptr),
       _comment_start_length(0), _comment_file_id(0), _comment_digits_length(0), _comment_line(0), _no_comments(0), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
       _renaming_rules(nullptr), _module_spaces(new Map(POINTER_HASH)), _port_spaces(new Map(POINTER_HASH)),
-      _net_spaces(new Map(POINTER_HASH)), _last_net_owner(nullptr), _last_net_space(nullptr), _net_names(new NetNameCache), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)), _sole_ports_of_bus(new Map(POINTER_HASH)), _port_lists(new Map(POINTER_HASH)),
+      _net_spaces(new Map(POINTER_HASH)), _last_net_owner(nullptr), _last_net_space(nullptr), _net_names(new NetNameCache), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)), _sole_ports_of_bus(new Map(POINTER_HASH)), _all_connected(new Set(POINTER_HASH)), _port_lists(new Map(POINTER_HASH)),
       _modules_by_cell(new Map(STRING_HASH)), _instance_view_bus_names(new Array), _instance_view_members(new Array), _first_views(nullptr), _written_write_ports(new Set(POINTER_HASH)),
       _inline_rams(new Set(POINTER_HASH)), _open_nets(new Map(POINTER_HASH)), _temp_names(new Array), _instantiated(new Set(POINTER_HASH)),
       _skipped(new Set(POINTER_HASH)), _design_tops(new Set(POINTER_HASH))
@@ -323,6 +323,7 @@ VeriWrite::~VeriWrite()
     delete _inst_spaces;
     delete _port_of_net;
     delete _sole_ports_of_bus;
+    delete _all_connected;
     delete _port_lists;
     delete _net_names;
     delete _modules_by_cell;
@@ -654,6 +655,7 @@ void VeriWrite::ClearTables()
     _renaming_rules = nullptr;
     _port_of_net->Reset();
     _sole_ports_of_bus->Reset();
+    _all_connected->Reset();
     ForgetPortLists(nullptr);
     _modules_by_cell->Reset();
     _written_write_ports->Reset();
@@ -1249,10 +1251,16 @@ namespace {
 {
     const unsigned size = bus->Size();
     if (nb->Size() != size) return 0;
+    // The bits of a bus mostly share their driver: one found to be no constant is not asked again.
+    const Instance *plain_driver = nullptr;
     for (unsigned k = 0; k < size; k++) {
         const Net *net = k ? refs->NetOf(members ? static_cast<const Port *>(members->At(k)) : bus->GetPortAt(k)) : first;
         const Set *ports = net ? net->GetPorts() : nullptr;
-        if (!net || net != nb->GetNetAt(k) || ConstantChar(net) || (ports && ports->Size())) return 0;
+        if (!net || net != nb->GetNetAt(k) || (ports && ports->Size())) return 0;
+        const Instance *driver = net->Driver();
+        if (driver == plain_driver) continue;
+        if (ConstantChar(net)) return 0;
+        plain_driver = driver;
     }
     return 1;
 }
@@ -1264,11 +1272,16 @@ namespace {
                                          const PortBus *pb)
 {
     const unsigned size = bus->Size();
+    // As in IsWholeNetBus, a driver found to be no constant is not asked again.
+    const Instance *plain_driver = nullptr;
     for (unsigned k = 1; k < size; k++) {
         const Net *net = refs->NetOf(members ? static_cast<const Port *>(members->At(k)) : bus->GetPortAt(k));
         const Port *on_parent = pb->GetPortAt(k);
-        if (!net || !on_parent || on_parent->GetNet() != net || on_parent->Owner() != net->Owner() || ConstantChar(net))
-            return 0;
+        if (!net || !on_parent || on_parent->GetNet() != net || on_parent->Owner() != net->Owner()) return 0;
+        const Instance *driver = net->Driver();
+        if (driver == plain_driver) continue;
+        if (ConstantChar(net)) return 0;
+        plain_driver = driver;
     }
     return 1;
 }
@@ -1564,6 +1577,64 @@ unsigned VeriWrite::WriteLibraryFile(const char *path, Library *library)
     return library ? FileEntry(path, nullptr, library) : 0;
 }
 
+namespace {
+
+// Walks the references of the netlist's instances: adds the owners of their nets that are
+// not the netlist to owners in instance and reference order (to be collected in that order,
+// as the walk does not depend on them), and answers 1 when no instance is of a primitive or
+// operator cell and every one has every port of its view connected (its references on a net and a port of the view
+// count them, as in AllPortsConnected), else 0. (Asked of every netlist written: the walk
+// takes its accessors in line.)
+[[gnu::flatten]] unsigned WalkInstanceRefs(const Netlist *netlist, Array *owners)
+{
+    auto add_owner = [&](const Net *net) {
+        // (One owner again in a row adds nothing: it is collected by then.)
+        Netlist *owner = net->Owner();
+        if (owner && owner != netlist && (!owners->Size() || owners->At(owners->Size() - 1) != owner))
+            owners->InsertLast(owner);
+    };
+    MapIterator iter;
+    iter.First(netlist->GetInsts());
+    // Ports are counted until an instance is found with one open (fewer references than ports
+    // leave one open without a look) or of a primitive or operator cell (which mostly leave
+    // an output open: the open nets of their netlists are looked for as before).
+    unsigned all_connected = 1;
+    for (; all_connected && iter.Item(); iter.Next()) {
+        const Instance *inst = static_cast<const Instance *>(iter.Item()->Value());
+        const Netlist *view = inst ? inst->View() : nullptr;
+        if (!view) {
+            if (inst) inst->GetPortRefs()->EachRef([&](const PortRef *ref) {
+                if (const Net *net = ref->GetNet()) add_owner(net);
+            });
+            continue;
+        }
+        const unsigned ports = view->NumOfPorts();
+        if (inst->NumOfPortRefs() < ports || view->IsPrimitive() || view->IsOperator()) {
+            all_connected = 0;
+            break;
+        }
+        unsigned connected = 0;
+        inst->GetPortRefs()->EachRef([&](const PortRef *ref) {
+            const Net *net = ref->GetNet();
+            if (!net) return;
+            if (ref->GetPort()->Owner() == view) connected++;
+            add_owner(net);
+        });
+        if (connected != ports) all_connected = 0;
+    }
+    // The rest only for the owners (from the instance that ended the count, when one did).
+    for (; MapItem *item = iter.Item(); iter.Next()) {
+        const Instance *inst = static_cast<const Instance *>(item->Value());
+        if (!inst) continue;
+        inst->GetPortRefs()->EachRef([&](const PortRef *ref) {
+            if (const Net *net = ref->GetNet()) add_owner(net);
+        });
+    }
+    return all_connected;
+}
+
+} // namespace
+
 void VeriWrite::CollectNetlists(Set *netlists, Netlist *netlist, unsigned parents_first)
 {
     if (!netlists || !netlist) return;
@@ -1589,14 +1660,13 @@ void VeriWrite::CollectNetlists(Set *netlists, Netlist *netlist, unsigned parent
                 Net *net = port ? port->GetNet() : nullptr;
                 if (net && net->Owner() && net->Owner() != netlist) CollectNetlists(netlists, net->Owner(), parents_first);
             }
-            for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
-                const Instance *inst = static_cast<const Instance *>(item->Value());
-                if (!inst) continue;
-                inst->GetPortRefs()->EachRef([&](const PortRef *ref) {
-                    Net *net = ref->GetNet();
-                    if (net && net->Owner() && net->Owner() != netlist) CollectNetlists(netlists, net->Owner(), parents_first);
-                });
-            }
+            // The same walk tells whether any instance has an open port: the open nets'
+            // declarations need not look again when none has.
+            Array owners;
+            const unsigned all_connected = WalkInstanceRefs(netlist, &owners);
+            for (unsigned i = 0; i < owners.Size(); i++)
+                CollectNetlists(netlists, static_cast<Netlist *>(owners.At(i)), parents_first);
+            if (all_connected) _all_connected->Insert(netlist);
         }
     }
     if (!parents_first) netlists->Insert(netlist);
@@ -2089,7 +2159,8 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
     }
     if (open_list) EndStatement(nullptr);
     _cont_column = 8;
-    DeclareOpenNets(netlist);
+    // (Not when the netlists' collection found every port of every instance connected.)
+    if (!_all_connected->Get(netlist)) DeclareOpenNets(netlist);
     if (rtv_operator_inline.Get()) {
         for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
             Instance *inst = static_cast<Instance *>(item->Value());

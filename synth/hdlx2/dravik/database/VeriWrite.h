@@ -239,6 +239,9 @@ private:
     Map *_inst_spaces;      // Netlist -> instance-name NameSpace
     Map *_port_of_net;      // Net -> Port (null cached too)
     Map *_sole_ports_of_bus; // PortBus -> itself where each member is its net's only port, else null
+    // Netlists whose instances CollectNetlists found with every port connected in its walk of
+    // their references (the writer changes no netlist, so it holds for the writing call).
+    Set *_all_connected = nullptr;
     // View -> Array of the ports its instances list in turn: a bus by its first member
     // in the view's port order, a single port by itself (ports of direction 3 left out).
     Map *_port_lists;
