@@ -675,6 +675,66 @@ TEST_F(ResolveUnits, TypedefChainsAnswerWithinTheDepthGuard)
     }
 }
 
+// Typedefs past the depth the stack allows: a walk of each new typedef's packed dimensions, and
+// each use, meets the guard. A unit reports its first refusal, then it is left out; within its
+// walks a typedef refused before answers at once, and in another unit (the next file's) it is
+// walked again and the refusal reported again, as the same message (a package's chain under
+// packed dimensions in two modules). An enumeration chain refused past the error limit ends
+// as well, with its first errors.
+TEST_F(ResolveUnits, TypedefChainsPastTheStackReportOncePerUnit)
+{
+    auto chain = [](const std::string &link, unsigned n) {
+        std::string text = "typedef logic [7:0] t0;\n";
+        for (unsigned i = 1; i < n; i++) {
+            std::string declared = link;
+            for (const auto &[key, value] : {std::pair<std::string, std::string>{"@P", "t" + std::to_string(i - 1)},
+                                             {"@I", std::to_string(i)}})
+                for (size_t at; (at = declared.find(key)) != std::string::npos;) declared.replace(at, key.size(), value);
+            text += "typedef " + declared + " t" + std::to_string(i) + ";\n";
+        }
+        return text;
+    };
+    const std::string uses = "  t3999 v;\n  t3999 w [2];\n  t3999 x;\n";
+    auto module = [&uses](const char *name) { return std::string("module ") + name + ";\n" + uses + "endmodule\n"; };
+    auto importer = [&uses](const char *name) {
+        return std::string("module ") + name + ";\n  import p::*;\n" + uses + "endmodule\n";
+    };
+    const std::string package = "package p;\n" + chain("@P", 4000) + "endpackage\n";
+    const char *refusal = "VERI-2616 stack overflow on recursion of 'expression'; the stack of 256 KB has no room";
+    struct Case {
+        const char *name;
+        std::vector<std::string> files;
+        unsigned refusals;  // reported
+        const char *first;  // the first error
+    };
+    const Case cases[] = {
+        {"packed_links", {chain("@P [0:0]", 4000) + module("m")}, 2, refusal},
+        {"packed_links_used_in_a_package_too",
+         {chain("@P [0:0]", 4000) + "package q;\n" + uses + "endpackage\n" + module("m")}, 2, refusal},
+        {"a_package_chain_used_in_two_files", {package, importer("m1"), importer("m2")}, 2, refusal},
+        {"a_package_chain_under_packed_dimensions_in_two_files",
+         {package, "module m1;\n  import p::*;\n  typedef t3999 [1:0] u;\nendmodule\n",
+          "module m2;\n  import p::*;\n  typedef t3999 [1:0] u;\nendmodule\n"},
+         2, refusal},
+        {"enumeration_links", {chain("enum @P {E@I = 8'd1}", 4000) + module("m")}, 0,
+         "VERI-1430 illegal enumeration base type"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> messages;
+        OnStackOf(256u << 10, [&] {
+            ResetReader();
+            for (const std::string &file : c.files)
+                for (std::string &m : Analyse(file, SYSTEM_VERILOG)) messages.push_back(m);
+        });
+        EXPECT_EQ(Count(messages, refusal), c.refusals) << Join(messages);
+        std::string first;
+        for (const std::string &m : messages)
+            if (m.rfind("E ", 0) == 0 && first.empty()) first = m;
+        EXPECT_NE(first.find(c.first), std::string::npos) << Join(messages);
+    }
+}
+
 // A forward typedef completed through a chain of typedefs that names it again is refused once,
 // at the forward name, however long the ring; a forward typedef completed by a long chain that
 // ends in a type, and a long chain of plain typedefs, are clean and not walked again at each level

@@ -934,6 +934,13 @@ protected:
     mutable unsigned _packed_count = 0;
     mutable VeriDataType *_actual_type = nullptr;
     mutable unsigned _virtual_interface = 0;
+    // Where the last walk of the type began when the depth guard refused it (the walk went
+    // too deep) after the unit's refusal was reported: the guard's depth plus one (0: no such
+    // walk), the frame and the thread. A walk that begins no higher on the same thread is
+    // refused at once (CreateTypeInfo).
+    mutable unsigned _refused_depth = 0;
+    mutable uintptr_t _refused_frame = 0;
+    mutable uintptr_t _refused_thread = 0;
     char *_decl_library_name;
     char *_decl_unit_name;
 

@@ -400,7 +400,25 @@ VeriTypeInfo *VeriTypeId::CreateTypeInfo(VeriIdDef *on_behalf) const
 {
     const unsigned nettype = IsTypeIdFlag2();
     if (_data_type) {
+        // Each typedef of a chain is a level of the depth guard, and each typedef past its
+        // depth would walk the levels below it down to the guard again. Once the unit's
+        // refusal was reported (as an error), a walk of a typedef that begins no higher (in
+        // the guard's depth and on the thread's stack) than a walk of it that the guard
+        // refused is refused at once: it would meet the guard again (no type; the walk is
+        // counted as refused). In a unit whose walks have not been refused yet the typedef is
+        // walked, and the refusal reported where the walk meets the guard.
+        const unsigned depth = VeriResolve::depth_guard::depth + 1;
+        const uintptr_t frame = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+        const uintptr_t thread = reinterpret_cast<uintptr_t>(__builtin_thread_pointer());
+        if (_refused_depth && depth >= _refused_depth && frame <= _refused_frame && thread == _refused_thread &&
+            VeriNode::DeepWalkReported())
+            return VeriResolve::depth_guard::Refuse(this, nullptr), nullptr;
+        const unsigned refusals = VeriNode::DeepWalkRefusals();
         VeriTypeInfo *type = VeriVariable::CreateTypeInfo(on_behalf);
+        const unsigned refused = refusals != VeriNode::DeepWalkRefusals() && VeriNode::DeepWalkErrorPrinted();
+        _refused_depth = refused ? depth : 0;
+        _refused_frame = frame;
+        _refused_thread = thread;
         if (type && nettype) type->SetNetType(VERI_WIRE);
         return type;
     }

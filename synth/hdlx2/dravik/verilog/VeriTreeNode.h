@@ -269,9 +269,14 @@ public:
     static unsigned RefuseDeepWalk(const VeriTreeNode *at, const char *what);
     // A unit's walks begin (its parse, its print, its variable-usage pass): its first
     // refusal is reported again.
-    static void BeginUnitWalks() { _deep_walk_reported = 0; }
+    static void BeginUnitWalks() { _deep_walk_reported = _deep_walk_printed = 0; }
     // Walks refused so far, reported or not: a walk that sees the count change was cut short.
     static unsigned DeepWalkRefusals() { return _deep_walk_refusals; }
+    // Whether the unit's first refusal was reported, and whether that report came out as an
+    // error (not suppressed, ignored or turned into another kind of message) or came past the
+    // error limit.
+    static unsigned DeepWalkReported() { return _deep_walk_reported; }
+    static unsigned DeepWalkErrorPrinted() { return _deep_walk_printed; }
 
     // ---- Shared checks (VeriTreeNode_Checks.cpp) ----
     // Recursion guard of subprogram elaboration: 1 when pushed, 0 when refused (reported:
@@ -377,8 +382,11 @@ private:
     static inline uintptr_t _item_margin = 0;  // kept above the bound by the levels of generate constructs
     static inline unsigned _deep_walk_reported = 0;
     static inline unsigned _deep_walk_refusals = 0;
+    static inline unsigned _deep_walk_printed = 0;
     // Reads the calling thread's stack; answers StackHasRoom for the frame.
     static unsigned MeasureStack(uintptr_t here);
+    // The report of RefuseDeepWalk.
+    static void ReportDeepWalk(const VeriTreeNode *at, const char *what);
 };
 
 // The holder of the RTL elaboration globals: present netlist, constant 0, 1, x and z.

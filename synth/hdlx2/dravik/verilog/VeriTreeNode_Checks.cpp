@@ -141,13 +141,23 @@ unsigned VeriNode::RefuseDeepWalk(const VeriTreeNode *at, const char *what)
     _deep_walk_refusals++;
     if (_deep_walk_reported || !at) return 0;
     _deep_walk_reported = 1;
+    const unsigned errors = MessagePrinter::TotalErrorCount();
+    ReportDeepWalk(at, what);
+    // Past the error limit no error is printed any more, the run has failed already.
+    _deep_walk_printed =
+        MessagePrinter::TotalErrorCount() != errors || MessagePrinter::ErrorCount() > MessagePrinter::ERROR_LIMIT;
+    return 0;
+}
+
+void VeriNode::ReportDeepWalk(const VeriTreeNode *at, const char *what)
+{
     // A recursion of a subprogram that ran out of stack before its depth limit is that
     // subprogram's: it is named, with the calls the stack held.
     unsigned calls = 0;
     if (const VeriIdDef *recursing = RecursingSubprogram(&calls)) {
         recursing->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", recursing->Name(),
                          static_cast<int>(calls));
-        return 0;
+        return;
     }
     if (!what) {
         const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(at);
@@ -155,12 +165,11 @@ unsigned VeriNode::RefuseDeepWalk(const VeriTreeNode *at, const char *what)
     }
     if (StackHasRoomForGenerate()) {
         at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", what, static_cast<int>(kMaxWalkDepth));
-        return 0;
+        return;
     }
     // The stack, not the nesting count, stopped the walk: its size is named.
     at->Error("stack overflow on recursion of '%s'; the stack of %d KB has no room for a deeper level", what,
               static_cast<int>(StackKilobytes()));
-    return 0;
 }
 
 unsigned VeriNode::StackKilobytes()
