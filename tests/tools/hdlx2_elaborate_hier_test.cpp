@@ -400,6 +400,45 @@ TEST(Hdlx2ElaborateHier, TopOverrideTexts)
     }
 }
 
+// A top-level override naming a local parameter, of the parameter port list or of the body:
+// the tree reports the name as missing and goes on, elaboration without the tree refuses it.
+TEST(Hdlx2ElaborateHier, TopOverridesOfLocalParameters)
+{
+    ToolDir dir;
+    const std::string source = dir.File("local.sv");
+    WriteFile(source, "module top #(parameter W = 4, localparam IW = W * 2) (input [W-1:0] a, output [IW-1:0] y);\n"
+                      "  localparam BODY = 3;\n  assign y = {a, a};\nendmodule\n");
+    struct Case {
+        const char *override;
+        int tree;
+        bool fails;
+        std::vector<std::string> shown;  // texts of the messages and the netlist
+        const char *absent;
+    };
+    const Case cases[] = {
+        {"W=3", 1, false, {"module \\top(W=3)  (", "output [5:0]y;"}, "VERI-1928"},
+        {"W=3", 0, false, {"module \\top(W=3)  (", "output [5:0]y;"}, "VERI-1196"},
+        {"IW=3", 1, false, {"WARNING: module 'top' does not have a parameter named 'IW' to override (VERI-1928)", "output [7:0]y;"},
+         "VERI-1196"},
+        {"BODY=5", 1, false, {"WARNING: module 'top' does not have a parameter named 'BODY' to override (VERI-1928)"},
+         "VERI-1196"},
+        {"IW=3", 0, true, {"ERROR: localparam 'IW' cannot be overwritten (VERI-1196)"}, "VERI-1928"},
+        {"BODY=5", 0, true, {"ERROR: localparam 'BODY' cannot be overwritten (VERI-1196)"}, "VERI-1928"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.override) + (c.tree ? " tree" : " unit"));
+        const std::string net = dir.File("local_net.v");
+        std::remove(net.c_str());
+        const ToolRun run = Elaborate(source, "top", net,
+                                      {"--set", std::string("hierarchy_tree_based_elaboration=") + (c.tree ? "1" : "0"), "-G",
+                                       c.override});
+        EXPECT_EQ(run.status != 0, c.fails) << run.out << run.err;
+        const std::string shown = run.out + run.err + ReadFile(net);
+        for (const std::string &text : c.shown) EXPECT_NE(shown.find(text), std::string::npos) << text << "\n" << shown;
+        EXPECT_EQ(shown.find(c.absent), std::string::npos) << shown;
+    }
+}
+
 // A nested unit's cell is named apart from what its enclosing unit declares ("_c", then "_c1"),
 // not from the nested unit's own name there; both roads name it alike.
 TEST(Hdlx2ElaborateHier, NestedUnitCellsNamedApartFromTheirScope)

@@ -590,6 +590,21 @@ TEST(Hdlx2ElaborateInterfacePorts, PortsAndRefusals)
          "  for (genvar k = 0; k < 3; k++) begin : c assign u[k].req = s[0]; end\n"
          "  sink v (.m(u), .s, .y);\nendmodule\n",
          {"this name is not yet supported for synthesis (VERI-1333)"}, {}, true},
+        // A port of the interface reaches the module through a modport only when the
+        // modport lists it.
+        {"interface_port_listed_in_the_modport",
+         "interface ck_bus (input logic clk); logic [3:0] d; modport rd (input d); modport rdk (input d, clk); endinterface\n"
+         "module sink (ck_bus.rdk p, output logic [3:0] q); always_ff @(posedge p.clk) q <= p.d; endmodule\n"
+         "module top (input logic clk, output logic [3:0] q); ck_bus b (.clk(clk)); assign b.d = 4'h5;\n"
+         "  sink u (.p(b), .q(q));\nendmodule\n",
+         {"module sink (\\p.d , \\p.clk , q);", "input \\p.clk ;"}, {}, false},
+        {"interface_port_left_out_of_the_modport",
+         "interface ck_bus (input logic clk); logic [3:0] d; modport rd (input d); modport rdk (input d, clk); endinterface\n"
+         "module sink (ck_bus.rd p, output logic [3:0] q); always_ff @(posedge p.clk) q <= p.d; endmodule\n"
+         "module top (input logic clk, output logic [3:0] q); ck_bus b (.clk(clk)); assign b.d = 4'h5;\n"
+         "  sink u (.p(b), .q(q));\nendmodule\n",
+         {"object 'clk' is not visible under prefix 'p' via modport 'rd' of interface 'ck_bus' (VERI-2058)"}, {"VERI-1333"},
+         true},
         {"port_of_an_unknown_interface",
          "module sink (nosuch_if.dst p, output logic y); assign y = 1'b0; endmodule\n"
          "module top (output logic y); sink u (.y(y));\nendmodule\n",

@@ -1491,6 +1491,24 @@ TEST(ElaborateStatic, Messages)
         {"class_values_too_many",
          "class C #(parameter int W = 4); logic [W-1:0] v; endclass\nmodule top;\n  C #(8, 2) h;\nendmodule\n",
          {}, "F(3): ERROR: class 'C' does not have 2 parameters (VERI-1185)", 1, ""},
+        // A class with a type parameter keeps its references; its values are matched all the
+        // same, named as a type or as a value.
+        {"class_type_named_wrong",
+         "class C #(parameter int W = 4, type T = logic); T v; endclass\nmodule top;\n  C #(.T(int)) g;\n  C #(.U(int)) h;\nendmodule\n",
+         {}, "F(4): ERROR: class 'C' does not have a parameter named 'U' (VERI-1533)", 1, ""},
+        {"class_type_value_named_wrong",
+         "module top;\n  class C #(type T = logic); T v; endclass\n  C #(.X(3)) h;\nendmodule\n",
+         {}, "F(3): ERROR: class 'C' does not have a parameter named 'X' (VERI-1533)", 1, ""},
+        {"class_type_values_too_many",
+         "class C #(type T = logic); T v; endclass\nmodule top;\n  C #(int, 2) h;\nendmodule\n",
+         {}, "F(3): ERROR: class 'C' does not have 2 parameters (VERI-1185)", 1, ""},
+        {"class_without_parameters_given_one",
+         "class C; int v; endclass\nmodule top;\n  C #(2) h;\nendmodule\n",
+         {}, "F(3): ERROR: class 'C' does not expect any parameter (VERI-1532)", 1, ""},
+        {"class_type_named_right",
+         "class C #(parameter int W = 4, type T = logic); T v; endclass\nmodule top;\n  C #(.T(int), .W(2)) g;\n"
+         "  C #(3, byte) h;\nendmodule\n",
+         {}, "", 0, ""},
     };
     for (const MessageCase &c : cases) {
         SCOPED_TRACE(c.name);

@@ -329,14 +329,15 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         long actual;
     } rows[] = {
         {"terminals (YYNTOKENS)", 467, Define("YYNTOKENS")},
-        // Five nonterminals more than the listed grammar: the actual of a named connection, which
+        // Six nonterminals more than the listed grammar: the actual of a named connection, which
         // unlike a positional one may join events with commas, the member or method chain after
         // a system function call, the method chain of a void cast on a system function's
-        // result, the pattern match before the "?" of a conditional without parentheses, and
-        // the pattern after "matches", which ends before a "?" (in braces and as the member of
-        // a tagged union expression a pattern may be a conditional); and the mid-rule action
-        // of that conditional.
-        {"nonterminals (YYNNTS)", 805, Define("YYNNTS")},
+        // result, the "&&&" chain starting with a pattern match before the "?" of a conditional
+        // without parentheses, the chain starting with an expression, and the pattern after
+        // "matches", which ends before a "?" (in braces and as the member of a tagged union
+        // expression a pattern may be a conditional); and the mid-rule action of that
+        // conditional.
+        {"nonterminals (YYNNTS)", 806, Define("YYNNTS")},
         // Productions beyond the listed grammar: first_match with match items, a call as a
         // bins value, disable soft of a selected name, empty braces after an implication, the
         // six of the named connection's actual, the two edge expressions whose events a comma
@@ -351,16 +352,17 @@ TEST_F(GrammarReport, AutomatonHasTheStatedSize)
         // that chain (two); the conditional on a pattern match without parentheses (two, its
         // mid-rule action included) and that match (one), the pattern after "matches" (six),
         // and the operand of a cross bins selection read directly (one more than through
-        // mintypmax_expr).
-        {"productions (YYNRULES)", 2497, Define("YYNRULES")},
-        {"states (YYNSTATES)", 5041, Define("YYNSTATES")},
+        // mintypmax_expr); the "&&&" chains split by their first operand, a match or an
+        // expression (one more).
+        {"productions (YYNRULES)", 2498, Define("YYNRULES")},
+        {"states (YYNSTATES)", 5037, Define("YYNSTATES")},
         // The report lists every terminal but "invalid token".
         {"terminals in the report", 466, (long)report_.terminal_codes.size()},
-        {"nonterminals in the report", 805, report_.nonterminals},
-        {"productions in the report", 2497, (long)report_.lhs.size()},
-        {"last production number", 2496, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
-        {"states in the report", 5041, (long)report_.states.size()},
-        {"last state number", 5040, report_.states.empty() ? -1 : report_.states.rbegin()->first},
+        {"nonterminals in the report", 806, report_.nonterminals},
+        {"productions in the report", 2498, (long)report_.lhs.size()},
+        {"last production number", 2497, report_.lhs.empty() ? -1 : report_.lhs.rbegin()->first},
+        {"states in the report", 5037, (long)report_.states.size()},
+        {"last state number", 5036, report_.states.empty() ? -1 : report_.states.rbegin()->first},
     };
     for (const Row &row : rows) EXPECT_EQ(row.actual, row.expected) << row.what;
 }
@@ -463,13 +465,14 @@ TEST_F(GrammarReport, UnresolvedConflictsAreTheNamedShifts)
 
 // Precedence resolves the operator productions; a resolution that reduces happens only
 // in the operator families, the conditional productions, the constraint implication, the
-// coverage block events, a pattern after "matches" ending before "?" and a cross bins
-// selection ending before its own "matches", and none makes a token an error.
+// coverage block events, a pattern after "matches" ending before "?", a "&&&" chain ending
+// before "?" and grouping to the left, and a cross bins selection ending before its own
+// "matches", and none makes a token an error.
 TEST_F(GrammarReport, ReductionsByPrecedenceStayInTheOperatorFamilies)
 {
     const std::set<std::string> families = {"operator_expr", "enum_range_expr", "sequence_expr_wo_expr",
                                             "force_sv_implication", "block_event_expr", "match_pattern",
-                                            "select_expr"};
+                                            "cond_pattern", "cond_expr_chain", "select_expr"};
     ASSERT_FALSE(report_.resolutions.empty());
     for (const Resolution &r : report_.resolutions) {
         EXPECT_NE(r.how, "an error") << report_.Name(r.rule) << " / " << r.token;
@@ -511,6 +514,10 @@ TEST_F(GrammarReport, PrecedenceResolvesOperatorPairs)
         {"operator_expr: expr \"+\" attr_inst expr", "\"matches\"", "reduce"},
         {"operator_expr: expr \"-> \" attr_inst expr", "\"matches\"", "shift"},
         {"match_pattern: expr", "\"?\"", "reduce"},
+        {"cond_pattern: cond_pattern \"&&&\" expr", "\"?\"", "reduce"},
+        {"cond_pattern: cond_pattern \"&&&\" cond_pattern", "\"?\"", "reduce"},
+        {"cond_pattern: cond_pattern \"&&&\" cond_pattern", "\"&&&\"", "reduce"},
+        {"cond_expr_chain: expr \"&&&\" cond_pattern", "\"&&&\"", "reduce"},
         {"select_expr: expr", "\"matches\"", "reduce"},
         {"select_expr: select_expr \"matches\" expr", "\"matches\"", "reduce"},
         {"select_expr: expr \":\" expr \":\" expr", "\"matches\"", "reduce"},
@@ -712,7 +719,7 @@ TEST_F(GrammarReport, ValueTableCoversEverySymbolOnce)
     std::set<std::string> named_nonterminals;
     for (const auto &rule : report_.lhs)
         if (rule.second != "$accept" && !IsMidRuleSymbol(rule.second)) named_nonterminals.insert(rule.second);
-    EXPECT_EQ(named_nonterminals.size(), 696u);
+    EXPECT_EQ(named_nonterminals.size(), 697u);
 
     std::set<std::string> seen, strings;
     for (const Entry &e : entries) {
@@ -723,7 +730,7 @@ TEST_F(GrammarReport, ValueTableCoversEverySymbolOnce)
         }
     }
     for (const std::string &n : named_nonterminals) EXPECT_TRUE(seen.count(n)) << n << " missing";
-    EXPECT_EQ(sizeof(entries) / sizeof(entries[0]), 707u);
+    EXPECT_EQ(sizeof(entries) / sizeof(entries[0]), 708u);
 
     std::set<std::string> string_tokens;
     for (int code = 1; code <= 1009; ++code)

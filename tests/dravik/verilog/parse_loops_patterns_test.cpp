@@ -232,6 +232,24 @@ TEST_F(ParseLoopsPatterns, ConditionalOnAPatternMatchWithoutParentheses)
         {"p = '{x ? 1 : 2, a}",
          "(AssignmentPattern (QuestionColon (IdRef x) (IntVal 1) (IntVal 2)) (IdRef a))", nullptr},
         {"x = u matches tagged Valid .v ? 1 : v", nullptr, "E VERI-1128 'v' is not declared"},
+        // A chain of "&&&" after the match is the predicate; its operands end before "?" and
+        // hold every tighter operator; a later match is the chain's right operand.
+        {"x = u matches tagged Valid .v &&& v > 2 ? v : 0",
+         "(QuestionColon (CondPredicate (PatternMatch (IdRef u) (TaggedUnion (IdRef Valid) (DotName (IdRef v)))) "
+         "(BinaryOperator > (IdRef v) (IntVal 2))) (IdRef v) (IntVal 0))", nullptr},
+        {"x = u matches tagged Valid .v &&& v > 2 || a == 1 &&& a ? 1 : 2",
+         "(QuestionColon (CondPredicate (CondPredicate (PatternMatch (IdRef u) (TaggedUnion (IdRef Valid) "
+         "(DotName (IdRef v)))) (BinaryOperator || (BinaryOperator > (IdRef v) (IntVal 2)) (BinaryOperator == "
+         "(IdRef a) (IntVal 1)))) (IdRef a)) (IntVal 1) (IntVal 2))", nullptr},
+        {"x = u matches tagged Valid .v &&& u matches tagged Valid 3 &&& v < 9 ? v : 0",
+         "(QuestionColon (CondPredicate (CondPredicate (PatternMatch (IdRef u) (TaggedUnion (IdRef Valid) "
+         "(DotName (IdRef v)))) (PatternMatch (IdRef u) (TaggedUnion (IdRef Valid) (IntVal 3)))) "
+         "(BinaryOperator < (IdRef v) (IntVal 9))) (IdRef v) (IntVal 0))", nullptr},
+        {"x = a ? u matches tagged Valid .v &&& v > 2 ? v : 1 : 3",
+         "(QuestionColon (IdRef a) (QuestionColon (CondPredicate (PatternMatch (IdRef u) (TaggedUnion (IdRef Valid) "
+         "(DotName (IdRef v)))) (BinaryOperator > (IdRef v) (IntVal 2))) (IdRef v) (IntVal 1)) (IntVal 3))", nullptr},
+        {"x = u matches tagged Valid .v &&& v > 2 ? 1 : v", nullptr, "E VERI-1128 'v' is not declared"},
+        {"x = u matches tagged Valid .v &&& v > 2", nullptr, "E VERI-1137 syntax error near ';'"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.assignment);
@@ -250,6 +268,44 @@ TEST_F(ParseLoopsPatterns, ConditionalOnAPatternMatchWithoutParentheses)
         std::vector<VeriStatement *> stmts = InitialStatements(Unit("m"));
         ASSERT_EQ(stmts.size(), 1u);
         EXPECT_EQ(DumpTree(static_cast<VeriBlockingAssign *>(stmts[0])->GetValue()), c.tree);
+    }
+}
+
+// The predicate of an if statement: "&&&" chains that start with a match or with a plain
+// expression, group to the left, and take later matches whose identifiers the statement sees.
+// A conditional operator after a chain that starts with a match is a conditional on the chain.
+TEST_F(ParseLoopsPatterns, IfPredicateChains)
+{
+    struct Case {
+        const char *condition;
+        const char *tree;
+    } cases[] = {
+        {"u matches tagged Valid .v &&& v > 2",
+         "(CondPredicate (PatternMatch (IdRef u) (TaggedUnion (IdRef Valid) (DotName (IdRef v)))) "
+         "(BinaryOperator > (IdRef v) (IntVal 2)))"},
+        {"a &&& u matches tagged Valid .v",
+         "(CondPredicate (IdRef a) (PatternMatch (IdRef u) (TaggedUnion (IdRef Valid) (DotName (IdRef v)))))"},
+        {"a &&& u matches tagged Valid .v &&& v != a",
+         "(CondPredicate (CondPredicate (IdRef a) (PatternMatch (IdRef u) (TaggedUnion (IdRef Valid) "
+         "(DotName (IdRef v))))) (BinaryOperator != (IdRef v) (IdRef a)))"},
+        {"a &&& a > 1 ? 1 : 0",
+         "(CondPredicate (IdRef a) (QuestionColon (BinaryOperator > (IdRef a) (IntVal 1)) (IntVal 1) (IntVal 0)))"},
+        {"u matches tagged Valid .v &&& v > 2 ? 1 : 0",
+         "(QuestionColon (CondPredicate (PatternMatch (IdRef u) (TaggedUnion (IdRef Valid) (DotName (IdRef v)))) "
+         "(BinaryOperator > (IdRef v) (IntVal 2))) (IntVal 1) (IntVal 0))"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.condition);
+        auto messages = Analyse(std::string("module m;\n"
+                                            "  typedef union tagged { void Invalid; int Valid; } maybe_t;\n"
+                                            "  maybe_t u; int a, x;\n"
+                                            "  initial begin if (") + c.condition + ") x = 1; else x = 0; end\nendmodule\n",
+                                SYSTEM_VERILOG);
+        ASSERT_EQ(Errors(messages), 0u) << Join(messages);
+        std::vector<VeriStatement *> stmts = InitialStatements(Unit("m"));
+        ASSERT_EQ(stmts.size(), 1u);
+        ASSERT_EQ(stmts[0]->GetClassId(), (unsigned)ID_VeriConditionalStatement);
+        EXPECT_EQ(DumpTree(static_cast<VeriConditionalStatement *>(stmts[0])->GetIfExpr()), c.tree);
     }
 }
 

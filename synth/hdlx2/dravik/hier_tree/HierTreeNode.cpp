@@ -438,6 +438,23 @@ VeriInstanceHierTreeNode *VeriInstanceHierTreeNode::CreateUnitTreeNodes(VeriModu
     }
     Map *actuals = veri_texts.Size() ? unit->SetParameterOverrides(&veri_texts) : nullptr;
     for (texts.First(&veri_texts); MapItem *item = texts.Item(); texts.Next()) Strings::free(static_cast<char *>(item->Value()));
+    // A local parameter is no parameter to override: the name is reported as missing, unless
+    // local parameters may be overwritten.
+    if (actuals && !RuntimeVariables::GetInt("allow_local_param_overwrite")) {
+        Array local(1);
+        for (texts.First(actuals); MapItem *item = texts.Item(); texts.Next()) {
+            const VeriIdDef *param = unit->GetParameter(static_cast<const char *>(item->Key()));
+            if (param && param->IsLocalParam()) local.InsertLast(item->Key());
+        }
+        for (unsigned i = 0; i < local.Size(); i++) {
+            char *key = static_cast<char *>(local.At(i));
+            (unit->GetId() ? static_cast<const VeriTreeNode *>(unit->GetId()) : unit)
+                ->Warning("module '%s' does not have a parameter named '%s' to override", unit->Name() ? unit->Name() : "", key);
+            delete static_cast<VeriExpression *>(actuals->GetValue(key));
+            actuals->Remove(key);
+            Strings::free(key);
+        }
+    }
     HierTreeConfig::ApplyValues(&actuals, config_values);
     VeriInstanceHierTreeNode *node = new VeriInstanceHierTreeNode(unit, nullptr, nullptr, actuals, 1);
     node->SetDepth(0);

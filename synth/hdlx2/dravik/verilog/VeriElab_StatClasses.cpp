@@ -5,7 +5,8 @@
 // copies are declared beside the class, and the class's plain name inside a copy names the
 // copy. A copy whose body names the class with actuals again is walked in turn, up to a
 // depth of 50 (`C #(N + 1)` in C's body stops there with a warning, the reference kept).
-// Classes with type parameters, and classes declared ahead, keep their references.
+// Classes with type parameters, and classes declared ahead, keep their references; their
+// actuals are matched to the parameters all the same, for the messages.
 #include "VeriStaticElaborator.h"
 
 #include <cstdio>
@@ -53,15 +54,22 @@ private:
     Array _classes{2};
 };
 
-// The class a type name names, when it has parameters, all of them values.
-VeriClass *ParameterisedClass(const VeriExpression *name)
+// The class a type name names, or null.
+VeriClass *NamedClass(const VeriExpression *name)
 {
     const VeriIdDef *id = name ? name->GetId() : nullptr;
     VeriModuleItem *item = id && id->IsClassOrInterfaceType() ? id->GetModuleItem() : nullptr;
     if (!item || !item->IsClass() || item->GetClassId() != ID_VeriClass) return nullptr;
     VeriClass *cls = static_cast<VeriClass *>(item);
-    const Array *params = cls->GetParameters();
-    if (!params || !params->Size() || !cls->LocalScope() || !cls->GetId() || !cls->GetId()->Name()) return nullptr;
+    return cls->LocalScope() && cls->GetId() && cls->GetId()->Name() ? cls : nullptr;
+}
+
+// The class a type name names, when it has parameters, all of them values.
+VeriClass *ParameterisedClass(const VeriExpression *name)
+{
+    VeriClass *cls = NamedClass(name);
+    const Array *params = cls ? cls->GetParameters() : nullptr;
+    if (!params || !params->Size()) return nullptr;
     // A class declared ahead (`typedef class C;`) keeps its references.
     if (cls->GetId()->IsForwardTypedef()) return nullptr;
     for (unsigned i = 0; i < params->Size(); i++) {
@@ -69,6 +77,47 @@ VeriClass *ParameterisedClass(const VeriExpression *name)
         if (!param || !param->Name() || param->IsTypeParam()) return nullptr;
     }
     return cls;
+}
+
+// Matches the actuals as written to the class's parameters: a named one by the name, an
+// ordered one by its position. An actual that matches none is reported and left out; a class
+// without parameters, or an ordered actual past the last one, ends the matching. Each actual
+// matched with a value is handed to take (parameter index, value).
+template <typename Take>
+void MatchActuals(const VeriClass *cls, const Array *actuals, Take take)
+{
+    const Array *params = cls->GetParameters();
+    const unsigned count = params ? params->Size() : 0;
+    const char *class_name = cls->GetId()->Name();
+    unsigned position = 0;
+    for (unsigned i = 0; actuals && i < actuals->Size(); i++) {
+        const VeriExpression *actual = static_cast<const VeriExpression *>(actuals->At(i));
+        if (!count) {
+            (actual ? static_cast<const VeriTreeNode *>(actual) : cls)->Error("class '%s' does not expect any parameter", class_name);
+            return;
+        }
+        if (!actual) continue;
+        const char *formal = actual->GetNamedFormal();
+        unsigned index = count;
+        if (formal) {
+            for (unsigned k = 0; k < count; k++) {
+                const VeriIdDef *param = static_cast<const VeriIdDef *>(params->At(k));
+                if (param && Strings::equal(param->Name(), formal)) index = k;
+            }
+            if (index >= count) {
+                actual->Error("class '%s' does not have a parameter named '%s'", class_name, formal);
+                continue;
+            }
+            actual = actual->GetConnection();
+        } else {
+            index = position++;
+            if (index >= count) {
+                actual->Error("%s '%s' does not have %d parameters", "class", class_name, (int)actuals->Size());
+                return;
+            }
+        }
+        if (actual) take(index, actual);
+    }
 }
 
 // The value of the expression for the parameter, as a literal (owned), or null; *decimal gets
@@ -160,30 +209,9 @@ VeriClass *Specialise(ClassCopies &run, VeriClass *cls, const Array *actuals, co
     // The actuals by parameter.
     Array given(params->Size());
     for (unsigned i = 0; i < params->Size(); i++) given.InsertLast(nullptr);
-    unsigned position = 0;
     char *probe = Strings::concat(class_name, "#(");
     unsigned probes = 0;
-    for (unsigned i = 0; actuals && i < actuals->Size(); i++) {
-        const VeriExpression *actual = static_cast<const VeriExpression *>(actuals->At(i));
-        if (!actual) continue;
-        const char *formal = actual->GetNamedFormal();
-        unsigned index = params->Size();
-        if (formal) {
-            for (unsigned k = 0; k < params->Size(); k++)
-                if (Strings::equal(static_cast<const VeriIdDef *>(params->At(k))->Name(), formal)) index = k;
-            if (index >= params->Size()) {
-                actual->Error("class '%s' does not have a parameter named '%s'", class_name, formal);
-                continue;
-            }
-            actual = actual->GetConnection();
-        } else {
-            index = position++;
-            if (index >= params->Size()) {
-                actual->Error("%s '%s' does not have %d parameters", "class", class_name, (int)actuals->Size());
-                break;
-            }
-        }
-        if (!actual) continue;
+    MatchActuals(cls, actuals, [&](unsigned index, const VeriExpression *actual) {
         given.Insert(index, const_cast<VeriExpression *>(actual));
         char *text = actual->PrettyPrintToString();
         char *longer = Strings::concat(probe, probes++ ? "," : "", static_cast<const VeriIdDef *>(params->At(index))->Name(), "=",
@@ -191,7 +219,7 @@ VeriClass *Specialise(ClassCopies &run, VeriClass *cls, const Array *actuals, co
         Strings::free(text);
         Strings::free(probe);
         probe = longer;
-    }
+    });
     char *closed = Strings::concat(probes ? probe : class_name, probes ? ")" : nullptr);
     Strings::free(probe);
     probe = closed;
@@ -304,6 +332,10 @@ void SpecialiseIn(ClassCopies &run, VeriTreeNode *tree, unsigned depth)
             continue;
         }
         VeriClass *cls = ParameterisedClass(class_name);
+        if (!cls && actuals) {
+            // A class that keeps its references still has its actuals matched.
+            if (VeriClass *kept = NamedClass(class_name)) MatchActuals(kept, actuals, [](unsigned, const VeriExpression *) {});
+        }
         if (!cls || run.origin.GetValue(cls)) continue;
         // A plain name elsewhere names the class with its defaults; inside a copy, the copy.
         if (!actuals && !(owner && run.origin.GetValue(owner) == cls)) continue;

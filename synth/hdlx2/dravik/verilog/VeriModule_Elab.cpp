@@ -1298,9 +1298,17 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
     if (!IsVarUsageDone()) AnalyzeVarUsage();
     if (HasVarUsageErrors()) return nullptr;
     MapIterator overrides;
+    const unsigned local_overwrite = actual_params && RuntimeVariables::GetInt("allow_local_param_overwrite");
     for (overrides.First(actual_params); MapItem *entry = overrides.Item(); overrides.Next()) {
         const VeriIdDef *param = entry->Key() ? GetParameter(static_cast<const char *>(entry->Key())) : nullptr;
         const VeriExpression *value = static_cast<const VeriExpression *>(entry->Value());
+        // A top's override naming a local parameter (instances and defparams refuse theirs
+        // before they get here).
+        if (param && param->IsLocalParam() && !local_overwrite) {
+            (value ? static_cast<const VeriTreeNode *>(value) : param)
+                ->Error("%s '%s' cannot be overwritten", PrintToken(param->GetKind()), param->Name());
+            continue;
+        }
         if (!param || !param->IsTypeParam()) continue;
         // A data type, the name of one (a typedef, a package type), or a class.
         const VeriIdDef *named = value && !value->IsDataType() ? value->GetReferencedId() : nullptr;

@@ -165,7 +165,7 @@ void CheckCoverageOptionWrite(const VeriTreeNode &at, const VeriIdDef *option, c
 }
 
 // A port declared 'ifc.mp name' reaches only what modport mp lists: a variable or net of
-// interface ifc that the modport leaves out (a port of the interface aside) is not visible
+// interface ifc that the modport leaves out, a port of the interface too, is not visible
 // through it. The port's type is left unbound by the analysis: the interface is looked up
 // among the units.
 void CheckModportVisibility(const VeriSelectedName &name, const VeriIdDef *port)
@@ -182,8 +182,7 @@ void CheckModportVisibility(const VeriSelectedName &name, const VeriIdDef *port)
     const VeriScope *modport_scope = modport && modport->IsModportId() ? modport->ScopeOfDeclaredItem() : nullptr;
     if (!modport_scope || modport_scope->FindLocal(name.GetSuffix())) return;
     const VeriIdDef *hidden = interface_scope->FindLocal(name.GetSuffix());
-    if (!hidden || !(hidden->IsVar() || hidden->IsNet()) || hidden->IsPort() || hidden->IsClockingId() || hidden->IsInst() ||
-        hidden->IsParam())
+    if (!hidden || !(hidden->IsVar() || hidden->IsNet()) || hidden->IsClockingId() || hidden->IsInst() || hidden->IsParam())
         return;
     VeriVarUsageState::Error(&name, "object '%s' is not visible under prefix '%s' via modport '%s' of interface '%s'",
                              name.GetSuffix(), port->Name(), modport_name, unit->Name());

@@ -575,6 +575,7 @@ extern int veri_yychar;
    the constraint implication. */
 %precedence veri_sv_implication
 %right "?" ":"
+%left "&&&"
 %left "matches"
 %left "||"
 %left "&&"
@@ -639,7 +640,7 @@ extern int veri_yychar;
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_pattern_item case_inside_items case_inside_item loop_statement for_expr variable_decl_or_assignments loop_variable_assignments loop_init_assignment variable_assignments loop_var_assignment variable_decls loop_var_decl loop_var_decl_int jump_statement procedural_assertion_item immediate_assert_statement
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } deferred_assertion hash_zero wait_statement hier_id_list event_trigger disable_statement opt_block_label opt_seq_block_label seq_block plain_seq_block par_block plain_par_block block_statements block_item_decls block_item_decl plain_block_item_decl clocking_decl clocking_items clocking_item direction_skew
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_decl_assigns clocking_decl_assign clocking_skew clocking_drive cycle_delay specify_block specify_items specify_item plain_specify_item specparameter_decl list_of_specparam_decls path_decl path_description edge_term_list edge_pol path_desc term_list term path_delay_value system_timing_check
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timing_check_args timing_check_arg edge_desc_list number lvalue extended_lvalue system_method_name system_call_member qc_cond_predicate cond_pattern expr expr_wo_primary extended_expr tagged_id_expr expr_or_tagged_id_expr operator_expr inc_or_dec_expr inc_or_dec_stmt primary primary_wo_href opt_exprs exprs function_call_prefix function_call
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timing_check_args timing_check_arg edge_desc_list number lvalue extended_lvalue system_method_name system_call_member qc_cond_predicate cond_pattern cond_expr_chain expr expr_wo_primary extended_expr tagged_id_expr expr_or_tagged_id_expr operator_expr inc_or_dec_expr inc_or_dec_stmt primary primary_wo_href opt_exprs exprs function_call_prefix function_call
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_function_call list_of_arguments argument concatenation multi_concatenation mc_concat_elements multi_concat_elements concat_elements concat_label concat_element mintypmax_expr string time_literal analog_operator_call hier_ref delay_event_hier_ref delay_event_hier_ref_wo_end_dim param_value_hier_ref
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_task_id system_func_id class_scope opt_parameter_value_assignment attr_inst real_attr_inst plain_real_attr_inst attr_list plain_attr_list attr_list_item attr_decl_list attr_decl_list_item opt_pragma pre_pragma pre_comment opt_comment function_decl_id task_decl_id block_decl_id config_decl_id
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_decl_id udp_decl_id interface_decl_id program_decl_id checker_decl_id package_decl_id enum_decl_id modport_decl_id opt_expr constraint_decl_id id_ref task_id task_block_id package_decl package_items package_item plain_package_item package_export_decl anonymous_program_decl anonymous_program_items anonymous_program_item
@@ -3008,11 +3009,11 @@ matches_token
     : "matches" { $$ = VeriParseValue(); $$.second = veri_yacc::OpenPatternScope(); }
     ;
 
+/* The chains are those of qc_cond_predicate, shared so that a chain starting with a pattern
+   match is read the same way as the predicate of a conditional expression. */
 cond_predicate
     : expr
-    | expr matches_token match_pattern { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePatternMatch(E($1), E($3), $2.second); }
-    | cond_predicate "&&&" expr { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), E($3)); }
-    | cond_predicate "&&&" expr matches_token match_pattern { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), veri_yacc::MakePatternMatch(E($3), E($5), $4.second)); }
+    | qc_cond_predicate
     ;
 
 pattern_concat_label
@@ -3555,17 +3556,28 @@ system_method_name
     | system_method_name open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(veri_yacc::MakeFunctionCall(E($1), nullptr, $3.word.array), $6.word.str), (VeriRange *)E($7)); }
     ;
 
-/* The predicate of a conditional expression without parentheses: one pattern match. */
+/* The predicate of a conditional expression without parentheses: a chain that starts with a
+   pattern match. "&&&" binds looser than every expression operator and tighter than "?", so
+   `u matches tagged Valid .v &&& v > 2 ? v : 0` is the conditional on the whole chain. A
+   later match is itself read as a cond_pattern (the one reading of `expr matches pattern`),
+   which the chain then takes as its right operand. */
 cond_pattern
     : expr matches_token match_pattern { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePatternMatch(E($1), E($3), $2.second); }
+    | cond_pattern "&&&" expr { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), E($3)); }
+    | cond_pattern "&&&" cond_pattern { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), E($3)); }
+    ;
+
+/* A chain that starts with a plain expression. */
+cond_expr_chain
+    : expr "&&&" expr { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), E($3)); }
+    | expr "&&&" cond_pattern { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), E($3)); }
+    | cond_expr_chain "&&&" expr { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), E($3)); }
+    | cond_expr_chain "&&&" cond_pattern { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), E($3)); }
     ;
 
 qc_cond_predicate
-    : expr matches_token match_pattern { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePatternMatch(E($1), E($3), $2.second); }
-    | expr "&&&" expr { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), E($3)); }
-    | expr "&&&" expr matches_token match_pattern { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), veri_yacc::MakePatternMatch(E($3), E($5), $4.second)); }
-    | qc_cond_predicate "&&&" expr { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), E($3)); }
-    | qc_cond_predicate "&&&" expr matches_token match_pattern { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), veri_yacc::MakePatternMatch(E($3), E($5), $4.second)); }
+    : cond_pattern
+    | cond_expr_chain
     ;
 
 expr

@@ -4,7 +4,7 @@ interface zw_i4_bus(input logic clk);
   logic [7:0] data;
   logic valid;
   function automatic logic [7:0] next(logic [7:0] v); return v + 8'd1; endfunction
-  modport src(output data, valid, import next);
+  modport src(output data, valid, input clk, import next);
   modport dst(input data, valid);
 endinterface
 module zw_i4_prod(zw_i4_bus.src b);

@@ -16,7 +16,7 @@ interface q4_mpk_ifc (input logic clk);
   task automatic bump(input int by);
     count += by;
   endtask
-  modport src (output data, valid, input ready, import peek, import task bump(input int by)),
+  modport src (output data, valid, input ready, clk, import peek, import task bump(input int by)),
           snk (input data, valid, output ready, ref count, export function int probe(int k)),
           split (input .lo(data[3:0]), .hi(data[7:4]), output .both({valid, ready}), input .empty()),
           tb (clocking cb, import function int peek(), task bump);

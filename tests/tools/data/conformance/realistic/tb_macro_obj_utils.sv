@@ -25,7 +25,7 @@ interface mou_bus #(parameter int W = 8) (input logic clk);
   extern task automatic send(input logic [W-1:0] value);
   extern forkjoin task ping(input int unsigned id);
   modport host (output data, valid, import send);
-  modport dev (input data, valid, export send, export ping);
+  modport dev (input data, valid, clk, export send, export ping);
   clocking cb @(posedge clk);
     inout data;
     input valid;

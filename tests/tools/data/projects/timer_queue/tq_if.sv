@@ -6,6 +6,6 @@ interface tq_if (input logic clk);
   logic [7:0]             cookie;
   logic                   fire;
   logic [7:0]             fire_cookie;
-  modport queue  (input arm, slot, deadline, cookie, output fire, fire_cookie);
+  modport queue  (input clk, arm, slot, deadline, cookie, output fire, fire_cookie);
   modport client (output arm, slot, deadline, cookie, input fire, fire_cookie);
 endinterface
