@@ -1468,7 +1468,7 @@ void DependInVisibleLibraries(const char *unit, unsigned flags)
     for (iter.First(libraries); SetItem *item = iter.Item(); iter.Next()) Depend(unit, (const char *)item->Key(), flags);
 }
 
-void Architecture()
+[[gnu::noinline]] void Architecture()
 {
     Advance();
     if (Cur() != VHDL_IDENTIFIER) return;
@@ -1484,7 +1484,7 @@ void Architecture()
     Depend(CurText(), "work", 0);
 }
 
-void Attribute()
+[[gnu::noinline]] void Attribute()
 {
     Advance();
     Advance();
@@ -1514,7 +1514,7 @@ void Attribute()
     SkipThroughSemicolon();
 }
 
-void Configuration()
+[[gnu::noinline]] void Configuration()
 {
     Advance();
     if (Cur() != VHDL_IDENTIFIER) return;
@@ -1540,7 +1540,7 @@ void Configuration()
     Strings::free(unit);
 }
 
-void Context()
+[[gnu::noinline]] void Context()
 {
     Advance();
     if (Cur() != VHDL_IDENTIFIER) return;
@@ -1556,7 +1556,7 @@ void Context()
     RaiseNesting();
 }
 
-void End()
+[[gnu::noinline]] void End()
 {
     Advance();
     if (Cur() == VHDL_SEMI) return;
@@ -1565,7 +1565,7 @@ void End()
     if (s_paren_depth == 1) s_paren_depth = 0;
 }
 
-void For()
+[[gnu::noinline]] void For()
 {
     Advance();
     // Only a configuration declaration opens a construct with "for" (its block and
@@ -1579,7 +1579,7 @@ void For()
     }
 }
 
-void Library()
+[[gnu::noinline]] void Library()
 {
     Advance();
     while (Cur() == VHDL_IDENTIFIER) {
@@ -1590,7 +1590,7 @@ void Library()
     }
 }
 
-void Package()
+[[gnu::noinline]] void Package()
 {
     if (file_sort_vhdl_lex::_nesting) return;
     Advance();
@@ -1616,7 +1616,7 @@ void Package()
     if (Cur() == VHDL_END) ReadAgain();
 }
 
-void Use()
+[[gnu::noinline]] void Use()
 {
     Advance();
     if (Cur() == VHDL_ENTITY || Cur() == VHDL_CONFIGURATION) {
@@ -1668,7 +1668,7 @@ FileSortText s_identifier;
 FileSortText s_name_parts[3];
 FileSortText s_component;
 
-void Identifier()
+[[gnu::noinline]] void Identifier()
 {
     const int before = s_previous.code;
     FileSortText &name = s_identifier;

@@ -504,19 +504,30 @@ int vhdl_lex::StartToken(int token)
 
 // ==== Rule actions ====
 
+namespace {
+
+// An identifier that starts or ends with an underscore or holds two in a row is reported.
+void CheckUnderscores(const char *text, int length)
+{
+    unsigned bad = text[0] == '_' || text[length - 1] == '_';
+    for (int i = 1; i < length && !bad; i++) bad = text[i] == '_' && text[i - 1] == '_';
+    if (!bad) return;
+    VhdlTreeNode node(s_line_word);
+    node.Error("illegal identifier '%s'", text);
+}
+
+} // namespace
+
 int vhdl_lex::Word(unsigned underscores)
 {
+    const char *const text = vhdltext;
+    const int length = vhdlleng;
     unsigned editions = 0;
-    const unsigned keyword = VhdlNode::ReservedWordToken(vhdltext, (unsigned long)vhdlleng, &editions);
+    const unsigned keyword = VhdlNode::ReservedWordToken(text, (unsigned long)length, &editions);
     if (keyword && (editions & s_edition_bit)) return Token((int)keyword);
-    unsigned doubled = 0;
-    for (int i = 1; underscores && i < vhdlleng && !doubled; i++) doubled = vhdltext[i] == '_' && vhdltext[i - 1] == '_';
-    if (underscores && (vhdltext[0] == '_' || vhdltext[vhdlleng - 1] == '_' || doubled)) {
-        VhdlTreeNode node(s_line_word);
-        node.Error("illegal identifier '%s'", vhdltext);
-    }
+    if (underscores) CheckUnderscores(text, length);
     // The scanner knows the word's length: copied without measuring it again.
-    vhdllval.str = dravik_text::CopyPooledText(vhdltext, (size_t)vhdlleng);
+    vhdllval.str = dravik_text::CopyPooledText(text, (size_t)length);
     return Token(VHDL_IDENTIFIER);
 }
 
