@@ -847,6 +847,61 @@ end;
     }
 }
 
+// A Verilog value for a generic of an integer subtype lies in the subtype's range, as a VHDL
+// actual must: one outside it is refused at the Verilog instance on the static road and at
+// the generic on the tree's. On the static road the bounds may be the entity's other
+// generics; the tree's names each generic's value alone and checks literal bounds only.
+TEST_F(VhdlElaborateTool, VerilogValuesLieInTheGenericsRanges)
+{
+    const std::string vhdl = Write("rg.vhd", R"(entity rg is
+  generic (N : natural := 0;
+           P : positive := 1;
+           D : integer range 1 to 16 := 4;
+           L : integer := 2;
+           H : integer range 0 to L * 4 := 0);
+  port (a : in bit);
+end;
+architecture rtl of rg is begin end;
+)");
+    const struct {
+        const char *actuals;  // of the Verilog instance
+        const char *cell;     // the entity's cell, or null when the value is refused
+        const char *range;    // the range the refused value misses
+        unsigned literal_bounds = 1;
+    } rows[] = {
+        {"#(.N(0), .P(7), .D(16))", "rg(P=7,D=16)", nullptr},
+        {"#(.L(-5))", "rg(L=-5)", nullptr},
+        {"#(.L(3), .H(12))", "rg(L=3,H=12)", nullptr},
+        {"#(.N(-1))", nullptr, "-1 is out of target constraint range 0 to 2147483647"},
+        {"#(.P(0))", nullptr, "0 is out of target constraint range 1 to 2147483647"},
+        {"#(.D(17))", nullptr, "17 is out of target constraint range 1 to 16"},
+        {"#(.H(9))", nullptr, "9 is out of target constraint range 0 to 8", 0},
+    };
+    unsigned n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.actuals);
+        const std::string top = Write("top" + std::to_string(n++) + ".v", std::string("module top (input a);\n  rg ") + row.actuals +
+                                                                              " u (.a(a));\nendmodule\n");
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "top", vhdl, top});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.cell ? 0 : 1) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), row.cell ? 0u : 1u) << all;
+        if (row.range) {
+            EXPECT_EQ(CountOf(all, "(2): ERROR: value " + std::string(row.range) + " (VHDL-1291)"), 1u) << all;
+        }
+        if (!row.literal_bounds) continue;
+        const ToolRun tree = RunTool({"--vhdl-std", "2008", "--elaborate", "--hier", "--top", "top", "-o",
+                                      dir + "/rg" + std::to_string(n) + ".net.v", vhdl, top});
+        const std::string text = tree.out + tree.err;
+        EXPECT_EQ(tree.status, row.cell ? 0 : 1) << text;
+        if (row.cell) {
+            EXPECT_EQ(CountOf(tree.out, std::string("inst top.u cell='") + row.cell + "' uses=1\n"), 1u) << text;
+        } else {
+            EXPECT_EQ(CountOf(text, "ignoring unknown actual generic literal value "), 1u) << text;
+        }
+    }
+}
+
 // -G on a VHDL top's time generic takes a literal of type time (a number and a unit, or a
 // unit); a number without unit, a string or a name that is no unit is refused at the
 // override. The values reach the Verilog unit below, whose parameters --param-values prints

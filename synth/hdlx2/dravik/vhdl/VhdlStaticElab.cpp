@@ -1064,14 +1064,24 @@ unsigned RangeContains(const VhdlRange *range, const Frame &frame, long long val
 // A known integer value given to an object of an integer subtype with a computable range must
 // lie in that range; otherwise an error at the node that gives the value. The range's bounds
 // are read in the frame given (generic values of the instance, its scope for constants).
-void CheckValueInSubtype(const VhdlIdDef *object, const GenericValue &value, const VhdlTreeNode *at, const Frame &frame)
+constexpr char kOutOfRange[] = "value %s is out of target constraint range %s";
+
+// Whether a known integer value lies in the computable range of the object's integer subtype
+// (the range's image when it does not).
+unsigned ValueInSubtype(const VhdlIdDef *object, const GenericValue &value, const Frame &frame, std::string *image)
 {
-    if (!at || value.kind != GenericValue::kInteger || UncertainAlternatives()) return;
+    if (value.kind != GenericValue::kInteger) return 1;
     const VhdlIdDef *declared_by = nullptr;
     const VhdlRange *range = IntegerRangeOf(object, &declared_by);
+    return !range || RangeContains(range, FrameOfDeclaration(declared_by ? declared_by : object, frame), value.integer, image);
+}
+
+void CheckValueInSubtype(const VhdlIdDef *object, const GenericValue &value, const VhdlTreeNode *at, const Frame &frame)
+{
+    if (!at || UncertainAlternatives()) return;
     std::string image;
-    if (!range || RangeContains(range, FrameOfDeclaration(declared_by ? declared_by : object, frame), value.integer, &image)) return;
-    at->Error("value %s is out of target constraint range %s", std::to_string(value.integer).c_str(), image.c_str());
+    if (!ValueInSubtype(object, value, frame, &image))
+        at->Error(kOutOfRange, std::to_string(value.integer).c_str(), image.c_str());
 }
 
 char VerilogBit(char c)
@@ -3606,6 +3616,16 @@ unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::Enti
             ok = 0;
             break;
         }
+        // A Verilog value outside the generic's integer subtype (-1 for a natural) is refused
+        // at the instance, as a VHDL actual is at its association.
+        std::string image;
+        if (value && !ValueInSubtype(generic, own, frame, &image)) {
+            const std::string number = std::to_string(own.integer);
+            MessagePrinter::Emit(MESSAGE_ERROR, VhdlTreeNode::GetMessageId(kOutOfRange), given.location, kOutOfRange, number.c_str(),
+                                 image.c_str());
+            ok = 0;
+            break;
+        }
         if (!value && generic && generic->GetDefaultValue()) Evaluate(generic->GetDefaultValue(), frame, &own, 0);
         ApplyType(generic, &own);
         frame.values.push_back(own);
@@ -3713,7 +3733,9 @@ char *GenericTextFromVerilog(const void *unit, const char *generic_name, const c
     frame.scope = entity->LocalScope();
     GenericValue own;
     std::string text;
-    if (value && GenericValueOf(generic, value, frame, number * per, &own)) text = VhdlLiteral(own, per, unit_name);
+    std::string image;
+    if (value && GenericValueOf(generic, value, frame, number * per, &own) && ValueInSubtype(generic, own, frame, &image))
+        text = VhdlLiteral(own, per, unit_name);
     delete value;
     if (text.empty()) return nullptr;
     // A value equal to the generic's default gives the empty text.
