@@ -3494,18 +3494,6 @@ TEST_F(VhdlCorpusTest, ThePackageStandardOfTheEditionIsBuiltIn)
     }
 }
 
-// The sources of GHDL's own libraries, located through the package manager.
-std::string GhdlSourceDir()
-{
-    ToolRun run = RunShell("dpkg -L ghdl-common 2>/dev/null");
-    for (const std::string &line : hdlx2_test::SplitLines(run.out)) {
-        const std::string tail = "/src/std/v08/standard.vhdl";
-        if (line.size() > tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
-            return line.substr(0, line.size() - tail.size() + 4);
-    }
-    return "";
-}
-
 // Each edition's std and ieee sources analysed into their libraries: nothing but the attribute
 // declarations and specifications of the textio bodies before VHDL-2008 (a construct of
 // VHDL-2008 in a package body), which then refuse those bodies.

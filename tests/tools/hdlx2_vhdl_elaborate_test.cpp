@@ -599,6 +599,24 @@ endmodule
         {"P", "real", "floor(sqrt(real(K * 3))) + realmax(0.5, 0.25)", "3.5"},
         {"P", "integer", "integer(log2(real(K - 3)))", nullptr},
         {"P", "integer", "integer(1.0e30)", nullptr},
+        // Vectors as numeric code writes them: conversions between the vector types, the
+        // numeric packages' conversions (resize of signed keeps the sign bit), qualified
+        // operands, logical operators and aggregates of named choices alone.
+        {"V", "std_logic_vector", "std_logic_vector(to_unsigned(K + 2, 4))", "4'b0101"},
+        {"V", "std_logic_vector", "std_logic_vector(to_signed(-K, 4))", "4'b1101"},
+        {"V", "std_logic_vector", "std_logic_vector(to_unsigned(2 ** 4 - 1, 4))", "4'b1111"},
+        {"V", "std_logic_vector", "std_logic_vector(resize(unsigned'(\"10\"), 4))", "4'b0010"},
+        {"V", "std_logic_vector", "std_logic_vector(resize(signed'(\"10\"), 4))", "4'b1110"},
+        {"V", "std_logic_vector", "std_logic_vector(resize(signed'(\"100101\"), 4))", "4'b1101"},
+        {"V", "std_logic_vector", "std_logic_vector(resize(to_signed(-2, 3), K + 1))", "4'b1110"},
+        {"P", "integer", "to_integer(unsigned'(x\"C\")) + to_integer(signed'(x\"C\"))", "8"},
+        {"V", "std_logic_vector", "std_logic_vector(unsigned(x\"9\"))", "4'b1001"},
+        {"V", "std_logic_vector", "not \"0011\"", "4'b1100"},
+        {"V", "std_logic_vector", "x\"C\" xor \"0101\"", "4'b1001"},
+        {"V", "std_logic_vector", "(K downto 0 => '1')", "4'b1111"},
+        {"V", "std_logic_vector", "(3 => '1', 2 downto 0 => '0')", "4'b0001"},
+        {"V", "std_logic_vector", "std_logic_vector(to_unsigned(-1, 4))", nullptr},
+        {"V", "std_logic_vector", "\"01\" and \"011\"", nullptr},
     };
     unsigned n = 0;
     for (const auto &row : rows) {
@@ -606,6 +624,7 @@ endmodule
         const std::string vhdl = std::string(R"(library ieee;
 use ieee.std_logic_1164.all;
 use ieee.math_real.all;
+use ieee.numeric_std.all;
 entity t is
   generic (K : integer := 3; F : boolean := false);
   port (a : in std_logic; y : out std_logic);
@@ -828,6 +847,61 @@ end;
     }
 }
 
+// A Verilog value for a generic of an integer subtype lies in the subtype's range, as a VHDL
+// actual must: one outside it is refused at the Verilog instance on the static road and at
+// the generic on the tree's. On the static road the bounds may be the entity's other
+// generics; the tree's names each generic's value alone and checks literal bounds only.
+TEST_F(VhdlElaborateTool, VerilogValuesLieInTheGenericsRanges)
+{
+    const std::string vhdl = Write("rg.vhd", R"(entity rg is
+  generic (N : natural := 0;
+           P : positive := 1;
+           D : integer range 1 to 16 := 4;
+           L : integer := 2;
+           H : integer range 0 to L * 4 := 0);
+  port (a : in bit);
+end;
+architecture rtl of rg is begin end;
+)");
+    const struct {
+        const char *actuals;  // of the Verilog instance
+        const char *cell;     // the entity's cell, or null when the value is refused
+        const char *range;    // the range the refused value misses
+        unsigned literal_bounds = 1;
+    } rows[] = {
+        {"#(.N(0), .P(7), .D(16))", "rg(P=7,D=16)", nullptr},
+        {"#(.L(-5))", "rg(L=-5)", nullptr},
+        {"#(.L(3), .H(12))", "rg(L=3,H=12)", nullptr},
+        {"#(.N(-1))", nullptr, "-1 is out of target constraint range 0 to 2147483647"},
+        {"#(.P(0))", nullptr, "0 is out of target constraint range 1 to 2147483647"},
+        {"#(.D(17))", nullptr, "17 is out of target constraint range 1 to 16"},
+        {"#(.H(9))", nullptr, "9 is out of target constraint range 0 to 8", 0},
+    };
+    unsigned n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.actuals);
+        const std::string top = Write("top" + std::to_string(n++) + ".v", std::string("module top (input a);\n  rg ") + row.actuals +
+                                                                              " u (.a(a));\nendmodule\n");
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "top", vhdl, top});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.cell ? 0 : 1) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), row.cell ? 0u : 1u) << all;
+        if (row.range) {
+            EXPECT_EQ(CountOf(all, "(2): ERROR: value " + std::string(row.range) + " (VHDL-1291)"), 1u) << all;
+        }
+        if (!row.literal_bounds) continue;
+        const ToolRun tree = RunTool({"--vhdl-std", "2008", "--elaborate", "--hier", "--top", "top", "-o",
+                                      dir + "/rg" + std::to_string(n) + ".net.v", vhdl, top});
+        const std::string text = tree.out + tree.err;
+        EXPECT_EQ(tree.status, row.cell ? 0 : 1) << text;
+        if (row.cell) {
+            EXPECT_EQ(CountOf(tree.out, std::string("inst top.u cell='") + row.cell + "' uses=1\n"), 1u) << text;
+        } else {
+            EXPECT_EQ(CountOf(text, "ignoring unknown actual generic literal value "), 1u) << text;
+        }
+    }
+}
+
 // -G on a VHDL top's time generic takes a literal of type time (a number and a unit, or a
 // unit); a number without unit, a string or a name that is no unit is refused at the
 // override. The values reach the Verilog unit below, whose parameters --param-values prints
@@ -979,6 +1053,51 @@ architecture rtl of tf is begin end;
         for (char &c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         EXPECT_EQ(CountOf(all, "tf.vhd(" + std::to_string(row.at) + "): ERROR: ignoring unknown actual generic literal value " + text +
                                    " for generic '" + name + "' (VHDL-1363)"),
+                  1u)
+            << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), 1u) << all;
+    }
+}
+
+// -G values of generics of other types are literals or names of constants and enumeration
+// literals; a word that names nothing (a bare word for a string, an integer or an enumeration
+// generic) is refused at the generic, not left without a value.
+TEST_F(VhdlElaborateTool, OverridesThatGiveNoValueAreRefused)
+{
+    const std::string vhdl = Write("en.vhd", R"(package modes is
+  type mode_t is (SLOW, FAST, TURBO);
+  constant DEF_W : integer := 7;
+end;
+use work.modes.all;
+entity en is
+  generic (M : mode_t := SLOW;
+           W : integer := 1;
+           S : string := "x";
+           B : bit_vector(3 downto 0) := "0000");
+end;
+architecture a of en is begin end;
+)");
+    const struct {
+        const char *given;
+        const char *line;  // the generic's line, or null when refused
+        unsigned at;       // the generic's line of the file
+    } rows[] = {
+        {"M=TURBO", "param M value turbo", 7}, {"W=DEF_W", "param W value 7", 8}, {"W=DEF_W * 2 + 1", "param W value 15", 8},
+        {"S=\"abc\"", "param S string \"abc\"", 9}, {"B=x\"9\"", "param B 4 1001", 10},
+        {"M=warp", nullptr, 7}, {"W=foo", nullptr, 8}, {"S=abc", nullptr, 9}, {"B=bits", nullptr, 10},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.given);
+        const ToolRun run = RunTool({"--elaborate-static", "--param-values", "--top", "en", "-G", row.given, vhdl});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.line ? 0 : 1) << all;
+        if (row.line) {
+            EXPECT_EQ(CountOf(run.out, std::string(row.line) + "\n"), 1u) << all;
+            EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+            continue;
+        }
+        EXPECT_EQ(CountOf(all, "en.vhd(" + std::to_string(row.at) + "): ERROR: ignoring unknown actual generic literal value " +
+                                   std::string(row.given + 2) + " for generic '" + std::string(row.given, 1) + "' (VHDL-1363)"),
                   1u)
             << all;
         EXPECT_EQ(CountOf(all, "ERROR"), 1u) << all;

@@ -87,6 +87,16 @@ ToolRun Spawn(const std::string &program, std::vector<std::string> args)
 
 bool HaveGhdl() { return RunShell("ghdl --version > /dev/null 2>&1").status == 0; }
 
+std::string GhdlSourceDir()
+{
+    std::istringstream lines(RunShell("dpkg -L ghdl-common 2>/dev/null").out);
+    const std::string tail = "/src/std/v08/standard.vhdl";
+    for (std::string line; std::getline(lines, line);)
+        if (line.size() > tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+            return line.substr(0, line.size() - tail.size() + 4);
+    return "";
+}
+
 std::string ToolPath() { return HDLX2_TOOL; }
 
 ToolRun RunTool(const std::vector<std::string> &args)

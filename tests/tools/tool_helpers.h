@@ -48,6 +48,9 @@ std::string ToolPath();
 double ChildProcessorSeconds();
 // Whether GHDL, the judge of the VHDL tests, is installed.
 bool HaveGhdl();
+// The directory of GHDL's library sources (its std and ieee directories), empty when the
+// package ghdl-common is not installed.
+std::string GhdlSourceDir();
 // Calls job(i) once for each i below count, on up to `workers` threads (at least one, at most
 // the machine's cores). Jobs must write only their own results.
 void RunOnThreads(size_t count, unsigned workers, const std::function<void(size_t)> &job);

@@ -1,5 +1,6 @@
 // Verilog modules seen from VHDL: the VHDL forms of Verilog names, finding the module a VHDL
 // name denotes, and the VHDL entity that stands for a module.
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,6 +213,12 @@ TEST_F(VhdlVerilogBinding, ParametersBecomeGenericsWithTheirValues)
         {"parameter bit w = 1", "w : vl_logic := '1'"},
         {"parameter logic w = 1'bx", "w : vl_logic"},
         {"parameter type w = logic", ""},
+        // A range of bounds that are not literals leaves the vector unconstrained: the default
+        // is the value's own bits (an entity instance need not give it).
+        {"parameter W = 4, parameter [W-1:0] w = 4'b1010", "w : vl_logic_vector := B\"1010\""},
+        {"parameter W = 4, parameter [W-1:0] w = 0", "w : vl_logic_vector := B\"0\""},
+        {"parameter W = 4, parameter [W-1:0] w = 'x", "w : vl_logic_vector"},
+        {"parameter [2*2-1:0] w = 3'b101", "w : vl_logic_vector := B\"101\""},
     };
     unsigned count = 0;
     for (const auto &row : rows) {
@@ -229,7 +236,9 @@ TEST_F(VhdlVerilogBinding, ParametersBecomeGenericsWithTheirValues)
             if (decl->GetInitialValue()) generic += " := " + Printed(decl->GetInitialValue());
         }
         EXPECT_EQ(generic, row.generic);
-        EXPECT_LE(generics ? generics->Size() : 0u, 1u);
+        unsigned parameters = 0;
+        for (const char *at = row.parameter; (at = std::strstr(at, "parameter ")); at++) parameters++;
+        EXPECT_LE(generics ? generics->Size() : 0u, parameters);
     }
 }
 

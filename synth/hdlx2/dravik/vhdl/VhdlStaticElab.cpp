@@ -160,6 +160,14 @@ enum class Truth { kFalse, kTrue, kUnknown };
 
 unsigned IsBitCharacter(char c) { return std::strchr("01uxzwlhUXZWLH-", c) && c ? 1 : 0; }
 
+// Bits, or a string of bit characters only (a string literal given where bits are wanted).
+unsigned IsBits(const GenericValue &value)
+{
+    if (value.kind == GenericValue::kBits) return 1;
+    if (value.kind != GenericValue::kString || value.of_string_type || value.text.empty()) return 0;
+    return std::all_of(value.text.begin(), value.text.end(), [](char c) { return IsBitCharacter(c) != 0; }) ? 1 : 0;
+}
+
 // The digits of a bit-string literal (b"0101", o"17", x"ff", with underscores) as bits; 0 for
 // other bases, a size prefix or other digits.
 unsigned BitsOfLiteral(const char *text, std::string *bits)
@@ -345,6 +353,35 @@ unsigned EvaluatePhysical(unsigned token, const GenericValue &left, const Generi
     return ok;
 }
 
+// The logical operators on bits of 0 and 1 (not of the left operand alone), element by element
+// of operands of one length; 0 for other operators or bits.
+unsigned BitwiseOperation(unsigned token, const GenericValue &left, const GenericValue &right, GenericValue *out)
+{
+    const std::string &a = left.text, &b = right.text;
+    if (a.size() != b.size() || a.find_first_not_of("01") != std::string::npos || b.find_first_not_of("01") != std::string::npos)
+        return 0;
+    std::string bits(a.size(), '0');
+    for (size_t i = 0; i < a.size(); i++) {
+        const bool x = a[i] == '1', y = b[i] == '1';
+        bool r = false;
+        switch (token) {
+        case VHDL_NOT: r = !x; break;
+        case VHDL_AND: r = x && y; break;
+        case VHDL_OR: r = x || y; break;
+        case VHDL_XOR: r = x != y; break;
+        case VHDL_NAND: r = !(x && y); break;
+        case VHDL_NOR: r = !(x || y); break;
+        case VHDL_XNOR: r = x == y; break;
+        default: return 0;
+        }
+        bits[i] = r ? '1' : '0';
+    }
+    *out = GenericValue();
+    out->kind = GenericValue::kBits;
+    out->text = bits;
+    return 1;
+}
+
 unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericValue *out, unsigned depth)
 {
     GenericValue left, right;
@@ -372,6 +409,7 @@ unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericVal
             out->integer = !left.integer;
             return 1;
         }
+        if (token == VHDL_NOT) return BitwiseOperation(token, left, left, out);
         return 0;
     }
     if (!Evaluate(op->GetRightExpression(), frame, &right, depth + 1)) return 0;
@@ -386,6 +424,9 @@ unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericVal
         out->text = left.text + right.text;
         return 1;
     }
+    const unsigned logical = token == VHDL_AND || token == VHDL_OR || token == VHDL_XOR || token == VHDL_NAND ||
+                             token == VHDL_NOR || token == VHDL_XNOR;
+    if (logical && IsBits(left) && IsBits(right)) return BitwiseOperation(token, left, right, out);
     if (left.kind != right.kind) return 0;
     if (token == VHDL_EQUAL || token == VHDL_NEQUAL || token == VHDL_LT || token == VHDL_SEQUAL || token == VHDL_GT ||
         token == VHDL_GTE) {
@@ -618,6 +659,41 @@ unsigned WrittenValue(const VhdlName *name, const Frame &frame, Written *out, un
 // null when there is none) as bits, left to right: positional elements, elements named by
 // index or range, and others, filling the object's index range (a positional aggregate
 // without others needs none). 0 for any other aggregate.
+// The smallest choice and the count of elements up to the largest of an aggregate whose
+// associations are all named by integer choices or ranges; 0 for any other aggregate.
+unsigned ChoiceBounds(const Array *list, const Frame &frame, unsigned depth, long long *low, long long *count)
+{
+    long long least = 0, most = 0;
+    unsigned seen = 0;
+    for (unsigned i = 0; i < list->Size(); i++) {
+        const VhdlElementAssoc *named = dynamic_cast<const VhdlElementAssoc *>(static_cast<const VhdlExpression *>(list->At(i)));
+        const Array *choices = named ? named->GetChoices() : nullptr;
+        if (!choices || !choices->Size()) return 0;
+        for (unsigned j = 0; j < choices->Size(); j++) {
+            const VhdlDiscreteRange *choice = static_cast<const VhdlDiscreteRange *>(choices->At(j));
+            const VhdlRange *range = dynamic_cast<const VhdlRange *>(choice);
+            GenericValue a, b;
+            if (!choice || dynamic_cast<const VhdlOthers *>(choice)) return 0;
+            if (range ? !Evaluate(range->GetLeftExpression(), frame, &a, depth + 1) ||
+                            !Evaluate(range->GetRightExpression(), frame, &b, depth + 1)
+                      : !Evaluate(choice, frame, &a, depth + 1))
+                return 0;
+            if (!range) b = a;
+            if (a.kind != GenericValue::kInteger || b.kind != GenericValue::kInteger) return 0;
+            const long long from = std::min(a.integer, b.integer), to = std::max(a.integer, b.integer);
+            if (range && (range->GetDir() == VHDL_TO ? a.integer > b.integer : a.integer < b.integer)) return 0;  // null range
+            least = seen ? std::min(least, from) : from;
+            most = seen ? std::max(most, to) : to;
+            seen = 1;
+        }
+    }
+    long long span = 0;
+    if (!seen || __builtin_sub_overflow(most, least, &span) || span >= 1000000) return 0;
+    *low = least;
+    *count = most - least + 1;
+    return 1;
+}
+
 unsigned EvaluateAggregate(const VhdlAggregate *aggregate, const VhdlIdDef *object, const Frame &frame, const Frame &own,
                            GenericValue *out, unsigned depth)
 {
@@ -627,6 +703,10 @@ unsigned EvaluateAggregate(const VhdlAggregate *aggregate, const VhdlIdDef *obje
     unsigned ascending = 1;
     const unsigned sized = object && ElementCount(object, own, &count) && IndexStart(object, own, &left, &ascending);
     if (!sized) count = -1;
+    // Without a subtype of known bounds, named choices alone (no others) give the bounds: from
+    // the smallest choice to the largest, ascending as the index subtype natural is.
+    if (!sized && !ChoiceBounds(list, frame, depth, &left, &count)) count = -1;
+    else if (!sized) ascending = 1;
     if (count > 1000000) return 0;
     const auto bit = [&](const VhdlExpression *element, char *c) {
         GenericValue value;
@@ -798,6 +878,8 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
     if (const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(expr))
         return EvaluateAggregate(aggregate, nullptr, frame, frame, out, depth);
     if (const VhdlIndexedName *call = dynamic_cast<const VhdlIndexedName *>(expr)) return EvaluateCall(call, frame, out, depth);
+    if (const VhdlQualifiedExpression *qualified = dynamic_cast<const VhdlQualifiedExpression *>(expr))
+        return Evaluate(qualified->GetAggregate(), frame, out, depth + 1);
     if (const VhdlAttributeName *attribute = dynamic_cast<const VhdlAttributeName *>(expr))
         return EvaluateAttribute(attribute, frame, out, depth);
     if (dynamic_cast<const VhdlCharacterLiteral *>(expr)) {
@@ -982,14 +1064,24 @@ unsigned RangeContains(const VhdlRange *range, const Frame &frame, long long val
 // A known integer value given to an object of an integer subtype with a computable range must
 // lie in that range; otherwise an error at the node that gives the value. The range's bounds
 // are read in the frame given (generic values of the instance, its scope for constants).
-void CheckValueInSubtype(const VhdlIdDef *object, const GenericValue &value, const VhdlTreeNode *at, const Frame &frame)
+constexpr char kOutOfRange[] = "value %s is out of target constraint range %s";
+
+// Whether a known integer value lies in the computable range of the object's integer subtype
+// (the range's image when it does not).
+unsigned ValueInSubtype(const VhdlIdDef *object, const GenericValue &value, const Frame &frame, std::string *image)
 {
-    if (!at || value.kind != GenericValue::kInteger || UncertainAlternatives()) return;
+    if (value.kind != GenericValue::kInteger) return 1;
     const VhdlIdDef *declared_by = nullptr;
     const VhdlRange *range = IntegerRangeOf(object, &declared_by);
+    return !range || RangeContains(range, FrameOfDeclaration(declared_by ? declared_by : object, frame), value.integer, image);
+}
+
+void CheckValueInSubtype(const VhdlIdDef *object, const GenericValue &value, const VhdlTreeNode *at, const Frame &frame)
+{
+    if (!at || UncertainAlternatives()) return;
     std::string image;
-    if (!range || RangeContains(range, FrameOfDeclaration(declared_by ? declared_by : object, frame), value.integer, &image)) return;
-    at->Error("value %s is out of target constraint range %s", std::to_string(value.integer).c_str(), image.c_str());
+    if (!ValueInSubtype(object, value, frame, &image))
+        at->Error(kOutOfRange, std::to_string(value.integer).c_str(), image.c_str());
 }
 
 char VerilogBit(char c)
@@ -1998,6 +2090,13 @@ unsigned EvaluateConversion(const VhdlIdDef *type, const GenericValue &value, Ge
     const VhdlIdDef *base = type;
     for (unsigned i = 0; i < kEvaluationDepth && base->IsSubtype() && base->Type() && base->Type() != base; i++)
         base = base->Type();
+    // Bits converted between array types of one element type (std_logic_vector(u), unsigned(v)).
+    if (value.kind == GenericValue::kBits || value.kind == GenericValue::kString) {
+        if (!base->IsArrayType() || !IsBits(value)) return 0;
+        *out = value;
+        out->kind = GenericValue::kBits;
+        return 1;
+    }
     if (value.kind != GenericValue::kInteger && value.kind != GenericValue::kReal) return 0;
     if (base->IsRealType()) {
         out->kind = GenericValue::kReal;
@@ -2039,14 +2138,100 @@ unsigned EvaluateMathReal(const std::string &name, const GenericValue *args, uns
     return 1;
 }
 
-// Whether the function is declared in a package (or its body) named MATH_REAL.
-unsigned InMathReal(const VhdlIdDef *function)
+// Whether the function is declared in a package (or its body) of the name.
+unsigned InPackage(const VhdlIdDef *function, const char *package)
 {
     const VhdlSpecification *spec = function->GetSpec();
     const VhdlScope *scope = spec ? spec->LocalScope() : nullptr;
     const VhdlScope *upper = scope ? scope->Upper() : nullptr;
     const VhdlIdDef *owner = upper ? upper->GetOwner() : nullptr;
-    return owner && SameName(owner->Name(), "math_real");
+    return owner && SameName(owner->Name(), package);
+}
+
+// Whether the type of the function's parameter (or, at -1, its result) is named SIGNED.
+unsigned OfSignedType(const VhdlIdDef *function, int parameter)
+{
+    const Array *args = function->GetArgs();
+    const VhdlIdDef *formal = parameter >= 0 && args && static_cast<unsigned>(parameter) < args->Size()
+                                  ? static_cast<const VhdlIdDef *>(args->At(static_cast<unsigned>(parameter)))
+                                  : nullptr;
+    const VhdlIdDef *type = parameter < 0 ? function->Type() : formal ? formal->Type() : nullptr;
+    for (unsigned i = 0; i < kEvaluationDepth && type && type->IsSubtype() && type->Type() && type->Type() != type; i++)
+        type = type->Type();
+    return type && SameName(type->Name(), "signed");
+}
+
+// The vector types of the standard and IEEE packages that bits are converted to by name.
+unsigned IsVectorTypeName(const std::string &name)
+{
+    return name == "std_logic_vector" || name == "std_ulogic_vector" || name == "unsigned" || name == "signed" ||
+           name == "bit_vector" ? 1 : 0;
+}
+
+// Whether an operand of resize or to_integer is of type SIGNED (1) or UNSIGNED (0), as its
+// conversion, qualification, producing call or declared object shows; -1 when nothing shows it.
+int SignednessOf(const VhdlDiscreteRange *operand, unsigned depth)
+{
+    if (!operand || depth > kEvaluationDepth) return -1;
+    const VhdlName *mark = nullptr;
+    if (const VhdlQualifiedExpression *qualified = dynamic_cast<const VhdlQualifiedExpression *>(operand)) mark = qualified->GetPrefix();
+    const VhdlIndexedName *call = dynamic_cast<const VhdlIndexedName *>(operand);
+    if (call) mark = call->GetPrefix();
+    const std::string name = Lowered(mark ? mark->Name() : nullptr);
+    if (name == "signed" || name == "to_signed") return 1;
+    if (name == "unsigned" || name == "to_unsigned") return 0;
+    if (name == "resize" && call && call->GetAssocList() && call->GetAssocList()->Size())
+        return SignednessOf(static_cast<const VhdlDiscreteRange *>(call->GetAssocList()->At(0)), depth + 1);
+    const VhdlIdDef *object = mark ? nullptr : operand->GetId();
+    const VhdlIdDef *type = object && !object->IsSubprogram() ? object->Type() : nullptr;
+    for (unsigned i = 0; i < kEvaluationDepth && type && type->IsSubtype() && type->Type() && type->Type() != type; i++)
+        type = type->Type();
+    const std::string type_name = Lowered(type ? type->Name() : nullptr);
+    return type_name == "signed" ? 1 : type_name == "unsigned" ? 0 : -1;
+}
+
+// The conversions of IEEE.NUMERIC_STD and NUMERIC_BIT that generic values are written with
+// (to_unsigned, to_signed, resize, to_integer), on bits of 0 and 1; 0 for any other call.
+unsigned EvaluateNumeric(const std::string &name, unsigned sign, const GenericValue *args, unsigned count, GenericValue *out)
+{
+    constexpr long long kMaxBits = 1000000;
+    const auto binary = [](const GenericValue &value) {
+        return IsBits(value) && value.text.find_first_not_of("01") == std::string::npos;
+    };
+    if (count == 2 && (name == "to_unsigned" || name == "to_signed" || name == "resize")) {
+        if (args[1].kind != GenericValue::kInteger || args[1].integer < 0 || args[1].integer > kMaxBits) return 0;
+        const size_t width = static_cast<size_t>(args[1].integer);
+        std::string bits;
+        if (name != "resize") {
+            const long long value = args[0].kind == GenericValue::kInteger ? args[0].integer : -1;
+            if (args[0].kind != GenericValue::kInteger || (name == "to_unsigned" && value < 0)) return 0;
+            for (size_t i = width; i-- > 0;)
+                bits.push_back((i >= 63 ? value < 0 : (value >> i) & 1) ? '1' : '0');
+        } else {
+            if (!binary(args[0]) || args[0].text.empty()) return 0;
+            const std::string &from = args[0].text;
+            if (width >= from.size())
+                bits = std::string(width - from.size(), sign ? from[0] : '0') + from;
+            else if (sign && width)  // the sign bit kept, the rightmost bits below it
+                bits = from.substr(0, 1) + from.substr(from.size() - width + 1);
+            else
+                bits = from.substr(from.size() - width);
+        }
+        *out = GenericValue();
+        out->kind = GenericValue::kBits;
+        out->text = bits;
+        return 1;
+    }
+    if (count == 1 && name == "to_integer" && binary(args[0]) && !args[0].text.empty() && args[0].text.size() < 63) {
+        const std::string &bits = args[0].text;
+        long long value = sign && bits[0] == '1' ? -1 : 0;
+        for (char c : bits) value = value * 2 + (c == '1');
+        *out = GenericValue();
+        out->kind = GenericValue::kInteger;
+        out->integer = value;
+        return 1;
+    }
+    return 0;
 }
 
 unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth)
@@ -2067,12 +2252,42 @@ unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericVa
     }
     // A function of MATH_REAL, or a name no declaration answers (ieee not analysed).
     if (prefix && assocs && assocs->Size() <= 2 && dynamic_cast<const VhdlIdRef *>(prefix) &&
-        (!function || (function->IsFunction() && (!function->GetBody() || InMathReal(function))))) {
+        (!function || (function->IsFunction() && (!function->GetBody() || InPackage(function, "math_real"))))) {
         GenericValue args[2];
         unsigned ok = 1;
         for (unsigned i = 0; ok && i < assocs->Size(); i++)
             ok = Evaluate(static_cast<const VhdlDiscreteRange *>(assocs->At(i)), frame, &args[i], depth + 1);
         if (ok && EvaluateMathReal(Lowered(prefix->Name()), args, assocs->Size(), out)) return 1;
+    }
+    // A conversion of bits to a vector type, or a conversion function of the numeric packages,
+    // that no declaration answers (ieee not analysed).
+    const std::string called = !function && dynamic_cast<const VhdlIdRef *>(prefix) ? Lowered(prefix->Name()) : "";
+    if (!called.empty() && assocs && assocs->Size() == 1 && IsVectorTypeName(called)) {
+        GenericValue value;
+        if (!Evaluate(static_cast<const VhdlDiscreteRange *>(assocs->At(0)), frame, &value, depth + 1) || !IsBits(value)) return 0;
+        *out = value;
+        out->kind = GenericValue::kBits;
+        return 1;
+    }
+    const unsigned numeric = function ? function->IsFunction() && (InPackage(function, "numeric_std") || InPackage(function, "numeric_bit"))
+                                      : called == "to_unsigned" || called == "to_signed" || called == "resize" || called == "to_integer";
+    if (numeric && assocs && assocs->Size() && assocs->Size() <= 2) {
+        static const char *const kFormals[] = {"arg", "size"};
+        GenericValue args[2];
+        const VhdlDiscreteRange *first = nullptr;
+        unsigned ok = 1;
+        for (unsigned i = 0; ok && i < assocs->Size(); i++) {
+            const Array *formals = function ? function->GetArgs() : nullptr;
+            const VhdlIdDef *formal = formals && i < formals->Size() ? static_cast<const VhdlIdDef *>(formals->At(i)) : nullptr;
+            const VhdlDiscreteRange *actual = ActualFor(assocs, formal ? formal->Name() : kFormals[i], i);
+            ok = actual && Evaluate(actual, frame, &args[i], depth + 1);
+            if (!i) first = actual;
+        }
+        const int sign = function ? static_cast<int>(OfSignedType(function, 0)) : SignednessOf(first, 0);
+        const std::string name = Lowered(function ? function->Name() : prefix->Name());
+        const unsigned of_bits = name == "resize" || name == "to_integer";
+        if (ok && (sign >= 0 || !of_bits) && EvaluateNumeric(name, sign > 0, args, assocs->Size(), out)) return 1;
+        if (!function) return 0;  // else the body, when the library has one, may answer
     }
     if (!function || !function->IsFunction()) return 0;
     const VhdlSubprogramBody *body = function->GetBody();
@@ -3053,21 +3268,20 @@ Array *VhdlDesignUnit::CreateGenericAssociations(const Map *overrides)
         if (!generic || !text) continue;
         VhdlExpression *value = vhdl_file::AnalyzeExpr(text, static_cast<int>(GetDialect()), Linefile());
         if (!value) continue;
-        // A value for a generic of a physical type is a literal of that type: a number with a
-        // unit, or a unit; an abstract number, a string, a unit of another physical type or any
-        // other name is refused here rather than at the generic's first use.
+        // A value is a literal or a constant name: one that gives no value (a word that names
+        // nothing) is refused here rather than left unknown at the generic. A value for a
+        // generic of a physical type is a literal of that type: a number with a unit, or a
+        // unit; an abstract number, a string or a unit of another physical type is refused too.
         const VhdlIdDef *type = VhdlName::KnownType(generic->Type());
-        if (type && type->IsPhysicalType()) {
-            Frame frame;
-            frame.scope = LocalScope();
-            GenericValue physical;
-            if (!Evaluate(value, frame, &physical, 0) || physical.kind != GenericValue::kPhysical ||
-                physical.text != Lowered(type->Name())) {
-                // At the generic the value is for.
-                generic->Error("ignoring unknown actual generic literal value %s for generic '%s'", text, WrittenName(generic));
-                delete value;
-                continue;
-            }
+        Frame frame;
+        frame.scope = LocalScope();
+        GenericValue given;
+        if (!Evaluate(value, frame, &given, 0) ||
+            (type && type->IsPhysicalType() && (given.kind != GenericValue::kPhysical || given.text != Lowered(type->Name())))) {
+            // At the generic the value is for.
+            generic->Error("ignoring unknown actual generic literal value %s for generic '%s'", text, WrittenName(generic));
+            delete value;
+            continue;
         }
         associations->InsertLast(new VhdlAssocElement(new VhdlIdRef(Strings::dup(generic->Name()), Linefile()), value));
     }
@@ -3402,6 +3616,16 @@ unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::Enti
             ok = 0;
             break;
         }
+        // A Verilog value outside the generic's integer subtype (-1 for a natural) is refused
+        // at the instance, as a VHDL actual is at its association.
+        std::string image;
+        if (value && !ValueInSubtype(generic, own, frame, &image)) {
+            const std::string number = std::to_string(own.integer);
+            MessagePrinter::Emit(MESSAGE_ERROR, VhdlTreeNode::GetMessageId(kOutOfRange), given.location, kOutOfRange, number.c_str(),
+                                 image.c_str());
+            ok = 0;
+            break;
+        }
         if (!value && generic && generic->GetDefaultValue()) Evaluate(generic->GetDefaultValue(), frame, &own, 0);
         ApplyType(generic, &own);
         frame.values.push_back(own);
@@ -3509,7 +3733,9 @@ char *GenericTextFromVerilog(const void *unit, const char *generic_name, const c
     frame.scope = entity->LocalScope();
     GenericValue own;
     std::string text;
-    if (value && GenericValueOf(generic, value, frame, number * per, &own)) text = VhdlLiteral(own, per, unit_name);
+    std::string image;
+    if (value && GenericValueOf(generic, value, frame, number * per, &own) && ValueInSubtype(generic, own, frame, &image))
+        text = VhdlLiteral(own, per, unit_name);
     delete value;
     if (text.empty()) return nullptr;
     // A value equal to the generic's default gives the empty text.

@@ -395,8 +395,11 @@ VhdlSubtypeIndication *TypeOfParameter(const VeriIdDef *parameter, VhdlExpressio
     } else if (packed) {
         long long left = 0, right = 0;
         result = VectorOf(packed);
-        if (!packed->GetNext() && ConstantBound(packed->GetLeft(), &left) && ConstantBound(packed->GetRight(), &right))
+        const bool constant = ConstantBound(packed->GetLeft(), &left) && ConstantBound(packed->GetRight(), &right);
+        if (!packed->GetNext() && constant)
             *default_value = BitStringOf(value, (unsigned long)(left > right ? left - right : right - left) + 1);
+        else if (!constant && value)  // [W-1:0]: the unconstrained vector takes the value's own bits
+            *default_value = BitStringOf(value, value->NumOfBits());
     } else if (!keyword.empty()) {
         const unsigned long width = KeywordWidth(keyword);
         result = VectorOfWidth(width);

@@ -1,0 +1,218 @@
+// Multi-file VHDL and mixed Verilog/VHDL designs in the styles of open-source code
+// (tests/tools/data/vhdl_designs/<name>/): numeric_std arithmetic, records and unconstrained
+// arrays in ports, generic packages and their instances, generic types, VHDL-2008 statements,
+// external names, force and release, configurations, guarded blocks, components with
+// defaulted generics, Verilog tops over entities and entities over Verilog modules. Each
+// analyses without a problem in its order and, with --sort, in the reverse one, lists its top,
+// elaborates statically with its hierarchy and values on a 1 MB stack (with -G values too, or
+// refused with the message a wrong one deserves), and GHDL accepts its VHDL files. With
+// GHDL's sources of library ieee analysed first, the designs still analyse and elaborate.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "test_text.h"
+#include "test_tmpdir.h"
+#include "tool_helpers.h"
+
+namespace {
+
+const std::string kDesigns = std::string(HDLX2_TEST_DATA_DIR) + "/vhdl_designs";
+
+std::string Quote(const std::string &text) { return "'" + text + "'"; }
+
+struct Design {
+    const char *name;                // the directory
+    const char *std;                 // the edition: "93" or "2008"
+    std::vector<const char *> files; // in dependency order
+    const char *top;
+    std::vector<const char *> overrides;  // -G values of the elaboration
+    std::vector<const char *> lines;      // in the output of the elaboration (a part of a line)
+    const char *refusal = nullptr;        // the error of an elaboration that fails
+};
+
+const std::vector<Design> &Designs()
+{
+    static const std::vector<Design> designs = {
+        {"alu_nstd", "93", {"alu_pkg.vhd", "alu.vhd", "alu_top.vhd"}, "alu_top", {},
+         {"processing 'alu(rtl)'", "param W value 16"}},
+        {"alu_nstd", "93", {"alu_pkg.vhd", "alu.vhd", "alu_top.vhd"}, "alu_top", {"W=8"}, {"param W value 8"}},
+        {"attrs", "93", {"enc_pkg.vhd", "decoder.vhd", "decoder_top.vhd"}, "decoder_top", {},
+         {"processing 'decoder(rtl)'", "param ENTRIES value 20"}},
+        // The port's width is the package function's ceiling of the log: 6 bits for 40.
+        {"attrs", "93", {"enc_pkg.vhd", "decoder.vhd", "decoder_top.vhd"}, "decoder_top", {"ENTRIES=40"}, {},
+         "decoder_top.vhd(18): ERROR: expression has 5 elements; formal 'addr' expects 6 (VHDL-1549)"},
+        {"casegen", "2008", {"penc.vhd", "arb.vhd"}, "arb", {"FAST=false"}, {"processing 'prio_enc(rtl)'", "param FAST value false"}},
+        // The configuration of one instance binds its adders to two architectures, the other
+        // instance's configuration all to one.
+        {"cfg_arch", "93", {"adder.vhd", "alu2.vhd", "cfgs.vhd"}, "alu_sys", {},
+         {"processing 'adder(behav)'", "processing 'adder(ripple)'", "processing 'alu2(struct)'"}},
+        {"cfg_arch", "93", {"adder.vhd", "alu2.vhd", "cfgs.vhd"}, "alu2_fast", {"W=8"},
+         {"processing 'adder(behav)'", "processing 'adder(ripple)'", "param W value 8"}},
+        {"comp_defaults", "93", {"pkg.vhd", "cells.vhd", "buttons.vhd"}, "buttons", {},
+         {"processing 'debounce(rtl)'", "processing 'edge_detect(rtl)'"}},
+        {"crc_gpkg", "2008", {"crc_gpkg.vhd", "crc_insts.vhd", "crc_engine.vhd"}, "crc_engine", {}, {"processing 'crc_engine(rtl)'"}},
+        {"ext_force", "2008", {"core.vhd", "wrap.vhd", "monitor.vhd"}, "counter_mon", {},
+         {"processing 'counter_wrap(rtl)'", "processing 'counter_core(rtl)'"}},
+        {"fsm_all", "2008", {"ctl_pkg.vhd", "ctl_fsm.vhd", "ctl_top.vhd"}, "ctl_top", {}, {"processing 'ctl_fsm(rtl)'"}},
+        {"gen_pkg", "2008", {"fifo_gpkg.vhd", "fifo_inst.vhd", "sync_fifo.vhd", "fifo_pair.vhd"}, "fifo_pair", {},
+         {"processing 'sync_fifo(rtl)'"}},
+        {"gtop", "2008", {"cfg_regs.vhd", "sys.vhd"}, "sys", {"TAG=\"dma\"", "ON_OFF=false", "INIT=x\"12A4\"", "DEPTH=3"},
+         {"processing 'cfg_regs(rtl)'", "param TAG string \"dma\"", "param ON_OFF value false", "param INIT 16 0001001010100100",
+          "param DEPTH value 3"}},
+        // The depth reaches a generic of the range 1 to 16 below.
+        {"gtop", "2008", {"cfg_regs.vhd", "sys.vhd"}, "sys", {"DEPTH=17"}, {},
+         "sys.vhd(14): ERROR: value 17 is out of target constraint range 1 to 16 (VHDL-1291)"},
+        {"gtop", "2008", {"cfg_regs.vhd", "sys.vhd"}, "sys", {"TAG=dma"}, {},
+         "sys.vhd(5): ERROR: ignoring unknown actual generic literal value dma for generic 'TAG' (VHDL-1363)"},
+        {"gtype_pipe", "2008", {"pipe.vhd", "pix.vhd"}, "pix_delay", {}, {"processing 'pipe_reg(rtl)'"}},
+        {"guarded", "93", {"latch_blk.vhd", "regfile.vhd"}, "dual_latch", {}, {"processing 'bus_latch(dataflow)'"}},
+        {"lfsr_mixed", "93", {"lfsr.vhd", "scrambler.v"}, "scr_top", {},
+         {"|---- scrambler(Verilog:work) : scr_top.s8", "    |---- lfsr(VHDL:work) : scr_top.s8.u_lfsr",
+          "|---- scrambler(W=16,POLY=16'b1011010000000000,GAL=1)(Verilog:work) : scr_top.s16",
+          "    |---- lfsr(VHDL:work) : scr_top.s16.u_lfsr", "param POLY 8 10111000"}},
+        {"mixed_gen2", "2008", {"fir.vhd", "top.sv"}, "fir_bank", {"DW=16"},
+         {"|---- fir4(VHDL:work) : fir_bank(DW=16).lp", "|---- fir4(VHDL:work) : fir_bank(DW=16).hp",
+          "param DW 32 00000000000000000000000000010000", "param K0 32 11111111111111111111111111111101"}},
+        // Generic values of the Verilog modules computed by numeric_std conversions,
+        // aggregates and a function of the architecture.
+        {"mixed_vhtop", "2008", {"prims.v", "datapath.vhd", "dp_top.vhd"}, "dp_top", {},
+         {"    |---- dff_en(WIDTH=12)(Verilog:work) : dp_top.u1.u_ra",
+          "    |---- dff_en(WIDTH=12,RST_VAL=12'b111111111111)(Verilog:work) : dp_top.u1.u_rb",
+          "    |---- addsub(N=12,SUB=1)(Verilog:work) : dp_top.u2.u_as",
+          "    |---- ram_sp(DW=12,INIT_FILE=\"none.hex\")(Verilog:work) : dp_top.u2.u_mem", "param RST_VAL 12 000000000000"}},
+        {"mixed_vhtop", "2008", {"prims.v", "datapath.vhd", "dp_top.vhd"}, "dp_top", {"WIDE=10"},
+         {"    |---- dff_en(WIDTH=10,RST_VAL=10'b1111111111)(Verilog:work) : dp_top.u1.u_rb",
+          "    |---- addsub(N=10,SUB=1)(Verilog:work) : dp_top.u2.u_as"}},
+        {"mixed_vtop", "2008", {"filters.vhd", "top.v"}, "dsp_top", {},
+         {"|---- moving_avg(VHDL:work) : dsp_top.u_a", "|---- moving_avg(VHDL:work) : dsp_top.u_b",
+          "|---- sync2(VHDL:work) : dsp_top.u_s"}},
+        {"procs", "93", {"bus_procs.vhd", "sampler.vhd", "sampler_pair.vhd"}, "sampler_pair", {}, {"processing 'sampler(rtl)'"}},
+        {"rec_ports", "2008", {"bus_pkg.vhd", "regbank.vhd", "fabric.vhd"}, "fabric", {"N=3"},
+         {"processing 'regbank(rtl)'", "param N value 3"}},
+        {"sandwich", "2008", {"leaf.vhd", "mid.v", "top.vhd"}, "sum_top", {},
+         {"|---- add_pair(W=10,LIM=700,NAME=\"top_pair\")(Verilog:work) : sum_top.u",
+          "    |---- sat_add(VHDL:work) : sum_top.u.first", "    |---- sat_add(VHDL:work) : sum_top.u.second"}},
+        {"sandwich", "2008", {"leaf.vhd", "mid.v", "top.vhd"}, "sum_top", {"WIDTH=8", "CAP=300"},
+         {"|---- add_pair(LIM=300,NAME=\"top_pair\")(Verilog:work) : sum_top.u", "param CAP value 300"}},
+        {"sevenseg", "93", {"seg.vhd", "display.v"}, "display", {"DIGITS=2"},
+         {"|---- hex7seg(VHDL:work) : display(DIGITS=2).d[0].u", "|---- hex7seg(VHDL:work) : display(DIGITS=2).d[1].u",
+          "processing 'hex7seg(sel)'"}},
+        {"skid", "2008", {"axis_pkg.vhd", "skid.vhd", "stream_top.vhd"}, "stream_top", {}, {"processing 'skid_buffer(rtl)'"}},
+        {"uart", "93", {"uart_pkg.vhd", "uart_tx.vhd", "uart_top.vhd"}, "uart_top", {"CLK_FREQ=12000000"},
+         {"processing 'uart_tx(rtl)'", "param CLK_FREQ value 12000000"}},
+        {"uart", "93", {"uart_pkg.vhd", "uart_tx.vhd", "uart_top.vhd"}, "uart_top", {"CLK_FREQ=0"}, {},
+         "uart_top.vhd(8): ERROR: value 0 is out of target constraint range 1 to 2147483647 (VHDL-1291)"},
+        {"unc_ports", "2008", {"vec_pkg.vhd", "merger.vhd", "merge_top.vhd"}, "merge_top", {}, {"processing 'merger(rtl)'"}},
+        {"var_assign", "2008", {"sel_pkg.vhd", "shaper.vhd", "shaper_top.vhd"}, "shaper_top", {}, {"processing 'shaper(rtl)'"}},
+    };
+    return designs;
+}
+
+// The error and warning lines of a run.
+std::vector<std::string> Problems(const ToolRun &run)
+{
+    std::vector<std::string> problems;
+    for (const std::string &line : hdlx2_test::SplitLines(run.out + run.err))
+        if (line.find("ERROR") != std::string::npos || line.find("WARNING") != std::string::npos) problems.push_back(line);
+    return problems;
+}
+
+std::string FileList(const Design &design, bool reversed, bool vhdl_only = false)
+{
+    std::string list;
+    const std::string dir = kDesigns + "/" + design.name + "/";
+    for (size_t i = 0; i < design.files.size(); i++) {
+        const std::string file = design.files[reversed ? design.files.size() - 1 - i : i];
+        if (vhdl_only && file.size() > 4 && file.compare(file.size() - 4, 4, ".vhd") != 0) continue;
+        list += " " + Quote(dir + file);
+    }
+    return list;
+}
+
+std::string Elaboration(const Design &design)
+{
+    std::string command = Quote(ToolPath()) + " --vhdl-std " + design.std + " --elaborate-static --hier --param-values --top " +
+                          design.top;
+    for (const char *value : design.overrides) command += " -G " + Quote(value);
+    return command;
+}
+
+// The files of library ieee GHDL ships for the edition, to analyse into ieee first; empty
+// without them.
+std::string IeeeFiles(const std::string &src, const Design &design)
+{
+    if (src.empty()) return "";
+    std::string list = " -w ieee";
+    const std::string dir = src + (std::string(design.std) == "93" ? "/ieee/v93/" : "/ieee2008/");
+    for (const char *name : {"std_logic_1164", "std_logic_1164-body", "numeric_std", "numeric_std-body"})
+        list += " " + Quote(dir + name + ".vhdl");
+    return list + " -w work";
+}
+
+} // namespace
+
+TEST(VhdlDesigns, AnalyseListSortAndElaborate)
+{
+    const std::vector<Design> &designs = Designs();
+    const bool ghdl = HaveGhdl();
+    const std::string src = GhdlSourceDir();
+    const std::string tmp = hdlx2_test::MakeTempDir("hdlx2_vhdl_designs");
+    ASSERT_FALSE(tmp.empty());
+    struct Runs {
+        ToolRun analysed, listed, sorted, elaborated, judged, with_ieee;
+    };
+    std::vector<Runs> runs(designs.size());
+    RunOnThreads(designs.size(), 4, [&](size_t i) {
+        const Design &design = designs[i];
+        const std::string tool = Quote(ToolPath()) + " --vhdl-std " + design.std;
+        runs[i].analysed = RunShell(tool + FileList(design, false));
+        runs[i].listed = RunShell(tool + " -l" + FileList(design, false));
+        runs[i].sorted = RunShell(tool + " --sort" + FileList(design, true));
+        runs[i].elaborated = RunShell("ulimit -s 1024 && " + Elaboration(design) + FileList(design, false));
+        if (ghdl) {
+            const std::string work = tmp + "/ghdl" + std::to_string(i);
+            runs[i].judged = RunShell("mkdir -p " + Quote(work) + " && ghdl -a --std=" + (std::string(design.std) == "93" ? "93" : "08") +
+                                      " --workdir=" + Quote(work) + FileList(design, false, true) + " 2>&1");
+        }
+        if (!src.empty()) runs[i].with_ieee = RunShell(Elaboration(design) + IeeeFiles(src, design) + FileList(design, false));
+    });
+    for (size_t i = 0; i < designs.size(); i++) {
+        const Design &design = designs[i];
+        const Runs &run = runs[i];
+        SCOPED_TRACE(std::string(design.name) + " " + design.top);
+        EXPECT_EQ(run.analysed.status, 0) << run.analysed.out << run.analysed.err;
+        EXPECT_EQ(Problems(run.analysed), std::vector<std::string>()) << run.analysed.out << run.analysed.err;
+        EXPECT_EQ(Problems(run.listed), std::vector<std::string>()) << run.listed.out << run.listed.err;
+        EXPECT_TRUE(HasLine(WithoutNodeCounts(run.listed.out), std::string("top ") + design.top + " library='work'") ||
+                    !design.overrides.empty() || design.refusal)
+            << run.listed.out;
+        EXPECT_EQ(run.sorted.status, 0) << run.sorted.out << run.sorted.err;
+        EXPECT_EQ(Problems(run.sorted), std::vector<std::string>()) << run.sorted.out << run.sorted.err;
+        const std::string elaborated = run.elaborated.out + run.elaborated.err;
+        if (design.refusal) {
+            EXPECT_EQ(run.elaborated.status, 1) << elaborated;
+            const std::vector<std::string> problems = Problems(run.elaborated);
+            const std::string refusal = std::string("/") + design.refusal;
+            EXPECT_TRUE(problems.size() == 1 && problems[0].size() > refusal.size() &&
+                        problems[0].compare(problems[0].size() - refusal.size(), refusal.size(), refusal) == 0)
+                << design.refusal << "\n" << elaborated;
+        } else {
+            EXPECT_EQ(run.elaborated.status, 0) << elaborated;
+            EXPECT_EQ(Problems(run.elaborated), std::vector<std::string>()) << elaborated;
+        }
+        for (const char *line : design.lines) EXPECT_NE(elaborated.find(line), std::string::npos) << line << "\n" << elaborated;
+        if (ghdl) {
+            EXPECT_EQ(run.judged.status, 0) << run.judged.out;
+        }
+        if (!src.empty()) {
+            const std::string text = run.with_ieee.out + run.with_ieee.err;
+            EXPECT_EQ(run.with_ieee.status, design.refusal ? 1 : 0) << text;
+            for (const char *line : design.lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+        }
+    }
+    hdlx2_test::RemoveTempDir(tmp);
+    if (!ghdl) std::cout << "ghdl is not installed: the designs were not judged by it\n";
+}
