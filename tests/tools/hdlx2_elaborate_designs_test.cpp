@@ -1167,12 +1167,13 @@ endmodule
 // A third batch in further styles of open-source RTL: clock-enable dividers with divisors
 // packed in a parameter, a CRC from its polynomial, a scrambler pair and a Galois LFSR, a
 // debouncer sized by a user clog2, stream interfaces through two levels, a generic
-// interface port and an interface array, named generate blocks read from outside and from
-// a later iteration, multi-dimensional packed arrays, inside, streaming (as values and
-// targets), int and byte casts, Verilog-95 ports, a sequential divider, PWM with dead time,
-// an APB timer, a packed union, real parameters, break/continue/do-while, ROM contents from
-// an initial loop, a case generate with falling-edge registers, defparams into generate
-// scopes, functions with output arguments and enum methods.
+// interface port, an interface array and a register chain over one, named generate blocks
+// read from outside and from a later iteration, multi-dimensional packed arrays, inside,
+// streaming (as values and targets), int and byte casts, Verilog-95 ports, a sequential
+// divider, PWM with dead time, an APB timer, a packed union, real parameters,
+// break/continue/do-while, ROM contents from an initial loop, a case generate with
+// falling-edge registers, defparams into generate scopes, functions with output arguments
+// and enum methods.
 const WholeDesign kStyles[] = {
     {"clkdiv_bank", R"v(// A bank of clock-enable dividers (no derived clocks): divisors packed in one parameter,
 // each counter as wide as its divisor needs.
@@ -1970,6 +1971,68 @@ endmodule
 endmodule
 )v", false, "", "assign y[3:0] = b[3:0] + 4'd2;", "assign y[3:0] = b[3:0] + 4'd3;"},
 
+    {"axis_chain", R"v(// An AXI-stream register chain over an array of interfaces: a stage per generate iteration
+// between neighbouring elements, modports importing an interface function.
+interface axis_if #(parameter int DW = 8) (input logic aclk, input logic aresetn);
+  logic [DW-1:0] tdata;
+  logic tvalid, tready, tlast;
+  function automatic logic hs();
+    return tvalid && tready;
+  endfunction
+  modport master (input aclk, aresetn, output tdata, tvalid, tlast, input tready, import hs);
+  modport slave  (input aclk, aresetn, input tdata, tvalid, tlast, output tready, import hs);
+endinterface
+
+module axis_reg #(parameter int DW = 8) (axis_if.slave s, axis_if.master m);
+  logic [DW-1:0] data_q;
+  logic valid_q, last_q;
+  assign s.tready = !valid_q || m.tready;
+  always_ff @(posedge s.aclk or negedge s.aresetn)
+    if (!s.aresetn) begin valid_q <= 1'b0; data_q <= '0; last_q <= 1'b0; end
+    else if (s.tready) begin valid_q <= s.tvalid; data_q <= s.tdata; last_q <= s.tlast; end
+  assign m.tdata = data_q;
+  assign m.tvalid = valid_q;
+  assign m.tlast = last_q;
+endmodule
+
+module top #(parameter int DW = 8, parameter int STAGES = 2) (
+  input logic aclk, aresetn,
+  input logic [DW-1:0] in_data, input logic in_valid, in_last, output logic in_ready,
+  output logic [DW-1:0] out_data, output logic out_valid, out_last, input logic out_ready,
+  output logic out_hs
+);
+  axis_if #(.DW(DW)) chain [STAGES+1] (.aclk, .aresetn);
+  assign chain[0].tdata = in_data;
+  assign chain[0].tvalid = in_valid;
+  assign chain[0].tlast = in_last;
+  assign in_ready = chain[0].tready;
+  for (genvar i = 0; i < STAGES; i++) begin : g_stage
+    axis_reg #(.DW(DW)) u_reg (.s(chain[i]), .m(chain[i+1]));
+  end
+  assign out_data = chain[STAGES].tdata;
+  assign out_valid = chain[STAGES].tvalid;
+  assign out_last = chain[STAGES].tlast;
+  assign chain[STAGES].tready = out_ready;
+  assign out_hs = chain[STAGES].hs();
+endmodule
+)v",
+     R"v(module top (input aclk, aresetn, input [7:0] in_data, input in_valid, in_last, output in_ready,
+  output [7:0] out_data, output out_valid, out_last, input out_ready, output out_hs);
+  reg [7:0] d1, d2; reg v1, v2, l1, l2;
+  wire r2 = !v2 || out_ready;
+  wire r1 = !v1 || r2;
+  assign in_ready = r1;
+  always @(posedge aclk or negedge aresetn)
+    if (!aresetn) begin v1 <= 0; d1 <= 0; l1 <= 0; v2 <= 0; d2 <= 0; l2 <= 0; end
+    else begin
+      if (r1) begin v1 <= in_valid; d1 <= in_data; l1 <= in_last; end
+      if (r2) begin v2 <= v1; d2 <= d1; l2 <= l1; end
+    end
+  assign out_data = d2; assign out_valid = v2; assign out_last = l2;
+  assign out_hs = v2 && out_ready;
+endmodule
+)v", true, "", "assign out_hs = v2 && out_ready;", "assign out_hs = v2;"},
+
     {"ifc_generic_mid", R"v(// A generic interface port at the middle level handed on to a modport port below.
 interface cnt_if (input logic clk);
   logic [1:0] q;
@@ -2134,10 +2197,19 @@ TEST(Hdlx2ElaborateDesigns, CoresProvenAndChangesRefuted)
     ProveDesignsAndRefuteChanges(kCores, sizeof kCores / sizeof kCores[0]);
 }
 
+// In two halves, proven on their own.
+constexpr size_t kStylesHalf = sizeof kStyles / sizeof kStyles[0] / 2;
+
 TEST(Hdlx2ElaborateDesigns, StylesProvenAndChangesRefuted)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
-    ProveDesignsAndRefuteChanges(kStyles, sizeof kStyles / sizeof kStyles[0]);
+    ProveDesignsAndRefuteChanges(kStyles, kStylesHalf);
+}
+
+TEST(Hdlx2ElaborateDesigns, MoreStylesProvenAndChangesRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ProveDesignsAndRefuteChanges(kStyles + kStylesHalf, sizeof kStyles / sizeof kStyles[0] - kStylesHalf);
 }
 
 } // namespace
