@@ -1164,6 +1164,983 @@ endmodule
 )v", true, "", "(pp[3] ? 4'h3 : 4'h0)", "(pp[3] ? 4'h9 : 4'h0)"},
 };
 
+// A third batch in further styles of open-source RTL: clock-enable dividers with divisors
+// packed in a parameter, a CRC from its polynomial, a scrambler pair and a Galois LFSR, a
+// debouncer sized by a user clog2, stream interfaces through two levels, a generic
+// interface port, an interface array and a register chain over one, named generate blocks
+// read from outside and from a later iteration, multi-dimensional packed arrays, inside,
+// streaming (as values and targets), int and byte casts, Verilog-95 ports, a sequential
+// divider, PWM with dead time, an APB timer, a packed union, real parameters,
+// break/continue/do-while, ROM contents from an initial loop, a case generate with
+// falling-edge registers, defparams into generate scopes, functions with output arguments
+// and enum methods.
+const WholeDesign kStyles[] = {
+    {"clkdiv_bank", R"v(// A bank of clock-enable dividers (no derived clocks): divisors packed in one parameter,
+// each counter as wide as its divisor needs.
+module top #(
+  parameter N = 4,
+  parameter [N*8-1:0] DIVS = {8'd7, 8'd5, 8'd3, 8'd2}
+) (
+  input clk,
+  input rst,
+  input en,
+  output [N-1:0] tick,
+  output reg [N-1:0] toggle
+);
+  function integer log2up;
+    input integer v;
+    integer r;
+    begin
+      r = 0;
+      while ((1 << r) < v) r = r + 1;
+      log2up = (r == 0) ? 1 : r;
+    end
+  endfunction
+  genvar i;
+  generate
+    for (i = 0; i < N; i = i + 1) begin : g_div
+      localparam integer DIV = DIVS[i*8 +: 8];
+      localparam integer CW = log2up(DIV);
+      reg [CW-1:0] cnt;
+      always @(posedge clk)
+        if (rst) cnt <= {CW{1'b0}};
+        else if (en) cnt <= (cnt == DIV - 1) ? {CW{1'b0}} : cnt + 1'b1;
+      assign tick[i] = (cnt == DIV - 1);
+      always @(posedge clk)
+        if (rst) toggle[i] <= 1'b0;
+        else if (en && tick[i]) toggle[i] <= ~toggle[i];
+    end
+  endgenerate
+endmodule
+)v",
+     nullptr, true, "rst 1", "assign tick[i] = (cnt == DIV - 1);", "assign tick[i] = (cnt == DIV - 2);"},
+    {"crc_gen", R"v(// CRC generator from a polynomial parameter: the next-state function loops over the data bits,
+// optional reflected input and final xor.
+module top #(
+  parameter CW = 16,
+  parameter [CW-1:0] POLY = 16'h8005,
+  parameter [CW-1:0] INIT = {CW{1'b1}},
+  parameter DW = 8,
+  parameter REFIN = 1,
+  parameter [CW-1:0] XOROUT = 0
+) (
+  input clk, rst, en,
+  input [DW-1:0] data,
+  output [CW-1:0] crc
+);
+  reg [CW-1:0] state;
+  function [CW-1:0] next_crc;
+    input [CW-1:0] cur;
+    input [DW-1:0] d;
+    integer k;
+    reg [CW-1:0] c;
+    reg fb;
+    begin
+      c = cur;
+      for (k = 0; k < DW; k = k + 1) begin
+        fb = c[CW-1] ^ (REFIN ? d[k] : d[DW-1-k]);
+        c = {c[CW-2:0], 1'b0} ^ (POLY & {CW{fb}});
+      end
+      next_crc = c;
+    end
+  endfunction
+  always @(posedge clk)
+    if (rst) state <= INIT;
+    else if (en) state <= next_crc(state, data);
+  assign crc = state ^ XOROUT;
+endmodule
+)v",
+     nullptr, true, "rst 1", "c = {c[CW-2:0], 1'b0} ^ (POLY & {CW{fb}});", "c = {c[CW-2:0], 1'b0} ^ (POLY & {CW{~fb}});"},
+    {"scrambler", R"v(// Self-synchronising scrambler and descrambler (x^7 + x^4 + 1) on a parallel word, plus a
+// Galois LFSR pattern generator with a seed load.
+module scr_core #(parameter DW = 8, TAP_A = 7, TAP_B = 4, DESCR = 0) (
+  input clk, rst, en,
+  input [DW-1:0] din,
+  output reg [DW-1:0] dout
+);
+  reg [TAP_A-1:0] state;
+  reg [TAP_A-1:0] s;
+  reg [DW-1:0] o;
+  reg fb_r;
+  integer i;
+  always @* begin
+    s = state;
+    for (i = 0; i < DW; i = i + 1) begin
+      fb_r = s[TAP_A-1] ^ s[TAP_B-1];
+      o[i] = din[i] ^ fb_r;
+      s = {s[TAP_A-2:0], DESCR ? din[i] : o[i]};
+    end
+  end
+  always @(posedge clk)
+    if (rst) begin state <= {TAP_A{1'b1}}; dout <= 0; end
+    else if (en) begin state <= s; dout <= o; end
+endmodule
+
+module galois_lfsr #(parameter W = 8, parameter [W-1:0] TAPS = 8'hB8) (
+  input clk, rst, load,
+  input [W-1:0] seed,
+  output reg [W-1:0] q
+);
+  always @(posedge clk)
+    if (rst) q <= 1;
+    else if (load) q <= (seed == 0) ? 1 : seed;
+    else q <= q[0] ? (q >> 1) ^ TAPS : q >> 1;
+endmodule
+
+module top #(parameter DW = 8, TAP_A = 7, TAP_B = 4) (
+  input clk, rst, en, load,
+  input [DW-1:0] din,
+  input [7:0] seed,
+  output [DW-1:0] scr, descr,
+  output [7:0] prbs,
+  output fb
+);
+  reg [TAP_A-1:0] s = 0;
+  always @(posedge clk) s <= {s[TAP_A-2:0], din[0]};
+  assign fb = s[TAP_A-1] ^ s[TAP_B-1];
+  scr_core #(.DW(DW), .TAP_A(TAP_A), .TAP_B(TAP_B)) u_s (.clk(clk), .rst(rst), .en(en), .din(din), .dout(scr));
+  scr_core #(.DW(DW), .TAP_A(TAP_A), .TAP_B(TAP_B), .DESCR(1)) u_d (.clk(clk), .rst(rst), .en(en), .din(scr), .dout(descr));
+  galois_lfsr u_l (.clk(clk), .rst(rst), .load(load), .seed(seed), .q(prbs));
+endmodule
+)v",
+     nullptr, true, "rst 1", "assign fb = s[TAP_A-1] ^ s[TAP_B-1];", "assign fb = s[TAP_A-1] ^ s[TAP_B-2];"},
+    {"debounce_fn", R"v(// A debouncer whose counter width comes from a user clog2 function of the clock rate and the
+// debounce time; a two-flop synchroniser, a rising-edge pulse.
+module top #(parameter CLK_HZ = 1000, parameter DEBOUNCE_MS = 1, parameter N = 2) (
+  input clk, rst_n,
+  input [N-1:0] btn,
+  output reg [N-1:0] level,
+  output [N-1:0] pressed
+);
+  function integer clog2;
+    input integer value;
+    begin
+      value = value - 1;
+      for (clog2 = 0; value > 0; clog2 = clog2 + 1) value = value >> 1;
+    end
+  endfunction
+  localparam integer CNT_MAX = CLK_HZ / 1000 * DEBOUNCE_MS;
+  localparam integer CW = clog2(CNT_MAX + 1);
+  reg [N-1:0] level_d;
+  assign pressed = level & ~level_d;
+  genvar g;
+  generate for (g = 0; g < N; g = g + 1) begin : ch
+    reg s0, s1;
+    reg [CW-1:0] cnt;
+    always @(posedge clk or negedge rst_n)
+      if (!rst_n) begin s0 <= 1'b0; s1 <= 1'b0; cnt <= 0; level[g] <= 1'b0; level_d[g] <= 1'b0; end
+      else begin
+        s0 <= btn[g]; s1 <= s0; level_d[g] <= level[g];
+        if (s1 == level[g]) cnt <= 0;
+        else if (cnt == CNT_MAX[CW-1:0]) begin
+          level[g] <= s1; cnt <= 0;
+        end else cnt <= cnt + 1'b1;
+      end
+  end endgenerate
+endmodule
+)v",
+     nullptr, true, "rst_n 0", "if (cnt == CNT_MAX[CW-1:0]) begin", "if (cnt == CNT_MAX[CW-1:0] - 1'b1) begin"},
+    {"ifc_two_levels", R"v(// A stream interface with modports passed down through two levels of hierarchy: the top
+// hands the bus to a wrapper, the wrapper to the producer and consumer.
+interface stream_if #(parameter int W = 8) (input logic clk);
+  logic [W-1:0] data;
+  logic valid, ready;
+  modport src (output data, valid, input ready, input clk);
+  modport dst (input data, valid, output ready, input clk);
+  function automatic logic fire();
+    return valid && ready;
+  endfunction
+endinterface
+
+module producer (stream_if.src s, input logic rst, input logic en);
+  logic [7:0] cnt;
+  always_ff @(posedge s.clk)
+    if (rst) cnt <= '0;
+    else if (s.valid && s.ready) cnt <= cnt + 8'd3;
+  assign s.data = cnt;
+  assign s.valid = en;
+endmodule
+
+module consumer (stream_if.dst s, input logic rst, input logic stall, output logic [7:0] acc);
+  assign s.ready = !stall;
+  always_ff @(posedge s.clk)
+    if (rst) acc <= '0;
+    else if (s.valid && s.ready) acc <= acc ^ s.data;
+endmodule
+
+module pipe_wrap (stream_if.src up, stream_if.dst down, input logic rst, input logic en, input logic stall,
+                  output logic [7:0] acc);
+  producer u_p (.s(up), .rst, .en);
+  consumer u_c (.s(down), .rst, .stall, .acc);
+endmodule
+
+module top (input logic clk, input logic rst, input logic en, input logic stall,
+                output logic [7:0] acc, output logic fire, output logic [7:0] data);
+  stream_if #(.W(8)) bus (.clk);
+  pipe_wrap u_w (.up(bus.src), .down(bus.dst), .rst, .en, .stall, .acc);
+  assign fire = bus.fire();
+  assign data = bus.data;
+endmodule
+)v",
+     R"v(module top (input clk, input rst, input en, input stall, output reg [7:0] acc, output fire, output [7:0] data);
+  reg [7:0] cnt;
+  wire [7:0] acc_sum;
+  assign acc_sum = acc + 8'd3;
+  assign fire = en && !stall;
+  assign data = cnt;
+  always @(posedge clk) if (rst) cnt <= 0; else if (fire) cnt <= cnt + 8'd3;
+  always @(posedge clk) if (rst) acc <= 0; else if (fire) acc <= acc ^ cnt;
+endmodule
+)v", true, "rst 1", "else if (fire) acc <= acc ^ cnt;", "else if (fire) acc <= acc + cnt;"},
+    {"gen_hier", R"v(// Generate loops with named blocks inside named blocks, and hierarchical references into
+// them from outside the loop and from a later iteration into an earlier one.
+module top #(parameter N = 4, W = 4) (
+  input clk, rst,
+  input [W-1:0] d,
+  output [W-1:0] last,
+  output [W-1:0] tap_sum,
+  output [N-1:0] nz
+);
+  genvar i;
+  generate
+    for (i = 0; i < N; i = i + 1) begin : stage
+      if (i == 0) begin : blk
+        reg [W-1:0] q;
+        always @(posedge clk) if (rst) q <= 0; else q <= d;
+      end else begin : blk
+        reg [W-1:0] q;
+        always @(posedge clk) if (rst) q <= 0; else q <= stage[i-1].blk.q + i;
+      end
+      assign nz[i] = |stage[i].blk.q;
+    end
+  endgenerate
+  assign last = stage[N-1].blk.q;
+  assign tap_sum = stage[1].blk.q + stage[N-1].blk.q;
+endmodule
+)v",
+     nullptr, true, "rst 1", "assign tap_sum = stage[1].blk.q + stage[N-1].blk.q;", "assign tap_sum = stage[1].blk.q - stage[N-1].blk.q;"},
+    {"packed_md", R"v(// Multi-dimensional packed arrays: a 3x4 matrix of bytes as one vector, rows and elements
+// selected by constants and variables, transposed by loops, whole rows assigned.
+module top (
+  input  logic [2:0][3:0][7:0] m,
+  input  logic [1:0] ri,
+  input  logic [1:0] ci,
+  input  logic [3:0][7:0] row_in,
+  output logic [3:0][2:0][7:0] mt,
+  output logic [3:0][9:0] col_sum,
+  output logic [7:0] elem,
+  output logic [3:0][7:0] row,
+  output logic [2:0][3:0][7:0] m2,
+  output logic [3:0] nib
+);
+  always_comb
+    for (int r = 0; r < 3; r++)
+      for (int c = 0; c < 4; c++)
+        mt[c][r] = m[r][c];
+  for (genvar c = 0; c < 4; c++) begin : g_c
+    assign col_sum[c] = m[0][c] + m[1][c] + m[2][c];
+  end
+  assign elem = (ri < 3) ? m[ri][ci] : 8'h00;
+  assign row = (ri < 3) ? m[ri] : '0;
+  always_comb begin
+    m2 = m;
+    if (ri < 3) m2[ri] = row_in;
+    m2[0][ci][3:0] = 4'hA;
+  end
+  assign nib = m[1][2][7:4] ^ m[2][ci][3:0];
+endmodule
+)v",
+     R"v(module top (input [95:0] m, input [1:0] ri, input [1:0] ci, input [31:0] row_in,
+  output reg [95:0] mt, output [39:0] col_sum, output [7:0] elem, output [31:0] row, output reg [95:0] m2, output [3:0] nib);
+  integer r, c;
+  always @* for (r = 0; r < 3; r = r + 1) for (c = 0; c < 4; c = c + 1) mt[(c*3+r)*8 +: 8] = m[(r*4+c)*8 +: 8];
+  genvar g;
+  for (g = 0; g < 4; g = g + 1) begin : gc
+    assign col_sum[g*10 +: 10] = m[g*8 +: 8] + m[(4+g)*8 +: 8] + m[(8+g)*8 +: 8];
+  end
+  assign elem = (ri < 3) ? m[(ri*4+ci)*8 +: 8] : 8'h00;
+  assign row = (ri < 3) ? m[ri*32 +: 32] : 32'h0;
+  always @* begin m2 = m; if (ri < 3) m2[ri*32 +: 32] = row_in; m2[ci*8 +: 4] = 4'hA; end
+  assign nib = m[(1*4+2)*8+4 +: 4] ^ m[(8+ci)*8 +: 4];
+endmodule
+)v", false, "", "m2[ci*8 +: 4] = 4'hA;", "m2[ci*8 +: 4] = 4'hB;"},
+    {"inside", R"v(// The inside operator with values, ranges, wildcards and an array of values; case inside.
+module top (
+  input  logic [7:0] ch,
+  input  logic [3:0] op,
+  input  logic [4:0] v,
+  output logic is_digit, is_alpha, is_sp,
+  output logic is_branch,
+  output logic [1:0] cls,
+  output logic wild
+);
+  localparam logic [4:0] SPECIAL [3] = '{5'd3, 5'd17, 5'd29};
+  assign is_digit = ch inside {[8'h30:8'h39]};
+  assign is_alpha = ch inside {[8'h41:8'h5A], [8'h61:8'h7A]};
+  assign is_sp = ch inside {8'h20, 8'h09, 8'h0A, 8'h0D};
+  assign is_branch = op inside {4'b11??};
+  assign wild = v inside {SPECIAL} || v inside {5'b1?0?1};
+  always_comb
+    case (op) inside
+      [4'd0:4'd3]:    cls = 2'd0;
+      4'd4, 4'd6:     cls = 2'd1;
+      4'b1???:        cls = 2'd2;
+      default:        cls = 2'd3;
+    endcase
+endmodule
+)v",
+     R"v(module top (input [7:0] ch, input [3:0] op, input [4:0] v, output is_digit, is_alpha, is_sp, is_branch,
+  output reg [1:0] cls, output wild);
+  assign is_digit = ch >= 8'h30 && ch <= 8'h39;
+  assign is_alpha = (ch >= 8'h41 && ch <= 8'h5A) || (ch >= 8'h61 && ch <= 8'h7A);
+  assign is_sp = ch == 8'h20 || ch == 8'h09 || ch == 8'h0A || ch == 8'h0D;
+  assign is_branch = op[3:2] == 2'b11;
+  assign wild = v == 5'd3 || v == 5'd17 || v == 5'd29 || (v[4] && !v[2] && v[0]);
+  always @* if (op <= 3) cls = 0; else if (op == 4 || op == 6) cls = 1; else if (op[3]) cls = 2; else cls = 3;
+endmodule
+)v", false, "", "ch >= 8'h30 && ch <= 8'h39", "ch >= 8'h30 && ch <= 8'h38"},
+    {"stream", R"v(// Streaming concatenations: byte swap, bit reverse, nibble order, unpacking into a target,
+// a streamed concatenation of several operands.
+module top (
+  input  logic [31:0] w,
+  input  logic [7:0]  b,
+  input  logic [3:0]  n,
+  output logic [31:0] bswap,
+  output logic [7:0]  brev,
+  output logic [15:0] nibs,
+  output logic [7:0]  hi, lo,
+  output logic [11:0] cat,
+  output logic [31:0] halves
+);
+  assign bswap = {<<8{w}};
+  assign brev = {<<{b}};
+  assign nibs = {<<4{w[15:0]}};
+  assign {>>{hi, lo}} = w[23:8];
+  assign cat = {>>{n, b}};
+  assign halves = {<<16{w}};
+endmodule
+)v",
+     R"v(module top (input [31:0] w, input [7:0] b, input [3:0] n, output [31:0] bswap, output reg [7:0] brev,
+  output [15:0] nibs, output [7:0] hi, lo, output [11:0] cat, output [31:0] halves);
+  integer i;
+  assign bswap = {w[7:0], w[15:8], w[23:16], w[31:24]};
+  always @* for (i = 0; i < 8; i = i + 1) brev[i] = b[7-i];
+  assign nibs = {w[3:0], w[7:4], w[11:8], w[15:12]};
+  assign {hi, lo} = w[23:8];
+  assign cat = {n, b};
+  assign halves = {w[15:0], w[31:16]};
+endmodule
+)v", false, "", "assign bswap = {w[7:0], w[15:8], w[23:16], w[31:24]};", "assign bswap = {w[7:0], w[15:8], w[31:24], w[23:16]};"},
+    {"int_mixed", R"v(// bit, logic, int and byte mixed: 2-state counters, int arithmetic truncated into narrower
+// logic, signed byte casts, shortint, static casts of widths.
+module top (
+  input  bit clk,
+  input  logic rst,
+  input  logic [7:0] a, b,
+  output logic [7:0] diff_abs,
+  output int unsigned cnt,
+  output byte sb,
+  output shortint prod,
+  output logic [3:0] low4,
+  output bit neg
+);
+  int d;
+  always_comb begin
+    d = int'(a) - int'(b);
+    neg = d < 0;
+    diff_abs = 8'(neg ? -d : d);
+    sb = byte'(a) >>> 1;
+    prod = shortint'(signed'(a)) * shortint'(signed'(b));
+    low4 = 4'(a + b);
+  end
+  always_ff @(posedge clk)
+    if (rst) cnt <= 0;
+    else cnt <= cnt + (neg ? 2 : 1);
+endmodule
+)v",
+     R"v(module top (input clk, input rst, input [7:0] a, b, output [7:0] diff_abs, output reg [31:0] cnt,
+  output [7:0] sb, output [15:0] prod, output [3:0] low4, output neg);
+  wire signed [31:0] d = $signed({24'd0, a}) - $signed({24'd0, b});
+  assign neg = d < 0;
+  assign diff_abs = neg ? -d : d;
+  assign sb = $signed(a) >>> 1;
+  assign prod = $signed(a) * $signed(b);
+  assign low4 = a + b;
+  always @(posedge clk) if (rst) cnt <= 0; else cnt <= cnt + (neg ? 2 : 1);
+endmodule
+)v", true, "rst 1", "$signed({24'd0, a}) - $signed({24'd0, b})", "$signed({24'd0, a}) + $signed({24'd0, b})"},
+    {"v95", R"v(// Verilog-95: port lists without types, separate direction and reg declarations, sensitivity
+// lists with "or", a module instance by position, integer loop.
+module v95_par (d, p);
+  input [7:0] d;
+  output p;
+  wire p;
+  assign p = ^d;
+endmodule
+
+module top (clk, reset, a, b, op, result, zero, parity, acc);
+  input clk;
+  input reset;
+  input [7:0] a;
+  input [7:0] b;
+  input [2:0] op;
+  output [7:0] result;
+  output zero;
+  output parity;
+  output [7:0] acc;
+  reg [7:0] result;
+  reg [7:0] acc;
+  wire zero;
+  integer i;
+  reg [7:0] t;
+  always @(a or b or op or t)
+  begin
+    case (op)
+      3'b000: result = a + b;
+      3'b001: result = a - b;
+      3'b010: result = a & b;
+      3'b011: result = a | b;
+      3'b100: result = a ^ b;
+      3'b101: result = t;
+      3'b110: result = {a[6:0], 1'b0};
+      default: result = 8'h00;
+    endcase
+  end
+  always @(a)
+  begin
+    t = 0;
+    for (i = 0; i < 8; i = i + 1)
+      if (a[i]) t = t + 1;
+  end
+  assign zero = (result == 8'h00);
+  v95_par u_par (result, parity);
+  always @(posedge clk)
+    if (reset) acc <= 8'h00;
+    else acc <= acc + result;
+endmodule
+)v",
+     nullptr, true, "reset 1", "3'b010: result = a & b;", "3'b010: result = a | b;"},
+    {"divider", R"v(// A restoring sequential divider: a start/busy/done handshake, one quotient bit per cycle,
+// division by zero flagged.
+module top #(parameter W = 4) (
+  input clk, rst, start,
+  input [W-1:0] dividend, divisor,
+  output reg [W-1:0] quotient, remainder,
+  output reg busy, done, dbz
+);
+  reg [W-1:0] d;
+  reg [$clog2(W+1)-1:0] n;
+  wire [W:0] trial = {remainder, quotient[W-1]} - {1'b0, d};
+  always @(posedge clk) begin
+    done <= 1'b0;
+    if (rst) begin
+      busy <= 1'b0; quotient <= 0; remainder <= 0; d <= 0; n <= 0; dbz <= 1'b0;
+    end else if (start && !busy) begin
+      if (divisor == 0) begin dbz <= 1'b1; done <= 1'b1; end
+      else begin
+        dbz <= 1'b0; busy <= 1'b1; quotient <= dividend; remainder <= 0; d <= divisor; n <= W;
+      end
+    end else if (busy) begin
+      if (trial[W] == 1'b0) begin
+        remainder <= trial[W-1:0];
+        quotient <= {quotient[W-2:0], 1'b1};
+      end else begin
+        remainder <= {remainder[W-2:0], quotient[W-1]};
+        quotient <= {quotient[W-2:0], 1'b0};
+      end
+      n <= n - 1'b1;
+      if (n == 1) begin busy <= 1'b0; done <= 1'b1; end
+    end
+  end
+endmodule
+)v",
+     nullptr, true, "rst 1", "if (trial[W] == 1'b0) begin", "if (trial[W] == 1'b1) begin"},
+    {"pwm_dead", R"v(// A PWM generator with a complementary output pair and dead time, the duty cycle taken at the
+// end of each period.
+module top #(parameter int RES = 4, parameter int DEAD = 2) (
+  input  logic clk, rst, en,
+  input  logic [RES-1:0] duty,
+  output logic pwm_h, pwm_l,
+  output logic period_end
+);
+  logic [RES-1:0] cnt, duty_q;
+  logic hi_raw, hi_q;
+  logic [$clog2(DEAD+1)-1:0] dead_cnt;
+  assign hi_raw = cnt < duty_q;
+  assign period_end = cnt == '1;
+  always_ff @(posedge clk) begin
+    if (rst) begin cnt <= '0; duty_q <= '0; end
+    else if (en) begin
+      cnt <= cnt + 1'b1;
+      if (period_end) duty_q <= duty;
+    end
+  end
+  always_ff @(posedge clk) begin
+    if (rst) begin hi_q <= 1'b0; dead_cnt <= '0; pwm_h <= 1'b0; pwm_l <= 1'b0; end
+    else begin
+      hi_q <= hi_raw;
+      if (hi_raw != hi_q) begin
+        dead_cnt <= DEAD[$bits(dead_cnt)-1:0];
+        pwm_h <= 1'b0; pwm_l <= 1'b0;
+      end else if (dead_cnt != 0) dead_cnt <= dead_cnt - 1'b1;
+      else begin pwm_h <= hi_q; pwm_l <= !hi_q; end
+    end
+  end
+endmodule
+)v",
+     nullptr, true, "rst 1", "assign hi_raw = cnt < duty_q;", "assign hi_raw = cnt <= duty_q;"},
+    {"apb_timer", R"v(// An APB timer: setup/access phases, a prescaler, compare match with auto-reload, an
+// interrupt status cleared by writing one.
+module top #(parameter CW = 8, parameter PRE_W = 2) (
+  input             pclk,
+  input             presetn,
+  input             psel,
+  input             penable,
+  input             pwrite,
+  input      [3:0]  paddr,
+  input      [15:0] pwdata,
+  output reg [15:0] prdata,
+  output            pready,
+  output            pslverr,
+  output            irq
+);
+  reg [CW-1:0] count, compare;
+  reg [PRE_W-1:0] pre;
+  reg enable, irq_en, status;
+  wire wr = psel & penable & pwrite;
+  wire rd = psel & ~pwrite;
+  assign pready = 1'b1;
+  assign pslverr = psel & penable & (paddr[1:0] != 2'b00);
+  assign irq = irq_en & status;
+  always @(posedge pclk or negedge presetn) begin
+    if (!presetn) begin
+      count <= 0; compare <= {CW{1'b1}}; pre <= 0; enable <= 1'b0; irq_en <= 1'b0; status <= 1'b0;
+    end else begin
+      if (enable) begin
+        pre <= pre + 1'b1;
+        if (&pre) begin
+          if (count == compare) begin
+            count <= 0;
+            status <= 1'b1;
+          end else count <= count + 1'b1;
+        end
+      end
+      if (wr) case (paddr[3:2])
+        2'd0: {irq_en, enable} <= pwdata[1:0];
+        2'd1: compare <= pwdata[CW-1:0];
+        2'd2: if (pwdata[0]) status <= 1'b0;
+        2'd3: count <= pwdata[CW-1:0];
+      endcase
+    end
+  end
+  always @* begin
+    prdata = 16'h0000;
+    if (rd) case (paddr[3:2])
+      2'd0: prdata = {14'd0, irq_en, enable};
+      2'd1: prdata = compare;
+      2'd2: prdata = {15'd0, status};
+      2'd3: prdata = count;
+    endcase
+  end
+endmodule
+)v",
+     nullptr, true, "presetn 0", "2'd1: prdata = compare;", "2'd1: prdata = count;"},
+    {"union_pkt", R"v(// A packed union over a packet header: the fields read through whichever view the kind
+// selects, an enum-typed field, a struct member of a union member written in a process.
+typedef enum logic [1:0] {PK_DATA, PK_CTRL, PK_ACK, PK_RSVD} kind_e;
+typedef struct packed { kind_e kind; logic [3:0] seq; logic [7:0] payload; } data_t;
+typedef struct packed { kind_e kind; logic [1:0] cmd; logic [9:0] arg; } ctrl_t;
+typedef union packed { data_t data; ctrl_t ctrl; logic [13:0] raw; } pkt_u;
+module top (
+  input  logic clk, rst,
+  input  logic [13:0] raw_in,
+  output logic [7:0] y,
+  output kind_e kind,
+  output pkt_u ack_q
+);
+  pkt_u p;
+  assign p.raw = raw_in;
+  assign kind = p.data.kind;
+  always_comb
+    case (p.ctrl.kind)
+      PK_DATA: y = p.data.payload + 8'(p.data.seq);
+      PK_CTRL: y = p.ctrl.arg[9:2] ^ {6'd0, p.ctrl.cmd};
+      default: y = 8'hFF;
+    endcase
+  always_ff @(posedge clk)
+    if (rst) ack_q <= '0;
+    else if (p.data.kind == PK_DATA) begin
+      ack_q.data.kind <= PK_ACK;
+      ack_q.data.seq <= p.data.seq;
+      ack_q.data.payload <= '0;
+    end
+endmodule
+)v",
+     nullptr, true, "rst 1", "PK_DATA: y = p.data.payload + 8'(p.data.seq);", "PK_DATA: y = p.data.payload - 8'(p.data.seq);"},
+    {"baud_real", R"v(// A baud generator whose divisor is computed from real parameters, a mode string compared in
+// a generate if, macros with arguments.
+`define MAX(a, b) ((a) > (b) ? (a) : (b))
+`define CW(n) ($clog2(`MAX(n, 2)))
+module top #(parameter real CLK_HZ = 5.0e5, parameter real BAUD = 115200.0, parameter MODE = "X16") (
+  input clk, rst,
+  output tick, tick16
+);
+  localparam integer DIV = $rtoi(CLK_HZ / BAUD + 0.5);
+  localparam integer W = `CW(DIV);
+  reg [W-1:0] cnt;
+  always @(posedge clk)
+    if (rst || cnt == DIV - 1) cnt <= 0;
+    else cnt <= cnt + 1'b1;
+  assign tick = cnt == DIV - 1;
+  generate
+    if (MODE == "X16") begin : g16
+      reg [3:0] sub;
+      always @(posedge clk) if (rst) sub <= 0; else if (tick) sub <= sub + 1'b1;
+      assign tick16 = tick && sub == 4'hF;
+    end else begin : g1
+      assign tick16 = tick;
+    end
+  endgenerate
+endmodule
+)v",
+     nullptr, true, "rst 1", "localparam integer DIV = $rtoi(CLK_HZ / BAUD + 0.5);", "localparam integer DIV = $rtoi(CLK_HZ / BAUD + 1.5);"},
+    {"loops_sv", R"v(// break, continue, do-while and while loops in always_comb, priority if, unique0 case,
+// a casex decoder.
+module top (
+  input  logic [15:0] v,
+  input  logic [3:0] n,
+  input  logic [2:0] sel,
+  input  logic [7:0] op,
+  output logic [3:0] pos, lead,
+  output logic found,
+  output logic [4:0] ones_lo,
+  output logic [7:0] prod,
+  output logic [1:0] pr,
+  output logic [2:0] dec
+);
+  always_comb begin
+    pos = '0; found = 1'b0;
+    for (int i = 0; i < 16; i++)
+      if (v[i] && !found) begin pos = i[3:0]; found = 1'b1; end
+  end
+  always_comb begin
+    lead = 4'd0;
+    for (int i = 15; i >= 0; i--) begin
+      if (v[i]) begin lead = 4'(i); break; end
+    end
+  end
+  always_comb begin
+    ones_lo = '0;
+    for (int i = 0; i < 16; i++) begin
+      if (i >= n) continue;
+      ones_lo += v[i];
+    end
+  end
+  always_comb begin
+    int k;
+    prod = 8'd1;
+    k = 0;
+    do begin
+      prod = prod * 8'd3;
+      k++;
+    end while (k < sel);
+  end
+  always_comb begin
+    priority if (v[15]) pr = 2'd3;
+    else if (v[14]) pr = 2'd2;
+    else if (v[13]) pr = 2'd1;
+    else pr = 2'd0;
+  end
+  always_comb begin
+    dec = 3'd0;
+    casex (op)
+      8'b1xxx_xxxx: dec = 3'd1;
+      8'b01xx_xxx1: dec = 3'd2;
+      8'b001x_xxxx: dec = 3'd3;
+      8'b0001_xx00: dec = 3'd4;
+      default: unique0 case (op[1:0])
+        2'b01: dec = 3'd5;
+        2'b10: dec = 3'd6;
+      endcase
+    endcase
+  end
+endmodule
+)v",
+     R"v(module top (input [15:0] v, input [3:0] n, input [2:0] sel, input [7:0] op,
+  output reg [3:0] pos, lead, output reg found, output reg [4:0] ones_lo, output reg [7:0] prod, output reg [1:0] pr, output reg [2:0] dec);
+  integer i;
+  always @* begin
+    pos = 0; found = 0; lead = 0; ones_lo = 0;
+    for (i = 15; i >= 0; i = i - 1) if (v[i]) begin pos = i; found = 1; end
+    for (i = 0; i < 16; i = i + 1) if (v[i]) lead = i;
+    for (i = 0; i < 16; i = i + 1) if (i < n) ones_lo = ones_lo + v[i];
+    prod = 3;
+    for (i = 1; i < 8; i = i + 1) if (i < sel) prod = prod * 3;
+    pr = v[15] ? 3 : v[14] ? 2 : v[13] ? 1 : 0;
+    if (op[7]) dec = 1;
+    else if (op[6] && op[0]) dec = 2;
+    else if (op[7:5] == 3'b001) dec = 3;
+    else if (op[7:4] == 4'b0001 && op[1:0] == 0) dec = 4;
+    else if (op[1:0] == 1) dec = 5;
+    else if (op[1:0] == 2) dec = 6;
+    else dec = 0;
+  end
+endmodule
+)v", false, "", "else if (op[6] && op[0]) dec = 2;", "else if (op[6] && op[1]) dec = 2;"},
+    {"mem_init", R"v(// A ROM filled by a for loop in an initial block, a RAM with read-first behaviour, a
+// register initialised in its declaration, a sine-like table through a function.
+module top (
+  input clk, we,
+  input [3:0] addr,
+  input [7:0] wd,
+  output [7:0] rom_q,
+  output reg [7:0] ram_q,
+  output reg [7:0] cnt,
+  output [7:0] tri_q
+);
+  reg [7:0] rom [0:15];
+  reg [7:0] ram [0:15];
+  integer i;
+  initial begin
+    for (i = 0; i < 16; i = i + 1) rom[i] = i * 3 + 1;
+  end
+  initial cnt = 8'd5;
+  assign rom_q = rom[addr];
+  always @(posedge clk) begin
+    if (we) ram[addr] <= wd;
+    ram_q <= ram[addr];
+    cnt <= cnt + 1'b1;
+  end
+  function [7:0] tri_fn;
+    input [3:0] x;
+    tri_fn = x[3] ? {~x[2:0], 5'b0} : {x[2:0], 5'b0};
+  endfunction
+  assign tri_q = tri_fn(addr);
+endmodule
+)v",
+     nullptr, true, "", "rom[i] = i * 3 + 1;", "rom[i] = i * 3 + 2;"},
+    {"gen_case_negedge", R"v(// A case generate on a parameter, registers on the falling edge, a register clocked by the
+// inverted clock through an expression, and attributes on declarations and items.
+module top #(parameter KIND = 2) (
+  input clk, rst,
+  input [3:0] a, b,
+  output [3:0] y,
+  output reg [3:0] qn,
+  output reg [3:0] qp
+);
+  generate
+    case (KIND)
+      0: begin : g_and assign y = a & b; end
+      1: begin : g_add assign y = a + b; end
+      2: begin : g_xor assign y = a ^ b; end
+      default: begin : g_def assign y = 4'h0; end
+    endcase
+  endgenerate
+  (* keep = 1 *) wire [3:0] yk = y;
+  always @(negedge clk) if (rst) qn <= 4'h0; else qn <= yk;
+  (* dont_touch = "true" *)
+  always @(posedge clk) if (rst) qp <= 4'h0; else qp <= qn + 1'b1;
+endmodule
+)v",
+     nullptr, true, "rst 1", "2: begin : g_xor assign y = a ^ b; end", "2: begin : g_xor assign y = a | b; end"},
+    {"ifc_array", R"v(// An array of interfaces connected to a generic interface port per element, modports chosen in
+// the connection, an interface parameter per instance.
+interface req_if #(parameter int W = 4);
+  logic [W-1:0] data;
+  logic [W-1:0] resp;
+  modport m (output data, input resp);
+  modport s (input data, output resp);
+endinterface
+
+module worker #(parameter int ADD = 1) (interface.s port);
+  assign port.resp = port.data + ADD[3:0];
+endmodule
+
+module top (input logic [3:0] b [2], output logic [3:0] y [2]);
+  req_if #(.W(4)) bus [2] ();
+  for (genvar i = 0; i < 2; i++) begin : g
+    assign bus[i].data = b[i];
+    worker #(.ADD(i + 1)) u_w (.port(bus[i].s));
+    assign y[i] = bus[i].resp;
+  end
+endmodule
+)v",
+     R"v(module top (input [7:0] b, output [7:0] y);
+  assign y[7:4] = b[7:4] + 4'd1;
+  assign y[3:0] = b[3:0] + 4'd2;
+endmodule
+)v", false, "", "assign y[3:0] = b[3:0] + 4'd2;", "assign y[3:0] = b[3:0] + 4'd3;"},
+
+    {"axis_chain", R"v(// An AXI-stream register chain over an array of interfaces: a stage per generate iteration
+// between neighbouring elements, modports importing an interface function.
+interface axis_if #(parameter int DW = 8) (input logic aclk, input logic aresetn);
+  logic [DW-1:0] tdata;
+  logic tvalid, tready, tlast;
+  function automatic logic hs();
+    return tvalid && tready;
+  endfunction
+  modport master (input aclk, aresetn, output tdata, tvalid, tlast, input tready, import hs);
+  modport slave  (input aclk, aresetn, input tdata, tvalid, tlast, output tready, import hs);
+endinterface
+
+module axis_reg #(parameter int DW = 8) (axis_if.slave s, axis_if.master m);
+  logic [DW-1:0] data_q;
+  logic valid_q, last_q;
+  assign s.tready = !valid_q || m.tready;
+  always_ff @(posedge s.aclk or negedge s.aresetn)
+    if (!s.aresetn) begin valid_q <= 1'b0; data_q <= '0; last_q <= 1'b0; end
+    else if (s.tready) begin valid_q <= s.tvalid; data_q <= s.tdata; last_q <= s.tlast; end
+  assign m.tdata = data_q;
+  assign m.tvalid = valid_q;
+  assign m.tlast = last_q;
+endmodule
+
+module top #(parameter int DW = 8, parameter int STAGES = 2) (
+  input logic aclk, aresetn,
+  input logic [DW-1:0] in_data, input logic in_valid, in_last, output logic in_ready,
+  output logic [DW-1:0] out_data, output logic out_valid, out_last, input logic out_ready,
+  output logic out_hs
+);
+  axis_if #(.DW(DW)) chain [STAGES+1] (.aclk, .aresetn);
+  assign chain[0].tdata = in_data;
+  assign chain[0].tvalid = in_valid;
+  assign chain[0].tlast = in_last;
+  assign in_ready = chain[0].tready;
+  for (genvar i = 0; i < STAGES; i++) begin : g_stage
+    axis_reg #(.DW(DW)) u_reg (.s(chain[i]), .m(chain[i+1]));
+  end
+  assign out_data = chain[STAGES].tdata;
+  assign out_valid = chain[STAGES].tvalid;
+  assign out_last = chain[STAGES].tlast;
+  assign chain[STAGES].tready = out_ready;
+  assign out_hs = chain[STAGES].hs();
+endmodule
+)v",
+     R"v(module top (input aclk, aresetn, input [7:0] in_data, input in_valid, in_last, output in_ready,
+  output [7:0] out_data, output out_valid, out_last, input out_ready, output out_hs);
+  reg [7:0] d1, d2; reg v1, v2, l1, l2;
+  wire r2 = !v2 || out_ready;
+  wire r1 = !v1 || r2;
+  assign in_ready = r1;
+  always @(posedge aclk or negedge aresetn)
+    if (!aresetn) begin v1 <= 0; d1 <= 0; l1 <= 0; v2 <= 0; d2 <= 0; l2 <= 0; end
+    else begin
+      if (r1) begin v1 <= in_valid; d1 <= in_data; l1 <= in_last; end
+      if (r2) begin v2 <= v1; d2 <= d1; l2 <= l1; end
+    end
+  assign out_data = d2; assign out_valid = v2; assign out_last = l2;
+  assign out_hs = v2 && out_ready;
+endmodule
+)v", true, "", "assign out_hs = v2 && out_ready;", "assign out_hs = v2;"},
+
+    {"ifc_generic_mid", R"v(// A generic interface port at the middle level handed on to a modport port below.
+interface cnt_if (input logic clk);
+  logic [1:0] q;
+  logic en;
+  modport dev (input clk, en, output q);
+  modport ctl (output en, input q);
+endinterface
+module counter_dev (cnt_if.dev d, input logic rst);
+  always_ff @(posedge d.clk) if (rst) d.q <= '0; else if (d.en) d.q <= d.q + 2'd1;
+endmodule
+module mid (interface b, input logic rst);
+  counter_dev u_dev (.d(b), .rst);
+endmodule
+module top (input logic clk, rst, en, output logic [1:0] q);
+  cnt_if bus (.clk);
+  assign bus.en = en;
+  mid u_mid (.b(bus), .rst);
+  assign q = bus.q;
+endmodule
+)v",
+     R"v(module top (input clk, rst, en, output reg [1:0] q);
+  always @(posedge clk) if (rst) q <= 0; else if (en) q <= q + 2'd1;
+endmodule
+)v", true, "rst 1", "else if (en) q <= q + 2'd1;", "else if (en) q <= q + 2'd2;"},
+    {"defparam_gen", R"v(// Defparams into instances inside generate loops, from the parent, by indexed scope names.
+module addk #(parameter K = 1) (input [7:0] a, output [7:0] y);
+  assign y = a + K;
+endmodule
+module top (input [7:0] a, output [23:0] y);
+  genvar i;
+  generate for (i = 0; i < 3; i = i + 1) begin : g
+    addk u (.a(a), .y(y[i*8 +: 8]));
+  end endgenerate
+  defparam g[0].u.K = 5;
+  defparam g[2].u.K = 9;
+endmodule
+)v",
+     nullptr, false, "", "assign y = a + K;", "assign y = a - K;"},
+    {"func_out", R"v(// Functions with output arguments, void functions called as statements, a return from a loop.
+module top (input logic [7:0] a, b, output logic [3:0] h, l, output logic [7:0] s, output logic [3:0] f);
+  function automatic logic split(input logic [7:0] v, output logic [3:0] hi, output logic [3:0] lo);
+    hi = v[7:4]; lo = v[3:0];
+    return ^v;
+  endfunction
+  function automatic void sat_add(input logic [7:0] x, input logic [7:0] y, output logic [7:0] z);
+    logic [8:0] t;
+    t = x + y;
+    z = t[8] ? 8'hFF : t[7:0];
+  endfunction
+  function automatic logic [3:0] first_set(input logic [7:0] v);
+    for (int i = 0; i < 8; i++) if (v[i]) return 4'(i);
+    return 4'hF;
+  endfunction
+  logic p;
+  always_comb begin
+    p = split(a, h, l);
+    sat_add(a, b, s);
+    f = first_set(b) ^ {3'b0, p};
+  end
+endmodule
+)v",
+     R"v(module top (input [7:0] a, b, output [3:0] h, l, output [7:0] s, output reg [3:0] f);
+  assign h = a[7:4]; assign l = a[3:0];
+  wire [8:0] t = a + b;
+  assign s = t[8] ? 8'hFF : t[7:0];
+  integer i;
+  reg [3:0] fs;
+  always @* begin fs = 4'hF; for (i = 7; i >= 0; i = i - 1) if (b[i]) fs = i; f = fs ^ {3'b0, ^a}; end
+endmodule
+)v", false, "", "assign s = t[8] ? 8'hFF : t[7:0];", "assign s = t[8] ? 8'hFE : t[7:0];"},
+    {"stream_target", R"v(// Streaming concatenations as targets in processes, and an unpacked array streamed.
+module top (input logic [15:0] w, output logic [3:0] x, output logic [7:0] y, output logic [3:0] z,
+            output logic [15:0] rv);
+  logic [3:0] arr [4];
+  always_comb begin
+    {>>{x, y, z}} = w;
+    {>>{arr}} = w;
+    rv = {<<4{arr}};
+  end
+endmodule
+)v",
+     R"v(module top (input [15:0] w, output [3:0] x, output [7:0] y, output [3:0] z, output [15:0] rv);
+  assign {x, y, z} = w;
+  assign rv = {w[3:0], w[7:4], w[11:8], w[15:12]};
+endmodule
+)v", false, "", "assign {x, y, z} = w;", "assign {z, y, x} = w;"},
+    {"enum_methods", R"v(// Enum methods in a state machine: first, last, next, num, and the enum's name ignored.
+module top (input logic clk, rst, input logic go, output logic [1:0] code, output logic [2:0] n);
+  typedef enum logic [1:0] {S0 = 2'd1, S1 = 2'd2, S2 = 2'd0, S3 = 2'd3} st_e;
+  st_e st;
+  always_ff @(posedge clk)
+    if (rst) st <= S0;
+    else if (st == st.last()) st <= st.first();
+    else if (go) st <= st.next();
+  assign code = st;
+  assign n = 3'(st.num());
+endmodule
+)v",
+     R"v(module top (input clk, rst, input go, output reg [1:0] code, output [2:0] n);
+  always @(posedge clk)
+    if (rst) code <= 2'd1;
+    else if (code == 2'd3) code <= 2'd1;
+    else if (go) code <= code == 2'd1 ? 2'd2 : code == 2'd2 ? 2'd0 : 2'd3;
+  assign n = 3'd4;
+endmodule
+)v", true, "rst 1", "else if (code == 2'd3) code <= 2'd1;", "else if (code == 2'd3) code <= 2'd2;"},
+};
+
 // Designs with state are checked over 6 cycles from the first (the RAMs and the multiplier
 // make longer bounded checks slow).
 void ProveDesignsAndRefuteChanges(const WholeDesign *designs, size_t count)
@@ -1218,6 +2195,21 @@ TEST(Hdlx2ElaborateDesigns, CoresProvenAndChangesRefuted)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
     ProveDesignsAndRefuteChanges(kCores, sizeof kCores / sizeof kCores[0]);
+}
+
+// In two halves, proven on their own.
+constexpr size_t kStylesHalf = sizeof kStyles / sizeof kStyles[0] / 2;
+
+TEST(Hdlx2ElaborateDesigns, StylesProvenAndChangesRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ProveDesignsAndRefuteChanges(kStyles, kStylesHalf);
+}
+
+TEST(Hdlx2ElaborateDesigns, MoreStylesProvenAndChangesRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ProveDesignsAndRefuteChanges(kStyles + kStylesHalf, sizeof kStyles / sizeof kStyles[0] - kStylesHalf);
 }
 
 } // namespace

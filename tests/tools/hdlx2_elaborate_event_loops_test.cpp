@@ -27,6 +27,17 @@ const FormDesign kForms[] = {
     {"iff_enable_async_reset", "input clk, input rst_n, input en, input [3:0] a, output logic [3:0] y", true,
      "always_ff @(posedge clk iff en or negedge rst_n)\n    if (!rst_n) y <= 4'd5; else y <= a;",
      "always @(posedge clk or negedge rst_n)\n    if (!rst_n) y <= 4'd5; else if (en) y <= a;"},
+    // The same with the asynchronous control in a named block, as processes are often
+    // labelled, with a declaration of its own or not.
+    {"iff_enable_async_reset_named_block", "input clk, input rst_n, input en, input [3:0] a, output logic [3:0] y",
+     true,
+     "always_ff @(posedge clk iff en or negedge rst_n) begin : p_reg\n    if (!rst_n) y <= 4'd5; else y <= a;\n  end",
+     "always @(posedge clk or negedge rst_n)\n    if (!rst_n) y <= 4'd5; else if (en) y <= a;"},
+    {"iff_enable_async_reset_block_declaration",
+     "input clk, input rst_n, input en, input [3:0] a, output logic [3:0] y", true,
+     "always_ff @(posedge clk iff en or negedge rst_n) begin : p_reg\n    logic [3:0] t;\n"
+     "    if (!rst_n) y <= 4'd5; else begin t = a + 4'd1; y <= t; end\n  end",
+     "always @(posedge clk or negedge rst_n)\n    if (!rst_n) y <= 4'd5; else if (en) y <= a + 4'd1;"},
     // One edge: the whole body is enabled; the enable is read before the body assigns.
     {"iff_enable_one_edge", "input clk, input en, input hold, input [3:0] a, output logic [3:0] y", true,
      "logic g;\n  always_ff @(posedge clk iff (en & ~hold)) begin y <= y + a; g = ~g; end",

@@ -744,6 +744,10 @@ void ElaborateEventControl(const VeriStatement *stmt, VeriDataFlow *flow)
     const VeriStatement *body = stmt->GetStatement();
     const VeriStatement *first = Unwrap(body);
     if (!body && tail.stmts.empty() && whole) return;
+    // A named block of that one statement (begin : name ... end, with declarations or not)
+    // leaves it the asynchronous control.
+    while (first && first->GetClassId() == ID_VeriSeqBlock && first->GetStatements() && first->GetStatements()->Size() == 1)
+        first = Unwrap(static_cast<const VeriStatement *>(first->GetStatements()->At(0)));
     const unsigned asynchronous_if = first && first->GetClassId() == ID_VeriConditionalStatement && tail.stmts.empty();
     if (!enables.empty() && (level || !whole || (!clock && !asynchronous_if))) {
         Refuse(stmt, !whole ? "an iff condition of an event control that is not the statement of its process"
