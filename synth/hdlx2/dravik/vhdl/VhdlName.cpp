@@ -123,7 +123,14 @@ VhdlIdDef *VhdlName::FindByName(const VhdlScope *scope, Map *levels) const
             owner = unit ? unit->Id() : nullptr;
         } else {
             const VhdlScope *inner = owner->LocalScope();
+            const VhdlIdDef *entity = owner;
             owner = inner ? inner->FindLocal(name) : nullptr;
+            // Through an entity, within one of its architectures in VHDL-2008, the
+            // architecture's declarations are selected too.
+            if (!owner && inner && entity->IsEntity() && IsVhdl2008()) {
+                const VhdlScope *top = scope->TopScope();
+                if (top && top->GetExtendedScope() == inner) owner = top->FindLocal(name);
+            }
         }
         if (levels) levels->Insert(level, owner, 1);
     }
@@ -686,9 +693,10 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name, Map *owners)
         unsigned encloses = 0;
         for (const VhdlScope *level = scope; region && level && !encloses; level = level->Upper())
             encloses = level == region || level->GetExtendedScope() == region;
-        // (Outside the construct its declarations are not seen by selection.)
+        // (Outside the construct its declarations are not seen by selection; a name that a
+        // statement's region does not declare is still wrong.)
         if (region && !encloses) prefix->Warning("prefix of expanded name does not denote an enclosing construct");
-        if (!encloses || region->FindLocal(text)) return 0;
+        if (!region || region->FindLocal(text) || (!encloses && !owner->IsLabel())) return 0;
         const VhdlScope *top = scope->TopScope();
         if (owner->IsEntity() && IsVhdl2008() && top && top->GetExtendedScope() == region && top->FindLocal(text)) return 0;
         suffix->Error("'%s' is not declared in '%s'", text, owner->Name());
@@ -783,8 +791,12 @@ unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range, unsigned glob
         if (tag == 0xc0000080u) {
             const char *name = static_cast<const VhdlName *>(node)->Name();
             const VhdlIdDef *id = name ? scope->Find(name) : nullptr;
-            if (id && !id->IsAlias() && !id->IsPackageInstElement() &&
-                (id->IsSignal() || id->IsVariable() || (!globally && id->IsConstant() && !id->IsConstantDeclId())))
+            if (!id || id->IsAlias() || id->IsPackageInstElement()) continue;
+            if (id->IsSignal() || id->IsVariable()) return 1;
+            // A deferred constant, and a constant whose value names what is not locally static.
+            if (!globally && id->IsConstant() &&
+                (!id->IsConstantDeclId() ||
+                 (id->GetClassId() == 0xc000000bu && static_cast<const VhdlConstantId *>(id)->NamesNonStaticValue())))
                 return 1;
             continue;
         }
@@ -1860,16 +1872,23 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
         whole = static_cast<const VhdlSelectedName *>(whole)->GetPrefix();
         if (!whole) return;
     }
-    if (!expanded && (whole->GetClassId() != 0xc0000080u || !whole->Name())) {
+    // An element of an element ... of a record element of an array object indexed once: the
+    // array's element subtype, as written in its declaration.
+    const VhdlTreeNode *element_indication =
+        (!expanded && depth && whole->GetClassId() == 0xc0000009u) ? IndexedElementIndication(static_cast<const VhdlIndexedName *>(whole)) : nullptr;
+    const VhdlIdDef *element_type = element_indication ? NamedObjectType(whole) : nullptr;
+    if (!expanded && !element_type && (whole->GetClassId() != 0xc0000080u || !whole->Name())) {
         if (const VhdlIdDef *type = NamedObjectType(static_cast<const VhdlName *>(target))) CheckEach(type, nullptr);
         return;
     }
-    const VhdlIdDef *object = expanded ? expanded : _present_scope->Find(whole->Name());
+    const VhdlName *base = whole;
+    if (element_type) base = whole->GetPrefix();
+    const VhdlIdDef *object = expanded ? expanded : _present_scope->Find(base->Name());
     if (!object || !(object->IsSignal() || object->IsVariable())) return;
-    const VhdlIdDef *type = object->Type();
+    const VhdlIdDef *type = element_type ? element_type : object->Type();
     // (An alias has the subtype of its own indication or of the external name it names, else its
     // object's: then only its type is judged.)
-    const VhdlTreeNode *indication = object->GetSubtypeIndication();
+    const VhdlTreeNode *indication = element_type ? element_indication : object->GetSubtypeIndication();
     const VhdlName *aliased = (!indication && object->IsAlias()) ? object->GetAliasTargetName() : nullptr;
     if (aliased && aliased->GetClassId() == 0xc00000c7u)
         indication = static_cast<const VhdlExternalName *>(aliased)->GetSubtypeIndication();
