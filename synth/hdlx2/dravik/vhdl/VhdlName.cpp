@@ -774,10 +774,36 @@ void VhdlName::CheckRecordConstraint(const VhdlTreeNode *indication, const VhdlI
 
 unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range, unsigned globally)
 {
+    return NonStaticLevel(range, globally ? 2 : 1) >= (globally ? 2u : 1u);
+}
+
+unsigned VhdlName::ObjectStaticLevel(const VhdlIdDef *id)
+{
+    if (!id || id->IsAlias() || id->IsPackageInstElement()) return 0;
+    if (id->IsSignal() || id->IsVariable()) return 2;
+    return (id->IsConstant() &&
+            (!id->IsConstantDeclId() ||
+             (id->GetClassId() == 0xc000000bu && static_cast<const VhdlConstantId *>(id)->NamesNonStaticValue())))
+               ? 1 : 0;
+}
+
+unsigned VhdlName::NonStaticLevel(const VhdlTreeNode *expression, unsigned enough)
+{
     const VhdlScope *scope = _present_scope;
-    if (!scope) return 0;
+    if (!scope || !expression) return 0;
+    auto NameLevel = [scope](const VhdlName *node) -> unsigned {
+        const char *name = node->Name();
+        return name ? ObjectStaticLevel(scope->Find(name)) : 0;
+    };
+    // Literals and simple names (most choices and values) without the walk.
+    switch (expression->GetClassId()) {
+    case 0xc000007du: case 0xc0000078u: case 0xc0000038u: case 0xc000009cu: case 0xc000008eu: return 0;
+    case 0xc0000080u: return NameLevel(static_cast<const VhdlName *>(expression));
+    default: break;
+    }
+    unsigned level = 0;
     Array pending(8);
-    pending.InsertLast(range);
+    pending.InsertLast(expression);
     VhdlChildren children;
     while (pending.Size()) {
         const VhdlTreeNode *node = (const VhdlTreeNode *)pending.RemoveLast();
@@ -789,15 +815,9 @@ unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range, unsigned glob
             continue;
         }
         if (tag == 0xc0000080u) {
-            const char *name = static_cast<const VhdlName *>(node)->Name();
-            const VhdlIdDef *id = name ? scope->Find(name) : nullptr;
-            if (!id || id->IsAlias() || id->IsPackageInstElement()) continue;
-            if (id->IsSignal() || id->IsVariable()) return 1;
-            // A deferred constant, and a constant whose value names what is not locally static.
-            if (!globally && id->IsConstant() &&
-                (!id->IsConstantDeclId() ||
-                 (id->GetClassId() == 0xc000000bu && static_cast<const VhdlConstantId *>(id)->NamesNonStaticValue())))
-                return 1;
+            const unsigned named = NameLevel(static_cast<const VhdlName *>(node));
+            if (named > level) level = named;
+            if (level >= enough) return level;
             continue;
         }
         children.Reset();
@@ -805,7 +825,7 @@ unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range, unsigned glob
         for (unsigned i = 0; i < children.Size(); i++)
             if (const VhdlTreeNode *child = children.NodeAt(i)) pending.InsertLast(child);
     }
-    return 0;
+    return level;
 }
 
 void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned value, const Array *declaring)

@@ -1049,10 +1049,11 @@ void CheckChoicesStatic(const Array *alternatives)
             // An alias of a signal or a variable named alone is not locally static either.
             const char *name = choice->GetClassId() == 0xc0000080u ? static_cast<const VhdlName *>(choice)->Name() : nullptr;
             const VhdlIdDef *id = (name && *name != '\\') ? scope->Find(name) : nullptr;
-            if ((id && id->IsAlias() && (id->IsSignal() || id->IsVariable())) || VhdlName::NamesNonStaticObject(choice, 1))
-                choice->Error("case choice must be a locally static expression");
-            else if (VhdlName::NamesNonStaticObject(choice))
-                choice->Warning("case choice must be a locally static expression");
+            const unsigned level = !name ? VhdlName::NonStaticLevel(choice, 2)
+                                   : (id && id->IsAlias() && (id->IsSignal() || id->IsVariable())) ? 2
+                                                                                                 : VhdlName::ObjectStaticLevel(id);
+            if (level == 2) choice->Error("case choice must be a locally static expression");
+            else if (level) choice->Warning("case choice must be a locally static expression");
         }
     }
 }
