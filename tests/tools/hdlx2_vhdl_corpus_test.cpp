@@ -2524,8 +2524,9 @@ TEST_F(VhdlCorpusTest, ChoicesConditionsAndConcurrentNullWaveformsAreWarnedOf)
 }
 
 // Names selected through a block, aliases of whole objects, elements of array elements,
-// functions of package instances called without actuals, to_hstring of a scalar and choices that
-// are not locally static: GHDL refuses each fault, hdlx2 exits 1 with the message, and the
+// functions of package instances called without actuals, to_hstring of a scalar, choices that
+// are not locally static, objects of other lengths than the ports they are given to and the
+// bounds of scalar types: GHDL refuses each fault, hdlx2 exits 1 with the message, and the
 // corrected twin passes both.
 TEST_F(VhdlCorpusTest, SelectionAliasInstanceAndChoiceFaultsAreRefusedByBothAndTheirTwinsPass)
 {
@@ -2547,6 +2548,19 @@ TEST_F(VhdlCorpusTest, SelectionAliasInstanceAndChoiceFaultsAreRefusedByBothAndT
     };
     auto Generic = [](const std::string &decls) {
         return "entity g8 is generic (w : integer := 8); end;\narchitecture a of g8 is\n" + decls + "begin\nend;\n";
+    };
+    // Two instances of an entity of ports of literal bounds, given signals and slices.
+    auto Ports = [](const std::string &s, const std::string &q, const std::string &slice) {
+        return "entity sub is port (a : in bit_vector(3 downto 0); b : out bit_vector(1 downto 0)); end;\n"
+               "architecture x of sub is begin b <= a(1 downto 0); end;\nentity e is end;\narchitecture a of e is\n"
+               "  signal s : bit_vector(" + s + ");\n  signal t : bit_vector(7 downto 0);\n  signal q : bit_vector(" + q +
+               ");\nbegin\n  u1 : entity work.sub port map (a => t(3 downto 0), b => q);\n"
+               "  u2 : entity work.sub port map (a => t(" + slice + "), b => t(1 downto 0));\n"
+               "  u3 : entity work.sub port map (a => s, b => t(7 downto 6));\nend;\n";
+    };
+    auto Bounds = [](const std::string &c, const std::string &d) {
+        return Architecture("", "  subtype st is integer range 0 to 3;\n  type t is range 0 to 7;\n  constant c : " + c +
+                                    " := st'high;\n  constant d : " + d + " := t'low;\n");
     };
     const struct {
         const char *what;
@@ -2586,6 +2600,14 @@ TEST_F(VhdlCorpusTest, SelectionAliasInstanceAndChoiceFaultsAreRefusedByBothAndT
          Generic("  constant k : integer := 8 / 2;\n  signal v : bit_vector(7 downto 0) := (k => '1', 0 => '1', others => '0');\n"),
          "vhd(4): ERROR: non-locally static choice of an array aggregate expression is allowed only when there are no "
          "other choices for the association (VHDL-1439)"},
+        {"ports given a signal and slices of other lengths than theirs", Ports("2 downto 0", "2 downto 0", "4 downto 0"),
+         Ports("3 downto 0", "1 downto 0", "4 downto 1"),
+         "vhd(9): ERROR: expression has 3 elements; expected 2 (VHDL-1077)\n"
+         "vhd(10): ERROR: expression has 5 elements; expected 4 (VHDL-1077)\n"
+         "vhd(11): ERROR: expression has 3 elements; expected 4 (VHDL-1077)", "93", "93"},
+        {"the bounds of an integer subtype and type as a bit and a boolean", Bounds("bit", "boolean"), Bounds("integer", "t"),
+         "vhd(5): ERROR: type error near 'high'; expected type 'bit' (VHDL-1272)\n"
+         "vhd(6): ERROR: type error near 'low'; expected type 'boolean' (VHDL-1272)", "93", "93"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }

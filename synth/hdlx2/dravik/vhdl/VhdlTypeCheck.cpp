@@ -1282,6 +1282,18 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
             t.Add(_universal_integer);
             return t;
         }
+        // A bound of a scalar type named by its mark: of that type.
+        const VhdlName *prefix = static_cast<const VhdlAttributeName *>(node)->GetPrefix();
+        if (prefix && prefix->GetClassId() == 0xc0000080u && prefix->Name() && !static_cast<const VhdlAttributeName *>(node)->GetExpression() &&
+            (Strings::equal_nocase(name, "high") || Strings::equal_nocase(name, "low") || Strings::equal_nocase(name, "left") ||
+             Strings::equal_nocase(name, "right"))) {
+            const VhdlIdDef *mark = _scope->Find(prefix->Name());
+            const VhdlIdDef *type = (mark && !mark->IsAlias() && !mark->IsPackageInstElement() && (mark->IsType() || mark->IsSubtype()))
+                                        ? VhdlName::KnownType(mark) : nullptr;
+            if (!type || !type->IsScalarType() || type->IsGenericType() || !type->Name()) return Types::Any();
+            t.Add(type);
+            return t;
+        }
         // The last and the driving value of a signal: of the signal's base type.
         if (Strings::equal_nocase(name, "last_value") || Strings::equal_nocase(name, "driving_value")) {
             const Types signal = Infer(static_cast<const VhdlAttributeName *>(node)->GetPrefix(), depth + 1);
