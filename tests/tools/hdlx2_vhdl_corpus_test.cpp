@@ -2525,9 +2525,9 @@ TEST_F(VhdlCorpusTest, ChoicesConditionsAndConcurrentNullWaveformsAreWarnedOf)
 
 // Names selected through a block, aliases of whole objects, elements of array elements,
 // functions of package instances called without actuals, to_hstring of a scalar, choices that
-// are not locally static, objects of other lengths than the ports they are given to and the
-// bounds of scalar types: GHDL refuses each fault, hdlx2 exits 1 with the message, and the
-// corrected twin passes both.
+// are not locally static, objects of other lengths than the ports they are given to, the
+// bounds of scalar types and the types of aggregate choices: GHDL refuses each fault, hdlx2
+// exits 1 with the message, and the corrected twin passes both.
 TEST_F(VhdlCorpusTest, SelectionAliasInstanceAndChoiceFaultsAreRefusedByBothAndTheirTwinsPass)
 {
     auto Block = [](const std::string &outside, const std::string &inside) {
@@ -2605,6 +2605,17 @@ TEST_F(VhdlCorpusTest, SelectionAliasInstanceAndChoiceFaultsAreRefusedByBothAndT
          "vhd(9): ERROR: expression has 3 elements; expected 2 (VHDL-1077)\n"
          "vhd(10): ERROR: expression has 5 elements; expected 4 (VHDL-1077)\n"
          "vhd(11): ERROR: expression has 3 elements; expected 4 (VHDL-1077)", "93", "93"},
+        {"array aggregate choices of another type than the index",
+         Architecture("", "  type t is array (0 to 3) of integer;\n  type u is array (bit) of integer;\n"
+                          "  constant c : t := ('a' => 1, others => 0);\n  constant d : u := (0 => 1, 1 => 0);\n"),
+         Architecture("", "  type t is array (0 to 3) of integer;\n  type u is array (bit) of integer;\n"
+                          "  constant c : t := (1 => 1, others => 0);\n  constant d : u := ('0' => 1, '1' => 0);\n"),
+         "vhd(5): ERROR: type error near ''a''; expected type 'integer' (VHDL-1272)\n"
+         "vhd(6): ERROR: type error near '0'; expected type 'bit' (VHDL-1272)", "93", "93"},
+        {"a record aggregate value for two elements not of their type",
+         Architecture("", "  type r is record a, b : integer; c : bit; end record;\n  constant k : r := (a | b => '1', c => '0');\n"),
+         Architecture("", "  type r is record a, b : integer; c : bit; end record;\n  constant k : r := (a | b => 1, c => '0');\n"),
+         "vhd(4): ERROR: type error near ''1''; expected type 'integer' (VHDL-1272)", "93", "93"},
         {"the bounds of an integer subtype and type as a bit and a boolean", Bounds("bit", "boolean"), Bounds("integer", "t"),
          "vhd(5): ERROR: type error near 'high'; expected type 'bit' (VHDL-1272)\n"
          "vhd(6): ERROR: type error near 'low'; expected type 'boolean' (VHDL-1272)", "93", "93"},

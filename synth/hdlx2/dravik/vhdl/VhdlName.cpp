@@ -1664,7 +1664,9 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
                 continue;
             }
             const Array *choices = static_cast<const VhdlElementAssoc *>(element)->GetChoices();
-            const VhdlIdDef *single = nullptr;
+            // The elements every choice names: the value is of each one's subtype.
+            const VhdlIdDef *fields[8];
+            unsigned named = 0;
             for (unsigned j = 0; choices && j < choices->Size(); j++) {
                 const VhdlTreeNode *choice = (const VhdlTreeNode *)choices->At(j);
                 if (choice && choice->GetClassId() == 0xc00000a4u) {
@@ -1681,11 +1683,12 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
                 }
                 if (covered.Get(field)) choice->Error("choice '%s' is already covered", field->Name());
                 covered.Insert(field);
-                single = choices->Size() == 1 ? field : nullptr;
+                if (named < 8) fields[named++] = field;
             }
-            if (single)
-                CheckLiteralOfType(static_cast<const VhdlElementAssoc *>(element)->GetExpression(), single->Type(),
-                                   single->GetSubtypeIndication());
+            const unsigned errors = MessagePrinter::ErrorCount();
+            for (unsigned j = 0; choices && named == choices->Size() && j < named && MessagePrinter::ErrorCount() == errors; j++)
+                CheckLiteralOfType(static_cast<const VhdlElementAssoc *>(element)->GetExpression(), fields[j]->Type(),
+                                   fields[j]->GetSubtypeIndication());
             if (others_choice && known && choices && choices->Size() == 1)
                 CheckOthersOfRecord(static_cast<const VhdlElementAssoc *>(element)->GetExpression(), others_choice, kind, covered);
         }

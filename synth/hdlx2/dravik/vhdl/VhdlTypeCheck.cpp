@@ -1447,6 +1447,36 @@ void CheckNonStaticChoices(const Array *elements)
 
 } // namespace
 
+namespace {
+
+// The choices of an element of a one-dimensional array aggregate that are values (not ranges or
+// subtypes) are of the index type.
+void CheckChoiceTypes(TypeChecker &checker, TypeChecker &root, const Array *choices, const VhdlIdDef *array)
+{
+    const VhdlIdDef *index = VhdlName::KnownType(array->IndexSubtypeAt(0));
+    if (!index) index = VhdlName::KnownType(AnonymousIntegerIndexType(array, 0));
+    if (!index || !index->Name()) return;
+    for (unsigned j = 0; j < choices->Size(); j++) {
+        const VhdlDiscreteRange *choice = (const VhdlDiscreteRange *)choices->At(j);
+        const unsigned tag = choice ? choice->GetClassId() : 0;
+        // (Literals, and names of objects or enumeration literals.)
+        if (tag != 0xc000007du && tag != 0xc0000078u && tag != 0xc0000038u && tag != 0xc0000080u) continue;
+        if (tag == 0xc0000080u) {
+            const char *name = static_cast<const VhdlName *>(static_cast<const VhdlTreeNode *>(choice))->Name();
+            const VhdlIdDef *id = (name && *name != '\\') ? VhdlTreeNode::_present_scope->Find(name) : nullptr;
+            if (!id || !(id->IsEnumerationLiteral() || IsPlainObject(id))) continue;
+        }
+        const Types types = checker.Infer(choice, 0);
+        if (types.Unknown() || types.flags || !types.count || types.FitsBase(index) || !root.MayReport()) continue;
+        char buffer[40];
+        const char *text = TextOf(choice, buffer, sizeof buffer);
+        if (text) choice->Error("type error near '%s'; expected type '%s'", text, index->Name());
+        return;
+    }
+}
+
+} // namespace
+
 void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const VhdlIdDef *array_type)
 {
     if (!aggregate || !_present_scope || !SeesEveryName(_present_scope)) return;
@@ -1475,6 +1505,7 @@ void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const Vhd
                 const Array *choices = static_cast<const VhdlElementAssoc *>(value)->GetChoices();
                 for (unsigned j = 0; choices && j < choices->Size(); j++)
                     others |= choices->At(j) && ((const VhdlTreeNode *)choices->At(j))->GetClassId() == 0xc00000a4u;
+                if (!others) CheckChoiceTypes(checker, root, choices, array);
                 value = static_cast<const VhdlElementAssoc *>(value)->GetExpression();
             }
             if (!value) continue;
