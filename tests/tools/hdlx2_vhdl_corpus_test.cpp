@@ -183,6 +183,14 @@ TEST_F(VhdlCorpusTest, IntendedDivergencesAreListed)
         "  constant k : integer := 7;\n  signal s : integer;\n  constant c : integer := c;\nbegin\n"
         "  b : block\n    signal s : integer := s;\n  begin\n  end block;\n  process\n"
         "    variable c : integer := c + 1;\n    variable k : integer := k;\n  begin\n    wait;\n  end process;\nend;\n");
+    // Declarations of an architecture selected through its entity's name from within it (which
+    // GHDL does not do): from VHDL-2008 on they are found, the block's declarations through it.
+    auto ThroughEntity = [this](const std::string &name, const std::string &declared) {
+        return Write(name, "entity e is end;\narchitecture a of e is\n  signal s : bit;\nbegin\n  b : block\n    signal " +
+                               declared + " : bit;\n  begin\n    s <= e.b.zz;\n  end block;\n  s <= e.s;\nend;\n");
+    };
+    const std::string through = ThroughEntity("through_entity.vhd", "zz");
+    const std::string undeclared = ThroughEntity("through_entity_undeclared.vhd", "q");
     const struct {
         const char *what;
         std::string file;
@@ -190,6 +198,10 @@ TEST_F(VhdlCorpusTest, IntendedDivergencesAreListed)
         int status;
         const char *ids;  // the problem ids hdlx2 gives, blank-separated
     } rows[] = {
+        {"a block's signal selected through the entity's name in VHDL-2008", through, "08", "2008", 0, ""},
+        {"a name the block does not declare selected through the entity's name in VHDL-2008", undeclared, "08", "2008", 1,
+         "VHDL-1353 VHDL-1284"},
+        {"a block selected through the entity's name in VHDL-93", through, "93", "93", 1, "VHDL-1353 VHDL-1353 VHDL-1284"},
         {"VHDL-2008 constructs GHDL 2.0 does not take (sequential selected assignments, force modes, "
          "record resolution, generic subprograms and their instances, \"is <>\" defaults)",
          kCorpus + "/hdlx2_only/2008_beyond_ghdl.vhd", "08", "2008", 0, ""},
@@ -2433,9 +2445,9 @@ TEST_F(VhdlCorpusTest, ChoicesConditionsAndConcurrentNullWaveformsAreWarnedOf)
 {
     const std::string kDeferred = "package p is\n  constant k : integer;\n  constant j : integer := 2;\nend;\n"
                                   "package body p is\n  constant k : integer := 1;\nend;\nuse work.p.all;\n";
-    auto Case = [](const std::string &choice) {
+    auto Case = [](const std::string &choice, const std::string &decls = "") {
         return "entity c is generic (g : integer := 3); end;\narchitecture a of c is\n  signal n : integer;\n"
-               "  signal s : bit;\nbegin\n  process (n)\n  begin\n    case n is\n      when " + choice +
+               "  signal s : bit;\n" + decls + "begin\n  process (n)\n  begin\n    case n is\n      when " + choice +
                " => s <= '1';\n      when others => s <= '0';\n    end case;\n  end process;\nend;\n";
     };
     auto Generate = [](const std::string &conditions) {
@@ -2459,6 +2471,8 @@ TEST_F(VhdlCorpusTest, ChoicesConditionsAndConcurrentNullWaveformsAreWarnedOf)
         {"a deferred constant", kDeferred + Case("k"), k1438},
         {"a generic", Case("g"), k1438},
         {"a constant of a value", kDeferred + Case("j | 4"), ""},
+        {"a range bounded by a constant of a generic's value", Case("0 to d - 1", "  constant d : integer := g * 2;\n"), k1438},
+        {"a range bounded by a constant of a value", Case("0 to d - 1", "  constant d : integer := 3 * 2;\n"), ""},
         {"a signal as the condition", Generate("  g1 : if s generate end generate;\n"), k1622},
         {"a signal in the condition of an elsif alternative",
          Generate("  g1 : if k generate\n  elsif s and g > 1 generate\n  end generate;\n"), k1622, "2008"},
@@ -2507,6 +2521,106 @@ TEST_F(VhdlCorpusTest, ChoicesConditionsAndConcurrentNullWaveformsAreWarnedOf)
     EXPECT_EQ(kernel.status, 1) << kernel.out << kernel.err;
     EXPECT_NE((kernel.out + kernel.err).find("ERROR: cannot use a null waveform in a concurrent signal assignment (VHDL-1472)"),
               std::string::npos) << kernel.out << kernel.err;
+}
+
+// Names selected through a block, aliases of whole objects, elements of array elements,
+// functions of package instances called without actuals, to_hstring of a scalar, choices that
+// are not locally static, objects of other lengths than the ports they are given to, the
+// bounds of scalar types and the types of aggregate choices: GHDL refuses each fault, hdlx2
+// exits 1 with the message, and the corrected twin passes both.
+TEST_F(VhdlCorpusTest, SelectionAliasInstanceAndChoiceFaultsAreRefusedByBothAndTheirTwinsPass)
+{
+    auto Block = [](const std::string &outside, const std::string &inside) {
+        return Architecture("  b : block\n    signal q : bit;\n  begin\n" + inside + "  end block;\n" + outside, "  signal s : bit;\n");
+    };
+    auto InProcess = [](const std::string &statements, const std::string &variables) {
+        return Architecture("  process\n" + variables + "  begin\n" + statements + "    wait;\n  end process;\n");
+    };
+    const std::string kInstance = "package g is\n  generic (n : integer);\n  function f return integer;\nend;\n"
+                                  "package body g is\n  function f return integer is begin return n; end;\nend;\n"
+                                  "package i is new work.g generic map (n => 1);\nuse work.i.all;\n";
+    const std::string kRecords = "  type r is record a : bit_vector(1 downto 0); b : bit; end record;\n"
+                                 "  type ra is array (0 to 1) of r;\n  signal s : ra;\n";
+    auto Case = [](const std::string &choice, const std::string &decls) {
+        return Architecture("  process (n)\n  begin\n    case n is\n      when " + choice +
+                            " => null;\n      when others => null;\n    end case;\n  end process;\n",
+                            "  signal n : integer;\n" + decls);
+    };
+    auto Generic = [](const std::string &decls) {
+        return "entity g8 is generic (w : integer := 8); end;\narchitecture a of g8 is\n" + decls + "begin\nend;\n";
+    };
+    // Two instances of an entity of ports of literal bounds, given signals and slices.
+    auto Ports = [](const std::string &s, const std::string &q, const std::string &slice) {
+        return "entity sub is port (a : in bit_vector(3 downto 0); b : out bit_vector(1 downto 0)); end;\n"
+               "architecture x of sub is begin b <= a(1 downto 0); end;\nentity e is end;\narchitecture a of e is\n"
+               "  signal s : bit_vector(" + s + ");\n  signal t : bit_vector(7 downto 0);\n  signal q : bit_vector(" + q +
+               ");\nbegin\n  u1 : entity work.sub port map (a => t(3 downto 0), b => q);\n"
+               "  u2 : entity work.sub port map (a => t(" + slice + "), b => t(1 downto 0));\n"
+               "  u3 : entity work.sub port map (a => s, b => t(7 downto 6));\nend;\n";
+    };
+    auto Bounds = [](const std::string &c, const std::string &d) {
+        return Architecture("", "  subtype st is integer range 0 to 3;\n  type t is range 0 to 7;\n  constant c : " + c +
+                                    " := st'high;\n  constant d : " + d + " := t'low;\n");
+    };
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        std::string message;  // lines the output holds, each up to its end
+        const char *ghdl_std = "08", *hdlx2_std = "2008";
+    } rows[] = {
+        {"a name a block does not declare, selected outside it", Block("  s <= b.zz;\n", ""), Block("", "    s <= b.q;\n"),
+         "vhd(9): ERROR: 'zz' is not declared in 'b' (VHDL-1353)"},
+        {"to_hstring of an integer", InProcess("    report to_hstring(i);\n", "    variable i : integer;\n"),
+         InProcess("    report to_hstring(v);\n", "    variable v : bit_vector(7 downto 0);\n"),
+         "vhd(7): ERROR: type error near 'i'; expected type 'bit_vector' (VHDL-1272)"},
+        {"aliases of a whole signal, of an unconstrained type and of none, as integers",
+         Architecture("", "  signal s : bit_vector(3 downto 0);\n  alias y : bit_vector is s;\n  alias z is s;\n"
+                          "  signal t : integer := y;\n  signal u : integer := z(1);\n"),
+         Architecture("", "  signal s : bit_vector(3 downto 0);\n  alias y : bit_vector is s;\n  alias z is s;\n"
+                          "  signal t : bit_vector(3 downto 0) := y;\n  signal u : bit := z(1);\n"),
+         "vhd(6): ERROR: type error near 'y'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(7): ERROR: type error near 'z'; expected type 'integer' (VHDL-1272)"},
+        {"a record element of an array element given a string of another length",
+         Architecture("  s(0).a <= \"101\";\n", kRecords), Architecture("  s(0).a <= \"10\";\n", kRecords),
+         "vhd(7): ERROR: expression has 3 elements; expected 2 (VHDL-1077)"},
+        {"an integer function of a package instance, by a use clause and by an expanded name, as bits",
+         kInstance + Architecture("", "  signal s : bit := f;\n  signal t : bit := work.i.f;\n"),
+         kInstance + Architecture("", "  signal s : integer := f;\n  signal t : integer := work.i.f;\n"),
+         "vhd(12): ERROR: type error near 'f'; expected type 'bit' (VHDL-1272)\n"
+         "vhd(13): ERROR: type error near 'f'; expected type 'bit' (VHDL-1272)"},
+        {"a case choice reading a signal in an expression", Case("n + 1", ""), Case("k + 1", "  constant k : integer := 2;\n"),
+         "vhd(8): ERROR: case choice must be a locally static expression (VHDL-1438)"},
+        {"an aggregate choice of a generic's value beside others",
+         Generic("  signal v : bit_vector(7 downto 0) := (w - 1 => '1', others => '0');\n"),
+         Generic("  signal v : bit_vector(7 downto 0) := (7 => '1', others => '0');\n"),
+         "vhd(3): ERROR: non-locally static choice of an array aggregate expression is allowed only when there are no "
+         "other choices for the association (VHDL-1439)"},
+        {"aggregate choices of a constant computed from a generic",
+         Generic("  constant k : integer := w / 2;\n  signal v : bit_vector(7 downto 0) := (k => '1', 0 => '1', others => '0');\n"),
+         Generic("  constant k : integer := 8 / 2;\n  signal v : bit_vector(7 downto 0) := (k => '1', 0 => '1', others => '0');\n"),
+         "vhd(4): ERROR: non-locally static choice of an array aggregate expression is allowed only when there are no "
+         "other choices for the association (VHDL-1439)"},
+        {"ports given a signal and slices of other lengths than theirs", Ports("2 downto 0", "2 downto 0", "4 downto 0"),
+         Ports("3 downto 0", "1 downto 0", "4 downto 1"),
+         "vhd(9): ERROR: expression has 3 elements; expected 2 (VHDL-1077)\n"
+         "vhd(10): ERROR: expression has 5 elements; expected 4 (VHDL-1077)\n"
+         "vhd(11): ERROR: expression has 3 elements; expected 4 (VHDL-1077)", "93", "93"},
+        {"array aggregate choices of another type than the index",
+         Architecture("", "  type t is array (0 to 3) of integer;\n  type u is array (bit) of integer;\n"
+                          "  constant c : t := ('a' => 1, others => 0);\n  constant d : u := (0 => 1, 1 => 0);\n"),
+         Architecture("", "  type t is array (0 to 3) of integer;\n  type u is array (bit) of integer;\n"
+                          "  constant c : t := (1 => 1, others => 0);\n  constant d : u := ('0' => 1, '1' => 0);\n"),
+         "vhd(5): ERROR: type error near ''a''; expected type 'integer' (VHDL-1272)\n"
+         "vhd(6): ERROR: type error near '0'; expected type 'bit' (VHDL-1272)", "93", "93"},
+        {"a record aggregate value for two elements not of their type",
+         Architecture("", "  type r is record a, b : integer; c : bit; end record;\n  constant k : r := (a | b => '1', c => '0');\n"),
+         Architecture("", "  type r is record a, b : integer; c : bit; end record;\n  constant k : r := (a | b => 1, c => '0');\n"),
+         "vhd(4): ERROR: type error near ''1''; expected type 'integer' (VHDL-1272)", "93", "93"},
+        {"the bounds of an integer subtype and type as a bit and a boolean", Bounds("bit", "boolean"), Bounds("integer", "t"),
+         "vhd(5): ERROR: type error near 'high'; expected type 'bit' (VHDL-1272)\n"
+         "vhd(6): ERROR: type error near 'low'; expected type 'boolean' (VHDL-1272)", "93", "93"},
+    };
+    JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
 
 // Operators, calls and type conversions whose operand or result types no visible declaration

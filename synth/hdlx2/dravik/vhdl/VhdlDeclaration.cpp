@@ -1543,10 +1543,15 @@ VhdlConstantDecl::VhdlConstantDecl(Array *ids, VhdlSubtypeIndication *subtype, V
     // index constraints may name.
     long long value = 0;
     const unsigned static_value = init && VhdlName::IsStaticIntegerSubtype(_subtype) && VhdlName::StaticIntegerValue(init, value);
+    // (A name of a deferred constant, or of a constant of a value not locally static, is not
+    // locally static either.)
+    const unsigned non_static_value = !init || (!static_value && VhdlName::NamesNonStaticObject(init));
     for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
         VhdlIdDef *id = (VhdlIdDef *)_ids->At(i);
         if (!id) continue;
         id->DeclareConstant(type, 0, 0, 1, 0, 0);
+        if ((non_static_value || id->GetConstantTwin()) && id->GetClassId() == 0xc000000bu)
+            static_cast<VhdlConstantId *>(id)->SetNamesNonStaticValue();
         // (The full declaration of a deferred constant is never locally static.)
         if (static_value && !id->GetConstantTwin() && id->GetClassId() == 0xc000000bu)
             static_cast<VhdlConstantId *>(id)->SetStaticInteger(value);

@@ -655,11 +655,20 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
                 }
                 if (type) VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(actual), type, indication);
             }
-            // A string given to a whole parameter of a subtype of literal bounds has their length.
-            const long long given = (whole && kind != 313 && kind != 342 && !actual->IsRange())
-                                        ? VhdlName::LiteralLength(static_cast<const VhdlExpression *>(actual)) : -1;
-            const long long wanted = given >= 0 ? VhdlName::IndicationLength(formal->GetSubtypeIndication(), formal->Type()) : -1;
-            if (wanted >= 0 && given != wanted) actual->Error("expression has %d elements; expected %d", (int)given, (int)wanted);
+            // A string given to a whole parameter of a subtype of literal bounds has their length,
+            // as has an object (or a slice of one) of literal bounds given to a whole port or
+            // parameter.
+            long long given = (whole && kind != 313 && kind != 342 && !actual->IsRange())
+                                  ? VhdlName::LiteralLength(static_cast<const VhdlExpression *>(actual)) : -1;
+            const unsigned actual_tag = actual->GetClassId();
+            const unsigned named = given < 0 && whole && kind != 313 && !actual->IsRange() &&
+                                   (actual_tag == 0xc0000080u || actual_tag == 0xc0000009u || actual_tag == 0xc000002eu) &&
+                                   !FromVerilog(callee);
+            const long long wanted =
+                (given >= 0 || named) ? VhdlName::IndicationLength(formal->GetSubtypeIndication(), formal->Type()) : -1;
+            if (named && wanted >= 0) given = VhdlName::NamedObjectLength(static_cast<const VhdlName *>(actual));
+            if (wanted >= 0 && given >= 0 && given != wanted)
+                actual->Error("expression has %d elements; expected %d", (int)given, (int)wanted);
         }
     }
     // A called procedure that waits makes its caller wait.

@@ -422,6 +422,9 @@ public:
     VhdlIdDef *GetConstantTwin() const override { return _twin; }
     // The value is known only as the design runs (a loop parameter's).
     unsigned HasNonGloballyStaticValue() const { return (_flags >> 2) & 1u; }
+    // The value names a generic, a deferred constant or an object (and is not locally static).
+    void SetNamesNonStaticValue() { _flags |= 1u << 5; }
+    unsigned NamesNonStaticValue() const { return (_flags >> 5) & 1u; }
     // A constant of a locally static integer subtype whose value is a locally static integer
     // expression (not deferred) records that value when it is declared.
     void SetStaticInteger(long long value)

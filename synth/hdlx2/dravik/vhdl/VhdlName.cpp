@@ -123,7 +123,14 @@ VhdlIdDef *VhdlName::FindByName(const VhdlScope *scope, Map *levels) const
             owner = unit ? unit->Id() : nullptr;
         } else {
             const VhdlScope *inner = owner->LocalScope();
+            const VhdlIdDef *entity = owner;
             owner = inner ? inner->FindLocal(name) : nullptr;
+            // Through an entity, within one of its architectures in VHDL-2008, the
+            // architecture's declarations are selected too.
+            if (!owner && inner && entity->IsEntity() && IsVhdl2008()) {
+                const VhdlScope *top = scope->TopScope();
+                if (top && top->GetExtendedScope() == inner) owner = top->FindLocal(name);
+            }
         }
         if (levels) levels->Insert(level, owner, 1);
     }
@@ -686,9 +693,10 @@ unsigned VhdlName::CheckExpandedName(const VhdlName *name, Map *owners)
         unsigned encloses = 0;
         for (const VhdlScope *level = scope; region && level && !encloses; level = level->Upper())
             encloses = level == region || level->GetExtendedScope() == region;
-        // (Outside the construct its declarations are not seen by selection.)
+        // (Outside the construct its declarations are not seen by selection; a name that a
+        // statement's region does not declare is still wrong.)
         if (region && !encloses) prefix->Warning("prefix of expanded name does not denote an enclosing construct");
-        if (!encloses || region->FindLocal(text)) return 0;
+        if (!region || region->FindLocal(text) || (!encloses && !owner->IsLabel())) return 0;
         const VhdlScope *top = scope->TopScope();
         if (owner->IsEntity() && IsVhdl2008() && top && top->GetExtendedScope() == region && top->FindLocal(text)) return 0;
         suffix->Error("'%s' is not declared in '%s'", text, owner->Name());
@@ -766,10 +774,36 @@ void VhdlName::CheckRecordConstraint(const VhdlTreeNode *indication, const VhdlI
 
 unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range, unsigned globally)
 {
+    return NonStaticLevel(range, globally ? 2 : 1) >= (globally ? 2u : 1u);
+}
+
+unsigned VhdlName::ObjectStaticLevel(const VhdlIdDef *id)
+{
+    if (!id || id->IsAlias() || id->IsPackageInstElement()) return 0;
+    if (id->IsSignal() || id->IsVariable()) return 2;
+    return (id->IsConstant() &&
+            (!id->IsConstantDeclId() ||
+             (id->GetClassId() == 0xc000000bu && static_cast<const VhdlConstantId *>(id)->NamesNonStaticValue())))
+               ? 1 : 0;
+}
+
+unsigned VhdlName::NonStaticLevel(const VhdlTreeNode *expression, unsigned enough)
+{
     const VhdlScope *scope = _present_scope;
-    if (!scope) return 0;
+    if (!scope || !expression) return 0;
+    auto NameLevel = [scope](const VhdlName *node) -> unsigned {
+        const char *name = node->Name();
+        return name ? ObjectStaticLevel(scope->Find(name)) : 0;
+    };
+    // Literals and simple names (most choices and values) without the walk.
+    switch (expression->GetClassId()) {
+    case 0xc000007du: case 0xc0000078u: case 0xc0000038u: case 0xc000009cu: case 0xc000008eu: return 0;
+    case 0xc0000080u: return NameLevel(static_cast<const VhdlName *>(expression));
+    default: break;
+    }
+    unsigned level = 0;
     Array pending(8);
-    pending.InsertLast(range);
+    pending.InsertLast(expression);
     VhdlChildren children;
     while (pending.Size()) {
         const VhdlTreeNode *node = (const VhdlTreeNode *)pending.RemoveLast();
@@ -781,11 +815,9 @@ unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range, unsigned glob
             continue;
         }
         if (tag == 0xc0000080u) {
-            const char *name = static_cast<const VhdlName *>(node)->Name();
-            const VhdlIdDef *id = name ? scope->Find(name) : nullptr;
-            if (id && !id->IsAlias() && !id->IsPackageInstElement() &&
-                (id->IsSignal() || id->IsVariable() || (!globally && id->IsConstant() && !id->IsConstantDeclId())))
-                return 1;
+            const unsigned named = NameLevel(static_cast<const VhdlName *>(node));
+            if (named > level) level = named;
+            if (level >= enough) return level;
             continue;
         }
         children.Reset();
@@ -793,7 +825,7 @@ unsigned VhdlName::NamesNonStaticObject(const VhdlTreeNode *range, unsigned glob
         for (unsigned i = 0; i < children.Size(); i++)
             if (const VhdlTreeNode *child = children.NodeAt(i)) pending.InsertLast(child);
     }
-    return 0;
+    return level;
 }
 
 void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned value, const Array *declaring)
@@ -1632,7 +1664,9 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
                 continue;
             }
             const Array *choices = static_cast<const VhdlElementAssoc *>(element)->GetChoices();
-            const VhdlIdDef *single = nullptr;
+            // The elements every choice names: the value is of each one's subtype.
+            const VhdlIdDef *fields[8];
+            unsigned named = 0;
             for (unsigned j = 0; choices && j < choices->Size(); j++) {
                 const VhdlTreeNode *choice = (const VhdlTreeNode *)choices->At(j);
                 if (choice && choice->GetClassId() == 0xc00000a4u) {
@@ -1649,11 +1683,12 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
                 }
                 if (covered.Get(field)) choice->Error("choice '%s' is already covered", field->Name());
                 covered.Insert(field);
-                single = choices->Size() == 1 ? field : nullptr;
+                if (named < 8) fields[named++] = field;
             }
-            if (single)
-                CheckLiteralOfType(static_cast<const VhdlElementAssoc *>(element)->GetExpression(), single->Type(),
-                                   single->GetSubtypeIndication());
+            const unsigned errors = MessagePrinter::ErrorCount();
+            for (unsigned j = 0; choices && named == choices->Size() && j < named && MessagePrinter::ErrorCount() == errors; j++)
+                CheckLiteralOfType(static_cast<const VhdlElementAssoc *>(element)->GetExpression(), fields[j]->Type(),
+                                   fields[j]->GetSubtypeIndication());
             if (others_choice && known && choices && choices->Size() == 1)
                 CheckOthersOfRecord(static_cast<const VhdlElementAssoc *>(element)->GetExpression(), others_choice, kind, covered);
         }
@@ -1860,16 +1895,23 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
         whole = static_cast<const VhdlSelectedName *>(whole)->GetPrefix();
         if (!whole) return;
     }
-    if (!expanded && (whole->GetClassId() != 0xc0000080u || !whole->Name())) {
+    // An element of an element ... of a record element of an array object indexed once: the
+    // array's element subtype, as written in its declaration.
+    const VhdlTreeNode *element_indication =
+        (!expanded && depth && whole->GetClassId() == 0xc0000009u) ? IndexedElementIndication(static_cast<const VhdlIndexedName *>(whole)) : nullptr;
+    const VhdlIdDef *element_type = element_indication ? NamedObjectType(whole) : nullptr;
+    if (!expanded && !element_type && (whole->GetClassId() != 0xc0000080u || !whole->Name())) {
         if (const VhdlIdDef *type = NamedObjectType(static_cast<const VhdlName *>(target))) CheckEach(type, nullptr);
         return;
     }
-    const VhdlIdDef *object = expanded ? expanded : _present_scope->Find(whole->Name());
+    const VhdlName *base = whole;
+    if (element_type) base = whole->GetPrefix();
+    const VhdlIdDef *object = expanded ? expanded : _present_scope->Find(base->Name());
     if (!object || !(object->IsSignal() || object->IsVariable())) return;
-    const VhdlIdDef *type = object->Type();
+    const VhdlIdDef *type = element_type ? element_type : object->Type();
     // (An alias has the subtype of its own indication or of the external name it names, else its
     // object's: then only its type is judged.)
-    const VhdlTreeNode *indication = object->GetSubtypeIndication();
+    const VhdlTreeNode *indication = element_type ? element_indication : object->GetSubtypeIndication();
     const VhdlName *aliased = (!indication && object->IsAlias()) ? object->GetAliasTargetName() : nullptr;
     if (aliased && aliased->GetClassId() == 0xc00000c7u)
         indication = static_cast<const VhdlExternalName *>(aliased)->GetSubtypeIndication();

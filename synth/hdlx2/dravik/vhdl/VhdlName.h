@@ -167,6 +167,12 @@ public:
     // is not read for its value, nor the suffix of a selected name looked up. With globally
     // set, only what is not globally static either counts: a signal or a variable.
     static unsigned NamesNonStaticObject(const VhdlTreeNode *node, unsigned globally = 0);
+    // The same as a level: 2 where the expression names a signal or a variable, else 1 where it
+    // names an interface constant, a deferred constant or a constant of a value not locally
+    // static, else 0; the walk ends once the level reaches enough.
+    static unsigned NonStaticLevel(const VhdlTreeNode *expression, unsigned enough);
+    // The level of a name of the identifier (aliases and package-instance elements 0).
+    static unsigned ObjectStaticLevel(const VhdlIdDef *id);
     // The predefined attribute name of a type mark or an object prefix is one its kind has
     // (messages at the designator; argument: the attribute's parameter, null without one).
     static void CheckScalarTypeAttribute(const VhdlTreeNode *designator, const char *name, const VhdlIdDef *prefix,

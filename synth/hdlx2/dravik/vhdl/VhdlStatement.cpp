@@ -1035,8 +1035,9 @@ void CheckChoiceName(const VhdlName *choice, const VhdlIdDef *selector_type)
     choice->Error("type error near '%s'; expected type '%s'", name, selector_type->Name());
 }
 
-// A choice is locally static: a simple name of a signal or a variable (or of an alias of one)
-// never is; nor is a generic or a deferred constant, though they are globally static (a warning).
+// A choice is locally static: one naming a signal or a variable (or an alias of one) never is;
+// nor is one naming a generic, a deferred constant or a constant of such a value, though it is
+// globally static (a warning). The prefix of an attribute is not read for its value.
 void CheckChoicesStatic(const Array *alternatives)
 {
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
@@ -1044,14 +1045,15 @@ void CheckChoicesStatic(const Array *alternatives)
         const Array *list = (const Array *)alternatives->At(i);
         for (unsigned j = 0; list && j < list->Size(); j++) {
             const VhdlTreeNode *choice = (const VhdlTreeNode *)list->At(j);
-            if (!choice || choice->GetClassId() != 0xc0000080u) continue;
-            const char *name = static_cast<const VhdlName *>(choice)->Name();
+            if (!choice || choice->GetClassId() == 0xc00000a4u) continue;
+            // An alias of a signal or a variable named alone is not locally static either.
+            const char *name = choice->GetClassId() == 0xc0000080u ? static_cast<const VhdlName *>(choice)->Name() : nullptr;
             const VhdlIdDef *id = (name && *name != '\\') ? scope->Find(name) : nullptr;
-            if (id && !id->IsPackageInstElement() && (id->IsSignal() || id->IsVariable()))
-                choice->Error("case choice must be a locally static expression");
-            else if (id && !id->IsAlias() && !id->IsPackageInstElement() && id->IsConstant() &&
-                     ((id->IsGeneric() && !id->IsEnumerationLiteral()) || VhdlDeclaration::IsDeferredConstantOrTwin(id)))
-                choice->Warning("case choice must be a locally static expression");
+            const unsigned level = !name ? VhdlName::NonStaticLevel(choice, 2)
+                                   : (id && id->IsAlias() && (id->IsSignal() || id->IsVariable())) ? 2
+                                                                                                 : VhdlName::ObjectStaticLevel(id);
+            if (level == 2) choice->Error("case choice must be a locally static expression");
+            else if (level) choice->Warning("case choice must be a locally static expression");
         }
     }
 }

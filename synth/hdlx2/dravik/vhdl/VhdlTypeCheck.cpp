@@ -233,6 +233,7 @@ private:
     unsigned IsIndexValue(const VhdlDiscreteRange *first) const;
     void CheckSliceDirection(const VhdlDiscreteRange *slice, const VhdlTreeNode *object_indication);
     unsigned NoFileFirst(const char *name, const Array *assocs, unsigned depth);
+    unsigned ScalarToBitString(const char *name, const Array *assocs, unsigned depth);
     Types SimpleName(const VhdlName *node);
     Types Literals(const char *name);
     Types LiteralsOf(const char *name);
@@ -296,6 +297,22 @@ unsigned IsPlainObject(const VhdlIdDef *id)
     if (!id || id->IsPackageInstElement() || !(id->IsSignal() || id->IsVariable() || id->IsConstant())) return 0;
     const VhdlName *target = id->IsAlias() ? id->GetAliasTargetName() : nullptr;
     return !id->IsAlias() || (target && target->GetClassId() == 0xc00000c7u && id->Type());
+}
+
+// An alias of a whole object named by a simple name, which is of the object's type: the object;
+// any other identifier itself. With subtype set, only an alias of the object's subtype too (it
+// gives none, or the name of an unconstrained array type or a scalar type).
+const VhdlIdDef *AliasedObject(const VhdlIdDef *id, const VhdlScope *scope, unsigned subtype)
+{
+    if (!id->IsAlias()) return id;
+    const VhdlIdDef *target = id->GetAliasTarget();
+    const VhdlName *aliased = id->GetAliasTargetName();
+    if (!target || target->IsAlias() || !IsPlainObject(target) || !aliased || aliased->GetClassId() != 0xc0000080u) return id;
+    const VhdlTreeNode *indication = id->GetSubtypeIndication();
+    if (!indication || !subtype) return target;
+    const char *mark = indication->GetClassId() == 0xc0000080u ? static_cast<const VhdlName *>(indication)->Name() : nullptr;
+    const VhdlIdDef *type = (mark && *mark != '\\') ? scope->Find(mark) : nullptr;
+    return (type && type->IsType() && !type->IsAlias() && (type->IsUnconstrainedArrayType() || type->IsScalarType())) ? target : id;
 }
 
 // The known type that a type of a generic package has as seen through an instance of it (the
@@ -489,11 +506,14 @@ struct Instantiated {
     }
 };
 
+Types CalledWithoutActuals(const Set &visible);
+
 Types TypeChecker::SimpleName(const VhdlName *node)
 {
     const char *name = node->Name();
     const VhdlIdDef *id = name ? _scope->Find(name) : nullptr;
     if (!id) return Types::Any();
+    id = AliasedObject(id, _scope, 0);
     // (From VHDL-2019 a generic type may be of a class whose operations it has.)
     if (IsPlainObject(id) && GenericTypeOf(id) && !VhdlNode::IsVhdl2019()) {
         Types t;
@@ -514,20 +534,29 @@ Types TypeChecker::SimpleName(const VhdlName *node)
     }
     if (id->IsEnumerationLiteral()) return Literals(name);
     if (!id->IsSubprogram() || VhdlName::IsImplicitOperationName(name)) return Types::Any();
-    // Subprograms: a function called without actuals, or a procedure that gives no value.
     Set visible(POINTER_HASH, 8);
     _scope->FindAllVisible(name, visible, 0);
+    return CalledWithoutActuals(visible);
+}
+
+// Subprograms named where a value stands: a function called without actuals, or a procedure
+// that gives no value. An element of a package instance is the subprogram it stands for, of the
+// result type the instance gives it.
+Types CalledWithoutActuals(const Set &visible)
+{
     Types result;
     unsigned functions = 0;
     SetIterator iter;
     for (iter.First(&visible); iter.Item(); iter.Next()) {
         const VhdlIdDef *c = (const VhdlIdDef *)iter.Item()->Key();
+        const VhdlIdDef *element = (c && c->IsPackageInstElement()) ? c : nullptr;
+        if (element) c = element->GetInstanceElement();
         if (!c || !c->IsSubprogram() || c->IsAlias() || c->IsPackageInstElement() || c->IsGeneric()) return Types::Any();
         if (c->IsProcedure()) continue;
         functions++;
         unsigned defaults = 0;
         for (unsigned i = 0; i < c->NumOfArgs(); i++) defaults += c->GetArg(i) && c->GetArg(i)->HasDefaultValue();
-        if (defaults == c->NumOfArgs()) result.Add(VhdlName::KnownType(c->Type()));
+        if (defaults == c->NumOfArgs()) result.Add(element ? TypeThroughInstance(element, c->Type()) : VhdlName::KnownType(c->Type()));
     }
     if (!functions) result.flags |= kProcedure;
     else if (!result.count) return Types::Any();
@@ -821,6 +850,22 @@ unsigned TypeChecker::NoFileFirst(const char *name, const Array *assocs, unsigne
     return 1;
 }
 
+// A call of to_bstring, to_ostring or to_hstring (or their long names) of one actual named by a
+// simple name of a scalar type for certain: the language declares them for arrays of bits
+// alone, so only the declarations visible take it.
+unsigned TypeChecker::ScalarToBitString(const char *name, const Array *assocs, unsigned depth)
+{
+    if (name[0] != 't' || name[1] != 'o' || name[2] != '_' || Strings::equal(name, "to_string") || assocs->Size() != 1) return 0;
+    const VhdlDiscreteRange *actual = (const VhdlDiscreteRange *)assocs->At(0);
+    // (A simple name, whose inference reports nothing.)
+    if (!actual || actual->GetClassId() != 0xc0000080u) return 0;
+    const Types types = Infer(actual, depth + 1);
+    if (types.Unknown() || types.flags || !types.count || !TypedForCertain(actual)) return 0;
+    for (unsigned i = 0; i < types.count; i++)
+        if (!types.types[i] || !types.types[i]->IsScalarType()) return 0;
+    return 1;
+}
+
 // A call of to_string of one actual whose types are certain. The language declares it for every
 // scalar type and every one-dimensional array of scalar elements, but package STANDARD's own
 // types are given none: only a value of another type is judged, against the declarations
@@ -951,6 +996,7 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     // package instance, named alone or by an expanded name.
     const unsigned simple = prefix->GetClassId() == 0xc0000080u && prefix->Name();
     const VhdlIdDef *named = simple ? _scope->Find(prefix->Name()) : nullptr;
+    if (named) named = AliasedObject(named, _scope, 1);
     const VhdlIdDef *element = simple ? named : prefix->GetClassId() == 0xc000002eu ? prefix->FindByName(_scope) : nullptr;
     if (!InstanceObject(element)) element = nullptr;
     if (!simple || element) {
@@ -991,6 +1037,7 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
         const unsigned partial = VhdlName::IsImplicitOperationName(name) && !Strings::equal(name, "rising_edge") &&
                                  !Strings::equal(name, "falling_edge") && !Strings::equal(name, "minimum") &&
                                  !Strings::equal(name, "maximum") && !NoFileFirst(name, assocs, depth) &&
+                                 !ScalarToBitString(name, assocs, depth) &&
                                  !OfFileObject(assocs);
         Set found(POINTER_HASH, 8), candidates(POINTER_HASH, 8);
         _scope->FindAllVisible(prefix->Name(), found, 0);
@@ -1123,6 +1170,14 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
             if (owner && !owner->IsPackage()) owner = nullptr;
         }
         if (owner && !IsPlainObject(owner)) {
+            // A function of a package (instance) called without actuals.
+            if (const VhdlScope *callee_scope = VhdlName::CalleeScopeOf(static_cast<const VhdlName *>(node), _scope)) {
+                const char *name = suffix->Name();
+                Set found(POINTER_HASH, 8);
+                if (*name != '\\' && !VhdlName::IsImplicitOperationName(name)) callee_scope->FindAllLocal(name, found);
+                const VhdlIdDef *first = found.Size() ? (const VhdlIdDef *)found.GetLast() : nullptr;
+                if (first && first->IsSubprogram()) return CalledWithoutActuals(found);
+            }
             // A name inside a library or package: an object there.
             const VhdlIdDef *id = static_cast<const VhdlSelectedName *>(node)->FindByName(_scope);
             if (const VhdlIdDef *object = InstanceObject(id)) {
@@ -1225,6 +1280,18 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
         if (Strings::equal_nocase(name, "length") || Strings::equal_nocase(name, "pos")) {
             if (!_universal_integer) _universal_integer = VhdlNode::UniversalInteger();
             t.Add(_universal_integer);
+            return t;
+        }
+        // A bound of a scalar type named by its mark: of that type.
+        const VhdlName *prefix = static_cast<const VhdlAttributeName *>(node)->GetPrefix();
+        if (prefix && prefix->GetClassId() == 0xc0000080u && prefix->Name() && !static_cast<const VhdlAttributeName *>(node)->GetExpression() &&
+            (Strings::equal_nocase(name, "high") || Strings::equal_nocase(name, "low") || Strings::equal_nocase(name, "left") ||
+             Strings::equal_nocase(name, "right"))) {
+            const VhdlIdDef *mark = _scope->Find(prefix->Name());
+            const VhdlIdDef *type = (mark && !mark->IsAlias() && !mark->IsPackageInstElement() && (mark->IsType() || mark->IsSubtype()))
+                                        ? VhdlName::KnownType(mark) : nullptr;
+            if (!type || !type->IsScalarType() || type->IsGenericType() || !type->Name()) return Types::Any();
+            t.Add(type);
             return t;
         }
         // The last and the driving value of a signal: of the signal's base type.
@@ -1351,6 +1418,65 @@ void VhdlName::CheckMixedAssociations(const VhdlExpression *aggregate)
     if (named && positional) aggregate->Error("array aggregate elements cannot be of mixed named and positional associations");
 }
 
+namespace {
+
+// A choice of an array aggregate that is not locally static is its only choice ('others'
+// counts as one).
+void CheckNonStaticChoices(const Array *elements)
+{
+    unsigned choices = 0;
+    for (unsigned i = 0; i < elements->Size() && choices < 2; i++) {
+        const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
+        const Array *list = (element && element->GetClassId() == 0xc000009bu)
+                                ? static_cast<const VhdlElementAssoc *>(element)->GetChoices() : nullptr;
+        choices += list ? list->Size() : 0;
+    }
+    if (choices < 2) return;
+    for (unsigned i = 0; i < elements->Size(); i++) {
+        const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
+        const Array *list = (element && element->GetClassId() == 0xc000009bu)
+                                ? static_cast<const VhdlElementAssoc *>(element)->GetChoices() : nullptr;
+        for (unsigned j = 0; list && j < list->Size(); j++) {
+            const VhdlTreeNode *choice = (const VhdlTreeNode *)list->At(j);
+            if (choice && choice->GetClassId() != 0xc00000a4u && VhdlName::NamesNonStaticObject(choice))
+                choice->Error("non-locally static choice of an array aggregate expression is allowed only when there are no "
+                              "other choices for the association");
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The choices of an element of a one-dimensional array aggregate that are values (not ranges or
+// subtypes) are of the index type.
+void CheckChoiceTypes(TypeChecker &checker, TypeChecker &root, const Array *choices, const VhdlIdDef *array)
+{
+    const VhdlIdDef *index = VhdlName::KnownType(array->IndexSubtypeAt(0));
+    if (!index) index = VhdlName::KnownType(AnonymousIntegerIndexType(array, 0));
+    if (!index || !index->Name()) return;
+    for (unsigned j = 0; j < choices->Size(); j++) {
+        const VhdlDiscreteRange *choice = (const VhdlDiscreteRange *)choices->At(j);
+        const unsigned tag = choice ? choice->GetClassId() : 0;
+        // (Literals, and names of objects or enumeration literals.)
+        if (tag != 0xc000007du && tag != 0xc0000078u && tag != 0xc0000038u && tag != 0xc0000080u) continue;
+        if (tag == 0xc0000080u) {
+            const char *name = static_cast<const VhdlName *>(static_cast<const VhdlTreeNode *>(choice))->Name();
+            const VhdlIdDef *id = (name && *name != '\\') ? VhdlTreeNode::_present_scope->Find(name) : nullptr;
+            if (!id || !(id->IsEnumerationLiteral() || IsPlainObject(id))) continue;
+        }
+        const Types types = checker.Infer(choice, 0);
+        if (types.Unknown() || types.flags || !types.count || types.FitsBase(index) || !root.MayReport()) continue;
+        char buffer[40];
+        const char *text = TextOf(choice, buffer, sizeof buffer);
+        if (text) choice->Error("type error near '%s'; expected type '%s'", text, index->Name());
+        return;
+    }
+}
+
+} // namespace
+
 void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const VhdlIdDef *array_type)
 {
     if (!aggregate || !_present_scope || !SeesEveryName(_present_scope)) return;
@@ -1371,6 +1497,7 @@ void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const Vhd
         // A parenthesized expression is not an aggregate.
         if (elements->Size() == 1 && elements->At(0) && ((const VhdlTreeNode *)elements->At(0))->GetClassId() != 0xc000009bu)
             continue;
+        CheckNonStaticChoices(elements);
         for (unsigned i = 0; i < elements->Size(); i++) {
             const VhdlTreeNode *value = (const VhdlTreeNode *)elements->At(i);
             unsigned others = 0;
@@ -1378,6 +1505,7 @@ void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const Vhd
                 const Array *choices = static_cast<const VhdlElementAssoc *>(value)->GetChoices();
                 for (unsigned j = 0; choices && j < choices->Size(); j++)
                     others |= choices->At(j) && ((const VhdlTreeNode *)choices->At(j))->GetClassId() == 0xc00000a4u;
+                if (!others) CheckChoiceTypes(checker, root, choices, array);
                 value = static_cast<const VhdlElementAssoc *>(value)->GetExpression();
             }
             if (!value) continue;
