@@ -15,6 +15,9 @@
 #include "Map.h"
 #include "Message.h"
 #include "Net.h"
+#include "Netlist.h"
+#include "PortRef.h"
+#include "Primitives.h"
 #include "RuntimeVariables.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_Fsm.h"
@@ -44,12 +47,70 @@ VeriNonConstVal *ValueIn(const VeriExpression *expr, VeriDataFlow *flow, int con
     return value;
 }
 
+// The inverters the matches of one case built for the bits of its value, by bit: the
+// reference of each inverter's input. Elimination of common subexpressions would merge the
+// inverter of a bit that a later item builds into the first; a match takes the first instead
+// and builds only what elimination keeps (the first's location where it had none, its
+// attribute, and the counted names the new one would have taken). An entry is trusted only
+// while its reference is still among the bit's references (a pointer look-up; nothing is read
+// through it before), and then only if it is the input of an inverter of that bit whose
+// output is a plain net of the present netlist. Without elimination (switched off, or in a
+// package's netlist, which is left as elaborated) every match builds its own.
+class BitInverters {
+public:
+    explicit BitInverters(unsigned size)
+    {
+        static RuntimeInt cse("db_cse");
+        Netlist *netlist = VeriNode::PresentNetlist();
+        if (netlist && cse.Get() && !netlist->GetAtt(" package")) {
+            _netlist = netlist;
+            _refs.assign(size, nullptr);
+        }
+    }
+
+    // The inverse of v, the value's bit at bit, built at from.
+    Net *Invert(Net *v, unsigned bit, const VeriTreeNode *from)
+    {
+        if (!_netlist || bit >= _refs.size() || VeriNode::PresentNetlist() != _netlist || !v ||
+            v->Owner() != _netlist || VeriNode::IsConstantNet(v) || v->InverterInput())
+            return from->InvertNet(v);
+        if (Net *out = Known(v, _refs[bit])) {
+            Instance *inv = out->Driver();
+            if (!inv->Linefile()) inv->SetLinefile(from->Linefile());
+            if (Netlist::_indexed_expression_depth && !_netlist->IsOperator() && !inv->GetAtt("indexed_expression"))
+                inv->AddAtt(new Att("indexed_expression", "1"));
+            _netlist->SkipCountedGateNames();
+            return out;
+        }
+        Net *out = from->InvertNet(v);
+        const Instance *inv = out ? out->Driver() : nullptr;
+        _refs[bit] = inv && inv->Type() == PRIM_INV ? inv->GetPortRef(inv->View()->GetInput()) : nullptr;
+        return out;
+    }
+
+private:
+    Net *Known(Net *input, PortRef *ref) const
+    {
+        if (!ref || !input->GetPortRefs() || !input->GetPortRefs()->Get(ref)) return nullptr;
+        Instance *inv = ref->GetInst();
+        if (!inv || inv->Owner() != _netlist || inv->Type() != PRIM_INV || !ref->IsInput()) return nullptr;
+        Net *out = inv->GetOutput();
+        if (!out || out == input || out->Owner() != _netlist || out->IsUserDeclared() || out->IsWired() ||
+            out->NumOfPorts() || out->InverterInput() != input)
+            return nullptr;
+        return out;
+    }
+
+    Netlist *_netlist = nullptr;
+    std::vector<PortRef *> _refs;
+};
+
 // The net that is 1 when the case value matches the item value bit by bit. x and z bits of
 // the item are don't-cares as x_dc and z_dc say, of the case value only when value_dc is
 // set too (case inside compares wildcard-style: only the item's x and z bits are free);
 // other x and z bits never match.
 Net *MatchNet(const VeriNonConstVal *value, const VeriNonConstVal *item, unsigned x_dc, unsigned z_dc,
-              unsigned value_dc, const VeriTreeNode *from)
+              unsigned value_dc, const VeriTreeNode *from, BitInverters *inverters)
 {
     Net *match = VeriNode::Pwr();
     for (unsigned bit = 0; bit < value->Size() && match != VeriNode::Gnd(); bit++) {
@@ -58,7 +119,7 @@ Net *MatchNet(const VeriNonConstVal *value, const VeriNonConstVal *item, unsigne
         const unsigned i_dc = (i == VeriNode::X() && x_dc) || (i == VeriNode::Z() && z_dc);
         if (v_dc || i_dc) continue;
         if (VeriNode::IsXOrZNet(v) || VeriNode::IsXOrZNet(i) || !v || !i) return VeriNode::Gnd();
-        Net *eq = i == VeriNode::Pwr() ? v : i == VeriNode::Gnd() ? from->InvertNet(v) : from->XnorNets(v, i);
+        Net *eq = i == VeriNode::Pwr() ? v : i == VeriNode::Gnd() ? inverters->Invert(v, bit, from) : from->XnorNets(v, i);
         match = from->AndNets(match, eq);
     }
     return match;
@@ -201,7 +262,7 @@ struct ItemMatch {
 class ItemMatches {
 public:
     ItemMatches(const VeriNonConstVal *value, unsigned x_dc, unsigned z_dc, unsigned value_dc)
-        : _value(value), _x_dc(x_dc), _z_dc(z_dc), _value_dc(value_dc)
+        : _value(value), _x_dc(x_dc), _z_dc(z_dc), _value_dc(value_dc), _inverters(value->Size())
     {
     }
     ~ItemMatches()
@@ -225,7 +286,7 @@ public:
             return;
         }
         m->match = constant ? m->item->OrNets(m->match, constant)
-                            : m->item->OrNets(m->match, MatchNet(_value, choice, _x_dc, _z_dc, _value_dc, m->item));
+                            : m->item->OrNets(m->match, MatchNet(_value, choice, _x_dc, _z_dc, _value_dc, m->item, &_inverters));
         delete choice;
     }
     // The match of m, its waiting choices built now (in the order they came).
@@ -233,7 +294,7 @@ public:
     {
         for (VeriNonConstVal *choice : m->pending) {
             if (m->match != VeriNode::Pwr())
-                m->match = m->item->OrNets(m->match, MatchNet(_value, choice, _x_dc, _z_dc, _value_dc, m->item));
+                m->match = m->item->OrNets(m->match, MatchNet(_value, choice, _x_dc, _z_dc, _value_dc, m->item, &_inverters));
             delete choice;
         }
         m->pending.clear();
@@ -248,6 +309,7 @@ public:
 private:
     const VeriNonConstVal *_value;
     unsigned _x_dc, _z_dc, _value_dc;
+    BitInverters _inverters;
     std::vector<ItemMatch> _items;
 };
 
