@@ -8,20 +8,24 @@
 #include <string>
 
 #include "Instance.h"
+#include "Map.h"
 #include "Message.h"
+#include "Net.h"
 #include "Netlist.h"
+#include "RuntimeVariables.h"
 #include "VeriModule.h"
 #include "lex_helpers.h"
 #include "veri_file.h"
 
 namespace {
 
-// The AND gates made while it lives.
+// The gates of one type (AND unless told) made while it lives.
 class AndGatesMade : public InstanceWatcher {
 public:
+    explicit AndGatesMade(unsigned type = PRIM_AND) : _type(type) {}
     void Touched(Instance *inst, unsigned) override
     {
-        if (inst->Type() == PRIM_AND) _made.insert(inst);
+        if (inst->Type() == _type) _made.insert(inst);
     }
     void Deleted(Instance *inst) override
     {
@@ -30,6 +34,7 @@ public:
     unsigned Count() const { return (unsigned)_made.size() + _gone; }
 
 private:
+    unsigned _type;
     std::set<Instance *> _made;
     unsigned _gone = 0;
 };
@@ -83,6 +88,66 @@ TEST_F(RtlCaseDecode, MatchGatesOnlyWhereRead)
         ASSERT_GE(ands, 0);
         EXPECT_EQ(ands > 0, c.ands) << ands << " AND gates";
     }
+}
+
+// The items of a case that takes no table (ten select bits, four values) match on inverted
+// select bits. With elimination each bit is inverted once for all items; without it (switched
+// off) once per item; a bit that another inverter read before the case keeps one per item.
+// The net built after the case is named as it would be had every inverter been built, and
+// the netlist keeps one inverter per bit. The zero bits of the items: 10 + 9 + 9 + 7.
+TEST(RtlCaseMatches, ItemsShareTheInvertersOfTheSelectBits)
+{
+    struct Row {
+        const char *before;  // statement before the case
+        unsigned cse;
+        unsigned made;       // inverters built
+    } rows[] = {
+        {"w = 0;", 1, 10},
+        {"w = 0;", 0, 35},
+        {"w = ~s[0];", 1, 12},  // bit 0 is zero in two items: 1 + 2, the other bits 9
+    };
+    std::string names[3];
+    for (unsigned r = 0; r < 3; r++) {
+        const Row &row = rows[r];
+        SCOPED_TRACE(std::string(row.before) + (row.cse ? " elimination" : " no elimination"));
+        ResetReader();
+        MessageCollector collector;
+        const std::string source =
+            std::string("module t(input [9:0] s, input [3:0] a, input [3:0] b, output reg [3:0] y, output reg z, "
+                        "output reg w);\n  always @* begin\n    ") +
+            row.before +
+            "\n    case (s) 10'd0: y = a; 10'd1: y = b; 10'd2: y = a ^ b; 10'd517: y = a | b; default: y = 0; endcase\n"
+            "    z = (a[0] & b[0]) | s[9];\n  end\nendmodule\n";
+        const std::string path = WriteTempFile("case_inverters.sv", source);
+        ASSERT_TRUE(veri_file::Analyze(path.c_str(), SYSTEM_VERILOG, "work", 1));
+        unsigned made = 0, ok = 0;
+        {
+            AndGatesMade inverters(PRIM_INV);
+            RuntimeVariables::SetInt("db_cse", row.cse);
+            ok = veri_file::ElaborateTopUnit("t", nullptr, nullptr);
+            RuntimeVariables::SetInt("db_cse", 1);
+            made = inverters.Count();
+        }
+        Netlist *netlist = VeriModule::LastTopNetlist();
+        ASSERT_TRUE(ok && netlist);
+        // The default's select inverts the OR of the matches: one inverter more.
+        EXPECT_EQ(made, row.made + 1);
+        Net *z = netlist->GetNet("z");
+        ASSERT_TRUE(z && z->Driver() && z->Driver()->Type() == PRIM_OR);
+        Net *input = z->Driver()->GetInput1();
+        if (input == netlist->GetNet("s[9]")) input = z->Driver()->GetInput2();
+        ASSERT_TRUE(input && input->Driver() && input->Driver()->Type() == PRIM_AND);
+        names[r] = input->Name();
+        if (row.cse && r == 0) {
+            unsigned left = 0;
+            MapIterator iter;
+            for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next())
+                left += static_cast<Instance *>(item->Value())->Type() == PRIM_INV;
+            EXPECT_EQ(left, 11u);
+        }
+    }
+    EXPECT_EQ(names[0], names[1]);
+    ResetReader();
 }
 
 } // namespace

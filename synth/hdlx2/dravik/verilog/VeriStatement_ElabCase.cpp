@@ -15,6 +15,10 @@
 #include "Map.h"
 #include "Message.h"
 #include "Net.h"
+#include "NetRefList.h"
+#include "Netlist.h"
+#include "PortRef.h"
+#include "Primitives.h"
 #include "RuntimeVariables.h"
 #include "VeriDataFlow.h"
 #include "VeriElab_Fsm.h"
@@ -27,6 +31,7 @@
 #include "VeriStatement_Elab.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
+#include "VeriValue_Util.h"
 
 namespace {
 
@@ -44,12 +49,94 @@ VeriNonConstVal *ValueIn(const VeriExpression *expr, VeriDataFlow *flow, int con
     return value;
 }
 
+// The inverters that case items built in the present netlist for the bits of their case
+// values, by the net each inverts: the reference of the inverter's input. Elimination of
+// common subexpressions would merge a later inverter of the same net into the first; a match
+// takes the first instead and builds only what elimination keeps (the first's location where
+// it had none, its attribute, and the counted names the new one would have taken). An entry
+// is trusted only while its reference is still among the net's references (a pointer look-up;
+// nothing is read through it before), and then only if it is the input of an inverter of that
+// net whose output is a plain net of the present netlist. Without elimination (switched off,
+// or in a package's netlist, which is left as elaborated) every match builds its own.
+// A net that another inverter read first is left to elimination (it keeps the first, under
+// the name of the first's net), as are inverters of matches that may never be read (they
+// are taken away as dangling logic).
+class BitInverters {
+public:
+    BitInverters()
+    {
+        static RuntimeInt cse("db_cse");
+        Netlist *netlist = VeriNode::PresentNetlist();
+        if (netlist && cse.Get() && !netlist->GetAtt(" package")) _netlist = netlist;
+    }
+
+    // The inverse of v, built at from; kept for later matches where share is set.
+    Net *Invert(Net *v, const VeriTreeNode *from, unsigned share)
+    {
+        if (!_netlist || VeriNode::PresentNetlist() != _netlist || !v || v->Owner() != _netlist ||
+            VeriNode::IsConstantNet(v) || v->InverterInput())
+            return from->InvertNet(v);
+        static rtl_value::NetlistRefTable table;
+        Map *refs = table.For(_netlist);
+        PortRef *known = static_cast<PortRef *>(refs->GetValue(v));
+        if (known == Unshared()) return from->InvertNet(v);
+        if (Net *out = Known(v, known)) {
+            Instance *inv = out->Driver();
+            if (!inv->Linefile()) inv->SetLinefile(from->Linefile());
+            if (Netlist::_indexed_expression_depth && !_netlist->IsOperator() && !inv->GetAtt("indexed_expression"))
+                inv->AddAtt(new Att("indexed_expression", "1"));
+            _netlist->SkipCountedGateNames();
+            return out;
+        }
+        if (!share) return from->InvertNet(v);
+        if (ReadByInverter(v)) {
+            refs->Insert(v, Unshared(), 1);
+            return from->InvertNet(v);
+        }
+        Net *out = from->InvertNet(v);
+        const Instance *inv = out ? out->Driver() : nullptr;
+        if (PortRef *ref = inv && inv->Type() == PRIM_INV ? inv->GetPortRef(inv->View()->GetInput()) : nullptr)
+            refs->Insert(v, ref, 1);
+        return out;
+    }
+
+private:
+    // The entry of a net whose inverters are not shared.
+    static PortRef *Unshared()
+    {
+        static char marker;
+        return reinterpret_cast<PortRef *>(&marker);
+    }
+    static unsigned ReadByInverter(const Net *v)
+    {
+        NetRefIterator iter;
+        for (iter.First(v->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
+            const PortRef *ref = static_cast<const PortRef *>(item->Key());
+            if (!ref->IsDriver() && ref->GetInst() && ref->GetInst()->Type() == PRIM_INV) return 1;
+        }
+        return 0;
+    }
+    Net *Known(Net *input, PortRef *ref) const
+    {
+        if (!ref || !input->GetPortRefs() || !input->GetPortRefs()->Get(ref)) return nullptr;
+        Instance *inv = ref->GetInst();
+        if (!inv || inv->Owner() != _netlist || inv->Type() != PRIM_INV || !ref->IsInput()) return nullptr;
+        Net *out = inv->GetOutput();
+        if (!out || out == input || out->Owner() != _netlist || out->IsUserDeclared() || out->IsWired() ||
+            out->NumOfPorts() || out->InverterInput() != input)
+            return nullptr;
+        return out;
+    }
+
+    Netlist *_netlist = nullptr;
+};
+
 // The net that is 1 when the case value matches the item value bit by bit. x and z bits of
 // the item are don't-cares as x_dc and z_dc say, of the case value only when value_dc is
 // set too (case inside compares wildcard-style: only the item's x and z bits are free);
 // other x and z bits never match.
 Net *MatchNet(const VeriNonConstVal *value, const VeriNonConstVal *item, unsigned x_dc, unsigned z_dc,
-              unsigned value_dc, const VeriTreeNode *from)
+              unsigned value_dc, const VeriTreeNode *from, BitInverters *inverters, unsigned share)
 {
     Net *match = VeriNode::Pwr();
     for (unsigned bit = 0; bit < value->Size() && match != VeriNode::Gnd(); bit++) {
@@ -58,7 +145,7 @@ Net *MatchNet(const VeriNonConstVal *value, const VeriNonConstVal *item, unsigne
         const unsigned i_dc = (i == VeriNode::X() && x_dc) || (i == VeriNode::Z() && z_dc);
         if (v_dc || i_dc) continue;
         if (VeriNode::IsXOrZNet(v) || VeriNode::IsXOrZNet(i) || !v || !i) return VeriNode::Gnd();
-        Net *eq = i == VeriNode::Pwr() ? v : i == VeriNode::Gnd() ? from->InvertNet(v) : from->XnorNets(v, i);
+        Net *eq = i == VeriNode::Pwr() ? v : i == VeriNode::Gnd() ? inverters->Invert(v, from, share) : from->XnorNets(v, i);
         match = from->AndNets(match, eq);
     }
     return match;
@@ -201,7 +288,7 @@ struct ItemMatch {
 class ItemMatches {
 public:
     ItemMatches(const VeriNonConstVal *value, unsigned x_dc, unsigned z_dc, unsigned value_dc)
-        : _value(value), _x_dc(x_dc), _z_dc(z_dc), _value_dc(value_dc)
+        : _value(value), _x_dc(x_dc), _z_dc(z_dc), _value_dc(value_dc), _inverters()
     {
     }
     ~ItemMatches()
@@ -225,15 +312,16 @@ public:
             return;
         }
         m->match = constant ? m->item->OrNets(m->match, constant)
-                            : m->item->OrNets(m->match, MatchNet(_value, choice, _x_dc, _z_dc, _value_dc, m->item));
+                            : m->item->OrNets(m->match, MatchNet(_value, choice, _x_dc, _z_dc, _value_dc, m->item, &_inverters, 1));
         delete choice;
     }
-    // The match of m, its waiting choices built now (in the order they came).
-    Net *Match(ItemMatch *m)
+    // The match of m, its waiting choices built now (in the order they came). Where read is
+    // clear the match may never be read: its inverters are not kept for other matches.
+    Net *Match(ItemMatch *m, unsigned read = 1)
     {
         for (VeriNonConstVal *choice : m->pending) {
             if (m->match != VeriNode::Pwr())
-                m->match = m->item->OrNets(m->match, MatchNet(_value, choice, _x_dc, _z_dc, _value_dc, m->item));
+                m->match = m->item->OrNets(m->match, MatchNet(_value, choice, _x_dc, _z_dc, _value_dc, m->item, &_inverters, read));
             delete choice;
         }
         m->pending.clear();
@@ -248,6 +336,7 @@ public:
 private:
     const VeriNonConstVal *_value;
     unsigned _x_dc, _z_dc, _value_dc;
+    BitInverters _inverters;
     std::vector<ItemMatch> _items;
 };
 
@@ -670,7 +759,7 @@ void elab_stmt::ElaborateCase(const VeriStatement *stmt, VeriDataFlow *flow)
         }
         // Two values of one item may fold into the 1 net (complements): built at once, so
         // that an item that always matches ends the case as before.
-        if (m.pending.size() > 1) matches.Match(&m);
+        if (m.pending.size() > 1) matches.Match(&m, !all_constant);
         if (m.match == VeriNode::Pwr()) always = 1;
         matches.Items().push_back(std::move(m));
     }
