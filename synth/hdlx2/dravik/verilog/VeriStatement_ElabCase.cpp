@@ -80,12 +80,8 @@ public:
         Map *refs = table.For(_netlist);
         PortRef *known = static_cast<PortRef *>(refs->GetValue(v));
         if (known == Unshared()) return from->InvertNet(v);
-        if (Net *out = Known(v, known)) {
-            Instance *inv = out->Driver();
-            if (!inv->Linefile()) inv->SetLinefile(from->Linefile());
-            if (Netlist::_indexed_expression_depth && !_netlist->IsOperator() && !inv->GetAtt("indexed_expression"))
-                inv->AddAtt(new Att("indexed_expression", "1"));
-            _netlist->SkipCountedGateNames();
+        if (Net *out = rtl_value::KeptInverterOutput(v, known, _netlist)) {
+            rtl_value::TakeKeptInverter(out, from->Linefile(), _netlist);
             return out;
         }
         if (!share) return from->InvertNet(v);
@@ -116,18 +112,6 @@ private:
         }
         return 0;
     }
-    Net *Known(Net *input, PortRef *ref) const
-    {
-        if (!ref || !input->GetPortRefs() || !input->GetPortRefs()->Get(ref)) return nullptr;
-        Instance *inv = ref->GetInst();
-        if (!inv || inv->Owner() != _netlist || inv->Type() != PRIM_INV || !ref->IsInput()) return nullptr;
-        Net *out = inv->GetOutput();
-        if (!out || out == input || out->Owner() != _netlist || out->IsUserDeclared() || out->IsWired() ||
-            out->NumOfPorts() || out->InverterInput() != input)
-            return nullptr;
-        return out;
-    }
-
     Netlist *_netlist = nullptr;
 };
 

@@ -4,11 +4,14 @@
 #include <cstring>
 
 #include "Array.h"
+#include "DesignObj.h"
 #include "Instance.h"
 #include "KernelAssert.h"
 #include "Map.h"
 #include "Net.h"
 #include "Netlist.h"
+#include "PortRef.h"
+#include "Primitives.h"
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
@@ -138,6 +141,27 @@ Map *rtl_value::NetlistRefTable::For(const Netlist *of)
         netlist = of;
     }
     return refs;
+}
+
+Net *rtl_value::KeptInverterOutput(Net *input, PortRef *ref, const Netlist *netlist)
+{
+    if (!ref || !input->GetPortRefs() || !input->GetPortRefs()->Get(ref)) return nullptr;
+    Instance *inv = ref->GetInst();
+    if (!inv || inv->Owner() != netlist || inv->Type() != PRIM_INV || !ref->IsInput()) return nullptr;
+    Net *out = inv->GetOutput();
+    if (!out || out == input || out->Owner() != netlist || out->IsUserDeclared() || out->IsWired() ||
+        out->NumOfPorts() || out->InverterInput() != input)
+        return nullptr;
+    return out;
+}
+
+void rtl_value::TakeKeptInverter(Net *out, LineFileWord linefile, Netlist *netlist)
+{
+    Instance *inv = out->Driver();
+    if (!inv->Linefile()) inv->SetLinefile(linefile);
+    if (Netlist::_indexed_expression_depth && !netlist->IsOperator() && !inv->GetAtt("indexed_expression"))
+        inv->AddAtt(new Att("indexed_expression", "1"));
+    netlist->SkipCountedGateNames();
 }
 
 // ---- VeriValue: base answers ----

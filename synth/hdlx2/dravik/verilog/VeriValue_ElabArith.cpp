@@ -201,27 +201,12 @@ private:
 // The inverters that subtractions built in the present netlist for bits an adder cell reads,
 // by the net each inverts: the reference of the inverter's input. Elimination of common
 // subexpressions would merge a later inverter of the same net into the first; a subtraction
-// takes the first instead and builds only what elimination keeps. An entry is trusted only
-// while its reference is still among the net's references (a pointer look-up; nothing is read
-// through it before), and then only if it is the input of an inverter of that net whose
-// output is a plain net of the present netlist.
+// takes the first instead and builds only what elimination keeps (KeptInverterOutput says
+// when an entry is still to be trusted).
 Map *InvertersOf(const Netlist *netlist)
 {
     static NetlistRefTable table;
     return table.For(netlist);
-}
-
-Net *KnownInverterOutput(const Map *refs, Net *input, const Netlist *netlist)
-{
-    PortRef *ref = static_cast<PortRef *>(refs->GetValue(input));
-    if (!ref || !input->GetPortRefs()->Get(ref)) return nullptr;
-    Instance *inv = ref->GetInst();
-    if (!inv || inv->Owner() != netlist || inv->Type() != PRIM_INV || !ref->IsInput()) return nullptr;
-    Net *out = inv->GetOutput();
-    if (!out || out == input || out->Owner() != netlist || out->IsUserDeclared() || out->IsWired() ||
-        out->NumOfPorts() || out->InverterInput() != input)
-        return nullptr;
-    return out;
 }
 
 // A bit the subtraction inverts with a new inverter: a net of the present netlist that is no
@@ -293,13 +278,10 @@ void InvertSubtrahend(const VeriNonConstVal *a, VeriNonConstVal *b, const VeriTr
     const LineFileWord linefile = from->Linefile();
     for (unsigned i = 0; i < width; i++) {
         Net *input = BitAt(b, i);
-        Net *out = adder_read[i] ? KnownInverterOutput(refs, input, netlist) : nullptr;
+        Net *out = adder_read[i] ? KeptInverterOutput(input, static_cast<PortRef *>(refs->GetValue(input)), netlist)
+                                 : nullptr;
         if (out) {
-            Instance *inv = out->Driver();
-            if (!inv->Linefile()) inv->SetLinefile(linefile);
-            if (Netlist::_indexed_expression_depth && !netlist->IsOperator() && !inv->GetAtt("indexed_expression"))
-                inv->AddAtt(new Att("indexed_expression", "1"));
-            netlist->SkipCountedGateNames();
+            TakeKeptInverter(out, linefile, netlist);
         } else {
             out = netlist->Inv(input, linefile);
             const Instance *inv = adder_read[i] && out ? out->Driver() : nullptr;
