@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -149,6 +152,82 @@ TEST(BlockPool, ResizeKeepsTheBytesBothSizesHold)
     void *shared_fresh = BlockPool::Reallocate(nullptr, 0, 48);
     ASSERT_NE(shared_fresh, nullptr);
     BlockPool::Free(shared_fresh, 48);
+}
+
+// Bytes from the start of [p, p + bytes) whose pages are resident, and whether any page after
+// them is.
+struct Residence {
+    size_t leading;
+    bool later;
+};
+Residence ResidentPrefix(const char *p, size_t bytes)
+{
+    const size_t page = (size_t)sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> in_core(bytes / page);
+    EXPECT_EQ(mincore(const_cast<char *>(p), bytes, in_core.data()), 0);
+    size_t n = 0;
+    while (n < in_core.size() && (in_core[n] & 1)) n++;
+    bool later = false;
+    for (size_t i = n; i < in_core.size(); i++) later = later || (in_core[i] & 1);
+    return {n * page, later};
+}
+
+// 1 when the system commits a range's pages on request (a recent kernel).
+bool CommitsOnRequest()
+{
+#ifdef MADV_POPULATE_WRITE
+    const size_t page = (size_t)sysconf(_SC_PAGESIZE);
+    void *p = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return false;
+    const bool ok = madvise(p, page, MADV_POPULATE_WRITE) == 0;
+    munmap(p, page);
+    return ok;
+#else
+    return false;
+#endif
+}
+
+// The pool's memory is committed a megabyte of runs at a time as the runs are carved: never
+// more than that ahead of the last run carved and never past the end of the range. The pool
+// itself writes into no block, so what is resident is what it committed; where the system
+// commits nothing on request, nothing is.
+TEST(BlockPool, CommitsAMegabyteOfRunsAhead)
+{
+    constexpr size_t MB = size_t(1) << 20;
+    const bool commits = CommitsOnRequest();
+    struct Case {
+        size_t reserve;   // bytes of the range
+        size_t runs;      // runs carved
+        size_t committed; // bytes resident from the start of the range
+    };
+    constexpr size_t R = BlockPool::RUN_BYTES;
+    const Case cases[] = {
+        {8 * MB, 1, MB},                  // the first run commits the first megabyte
+        {8 * MB, MB / R, MB},             // up to the last run of that megabyte
+        {8 * MB, MB / R + 1, 2 * MB},     // the next run, the next megabyte
+        {8 * MB, 3 * MB / R + 1, 4 * MB}, // and so on, a megabyte at a time
+        {MB + MB / 2, MB / R + 1, MB + MB / 2}, // cut at the end of the range
+        {MB / 2, MB / 2 / R, MB / 2},           // a range below a megabyte
+    };
+    constexpr size_t per_run = BlockPool::RUN_BYTES / BlockPool::MAX_BLOCK;
+    for (const Case &c : cases) {
+        BlockPool pool(c.reserve);
+        std::vector<void *> blocks;
+        char *first = static_cast<char *>(pool.Get(BlockPool::MAX_BLOCK));
+        blocks.push_back(first);
+        while (blocks.size() < c.runs * per_run) blocks.push_back(pool.Get(BlockPool::MAX_BLOCK));
+        ASSERT_TRUE(pool.Owns(first));
+        ASSERT_EQ(pool.CarvedBytes(), c.runs * R) << c.reserve << " " << c.runs;
+        const Residence r = ResidentPrefix(first, c.reserve);
+        EXPECT_EQ(r.leading, commits ? c.committed : 0) << c.reserve << " " << c.runs;
+        EXPECT_FALSE(r.later) << c.reserve << " " << c.runs;
+        // The page after the range, where the reservation runs on beyond it.
+        unsigned char after = 0;
+        if (mincore(first + c.reserve, 1, &after) == 0) {
+            EXPECT_EQ(after & 1, 0) << c.reserve << " " << c.runs;
+        }
+        for (void *b : blocks) pool.Put(b, BlockPool::MAX_BLOCK);
+    }
 }
 
 // The process-wide pool hands out usable blocks of any size and takes them back.

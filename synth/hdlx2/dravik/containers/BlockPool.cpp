@@ -96,7 +96,10 @@ void *BlockPool::GetSlow(unsigned cls)
     // The pages of the next runs are committed together, one call for many page faults.
     if (_next_run > _populated) {
         const size_t ahead = (size_t)(_end - run) < kPopulateAhead ? (size_t)(_end - run) : kPopulateAhead;
+#ifdef MADV_POPULATE_WRITE
+        // Where the system refuses (an older kernel) the pages are committed as they are touched.
         madvise(run, ahead, MADV_POPULATE_WRITE);
+#endif
         _populated = run + ahead;
     }
     _run_class[(size_t)(run - _base) / RUN_BYTES] = (unsigned char)cls;

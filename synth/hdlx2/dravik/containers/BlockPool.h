@@ -5,9 +5,10 @@
 // carved in order from one reserved address range. Sizes up to 256 bytes round up to a
 // multiple of 8 (the alignment of every block); larger ones to a quarter step of their power
 // of two (320, 384, 448, 512, 640, ...), so that a growing table keeps to the pool as well.
-// A freed
-// block goes on the free list of its size and is the next one of that size handed out; runs
-// are never given back. Larger blocks, and every block when the range cannot be reserved,
+// Carving a run past the committed part of the range commits the pages of the next
+// megabyte of runs in one call rather than one page fault at a time, so memory in use runs
+// ahead of the runs carved by less than a megabyte. A freed block goes on the free list of
+// its size and is the next one of that size handed out; runs are never given back. Larger blocks, and every block when the range cannot be reserved,
 // come from the system allocator (malloc) and go back to it; Reallocate grows a large block
 // in place where the system can (a table of millions of slots is not copied while the old
 // and the new array both take memory). Not thread-safe, as the kernel is not.
