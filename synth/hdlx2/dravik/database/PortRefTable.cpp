@@ -43,25 +43,27 @@ PortRefEntry *PortRefTable::NewFirstBlock(Instance *inst)
 PortRefTable::~PortRefTable()
 {
     if (_slots) BlockPool::Free(_slots - 2, FirstBlockBytes(_first));
-    if (_later) {
-        for (unsigned k = 1; k <= _blocks; k++) BlockPool::Free(_later[k - 1], BlockBytes(EntriesOf(_first << (k - 1)), 1));
-        BlockPool::Free(_later, (MAX_BLOCKS - 1) * sizeof(PortRefEntry *));
+    if (_blocks) {
+        PortRefEntry **later = Later();
+        for (unsigned k = 1; k <= _blocks; k++) BlockPool::Free(later[k - 1], BlockBytes(EntriesOf(_first << (k - 1)), 1));
+        BlockPool::Free(later, (MAX_BLOCKS - 1) * sizeof(PortRefEntry *));
     }
-    if (_index) BlockPool::Free(Ports(), IndexBytes(_first, _positions));
+    if (_index) BlockPool::Free(IndexBlock(), IndexBytes(_first, _positions));
 }
 
 PortRefEntry *PortRefTable::LaterSlot(unsigned slot) const
 {
     const unsigned k = BlockOf(slot, _first);
-    return &_later[k - 1][2 * EntryOf(slot - (_first << (k - 1)))];
+    return &Later()[k - 1][2 * EntryOf(slot - (_first << (k - 1)))];
 }
 
 unsigned PortRefTable::SlotOf(const PortRefEntry *entry) const
 {
     if (entry >= _slots && entry < _slots + _first) return (unsigned)(entry - _slots);
+    PortRefEntry *const *later = _blocks ? Later() : nullptr;
     for (unsigned k = 1; k <= _blocks; k++) {
         const unsigned start = _first << (k - 1);
-        const PortRefEntry *block = _later[k - 1];
+        const PortRefEntry *block = later[k - 1];
         if (entry > block && entry < block + 2 * EntriesOf(start)) return start + SlotInBlock((unsigned long)(entry - block) / 2);
     }
     return NO_POSITION;
@@ -70,22 +72,28 @@ unsigned PortRefTable::SlotOf(const PortRefEntry *entry) const
 void PortRefTable::Grow(Instance *inst)
 {
     DRAVIK_ASSERT(_blocks + 1u < MAX_BLOCKS);
-    if (!_later) _later = static_cast<PortRefEntry **>(BlockPool::AllocateAny((MAX_BLOCKS - 1) * sizeof(PortRefEntry *)));
-    _later[_blocks] = NewBlock(_first << _blocks, inst, 1);
+    // The index block names the later blocks: the table takes an index with its first one
+    // (every live slot indexed at its position, as SetView makes it).
+    if (!_index) ResizeIndex(_positions > _used ? _positions : _used);
+    if (!_blocks) *IndexBlock() = static_cast<PortRefEntry **>(BlockPool::AllocateAny((MAX_BLOCKS - 1) * sizeof(PortRefEntry *)));
+    Later()[_blocks] = NewBlock(_first << _blocks, inst, 1);
     _blocks++;
 }
 
 void PortRefTable::ResizeIndex(unsigned positions)
 {
-    Port **ports = static_cast<Port **>(BlockPool::AllocateAny(IndexBytes(_first, positions)));
+    PortRefEntry ***block = static_cast<PortRefEntry ***>(BlockPool::AllocateAny(IndexBytes(_first, positions)));
+    Port **ports = reinterpret_cast<Port **>(block + 1);
     unsigned *index = reinterpret_cast<unsigned *>(ports + _first);
     unsigned kept = 0;
     if (_index) {
         kept = positions < _positions ? positions : _positions;
+        *block = Later();
         memcpy(ports, Ports(), (size_t)_first * sizeof(Port *));
         memcpy(index, _index, (size_t)kept * sizeof(unsigned));
-        BlockPool::Free(Ports(), IndexBytes(_first, _positions));
+        BlockPool::Free(IndexBlock(), IndexBytes(_first, _positions));
     } else {
+        *block = nullptr;
         memset(ports, 0, (size_t)_first * sizeof(Port *));
     }
     memset(index + kept, 0, (size_t)(positions - kept) * sizeof(unsigned));
@@ -148,7 +156,7 @@ PortRef *PortRefTable::Insert(Port *port, Net *net, Instance *inst, unsigned pos
     }
     const unsigned k = BlockOf(slot, _first);
     const unsigned entry = EntryOf(slot - (_first << (k - 1)));
-    PortRef *ref = _later[k - 1][2 * entry].Ref();
+    PortRef *ref = Later()[k - 1][2 * entry].Ref();
     ref->SetLong(port, net, entry % RUN_SLOTS);
     return ref;
 }
@@ -186,7 +194,7 @@ unsigned long PortRefTable::MemoryUsage() const
     if (!_slots) return 0;
     unsigned long bytes = FirstBlockBytes(_first);
     for (unsigned k = 1; k <= _blocks; k++) bytes += BlockBytes(EntriesOf(_first << (k - 1)), 1);
-    if (_later) bytes += (MAX_BLOCKS - 1) * sizeof(PortRefEntry *);
+    if (_blocks) bytes += (MAX_BLOCKS - 1) * sizeof(PortRefEntry *);
     if (_index) bytes += IndexBytes(_first, _positions);
     return bytes;
 }

@@ -13,8 +13,9 @@
 // While every reference sits in the slot of its port's position in the table's view (the
 // instances of one view connected in the order their first instance was), the slot is the
 // index and none is kept, and the references of the first block are short: the view names
-// the port of each position. The first reference placed otherwise, or a change of view,
-// makes the index, which then stays, and with it the ports of the first block's slots.
+// the port of each position. The first reference placed otherwise, a change of view or the
+// first block after the first makes the index, which then stays, and with it the ports of the
+// first block's slots.
 //
 // A reference keeps its address while it is in the table (its net lists it by address): the
 // slots never move. The first block holds the capacity given (at most one run, below); a
@@ -176,11 +177,15 @@ private:
     {
         return slot < _first ? FirstBlockPort(slot) : entry->Ref()->PortOrNull();
     }
-    // While there is an index, the ports of the first block's slots lie before it.
+    // While there is an index, the ports of the first block's slots lie before it, and before
+    // them the word naming the array of the later blocks (null until the first of them).
     Port **Ports() const { return reinterpret_cast<Port **>(_index) - _first; }
+    PortRefEntry ***IndexBlock() const { return reinterpret_cast<PortRefEntry ***>(Ports()) - 1; }
+    // The later blocks (MAX_BLOCKS - 1 places): only a table with an index has them.
+    PortRefEntry **Later() const { return *IndexBlock(); }
     static size_t IndexBytes(unsigned first, unsigned positions)
     {
-        return (size_t)first * sizeof(Port *) + (size_t)positions * sizeof(unsigned);
+        return sizeof(PortRefEntry **) + (size_t)first * sizeof(Port *) + (size_t)positions * sizeof(unsigned);
     }
     // The slot number of an entry of the table.
     unsigned SlotOf(const PortRefEntry *entry) const;
@@ -199,9 +204,9 @@ private:
     // The first block's slots, _first of them after the head of their one run and the word
     // naming this table before it; made with the first reference. The table stays where it is.
     PortRefEntry *_slots = nullptr;
-    PortRefEntry **_later = nullptr;  // the blocks after it (MAX_BLOCKS - 1 places), null until one
-    // position -> slot + 1 (0: none), after the ports of the first block's slots; null while
-    // slots are positions.
+    // position -> slot + 1 (0: none), after the ports of the first block's slots and the word
+    // naming the later blocks; null while slots are positions. A table that grows past its
+    // first block makes it (few do), so that no instance keeps a word for the later blocks.
     unsigned *_index = nullptr;
     Netlist *_view;
     unsigned _positions;
