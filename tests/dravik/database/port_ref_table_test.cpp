@@ -92,7 +92,7 @@ TEST_F(PortRefTableTest, FindsEveryReferenceWhateverThePositions)
         unsigned seed;
         unsigned in_order;   // port i at position i, connected mostly into slot i
     } rows[] = {{40, 1, 1, 0}, {6, 2, 2, 0}, {1, 4, 3, 0}, {200, 3, 4, 0},
-                {30, 1, 5, 1}, {30, 30, 6, 1}, {30, 4, 7, 1}};
+                {30, 1, 5, 1}, {30, 30, 6, 1}, {30, 4, 7, 1}, {30, 8, 8, 1}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.seed);
         Netlist *view = LetterView(1);
@@ -111,7 +111,7 @@ TEST_F(PortRefTableTest, FindsEveryReferenceWhateverThePositions)
             const unsigned draw = random() % (row.positions + 1);
             ports.back()->SetPosition(draw == row.positions ? PortRefTable::NO_POSITION : draw);
         }
-        PortRefTable table(row.capacity, 2, view);
+        PortRefTable table(row.capacity, view);
         std::vector<PortRef *> slots;  // the model: null for a free slot
         std::vector<unsigned> freed;   // most recently freed last
         unsigned live = 0;
@@ -191,7 +191,7 @@ TEST_F(PortRefTableTest, IndexOnlyOnceAReferenceLeavesItsPosition)
         Net net("n", 0);
         std::vector<Port *> ports;
         for (unsigned i = 0; i < 5; i++) ports.push_back(PositionedPort(view, i));
-        PortRefTable table(4, 4, view);
+        PortRefTable table(4, view);
         for (const char *c = row.order; *c; c++) InsertRef(table, ports[(unsigned)(*c - '0')], &net, inst);
         // Four slots of a word, the head of their run and the word naming the table.
         const unsigned long slot_bytes = 6 * sizeof(PortRefEntry);
@@ -295,8 +295,8 @@ TEST_F(PortRefTableTest, EveryReferenceFindsItsInstanceAcrossRuns)
         std::vector<Port *> ports;
         for (unsigned i = 0; i < row.refs; i++) ports.push_back(PositionedPort(view, i));
         // Two tables side by side, so that a head read of the wrong table would show.
-        PortRefTable table(row.capacity, row.capacity, view);
-        PortRefTable beside(row.capacity, row.capacity, view);
+        PortRefTable table(row.capacity, view);
+        PortRefTable beside(row.capacity, view);
         std::vector<PortRef *> refs(row.refs);
         for (unsigned i = 0; i < row.refs; i++) {
             refs[i] = InsertRef(table, ports[i], i % 2 ? &net_a : &net_b, one);

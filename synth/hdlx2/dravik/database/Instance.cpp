@@ -81,9 +81,13 @@ unsigned PositionBound(const Netlist *view) { return 2 * (view ? view->NumOfPort
 
 } // namespace
 
+// An operator cell instance is made for each operator of an expression: a word more each is
+// 8 MB a million.
+static_assert(sizeof(void *) != 8 || sizeof(Instance) == 88, "an instance takes eleven words");
+
 Instance::Instance(const char *name, Netlist *view, LineFileWord linefile)
     : DesignObj(name, linefile), _owner(nullptr),
-      _portrefs(PortRefCapacity(view), view ? view->NumOfPorts() : 0, view)
+      _portrefs(PortRefCapacity(view), view)
 {
     if (_portrefs._view) _portrefs._view->AddRef(this);
 }

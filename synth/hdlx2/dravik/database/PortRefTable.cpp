@@ -19,8 +19,8 @@ unsigned BlockOf(unsigned slot, unsigned first) { return 32u - (unsigned)__built
 
 } // namespace
 
-PortRefTable::PortRefTable(unsigned capacity, unsigned positions, Netlist *view)
-    : _view(view), _positions(positions), _first(!capacity ? 1 : capacity < RUN_SLOTS ? capacity : RUN_SLOTS - 1)
+PortRefTable::PortRefTable(unsigned capacity, Netlist *view)
+    : _view(view), _first((unsigned short)(!capacity ? 1 : capacity < RUN_SLOTS ? capacity : RUN_SLOTS - 1))
 {
 }
 
@@ -34,7 +34,7 @@ PortRefEntry *PortRefTable::NewBlock(unsigned n, Instance *inst, unsigned long_r
 
 PortRefEntry *PortRefTable::NewFirstBlock(Instance *inst)
 {
-    PortRefEntry *block = static_cast<PortRefEntry *>(BlockPool::AllocateAny(FirstBlockBytes(_first)));
+    PortRefEntry *block = static_cast<PortRefEntry *>(BlockPool::AllocateAny(FirstBlockBytes(First())));
     block[0]._ref._word = reinterpret_cast<uintptr_t>(this);
     block[1]._ref.SetHead(inst);
     return block + 2;
@@ -42,26 +42,28 @@ PortRefEntry *PortRefTable::NewFirstBlock(Instance *inst)
 
 PortRefTable::~PortRefTable()
 {
-    if (_slots) BlockPool::Free(_slots - 2, FirstBlockBytes(_first));
-    if (_later) {
-        for (unsigned k = 1; k <= _blocks; k++) BlockPool::Free(_later[k - 1], BlockBytes(EntriesOf(_first << (k - 1)), 1));
-        BlockPool::Free(_later, (MAX_BLOCKS - 1) * sizeof(PortRefEntry *));
+    if (_slots) BlockPool::Free(_slots - 2, FirstBlockBytes(First()));
+    if (_blocks) {
+        PortRefEntry **later = Later();
+        for (unsigned k = 1; k <= _blocks; k++) BlockPool::Free(later[k - 1], BlockBytes(EntriesOf(First() << (k - 1)), 1));
+        BlockPool::Free(later, (MAX_BLOCKS - 1) * sizeof(PortRefEntry *));
     }
-    if (_index) BlockPool::Free(Ports(), IndexBytes(_first, _positions));
+    if (_index) BlockPool::Free(Head(), IndexBytes(First(), Head()->positions));
 }
 
 PortRefEntry *PortRefTable::LaterSlot(unsigned slot) const
 {
-    const unsigned k = BlockOf(slot, _first);
-    return &_later[k - 1][2 * EntryOf(slot - (_first << (k - 1)))];
+    const unsigned k = BlockOf(slot, First());
+    return &Later()[k - 1][2 * EntryOf(slot - (First() << (k - 1)))];
 }
 
 unsigned PortRefTable::SlotOf(const PortRefEntry *entry) const
 {
-    if (entry >= _slots && entry < _slots + _first) return (unsigned)(entry - _slots);
+    if (entry >= _slots && entry < _slots + First()) return (unsigned)(entry - _slots);
+    PortRefEntry *const *later = _blocks ? Later() : nullptr;
     for (unsigned k = 1; k <= _blocks; k++) {
-        const unsigned start = _first << (k - 1);
-        const PortRefEntry *block = _later[k - 1];
+        const unsigned start = First() << (k - 1);
+        const PortRefEntry *block = later[k - 1];
         if (entry > block && entry < block + 2 * EntriesOf(start)) return start + SlotInBlock((unsigned long)(entry - block) / 2);
     }
     return NO_POSITION;
@@ -70,23 +72,30 @@ unsigned PortRefTable::SlotOf(const PortRefEntry *entry) const
 void PortRefTable::Grow(Instance *inst)
 {
     DRAVIK_ASSERT(_blocks + 1u < MAX_BLOCKS);
-    if (!_later) _later = static_cast<PortRefEntry **>(BlockPool::AllocateAny((MAX_BLOCKS - 1) * sizeof(PortRefEntry *)));
-    _later[_blocks] = NewBlock(_first << _blocks, inst, 1);
+    // The index block names the later blocks: the table takes an index with its first one
+    // (every live slot indexed at its position, as SetView makes it).
+    if (!_index) ResizeIndex(First());
+    if (!_blocks) Head()->later = static_cast<PortRefEntry **>(BlockPool::AllocateAny((MAX_BLOCKS - 1) * sizeof(PortRefEntry *)));
+    Later()[_blocks] = NewBlock(First() << _blocks, inst, 1);
     _blocks++;
 }
 
 void PortRefTable::ResizeIndex(unsigned positions)
 {
-    Port **ports = static_cast<Port **>(BlockPool::AllocateAny(IndexBytes(_first, positions)));
-    unsigned *index = reinterpret_cast<unsigned *>(ports + _first);
+    IndexHead *head = static_cast<IndexHead *>(BlockPool::AllocateAny(IndexBytes(First(), positions)));
+    Port **ports = reinterpret_cast<Port **>(head + 1);
+    unsigned *index = reinterpret_cast<unsigned *>(ports + First());
     unsigned kept = 0;
     if (_index) {
-        kept = positions < _positions ? positions : _positions;
-        memcpy(ports, Ports(), (size_t)_first * sizeof(Port *));
+        const unsigned old = Head()->positions;
+        kept = positions < old ? positions : old;
+        head->later = Later();
+        memcpy(ports, Ports(), (size_t)First() * sizeof(Port *));
         memcpy(index, _index, (size_t)kept * sizeof(unsigned));
-        BlockPool::Free(Ports(), IndexBytes(_first, _positions));
+        BlockPool::Free(Head(), IndexBytes(First(), old));
     } else {
-        memset(ports, 0, (size_t)_first * sizeof(Port *));
+        head->later = nullptr;
+        memset(ports, 0, (size_t)First() * sizeof(Port *));
     }
     memset(index + kept, 0, (size_t)(positions - kept) * sizeof(unsigned));
     // Made now: each live slot holds the reference of its own position, a short one the
@@ -95,16 +104,16 @@ void PortRefTable::ResizeIndex(unsigned positions)
         for (unsigned slot = 0; slot < _used; slot++)
             if (Slot(slot)->IsLive()) {
                 index[slot] = slot + 1;
-                if (slot < _first) ports[slot] = _view->PortAtPosition(slot);
+                if (slot < First()) ports[slot] = _view->PortAtPosition(slot);
             }
     _index = index;
-    _positions = positions;
+    head->positions = positions;
 }
 
 void PortRefTable::SetView(Netlist *view)
 {
     // The ports the old view implies are kept before it goes.
-    if (!_index && _used) ResizeIndex(_positions > _used ? _positions : _used);
+    if (!_index && _used) ResizeIndex(First());
     _view = view;
 }
 
@@ -119,36 +128,35 @@ PortRef *PortRefTable::Insert(Port *port, Net *net, Instance *inst, unsigned pos
         _free = Slot(slot)->NextFree();
     } else {
         // Only a table without freed slots is full.
-        if (_used == _first << _blocks) Grow(inst);
+        if (_used == First() << _blocks) Grow(inst);
         slot = _used++;
         Slot(slot)->MakeFree(NO_POSITION); // not live while an index is made
     }
     _size++;
     if (position == NO_POSITION) {
-        if (!_index) ResizeIndex(_positions);
+        if (!_index) ResizeIndex(First());
         _scanned = 1;
     } else {
-        // The positions grow as the index would, kept or not.
+        // Without an index every slot is below the first block's size, its positions.
+        const unsigned current = Positions();
         const unsigned positions =
-            position < _positions ? _positions : position >= 2 * _positions ? position + 1 : 2 * _positions + 1;
-        if (!_index && position == slot && implied) {
-            _positions = positions;
-        } else {
-            if (!_index || positions != _positions) ResizeIndex(positions);
+            position < current ? current : position >= 2 * current ? position + 1 : 2 * current + 1;
+        if (_index || position != slot || !implied) {
+            if (!_index || positions != current) ResizeIndex(positions);
             if (_index[position]) _scanned = 1;
             else _index[position] = slot + 1;
         }
     }
     // The entry's index in its block gives its distance to the head of its run.
-    if (slot < _first) {
+    if (slot < First()) {
         PortRef *ref = _slots[slot].Ref();
         ref->SetShort(port, net, slot + 1);
         if (_index) Ports()[slot] = port;
         return ref;
     }
-    const unsigned k = BlockOf(slot, _first);
-    const unsigned entry = EntryOf(slot - (_first << (k - 1)));
-    PortRef *ref = _later[k - 1][2 * entry].Ref();
+    const unsigned k = BlockOf(slot, First());
+    const unsigned entry = EntryOf(slot - (First() << (k - 1)));
+    PortRef *ref = Later()[k - 1][2 * entry].Ref();
     ref->SetLong(port, net, entry % RUN_SLOTS);
     return ref;
 }
@@ -159,7 +167,7 @@ void PortRefTable::Remove(PortRefEntry *entry)
     DRAVIK_ASSERT(slot < _used && entry->IsLive());
     if (slot >= _used || !entry->IsLive()) return;
     const unsigned position = SlotPort(slot, entry)->Position();
-    if (_index && position < _positions && _index[position] == slot + 1) _index[position] = 0;
+    if (_index && position < Head()->positions && _index[position] == slot + 1) _index[position] = 0;
     if (--_size) {
         entry->MakeFree(_free);
         _free = slot;
@@ -184,9 +192,9 @@ PortRefEntry *PortRefTable::Scan(const Port *port) const
 unsigned long PortRefTable::MemoryUsage() const
 {
     if (!_slots) return 0;
-    unsigned long bytes = FirstBlockBytes(_first);
-    for (unsigned k = 1; k <= _blocks; k++) bytes += BlockBytes(EntriesOf(_first << (k - 1)), 1);
-    if (_later) bytes += (MAX_BLOCKS - 1) * sizeof(PortRefEntry *);
-    if (_index) bytes += IndexBytes(_first, _positions);
+    unsigned long bytes = FirstBlockBytes(First());
+    for (unsigned k = 1; k <= _blocks; k++) bytes += BlockBytes(EntriesOf(First() << (k - 1)), 1);
+    if (_blocks) bytes += (MAX_BLOCKS - 1) * sizeof(PortRefEntry *);
+    if (_index) bytes += IndexBytes(First(), Head()->positions);
     return bytes;
 }

@@ -13,8 +13,9 @@
 // While every reference sits in the slot of its port's position in the table's view (the
 // instances of one view connected in the order their first instance was), the slot is the
 // index and none is kept, and the references of the first block are short: the view names
-// the port of each position. The first reference placed otherwise, or a change of view,
-// makes the index, which then stays, and with it the ports of the first block's slots.
+// the port of each position. The first reference placed otherwise, a change of view or the
+// first block after the first makes the index, which then stays, and with it the ports of the
+// first block's slots.
 //
 // A reference keeps its address while it is in the table (its net lists it by address): the
 // slots never move. The first block holds the capacity given (at most one run, below); a
@@ -63,9 +64,9 @@ class PortRefTable {
 public:
     static constexpr unsigned NO_POSITION = 0xFFFFFFFFu;
 
-    // Room for capacity references and an index of positions below positions; both grow.
-    // view: the view whose ports the references connect.
-    PortRefTable(unsigned capacity, unsigned positions, Netlist *view);
+    // Room for capacity references, which grows. view: the view whose ports the references
+    // connect.
+    PortRefTable(unsigned capacity, Netlist *view);
     PortRefTable(const PortRefTable &) = delete;
     PortRefTable &operator=(const PortRefTable &) = delete;
     ~PortRefTable();
@@ -89,12 +90,12 @@ public:
             if (position < _used) {
                 PortRefEntry *entry = Slot(position);
                 if (entry->IsLive() &&
-                    (position < _first ? _view->PortAtPosition(position) == port : entry->Ref()->PortOrNull() == port))
+                    (position < First() ? _view->PortAtPosition(position) == port : entry->Ref()->PortOrNull() == port))
                     return entry;
             }
             return nullptr;
         }
-        if (position < _positions && _size) {
+        if (position < Head()->positions && _size) {
             if (const unsigned slot = _index[position]) {
                 PortRefEntry *entry = Slot(slot - 1);
                 if (SlotPort(slot - 1, entry) == port) return entry;
@@ -105,7 +106,7 @@ public:
     // Calls visit(ref) for each live reference in slot order; the table stays as it is meanwhile.
     template <class Visit> void EachRef(Visit visit) const
     {
-        const unsigned first = _used < _first ? _used : _first;
+        const unsigned first = _used < First() ? _used : First();
         for (unsigned slot = 0; slot < first; slot++)
             if (_slots[slot].IsLive()) visit(static_cast<const PortRef *>(_slots[slot].Ref()));
         for (unsigned slot = first; slot < _used; slot++)
@@ -115,7 +116,7 @@ public:
     // answers that (0 when every slot was visited); the table stays as it is meanwhile.
     template <class Visit> [[gnu::always_inline]] unsigned EachLiveSlotUntil(Visit visit) const
     {
-        const unsigned first = _used < _first ? _used : _first;
+        const unsigned first = _used < First() ? _used : First();
         for (unsigned slot = 0; slot < first; slot++)
             if (_slots[slot].IsLive())
                 if (const unsigned stop = visit(slot, static_cast<const PortRefEntry *>(&_slots[slot]))) return stop;
@@ -124,8 +125,9 @@ public:
                 if (const unsigned stop = visit(slot, entry)) return stop;
         return 0;
     }
-    // The positions the index holds now.
-    unsigned Positions() const { return _positions; }
+    // The positions the index holds now (without one, the slots of the first block, each the
+    // slot of its position).
+    unsigned Positions() const { return _index ? Head()->positions : First(); }
     Netlist *View() const { return _view; }
     // Gives the table another view; the ports of the references stay as they are.
     void SetView(Netlist *view);
@@ -141,12 +143,10 @@ public:
                                                  unsigned implied)
     {
         const unsigned slot = _used;
-        if (!_slots || _free != NO_POSITION || slot >= _first || _index || position != slot || !implied)
+        if (!_slots || _free != NO_POSITION || slot >= First() || _index || position != slot || !implied)
             return Insert(port, net, inst, position, implied);
         _used = slot + 1;
         _size++;
-        // The positions grow as the index would.
-        if (position >= _positions) _positions = position >= 2 * _positions ? position + 1 : 2 * _positions + 1;
         PortRef *ref = _slots[slot].Ref();
         ref->SetShort(port, net, slot + 1);
         return ref;
@@ -169,18 +169,28 @@ private:
     // The slot of the entry at index p of a block (not a head).
     static unsigned SlotInBlock(unsigned long p) { return (unsigned)(p - 1 - p / RUN_SLOTS); }
     static unsigned long EntriesOf(unsigned n) { return (unsigned long)n + ((unsigned long)n + RUN_SLOTS - 2) / (RUN_SLOTS - 1); }
-    PortRefEntry *Slot(unsigned slot) const { return slot < _first ? &_slots[slot] : LaterSlot(slot); }
+    // The slots of the first block, as a word for the shifts.
+    unsigned First() const { return _first; }
+    PortRefEntry *Slot(unsigned slot) const { return slot < First() ? &_slots[slot] : LaterSlot(slot); }
     PortRefEntry *LaterSlot(unsigned slot) const;
     // The port of the live slot's entry.
     Port *SlotPort(unsigned slot, const PortRefEntry *entry) const
     {
-        return slot < _first ? FirstBlockPort(slot) : entry->Ref()->PortOrNull();
+        return slot < First() ? FirstBlockPort(slot) : entry->Ref()->PortOrNull();
     }
-    // While there is an index, the ports of the first block's slots lie before it.
-    Port **Ports() const { return reinterpret_cast<Port **>(_index) - _first; }
+    // The block of the index begins with what only a table with an index keeps.
+    struct IndexHead {
+        PortRefEntry **later; // the later blocks (MAX_BLOCKS - 1 places), null until the first
+        unsigned positions;   // the positions of the index
+    };
+    // While there is an index, the ports of the first block's slots lie before it, and the
+    // head before them.
+    Port **Ports() const { return reinterpret_cast<Port **>(_index) - First(); }
+    IndexHead *Head() const { return reinterpret_cast<IndexHead *>(Ports()) - 1; }
+    PortRefEntry **Later() const { return Head()->later; }
     static size_t IndexBytes(unsigned first, unsigned positions)
     {
-        return (size_t)first * sizeof(Port *) + (size_t)positions * sizeof(unsigned);
+        return sizeof(IndexHead) + (size_t)first * sizeof(Port *) + (size_t)positions * sizeof(unsigned);
     }
     // The slot number of an entry of the table.
     unsigned SlotOf(const PortRefEntry *entry) const;
@@ -199,16 +209,15 @@ private:
     // The first block's slots, _first of them after the head of their one run and the word
     // naming this table before it; made with the first reference. The table stays where it is.
     PortRefEntry *_slots = nullptr;
-    PortRefEntry **_later = nullptr;  // the blocks after it (MAX_BLOCKS - 1 places), null until one
-    // position -> slot + 1 (0: none), after the ports of the first block's slots; null while
-    // slots are positions.
+    // position -> slot + 1 (0: none), after the head and the ports of the first block's slots;
+    // null while slots are positions. A table that grows past its first block makes it (few
+    // do), so that no instance keeps the words of the head.
     unsigned *_index = nullptr;
     Netlist *_view;
-    unsigned _positions;
     unsigned _used = 0;               // slots taken from the front, live or freed
     unsigned _size = 0;               // live slots
     unsigned _free = NO_POSITION;     // most recently freed slot
-    unsigned _first;                  // slots of the first block
+    unsigned short _first;            // slots of the first block (below RUN_SLOTS)
     unsigned char _blocks = 0;        // blocks after it: _first << _blocks slots in all
     // Set while a live reference is not in the index.
     unsigned char _scanned = 0;
@@ -228,7 +237,7 @@ public:
     {
         if (!_table || _idx >= _table->_used) return;
         // Mostly the next slot of the first block, holding a reference.
-        if (++_idx < _table->_used && _idx < _table->_first && _table->_slots[_idx].IsLive()) {
+        if (++_idx < _table->_used && _idx < _table->First() && _table->_slots[_idx].IsLive()) {
             _entry = &_table->_slots[_idx];
             return;
         }
