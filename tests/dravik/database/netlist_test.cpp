@@ -405,6 +405,43 @@ TEST_F(NetlistTest, CountedNamePlacesWrittenWhenRead)
     EXPECT_EQ(nullptr, CountedNames::Read(nullptr));
 }
 
+// Spelling a place gives its text and length and leaves the place as it was: unwritten where
+// it was never read, its text where it was.
+TEST_F(NetlistTest, CountedNamePlacesSpelledWithoutWriting)
+{
+    struct {
+        char prefix;
+        unsigned number;
+        const char *text;
+        bool read_first;
+    } rows[] = {
+        {'n', 3, "n3", false},               {'i', 9, "i9", true},
+        {'n', 10, "n10", false},             {'n', 99, "n99", true},
+        {'i', 100, "i100", false},           {'n', 9999, "n9999", false},
+        {'n', 10000, "n10000", true},        {'i', 99999, "i99999", false},
+        {'n', 123456, "n123456", false},     {'n', 1000000, "n1000000", false},
+        {'i', 7654321, "i7654321", true},    {'n', 10000001, "n10000001", false},
+        {'n', 98765432, "n98765432", false}, {'i', 99999999, "i99999999", false},
+    };
+    for (auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        char *place = CountedNames::Place(row.prefix, row.number, (unsigned)strlen(row.text) - 1);
+        ASSERT_NE(nullptr, place);
+        if (row.read_first) CountedNames::Read(place);
+        const char before = place[0];
+        EXPECT_EQ(before == 0, CountedNames::Unwritten(place) != 0);
+        char spelling[CountedNames::SPELL_BYTES];
+        memset(spelling, 'x', sizeof spelling);
+        EXPECT_EQ(strlen(row.text), CountedNames::Spell(place, spelling));
+        EXPECT_STREQ(row.text, spelling);
+        EXPECT_EQ(before, place[0]);
+        EXPECT_STREQ(row.text, CountedNames::Read(place));
+        EXPECT_EQ(0u, CountedNames::Unwritten(place));
+    }
+    EXPECT_EQ(0u, CountedNames::Unwritten("n5"));
+    EXPECT_EQ(0u, CountedNames::Unwritten(nullptr));
+}
+
 // The net table under adds, deletions and renames of nets whose counted names are never read
 // before they leave (a deletion finds the net by its name's hash), checked against a model of
 // the names held: every name held is found, every name given up is not.

@@ -10,6 +10,7 @@
 #include "../util/message_recorder.h"
 #include "Array.h"
 #include "Cell.h"
+#include "CountedNames.h"
 #include "Fsm.h"
 #include "Instance.h"
 #include "Library.h"
@@ -627,6 +628,68 @@ TEST_F(WriterTextTest, NetTakingAnotherNetsEscapedTextIsWrittenAlikeEverywhere)
         for (unsigned k = 0; k < c.before; k++) {
             const std::string filler = "\\f[" + std::to_string(k) + "] ";
             EXPECT_TRUE(Has(text, "not (" + filler + ", i) ;")) << filler;
+        }
+    }
+}
+
+// Unnamed nets are written under their counted names, spelled where they are written: a name
+// whose text was never read stays unwritten through the writing. A port, a renamed net or an
+// instance of the same name around them changes neither.
+TEST_F(WriterTextTest, CountedNetNamesWrittenWithoutTheirTexts)
+{
+    enum Extra { kNone, kPortOfTheName, kRenamedNetFirst, kInstanceOfTheName };
+    struct Case {
+        Extra extra;
+        const char *suffix; // of the name of the chain's third net as written
+    } cases[] = {{kNone, ""}, {kPortOfTheName, "_c"}, {kRenamedNetFirst, ""}, {kInstanceOfTheName, ""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.extra);
+        ResetDatabaseForTest();
+        Netlist *sub = NewUserNetlist("sub");
+        AddScalarPort(sub, "x", DIR_IN);
+        Netlist *top = NewUserNetlist("t");
+        Net *i = AddScalarPort(top, "i", DIR_IN);
+        Net *from = i;
+        if (c.extra == kRenamedNetFirst) {
+            from = top->Inv(i, 0);
+            from->SetName("a.b");
+        }
+        std::vector<Net *> chain;
+        for (unsigned k = 0; k < 40; k++) chain.push_back(from = top->Inv(from, 0));
+        top->Buf(from, 0)->ConnectPort(top->AddPort(new Port("o", DIR_OUT, 0)));
+        // The names as the nets hold them, spelled without writing a text.
+        std::vector<std::string> names;
+        std::vector<bool> unwritten;
+        for (Net *net : chain) {
+            ASSERT_TRUE(CountedNames::Holds(net->HeldName()));
+            char spelling[CountedNames::SPELL_BYTES];
+            CountedNames::Spell(net->HeldName(), spelling);
+            names.push_back(spelling);
+            unwritten.push_back(CountedNames::Unwritten(net->HeldName()) != 0);
+        }
+        if (c.extra == kPortOfTheName) {
+            Net *p = top->AddNet(new Net("p", 0));
+            p->ConnectPort(top->AddPort(new Port(names[2].c_str(), DIR_IN, 0)));
+        } else if (c.extra == kInstanceOfTheName) {
+            top->AddInst(new Instance(names[2].c_str(), sub, 0))->Connect(sub->GetPortAt(0), chain[5]);
+        }
+        const std::string text = std::regex_replace(Write(top), std::regex("\n +"), "");
+        std::vector<std::string> written = names;
+        written[2] += c.suffix;
+        EXPECT_TRUE(Has(text, "not (" + written[0] + ", " + (c.extra == kRenamedNetFirst ? "\\a.b " : "i") + ") ;"))
+            << text;
+        for (unsigned k = 1; k < chain.size(); k++)
+            EXPECT_TRUE(Has(text, "not (" + written[k] + ", " + written[k - 1] + ") ;")) << written[k] << "\n" << text;
+        EXPECT_TRUE(Has(text, written[1] + ", " + written[2] + ", " + written[3])) << text;
+        EXPECT_TRUE(Has(text, "buf (o, " + written.back() + ") ;")) << text;
+        if (c.extra == kInstanceOfTheName) {
+            EXPECT_TRUE(Has(text, "sub " + names[2] + "_c (" + written[5] + ");")) << text;
+        }
+        // Only the name the port or the instance shares is read (to rename the net, or looked
+        // up among the nets to rename the instance).
+        for (unsigned k = 0; k < chain.size(); k++) {
+            if (!unwritten[k] || (c.extra != kNone && c.extra != kRenamedNetFirst && k == 2)) continue;
+            EXPECT_TRUE(CountedNames::Unwritten(chain[k]->HeldName())) << names[k];
         }
     }
 }

@@ -50,20 +50,22 @@ constexpr DigitPairs kDigitPairs;
         *prefix = 'i';
     }
     static_assert(MAX_DIGITS == 8, "three halvings find the digit count");
-    // The digit count: the last one whose texts start at or below the offset.
-    unsigned digits = offset >= kStart[5] ? 5 : 1;
-    if (offset >= kStart[digits + 2]) digits += 2;
-    if (offset >= kStart[digits + 1]) digits += 1;
+    // The digit count: the last one whose texts start at or below the offset (compared with
+    // constants, three in a row).
+    unsigned digits;
+    if (offset < kStart[5]) digits = offset < kStart[3] ? (offset < kStart[2] ? 1 : 2) : (offset < kStart[4] ? 3 : 4);
+    else digits = offset < kStart[7] ? (offset < kStart[6] ? 5 : 6) : (offset < kStart[8] ? 7 : 8);
     *length = digits;
-    return kLow[digits] + (unsigned)((offset - kStart[digits]) / (digits + 2));
+    // A part is below 4 GB, so the division is of 32 bits.
+    static_assert(kPartBytes < (1ull << 32), "offsets within a part fit 32 bits");
+    return kLow[digits] + (unsigned)(offset - kStart[digits]) / (digits + 2);
 }
 
-void CountedNames::Fill(char *text)
+unsigned CountedNames::Spell(const char *text, char *spelling)
 {
-    char whole[16];
     unsigned length;
-    unsigned number = NumberOf(text, &whole[0], &length);
-    char *p = whole + 1 + length;
+    unsigned number = NumberOf(text, &spelling[0], &length);
+    char *p = spelling + 1 + length;
     *p = 0;
     for (; number >= 100; number /= 100) {
         p -= 2;
@@ -75,7 +77,14 @@ void CountedNames::Fill(char *text)
     } else {
         *--p = (char)('0' + number);
     }
-    dravik_text::CopyShort(text, whole, length + 2);
+    return length + 1;
+}
+
+void CountedNames::Fill(char *text)
+{
+    char whole[SPELL_BYTES];
+    const unsigned length = Spell(text, whole);
+    dravik_text::CopyShort(text, whole, length + 1);
 }
 
 unsigned CountedNames::HashOf(const char *text)

@@ -67,6 +67,14 @@ public:
         if (Holds(text) && !text[0]) Fill(const_cast<char *>(text));
         return text;
     }
+    // Whether text is a place whose text is not written yet.
+    static unsigned Unwritten(const char *text) { return Holds(text) && !text[0]; }
+    // The room Spell writes in.
+    static constexpr unsigned SPELL_BYTES = 16;
+    // Writes the text of a place (Holds) and its terminator into spelling (SPELL_BYTES),
+    // leaving the place as it is; answers the text's length. For a reader that only passes
+    // the text on: a place read so takes no memory.
+    static unsigned Spell(const char *text, char *spelling);
     // StringKeyHash of the text of a place (Holds), worked out from the number the place
     // stands for; the text is neither read nor written.
     static unsigned HashOf(const char *text);

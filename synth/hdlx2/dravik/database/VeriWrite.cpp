@@ -31,7 +31,7 @@
 
 namespace {
 
-const char *const kReservedGroup1[] = {
+constexpr const char *kReservedGroup1[] = {
     "always", "and", "assign", "begin", "buf", "bufif1", "bufif0", "case", "casex", "casez", "cmos", "deassign",
     "default", "defparam", "disable", "edge", "else", "end", "endcase", "endfunction", "endmodule", "endprimitive",
     "endspecify", "endtable", "endtask", "event", "for", "force", "forever", "fork", "function", "highz0", "highz1",
@@ -42,11 +42,11 @@ const char *const kReservedGroup1[] = {
     "strong1", "supply0", "supply1", "table", "task", "time", "tran", "tranif0", "tranif1", "tri", "tri0", "tri1",
     "triand", "trior", "trireg", "vectored", "wait", "wand", "weak0", "weak1", "while", "wire", "wor", "xnor",
     "xor"};
-const char *const kReservedGroup2[] = {
+constexpr const char *kReservedGroup2[] = {
     "automatic", "cell", "config", "design", "endconfig", "endgenerate", "generate", "genvar", "incdir", "include",
     "instance", "liblist", "library", "localparam", "noshowcancelled", "pulsestyle_onevent", "pulsestyle_ondetect",
     "showcancelled", "signed", "unsigned", "use", "uwire"};
-const char *const kReservedGroup3[] = {
+constexpr const char *kReservedGroup3[] = {
     "always_comb", "always_ff", "always_latch", "assert", "assert_strobe", "bit", "break", "byte", "const",
     "continue", "do", "endinterface", "enum", "export", "extern", "forkjoin", "return", "iff", "import", "int",
     "interface", "logic", "longint", "modport", "packed", "priority", "shortint", "shortreal", "static", "struct",
@@ -63,6 +63,42 @@ const char *const kReservedGroup3[] = {
 static_assert(sizeof(kReservedGroup1) / sizeof(*kReservedGroup1) == 102, "reserved words, group 1");
 static_assert(sizeof(kReservedGroup2) / sizeof(*kReservedGroup2) == 22, "reserved words, group 2");
 static_assert(sizeof(kReservedGroup3) / sizeof(*kReservedGroup3) == 126, "reserved words, group 3");
+
+// The characters a name may not hold, and those it may not begin with.
+constexpr const char kIllegalChars[] = " \\[](){}<>?;'`:\"!|~*&^=-+,./%#@";
+constexpr const char kIllegalFirstChars[] = "0123456789$";
+
+constexpr bool Within(char c, const char *chars)
+{
+    for (; *chars; chars++)
+        if (*chars == c) return true;
+    return false;
+}
+// Whether a word has the form of a counted name: 'n' or 'i' and decimal digits.
+constexpr bool IsCountedForm(const char *word)
+{
+    if ((word[0] != 'n' && word[0] != 'i') || !word[1]) return false;
+    for (const char *p = word + 1; *p; p++)
+        if (*p < '0' || *p > '9') return false;
+    return true;
+}
+template <unsigned long N>
+constexpr bool NoneCounted(const char *const (&words)[N])
+{
+    for (const char *word : words)
+        if (IsCountedForm(word)) return false;
+    return true;
+}
+constexpr bool CountedNamesAreLegal()
+{
+    for (char c : {'n', 'i', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'})
+        if (Within(c, kIllegalChars)) return false;
+    return !Within('n', kIllegalFirstChars) && !Within('i', kIllegalFirstChars) && NoneCounted(kReservedGroup1) &&
+           NoneCounted(kReservedGroup2) && NoneCounted(kReservedGroup3);
+}
+// A counted name stands for itself wherever no other name has taken it (the net names'
+// registration leans on it).
+static_assert(CountedNamesAreLegal(), "counted names need no renaming");
 
 // The settings the writer reads, some per object written: each is looked up again only after a
 // setting changed.
@@ -265,12 +301,16 @@ namespace {
 struct HeldNets {
     const Netlist *netlist;
     unsigned stamp;
+    // Set while the space is asked whether a net's own name is free before the net is
+    // registered: the net of that name is that net, not held yet, so none is looked up.
+    unsigned asking_own = 0;
 };
 
 // The held-name test of a net space: the net of that name is one the space holds so.
 unsigned HeldNet(const void *context, const char *name, unsigned hash)
 {
     const HeldNets *held = static_cast<const HeldNets *>(context);
+    if (held->asking_own) return 0;
     const NetTable *nets = held->netlist->GetNets();
     const NetTableItem *item = nets ? nets->GetItemWithHash(name, hash) : nullptr;
     return item && static_cast<const Net *>(item->Value())->WorkMark() == held->stamp;
@@ -672,8 +712,8 @@ void VeriWrite::InitRenamingRules()
     if (rtv_write_internal_data.Get()) _flags |= 4u;
     else _flags &= ~4u;
     _renaming_rules = new NameSpace(1);
-    _renaming_rules->SetIllegalChars(" \\[](){}<>?;'`:\"!|~*&^=-+,./%#@", 0);
-    _renaming_rules->SetIllegalFirstChars("0123456789$", 0);
+    _renaming_rules->SetIllegalChars(kIllegalChars, 0);
+    _renaming_rules->SetIllegalFirstChars(kIllegalFirstChars, 0);
     _renaming_rules->SetEscapeChars('\\', ' ');
     for (const char *word : kReservedGroup1) _renaming_rules->AddReservedWord(word, nullptr);
     if (Dialect() >= 1)
@@ -741,10 +781,39 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
     port_space->Join(net_space);
     // Each net's name is known from its registration: marked or kept for NetName, unless a
     // later name took an earlier one's text over (then looked up when asked).
+    // A counted name needs no renaming (see CountedNamesAreLegal): where no other name took
+    // it, it stands for itself, and it is known so from its spelling without writing its
+    // text or registering it (which would find the same and store nothing).
+    auto counted_name_free = [net_space, held](const Net *net) {
+        char spelling[CountedNames::SPELL_BYTES];
+        const char *name = net->HeldName();
+        if (CountedNames::Unwritten(name)) {
+            CountedNames::Spell(name, spelling);
+            name = spelling;
+        }
+        held->asking_own = 1;
+        char *taken = net_space->MakeUnique(name, nullptr);
+        held->asking_own = 0;
+        Strings::free(taken);
+        return !taken;
+    };
+    // Where no port name, given or legal, has the form of a counted name and no net has taken
+    // an entry of the net space (all stood for themselves so far), no counted name is taken.
+    unsigned ports_take_counted = 0;
+    for (iter.First(port_space); MapItem *item = iter.Item(); iter.Next()) {
+        const char *given = static_cast<const char *>(item->Key());
+        const char *legal = static_cast<const char *>(item->Value());
+        if ((given && IsCountedForm(given)) || (legal && IsCountedForm(legal))) ports_take_counted = 1;
+    }
     NetTableIterator net_iter;
     for (net_iter.First(netlist->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
         if (!net || net->Bus() || PortOfNet(net)) continue;
+        if (CountedNames::Holds(net->HeldName()) &&
+            ((!ports_take_counted && !net_space->Size()) || counted_name_free(net))) {
+            net->SetWorkMark(held->stamp);
+            continue;
+        }
         const char *name = net_space->InsertHeld(net->Name());
         if (name == net->Name()) net->SetWorkMark(held->stamp);
         else _net_names->Add(net, name);
@@ -900,24 +969,27 @@ void VeriWrite::ForgetViewMembers()
     _instance_view_members->Reset();
 }
 
-const char *VeriWrite::NetName(const Net *net)
-{
-    unsigned long length = 0;
-    if (const char *known = _net_names->Find(net, &length)) return known;
-    NameSpace *space = NetSpaceOf(net->Owner());
-    if (!space || IsHeldNet(space, net)) return net->Name();
-    const char *name = space->Lookup(net->Name());
-    _net_names->Add(net, name);
-    return name;
-}
-
 inline void VeriWrite::WriteNetName(const Net *net)
 {
     unsigned long length = 0;
+    char spelling[CountedNames::SPELL_BYTES];
     const char *name = _net_names->Find(net, &length);
     if (!name) {
-        Text(NetName(net));
-        return;
+        NameSpace *space = NetSpaceOf(net->Owner());
+        if (space && !IsHeldNet(space, net)) {
+            name = space->Lookup(net->Name());
+            _net_names->Add(net, name);
+            Text(name);
+            return;
+        }
+        // The net's own name; a counted name is spelled out, its text not written.
+        name = net->HeldName();
+        if (!CountedNames::Unwritten(name)) {
+            Text(name);
+            return;
+        }
+        length = CountedNames::Spell(name, spelling);
+        name = spelling;
     }
     if (!_os) return;
     Put(name, length);
@@ -2055,14 +2127,12 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
     // User nets. Each net is first looked at for the memories: one with an initial value and
     // no write port (a ROM) is a reg too, as a wire its contents would be lost (the wire RAMs
     // all have write ports), and the RAM nets are listed in net order (their read ports come
-    // after all other instances). The nets without a location or attributes, the only ones
-    // that can be internal nets, are kept in net order for the internal nets' walk.
-    Array ram_nets, unlocated;
+    // after all other instances).
+    Array ram_nets;
     Set rams_seen(POINTER_HASH);
     NetTableIterator net_iter;
     for (net_iter.First(netlist->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
-        if (net && !net->Linefile() && !net->GetAttributes()) unlocated.InsertLast(net);
         if (net && net->IsWideNet()) {
             if (net->GetInitialValue() && !write_counts.GetItem(net)) _inline_rams->Insert(net);
             if (net->IsRamNet() && rams_seen.Insert(net)) ram_nets.InsertLast(net);
@@ -2119,10 +2189,12 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
         EndStatement(net);
         write_initial(net);
     }
-    // Internal nets.
+    // Internal nets: of the nets without a location or attributes (the only ones that can
+    // be internal), in net order (the walk above changed no net).
     unsigned open_list = 0;
-    for (unsigned i = 0; i < unlocated.Size(); i++) {
-        Net *net = static_cast<Net *>(unlocated.At(i));
+    for (net_iter.First(netlist->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
+        Net *net = static_cast<Net *>(item->Value());
+        if (!net || net->Linefile() || net->GetAttributes()) continue;
         if (net->Bus() && net->Bus() == last_bus) continue;
         if (PortOfNet(net) || IsConstantNet(net)) continue;
         if (net->Bus()) {

@@ -105,8 +105,7 @@ private:
     NameSpace *PortSpaceOf(Netlist *netlist);
     const char *PortName(const Port *port);
     const char *PortBusName(const PortBus *bus);
-    const char *NetName(const Net *net);
-    // Text(NetName(net)), without measuring a name it gave before.
+    // The net's name in its module, without measuring a name it gave before.
     void WriteNetName(const Net *net);
     const Array *PortListOf(Netlist *view);
     void ForgetPortLists(const Netlist *view);
