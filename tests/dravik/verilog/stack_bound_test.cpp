@@ -153,6 +153,53 @@ TEST(StackBound, NestedUnitsGiveOneErrorOnAWorkerStack)
     EXPECT_TRUE(main.deep_unit);
 }
 
+// Long "&&&" chains: `.v` matched first and `.w` halfway are seen by every later term and by
+// the branch the match guards, not by the other branch; past 10,000 terms the chain gets one
+// refusal (the depth limit, or the stack on a worker thread) and the next file is analysed.
+TEST(StackBound, LongMatchChainsKeepTheirPatternScopesAndPastTheLimitGiveOneError)
+{
+    const auto chain = [](unsigned terms) {
+        std::string text = "u matches .v";
+        for (unsigned i = 0; i < terms / 2; i++) text += " &&& v > 8'd" + std::to_string(i % 200);
+        text += " &&& u matches .w";
+        for (unsigned i = terms / 2; i < terms; i++) text += " &&& w >= v";
+        return text;
+    };
+    struct Row {
+        const char *name;
+        const char *before, *after;  // around the chain
+        const char *undeclared;      // the error when the other branch reads a pattern variable
+    };
+    const Row rows[] = {
+        {"parenthesised_conditional", "always_comb x = (", ") ? v + w : ", "v"},
+        {"conditional", "always_comb x = ", " ? v + w : ", "v"},
+        {"if", "always_comb if (", ") x = v + w; else x = ", "w"},
+    };
+    for (const Row &row : rows) {
+        for (const unsigned terms : {4u, 2000u, 12000u}) {
+            for (const bool other_reads : {false, true}) {
+                SCOPED_TRACE(std::string(row.name) + " " + std::to_string(terms) + (other_reads ? " other" : ""));
+                const std::string text = "module m(input logic [7:0] u, output logic [7:0] x);\n  " + std::string(row.before) +
+                                         chain(terms) + row.after + (other_reads ? row.undeclared : "8'd0") +
+                                         ";\nendmodule\n";
+                const std::string path = WriteTempFile(std::string(row.name) + ".sv", text);
+                const Analysis main = AnalyseOn(8u << 20, path, SYSTEM_VERILOG);
+                const unsigned refused =
+                    Count(main.messages, "E VERI-1244 stack overflow on recursion of 'expression'; limit of 10000 was exceeded") +
+                    Refusals(main.messages, 8u << 20);
+                const unsigned undeclared = Count(main.messages, "E VERI-1128 '" + std::string(row.undeclared) + "' is not declared");
+                EXPECT_EQ(refused, terms > 10000 ? 1u : 0u) << Joined(main.messages);
+                EXPECT_EQ(undeclared, other_reads ? 1u : 0u) << Joined(main.messages);
+                // Besides them only the note that the unit is ignored.
+                const unsigned failed = refused + undeclared;
+                EXPECT_EQ(Errors(main.messages), failed + (failed ? 1u : 0u)) << Joined(main.messages);
+                EXPECT_EQ(main.deep_unit, failed == 0);
+                EXPECT_TRUE(main.next_file);
+            }
+        }
+    }
+}
+
 // Concatenations nested 50,000 deep where a bound or a count must be constant: on a worker
 // stack the walk that resolves them is refused, and asking after it whether the nest is
 // constant recursed through all of it (it overflowed the stack); the next file is analysed.

@@ -899,12 +899,36 @@ void VeriPatternMatch::Resolve(VeriScope *scope, unsigned context)
     ResolveAttributes(scope);
 }
 
+namespace {
+
+// The local scope of the predicate resolved last, handed up the chain of left operands so
+// that each "&&&" of a long chain finds its left operand's scope without walking down to
+// the first "matches" again.
+thread_local const VeriExpression *s_resolved_predicate = nullptr;
+thread_local VeriScope *s_resolved_predicate_scope = nullptr;
+
+// The local scope of an expression, walking a chain of "&&&" in a loop: the right operand's
+// scope, else the left operand's.
+VeriScope *PredicateScope(const VeriExpression *expr)
+{
+    for (; expr && expr->IsCondPredicate(); expr = expr->GetLeft())
+        if (VeriScope *scope = expr->GetRight() ? expr->GetRight()->LocalScope() : nullptr) return scope;
+    return expr ? expr->LocalScope() : nullptr;
+}
+
+} // namespace
+
 void VeriCondPredicate::Resolve(VeriScope *scope, unsigned context)
 {
+    s_resolved_predicate = nullptr;
     Guarded(this, _left, scope, context);
-    VeriScope *right_scope = _left && _left->LocalScope() ? _left->LocalScope() : scope;
-    Guarded(this, _right, right_scope, context);
+    VeriScope *left_scope =
+        _left && _left == s_resolved_predicate ? s_resolved_predicate_scope : PredicateScope(_left);
+    Guarded(this, _right, left_scope ? left_scope : scope, context);
     ResolveAttributes(scope);
+    VeriScope *right_scope = PredicateScope(_right);
+    s_resolved_predicate = this;
+    s_resolved_predicate_scope = right_scope ? right_scope : left_scope;
 }
 
 void VeriEventExpression::Resolve(VeriScope *scope, unsigned context)

@@ -59,7 +59,11 @@ VeriScope *FirstPatternScope(VeriExpression *predicate)
 {
     VeriScope *first = nullptr;
     for (VeriExpression *node = predicate; node; node = node->GetLeft()) {
-        if (VeriScope *scope = node->LocalScope()) first = scope;
+        // A "&&&" has the scope of its right operand or else that of its left one, which
+        // the next step looks at: asking the whole predicate would walk the rest of the
+        // chain at every step.
+        VeriExpression *own = node->IsCondPredicate() ? node->GetRight() : node;
+        if (VeriScope *scope = own ? own->LocalScope() : nullptr) first = scope;
         if (!node->IsCondPredicate() && !node->IsPatternMatch()) break;
     }
     return first;
