@@ -18,7 +18,41 @@
 
 namespace {
 
-class VhdlElaborateTool : public ToolDirTest {};
+class VhdlElaborateTool : public ToolDirTest {
+protected:
+    // A -G override of the top's generics: the --param-values line it gives, or null when it
+    // is refused at the generic (line at of file) as a value that names nothing.
+    struct OverrideRow {
+        const char *given;
+        const char *line;
+        unsigned at;
+    };
+    template <size_t N>
+    void ExpectOverrides(const std::string &vhdl, const char *top, const char *file, const OverrideRow (&rows)[N])
+    {
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.given);
+            const ToolRun run = RunTool({"--elaborate-static", "--param-values", "--top", top, "-G", row.given, vhdl});
+            const std::string all = run.out + run.err;
+            EXPECT_EQ(run.status, row.line ? 0 : 1) << all;
+            if (row.line) {
+                EXPECT_EQ(CountOf(run.out, std::string(row.line) + "\n"), 1u) << all;
+                EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+                continue;
+            }
+            // The value as the message gives it, in lower case.
+            const std::string name(row.given, 1);
+            std::string text = row.given + 2;
+            for (char &c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_EQ(CountOf(all, std::string(file) + "(" + std::to_string(row.at) +
+                                       "): ERROR: ignoring unknown actual generic literal value " + text + " for generic '" +
+                                       name + "' (VHDL-1363)"),
+                      1u)
+                << all;
+            EXPECT_EQ(CountOf(all, "ERROR"), 1u) << all;
+        }
+    }
+};
 
 const char *const kUnits = R"(package pk is
   subtype byte is bit_vector(7 downto 0);
@@ -1025,11 +1059,7 @@ entity tf is
 end;
 architecture rtl of tf is begin end;
 )");
-    const struct {
-        const char *given;
-        const char *line;  // the generic's line, or null when refused
-        unsigned at;       // the generic's line of the file
-    } rows[] = {
+    const OverrideRow rows[] = {
         {"F=3 MHz", "param F value 3000000 Hz", 9},  {"F=kHz", "param F value 1000 Hz", 9},
         {"F=1.5 kHz", "param F value 1500 Hz", 9},   {"B=20 MHz", "param B value 20000000 Hz", 10},
         {"T=2 ns", "param T value 2 ns", 8},         {"D=3 ns", "param D value 3 ns", 11},
@@ -1037,26 +1067,7 @@ architecture rtl of tf is begin end;
         {"T=2 kHz", nullptr, 8},                     {"F=7", nullptr, 9},
         {"D=7", nullptr, 11},
     };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.given);
-        const ToolRun run = RunTool({"--elaborate-static", "--param-values", "--top", "tf", "-G", row.given, vhdl});
-        const std::string all = run.out + run.err;
-        EXPECT_EQ(run.status, row.line ? 0 : 1) << all;
-        if (row.line) {
-            EXPECT_EQ(CountOf(run.out, std::string(row.line) + "\n"), 1u) << all;
-            EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
-            continue;
-        }
-        // The value as the message gives it, in lower case.
-        const std::string name(row.given, 1);
-        std::string text = row.given + 2;
-        for (char &c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        EXPECT_EQ(CountOf(all, "tf.vhd(" + std::to_string(row.at) + "): ERROR: ignoring unknown actual generic literal value " + text +
-                                   " for generic '" + name + "' (VHDL-1363)"),
-                  1u)
-            << all;
-        EXPECT_EQ(CountOf(all, "ERROR"), 1u) << all;
-    }
+    ExpectOverrides(vhdl, "tf", "tf.vhd", rows);
 }
 
 // -G values of generics of other types are literals or names of constants and enumeration
@@ -1077,31 +1088,12 @@ entity en is
 end;
 architecture a of en is begin end;
 )");
-    const struct {
-        const char *given;
-        const char *line;  // the generic's line, or null when refused
-        unsigned at;       // the generic's line of the file
-    } rows[] = {
+    const OverrideRow rows[] = {
         {"M=TURBO", "param M value turbo", 7}, {"W=DEF_W", "param W value 7", 8}, {"W=DEF_W * 2 + 1", "param W value 15", 8},
         {"S=\"abc\"", "param S string \"abc\"", 9}, {"B=x\"9\"", "param B 4 1001", 10},
         {"M=warp", nullptr, 7}, {"W=foo", nullptr, 8}, {"S=abc", nullptr, 9}, {"B=bits", nullptr, 10},
     };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.given);
-        const ToolRun run = RunTool({"--elaborate-static", "--param-values", "--top", "en", "-G", row.given, vhdl});
-        const std::string all = run.out + run.err;
-        EXPECT_EQ(run.status, row.line ? 0 : 1) << all;
-        if (row.line) {
-            EXPECT_EQ(CountOf(run.out, std::string(row.line) + "\n"), 1u) << all;
-            EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
-            continue;
-        }
-        EXPECT_EQ(CountOf(all, "en.vhd(" + std::to_string(row.at) + "): ERROR: ignoring unknown actual generic literal value " +
-                                   std::string(row.given + 2) + " for generic '" + std::string(row.given, 1) + "' (VHDL-1363)"),
-                  1u)
-            << all;
-        EXPECT_EQ(CountOf(all, "ERROR"), 1u) << all;
-    }
+    ExpectOverrides(vhdl, "en", "en.vhd", rows);
 }
 
 // Constants give generic values as their initial values: an architecture's or a block's
