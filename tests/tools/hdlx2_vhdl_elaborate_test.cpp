@@ -394,8 +394,9 @@ end;
 // generics (by name or in order, as the generics' types read them): its Verilog units below
 // are elaborated with those values and its statements name the units they got, the actuals'
 // widths are checked against the entity's ports, and the print, read again, elaborates to
-// itself. The same holds below a VHDL top. One statement that would need different Verilog
-// units for two instances is refused.
+// itself. The same holds below a VHDL top. One statement that gets different Verilog units for
+// two instances keeps its binding as written, each instance's node holding its own unit: the
+// print, read again, elaborates to the same tree with copies of other names.
 TEST_F(VhdlElaborateTool, VhdlEntitiesBelowVerilogInstancesAreWalked)
 {
     const std::string vhdl = Write("leafv.vhd", kLeaf);
@@ -414,6 +415,7 @@ TEST_F(VhdlElaborateTool, VhdlEntitiesBelowVerilogInstancesAreWalked)
         std::vector<std::string> tree;
         const char *message;  // once in the output; with an error the run fails
         const char *printed;  // in the print of a run that passes
+        bool same_again = true;  // the print read again prints itself
     } rows[] = {
         {"leaf_and_mid", top("  leafv #(.N(4)) u (.a(b[3:0]), .y(z[3:0]));\n  midv #(3) m (.a(b[2:0]), .y(z[6:4]));\n"),
          {"t", "     |---- leafv(VHDL:work) : t.u  ", "     |---- midv(VHDL:work) : t.m  ",
@@ -436,10 +438,10 @@ TEST_F(VhdlElaborateTool, VhdlEntitiesBelowVerilogInstancesAreWalked)
          "WARNING: size mismatch in mixed-language port association of VHDL port 'a' (VERI-1397)", "entity leafv is"},
         {"no_such_port", top("  leafv #(.N(4)) u (.a(b[3:0]), .q(z[3:0]));\n"), {"t", "     |---- leafv(VHDL:work) : t.u  "},
          "WARNING: binding VHDL entity 'leafv' does not have port 'q' (VERI-1396)", "entity leafv is"},
-        {"different_units", top("  midv #(3) m (.a(b[2:0]), .y(z[2:0]));\n  midv #(.N(5)) n (.a(b[7:3]), .y(z[7:3]));\n"), {},
-         "instance 'u' of VHDL unit 'midv' standing for different Verilog units ('sub(W=3)' and 'sub(W=5)') on different paths "
-         "is not supported for static elaboration (VERI-1269)",
-         nullptr},
+        {"different_units", top("  midv #(3) m (.a(b[2:0]), .y(z[2:0]));\n  midv #(.N(5)) n (.a(b[7:3]), .y(z[7:3]));\n"),
+         {"t", "     |---- midv(VHDL:work) : t.m  ", "         |---- sub(W=3)(Verilog:work) : t.m.u  ",
+          "     |---- midv(VHDL:work) : t.n  ", "         |---- sub(W=5)(Verilog:work) : t.n.u  "},
+         nullptr, "  u : sub generic map (w => n) port map (a => a, y => y);", false},
         // An entity reached again below itself with the same values would recur forever.
         {"recursion_through_verilog", top("  vm #(2) r (.a(c));\n"), {},
          "ERROR: illegal recursive instantiation of instance 'e' (VERI-1236)", nullptr},
@@ -474,16 +476,22 @@ TEST_F(VhdlElaborateTool, VhdlEntitiesBelowVerilogInstancesAreWalked)
                                         Write(std::string("print_") + row.name + ".v", text.substr(0, split)),
                                         Write(std::string("print_") + row.name + ".vhd", text.substr(split))});
         ASSERT_EQ(second.status, 0) << second.out << second.err;
+        EXPECT_EQ(CountOf(second.out + second.err, "ERROR"), 0u) << second.out << second.err;
+        if (!row.same_again) {
+            // The statement as written names the unit it was written with, which the print holds.
+            EXPECT_EQ(HierarchyLines(second.out + second.err).size(), row.tree.size()) << second.out << second.err;
+            EXPECT_NE(text.find("module sub #(parameter W = 4)"), std::string::npos) << text;
+            continue;
+        }
         EXPECT_EQ(HierarchyLines(second.out + second.err), row.tree) << second.out << second.err;
         EXPECT_EQ(ReadAll(again), text);
     }
 }
 
 // An entity reached from its VHDL top directly and again through a Verilog unit has one
-// statement for its Verilog instance: with other values on the two paths that statement
-// would stand for two Verilog units, which is refused whichever path comes first; with the
-// same values it stands for one.
-TEST_F(VhdlElaborateTool, OneStatementStandsForOneVerilogUnitOnBothPaths)
+// statement for its Verilog instance: each path's node holds the unit its values give, whichever
+// path comes first, with other values on the two paths (-G) as with the same.
+TEST_F(VhdlElaborateTool, OneStatementStandsForTheVerilogUnitOfEachPath)
 {
     const std::string vhdl = Write("leafv.vhd", kLeaf);
     const std::string verilog = Write("subs.v", std::string(kSub) + "module vmm #(parameter P = 2) (input [7:0] a);\n"
@@ -502,16 +510,12 @@ TEST_F(VhdlElaborateTool, OneStatementStandsForOneVerilogUnitOnBothPaths)
     const struct {
         bool verilog_first;
         const char *given;    // -G of the top, or empty
-        const char *message;  // once, with exit 1; null: exit 0
+        const char *through;  // the unit below vmm
     } rows[] = {
-        {false, "", nullptr},
-        {true, "", nullptr},
-        {false, "G=5",
-         "instance 'u' of VHDL unit 'midv' standing for different Verilog units ('sub(W=3)' and 'sub(W=5)') on different paths "
-         "is not supported for static elaboration (VERI-1269)"},
-        {true, "G=5",
-         "instance 'u' of VHDL unit 'midv' standing for different Verilog units ('sub(W=5)' and 'sub(W=3)') on different paths "
-         "is not supported for static elaboration (VERI-1269)"},
+        {false, "", "sub(W=3)"},
+        {true, "", "sub(W=3)"},
+        {false, "G=5", "sub(W=5)"},
+        {true, "G=5", "sub(W=5)"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(std::string(row.verilog_first ? "verilog first " : "vhdl first ") + row.given);
@@ -521,15 +525,163 @@ TEST_F(VhdlElaborateTool, OneStatementStandsForOneVerilogUnitOnBothPaths)
         args.insert(args.end(), {verilog, vhdl, file});
         const ToolRun run = RunTool(args);
         const std::string all = run.out + run.err;
-        EXPECT_EQ(run.status, row.message ? 1 : 0) << all;
-        EXPECT_EQ(CountOf(all, "ERROR"), row.message ? 1u : 0u) << all;
-        if (row.message) {
-            EXPECT_EQ(CountOf(all, row.message), 1u) << all;
-        } else {
-            EXPECT_EQ(CountOf(all, "sub(W=3)(Verilog:work) : vv.d.u"), 1u) << all;
-            EXPECT_EQ(CountOf(all, "sub(W=3)(Verilog:work) : vv.v.m.u"), 1u) << all;
-        }
+        EXPECT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        EXPECT_EQ(CountOf(all, "sub(W=3)(Verilog:work) : vv.d.u "), 1u) << all;
+        EXPECT_EQ(CountOf(all, std::string(row.through) + "(Verilog:work) : vv.v.m.u "), 1u) << all;
     }
+}
+
+// One statement that gives a Verilog unit other values on different paths (the iterations of
+// for-generates, alternatives inside them, instances of its entity, instances of its entity's
+// Verilog instantiator, -G) gives each path's node the unit of its values, and keeps its
+// binding as written: the print holds the unit it names and, read again, elaborates to a tree
+// of as many nodes. A generate of one iteration is one path: its statement names its unit.
+TEST_F(VhdlElaborateTool, EachPathGetsTheVerilogUnitOfItsValues)
+{
+    const std::string verilog = Write("leaf.v", "module leaf #(parameter W = 4) (input a, output y);\n  assign y = a;\nendmodule\n"
+                                                "module vt(input a, output [7:0] ys);\n"
+                                                "  lanes #(.K(1)) l1 (.a(a), .ys(ys[3:0]));\n  lanes #(5) l2 (.a(a), .ys(ys[7:4]));\n"
+                                                "endmodule\n");
+    // The entity lanes with the statements of its architecture.
+    const auto lanes = [](const std::string &statements) {
+        return "entity mid is generic (N : integer := 1); port (a : in bit; y : out bit); end;\n"
+               "architecture rtl of mid is\n"
+               "  component leaf generic (W : integer := 4); port (a : in bit; y : out bit); end component;\n"
+               "begin\n  u : leaf generic map (W => N * 10) port map (a => a, y => y);\nend;\n"
+               "entity lanes is generic (K : integer := 1); port (a : in bit; ys : out bit_vector(0 to 3)); end;\n"
+               "architecture rtl of lanes is\n"
+               "  component leaf generic (W : integer := 4); port (a : in bit; y : out bit); end component;\n"
+               "begin\n" +
+               statements + "end;\n";
+    };
+    const std::string three = "  g : for i in 0 to 2 generate\n    u : leaf generic map (W => i + K) port map (a => a, y => ys(i));\n"
+                              "  end generate;\n";
+    const struct {
+        const char *name;
+        std::string vhdl;
+        const char *top;
+        const char *given;  // -G, or empty
+        std::vector<std::string> tree;
+        const char *printed = " : leaf generic map (w => ";  // in the VHDL print
+    } rows[] = {
+        {"one_iteration",
+         lanes("  g : for i in 1 to 1 generate\n    u : leaf generic map (W => i + K) port map (a => a, y => ys(i));\n"
+               "  end generate;\n  v : leaf port map (a => a, y => ys(0));\n"),
+         "lanes", "",
+         {"lanes", "     |---- g(1)(VHDL:block-node) : lanes.g(1)  ", "         |---- leaf(W=2)(Verilog:work) : lanes.g(1).u  ",
+          "     |---- leaf(Verilog:work) : lanes.v  "},
+         "        u : entity work.\\leaf(W=2)\\ port map (a => a, y => ys(i));\n"},
+        {"three_iterations", lanes(three), "lanes", "",
+         {"lanes", "     |---- g(0)(VHDL:block-node) : lanes.g(0)  ", "         |---- leaf(W=1)(Verilog:work) : lanes.g(0).u  ",
+          "     |---- g(1)(VHDL:block-node) : lanes.g(1)  ", "         |---- leaf(W=2)(Verilog:work) : lanes.g(1).u  ",
+          "     |---- g(2)(VHDL:block-node) : lanes.g(2)  ", "         |---- leaf(W=3)(Verilog:work) : lanes.g(2).u  "}},
+        {"given", lanes(three), "lanes", "K=4",
+         {"lanes", "     |---- g(0)(VHDL:block-node) : lanes.g(0)  ", "         |---- leaf(Verilog:work) : lanes.g(0).u  ",
+          "     |---- g(1)(VHDL:block-node) : lanes.g(1)  ", "         |---- leaf(W=5)(Verilog:work) : lanes.g(1).u  ",
+          "     |---- g(2)(VHDL:block-node) : lanes.g(2)  ", "         |---- leaf(W=6)(Verilog:work) : lanes.g(2).u  "}},
+        {"nested",
+         lanes("  o : for i in 0 to 1 generate\n    n : for j in 1 downto 0 generate\n"
+               "      u : leaf generic map (W => 2 * i + j + K) port map (a => a, y => ys(2 * i + j));\n"
+               "    end generate;\n  end generate;\n"),
+         "lanes", "",
+         {"lanes", "     |---- o(0)(VHDL:block-node) : lanes.o(0)  ", "         |---- n(1)(VHDL:block-node) : lanes.o(0).n(1)  ",
+          "             |---- leaf(W=2)(Verilog:work) : lanes.o(0).n(1).u  ",
+          "         |---- n(0)(VHDL:block-node) : lanes.o(0).n(0)  ", "             |---- leaf(W=1)(Verilog:work) : lanes.o(0).n(0).u  ",
+          "     |---- o(1)(VHDL:block-node) : lanes.o(1)  ", "         |---- n(1)(VHDL:block-node) : lanes.o(1).n(1)  ",
+          "             |---- leaf(Verilog:work) : lanes.o(1).n(1).u  ", "         |---- n(0)(VHDL:block-node) : lanes.o(1).n(0)  ",
+          "             |---- leaf(W=3)(Verilog:work) : lanes.o(1).n(0).u  "}},
+        {"if_in_iterations",
+         lanes("  g : for i in 0 to 2 generate\n    c : if i /= 1 generate\n"
+               "      u : leaf generic map (W => i + K) port map (a => a, y => ys(i));\n    end generate;\n  end generate;\n"),
+         "lanes", "K=2",
+         {"lanes", "     |---- g(0)(VHDL:block-node) : lanes.g(0)  ", "         |---- c(VHDL:block-node) : lanes.g(0).c  ",
+          "             |---- leaf(W=2)(Verilog:work) : lanes.g(0).c.u  ", "     |---- g(1)(VHDL:block-node) : lanes.g(1)  ",
+          "     |---- g(2)(VHDL:block-node) : lanes.g(2)  ", "         |---- c(VHDL:block-node) : lanes.g(2).c  ",
+          "             |---- leaf(Verilog:work) : lanes.g(2).c.u  "}},
+        {"entity_twice",
+         lanes("  m1 : entity work.mid generic map (N => 1) port map (a => a, y => ys(0));\n"
+               "  m2 : entity work.mid generic map (N => K + 1) port map (a => a, y => ys(1));\n"),
+         "lanes", "K=2",
+         {"lanes", "     |---- mid(VHDL:work) : lanes.m1  ", "         |---- leaf(W=10)(Verilog:work) : lanes.m1.u  ",
+          "     |---- mid(VHDL:work) : lanes.m2  ", "         |---- leaf(W=30)(Verilog:work) : lanes.m2.u  "}},
+        // Bound by a configuration specification: the print holds the unit it binds.
+        {"configured",
+         lanes("  g : for i in 0 to 1 generate\n"
+               "    component c generic (W : integer := 1); port (a : in bit; y : out bit); end component;\n"
+               "    for all : c use entity work.leaf;\n  begin\n"
+               "    k : c generic map (W => i + 7) port map (a, ys(i));\n  end generate;\n"),
+         "lanes", "",
+         {"lanes", "     |---- g(0)(VHDL:block-node) : lanes.g(0)  ", "         |---- leaf(W=7)(Verilog:work) : lanes.g(0).k  ",
+          "     |---- g(1)(VHDL:block-node) : lanes.g(1)  ", "         |---- leaf(W=8)(Verilog:work) : lanes.g(1).k  "},
+         "        k : c generic map (w => (i + 7)) port map (a, ys(i));\n"},
+        {"verilog_top", lanes(three), "vt", "",
+         {"vt", "     |---- lanes(VHDL:work) : vt.l1  ", "         |---- g(0)(VHDL:block-node) : vt.l1.g(0)  ",
+          "             |---- leaf(W=1)(Verilog:work) : vt.l1.g(0).u  ", "         |---- g(1)(VHDL:block-node) : vt.l1.g(1)  ",
+          "             |---- leaf(W=2)(Verilog:work) : vt.l1.g(1).u  ", "         |---- g(2)(VHDL:block-node) : vt.l1.g(2)  ",
+          "             |---- leaf(W=3)(Verilog:work) : vt.l1.g(2).u  ", "     |---- lanes(VHDL:work) : vt.l2  ",
+          "         |---- g(0)(VHDL:block-node) : vt.l2.g(0)  ", "             |---- leaf(W=5)(Verilog:work) : vt.l2.g(0).u  ",
+          "         |---- g(1)(VHDL:block-node) : vt.l2.g(1)  ", "             |---- leaf(W=6)(Verilog:work) : vt.l2.g(1).u  ",
+          "         |---- g(2)(VHDL:block-node) : vt.l2.g(2)  ", "             |---- leaf(W=7)(Verilog:work) : vt.l2.g(2).u  "}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string vhdl = Write(std::string(row.name) + ".vhd", row.vhdl);
+        const std::string print = dir + "/print_" + row.name + ".txt";
+        std::vector<std::string> args = {"--elaborate-static", "--hier", "--param-values", "--print", print, "--top", row.top};
+        if (*row.given) args.insert(args.end(), {"-G", row.given});
+        args.insert(args.end(), {verilog, vhdl});
+        const ToolRun run = RunTool(args);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        EXPECT_EQ(HierarchyLines(all), row.tree) << all;
+        // Each unit of the tree once among the parameter values.
+        for (const std::string &line : row.tree) {
+            const size_t at = line.find("|---- leaf");
+            if (at == std::string::npos) continue;
+            const std::string unit = line.substr(at + 6, line.find("(Verilog") - at - 6);
+            EXPECT_EQ(CountOf(run.out, "unit " + unit + "\n"), 1u) << run.out;
+        }
+        const std::string text = ReadAll(print);
+        EXPECT_NE(text.find("module leaf #(parameter W = 4)"), std::string::npos) << text;
+        EXPECT_NE(text.find(row.printed), std::string::npos) << text;
+        const size_t split = text.find("\nentity ");
+        ASSERT_NE(split, std::string::npos) << text;
+        std::vector<std::string> again = {"--elaborate-static", "--hier", "--top", row.top};
+        if (*row.given) again.insert(again.end(), {"-G", row.given});
+        again.insert(again.end(), {Write(std::string("print_") + row.name + ".v", text.substr(0, split)),
+                                   Write(std::string("print_") + row.name + ".vhd", text.substr(split))});
+        const ToolRun second = RunTool(again);
+        EXPECT_EQ(second.status, 0) << second.out << second.err;
+        EXPECT_EQ(CountOf(second.out + second.err, "ERROR"), 0u) << second.out << second.err;
+        EXPECT_EQ(HierarchyLines(second.out + second.err).size(), row.tree.size()) << second.out << second.err;
+    }
+}
+
+// A for-generate of 1,000 iterations, each giving its Verilog instance other values, on a 1 MB
+// stack: a unit per iteration.
+TEST_F(VhdlElaborateTool, ThousandIterationsGetAVerilogUnitEach)
+{
+    const std::string verilog = Write("leaf.v", "module leaf #(parameter W = 0) (input a, output y);\n  assign y = a;\nendmodule\n");
+    const std::string vhdl = Write("wide.vhd", R"(entity wide is port (a : in bit; ys : out bit_vector(0 to 999)); end;
+architecture rtl of wide is
+  component leaf generic (W : integer := 0); port (a : in bit; y : out bit); end component;
+begin
+  g : for i in 0 to 999 generate
+    u : leaf generic map (W => i + 1) port map (a => a, y => ys(i));
+  end generate;
+end;
+)");
+    const ToolRun run = RunShell("ulimit -s 1024; timeout 300 '" + ToolPath() + "' --elaborate-static --hier --top wide '" + verilog +
+                                 "' '" + vhdl + "'");
+    const std::string all = run.out + run.err;
+    EXPECT_EQ(run.status, 0) << all.substr(0, 4000);
+    EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all.substr(0, 4000);
+    EXPECT_EQ(CountOf(all, "(Verilog:work) : wide.g("), 1000u);
+    for (const char *line : {"|---- leaf(W=1)(Verilog:work) : wide.g(0).u ", "|---- leaf(W=500)(Verilog:work) : wide.g(499).u ",
+                             "|---- leaf(W=1000)(Verilog:work) : wide.g(999).u "})
+        EXPECT_EQ(CountOf(all, line), 1u) << line;
 }
 
 // A component's ports, under the component's values, against the ports of the Verilog unit
@@ -1616,7 +1768,7 @@ end;
     };
     EXPECT_EQ(HierarchyLines(run.out + run.err), expected) << run.out << run.err;
 
-    // One statement stands for one Verilog unit: values that differ per iteration are refused.
+    // Values that differ per iteration give each iteration's node its own Verilog unit.
     // A component configuration may add a generic map to the binding of a configuration
     // specification, but not bind the instance to another unit.
     const std::string bound = leaves + R"(entity lw is generic (W : integer := 1); port (a : in bit; y : out bit); end;
@@ -1647,9 +1799,7 @@ begin
   end generate;
 end;
 )",
-         "t",
-         "instance 'k' of VHDL unit 't' standing for different Verilog units ('vl' and 'vl(W=2)') on different paths "
-         "is not supported for static elaboration (VERI-1269)", nullptr},
+         "t", nullptr, "|---- vl(W=2)(Verilog:work) : t.g(1).k  "},
         {"rebound", bound + "configuration cf of t is for rtl for u : c use entity work.la; end for; end for; end;\n", "cf",
          "component instantiation 'u' is already bound to primary unit 'lw' and should not be bound again to 'la' (VHDL-1534)", nullptr},
         {"same_unit", bound + "configuration cf of t is for rtl for u : c use entity work.lw generic map (W => 3); end for; end for; end;\n",
@@ -1788,7 +1938,8 @@ end;
 
 // What static elaboration of VHDL does not build is refused with a clear error and the exit
 // status 1, and the run leaves the units as analysis left them: the print is the analysed one.
-// What it builds (a Verilog unit the same in every iteration) is printed.
+// What it builds (a Verilog unit the same in every iteration, or one per path that the
+// statement as written gives) is printed.
 TEST_F(VhdlElaborateTool, WhatIsNotBuiltIsRefused)
 {
     const std::string verilog = Write("sub.v", kSub);
@@ -1810,8 +1961,7 @@ architecture rtl of t is begin
   w2 : entity work.w generic map (N => 5) port map (a => a(7 downto 3));
 end;
 )",
-         1, "instance 'u' of VHDL unit 'w' standing for different Verilog units ('sub(W=3)' and 'sub(W=5)') on different paths "
-            "is not supported for static elaboration (VERI-1269)"},
+         0, "  u : entity work.sub generic map (w => n) port map (a => a, y => open);\n"},
         {"generate", std::string(head) + R"(entity t is port (a : in std_logic_vector(7 downto 0)); end;
 architecture rtl of t is begin
   g : for i in 0 to 1 generate
@@ -1827,8 +1977,7 @@ architecture rtl of t is begin
   end generate;
 end;
 )",
-         1, "instance 'u' of VHDL unit 'w' standing for different Verilog units ('sub(W=3)' and 'sub') on different paths "
-            "is not supported for static elaboration (VERI-1269)"},
+         0, "  u : entity work.sub generic map (w => n) port map (a => a, y => open);\n"},
         // The actuals of a Verilog unit instantiated directly have as many elements as its
         // ports have bits under the values given.
         {"verilog_port_width", std::string(head) + R"(entity t is port (a : in std_logic_vector(7 downto 0)); end;

@@ -4,11 +4,12 @@
 // instantiates it, with the generic values as its parameter values, and after a successful
 // run the instantiation names the unit (or copy) it got. The iterations of a for-generate
 // over known bounds are walked one by one with the parameter's value. VHDL units themselves
-// are not copied: an instantiation that would need a different Verilog unit on different
-// paths (or iterations), and a Verilog unit below a generate statement whose choice or range
-// is not known, are refused with an error. An entity a Verilog instance names is walked the
-// same way below that instance's node, with the parameter values as its generics; what its
-// statements choose is rebound once the Verilog elaboration ends.
+// are not copied: an instantiation that gets different Verilog units on different paths (or
+// iterations) keeps its binding as written, each path's node holding the unit it got, and a
+// Verilog unit below a generate statement whose choice or range is not known is refused with
+// an error. An entity a Verilog instance names is walked the same way below that instance's
+// node, with the parameter values as its generics; what its statements choose is rebound once
+// the Verilog elaboration ends.
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -2428,17 +2429,15 @@ struct Level {
     const Frame *frame;  // its generic values
 };
 
-// What walks choose: the Verilog unit of each statement, the statements that got different
-// units, and the entities and architectures reported as processed. A walk keeps its own, or
-// shares one with the other walks of an elaboration.
+// What walks choose: the Verilog unit of each statement, and the entities and architectures
+// reported as processed. A walk keeps its own, or shares one with the other walks of an
+// elaboration.
 struct WalkRecords {
     Map chosen{POINTER_HASH, 8};  // statement -> the Verilog unit it got
-    Set conflicts{POINTER_HASH, 2};
     Set processed{POINTER_HASH, 8};
     void Reset()
     {
         chosen.Reset();
-        conflicts.Reset();
         processed.Reset();
     }
 };
@@ -2459,6 +2458,14 @@ const VeriModule *ChosenElsewhere(const WalkRecords &own, const void *statement)
         if (records != &own)
             if (const void *unit = records->chosen.GetValue(statement)) return static_cast<const VeriModule *>(unit);
     return nullptr;
+}
+
+// The statements that got different Verilog units on different paths, since the design was
+// last cleared, each with the unit it binds as written.
+Map &PathDependentStatements()
+{
+    static Map statements(POINTER_HASH, 4);
+    return statements;
 }
 
 // Opens a record set for the span of its walks.
@@ -2484,8 +2491,7 @@ private:
 class StaticWalk : public VhdlVisitor {
 public:
     explicit StaticWalk(VeriStaticElaborator *elaborator, WalkRecords *shared = nullptr)
-        : _elaborator(elaborator), _records(shared ? *shared : _own), _chosen(_records.chosen), _conflicts(_records.conflicts),
-          _processed(_records.processed)
+        : _elaborator(elaborator), _records(shared ? *shared : _own), _chosen(_records.chosen), _processed(_records.processed)
     {
     }
 
@@ -2645,7 +2651,6 @@ private:
     WalkRecords _own;
     WalkRecords &_records;
     Map &_chosen;     // statement -> the Verilog unit it got
-    Set &_conflicts;  // statements that got different units
     Set &_processed;  // entities and architectures reported as processed
     Array _used{8};   // VHDL units of the design
     unsigned long long _iterations = 0;  // for-generate iterations walked one by one
@@ -2802,7 +2807,8 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
         if (actual) CheckIndices(actual, *_frame);
     }
     if (MessagePrinter::ErrorCount()) return;
-    Binding binding = BindingOf(&node, _scope);
+    // A component is looked up from the innermost region: a block or generate may declare it.
+    Binding binding = BindingOf(&node, _frame->scope ? _frame->scope : _scope);
     if (binding.component && !binding.configuration && _levels.size()) {
         const VhdlDesignUnit *units[] = {_levels.back().architecture, _levels.back().entity};
         if (VhdlPrimaryUnit *visible = VisibleEntity(binding.name, units, 2)) {
@@ -3074,18 +3080,12 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
         return;
     }
     const VeriModule *earlier = static_cast<const VeriModule *>(_chosen.GetValue(&node));
-    const unsigned own_choice = earlier ? 1 : 0;
     if (!earlier) earlier = ChosenElsewhere(_records, &node);
-    // After an error (a walk cut short) the units met may differ for that reason alone.
-    if (earlier && earlier != unit && !_conflicts.Get(&node) && !MessagePrinter::ErrorCount()) {
-        _conflicts.Insert(&node);
-        const VhdlPrimaryUnit *entity = _levels.size() ? _levels.back().entity : nullptr;
-        VerilogError(node.Linefile(), std::string("instance '") + label_name + "' of VHDL unit '" +
-                                          WrittenName(entity ? entity->Id() : nullptr) + "' standing for different Verilog units ('" +
-                                          (earlier->Name() ? earlier->Name() : "") + "' and '" + (unit->Name() ? unit->Name() : "") +
-                                          "') on different paths");
-    }
-    if (!own_choice) _chosen.Insert(&node, unit);
+    // One statement that gets different units on different paths (iterations, instances of
+    // its entity with other values) keeps its binding as written: each path's node holds the
+    // unit it got, and the unit the statement names stays in the design.
+    if (earlier && earlier != unit) PathDependentStatements().Insert(&node, module);
+    if (!_chosen.GetValue(&node)) _chosen.Insert(&node, unit);
 }
 
 void StaticWalk::Rebind()
@@ -3095,6 +3095,10 @@ void StaticWalk::Rebind()
         VhdlComponentInstantiationStatement *statement =
             static_cast<VhdlComponentInstantiationStatement *>(const_cast<void *>(item->Key()));
         const VeriModule *unit = static_cast<const VeriModule *>(item->Value());
+        if (void *written = PathDependentStatements().GetValue(statement)) {
+            AppendOnce(DesignVerilogUnits(), written);
+            continue;
+        }
         const Binding binding = BindingOf(statement, nullptr);
         if (!unit || binding.module == unit || !unit->Name()) continue;
         const LineFileWord location = statement->GetInstantiatedUnit() ? statement->GetInstantiatedUnit()->Linefile()
@@ -3409,6 +3413,7 @@ void vhdl_file::ClearStaticElabDesign()
     DesignVerilogUnits().Reset();
     DesignVhdlUnits().Reset();
     DesignTopValues().clear();
+    PathDependentStatements().Reset();
 }
 
 // ---- Entities instantiated by Verilog units ----
