@@ -125,6 +125,16 @@ TEST_F(VhdlElaborateTest, TreeBasedElaborationTakesTheOverrides)
     EXPECT_EQ(s_tree_calls, 1u);
 }
 
+// A reset deletes the units, so the records of the last static elaboration go with them.
+TEST_F(VhdlElaborateTest, AResetClearsTheStaticElaborationRecords)
+{
+    ASSERT_EQ(vhdl_file::Elaborate("sized", nullptr, nullptr, nullptr, 1), 1u);
+    ASSERT_GT(vhdl_file::GetStaticElabVhdlUnits()->Size(), 0u);
+    vhdl_file::Reset();
+    EXPECT_EQ(vhdl_file::GetStaticElabVhdlUnits()->Size(), 0u);
+    EXPECT_EQ(vhdl_file::GetStaticElabVerilogUnits()->Size(), 0u);
+}
+
 TEST_F(VhdlElaborateTest, ExternalNameDeferral)
 {
     int scope = 0, node = 0;

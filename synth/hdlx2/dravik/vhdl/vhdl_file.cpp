@@ -481,6 +481,8 @@ void vhdl_file::Reset()
 {
     // An abandoned elaboration's deferral ends with it.
     ResolveDeferredExternalNames();
+    // The last static elaboration's records point at the units deleted below.
+    ClearStaticElabDesign();
     ClearLibrarySearchOrder();
     FreeCondAnalysisMaps();
     if (s_library_table) {
