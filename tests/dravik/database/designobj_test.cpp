@@ -2,6 +2,7 @@
 #include <string>
 
 #include "DesignObj.h"
+#include "Instance.h"
 #include "Map.h"
 #include "Net.h"
 #include "Strings.h"
@@ -155,6 +156,31 @@ TEST_F(DesignObjTest, CopyAttsTakesTheLocationOnlyWhenMissing)
     // Copying from itself changes nothing.
     with.CopyAtts(&with);
     EXPECT_EQ(2u, with.NumOfAtts());
+}
+
+// The work mark shares its word with the object's flags: each stamp reads back as set, and
+// setting one leaves the attributes and the location as they were, on a net (whose location
+// is kept apart) and on an instance.
+TEST_F(DesignObjTest, WorkStampsFitTheMarkBesideTheFlags)
+{
+    Net net("n", Loc(3));
+    Netlist view("v", Loc(4));
+    Instance inst("i", &view, Loc(5));
+    DesignObj *objects[] = {&net, &inst};
+    for (DesignObj *obj : objects) obj->AddAtt(new Att("k", "v"));
+    const unsigned stamps[] = {DesignObj::NewWorkStamp(), DesignObj::NewWorkStamp(), (1u << 30) - 1, 1, 0};
+    for (const unsigned stamp : stamps) {
+        for (DesignObj *obj : objects) {
+            const LineFileWord location = obj->Linefile();
+            obj->SetWorkMark(stamp);
+            EXPECT_EQ(stamp, obj->WorkMark()) << stamp;
+            EXPECT_STREQ("v", obj->GetAttValue("k")) << stamp;
+            EXPECT_EQ(location, obj->Linefile()) << stamp;
+        }
+        EXPECT_LT(stamp, 1u << 30);
+    }
+    EXPECT_EQ(Loc(3), net.Linefile());
+    EXPECT_EQ(Loc(5), inst.Linefile());
 }
 
 TEST_F(DesignObjTest, LanguageTests)

@@ -363,6 +363,35 @@ TEST_F(DumpTest, WriterFailures)
     }
 }
 
+// A restored net keeps the location its object part holds, apart from its owner's word.
+TEST_F(DumpTest, NetRestoreKeepsItsLocation)
+{
+    const LineFileWord locations[] = {0, Loc(5)};
+    for (const LineFileWord location : locations) {
+        std::string path = File("net_loc.bin");
+        {
+            SaveRestore save(path.c_str(), 0);
+            save.SaveString("n");
+            save.SaveLineFile(location);
+            save.SaveInteger(0);
+            save.SaveInteger(0);
+            save.SaveByte('0');
+        }
+        SaveRestore restore(path.c_str(), 1);
+        restore.SetDataVersion(0x00AB002E);
+        Net *net = new Net(restore);
+        EXPECT_TRUE(restore.IsOk()) << location;
+        EXPECT_EQ(location, net->Linefile());
+        EXPECT_EQ(location ? 1u : 0u, net->IsUserDeclared());
+        EXPECT_EQ(nullptr, net->Owner());
+        EXPECT_EQ('0', net->InitValue());
+        Netlist top("top", 0);
+        top.AddNet(net);
+        EXPECT_EQ(&top, net->Owner());
+        EXPECT_EQ(location, net->Linefile());
+    }
+}
+
 TEST_F(DumpTest, NetRestoreReadsTheInitialValueByDataVersion)
 {
     struct Row {

@@ -552,6 +552,79 @@ TEST_F(NetTest, OwnerBusAndRingThroughMembershipChanges)
     EXPECT_EQ(1u, bus->IsEmpty());
 }
 
+// A net keeps its location beside its bus and ring, in a block that only a net with one of
+// the three carries: the steps set and clear each in turn, the net's answers and its memory
+// checked against the expected state after each (a net with none is as small as a fresh one).
+TEST_F(NetTest, LocationBusAndRingThroughChanges)
+{
+    Netlist top("top", 0);
+    Netlist other("other", 0);
+    Net *a = top.AddNet(new Net("a", Loc(4)));
+    Net *b = top.AddNet(new Net("b", 0));
+    NetBus *bus = top.AddNetBus(new NetBus("d", 0, 0, 0));
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        Netlist *owner;
+        bool in_bus, in_ring;
+        LineFileWord location;
+    } steps[] = {
+        {"made declared", [] {}, &top, false, false, Loc(4)},
+        {"loses its location", [&] { a->SetLinefile(0); }, &top, false, false, 0},
+        {"gets one again", [&] { a->SetLinefile(Loc(5)); }, &top, false, false, Loc(5)},
+        {"joins the bus", [&] { bus->SetNet(a, 0); }, &top, true, false, Loc(5)},
+        {"loses its location in the bus", [&] { a->SetLinefile(0); }, &top, true, false, 0},
+        {"joins a ring", [&] { a->Merge(b); }, &top, true, true, 0},
+        {"gets a location in both", [&] { a->SetLinefile(Loc(6)); }, &top, true, true, Loc(6)},
+        {"moves to another netlist", [&] { top.RemoveNet(a); other.AddNet(a); }, &other, true, true, Loc(6)},
+        {"comes back", [&] { other.RemoveNet(a); top.AddNet(a); }, &top, true, true, Loc(6)},
+        {"loses the bus", [&] { delete bus; bus = nullptr; }, &top, false, true, Loc(6)},
+        {"leaves the ring", [&] { a->DetachWiredRing(); }, &top, false, false, Loc(6)},
+        {"takes the location of another", [&] { a->SetLinefile(0); a->CopyAtts(b); a->CopyAtts(top.GetNet("c")); }, &top, false, false, Loc(7)},
+        {"loses it last", [&] { a->SetLinefile(0); }, &top, false, false, 0},
+    };
+    top.AddNet(new Net("c", Loc(7)));
+    a->SetInitValue('1');
+    for (const Step &step : steps) {
+        step.act();
+        EXPECT_EQ(step.owner, a->Owner()) << step.what;
+        EXPECT_EQ(step.in_bus ? bus : nullptr, a->Bus()) << step.what;
+        EXPECT_EQ(step.in_ring ? b : nullptr, a->WiredNext()) << step.what;
+        EXPECT_EQ(step.location, a->Linefile()) << step.what;
+        EXPECT_EQ(step.location ? 1u : 0u, a->IsUserDeclared()) << step.what;
+        EXPECT_EQ(0u, b->Linefile()) << step.what;
+        EXPECT_EQ('1', a->InitValue()) << step.what;
+        EXPECT_EQ(a, step.owner->GetNet("a")) << step.what;
+        Net fresh("a", 0);
+        const bool linked = step.in_bus || step.in_ring || step.location;
+        if (linked) {
+            EXPECT_LT(fresh.MemSize(), a->MemSize()) << step.what;
+        } else {
+            EXPECT_EQ(fresh.MemSize(), a->MemSize()) << step.what;
+        }
+        // A copy takes the location alone, as a net of no netlist, bus or ring.
+        if (!step.in_ring) {
+            Net *copy = a->Copy();
+            EXPECT_EQ(step.location, copy->Linefile()) << step.what;
+            EXPECT_EQ(nullptr, copy->Owner()) << step.what;
+            EXPECT_EQ(nullptr, copy->Bus()) << step.what;
+            EXPECT_EQ('1', copy->InitValue()) << step.what;
+            delete copy;
+        }
+    }
+    // A message of the net carries its location, and marks leave it as it is.
+    a->SetLinefile(Loc(8));
+    a->SetWorkMark(DesignObj::NewWorkStamp());
+    a->SetPassMark(DesignObj::NewPassStamp());
+    ClearMessages();
+    a->Warning("net '%s' does not have a driver", a->Name());
+    ASSERT_EQ(1u, RecordedMessages().size());
+    EXPECT_EQ(Loc(8), RecordedMessages()[0].location);
+    delete a;
+    EXPECT_EQ(nullptr, top.GetNet("a"));
+    EXPECT_EQ(nullptr, b->WiredNext());
+}
+
 // Buses on both sides of the width where a bus stops scanning its members and hashes them:
 // members appended in order, with empty positions, then deleted and put back at their indexes.
 TEST_F(NetTest, NetBusMembersKeepTheirPositions)

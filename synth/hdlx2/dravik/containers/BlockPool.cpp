@@ -1,5 +1,6 @@
 #include "BlockPool.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <cstdint>
@@ -11,6 +12,8 @@ namespace {
 constexpr size_t kHugePage = size_t(2) << 20;
 // The bytes of runs whose pages are committed at once when a run beyond them is carved.
 constexpr size_t kPopulateAhead = size_t(1) << 20;
+// Blocks of the system allocator from this size on lie in mappings of their own.
+constexpr size_t kSystemMapThreshold = size_t(1) << 20;
 
 // Reserves bytes of address space without committing memory; null when refused.
 char *ReserveRange(size_t bytes)
@@ -139,6 +142,10 @@ void *BlockPool::AllocateFirst(size_t bytes)
 #ifndef DRAVIK_POOL_BYPASS
     // Up to 64 GiB of address space, less where the system refuses that much. The pool is
     // never destroyed: static objects release blocks until the process ends.
+    // Large blocks come from their own mappings, given back when freed: a threshold that
+    // followed the largest block freed so far would put tables of megabytes into the heap,
+    // where each copy of a growing one leaves a hole that later blocks seldom fill.
+    mallopt(M_MMAP_THRESHOLD, (int)kSystemMapThreshold);
     constexpr size_t kProcessReserve = size_t(64) << 30;
     constexpr size_t kLeastReserve = size_t(256) << 20;
     for (size_t reserve = kProcessReserve; !_process && reserve >= kLeastReserve; reserve /= 2) {

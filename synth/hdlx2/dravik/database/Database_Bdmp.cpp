@@ -672,7 +672,7 @@ void DesignObj::Save(SaveRestore &s) const
     s.RegisterPointer(this);
     if (!s.IsOk()) return;
     s.SaveString(Name());
-    s.SaveLineFile(_linefile);
+    s.SaveLineFile(Linefile());
     Map *atts = GetAttributes();
     s.SaveInteger((int32_t)NumOf(atts));
     MapIterator iter;
@@ -698,6 +698,9 @@ DesignObj::DesignObj(SaveRestore &s) : _name(nullptr), _linefile(0)
 Net::Net(SaveRestore &s)
     : DesignObj(s)
 {
+    const LineFileWord linefile = (LineFileWord)ApartWord();
+    HoldLinefileApart();
+    Net::SetLinefile(linefile);
     uint32_t version = s.DataVersion();
     if (version != kNoInitValueVersion && version > kInitValueVersion) SetInitValue((char)s.RestoreByte());
 }

@@ -43,7 +43,7 @@ DesignObj::DesignObj(const char *name, LineFileWord linefile) : _name(Strings::d
 
 // A shared counted-name text is shared by the copy as well.
 DesignObj::DesignObj(const DesignObj &from)
-    : _name(CountedNames::Holds(from._name) ? from._name : Strings::dup(from._name)), _linefile(from._linefile)
+    : _name(CountedNames::Holds(from._name) ? from._name : Strings::dup(from._name)), _linefile(from.Linefile())
 {
     Map *atts = from.GetAttributes();
     if (!atts) return;
@@ -84,7 +84,7 @@ void DesignObj::AdoptName(char *name)
     _name = name;
 }
 
-unsigned DesignObj::IsProtected() const { return LineFile::IsFileOnly(_linefile); }
+unsigned DesignObj::IsProtected() const { return LineFile::IsFileOnly(Linefile()); }
 
 unsigned DesignObj::NewPassStamp()
 {
@@ -97,7 +97,7 @@ unsigned DesignObj::NewPassStamp()
 unsigned DesignObj::NewWorkStamp()
 {
     static unsigned last = 0;
-    last = (last + 1) & 0x7fffffffu;
+    last = (last + 1) & 0x3fffffffu;
     if (!last) last = 1;
     return last;
 }
@@ -190,7 +190,7 @@ void DesignObj::CopyAtts(const DesignObj *from)
         }
         for (unsigned i = 0; i < copies.Size(); i++) AddAtt(static_cast<Att *>(copies.At(i)));
     }
-    if (!_linefile) SetLinefile(from->_linefile);
+    if (!Linefile()) SetLinefile(from->Linefile());
 }
 
 void CopyAtts(DesignObj *target, const DesignObj *source)
@@ -262,7 +262,7 @@ void DesignObj::ResetMessageIds()
 
 MessageType DesignObj::EmitMessage(MessageType type, const char *format, va_list args) const
 {
-    return MessagePrinter::EmitV(type, GetMessageId(format), _linefile, format, args);
+    return MessagePrinter::EmitV(type, GetMessageId(format), Linefile(), format, args);
 }
 
 #define DRAVIK_DB_EMIT(type)                                                   \

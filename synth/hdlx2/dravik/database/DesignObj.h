@@ -85,7 +85,7 @@ public:
     virtual unsigned IsFsm() const { return 0; }
     virtual unsigned IsCell() const { return 0; }
     // 1 when the object has a source location (it came from the user's HDL).
-    virtual unsigned IsUserDeclared() const { return _linefile ? 1 : 0; }
+    virtual unsigned IsUserDeclared() const { return Linefile() ? 1 : 0; }
     virtual unsigned long MemSize() const;
 
     // ---- Name and location ----
@@ -96,7 +96,7 @@ public:
     // Takes name (a kernel string, a shared counted-name text or null) as the name, freeing
     // the old one; only for an object that no owner files under its name yet.
     void AdoptName(char *name);
-    LineFileWord Linefile() const { return _linefile; }
+    LineFileWord Linefile() const { return _linefile_apart ? LinefileApart() : _linefile; }
     // The object comes from a protected source region (its location names only a file).
     unsigned IsProtected() const;
 
@@ -108,7 +108,7 @@ public:
     void SetPassMark(unsigned stamp) { _pass_mark = stamp; }
     static unsigned NewPassStamp();
     // A second mark of the same kind, for a pass that runs while nested passes use the pass
-    // marks; its stamps (31 bits) come from NewWorkStamp.
+    // marks; its stamps (30 bits) come from NewWorkStamp.
     unsigned WorkMark() const { return _work_mark; }
     void SetWorkMark(unsigned stamp) { _work_mark = stamp; }
     static unsigned NewWorkStamp();
@@ -156,6 +156,18 @@ public:
     static char *HierarchyPath(const char *separator);
 
 protected:
+    // A kind of object that seldom has a location (nets: only declared ones have one) may keep
+    // it in a record of its own and take the location's word for another use. Its constructor
+    // calls HoldLinefileApart (the word is 0 then), reads its location through LinefileApart
+    // and sets it through its SetLinefile.
+    void HoldLinefileApart()
+    {
+        _linefile_apart = 1;
+        _linefile = 0;
+    }
+    uintptr_t ApartWord() const { return (uintptr_t)_linefile; }
+    void SetApartWord(uintptr_t word) { _linefile = (LineFileWord)word; }
+    virtual LineFileWord LinefileApart() const { return 0; }
     // The plain rename of the base class, for overrides that re-file the object.
     const char *RenameTo(const char *name);
     MessageType EmitMessage(MessageType type, const char *format, va_list args) const;
@@ -172,8 +184,10 @@ private:
     // Set once the object has had an attribute map in the side table: objects that never had
     // one (most of them) answer attribute questions without a look-up.
     unsigned _has_att_map : 1 = 0;
-    // Shares the word with the flag above, so that objects keep their size.
-    unsigned _work_mark : 31 = 0;
+    // Set when the location's word is the kind's own (HoldLinefileApart).
+    unsigned _linefile_apart : 1 = 0;
+    // Shares the word with the flags above, so that objects keep their size.
+    unsigned _work_mark : 30 = 0;
 
     static Map *_att_table;        // object -> its attribute map
     static Map *_message_ids;      // format text -> "VDB-" id

@@ -163,18 +163,23 @@ Map *port_sets = nullptr;
 unsigned long Net::_ring_joins = 0;
 
 // Nets are the most numerous objects of a netlist: a word more each is 8 MB a million.
-static_assert(sizeof(void *) != 8 || sizeof(Net) == 56, "a net takes seven words");
+static_assert(sizeof(void *) != 8 || sizeof(Net) == 48, "a net takes six words");
 
 // ---- Construction and destruction ----
 
 Net::Net(const char *name, LineFileWord linefile)
-    : DesignObj(name, linefile)
+    : DesignObj(name, 0)
 {
+    HoldLinefileApart();
+    if (linefile) MakeLinks()->linefile = linefile;
 }
 
+// The object part copies the location into the word, which then takes the owner's part.
 Net::Net(const Net &from)
     : DesignObj(from)
 {
+    HoldLinefileApart();
+    if (const LineFileWord linefile = from.Linefile()) MakeLinks()->linefile = linefile;
     SetInitValue(from.InitValue());
     DRAVIK_ASSERT(!from.IsWired());
 }
@@ -222,7 +227,12 @@ Net::~Net()
 void Net::SetLinefile(LineFileWord linefile)
 {
     if (Owner() && !linefile && Linefile()) Owner()->RemoveFromIdVsNetBus(this, nullptr);
-    DesignObj::SetLinefile(linefile);
+    if (HasLinks()) {
+        Links()->linefile = linefile;
+        FreeLinksIfEmpty();
+    } else if (linefile) {
+        MakeLinks()->linefile = linefile;
+    }
 }
 
 const char *Net::SetName(const char *name)
@@ -714,19 +724,21 @@ unsigned Net::IsInverseOf(const Net *other) const
 
 // ---- Wired nets ----
 
-void Net::MakeLinks(NetBus *bus, Net *wired)
+Net::NetLinks *Net::MakeLinks()
 {
     NetLinks *links = static_cast<NetLinks *>(BlockPool::Allocate(sizeof(NetLinks)));
     links->owner = Owner();
-    links->bus = bus;
-    links->wired = wired;
-    _owner_word = reinterpret_cast<uintptr_t>(links) | LINKED;
+    links->bus = nullptr;
+    links->wired = nullptr;
+    links->linefile = 0;
+    SetApartWord(reinterpret_cast<uintptr_t>(links) | LINKED);
+    return links;
 }
 
 void Net::FreeLinks()
 {
     NetLinks *links = Links();
-    _owner_word = reinterpret_cast<uintptr_t>(links->owner);
+    SetApartWord(reinterpret_cast<uintptr_t>(links->owner));
     BlockPool::Free(links, sizeof(NetLinks));
 }
 

@@ -36,9 +36,11 @@ public:
     Net &operator=(const Net &) = delete;
 
     void Save(SaveRestore &save_restore) const override;
+    // The location lives in the links block (below): only declared nets have one.
     void SetLinefile(LineFileWord linefile) override;
     const char *SetName(const char *name) override;
     unsigned IsNet() const override { return 1; }
+    unsigned IsUserDeclared() const override { return HasLinks() && Links()->linefile ? 1 : 0; }
     unsigned long MemSize() const override;
 
     // ---- Net operations, in slot order ----
@@ -60,20 +62,20 @@ public:
     virtual unsigned MergeEquivalentRamPorts() { return 0; }
 
     // ---- Ownership and membership ----
-    Netlist *Owner() const { return HasLinks() ? Links()->owner : reinterpret_cast<Netlist *>(_owner_word); }
+    Netlist *Owner() const { return HasLinks() ? Links()->owner : reinterpret_cast<Netlist *>(ApartWord()); }
     void SetOwner(Netlist *owner)
     {
         if (HasLinks()) Links()->owner = owner;
-        else _owner_word = reinterpret_cast<uintptr_t>(owner);
+        else SetApartWord(reinterpret_cast<uintptr_t>(owner));
     }
     NetBus *Bus() const { return HasLinks() ? Links()->bus : nullptr; }
     void SetBusInternal(NetBus *bus)
     {
         if (HasLinks()) {
             Links()->bus = bus;
-            if (!bus && !Links()->wired) FreeLinks();
+            FreeLinksIfEmpty();
         } else if (bus) {
-            MakeLinks(bus, nullptr);
+            MakeLinks()->bus = bus;
         }
     }
     char InitValue() const { return (char)(unsigned char)_portrefs.Tag(); }
@@ -187,15 +189,18 @@ private:
     // The net's set of ports, made on first need; it stays once made.
     Set *MakePorts();
 
-    // The bus of a bus member and the next net of a wired ring, which fewer nets have, in a
-    // block of their own made while either is set; the owner moves into the block then, and
-    // the owner's word names the block instead (its low bit set), so that a net without
-    // either carries one word for the three.
+    // The bus of a bus member, the next net of a wired ring and the location of a declared net,
+    // which fewer nets have, in a block of their own made while any is set; the owner moves
+    // into the block then, and the owner's word names the block instead (its low bit set), so
+    // that a net without any carries one word for the four. The owner's word is the one the
+    // object keeps for its location (DesignObj::HoldLinefileApart).
     struct NetLinks {
         Netlist *owner;
         NetBus *bus;
         Net *wired;
+        LineFileWord linefile;
     };
+    LineFileWord LinefileApart() const override { return HasLinks() ? Links()->linefile : 0; }
     // The reference list's tag: the initial value's character, two flags and the loads among
     // the references the list holds itself (at most two; 0 while they are in a block). The
     // driver is the list's marked reference. (The owner's word keeps no bits above its address:
@@ -215,17 +220,24 @@ private:
     // The driver: a reference on the list, or null.
     void SetDriverRef(PortRef *ref) { _portrefs.Mark(ref); }
     static constexpr uintptr_t LINKED = 1;
-    unsigned HasLinks() const { return (unsigned)(_owner_word & LINKED); }
-    NetLinks *Links() const { return reinterpret_cast<NetLinks *>(_owner_word - LINKED); }
-    void MakeLinks(NetBus *bus, Net *wired);
+    unsigned HasLinks() const { return (unsigned)(ApartWord() & LINKED); }
+    NetLinks *Links() const { return reinterpret_cast<NetLinks *>(ApartWord() - LINKED); }
+    // The links block, made empty (the owner moved into it) when there is none.
+    NetLinks *MakeLinks();
     void FreeLinks();
+    // Frees the block once it holds nothing but the owner.
+    void FreeLinksIfEmpty()
+    {
+        const NetLinks *links = Links();
+        if (!links->bus && !links->wired && !links->linefile) FreeLinks();
+    }
     void SetWired(Net *next)
     {
         if (HasLinks()) {
             Links()->wired = next;
-            if (!next && !Links()->bus) FreeLinks();
+            FreeLinksIfEmpty();
         } else if (next) {
-            MakeLinks(nullptr, next);
+            MakeLinks()->wired = next;
         }
     }
 
@@ -243,8 +255,6 @@ private:
     void CheckConstantConflict(Net *other, Net *g, LineFileWord linefile);
     void ReportExternalMerge(Net *other, LineFileWord linefile);
 
-    // The owner netlist, or the links block with the low bit set.
-    uintptr_t _owner_word = 0;
     // While the references are in a block, its count counts the loads among them, so that the
     // load and driver counts of a net with a large fan-out need no walk. The net's flags are
     // in the list's tag and its driver is the list's mark (above).
