@@ -3283,6 +3283,72 @@ Array *VhdlDesignUnit::CreateGenericAssociations(const Map *overrides)
             delete value;
             continue;
         }
+        // A number for a generic of a floating-point type is that real; for one of an
+        // enumeration type it is the literal at that position. A value of an enumeration type
+        // names one of the type's literals (those of std_ulogic are known by their type mark's
+        // name when the type itself is not at hand).
+        std::string literal;
+        const VhdlIdDef *base = BaseTypeOf(generic->Type());
+        if (base && base->IsRealType() && given.kind == GenericValue::kInteger) literal = std::to_string(given.integer) + ".0";
+        static const std::string kStdULogic = "UX01ZWLH-";
+        const std::string mark = base ? std::string() : TypeMarkName(generic);
+        const unsigned logic = mark == "std_logic" || mark == "std_ulogic" ? 1 : 0;
+        if ((base && base->IsEnumerationType()) || logic) {
+            std::string named;
+            const long long count = logic ? static_cast<long long>(kStdULogic.size()) : static_cast<long long>(base->NumOfEnums());
+            if (given.kind == GenericValue::kInteger && given.integer >= 0 && given.integer < count) {
+                const VhdlIdDef *at = logic ? nullptr : base->GetEnumAt(static_cast<unsigned>(given.integer));
+                named = logic ? std::string("'") + kStdULogic[static_cast<size_t>(given.integer)] + "'" : at && at->Name() ? at->Name() : "";
+                literal = named;
+            } else if (given.kind == GenericValue::kCharacter) {
+                const std::string character = "'" + given.text + "'";
+                if (logic ? given.text.size() == 1 && kStdULogic.find(given.text[0]) != std::string::npos : base->GetEnum(character.c_str()) != nullptr)
+                    named = character;
+            } else if (!logic && (given.kind == GenericValue::kBoolean || given.kind == GenericValue::kEnumeration)) {
+                const std::string name = given.kind == GenericValue::kBoolean ? (given.integer ? "true" : "false") : given.text;
+                if (base->GetEnum(name.c_str())) named = name;
+            }
+            if (named.empty()) {
+                generic->Error("ignoring unknown actual generic literal value %s for generic '%s'", text, WrittenName(generic));
+                delete value;
+                continue;
+            }
+        }
+        // Bits for a generic whose own index constraint has locally static bounds: as many as
+        // the constraint holds.
+        ApplyType(generic, &given);
+        if (given.kind == GenericValue::kString && TypeMarkName(generic).find("string") == std::string::npos &&
+            std::all_of(given.text.begin(), given.text.end(), [](char c) { return IsBitCharacter(c) != 0; }))
+            given.kind = GenericValue::kBits;
+        // Other characters are no elements of the vector types of the standard packages.
+        static const char *const kVectorMarks[] = {"bit_vector", "std_logic_vector", "std_ulogic_vector", "unsigned", "signed"};
+        const std::string vector_mark = TypeMarkName(generic);
+        if (given.kind == GenericValue::kString &&
+            std::any_of(std::begin(kVectorMarks), std::end(kVectorMarks), [&](const char *name) { return vector_mark == name; })) {
+            generic->Error("ignoring unknown actual generic literal value %s for generic '%s'", text, WrittenName(generic));
+            delete value;
+            continue;
+        }
+        const VhdlIndexedName *constraint = VhdlName::IndexConstraintOf(generic->GetSubtypeIndication());
+        const Array *ranges = constraint ? constraint->GetAssocList() : nullptr;
+        const VhdlRange *range =
+            ranges && ranges->Size() == 1 ? dynamic_cast<const VhdlRange *>(static_cast<VhdlDiscreteRange *>(ranges->At(0))) : nullptr;
+        long long left = 0, right = 0;
+        if (given.kind == GenericValue::kBits && range && range->StaticBounds(left, right)) {
+            const long long expected = std::max(0LL, range->GetDir() == VHDL_TO ? right - left + 1 : left - right + 1);
+            if (expected != static_cast<long long>(given.text.size())) {
+                generic->Error("expression has %d elements; expected %d", static_cast<int>(given.text.size()), static_cast<int>(expected));
+                delete value;
+                continue;
+            }
+        }
+        if (!literal.empty()) {
+            VhdlExpression *typed = vhdl_file::AnalyzeExpr(literal.c_str(), static_cast<int>(GetDialect()), Linefile());
+            if (typed) {
+                delete value;
+                value = typed;
+            }
+        }
         associations->InsertLast(new VhdlAssocElement(new VhdlIdRef(Strings::dup(generic->Name()), Linefile()), value));
     }
     if (!associations->Size()) {
