@@ -382,37 +382,59 @@ unsigned BitwiseOperation(unsigned token, const GenericValue &left, const Generi
     return 1;
 }
 
+unsigned CombineValues(unsigned token, const GenericValue &left, const GenericValue &right, GenericValue *out);
+
 unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericValue *out, unsigned depth)
 {
-    GenericValue left, right;
-    if (!Evaluate(op->GetLeftExpression(), frame, &left, depth + 1)) return 0;
+    GenericValue left;
     const unsigned token = op->GetOperatorToken();
-    if (!op->GetRightExpression()) {
-        if (left.kind == GenericValue::kInteger || left.kind == GenericValue::kPhysical) {
-            long long value = left.integer;
-            if (token == VHDL_MINUS || (token == VHDL_ABS && value < 0)) {
-                if (__builtin_sub_overflow(0LL, value, &value)) return 0;
-            } else if (token != VHDL_PLUS && token != VHDL_ABS) {
+    if (op->GetRightExpression()) {
+        // A chain of binary operators down the left operands (a + b + c ...) is folded from
+        // its innermost operand outwards, so its length costs no evaluation depth.
+        std::vector<const VhdlOperator *> chain(1, op);
+        for (const VhdlOperator *inner = dynamic_cast<const VhdlOperator *>(op->GetLeftExpression()); inner && inner->GetRightExpression();
+             inner = dynamic_cast<const VhdlOperator *>(inner->GetLeftExpression()))
+            chain.push_back(inner);
+        if (!Evaluate(chain.back()->GetLeftExpression(), frame, &left, depth + 1)) return 0;
+        for (auto level = chain.rbegin(); level != chain.rend(); ++level) {
+            GenericValue right, folded;
+            if (!Evaluate((*level)->GetRightExpression(), frame, &right, depth + 1) ||
+                !CombineValues((*level)->GetOperatorToken(), left, right, &folded))
                 return 0;
-            }
-            *out = left;
-            out->integer = value;
-            return 1;
+            left = folded;
         }
-        if (left.kind == GenericValue::kReal && (token == VHDL_MINUS || token == VHDL_PLUS || token == VHDL_ABS)) {
-            *out = left;
-            if (token == VHDL_MINUS || (token == VHDL_ABS && left.real < 0)) out->real = -left.real;
-            return 1;
-        }
-        if (left.kind == GenericValue::kBoolean && token == VHDL_NOT) {
-            *out = left;
-            out->integer = !left.integer;
-            return 1;
-        }
-        if (token == VHDL_NOT) return BitwiseOperation(token, left, left, out);
-        return 0;
+        *out = left;
+        return 1;
     }
-    if (!Evaluate(op->GetRightExpression(), frame, &right, depth + 1)) return 0;
+    if (!Evaluate(op->GetLeftExpression(), frame, &left, depth + 1)) return 0;
+    if (left.kind == GenericValue::kInteger || left.kind == GenericValue::kPhysical) {
+        long long value = left.integer;
+        if (token == VHDL_MINUS || (token == VHDL_ABS && value < 0)) {
+            if (__builtin_sub_overflow(0LL, value, &value)) return 0;
+        } else if (token != VHDL_PLUS && token != VHDL_ABS) {
+            return 0;
+        }
+        *out = left;
+        out->integer = value;
+        return 1;
+    }
+    if (left.kind == GenericValue::kReal && (token == VHDL_MINUS || token == VHDL_PLUS || token == VHDL_ABS)) {
+        *out = left;
+        if (token == VHDL_MINUS || (token == VHDL_ABS && left.real < 0)) out->real = -left.real;
+        return 1;
+    }
+    if (left.kind == GenericValue::kBoolean && token == VHDL_NOT) {
+        *out = left;
+        out->integer = !left.integer;
+        return 1;
+    }
+    if (token == VHDL_NOT) return BitwiseOperation(token, left, left, out);
+    return 0;
+}
+
+// The value of a binary operator on two operand values; 0 when it is not computed.
+unsigned CombineValues(unsigned token, const GenericValue &left, const GenericValue &right, GenericValue *out)
+{
     if (left.kind == GenericValue::kPhysical || right.kind == GenericValue::kPhysical) return EvaluatePhysical(token, left, right, out);
     if (token == VHDL_AMPERSAND) {
         const auto joinable = [](const GenericValue &v) {
@@ -484,8 +506,9 @@ unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericVal
         break;
     case VHDL_EXPONENT:
         if (b < 0) return 0;
-        value = 1;
-        for (long long i = 0; i < b; i++)
+        // Powers of 0, 1 and -1 need no loop over a huge exponent.
+        value = a == 1 || b == 0 ? 1 : a == 0 ? 0 : a == -1 ? (b % 2 ? -1 : 1) : 1;
+        for (long long i = 0; i < b && (a < -1 || a > 1); i++)
             if (__builtin_mul_overflow(value, a, &value)) return 0;
         break;
     default:
