@@ -2274,6 +2274,17 @@ begin end;
                  "architecture rtl of m is begin\n  u : entity work.s port map (a => a(3 downto 0));\nend;\n" +
              top("", "  u : entity work.m generic map (w => 5) port map (a => v(0 to 4));\n"),
          {}, nullptr},
+        // An array of element-constrained vectors: its index range is its index constraint's,
+        // not its elements'.
+        {"element_constrained_inside",
+         "package ep is\n  type words is array (natural range <>) of bit_vector;\nend;\nuse work.ep.all;\n" +
+             top("  signal w : words(0 to 7)(1 downto 0);\n", "  w(6) <= \"01\";\n  gen : for i in 0 to 7 generate\n    o(i) <= w(i)(0);\n"
+                                                             "  end generate;\n"),
+         {"--vhdl-std", "2008"}, nullptr},
+        {"element_constrained_index",
+         "package ep is\n  type words is array (natural range <>) of bit_vector;\nend;\nuse work.ep.all;\n" +
+             top("  signal w : words(0 to 7)(1 downto 0);\n", "  w(8) <= \"01\";\n"),
+         {"--vhdl-std", "2008"}, "index value 8 is out of range 0 to 7 (VHDL-1124)"},
         // A binding's generic map gives the entity's generics their values.
         {"binding_generic_map",
          sub + top("  component c generic (w : integer := 1); end component;\n  for u : c use entity work.sub generic map (w => w + 6);\n",
