@@ -2,10 +2,14 @@
 // (tests/tools/data/vhdl_designs/<name>/): numeric_std arithmetic, records and unconstrained
 // arrays in ports, generic packages and their instances, generic types, VHDL-2008 statements,
 // external names, force and release, configurations, guarded blocks, components with
-// defaulted generics, Verilog tops over entities and entities over Verilog modules. Each
-// analyses without a problem in its order and, with --sort, in the reverse one, lists its top,
-// elaborates statically with its hierarchy and values on a 1 MB stack (with -G values too, or
-// refused with the message a wrong one deserves), and GHDL accepts its VHDL files. With
+// defaulted generics, Verilog tops over entities and entities over Verilog modules, packages
+// of constants and helper functions, widths from ieee.math_real, the Synopsys arithmetic
+// packages, shared variables and protected types, blocks with ports, configurations of
+// generates, components of device primitives without entities, entities that instantiate
+// themselves. Each analyses without a problem in its order and, with --sort, in the reverse
+// one, lists its top, elaborates statically with its hierarchy and values on a 1 MB stack
+// (with -G values too, or refused with the message a wrong one deserves), and GHDL accepts its
+// VHDL files. With
 // GHDL's sources of library ieee analysed first, the designs still analyse and elaborate.
 #include <iostream>
 #include <string>
@@ -21,7 +25,13 @@ namespace {
 
 const std::string kDesigns = std::string(HDLX2_TEST_DATA_DIR) + "/vhdl_designs";
 
-std::string Quote(const std::string &text) { return "'" + text + "'"; }
+// The text as one shell word (a quote in it too).
+std::string Quote(const std::string &text)
+{
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
 
 struct Design {
     const char *name;                // the directory
@@ -31,6 +41,7 @@ struct Design {
     std::vector<const char *> overrides;  // -G values of the elaboration
     std::vector<const char *> lines;      // in the output of the elaboration (a part of a line)
     const char *refusal = nullptr;        // the error of an elaboration that fails
+    const char *ghdl = "";                // options GHDL needs besides the edition
 };
 
 const std::vector<Design> &Designs()
@@ -107,6 +118,77 @@ const std::vector<Design> &Designs()
          "uart_top.vhd(8): ERROR: value 0 is out of target constraint range 1 to 2147483647 (VHDL-1291)"},
         {"unc_ports", "2008", {"vec_pkg.vhd", "merger.vhd", "merge_top.vhd"}, "merge_top", {}, {"processing 'merger(rtl)'"}},
         {"var_assign", "2008", {"sel_pkg.vhd", "shaper.vhd", "shaper_top.vhd"}, "shaper_top", {}, {"processing 'shaper(rtl)'"}},
+        // Packages of constants, records and helper functions; entities with generate on
+        // their generics.
+        {"nrv_gpio", "2008", {"soc_pkg.vhd", "soc_gpio.vhd", "soc_top.vhd"}, "soc_top", {},
+         {"processing 'soc_gpio(soc_gpio_rtl)'", "param IO_GPIO_NUM value 16", "param BOOT_ADDR 32 00000000000000000000000000000000"}},
+        {"nrv_gpio", "2008", {"soc_pkg.vhd", "soc_gpio.vhd", "soc_top.vhd"}, "soc_top", {"IO_GPIO_NUM=40"}, {},
+         "soc_top.vhd(38): ERROR: value 40 is out of target constraint range 0 to 32 (VHDL-1291)"},
+        // A std_ulogic_vector generic given fewer bits than its constraint holds, or characters
+        // that are no bits.
+        {"nrv_gpio", "2008", {"soc_pkg.vhd", "soc_gpio.vhd"}, "soc_gpio", {"RESET_VAL=x\"1234\""}, {},
+         "soc_gpio.vhd(12): ERROR: expression has 16 elements; expected 32 (VHDL-1077)"},
+        {"nrv_gpio", "2008", {"soc_pkg.vhd", "soc_gpio.vhd"}, "soc_gpio", {"RESET_VAL=\"hello\""}, {},
+         "soc_gpio.vhd(12): ERROR: ignoring unknown actual generic literal value \"hello\" for generic 'RESET_VAL' (VHDL-1363)"},
+        {"nrv_gpio", "2008", {"soc_pkg.vhd", "soc_gpio.vhd"}, "soc_gpio", {"RESET_VAL=\"01010101010101010101010101010101\"", "IRQ_EN=0"},
+         {"param RESET_VAL 32 01010101010101010101010101010101", "param IRQ_EN value false"}},
+        // Widths from ieee.math_real in generics and constants; a number for a real generic.
+        {"mreal_fifo", "2008", {"fifo_sync.vhd", "fifo_bank.vhd"}, "fifo_bank", {"DEPTH=100", "CLK_HZ=50000000"},
+         {"processing 'fifo_sync(rtl)'", "param CLK_HZ real 5.0e+07", "param DEPTH value 100"}},
+        {"syn_cnt", "93", {"prescaler.vhd", "pwm_gen.vhd", "pwm_top.vhd"}, "pwm_top", {},
+         {"processing 'prescaler(behavioral)'", "processing 'pwm_gen(rtl)'"}, nullptr, "-fsynopsys -fexplicit"},
+        {"wait_regs", "93", {"regs.vhd", "pipe.vhd"}, "reg_pipe", {"STAGES=5"}, {"processing 'reg_styles(rtl)'", "param STAGES value 5"}},
+        {"shvar_ram", "93", {"tdp_ram.vhd", "ram_pair.vhd"}, "ram_pair", {}, {"processing 'tdp_ram(rtl)'"}, nullptr, "-fsynopsys"},
+        {"blk_ports", "93", {"blk_pkg.vhd", "lanes.vhd", "lanes_top.vhd"}, "lanes_top", {}, {"processing 'lane_bank(blocks)'"}},
+        // Configurations of instances in for- and if-generates.
+        {"cfg_gen", "93", {"cells.vhd", "mac_chain.vhd", "mac_cfgs.vhd"}, "mac_chain_piped", {"W=6"},
+         {"processing 'mac_cell(comb)'", "processing 'mac_cell(reg)'"}},
+        {"cfg_gen", "93", {"cells.vhd", "mac_chain.vhd", "mac_cfgs.vhd"}, "mac_chain_comb", {"N=2"}, {"param N value 2"}},
+        {"keep_cdc", "2008", {"cdc_pkg.vhd", "gray_sync.vhd", "cdc_top.vhd"}, "cdc_top", {}, {"processing 'gray_sync(rtl)'"}},
+        // Generate-time checks; a ratio of 0 for a positive constant.
+        {"gen_checks", "2008", {"bus_width.vhd", "conv_top.vhd"}, "conv_top", {"WIDE=48", "NARROW=12"},
+         {"processing 'bus_width_conv(rtl)'", "param NARROW value 12"}},
+        {"gen_checks", "2008", {"bus_width.vhd", "conv_top.vhd"}, "conv_top", {"WIDE=8"}, {},
+         "bus_width.vhd(22): ERROR: value 0 is out of target constraint range 1 to 2147483647 (VHDL-1291)"},
+        // Components of device primitives without entities.
+        {"vendor_bb", "93", {"prims_pkg.vhd", "clk_io.vhd", "board.vhd"}, "board", {}, {"processing 'clk_io(rtl)'"}},
+        {"vendor_bb", "93", {"prims_pkg.vhd", "clk_io.vhd"}, "clk_io", {"INIT_WORD=x\"ff\""}, {},
+         "clk_io.vhd(9): ERROR: expression has 8 elements; expected 256 (VHDL-1077)"},
+        {"vtop_gens", "2008", {"axis_fifo.vhd", "stream_sys.v"}, "stream_sys", {"DW=12"},
+         {"|---- axis_fifo(VHDL:work) : stream_sys(DW=12).u_in", "|---- axis_fifo(VHDL:work) : stream_sys(DW=12).u_out",
+          "param DW 32 00000000000000000000000000001100"}},
+        {"bus_rec", "2008", {"apb_pkg.vhd", "apb_regs.vhd", "apb_sys.vhd"}, "apb_sys", {}, {"processing 'apb_regs(rtl)'"}},
+        {"pwm_arr", "93", {"led_pkg.vhd", "led_fader.vhd", "led_board.vhd"}, "led_board", {}, {"processing 'led_fader(rtl)'"}},
+        {"wb_xbar", "93", {"wb_pkg.vhd", "wb_decoder.vhd", "wb_ram.vhd", "wb_soc.vhd"}, "wb_soc", {"g_registered=false"},
+         {"processing 'wb_decoder(rtl)'", "processing 'wb_ram(syn)'", "param g_registered value false"}},
+        {"enum_fsm", "93", {"i2c_pkg.vhd", "i2c_master.vhd", "i2c_top.vhd"}, "i2c_top", {}, {"processing 'i2c_master(rtl)'"}},
+        {"crc_func", "2008", {"crc_pkg.vhd", "crc_unit.vhd", "crc_multi.vhd"}, "crc_multi", {}, {"processing 'crc_unit(rtl)'"}},
+        {"crc_func", "93", {"crc_pkg.vhd", "crc_unit.vhd"}, "crc_unit", {"POLY=x\"8005\"", "INIT=\"0000000000000000\"", "XOROUT=x\"0000\""},
+         {"param POLY 16 1000000000000101", "param INIT 16 0000000000000000"}},
+        {"dsp_signed", "2008", {"iir.vhd", "audio_top.v"}, "audio_top", {"SAMPLE_W=24", "CH_NAME=\"mono\""},
+         {"|---- iir_lp(VHDL:work) : audio_top(SAMPLE_W=24,CH_NAME=\"mono\").u_l", "|---- iir_lp(VHDL:work) : audio_top(SAMPLE_W=24,CH_NAME=\"mono\").u_r"}},
+        // std_logic generics: a number is the literal at that position; a character must be one.
+        {"spi_mst", "93", {"spi_master.vhd", "spi_bridge.vhd"}, "spi_bridge", {"MODE=2"}, {"processing 'spi_master(rtl)'", "param MODE value 2"}},
+        {"spi_mst", "93", {"spi_master.vhd"}, "spi_master", {"CPOL=3", "CPHA='1'"}, {"param CPOL value '1'", "param CPHA value '1'"}},
+        {"spi_mst", "93", {"spi_master.vhd"}, "spi_master", {"CPOL='q'"}, {},
+         "spi_master.vhd(8): ERROR: ignoring unknown actual generic literal value 'q' for generic 'CPOL' (VHDL-1363)"},
+        {"spi_mst", "93", {"spi_master.vhd"}, "spi_master", {"CPHA=true"}, {},
+         "spi_master.vhd(9): ERROR: ignoring unknown actual generic literal value true for generic 'CPHA' (VHDL-1363)"},
+        {"tri_wrap", "93", {"gpio_pad.vhd", "board_io.vhd"}, "board_io", {"VENDOR=0"}, {"processing 'gpio_pad(rtl)'", "param VENDOR value false"}},
+        // A tree of instances of its own entity; its words are an array of element-constrained vectors.
+        {"add_tree", "2008", {"tree_pkg.vhd", "adder_tree.vhd", "sum16.vhd"}, "sum16", {}, {"processing 'adder_tree(recursive)'"}},
+        {"add_tree", "2008", {"tree_pkg.vhd", "adder_tree.vhd", "sum16.vhd"}, "sum16", {"COUNT=300"}, {"param COUNT value 300"}},
+        {"vh_vlog_ip", "2008", {"ip_cores.v", "ip_comps.vhd", "link_top.vhd"}, "link_top", {"FAST=true", "CRC_POLY=x\"1021\""},
+         {"|---- sync_fifo_ip(WIDTH=16,DEPTH_LOG=5,MODE=\"FWFT\",ECC=1'b1,CLK_MHZ=125.0)(Verilog:work) : link_top.u_fifo",
+          "|---- crc_ip(SEED=16'b0000000000000000,REFLECT=1)(Verilog:work) : link_top.u_crc"}},
+        {"prot_cnt", "2008", {"stats_pkg.vhd", "monitor.vhd", "mon_pair.vhd"}, "mon_pair", {}, {"processing 'bus_monitor(rtl)'"}},
+        {"uart_syn", "93", {"uart_rx.vhd", "uart_loop.vhd"}, "uart_loop", {"g_BAUD=9600"}, {"processing 'uart_rx(rtl)'", "param g_BAUD value 9600"},
+         nullptr, "-fsynopsys -fexplicit"},
+        // Instances in a generate and in a block bound by a configuration.
+        {"timer_blk", "93", {"timer_cells.vhd", "timer_unit.vhd", "timer_cfg.vhd"}, "timer_unit_lfsr_wdt", {"TIMERS=3"},
+         {"processing 'down_counter(rtl)'", "processing 'down_counter(lfsr)'"}},
+        {"seg_mux", "93", {"hex_decode.vhd", "scan_mux.v", "seg_board.vhd"}, "seg_board", {"N_DIGITS=3", "COMMON_ANODE=false"},
+         {"|---- scan_mux(DIGITS=3,REFRESH_BITS=14,ANODE_LOW=0)(Verilog:work) : seg_board.u_scan", "|---- hex_decode(VHDL:work) : seg_board.u_dec"}},
     };
     return designs;
 }
@@ -174,7 +256,7 @@ TEST(VhdlDesigns, AnalyseListSortAndElaborate)
         runs[i].elaborated = RunShell("ulimit -s 1024 && " + Elaboration(design) + FileList(design, false));
         if (ghdl) {
             const std::string work = tmp + "/ghdl" + std::to_string(i);
-            runs[i].judged = RunShell("mkdir -p " + Quote(work) + " && ghdl -a --std=" + (std::string(design.std) == "93" ? "93" : "08") +
+            runs[i].judged = RunShell("mkdir -p " + Quote(work) + " && ghdl -a --std=" + (std::string(design.std) == "93" ? "93" : "08") + " " + design.ghdl +
                                       " --workdir=" + Quote(work) + FileList(design, false, true) + " 2>&1");
         }
         if (!src.empty()) runs[i].with_ieee = RunShell(Elaboration(design) + IeeeFiles(src, design) + FileList(design, false));

@@ -1248,6 +1248,42 @@ architecture a of en is begin end;
     ExpectOverrides(vhdl, "en", "en.vhd", rows);
 }
 
+// -G values are literals of the generics' types: a number for a real generic is that real, for
+// an enumeration generic (std_logic too) the literal at that position; a literal the type
+// lacks, a position past its last literal and a string of other characters than bits for a
+// vector generic are refused at the generic.
+TEST_F(VhdlElaborateTool, OverridesAreLiteralsOfTheGenericsTypes)
+{
+    const std::string vhdl = Write("lt.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+package lt_modes is
+  type mode_t is (SLOW, FAST, TURBO);
+end;
+library ieee;
+use ieee.std_logic_1164.all;
+use work.lt_modes.all;
+entity lt is
+  generic (R : real := 1.5;
+           L : std_logic := '0';
+           F : boolean := false;
+           M : mode_t := SLOW;
+           C : character := 'a';
+           V : std_logic_vector(7 downto 0) := x"00");
+end;
+architecture a of lt is begin end;
+)");
+    const OverrideRow rows[] = {
+        {"R=8000000", "param R real 8.0e+06", 10}, {"R=3e2", "param R real 300.0", 10},   {"R=0.5", "param R real 0.5", 10},
+        {"L=3", "param L value '1'", 11},          {"L='Z'", "param L value 'Z'", 11},    {"L=0", "param L value 'U'", 11},
+        {"F=1", "param F value true", 12},         {"F=true", "param F value true", 12},  {"M=2", "param M value turbo", 13},
+        {"C=66", "param C value 'B'", 14},         {"V=\"00001111\"", "param V 8 00001111", 15},
+        {"L='q'", nullptr, 11},                    {"L=true", nullptr, 11},               {"L=9", nullptr, 11},
+        {"F='1'", nullptr, 12},                    {"F=2", nullptr, 12},                  {"M=3", nullptr, 13},
+        {"M=fast2", nullptr, 13},                  {"V=\"hello\"", nullptr, 15},          {"V=x\"0g\"", nullptr, 15},
+    };
+    ExpectOverrides(vhdl, "lt", "lt.vhd", rows);
+}
+
 // Constants give generic values as their initial values: an architecture's or a block's
 // computed from the instance's generics (a block's hiding the architecture's), a package's
 // (deferred ones too) from the package's other constants, by simple or selected name.
@@ -2256,6 +2292,24 @@ TEST_F(VhdlElaborateTool, LongOperatorChainsOnASmallStack)
     EXPECT_NE(all.find("sub(Verilog:work) : long.b.u"), std::string::npos) << all.substr(0, 2000);
 }
 
+// A generic's value computed from a long chain of operators is known (it was left without a
+// value past 64 operands), on a small stack; powers of 0, 1 and -1 with huge exponents too.
+TEST_F(VhdlElaborateTool, LongOperatorChainsGiveGenericValues)
+{
+    std::string sum = "1";
+    for (int i = 1; i < 100000; ++i) sum += " + 1";
+    const std::string vhdl = Write("sum.vhd", "entity sum is generic (N : natural := " + sum +
+                                                  "; P : integer := 1 ** 2000000000 + (-1) ** 2000000001 + 0 ** 7 + 3 ** 0 + 2 ** 10);\n"
+                                                  "  port (q : out bit_vector(N - 1 downto 0)); end;\n"
+                                                  "architecture r of sum is begin q <= (others => '0'); end;\n");
+    const ToolRun run =
+        RunShell("ulimit -s 1024; timeout 120 '" + ToolPath() + "' --elaborate-static --param-values --top sum '" + vhdl + "'");
+    const std::string all = run.out + run.err;
+    EXPECT_EQ(run.status, 0) << all.substr(0, 2000);
+    EXPECT_EQ(CountOf(run.out, "param N value 100000\n"), 1u) << all.substr(0, 2000);
+    EXPECT_EQ(CountOf(run.out, "param P value 1025\n"), 1u) << all.substr(0, 2000);
+}
+
 // Values given to integer objects must lie in their subtypes' ranges and constant indices in
 // the arrays' index ranges, computed with the generic values of the instance: initial values
 // of constants, signals and variables, generic actuals, defaults and -G values, the indices of
@@ -2369,6 +2423,17 @@ begin end;
                  "architecture rtl of m is begin\n  u : entity work.s port map (a => a(3 downto 0));\nend;\n" +
              top("", "  u : entity work.m generic map (w => 5) port map (a => v(0 to 4));\n"),
          {}, nullptr},
+        // An array of element-constrained vectors: its index range is its index constraint's,
+        // not its elements'.
+        {"element_constrained_inside",
+         "package ep is\n  type words is array (natural range <>) of bit_vector;\nend;\nuse work.ep.all;\n" +
+             top("  signal w : words(0 to 7)(1 downto 0);\n", "  w(6) <= \"01\";\n  gen : for i in 0 to 7 generate\n    o(i) <= w(i)(0);\n"
+                                                             "  end generate;\n"),
+         {"--vhdl-std", "2008"}, nullptr},
+        {"element_constrained_index",
+         "package ep is\n  type words is array (natural range <>) of bit_vector;\nend;\nuse work.ep.all;\n" +
+             top("  signal w : words(0 to 7)(1 downto 0);\n", "  w(8) <= \"01\";\n"),
+         {"--vhdl-std", "2008"}, "index value 8 is out of range 0 to 7 (VHDL-1124)"},
         // A binding's generic map gives the entity's generics their values.
         {"binding_generic_map",
          sub + top("  component c generic (w : integer := 1); end component;\n  for u : c use entity work.sub generic map (w => w + 6);\n",

@@ -404,8 +404,14 @@ const char *VhdlSelectedName::Name() const { return _suffix ? _suffix->Name() : 
 
 VhdlDiscreteRange *VhdlIndexedName::GetIndexRange(unsigned dimension) const
 {
-    if (!_assoc_list || dimension >= _assoc_list->Size()) return nullptr;
-    return (VhdlDiscreteRange *)_assoc_list->At(dimension);
+    // T(index)(element): the ranges of the index constraint are the first ones; the later
+    // ones constrain the elements.
+    const VhdlIndexedName *constraint = this;
+    for (unsigned depth = 0; depth < 1000 && constraint->_prefix && constraint->_prefix->GetClassId() == 0xc0000009u; depth++)
+        constraint = static_cast<const VhdlIndexedName *>(constraint->_prefix);
+    const Array *list = constraint->_assoc_list;
+    if (!list || dimension >= list->Size()) return nullptr;
+    return (VhdlDiscreteRange *)list->At(dimension);
 }
 
 // What an alias stands for through its chain; null when unknown.

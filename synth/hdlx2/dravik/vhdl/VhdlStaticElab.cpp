@@ -383,37 +383,59 @@ unsigned BitwiseOperation(unsigned token, const GenericValue &left, const Generi
     return 1;
 }
 
+unsigned CombineValues(unsigned token, const GenericValue &left, const GenericValue &right, GenericValue *out);
+
 unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericValue *out, unsigned depth)
 {
-    GenericValue left, right;
-    if (!Evaluate(op->GetLeftExpression(), frame, &left, depth + 1)) return 0;
+    GenericValue left;
     const unsigned token = op->GetOperatorToken();
-    if (!op->GetRightExpression()) {
-        if (left.kind == GenericValue::kInteger || left.kind == GenericValue::kPhysical) {
-            long long value = left.integer;
-            if (token == VHDL_MINUS || (token == VHDL_ABS && value < 0)) {
-                if (__builtin_sub_overflow(0LL, value, &value)) return 0;
-            } else if (token != VHDL_PLUS && token != VHDL_ABS) {
+    if (op->GetRightExpression()) {
+        // A chain of binary operators down the left operands (a + b + c ...) is folded from
+        // its innermost operand outwards, so its length costs no evaluation depth.
+        std::vector<const VhdlOperator *> chain(1, op);
+        for (const VhdlOperator *inner = dynamic_cast<const VhdlOperator *>(op->GetLeftExpression()); inner && inner->GetRightExpression();
+             inner = dynamic_cast<const VhdlOperator *>(inner->GetLeftExpression()))
+            chain.push_back(inner);
+        if (!Evaluate(chain.back()->GetLeftExpression(), frame, &left, depth + 1)) return 0;
+        for (auto level = chain.rbegin(); level != chain.rend(); ++level) {
+            GenericValue right, folded;
+            if (!Evaluate((*level)->GetRightExpression(), frame, &right, depth + 1) ||
+                !CombineValues((*level)->GetOperatorToken(), left, right, &folded))
                 return 0;
-            }
-            *out = left;
-            out->integer = value;
-            return 1;
+            left = folded;
         }
-        if (left.kind == GenericValue::kReal && (token == VHDL_MINUS || token == VHDL_PLUS || token == VHDL_ABS)) {
-            *out = left;
-            if (token == VHDL_MINUS || (token == VHDL_ABS && left.real < 0)) out->real = -left.real;
-            return 1;
-        }
-        if (left.kind == GenericValue::kBoolean && token == VHDL_NOT) {
-            *out = left;
-            out->integer = !left.integer;
-            return 1;
-        }
-        if (token == VHDL_NOT) return BitwiseOperation(token, left, left, out);
-        return 0;
+        *out = left;
+        return 1;
     }
-    if (!Evaluate(op->GetRightExpression(), frame, &right, depth + 1)) return 0;
+    if (!Evaluate(op->GetLeftExpression(), frame, &left, depth + 1)) return 0;
+    if (left.kind == GenericValue::kInteger || left.kind == GenericValue::kPhysical) {
+        long long value = left.integer;
+        if (token == VHDL_MINUS || (token == VHDL_ABS && value < 0)) {
+            if (__builtin_sub_overflow(0LL, value, &value)) return 0;
+        } else if (token != VHDL_PLUS && token != VHDL_ABS) {
+            return 0;
+        }
+        *out = left;
+        out->integer = value;
+        return 1;
+    }
+    if (left.kind == GenericValue::kReal && (token == VHDL_MINUS || token == VHDL_PLUS || token == VHDL_ABS)) {
+        *out = left;
+        if (token == VHDL_MINUS || (token == VHDL_ABS && left.real < 0)) out->real = -left.real;
+        return 1;
+    }
+    if (left.kind == GenericValue::kBoolean && token == VHDL_NOT) {
+        *out = left;
+        out->integer = !left.integer;
+        return 1;
+    }
+    if (token == VHDL_NOT) return BitwiseOperation(token, left, left, out);
+    return 0;
+}
+
+// The value of a binary operator on two operand values; 0 when it is not computed.
+unsigned CombineValues(unsigned token, const GenericValue &left, const GenericValue &right, GenericValue *out)
+{
     if (left.kind == GenericValue::kPhysical || right.kind == GenericValue::kPhysical) return EvaluatePhysical(token, left, right, out);
     if (token == VHDL_AMPERSAND) {
         const auto joinable = [](const GenericValue &v) {
@@ -485,8 +507,9 @@ unsigned EvaluateOperator(const VhdlOperator *op, const Frame &frame, GenericVal
         break;
     case VHDL_EXPONENT:
         if (b < 0) return 0;
-        value = 1;
-        for (long long i = 0; i < b; i++)
+        // Powers of 0, 1 and -1 need no loop over a huge exponent.
+        value = a == 1 || b == 0 ? 1 : a == 0 ? 0 : a == -1 ? (b % 2 ? -1 : 1) : 1;
+        for (long long i = 0; i < b && (a < -1 || a > 1); i++)
             if (__builtin_mul_overflow(value, a, &value)) return 0;
         break;
     default:
@@ -3286,6 +3309,72 @@ Array *VhdlDesignUnit::CreateGenericAssociations(const Map *overrides)
             generic->Error("ignoring unknown actual generic literal value %s for generic '%s'", text, WrittenName(generic));
             delete value;
             continue;
+        }
+        // A number for a generic of a floating-point type is that real; for one of an
+        // enumeration type it is the literal at that position. A value of an enumeration type
+        // names one of the type's literals (those of std_ulogic are known by their type mark's
+        // name when the type itself is not at hand).
+        std::string literal;
+        const VhdlIdDef *base = BaseTypeOf(generic->Type());
+        if (base && base->IsRealType() && given.kind == GenericValue::kInteger) literal = std::to_string(given.integer) + ".0";
+        static const std::string kStdULogic = "UX01ZWLH-";
+        const std::string mark = base ? std::string() : TypeMarkName(generic);
+        const unsigned logic = mark == "std_logic" || mark == "std_ulogic" ? 1 : 0;
+        if ((base && base->IsEnumerationType()) || logic) {
+            std::string named;
+            const long long count = logic ? static_cast<long long>(kStdULogic.size()) : static_cast<long long>(base->NumOfEnums());
+            if (given.kind == GenericValue::kInteger && given.integer >= 0 && given.integer < count) {
+                const VhdlIdDef *at = logic ? nullptr : base->GetEnumAt(static_cast<unsigned>(given.integer));
+                named = logic ? std::string("'") + kStdULogic[static_cast<size_t>(given.integer)] + "'" : at && at->Name() ? at->Name() : "";
+                literal = named;
+            } else if (given.kind == GenericValue::kCharacter) {
+                const std::string character = "'" + given.text + "'";
+                if (logic ? given.text.size() == 1 && kStdULogic.find(given.text[0]) != std::string::npos : base->GetEnum(character.c_str()) != nullptr)
+                    named = character;
+            } else if (!logic && (given.kind == GenericValue::kBoolean || given.kind == GenericValue::kEnumeration)) {
+                const std::string name = given.kind == GenericValue::kBoolean ? (given.integer ? "true" : "false") : given.text;
+                if (base->GetEnum(name.c_str())) named = name;
+            }
+            if (named.empty()) {
+                generic->Error("ignoring unknown actual generic literal value %s for generic '%s'", text, WrittenName(generic));
+                delete value;
+                continue;
+            }
+        }
+        // Bits for a generic whose own index constraint has locally static bounds: as many as
+        // the constraint holds.
+        ApplyType(generic, &given);
+        if (given.kind == GenericValue::kString && TypeMarkName(generic).find("string") == std::string::npos &&
+            std::all_of(given.text.begin(), given.text.end(), [](char c) { return IsBitCharacter(c) != 0; }))
+            given.kind = GenericValue::kBits;
+        // Other characters are no elements of the vector types of the standard packages.
+        static const char *const kVectorMarks[] = {"bit_vector", "std_logic_vector", "std_ulogic_vector", "unsigned", "signed"};
+        const std::string vector_mark = TypeMarkName(generic);
+        if (given.kind == GenericValue::kString &&
+            std::any_of(std::begin(kVectorMarks), std::end(kVectorMarks), [&](const char *name) { return vector_mark == name; })) {
+            generic->Error("ignoring unknown actual generic literal value %s for generic '%s'", text, WrittenName(generic));
+            delete value;
+            continue;
+        }
+        const VhdlIndexedName *constraint = VhdlName::IndexConstraintOf(generic->GetSubtypeIndication());
+        const Array *ranges = constraint ? constraint->GetAssocList() : nullptr;
+        const VhdlRange *range =
+            ranges && ranges->Size() == 1 ? dynamic_cast<const VhdlRange *>(static_cast<VhdlDiscreteRange *>(ranges->At(0))) : nullptr;
+        long long left = 0, right = 0;
+        if (given.kind == GenericValue::kBits && range && range->StaticBounds(left, right)) {
+            const long long expected = std::max(0LL, range->GetDir() == VHDL_TO ? right - left + 1 : left - right + 1);
+            if (expected != static_cast<long long>(given.text.size())) {
+                generic->Error("expression has %d elements; expected %d", static_cast<int>(given.text.size()), static_cast<int>(expected));
+                delete value;
+                continue;
+            }
+        }
+        if (!literal.empty()) {
+            VhdlExpression *typed = vhdl_file::AnalyzeExpr(literal.c_str(), static_cast<int>(GetDialect()), Linefile());
+            if (typed) {
+                delete value;
+                value = typed;
+            }
         }
         associations->InsertLast(new VhdlAssocElement(new VhdlIdRef(Strings::dup(generic->Name()), Linefile()), value));
     }
