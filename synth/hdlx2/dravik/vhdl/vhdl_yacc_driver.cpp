@@ -117,6 +117,26 @@ constexpr int EmptyNullRules()
 }
 static_assert(EmptyNullRules() > 0, "the empty rules that store a null value are found, and each only stores $$");
 #define LR_RULE_STORES_NULL(r) (vhdl_yy_rule_stores_null[r] != 0)
+// The rules that attach the comments before and after an item (pre_comment item opt_comment)
+// pass the item on as it is when there are none: without comment preservation, always.
+constexpr int PassingRules()
+{
+    int rules = 0;
+    for (int r = 1; r <= YYNRULES; ++r) {
+        if (!vhdl_yy_rule_passes_value[r]) continue;
+        if (yyr2[r] != 3 || !vhdl_yy_rule_has_action[r] || vhdl_yy_rule_reads_location[r]) return -1;
+        rules++;
+    }
+    return rules;
+}
+static_assert(PassingRules() > 0, "the rules that attach comments to an item are found, each of three symbols");
+#define LR_RULE_PASSES_VALUE(r) (vhdl_yy_rule_passes_value[r] != 0)
+inline bool IsNullValue(const YYSTYPE &value)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits == 0;
+}
 // Chains of unit reductions (name to primary to factor to term ...) are taken by one goto, or
 // on a lookahead by one look-up of their end.
 #define LR_COLLAPSE_UNIT_GOTOS
