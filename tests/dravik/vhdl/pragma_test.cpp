@@ -246,6 +246,43 @@ TEST_F(VhdlPragmaTest, CommentsGoToTheirItems)
 }
 
 // Conditional constructs nest without bound, in included and in excluded text.
+// An item with a comment on one side only keeps it; the items around it, without comments,
+// get none (ports, concurrent and sequential statements, association elements).
+TEST_F(VhdlPragmaTest, CommentsOnOneSideOfAnItem)
+{
+    RuntimeVariables::SetInt("vhdl_preserve_comments", 1);
+    AnalyzeText("t.vhd",
+                "entity a is port (\n-- before x\nx : in bit;\ny : in bit; -- after y\nz : in bit);\nend;\n"
+                "architecture r of a is signal s, t : bit;\nbegin\n"
+                "-- before u\nu : entity work.a port map (x => s,\ny => s, -- after y of u\nz => s);\n"
+                "t <= s; -- after t\ns <= t;\n"
+                "process begin\n-- before wait\nwait;\nend process;\nend;\n",
+                3);
+    ASSERT_NE(Unit("a"), nullptr);
+    const Array *ports = Unit("a")->GetPortClause();
+    VhdlSecondaryUnit *r = Unit("a")->GetSecondaryUnit("r");
+    ASSERT_TRUE(ports && ports->Size() == 3 && r && r->GetStmtPart() && r->GetStmtPart()->Size() == 4);
+    const Array *statements = r->GetStmtPart();
+    const Array *actuals = ((const VhdlComponentInstantiationStatement *)statements->At(0))->GetPortMapAspect();
+    const Array *sequence = ((const VhdlProcessStatement *)statements->At(3))->GetStatementPart();
+    ASSERT_TRUE(actuals && actuals->Size() == 3 && sequence && sequence->Size() == 1);
+    const struct {
+        const char *what;
+        const Array *items;
+        const char *texts[3];
+    } rows[] = {
+        {"ports", ports, {"-- before x\n", "-- after y\n", ""}},
+        {"actuals", actuals, {"", "-- after y of u\n", ""}},
+        {"concurrent statements", statements, {"-- before u\n", "-- after t\n", ""}},
+        {"sequential statements", sequence, {"-- before wait\n", "", ""}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        for (unsigned i = 0; i < row.items->Size() && i < 3; i++)
+            EXPECT_EQ(Texts(((const VhdlTreeNode *)row.items->At(i))->GetComments()), row.texts[i]) << "item " << i;
+    }
+}
+
 TEST_F(VhdlPragmaTest, DeepConditionalNesting)
 {
     const unsigned depth = 100000;

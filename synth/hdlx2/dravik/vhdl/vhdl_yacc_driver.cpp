@@ -19,8 +19,9 @@ namespace {
 
 // The rules that have an action of their own (vhdl_yy_rule_has_action), those whose action
 // reads a location (vhdl_yy_rule_reads_location), those whose action copies a node pointer
-// (vhdl_yy_rule_copies_value) and those whose action is one assignment to $$, written in
-// place (vhdl_yy_rule_stores_value_last).
+// (vhdl_yy_rule_copies_value), those whose action is one assignment to $$, written in place
+// (vhdl_yy_rule_stores_value_last), and those whose action stores a null value
+// (vhdl_yy_rule_stores_null).
 #include "vhdl_yacc_unit_rules.inc"
 
 // The actions never raise an error or accept themselves; an abandoning action jumps to the
@@ -99,6 +100,43 @@ constexpr bool CommentRulesStoreTheirValue()
 static_assert(CommentRulesStoreTheirValue(), "one empty rule of each comment symbol, whose action only stores $$");
 #define LR_RULE_TAKES_VALUE(r) TakesComments(r)
 #define LR_TAKE_VALUE(value) ((value).comments = vhdl_yacc::TakeComments())
+// The empty rules of the optional parts (no initial value, no delay mechanism, no signal kind
+// ...) store a null value: the loop pushes it without the dispatch of their action. Each is
+// an action that stores $$ alone, reads no location and is none of the comment rules.
+constexpr int EmptyNullRules()
+{
+    int rules = 0;
+    for (int r = 1; r <= YYNRULES; ++r) {
+        if (!vhdl_yy_rule_stores_null[r] || yyr2[r] != 0) continue;
+        if (!vhdl_yy_rule_has_action[r] || !vhdl_yy_rule_stores_value_last[r] || vhdl_yy_rule_reads_location[r] ||
+            TakesComments(r))
+            return -1;
+        rules++;
+    }
+    return rules;
+}
+static_assert(EmptyNullRules() > 0, "the empty rules that store a null value are found, and each only stores $$");
+#define LR_RULE_STORES_NULL(r) (vhdl_yy_rule_stores_null[r] != 0)
+// The rules that attach the comments before and after an item (pre_comment item opt_comment)
+// pass the item on as it is when there are none: without comment preservation, always.
+constexpr int PassingRules()
+{
+    int rules = 0;
+    for (int r = 1; r <= YYNRULES; ++r) {
+        if (!vhdl_yy_rule_passes_value[r]) continue;
+        if (yyr2[r] != 3 || !vhdl_yy_rule_has_action[r] || vhdl_yy_rule_reads_location[r]) return -1;
+        rules++;
+    }
+    return rules;
+}
+static_assert(PassingRules() > 0, "the rules that attach comments to an item are found, each of three symbols");
+#define LR_RULE_PASSES_VALUE(r) (vhdl_yy_rule_passes_value[r] != 0)
+inline bool IsNullValue(const YYSTYPE &value)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits == 0;
+}
 // Chains of unit reductions (name to primary to factor to term ...) are taken by one goto, or
 // on a lookahead by one look-up of their end.
 #define LR_COLLAPSE_UNIT_GOTOS
