@@ -864,7 +864,9 @@ Netlist *hier_tree::ElaborateInstance(const VeriModuleItem *instantiation, const
         return nullptr;
     }
     if (child->IsArrayInstanceNode()) return ElaborateArrayElements(child, element_views);
-    return ElaborateNode(child, nullptr, !RuntimeVariables::GetInt("veri_one_level_elaboration"),
+    // Read for every instance elaborated.
+    static RuntimeInt one_level("veri_one_level_elaboration");
+    return ElaborateNode(child, nullptr, !one_level.Get(),
                          inst ? inst->Name() : nullptr, 0, nullptr, nullptr);
 }
 

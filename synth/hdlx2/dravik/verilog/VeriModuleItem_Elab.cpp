@@ -931,6 +931,11 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             Netlist *view = views.Size() ? static_cast<Netlist *>(views.At((unsigned)e)) : child;
             Instance *element = parent->AddInst(new Instance(name, view, inst->GetLinefile()));
             elements.InsertLast(element);
+            if (name != base) Strings::free(name);
+            // Only a dotted name reaches into an instance (one read through an outer unit's
+            // name is made while the instance's own unit elaborates, before this): while none
+            // was ever made, none is recorded, nor the ports it would have made connected.
+            if (!VeriSelectedName::AnyMade()) continue;
             // Through the tree, the element's node holds the values names into it read, and
             // elaborates it again when a name asks for more of it: the record needs no copy of
             // them (shared nodes have many instances).
@@ -939,7 +944,6 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
                                   : element_values.Size() ? static_cast<Map *>(element_values.At((unsigned)e))
                                                           : values;
             elab_hier::RecordInstance(element, unit, inst, recorded);
-            if (name != base) Strings::free(name);
         }
         Strings::free(base);
         const Array *formals = unit->GetPorts();
