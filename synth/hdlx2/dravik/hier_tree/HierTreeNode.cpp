@@ -1198,13 +1198,16 @@ unsigned VeriInstanceHierTreeNode::CreateInstanceNode(const VeriModuleItem *inst
     // A single instance whose parameter values are plain integers folds by its unit and
     // values alone (no configuration, defparam, chosen bind or recursion threshold in play):
     // an instantiation of the unit with the values of the last such one has its signature.
-    const unsigned plain = !range && !holder->IsArrayInstanceNode() && !config_info && !config_values && !interface_ports &&
-                           fold_nodes.Get() && !uniquify_all_instances.Get() && !hier_tree::MayHaveDefparams(this) &&
-                           !hier_tree::HasChosenBinds() && GetDepth() + 1 < hier_tree::RecursionThreshold() &&
-                           (int)(GetDepth() + 1) <= (int)max_hierarchy_depth.Get() &&
-                           SameIntegerValues(instantiation->GetParameterValues(), nullptr, 0);
-    if (plain && _fold_memo.from && _fold_memo.unit == unit &&
-        SameIntegerValues(instantiation->GetParameterValues(), _fold_memo.from->GetParameterValues(), 1)) {
+    const unsigned plain_place = !range && !holder->IsArrayInstanceNode() && !config_info && !config_values &&
+                                 !interface_ports && fold_nodes.Get() && !uniquify_all_instances.Get() &&
+                                 !hier_tree::MayHaveDefparams(this) && !hier_tree::HasChosenBinds() &&
+                                 GetDepth() + 1 < hier_tree::RecursionThreshold() &&
+                                 (int)(GetDepth() + 1) <= (int)max_hierarchy_depth.Get();
+    // Values equal to the last one's integers are plain integers themselves.
+    const unsigned like_last = plain_place && _fold_memo.from && _fold_memo.unit == unit &&
+                               SameIntegerValues(instantiation->GetParameterValues(), _fold_memo.from->GetParameterValues(), 1);
+    const unsigned plain = like_last || (plain_place && SameIntegerValues(instantiation->GetParameterValues(), nullptr, 0));
+    if (like_last) {
         if (HierTreeNode *shared = hier_tree::FindFoldedVeriNode(unit, _fold_memo.fold_key)) {
             unsigned repeats = 0;
             for (const HierTreeNode *at = this; at && !repeats; at = at->GetInstantiator()) {

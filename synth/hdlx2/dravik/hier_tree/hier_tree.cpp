@@ -207,13 +207,39 @@ HierTreeNode *hier_tree::CurrentConstructionNode()
 
 // ---- Synthesis infos ----
 
+namespace {
+
+// The record last found by a signature: the instances of one copy ask for it in a row (at
+// the start of each one's elaboration and again in it). Records and their keys stay until
+// all go together, which starts another epoch.
+struct LastSynthesisInfo {
+    unsigned long epoch;
+    const VeriModule *unit;
+    const char *key; // the record's own key
+    SynthesisInfo *info;
+};
+LastSynthesisInfo s_last_info = {0, nullptr, nullptr, nullptr};
+unsigned long s_info_epoch = 1;
+
+} // namespace
+
 SynthesisInfo *hier_tree::GetSynthesisInfo(const HierTreeNode *node)
 {
     const VeriInstanceHierTreeNode *inst = node ? node->AsVeriInstance() : nullptr;
-    const Map *keys = inst && _signature_info ? static_cast<const Map *>(_signature_info->GetValue(inst->GetUnit())) : nullptr;
-    if (!keys) return nullptr;
+    if (!inst || !_signature_info) return nullptr;
     // Without a copy number the key is the signature itself.
-    if (inst->GetUnitInstanceIndex() < 0) return static_cast<SynthesisInfo *>(keys->GetValue(inst->GetSignature()));
+    const unsigned by_signature = inst->GetUnitInstanceIndex() < 0;
+    if (by_signature && s_last_info.epoch == s_info_epoch && s_last_info.unit == inst->GetUnit() &&
+        Strings::equal(s_last_info.key, inst->GetSignature()))
+        return s_last_info.info;
+    const Map *keys = static_cast<const Map *>(_signature_info->GetValue(inst->GetUnit()));
+    if (!keys) return nullptr;
+    if (by_signature) {
+        const MapItem *item = inst->GetSignature() ? keys->GetItem(inst->GetSignature()) : nullptr;
+        SynthesisInfo *info = item ? static_cast<SynthesisInfo *>(item->Value()) : nullptr;
+        if (info) s_last_info = {s_info_epoch, inst->GetUnit(), static_cast<const char *>(item->Key()), info};
+        return info;
+    }
     char *key = inst->CreateCopyKey();
     SynthesisInfo *info = static_cast<SynthesisInfo *>(keys->GetValue(key));
     Strings::free(key);
@@ -249,6 +275,7 @@ unsigned hier_tree::NumSynthesisInfos()
 
 void hier_tree::DeleteSignatureInfo()
 {
+    s_info_epoch++;
     MapIterator iter;
     for (iter.First(_signature_info); MapItem *item = iter.Item(); iter.Next()) {
         Map *keys = static_cast<Map *>(item->Value());
@@ -837,7 +864,9 @@ Netlist *hier_tree::ElaborateInstance(const VeriModuleItem *instantiation, const
         return nullptr;
     }
     if (child->IsArrayInstanceNode()) return ElaborateArrayElements(child, element_views);
-    return ElaborateNode(child, nullptr, !RuntimeVariables::GetInt("veri_one_level_elaboration"),
+    // Read for every instance elaborated.
+    static RuntimeInt one_level("veri_one_level_elaboration");
+    return ElaborateNode(child, nullptr, !one_level.Get(),
                          inst ? inst->Name() : nullptr, 0, nullptr, nullptr);
 }
 

@@ -413,6 +413,9 @@ namespace elab_interface {
 
 // Whether the identifier is a port of an interface type.
 unsigned IsInterfacePort(const VeriIdDef *id);
+// Whether any port of the unit is (IsInterfacePort). The answer for the last unit asked is
+// kept while the libraries are unchanged (the instances of one unit mostly follow each other).
+unsigned HasInterfaceFormals(const VeriModule *unit);
 // The interface unit a port is declared with and its modport (null for none); null for a
 // generic port or an interface of an unknown name.
 VeriModule *DeclaredInterface(const VeriIdDef *port, VeriIdDef **modport);

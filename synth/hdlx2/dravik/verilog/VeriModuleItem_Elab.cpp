@@ -907,15 +907,16 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             if (!child) child = view;
         }
         elab_bind::NextInstance(nullptr, nullptr, 0);
-        Strings::free(path_name);
         elab_interface::UnbindPorts(bound);
         if (!child || (element_values.Size() && views.Size() != element_values.Size()) || (tree && range && views.Size() != count)) {
+            Strings::free(path_name);
             DeleteParameterValues(values);
             for (unsigned e = 0; e < element_values.Size(); e++) DeleteParameterValues(static_cast<Map *>(element_values.At(e)));
             continue;
         }
-        char *base = inst->Name() && *inst->Name() ? Strings::concat(elab_util::ScopePrefix(), inst->Name())
-                                                   : UnnamedInstanceName(parent, unit->Name());
+        // A named instance is named by its path (the scope prefix has not changed since).
+        char *base = path_name && *inst->Name() ? path_name : UnnamedInstanceName(parent, unit->Name());
+        if (base != path_name) Strings::free(path_name);
         // (Only the elements of an array are named by the style.)
         const char *style = range ? elab_util::ArrayNamingStyle(inst) : nullptr;
         Array elements((unsigned)count);
@@ -930,6 +931,11 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             Netlist *view = views.Size() ? static_cast<Netlist *>(views.At((unsigned)e)) : child;
             Instance *element = parent->AddInst(new Instance(name, view, inst->GetLinefile()));
             elements.InsertLast(element);
+            if (name != base) Strings::free(name);
+            // Only a dotted name reaches into an instance (one read through an outer unit's
+            // name is made while the instance's own unit elaborates, before this): while none
+            // was ever made, none is recorded, nor the ports it would have made connected.
+            if (!VeriSelectedName::AnyMade()) continue;
             // Through the tree, the element's node holds the values names into it read, and
             // elaborates it again when a name asks for more of it: the record needs no copy of
             // them (shared nodes have many instances).
@@ -938,7 +944,6 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
                                   : element_values.Size() ? static_cast<Map *>(element_values.At((unsigned)e))
                                                           : values;
             elab_hier::RecordInstance(element, unit, inst, recorded);
-            if (name != base) Strings::free(name);
         }
         Strings::free(base);
         const Array *formals = unit->GetPorts();
@@ -965,10 +970,11 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
             const char *again = repeated ? static_cast<const char *>(repeated->At(k)) : nullptr;
             return again ? again : elab_util::FormalPortName(child, formal);
         };
+        const unsigned interface_formals = elab_interface::HasInterfaceFormals(unit);
         for (unsigned k = 0; k < actuals.Size(); k++) {
             const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(k));
             const VeriExpression *actual = static_cast<const VeriExpression *>(actuals.At(k));
-            if (formal && actual && elab_interface::IsInterfacePort(formal)) {
+            if (formal && actual && interface_formals && elab_interface::IsInterfacePort(formal)) {
                 if (repeated && repeated->At(k)) continue;  // refused in the unit
                 const unsigned long long n = elements.Size();
                 if (elab_interface::SplitsOverElements(formal, actual, child, n)) {

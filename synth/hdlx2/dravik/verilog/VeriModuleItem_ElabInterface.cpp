@@ -663,6 +663,26 @@ unsigned elab_interface::IsInterfacePort(const VeriIdDef *id)
     return InterfaceOf(id, &modport) || GenericModportName(id) || UnknownInterfaceName(id) ? 1 : 0;
 }
 
+unsigned elab_interface::HasInterfaceFormals(const VeriModule *unit)
+{
+    static struct {
+        const VeriModule *unit;
+        unsigned long long generation;
+        unsigned interfaces;
+    } last = {nullptr, 0, 0};
+    if (!unit) return 0;
+    // User libraries may analyse a unit at a look-up: nothing is kept while one exists.
+    const unsigned keep = !VeriLibrary::UserLibrariesExist();
+    const unsigned long long generation = VeriLibrary::UnitsGeneration();
+    if (keep && last.unit == unit && last.generation == generation) return last.interfaces;
+    const Array *ports = unit->GetPorts();
+    unsigned interfaces = 0;
+    for (unsigned k = 0; ports && k < ports->Size() && !interfaces; k++)
+        interfaces = IsInterfacePort(static_cast<const VeriIdDef *>(ports->At(k)));
+    if (keep && VeriLibrary::UnitsGeneration() == generation) last = {unit, generation, interfaces};
+    return interfaces;
+}
+
 namespace {
 
 const char *KeyName(const VeriIdDef *id) { return id->GetOriginalName() ? id->GetOriginalName() : id->Name(); }
@@ -2493,6 +2513,7 @@ void elab_interface::EndUnit(void *outer)
 void *elab_interface::BindPorts(const VeriModule *unit, const VeriIdDef *inst)
 {
     // Only interface formals are bound: a unit without any (most instances) binds nothing.
+    if (!HasInterfaceFormals(unit)) return nullptr;
     const Array *unit_ports = unit->GetPorts();
     unsigned interfaces = 0;
     for (unsigned k = 0; unit_ports && k < unit_ports->Size() && !interfaces; k++) {
