@@ -2549,7 +2549,7 @@ module cam #(parameter type T = ent_t, parameter int N = 4, parameter string KIN
 );
   T tab [N];
   always_ff @(posedge clk or negedge rst_n)
-    if (!rst_n) tab <= '{default: '{tag: 4'hf, v: 1'b0}};
+    if (!rst_n) tab <= '{default: T'{tag: 4'hf, v: 1'b0}};
     else if (we) tab[wi] <= wd;
   always_comb begin
     hit = 1'b0; hi = '0;
