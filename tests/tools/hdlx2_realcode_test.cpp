@@ -110,6 +110,11 @@ TEST_F(Hdlx2Realcode, CorpusAnalysesCleanAndReadsBackFromItsPrint)
         {"bus_fabric.sv", "sv2017",
          {"unit package fabric_pkg", "unit interface fabric_if", "unit module fabric_decoder",
           "unit module fabric_target", "unit module fabric_monitor", "unit module fabric_top", "top fabric_top"}},
+        {"prim_cells.sv", "sv2017",
+         {"unit module prim_count", "unit module prim_count_wrap", "unit module prim_arbiter_fixed",
+          "unit module prim_arbiter_rr", "unit module prim_arbiter_pair", "unit module wb_regs", "unit module lane_regfile",
+          "unit module branch_unit", "top prim_count_wrap", "top prim_arbiter_pair", "top wb_regs", "top lane_regfile",
+          "top branch_unit"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
