@@ -3380,6 +3380,13 @@ TEST_F(VhdlCorpusTest, MultiDimensionalAggregateAndInstanceRecordFaultsAreRefuse
          "vhd(14): ERROR: expression has 1 elements; expected 2 (VHDL-1077)\n"
          "vhd(15): ERROR: expression has 3 elements; expected 2 (VHDL-1077)\n"
          "vhd(16): ERROR: type error near '1'; expected type 'bit' (VHDL-1272)"},
+        {"a character literal and objects given as rows of two dimensions",
+         Constants("  constant r : bit_vector(0 to 2) := \"010\";\n  constant c1 : m2 := (others => '0');\n"
+                   "  constant c2 : m2 := (r, r);\n"),
+         Constants("  constant r : bit_vector(0 to 2) := \"010\";\n  constant c1 : m2 := (others => (others => '0'));\n"
+                   "  constant c2 : m2 := ((r(0), r(1), r(2)), \"010\");\n"),
+         "vhd(10): ERROR: type error near ''0''; expected type 'm2' (VHDL-1272)\n"
+         "vhd(11): ERROR: type error near 'r'; expected type 'm2' (VHDL-1272)"},
         {"rows of the wrong lengths assigned to a signal and a variable of two dimensions",
          Assigned("  s <= (\"111\", \"00\");\n  u <= ((1, 2), (3, 4), (5, 6));\n"
                   "  process\n    variable v : m2;\n  begin\n    v := (others => \"1100\");\n    wait;\n  end process;\n"),

@@ -1493,22 +1493,38 @@ unsigned CharacterLiteralVisible(const char *name, const VhdlIdDef *type)
     const VhdlIdDef *nearest = scope->Find(name);
     if (nearest && nearest->IsEnumerationLiteral() && !nearest->IsAlias() && VhdlName::KnownType(nearest->Type()) == type)
         return 1;
-    Set visible(POINTER_HASH, 8);
-    scope->FindAllVisible(name, visible, 0);
+    // The other answers are kept per scope, character and type while no declaration changes.
+    struct Entry {
+        const VhdlScope *scope = nullptr;
+        const VhdlIdDef *type = nullptr;
+        unsigned long generation = 0;
+        char character = 0;
+        unsigned char visible = 0;
+    };
+    static Entry kept[16];
+    Entry &entry = kept[(((uintptr_t)scope >> 4) + (unsigned char)name[1]) % 16];
+    if (entry.scope == scope && entry.type == type && entry.character == name[1] && entry.generation == VhdlScope::Generation())
+        return entry.visible;
+    unsigned visible = 0;
+    Set found(POINTER_HASH, 8);
+    scope->FindAllVisible(name, found, 0);
     SetIterator iter;
-    for (iter.First(&visible); iter.Item(); iter.Next()) {
+    for (iter.First(&found); iter.Item() && !visible; iter.Next()) {
         const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
-        if (!id || !id->IsEnumerationLiteral() || id->IsAlias() || id->IsPackageInstElement()) return 1;
-        const VhdlIdDef *of = VhdlName::KnownType(id->Type());
-        if (!of || of == type) return 1;
+        const VhdlIdDef *of = (id && id->IsEnumerationLiteral() && !id->IsAlias() && !id->IsPackageInstElement())
+                                  ? VhdlName::KnownType(id->Type()) : nullptr;
+        visible = !of || of == type;
     }
-    return !scope->SeesEveryName();
+    if (!visible) visible = !scope->SeesEveryName();
+    entry = {scope, type, VhdlScope::Generation(), name[1], (unsigned char)visible};
+    return visible;
 }
 
-// An aggregate given to an array type of two or more dimensions: each subaggregate of positional
-// elements has as many as the index constraint's literal bounds give its dimension, a string
-// literal standing for the last dimension too, and each element is a literal its element
-// subtype takes (as CheckLiteralOfType judges it). The first fault found is reported.
+// An aggregate given to an array type of two or more dimensions: each row is a subaggregate
+// (not a name or a character literal), one of positional elements has as many as the index
+// constraint's literal bounds give its dimension, a string literal standing for the last
+// dimension too, and each element is a literal its element subtype takes (as
+// CheckLiteralOfType judges it). The first fault found is reported.
 void CheckMultiDimensionalAggregate(const VhdlExpression *value, const VhdlIdDef *array, const VhdlTreeNode *indication,
                                     const VhdlIdDef *type)
 {
@@ -1541,6 +1557,11 @@ void CheckMultiDimensionalAggregate(const VhdlExpression *value, const VhdlIdDef
             const long long length = VhdlName::LiteralLength(node);
             if (length >= 0 && lengths[d] >= 0 && length != lengths[d])
                 node->Error("expression has %d elements; expected %d", (int)length, (int)lengths[d]);
+            continue;
+        }
+        // A row is a subaggregate: an object or a character literal is no value of it.
+        if (d && (tag == 0xc0000080u || tag == 0xc0000038u) && node->Name()) {
+            node->Error("type error near '%s'; expected type '%s'", node->Name(), array->Name());
             continue;
         }
         const Array *elements = tag == 0xc0000098u ? static_cast<const VhdlAggregate *>(node)->GetElementAssocList() : nullptr;
