@@ -3317,6 +3317,99 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
 
+// Aggregates of arrays of two and more dimensions and values of the record elements of a package
+// instance's type that the language refuses: GHDL refuses each, hdlx2 exits 1 with the message,
+// and the corrected twin passes both.
+TEST_F(VhdlCorpusTest, MultiDimensionalAggregateAndInstanceRecordFaultsAreRefusedByBothAndTheirTwinsPass)
+{
+    const std::string kTypes = "package p is\n  type m2 is array (0 to 1, 0 to 2) of bit;\n"
+                               "  type um is array (natural range <>, natural range <>) of integer;\n"
+                               "  type m3 is array (1 to 2, 0 to 1, 3 downto 0) of boolean;\n"
+                               "  type mat2x3 is array (0 to 1, 0 to 2) of bit_vector(1 downto 0);\n"
+                               "  type rec is record a : integer; b : bit; end record;\n"
+                               "  type rm is array (0 to 1, 0 to 1) of rec;\n  subtype sm is um(0 to 1, 0 to 0);\n";
+    auto Constants = [&](const std::string &decls) { return kTypes + decls + "end;\n"; };
+    // Assignments in an architecture and its process to objects of the package's types.
+    auto Assigned = [&](const std::string &statements) {
+        return kTypes + "end;\nuse work.p.all;\nentity e is end;\narchitecture a of e is\n  signal s : m2;\n"
+               "  signal u : um(0 to 1, 0 to 1);\nbegin\n" + statements + "end;\n";
+    };
+    // A generic package of a record type, an instance of it, and an architecture whose signals
+    // are of the instance's types (named by an expanded name and through a use clause).
+    auto Instance = [](const std::string &statements) {
+        return "package gp is\n  generic (n : integer; type elem_t);\n  type state_t is (idle, busy);\n"
+               "  type rec_t is record\n    f : bit_vector(n - 1 downto 0);\n    s : state_t;\n    e : elem_t;\n"
+               "    k : integer;\n    b : boolean;\n  end record;\n  subtype sub_t is rec_t;\n"
+               "  type arr_t is array (0 to 1) of rec_t;\n  constant zero : rec_t;\n"
+               "  function make (k : integer) return rec_t;\nend;\npackage body gp is\n"
+               "  constant zero : rec_t := (f => (others => '0'), s => idle, e => zero.e, k => 0, b => false);\n"
+               "  function make (k : integer) return rec_t is\n    variable r : rec_t;\n  begin\n    r.k := k;\n"
+               "    return r;\n  end;\nend;\npackage p is new work.gp generic map (n => 4, elem_t => boolean);\n"
+               "use work.p.all;\nentity e is end;\narchitecture a of e is\n  signal r, q : work.p.rec_t;\n"
+               "  signal w : sub_t;\n  signal ar : arr_t;\n  signal st : state_t;\n  signal i : integer;\n"
+               "  signal b : boolean;\nbegin\n" + statements + "end;\n";
+    };
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        std::string message;  // lines the output holds, each up to its end
+        const char *ghdl_std = "93", *hdlx2_std = "93";
+    } rows[] = {
+        {"rows, strings and elements of the wrong lengths in aggregates of two and three dimensions",
+         Constants("  constant c1 : m2 := (('1', '0', '1'), ('1', '0'));\n  constant c2 : m2 := (\"101\", \"10\");\n"
+                   "  constant c3 : m2 := (\"101\", \"010\", \"111\");\n"
+                   "  constant c4 : um(0 to 2, 1 to 2) := ((1, 2), (3, 4), (5, 6, 7));\n"
+                   "  constant c5 : m3 := (others => ((true, false, true, false), (true, true)));\n"
+                   "  constant c6 : mat2x3 := ((\"10\", \"01\", \"11\"), (\"1\", \"0\", \"1\"));\n"
+                   "  constant c7 : sm := ((0 => 1), (0 => 2), (0 => 3));\n"
+                   "  constant c8 : m2 := (others => (others => 1));\n"),
+         Constants("  constant c1 : m2 := (('1', '0', '1'), ('1', '0', '0'));\n  constant c2 : m2 := (\"101\", \"100\");\n"
+                   "  constant c3 : m2 := (0 => \"101\", 1 => ('0', '1', '0'));\n"
+                   "  constant c4 : um(0 to 2, 1 to 2) := ((1, 2), (3, 4), (5, 6));\n"
+                   "  constant c5 : m3 := (others => ((true, false, true, false), (others => true)));\n"
+                   "  constant c6 : mat2x3 := ((\"10\", \"01\", \"11\"), (\"10\", \"00\", \"01\"));\n"
+                   "  constant c7 : sm := ((0 => 1), (0 => 2));\n  constant c8 : m2 := (others => (others => '1'));\n"
+                   "  constant c9 : um := ((1, 2, 3), (4, 5, 6));\n"
+                   "  constant c10 : rm := (((1, '0'), (a => 2, b => '1')), (others => (0, '0')));\n"
+                   "  constant c11 : m2 := (0 => (0 => '1', others => '0'), 1 => (2 downto 1 => '1', 0 => '0'));\n"),
+         "vhd(9): ERROR: expression has 2 elements; expected 3 (VHDL-1077)\n"
+         "vhd(10): ERROR: expression has 2 elements; expected 3 (VHDL-1077)\n"
+         "vhd(11): ERROR: expression has 3 elements; expected 2 (VHDL-1077)\n"
+         "vhd(12): ERROR: expression has 3 elements; expected 2 (VHDL-1077)\n"
+         "vhd(13): ERROR: expression has 2 elements; expected 4 (VHDL-1077)\n"
+         "vhd(14): ERROR: expression has 1 elements; expected 2 (VHDL-1077)\n"
+         "vhd(15): ERROR: expression has 3 elements; expected 2 (VHDL-1077)\n"
+         "vhd(16): ERROR: type error near '1'; expected type 'bit' (VHDL-1272)"},
+        {"a character literal and objects given as rows of two dimensions",
+         Constants("  constant r : bit_vector(0 to 2) := \"010\";\n  constant c1 : m2 := (others => '0');\n"
+                   "  constant c2 : m2 := (r, r);\n"),
+         Constants("  constant r : bit_vector(0 to 2) := \"010\";\n  constant c1 : m2 := (others => (others => '0'));\n"
+                   "  constant c2 : m2 := ((r(0), r(1), r(2)), \"010\");\n"),
+         "vhd(10): ERROR: type error near ''0''; expected type 'm2' (VHDL-1272)\n"
+         "vhd(11): ERROR: type error near 'r'; expected type 'm2' (VHDL-1272)"},
+        {"rows of the wrong lengths assigned to a signal and a variable of two dimensions",
+         Assigned("  s <= (\"111\", \"00\");\n  u <= ((1, 2), (3, 4), (5, 6));\n"
+                  "  process\n    variable v : m2;\n  begin\n    v := (others => \"1100\");\n    wait;\n  end process;\n"),
+         Assigned("  s <= (\"111\", \"000\");\n  u <= ((1, 2), (3, 4));\n"
+                  "  process\n    variable v : m2;\n  begin\n    v := (others => \"110\");\n    wait;\n  end process;\n"),
+         "vhd(16): ERROR: expression has 2 elements; expected 3 (VHDL-1077)\n"
+         "vhd(17): ERROR: expression has 3 elements; expected 2 (VHDL-1077)\n"
+         "vhd(21): ERROR: expression has 4 elements; expected 3 (VHDL-1077)"},
+        {"record elements of a package instance's type given and read as values of other types",
+         Instance("  r.k <= true;\n  r.b <= 3;\n  r.f <= 5;\n  i <= w.b;\n"
+                  "  q <= (f => \"0000\", s => idle, e => false, k => true, b => false);\n"),
+         Instance("  r.k <= 3;\n  r.b <= true;\n  r.f <= \"0101\";\n  r.s <= busy;\n  r.e <= true;\n  q <= r;\n"
+                  "  w <= make(2);\n  st <= r.s;\n  i <= r.k + w.k;\n  b <= r.e;\n  ar(0) <= work.p.zero;\n"
+                  "  ar(1).k <= 1;\n  q <= (f => \"0000\", s => idle, e => false, k => 1, b => false);\n  b <= r = q;\n"),
+         "vhd(36): ERROR: type error near 'true'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(37): ERROR: type error near '3'; expected type 'boolean' (VHDL-1272)\n"
+         "vhd(38): ERROR: type error near '5'; expected type 'bit_vector' (VHDL-1272)\n"
+         "vhd(39): ERROR: type error near 'b'; expected type 'integer' (VHDL-1272)\n"
+         "vhd(40): ERROR: type error near 'true'; expected type 'integer' (VHDL-1272)", "08", "2008"},
+    };
+    JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
+}
+
 // Before VHDL-2008 the actual of a port is a static name or a globally static expression, and
 // the actual of a signal parameter a static signal name in every edition: an index, a slice
 // bound or an expression that reads a signal, a variable or a loop parameter is warned of, an
@@ -3699,6 +3792,14 @@ TEST_F(VhdlCorpusTest, TheValidCorpusPassesWithTheIeeeLibrary)
                "architecture rtl of w is\nbegin\n  process (clk)\n  begin\n    if " + call +
                " then\n      q <= '1';\n    end if;\n  end process;\nend;\n";
     };
+    // A generic package of std_ulogic generics (with a constant of a default) and an instance of
+    // it in a unit of the context given.
+    auto Instantiated = [](const std::string &context, const std::string &map) {
+        return "library ieee;\nuse ieee.std_logic_1164.all;\npackage gp is\n"
+               "  generic (init : std_ulogic; v : std_ulogic_vector(1 downto 0));\nend;\n"
+               "library ieee;\nuse ieee.std_logic_1164.all;\npackage dflt is constant init_default : std_ulogic := '0'; end;\n" +
+               context + "package p is new work.gp generic map (" + map + ");\n";
+    };
     const struct {
         const char *what, *hdlx2_std, *ghdl_std, *ieee;
         std::string text;
@@ -3712,6 +3813,19 @@ TEST_F(VhdlCorpusTest, TheValidCorpusPassesWithTheIeeeLibrary)
         {"the falling edge of a vector in VHDL-93", "93", "93", "ieee/v93", Edge("falling_edge(clk)"),
          "type error near 'clk'; expected type 'std_ulogic' (VHDL-1272)"},
         {"the edges of a vector's elements", "93", "93", "ieee/v93", Edge("rising_edge(clk(0)) or falling_edge(clk(1))"), ""},
+        // A literal is of a type whose declaration of it is visible: a unit without the context
+        // clause that shows std_ulogic's literals cannot give them.
+        {"a std_ulogic literal in the generic map of a package instance without the context", "2008", "08", "ieee2008",
+         Instantiated("", "init => '1', v => \"01\""), "type error near ''1''; expected type 'std_ulogic' (VHDL-1272)"},
+        {"a std_ulogic_vector string there", "2008", "08", "ieee2008", Instantiated("", "init => work.dflt.init_default, v => \"01\""),
+         "type error near '\"01\"'; expected type 'std_ulogic_vector' (VHDL-1272)"},
+        {"the literals with the context", "2008", "08", "ieee2008",
+         Instantiated("library ieee;\nuse ieee.std_logic_1164.all;\n", "init => 'Z', v => \"01\""), ""},
+        {"a std_ulogic literal in the generic map of an entity instance without the context", "93", "93", "ieee/v93",
+         "library ieee;\nuse ieee.std_logic_1164.all;\nentity leaf is generic (init : std_ulogic); end;\n"
+         "architecture a of leaf is begin end;\nentity top is end;\narchitecture a of top is\nbegin\n"
+         "  u : entity work.leaf generic map (init => 'Z');\nend;\n",
+         "type error near ''Z''; expected type 'std_ulogic' (VHDL-1272)"},
     };
     const bool ghdl = HaveGhdl();
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
@@ -4040,5 +4154,33 @@ TEST_F(VhdlCorpusTest, VerilogModulesBindAsEntities)
             EXPECT_EQ(all.find("ERROR"), std::string::npos) << all;
             EXPECT_EQ(all.find("WARNING"), std::string::npos) << all;
         }
+    }
+}
+
+// A generic of a Verilog module's entity takes values of many VHDL types, but a string or a
+// character literal given to one of type integer or real is refused; the bits of a vector
+// parameter and the text of a string one are the module's own.
+TEST_F(VhdlCorpusTest, LiteralsGivenToTheParametersOfAVerilogModuleAreOfTheirTypes)
+{
+    Write("vtyped.sv", "module vtyped #(parameter W = 4, parameter integer N = 3, parameter [1:0] M = 2'b10,\n"
+                       "  parameter real R = 0.5, parameter string S = \"s\", parameter bit B = 1) (input a);\nendmodule\n");
+    const struct {
+        const char *map;
+        const char *message;  // the error hdlx2 gives; "" when accepted
+    } rows[] = {
+        {"W => \"abc\"", "type error near '\"abc\"'; expected type 'integer' (VHDL-1272)"},
+        {"N => 'a'", "type error near ''a''; expected type 'integer' (VHDL-1272)"},
+        {"R => x\"1f\"", "type error near 'x\"1f\"'; expected type 'real' (VHDL-1272)"},
+        {"N => \"12\"", "type error near '\"12\"'; expected type 'integer' (VHDL-1272)"},
+        {"W => 8, N => 2, R => 1.5, S => \"abc\"", ""},
+        {"M => \"01\", B => '1', S => ('x', 'y')", ""},
+        {"M => ('1', '0'), B => '0', W => 16#f#", ""},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        SCOPED_TRACE(rows[i].map);
+        const std::string file = "top" + std::to_string(i) + ".vhd";
+        Write(file, "entity top is end;\narchitecture a of top is\n  signal t : bit;\nbegin\n"
+                    "  u : entity work.vtyped generic map (" + std::string(rows[i].map) + ") port map (a => t);\nend;\n");
+        ExpectOutcome(Run("vtyped.sv " + file), *rows[i].message ? 1 : 0, rows[i].message);
     }
 }

@@ -637,8 +637,9 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
                 CheckGenericSubprogramActual(callee, actuals, formal, actual, element, _present_scope);
             // The value given to a whole generic or port is of its type (a module converted
             // from Verilog takes any type).
+            const unsigned verilog = FromVerilog(callee);
             if (whole && (kind == 313 || kind == 342) && (formal->IsConstant() || formal->IsSignal()) &&
-                formal->GetInterfaceKind() != ~0u && !actual->IsRange() && !actual->IsInertial() && !FromVerilog(callee)) {
+                formal->GetInterfaceKind() != ~0u && !actual->IsRange() && !actual->IsInertial() && !verilog) {
                 // A value of a generic type is of the type the map gives it; a value of the
                 // formal's own subtype has the length its literal bounds give.
                 const VhdlIdDef *type = formal->Type();
@@ -654,6 +655,15 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
                     indication = nullptr;
                 }
                 if (type) VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(actual), type, indication);
+            } else if (whole && kind == 313 && verilog && formal->IsConstant() && !actual->IsRange()) {
+                // A module's parameter takes values of many VHDL types; a string, a character
+                // literal or an aggregate given to one of type integer or real is one of that
+                // type (the bits of a vl_logic generic are the module's own: not judged).
+                const unsigned tag = actual->GetClassId();
+                const VhdlIdDef *type = VhdlName::KnownType(formal->Type());
+                if (type && (type->IsIntegerType() || type->IsRealType()) &&
+                    (tag == 0xc000009cu || tag == 0xc000008eu || tag == 0xc0000038u || tag == 0xc0000098u))
+                    VhdlName::CheckLiteralOfType(static_cast<const VhdlExpression *>(actual), formal->Type(), nullptr);
             }
             // A string given to a whole parameter of a subtype of literal bounds has their length,
             // as has an object (or a slice of one) of literal bounds given to a whole port or
@@ -663,7 +673,7 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
             const unsigned actual_tag = actual->GetClassId();
             const unsigned named = given < 0 && whole && kind != 313 && !actual->IsRange() &&
                                    (actual_tag == 0xc0000080u || actual_tag == 0xc0000009u || actual_tag == 0xc000002eu) &&
-                                   !FromVerilog(callee);
+                                   !verilog;
             const long long wanted =
                 (given >= 0 || named) ? VhdlName::IndicationLength(formal->GetSubtypeIndication(), formal->Type()) : -1;
             if (named && wanted >= 0) given = VhdlName::NamedObjectLength(static_cast<const VhdlName *>(actual));

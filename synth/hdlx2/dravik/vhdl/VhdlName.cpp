@@ -44,21 +44,15 @@ const VhdlIdDef *VhdlName::KnownType(const VhdlIdDef *type)
     return type;
 }
 
-namespace {
-
-// KnownType of a type that may be one of a package instance: such a type stands for the
-// uninstantiated package's type, as do the subtypes of it.
-const VhdlIdDef *InstanceTypeKind(const VhdlIdDef *type)
+const VhdlIdDef *VhdlName::InstanceKnownType(const VhdlIdDef *type)
 {
     for (unsigned depth = 0; type && depth < 1000; depth++) {
         if (type->IsPackageInstElement()) type = type->GetInstanceElement();
         else if (type->IsSubtype() && !type->IsAlias()) type = type->Type();
         else break;
     }
-    return VhdlName::KnownType(type);
+    return KnownType(type);
 }
-
-} // namespace
 
 // Operations the language declares implicitly, which a package STANDARD given as text (or an
 // edition's subset of implicit operations) may not hold: never judged undeclared. Those that
@@ -992,7 +986,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 const VhdlIdDef *elements = scope->Find(array->Name());
                 const VhdlIdDef *kind = (elements && !elements->IsAlias() && !elements->IsPackageInstElement() &&
                                          (elements->IsSignal() || elements->IsVariable() || elements->IsConstant()))
-                                            ? InstanceTypeKind(elements->Type()) : nullptr;
+                                            ? InstanceKnownType(elements->Type()) : nullptr;
                 const Array *indices = static_cast<const VhdlIndexedName *>(prefix)->GetAssocList();
                 unsigned values = indices && indices->Size();
                 for (unsigned i = 0; indices && i < indices->Size(); i++) {
@@ -1000,7 +994,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                     const unsigned tag = index ? index->GetClassId() : 0;
                     if (!index || tag == 0xc0000063u || tag == 0xc000001cu || tag == 0xc0000067u) values = 0;
                 }
-                const VhdlIdDef *record = (values && kind && kind->IsArrayType()) ? InstanceTypeKind(kind->ElementType()) : nullptr;
+                const VhdlIdDef *record = (values && kind && kind->IsArrayType()) ? InstanceKnownType(kind->ElementType()) : nullptr;
                 if (record && record->IsRecordType() && record->NumOfElements() && *suffix->Name() != '\\' &&
                     !record->GetElement(suffix->Name()))
                     suffix->Error("'%s' is not declared in '%s'", suffix->Name(), array->Name());
@@ -1009,7 +1003,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             if (!object || object->IsAlias() || object->IsPackageInstElement() ||
                 !(object->IsSignal() || object->IsVariable() || object->IsConstant()))
                 break;
-            const VhdlIdDef *record = InstanceTypeKind(object->Type());
+            const VhdlIdDef *record = InstanceKnownType(object->Type());
             if (record && record->IsRecordType() && record->NumOfElements() && !record->GetElement(suffix->Name()))
                 suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
             else if (record && record->Name() && (record->IsScalarType() || record->IsArrayType()))
@@ -1442,10 +1436,10 @@ long long BitStringLength(const char *text)
     return *c ? digits * bits : -1;
 }
 
-// The one range with literal bounds of a one-dimensional index constraint written in a subtype
-// indication, or in the declaration of the subtype or the constrained array type it names (the
-// type given, of the object the indication declares); null when there is none.
-const VhdlTreeNode *ConstraintRange(const VhdlTreeNode *indication, const VhdlIdDef *type)
+// The index constraint written in a subtype indication, or in the declaration of the subtype or
+// the constrained array type it names (the type given, of the object the indication declares);
+// null when there is none.
+const Array *IndexConstraint(const VhdlTreeNode *indication, const VhdlIdDef *type)
 {
     const VhdlScope *scope = nullptr;
     const Array *constraint = nullptr;
@@ -1472,6 +1466,14 @@ const VhdlTreeNode *ConstraintRange(const VhdlTreeNode *indication, const VhdlId
         if (!indication) return nullptr;
         constraint = static_cast<const VhdlIndexedName *>(indication)->GetAssocList();
     }
+    return constraint;
+}
+
+// The one range with literal bounds of a one-dimensional index constraint (as IndexConstraint
+// finds it); null when there is none.
+const VhdlTreeNode *ConstraintRange(const VhdlTreeNode *indication, const VhdlIdDef *type)
+{
+    const Array *constraint = IndexConstraint(indication, type);
     const VhdlTreeNode *range = (constraint && constraint->Size() == 1) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
     long long low = 0, high = 0;
     return LiteralBounds(range, low, high) ? range : nullptr;
@@ -1486,6 +1488,108 @@ long long ConstrainedLength(const VhdlTreeNode *indication, const VhdlIdDef *typ
     if (high < low) return 0;
     if (high - low > (1ll << 40)) return -1;
     return high - low + 1;
+}
+
+// Whether a character literal of the enumeration type given is visible in the present scope
+// under its name, directly or through a use clause (an alias or a package-instance element of
+// the name, or a scope that may not see every name, counts as one).
+unsigned CharacterLiteralVisible(const char *name, const VhdlIdDef *type)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    const VhdlIdDef *nearest = scope->Find(name);
+    if (nearest && nearest->IsEnumerationLiteral() && !nearest->IsAlias() && VhdlName::KnownType(nearest->Type()) == type)
+        return 1;
+    // The other answers are kept per scope, character and type while no declaration changes.
+    struct Entry {
+        const VhdlScope *scope = nullptr;
+        const VhdlIdDef *type = nullptr;
+        unsigned long generation = 0;
+        char character = 0;
+        unsigned char visible = 0;
+    };
+    static Entry kept[16];
+    Entry &entry = kept[(((uintptr_t)scope >> 4) + (unsigned char)name[1]) % 16];
+    if (entry.scope == scope && entry.type == type && entry.character == name[1] && entry.generation == VhdlScope::Generation())
+        return entry.visible;
+    unsigned visible = 0;
+    Set found(POINTER_HASH, 8);
+    scope->FindAllVisible(name, found, 0);
+    SetIterator iter;
+    for (iter.First(&found); iter.Item() && !visible; iter.Next()) {
+        const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+        const VhdlIdDef *of = (id && id->IsEnumerationLiteral() && !id->IsAlias() && !id->IsPackageInstElement())
+                                  ? VhdlName::KnownType(id->Type()) : nullptr;
+        visible = !of || of == type;
+    }
+    if (!visible) visible = !scope->SeesEveryName();
+    entry = {scope, type, VhdlScope::Generation(), name[1], (unsigned char)visible};
+    return visible;
+}
+
+// An aggregate given to an array type of two or more dimensions: each row is a subaggregate
+// (not a name or a character literal), one of positional elements has as many as the index
+// constraint's literal bounds give its dimension, a string literal standing for the last
+// dimension too, and each element is a literal its element subtype takes (as
+// CheckLiteralOfType judges it). The first fault found is reported.
+void CheckMultiDimensionalAggregate(const VhdlExpression *value, const VhdlIdDef *array, const VhdlTreeNode *indication,
+                                    const VhdlIdDef *type)
+{
+    const unsigned dims = array->NumOfDimensions();
+    if (dims > 16) return;
+    const Array *constraint = IndexConstraint(indication, type);
+    long long lengths[16];
+    for (unsigned d = 0; d < dims; d++) {
+        long long low = 0, high = 0;
+        const unsigned known = constraint && constraint->Size() == dims &&
+                               LiteralBounds((const VhdlTreeNode *)constraint->At(d), low, high) && high - low < (1ll << 40);
+        lengths[d] = !known ? -1 : high < low ? 0 : high - low + 1;
+    }
+    const VhdlIdDef *element = array->ElementType();
+    const VhdlTreeNode *element_indication = VhdlName::ElementIndication(array);
+    // Values still to look at, each with the dimension it stands for (dims: an element).
+    Array pending(8);
+    pending.InsertLast(value);
+    pending.InsertLast(nullptr);
+    const unsigned errors = MessagePrinter::ErrorCount();
+    while (pending.Size() && MessagePrinter::ErrorCount() == errors) {
+        const unsigned d = (unsigned)(uintptr_t)pending.RemoveLast();
+        const VhdlExpression *node = (const VhdlExpression *)pending.RemoveLast();
+        const unsigned tag = node ? node->GetClassId() : 0;
+        if (d == dims) {
+            VhdlName::CheckLiteralOfType(node, element, element_indication);
+            continue;
+        }
+        if (d && d + 1 == dims && (tag == 0xc000009cu || tag == 0xc000008eu)) {
+            const long long length = VhdlName::LiteralLength(node);
+            if (length >= 0 && lengths[d] >= 0 && length != lengths[d])
+                node->Error("expression has %d elements; expected %d", (int)length, (int)lengths[d]);
+            continue;
+        }
+        // A row is a subaggregate: an object or a character literal is no value of it.
+        if (d && (tag == 0xc0000080u || tag == 0xc0000038u) && node->Name()) {
+            node->Error("type error near '%s'; expected type '%s'", node->Name(), array->Name());
+            continue;
+        }
+        const Array *elements = tag == 0xc0000098u ? static_cast<const VhdlAggregate *>(node)->GetElementAssocList() : nullptr;
+        // (A parenthesized expression is not an aggregate.)
+        if (!elements || !elements->Size() ||
+            (elements->Size() == 1 && elements->At(0) && ((const VhdlTreeNode *)elements->At(0))->GetClassId() != 0xc000009bu))
+            continue;
+        unsigned named = 0;
+        for (unsigned i = 0; i < elements->Size(); i++)
+            named |= !elements->At(i) || ((const VhdlTreeNode *)elements->At(i))->GetClassId() == 0xc000009bu;
+        if (!named && lengths[d] >= 0 && (long long)elements->Size() != lengths[d]) {
+            node->Error("expression has %d elements; expected %d", (int)elements->Size(), (int)lengths[d]);
+            continue;
+        }
+        for (unsigned i = elements->Size(); i-- > 0;) {
+            const VhdlTreeNode *item = (const VhdlTreeNode *)elements->At(i);
+            if (item && item->GetClassId() == 0xc000009bu) item = static_cast<const VhdlElementAssoc *>(item)->GetExpression();
+            if (!item) continue;
+            pending.InsertLast(item);
+            pending.InsertLast((void *)(uintptr_t)(d + 1));
+        }
+    }
 }
 
 // A named aggregate whose choices are all integer literals or ranges of them, for a target of
@@ -1562,7 +1666,7 @@ void VhdlName::CheckOthersOfRecord(const VhdlExpression *value, const VhdlTreeNo
 
 void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *type, const VhdlTreeNode *indication)
 {
-    const VhdlIdDef *kind = VhdlName::KnownType(type);
+    const VhdlIdDef *kind = InstanceKnownType(type);
     if (!value || !kind || !_present_scope || !type->Name()) return;
     const unsigned tag = value->GetClassId();
     const char *written = value->Name();
@@ -1590,20 +1694,26 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
             near = text;
         }
         break;
-    case 0xc0000038u:  // a character literal: a literal of the enumeration
-        if (!kind->IsEnumerationType() || (kind->NumOfEnums() && !kind->GetEnum(written))) near = written;
+    case 0xc0000038u:  // a character literal: a literal of the enumeration, visible there
+        if (!kind->IsEnumerationType() || (kind->NumOfEnums() && !kind->GetEnum(written)) ||
+            (kind->NumOfEnums() && !CharacterLiteralVisible(written, kind)))
+            near = written;
         break;
     case 0xc000009cu:  // a string or bit-string literal
     case 0xc000008eu:
         if (!kind->IsArrayType()) {
             near = written;
         } else if (tag == 0xc000009cu && kind->NumOfDimensions() == 1) {
-            // Each character a literal of an enumerated element type.
+            // Each character a literal of an enumerated element type, visible there (each
+            // character looked up once).
             const VhdlIdDef *element = VhdlName::KnownType(kind->ElementType());
             char *image = (element && element->IsEnumerationType() && element->NumOfEnums()) ? value->StringImage() : nullptr;
+            unsigned char seen[256] = {0};
             for (const char *c = image; c && *c && !near; c++) {
                 const char literal[4] = {'\'', *c, '\'', 0};
                 if (!element->GetEnum(literal)) near = written;
+                else if (!seen[(unsigned char)*c] && !CharacterLiteralVisible(literal, element)) near = written;
+                seen[(unsigned char)*c] = 1;
             }
             Strings::free(image);
         }
@@ -1705,6 +1815,8 @@ void VhdlName::CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *
         return;
     }
     if (tag == 0xc0000098u && kind->IsArrayType()) CheckMixedAssociations(value);
+    if (tag == 0xc0000098u && kind->IsArrayType() && kind->NumOfDimensions() >= 2)
+        CheckMultiDimensionalAggregate(value, kind, indication, type);
     if (!kind->IsArrayType() || kind->NumOfDimensions() != 1) return;
     if (tag == 0xc0000098u) {
         CheckAggregateElements(value, kind);
@@ -1790,7 +1902,7 @@ unsigned VhdlName::NamedObjectSubtype(const VhdlName *whole, const VhdlIdDef *&t
     type = object->Type();
     indication = object->GetSubtypeIndication();
     while (depth) {
-        const VhdlIdDef *record = KnownType(type);
+        const VhdlIdDef *record = InstanceKnownType(type);
         const VhdlIdDef *element = (record && record->IsRecordType()) ? record->GetElement(elements[--depth]->Name()) : nullptr;
         if (!element) return 0;
         type = element->Type();
@@ -1928,7 +2040,7 @@ void VhdlName::CheckValuesOfTarget(const VhdlExpression *target, const Array *va
         if (!type) return;
     }
     while (depth) {
-        const VhdlIdDef *record = KnownType(type);
+        const VhdlIdDef *record = InstanceKnownType(type);
         if (!record || !record->IsRecordType()) return;
         const VhdlIdDef *element = record->GetElement(elements[--depth]->Name());
         if (!element) return;

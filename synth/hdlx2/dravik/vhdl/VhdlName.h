@@ -88,6 +88,10 @@ public:
     // The type a type or subtype stands for, through its chain of subtypes; null when unknown,
     // generic, incomplete or standing for another (an alias, an element of a package instance).
     static const VhdlIdDef *KnownType(const VhdlIdDef *type);
+    // KnownType of a type that may be one of a package instance: such a type (or a subtype of
+    // it) stands for the type of the instance's copy of the uninstantiated package, as the
+    // objects and subprograms of the instance are of.
+    static const VhdlIdDef *InstanceKnownType(const VhdlIdDef *type);
     // Whether it is that of a predefined attribute of signals ('event, 'stable, ...).
     static unsigned IsSignalAttributeName(const char *name);
     // Whether it is that of a predefined attribute an object prefix has when it is an array
@@ -116,9 +120,12 @@ public:
     // The names an iteration or generate scheme's range or condition gives.
     static void CheckSchemeNames(const VhdlIterScheme *scheme);
     // A literal given as the whole value of an object or result of a known type is of a kind
-    // that type can hold ("type error near" at it), and a string literal given to an object
-    // whose subtype indication constrains it with literal bounds has as many elements as it
-    // (the indication may be null). Silent where the type is unknown, generic or forwarded.
+    // that type can hold ("type error near" at it; a character literal, or a character of a
+    // string literal, of an enumeration only where that literal of it is visible), and a string
+    // literal given to an object whose subtype indication constrains it with literal bounds has
+    // as many elements as it (the indication may be null); the rows and elements of an
+    // aggregate of two or more dimensions are judged alike. A type of a package instance is
+    // that of the instance's copy. Silent where the type is unknown, generic or forwarded.
     static void CheckLiteralOfType(const VhdlExpression *value, const VhdlIdDef *type,
                                    const VhdlTreeNode *indication);
     // The same for a value of a type of package STANDARD named (silent without it).

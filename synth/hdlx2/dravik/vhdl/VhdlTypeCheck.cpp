@@ -529,7 +529,7 @@ Types TypeChecker::SimpleName(const VhdlName *node)
     if (IsPlainObject(id) || (id->IsPhysicalUnit() && !id->IsAlias()) ||
         (id->IsFile() && !id->IsAlias() && !id->IsPackageInstElement())) {
         Types t;
-        t.Add(VhdlName::KnownType(id->Type()));
+        t.Add(VhdlName::InstanceKnownType(id->Type()));
         return t;
     }
     if (id->IsEnumerationLiteral()) return Literals(name);
@@ -1185,7 +1185,7 @@ Types TypeChecker::Infer(const VhdlTreeNode *node, unsigned depth)
                 return t;
             }
             if (!IsPlainObject(id)) return Types::Any();
-            t.Add(VhdlName::KnownType(id->Type()));
+            t.Add(VhdlName::InstanceKnownType(id->Type()));
             return t;
         }
         const Types record = Infer(prefix, depth + 1);
