@@ -326,6 +326,11 @@ void CheckMemberDeclared(const VeriSelectedName &name, const VeriIdDef *prefix_i
     if (type && !known && plain_variable && !type->IsTypeless() && !type->IsTypeType() && type->IsIntegral() &&
         !type->IsEnumType())
         known = 1;
+    // An enumeration or a string has built-in methods alone: a suffix that is none of them
+    // names nothing.
+    if (type && !known && plain_variable && !name.GetFunctionType() && !type->IsTypeless() && !type->IsTypeType() &&
+        (type->IsEnumType() || type->IsString()))
+        known = 1;
     if (type && !known && type->IsClassType() && !type->IsTypeless()) known = ClassChainKnown(type->GetTypeId(), nullptr, nullptr);
     const unsigned missing = known && !type->FindMember(member);
     delete type;
