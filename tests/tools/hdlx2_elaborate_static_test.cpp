@@ -1811,6 +1811,13 @@ TEST(ElaborateStatic, PortConnectionsChecked)
          {"F(4): ERROR: modport 'nosuch' is not defined inside interface 'bus_if' (VERI-2063)",
           "F(6): ERROR: modport 'other' is not defined inside interface 'bus_if' (VERI-2063)"},
          1},
+        // So does a port of the interface's type, once for the unit; one naming the modport its
+        // interface declares, or the generic interface, is taken.
+        {"port_missing_modport",
+         bus + "module sink(bus_if.nosuch p, bus_if.slave q, interface.slave r);\nendmodule\n"
+               "module top;\n  bus_if i ();\n  sink a (i, i, i);\n  sink b (i, i, i);\nendmodule\n",
+         {"F(3): ERROR: modport 'nosuch' is not defined inside interface 'bus_if' (VERI-2063)"},
+         1},
         {"interconnect_net",
          "module top;\n  interconnect w;\nendmodule\n",
          {"F(2): ERROR: generic interconnect is not supported for static elaboration (VERI-1269)"}, 1},

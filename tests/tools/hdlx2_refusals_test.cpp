@@ -371,6 +371,12 @@ const std::vector<Refusal> &Refusals()
          "package p; int a; endpackage\npackage q; export p::a; endpackage",
          "package export of 'p::a' failed; name not found (VERI-1914)"},
         // Units, ports, instances, interfaces
+        {"a member its interface lacks, named through a port", "sv2017", true,
+         "interface I; logic v; endinterface\nmodule c(I p, output logic y); assign y = p.w; endmodule",
+         "'w' is not declared under prefix 'p' (VERI-1187)"},
+        {"a member its interface lacks, named through a modport port", "sv2017", true,
+         "interface I; logic v; modport mp(input v); endinterface\nmodule c(I.mp p); initial p.nosuch(); endmodule",
+         "'nosuch' is not declared under prefix 'p' (VERI-1187)"},
         {"a definition with a port its extern declaration lacks", "sv2017", false,
          "extern module e(input a);\nmodule e(input a, output b); endmodule",
          "port 'b' of module definition is not declared in extern module (VERI-2617)"},
