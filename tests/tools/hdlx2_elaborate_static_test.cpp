@@ -1811,6 +1811,13 @@ TEST(ElaborateStatic, PortConnectionsChecked)
          {"F(4): ERROR: modport 'nosuch' is not defined inside interface 'bus_if' (VERI-2063)",
           "F(6): ERROR: modport 'other' is not defined inside interface 'bus_if' (VERI-2063)"},
          1},
+        // So does a port of the interface's type, once for the unit; one naming the modport its
+        // interface declares, or the generic interface, is taken.
+        {"port_missing_modport",
+         bus + "module sink(bus_if.nosuch p, bus_if.slave q, interface.slave r);\nendmodule\n"
+               "module top;\n  bus_if i ();\n  sink a (i, i, i);\n  sink b (i, i, i);\nendmodule\n",
+         {"F(3): ERROR: modport 'nosuch' is not defined inside interface 'bus_if' (VERI-2063)"},
+         1},
         {"interconnect_net",
          "module top;\n  interconnect w;\nendmodule\n",
          {"F(2): ERROR: generic interconnect is not supported for static elaboration (VERI-1269)"}, 1},
@@ -2573,9 +2580,9 @@ TEST(ElaborateStatic, DottedNamesChecked)
     }
 }
 
-// A task enable's name, or a simple name in a system task argument, that analysis leaves
-// undeclared is searched up the instance tree, from every instance of its unit: a task or a
-// void function of a unit above is found; a name nothing declares, or that only a unit below
+// A task enable's or a function call's name, or a simple name in a system task argument, that
+// analysis leaves undeclared is searched up the instance tree, from every instance of its
+// unit: a task or a function of a unit above is found; a name nothing declares, or that only a unit below
 // declares, is refused.
 TEST(ElaborateStatic, TaskNamesSearchedUpward)
 {
@@ -2587,6 +2594,17 @@ TEST(ElaborateStatic, TaskNamesSearchedUpward)
          {"F(8): ERROR: 'tq' is not declared (VERI-1128)"}, 1},
         {"task_below", top + "  initial tb();\nendmodule\nmodule sub;\n  task automatic tb(); endtask\nendmodule\n",
          {"F(6): ERROR: 'tb' is not declared (VERI-1128)"}, 1},
+        // a function called by a simple name is searched alike; the methods a randomize
+        // constraint calls are the class's own
+        {"function_above", top + "endmodule\nmodule sub;\n  int x = fv2();\n  initial x = fv2() + 1;\nendmodule\n", {}, 0},
+        {"function_nowhere", top + "endmodule\nmodule sub;\n  int x, y;\n  assign x = nf(1) + 1;\n  initial y = nf(2);\nendmodule\n",
+         {"F(9): ERROR: 'nf' is not declared (VERI-1128)", "F(10): ERROR: 'nf' is not declared (VERI-1128)"}, 1},
+        {"function_below", top + "  int y = fb();\nendmodule\nmodule sub;\n  function automatic int fb(); return 1; endfunction\nendmodule\n",
+         {"F(6): ERROR: 'fb' is not declared (VERI-1128)"}, 1},
+        {"function_in_constraint",
+         top + "endmodule\nmodule sub;\n  class C; rand int a; function int g(); return 1; endfunction endclass\n  C c;\n"
+               "  initial begin c = new; void'(c.randomize() with { a == g(); }); end\nendmodule\n",
+         {}, 0},
         // a disabled name is searched alike: a task above is found, a name nothing declares is refused
         {"disable_above", top + "endmodule\nmodule sub;\n  initial begin : b disable tk; disable b; end\nendmodule\n", {}, 0},
         {"disable_nowhere", top + "endmodule\nmodule sub;\n  initial begin disable nothere; end\nendmodule\n",

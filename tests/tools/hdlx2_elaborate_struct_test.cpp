@@ -1415,9 +1415,9 @@ TEST(Hdlx2ElaborateStruct, InterfaceNamesAndRefusals)
     }
 }
 
-// Methods outside the built ones are refused by name; the end points of sequence instances
-// read outside assertions are cells of their kind on the sequence's net, `ended` deprecated
-// from SystemVerilog 2009 on.
+// A method an enumeration lacks is refused as a name its prefix does not declare; the end
+// points of sequence instances read outside assertions are cells of their kind on the
+// sequence's net, `ended` deprecated from SystemVerilog 2009 on.
 TEST(Hdlx2ElaborateStruct, MethodsOfValuesAndSequences)
 {
     const std::string sequences =
@@ -1438,11 +1438,11 @@ TEST(Hdlx2ElaborateStruct, MethodsOfValuesAndSequences)
     const Case cases[] = {
         {"unknown_enumeration_method", "sv2017",
          "typedef enum logic [1:0] {A, B, C} e_t;\nmodule top(input e_t s, output [1:0] y); assign y = s.foo(); endmodule\n",
-         {"method 'foo' is not supported for synthesis (VERI-1302)"}, {}, true},
+         {"'foo' is not declared under prefix 's' (VERI-1187)"}, {}, true},
         {"unknown_method_in_process", "sv2017",
          "typedef enum logic [1:0] {A, B, C} e_t;\nmodule top(input e_t s, output logic [1:0] y); "
          "always_comb y = s.bar(1); endmodule\n",
-         {"method 'bar' is not supported for synthesis (VERI-1302)"}, {}, true},
+         {"'bar' is not declared under prefix 's' (VERI-1187)"}, {}, true},
         {"sequence_end_points_2009", "sv2009", sequences,
          {"method ended is deprecated in this mode of Verilog (VERI-1832)", "sva_triggered i7 (.i(n6), .o(y));",
           "sva_matched i11 (.i(n10), .o(z[1]));", "sva_ended i15 (.i(n14), .o(z[0]));"},

@@ -314,6 +314,13 @@ TEST_F(ParseItemsBuilt, DefinitionsAgainstTheirExternDeclarations)
         {"extern primitive u(.*);", nullptr, "E VERI-2354 extern primitive 'u' cannot have .* in its portlist"},
         {"extern module m(input a, output b);\nmodule m(input a); endmodule", "a",
          "E VERI-1613 actual module definition does not have port 'b'"},
+        // Nor may the definition have ports the declaration leaves out, after its own or none.
+        {"extern module m(input a);\nmodule m(input a, output b,\n  output c); endmodule", "a b c",
+         "E VERI-2617 port 'b' of module definition is not declared in extern module"},
+        {"extern module m(input a);\nmodule m(input a, output b,\n  output c); endmodule", "a b c",
+         "E VERI-2617 port 'c' of module definition is not declared in extern module"},
+        {"extern interface i();\ninterface i(input c); endinterface", "c",
+         "E VERI-2617 port 'c' of interface definition is not declared in extern interface"},
         {"extern module m(input a);\nmodule m(input c); endmodule", "c",
          "W VERI-1611 name of port declaration in module definition does not match that in extern module"},
         {"extern module m(input a);\nmodule m(input c); endmodule", "c",
@@ -359,6 +366,8 @@ TEST_F(ParseItemsBuilt, DefinitionsAgainstTheirExternDeclarations)
          "W VERI-1611 name of port declaration in module definition does not match that in extern module"},
         {"module top;\nextern module m(input a, output b);\nmodule m(input a); endmodule\nendmodule", nullptr,
          "E VERI-1613 actual module definition does not have port 'b'"},
+        {"module top;\nextern module m(a);\nmodule m(a, b); input a, b; endmodule\nendmodule", nullptr,
+         "E VERI-2617 port 'b' of module definition is not declared in extern module"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.source);

@@ -36,17 +36,18 @@ TEST(VeriMessageCatalogue, HoldsEveryFormatOnceWithItsOwnId)
         ASSERT_NE(id, nullptr) << row.format;
         EXPECT_EQ(std::string(id), std::string("VERI-") + std::to_string(row.number)) << row.format;
     }
-    EXPECT_EQ(numbers.size(), 1470u);
-    EXPECT_EQ(VeriMessageCatalogue::Size(), 1470u);
+    EXPECT_EQ(numbers.size(), 1471u);
+    EXPECT_EQ(VeriMessageCatalogue::Size(), 1471u);
 
     // 1454 ids from 1001 to 2605, then 2610 (the enum literal cap), 2611 (the sequence nesting
     // bound), 2612 and 2613 (constant values asked what they cannot answer), 2614 (an instance
     // array naming style not used), 2615 (hierarchy-tree construction that does not settle),
-    // 2616 (a walk the stack stopped) and 9000 to 9009 without 9007.
+    // 2616 (a walk the stack stopped), 2617 (a port of a definition that its extern declaration
+    // leaves out) and 9000 to 9009 without 9007.
     unsigned low = 0, high = 0;
     for (unsigned n : numbers) (n >= 1001 && n <= 2605 ? low : high)++;
     EXPECT_EQ(low, 1454u);
-    EXPECT_EQ(high, 16u);
+    EXPECT_EQ(high, 17u);
     EXPECT_EQ(numbers.count(9007), 0u);
     for (unsigned unused : {1003u, 1223u, 1555u, 2563u}) EXPECT_EQ(numbers.count(unused), 0u) << unused;
 }

@@ -960,11 +960,11 @@ private:
     Array &_names;
 };
 
-// The names of task enables, disable statements and system task arguments that analysis left
-// undeclared, for a search up the instance tree (dotted names are bound elsewhere). Classes,
-// covergroups, checkers, nested units, sequences, properties, random sequences and
-// subprograms declared out of their block resolve their names their own way and are
-// passed over.
+// The names of task enables, function calls, disable statements and system task arguments
+// that analysis left undeclared, for a search up the instance tree (dotted names are bound
+// elsewhere). Classes, covergroups, checkers, nested units, sequences, properties, random
+// sequences, subprograms declared out of their block and the constraints of randomize calls
+// resolve their names their own way and are passed over.
 class UndeclaredTaskNames : public VeriVisitor {
 public:
     explicit UndeclaredTaskNames(unsigned arguments) : _arguments(arguments) {}
@@ -976,6 +976,16 @@ public:
         if (text && *text && !name->GetId() && !VeriNode::GetClassMethodId(text))
             names.InsertLast(const_cast<VeriName *>(name));
         VeriVisitor::VisitTaskEnable(node);
+    }
+    // A function called by a simple name is searched alike; built-in methods and class
+    // methods called without a prefix are no such names.
+    void VisitFunctionCall(VeriFunctionCall &node) override
+    {
+        const VeriExpression *name = _arguments ? nullptr : node.GetPrefix();
+        const char *text = name && name->GetClassId() == ID_VeriIdRef ? name->GetName() : nullptr;
+        if (text && *text && !name->GetId() && !node.GetFunctionType() && !VeriNode::GetClassMethodId(text))
+            names.InsertLast(const_cast<VeriName *>(static_cast<const VeriName *>(name)));
+        VeriVisitor::VisitFunctionCall(node);
     }
     // A disabled name is searched the same way: a task or a block of a unit above.
     void VisitDisable(VeriDisable &node) override
@@ -1002,6 +1012,8 @@ public:
     }
     void VisitClass(VeriClass &) override {}
     void VisitCovergroup(VeriCovergroup &) override {}
+    void VisitInlineConstraint(VeriInlineConstraint &) override {}
+    void VisitInlineConstraintStmt(VeriInlineConstraintStmt &) override {}
     void VisitChecker(VeriChecker &) override {}
     void VisitModule(VeriModule &) override {}
     void VisitSequenceDecl(VeriSequenceDecl &) override {}

@@ -361,14 +361,19 @@ unsigned InterfaceOfPattern(const VeriExpression *actual, const VeriIdDef *forma
     return 1;
 }
 
-// Virtual interface types (virtual bus_if.mp) whose interface declares no such modport.
+// Virtual interface types (virtual bus_if.mp), and the types of interface ports (bus_if.mp p),
+// whose interface declares no such modport.
 class MissingModports : public VeriVisitor {
 public:
     MissingModports(Set *reported, VeriLibrary *library) : _reported(reported), _library(library) {}
     void VisitTypeRef(VeriTypeRef &node) override
     {
         VeriVisitor::VisitTypeRef(node);
-        const VeriName *name = node.IsMarkedVirtualInterface() ? node.GetTypeName() : nullptr;
+        if (node.IsMarkedVirtualInterface()) Check(node);
+    }
+    void Check(VeriTypeRef &node)
+    {
+        const VeriName *name = node.GetTypeName();
         if (!name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix() || _reported->Get(&node)) return;
         const VeriExpression *prefix = name->GetPrefix();
         const VeriIdDef *interface = prefix ? prefix->GetId() : nullptr;
@@ -412,8 +417,15 @@ unsigned NamesVirtualInterfaces(VeriModule *unit)
 
 void VeriStaticElaborator::CheckVirtualInterfaceModports(VeriModule *unit)
 {
-    if (!unit || !unit->GetItems() || !CopyMayHold(unit, kVirtualInterfaces, NamesVirtualInterfaces)) return;
+    if (!unit) return;
     MissingModports check(_reported, unit->GetLibrary());
+    const Array *ports = _reported ? unit->GetPorts() : nullptr;
+    for (unsigned i = 0; ports && i < ports->Size(); i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(i));
+        VeriDataType *type = port ? port->GetDataType() : nullptr;
+        if (type && type->GetClassId() == ID_VeriTypeRef) check.Check(*static_cast<VeriTypeRef *>(type));
+    }
+    if (!unit->GetItems() || !CopyMayHold(unit, kVirtualInterfaces, NamesVirtualInterfaces)) return;
     const Array *items = unit->GetItems();
     for (unsigned i = 0; i < items->Size(); i++)
         if (VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i))) item->Accept(check);

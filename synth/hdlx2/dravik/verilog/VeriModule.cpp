@@ -472,6 +472,10 @@ void VeriModule::MatchExternDeclaration(const VeriModule *prototype) const
             else ReportExternMismatch(actual, proto_id, this);
         }
     }
+    // Nor may the definition add ports to those its extern declaration lists.
+    for (unsigned i = position; ports && i < count; i++)
+        if (VeriIdDef *extra = static_cast<VeriIdDef *>(_port_ids->At(i)))
+            extra->Error("port '%s' of %s definition is not declared in extern %s", extra->Name() ? extra->Name() : "", keyword, keyword);
     const unsigned param_count = _parameters ? _parameters->Size() : 0;
     position = 0;
     const Array *decls = prototype->GetParameterPortList();

@@ -299,7 +299,8 @@ public:
     // A generic interconnect port or declaration of the unit is refused (asked on the unit's
     // first walk of the run).
     void CheckGenericInterconnects(VeriModule *unit);
-    // Virtual interface types of the unit naming a modport their interface does not declare.
+    // Virtual interface types and interface port types of the unit naming a modport their
+    // interface does not declare.
     void CheckVirtualInterfaceModports(VeriModule *unit);
 
     // ---- Bind directives (VeriElab_StatBinds.cpp) ----

@@ -297,6 +297,23 @@ void CheckMemberDeclared(const VeriSelectedName &name, const VeriIdDef *prefix_i
             VeriVarUsageState::Error(&name, "'%s' is not declared under prefix '%s'", member, prefix_id->Name());
         return;
     }
+    // A port of a named interface type, through a modport of it or not, reaches what the interface
+    // declares, also in one of its generate blocks; a generic interface port is left to
+    // elaboration.
+    if (prefix_id->IsVar() && !prefix_id->IsVirtualInterface() && prefix->GetClassId() == ID_VeriIdRef &&
+        !name.GetFunctionType()) {
+        const VeriDataType *data_type = prefix_id->GetDataType();
+        const VeriName *type_name = data_type ? data_type->GetTypeName() : nullptr;
+        const VeriExpression *unit_name =
+            type_name && type_name->GetClassId() == ID_VeriSelectedName ? type_name->GetPrefix() : type_name;
+        const char *text = unit_name && unit_name->GetClassId() == ID_VeriIdRef ? unit_name->GetName() : nullptr;
+        VeriLibrary *library = text ? veri_file::GetWorkLibrary() : nullptr;
+        VeriModule *unit = library ? library->GetModule(text, 1) : nullptr;
+        const VeriScope *scope = unit && unit->IsInterface() ? unit->LocalScope() : nullptr;
+        if (scope && !scope->FindLocal(member) && !DeclaredInScopeBelow(scope, member, 0))
+            VeriVarUsageState::Error(&name, "'%s' is not declared under prefix '%s'", member, prefix_id->Name());
+        if (unit && unit->IsInterface()) return;
+    }
     if (!(prefix_id->IsVar() || prefix_id->IsCovgOptionId()) || prefix_id->IsParam() || prefix_id->IsInterfacePort() ||
         prefix_id->IsInst())
         return;
@@ -325,6 +342,11 @@ void CheckMemberDeclared(const VeriSelectedName &name, const VeriIdDef *prefix_i
                                     !prefix_id->IsCovgOptionId() && !prefix_id->IsAmsBranchId() && !nature;
     if (type && !known && plain_variable && !type->IsTypeless() && !type->IsTypeType() && type->IsIntegral() &&
         !type->IsEnumType())
+        known = 1;
+    // An enumeration or a string has built-in methods alone: a suffix that is none of them
+    // names nothing.
+    if (type && !known && plain_variable && !name.GetFunctionType() && !type->IsTypeless() && !type->IsTypeType() &&
+        (type->IsEnumType() || type->IsString()))
         known = 1;
     if (type && !known && type->IsClassType() && !type->IsTypeless()) known = ClassChainKnown(type->GetTypeId(), nullptr, nullptr);
     const unsigned missing = known && !type->FindMember(member);

@@ -405,6 +405,15 @@ const WordToken k_qualifiers[] = {{"integer", VERI_INTEGER}, {"real", VERI_REAL}
                                   {"trior", VERI_TRIOR},     {"trireg", VERI_TRIREG}, {"tri0", VERI_TRI0},
                                   {"tri1", VERI_TRI1},       {"supply0", VERI_SUPPLY0}, {"supply1", VERI_SUPPLY1}};
 
+// A directive that stands between design units met inside one. Answers 1 after the report.
+unsigned RefusedInUnit(const char *directive)
+{
+    char *shown = Strings::concat("`", directive);
+    veri_lex::Report(MESSAGE_ERROR, "%s is not allowed here", shown);
+    Strings::free(shown);
+    return 1;
+}
+
 void SetDirective(VeriCompilerDirective *directive) { veri_file::SetDirective(veri_file::GetDirectiveMap(1), directive); }
 
 // A text handed over by the host (a parameter value and the like) may neither read files
@@ -827,7 +836,7 @@ void veri_preproc::Directive(const char *text)
     if (Strings::equal(name, "resetall")) {
         // The directive stands between design units, never inside one.
         if (InDesignUnit()) {
-            veri_lex::Report(MESSAGE_ERROR, "%s is not allowed here", "`resetall");
+            RefusedInUnit(name);
             return;
         }
         veri_file::ClearDirectives(0);
@@ -849,6 +858,10 @@ void veri_preproc::Directive(const char *text)
         return;
     }
     if (Strings::equal(name, "nounconnected_drive")) {
+        if (InDesignUnit()) {
+            RefusedInUnit(name);
+            return;
+        }
         veri_file::RemoveDirective(veri_file::GetDirectiveMap(0), "unconnected_drive");
         return;
     }
@@ -931,6 +944,10 @@ void veri_preproc::DirectiveWithArgument(const char *text)
     const char *arg = ArgumentOf(text);
     char *directive = WordAt(keyword);
     unsigned refused = RefusedInText(directive);
+    // The net type and the drive of open inputs are settings between design units, like
+    // `resetall: inside a unit they are refused and not applied.
+    if (!refused && InDesignUnit() && (Strings::equal(directive, "default_nettype") || Strings::equal(directive, "unconnected_drive")))
+        refused = RefusedInUnit(directive);
     Strings::free(directive);
     if (refused) return;
     char *word = WordAt(arg);

@@ -37,7 +37,7 @@ module dpi_tk_top;
   logic [15:0] w;
   int io, r;
   initial begin
-    r = c_add(1, 2) + c_alias(3);
+    r = c_add(1, 2) + c_orig_name(3);
     void'(c_sqrt(2.0));
     c_log("start");
     c_wait(2);
