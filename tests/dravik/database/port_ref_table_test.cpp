@@ -23,10 +23,20 @@ Netlist *LetterView(unsigned ports)
     return view;
 }
 
-// Inserts the reference of a port as a connection does: the view implies a port of its own
-// that took its position there.
-PortRef *InsertRef(PortRefTable &table, Port *port, Net *net, Instance *inst)
+// A view of ports q0, q1, ... (inputs) that take no positions: an instance made of it has
+// room for them in the first block of its table (at least 2, at most 256).
+Netlist *RoomView(unsigned ports)
 {
+    Netlist *view = new Netlist("v", 0);
+    for (unsigned i = 0; i < ports; i++) view->AddPort(new Port(("q" + std::to_string(i)).c_str(), DIR_IN, 0));
+    return view;
+}
+
+// Inserts the reference of a port into the instance's table as a connection does (its net
+// not told): the view implies a port of its own that took its position there.
+PortRef *InsertRef(Instance *inst, Port *port, Net *net)
+{
+    PortRefTable &table = *inst->GetPortRefs();
     const unsigned implied = table.View()->PortAtPosition(port->Position()) == port;
     return table.Insert(port, net, inst, port->Position(), implied);
 }
@@ -88,15 +98,16 @@ TEST_F(PortRefTableTest, FindsEveryReferenceWhateverThePositions)
 {
     struct Row {
         unsigned positions;  // positions drawn among 0 .. positions-1, and NO_POSITION
-        unsigned capacity;
+        unsigned capacity;   // ports of the view when the instance is made: its first room
         unsigned seed;
         unsigned in_order;   // port i at position i, connected mostly into slot i
     } rows[] = {{40, 1, 1, 0}, {6, 2, 2, 0}, {1, 4, 3, 0}, {200, 3, 4, 0},
                 {30, 1, 5, 1}, {30, 30, 6, 1}, {30, 4, 7, 1}, {30, 8, 8, 1}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.seed);
-        Netlist *view = LetterView(1);
+        Netlist *view = RoomView(row.capacity);
         Instance *inst = new Instance("u", view, 0);
+        PortRefTable &table = *inst->GetPortRefs();
         Net net("n", 0);
         std::mt19937 random(row.seed);
         std::vector<std::unique_ptr<Port>> owned; // ports of no view
@@ -111,7 +122,6 @@ TEST_F(PortRefTableTest, FindsEveryReferenceWhateverThePositions)
             const unsigned draw = random() % (row.positions + 1);
             ports.back()->SetPosition(draw == row.positions ? PortRefTable::NO_POSITION : draw);
         }
-        PortRefTable table(row.capacity, view);
         std::vector<PortRef *> slots;  // the model: null for a free slot
         std::vector<unsigned> freed;   // most recently freed last
         unsigned live = 0;
@@ -129,7 +139,7 @@ TEST_F(PortRefTableTest, FindsEveryReferenceWhateverThePositions)
             }
             const int s = slot_of(port);
             if (s < 0) {
-                PortRef *ref = InsertRef(table, port, &net, inst);
+                PortRef *ref = InsertRef(inst, port, &net);
                 if (!freed.empty()) {
                     slots[freed.back()] = ref;
                     freed.pop_back();
@@ -186,15 +196,15 @@ TEST_F(PortRefTableTest, IndexOnlyOnceAReferenceLeavesItsPosition)
     } rows[] = {{"0123", 0}, {"0132", 1}, {"1", 1}, {"012", 0}, {"0124", 1}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.order);
-        Netlist *view = LetterView(1);
+        Netlist *view = RoomView(4);
         Instance *inst = new Instance("u", view, 0);
+        PortRefTable &table = *inst->GetPortRefs();
         Net net("n", 0);
         std::vector<Port *> ports;
         for (unsigned i = 0; i < 5; i++) ports.push_back(PositionedPort(view, i));
-        PortRefTable table(4, view);
-        for (const char *c = row.order; *c; c++) InsertRef(table, ports[(unsigned)(*c - '0')], &net, inst);
-        // Four slots of a word, the head of their run and the word naming the table.
-        const unsigned long slot_bytes = 6 * sizeof(PortRefEntry);
+        for (const char *c = row.order; *c; c++) InsertRef(inst, ports[(unsigned)(*c - '0')], &net);
+        // Four slots of a word and the head of their run, naming the instance.
+        const unsigned long slot_bytes = 5 * sizeof(PortRefEntry);
         if (row.indexed) EXPECT_GT(table.MemoryUsage(), slot_bytes);
         else EXPECT_EQ(table.MemoryUsage(), slot_bytes);
         for (unsigned i = 0; i < 5; i++) {
@@ -277,30 +287,31 @@ TEST_F(PortRefTableTest, ReferencesStayWhereTheirNetsListThem)
 }
 
 // A reference finds its instance through the head of its run of slots: in tables of many
-// thousands of references, in a first block or in later ones that hold several runs, every
-// reference names its own instance, port and net, also in slots freed and taken again.
+// thousands of references, in the first block (of the largest room too) or in later ones
+// that hold several runs (the last row fills two), every reference names its own instance,
+// port and net, also in slots freed and taken again.
 TEST_F(PortRefTableTest, EveryReferenceFindsItsInstanceAcrossRuns)
 {
     struct Row {
-        unsigned capacity;
+        unsigned capacity; // ports of the view when the instances are made: their first room
         unsigned refs;
-    } rows[] = {{70000, 70000}, {1, 140000}, {256, 131073}, {65535, 65537}};
+    } rows[] = {{300, 70000}, {1, 140000}, {256, 131073}, {2, 131072}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.capacity);
-        Netlist *view = LetterView(1);
+        Netlist *view = RoomView(row.capacity);
         Instance *one = new Instance("u", view, 0);
         Instance *other = new Instance("w", view, 0);
         Net net_a("a", 0);
         Net net_b("b", 0);
         std::vector<Port *> ports;
         for (unsigned i = 0; i < row.refs; i++) ports.push_back(PositionedPort(view, i));
-        // Two tables side by side, so that a head read of the wrong table would show.
-        PortRefTable table(row.capacity, view);
-        PortRefTable beside(row.capacity, view);
+        // Two tables filled side by side, so that a head read of the wrong table would show.
+        PortRefTable &table = *one->GetPortRefs();
+        PortRefTable &beside = *other->GetPortRefs();
         std::vector<PortRef *> refs(row.refs);
         for (unsigned i = 0; i < row.refs; i++) {
-            refs[i] = InsertRef(table, ports[i], i % 2 ? &net_a : &net_b, one);
-            InsertRef(beside, ports[i], &net_a, other);
+            refs[i] = InsertRef(one, ports[i], i % 2 ? &net_a : &net_b);
+            InsertRef(other, ports[i], &net_a);
         }
         auto check = [&](const char *when) {
             unsigned wrong = 0;
@@ -316,7 +327,7 @@ TEST_F(PortRefTableTest, EveryReferenceFindsItsInstanceAcrossRuns)
         // Every third reference leaves and comes back, into the slots just freed.
         for (unsigned i = 0; i < row.refs; i += 3) table.Remove(table.Find(ports[i]));
         EXPECT_EQ(table.Size(), row.refs - (row.refs + 2) / 3);
-        for (unsigned i = 0; i < row.refs; i += 3) refs[i] = InsertRef(table, ports[i], i % 2 ? &net_a : &net_b, one);
+        for (unsigned i = 0; i < row.refs; i += 3) refs[i] = InsertRef(one, ports[i], i % 2 ? &net_a : &net_b);
         check("taken again");
         unsigned walked = 0;
         PortRefIterator iter;

@@ -253,4 +253,13 @@ private:
     unsigned long _cse_entry_key = 0;
 };
 
+// The first block of the instance's table holds the reference, after the head of its run
+// naming the instance.
+inline Port *PortRef::ImpliedPort() const
+{
+    const uintptr_t distance = _word & DISTANCE_MASK;
+    const uintptr_t *head = &_word - distance;
+    return reinterpret_cast<const Instance *>(*head)->GetPortRefs()->FirstBlockPort((unsigned)distance - 1);
+}
+
 #endif

@@ -11,8 +11,8 @@ namespace {
 // The bytes of a block of short or long entries (a long one takes two words).
 size_t BlockBytes(unsigned long entries, unsigned long_refs) { return (size_t)entries * sizeof(PortRefEntry) << long_refs; }
 
-// The first block: the table's address, the head of its one run and its slots.
-size_t FirstBlockBytes(unsigned first) { return BlockBytes(first + 2, 0); }
+// The first block: the head of its one run and its slots.
+size_t FirstBlockBytes(unsigned first) { return BlockBytes(first + 1, 0); }
 
 // The later block (1, 2, ...) that holds a slot at or beyond the first block's size.
 unsigned BlockOf(unsigned slot, unsigned first) { return 32u - (unsigned)__builtin_clz(slot / first); }
@@ -35,14 +35,13 @@ PortRefEntry *PortRefTable::NewBlock(unsigned n, Instance *inst, unsigned long_r
 PortRefEntry *PortRefTable::NewFirstBlock(Instance *inst)
 {
     PortRefEntry *block = static_cast<PortRefEntry *>(BlockPool::AllocateAny(FirstBlockBytes(First())));
-    block[0]._ref._word = reinterpret_cast<uintptr_t>(this);
-    block[1]._ref.SetHead(inst);
-    return block + 2;
+    block[0]._ref.SetHead(inst);
+    return block + 1;
 }
 
 PortRefTable::~PortRefTable()
 {
-    if (_slots) BlockPool::Free(_slots - 2, FirstBlockBytes(First()));
+    if (_slots) BlockPool::Free(_slots - 1, FirstBlockBytes(First()));
     if (_blocks) {
         PortRefEntry **later = Later();
         for (unsigned k = 1; k <= _blocks; k++) BlockPool::Free(later[k - 1], BlockBytes(EntriesOf(First() << (k - 1)), 1));
@@ -119,8 +118,8 @@ void PortRefTable::SetView(Netlist *view)
 
 PortRef *PortRefTable::Insert(Port *port, Net *net, Instance *inst, unsigned position, unsigned implied)
 {
-    DRAVIK_ASSERT(port && inst);
-    // Every reference of the table is of the instance its heads name.
+    // Every reference of the table is of the instance its heads name, whose own table it is.
+    DRAVIK_ASSERT(port && inst && inst->GetPortRefs() == this);
     if (!_slots) _slots = NewFirstBlock(inst);
     unsigned slot;
     if (_free != NO_POSITION) {

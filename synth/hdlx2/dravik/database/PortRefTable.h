@@ -8,7 +8,8 @@
 // (a port of another view, while an instance changes view) or lies far beyond the view's
 // ports is found by a scan of the slots until the table next empties.
 //
-// A table stays where it is made (an instance holds its own): the first block names it.
+// A table stays where it is made, in the instance it serves: a short reference reaches it
+// through the instance that the head of the first block names.
 //
 // While every reference sits in the slot of its port's position in the table's view (the
 // instances of one view connected in the order their first instance was), the slot is the
@@ -197,8 +198,8 @@ private:
     [[gnu::noinline]] PortRefEntry *Scan(const Port *port) const;
     // A block of n slots of short (the first) or long references, its runs led by heads naming inst.
     static PortRefEntry *NewBlock(unsigned n, Instance *inst, unsigned long_refs);
-    // The first block, after the word naming this table (the short references find their
-    // ports through it); its first slot.
+    // The first block (its head names inst, whose table this is: the short references find
+    // their ports through it); its first slot.
     PortRefEntry *NewFirstBlock(Instance *inst);
     // Adds the next block of slots to a full table.
     void Grow(Instance *inst);
@@ -206,8 +207,8 @@ private:
     // with the ports of the first block's slots).
     void ResizeIndex(unsigned positions);
 
-    // The first block's slots, _first of them after the head of their one run and the word
-    // naming this table before it; made with the first reference. The table stays where it is.
+    // The first block's slots, _first of them after the head of their one run; made with the
+    // first reference. The table stays where it is.
     PortRefEntry *_slots = nullptr;
     // position -> slot + 1 (0: none), after the head and the ports of the first block's slots;
     // null while slots are positions. A table that grows past its first block makes it (few
@@ -265,18 +266,13 @@ private:
     unsigned _idx = 0;
 };
 
-inline Port *PortRef::ImpliedPort() const
-{
-    const uintptr_t distance = _word & DISTANCE_MASK;
-    // The word before the head of the first block names its table.
-    const uintptr_t *head = &_word - distance;
-    return reinterpret_cast<const PortRefTable *>(head[-1])->FirstBlockPort((unsigned)distance - 1);
-}
-
 inline Port *PortRef::PortOrNull() const
 {
     if (_word & LONG_MARK) return reinterpret_cast<Port *>((_word & ADDRESS_MASK) >> ADDRESS_SHIFT);
     return (_word & DISTANCE_MASK) ? ImpliedPort() : nullptr;
 }
+
+// The instance, whose table the short references read (PortRef::ImpliedPort).
+#include "Instance.h"
 
 #endif
