@@ -449,7 +449,9 @@ const VhdlScope *VhdlName::CalleeScopeOf(const VhdlName *name, const VhdlScope *
 VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name, unsigned *overloaded)
 {
     if (overloaded) *overloaded = 0;
-    if (!name || !name->Name() || !_present_scope) return nullptr;
+    // Only a simple or a selected name calls; told before Name(), which walks a prefix chain.
+    if (!name || (name->GetClassId() != 0xc000002eu && name->GetClassId() != 0xc0000080u)) return nullptr;
+    if (!name->Name() || !_present_scope) return nullptr;
     const VhdlScope *owner = nullptr;
     const char *designator = name->Name();
     if (name->GetClassId() == 0xc000002eu) {
@@ -2124,7 +2126,13 @@ void VhdlIndexedName::CollectChildren(VhdlChildren &children) const
     children.AddList(_assoc_list);
 }
 
-const char *VhdlIndexedName::Name() const { return _prefix ? _prefix->Name() : nullptr; }
+const char *VhdlIndexedName::Name() const
+{
+    // A chain of indices (a(0)(1)...) is walked in a loop: it may be as long as the source.
+    const VhdlName *prefix = _prefix;
+    while (prefix && prefix->GetClassId() == 0xc0000009u) prefix = static_cast<const VhdlIndexedName *>(prefix)->_prefix;
+    return prefix ? prefix->Name() : nullptr;
+}
 
 VhdlSignaturedName::VhdlSignaturedName(VhdlName *name, VhdlSignature *signature) : _name(name), _signature(signature) {}
 

@@ -1505,7 +1505,7 @@ void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const Vhd
                 const Array *choices = static_cast<const VhdlElementAssoc *>(value)->GetChoices();
                 for (unsigned j = 0; choices && j < choices->Size(); j++)
                     others |= choices->At(j) && ((const VhdlTreeNode *)choices->At(j))->GetClassId() == 0xc00000a4u;
-                if (!others) CheckChoiceTypes(checker, root, choices, array);
+                if (!others && choices) CheckChoiceTypes(checker, root, choices, array);
                 value = static_cast<const VhdlElementAssoc *>(value)->GetExpression();
             }
             if (!value) continue;
