@@ -268,6 +268,21 @@ unsigned ClassChainKnown(const VeriIdDef *class_id, const char *member, unsigned
     return 1;
 }
 
+// When unit_name names an interface of the work library: an error for a member that the
+// interface declares nowhere, also in none of its generate blocks; 1. Otherwise 0.
+unsigned CheckInterfaceMember(const VeriExpression *unit_name, const VeriSelectedName &name, const char *member,
+                              const VeriIdDef *prefix_id)
+{
+    const char *text = unit_name && unit_name->GetClassId() == ID_VeriIdRef ? unit_name->GetName() : nullptr;
+    VeriLibrary *library = text ? veri_file::GetWorkLibrary() : nullptr;
+    VeriModule *unit = library ? library->GetModule(text, 1) : nullptr;
+    if (!unit || !unit->IsInterface()) return 0;
+    const VeriScope *scope = unit->LocalScope();
+    if (scope && !scope->FindLocal(member) && !DeclaredInScopeBelow(scope, member, 0))
+        VeriVarUsageState::Error(&name, "'%s' is not declared under prefix '%s'", member, prefix_id->Name());
+    return 1;
+}
+
 // A member that the prefix's structure, union or class does not declare, or any member of an
 // integral variable. Only a variable (or a coverage option) of a type known here is looked at:
 // instances, ports of interfaces, parameters and types left to elaboration (a class with
@@ -306,13 +321,7 @@ void CheckMemberDeclared(const VeriSelectedName &name, const VeriIdDef *prefix_i
         const VeriName *type_name = data_type ? data_type->GetTypeName() : nullptr;
         const VeriExpression *unit_name =
             type_name && type_name->GetClassId() == ID_VeriSelectedName ? type_name->GetPrefix() : type_name;
-        const char *text = unit_name && unit_name->GetClassId() == ID_VeriIdRef ? unit_name->GetName() : nullptr;
-        VeriLibrary *library = text ? veri_file::GetWorkLibrary() : nullptr;
-        VeriModule *unit = library ? library->GetModule(text, 1) : nullptr;
-        const VeriScope *scope = unit && unit->IsInterface() ? unit->LocalScope() : nullptr;
-        if (scope && !scope->FindLocal(member) && !DeclaredInScopeBelow(scope, member, 0))
-            VeriVarUsageState::Error(&name, "'%s' is not declared under prefix '%s'", member, prefix_id->Name());
-        if (unit && unit->IsInterface()) return;
+        if (CheckInterfaceMember(unit_name, name, member, prefix_id)) return;
     }
     if (!(prefix_id->IsVar() || prefix_id->IsCovgOptionId()) || prefix_id->IsParam() || prefix_id->IsInterfacePort() ||
         prefix_id->IsInst())
@@ -321,13 +330,7 @@ void CheckMemberDeclared(const VeriSelectedName &name, const VeriIdDef *prefix_i
         // A virtual interface of the interface itself (not of a modport), named alone: a name
         // the interface declares, also in one of its generate blocks.
         const VeriDataType *data_type = prefix->GetClassId() == ID_VeriIdRef ? prefix_id->GetDataType() : nullptr;
-        const VeriName *type_name = data_type ? data_type->GetTypeName() : nullptr;
-        const char *unit_name = type_name && type_name->GetClassId() == ID_VeriIdRef ? type_name->GetName() : nullptr;
-        VeriLibrary *library = unit_name ? veri_file::GetWorkLibrary() : nullptr;
-        VeriModule *unit = library ? library->GetModule(unit_name, 1) : nullptr;
-        const VeriScope *scope = unit && unit->IsInterface() ? unit->LocalScope() : nullptr;
-        if (scope && !scope->FindLocal(member) && !DeclaredInScopeBelow(scope, member, 0))
-            VeriVarUsageState::Error(&name, "'%s' is not declared under prefix '%s'", member, prefix_id->Name());
+        CheckInterfaceMember(data_type ? data_type->GetTypeName() : nullptr, name, member, prefix_id);
         return;
     }
     VeriTypeInfo *type = VeriTypeInfo::TypeOfName(prefix);
