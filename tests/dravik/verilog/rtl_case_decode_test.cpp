@@ -150,4 +150,56 @@ TEST(RtlCaseMatches, ItemsShareTheInvertersOfTheSelectBits)
     ResetReader();
 }
 
+// Items whose values agree in their low bits share the ANDs of those bits' matches, as
+// elimination would leave them: with it every AND built stays in the netlist (none is built
+// to be merged away). Items 0, 4, 8 and 12 agree in bits 0-1 and pairwise in bits 0-2;
+// 0-3 differ in bit 0 and share none. The net built after the case is named as it would be
+// without elimination, where every match builds its own ANDs.
+TEST(RtlCaseMatches, ItemsShareTheAndsOfTheirLowBits)
+{
+    const char *rows[] = {
+        "10'd0: y = a; 10'd4: y = b; 10'd8: y = a ^ b; 10'd12: y = a | b;",
+        "10'd0: y = a; 10'd1: y = b; 10'd2: y = a ^ b; 10'd3: y = a | b;",
+    };
+    for (const char *items : rows) {
+        SCOPED_TRACE(items);
+        std::string names[2];
+        for (unsigned cse = 0; cse < 2; cse++) {
+            ResetReader();
+            MessageCollector collector;
+            const std::string source =
+                std::string("module t(input [9:0] s, input [3:0] a, input [3:0] b, output reg [3:0] y, output reg z);\n"
+                            "  always @* begin\n    case (s) ") +
+                items + " default: y = 0; endcase\n    z = (a[0] & b[0]) | s[9];\n  end\nendmodule\n";
+            const std::string path = WriteTempFile("case_ands.sv", source);
+            ASSERT_TRUE(veri_file::Analyze(path.c_str(), SYSTEM_VERILOG, "work", 1));
+            unsigned ok = 0, made = 0;
+            {
+                AndGatesMade ands;
+                RuntimeVariables::SetInt("db_cse", cse);
+                ok = veri_file::ElaborateTopUnit("t", nullptr, nullptr);
+                RuntimeVariables::SetInt("db_cse", 1);
+                made = ands.Count();
+            }
+            Netlist *netlist = VeriModule::LastTopNetlist();
+            ASSERT_TRUE(ok && netlist);
+            if (cse) {
+                unsigned left = 0;
+                MapIterator iter;
+                for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next())
+                    left += static_cast<Instance *>(item->Value())->Type() == PRIM_AND;
+                EXPECT_EQ(made, left);
+            }
+            Net *z = netlist->GetNet("z");
+            ASSERT_TRUE(z && z->Driver() && z->Driver()->Type() == PRIM_OR);
+            Net *input = z->Driver()->GetInput1();
+            if (input == netlist->GetNet("s[9]")) input = z->Driver()->GetInput2();
+            ASSERT_TRUE(input && input->Driver() && input->Driver()->Type() == PRIM_AND);
+            names[cse] = input->Name();
+        }
+        EXPECT_EQ(names[0], names[1]);
+    }
+    ResetReader();
+}
+
 } // namespace

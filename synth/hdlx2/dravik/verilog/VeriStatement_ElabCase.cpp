@@ -49,11 +49,12 @@ VeriNonConstVal *ValueIn(const VeriExpression *expr, VeriDataFlow *flow, int con
     return value;
 }
 
-// The inverters that case items built in the present netlist for the bits of their case
-// values, by the net each inverts: the reference of the inverter's input. Elimination of
-// common subexpressions would merge a later inverter of the same net into the first; a match
-// takes the first instead and builds only what elimination keeps (the first's location where
-// it had none, its attribute, and the counted names the new one would have taken). An entry
+// The inverters and ANDs that case items built in the present netlist for their matches. An
+// inverter of a bit of a case value is kept by the net it inverts: the reference of the
+// inverter's input. Elimination of common subexpressions would merge a later inverter of the
+// same net into the first; a match takes the first instead and builds only what elimination
+// keeps (the first's location where it had none, its attribute, and the counted names the
+// new one would have taken). An entry
 // is trusted only while its reference is still among the net's references (a pointer look-up;
 // nothing is read through it before), and then only if it is the input of an inverter of that
 // net whose output is a plain net of the present netlist. Without elimination (switched off,
@@ -61,9 +62,9 @@ VeriNonConstVal *ValueIn(const VeriExpression *expr, VeriDataFlow *flow, int con
 // A net that another inverter read first is left to elimination (it keeps the first, under
 // the name of the first's net), as are inverters of matches that may never be read (they
 // are taken away as dangling logic).
-class BitInverters {
+class MatchGates {
 public:
-    BitInverters()
+    MatchGates()
     {
         static RuntimeInt cse("db_cse");
         Netlist *netlist = VeriNode::PresentNetlist();
@@ -81,7 +82,7 @@ public:
         PortRef *known = static_cast<PortRef *>(refs->GetValue(v));
         if (known == Unshared()) return from->InvertNet(v);
         if (Net *out = rtl_value::KeptInverterOutput(v, known, _netlist)) {
-            rtl_value::TakeKeptInverter(out, from->Linefile(), _netlist);
+            rtl_value::TakeKeptGate(out, from->Linefile(), _netlist);
             return out;
         }
         if (!share) return from->InvertNet(v);
@@ -96,12 +97,78 @@ public:
         return out;
     }
 
+    // The AND of match and eq (a match of the lower bits and the next bit's equality), built
+    // at from: kept for later matches where share is set, taken again as an inverter is.
+    // Matches of items that agree in their lower bits share those ANDs; elimination would
+    // merge a later AND of the same two nets into the first, so a match takes the first
+    // instead. A match net keeps the ANDs of its first two next bits (mostly the bit and its
+    // inverse); others, and a pair another AND read first, are left to elimination.
+    Net *And(Net *match, Net *eq, const VeriTreeNode *from, unsigned share)
+    {
+        if (!_netlist || VeriNode::PresentNetlist() != _netlist || !match || !eq || match == eq ||
+            match->Owner() != _netlist || eq->Owner() != _netlist || VeriNode::IsConstantNet(match) ||
+            VeriNode::IsConstantNet(eq))
+            return from->AndNets(match, eq);
+        static rtl_value::NetlistRefTable first_table, second_table;
+        Map *slots[2] = {first_table.For(_netlist), second_table.For(_netlist)};
+        Map *free_slot = nullptr;
+        for (Map *refs : slots) {
+            PortRef *known = static_cast<PortRef *>(refs->GetValue(match));
+            if (!known) {
+                if (!free_slot) free_slot = refs;
+                continue;
+            }
+            if (known == Unshared()) continue;
+            if (Net *out = KeptAndOutput(match, eq, known)) {
+                rtl_value::TakeKeptGate(out, from->Linefile(), _netlist);
+                return out;
+            }
+        }
+        Net *out = from->AndNets(match, eq);
+        const Instance *gate = out ? out->Driver() : nullptr;
+        if (share && free_slot && gate && gate->Type() == PRIM_AND && gate->GetInput1() == match &&
+            gate->GetInput2() == eq) {
+            if (ReadByAnd(match, eq, gate)) free_slot->Insert(match, Unshared(), 1);
+            else if (PortRef *ref = gate->GetPortRef(gate->View()->GetInput1())) free_slot->Insert(match, ref, 1);
+        }
+        return out;
+    }
+
 private:
-    // The entry of a net whose inverters are not shared.
+    // The output of the AND whose first input reference ref was kept for match, when it is
+    // still among match's references (a pointer look-up; nothing is read through it before),
+    // the AND reads match and eq in that order and its output is a plain net of the netlist.
+    Net *KeptAndOutput(Net *match, Net *eq, PortRef *ref) const
+    {
+        if (!match->GetPortRefs() || !match->GetPortRefs()->Get(ref)) return nullptr;
+        Instance *gate = ref->GetInst();
+        if (!gate || gate->Owner() != _netlist || gate->Type() != PRIM_AND || !ref->IsInput() ||
+            gate->GetInput1() != match || gate->GetInput2() != eq)
+            return nullptr;
+        Net *out = gate->GetOutput();
+        if (!out || out == match || out == eq || out->Owner() != _netlist || out->IsUserDeclared() || out->IsWired() ||
+            out->NumOfPorts())
+            return nullptr;
+        return out;
+    }
+    // The entry of a net whose inverters (or one of whose AND pairs) are not shared.
     static PortRef *Unshared()
     {
         static char marker;
         return reinterpret_cast<PortRef *>(&marker);
+    }
+    // Whether an AND other than gate reads match and eq in that order: elimination decides
+    // which of them stays, so the pair is not shared (its slot is marked).
+    static unsigned ReadByAnd(const Net *match, const Net *eq, const Instance *gate)
+    {
+        NetRefIterator iter;
+        for (iter.First(match->GetPortRefs()); NetRefItem *item = iter.Item(); iter.Next()) {
+            const Instance *other = static_cast<const PortRef *>(item->Key())->GetInst();
+            if (other && other != gate && other->Type() == PRIM_AND && other->GetInput1() == match &&
+                other->GetInput2() == eq)
+                return 1;
+        }
+        return 0;
     }
     static unsigned ReadByInverter(const Net *v)
     {
@@ -120,7 +187,7 @@ private:
 // set too (case inside compares wildcard-style: only the item's x and z bits are free);
 // other x and z bits never match.
 Net *MatchNet(const VeriNonConstVal *value, const VeriNonConstVal *item, unsigned x_dc, unsigned z_dc,
-              unsigned value_dc, const VeriTreeNode *from, BitInverters *inverters, unsigned share)
+              unsigned value_dc, const VeriTreeNode *from, MatchGates *gates, unsigned share)
 {
     Net *match = VeriNode::Pwr();
     for (unsigned bit = 0; bit < value->Size() && match != VeriNode::Gnd(); bit++) {
@@ -129,8 +196,8 @@ Net *MatchNet(const VeriNonConstVal *value, const VeriNonConstVal *item, unsigne
         const unsigned i_dc = (i == VeriNode::X() && x_dc) || (i == VeriNode::Z() && z_dc);
         if (v_dc || i_dc) continue;
         if (VeriNode::IsXOrZNet(v) || VeriNode::IsXOrZNet(i) || !v || !i) return VeriNode::Gnd();
-        Net *eq = i == VeriNode::Pwr() ? v : i == VeriNode::Gnd() ? inverters->Invert(v, from, share) : from->XnorNets(v, i);
-        match = from->AndNets(match, eq);
+        Net *eq = i == VeriNode::Pwr() ? v : i == VeriNode::Gnd() ? gates->Invert(v, from, share) : from->XnorNets(v, i);
+        match = gates->And(match, eq, from, share);
     }
     return match;
 }
@@ -272,7 +339,7 @@ struct ItemMatch {
 class ItemMatches {
 public:
     ItemMatches(const VeriNonConstVal *value, unsigned x_dc, unsigned z_dc, unsigned value_dc)
-        : _value(value), _x_dc(x_dc), _z_dc(z_dc), _value_dc(value_dc), _inverters()
+        : _value(value), _x_dc(x_dc), _z_dc(z_dc), _value_dc(value_dc), _gates()
     {
     }
     ~ItemMatches()
@@ -296,7 +363,7 @@ public:
             return;
         }
         m->match = constant ? m->item->OrNets(m->match, constant)
-                            : m->item->OrNets(m->match, MatchNet(_value, choice, _x_dc, _z_dc, _value_dc, m->item, &_inverters, 1));
+                            : m->item->OrNets(m->match, MatchNet(_value, choice, _x_dc, _z_dc, _value_dc, m->item, &_gates, 1));
         delete choice;
     }
     // The match of m, its waiting choices built now (in the order they came). Where read is
@@ -305,7 +372,7 @@ public:
     {
         for (VeriNonConstVal *choice : m->pending) {
             if (m->match != VeriNode::Pwr())
-                m->match = m->item->OrNets(m->match, MatchNet(_value, choice, _x_dc, _z_dc, _value_dc, m->item, &_inverters, read));
+                m->match = m->item->OrNets(m->match, MatchNet(_value, choice, _x_dc, _z_dc, _value_dc, m->item, &_gates, read));
             delete choice;
         }
         m->pending.clear();
@@ -320,7 +387,7 @@ public:
 private:
     const VeriNonConstVal *_value;
     unsigned _x_dc, _z_dc, _value_dc;
-    BitInverters _inverters;
+    MatchGates _gates;
     std::vector<ItemMatch> _items;
 };
 

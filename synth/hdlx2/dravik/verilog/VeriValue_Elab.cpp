@@ -155,7 +155,7 @@ Net *rtl_value::KeptInverterOutput(Net *input, PortRef *ref, const Netlist *netl
     return out;
 }
 
-void rtl_value::TakeKeptInverter(Net *out, LineFileWord linefile, Netlist *netlist)
+void rtl_value::TakeKeptGate(Net *out, LineFileWord linefile, Netlist *netlist)
 {
     Instance *inv = out->Driver();
     if (!inv->Linefile()) inv->SetLinefile(linefile);

@@ -281,7 +281,7 @@ void InvertSubtrahend(const VeriNonConstVal *a, VeriNonConstVal *b, const VeriTr
         Net *out = adder_read[i] ? KeptInverterOutput(input, static_cast<PortRef *>(refs->GetValue(input)), netlist)
                                  : nullptr;
         if (out) {
-            TakeKeptInverter(out, linefile, netlist);
+            TakeKeptGate(out, linefile, netlist);
         } else {
             out = netlist->Inv(input, linefile);
             const Instance *inv = adder_read[i] && out ? out->Driver() : nullptr;

@@ -102,10 +102,11 @@ struct NetlistRefTable {
 // before), and then only if it is the input of an inverter of input in netlist whose output
 // is a plain net of netlist; else null.
 Net *KeptInverterOutput(Net *input, PortRef *ref, const Netlist *netlist);
-// A kept inverter taken again instead of a new one at linefile: it gets the line when it has
-// none and the mark of an indexed expression being built, and the counted gate name a new
-// inverter would have taken is passed over, so later names stay as without the reuse.
-void TakeKeptInverter(Net *out, LineFileWord linefile, Netlist *netlist);
+// A kept gate (an inverter, a match's AND) driving out, taken again instead of a new one at
+// linefile: it gets the line when it has none and the mark of an indexed expression being
+// built, and the counted names a new gate would have taken are passed over, so later names
+// stay as without the reuse.
+void TakeKeptGate(Net *out, LineFileWord linefile, Netlist *netlist);
 
 } // namespace rtl_value
 
