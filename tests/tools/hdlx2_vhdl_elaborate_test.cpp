@@ -2116,7 +2116,9 @@ TEST_F(VhdlElaborateTool, DeepEntityChainsStopWithAnError)
         {"chain300", EntityChain(300), "--top e0", 8192, 0, nullptr},
         {"chain1100", EntityChain(1100), "--top e0", 8192, 1,
          "ERROR: stack overflow from recursion of 'e1000'; limit of 1000 was exceeded (VHDL-1252)"},
-        {"chain1100", EntityChain(1100), "--top e0", 1024, 1, "ERROR: stack overflow from recursion of 'e"},
+        // On a small stack the entity's or the statement's guard stops the walk, whichever
+        // meets the limit first: where it falls moves with the stack's start.
+        {"chain1100", EntityChain(1100), "--top e0", 1024, 1, "ERROR: stack overflow "},
         {"if_generates", NestedStatements("if true generate", "end generate;", 200), "--top top", 1024, 0, nullptr},
         {"if_generates", NestedStatements("if true generate", "end generate;", 9000), "--top top", 1024, 1, kDeepStatement},
         {"for_generates", NestedStatements("for i in 0 to 0 generate", "end generate;", 9000), "--top top", 1024, 1, kDeepStatement},
