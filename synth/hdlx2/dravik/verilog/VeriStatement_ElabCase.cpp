@@ -140,16 +140,9 @@ private:
     // the AND reads match and eq in that order and its output is a plain net of the netlist.
     Net *KeptAndOutput(Net *match, Net *eq, PortRef *ref) const
     {
-        if (!match->GetPortRefs() || !match->GetPortRefs()->Get(ref)) return nullptr;
-        Instance *gate = ref->GetInst();
-        if (!gate || gate->Owner() != _netlist || gate->Type() != PRIM_AND || !ref->IsInput() ||
-            gate->GetInput1() != match || gate->GetInput2() != eq)
-            return nullptr;
-        Net *out = gate->GetOutput();
-        if (!out || out == match || out == eq || out->Owner() != _netlist || out->IsUserDeclared() || out->IsWired() ||
-            out->NumOfPorts())
-            return nullptr;
-        return out;
+        Net *out = rtl_value::KeptGateOutput(match, ref, _netlist, PRIM_AND);
+        const Instance *gate = out ? ref->GetInst() : nullptr;
+        return gate && out != eq && gate->GetInput1() == match && gate->GetInput2() == eq ? out : nullptr;
     }
     // The entry of a net whose inverters (or one of whose AND pairs) are not shared.
     static PortRef *Unshared()

@@ -143,16 +143,21 @@ Map *rtl_value::NetlistRefTable::For(const Netlist *of)
     return refs;
 }
 
-Net *rtl_value::KeptInverterOutput(Net *input, PortRef *ref, const Netlist *netlist)
+Net *rtl_value::KeptGateOutput(Net *input, PortRef *ref, const Netlist *netlist, unsigned type)
 {
     if (!ref || !input->GetPortRefs() || !input->GetPortRefs()->Get(ref)) return nullptr;
-    Instance *inv = ref->GetInst();
-    if (!inv || inv->Owner() != netlist || inv->Type() != PRIM_INV || !ref->IsInput()) return nullptr;
-    Net *out = inv->GetOutput();
-    if (!out || out == input || out->Owner() != netlist || out->IsUserDeclared() || out->IsWired() ||
-        out->NumOfPorts() || out->InverterInput() != input)
+    Instance *gate = ref->GetInst();
+    if (!gate || gate->Owner() != netlist || gate->Type() != type || !ref->IsInput()) return nullptr;
+    Net *out = gate->GetOutput();
+    if (!out || out == input || out->Owner() != netlist || out->IsUserDeclared() || out->IsWired() || out->NumOfPorts())
         return nullptr;
     return out;
+}
+
+Net *rtl_value::KeptInverterOutput(Net *input, PortRef *ref, const Netlist *netlist)
+{
+    Net *out = KeptGateOutput(input, ref, netlist, PRIM_INV);
+    return out && out->InverterInput() == input ? out : nullptr;
 }
 
 void rtl_value::TakeKeptGate(Net *out, LineFileWord linefile, Netlist *netlist)

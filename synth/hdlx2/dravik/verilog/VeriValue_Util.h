@@ -102,6 +102,9 @@ struct NetlistRefTable {
 // before), and then only if it is the input of an inverter of input in netlist whose output
 // is a plain net of netlist; else null.
 Net *KeptInverterOutput(Net *input, PortRef *ref, const Netlist *netlist);
+// The output of the gate of the type given whose input reference ref is, under the same
+// terms as KeptInverterOutput (what the gate reads besides input is the caller's to check).
+Net *KeptGateOutput(Net *input, PortRef *ref, const Netlist *netlist, unsigned type);
 // A kept gate (an inverter, a match's AND) driving out, taken again instead of a new one at
 // linefile: it gets the line when it has none and the mark of an indexed expression being
 // built, and the counted names a new gate would have taken are passed over, so later names

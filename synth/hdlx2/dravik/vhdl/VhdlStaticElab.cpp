@@ -3318,8 +3318,8 @@ Array *VhdlDesignUnit::CreateGenericAssociations(const Map *overrides)
         const VhdlIdDef *base = BaseTypeOf(generic->Type());
         if (base && base->IsRealType() && given.kind == GenericValue::kInteger) literal = std::to_string(given.integer) + ".0";
         static const std::string kStdULogic = "UX01ZWLH-";
-        const std::string mark = base ? std::string() : TypeMarkName(generic);
-        const unsigned logic = mark == "std_logic" || mark == "std_ulogic" ? 1 : 0;
+        const std::string mark = TypeMarkName(generic);
+        const unsigned logic = !base && (mark == "std_logic" || mark == "std_ulogic") ? 1 : 0;
         if ((base && base->IsEnumerationType()) || logic) {
             std::string named;
             const long long count = logic ? static_cast<long long>(kStdULogic.size()) : static_cast<long long>(base->NumOfEnums());
@@ -3344,14 +3344,13 @@ Array *VhdlDesignUnit::CreateGenericAssociations(const Map *overrides)
         // Bits for a generic whose own index constraint has locally static bounds: as many as
         // the constraint holds.
         ApplyType(generic, &given);
-        if (given.kind == GenericValue::kString && TypeMarkName(generic).find("string") == std::string::npos &&
+        if (given.kind == GenericValue::kString && mark.find("string") == std::string::npos &&
             std::all_of(given.text.begin(), given.text.end(), [](char c) { return IsBitCharacter(c) != 0; }))
             given.kind = GenericValue::kBits;
         // Other characters are no elements of the vector types of the standard packages.
         static const char *const kVectorMarks[] = {"bit_vector", "std_logic_vector", "std_ulogic_vector", "unsigned", "signed"};
-        const std::string vector_mark = TypeMarkName(generic);
         if (given.kind == GenericValue::kString &&
-            std::any_of(std::begin(kVectorMarks), std::end(kVectorMarks), [&](const char *name) { return vector_mark == name; })) {
+            std::any_of(std::begin(kVectorMarks), std::end(kVectorMarks), [&](const char *name) { return mark == name; })) {
             generic->Error("ignoring unknown actual generic literal value %s for generic '%s'", text, WrittenName(generic));
             delete value;
             continue;
