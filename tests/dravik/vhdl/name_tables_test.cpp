@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -304,6 +305,45 @@ TEST(VhdlNameTablesTest, WordsOneLetterFromAReservedWord)
                     << word;
             }
         }
+    }
+}
+
+// The look-up lowers a word's capitals a machine word at a time: a byte beyond ASCII whose low
+// seven bits are a capital, and the characters next to the letters, stay what they are; a
+// word is read within its own length, also where its storage ends right after it.
+TEST(VhdlNameTablesTest, ReservedWordsLoweredOnlyFromCapitals)
+{
+    const struct {
+        std::string text;
+        unsigned token;
+    } cases[] = {
+        {"\xc1nd", 0},  // 'A' | 0x80
+        {"\xc1ND", 0},
+        {"entit\xd9", 0},  // 'Y' | 0x80
+        {"@nd", 0},
+        {"[nd", 0},
+        {"`nd", 0},
+        {"{nd", 0},
+        {"en\0ity", 0},
+        {"ENTITY", VHDL_ENTITY},
+        {"eNtItY", VHDL_ENTITY},
+        {"Z\x5a", 0},  // "ZZ"
+        {"PROCEDURE", VHDL_PROCEDURE},  // nine characters: the second word holds one
+        {"Configuration", VHDL_CONFIGURATION},
+        {"RESTRICT_GUARANTEE", VHDL_RESTRICT_GUARANTEE},  // eighteen: the third word holds two
+        {"restrict_guarantee\xc5", 0},
+        {"restrict_guarante\xc5", 0},
+        {"architecturE", VHDL_ARCHITECTURE},
+        {"architecture1", 0},
+    };
+    for (const auto &c : cases) {
+        // Exactly the word's characters, with nothing readable after them.
+        char *storage = new char[c.text.size()];
+        memcpy(storage, c.text.data(), c.text.size());
+        unsigned editions = 0;
+        EXPECT_EQ(VhdlNode::ReservedWordToken(storage, c.text.size(), &editions), c.token) << c.text;
+        EXPECT_EQ(editions != 0, c.token != 0) << c.text;
+        delete[] storage;
     }
 }
 

@@ -1,6 +1,7 @@
 // The fixed vocabularies of the VHDL node base: keyword names of kind tokens, designators and
 // symbols of operators and operation codes, the pragma-function names, the reserved words of
 // the editions and the expansion of symbolic state encodings.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -45,48 +46,36 @@ constexpr TokenText kTokenTexts[] = {
 #undef VHDL_TOKEN
 };
 
-const char *TextOfToken(unsigned code)
+constexpr const char *TextOfToken(unsigned code)
 {
     for (const TokenText &t : kTokenTexts)
         if (t.code == code) return t.text;
     return "";
 }
 
+constexpr unsigned long TextLength(const char *text)
+{
+    unsigned long n = 0;
+    while (text[n]) n++;
+    return n;
+}
+
 // The longest reserved word ("restrict_guarantee").
 constexpr unsigned long kLongestWord = 18;
 constexpr unsigned kWordSlots = 512;
 
-// The lower case of each character a reserved word may hold (letters and the underscore),
-// 0 for any other.
-struct WordLetters {
-    char at[256];
+// A word's characters packed into three machine words, character i in bits 8 * (i % 8) up of
+// word i / 8, the rest zero: a candidate is compared with a reserved word by three compares.
+struct PackedWord {
+    uint64_t text[3] = {0, 0, 0};
 };
-constexpr WordLetters MakeWordLetters()
-{
-    WordLetters table{};
-    for (unsigned c = 0; c < 256; c++)
-        table.at[c] = (c >= 'A' && c <= 'Z') ? (char)(c + ('a' - 'A')) : ((c >= 'a' && c <= 'z') || c == '_') ? (char)c : 0;
-    return table;
-}
-constexpr WordLetters kWordLetter = MakeWordLetters();
-
-// A reserved word in lower case, packed into three words (character i in bits 8 * (i % 8) up of
-// word i / 8, the rest zero), so that a candidate is compared by three word compares. A slot of
-// length 0 is free.
-struct WordSlot {
-    uint64_t text[3];
-    unsigned length;
-    unsigned token;
-    unsigned editions;
-};
-static_assert(kLongestWord <= sizeof(WordSlot::text), "a reserved word fits its slot");
+static_assert(kLongestWord <= sizeof(PackedWord::text), "a reserved word fits its packed form");
 static_assert(kLongestWord < 32, "a reserved word's length is a bit of a word");
 
-unsigned WordHash(const char *lower, unsigned long length)
+constexpr unsigned SlotOf(const PackedWord &word, unsigned long length)
 {
-    unsigned h = (unsigned)length;
-    for (unsigned long i = 0; i < length; i++) h = h * 31 + (unsigned char)lower[i];
-    return h;
+    const uint64_t mixed = word.text[0] + word.text[1] * 31 + word.text[2] * 961 + length;
+    return (unsigned)((mixed * 0x9E3779B97F4A7C15ull) >> 55) & (kWordSlots - 1);
 }
 
 // The index of each character among the letters (either case) and the underscore, 1 to 27;
@@ -97,41 +86,91 @@ struct WordEnds {
 constexpr WordEnds MakeWordEnds()
 {
     WordEnds table{};
-    for (unsigned c = 0; c < 256; c++)
-        table.at[c] = kWordLetter.at[c] == '_' ? 27 : kWordLetter.at[c] ? (unsigned char)(kWordLetter.at[c] - 'a' + 1) : 0;
+    for (unsigned c = 'a'; c <= 'z'; c++) table.at[c] = table.at[c - 'a' + 'A'] = (unsigned char)(c - 'a' + 1);
+    table.at[(unsigned char)'_'] = 27;
     return table;
 }
 constexpr WordEnds kWordEnd = MakeWordEnds();
 
-// By the index of a word's first and last character, the lengths of the reserved words that
-// begin and end with them, one bit each: most names are told from every reserved word by
-// these alone. Made with the table.
-uint32_t s_word_lengths[28][28];
-
-// Open addressing over the lower-case words, made on first use (out of line, so that a look-up
-// takes no frame for it).
-WordSlot s_word_slots[kWordSlots];
-bool s_word_slots_made = false;
-
-[[gnu::noinline, gnu::cold]] const WordSlot *MakeWordTable()
-{
-    WordSlot *const slots = s_word_slots;
-    for (const KeywordEntry &k : kKeywords) {
-        const char *text = TextOfToken(k.token);
-        const unsigned long length = strlen(text);
-        s_word_lengths[kWordEnd.at[(unsigned char)text[0]]][kWordEnd.at[(unsigned char)text[length - 1]]] |=
-            uint32_t(1) << length;
-        unsigned i = WordHash(text, length) % kWordSlots;
-        while (slots[i].length) i = (i + 1) % kWordSlots;
-        slots[i] = {{0, 0, 0}, (unsigned)length, k.token, k.editions};
-        for (unsigned long c = 0; c < length; c++)
-            slots[i].text[c / 8] |= uint64_t((unsigned char)text[c]) << (8 * (c % 8));
+// The reserved words in lower case by open addressing over their packed text (a slot of
+// length 0 is free), and, by the index of a word's first and last character, the lengths of
+// the reserved words that begin and end with them, one bit each: most names are told from
+// every reserved word by these alone. Made by the compiler.
+struct WordTable {
+    struct Slot {
+        PackedWord word;
+        unsigned length = 0;
+        unsigned token = 0;
+        unsigned editions = 0;
+    } slots[kWordSlots];
+    uint32_t lengths[28][28] = {};
+    constexpr WordTable()
+    {
+        for (const KeywordEntry &k : kKeywords) {
+            const char *text = TextOfToken(k.token);
+            const unsigned long length = TextLength(text);
+            lengths[kWordEnd.at[(unsigned char)text[0]]][kWordEnd.at[(unsigned char)text[length - 1]]] |=
+                uint32_t(1) << length;
+            PackedWord word;
+            for (unsigned long c = 0; c < length; c++)
+                word.text[c / 8] |= uint64_t((unsigned char)text[c]) << (8 * (c % 8));
+            unsigned i = SlotOf(word, length);
+            while (slots[i].length) i = (i + 1) & (kWordSlots - 1);
+            slots[i] = {word, (unsigned)length, k.token, k.editions};
+        }
     }
-    s_word_slots_made = true;
-    return slots;
+};
+constexpr WordTable kWordTable;
+static_assert([] {
+    for (const KeywordEntry &k : kKeywords) {
+        const unsigned long length = TextLength(TextOfToken(k.token));
+        if (length < 2 || length > kLongestWord) return false;
+    }
+    unsigned used = 0;
+    for (const auto &slot : kWordTable.slots) used += slot.length ? 1 : 0;
+    return used == sizeof kKeywords / sizeof kKeywords[0];
+}(), "every reserved word has a text of 2 to 18 characters and a slot of its own");
+
+// The n <= 8 characters at p packed as above, by loads that stay within them (the text of a
+// word need not be followed by anything readable).
+inline uint64_t PackUpTo8(const char *p, unsigned long n)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        if (n == 8) {
+            uint64_t v;
+            memcpy(&v, p, 8);
+            return v;
+        }
+        if (n >= 4) {
+            uint32_t a, b;
+            memcpy(&a, p, 4);
+            memcpy(&b, p + n - 4, 4);
+            return a | (uint64_t)b << (8 * (n - 4));
+        }
+        if (n >= 2) {
+            uint16_t a, b;
+            memcpy(&a, p, 2);
+            memcpy(&b, p + n - 2, 2);
+            return a | (uint64_t)b << (8 * (n - 2));
+        }
+        return n ? (unsigned char)*p : 0;
+    } else {
+        uint64_t v = 0;
+        for (unsigned long i = 0; i < n; i++) v |= uint64_t((unsigned char)p[i]) << (8 * i);
+        return v;
+    }
 }
 
-inline const WordSlot *WordTable() { return s_word_slots_made ? s_word_slots : MakeWordTable(); }
+// The packed characters with each ASCII capital lowered: the high bit of a byte that is a
+// capital, computed on the seven low bits (no sum carries into the next byte), shifted down
+// to the 0x20 that lowers it. Bytes beyond ASCII are left as they are, and match no letter.
+constexpr uint64_t Lowered(uint64_t x)
+{
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const uint64_t low = x & ~highs;
+    const uint64_t capitals = (low + (0x80 - 'A') * ones) & ~(low + (0x7f - 'Z') * ones) & ~x & highs;
+    return x | (capitals >> 2);
+}
 
 // ---- Pragma functions and operator designators ----
 struct PragmaEntry {
@@ -298,34 +337,22 @@ unsigned VhdlNode::ReservedWordToken(const char *text, unsigned long length, uns
 {
     if (editions) *editions = 0;
     if (!text || length < 2 || length > kLongestWord) return 0;
-    const WordSlot *slots = WordTable();
-    if (!((s_word_lengths[kWordEnd.at[(unsigned char)text[0]]][kWordEnd.at[(unsigned char)text[length - 1]]] >> length) & 1))
+    if (!((kWordTable.lengths[kWordEnd.at[(unsigned char)text[0]]][kWordEnd.at[(unsigned char)text[length - 1]]] >> length) & 1))
         return 0;
-    // The lower case, packed as in the slots, and its WordHash in one pass. The words are put
-    // together in registers: stored byte by byte and read back whole, they would wait for the
-    // byte stores to complete.
-    unsigned hash = (unsigned)length;
-    uint64_t lower0 = 0, lower1 = 0, lower2 = 0;
-    const auto pack = [&](unsigned long from, uint64_t &word) {
-        uint64_t packed = 0;
-        for (unsigned long i = from; i < length && i < from + 8; i++) {
-            const unsigned char c = (unsigned char)kWordLetter.at[(unsigned char)text[i]];
-            if (!c) return false;
-            packed |= uint64_t(c) << (8 * (i - from));
-            hash = hash * 31 + c;
-        }
-        word = packed;
-        return true;
-    };
-    if (!pack(0, lower0) || !pack(8, lower1) || !pack(16, lower2)) return 0;
-    for (unsigned i = hash % kWordSlots; slots[i].length; i = (i + 1) % kWordSlots) {
-        if (slots[i].length == length && slots[i].text[0] == lower0 && slots[i].text[1] == lower1 &&
-            slots[i].text[2] == lower2) {
-            if (editions) *editions = slots[i].editions;
-            return slots[i].token;
+    // The lower case, packed as in the slots, a machine word at a time.
+    PackedWord word;
+    word.text[0] = Lowered(PackUpTo8(text, length < 8 ? length : 8));
+    if (length > 8) word.text[1] = Lowered(PackUpTo8(text + 8, length < 16 ? length - 8 : 8));
+    if (length > 16) word.text[2] = Lowered(PackUpTo8(text + 16, length - 16));
+    for (unsigned i = SlotOf(word, length);; i = (i + 1) & (kWordSlots - 1)) {
+        const WordTable::Slot &slot = kWordTable.slots[i];
+        if (!slot.length) return 0;
+        if (slot.length == length && slot.word.text[0] == word.text[0] && slot.word.text[1] == word.text[1] &&
+            slot.word.text[2] == word.text[2]) {
+            if (editions) *editions = slot.editions;
+            return slot.token;
         }
     }
-    return 0;
 }
 
 char *VhdlNode::EncodingValues(const char *encoding, unsigned long states)
