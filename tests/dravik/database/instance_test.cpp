@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <sstream>
+
 #include "Cell.h"
 #include "Instance.h"
 #include "Library.h"
@@ -6,6 +9,7 @@
 #include "Port.h"
 #include "PortRef.h"
 #include "PortRefTable.h"
+#include "Set.h"
 #include "Primitives.h"
 #include "Strings.h"
 #include "TypeRange.h"
@@ -460,6 +464,159 @@ TEST_F(InstanceTest, DetachKeepsViewAndRegistration)
     delete copy;
     delete inv;
     EXPECT_EQ(0u, PrimInv::Get()->NumOfRefs());
+}
+
+// A view's instances walk in the order a set filed at each change would give them, through
+// instances made, added to one or two owners, taken out, deleted one by one or with their
+// owner, moved to another view and renamed, whether or not the walk was asked for before; the
+// owners' tables and the connections stay as they were. Each script is a list of steps: mK
+// and wK make instance K of view v or w, aK.O adds it to owner O, tK takes it out of its
+// owner (and its connection), eK makes instance K of no view (it leaves its owner's table
+// without a walk of any view's instances), dK deletes it, sK moves it to the other view, nK renames it, cO empties owner O,
+// xO deletes owner O (a new one takes its place), ? compares the walks.
+TEST_F(InstanceTest, ViewInstancesWalkAsTheirSetWouldThroughChanges)
+{
+    const char *scripts[] = {
+        "m0 a0.0 m1 a1.0 m2 a2.0",
+        "m0 a0.0 m1 a1.0 ? m2 a2.0",
+        "m0 a0.0 m1 a1.0 d0 m2 a2.0",
+        "m0 a0.0 m1 a1.1 m2 a2.0",
+        "w0 a0.0 m1 a1.0 d0 m2 a2.0",
+        "e0 a0.0 m1 a1.0 d0 m2 a2.0",
+        "m0 a0.0 e1 a1.0 m2 a2.0 d1 m3 a3.0 e4 a4.0 m5 a5.0",
+        "m0 m1 a1.0 a0.0 m2 a2.0",
+        "m0 a0.0 m1 a1.0 s0 m2 a2.0 s0",
+        "m0 a0.0 m1 a1.0 n0 m2 a2.0",
+        "m0 a0.0 m1 a1.0 c0 m2 a2.0",
+        "m0 a0.0 m1 a1.0 m2 c0 m3 a3.0 a2.1",
+        "m0 a0.0 m1 a1.0 t0 ? a0.1 m2 a2.0",
+        "m0 a0.0 m1 d1 m2 a2.0",
+        "m0 a0.0 w1 a1.0 m2 a2.0 x0 m3 a3.1 m4 a4.1",
+        "m0 a0.1 m1 a1.0 x0 m2 a2.0 ? d0",
+        "w0 a0.0 w1 a1.0 m2 a2.0 d1 w3 a3.0 s3 m4 a4.0 n2 d2 m5 a5.0",
+    };
+    for (const char *script : scripts) {
+        SCOPED_TRACE(script);
+        Netlist *views[2] = {MakeView("v", {"a"}), MakeView("w", {"a"})};
+        Set models[2] = {Set(POINTER_HASH, 2), Set(POINTER_HASH, 2)};
+        Netlist *owners[2] = {new Netlist("o0", 0), new Netlist("o1", 0)};
+        for (Netlist *owner : owners) owner->AddNet(new Net("n", 0));
+        std::vector<Instance *> insts(8, nullptr);
+        auto model_of = [&](const Instance *inst) -> Set * {
+            const Netlist *view = inst->ViewIfAny();
+            return view == views[0] ? &models[0] : view == views[1] ? &models[1] : nullptr;
+        };
+        auto walk = [](const Set *set) {
+            std::vector<void *> keys;
+            SetIterator iter;
+            for (iter.First(set); SetItem *item = iter.Item(); iter.Next()) keys.push_back(item->Key());
+            return keys;
+        };
+        auto check_walks = [&] {
+            for (unsigned v = 0; v < 2; v++) EXPECT_EQ(walk(&models[v]), walk(views[v]->GetRefs())) << "view " << v;
+        };
+        // The instances an owner deletes, in the order it deletes them, leave the models.
+        auto forget_owned = [&](Netlist *owner, bool last_first) {
+            std::vector<Instance *> order;
+            MapIterator iter;
+            if (last_first) {
+                for (iter.Last(owner->GetInsts()); MapItem *item = iter.Item(); iter.Previous())
+                    order.push_back(static_cast<Instance *>(item->Value()));
+            } else {
+                for (iter.First(owner->GetInsts()); MapItem *item = iter.Item(); iter.Next())
+                    order.push_back(static_cast<Instance *>(item->Value()));
+            }
+            for (Instance *inst : order) {
+                if (Set *model = model_of(inst)) model->Remove(inst);
+                *std::find(insts.begin(), insts.end(), inst) = nullptr;
+            }
+        };
+        std::istringstream steps(script);
+        for (std::string step; steps >> step;) {
+            SCOPED_TRACE(step);
+            const unsigned k = step.size() > 1 ? (unsigned)(step[1] - '0') : 0;
+            Instance *&inst = insts[k];
+            switch (step[0]) {
+            case 'm':
+            case 'w':
+                inst = new Instance(("u" + std::to_string(k)).c_str(), views[step[0] == 'w'], 0);
+                model_of(inst)->InsertAbsent(inst);
+                break;
+            case 'e': inst = new Instance(("u" + std::to_string(k)).c_str(), nullptr, 0); break;
+            case 'a': {
+                Netlist *owner = owners[step[3] - '0'];
+                owner->AddInst(inst);
+                if (inst->ViewIfAny()) inst->Connect(inst->View()->GetPort("a"), owner->GetNet("n"));
+                break;
+            }
+            case 't': inst->Detach(); break;
+            case 'd':
+                if (Set *model = model_of(inst)) model->Remove(inst);
+                delete inst;
+                inst = nullptr;
+                break;
+            case 's': {
+                Netlist *to = views[inst->View() == views[0]];
+                model_of(inst)->Remove(inst);
+                inst->ReplaceView(to, 0, 0);
+                model_of(inst)->InsertAbsent(inst);
+                EXPECT_EQ(inst->Owner() ? 1u : 0u, inst->NumOfPortRefs());
+                break;
+            }
+            case 'n': inst->SetName(("r" + std::to_string(k)).c_str()); break;
+            case 'c':
+                forget_owned(owners[k], true);
+                owners[k]->ClearContents();
+                owners[k]->AddNet(new Net("n", 0));
+                break;
+            case 'x':
+                forget_owned(owners[k], false);
+                delete owners[k];
+                owners[k] = new Netlist(("o" + std::to_string(k)).c_str(), 0);
+                owners[k]->AddNet(new Net("n", 0));
+                break;
+            case '?': check_walks(); break;
+            }
+            for (unsigned v = 0; v < 2; v++) EXPECT_EQ(models[v].Size(), views[v]->NumOfRefs()) << "view " << v;
+        }
+        check_walks();
+        // One more of each view after the walks were made, then each owner's net is read by
+        // as many instances as it holds.
+        for (unsigned v = 0; v < 2; v++) {
+            Instance *last = owners[0]->AddInst(new Instance(v ? "last_w" : "last_v", views[v], 0));
+            last->Connect(views[v]->GetPort("a"), owners[0]->GetNet("n"));
+            models[v].InsertAbsent(last);
+            insts.push_back(last);
+        }
+        check_walks();
+        for (Netlist *owner : owners) {
+            unsigned connected = 0;
+            MapIterator iter;
+            for (iter.First(owner->GetInsts()); MapItem *item = iter.Item(); iter.Next())
+                connected += static_cast<Instance *>(item->Value())->ViewIfAny() ? 1 : 0;
+            EXPECT_EQ(connected, owner->GetNet("n")->NumOfPortRefs());
+        }
+        // Deleting a view's port disconnects each of its instances; deleting the view deletes them.
+        delete views[0]->GetPort("a");
+        for (const void *inst : walk(views[0]->GetRefs()))
+            EXPECT_EQ(0u, static_cast<const Instance *>(inst)->NumOfPortRefs());
+        const unsigned owned_others = (unsigned)std::count_if(insts.begin(), insts.end(), [&](const Instance *inst) {
+            return inst && inst->ViewIfAny() != views[0] && inst->Owner();
+        });
+        for (Instance *&inst : insts) {
+            if (!inst || inst->ViewIfAny() != views[0]) continue;
+            if (!inst->Owner()) delete inst;
+            inst = nullptr;
+        }
+        delete views[0];
+        EXPECT_EQ(owned_others, owners[0]->NumOfInsts() + owners[1]->NumOfInsts());
+        for (Instance *inst : insts)
+            if (inst && !inst->Owner()) delete inst;
+        delete owners[0];
+        delete owners[1];
+        EXPECT_EQ(0u, views[1]->NumOfRefs());
+        delete views[1];
+    }
 }
 
 } // namespace

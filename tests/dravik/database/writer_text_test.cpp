@@ -593,6 +593,52 @@ TEST_F(WriterTextTest, UniqueNamesAcrossPortsNetsAndInstances)
     EXPECT_TRUE(Has(text, "sub a_c_c (a_c);")) << text;
 }
 
+// Instances that keep their own names take no entries of the writer's name space: each one
+// renamed (by a net of its name, or escaped) still keeps clear of them, and a later one of
+// the text an earlier one was given takes it over, whatever the order, also after hundreds
+// of renamed instances.
+TEST_F(WriterTextTest, InstanceNamesStayUniqueBesideHeldOnes)
+{
+    struct Case {
+        std::vector<std::string> insts;   // in the order added
+        std::vector<std::string> written; // each one's name as written
+        unsigned before;                  // escaped instances added first
+    } cases[] = {
+        {{"foo_c", "foo"}, {"foo_c", "foo_c_c"}, 0},
+        {{"foo", "foo_c"}, {"foo_c_c", "foo_c"}, 0},
+        {{"a.b", "\\a.b "}, {"\\a.b_c ", "\\a.b "}, 0},
+        {{"\\a.b ", "a.b"}, {"\\a.b ", "\\a.b_c "}, 0},
+        {{"foo", "foo_c", "a.b", "\\a.b "}, {"foo_c_c", "foo_c", "\\a.b_c ", "\\a.b "}, 300},
+        {{"foo_c", "foo", "\\a.b ", "a.b", "u1"}, {"foo_c", "foo_c_c", "\\a.b ", "\\a.b_c ", "u1"}, 300},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.insts[0] + " first, " + std::to_string(c.before) + " before");
+        ResetDatabaseForTest();
+        Netlist *sub = NewUserNetlist("sub");
+        AddScalarPort(sub, "x", DIR_IN);
+        Netlist *top = NewUserNetlist("t");
+        Net *i = AddScalarPort(top, "i", DIR_IN);
+        // A net of the name "foo" that the instance of that name must keep clear of.
+        top->Buf(i, 0)->SetName("foo");
+        auto add = [&](const std::string &name) {
+            Instance *inst = top->AddInst(new Instance(name.c_str(), sub, 0));
+            ASSERT_STREQ(inst->Name(), name.c_str());
+            inst->Connect(sub->GetPortAt(0), i);
+        };
+        for (unsigned k = 0; k < c.before; k++) add("f." + std::to_string(k));
+        for (const std::string &name : c.insts) add(name);
+        const std::string text = Write(top);
+        for (unsigned k = 0; k < c.insts.size(); k++)
+            EXPECT_TRUE(Has(text, "sub " + c.written[k] + " (i);")) << c.insts[k] << " as " << c.written[k] << "\n" << text;
+        for (unsigned k = 0; k < c.before; k++) EXPECT_TRUE(Has(text, "sub \\f." + std::to_string(k) + "  (i);")) << k;
+        // Each name once: no two instances, nor an instance and the net, share one.
+        std::vector<std::string> all(c.written);
+        all.push_back("foo");
+        std::sort(all.begin(), all.end());
+        EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+    }
+}
+
 // A net named with the escaped text another net is given takes that text over, whichever of
 // the two comes first; the other one is written under its new name at its declaration and
 // at every connection alike, also when hundreds of nets were named before the two.

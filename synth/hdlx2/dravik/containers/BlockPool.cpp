@@ -126,7 +126,12 @@ void *BlockPool::Resize(void *block, size_t old_bytes, size_t new_bytes)
     if (!block) return Get(new_bytes);
     if (old_bytes > MAX_BLOCK && new_bytes > MAX_BLOCK && !Owns(block)) {
         void *grown = std::realloc(block, new_bytes);
-        if (!grown) std::abort();
+        if (grown) return grown;
+        // A mapping the system cannot grow or move (an address space managed under a
+        // checker's rules): a new block and a copy, before out of memory ends the process.
+        grown = SystemBlock(new_bytes);
+        std::memcpy(grown, block, old_bytes);
+        FreeSystemBlock(block);
         return grown;
     }
     void *grown = Get(new_bytes);

@@ -79,6 +79,8 @@ public:
     Netlist *Owner() const { return _owner; }
     void SetOwner(Netlist *owner) { _owner = owner; }
     Netlist *View() const { DRAVIK_ASSERT(_portrefs._view); return _portrefs._view; }
+    // The view, null for an instance made without one.
+    Netlist *ViewIfAny() const { return _portrefs._view; }
     unsigned Type() const { return _portrefs._view ? _portrefs._view->Type() : 0; }
 
     // ---- Connections ----

@@ -454,7 +454,7 @@ Netlist::~Netlist()
     // Instances of this netlist elsewhere go first, the latest first; each leaves this set as
     // it dies. They are listed before: taking the set's last one each time would pass all
     // the slots freed before it, and a primitive has an instance per gate of the design.
-    if (_refs && _refs->Size()) {
+    if (GetRefs() && _refs->Size()) {
         Array doomed(_refs->Size());
         SetIterator iter;
         for (iter.First(_refs); SetItem *item = iter.Item(); iter.Next()) doomed.InsertLast(item->Key());
@@ -466,6 +466,7 @@ Netlist::~Netlist()
     _refs = nullptr;
 
     MapIterator iter;
+    DropOwnedRefs();
     DisownAndDeleteAll<PortBus>(_port_buses);
     DisownAndDeleteAll<NetBus>(_net_buses);
     DisownAndDeleteAll<Fsm>(_fsms);
@@ -478,6 +479,7 @@ Netlist::~Netlist()
     delete _nets;
     delete _ports;
     delete _insts;
+    delete _counting_views;
     if (_position_ports) BlockPool::Free(_position_ports, (size_t)_position_room * sizeof(Port *));
 
     FreeTextMap(_param_types, 0);
@@ -578,7 +580,7 @@ unsigned Netlist::NumOfInsts() const { return _insts ? _insts->Size() : 0; }
 unsigned Netlist::NumOfFsms() const { return _fsms ? _fsms->Size() : 0; }
 unsigned Netlist::NumOfParams() const { return _params ? _params->Size() : 0; }
 unsigned Netlist::NumOfLocalParams() const { return _local_params ? _local_params->Size() : 0; }
-unsigned Netlist::NumOfRefs() const { return _refs ? _refs->Size() : 0; }
+unsigned Netlist::NumOfRefs() const { return _refs ? _refs->Size() : _ref_count + (_ref_pending ? 1 : 0); }
 
 // ---- Ports ----
 
@@ -1007,6 +1009,9 @@ Instance *Netlist::AddInst(Instance *inst)
     if (_indexed_expression_depth && !IsOperator()) inst->AddAtt(new Att("indexed_expression", "1"));
     const char *name = inst->Name();
     const unsigned hash = name ? StringKeyHash(name) : 0;
+    // Whether the entry made next goes after every other one in walks.
+    auto appends = [this] { return !_insts || !_insts->HasGarbage(); };
+    unsigned appended;
     if (!name) {
         // "i<counter>", as NameNewInst names it, hashed once for its look-ups and its entry.
         unsigned free_hash = 0;
@@ -1016,15 +1021,19 @@ Instance *Netlist::AddInst(Instance *inst)
                    (!Holds(_insts, c, free_hash) && !Holds(_ports, c, free_hash) && !Holds(_port_buses, c, free_hash));
         });
         inst->AdoptName(candidate);
+        appended = appends();
         RegisterFree(_insts, inst, this, free_hash);
     } else if (!Holds(_insts, name, hash)) {
         if (HasCountedForm(name, 'i')) _inst_names_like_counted = 1;
+        appended = appends();
         RegisterFree(_insts, inst, this, hash);
     } else {
         NameNewInst(inst);
         if (HasCountedForm(inst->Name(), 'i')) _inst_names_like_counted = 1;
+        appended = appends();
         Register(_insts, inst, this);
     }
+    if (Netlist *view = inst->ViewIfAny()) view->RefAdded(inst, this, appended);
     NoteRegister(inst);
     if (InstanceWatcher::Active()) InstanceWatcher::NotifyTouched(inst, 1);
     return inst;
@@ -1041,6 +1050,9 @@ void Netlist::RemoveInst(Instance *inst)
     if (!inst || !_insts) return;
     DRAVIK_ASSERT(inst->Owner() == this);
     if (inst->Owner() != this) return;
+    // The view's set is made first, with the instance where it stands: the instance stays
+    // with its view outside this table, or leaves the set where it stood.
+    if (Netlist *view = inst->ViewIfAny()) view->GetRefs();
     unsigned ret = _insts->Remove(inst->Name());
     DRAVIK_ASSERT(ret);
     inst->SetOwner(nullptr);
@@ -1344,7 +1356,16 @@ void Netlist::RemovePortRefIndex(const Net *net)
 void Netlist::AddRef(Instance *inst)
 {
     if (!inst) return;
-    if (!_refs) _refs = new Set(POINTER_HASH, 2);
+    if (!_refs) {
+        // A new instance waits for its owner, unless another one waits already. The constant
+        // cells keep their sets: their instances are searched in every netlist.
+        if (!inst->Owner() && !_ref_pending && !IsConstant()) {
+            _ref_pending = inst;
+            return;
+        }
+        // An instance moving over from another view goes after those of this one.
+        FileRefs(inst);
+    }
     // An instance is filed when it is made and when it takes another view, having left the
     // old one: never twice, so no search (a primitive is the view of every gate of its kind).
     _refs->InsertAbsent(inst);
@@ -1352,7 +1373,90 @@ void Netlist::AddRef(Instance *inst)
 
 void Netlist::RemoveRef(Instance *inst)
 {
-    if (_refs && inst) _refs->Remove(inst);
+    if (!inst) return;
+    if (!_refs && inst == _ref_pending) {
+        // The last one filed: the set would take its place for the next one.
+        _ref_pending = nullptr;
+        return;
+    }
+    // A counted instance leaves its place free in the set. None counted: the owner dropped
+    // them all at once (the set would have been emptied).
+    if (!_refs && _ref_count) FileRefs(nullptr);
+    if (_refs) _refs->Remove(inst);
+}
+
+void Netlist::RefAdded(Instance *inst, Netlist *owner, unsigned appended)
+{
+    if (_refs) return;
+    if (inst == _ref_pending && appended && !owner->_counting_closed && (!_ref_owner || _ref_owner == owner)) {
+        if (!_ref_owner) {
+            _ref_owner = owner;
+            if (!owner->_counting_views) owner->_counting_views = new Array(4);
+            owner->_counting_views->InsertLast(this);
+        }
+        _ref_count++;
+        _ref_pending = nullptr;
+        return;
+    }
+    // The instance is in the owner's table now, maybe before others: it is set last.
+    FileRefs(inst);
+}
+
+void Netlist::FileRefs(const Instance *skip) const
+{
+    if (_refs) return;
+    if (_ref_owner) _ref_owner->FileOwnedRefs(skip);
+    if (_refs) return;
+    _refs = new Set(POINTER_HASH, 2);
+    if (_ref_pending) _refs->InsertAbsent(_ref_pending);
+    _ref_pending = nullptr;
+}
+
+void Netlist::FileOwnedRefs(const Instance *skip)
+{
+    Array *views = _counting_views;
+    _counting_views = nullptr;
+    _counting_closed = 1;
+    if (!views) return;
+    for (unsigned i = 0; i < views->Size(); i++) {
+        Netlist *view = static_cast<Netlist *>(views->At(i));
+        view->_refs = new Set(POINTER_HASH, view->_ref_count + 2);
+    }
+    MapIterator iter;
+    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+        Instance *inst = static_cast<Instance *>(item->Value());
+        Netlist *view = inst->ViewIfAny();
+        if (inst != skip && view && view->_ref_owner == this) view->_refs->InsertAbsent(inst);
+    }
+    for (unsigned i = 0; i < views->Size(); i++) {
+        Netlist *view = static_cast<Netlist *>(views->At(i));
+        if (view->_ref_pending) view->_refs->InsertAbsent(view->_ref_pending);
+        view->_ref_owner = nullptr;
+        view->_ref_pending = nullptr;
+        view->_ref_count = 0;
+    }
+    delete views;
+}
+
+void Netlist::DropOwnedRefs()
+{
+    Array *views = _counting_views;
+    if (!views) return;
+    // A view with an instance waiting outside keeps it after the others' freed places: its
+    // set is made while the instances are there.
+    for (unsigned i = 0; i < views->Size(); i++) {
+        if (static_cast<Netlist *>(views->At(i))->_ref_pending) {
+            FileOwnedRefs(nullptr);
+            return;
+        }
+    }
+    _counting_views = nullptr;
+    for (unsigned i = 0; i < views->Size(); i++) {
+        Netlist *view = static_cast<Netlist *>(views->At(i));
+        view->_ref_owner = nullptr;
+        view->_ref_count = 0;
+    }
+    delete views;
 }
 
 // ---- Naming areas ----

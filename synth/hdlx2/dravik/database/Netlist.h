@@ -105,7 +105,13 @@ public:
     Map *GetPortBuses() const { return _port_buses; }
     Map *GetNetBuses() const { return _net_buses; }
     Map *GetFsms() const { return _fsms; }
-    Set *GetRefs() const { return _refs; }
+    // The instances whose view this is, in the order they were filed; made here from the
+    // owner's instances when all are held by one owner (see AddRef).
+    Set *GetRefs() const
+    {
+        if (!_refs && (_ref_count || _ref_pending)) FileRefs(nullptr);
+        return _refs;
+    }
     Map *GetParams() const { return _params; }
     Map *GetLocalParams() const { return _local_params; }
     Map *GetTypeRanges() const { return _type_ranges; }
@@ -174,6 +180,12 @@ public:
 
     // ---- Instances whose view this netlist is ----
     // Files an instance not filed here yet (it is made, or has left its old view).
+    // While every instance of the view lies in one owner's table, in the order it was filed
+    // there, and none has left the view since, the view keeps no set: a count of them and the
+    // one instance made and not added to a netlist yet. The set is made from the owner's
+    // table (for every such view of the owner in one walk) when it is asked for or when the
+    // instances no longer fit that (a second owner, one taken out of its owner, or one
+    // filed out of order).
     void AddRef(Instance *inst);
     void RemoveRef(Instance *inst);
 
@@ -345,6 +357,17 @@ public:
 
 private:
     friend class DatabaseDump;
+    // The view's side of an instance added to owner: counted when it fits (appended: its
+    // owner's table had no freed slot), else the set is made.
+    void RefAdded(Instance *inst, Netlist *owner, unsigned appended);
+    // Makes the set of this view (from its owner's table, skipping skip, whose view is
+    // changing); the instance not added yet goes last.
+    void FileRefs(const Instance *skip) const;
+    // For an owner: makes the sets of all its views that keep none, in one walk of its table.
+    void FileOwnedRefs(const Instance *skip);
+    // For an owner about to delete all its instances: the views counting them count none
+    // (a view with an instance outside gets its set first).
+    void DropOwnedRefs();
     // Creation helper: a new instance of 'view' with the given inputs on the given ports.
     Instance *AddPrimInstance(Netlist *view, const char *name, LineFileWord linefile);
     Net *ConnectNewOutput(Instance *inst, Port *port, const char *name);
@@ -363,7 +386,16 @@ private:
     Map *_net_buses;
     Map *_insts;
     Map *_fsms;
-    Set *_refs;
+    mutable Set *_refs;
+    // Without a set: the owner of every instance counted, their count, and the instance
+    // made and filed last, not added to a netlist yet.
+    mutable Netlist *_ref_owner = nullptr;
+    mutable Instance *_ref_pending = nullptr;
+    mutable unsigned _ref_count = 0;
+    // For an owner: the views counting its instances (null: none), and whether views may
+    // count them still (no longer once their sets were made from its table).
+    Array *_counting_views = nullptr;
+    unsigned _counting_closed = 0;
     Map *_params;
     Map *_param_types;
     Map *_local_params;

@@ -49,7 +49,7 @@ void Netlist::ReplaceReferences(Netlist *new_view, unsigned by_name, unsigned ad
             }
         }
     }
-    while (_refs && _refs->Size()) {
+    while (GetRefs() && _refs->Size()) {
         Instance *inst = static_cast<Instance *>(_refs->GetLast());
         inst->ReplaceView(new_view, by_name, by_bus);
         if (_refs->Get(inst)) _refs->Remove(inst);  // never loop on an instance that stayed
@@ -512,6 +512,7 @@ void DeleteLastFirst(const Map *table, BeforeDelete before_delete)
 
 void Netlist::ClearContents()
 {
+    DropOwnedRefs();
     DeleteLastFirst<Instance>(_insts, [](Instance *) {});
     // The net table goes whole: taking each net out of it as it dies costs a look-up per
     // net. Each net still leaves the other tables as its deletion would take it out. A

@@ -298,10 +298,12 @@ private:
 // and tells nothing about the netlist.
 namespace {
 
-struct HeldNets {
+// The record of a net or instance space whose objects standing for their own names are held
+// by their work marks instead of entries.
+struct HeldNames {
     const Netlist *netlist;
     unsigned stamp;
-    // Set while the space is asked whether a net's own name is free before the net is
+    // Set while a net space is asked whether a net's own name is free before the net is
     // registered: the net of that name is that net, not held yet, so none is looked up.
     unsigned asking_own = 0;
 };
@@ -309,25 +311,34 @@ struct HeldNets {
 // The held-name test of a net space: the net of that name is one the space holds so.
 unsigned HeldNet(const void *context, const char *name, unsigned hash)
 {
-    const HeldNets *held = static_cast<const HeldNets *>(context);
+    const HeldNames *held = static_cast<const HeldNames *>(context);
     if (held->asking_own) return 0;
     const NetTable *nets = held->netlist->GetNets();
     const NetTableItem *item = nets ? nets->GetItemWithHash(name, hash) : nullptr;
     return item && static_cast<const Net *>(item->Value())->WorkMark() == held->stamp;
 }
 
+// The same for an instance space.
+unsigned HeldInst(const void *context, const char *name, unsigned hash)
+{
+    const HeldNames *held = static_cast<const HeldNames *>(context);
+    const Map *insts = held->netlist->GetInsts();
+    const MapItem *item = insts ? insts->GetItemWithHash(name, hash) : nullptr;
+    return item && static_cast<const Instance *>(item->Value())->WorkMark() == held->stamp;
+}
+
 // Whether the net stands for its own name in space, the net space of its netlist.
 unsigned IsHeldNet(const NameSpace *space, const Net *net)
 {
-    const HeldNets *held = static_cast<const HeldNets *>(space->HeldContext());
+    const HeldNames *held = static_cast<const HeldNames *>(space->HeldContext());
     return held && net->WorkMark() == held->stamp;
 }
 
-// Deletes a net space and its record of held nets.
-void DeleteNetSpace(NameSpace *space)
+// Deletes a name space and its record of held objects, if any.
+void DeleteSpace(NameSpace *space)
 {
     if (!space) return;
-    delete static_cast<const HeldNets *>(space->HeldContext());
+    delete static_cast<const HeldNames *>(space->HeldContext());
     delete space;
 }
 
@@ -680,8 +691,7 @@ void VeriWrite::ClearTables()
         MapIterator iter;
         for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) {
             if (item->Value() == _first_views) continue;
-            if (table == _net_spaces) DeleteNetSpace(static_cast<NameSpace *>(item->Value()));
-            else delete static_cast<NameSpace *>(item->Value());
+            DeleteSpace(static_cast<NameSpace *>(item->Value()));
         }
         table->Reset();
     }
@@ -776,7 +786,7 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
     // their own here).
     const unsigned net_names = (netlist->GetNetBuses() ? netlist->GetNetBuses()->Size() : 0) + 64;
     NameSpace *net_space = NewNameSpace(net_names);
-    HeldNets *held = new HeldNets{netlist, DesignObj::NewWorkStamp()};
+    HeldNames *held = new HeldNames{netlist, DesignObj::NewWorkStamp()};
     net_space->SetHeldNames(HeldNet, held);
     port_space->Join(net_space);
     // Each net's name is known from its registration: marked or kept for NetName, unless a
@@ -834,14 +844,17 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
         if (IsGateType(type) && !structural_names) return false;
         return type != PRIM_MUX || structure_only;
     };
-    unsigned inst_names = 0;
-    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next())
-        if (named(static_cast<Instance *>(item->Value()))) inst_names++;
-    NameSpace *inst_space = NewNameSpace(inst_names);
+    // The instances that stand for their own names are held by their marks, as the nets are:
+    // the space has room for the few others.
+    NameSpace *inst_space = NewNameSpace(64);
+    HeldNames *held_insts = new HeldNames{netlist, DesignObj::NewWorkStamp()};
+    inst_space->SetHeldNames(HeldInst, held_insts);
     port_space->Join(inst_space);
     for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
-        if (named(inst)) inst_space->Insert(inst->Name(), nullptr);
+        if (!named(inst)) continue;
+        const char *name = inst_space->InsertHeld(inst->Name());
+        if (name == inst->Name()) inst->SetWorkMark(held_insts->stamp);
     }
     _inst_spaces->Insert(netlist, inst_space);
     return module_space;
@@ -856,8 +869,8 @@ void VeriWrite::ForgetOne(Netlist *netlist)
     if (net_space) net_space->LeaveRing();
     if (inst_space) inst_space->LeaveRing();
     if (port_space) port_space->LeaveRing();
-    DeleteNetSpace(net_space);
-    delete inst_space;
+    DeleteSpace(net_space);
+    DeleteSpace(inst_space);
     delete port_space;
     _net_spaces->Remove(netlist);
     _last_net_owner = nullptr;
