@@ -2602,14 +2602,14 @@ const WholeDesign kProjectStyles[] = {
     // A core's register file and ALU: a package imported in the module header, always_ff with a
     // comma-separated reset edge, a packed 2-D register array filled by a generate of named blocks
     // read back through them, unique case on an enum and unique case (1'b1) over a one-hot select.
-    {"pulp_regfile", R"v(package cv_pkg;
+    {"core_regfile", R"v(package core_pkg;
   typedef enum logic [2:0] {ALU_ADD = 3'd0, ALU_SUB = 3'd1, ALU_XOR = 3'd2, ALU_OR = 3'd3, ALU_AND = 3'd4, ALU_SLL = 3'd5, ALU_SRL = 3'd6, ALU_SRA = 3'd7} alu_op_e;
   localparam int unsigned NREGS = 8;
   localparam int unsigned AW = $clog2(NREGS);
 endpackage
 
 module top
-  import cv_pkg::*;
+  import core_pkg::*;
 #(
   parameter int unsigned W = 8
 ) (
@@ -3674,6 +3674,191 @@ endmodule
      nullptr,
      true, "", "mem[3] = 8'h08;",
      "mem[3] = 8'h09;"},
+    // Members of a packed array of structs written through variable indices under an asynchronous
+    // reset, a register of that block left out of the reset, a variable part-select of a packed
+    // 2-D element past its end, a shift of an unpacked array by a loop, a void function with outputs.
+    {"struct_array_members", R"v(typedef struct packed { logic valid; logic [2:0] tag; logic [3:0] data; } ent_t;
+module top (input logic clk, input logic rst_n, input logic [1:0] idx, input logic [1:0] j, input logic [3:0] d, input logic we, input logic clr,
+  output ent_t [3:0] ents, output logic [3:0][7:0] arr, output logic [3:0] nr, output logic [3:0] sh [0:3], output logic [3:0] o1, output logic o2);
+  always_ff @(posedge clk or negedge rst_n)
+    if (!rst_n) begin
+      ents <= '0;
+    end else begin
+      if (we) begin
+        ents[idx].valid <= 1'b1;
+        ents[idx].data <= d;
+        ents[idx].tag <= {1'b0, j};
+      end
+      if (clr) ents[j].valid <= 1'b0;
+      nr <= d ^ {2'b0, idx};
+    end
+  always_ff @(posedge clk) begin
+    if (we) arr[idx][j*4 +: 4] <= d;
+    sh[3] <= d;
+    for (int i = 0; i < 3; i++) sh[i] <= sh[i+1];
+  end
+  function automatic void split(input logic [3:0] v, output logic [3:0] a, output logic b);
+    a = {v[1:0], v[3:2]};
+    b = ^v;
+  endfunction
+  always_comb split(d, o1, o2);
+endmodule
+)v",
+     R"v(module top (input clk, input rst_n, input [1:0] idx, input [1:0] j, input [3:0] d, input we, input clr,
+  output reg [31:0] ents, output reg [31:0] arr, output reg [3:0] nr, output [15:0] sh, output [3:0] o1, output o2);
+  integer k;
+  always @(posedge clk or negedge rst_n)
+    if (!rst_n) ents <= 0;
+    else begin
+      for (k = 0; k < 4; k = k + 1) begin
+        if (we && idx == k) ents[k*8 +: 8] <= {1'b1, 1'b0, j, d};
+        if (clr && j == k) ents[k*8 + 7] <= 1'b0;
+      end
+    end
+  reg [3:0] nr_q;
+  always @(posedge clk) if (rst_n) nr <= d ^ {2'b0, idx};
+  reg [3:0] s0, s1, s2, s3;
+  always @(posedge clk) begin
+    if (we && j < 2) arr[idx*8 + j*4 +: 4] <= d;
+    s3 <= d; s2 <= s3; s1 <= s2; s0 <= s1;
+  end
+  assign sh = {s0, s1, s2, s3};
+  assign o1 = {d[1:0], d[3:2]};
+  assign o2 = ^d;
+endmodule
+)v",
+     true, "rst_n 0", "if (clr && j == k) ents[k*8 + 7] <= 1'b0;",
+     "if (clr && idx == k) ents[k*8 + 7] <= 1'b0;"},
+    // int unsigned constants that wrap, mixed with negative ints in localparams and generate
+    // conditions (compared unsigned unless cast), signed and logical shifts of negative constants.
+    {"unsigned_constants", R"v(module top #(parameter int unsigned DEPTH = 5, parameter int OFFS = -3) (input logic [7:0] a, output logic [31:0] v0, v1, v2, v3, v4, v5, v6, output logic [7:0] g);
+  localparam int unsigned MAXU = 32'hFFFF_FFFF;
+  localparam int unsigned WRAP = MAXU + 1;
+  localparam int unsigned MIX = DEPTH + OFFS;
+  localparam int SDIV = OFFS / 2;
+  localparam int unsigned UDIV = MAXU / 2;
+  localparam logic [3:0] NARROW = DEPTH * 4;
+  localparam integer SHR = -16 >>> 2;
+  localparam int unsigned USHR = -16 >> 2;
+  assign v0 = WRAP;
+  assign v1 = MIX;
+  assign v2 = SDIV;
+  assign v3 = UDIV;
+  assign v4 = NARROW;
+  assign v5 = SHR;
+  assign v6 = USHR;
+  if (MAXU > -1) begin : g_a
+    assign g[0] = a[0];
+  end else begin : g_b
+    assign g[0] = ~a[0];
+  end
+  if (OFFS < DEPTH) begin : g_c  // OFFS converted to unsigned: huge
+    assign g[1] = a[1];
+  end else begin : g_d
+    assign g[1] = ~a[1];
+  end
+  if ($signed(DEPTH) > OFFS) begin : g_e
+    assign g[2] = a[2];
+  end else begin : g_f
+    assign g[2] = ~a[2];
+  end
+  if (int'(DEPTH) + OFFS == 2) begin : g_g
+    assign g[3] = a[3];
+  end else begin : g_h
+    assign g[3] = ~a[3];
+  end
+  assign g[7:4] = 4'(DEPTH % 3) + 4'(OFFS % 2);
+endmodule
+)v",
+     R"v(module top (input [7:0] a, output [31:0] v0, v1, v2, v3, v4, v5, v6, output [7:0] g);
+  assign v0 = 0;
+  assign v1 = 2;
+  assign v2 = 32'hffffffff;
+  assign v3 = 32'h7fffffff;
+  assign v4 = 4;
+  assign v5 = 32'hfffffffc;
+  assign v6 = 32'h3ffffffc;
+  assign g[0] = ~a[0];
+  assign g[1] = ~a[1];
+  assign g[2] = a[2];
+  assign g[3] = a[3];
+  assign g[7:4] = 4'd1;
+endmodule
+)v",
+     false, "", "assign g[1] = ~a[1];",
+     "assign g[1] = a[1];"},
+    // Vendor RAM templates: write-first and no-change block RAMs, a ROM filled by an initial block,
+    // a second write port with a registered read address.
+    {"bram_templates", R"v(module top (input clk, input en, input we, input [2:0] addr, input [7:0] di, output reg [7:0] dout_wf, output reg [7:0] dout_nc, input [2:0] raddr, output [7:0] rq, input [2:0] a2, output reg [7:0] d2);
+  (* ram_style = "block" *) reg [7:0] RAM [7:0];
+  (* ram_style = "block" *) reg [7:0] RAM2 [7:0];
+  always @(posedge clk)
+    if (en) begin
+      if (we) begin
+        RAM[addr] <= di;
+        dout_wf <= di;
+      end else
+        dout_wf <= RAM[addr];
+    end
+  always @(posedge clk)
+    if (en) begin
+      if (we) RAM2[addr] <= di;
+      else dout_nc <= RAM2[addr];
+    end
+  (* rom_style = "distributed" *) reg [7:0] rom [0:7];
+  initial begin
+    rom[0] = 8'd3; rom[1] = 8'd1; rom[2] = 8'd4; rom[3] = 8'd1; rom[4] = 8'd5; rom[5] = 8'd9; rom[6] = 8'd2; rom[7] = 8'd6;
+  end
+  assign rq = rom[raddr];
+  // simple dual port, read address registered (read-after-write through the register)
+  reg [2:0] a2_q;
+  always @(posedge clk) begin
+    if (we) RAM[a2] <= di ^ 8'h5a;
+    a2_q <= a2;
+  end
+  always @* d2 = RAM[a2_q];
+endmodule
+)v",
+     nullptr,
+     true, "", "RAM[a2] <= di ^ 8'h5a;",
+     "RAM[a2] <= di ^ 8'h5b;"},
+    // An instance array over sliced vector ports, positional parameters and ports with an open
+    // output, a defparam into an instance beside another instance of the same parameters.
+    {"instance_arrays_defparam", R"v(module xcell #(parameter W = 2, parameter INV = 0) (input clk, input [W-1:0] a, input [W-1:0] b, output [W-1:0] y, output reg c);
+  assign y = INV ? ~(a ^ b) : a ^ b;
+  always @(posedge clk) c <= &y;
+endmodule
+module mid #(parameter N = 4, parameter W = 2) (input clk, input [N*W-1:0] a, input [N*W-1:0] b, output [N*W-1:0] y, output [N-1:0] c, output [W-1:0] y2);
+  xcell #(.W(W)) u [N-1:0] (.clk(clk), .a(a), .b(b), .y(y), .c(c));
+  xcell #(W, 1) inv0 (clk, a[W-1:0], b[W-1:0], y2, );
+endmodule
+module top #(parameter N = 3) (input clk, input [N*2-1:0] a, input [N*2-1:0] b, output [N*2-1:0] y, output [N-1:0] c, output [1:0] y2, output [3:0] z, output [1:0] zc, output [1:0] zy2, output [1:0] zy3);
+  mid #(.N(N), .W(2)) m0 (.clk(clk), .a(a), .b(b), .y(y), .c(c), .y2(y2));
+  mid #(2, 2) m1 (.clk(clk), .a({a[1:0], b[1:0]}), .b(4'b0101), .y(z), .c(zc), .y2(zy2));
+  defparam m1.inv0.INV = 0;
+  mid #(2, 2) m2 (.clk(clk), .a({a[1:0], b[1:0]}), .b(4'b0101), .y(), .c(), .y2(zy3));
+endmodule
+)v",
+     R"v(module xcell #(parameter W = 2, parameter INV = 0) (input clk, input [W-1:0] a, input [W-1:0] b, output [W-1:0] y, output reg c);
+  assign y = INV ? ~(a ^ b) : a ^ b;
+  always @(posedge clk) c <= &y;
+endmodule
+module mid #(parameter N = 4, parameter W = 2) (input clk, input [N*W-1:0] a, input [N*W-1:0] b, output [N*W-1:0] y, output [N-1:0] c, output [W-1:0] y2);
+  xcell #(.W(W)) u [N-1:0] (.clk(clk), .a(a), .b(b), .y(y), .c(c));
+  xcell #(W, 1) inv0 (clk, a[W-1:0], b[W-1:0], y2, );
+endmodule
+module mid2 #(parameter N = 4, parameter W = 2) (input clk, input [N*W-1:0] a, input [N*W-1:0] b, output [N*W-1:0] y, output [N-1:0] c, output [W-1:0] y2);
+  xcell #(.W(W)) u [N-1:0] (.clk(clk), .a(a), .b(b), .y(y), .c(c));
+  xcell #(W, 0) inv0 (clk, a[W-1:0], b[W-1:0], y2, );
+endmodule
+module top #(parameter N = 3) (input clk, input [N*2-1:0] a, input [N*2-1:0] b, output [N*2-1:0] y, output [N-1:0] c, output [1:0] y2, output [3:0] z, output [1:0] zc, output [1:0] zy2, output [1:0] zy3);
+  mid #(.N(N), .W(2)) m0 (.clk(clk), .a(a), .b(b), .y(y), .c(c), .y2(y2));
+  mid #(2, 2) m2 (.clk(clk), .a({a[1:0], b[1:0]}), .b(4'b0101), .y(), .c(), .y2(zy3));
+  mid2 #(2, 2) m1 (.clk(clk), .a({a[1:0], b[1:0]}), .b(4'b0101), .y(z), .c(zc), .y2(zy2));
+endmodule
+)v",
+     true, "", "xcell #(W, 0) inv0",
+     "xcell #(W, 1) inv0"},
 };
 
 // Designs with state are checked over 6 cycles from the first (the RAMs and the multiplier
