@@ -2594,6 +2594,1273 @@ endmodule
      "hi_h = m2 ? 2 : m3 ? 3 : m1 ? 1 : 0;"},
 };
 
+// Verilog as processor projects, hardware-construction toolchains and vendor templates write
+// it: register files and ALUs of small cores, a bit-serial datapath, the output of a Python HDL
+// and of a Bluespec compiler, stream buffers, synchronisers, and SystemVerilog package, struct,
+// type-parameter and macro idioms.
+const WholeDesign kProjectStyles[] = {
+    // A core's register file and ALU: a package imported in the module header, always_ff with a
+    // comma-separated reset edge, a packed 2-D register array filled by a generate of named blocks
+    // read back through them, unique case on an enum and unique case (1'b1) over a one-hot select.
+    {"core_regfile", R"v(package core_pkg;
+  typedef enum logic [2:0] {ALU_ADD = 3'd0, ALU_SUB = 3'd1, ALU_XOR = 3'd2, ALU_OR = 3'd3, ALU_AND = 3'd4, ALU_SLL = 3'd5, ALU_SRL = 3'd6, ALU_SRA = 3'd7} alu_op_e;
+  localparam int unsigned NREGS = 8;
+  localparam int unsigned AW = $clog2(NREGS);
+endpackage
+
+module top
+  import core_pkg::*;
+#(
+  parameter int unsigned W = 8
+) (
+  input  logic             clk,
+  input  logic             rst_n,
+  input  logic             we_i,
+  input  logic [AW-1:0]    waddr_i,
+  input  logic [W-1:0]     wdata_i,
+  input  logic [AW-1:0]    raddr_a_i,
+  input  logic [AW-1:0]    raddr_b_i,
+  input  alu_op_e          op_i,
+  input  logic [3:0]       sel_onehot_i,
+  output logic [W-1:0]     rdata_a_o,
+  output logic [W-1:0]     rdata_b_o,
+  output logic [W-1:0]     alu_o,
+  output logic [W-1:0]     mux_o
+);
+  logic [NREGS-1:0][W-1:0] mem_q;
+  logic [NREGS-1:0] we_dec;
+
+  always_comb begin
+    for (int unsigned i = 0; i < NREGS; i++) we_dec[i] = we_i && (waddr_i == AW'(i));
+  end
+
+  generate
+    for (genvar r = 0; r < NREGS; r++) begin : gen_regs
+      logic [W-1:0] q;
+      if (r == 0) begin : gen_zero
+        assign q = '0;
+      end else begin : gen_ff
+        always_ff @(posedge clk, negedge rst_n) begin
+          if (!rst_n) q <= '0;
+          else if (we_dec[r]) q <= wdata_i;
+        end
+      end
+      assign mem_q[r] = gen_regs[r].q;
+    end
+  endgenerate
+
+  assign rdata_a_o = mem_q[raddr_a_i];
+  assign rdata_b_o = mem_q[raddr_b_i];
+
+  always_comb begin
+    alu_o = '0;
+    unique case (op_i)
+      ALU_ADD: alu_o = rdata_a_o + rdata_b_o;
+      ALU_SUB: alu_o = rdata_a_o - rdata_b_o;
+      ALU_XOR: alu_o = rdata_a_o ^ rdata_b_o;
+      ALU_OR:  alu_o = rdata_a_o | rdata_b_o;
+      ALU_AND: alu_o = rdata_a_o & rdata_b_o;
+      ALU_SLL: alu_o = rdata_a_o << rdata_b_o[4:0];
+      ALU_SRL: alu_o = rdata_a_o >> rdata_b_o[4:0];
+      ALU_SRA: alu_o = $unsigned($signed(rdata_a_o) >>> rdata_b_o[4:0]);
+    endcase
+  end
+
+  always_comb begin
+    mux_o = '0;
+    unique case (1'b1)
+      sel_onehot_i[0]: mux_o = rdata_a_o;
+      sel_onehot_i[1]: mux_o = rdata_b_o;
+      sel_onehot_i[2]: mux_o = alu_o;
+      sel_onehot_i[3]: mux_o = gen_regs[1].q;
+      default: mux_o = '0;
+    endcase
+  end
+endmodule
+)v",
+     R"v(module top #(
+  parameter W = 8
+) (
+  input  logic             clk,
+  input  logic             rst_n,
+  input  logic             we_i,
+  input  logic [2:0]    waddr_i,
+  input  logic [W-1:0]     wdata_i,
+  input  logic [2:0]    raddr_a_i,
+  input  logic [2:0]    raddr_b_i,
+  input  logic [2:0] op_i,
+  input  logic [3:0]       sel_onehot_i,
+  output logic [W-1:0]     rdata_a_o,
+  output logic [W-1:0]     rdata_b_o,
+  output logic [W-1:0]     alu_o,
+  output logic [W-1:0]     mux_o
+);
+  localparam NREGS = 8; localparam AW = 3;
+  localparam [2:0] ALU_ADD = 3'd0, ALU_SUB = 3'd1, ALU_XOR = 3'd2, ALU_OR = 3'd3, ALU_AND = 3'd4, ALU_SLL = 3'd5, ALU_SRL = 3'd6, ALU_SRA = 3'd7;
+  logic [W-1:0] mem_q [0:NREGS-1];
+  logic [NREGS-1:0] we_dec;
+
+  always_comb begin
+    for (int i = 0; i < NREGS; i++) we_dec[i] = we_i && (waddr_i == AW'(i));
+  end
+
+  generate
+    for (genvar r = 0; r < NREGS; r++) begin : gen_regs
+      logic [W-1:0] q;
+      if (r == 0) begin : gen_zero
+        assign q = '0;
+      end else begin : gen_ff
+        always_ff @(posedge clk, negedge rst_n) begin
+          if (!rst_n) q <= '0;
+          else if (we_dec[r]) q <= wdata_i;
+        end
+      end
+      assign mem_q[r] = gen_regs[r].q;
+    end
+  endgenerate
+
+  assign rdata_a_o = mem_q[raddr_a_i];
+  assign rdata_b_o = mem_q[raddr_b_i];
+
+  always_comb begin
+    alu_o = '0;
+    unique case (op_i)
+      ALU_ADD: alu_o = rdata_a_o + rdata_b_o;
+      ALU_SUB: alu_o = rdata_a_o - rdata_b_o;
+      ALU_XOR: alu_o = rdata_a_o ^ rdata_b_o;
+      ALU_OR:  alu_o = rdata_a_o | rdata_b_o;
+      ALU_AND: alu_o = rdata_a_o & rdata_b_o;
+      ALU_SLL: alu_o = rdata_a_o << rdata_b_o[4:0];
+      ALU_SRL: alu_o = rdata_a_o >> rdata_b_o[4:0];
+      ALU_SRA: alu_o = $unsigned($signed(rdata_a_o) >>> rdata_b_o[4:0]);
+    endcase
+  end
+
+  always_comb begin
+    mux_o = '0;
+    unique case (1'b1)
+      sel_onehot_i[0]: mux_o = rdata_a_o;
+      sel_onehot_i[1]: mux_o = rdata_b_o;
+      sel_onehot_i[2]: mux_o = alu_o;
+      sel_onehot_i[3]: mux_o = gen_regs[1].q;
+      default: mux_o = '0;
+    endcase
+  end
+endmodule
+)v",
+     true, "rst_n 0", "ALU_SRA: alu_o = $unsigned($signed(rdata_a_o) >>> rdata_b_o[4:0]);",
+     "ALU_SRA: alu_o = rdata_a_o >> rdata_b_o[4:0];"},
+    // A bit-serial ALU and counter: many 1-bit registers, a carry and sum taken by a
+    // concatenation target, later writes of one register in a block overriding earlier ones.
+    {"bit_serial", R"v(// bit-serial adder/compare unit
+module serv_alu (input clk, input i_en, input i_cnt0, input i_sub, input i_rs1, input i_op_b, input [1:0] i_rd_sel, output o_cmp, output o_rd);
+  reg cmp_r;
+  reg add_cy_r;
+  wire add_cy;
+  wire result_add;
+  wire rs1_sx;
+  wire op_b_sx;
+  wire result_eq;
+  wire result_lt;
+  assign op_b_sx = i_op_b ^ i_sub;
+  assign {add_cy, result_add} = i_rs1 + op_b_sx + add_cy_r;
+  assign result_eq = !result_add & (cmp_r | i_cnt0);
+  assign result_lt = !add_cy;
+  assign o_cmp = i_sub ? result_lt : result_eq;
+  assign o_rd = (i_rd_sel == 2'd0) ? result_add : (i_rd_sel == 2'd1) ? (i_rs1 ^ i_op_b) : (i_rd_sel == 2'd2) ? (i_rs1 & i_op_b) : cmp_r;
+  always @(posedge clk) begin
+    add_cy_r <= i_sub;
+    if (i_en) add_cy_r <= add_cy;
+    if (i_en) cmp_r <= result_eq;
+  end
+endmodule
+
+module serv_ctr (input clk, input i_rst, input i_go, output o_cnt0, output o_done, output [4:0] o_cnt);
+  reg [4:0] cnt;
+  reg running;
+  assign o_cnt = cnt;
+  assign o_cnt0 = (cnt == 5'd0) & running;
+  assign o_done = (cnt == 5'd31) & running;
+  always @(posedge clk) begin
+    if (running) cnt <= cnt + 5'd1;
+    if (o_done) running <= 1'b0;
+    else if (i_go) running <= 1'b1;
+    if (i_rst) begin cnt <= 5'd0; running <= 1'b0; end
+  end
+endmodule
+
+module top (input clk, input i_rst, input i_go, input i_sub, input i_a, input i_b, input [1:0] i_rd_sel, output o_cmp, output o_rd, output o_done, output [31:0] o_sh);
+  wire cnt0, en;
+  wire [4:0] cnt;
+  reg [31:0] sh;
+  serv_ctr ctr (.clk(clk), .i_rst(i_rst), .i_go(i_go), .o_cnt0(cnt0), .o_done(o_done), .o_cnt(cnt));
+  assign en = cnt0 | (|cnt);
+  serv_alu alu (.clk(clk), .i_en(en), .i_cnt0(cnt0), .i_sub(i_sub), .i_rs1(i_a), .i_op_b(i_b), .i_rd_sel(i_rd_sel), .o_cmp(o_cmp), .o_rd(o_rd));
+  always @(posedge clk) if (en) sh <= {o_rd, sh[31:1]};
+  assign o_sh = sh;
+endmodule
+)v",
+     nullptr,
+     true, "i_rst 1", "assign result_lt = !add_cy;",
+     "assign result_lt = add_cy;"},
+    // An ALU of a small core: case (1'b1) under parallel_case and full_case with x defaults,
+    // a generate if without labels choosing registered or direct compares, a 33-bit signed shift.
+    {"case_one_hot_alu", R"v(module top #(parameter [0:0] TWO_CYCLE_COMPARE = 0, parameter [0:0] ENABLE_SHIFT = 1) (
+  input clk, input resetn,
+  input [31:0] reg_op1, input [31:0] reg_op2,
+  input instr_beq, instr_bne, instr_blt, instr_bge, instr_bltu, instr_bgeu,
+  input instr_add, instr_sub, instr_xor, instr_or, instr_and, instr_sll, instr_srl, instr_sra,
+  input instr_slt, instr_sltu, is_compare,
+  output reg [31:0] alu_out, output reg alu_out_0, output reg [31:0] alu_out_q, output reg alu_out_0_q);
+  reg [31:0] alu_add_sub;
+  reg [31:0] alu_shl, alu_shr;
+  reg alu_eq, alu_ltu, alu_lts;
+  generate if (TWO_CYCLE_COMPARE) begin
+    always @(posedge clk) begin
+      alu_eq <= reg_op1 == reg_op2;
+      alu_lts <= $signed(reg_op1) < $signed(reg_op2);
+      alu_ltu <= reg_op1 < reg_op2;
+    end
+  end else begin
+    always @* begin
+      alu_eq = reg_op1 == reg_op2;
+      alu_lts = $signed(reg_op1) < $signed(reg_op2);
+      alu_ltu = reg_op1 < reg_op2;
+    end
+  end endgenerate
+  always @* begin
+    alu_add_sub = instr_sub ? reg_op1 - reg_op2 : reg_op1 + reg_op2;
+    alu_shl = reg_op1 << reg_op2[4:0];
+    alu_shr = $signed({instr_sra ? reg_op1[31] : 1'b0, reg_op1}) >>> reg_op2[4:0];
+  end
+  always @* begin
+    alu_out_0 = 'bx;
+    (* parallel_case, full_case *)
+    case (1'b1)
+      instr_beq: alu_out_0 = alu_eq;
+      instr_bne: alu_out_0 = !alu_eq;
+      instr_bge: alu_out_0 = !alu_lts;
+      instr_bgeu: alu_out_0 = !alu_ltu;
+      is_compare && !instr_sltu: alu_out_0 = alu_lts;
+      instr_bltu || instr_sltu: alu_out_0 = alu_ltu;
+    endcase
+    alu_out = 'bx;
+    (* parallel_case, full_case *)
+    case (1'b1)
+      instr_add || instr_sub: alu_out = alu_add_sub;
+      is_compare: alu_out = alu_out_0;
+      instr_xor: alu_out = reg_op1 ^ reg_op2;
+      instr_or: alu_out = reg_op1 | reg_op2;
+      instr_and: alu_out = reg_op1 & reg_op2;
+      ENABLE_SHIFT && instr_sll: alu_out = alu_shl;
+      ENABLE_SHIFT && (instr_srl || instr_sra): alu_out = alu_shr;
+    endcase
+  end
+  always @(posedge clk) begin
+    alu_out_q <= alu_out;
+    alu_out_0_q <= alu_out_0;
+  end
+endmodule
+)v",
+     nullptr,
+     true, "", "instr_bgeu: alu_out_0 = !alu_ltu;",
+     "instr_bgeu: alu_out_0 = alu_ltu;"},
+    // A Python HDL's output: escaped $-names, attributes on items and inside expressions,
+    // casez with ? patterns, a never-set trigger register tested in every combinational block.
+    {"python_hdl_blocks", R"v(/* Generated by a Python HDL */
+(* \hdl.hierarchy  = "top" *)
+(* top =  1  *)
+(* generator = "gen" *)
+module top(clk, rst, i_data, i_valid, o_data, o_valid, o_cnt);
+  reg \$auto$verilog_backend.cc:2083:dump_module$1  = 0;
+  (* src = "a.py:10" *)
+  wire [8:0] \$1 ;
+  (* src = "a.py:11" *)
+  wire [8:0] \$2 ;
+  (* src = "a.py:12" *)
+  wire \$3 ;
+  (* src = "a.py:12" *)
+  wire \$4 ;
+  (* src = "a.py:13" *)
+  reg [7:0] \$next\o_data ;
+  reg \$next\o_valid ;
+  reg [3:0] \$next\cnt ;
+  (* src = "b.py:1" *)
+  input clk;
+  wire clk;
+  (* src = "b.py:1" *)
+  input rst;
+  wire rst;
+  (* src = "a.py:5" *)
+  input [7:0] i_data;
+  wire [7:0] i_data;
+  input i_valid;
+  wire i_valid;
+  (* init = 8'h00 *)
+  output [7:0] o_data;
+  reg [7:0] o_data = 8'h00;
+  output o_valid;
+  reg o_valid = 1'h0;
+  output [3:0] o_cnt;
+  wire [3:0] o_cnt;
+  (* src = "a.py:20" *)
+  reg [3:0] cnt = 4'h0;
+  assign \$2  = i_data + (* src = "a.py:10" *) 1'h1;
+  assign \$1  = \$2 ;
+  assign \$3  = cnt == (* src = "a.py:12" *) 4'hf;
+  assign \$4  = i_valid & (* src = "a.py:12" *) ~\$3 ;
+  always @(posedge clk)
+    o_data <= \$next\o_data ;
+  always @(posedge clk)
+    o_valid <= \$next\o_valid ;
+  always @(posedge clk)
+    cnt <= \$next\cnt ;
+  always @* begin
+    if (\$auto$verilog_backend.cc:2083:dump_module$1 ) begin end
+    \$next\o_data  = o_data;
+    casez (i_valid)
+      1'h1:
+          \$next\o_data  = \$1 [7:0];
+    endcase
+    casez (rst)
+      1'h1:
+          \$next\o_data  = 8'h00;
+    endcase
+  end
+  always @* begin
+    if (\$auto$verilog_backend.cc:2083:dump_module$1 ) begin end
+    \$next\o_valid  = \$4 ;
+    casez (rst)
+      1'h1:
+          \$next\o_valid  = 1'h0;
+    endcase
+  end
+  always @* begin
+    if (\$auto$verilog_backend.cc:2083:dump_module$1 ) begin end
+    \$next\cnt  = cnt;
+    (* full_case = 32'd1 *)
+    casez ({ \$3 , i_valid })
+      2'b?1:
+          \$next\cnt  = cnt + 4'h1;
+      2'b1?:
+          \$next\cnt  = 4'h0;
+      default: ;
+    endcase
+    casez (rst)
+      1'h1:
+          \$next\cnt  = 4'h0;
+    endcase
+  end
+  assign o_cnt = cnt;
+endmodule
+)v",
+     nullptr,
+     true, "rst 1", "assign \\$2  = i_data + (* src = \"a.py:10\" *) 1'h1;",
+     "assign \\$2  = i_data + (* src = \"a.py:10\" *) 2'h2;"},
+    // A Bluespec-style two-entry FIFO primitive and its wrapper: reset and delay macros,
+    // RDY_/EN_ ports, $-named wires, initial values outside BSV_NO_INITIAL_BLOCKS, checks under
+    // translate_off.
+    {"bluespec_fifo", R"v(`ifdef BSV_ASSIGNMENT_DELAY
+`else
+ `define BSV_ASSIGNMENT_DELAY
+`endif
+`ifdef BSV_POSITIVE_RESET
+  `define BSV_RESET_VALUE 1'b1
+  `define BSV_RESET_EDGE posedge
+`else
+  `define BSV_RESET_VALUE 1'b0
+  `define BSV_RESET_EDGE negedge
+`endif
+module FIFO2(CLK, RST, D_IN, ENQ, FULL_N, D_OUT, DEQ, EMPTY_N, CLR);
+   parameter width = 1;
+   parameter guarded = 1'b1;
+   input                  CLK;
+   input                  RST;
+   input [width - 1 : 0]  D_IN;
+   input                  ENQ;
+   input                  DEQ;
+   input                  CLR;
+   output                 FULL_N;
+   output                 EMPTY_N;
+   output [width - 1 : 0] D_OUT;
+   reg                    full_reg;
+   reg                    empty_reg;
+   reg [width - 1 : 0]    data0_reg;
+   reg [width - 1 : 0]    data1_reg;
+   assign                 FULL_N = full_reg;
+   assign                 EMPTY_N = empty_reg;
+   assign                 D_OUT = data0_reg;
+   wire                   d0di = (ENQ && ! empty_reg) || (ENQ && DEQ && full_reg);
+   wire                   d0d1 = DEQ && ! full_reg;
+   wire                   d0h = ((! DEQ) && (! ENQ)) || (! DEQ && empty_reg) || (! ENQ &&full_reg);
+   wire                   d1di = ENQ & empty_reg;
+`ifdef BSV_NO_INITIAL_BLOCKS
+`else
+   initial
+     begin
+        data0_reg   = {((width + 1)/2) {2'b10}};
+        data1_reg  = {((width + 1)/2) {2'b10}};
+        empty_reg = 1'b0;
+        full_reg  = 1'b1;
+     end
+`endif
+   always@(posedge CLK)
+     begin
+        if (RST == `BSV_RESET_VALUE)
+          begin
+             empty_reg <= `BSV_ASSIGNMENT_DELAY 1'b0;
+             full_reg  <= `BSV_ASSIGNMENT_DELAY 1'b1;
+          end
+        else
+          begin
+             if (CLR)
+               begin
+                  empty_reg <= `BSV_ASSIGNMENT_DELAY 1'b0;
+                  full_reg  <= `BSV_ASSIGNMENT_DELAY 1'b1;
+               end
+             else if (ENQ && ! DEQ)
+               begin
+                  empty_reg <= `BSV_ASSIGNMENT_DELAY 1'b1;
+                  full_reg  <= `BSV_ASSIGNMENT_DELAY ! empty_reg;
+               end
+             else if (DEQ && ! ENQ)
+               begin
+                  full_reg  <= `BSV_ASSIGNMENT_DELAY 1'b1;
+                  empty_reg <= `BSV_ASSIGNMENT_DELAY ! full_reg;
+               end
+          end
+     end
+   always@(posedge CLK)
+     begin
+        data0_reg  <= `BSV_ASSIGNMENT_DELAY
+                      {width{d0di}} & D_IN | {width{d0d1}} & data1_reg | {width{d0h}} & data0_reg;
+        data1_reg <= `BSV_ASSIGNMENT_DELAY
+                     d1di ? D_IN : data1_reg;
+     end
+   // synopsys translate_off
+   always@(posedge CLK)
+     begin: error_checks
+        reg deqerror, enqerror;
+        deqerror = 0;
+        enqerror = 0;
+        if (RST == ! `BSV_RESET_VALUE)
+          begin
+             if (! empty_reg && DEQ)
+               begin
+                  deqerror = 1;
+                  $display("Warning: FIFO2: %m -- Dequeuing from empty fifo");
+               end
+             if (! full_reg && ENQ && (!DEQ || guarded))
+               begin
+                  enqerror = 1;
+                  $display("Warning: FIFO2: %m -- Enqueuing to a full fifo");
+               end
+          end
+     end
+   // synopsys translate_on
+endmodule
+
+module top(CLK, RST_N, EN_enq, enq_x, RDY_enq, EN_deq, first, RDY_first, RDY_deq);
+  input CLK, RST_N, EN_enq, EN_deq;
+  input [7:0] enq_x;
+  output RDY_enq, RDY_first, RDY_deq;
+  output [7:0] first;
+  wire [7:0] q$D_IN, q$D_OUT;
+  wire q$CLR, q$DEQ, q$EMPTY_N, q$ENQ, q$FULL_N;
+  FIFO2 #(.width(32'd8), .guarded(1'd1)) q(.RST(RST_N), .CLK(CLK), .D_IN(q$D_IN), .ENQ(q$ENQ), .DEQ(q$DEQ), .CLR(q$CLR), .D_OUT(q$D_OUT), .FULL_N(q$FULL_N), .EMPTY_N(q$EMPTY_N));
+  assign q$D_IN = enq_x + 8'd1 ;
+  assign q$ENQ = EN_enq && q$FULL_N ;
+  assign q$DEQ = EN_deq && q$EMPTY_N ;
+  assign q$CLR = 1'b0 ;
+  assign RDY_enq = q$FULL_N ;
+  assign RDY_first = q$EMPTY_N ;
+  assign RDY_deq = q$EMPTY_N ;
+  assign first = q$D_OUT ;
+endmodule
+)v",
+     nullptr,
+     true, "RST_N 0", "d1di ? D_IN : data1_reg;",
+     "d1di ? data1_reg : D_IN;"},
+    // An AXI-stream skid buffer feeding a FIFO with $clog2 depth and wrap-bit pointers.
+    {"axis_skid_fifo", R"v(module skid_buffer #(parameter int unsigned DW = 8) (
+  input  logic clk_i, rst_ni,
+  input  logic [DW-1:0] s_tdata, input logic s_tvalid, output logic s_tready, input logic s_tlast,
+  output logic [DW-1:0] m_tdata, output logic m_tvalid, input logic m_tready, output logic m_tlast);
+  logic [DW:0] buf_q, out_q;
+  logic buf_valid_q, out_valid_q;
+  assign s_tready = !buf_valid_q;
+  assign m_tvalid = out_valid_q;
+  assign {m_tlast, m_tdata} = out_q;
+  always_ff @(posedge clk_i or negedge rst_ni) begin
+    if (!rst_ni) begin
+      buf_valid_q <= 1'b0; out_valid_q <= 1'b0; buf_q <= '0; out_q <= '0;
+    end else begin
+      if (m_tready || !out_valid_q) begin
+        if (buf_valid_q) begin
+          out_q <= buf_q; out_valid_q <= 1'b1; buf_valid_q <= 1'b0;
+        end else begin
+          out_q <= {s_tlast, s_tdata}; out_valid_q <= s_tvalid;
+        end
+      end else if (s_tvalid && s_tready) begin
+        buf_q <= {s_tlast, s_tdata}; buf_valid_q <= 1'b1;
+      end
+    end
+  end
+endmodule
+
+module axis_fifo #(parameter int unsigned DW = 8, parameter int unsigned DEPTH = 4) (
+  input logic clk_i, rst_ni,
+  input logic [DW-1:0] s_tdata, input logic s_tvalid, output logic s_tready,
+  output logic [DW-1:0] m_tdata, output logic m_tvalid, input logic m_tready,
+  output logic [$clog2(DEPTH):0] level);
+  localparam int unsigned AW = $clog2(DEPTH);
+  logic [DW-1:0] mem [DEPTH];
+  logic [AW:0] wptr, rptr;
+  wire full = (wptr[AW] != rptr[AW]) && (wptr[AW-1:0] == rptr[AW-1:0]);
+  wire empty = wptr == rptr;
+  assign s_tready = !full;
+  assign m_tvalid = !empty;
+  assign m_tdata = mem[rptr[AW-1:0]];
+  assign level = wptr - rptr;
+  always_ff @(posedge clk_i or negedge rst_ni)
+    if (!rst_ni) begin wptr <= '0; rptr <= '0; end
+    else begin
+      if (s_tvalid && s_tready) wptr <= wptr + 1'b1;
+      if (m_tvalid && m_tready) rptr <= rptr + 1'b1;
+    end
+  always_ff @(posedge clk_i)
+    if (s_tvalid && s_tready) mem[wptr[AW-1:0]] <= s_tdata;
+endmodule
+
+module top #(parameter int unsigned DW = 6, parameter int unsigned DEPTH = 4) (
+  input logic clk, rst_n,
+  input logic [DW-1:0] in_data, input logic in_valid, output logic in_ready, input logic in_last,
+  output logic [DW-1:0] out_data, output logic out_valid, input logic out_ready, output logic out_last,
+  output logic [$clog2(DEPTH):0] level);
+  logic [DW-1:0] d1; logic v1, r1, l1;
+  skid_buffer #(.DW(DW)) u_skid (.clk_i(clk), .rst_ni(rst_n), .s_tdata(in_data), .s_tvalid(in_valid), .s_tready(in_ready), .s_tlast(in_last),
+    .m_tdata(d1), .m_tvalid(v1), .m_tready(r1), .m_tlast(l1));
+  axis_fifo #(.DW(DW), .DEPTH(DEPTH)) u_fifo (.clk_i(clk), .rst_ni(rst_n), .s_tdata(d1 ^ {DW{l1}}), .s_tvalid(v1), .s_tready(r1),
+    .m_tdata(out_data), .m_tvalid(out_valid), .m_tready(out_ready), .level(level));
+  assign out_last = out_data[0];
+endmodule
+)v",
+     nullptr,
+     true, "rst_n 0", "assign out_last = out_data[0];",
+     "assign out_last = out_data[1];"},
+    // Clock-domain synchronisers: ASYNC_REG flops with a parameterised reset value, a toggle pulse
+    // synchroniser, a Gray-coded counter crossing, positional parameter and port lists.
+    {"cdc_sync", R"v(module sync2 #(parameter WIDTH = 1, parameter [WIDTH-1:0] RESET_VAL = {WIDTH{1'b0}}) (input clk, input rst_n, input [WIDTH-1:0] d, output [WIDTH-1:0] q);
+  (* ASYNC_REG = "TRUE" *) reg [WIDTH-1:0] s1;
+  (* ASYNC_REG = "TRUE" *) reg [WIDTH-1:0] s2;
+  always @(posedge clk or negedge rst_n)
+    if (!rst_n) {s2, s1} <= {RESET_VAL, RESET_VAL};
+    else {s2, s1} <= {s1, d};
+  assign q = s2;
+endmodule
+
+module pulse_sync (input clk_a, input clk_b, input rst_n, input pulse_a, output pulse_b);
+  reg toggle_a;
+  wire toggle_b;
+  reg toggle_b_d;
+  always @(posedge clk_a or negedge rst_n)
+    if (!rst_n) toggle_a <= 1'b0; else toggle_a <= toggle_a ^ pulse_a;
+  sync2 u_s (.clk(clk_b), .rst_n(rst_n), .d(toggle_a), .q(toggle_b));
+  always @(posedge clk_b or negedge rst_n)
+    if (!rst_n) toggle_b_d <= 1'b0; else toggle_b_d <= toggle_b;
+  assign pulse_b = toggle_b ^ toggle_b_d;
+endmodule
+
+module top (input clk, input rst_n, input p, input [3:0] bus, output pb, output [3:0] bus_s, output [2:0] gray_s);
+  pulse_sync u_p (.clk_a(clk), .clk_b(clk), .rst_n(rst_n), .pulse_a(p), .pulse_b(pb));
+  sync2 #(.WIDTH(4), .RESET_VAL(4'b1010)) u_b (.clk(clk), .rst_n(rst_n), .d(bus), .q(bus_s));
+  reg [2:0] bin;
+  always @(posedge clk or negedge rst_n) if (!rst_n) bin <= 3'd0; else bin <= bin + 3'd1;
+  sync2 #(3) u_g (clk, rst_n, bin ^ (bin >> 1), gray_s);
+endmodule
+)v",
+     nullptr,
+     true, "rst_n 0", "sync2 #(.WIDTH(4), .RESET_VAL(4'b1010))",
+     "sync2 #(.WIDTH(4), .RESET_VAL(4'b1011))"},
+    // Package functions returning structs, a type parameter, an int unsigned localparam loop, inside
+    // with ranges, a bit reversal by streaming, $bits of the type parameter.
+    {"pkg_struct_functions", R"v(package math_pkg;
+  typedef struct packed {
+    logic [7:0] q;
+    logic [7:0] r;
+    logic       div0;
+  } divres_t;
+  typedef struct packed {
+    logic sign;
+    logic [6:0] mag;
+  } sm_t;
+  function automatic divres_t divmod(input logic [7:0] a, input logic [7:0] b);
+    divres_t res;
+    res = '{default: '0};
+    if (b == 8'd0) begin
+      res.div0 = 1'b1;
+      res.q = '1;
+      res.r = a;
+    end else begin
+      res.q = a / b;
+      res.r = a % b;
+    end
+    return res;
+  endfunction
+  function automatic sm_t to_sm(input logic signed [7:0] x);
+    to_sm.sign = x[7];
+    to_sm.mag = x[7] ? 7'(-x) : x[6:0];
+  endfunction
+  localparam int unsigned LANES = 3;
+endpackage
+
+module top import math_pkg::*; #(parameter type T = logic [7:0]) (
+  input T a, input T b, input logic signed [7:0] s,
+  output divres_t dr, output sm_t sm, output logic [LANES*8-1:0] lanes, output logic big, output logic [7:0] rev, output int unsigned nbits);
+  assign dr = divmod(a, b);
+  assign sm = to_sm(s);
+  always_comb begin
+    for (int unsigned i = 0; i < LANES; i++) lanes[i*8 +: 8] = a + T'(i);
+  end
+  assign big = a inside {8'd1, 8'd2, [8'd100:8'd120]} || (b inside {[8'hF0:8'hFF]});
+  assign rev = {<<{a}};
+  assign nbits = $bits(T);
+endmodule
+)v",
+     R"v(module top (input [7:0] a, input [7:0] b, input signed [7:0] s, output [16:0] dr, output [7:0] sm, output reg [23:0] lanes, output big, output [7:0] rev, output [31:0] nbits);
+  assign dr = (b == 0) ? {8'hff, a, 1'b1} : {a / b, a % b, 1'b0};
+  wire [7:0] neg = -s;
+  assign sm = {s[7], s[7] ? neg[6:0] : s[6:0]};
+  always @* begin lanes[7:0] = a; lanes[15:8] = a + 1; lanes[23:16] = a + 2; end
+  assign big = a == 1 || a == 2 || (a >= 100 && a <= 120) || (b >= 8'hf0);
+  genvar i;
+  for (i = 0; i < 8; i = i + 1) begin : g assign rev[i] = a[7-i]; end
+  assign nbits = 8;
+endmodule
+)v",
+     false, "", "(a >= 100 && a <= 120)",
+     "(a >= 100 && a < 120)"},
+    // A configuration register of nested packed structs reset from a localparam built by a default
+    // pattern, written member by member, compared by inside over member ranges in a generate.
+    {"nested_struct_defaults", R"v(package cfg_pkg;
+  typedef struct packed { logic [3:0] lo; logic [3:0] hi; } range_t;
+  typedef struct packed { logic en; range_t r; logic [1:0] mode; } chan_cfg_t;
+  typedef struct packed { chan_cfg_t [1:0] ch; logic [2:0] prio; } cfg_t;
+  localparam cfg_t CFG_RESET = '{ch: '{default: chan_cfg_t'{en: 1'b1, r: '{lo: 4'h2, hi: 4'hC}, mode: 2'b01}}, prio: 3'd5};
+endpackage
+
+module top import cfg_pkg::*; (input logic clk, input logic rst_n, input logic we, input logic [1:0] sel, input logic [3:0] v, output cfg_t cfg, output logic [1:0] hit, input logic [3:0] probe);
+  always_ff @(posedge clk or negedge rst_n) begin
+    if (!rst_n) cfg <= CFG_RESET;
+    else if (we) begin
+      case (sel)
+        2'd0: cfg.ch[0].r.lo <= v;
+        2'd1: cfg.ch[0].r.hi <= v;
+        2'd2: cfg.ch[1] <= '{default: '0};
+        default: cfg.prio <= v[2:0];
+      endcase
+    end
+  end
+  for (genvar c = 0; c < 2; c++) begin : g_hit
+    assign hit[c] = cfg.ch[c].en && probe inside {[cfg.ch[c].r.lo:cfg.ch[c].r.hi]};
+  end
+endmodule
+)v",
+     R"v(module top (input clk, input rst_n, input we, input [1:0] sel, input [3:0] v, output reg [24:0] cfg, output [1:0] hit, input [3:0] probe);
+  // layout: ch[1] [25:15], ch[0] [14:4]... each ch: en(1) hi(4) lo(4)?? 
+  // chan: en [10], r [9:2] (lo [9:6], hi [5:2]), mode [1:0]
+  always @(posedge clk or negedge rst_n) begin
+    if (!rst_n) cfg <= {1'b1, 4'h2, 4'hC, 2'b01, 1'b1, 4'h2, 4'hC, 2'b01, 3'd5};
+    else if (we) begin
+      case (sel)
+        2'd0: cfg[12:9] <= v;
+        2'd1: cfg[8:5] <= v;
+        2'd2: cfg[24:14] <= 0;
+        default: cfg[2:0] <= v[2:0];
+      endcase
+    end
+  end
+  assign hit[0] = cfg[13] && probe >= cfg[12:9] && probe <= cfg[8:5];
+  assign hit[1] = cfg[24] && probe >= cfg[23:20] && probe <= cfg[19:16];
+endmodule
+)v",
+     true, "rst_n 0", "probe <= cfg[8:5]",
+     "probe < cfg[8:5]"},
+    // Register macros with default arguments (clock and reset), a type parameter FIFO held as a packed
+    // array of the type, next-state logic in always_comb.
+    {"register_macros", R"v(`ifndef COMMON_CELLS_REGISTERS_SVH_
+`define COMMON_CELLS_REGISTERS_SVH_
+`define FF(__q, __d, __reset_value, __clk = `REG_DFLT_CLK, __arst_n = `REG_DFLT_RST) \
+  always_ff @(posedge (__clk) or negedge (__arst_n)) begin \
+    if (!__arst_n) begin                                   \
+      __q <= (__reset_value);                              \
+    end else begin                                         \
+      __q <= (__d);                                        \
+    end                                                    \
+  end
+`define FFL(__q, __d, __load, __reset_value, __clk = `REG_DFLT_CLK, __arst_n = `REG_DFLT_RST) \
+  always_ff @(posedge (__clk) or negedge (__arst_n)) begin \
+    if (!__arst_n) begin                                   \
+      __q <= (__reset_value);                              \
+    end else if (__load) begin                             \
+      __q <= (__d);                                        \
+    end                                                    \
+  end
+`define FFNR(__q, __d, __clk = `REG_DFLT_CLK) \
+  always_ff @(posedge (__clk)) begin \
+    __q <= (__d);                  \
+  end
+`endif
+`define REG_DFLT_CLK clk_i
+`define REG_DFLT_RST rst_ni
+
+module top #(parameter int unsigned Depth = 4, parameter type dtype_t = logic [5:0]) (
+  input logic clk_i, input logic rst_ni, input logic push_i, input dtype_t data_i,
+  input logic pop_i, output dtype_t data_o, output logic [$clog2(Depth):0] usage_o, output logic [3:0] cnt_o);
+  localparam int unsigned AddrW = (Depth > 1) ? $clog2(Depth) : 1;
+  dtype_t [Depth-1:0] mem_d, mem_q;
+  logic [AddrW-1:0] wr_d, wr_q, rd_d, rd_q;
+  logic [$clog2(Depth):0] cnt_d, cnt_q;
+  logic [3:0] c4_q;
+  always_comb begin
+    mem_d = mem_q; wr_d = wr_q; rd_d = rd_q; cnt_d = cnt_q;
+    if (push_i && cnt_q != Depth) begin
+      mem_d[wr_q] = data_i;
+      wr_d = (wr_q == AddrW'(Depth - 1)) ? '0 : wr_q + 1'b1;
+      cnt_d = cnt_d + 1'b1;
+    end
+    if (pop_i && cnt_q != 0) begin
+      rd_d = (rd_q == AddrW'(Depth - 1)) ? '0 : rd_q + 1'b1;
+      cnt_d = cnt_d - 1'b1;
+    end
+  end
+  `FF(wr_q, wr_d, '0)
+  `FF(rd_q, rd_d, '0)
+  `FF(cnt_q, cnt_d, '0, clk_i, rst_ni)
+  `FFNR(mem_q, mem_d)
+  `FFL(c4_q, c4_q + 4'd3, push_i, 4'hA)
+  assign data_o = mem_q[rd_q];
+  assign usage_o = cnt_q;
+  assign cnt_o = c4_q;
+endmodule
+)v",
+     R"v(module top (input clk_i, input rst_ni, input push_i, input [5:0] data_i, input pop_i, output [5:0] data_o, output [2:0] usage_o, output [3:0] cnt_o);
+  reg [5:0] mem [0:3];
+  reg [1:0] wr_q, rd_q; reg [2:0] cnt_q; reg [3:0] c4_q;
+  wire do_push = push_i && cnt_q != 4;
+  wire do_pop = pop_i && cnt_q != 0;
+  always @(posedge clk_i or negedge rst_ni)
+    if (!rst_ni) begin wr_q <= 0; rd_q <= 0; cnt_q <= 0; c4_q <= 4'hA; end
+    else begin
+      if (do_push) wr_q <= wr_q + 1;
+      if (do_pop) rd_q <= rd_q + 1;
+      cnt_q <= cnt_q + do_push - do_pop;
+      if (push_i) c4_q <= c4_q + 3;
+    end
+  always @(posedge clk_i) if (do_push) mem[wr_q] <= data_i;
+  assign data_o = mem[rd_q];
+  assign usage_o = cnt_q;
+  assign cnt_o = c4_q;
+endmodule
+)v",
+     true, "rst_ni 0", "if (push_i) c4_q <= c4_q + 3;",
+     "if (push_i) c4_q <= c4_q + 2;"},
+    // Comparators mixing $signed and $unsigned, int' casts, arithmetic shifts of signed operands.
+    {"signed_compares", R"v(module top #(parameter int W = 8) (
+  input logic [W-1:0] a, input logic [W-1:0] b, input logic signed [W-1:0] sa, input logic [2:0] sh,
+  output logic lt_s, output logic lt_u, output logic lt_mix, output logic ge_mix2,
+  output logic [W-1:0] asr, output logic [W-1:0] lsr, output logic signed [W+1:0] wide,
+  output int ia, output logic [W-1:0] clip, output logic [3:0] cmpv);
+  assign lt_s = $signed(a) < $signed(b);
+  assign lt_u = $unsigned(sa) < b;
+  assign lt_mix = sa < $signed({1'b0, b});
+  assign ge_mix2 = $signed(a) >= sa;
+  assign asr = $signed(a) >>> sh;
+  assign lsr = sa >> sh;
+  assign wide = sa + $signed(b[W-1:1]) - 2'sd1;
+  assign ia = int'(sa) * 3 + int'(a);
+  always_comb begin
+    if (int'(sa) > 50) clip = 8'd50;
+    else if (int'(sa) < -50) clip = 8'hCE;
+    else clip = sa;
+  end
+  assign cmpv = {sa > -8'sd3, $signed(a[3:0]) == -4'sd1, a > 8'sd100, $signed(sh) < 0};
+endmodule
+)v",
+     R"v(module top (input [7:0] a, input [7:0] b, input signed [7:0] sa, input [2:0] sh,
+  output lt_s, output lt_u, output lt_mix, output ge_mix2, output [7:0] asr, output [7:0] lsr, output signed [9:0] wide,
+  output [31:0] ia, output reg [7:0] clip, output [3:0] cmpv);
+  wire signed [7:0] as_ = a; wire signed [7:0] bs_ = b;
+  assign lt_s = as_ < bs_;
+  assign lt_u = {1'b0, sa} < {1'b0, b};
+  wire signed [8:0] b9 = {1'b0, b};
+  assign lt_mix = sa < b9;
+  assign ge_mix2 = as_ >= sa;
+  assign asr = as_ >>> sh;
+  assign lsr = sa >> sh;
+  wire signed [6:0] bh = b[7:1];
+  assign wide = sa + bh - 2'sd1;
+  wire signed [31:0] sa32 = sa;
+  assign ia = sa32 * 3 + {24'd0, a};
+  always @* begin
+    if (sa32 > 50) clip = 8'd50;
+    else if (sa32 < -50) clip = 8'hCE;
+    else clip = sa;
+  end
+  wire signed [3:0] a4 = a[3:0];
+  wire signed [2:0] shs = sh;
+  assign cmpv = {sa > -8'sd3, a4 == -4'sd1, a > 8'd100, shs < 0};
+endmodule
+)v",
+     false, "", "assign lt_mix = sa < b9;",
+     "assign lt_mix = sa <= b9;"},
+    // A pipeline of generate stages, each named block reading its predecessor's registers by name.
+    {"gen_pipeline", R"v(module cg_cell (input logic clk_i, input logic en_i, input logic test_en_i, output logic clk_o);
+  logic clk_en;
+  always_latch begin
+    if (clk_i == 1'b0) clk_en <= en_i | test_en_i;
+  end
+  assign clk_o = clk_i & clk_en;
+endmodule
+
+module top #(parameter int unsigned STAGES = 3, parameter int unsigned W = 5) (
+  input logic clk_i, rst_ni, input logic valid_i, input logic [W-1:0] data_i,
+  output logic valid_o, output logic [W-1:0] data_o, output logic [STAGES-1:0] valids, output logic [W-1:0] mid);
+  for (genvar s = 0; s < STAGES; s++) begin : gen_stage
+    logic v_q;
+    logic [W-1:0] d_q;
+    logic v_in;
+    logic [W-1:0] d_in;
+    if (s == 0) begin : gen_first
+      assign v_in = valid_i;
+      assign d_in = data_i;
+    end else begin : gen_next
+      assign v_in = gen_stage[s-1].v_q;
+      assign d_in = gen_stage[s-1].d_q + W'(s);
+    end
+    always_ff @(posedge clk_i, negedge rst_ni) begin
+      if (!rst_ni) begin
+        v_q <= 1'b0;
+        d_q <= '0;
+      end else begin
+        v_q <= v_in;
+        if (v_in) d_q <= d_in;
+      end
+    end
+    assign valids[s] = v_q;
+  end
+  assign valid_o = gen_stage[STAGES-1].v_q;
+  assign data_o = gen_stage[STAGES-1].d_q;
+  assign mid = gen_stage[STAGES/2].d_in;
+endmodule
+)v",
+     R"v(module top (input clk_i, input rst_ni, input valid_i, input [4:0] data_i, output valid_o, output [4:0] data_o, output [2:0] valids, output [4:0] mid);
+  reg [2:0] v; reg [4:0] d0, d1, d2;
+  always @(posedge clk_i or negedge rst_ni)
+    if (!rst_ni) begin v <= 0; d0 <= 0; d1 <= 0; d2 <= 0; end
+    else begin
+      v <= {v[1:0], valid_i};
+      if (valid_i) d0 <= data_i;
+      if (v[0]) d1 <= d0 + 1;
+      if (v[1]) d2 <= d1 + 2;
+    end
+  assign valid_o = v[2]; assign data_o = d2; assign valids = v; assign mid = d0 + 1;
+endmodule
+)v",
+     true, "rst_ni 0", "if (v[1]) d2 <= d1 + 2;",
+     "if (v[1]) d2 <= d1 + 1;"},
+    // case inside with ranges and wildcards, streaming by slices, a function argument default,
+    // a two-dimensional unpacked memory, unique if, byte and shortint casts in a struct.
+    {"sv_idioms", R"v(typedef logic [3:0] nib_t;
+typedef struct packed { byte b; shortint s; bit [2:0] t; } mix_t;
+module top (input logic clk, input logic [15:0] x, input logic [1:0] i, input logic [1:0] j, input logic [7:0] d, input logic we,
+  output logic [15:0] bswap, output logic [15:0] nswap, output logic [2:0] cls, output nib_t [3:0] nibs, output logic [7:0] rd,
+  output mix_t mx, output logic [7:0] f1, output logic [7:0] f2, output logic [1:0] ui);
+  logic [7:0] m [2][4];
+  function automatic logic [7:0] addk(input logic [7:0] v, input logic [7:0] k = 8'd7);
+    return v + k;
+  endfunction
+  assign bswap = {<<8{x}};
+  assign nswap = {<<4{x}};
+  always_comb begin
+    case (x[7:0]) inside
+      [8'd0:8'd9]: cls = 3'd1;
+      8'd10, 8'd20, 8'd30: cls = 3'd2;
+      8'b1???_????: cls = 3'd3;
+      default: cls = 3'd0;
+    endcase
+  end
+  assign nibs = x;
+  always_ff @(posedge clk) if (we) m[i[0]][j] <= d;
+  assign rd = m[j[0]][i];
+  always_comb begin
+    mx = '0;
+    mx.b = byte'(x[7:0]);
+    mx.s = shortint'(x) >>> 2;
+    mx.t = 3'(x[15:13]);
+  end
+  assign f1 = addk(d);
+  assign f2 = addk(d, x[7:0]);
+  always_comb begin
+    unique if (i == 2'd0) ui = 2'd3;
+    else if (i == 2'd1) ui = j;
+    else ui = ~j;
+  end
+endmodule
+)v",
+     R"v(module top (input clk, input [15:0] x, input [1:0] i, input [1:0] j, input [7:0] d, input we,
+  output [15:0] bswap, output [15:0] nswap, output reg [2:0] cls, output [15:0] nibs, output [7:0] rd,
+  output [26:0] mx, output [7:0] f1, output [7:0] f2, output reg [1:0] ui);
+  reg [7:0] m [0:7];
+  assign bswap = {x[7:0], x[15:8]};
+  assign nswap = {x[3:0], x[7:4], x[11:8], x[15:12]};
+  always @* begin
+    if (x[7:0] <= 9) cls = 1;
+    else if (x[7:0] == 10 || x[7:0] == 20 || x[7:0] == 30) cls = 2;
+    else if (x[7]) cls = 3;
+    else cls = 0;
+  end
+  assign nibs = x;
+  always @(posedge clk) if (we) m[{i[0], j}] <= d;
+  assign rd = m[{j[0], i}];
+  wire signed [15:0] xs = x;
+  wire signed [15:0] sh = xs >>> 2;
+  assign mx = {x[7:0], sh, x[15:13]};
+  assign f1 = d + 7;
+  assign f2 = d + x[7:0];
+  always @* begin
+    if (i == 0) ui = 3; else if (i == 1) ui = j; else ui = ~j;
+  end
+endmodule
+)v",
+     true, "", "assign nswap = {x[3:0], x[7:4], x[11:8], x[15:12]};",
+     "assign nswap = {x[7:4], x[3:0], x[11:8], x[15:12]};"},
+    // Cells with type parameters and typed reset values: a struct, an enum and a vector each
+    // through one register cell, a mux over a packed array of structs, $size/$left/$right.
+    {"type_param_cells", R"v(package tp_pkg;
+  typedef struct packed { logic [3:0] id; logic [7:0] data; } pkt_t;
+  typedef enum logic [1:0] {RED, GREEN, BLUE} color_e;
+endpackage
+
+module reg_stage #(parameter type T = logic [7:0], parameter T RESET = T'(0)) (input logic clk, input logic rst_n, input logic en, input T d, output T q);
+  always_ff @(posedge clk or negedge rst_n)
+    if (!rst_n) q <= RESET;
+    else if (en) q <= d;
+endmodule
+
+module pick #(parameter type T = logic, parameter int N = 2) (input T [N-1:0] in, input logic [$clog2(N)-1:0] sel, output T out);
+  assign out = in[sel];
+endmodule
+
+module top import tp_pkg::*; (input logic clk, rst_n, en, input pkt_t p, input color_e c, input logic [1:0] sel, input logic [2:0] w,
+  output pkt_t pq, output color_e cq, output logic [2:0] wq, output pkt_t picked, output logic [7:0] sizes);
+  reg_stage #(.T(pkt_t), .RESET('{id: 4'hF, data: 8'h5A})) u_p (.clk, .rst_n, .en, .d(p), .q(pq));
+  reg_stage #(.T(color_e), .RESET(BLUE)) u_c (.clk, .rst_n, .en, .d(c), .q(cq));
+  reg_stage #(.T(logic [2:0])) u_w (.clk, .rst_n, .en(1'b1), .d(w), .q(wq));
+  pkt_t [3:0] arr;
+  always_comb foreach (arr[k]) arr[k] = '{id: 4'(k), data: p.data + 8'(k)};
+  pick #(.T(pkt_t), .N(4)) u_pick (.in(arr), .sel(sel), .out(picked));
+  assign sizes = {4'($bits(pkt_t)), 2'($size(arr)), 2'($left(arr) - $right(arr))};
+endmodule
+)v",
+     R"v(module top (input clk, input rst_n, input en, input [11:0] p, input [1:0] c, input [1:0] sel, input [2:0] w,
+  output reg [11:0] pq, output reg [1:0] cq, output reg [2:0] wq, output [11:0] picked, output [7:0] sizes);
+  always @(posedge clk or negedge rst_n) if (!rst_n) pq <= 12'hF5A; else if (en) pq <= p;
+  always @(posedge clk or negedge rst_n) if (!rst_n) cq <= 2'd2; else if (en) cq <= c;
+  always @(posedge clk or negedge rst_n) if (!rst_n) wq <= 0; else wq <= w;
+  assign picked = {2'b00, sel, p[7:0] + {6'd0, sel}};
+  assign sizes = {4'd12, 2'd0, 2'd3};
+endmodule
+)v",
+     true, "rst_n 0", "12'hF5A",
+     "12'hF5B"},
+    // Compilation-unit typedef, localparam and function; a package importing and exporting another,
+    // a packed union over a struct, a struct compared with a localparam.
+    {"unit_scope_pkgs", R"v(typedef enum logic [1:0] {MODE_OFF, MODE_ON, MODE_AUTO} mode_e;
+localparam int unsigned UW = 6;
+function automatic logic [UW-1:0] sat_inc(input logic [UW-1:0] v);
+  return (v == '1) ? v : v + 1'b1;
+endfunction
+
+package base_pkg;
+  typedef struct packed { logic valid; logic [3:0] tag; } hdr_t;
+  localparam hdr_t HDR_NONE = '{valid: 1'b0, tag: 4'h0};
+endpackage
+
+package ext_pkg;
+  import base_pkg::*;
+  typedef struct packed { hdr_t hdr; logic [7:0] payload; } msg_t;
+  typedef union packed { msg_t m; logic [12:0] raw; } msg_u;
+  function automatic msg_t mk(input logic [3:0] tag, input logic [7:0] pl);
+    mk.hdr = '{valid: 1'b1, tag: tag};
+    mk.payload = pl;
+  endfunction
+  export base_pkg::*;
+endpackage
+
+module leaf import base_pkg::*, ext_pkg::*; (input msg_t m, output hdr_t h, output logic same);
+  assign h = m.hdr;
+  assign same = (m.hdr == HDR_NONE);
+endmodule
+
+module top import ext_pkg::*; (input logic clk, input logic rst_n, input mode_e mode, input logic [3:0] tag, input logic [7:0] pl,
+  output base_pkg::hdr_t h, output logic same, output logic [UW-1:0] cnt, output logic [12:0] raw, output logic on);
+  msg_u u;
+  assign u.m = (mode == MODE_OFF) ? msg_t'('0) : mk(tag, pl);
+  assign raw = u.raw;
+  leaf u_leaf (.m(u.m), .h, .same);
+  always_ff @(posedge clk or negedge rst_n)
+    if (!rst_n) cnt <= '0;
+    else if (mode != MODE_OFF) cnt <= sat_inc(cnt);
+  assign on = mode inside {MODE_ON, MODE_AUTO};
+endmodule
+)v",
+     R"v(module top (input clk, input rst_n, input [1:0] mode, input [3:0] tag, input [7:0] pl, output [4:0] h, output same, output reg [5:0] cnt, output [12:0] raw, output on);
+  assign raw = (mode == 0) ? 13'd0 : {1'b1, tag, pl};
+  assign h = raw[12:8];
+  assign same = h == 0;
+  always @(posedge clk or negedge rst_n) if (!rst_n) cnt <= 0; else if (mode != 0) cnt <= (cnt == 6'h3f) ? cnt : cnt + 1;
+  assign on = mode == 1 || mode == 2;
+endmodule
+)v",
+     true, "rst_n 0", "else if (mode != 0) cnt <=",
+     "else if (mode == 1) cnt <="},
+    // A Python HDL's memory: initial words written one by one, a registered and a direct read.
+    {"python_hdl_memory", R"v(/* Generated by a Python HDL backend */
+(* generator = "Python HDL" *)
+module top(rst, clk, w_addr, w_data, w_en, r_addr, r_data, r_addr2, r_data2);
+  reg \$auto$verilog_backend.cc:2255:dump_module$2  = 0;
+  (* src = "mem.py:30" *)
+  input [2:0] r_addr;
+  wire [2:0] r_addr;
+  (* src = "mem.py:31" *)
+  output [7:0] r_data;
+  reg [7:0] r_data;
+  input [2:0] r_addr2;
+  output [7:0] r_data2;
+  (* src = "mem.py:5" *)
+  input [2:0] w_addr;
+  input [7:0] w_data;
+  input w_en;
+  input clk;
+  input rst;
+  (* src = "mem.py:10" *)
+  reg [7:0] mem [7:0];
+  initial begin
+    mem[0] = 8'h01;
+    mem[1] = 8'h02;
+    mem[2] = 8'h04;
+    mem[3] = 8'h08;
+    mem[4] = 8'h10;
+    mem[5] = 8'h20;
+    mem[6] = 8'h40;
+    mem[7] = 8'h80;
+  end
+  always @(posedge clk) begin
+    if (w_en)
+      mem[w_addr] <= w_data;
+  end
+  reg [7:0] _0_;
+  always @(posedge clk) begin
+    _0_ <= mem[r_addr];
+  end
+  always @* begin
+    if (\$auto$verilog_backend.cc:2255:dump_module$2 ) begin end
+    r_data = _0_;
+  end
+  assign r_data2 = mem[r_addr2];
+endmodule
+)v",
+     nullptr,
+     true, "", "mem[3] = 8'h08;",
+     "mem[3] = 8'h09;"},
+    // Members of a packed array of structs written through variable indices under an asynchronous
+    // reset, a register of that block left out of the reset, a variable part-select of a packed
+    // 2-D element past its end, a shift of an unpacked array by a loop, a void function with outputs.
+    {"struct_array_members", R"v(typedef struct packed { logic valid; logic [2:0] tag; logic [3:0] data; } ent_t;
+module top (input logic clk, input logic rst_n, input logic [1:0] idx, input logic [1:0] j, input logic [3:0] d, input logic we, input logic clr,
+  output ent_t [3:0] ents, output logic [3:0][7:0] arr, output logic [3:0] nr, output logic [3:0] sh [0:3], output logic [3:0] o1, output logic o2);
+  always_ff @(posedge clk or negedge rst_n)
+    if (!rst_n) begin
+      ents <= '0;
+    end else begin
+      if (we) begin
+        ents[idx].valid <= 1'b1;
+        ents[idx].data <= d;
+        ents[idx].tag <= {1'b0, j};
+      end
+      if (clr) ents[j].valid <= 1'b0;
+      nr <= d ^ {2'b0, idx};
+    end
+  always_ff @(posedge clk) begin
+    if (we) arr[idx][j*4 +: 4] <= d;
+    sh[3] <= d;
+    for (int i = 0; i < 3; i++) sh[i] <= sh[i+1];
+  end
+  function automatic void split(input logic [3:0] v, output logic [3:0] a, output logic b);
+    a = {v[1:0], v[3:2]};
+    b = ^v;
+  endfunction
+  always_comb split(d, o1, o2);
+endmodule
+)v",
+     R"v(module top (input clk, input rst_n, input [1:0] idx, input [1:0] j, input [3:0] d, input we, input clr,
+  output reg [31:0] ents, output reg [31:0] arr, output reg [3:0] nr, output [15:0] sh, output [3:0] o1, output o2);
+  integer k;
+  always @(posedge clk or negedge rst_n)
+    if (!rst_n) ents <= 0;
+    else begin
+      for (k = 0; k < 4; k = k + 1) begin
+        if (we && idx == k) ents[k*8 +: 8] <= {1'b1, 1'b0, j, d};
+        if (clr && j == k) ents[k*8 + 7] <= 1'b0;
+      end
+    end
+  reg [3:0] nr_q;
+  always @(posedge clk) if (rst_n) nr <= d ^ {2'b0, idx};
+  reg [3:0] s0, s1, s2, s3;
+  always @(posedge clk) begin
+    if (we && j < 2) arr[idx*8 + j*4 +: 4] <= d;
+    s3 <= d; s2 <= s3; s1 <= s2; s0 <= s1;
+  end
+  assign sh = {s0, s1, s2, s3};
+  assign o1 = {d[1:0], d[3:2]};
+  assign o2 = ^d;
+endmodule
+)v",
+     true, "rst_n 0", "if (clr && j == k) ents[k*8 + 7] <= 1'b0;",
+     "if (clr && idx == k) ents[k*8 + 7] <= 1'b0;"},
+    // int unsigned constants that wrap, mixed with negative ints in localparams and generate
+    // conditions (compared unsigned unless cast), signed and logical shifts of negative constants.
+    {"unsigned_constants", R"v(module top #(parameter int unsigned DEPTH = 5, parameter int OFFS = -3) (input logic [7:0] a, output logic [31:0] v0, v1, v2, v3, v4, v5, v6, output logic [7:0] g);
+  localparam int unsigned MAXU = 32'hFFFF_FFFF;
+  localparam int unsigned WRAP = MAXU + 1;
+  localparam int unsigned MIX = DEPTH + OFFS;
+  localparam int SDIV = OFFS / 2;
+  localparam int unsigned UDIV = MAXU / 2;
+  localparam logic [3:0] NARROW = DEPTH * 4;
+  localparam integer SHR = -16 >>> 2;
+  localparam int unsigned USHR = -16 >> 2;
+  assign v0 = WRAP;
+  assign v1 = MIX;
+  assign v2 = SDIV;
+  assign v3 = UDIV;
+  assign v4 = NARROW;
+  assign v5 = SHR;
+  assign v6 = USHR;
+  if (MAXU > -1) begin : g_a
+    assign g[0] = a[0];
+  end else begin : g_b
+    assign g[0] = ~a[0];
+  end
+  if (OFFS < DEPTH) begin : g_c  // OFFS converted to unsigned: huge
+    assign g[1] = a[1];
+  end else begin : g_d
+    assign g[1] = ~a[1];
+  end
+  if ($signed(DEPTH) > OFFS) begin : g_e
+    assign g[2] = a[2];
+  end else begin : g_f
+    assign g[2] = ~a[2];
+  end
+  if (int'(DEPTH) + OFFS == 2) begin : g_g
+    assign g[3] = a[3];
+  end else begin : g_h
+    assign g[3] = ~a[3];
+  end
+  assign g[7:4] = 4'(DEPTH % 3) + 4'(OFFS % 2);
+endmodule
+)v",
+     R"v(module top (input [7:0] a, output [31:0] v0, v1, v2, v3, v4, v5, v6, output [7:0] g);
+  assign v0 = 0;
+  assign v1 = 2;
+  assign v2 = 32'hffffffff;
+  assign v3 = 32'h7fffffff;
+  assign v4 = 4;
+  assign v5 = 32'hfffffffc;
+  assign v6 = 32'h3ffffffc;
+  assign g[0] = ~a[0];
+  assign g[1] = ~a[1];
+  assign g[2] = a[2];
+  assign g[3] = a[3];
+  assign g[7:4] = 4'd1;
+endmodule
+)v",
+     false, "", "assign g[1] = ~a[1];",
+     "assign g[1] = a[1];"},
+    // Vendor RAM templates: write-first and no-change block RAMs, a ROM filled by an initial block,
+    // a second write port with a registered read address.
+    {"bram_templates", R"v(module top (input clk, input en, input we, input [2:0] addr, input [7:0] di, output reg [7:0] dout_wf, output reg [7:0] dout_nc, input [2:0] raddr, output [7:0] rq, input [2:0] a2, output reg [7:0] d2);
+  (* ram_style = "block" *) reg [7:0] RAM [7:0];
+  (* ram_style = "block" *) reg [7:0] RAM2 [7:0];
+  always @(posedge clk)
+    if (en) begin
+      if (we) begin
+        RAM[addr] <= di;
+        dout_wf <= di;
+      end else
+        dout_wf <= RAM[addr];
+    end
+  always @(posedge clk)
+    if (en) begin
+      if (we) RAM2[addr] <= di;
+      else dout_nc <= RAM2[addr];
+    end
+  (* rom_style = "distributed" *) reg [7:0] rom [0:7];
+  initial begin
+    rom[0] = 8'd3; rom[1] = 8'd1; rom[2] = 8'd4; rom[3] = 8'd1; rom[4] = 8'd5; rom[5] = 8'd9; rom[6] = 8'd2; rom[7] = 8'd6;
+  end
+  assign rq = rom[raddr];
+  // simple dual port, read address registered (read-after-write through the register)
+  reg [2:0] a2_q;
+  always @(posedge clk) begin
+    if (we) RAM[a2] <= di ^ 8'h5a;
+    a2_q <= a2;
+  end
+  always @* d2 = RAM[a2_q];
+endmodule
+)v",
+     nullptr,
+     true, "", "RAM[a2] <= di ^ 8'h5a;",
+     "RAM[a2] <= di ^ 8'h5b;"},
+    // An instance array over sliced vector ports, positional parameters and ports with an open
+    // output, a defparam into an instance beside another instance of the same parameters.
+    {"instance_arrays_defparam", R"v(module xcell #(parameter W = 2, parameter INV = 0) (input clk, input [W-1:0] a, input [W-1:0] b, output [W-1:0] y, output reg c);
+  assign y = INV ? ~(a ^ b) : a ^ b;
+  always @(posedge clk) c <= &y;
+endmodule
+module mid #(parameter N = 4, parameter W = 2) (input clk, input [N*W-1:0] a, input [N*W-1:0] b, output [N*W-1:0] y, output [N-1:0] c, output [W-1:0] y2);
+  xcell #(.W(W)) u [N-1:0] (.clk(clk), .a(a), .b(b), .y(y), .c(c));
+  xcell #(W, 1) inv0 (clk, a[W-1:0], b[W-1:0], y2, );
+endmodule
+module top #(parameter N = 3) (input clk, input [N*2-1:0] a, input [N*2-1:0] b, output [N*2-1:0] y, output [N-1:0] c, output [1:0] y2, output [3:0] z, output [1:0] zc, output [1:0] zy2, output [1:0] zy3);
+  mid #(.N(N), .W(2)) m0 (.clk(clk), .a(a), .b(b), .y(y), .c(c), .y2(y2));
+  mid #(2, 2) m1 (.clk(clk), .a({a[1:0], b[1:0]}), .b(4'b0101), .y(z), .c(zc), .y2(zy2));
+  defparam m1.inv0.INV = 0;
+  mid #(2, 2) m2 (.clk(clk), .a({a[1:0], b[1:0]}), .b(4'b0101), .y(), .c(), .y2(zy3));
+endmodule
+)v",
+     R"v(module xcell #(parameter W = 2, parameter INV = 0) (input clk, input [W-1:0] a, input [W-1:0] b, output [W-1:0] y, output reg c);
+  assign y = INV ? ~(a ^ b) : a ^ b;
+  always @(posedge clk) c <= &y;
+endmodule
+module mid #(parameter N = 4, parameter W = 2) (input clk, input [N*W-1:0] a, input [N*W-1:0] b, output [N*W-1:0] y, output [N-1:0] c, output [W-1:0] y2);
+  xcell #(.W(W)) u [N-1:0] (.clk(clk), .a(a), .b(b), .y(y), .c(c));
+  xcell #(W, 1) inv0 (clk, a[W-1:0], b[W-1:0], y2, );
+endmodule
+module mid2 #(parameter N = 4, parameter W = 2) (input clk, input [N*W-1:0] a, input [N*W-1:0] b, output [N*W-1:0] y, output [N-1:0] c, output [W-1:0] y2);
+  xcell #(.W(W)) u [N-1:0] (.clk(clk), .a(a), .b(b), .y(y), .c(c));
+  xcell #(W, 0) inv0 (clk, a[W-1:0], b[W-1:0], y2, );
+endmodule
+module top #(parameter N = 3) (input clk, input [N*2-1:0] a, input [N*2-1:0] b, output [N*2-1:0] y, output [N-1:0] c, output [1:0] y2, output [3:0] z, output [1:0] zc, output [1:0] zy2, output [1:0] zy3);
+  mid #(.N(N), .W(2)) m0 (.clk(clk), .a(a), .b(b), .y(y), .c(c), .y2(y2));
+  mid #(2, 2) m2 (.clk(clk), .a({a[1:0], b[1:0]}), .b(4'b0101), .y(), .c(), .y2(zy3));
+  mid2 #(2, 2) m1 (.clk(clk), .a({a[1:0], b[1:0]}), .b(4'b0101), .y(z), .c(zc), .y2(zy2));
+endmodule
+)v",
+     true, "", "xcell #(W, 0) inv0",
+     "xcell #(W, 1) inv0"},
+};
+
 // Designs with state are checked over 6 cycles from the first (the RAMs and the multiplier
 // make longer bounded checks slow).
 void ProveDesignsAndRefuteChanges(const WholeDesign *designs, size_t count)
@@ -2654,6 +3921,22 @@ TEST(Hdlx2ElaborateDesigns, GeneratedStylesProvenAndChangesRefuted)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
     ProveDesignsAndRefuteChanges(kGenerated, sizeof kGenerated / sizeof kGenerated[0]);
+}
+
+// In two halves, proven on their own.
+constexpr size_t kProjectStylesHalf = sizeof kProjectStyles / sizeof kProjectStyles[0] / 2;
+
+TEST(Hdlx2ElaborateDesigns, ProjectStylesProvenAndChangesRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ProveDesignsAndRefuteChanges(kProjectStyles, kProjectStylesHalf);
+}
+
+TEST(Hdlx2ElaborateDesigns, MoreProjectStylesProvenAndChangesRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ProveDesignsAndRefuteChanges(kProjectStyles + kProjectStylesHalf,
+                                 sizeof kProjectStyles / sizeof kProjectStyles[0] - kProjectStylesHalf);
 }
 
 // In two halves, proven on their own.

@@ -115,6 +115,9 @@ TEST_F(Hdlx2Realcode, CorpusAnalysesCleanAndReadsBackFromItsPrint)
           "unit module prim_arbiter_rr", "unit module prim_arbiter_pair", "unit module wb_regs", "unit module lane_regfile",
           "unit module branch_unit", "top prim_count_wrap", "top prim_arbiter_pair", "top wb_regs", "top lane_regfile",
           "top branch_unit"}},
+        {"core_styles.v", "v2001",
+         {"unit module mini_core", "unit module tdp_bram", "unit module tap_chain", "unit module tap_top",
+          "top mini_core", "top tdp_bram", "top tap_top"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
@@ -151,7 +154,7 @@ TEST_F(Hdlx2Realcode, SystemVerilogFilesAnalyseTogether)
 // The Verilog 2001 files are read by every SystemVerilog edition too, with no error.
 TEST_F(Hdlx2Realcode, VerilogFilesAnalyseInEverySystemVerilogEdition)
 {
-    for (const char *file : {"cpu_core.v", "uart.v", "gates_tb.v"}) {
+    for (const char *file : {"cpu_core.v", "uart.v", "gates_tb.v", "core_styles.v"}) {
         for (const char *mode : {"sv2005", "sv2009", "sv2012", "sv2017"}) {
             SCOPED_TRACE(std::string(file) + " " + mode);
             ToolRun run = RunTool({"-m", mode, "-I", kCorpus + "/include", kCorpus + "/" + file});

@@ -47,6 +47,7 @@ TEST(Hdlx2VarUsage, CorporaGiveNoMessageInEitherMode)
         {kRealcode + "/fifo.sv", "sv2017"},       {kRealcode + "/axi_lite.sv", "sv2017"},
         {kRealcode + "/alu_pkg.sv", "sv2017"},    {kRealcode + "/soc_top.sv", "sv2017"},
         {kRealcode + "/bus_fabric.sv", "sv2017"}, {kRealcode + "/prim_cells.sv", "sv2017"},
+        {kRealcode + "/core_styles.v", "v2001"},
     };
     for (const Case &c : cases) {
         for (const char *pass : {"--var-usage", "--var-usage=static", "--ram-candidates"}) {
