@@ -126,8 +126,12 @@ class Module:
         elif text == "'0":
             gold = "fill0"
         else:
+            # A minus is an operator on the literal, which the context extends first.
+            minus = text.startswith("-")
             gold = self.name("c")
-            self.decls.append(("", "  wire %s[%d:0] %s = %s;\n" % ("signed " if signed else "", width - 1, gold, text)))
+            self.decls.append(("", "  wire %s[%d:0] %s = %s;\n" % ("signed " if signed else "", width - 1, gold,
+                                                                    text.lstrip("-"))))
+            gold = "(-%s)" % gold if minus else gold
         return Expr(text, gold, width=width or 1, signed=signed, unsized=not re.match(r"-?[0-9]+'", text))
 
     def operand(self):
@@ -702,6 +706,51 @@ def prove(tool, work, gold_text, src_text, sv, steps, timeout, mutant=False):
     return "refused", ylog
 
 
+def simulate(work, gold_text, ports, sequential, timeout, vectors=300):
+    """Icarus, the second judge: the judge text and the netlist under the same random
+    inputs; true when an output bit that the judge text gives as 0 or 1 differs."""
+    with open(os.path.join(work, "net.v")) as f:
+        net = re.sub(r"\bmodule top\b", "module top_gate", f.read())
+    with open(os.path.join(work, "sim_gate.v"), "w") as f:
+        f.write(net)
+    with open(os.path.join(work, "sim_gold.sv"), "w") as f:
+        f.write(gold_text)
+    ins = [(n, w) for n, w, io in ports if io == "input" and n != "clk"]
+    outs = [(n, w) for n, w, io in ports if io == "output"]
+    tb = "module tb;\n  reg clk = 0;\n  integer i, b, bad = 0;\n"
+    tb += "".join("  reg [%d:0] %s;\n" % (w - 1, n) for n, w in ins)
+    tb += "".join("  wire [%d:0] %s_g, %s_n;\n" % (w - 1, n, n) for n, w in outs)
+    conn = lambda suffix: ", ".join([".clk(clk)"] * sequential + [".%s(%s)" % (n, n) for n, _ in ins] +
+                                    [".%s(%s_%s)" % (n, n, suffix) for n, _ in outs])
+    tb += "  top g(%s);\n  top_gate t(%s);\n" % (conn("g"), conn("n"))
+    tb += "  initial begin\n    for (i = 0; i < %d; i = i + 1) begin\n" % vectors
+    for n, w in ins:
+        tb += "      %s = {%s};\n" % (n, ", ".join(["$random"] * ((w + 31) // 32)))
+        if n == "rst":
+            tb += "      if (i < 2) rst = 1;\n"
+    tb += "      #1;\n"
+    for n, w in outs:
+        tb += ("      for (b = 0; b < %d; b = b + 1) if ((%s_g[b] === 1'b0 || %s_g[b] === 1'b1) && %s_g[b] !== %s_n[b]) begin\n"
+               "        if (bad < 4) $display(\"DIFF %s at %%0d: %%b %%b\", i, %s_g, %s_n);\n        bad = bad + 1;\n      end\n") % (
+            w, n, n, n, n, n, n, n)
+    if sequential:
+        tb += "      clk = 1; #1; clk = 0; #1;\n"
+    tb += "    end\n    if (bad) $display(\"FAIL\");\n    $finish;\n  end\nendmodule\n"
+    with open(os.path.join(work, "tb.sv"), "w") as f:
+        f.write(tb)
+    rc, log = run(["iverilog", "-g2012", "-o", "tb.vvp", "tb.sv", "sim_gold.sv", "sim_gate.v"], work, timeout)
+    if rc != 0:
+        return None, log
+    rc, log = run(["vvp", "-n", "tb.vvp"], work, timeout)
+    return ("FAIL" in log), log
+
+
+def ports_of(m):
+    ports = [("clk", 1, "input")] if m.kind == "seq" else []
+    ports += [(n, w, "input") for n, w, _ in m.inputs if not n.startswith("s")]
+    return ports + [(n, w, "output") for n, w, _, _ in m.outputs]
+
+
 def mutate(gold_text):
     """The judge's text with the first output assignment inverted."""
     at = gold_text.find("  assign o")
@@ -720,6 +769,15 @@ def one_case(job):
     work = tempfile.mkdtemp(prefix="expr_equiv_")
     try:
         result, log = prove(tool, work, gold, src, m.sv, steps, timeout)
+        if result == "failed":
+            # Yosys refutes; Icarus decides whether the netlist differs from the source (a
+            # netlist fault) or only from Yosys's reading of it.
+            differs, slog = simulate(work, gold, ports_of(m), m.kind == "seq", timeout)
+            log += "\n--- simulation\n" + slog
+            if differs is None:
+                result = "failed-unsimulated"
+            elif not differs:
+                result = "disputed"
         mutant_result = None
         if mutant and result == "proven":
             changed = mutate(gold)
