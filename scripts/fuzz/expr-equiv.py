@@ -75,6 +75,8 @@ class Module:
         self.items = []         # (source text, judge text)
         self.functions = []     # (name, argument width, argument signed)
         self.flags = []         # the judge's break flags of the process being written
+        # No x anywhere: indices in range, no division by a variable (half the cases).
+        self.xfree = rng.random() < 0.5
         self.count = 0
         for _ in range(rng.randint(3, 6)):
             self.add_input(self.width(), rng.random() < 0.5)
@@ -146,16 +148,29 @@ class Module:
             return Expr(name, width=width, signed=signed)
         if p < 0.65:
             return Expr("%s[%d]" % (name, r.randint(0, width - 1)), width=1)
+        if self.xfree:
+            # Variable indices kept in range: no x reaches a condition, where the netlist
+            # may take either branch.
+            bit = "$unsigned(%s) %% %d" % (index, width)
+        else:
+            bit = index
         if p < 0.72:
-            return Expr("%s[%s]" % (name, index), width=1)
+            return Expr("%s[%s]" % (name, bit), width=1)
         if p < 0.82 and width > 1:
             hi = r.randint(0, width - 1)
             lo = r.randint(0, hi)
             return Expr("%s[%d:%d]" % (name, hi, lo), width=hi - lo + 1)
         w = r.randint(1, max(1, width))
         op = r.choice(["+:", "-:"])
-        # A constant base stays in range (a constant select out of range is refused).
-        base = index if r.random() < 0.7 else str(r.randint(w - 1, width - 1) if op == "-:" else r.randint(0, width - w))
+        if r.random() < 0.3:
+            # A constant base stays in range (a constant select out of range is refused).
+            base = str(r.randint(w - 1, width - 1) if op == "-:" else r.randint(0, width - w))
+        elif self.xfree:
+            base = "$unsigned(%s) %% %d" % (index, width - w + 1)
+            if op == "-:":
+                base = "(%s + %d)" % (base, w - 1)
+        else:
+            base = index
         return Expr("%s[%s %s %d]" % (name, base, op, w), width=w)
 
     def expr(self, depth):
@@ -181,6 +196,10 @@ class Module:
             b = paren(self.expr(depth - 1))
             if op == "*" and not arith:
                 b = self.literal()
+            if op in ("/", "%") and self.xfree:
+                b = self.literal()
+                while b.src in ("0", "'0"):
+                    b = self.literal()
             if op == "**":
                 return self.power(a, depth)
             w = None
@@ -593,7 +612,9 @@ class Module:
         gtext = "  always @(posedge clk) if (%s[0]) %s <= %s;\n" % (we, lhs, d.gold)
         self.items.append((text, gtext))
         o = self.add_output(w, False, False)
-        ridx = "%s[%d:0]" % (ra, min(2, [x for x in self.inputs if x[0] == ra][0][1] - 1)) \
+        if self.xfree:
+            ra = wa
+        ridx = ra if self.xfree else "%s[%d:0]" % (ra, min(2, [x for x in self.inputs if x[0] == ra][0][1] - 1)) \
             if [x for x in self.inputs if x[0] == ra][0][1] > 1 else ra
         self.items.append(("  assign %s = %s[%s];\n" % (o, m, ridx),) * 2)
 
@@ -717,7 +738,7 @@ def simulate(work, gold_text, ports, sequential, timeout, vectors=300):
         f.write(gold_text)
     ins = [(n, w) for n, w, io in ports if io == "input" and n != "clk"]
     outs = [(n, w) for n, w, io in ports if io == "output"]
-    tb = "module tb;\n  reg clk = 0;\n  integer i, b, bad = 0;\n"
+    tb = "module tb;\n  reg clk = 0;\n  integer i, b, bad = 0, defined = 0;\n"
     tb += "".join("  reg [%d:0] %s;\n" % (w - 1, n) for n, w in ins)
     tb += "".join("  wire [%d:0] %s_g, %s_n;\n" % (w - 1, n, n) for n, w in outs)
     conn = lambda suffix: ", ".join([".clk(clk)"] * sequential + [".%s(%s)" % (n, n) for n, _ in ins] +
@@ -731,11 +752,12 @@ def simulate(work, gold_text, ports, sequential, timeout, vectors=300):
     tb += "      #1;\n"
     for n, w in outs:
         tb += ("      for (b = 0; b < %d; b = b + 1) if ((%s_g[b] === 1'b0 || %s_g[b] === 1'b1) && %s_g[b] !== %s_n[b]) begin\n"
-               "        if (bad < 4) $display(\"DIFF %s at %%0d: %%b %%b\", i, %s_g, %s_n);\n        bad = bad + 1;\n      end\n") % (
-            w, n, n, n, n, n, n, n)
+               "        if (bad < 4) $display(\"DIFF %s at %%0d: %%b %%b\", i, %s_g, %s_n);\n        bad = bad + 1;\n"
+               "        if (^%s_g !== 1'bx) defined = defined + 1;\n      end\n") % (w, n, n, n, n, n, n, n, n)
     if sequential:
         tb += "      clk = 1; #1; clk = 0; #1;\n"
-    tb += "    end\n    if (bad) $display(\"FAIL\");\n    $finish;\n  end\nendmodule\n"
+    tb += "    end\n    if (defined) $display(\"FAIL\");\n    else if (bad) $display(\"X-ONLY\");\n"
+    tb += "    $finish;\n  end\nendmodule\n"
     with open(os.path.join(work, "tb.sv"), "w") as f:
         f.write(tb)
     rc, log = run(["iverilog", "-g2012", "-o", "tb.vvp", "tb.sv", "sim_gold.sv", "sim_gate.v"], work, timeout)
@@ -774,17 +796,23 @@ def one_case(job):
             # netlist fault) or only from Yosys's reading of it.
             differs, slog = simulate(work, gold, ports_of(m), m.kind == "seq", timeout)
             log += "\n--- simulation\n" + slog
+            # A difference only where the source's output holds an x bit (an index out of
+            # range, a division by zero) is the netlist's choice for the x; latches race in
+            # a zero-delay simulation of the netlist, so there Yosys alone decides.
             if differs is None:
                 result = "failed-unsimulated"
+            elif "DRAVIK_DLATCH" in open(os.path.join(work, "net.v")).read():
+                result = "failed-latch" if differs else "disputed"
             elif not differs:
-                result = "disputed"
+                result = "x-only" if "X-ONLY" in slog else "disputed"
         mutant_result = None
         if mutant and result == "proven":
             changed = mutate(gold)
             if changed:
                 mutant_result, _ = prove(tool, work, changed, src, m.sv, steps, timeout)
         if result != "proven" or mutant_result == "proven":
-            keep = os.path.join(out, "%s-%s-%d" % (result if result != "proven" else "mutant-proven", kind, seed))
+            keep = os.path.join(out, "%s-%s-%d%s" % (result if result != "proven" else "mutant-proven", kind, seed,
+                                                     "-xfree" if m.xfree else ""))
             shutil.rmtree(keep, ignore_errors=True)
             shutil.copytree(work, keep)
             with open(os.path.join(keep, "log.txt"), "w") as f:
