@@ -2,7 +2,8 @@
 // assignment targets (continuous and procedural, of packed items and of unpacked arrays,
 // sources wider than the stream), automatic variables of blocks that start at their type's
 // default, static locals of initial blocks read before any write, variables read with their
-// declared sign, the constant methods of enumerations, constants taking their context's width and sign;
+// declared sign, the constant methods of enumerations, constants taking their context's width
+// and sign;
 // proven equal by Yosys to references written in plain Verilog, and a changed reference
 // refuted.
 #include <string>
