@@ -288,8 +288,9 @@ class Module:
 
         def product(n):
             if n == 0:
-                # 1 at the width and sign of a, which the context sees.
-                return "((%s ^ %s) + %s)" % (a.gold, a.gold, "2'sb01" if a.signed else "1'b1")
+                # 1 at the width and sign of a, which the context sees: the negation of the
+                # inversion of zero.
+                return "(-(~(%s ^ %s)))" % (a.gold, a.gold)
             return "(" + " * ".join([a.gold] * n) + ")"
 
         known = a.width is not None
