@@ -223,7 +223,10 @@ class Module:
                 b = Expr(str(r.choice([0, 1, 3, 31, 32, 33, 64, 69, 70, 71, 100])))
             else:
                 b = paren(self.expr(depth - 1))
-            return join([a, " " + op + " ", b], "", a.width, a.signed)
+            e = join([a, " " + op + " ", b], "", a.width, a.signed)
+            # A shift amount is unsigned; the judge shifts the other way by a negative one.
+            e.gold = "%s %s $unsigned(%s)" % (a.gold, op, b.gold)
+            return e
         if p < 0.65:
             c = paren(self.expr(depth - 1))
             a = paren(self.expr(depth - 1))
