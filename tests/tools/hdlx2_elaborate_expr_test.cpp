@@ -2,7 +2,8 @@
 // assignment targets (continuous and procedural, of packed items and of unpacked arrays,
 // sources wider than the stream), automatic variables of blocks that start at their type's
 // default, static locals of initial blocks read before any write, variables read with their
-// declared sign, the constant methods of enumerations;
+// declared sign, the constant methods of enumerations, constants taking their context's width
+// and sign;
 // proven equal by Yosys to references written in plain Verilog, and a changed reference
 // refuted.
 #include <string>
@@ -376,6 +377,28 @@ const ExprDesign kExprDesigns[] = {
      "  assign y4 = {5'd0, &a} + 6'd2;\n"
      "endmodule\n",
      false, "assign y0 = {5'd0, a[3]};", "assign y0 = {6{a[3]}};"},
+    // Constants take the width and sign of their context before an operator applies: '1
+    // under ~ fills the target first, a size cast evaluates its operand at the cast's width
+    // (so ~3'b101 is inverted at 8 bits), a negated signed literal in an unsigned
+    // comparison is extended as unsigned, a negated signed literal sign-extends before the
+    // minus.
+    {"constants_take_their_context",
+     "module top(input [3:0] a, output [7:0] y0, y1, y2, output y3, output [7:0] y4);\n"
+     "  assign y0 = ~('1) | a;\n"
+     "  assign y1 = 8'(~3'b101);\n"
+     "  assign y2 = 3'('1) + a;\n"
+     "  assign y3 = a == ((-1) * -8'sd5);\n"
+     "  assign y4 = -(4'sb1010) >>> a[1:0];\n"
+     "endmodule\n",
+     "module top(input [3:0] a, output [7:0] y0, y1, y2, output y3, output [7:0] y4);\n"
+     "  wire signed [7:0] six = 8'sd6;\n"
+     "  assign y0 = {4'd0, a};\n"
+     "  assign y1 = 8'b11111010;\n"
+     "  assign y2 = 8'd7 + {4'd0, a};\n"
+     "  assign y3 = a == 4'd5;\n"
+     "  assign y4 = six >>> a[1:0];\n"
+     "endmodule\n",
+     false, "assign y1 = 8'b11111010;", "assign y1 = 8'b00000010;"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.

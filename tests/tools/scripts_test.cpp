@@ -123,6 +123,7 @@ TEST_F(Scripts, MissingBuildIsReportedClearly)
         {"fuzz/conformance-sweep.sh", "'" + std::string(HDLX2_SOURCE_DIR) + "/examples' '" + none + "/hdlx2'"},
         {"fuzz/analyse.py", "--tool '" + none + "/hdlx2' --out '" + dir + "/out'"},
         {"fuzz/scaling-sweep.py", "--tool '" + none + "/hdlx2'"},
+        {"fuzz/expr-equiv.py", "--tool '" + none + "/hdlx2' --out '" + dir + "/out'"},
         {"bench/type-check.sh", "'" + none + "/hdlx2' '" + none + "/hdlx2'"},
     };
     // The benchmarks that time the user's build (build/, or BENCH_BUILD) find it through

@@ -1,0 +1,873 @@
+#!/usr/bin/env python3
+"""Random expression and process proofs of RTL elaboration.
+
+Writes seeded random small Verilog-2005 and SystemVerilog modules that stress the width and
+sign rules (mixed widths of 1 to 70 bits, signed and unsigned operands, unsized and sized
+literals, every arithmetic, shift, comparison, reduction and selection operator, casts,
+functions, `inside`, wildcard equality, streaming) and processes (defaults, if chains, case,
+casez and casex, loops with break and continue, latches, flip-flops with synchronous and
+asynchronous resets, writes to parts of vectors, memories), elaborates each with
+`hdlx2 --elaborate --top top -o net.v` and proves the netlist equal to its source with a Yosys
+miter (combinationally, or over a bounded number of cycles from the all-zero state for
+designs with state). Yosys reads the source itself; the few constructs it cannot read
+(`inside`, `==?`, streaming) are written for it in plain Verilog beside the source.
+
+A case is proven, failed (the proof refuted: the files are kept under --out), refused
+(hdlx2 or Yosys rejected the input; kept too) or timed out. Every --mutant-every-th case is also
+proven once with one output of the source inverted, which the proof must refute: a harness
+that cannot fail proves nothing.
+
+Usage: python3 scripts/fuzz/expr-equiv.py [--tool BINARY] [--seed S] [--count N] [--jobs J]
+                                          [--kinds expr,wide,arith,proc,seq] [--out DIR]
+                                          [--timeout SECONDS] [--mutant-every K] [--case K]
+"""
+
+import argparse
+import multiprocessing
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+KINDS = ("wide", "arith", "proc", "seq")
+
+
+class Expr:
+    """An expression as the source writes it and as the judge reads it, with its
+    self-determined width and signedness (None: the width is not tracked)."""
+
+    def __init__(self, src, gold=None, width=None, signed=False, unsized=False):
+        self.src = src
+        self.gold = src if gold is None else gold
+        self.width = width
+        self.signed = signed
+        # Holds an unsized literal (which a concatenation must not take).
+        self.unsized = unsized
+
+
+def paren(e):
+    return Expr("(" + e.src + ")", "(" + e.gold + ")", e.width, e.signed, e.unsized)
+
+
+def join(parts, sep, width=None, signed=False):
+    """The parts joined by sep (a list of Expr or strings)."""
+    src = sep.join(p if isinstance(p, str) else p.src for p in parts)
+    gold = sep.join(p if isinstance(p, str) else p.gold for p in parts)
+    unsized = any(not isinstance(p, str) and p.unsized for p in parts)
+    return Expr(src, gold, width, signed, unsized)
+
+
+class Module:
+    """One generated module: its inputs, outputs, functions and body."""
+
+    def __init__(self, rng, kind, sv):
+        self.rng = rng
+        self.kind = kind
+        self.sv = sv
+        self.max_width = 12 if kind == "arith" else 70
+        self.inputs = []        # (name, width, signed)
+        self.outputs = []       # (name, width, signed, is_variable)
+        self.decls = []         # (source line, judge line)
+        self.items = []         # (source text, judge text)
+        self.functions = []     # (name, argument width, argument signed)
+        self.flags = []         # the judge's break flags of the process being written
+        # No x anywhere: indices in range, no division by a variable (half the cases).
+        self.xfree = rng.random() < 0.5
+        self.count = 0
+        for _ in range(rng.randint(3, 6)):
+            self.add_input(self.width(), rng.random() < 0.5)
+        # A narrow index or shift amount.
+        self.add_input(rng.randint(1, 7), rng.random() < 0.3)
+
+    def name(self, prefix):
+        self.count += 1
+        return "%s%d" % (prefix, self.count)
+
+    def width(self):
+        r = self.rng.random()
+        if r < 0.3:
+            return self.rng.randint(1, 4)
+        if r < 0.8:
+            return self.rng.randint(1, min(16, self.max_width))
+        return self.rng.randint(1, self.max_width)
+
+    def add_input(self, width, signed):
+        n = "i%d" % len(self.inputs)
+        self.inputs.append((n, width, signed))
+        return n
+
+    def chance(self, p):
+        return self.rng.random() < p
+
+    # ---- Expressions ----
+
+    def literal(self):
+        r = self.rng
+        sized = [("-1", 32, True), ("'1", None, False), ("'0", None, False), ("1'b1", 1, False),
+                 ("4'sb1010", 4, True), ("32'hffff_ffff", 32, False), ("8'sd127", 8, True), ("-8'sd5", 8, True),
+                 ("3'b101", 3, False), ("70'h20_0000_0000_0000_0001", 70, False), ("5", 32, True),
+                 ("123456", 32, True), ("-3", 32, True), ("1'sb1", 1, True), ("2'sb10", 2, True),
+                 ("16'shffff", 16, True), ("33'h1_0000_0001", 33, False), ("64'hffff_ffff_ffff_ffff", 64, False),
+                 ("6'sd31", 6, True), ("0", 32, True), ("2", 32, True), ("7'd100", 7, False), ("'sd9", 32, True),
+                 ("'hf", 32, False), ("65'sh1_ffff_ffff_ffff_ffff", 65, True)]
+        if self.kind == "arith":
+            sized = [x for x in sized if x[1] is None or x[1] <= 16]
+        text, width, signed = r.choice(sized)
+        if text in ("'1", "'0") and not self.sv:
+            text, width, signed = "1'b1", 1, False
+        # The judge folds constants at their own width before it sees the context (a
+        # literal under ~, in a cast or an argument), so it reads each literal through a
+        # wire of the literal's width and sign; '1 is the inversion of a one-bit zero (one
+        # bit, unsigned, filled by the context).
+        if text == "'1":
+            gold = "(~fill0)"
+        elif text == "'0":
+            gold = "fill0"
+        else:
+            # A minus is an operator on the literal, which the context extends first.
+            minus = text.startswith("-")
+            gold = self.name("c")
+            self.decls.append(("", "  wire %s[%d:0] %s = %s;\n" % ("signed " if signed else "", width - 1, gold,
+                                                                    text.lstrip("-"))))
+            gold = "(-%s)" % gold if minus else gold
+        return Expr(text, gold, width=width or 1, signed=signed, unsized=not re.match(r"-?[0-9]+'", text))
+
+    def operand(self):
+        """A leaf: an input, a select of one or a literal."""
+        r = self.rng
+        name, width, signed = r.choice(self.inputs)
+        index = self.inputs[-1][0]
+        p = r.random()
+        if p < 0.15:
+            return self.literal()
+        if p < 0.55:
+            return Expr(name, width=width, signed=signed)
+        if p < 0.65:
+            return Expr("%s[%d]" % (name, r.randint(0, width - 1)), width=1)
+        if self.xfree:
+            # Variable indices kept in range: no x reaches a condition, where the netlist
+            # may take either branch.
+            bit = "$unsigned(%s) %% %d" % (index, width)
+        else:
+            bit = index
+        if p < 0.72:
+            return Expr("%s[%s]" % (name, bit), width=1)
+        if p < 0.82 and width > 1:
+            hi = r.randint(0, width - 1)
+            lo = r.randint(0, hi)
+            return Expr("%s[%d:%d]" % (name, hi, lo), width=hi - lo + 1)
+        w = r.randint(1, max(1, width))
+        op = r.choice(["+:", "-:"])
+        if r.random() < 0.3:
+            # A constant base stays in range (a constant select out of range is refused).
+            base = str(r.randint(w - 1, width - 1) if op == "-:" else r.randint(0, width - w))
+        elif self.xfree:
+            base = "$unsigned(%s) %% %d" % (index, width - w + 1)
+            if op == "-:":
+                base = "(%s + %d)" % (base, w - 1)
+        else:
+            base = index
+        return Expr("%s[%s %s %d]" % (name, base, op, w), width=w)
+
+    def expr(self, depth):
+        r = self.rng
+        if depth <= 0 or r.random() < 0.2:
+            return self.operand()
+        p = r.random()
+        arith = self.kind == "arith"
+        if p < 0.12:
+            op = r.choice(["-", "~", "!", "&", "|", "^", "~&", "~|", "~^", "+"])
+            a = paren(self.expr(depth - 1))
+            e = join([op, a], "", a.width if op in ("-", "~", "+") else 1, a.signed and op in ("-", "~", "+"))
+            e.unsized = e.unsized and op in ("-", "~", "+")
+            return e
+        if p < 0.45:
+            ops = ["+", "-", "&", "|", "^", "~^", "==", "!=", "<", "<=", ">", ">=", "&&", "||", "===", "!=="]
+            if arith:
+                ops += ["*", "/", "%", "*", "/", "%", "**"]
+            else:
+                ops += ["*"] * 1
+            op = r.choice(ops)
+            a = paren(self.expr(depth - 1))
+            b = paren(self.expr(depth - 1))
+            if op == "*" and not arith:
+                b = self.literal()
+            if op in ("/", "%") and self.xfree:
+                b = self.literal()
+                while b.src in ("0", "'0"):
+                    b = self.literal()
+            if op == "**":
+                return self.power(a, depth)
+            w = None
+            if a.width and b.width:
+                w = 1 if op in ("==", "!=", "<", "<=", ">", ">=", "&&", "||", "===", "!==") else \
+                    (a.width if op == "**" else max(a.width, b.width))
+            compare = op in ("==", "!=", "<", "<=", ">", ">=", "&&", "||", "===", "!==")
+            s = a.signed and b.signed and not compare
+            e = join([a, " " + op + " ", b], "", w, s)
+            e.unsized = e.unsized and not compare
+            # Case equality with an x bit (an index out of range) is a don't-care in a
+            # netlist, as the judge takes every x of the source.
+            e.gold = join([a, " " + {"===": "==", "!==": "!="}.get(op, op) + " ", b], "").gold
+            return e
+        if p < 0.55:
+            op = r.choice(["<<", ">>", "<<<", ">>>"])
+            a = paren(self.expr(depth - 1))
+            if r.random() < 0.5:
+                b = Expr(self.inputs[-1][0])
+            elif r.random() < 0.5:
+                b = Expr(str(r.choice([0, 1, 3, 31, 32, 33, 64, 69, 70, 71, 100])))
+            else:
+                b = paren(self.expr(depth - 1))
+            e = join([a, " " + op + " ", b], "", a.width, a.signed)
+            # A shift amount is unsigned; the judge shifts the other way by a negative one.
+            e.gold = "%s %s $unsigned(%s)" % (a.gold, op, b.gold)
+            return e
+        if p < 0.65:
+            c = paren(self.expr(depth - 1))
+            a = paren(self.expr(depth - 1))
+            b = paren(self.expr(depth - 1))
+            w = max(a.width, b.width) if a.width and b.width else None
+            return join([c, " ? ", a, " : ", b], "", w, a.signed and b.signed)
+        if p < 0.73:
+            parts = [self.expr(depth - 1) for _ in range(r.randint(1, 3))]
+            # An operand with an unsized literal gets a size cast (or is left out).
+            if self.sv:
+                parts = [e if e.width and not e.unsized else join(["%d'(" % self.width(), e, ")"], "", 4)
+                         for e in parts]
+                for e in parts:
+                    if e.width is None or e.unsized:
+                        e.width = int(e.src[:e.src.index("'")])
+                        e.unsized = False
+            else:
+                parts = [e for e in parts if e.width and not e.unsized] or [self.operand_sized()]
+            if r.random() < 0.3:
+                n = r.randint(1, 3)
+                inner = ", ".join(e.src for e in parts)
+                ginner = ", ".join(e.gold for e in parts)
+                src, gold = "{%d{%s}}" % (n, inner), "{%d{%s}}" % (n, ginner)
+                width = n * sum(e.width for e in parts)
+            else:
+                src = "{" + ", ".join(e.src for e in parts) + "}"
+                gold = "{" + ", ".join(e.gold for e in parts) + "}"
+                width = sum(e.width for e in parts)
+                if self.sv and r.random() < 0.3:
+                    z = self.operand_sized()
+                    src = "{" + src[1:-1] + ", {0{" + z.src + "}}}"
+                    gold = "{" + gold[1:-1] + "}"
+            return Expr(src, gold, width)
+        if p < 0.8:
+            a = self.expr(depth - 1)
+            f = r.choice(["$signed", "$unsigned"])
+            return join([f + "(", a, ")"], "", a.width, f == "$signed")
+        if p < 0.85 and self.sv:
+            a = self.expr(depth - 1)
+            c = r.random()
+            if c < 0.5:
+                w = self.width()
+                return Expr("%d'(%s)" % (w, a.src), "%d'(%s)" % (w, a.gold), w, a.signed)
+            f = r.choice(["signed", "unsigned"])
+            return Expr("%s'(%s)" % (f, a.src), "$%s(%s)" % (f, a.gold), a.width, f == "signed", a.unsized)
+        if p < 0.9:
+            return self.call(depth)
+        if p < 0.95 and self.sv:
+            return self.inside(depth)
+        if self.sv:
+            return self.wildcard_equality(depth)
+        return self.operand()
+
+    def operand_sized(self):
+        name, width, signed = self.rng.choice(self.inputs)
+        return Expr(name, width=width, signed=signed)
+
+    def power(self, a, depth):
+        """a ** n: the judge cannot prove powers, so it reads the product of n factors; a
+        variable exponent (narrow, unsigned) reads one product for each of its values."""
+        r = self.rng
+
+        def product(n):
+            if n == 0:
+                # 1 at the width and sign of a, which the context sees: the negation of the
+                # inversion of zero.
+                return "(-(~(%s ^ %s)))" % (a.gold, a.gold)
+            return "(" + " * ".join([a.gold] * n) + ")"
+
+        known = a.width is not None
+        if r.random() < 0.5:
+            n = r.randint(0 if known else 1, 4)
+            return Expr("%s ** %d" % (a.src, n), product(n), a.width, a.signed)
+        narrow = [x for x in self.inputs if x[1] <= 3 and not x[0].startswith("s")]
+        if not narrow or not known:
+            return Expr("%s ** 2" % a.src, product(2), a.width, a.signed)
+        name, width, signed = r.choice(narrow)
+        b = "$unsigned(%s)" % name if signed else name
+        gold = "(" + " : ".join("(%s == %d) ? %s" % (b, k, product(k)) for k in range(2 ** width - 1))
+        gold += " : " + product(2 ** width - 1) + ")"
+        return Expr("%s ** %s" % (a.src, b), gold, a.width, a.signed)
+
+    def call(self, depth):
+        """A call of a function of its own argument width: the argument is evaluated at that
+        width as an assignment's source is."""
+        r = self.rng
+        if not self.functions or r.random() < 0.4:
+            n = self.name("f")
+            aw, asg = self.width(), r.random() < 0.5
+            rw, rsg = self.width(), r.random() < 0.5
+            body = r.choice(["x", "x + 1'b1", "x >>> 1", "-x", "{x, 1'b0}", "x[%d:0]" % (aw - 1), "~x"])
+            sg = lambda s: " signed" if s else ""
+            text = "  function%s [%d:0] %s(input%s [%d:0] x);\n    %s = %s;\n  endfunction\n" % (
+                sg(rsg), rw - 1, n, sg(asg), aw - 1, n, body)
+            self.decls.append((text, text))
+            self.functions.append((n, rw, rsg))
+        n, rw, rsg = r.choice(self.functions)
+        a = self.expr(depth - 1)
+        return Expr("%s(%s)" % (n, a.src), "%s(%s)" % (n, a.gold), rw, rsg, a.unsized)
+
+    def inside(self, depth):
+        """x inside {items}: operands all unsigned or all signed, so that every reading of
+        their common width agrees."""
+        r = self.rng
+        signed = r.random() < 0.4
+        a = self.sign_as(paren(self.expr(depth - 1)), signed)
+        items_src, items_gold = [], []
+        for _ in range(r.randint(1, 3)):
+            if r.random() < 0.4:
+                lo = self.sign_as(paren(self.expr(depth - 2)), signed)
+                hi = self.sign_as(paren(self.expr(depth - 2)), signed)
+                items_src.append("[%s:%s]" % (lo.src, hi.src))
+                items_gold.append("(%s >= %s && %s <= %s)" % (a.gold, lo.gold, a.gold, hi.gold))
+            else:
+                e = self.sign_as(paren(self.expr(depth - 2)), signed)
+                items_src.append(e.src)
+                items_gold.append("(%s == %s)" % (a.gold, e.gold))
+        return Expr("(%s inside {%s})" % (a.src, ", ".join(items_src)), "(" + " || ".join(items_gold) + ")", 1)
+
+    def sign_as(self, e, signed):
+        f = "$signed" if signed else "$unsigned"
+        return Expr("%s(%s)" % (f, e.src), "%s(%s)" % (f, e.gold), e.width, signed, e.unsized)
+
+    def wildcard_equality(self, depth):
+        """a ==? P with x and z digits in the pattern: those bits compare equal to anything."""
+        r = self.rng
+        w = r.randint(1, 12)
+        signed = r.random() < 0.3
+        digits = [r.choice("01xz?") for _ in range(w)]
+        if signed:
+            digits[0] = r.choice("01")
+        pattern = "".join(digits)
+        care = "".join("0" if d in "01" else "1" for d in digits)
+        value = "".join(d if d in "01" else "0" for d in digits)
+        s = "s" if signed else ""
+        a = paren(self.expr(depth - 1))
+        op = r.choice(["==?", "!=?"])
+        gold = "((%s | %d'%sb%s) %s (%d'%sb%s | %d'%sb%s))" % (
+            a.gold, w, s, care, "==" if op == "==?" else "!=", w, s, value, w, s, care)
+        return Expr("(%s %s %d'%sb%s)" % (a.src, op, w, s, pattern), gold, 1)
+
+    def stream(self):
+        """A streaming concatenation of inputs into a variable of exactly its width."""
+        r = self.rng
+        parts = []
+        for _ in range(r.randint(1, 3)):
+            name, width, _ = r.choice(self.inputs)
+            if width > 1 and r.random() < 0.3:
+                hi = r.randint(0, width - 1)
+                lo = r.randint(0, hi)
+                parts.append(("%s[%d:%d]" % (name, hi, lo), name, hi, lo))
+            else:
+                parts.append((name, name, width - 1, 0))
+        total = sum(hi - lo + 1 for _, _, hi, lo in parts)
+        # The stream's bits, most significant first, as selects of the inputs.
+        bits = [(n, b) for _, n, hi, lo in parts for b in range(hi, lo - 1, -1)]
+        left = r.random() < 0.5
+        size = r.choice([1, 1, 2, 3, 4, 8])
+        slice_text = "" if size == 1 and r.random() < 0.5 else str(size)
+        src_inner = ", ".join(p[0] for p in parts)
+        if left:
+            src = "{>>%s{%s}}" % (slice_text, src_inner)
+            gold_bits = bits
+        else:
+            src = "{<<%s{%s}}" % (slice_text, src_inner)
+            # Slices are taken from the right end; each keeps its bits in order.
+            gold_bits = []
+            end = total
+            while end > 0:
+                start = max(0, end - size)
+                gold_bits += bits[start:end]
+                end = start
+        gold = "{" + ", ".join("%s[%d]" % b for b in gold_bits) + "}"
+        n = self.name("s")
+        self.decls.append(("  logic [%d:0] %s;\n" % (total - 1, n), "  wire [%d:0] %s;\n" % (total - 1, n)))
+        self.items.append(("  assign %s = %s;\n" % (n, src), "  assign %s = %s;\n" % (n, gold)))
+        return n, total
+
+    # ---- Module bodies ----
+
+    def add_output(self, width, signed, variable):
+        n = "o%d" % len(self.outputs)
+        self.outputs.append((n, width, signed, variable))
+        return n
+
+    def comb_body(self):
+        r = self.rng
+        depth = 3 if self.kind == "arith" else 4
+        if self.sv and r.random() < 0.3:
+            for _ in range(r.randint(1, 2)):
+                n, w = self.stream()
+                self.inputs.append((n, w, False))
+        for _ in range(r.randint(2, 5)):
+            e = self.expr(depth)
+            o = self.add_output(self.width(), r.random() < 0.4, False)
+            self.items.append(("  assign %s = %s;\n" % (o, e.src), "  assign %s = %s;\n" % (o, e.gold)))
+
+    def statement(self, depth, targets, indent, loop_var=None):
+        """A procedural statement assigning some of the targets (name, width)."""
+        r = self.rng
+        pad = "  " * indent
+        p = r.random()
+        if depth <= 0 or p < 0.3:
+            name, width = r.choice(targets)
+            lhs = name
+            if width > 1 and r.random() < 0.25:
+                hi = r.randint(0, width - 1)
+                lo = r.randint(0, hi)
+                lhs = "%s[%d:%d]" % (name, hi, lo)
+            elif width > 1 and r.random() < 0.15:
+                lhs = "%s[%s]" % (name, self.inputs[-1][0])
+            e = self.expr(2)
+            if loop_var and r.random() < 0.4:
+                e = Expr(e.src + " + " + loop_var, e.gold + " + " + loop_var)
+            return Expr("%s%s = %s;\n" % (pad, lhs, e.src), "%s%s = %s;\n" % (pad, lhs, e.gold))
+        if p < 0.55:
+            c = self.expr(2)
+            a = self.block(depth - 1, targets, indent + 1, loop_var)
+            text = Expr("%sif (%s) begin\n%s%send\n" % (pad, c.src, a.src, pad),
+                        "%sif (%s) begin\n%s%send\n" % (pad, c.gold, a.gold, pad))
+            if r.random() < 0.6:
+                b = self.block(depth - 1, targets, indent + 1, loop_var)
+                text.src = text.src[:-1] + " else begin\n%s%send\n" % (b.src, pad)
+                text.gold = text.gold[:-1] + " else begin\n%s%send\n" % (b.gold, pad)
+            return text
+        if p < 0.8:
+            return self.case(depth, targets, indent, loop_var)
+        if p < 0.92 and not loop_var:
+            v = self.name("k")
+            n = r.randint(1, 4)
+            body = self.block(depth - 1, targets, indent + 1, v)
+            gold_head = ""
+            if self.sv and r.random() < 0.6:
+                # The judge reads no break or continue: a flag skips the rest of the body
+                # (break: of every later iteration too).
+                c = self.expr(1)
+                jump = r.choice(["break", "continue"])
+                first = r.random() < 0.5
+                src = "%s  if (%s) %s;\n" % (pad, c.src, jump)
+                body.src = src + body.src if first else body.src + src
+                if jump == "continue":
+                    if first:
+                        body.gold = "%s  if (!(%s)) begin\n%s%s  end\n" % (pad, c.gold, body.gold, pad)
+                else:
+                    f = self.name("brk")
+                    self.decls.append(("", "  reg %s;\n" % f))
+                    gold_head = "%s%s = 1'b0;\n" % (pad, f)
+                    self.flags.append(f)
+                    if first:
+                        body.gold = "%s  if (!%s) begin\n%s    if (%s) %s = 1'b1;\n%s    if (!%s) begin\n%s%s    end\n%s  end\n" % (
+                            pad, f, pad, c.gold, f, pad, f, body.gold, pad, pad)
+                    else:
+                        body.gold = "%s  if (!%s) begin\n%s%s    if (%s) %s = 1'b1;\n%s  end\n" % (
+                            pad, f, body.gold, pad, c.gold, f, pad)
+            head = "%sfor (int %s = 0; %s < %d; %s++) begin\n" % (pad, v, v, n, v) if self.sv else \
+                "%sfor (%s = 0; %s < %d; %s = %s + 1) begin\n" % (pad, v, v, n, v, v)
+            if not self.sv:
+                self.decls.append(("  integer %s;\n" % v, "  integer %s;\n" % v))
+            return Expr(head + body.src + pad + "end\n", gold_head + head + body.gold + pad + "end\n")
+        return self.statement(0, targets, indent, loop_var)
+
+    def block(self, depth, targets, indent, loop_var=None):
+        parts = [self.statement(depth, targets, indent, loop_var) for _ in range(self.rng.randint(1, 2))]
+        return Expr("".join(p.src for p in parts), "".join(p.gold for p in parts))
+
+    def case(self, depth, targets, indent, loop_var):
+        r = self.rng
+        pad = "  " * indent
+        kw = r.choice(["case", "casez", "casex"])
+        name, width, _ = r.choice(self.inputs)
+        w = min(width, 6)
+        sel = "%s[%d:0]" % (name, w - 1) if width > 1 else name
+        items_src, items_gold = [], []
+        used = set()
+        for _ in range(r.randint(1, 4)):
+            digits = "01" + ("xz?" if kw != "case" else "")
+            pattern = "".join(r.choice(digits) if r.random() < 0.8 else r.choice("01") for _ in range(w))
+            if kw == "case":
+                pattern = "".join(d for d in pattern)
+            if pattern in used:
+                continue
+            used.add(pattern)
+            s = self.block(depth - 1, targets, indent + 2, loop_var)
+            item = "%s  %d'b%s: begin\n%s%s  end\n" % (pad, w, pattern, s.src, pad)
+            gitem = "%s  %d'b%s: begin\n%s%s  end\n" % (pad, w, pattern, s.gold, pad)
+            items_src.append(item)
+            items_gold.append(gitem)
+        if r.random() < 0.6:
+            s = self.block(depth - 1, targets, indent + 2, loop_var)
+            items_src.append("%s  default: begin\n%s%s  end\n" % (pad, s.src, pad))
+            items_gold.append("%s  default: begin\n%s%s  end\n" % (pad, s.gold, pad))
+        head = "%s%s (%s)\n" % (pad, kw, sel)
+        return Expr(head + "".join(items_src) + pad + "endcase\n", head + "".join(items_gold) + pad + "endcase\n")
+
+    def proc_body(self):
+        """always_comb/always @* processes; outputs without a default in some runs become
+        latches (the proof is then sequential)."""
+        r = self.rng
+        self.latch = False
+        for _ in range(r.randint(1, 2)):
+            targets = []
+            for _ in range(r.randint(1, 3)):
+                w = self.width()
+                o = self.add_output(w, r.random() < 0.3, True)
+                targets.append((o, w))
+            defaults = Expr("", "")
+            for o, w in targets:
+                if r.random() < 0.85:
+                    e = self.expr(2)
+                    defaults.src += "    %s = %s;\n" % (o, e.src)
+                    defaults.gold += "    %s = %s;\n" % (o, e.gold)
+                else:
+                    self.latch = True
+            self.flags = []
+            body = self.block(3, targets, 2)
+            head = "  always_comb begin\n" if self.sv and r.random() < 0.5 else "  always @* begin\n"
+            if self.latch and self.sv:
+                head = "  always @* begin\n"
+            flags = "".join("    %s = 1'b0;\n" % f for f in self.flags)
+            self.items.append((head + defaults.src + body.src + "  end\n",
+                               head + flags + defaults.gold + body.gold + "  end\n"))
+
+    def seq_body(self):
+        """Flip-flops with synchronous or asynchronous resets, writes to parts of vectors,
+        memories written and read at variable indices."""
+        r = self.rng
+        self.inputs.insert(0, ("rst", 1, False))
+        clk = "clk"
+        kind = r.choice(["async", "sync", "none"])
+        targets = []
+        for _ in range(r.randint(1, 3)):
+            w = self.width()
+            o = self.add_output(w, r.random() < 0.3, True)
+            targets.append((o, w))
+        head = "  always @(posedge clk or posedge rst) begin\n" if kind == "async" else "  always @(posedge clk) begin\n"
+        if self.sv and r.random() < 0.5:
+            head = head.replace("always", "always_ff")
+        body = Expr("", "")
+        for _ in range(r.randint(1, 3)):
+            name, width = r.choice(targets)
+            lhs = name
+            if width > 1 and r.random() < 0.4:
+                hi = r.randint(0, width - 1)
+                lo = r.randint(0, hi)
+                lhs = "%s[%d:%d]" % (name, hi, lo)
+            elif width > 1 and r.random() < 0.3:
+                lhs = "%s[%s]" % (name, self.inputs[-1][0])
+            e = self.expr(2)
+            line = "      %s <= %s;\n" % (lhs, e.src), "      %s <= %s;\n" % (lhs, e.gold)
+            if r.random() < 0.4:
+                c = self.expr(1)
+                line = ("      if (%s) %s" % (c.src, line[0].lstrip()), "      if (%s) %s" % (c.gold, line[1].lstrip()))
+            body.src += line[0]
+            body.gold += line[1]
+        if kind == "none":
+            text = head + body.src + "  end\n", head + body.gold + "  end\n"
+        else:
+            resets = "".join("      %s <= %s;\n" % (o, self.literal().src if r.random() < 0.5 else "0")
+                             for o, _ in targets)
+            text = (head + "    if (rst) begin\n" + resets + "    end else begin\n" + body.src + "    end\n  end\n",
+                    head + "    if (rst) begin\n" + resets + "    end else begin\n" + body.gold + "    end\n  end\n")
+        self.items.append(text)
+        if r.random() < 0.5:
+            self.memory()
+
+    def memory(self):
+        r = self.rng
+        w = r.randint(1, 8)
+        bits = r.randint(1, 3)
+        depth = 2 ** bits
+        m = self.name("mem")
+        self.decls.append(("  reg [%d:0] %s [0:%d];\n" % (w - 1, m, depth - 1),) * 2)
+        # Write addresses stay in range: the judge wraps an address out of range onto a
+        # word, where a write there does nothing.
+        name, width, _ = r.choice([x for x in self.inputs if x[1] >= bits and not x[0].startswith("s")] or
+                                  [self.inputs[1]])
+        wa = "%s[%d:0]" % (name, bits - 1) if width >= bits else name
+        ra = r.choice(self.inputs)[0]
+        we = r.choice(self.inputs)[0]
+        # Data from an input: the judge folds a memory written only with constants into
+        # those constants, where its unwritten words are x.
+        d = join([paren(self.expr(2)), " ^ ", self.operand_sized()], "")
+        lhs = "%s[%s]" % (m, wa)
+        if w > 2 and r.random() < 0.3:
+            lhs += "[%d:0]" % r.randint(0, w - 2)
+        text = "  always @(posedge clk) if (%s[0]) %s <= %s;\n" % (we, lhs, d.src)
+        gtext = "  always @(posedge clk) if (%s[0]) %s <= %s;\n" % (we, lhs, d.gold)
+        self.items.append((text, gtext))
+        o = self.add_output(w, False, False)
+        if self.xfree:
+            ra = wa
+        ridx = ra if self.xfree else "%s[%d:0]" % (ra, min(2, [x for x in self.inputs if x[0] == ra][0][1] - 1)) \
+            if [x for x in self.inputs if x[0] == ra][0][1] > 1 else ra
+        self.items.append(("  assign %s = %s[%s];\n" % (o, m, ridx),) * 2)
+
+    def text(self, gold):
+        ports = []
+        if self.kind == "seq":
+            ports.append("input clk")
+        for n, w, s in self.inputs:
+            if n.startswith("s"):
+                continue
+            ports.append("input %s[%d:0] %s" % ("signed " if s else "", w - 1, n))
+        for n, w, s, v in self.outputs:
+            kw = "output " + ("reg " if v and (gold or not self.sv) else "logic " if v else "")
+            ports.append("%s%s[%d:0] %s" % (kw, "signed " if s else "", w - 1, n))
+        k = 1 if gold else 0
+        out = "module top(%s);\n" % ", ".join(ports)
+        if gold:
+            out += "  wire fill0 = 1'b0;\n"
+        out += "".join(d[k] for d in self.decls)
+        out += "".join(i[k] for i in self.items)
+        return out + "endmodule\n"
+
+
+def generate(seed, kind):
+    rng = random.Random(seed)
+    sv = rng.random() < 0.7 or kind in ("proc",) and rng.random() < 0.5
+    m = Module(rng, kind, sv)
+    m.latch = False
+    if kind in ("wide", "arith"):
+        m.comb_body()
+    elif kind == "proc":
+        m.proc_body()
+    else:
+        m.seq_body()
+    return m
+
+
+def yosys_script(gold, gate, steps):
+    read = "read_verilog -sv "
+    s = ""
+    for name, f in (("gold", gold), ("gate", gate)):
+        s += read + f + "\nprep -flatten -top top\nmemory\nopt_clean\nasync2sync\nrename top %s\ndesign -stash %s\n" % (
+            name, name)
+    s += "design -copy-from gold -as gold gold\ndesign -copy-from gate -as gate gate\n"
+    s += "miter -equiv -flatten -make_assert -ignore_gold_x gold gate miter\n"
+    if steps:
+        s += "sat -verify -prove-asserts -show-ports -enable_undef -set-def-inputs -set-init-undef -seq %d miter\n" % steps
+    else:
+        s += "sat -verify -prove-asserts -show-ports -enable_undef -set-def-inputs miter\n"
+    return s
+
+
+def judge_powers(netlist):
+    """The netlist's power cells as the judge can prove them: the product of the squares of
+    the base chosen by the exponent's bits, and a negative exponent by the base's value."""
+    def rewrite(m):
+        name, wa, sa, wb, sb, wo = m.group(1), int(m.group(2)), m.group(3) == "s", int(m.group(4)), \
+            m.group(5) == "s", int(m.group(6))
+        body = m.group(7)
+        k = wo - 1
+        text = "    wire [%d:0] pw_x = a;\n" % k
+        text += "    wire [%d:0] pw_s0 = pw_x;\n" % k
+        for j in range(1, wb):
+            text += "    wire [%d:0] pw_s%d = pw_s%d * pw_s%d;\n" % (k, j, j - 1, j - 1)
+        factors = " * ".join("(b[%d] ? pw_s%d : %d'd1)" % (j, j, wo) for j in range(wb))
+        text += "    wire [%d:0] pw_p = %s;\n" % (k, factors)
+        if sb:
+            minus = "(&a) ? (b[0] ? {%d{1'b1}} : %d'd1) : " % (wo, wo) if sa else ""
+            text += "    wire [%d:0] pw_n = (a == %d'd1) ? %d'd1 : (a == %d'd0) ? {%d{1'bx}} : %s%d'd0;\n" % (
+                k, wa, wo, wa, wo, minus, wo)
+            text += "    wire [%d:0] pw_v = b[%d] ? pw_n : pw_p;\n" % (k, wb - 1)
+        else:
+            text += "    wire [%d:0] pw_v = pw_p;\n" % k
+        return m.group(0)[:m.start(7) - m.start(0)] + text + body.replace("a ** b", "pw_v")
+    return re.sub(r"module (pow_(\d+)([us])_(\d+)([us])_(\d+)\w*) \(a, b, o\);\n(?:.*\n){3}(.*\n)", rewrite, netlist)
+
+
+def run(cmd, cwd, timeout):
+    try:
+        p = subprocess.run(cmd, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout)
+        return p.returncode, p.stdout.decode("utf-8", "replace")
+    except subprocess.TimeoutExpired:
+        return None, "timeout"
+
+
+def prove(tool, work, gold_text, src_text, sv, steps, timeout, mutant=False):
+    ext = ".sv" if sv else ".v"
+    with open(os.path.join(work, "src" + ext), "w") as f:
+        f.write(src_text)
+    with open(os.path.join(work, "gold.sv"), "w") as f:
+        f.write(gold_text)
+    rc, log = run([tool, "--elaborate", "--top", "top", "-o", "net.v", "src" + ext], work, timeout)
+    if rc is None:
+        return "timeout", log
+    if rc != 0:
+        return "refused", log
+    with open(os.path.join(work, "net.v")) as f:
+        net = f.read()
+    with open(os.path.join(work, "judged.v"), "w") as f:
+        f.write(judge_powers(net))
+    with open(os.path.join(work, "prove.ys"), "w") as f:
+        f.write(yosys_script("gold.sv", "judged.v", steps))
+    rc, ylog = run(["yosys", "-q", "-s", "prove.ys"], work, timeout)
+    if rc is None:
+        return "timeout", ylog
+    if rc == 0:
+        return "proven", ylog
+    if "proof did fail" in ylog or "proof finished - model found" in ylog:
+        return "failed", ylog
+    return "refused", ylog
+
+
+def simulate(work, gold_text, ports, sequential, timeout, vectors=300):
+    """Icarus, the second judge: the judge text and the netlist under the same random
+    inputs; true when an output bit that the judge text gives as 0 or 1 differs."""
+    with open(os.path.join(work, "net.v")) as f:
+        net = re.sub(r"\bmodule top\b", "module top_gate", f.read())
+    with open(os.path.join(work, "sim_gate.v"), "w") as f:
+        f.write(net)
+    with open(os.path.join(work, "sim_gold.sv"), "w") as f:
+        f.write(gold_text)
+    ins = [(n, w) for n, w, io in ports if io == "input" and n != "clk"]
+    outs = [(n, w) for n, w, io in ports if io == "output"]
+    tb = "module tb;\n  reg clk = 0;\n  integer i, b, bad = 0, defined = 0;\n"
+    tb += "".join("  reg [%d:0] %s;\n" % (w - 1, n) for n, w in ins)
+    tb += "".join("  wire [%d:0] %s_g, %s_n;\n" % (w - 1, n, n) for n, w in outs)
+    conn = lambda suffix: ", ".join([".clk(clk)"] * sequential + [".%s(%s)" % (n, n) for n, _ in ins] +
+                                    [".%s(%s_%s)" % (n, n, suffix) for n, _ in outs])
+    tb += "  top g(%s);\n  top_gate t(%s);\n" % (conn("g"), conn("n"))
+    tb += "  initial begin\n    for (i = 0; i < %d; i = i + 1) begin\n" % vectors
+    for n, w in ins:
+        tb += "      %s = {%s};\n" % (n, ", ".join(["$random"] * ((w + 31) // 32)))
+        if n == "rst":
+            tb += "      if (i < 2) rst = 1;\n"
+    tb += "      #1;\n"
+    for n, w in outs:
+        tb += ("      for (b = 0; b < %d; b = b + 1) if ((%s_g[b] === 1'b0 || %s_g[b] === 1'b1) && %s_g[b] !== %s_n[b]) begin\n"
+               "        if (bad < 4) $display(\"DIFF %s at %%0d: %%b %%b\", i, %s_g, %s_n);\n        bad = bad + 1;\n"
+               "        if (^%s_g !== 1'bx) defined = defined + 1;\n      end\n") % (w, n, n, n, n, n, n, n, n)
+    if sequential:
+        tb += "      clk = 1; #1; clk = 0; #1;\n"
+    tb += "    end\n    if (defined) $display(\"FAIL\");\n    else if (bad) $display(\"X-ONLY\");\n"
+    tb += "    $finish;\n  end\nendmodule\n"
+    with open(os.path.join(work, "tb.sv"), "w") as f:
+        f.write(tb)
+    rc, log = run(["iverilog", "-g2012", "-o", "tb.vvp", "tb.sv", "sim_gold.sv", "sim_gate.v"], work, timeout)
+    if rc != 0:
+        return None, log
+    rc, log = run(["vvp", "-n", "tb.vvp"], work, timeout)
+    return ("FAIL" in log), log
+
+
+def ports_of(m):
+    ports = [("clk", 1, "input")] if m.kind == "seq" else []
+    ports += [(n, w, "input") for n, w, _ in m.inputs if not n.startswith("s")]
+    return ports + [(n, w, "output") for n, w, _, _ in m.outputs]
+
+
+def mutate(gold_text):
+    """The judge's text with the first output assignment inverted."""
+    at = gold_text.find("  assign o")
+    if at < 0:
+        return None
+    eq = gold_text.find("=", at)
+    end = gold_text.find(";\n", eq)
+    return gold_text[:eq + 1] + " ~(" + gold_text[eq + 1:end] + ")" + gold_text[end:]
+
+
+def one_case(job):
+    tool, out, seed, kind, timeout, mutant = job
+    m = generate(seed, kind)
+    src, gold = m.text(False), m.text(True)
+    steps = 6 if kind == "seq" or m.latch else 0
+    work = tempfile.mkdtemp(prefix="expr_equiv_")
+    try:
+        result, log = prove(tool, work, gold, src, m.sv, steps, timeout)
+        if result == "failed":
+            # Yosys refutes; Icarus decides whether the netlist differs from the source (a
+            # netlist fault) or only from Yosys's reading of it.
+            differs, slog = simulate(work, gold, ports_of(m), m.kind == "seq", timeout)
+            log += "\n--- simulation\n" + slog
+            # A difference only where the source's output holds an x bit (an index out of
+            # range, a division by zero) is the netlist's choice for the x; latches race in
+            # a zero-delay simulation of the netlist, so there Yosys alone decides.
+            if differs is None:
+                result = "failed-unsimulated"
+            elif "DRAVIK_DLATCH" in open(os.path.join(work, "net.v")).read():
+                result = "failed-latch" if differs else "disputed"
+            elif not differs:
+                result = "x-only" if "X-ONLY" in slog else "disputed"
+        mutant_result = None
+        if mutant and result == "proven":
+            changed = mutate(gold)
+            if changed:
+                mutant_result, _ = prove(tool, work, changed, src, m.sv, steps, timeout)
+        if result != "proven" or mutant_result == "proven":
+            keep = os.path.join(out, "%s-%s-%d%s" % (result if result != "proven" else "mutant-proven", kind, seed,
+                                                     "-xfree" if m.xfree else ""))
+            shutil.rmtree(keep, ignore_errors=True)
+            shutil.copytree(work, keep)
+            with open(os.path.join(keep, "log.txt"), "w") as f:
+                f.write(log)
+        return seed, kind, result, mutant_result
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--tool", default=os.path.join(ROOT, "build-release/tools/hdlx2"),
+                        help="the host program (default: the release build)")
+    parser.add_argument("--seed", type=int, default=1, help="the first case's seed; case k has seed S+k")
+    parser.add_argument("--count", type=int, default=200, help="cases of each kind")
+    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--kinds", default=",".join(KINDS), help="comma-separated: " + ",".join(KINDS))
+    parser.add_argument("--out", default="expr-equiv-out", help="where failing cases are kept")
+    parser.add_argument("--timeout", type=float, default=60.0, help="seconds for each tool run")
+    parser.add_argument("--mutant-every", type=int, default=10, help="prove every K-th case's mutant too")
+    parser.add_argument("--case", type=int, help="write the source and judge texts of this seed (first kind) and stop")
+    args = parser.parse_args()
+    kinds = args.kinds.split(",")
+    if args.case is not None:
+        m = generate(args.case, kinds[0])
+        sys.stdout.write(m.text(False) + "// judge:\n" + m.text(True))
+        return
+    if not os.access(args.tool, os.X_OK):
+        sys.exit(f"fuzz/expr-equiv.py: no host program at {args.tool}: build it with "
+                 "'BUILD_DIR=build-release bash scripts/build.sh user', or name one with --tool")
+    if not shutil.which("yosys"):
+        sys.exit("fuzz/expr-equiv.py: no yosys on the search path")
+    os.makedirs(args.out, exist_ok=True)
+    jobs = [(os.path.abspath(args.tool), os.path.abspath(args.out), args.seed + k, kind, args.timeout,
+             k % args.mutant_every == 0) for kind in kinds for k in range(args.count)]
+    counts = {}
+    with multiprocessing.Pool(args.jobs) as pool:
+        for seed, kind, result, mutant_result in pool.imap_unordered(one_case, jobs):
+            counts.setdefault(kind, {}).setdefault(result, 0)
+            counts[kind][result] += 1
+            if mutant_result:
+                key = "mutant-" + ("refuted" if mutant_result == "failed" else mutant_result)
+                counts[kind].setdefault(key, 0)
+                counts[kind][key] += 1
+            if result not in ("proven",) or mutant_result == "proven":
+                print("%s %s seed %d%s" % (result, kind, seed, " (mutant proven)" if mutant_result == "proven" else ""),
+                      flush=True)
+    for kind in kinds:
+        c = counts.get(kind, {})
+        print("%-6s " % kind + " ".join("%s=%d" % (k, v) for k, v in sorted(c.items())))
+
+
+if __name__ == "__main__":
+    main()
