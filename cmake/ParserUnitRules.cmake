@@ -8,7 +8,8 @@
 # COPY_MEMBERS (a list of value members that are all pointers to one class tree of single
 # inheritance) adds a third table: the rules whose whole action is $$ = $1 from one such member
 # to another, which the loop may reduce as if they had no action. A fourth table holds the rules
-# whose whole action is one assignment to $$, a fifth those whose action stores a null value,
+# whose whole action is one assignment to $$, a fifth those whose action stores a null value
+# (NULL_VALUE names a null value of the whole type, see below),
 # a sixth those that pass a value on (PASS_CALL, see below).
 if(NOT DEFINED PREFIX)
   set(PREFIX veri)
@@ -118,13 +119,22 @@ foreach(store IN LISTS store_cases)
     list(INSERT last_stores ${rule} 1)
   endif()
 endforeach()
-# A rule whose whole action stores a null pointer or zero in $$ ("{ (yyval.a) = nullptr; }"):
-# the loop may store a null value itself, without the action.
+# A rule whose whole action stores a null pointer or zero in $$ ("{ (yyval.a) = nullptr; }"),
+# or NULL_VALUE (optional: a value-initialised value of the whole type, all zero bits) in the
+# whole of $$ ("{ yyval = NULL_VALUE; }"): the loop may store a null value itself, without the
+# action.
 set(null_stores "")
 foreach(rule RANGE ${rules})
   list(APPEND null_stores 0)
 endforeach()
-string(REGEX MATCHALL "\n  case [0-9]+: /\\*[^\n]*\n#line[^\n]*\n *\\{ \\(yyval\\.[a-z_]+\\) = (nullptr|0)@semicolon@ \\}\n"
+set(null_forms "\\(yyval\\.[a-z_]+\\) = (nullptr|0)")
+if(DEFINED NULL_VALUE)
+  # A type name and its empty parentheses: only the parentheses need escaping.
+  string(REPLACE "(" "\\(" null_value_pattern "${NULL_VALUE}")
+  string(REPLACE ")" "\\)" null_value_pattern "${null_value_pattern}")
+  set(null_forms "(${null_forms}|yyval = ${null_value_pattern})")
+endif()
+string(REGEX MATCHALL "\n  case [0-9]+: /\\*[^\n]*\n#line[^\n]*\n *\\{ ${null_forms}@semicolon@ \\}\n"
        null_cases "${marked}")
 foreach(store IN LISTS null_cases)
   string(REGEX REPLACE "^\n  case ([0-9]+): .*" "\\1" rule "${store}")

@@ -220,6 +220,50 @@ TEST_F(Parser, OneSymbolReductionsAreSeenWithTheirSymbolsLocation)
 }
 
 
+// An empty production spans from the lookahead's start back to the end of the symbol before
+// it, in that symbol's file; before any location exists it ends at line 1, column 1 of no file,
+// and the end of input (column 0) starts at column 1. Tokens of a macro's text stand where the
+// macro is used.
+TEST_F(Parser, EmptyProductionsSpanBackToTheSymbolBefore)
+{
+    const std::string text = "`define W wire b;\nmodule m;\n  wire a;\n  `W\nendmodule\n";
+    struct Row {
+        const char *lhs;
+        unsigned occurrence;   // of the production in the reductions, from 0; ~0u the last
+        std::vector<int> span; // first line and column, last line and column
+        bool in_file;          // the file's id, else none
+    } rows[] = {
+        {"attr_inst", 0, {2, 1, 1, 1}, false},        // the parse's first reduction, before "module"
+        {"opt_list_of_ports", 0, {2, 9, 2, 9}, true},  // after "m", before ";"
+        {"pre_pragma", 0, {3, 3, 2, 10}, true},        // before "wire a", after the ";" above
+        {"opt_strength", 0, {3, 8, 3, 7}, true},       // after "wire", before "a"
+        {"opt_strength", 1, {4, 3, 4, 5}, true},       // within the macro's "wire b"
+        {"opt_closing_label", 1, {5, 1, 4, 5}, true},  // before "endmodule"
+        {"opt_closing_label", ~0u, {0, 1, 5, 10}, true}, // before the end of input
+    };
+    Outcome outcome = ParseSource(text);
+    ASSERT_EQ(outcome.result, 0) << outcome.ErrorText();
+    int file_id = 0;
+    for (const Reduction &r : outcome.reductions)
+        if (r.lhs == "module_decl") file_id = r.location.file_id;
+    ASSERT_GT(file_id, 0);
+    for (const Row &row : rows) {
+        const Reduction *found = nullptr;
+        unsigned seen = 0;
+        for (const Reduction &r : outcome.reductions)
+            if (r.lhs == row.lhs && r.length == 0 && (row.occurrence == ~0u || seen++ == row.occurrence)) {
+                found = &r;
+                if (row.occurrence != ~0u) break;
+            }
+        ASSERT_TRUE(found) << row.lhs << " " << row.occurrence;
+        const VeriParseLocation &at = found->location;
+        EXPECT_EQ(std::vector<int>({at.first_line, at.first_column, at.last_line, at.last_column}), row.span)
+            << row.lhs << " " << row.occurrence;
+        EXPECT_EQ(at.file_id, row.in_file ? file_id : 0) << row.lhs << " " << row.occurrence;
+        EXPECT_EQ(at.in_macro, 0) << row.lhs << " " << row.occurrence;
+    }
+}
+
 TEST_F(Parser, SourceTextsParse)
 {
     // An else-if chain nests one statement per level.

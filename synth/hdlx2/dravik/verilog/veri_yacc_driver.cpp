@@ -94,6 +94,32 @@ static_assert(sizeof veri_yy_rule_has_action == YYNRULES + 1 && sizeof veri_yy_r
 #define LR_RULE_HAS_ACTION(r) veri_yy_rule_has_action[r]
 #define LR_RULE_READS_LOCATION(r) veri_yy_rule_reads_location[r]
 #define LR_RULE_IS_UNIT(r, action) (kUnitShortcut && yyr2[r] == 1 && !(action))
+// The empty rules of the optional parts (no attributes, no strength, no delay, no closing
+// label ...) store a null value, and those of the pragma and comment symbols before and after
+// an item take the pragmas or comments read so far: the loop pushes their entries without
+// the dispatch of an action. Each reads no location.
+constexpr bool TakesItemValue(int r)
+{
+    return yyr2[r] == 0 &&
+           (yyr1[r] == YYSYMBOL_pre_pragma || yyr1[r] == YYSYMBOL_pre_comment || yyr1[r] == YYSYMBOL_opt_comment);
+}
+constexpr bool EmptyRulesPushedByTheLoop()
+{
+    int nulls = 0, takes = 0;
+    for (int r = 1; r <= YYNRULES; ++r) {
+        const bool null = yyr2[r] == 0 && veri_yy_rule_stores_null[r];
+        if (!null && !TakesItemValue(r)) continue;
+        if (!veri_yy_rule_has_action[r] || veri_yy_rule_reads_location[r] || (null && TakesItemValue(r))) return false;
+        null ? ++nulls : ++takes;
+    }
+    return nulls > 0 && takes == 3;
+}
+static_assert(EmptyRulesPushedByTheLoop(),
+              "the empty rules storing a null value are found, and one empty rule of each pragma and comment symbol, "
+              "none reading a location");
+#define LR_RULE_STORES_NULL(r) (veri_yy_rule_stores_null[r] != 0)
+#define LR_RULE_TAKES_VALUE(r) TakesItemValue(r)
+#define LR_TAKE_VALUE(value, rule) TakeItemValue(value, rule)
 // Chains of unit reductions (a name to a primary to an expression ...) on a lookahead are
 // taken by one look-up of their end.
 #define LR_UNIT_CHAIN_CACHE
@@ -120,6 +146,17 @@ inline void ShiftLookahead(StackEntry &entry)
 }
 
 inline void StartValue(VeriParseValue &to, const VeriParseValue &from) { to = from; }
+
+// The value of an empty pragma or comment symbol: the pragmas or comments read so far.
+inline void TakeItemValue(VeriParseValue &value, int rule)
+{
+    VeriParseValue taken = VeriParseValue();
+    if (yyr1[rule] == YYSYMBOL_pre_pragma)
+        taken.word.map = veri_yacc::TakePragmas();
+    else
+        taken.word.array = veri_yacc::TakeComments();
+    CopyValue(value, taken);
+}
 
 // The lookahead is still to be translated.
 constexpr int kUntranslated = -1;

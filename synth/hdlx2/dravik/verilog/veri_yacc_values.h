@@ -112,7 +112,9 @@ public:
             uint64_t start, end;
             std::memcpy(&start, reinterpret_cast<const char *>(&first) + kStartOffset, sizeof start);
             std::memcpy(&end, reinterpret_cast<const char *>(&last) + kEndOffset, sizeof end);
-            const int32_t file_id = _use_starting_linefile_info ? first.file_id : last.file_id;
+            // Both files read, so that the choice is a select rather than a branch.
+            const int32_t first_file = first.file_id, last_file = last.file_id;
+            const int32_t file_id = _use_starting_linefile_info ? first_file : last_file;
             const int32_t in_macro = first.in_macro | last.in_macro; // each is 0 or 1
             std::memcpy(reinterpret_cast<char *>(&result) + kStartOffset, &start, sizeof start);
             std::memcpy(reinterpret_cast<char *>(&result) + kEndOffset, &end, sizeof end);
@@ -125,18 +127,26 @@ public:
                 lookahead.first_column = 1;
                 lookahead.last_column += 1;
             }
-            VeriParseLocation loc = lookahead;
+            // The lookahead's start and the previous symbol's end, each moved as one word, read
+            // before result is written.
+            uint64_t start, end;
+            std::memcpy(&start, reinterpret_cast<const char *>(&lookahead) + kStartOffset, sizeof start);
+            int32_t file_id, in_macro;
             if (LocationComputed()) {
-                loc.last_line = rhs[0].last_line;
-                loc.last_column = rhs[0].last_column;
-                loc.file_id = rhs[0].file_id;
+                const VeriParseLocation &before = rhs[0];
+                std::memcpy(&end, reinterpret_cast<const char *>(&before) + kEndOffset, sizeof end);
+                file_id = before.file_id;
+                in_macro = lookahead.in_macro;
             } else {
-                loc.last_line = 1;
-                loc.last_column = 1;
-                loc.file_id = 0;
-                loc.in_macro = 0;
+                const VeriParseLocation line_one = {0, 0, 1, 1, 0, 0};
+                std::memcpy(&end, reinterpret_cast<const char *>(&line_one) + kEndOffset, sizeof end);
+                file_id = 0;
+                in_macro = 0;
             }
-            result = loc;
+            std::memcpy(reinterpret_cast<char *>(&result) + kStartOffset, &start, sizeof start);
+            std::memcpy(reinterpret_cast<char *>(&result) + kEndOffset, &end, sizeof end);
+            result.file_id = file_id;
+            result.in_macro = in_macro;
         }
         // Nodes made by the action take their line and file from here, read only when a node
         // asks (veri_yacc::GetCurrentLinefile through PresentLine and PresentFileId).

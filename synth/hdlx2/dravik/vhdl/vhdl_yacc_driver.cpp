@@ -99,7 +99,7 @@ constexpr bool CommentRulesStoreTheirValue()
 }
 static_assert(CommentRulesStoreTheirValue(), "one empty rule of each comment symbol, whose action only stores $$");
 #define LR_RULE_TAKES_VALUE(r) TakesComments(r)
-#define LR_TAKE_VALUE(value) ((value).comments = vhdl_yacc::TakeComments())
+#define LR_TAKE_VALUE(value, rule) ((value).comments = vhdl_yacc::TakeComments())
 // The empty rules of the optional parts (no initial value, no delay mechanism, no signal kind
 // ...) store a null value: the loop pushes it without the dispatch of their action. Each is
 // an action that stores $$ alone, reads no location and is none of the comment rules.
