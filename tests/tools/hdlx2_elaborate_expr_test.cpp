@@ -2,7 +2,8 @@
 // assignment targets (continuous and procedural, of packed items and of unpacked arrays,
 // sources wider than the stream), automatic variables of blocks that start at their type's
 // default, static locals of initial blocks read before any write, variables read with their
-// declared sign, the constant methods of enumerations;
+// declared sign, the constant methods of enumerations, conditional predicates (`&&&`) and
+// the refusal of pattern matching;
 // proven equal by Yosys to references written in plain Verilog, and a changed reference
 // refuted.
 #include <string>
@@ -376,6 +377,20 @@ const ExprDesign kExprDesigns[] = {
      "  assign y4 = {5'd0, &a} + 6'd2;\n"
      "endmodule\n",
      false, "assign y0 = {5'd0, a[3]};", "assign y0 = {6{a[3]}};"},
+    // `&&&` in an if condition and in a conditional operator: both sides hold, of vectors
+    // too (their truth), and a side that is constant zero makes the condition false.
+    {"conditional_predicates",
+     "module top(input [3:0] a, input s, output logic [3:0] y0, output [3:0] y1, y2);\n"
+     "  always_comb if (s &&& a[0]) y0 = a; else y0 = ~a;\n"
+     "  assign y1 = (a[3:2] &&& a[1:0]) ? 4'd5 : a;\n"
+     "  assign y2 = (s &&& 1'b0) ? a : 4'd9;\n"
+     "endmodule\n",
+     "module top(input [3:0] a, input s, output [3:0] y0, y1, y2);\n"
+     "  assign y0 = (s & a[0]) ? a : ~a;\n"
+     "  assign y1 = ((|a[3:2]) & (|a[1:0])) ? 4'd5 : a;\n"
+     "  assign y2 = 4'd9;\n"
+     "endmodule\n",
+     false, "assign y1 = ((|a[3:2]) & (|a[1:0]))", "assign y1 = ((|a[3:2]) | (|a[1:0]))"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.
@@ -389,6 +404,36 @@ TEST(Hdlx2ElaborateExpr, DesignsProvenAndChangedReferencesRefuted)
         changes.push_back({d.mutate_from, d.mutate_to});
     }
     ExpectProvenAndChangesRefuted(designs, changes);
+}
+
+// Pattern matching is refused with one message at the match, in an if condition, beside
+// `&&&` and in a conditional operator; a case statement with `matches` is refused as such.
+TEST(Hdlx2ElaborateExpr, PatternMatchingRefused)
+{
+    struct Case {
+        const char *name;
+        const char *item;
+        const char *message;
+    };
+    const char *const refusal = "(3): ERROR: pattern matching is not supported for synthesis (VERI-1685)";
+    const Case cases[] = {
+        {"if_matches_constant", "always_comb if (a matches 8'd3) y = 8'd1; else y = 8'd0;", refusal},
+        {"if_matches_with_predicate", "always_comb if (a matches .n &&& n > 8'd3) y = n; else y = 8'd0;", refusal},
+        {"conditional_operator", "assign y = (a matches .n) ? n : 8'd0;", refusal},
+        {"case_matches", "always_comb case (a) matches\n    8'b1???????: y = 8'd1;\n    default: y = 8'd0;\n  endcase",
+         "ERROR: case matches statement is not supported for synthesis (VERI-1685)"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, std::string("module top(input logic [7:0] a, output logic [7:0] y);\n\n  ") + c.item +
+                              "\nendmodule\n");
+        const ToolRun run = RunElaborate(source, "top", dir.File(std::string(c.name) + "_net.v"), {"-m", "sv2017"});
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status, 1) << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, "ERROR"), 1u) << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, c.message), 1u) << c.name << "\n" << text;
+    }
 }
 
 // Chains of thousands of logical operators are built in a loop, in time linear in
