@@ -437,18 +437,20 @@ TEST(Hdlx2ElaborateExpr, PatternMatchingRefused)
 }
 
 // Chains of thousands of logical operators are built in a loop, in time linear in
-// their length and within a 1 MB stack; the netlist equals the reduction the chain spells.
+// their length and within a 1 MB stack; the netlist equals the reduction the chain spells,
+// also of a chain of conditional predicates (`&&&`) in an if condition.
 // So is a conditional chain (c ? x : d ? y : ...) as long as the parser takes: after its
 // first 16 links the conditions repeat, so it equals those 16.
 TEST(Hdlx2ElaborateExpr, LongLogicalChainsOnASmallStack)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
     ToolDir dir;
-    std::string all, any, pick, pick16;
+    std::string all, any, pick, pick16, both;
     for (int i = 0; i < 5000; ++i) {
         const std::string bit = "a[" + std::to_string(i % 16) + "]";
         all += (i ? " && " : "") + bit;
         any += (i ? " || " : "") + bit;
+        both += (i ? " &&& " : "") + bit;
     }
     for (int i = 0; i < 19000; ++i) {
         const std::string link = "c[" + std::to_string(i % 16) + "] ? a[" + std::to_string((i + 3) % 16) + "] : ";
@@ -456,10 +458,11 @@ TEST(Hdlx2ElaborateExpr, LongLogicalChainsOnASmallStack)
         if (i < 16) pick16 += link;
     }
     const std::string source = dir.File("chain.sv"), gold = dir.File("chain_gold.v"), net = dir.File("chain_net.v");
-    WriteText(source, "module top(input logic [15:0] a, input logic [15:0] c, output logic y, z, w);\n  assign y = " + all +
-                          ";\n  assign z = " + any + ";\n  assign w = " + pick + "1'b0;\nendmodule\n");
-    WriteText(gold, "module top(input [15:0] a, input [15:0] c, output y, z, w);\n  assign y = &a;\n  assign z = |a;\n"
-                    "  assign w = " + pick16 + "1'b0;\nendmodule\n");
+    WriteText(source, "module top(input logic [15:0] a, input logic [15:0] c, output logic y, z, w, v);\n  assign y = " + all +
+                          ";\n  assign z = " + any + ";\n  assign w = " + pick + "1'b0;\n  always_comb if (" + both +
+                          ") v = 1'b1; else v = 1'b0;\nendmodule\n");
+    WriteText(gold, "module top(input [15:0] a, input [15:0] c, output y, z, w, v);\n  assign y = &a;\n  assign z = |a;\n"
+                    "  assign w = " + pick16 + "1'b0;\n  assign v = &a;\nendmodule\n");
     const ToolRun run =
         RunShell("ulimit -s 1024 && '" + ToolPath() + "' -m sv2017 --elaborate --top top -o '" + net + "' '" + source + "'");
     ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
