@@ -2,7 +2,9 @@
 // lets (nested, with named and default arguments, without arguments, in processes, in
 // generate scopes, selecting bits of their formals) and functions named without parentheses
 // proven equal by Yosys to references written without them, and a changed reference
-// refuted; the messages of let calls; the nesting bound of recursive functions and tasks.
+// refuted; the messages of let calls; the nesting bound of recursive functions and tasks;
+// calls of subprograms no scope declares.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -339,18 +341,20 @@ TEST(Hdlx2ElaborateCalls, FunctionsWithoutAReturnValueReported)
 
 // Recursive functions and tasks under an 8 MB stack: 900 nested calls (veri_max_stack_depth)
 // elaborate, one more is refused with the limit named, as is a recursion that never ends (its
-// argument a signal); a smaller limit holds alike. A 1 MB stack runs short before 900 calls:
-// refused too, never a crash, and no function is then said to lack a result. There the limit
-// is what the stack's size holds, the same in every build (96 inlined calls, 192 constant
-// function calls); a body whose level takes more stack than that is cut short where the
-// stack runs out, and the recursing function is named, with the calls the stack held.
+// argument a signal); a smaller limit holds alike. A 1 MB stack holds fewer: there the limit
+// is the calls the stack holds at the depth each level takes in this build (measured while
+// the recursion runs), well above the 96 inlined and 192 constant function calls a fixed
+// 8 KB or 4 KB a level gave, the same from run to run whatever the environment (within a
+// level: the sanitizer build aligns some frames to where the stack begins); a recursion of
+// 150 levels (a parameter's depth) elaborates there. A body whose level takes more stack
+// holds fewer, and no function is then said to lack a result.
 TEST(Hdlx2ElaborateCalls, RecursionDepthBounded)
 {
     // An expression 700 deep, evaluated at each level of h before the call.
     std::string heavy = "v";
     for (int i = 0; i < 700; i++) heavy = "(v ^ " + heavy + ")";
     const std::string units =
-        "module top(input logic [31:0] a, output logic [31:0] y);\n"
+        "module top #(parameter int D = 150) (input logic [31:0] a, output logic [31:0] y);\n"
         "  function automatic [31:0] f(input integer n, input [31:0] v);\n"
         "    if (n == 0) f = v; else f = f(n - 1, v ^ n);\n  endfunction\n"
         "  function automatic [31:0] g(input [31:0] v);\n"
@@ -365,6 +369,8 @@ TEST(Hdlx2ElaborateCalls, RecursionDepthBounded)
         std::vector<std::string> extra;
         const char *message;  // null: elaborates
         int stack_kb = 8192;
+        // Where the stack sets the limit: the least it must be (the limit named is below 900).
+        int least_limit = 0;
     };
     const Case cases[] = {
         {"function_at_limit", "assign y = f(899, a);", {}, nullptr},
@@ -375,33 +381,85 @@ TEST(Hdlx2ElaborateCalls, RecursionDepthBounded)
         {"lower_limit_at", "assign y = f(9, a);", {"--set", "veri_max_stack_depth=10"}, nullptr},
         {"lower_limit_past", "assign y = f(10, a);", {"--set", "veri_max_stack_depth=10"},
          "stack overflow on recursion of 'f'; limit of 10 was exceeded (VERI-1244)"},
-        {"small_stack", "assign y = f(899, a);", {}, "ERROR: stack overflow on recursion of 'f'; limit of 96 was exceeded (VERI-1244)",
-         1024},
-        {"small_stack_without_end", "assign y = g(a);", {},
-         "ERROR: stack overflow on recursion of 'g'; limit of 96 was exceeded (VERI-1244)", 1024},
-        {"small_stack_task", "always_comb t(899, a, y);", {},
-         "ERROR: stack overflow on recursion of 't'; limit of 96 was exceeded (VERI-1244)", 1024},
+        {"small_stack_parameter_depth", "assign y = f(D, a);", {}, nullptr, 1024},
+        {"small_stack_parameter_depth_task", "always_comb t(D, a, y);", {}, nullptr, 1024},
+        {"small_stack", "assign y = f(899, a);", {}, "ERROR: stack overflow on recursion of 'f'; limit of ", 1024, 151},
+        {"small_stack_without_end", "assign y = g(a);", {}, "ERROR: stack overflow on recursion of 'g'; limit of ", 1024, 151},
+        {"small_stack_task", "always_comb t(899, a, y);", {}, "ERROR: stack overflow on recursion of 't'; limit of ", 1024, 151},
         {"small_stack_heavy_body", "assign y = h(a);", {}, "ERROR: stack overflow on recursion of 'h'; limit of ", 1024},
         // A constant function's recursion that runs out of stack is reported as the function's.
         {"small_stack_constant", "localparam [31:0] p = g(100000);\n  assign y = p;", {},
-         "ERROR: stack overflow on recursion of 'g'; limit of 192 was exceeded (VERI-1244)", 1024},
+         "ERROR: stack overflow on recursion of 'g'; limit of ", 1024, 300},
     };
     ToolDir dir;
+    // A second run of each refusal on a small stack, with an environment 20 KB larger: the
+    // same limit, within a level.
+    const std::string padding = "HDLX2_TEST_PADDING=" + std::string(20000, 'p') + " ";
     for (const Case &c : cases) {
         const std::string source = dir.File(std::string(c.name) + ".sv"), net = dir.File(std::string(c.name) + "_net.v");
         WriteFile(source, units + c.item + "\nendmodule\n");
         std::string extra;
         for (const std::string &e : c.extra) extra += " " + e;
-        const ToolRun run = RunShell("ulimit -s " + std::to_string(c.stack_kb) + " && '" + ToolPath() +
-                                     "' -m sv2017 --elaborate --top top -o '" + net + "'" + extra + " '" + source + "'");
+        const std::string command = "'" + ToolPath() + "' -m sv2017 --elaborate --top top -o '" + net + "'" + extra + " '" +
+                                    source + "'";
+        const ToolRun run = RunShell("ulimit -s " + std::to_string(c.stack_kb) + " && " + command);
         const std::string text = run.out + run.err;
         EXPECT_EQ(run.status, c.message ? 1 : 0) << c.name << "\n" << text.substr(0, 3000);
         EXPECT_EQ(ReadFile(net).empty(), c.message != nullptr) << c.name;
-        if (c.message) {
-            EXPECT_EQ(CountOf(text, c.message), 1u) << c.name << "\n" << text.substr(0, 3000);
-        }
         // Every function here assigns its result, also where the stack cut its elaboration.
         EXPECT_EQ(CountOf(text, "(VERI-2067)"), 0u) << c.name << "\n" << text.substr(0, 3000);
+        if (!c.message) continue;
+        EXPECT_EQ(CountOf(text, c.message), 1u) << c.name << "\n" << text.substr(0, 3000);
+        if (!c.least_limit) continue;
+        const size_t at = text.find(c.message);
+        const int limit = at == std::string::npos ? 0 : std::atoi(text.c_str() + at + std::string(c.message).size());
+        EXPECT_GE(limit, c.least_limit) << c.name << "\n" << text.substr(0, 3000);
+        EXPECT_LT(limit, 900) << c.name << "\n" << text.substr(0, 3000);
+        EXPECT_NE(text.find(std::string(c.message) + std::to_string(limit) + " was exceeded (VERI-1244)"), std::string::npos)
+            << c.name << "\n" << text.substr(0, 3000);
+        const ToolRun again = RunShell("ulimit -s " + std::to_string(c.stack_kb) + " && " + padding + command);
+        const std::string again_text = again.out + again.err;
+        const size_t again_at = again_text.find(c.message);
+        ASSERT_NE(again_at, std::string::npos) << c.name << "\n" << again_text.substr(0, 3000);
+        const int again_limit = std::atoi(again_text.c_str() + again_at + std::string(c.message).size());
+        EXPECT_LE(std::abs(again_limit - limit), 1) << c.name << "\n" << again_text.substr(0, 3000);
+    }
+}
+
+// A call of a function or task that no scope declares is an unresolved external reference,
+// one message at the call, in a continuous assignment, a process and a task enable alike; the
+// same calls of declared subprograms elaborate.
+TEST(Hdlx2ElaborateCalls, UndeclaredSubprogramsUnresolved)
+{
+    struct Case {
+        const char *name;
+        const char *item;
+        const char *message;  // null: elaborates
+    };
+    const Case cases[] = {
+        {"function_in_assign", "assign y = nowhere_fn(a);", "(5): ERROR: external reference 'nowhere_fn' remains unresolved (VERI-1172)"},
+        {"function_in_process", "always_comb y = nowhere_fn(a) + 4'd1;",
+         "(5): ERROR: external reference 'nowhere_fn' remains unresolved (VERI-1172)"},
+        {"task_enable", "always_comb begin y = a; nowhere_task(a, y); end",
+         "(5): ERROR: external reference 'nowhere_task' remains unresolved (VERI-1172)"},
+        {"declared_function", "assign y = inc(a);", nullptr},
+        {"declared_task", "always_comb begin y = a; bump(a, y); end", nullptr},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, std::string("module top(input logic [3:0] a, output logic [3:0] y);\n"
+                                      "  function automatic logic [3:0] inc(input logic [3:0] v); return v + 4'd1; endfunction\n"
+                                      "  task automatic bump(input logic [3:0] v, output logic [3:0] o); o = v + 4'd2; endtask\n"
+                                      "\n  ") +
+                              c.item + "\nendmodule\n");
+        const ToolRun run = RunElaborate(source, "top", dir.File(std::string(c.name) + "_net.v"), {"-m", "sv2017"});
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status, c.message ? 1 : 0) << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, "ERROR"), c.message ? 1u : 0u) << c.name << "\n" << text;
+        if (c.message) {
+            EXPECT_EQ(CountOf(text, c.message), 1u) << c.name << "\n" << text;
+        }
     }
 }
 

@@ -3,7 +3,7 @@
 // sources wider than the stream), automatic variables of blocks that start at their type's
 // default, static locals of initial blocks read before any write, variables read with their
 // declared sign, the constant methods of enumerations, constants taking their context's width
-// and sign;
+// and sign, conditional predicates (`&&&`) and the refusal of pattern matching;
 // proven equal by Yosys to references written in plain Verilog, and a changed reference
 // refuted.
 #include <string>
@@ -399,6 +399,20 @@ const ExprDesign kExprDesigns[] = {
      "  assign y4 = six >>> a[1:0];\n"
      "endmodule\n",
      false, "assign y1 = 8'b11111010;", "assign y1 = 8'b00000010;"},
+    // `&&&` in an if condition and in a conditional operator: both sides hold, of vectors
+    // too (their truth), and a side that is constant zero makes the condition false.
+    {"conditional_predicates",
+     "module top(input [3:0] a, input s, output logic [3:0] y0, output [3:0] y1, y2);\n"
+     "  always_comb if (s &&& a[0]) y0 = a; else y0 = ~a;\n"
+     "  assign y1 = (a[3:2] &&& a[1:0]) ? 4'd5 : a;\n"
+     "  assign y2 = (s &&& 1'b0) ? a : 4'd9;\n"
+     "endmodule\n",
+     "module top(input [3:0] a, input s, output [3:0] y0, y1, y2);\n"
+     "  assign y0 = (s & a[0]) ? a : ~a;\n"
+     "  assign y1 = ((|a[3:2]) & (|a[1:0])) ? 4'd5 : a;\n"
+     "  assign y2 = 4'd9;\n"
+     "endmodule\n",
+     false, "assign y1 = ((|a[3:2]) & (|a[1:0]))", "assign y1 = ((|a[3:2]) | (|a[1:0]))"},
 };
 
 // The netlist of each design equals its reference, and a changed reference is refuted.
@@ -414,19 +428,51 @@ TEST(Hdlx2ElaborateExpr, DesignsProvenAndChangedReferencesRefuted)
     ExpectProvenAndChangesRefuted(designs, changes);
 }
 
+// Pattern matching is refused with one message at the match, in an if condition, beside
+// `&&&` and in a conditional operator; a case statement with `matches` is refused as such.
+TEST(Hdlx2ElaborateExpr, PatternMatchingRefused)
+{
+    struct Case {
+        const char *name;
+        const char *item;
+        const char *message;
+    };
+    const char *const refusal = "(3): ERROR: pattern matching is not supported for synthesis (VERI-1685)";
+    const Case cases[] = {
+        {"if_matches_constant", "always_comb if (a matches 8'd3) y = 8'd1; else y = 8'd0;", refusal},
+        {"if_matches_with_predicate", "always_comb if (a matches .n &&& n > 8'd3) y = n; else y = 8'd0;", refusal},
+        {"conditional_operator", "assign y = (a matches .n) ? n : 8'd0;", refusal},
+        {"case_matches", "always_comb case (a) matches\n    8'b1???????: y = 8'd1;\n    default: y = 8'd0;\n  endcase",
+         "ERROR: case matches statement is not supported for synthesis (VERI-1685)"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, std::string("module top(input logic [7:0] a, output logic [7:0] y);\n\n  ") + c.item +
+                              "\nendmodule\n");
+        const ToolRun run = RunElaborate(source, "top", dir.File(std::string(c.name) + "_net.v"), {"-m", "sv2017"});
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status, 1) << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, "ERROR"), 1u) << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, c.message), 1u) << c.name << "\n" << text;
+    }
+}
+
 // Chains of thousands of logical operators are built in a loop, in time linear in
-// their length and within a 1 MB stack; the netlist equals the reduction the chain spells.
+// their length and within a 1 MB stack; the netlist equals the reduction the chain spells,
+// also of a chain of conditional predicates (`&&&`) in an if condition.
 // So is a conditional chain (c ? x : d ? y : ...) as long as the parser takes: after its
 // first 16 links the conditions repeat, so it equals those 16.
 TEST(Hdlx2ElaborateExpr, LongLogicalChainsOnASmallStack)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
     ToolDir dir;
-    std::string all, any, pick, pick16;
+    std::string all, any, pick, pick16, both;
     for (int i = 0; i < 5000; ++i) {
         const std::string bit = "a[" + std::to_string(i % 16) + "]";
         all += (i ? " && " : "") + bit;
         any += (i ? " || " : "") + bit;
+        both += (i ? " &&& " : "") + bit;
     }
     for (int i = 0; i < 19000; ++i) {
         const std::string link = "c[" + std::to_string(i % 16) + "] ? a[" + std::to_string((i + 3) % 16) + "] : ";
@@ -434,10 +480,11 @@ TEST(Hdlx2ElaborateExpr, LongLogicalChainsOnASmallStack)
         if (i < 16) pick16 += link;
     }
     const std::string source = dir.File("chain.sv"), gold = dir.File("chain_gold.v"), net = dir.File("chain_net.v");
-    WriteText(source, "module top(input logic [15:0] a, input logic [15:0] c, output logic y, z, w);\n  assign y = " + all +
-                          ";\n  assign z = " + any + ";\n  assign w = " + pick + "1'b0;\nendmodule\n");
-    WriteText(gold, "module top(input [15:0] a, input [15:0] c, output y, z, w);\n  assign y = &a;\n  assign z = |a;\n"
-                    "  assign w = " + pick16 + "1'b0;\nendmodule\n");
+    WriteText(source, "module top(input logic [15:0] a, input logic [15:0] c, output logic y, z, w, v);\n  assign y = " + all +
+                          ";\n  assign z = " + any + ";\n  assign w = " + pick + "1'b0;\n  always_comb if (" + both +
+                          ") v = 1'b1; else v = 1'b0;\nendmodule\n");
+    WriteText(gold, "module top(input [15:0] a, input [15:0] c, output y, z, w, v);\n  assign y = &a;\n  assign z = |a;\n"
+                    "  assign w = " + pick16 + "1'b0;\n  assign v = &a;\nendmodule\n");
     const ToolRun run =
         RunShell("ulimit -s 1024 && '" + ToolPath() + "' -m sv2017 --elaborate --top top -o '" + net + "' '" + source + "'");
     ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);

@@ -215,6 +215,9 @@ const VeriIdDef *BaseIdOfName(const VeriExpression *name);
 // Whether the name (an identifier, or a select or member of one) names a net or variable of
 // the unit whose declaration was refused (reported there): its uses report nothing more.
 unsigned NamesRefusedDeclaration(const VeriExpression *name);
+// A called subprogram name that names nothing (a simple name analysis left unresolved) is
+// reported as an unresolved external reference: 1 when reported.
+unsigned ReportUnresolvedCall(const VeriExpression *name);
 // The port names of a port list that names an identifier again (`module m(a, a, y)`): for
 // each position, null for a first naming, else the name of the port the unit has for that
 // position: the identifier's name, "_" and the first count from 2 that is neither the name

@@ -6,6 +6,8 @@
 // every other descent goes through the depth guard of the tree walks.
 #include "VeriExpression_CheckType.h"
 
+#include <vector>
+
 #include "Array.h"
 #include "Map.h"
 #include "Message.h"
@@ -1014,8 +1016,21 @@ VeriTypeInfo *VeriPatternMatch::CheckType(VeriTypeInfo *, unsigned context)
 
 VeriTypeInfo *VeriCondPredicate::CheckType(VeriTypeInfo *expected, unsigned context)
 {
-    delete Child(_left, expected, context);
-    return Child(_right, nullptr, context);
+    // A chain of predicates is left-deep (`a &&& b &&& c`): its leftmost operand, then the
+    // right operands from the innermost out, are checked in a loop; the type is the last's.
+    std::vector<const VeriExpression *> chain;
+    VeriExpression *left = this;
+    while (left && left->GetClassId() == ID_VeriCondPredicate) {
+        chain.push_back(left);
+        left = left->GetLeft();
+    }
+    delete Child(left, expected, context);
+    VeriTypeInfo *type = nullptr;
+    for (size_t i = chain.size(); i-- > 0;) {
+        delete type;
+        type = Child(chain[i]->GetRight(), nullptr, context);
+    }
+    return type;
 }
 
 VeriTypeInfo *VeriIndexedExpr::CheckType(VeriTypeInfo *expected, unsigned context)

@@ -506,9 +506,78 @@ VeriValue *VeriExpression::RefuseEvaluation(const char *kind) const
     return nullptr;
 }
 
-VeriValue *VeriExpression::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *, const VeriConstraint *) const
+namespace {
+
+// The one-bit truth of a side of `a &&& b`: a real (a constant) is true when not zero; null
+// for none.
+VeriValue *PredicateTruth(VeriValue *value)
+{
+    if (!value || !value->IsReal()) return value;
+    const unsigned zero = value->IsAllZero();
+    delete value;
+    return new VeriNonConstVal(zero ? VeriNode::Gnd() : VeriNode::Pwr());
+}
+
+// A constant zero (no x or z bits).
+unsigned IsConstantZero(const VeriValue *value)
+{
+    return value->IsConstant() && !value->HasXZ() && value->IsAllZero();
+}
+
+// `a &&& b` in a condition: both sides hold, as `a && b`; a constant zero on either side
+// gives 0 (what lies right of it is not evaluated). A left-deep chain (`a &&& b &&& c`) is
+// walked in a loop, each step taking the truth of the steps below it as its left side.
+VeriValue *EvaluatePredicate(const VeriExpression *predicate, int context, VeriDataFlow *flow, VeriIdDef *context_id)
+{
+    std::vector<const VeriExpression *> chain;
+    const VeriExpression *left = predicate;
+    while (left && left->GetClassId() == ID_VeriCondPredicate) {
+        chain.push_back(left);
+        left = left->GetLeft();
+    }
+    VeriValue *value = PredicateTruth(left ? left->Evaluate(0, flow, context_id, nullptr) : nullptr);
+    for (size_t i = chain.size(); value && i-- > 0;) {
+        const VeriExpression *node = chain[i];
+        if (IsConstantZero(value)) break;
+        VeriValue *right = PredicateTruth(node->GetRight() ? node->GetRight()->Evaluate(0, flow, nullptr, nullptr) : nullptr);
+        if (!right) continue;
+        if (IsConstantZero(right)) {
+            delete value;
+            value = right;
+            break;
+        }
+        // The operator the values combine by: `&&` at the predicate.
+        VeriBinaryOperator both(VERI_LOGAND, nullptr, nullptr);
+        both.SetLinefile(node->GetLinefile());
+        value = value->BinaryOperation(&both, right);
+    }
+    if (!value) return nullptr;
+    if (IsConstantZero(value)) {
+        delete value;
+        value = new VeriNonConstVal(VeriNode::Gnd());
+    }
+    if (value->Size() != 1) {
+        value->ClearSigned();
+        value->Resize(1);
+    }
+    value->ClearUnsized();
+    value->ClearUnbasedUnsized();
+    const unsigned n = Magnitude(context);
+    if (n && n != 1) value->Resize(n);
+    return value;
+}
+
+} // namespace
+
+VeriValue *VeriExpression::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id, const VeriConstraint *) const
 {
     if (IsIndexedMemoryId() && elab_ram::IsWordSelect(this)) return elab_ram::ReadPart(this, flow);
+    if (GetClassId() == ID_VeriCondPredicate) return EvaluatePredicate(this, context, flow, context_id);
+    // The pattern variables of `e matches p` take no values here.
+    if (GetClassId() == ID_VeriPatternMatch) {
+        Error("%s is not supported for synthesis", "pattern matching");
+        return nullptr;
+    }
     // An array with a range of its elements (`q with [a+:b]`, `q with [i]` in a stream):
     // those elements, as the select of the array reads them.
     const VeriExpression *array = GetClassId() == ID_VeriWithExpr ? GetLeft() : nullptr;

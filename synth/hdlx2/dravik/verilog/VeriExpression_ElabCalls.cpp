@@ -47,6 +47,13 @@ unsigned GivesResult(const VeriModuleItem *decl, const VeriIdDef *function)
 
 } // namespace
 
+unsigned elab_util::ReportUnresolvedCall(const VeriExpression *name)
+{
+    if (!name || name->GetClassId() != ID_VeriIdRef || name->GetId() || !name->GetName()) return 0;
+    name->Error("external reference '%s' remains unresolved", name->GetName());
+    return 1;
+}
+
 VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *context_id,
                                       const VeriConstraint *target) const
 {
@@ -95,6 +102,7 @@ VeriValue *VeriFunctionCall::Evaluate(int context, VeriDataFlow *flow, VeriIdDef
         else Error("method '%s' is not supported for synthesis", name->GetSuffix());
         return nullptr;
     }
+    if (!function && elab_util::ReportUnresolvedCall(name)) return nullptr;
     if (!decl || decl->GetClassId() != ID_VeriFunctionDecl) return VeriExpression::Evaluate(context, flow, context_id, target);
     // A function whose body never names its result nor returns a value answers x.
     if (!decl->GetQualifier(VERI_EXTERN) && !decl->IsDPIDecl() && !GivesResult(decl, function))

@@ -747,9 +747,13 @@ VeriCondPredicate::~VeriCondPredicate()
 
 VeriScope *VeriCondPredicate::LocalScope() const
 {
-    VeriScope *scope = _right ? _right->LocalScope() : nullptr;
-    if (!scope && _left) scope = _left->LocalScope();
-    return scope;
+    // A chain of predicates is left-deep (`a &&& b &&& c`): walked in a loop.
+    for (const VeriExpression *node = this; node; node = node->GetLeft()) {
+        if (node->GetClassId() != ID_VeriCondPredicate) return node->LocalScope();
+        const VeriExpression *right = node->GetRight();
+        if (VeriScope *scope = right ? right->LocalScope() : nullptr) return scope;
+    }
+    return nullptr;
 }
 
 void VeriCondPredicate::SetLeft(VeriExpression *left) { StoreChild(_left, left); }

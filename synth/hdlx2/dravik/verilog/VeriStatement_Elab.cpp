@@ -1293,9 +1293,11 @@ void ElaborateJump(const VeriStatement *stmt, VeriDataFlow *flow)
 
 // Calls nested deeper than veri_max_stack_depth are refused (recursion without end).
 unsigned s_call_depth = 0;
-// An inlined call's level of the stack for the depth bound by the stack's size: twice what
-// the sanitizer build takes for a small body.
-constexpr uintptr_t kCallBytes = 8u << 10;
+// The frames the innermost and the outermost call under elaboration began at, and the
+// deepest step between two nested calls so far: how many the stack holds.
+uintptr_t s_call_frame = 0;
+uintptr_t s_call_outermost = 0;
+uintptr_t s_call_widest = 0;
 // Static subprogram variables a call started that no write has reached yet, to their
 // subprogram.
 Map s_unwritten(POINTER_HASH, 4);
@@ -1385,6 +1387,7 @@ void ElaborateTaskEnable(const VeriStatement *stmt, VeriDataFlow *flow)
     // nothing: that refusal says it.
     if (!decl && name && name->GetClassId() == ID_VeriSelectedName && elab_util::NamesRefusedDeclaration(name->GetPrefix()))
         return;
+    if (!task && elab_util::ReportUnresolvedCall(name)) return;
     // A function called as a statement (a void function) runs as a task does.
     if (!decl || (decl->GetClassId() != ID_VeriTaskDecl && decl->GetClassId() != ID_VeriFunctionDecl) || !flow) {
         Refuse(stmt, "task enable");
@@ -1689,32 +1692,24 @@ void elab_process::CheckStaticRead(const VeriTreeNode *at, const VeriIdDef *id, 
                 id->Name(), subprogram->Name());
 }
 
-VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Array *actuals, VeriDataFlow *flow,
-                                           const VeriTreeNode *from)
-{
-    VeriIdDef *subprogram = decl->GetId();
-    if (!subprogram || ::Stopped(flow)) return nullptr;
-    // An interface's extern prototype: the body is a module's that exports it, which the
-    // call does not reach; running the empty prototype would drop what the call does.
-    if (decl->GetQualifier(VERI_EXTERN)) {
-        Refuse(from, "a call of an interface method defined in another module");
-        return nullptr;
-    }
-    // The thread's stack ends the nesting too: each inlined call takes many frames. The
-    // depth is bounded by the stack's size first, so that the limit does not depend on the
-    // frames of the build.
-    unsigned limit = RuntimeVariables::GetInt("veri_max_stack_depth");
-    const unsigned levels = VeriNode::StackLevels(kCallBytes);
-    if (levels < limit) limit = levels;
-    if (s_call_depth >= limit || !VeriNode::StackHasRoom()) {
-        from->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", subprogram->Name(), (int)limit);
-        return nullptr;
-    }
-    const VeriSubprogramDecl *body = static_cast<const VeriSubprogramDecl *>(decl);
-    const Array *formals = decl->GetPorts();
-    std::vector<const VeriExpression *> bound;
-    if (!BindActuals(formals, actuals, &bound)) return nullptr;
+namespace {
+
+// What a call keeps while its body is elaborated. It lives on the heap and the steps before
+// and after the body are functions of their own, so that a recursion of calls takes little
+// stack per level.
+struct CallState {
+    std::vector<const VeriExpression *> bound;  // the actual of each formal (null: none)
     ReferenceBindings references;
+    std::vector<const VeriIdDef *> static_ids;
+};
+
+// The call's flow, the actuals bound to the formals; null when refused (reported).
+[[gnu::noinline]] VeriDataFlow *BeginCall(const VeriModuleItem *decl, const Array *actuals, VeriDataFlow *flow,
+                                          const VeriTreeNode *from, CallState *state)
+{
+    const Array *formals = decl->GetPorts();
+    std::vector<const VeriExpression *> &bound = state->bound;
+    if (!BindActuals(formals, actuals, &bound)) return nullptr;
     VeriDataFlow *call = new VeriDataFlow(flow, decl->LocalScope(), nullptr, 0);
     for (unsigned i = 0; i < bound.size(); i++) {
         VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
@@ -1729,7 +1724,7 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
         }
         // A reference formal stands for its actual: the body reads and writes the actual.
         if (formal->IsRef() || formal->IsConstRef()) {
-            if (!references.Bind(formal, bound[i])) {
+            if (!state->references.Bind(formal, bound[i])) {
                 Refuse(bound[i], "this subprogram argument");
                 delete call;
                 return nullptr;
@@ -1749,19 +1744,25 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
         delete call;
         return nullptr;
     }
-    s_call_depth++;
-    VeriNode::PushElaboratedCall(subprogram);
+    return call;
+}
+
+// The function's result and the body's locals, before its statements.
+[[gnu::noinline]] void StartBody(const VeriModuleItem *decl, VeriIdDef *subprogram, VeriDataFlow *call,
+                                 CallState *state)
+{
+    const VeriSubprogramDecl *body = static_cast<const VeriSubprogramDecl *>(decl);
+    const Array *stmts = body->GetStatements();
     if (decl->GetClassId() == ID_VeriFunctionDecl) StartUnknown(subprogram, call);
     StaticVariables statics;
     statics.subprogram = subprogram;
-    std::vector<const VeriIdDef *> static_ids;
+    std::vector<const VeriIdDef *> &static_ids = state->static_ids;
     StaticIdsOf(body->GetDecls(), subprogram, &static_ids);
     // The locals of nested blocks live in the call's flow as the body's do; the static ones
     // among them keep their values from call to call too.
     NestedDecls nested;
-    const Array *stmts = body->GetStatements();
     for (unsigned i = 0; stmts && i < stmts->Size(); i++)
-        if (VeriModuleItem *s = static_cast<VeriModuleItem *>(stmts->At(i))) s->Accept(nested);
+        if (VeriModuleItem *stmt = static_cast<VeriModuleItem *>(stmts->At(i))) stmt->Accept(nested);
     for (const Array *decls : nested.decls) StaticIdsOf(decls, subprogram, &static_ids);
     for (const VeriIdDef *id : static_ids)
         if (call->IsAssigned(id)) statics.held.Insert(id, id);
@@ -1773,16 +1774,14 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
     }
     for (const VeriIdDef *id : static_ids)
         if (!statics.held.GetItem(id)) s_unwritten.Insert(id, subprogram, 1);
-    for (unsigned i = 0; stmts && i < stmts->Size(); i++) {
-        const VeriStatement *s = static_cast<const VeriStatement *>(stmts->At(i));
-        if (s && !::Stopped(call)) s->ElaborateInDataFlow(call);
-    }
-    VeriNode::PopElaboratedCall();
-    s_call_depth--;
-    if (elab_process::Stopped()) {
-        delete call;
-        return nullptr;
-    }
+}
+
+// The call after its body: jumps landed, outputs written back, the outside variables it
+// assigned and its static variables kept in the caller's flow; null when refused.
+[[gnu::noinline]] VeriDataFlow *FinishCall(const VeriModuleItem *decl, VeriIdDef *subprogram, VeriDataFlow *flow,
+                                           const VeriTreeNode *from, VeriDataFlow *call, const CallState *state)
+{
+    const Array *formals = decl->GetPorts();
     call->LandJumps(subprogram, from);
     // A disable of a block outside the body would leave the call with values no flow takes.
     if (call->HasGotoAreas()) {
@@ -1790,10 +1789,10 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
         delete call;
         return nullptr;
     }
-    for (unsigned i = 0; i < bound.size(); i++) {
+    for (unsigned i = 0; i < state->bound.size(); i++) {
         const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
-        if (formal && !formal->IsInput() && !formal->IsRef() && !formal->IsConstRef() && bound[i])
-            WriteBackOutput(formal, bound[i], flow, call);
+        if (formal && !formal->IsInput() && !formal->IsRef() && !formal->IsConstRef() && state->bound[i])
+            WriteBackOutput(formal, state->bound[i], flow, call);
     }
     // Variables outside the subprogram that the body assigned keep their values in the
     // caller's flow; a call outside a process has no flow to keep them.
@@ -1812,15 +1811,74 @@ VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Arr
     // Under veri_preserve_user_nets the variables of a static subprogram still get no nets of
     // their own (their values live in the processes that call it).
     if (RuntimeVariables::GetInt("veri_preserve_user_nets")) {
-        for (const VeriIdDef *id : static_ids)
+        for (const VeriIdDef *id : state->static_ids)
             if (id->IsAssigned() && s_not_preserved.Insert(id, id))
                 id->Warning("assignment and/or driver for '%s' inside static function '%s' is not preserved", id->Name(),
                             subprogram->Name());
     }
     // The static variables keep their values for the next call in this process.
-    for (const VeriIdDef *id : static_ids) {
+    for (const VeriIdDef *id : state->static_ids) {
         const VeriValue *value = flow ? static_cast<const VeriValue *>(call->OwnValues()->GetValue(id)) : nullptr;
         if (value) flow->SetValue(id, value->Copy());
     }
+    return call;
+}
+
+} // namespace
+
+VeriDataFlow *elab_process::CallSubprogram(const VeriModuleItem *decl, const Array *actuals, VeriDataFlow *flow,
+                                           const VeriTreeNode *from)
+{
+    VeriIdDef *subprogram = decl->GetId();
+    if (!subprogram || ::Stopped(flow)) return nullptr;
+    // An interface's extern prototype: the body is a module's that exports it, which the
+    // call does not reach; running the empty prototype would drop what the call does.
+    if (decl->GetQualifier(VERI_EXTERN)) {
+        Refuse(from, "a call of an interface method defined in another module");
+        return nullptr;
+    }
+    // The thread's stack ends the nesting too: each inlined call takes many frames, as many
+    // as the build and the body make them. A call is begun while the stack holds one more
+    // level as deep as the deepest so far; where it does not, the limit named is the calls
+    // it held.
+    unsigned limit = RuntimeVariables::GetInt("veri_max_stack_depth");
+    const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    if (!s_call_depth) {
+        s_call_widest = 0;
+        s_call_outermost = here;
+    }
+    if (s_call_depth < limit &&
+        !VeriNode::StackHoldsLevel(s_call_outermost, s_call_depth ? s_call_frame : 0, here, &s_call_widest))
+        limit = s_call_depth;
+    if (s_call_depth >= limit) {
+        from->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", subprogram->Name(), (int)limit);
+        return nullptr;
+    }
+    CallState *state = new CallState;
+    VeriDataFlow *call = BeginCall(decl, actuals, flow, from, state);
+    if (!call) {
+        delete state;
+        return nullptr;
+    }
+    s_call_depth++;
+    const uintptr_t caller_frame = s_call_frame;
+    s_call_frame = here;
+    VeriNode::PushElaboratedCall(subprogram);
+    StartBody(decl, subprogram, call, state);
+    const Array *stmts = static_cast<const VeriSubprogramDecl *>(decl)->GetStatements();
+    for (unsigned i = 0; stmts && i < stmts->Size(); i++) {
+        const VeriStatement *s = static_cast<const VeriStatement *>(stmts->At(i));
+        if (s && !::Stopped(call)) s->ElaborateInDataFlow(call);
+    }
+    VeriNode::PopElaboratedCall();
+    s_call_frame = caller_frame;
+    s_call_depth--;
+    if (elab_process::Stopped()) {
+        delete call;
+        delete state;
+        return nullptr;
+    }
+    call = FinishCall(decl, subprogram, flow, from, call, state);
+    delete state;
     return call;
 }

@@ -246,6 +246,15 @@ public:
     // bound: a recursion bounded by it stops at the same depth whatever the frames of the
     // build (a level of at most that size), with the same message.
     static unsigned StackLevels(uintptr_t bytes_per_level);
+    // Room for a level of a recursion measured as it runs: the level begins at frame `here`,
+    // the outermost level at `outermost`, the one it was called from at `above` (0 for the
+    // outermost). `widest` keeps the deepest step between two levels so far (0 before the
+    // first level). The level is begun while the stack's given size, less the bound's
+    // reserve, the room StackHasRoomForGenerate keeps and a part for the frames above the
+    // outermost level, holds what the levels so far took and one more such step: a depth that
+    // follows the frames of the build and what a level does, not where the stack begins. The
+    // frames themselves are checked too, so that no level is begun the stack cannot finish.
+    static unsigned StackHoldsLevel(uintptr_t outermost, uintptr_t above, uintptr_t here, uintptr_t *widest);
     // The calling thread's stack in KB as the thread was given it (a main thread's stack is
     // reported without what lies above its first frame), the same in every build: what a
     // refusal for want of stack names (VERI-2616).

@@ -74,6 +74,22 @@ unsigned VeriNode::StackLevels(uintptr_t bytes_per_level)
     return levels > 0xffffffffu ? 0xffffffffu : static_cast<unsigned>(levels);
 }
 
+unsigned VeriNode::StackHoldsLevel(uintptr_t outermost, uintptr_t above, uintptr_t here, uintptr_t *widest)
+{
+    if (!StackHasRoom()) return 0;
+    if (above > here && above - here > *widest) *widest = above - here;
+    // Above the step, the room the statements and generate constructs of a level keep.
+    if (here - _stack_bound < *widest + _item_margin) return 0;
+    // The room counted from the size the thread was given above its bound (StackLevels of
+    // one byte), not from where the outermost level lies on it, which moves with the
+    // environment from run to run: what the levels so far took and one more step.
+    constexpr uintptr_t kAboveOutermost = 64u << 10;
+    const uintptr_t given = StackLevels(1);
+    const uintptr_t kept = _item_margin + kAboveOutermost;
+    const uintptr_t taken = outermost > here ? outermost - here : 0;
+    return given > kept && taken + *widest <= given - kept ? 1 : 0;
+}
+
 namespace {
 
 unsigned IsGenerateConstruct(const VeriModuleItem *item)
@@ -106,9 +122,10 @@ uint32_t func_push_count = 0;
 uint32_t func_report_threshold = 0;
 
 constexpr uint32_t kInitialReportThreshold = 100000;
-// A constant function call's level of the stack (the evaluation of its body) for the depth
-// bound by the stack's size: twice what the sanitizer build takes for a small body.
-constexpr uintptr_t kConstantCallBytes = 4u << 10;
+// The frame of each push of _func_stack, and the deepest step between two of them: the depth
+// the stack holds.
+Array *func_frames = nullptr;
+uintptr_t func_widest = 0;
 
 // The subprograms whose calls RTL elaboration inlines, innermost last; null when empty.
 Array *elaborated_calls = nullptr;
@@ -186,20 +203,26 @@ unsigned VeriNode::PushFuncStack(VeriIdDef *subprogram)
 {
     if (!_func_stack) {
         _func_stack = new Array(8);
+        func_frames = new Array(8);
+        func_widest = 0;
         func_report_threshold = kInitialReportThreshold;
     }
-    // No deeper than the stack holds calls of a set size, so that the limit does not
-    // depend on the frames of the build.
+    // No deeper than veri_max_stack_depth, nor than the stack holds levels as deep as the
+    // deepest so far (the depth of the build's frames, which the limit then names).
     unsigned limit = RuntimeVariables::GetInt("veri_max_stack_depth");
-    const unsigned levels = StackLevels(kConstantCallBytes);
-    if (levels < limit) limit = levels;
     const char *name = subprogram ? subprogram->Name() : nullptr;
-    if (_func_stack->Size() > limit) {
+    const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    const uintptr_t above = func_frames->Size() ? reinterpret_cast<uintptr_t>(func_frames->GetLast()) : 0;
+    const uintptr_t outermost = func_frames->Size() ? reinterpret_cast<uintptr_t>(func_frames->At(0)) : here;
+    const unsigned room = _func_stack->Size() <= limit ? StackHoldsLevel(outermost, above, here, &func_widest) : 1;
+    if (!room) limit = _func_stack->Size();
+    if (_func_stack->Size() > limit || !room) {
         if (subprogram) subprogram->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", name,
                                           static_cast<int>(limit));
         return 0;
     }
     _func_stack->InsertLast(subprogram);
+    func_frames->InsertLast(reinterpret_cast<void *>(here));
     func_push_count++;
     if (func_push_count <= func_report_threshold) return 1;
 
@@ -220,6 +243,7 @@ unsigned VeriNode::PushFuncStack(VeriIdDef *subprogram)
                                       joined ? joined : "", static_cast<int>(func_report_threshold));
     Strings::free(joined);
     _func_stack->RemoveLast();
+    func_frames->RemoveLast();
     return 0;
 }
 
@@ -228,9 +252,12 @@ void VeriNode::PopFuncStack()
     DRAVIK_ASSERT(_func_stack && _func_stack->Size());
     if (!_func_stack || !_func_stack->Size()) return;
     _func_stack->RemoveLast();
+    func_frames->RemoveLast();
     if (_func_stack->Size()) return;
     delete _func_stack;
     _func_stack = nullptr;
+    delete func_frames;
+    func_frames = nullptr;
     func_push_count = 0;
 }
 
