@@ -102,6 +102,12 @@ public:
     const Array *GetUsedUnits() const { return _used_units; }
     // The units of the finished tree, each once: the tops' first, then in instantiation order.
     void GetDesignUnits(Array *out) const;
+    // The copies the elaborator made that only the subtrees of the nodes below VHDL nodes
+    // with the paths given (roots; STRING_HASH) hold, through nodes of such copies:
+    // elaborating those roots' instantiations again as written makes them anew, so a print of
+    // the design leaves them out. Each once, in tree order; bases (when given) gets the unit
+    // each was copied from (which the print then needs).
+    void GetCopiesOnlyBelow(const Set &root_paths, Array *out, Array *bases) const;
     // The packages the units use (imports, names declared in a package), and those these
     // packages use in turn, each once, in the order found.
     static void GetUsedPackages(const Array *units, Array *out);

@@ -2491,6 +2491,66 @@ Map &PathDependentStatements()
     return statements;
 }
 
+// A Verilog unit a statement got on one path: the unit the statement names as written, the
+// unit it got and the path of the node made for it (a tree built again makes other nodes).
+// Kept from the walks until the elaboration that made the nodes ends.
+struct WalkInstance {
+    const void *statement;
+    VeriModule *written;
+    const VeriModule *unit;
+    std::string path;
+};
+
+std::vector<WalkInstance> &WalkInstances()
+{
+    static std::vector<WalkInstance> instances;
+    return instances;
+}
+
+// The copies the print of the design leaves out, and the units they were made from that it
+// holds in their place (see vhdl_file::GetStaticElabLeftOutUnits).
+Array &LeftOutUnits()
+{
+    static Array units(4);
+    return units;
+}
+
+Array &PrintedBases()
+{
+    static Array units(4);
+    return units;
+}
+
+// A statement that keeps its binding as written makes its units anew when the print is read
+// again. Another statement that got one of those copies keeps its binding as written too:
+// named in the print, the copy would take the name from the one made anew.
+void SettleWrittenBindings()
+{
+    Map &written = PathDependentStatements();
+    if (!written.Size()) return;
+    Set units(POINTER_HASH, 8);
+    for (const WalkInstance &instance : WalkInstances())
+        if (written.GetValue(instance.statement) && instance.unit != instance.written) units.Insert(instance.unit);
+    for (const WalkInstance &instance : WalkInstances())
+        if (instance.written && !written.GetValue(instance.statement) && units.Get(instance.unit))
+            written.Insert(instance.statement, instance.written);
+}
+
+// The elaboration that made the nodes ends well: the copies only the statements kept as
+// written reach, below their nodes, are left out of the print.
+void NoteCopiesLeftOut()
+{
+    const VeriStaticElaborator *elaborator = VeriStaticElaborator::GetCurrent();
+    const Map &written = PathDependentStatements();
+    Set roots(STRING_HASH, 8);
+    for (const WalkInstance &instance : WalkInstances())
+        if (!instance.path.empty() && written.GetValue(instance.statement)) roots.Insert(instance.path.c_str());
+    Array copies(4), bases(4);
+    if (elaborator) elaborator->GetCopiesOnlyBelow(roots, &copies, &bases);
+    for (unsigned i = 0; i < copies.Size(); i++) AppendOnce(LeftOutUnits(), copies.At(i));
+    for (unsigned i = 0; i < bases.Size(); i++) AppendOnce(PrintedBases(), bases.At(i));
+}
+
 // Opens a record set for the span of its walks.
 class OpenRecords {
 public:
@@ -3109,10 +3169,15 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
     // unit it got, and the unit the statement names stays in the design.
     if (earlier && earlier != unit) PathDependentStatements().Insert(&node, module);
     if (!_chosen.GetValue(&node)) _chosen.Insert(&node, unit);
+    const VeriPseudoTreeNode *made = saved ? saved->FindChild(label_name) : nullptr;
+    char *path = made ? made->GetHierarchicalPath() : nullptr;
+    WalkInstances().push_back({&node, module, unit, path ? path : ""});
+    Strings::free(path);
 }
 
 void StaticWalk::Rebind()
 {
+    SettleWrittenBindings();
     MapIterator items;
     for (items.First(&_chosen); MapItem *item = items.Item(); items.Next()) {
         VhdlComponentInstantiationStatement *statement =
@@ -3465,6 +3530,10 @@ const Array *vhdl_file::GetStaticElabVerilogUnits() { return &DesignVerilogUnits
 
 const Array *vhdl_file::GetStaticElabVhdlUnits() { return &DesignVhdlUnits(); }
 
+const Array *vhdl_file::GetStaticElabLeftOutUnits() { return &LeftOutUnits(); }
+
+const Array *vhdl_file::GetStaticElabPrintedBases() { return &PrintedBases(); }
+
 const Array *vhdl_file::GetStaticElabTopValues()
 {
     static Array texts(8);
@@ -3502,6 +3571,9 @@ void vhdl_file::ClearStaticElabDesign()
     DesignVhdlUnits().Reset();
     DesignTopValues().clear();
     PathDependentStatements().Reset();
+    WalkInstances().clear();
+    LeftOutUnits().Reset();
+    PrintedBases().Reset();
 }
 
 // ---- Entities instantiated by Verilog units ----
@@ -3793,11 +3865,14 @@ unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::Enti
 void FinishEntityWalksFromVerilog(unsigned ok)
 {
     WalkRecords &records = VerilogWalkRecords();
+    SettleWrittenBindings();
     if (ok && records.chosen.Size()) {
         StaticWalk walk(nullptr, &records);
         walk.Rebind();
     }
     records.Reset();
+    if (ok) NoteCopiesLeftOut();
+    WalkInstances().clear();
 }
 
 [[maybe_unused]] const bool kEntityWalkInstalled = (VeriVhdlNode::SetEntityWalk(WalkEntityFromVerilog, FinishEntityWalksFromVerilog), true);
