@@ -129,6 +129,19 @@ std::vector<VhdlPrimaryUnit *> s_vhdl_elaborated;
 // from, which it holds instead.
 std::vector<const void *> s_left_out;
 std::vector<VeriModule *> s_printed_bases;
+// Units changed in place -> their text before the elaboration (owned; kept to the end).
+Map &UnitsAsWritten()
+{
+    static Map *units = new Map(POINTER_HASH, 4);
+    return *units;
+}
+
+void ForgetUnitsAsWritten()
+{
+    MapIterator items;
+    for (items.First(&UnitsAsWritten()); MapItem *item = items.Item(); items.Next()) delete static_cast<VeriModule *>(item->Value());
+    UnitsAsWritten().Reset();
+}
 
 // One line per parameter of the unit, evaluated in declaration order under the values
 // registered for the ones before it.
@@ -231,6 +244,7 @@ bool ElaborateStaticTops(const std::vector<std::string> &tops, const std::string
     s_vhdl_elaborated.clear();
     s_left_out.clear();
     s_printed_bases.clear();
+    ForgetUnitsAsWritten();
     s_elaborated_design = false;
     // -G values are read as expressions of the mode in force.
     Map values(STRING_HASH, 4);
@@ -296,6 +310,13 @@ void NoteVhdlElaboratedDesign()
         VeriModule *base = static_cast<VeriModule *>(bases->At(i));
         if (std::find(s_printed_bases.begin(), s_printed_bases.end(), base) == s_printed_bases.end()) s_printed_bases.push_back(base);
     }
+    Map taken(POINTER_HASH, 4);
+    vhdl_file::TakeStaticElabUnitsAsWritten(&taken);
+    MapIterator items;
+    for (items.First(&taken); MapItem *item = items.Item(); items.Next()) {
+        if (VeriModule *older = static_cast<VeriModule *>(UnitsAsWritten().GetValue(item->Key()))) delete older;
+        UnitsAsWritten().Insert(item->Key(), item->Value(), 1);
+    }
     s_elaborated_design = true;
 }
 
@@ -321,6 +342,11 @@ void PrintElaboratedDesign(std::ostream &out, const std::string &library)
     const auto printed = [](const VeriModule *unit) {
         return std::find(s_left_out.begin(), s_left_out.end(), unit) == s_left_out.end();
     };
+    // A unit changed in place whose copies are made anew prints as it was written.
+    const auto AsWritten = [](const VeriModule *unit) {
+        const VeriModule *before = static_cast<const VeriModule *>(UnitsAsWritten().GetValue(unit));
+        return before ? before : unit;
+    };
     std::vector<VeriModule *> design = s_elaborated;
     for (VeriModule *base : s_printed_bases)
         if (std::find(design.begin(), design.end(), base) == design.end()) design.push_back(base);
@@ -338,7 +364,7 @@ void PrintElaboratedDesign(std::ostream &out, const std::string &library)
                 continue;
             if (!printed(unit)) continue;
             VeriNode::BeginUnitWalks();
-            unit->PrettyPrint(out, 0);
+            AsWritten(unit)->PrettyPrint(out, 0);
         }
     }
     // Units of other libraries a configuration bound instances to, in design order (a copy of
@@ -346,7 +372,7 @@ void PrintElaboratedDesign(std::ostream &out, const std::string &library)
     for (VeriModule *unit : design) {
         if (!unit || unit->IsPackage() || !unit->GetLibrary() || unit->GetLibrary() == work || !printed(unit)) continue;
         VeriNode::BeginUnitWalks();
-        unit->PrettyPrint(out, 0);
+        AsWritten(unit)->PrettyPrint(out, 0);
     }
     // The VHDL units, in the order they can be analysed in.
     for (const VhdlPrimaryUnit *unit : s_vhdl_elaborated) unit->PrettyPrint(out, 0);

@@ -695,7 +695,9 @@ TEST_F(VhdlElaborateTool, PrintOfPathDependentDesignElaboratesToTheSameTree)
                                                  "  leaf #(.W(W + 4)) l (.a(a), .y(y));\nendmodule\n"
                                                  "module vt(input a, output [7:0] ys);\n"
                                                  "  lanes #(.K(1)) l1 (.a(a), .ys(ys[3:0]));\n  lanes #(5) l2 (.a(a), .ys(ys[7:4]));\n"
-                                                 "endmodule\n");
+                                                 "endmodule\n"
+                                                 "module vs(input a, output [3:0] ys);\n"
+                                                 "  sub s (.a(a), .y());\n  lanes l (.a(a), .ys(ys));\nendmodule\n");
     const std::string head = "entity lanes is generic (K : integer := 1); port (a : in bit; ys : out bit_vector(0 to 3)); end;\n"
                              "architecture rtl of lanes is\n"
                              "  component leaf generic (W : integer := 1); port (a : in bit; y : out bit); end component;\n"
@@ -717,6 +719,10 @@ TEST_F(VhdlElaborateTool, PrintOfPathDependentDesignElaboratesToTheSameTree)
         // The copies of sub hold copies of leaf of their own.
         {"copies_below", "  g : for i in 0 to 2 generate\n    u : sub generic map (W => i + K + 1) port map (a, ys(i));\n  end generate;\n",
          "lanes", "K=3", "leaf(W=9)"},
+        // g(0) elaborates sub itself, which then names the copy of leaf it got: the print
+        // holds sub as written, from which the copies for the other values are made.
+        {"unit_itself", "  g : for i in 0 to 2 generate\n    u : sub generic map (W => i + K) port map (a, ys(i));\n  end generate;\n",
+         "lanes", "", "leaf(W=6)"},
         {"nested",
          "  o : for i in 0 to 1 generate\n    n : for j in 1 downto 0 generate\n"
          "      u : leaf generic map (W => 2 * i + j + K) port map (a, ys(2 * i + j));\n    end generate;\n  end generate;\n",
@@ -727,6 +733,9 @@ TEST_F(VhdlElaborateTool, PrintOfPathDependentDesignElaboratesToTheSameTree)
          "lanes", "K=2", "leaf(W=30)"},
         {"verilog_top", "  g : for i in 0 to 2 generate\n    u : sub generic map (W => i + K + 1) port map (a, ys(i));\n  end generate;\n",
          "vt", "", "sub(W=8)"},
+        // A Verilog instance elaborates sub itself before the VHDL statements name it.
+        {"verilog_first", "  g : for i in 0 to 2 generate\n    u : sub generic map (W => i + K) port map (a, ys(i));\n  end generate;\n",
+         "vs", "", "leaf(W=7)"},
     };
     const std::string mid = "entity mid is generic (N : integer := 1); port (a : in bit; y : out bit); end;\n"
                             "architecture rtl of mid is\n"
@@ -757,6 +766,9 @@ TEST_F(VhdlElaborateTool, PrintOfPathDependentDesignElaboratesToTheSameTree)
         EXPECT_NE(std::find(expected.begin(), expected.end(), std::string("unit ") + row.copy), expected.end()) << first.out;
         const std::string text = ReadAll(print);
         EXPECT_EQ(text.find(std::string("module \\") + row.copy + " "), std::string::npos) << text;
+        if (text.find("module sub ") != std::string::npos) {
+            EXPECT_NE(text.find("leaf #(.W((W + 4))) l"), std::string::npos) << text;
+        }
         const size_t split = text.find("\nentity ");
         ASSERT_NE(split, std::string::npos) << text;
         std::vector<std::string> again = {"--elaborate-static", "--hier", "--param-values", "--top", row.top};

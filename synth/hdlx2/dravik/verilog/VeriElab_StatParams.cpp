@@ -2251,7 +2251,14 @@ void VeriStaticElaborator::GetDesignUnits(Array *out) const
     }
 }
 
-void VeriStaticElaborator::GetCopiesOnlyBelow(const Set &root_paths, Array *out, Array *bases) const
+VeriModule *VeriStaticElaborator::TakeUnitAsWritten(const VeriModule *unit)
+{
+    VeriModule *copy = unit && _as_written ? static_cast<VeriModule *>(_as_written->GetValue(unit)) : nullptr;
+    if (copy) _as_written->Remove(unit);
+    return copy;
+}
+
+void VeriStaticElaborator::GetCopiesOnlyBelow(const Set &root_paths, const Set *as_written, Array *out, Array *bases) const
 {
     if (!out || !root_paths.Size() || !_top_nodes) return;
     // The Verilog nodes, parents before children, without recursion.
@@ -2271,8 +2278,9 @@ void VeriStaticElaborator::GetCopiesOnlyBelow(const Set &root_paths, Array *out,
         if (path && root_paths.Get(path)) roots.Insert(node);
         Strings::free(path);
     }
-    // A node is made anew when it is a root or its parent is, while its unit is a copy left
-    // out; a copy that any other node holds stays, and its children are then not made anew.
+    // A node is made anew when it is a root, its parent is, or its parent's unit is printed as
+    // written, while its unit is a copy left out; a copy that any other node holds stays, and
+    // its children are then not made anew.
     // Starting from every copy, the set only shrinks until it holds.
     Set left(POINTER_HASH, 16);
     for (unsigned i = 0; i < nodes.Size(); i++) {
@@ -2285,7 +2293,10 @@ void VeriStaticElaborator::GetCopiesOnlyBelow(const Set &root_paths, Array *out,
         for (unsigned i = 0; i < nodes.Size(); i++) {
             const VeriPseudoTreeNode *node = static_cast<const VeriPseudoTreeNode *>(nodes.At(i));
             const VeriPseudoTreeNode *parent = node->GetParent();
-            if (left.Get(node->GetUnit()) && (roots.Get(node) || (parent && anew.Get(parent)))) anew.Insert(node);
+            const VeriModule *above = parent ? parent->GetUnit() : nullptr;
+            if (left.Get(node->GetUnit()) &&
+                (roots.Get(node) || (parent && anew.Get(parent)) || (above && as_written && as_written->Get(above))))
+                anew.Insert(node);
         }
         for (unsigned i = 0; i < nodes.Size(); i++) {
             const VeriPseudoTreeNode *node = static_cast<const VeriPseudoTreeNode *>(nodes.At(i));

@@ -2521,6 +2521,21 @@ Array &PrintedBases()
     return units;
 }
 
+// Those the print holds in the units' places (see vhdl_file::TakeStaticElabUnitsAsWritten).
+Map &UnitsAsWritten()
+{
+    static Map *units = new Map(POINTER_HASH, 4);
+    return *units;
+}
+
+void DeleteUnitCopies(Map &units)
+{
+    MapIterator items;
+    for (items.First(&units); MapItem *item = items.Item(); items.Next()) delete static_cast<VeriModule *>(item->Value());
+    units.Reset();
+}
+
+
 // A statement that keeps its binding as written makes its units anew when the print is read
 // again. Another statement that got one of those copies keeps its binding as written too:
 // named in the print, the copy would take the name from the one made anew.
@@ -2540,13 +2555,25 @@ void SettleWrittenBindings()
 // written reach, below their nodes, are left out of the print.
 void NoteCopiesLeftOut()
 {
-    const VeriStaticElaborator *elaborator = VeriStaticElaborator::GetCurrent();
+    VeriStaticElaborator *elaborator = VeriStaticElaborator::GetCurrent();
     const Map &written = PathDependentStatements();
     Set roots(STRING_HASH, 8);
     for (const WalkInstance &instance : WalkInstances())
         if (!instance.path.empty() && written.GetValue(instance.statement)) roots.Insert(instance.path.c_str());
+    // A unit a statement kept as written names, elaborated in place, is printed as it was
+    // before: its copies for other values are made from that text.
+    Set as_written(POINTER_HASH, 4);
+    for (const WalkInstance &instance : WalkInstances()) {
+        VeriModule *unit = instance.written;
+        if (!unit || !elaborator || as_written.Get(unit) || !written.GetValue(instance.statement)) continue;
+        VeriModule *before = elaborator->TakeUnitAsWritten(unit);
+        if (!before) continue;
+        as_written.Insert(unit);
+        if (VeriModule *older = static_cast<VeriModule *>(UnitsAsWritten().GetValue(unit))) delete older;
+        UnitsAsWritten().Insert(unit, before, 1);
+    }
     Array copies(4), bases(4);
-    if (elaborator) elaborator->GetCopiesOnlyBelow(roots, &copies, &bases);
+    if (elaborator) elaborator->GetCopiesOnlyBelow(roots, &as_written, &copies, &bases);
     for (unsigned i = 0; i < copies.Size(); i++) AppendOnce(LeftOutUnits(), copies.At(i));
     for (unsigned i = 0; i < bases.Size(); i++) AppendOnce(PrintedBases(), bases.At(i));
 }
@@ -3534,6 +3561,16 @@ const Array *vhdl_file::GetStaticElabLeftOutUnits() { return &LeftOutUnits(); }
 
 const Array *vhdl_file::GetStaticElabPrintedBases() { return &PrintedBases(); }
 
+void vhdl_file::TakeStaticElabUnitsAsWritten(Map *out)
+{
+    MapIterator items;
+    for (items.First(&UnitsAsWritten()); MapItem *item = items.Item(); items.Next()) {
+        if (out) out->Insert(item->Key(), item->Value(), 1);
+        else delete static_cast<VeriModule *>(item->Value());
+    }
+    UnitsAsWritten().Reset();
+}
+
 const Array *vhdl_file::GetStaticElabTopValues()
 {
     static Array texts(8);
@@ -3574,6 +3611,7 @@ void vhdl_file::ClearStaticElabDesign()
     WalkInstances().clear();
     LeftOutUnits().Reset();
     PrintedBases().Reset();
+    DeleteUnitCopies(UnitsAsWritten());
 }
 
 // ---- Entities instantiated by Verilog units ----

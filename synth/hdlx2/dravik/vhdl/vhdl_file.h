@@ -164,6 +164,10 @@ public:
     static const Array *GetStaticElabLeftOutUnits();
     // The units those copies were made from: the print holds them (the design may use none).
     static const Array *GetStaticElabPrintedBases();
+    // Units those instantiations name that the elaborations changed in place, each with a
+    // copy of it as it was before (what the print holds in its place): moved into out (unit ->
+    // copy; the caller deletes the copies; null: they are deleted).
+    static void TakeStaticElabUnitsAsWritten(Map *out);
     // The generic values of those VHDL tops, in elaboration order, as lines (the texts live
     // until the next clear or the next call): for
     // each top "unit NAME", then for each generic "param NAME string \"TEXT\"" (a string),
