@@ -1130,6 +1130,69 @@ end;
     }
 }
 
+// Verilog values for generics of the numeric packages' vectors (unsigned, signed) are bits at
+// the generic's width, as for std_logic_vector: they choose alternatives and pass on to the
+// Verilog units below. A generic of an array of integers takes no Verilog value yet.
+TEST_F(VhdlElaborateTool, VerilogValuesForNumericVectorGenerics)
+{
+    const std::string vhdl = Write("nv.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+package nvp is type int_arr is array (0 to 2) of integer; end;
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use work.nvp.all;
+entity nv is
+  generic (U : unsigned(7 downto 0) := x"00"; S : signed(3 downto 0) := "0000"; A : int_arr := (0, 0, 0));
+  port (y : out bit);
+end;
+architecture rtl of nv is
+  component nleaf generic (P : std_logic_vector(3 downto 0) := "0000"); port (y : out bit); end component;
+begin
+  g : if U = x"A5" generate
+    k : nleaf generic map (P => std_logic_vector(S)) port map (y => y);
+  end generate;
+end;
+)");
+    const std::string leaf = Write("nleaf.v", "module nleaf #(parameter [3:0] P = 0) (output y);\n  assign y = P[0];\nendmodule\n");
+    const struct {
+        const char *name;
+        const char *instances;  // of the Verilog top
+        std::vector<std::string> tree;
+        const char *param;  // of the leaf's copy, or null when the value is refused
+    } rows[] = {
+        {"chosen", "  nv #(.U(8'hA5), .S(4'b1110)) u1 (.y(y));\n  nv #(.U(8'h05)) u2 (.y(z));\n",
+         {"t", "     |---- nv(VHDL:work) : t.u1  ", "         |---- g(VHDL:block-node) : t.u1.g  ",
+          "             |---- nleaf(P=4'b1110)(Verilog:work) : t.u1.g.k  ", "     |---- nv(VHDL:work) : t.u2  "},
+         "param P 4 1110"},
+        // A narrower value is filled with zeros on the left.
+        {"narrower", "  nv #(.U(8'hA5), .S(2'b11)) u1 (.y(y));\n",
+         {"t", "     |---- nv(VHDL:work) : t.u1  ", "         |---- g(VHDL:block-node) : t.u1.g  ",
+          "             |---- nleaf(P=4'b0011)(Verilog:work) : t.u1.g.k  "},
+         "param P 4 0011"},
+        {"array_of_integers", "  nv #(.A('{1, 2, 3})) u1 (.y(y));\n", {}, nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string top = Write(std::string("nt_") + row.name + ".sv",
+                                      std::string("module t (output y, z);\n") + row.instances + "endmodule\n");
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--param-values", "--top", "t", vhdl, leaf, top});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.param ? 0 : 1) << all;
+        if (!row.param) {
+            EXPECT_EQ(CountOf(all, "ERROR: a Verilog value for generic 'A' of type 'int_arr' is not supported for static elaboration "
+                                   "(VERI-1269)"),
+                      1u)
+                << all;
+            continue;
+        }
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        EXPECT_EQ(HierarchyLines(all), row.tree) << all;
+        EXPECT_EQ(CountOf(run.out, std::string(row.param) + "\n"), 1u) << all;
+    }
+}
+
 // A Verilog value for a generic of an integer subtype lies in the subtype's range, as a VHDL
 // actual must: one outside it is refused at the Verilog instance on the static road and at
 // the generic on the tree's. On the static road the bounds may be the entity's other

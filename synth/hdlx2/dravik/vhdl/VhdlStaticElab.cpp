@@ -3656,8 +3656,9 @@ unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, co
     const VhdlIdDef *base = BaseTypeOf(generic->Type());
     // A subtype of its own name (subtype word is std_logic_vector(7 downto 0)) reads as the
     // type of the standard packages it is a subtype of.
-    static const char *const kKnown[] = {"real", "bit_vector", "std_logic_vector", "std_ulogic_vector", "string", "bit", "std_logic",
-                                         "std_ulogic", "boolean", "integer", "natural", "positive"};
+    static const char *const kKnown[] = {"real",    "bit_vector", "std_logic_vector", "std_ulogic_vector", "unsigned", "signed", "string",
+                                         "bit",     "std_logic",  "std_ulogic",       "boolean",           "integer",  "natural",
+                                         "positive"};
     const auto known = [](const std::string &name) {
         return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const char *k) { return name == k; });
     };
@@ -3709,7 +3710,8 @@ unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, co
         out->real = value->Real();
         return 1;
     }
-    if (type == "bit_vector" || type == "std_logic_vector" || type == "std_ulogic_vector") {
+    // The vectors of bits or logic values, the numeric packages' too (unsigned, signed).
+    if (type == "bit_vector" || type == "std_logic_vector" || type == "std_ulogic_vector" || type == "unsigned" || type == "signed") {
         long long count = 0;
         // The value at the generic's width: zero-filled or cut on the left.
         const Array *list = subtype_constraint ? subtype_constraint->GetAssocList() : nullptr;
