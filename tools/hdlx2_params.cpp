@@ -125,6 +125,23 @@ std::vector<VeriModule *> s_elaborated;
 bool s_elaborated_design = false;
 // The VHDL units of the design, when VHDL tops were elaborated.
 std::vector<VhdlPrimaryUnit *> s_vhdl_elaborated;
+// Copies the print leaves out (made anew when it is read again) and the units they were made
+// from, which it holds instead.
+std::vector<const void *> s_left_out;
+std::vector<VeriModule *> s_printed_bases;
+// Units changed in place -> their text before the elaboration (owned; kept to the end).
+Map &UnitsAsWritten()
+{
+    static Map *units = new Map(POINTER_HASH, 4);
+    return *units;
+}
+
+void ForgetUnitsAsWritten()
+{
+    MapIterator items;
+    for (items.First(&UnitsAsWritten()); MapItem *item = items.Item(); items.Next()) delete static_cast<VeriModule *>(item->Value());
+    UnitsAsWritten().Reset();
+}
 
 // One line per parameter of the unit, evaluated in declaration order under the values
 // registered for the ones before it.
@@ -225,6 +242,9 @@ bool ElaborateStaticTops(const std::vector<std::string> &tops, const std::string
     if (usage_error) *usage_error = false;
     s_elaborated.clear();
     s_vhdl_elaborated.clear();
+    s_left_out.clear();
+    s_printed_bases.clear();
+    ForgetUnitsAsWritten();
     s_elaborated_design = false;
     // -G values are read as expressions of the mode in force.
     Map values(STRING_HASH, 4);
@@ -283,6 +303,20 @@ void NoteVhdlElaboratedDesign()
         if (std::find(s_vhdl_elaborated.begin(), s_vhdl_elaborated.end(), unit) == s_vhdl_elaborated.end())
             s_vhdl_elaborated.push_back(unit);
     }
+    const Array *left_out = vhdl_file::GetStaticElabLeftOutUnits();
+    for (unsigned i = 0; left_out && i < left_out->Size(); i++) s_left_out.push_back(left_out->At(i));
+    const Array *bases = vhdl_file::GetStaticElabPrintedBases();
+    for (unsigned i = 0; bases && i < bases->Size(); i++) {
+        VeriModule *base = static_cast<VeriModule *>(bases->At(i));
+        if (std::find(s_printed_bases.begin(), s_printed_bases.end(), base) == s_printed_bases.end()) s_printed_bases.push_back(base);
+    }
+    Map taken(POINTER_HASH, 4);
+    vhdl_file::TakeStaticElabUnitsAsWritten(&taken);
+    MapIterator items;
+    for (items.First(&taken); MapItem *item = items.Item(); items.Next()) {
+        if (VeriModule *older = static_cast<VeriModule *>(UnitsAsWritten().GetValue(item->Key()))) delete older;
+        UnitsAsWritten().Insert(item->Key(), item->Value(), 1);
+    }
     s_elaborated_design = true;
 }
 
@@ -302,6 +336,20 @@ void PrintElaboratedDesign(std::ostream &out, const std::string &library)
     VeriStaticElaborator::GetUsedPackages(&users, &found);
     std::vector<const VeriModule *> packages;
     for (unsigned i = 0; i < found.Size(); i++) packages.push_back(static_cast<const VeriModule *>(found.At(i)));
+    // Copies that only instantiations bound as written reach are made anew when the print is
+    // read again: printed, they would take their own names.
+    // The units they were made from are printed instead.
+    const auto printed = [](const VeriModule *unit) {
+        return std::find(s_left_out.begin(), s_left_out.end(), unit) == s_left_out.end();
+    };
+    // A unit changed in place whose copies are made anew prints as it was written.
+    const auto AsWritten = [](const VeriModule *unit) {
+        const VeriModule *before = static_cast<const VeriModule *>(UnitsAsWritten().GetValue(unit));
+        return before ? before : unit;
+    };
+    std::vector<VeriModule *> design = s_elaborated;
+    for (VeriModule *base : s_printed_bases)
+        if (std::find(design.begin(), design.end(), base) == design.end()) design.push_back(base);
     // Packages first, then the compilation units and the units of the design, in library order.
     for (unsigned pass = 0; pass < 2; pass++) {
         MapIterator iter;
@@ -312,18 +360,19 @@ void PrintElaboratedDesign(std::ostream &out, const std::string &library)
             if ((pass == 0) != early) continue;
             if (early && std::find(packages.begin(), packages.end(), unit) == packages.end()) continue;
             if (!early && !unit->IsCompilationUnit() &&
-                std::find(s_elaborated.begin(), s_elaborated.end(), unit) == s_elaborated.end())
+                std::find(design.begin(), design.end(), unit) == design.end())
                 continue;
+            if (!printed(unit)) continue;
             VeriNode::BeginUnitWalks();
-            unit->PrettyPrint(out, 0);
+            AsWritten(unit)->PrettyPrint(out, 0);
         }
     }
     // Units of other libraries a configuration bound instances to, in design order (a copy of
     // a nested unit is in no library: it prints inside the unit around it).
-    for (VeriModule *unit : s_elaborated) {
-        if (!unit || unit->IsPackage() || !unit->GetLibrary() || unit->GetLibrary() == work) continue;
+    for (VeriModule *unit : design) {
+        if (!unit || unit->IsPackage() || !unit->GetLibrary() || unit->GetLibrary() == work || !printed(unit)) continue;
         VeriNode::BeginUnitWalks();
-        unit->PrettyPrint(out, 0);
+        AsWritten(unit)->PrettyPrint(out, 0);
     }
     // The VHDL units, in the order they can be analysed in.
     for (const VhdlPrimaryUnit *unit : s_vhdl_elaborated) unit->PrettyPrint(out, 0);

@@ -684,6 +684,103 @@ end;
         EXPECT_EQ(CountOf(all, line), 1u) << line;
 }
 
+// The print of a design whose statements get other Verilog units on other paths, read and
+// elaborated again, gives the same tree and values: the copies those statements reach are
+// made anew under their names (the print holds the units they come from, not the copies), and
+// a statement that got one of those copies on its own keeps its binding as written too.
+TEST_F(VhdlElaborateTool, PrintOfPathDependentDesignElaboratesToTheSameTree)
+{
+    const std::string verilog = Write("cells.v", "module leaf #(parameter W = 1) (input a, output y);\n  assign y = a;\nendmodule\n"
+                                                 "module sub #(parameter W = 1) (input a, output y);\n"
+                                                 "  leaf #(.W(W + 4)) l (.a(a), .y(y));\nendmodule\n"
+                                                 "module vt(input a, output [7:0] ys);\n"
+                                                 "  lanes #(.K(1)) l1 (.a(a), .ys(ys[3:0]));\n  lanes #(5) l2 (.a(a), .ys(ys[7:4]));\n"
+                                                 "endmodule\n"
+                                                 "module vs(input a, output [3:0] ys);\n"
+                                                 "  sub s (.a(a), .y());\n  lanes l (.a(a), .ys(ys));\nendmodule\n");
+    const std::string head = "entity lanes is generic (K : integer := 1); port (a : in bit; ys : out bit_vector(0 to 3)); end;\n"
+                             "architecture rtl of lanes is\n"
+                             "  component leaf generic (W : integer := 1); port (a : in bit; y : out bit); end component;\n"
+                             "  component sub generic (W : integer := 1); port (a : in bit; y : out bit); end component;\nbegin\n";
+    const struct {
+        const char *name;
+        std::string statements;  // of lanes
+        const char *top;
+        const char *given;  // -G, or empty
+        const char *copy;   // a copy the first run makes, left out of the print
+    } rows[] = {
+        {"iterations", "  g : for i in 0 to 2 generate\n    u : leaf generic map (W => i + K) port map (a, ys(i));\n  end generate;\n",
+         "lanes", "", "leaf(W=2)"},
+        // v gets the copy g(1) gets: named in the print, it would take that copy's name.
+        {"shared_copy",
+         "  g : for i in 0 to 2 generate\n    u : leaf generic map (W => i + K) port map (a, ys(i));\n  end generate;\n"
+         "  v : leaf generic map (W => 2) port map (a, ys(3));\n",
+         "lanes", "", "leaf(W=2)"},
+        // The copies of sub hold copies of leaf of their own.
+        {"copies_below", "  g : for i in 0 to 2 generate\n    u : sub generic map (W => i + K + 1) port map (a, ys(i));\n  end generate;\n",
+         "lanes", "K=3", "leaf(W=9)"},
+        // g(0) elaborates sub itself, which then names the copy of leaf it got: the print
+        // holds sub as written, from which the copies for the other values are made.
+        {"unit_itself", "  g : for i in 0 to 2 generate\n    u : sub generic map (W => i + K) port map (a, ys(i));\n  end generate;\n",
+         "lanes", "", "leaf(W=6)"},
+        {"nested",
+         "  o : for i in 0 to 1 generate\n    n : for j in 1 downto 0 generate\n"
+         "      u : leaf generic map (W => 2 * i + j + K) port map (a, ys(2 * i + j));\n    end generate;\n  end generate;\n",
+         "lanes", "", "leaf(W=3)"},
+        {"entity_twice",
+         "  m1 : entity work.mid generic map (N => 1) port map (a, ys(0));\n"
+         "  m2 : entity work.mid generic map (N => K + 1) port map (a, ys(1));\n",
+         "lanes", "K=2", "leaf(W=30)"},
+        {"verilog_top", "  g : for i in 0 to 2 generate\n    u : sub generic map (W => i + K + 1) port map (a, ys(i));\n  end generate;\n",
+         "vt", "", "sub(W=8)"},
+        // A Verilog instance elaborates sub itself before the VHDL statements name it.
+        {"verilog_first", "  g : for i in 0 to 2 generate\n    u : sub generic map (W => i + K) port map (a, ys(i));\n  end generate;\n",
+         "vs", "", "leaf(W=7)"},
+    };
+    const std::string mid = "entity mid is generic (N : integer := 1); port (a : in bit; y : out bit); end;\n"
+                            "architecture rtl of mid is\n"
+                            "  component leaf generic (W : integer := 1); port (a : in bit; y : out bit); end component;\n"
+                            "begin\n  u : leaf generic map (W => N * 10) port map (a => a, y => y);\nend;\n";
+    // The tree without the instances' source lines, and the unit and parameter lines.
+    const auto outcome = [](const std::string &out) {
+        std::vector<std::string> lines;
+        for (std::string line : HierarchyLines(out)) lines.push_back(line.substr(0, line.find("  // Instance File-line")));
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("unit ", 0) == 0 || line.rfind("param ", 0) == 0) lines.push_back(line);
+        return lines;
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string vhdl = Write(std::string(row.name) + ".vhd", mid + head + row.statements + "end;\n");
+        const std::string print = dir + "/print_" + row.name + ".txt";
+        std::vector<std::string> args = {"--elaborate-static", "--hier", "--param-values", "--print", print, "--top", row.top};
+        if (*row.given) args.insert(args.end(), {"-G", row.given});
+        const ToolRun first = RunTool([&] {
+            std::vector<std::string> all = args;
+            all.insert(all.end(), {verilog, vhdl});
+            return all;
+        }());
+        EXPECT_EQ(first.status, 0) << first.out << first.err;
+        const std::vector<std::string> expected = outcome(first.out + first.err);
+        EXPECT_NE(std::find(expected.begin(), expected.end(), std::string("unit ") + row.copy), expected.end()) << first.out;
+        const std::string text = ReadAll(print);
+        EXPECT_EQ(text.find(std::string("module \\") + row.copy + " "), std::string::npos) << text;
+        if (text.find("module sub ") != std::string::npos) {
+            EXPECT_NE(text.find("leaf #(.W((W + 4))) l"), std::string::npos) << text;
+        }
+        const size_t split = text.find("\nentity ");
+        ASSERT_NE(split, std::string::npos) << text;
+        std::vector<std::string> again = {"--elaborate-static", "--hier", "--param-values", "--top", row.top};
+        if (*row.given) again.insert(again.end(), {"-G", row.given});
+        again.insert(again.end(), {Write(std::string("print_") + row.name + ".v", text.substr(0, split)),
+                                   Write(std::string("print_") + row.name + ".vhd", text.substr(split))});
+        const ToolRun second = RunTool(again);
+        EXPECT_EQ(second.status, 0) << second.out << second.err;
+        EXPECT_EQ(outcome(second.out + second.err), expected) << text << second.out << second.err;
+    }
+}
+
 // A component's ports, under the component's values, against the ports of the Verilog unit
 // elaborated for its instance, by position: each port of another width is warned about once
 // at the component's port, and the design elaborates. A binding's generic map that gives the
@@ -1030,6 +1127,69 @@ end;
                 EXPECT_EQ(CountOf(text, "ignoring unknown actual generic literal value "), 1u) << road << "\n" << text;
             }
         }
+    }
+}
+
+// Verilog values for generics of the numeric packages' vectors (unsigned, signed) are bits at
+// the generic's width, as for std_logic_vector: they choose alternatives and pass on to the
+// Verilog units below. A generic of an array of integers takes no Verilog value yet.
+TEST_F(VhdlElaborateTool, VerilogValuesForNumericVectorGenerics)
+{
+    const std::string vhdl = Write("nv.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+package nvp is type int_arr is array (0 to 2) of integer; end;
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use work.nvp.all;
+entity nv is
+  generic (U : unsigned(7 downto 0) := x"00"; S : signed(3 downto 0) := "0000"; A : int_arr := (0, 0, 0));
+  port (y : out bit);
+end;
+architecture rtl of nv is
+  component nleaf generic (P : std_logic_vector(3 downto 0) := "0000"); port (y : out bit); end component;
+begin
+  g : if U = x"A5" generate
+    k : nleaf generic map (P => std_logic_vector(S)) port map (y => y);
+  end generate;
+end;
+)");
+    const std::string leaf = Write("nleaf.v", "module nleaf #(parameter [3:0] P = 0) (output y);\n  assign y = P[0];\nendmodule\n");
+    const struct {
+        const char *name;
+        const char *instances;  // of the Verilog top
+        std::vector<std::string> tree;
+        const char *param;  // of the leaf's copy, or null when the value is refused
+    } rows[] = {
+        {"chosen", "  nv #(.U(8'hA5), .S(4'b1110)) u1 (.y(y));\n  nv #(.U(8'h05)) u2 (.y(z));\n",
+         {"t", "     |---- nv(VHDL:work) : t.u1  ", "         |---- g(VHDL:block-node) : t.u1.g  ",
+          "             |---- nleaf(P=4'b1110)(Verilog:work) : t.u1.g.k  ", "     |---- nv(VHDL:work) : t.u2  "},
+         "param P 4 1110"},
+        // A narrower value is filled with zeros on the left.
+        {"narrower", "  nv #(.U(8'hA5), .S(2'b11)) u1 (.y(y));\n",
+         {"t", "     |---- nv(VHDL:work) : t.u1  ", "         |---- g(VHDL:block-node) : t.u1.g  ",
+          "             |---- nleaf(P=4'b0011)(Verilog:work) : t.u1.g.k  "},
+         "param P 4 0011"},
+        {"array_of_integers", "  nv #(.A('{1, 2, 3})) u1 (.y(y));\n", {}, nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string top = Write(std::string("nt_") + row.name + ".sv",
+                                      std::string("module t (output y, z);\n") + row.instances + "endmodule\n");
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--param-values", "--top", "t", vhdl, leaf, top});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.param ? 0 : 1) << all;
+        if (!row.param) {
+            EXPECT_EQ(CountOf(all, "ERROR: a Verilog value for generic 'A' of type 'int_arr' is not supported for static elaboration "
+                                   "(VERI-1269)"),
+                      1u)
+                << all;
+            continue;
+        }
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        EXPECT_EQ(HierarchyLines(all), row.tree) << all;
+        EXPECT_EQ(CountOf(run.out, std::string(row.param) + "\n"), 1u) << all;
     }
 }
 

@@ -120,6 +120,9 @@ VeriStaticElaborator::~VeriStaticElaborator()
     RestoreInPlaceUnits(MessagePrinter::ErrorCount() ? 1 : 0);
     ClearTables();
     DeleteConfigState();
+    MapIterator kept;
+    for (kept.First(_as_written); MapItem *item = kept.Item(); kept.Next()) delete static_cast<VeriModule *>(item->Value());
+    delete _as_written;
     delete _mod_map_tab;
     delete _top_nodes;
     delete _top_mods;
@@ -153,8 +156,24 @@ Array &RetiredUnits()
 
 } // namespace
 
+namespace {
+unsigned s_keep_units_as_written = 0;
+}
+
+void VeriStaticElaborator::KeepUnitsAsWritten(unsigned on) { s_keep_units_as_written = on; }
+
 void VeriStaticElaborator::KeepBeforeWalk(VeriModule *unit)
 {
+    const Array *params = unit ? unit->GetParameters() : nullptr;
+    if (s_keep_units_as_written && params && params->Size() && unit->GetLibrary() && !IsStaticElabCopy(unit)) {
+        if (!_as_written) _as_written = new Map(POINTER_HASH, 8);
+        VeriMapForCopy map(POINTER_HASH, 2);
+        VeriModule *copy = _as_written->GetItem(unit) ? nullptr : unit->CopyUnit(map);
+        if (copy) {
+            copy->SetLibrary(unit->GetLibrary());
+            _as_written->Insert(unit, copy);
+        }
+    }
     if (!unit || !unit->GetLibrary() || unit->IsPackage() || IsStaticElabCopy(unit)) return;
     if (_before_walk && _before_walk->GetItem(unit)) return;
     const Array *items = unit->GetItems();

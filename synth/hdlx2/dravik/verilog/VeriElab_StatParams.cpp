@@ -2251,6 +2251,68 @@ void VeriStaticElaborator::GetDesignUnits(Array *out) const
     }
 }
 
+VeriModule *VeriStaticElaborator::TakeUnitAsWritten(const VeriModule *unit)
+{
+    VeriModule *copy = unit && _as_written ? static_cast<VeriModule *>(_as_written->GetValue(unit)) : nullptr;
+    if (copy) _as_written->Remove(unit);
+    return copy;
+}
+
+void VeriStaticElaborator::GetCopiesOnlyBelow(const Set &root_paths, const Set *as_written, Array *out, Array *bases) const
+{
+    if (!out || !root_paths.Size() || !_top_nodes) return;
+    // The Verilog nodes, parents before children, without recursion.
+    Array nodes(16), pending(16);
+    for (unsigned i = _top_nodes->Size(); i-- > 0;) pending.InsertLast(_top_nodes->At(i));
+    while (pending.Size()) {
+        const VeriPseudoTreeNode *node = static_cast<const VeriPseudoTreeNode *>(pending.RemoveLast());
+        if (!node->IsVhdlNode() && node->GetUnit()) nodes.InsertLast(const_cast<VeriPseudoTreeNode *>(node));
+        for (unsigned i = node->ChildCount(); i-- > 0;) pending.InsertLast(node->GetChild(i));
+    }
+    // The roots: nodes below VHDL nodes, by their paths (a rebuilt tree has other nodes).
+    Set roots(POINTER_HASH, 8);
+    for (unsigned i = 0; i < nodes.Size(); i++) {
+        const VeriPseudoTreeNode *node = static_cast<const VeriPseudoTreeNode *>(nodes.At(i));
+        if (!node->GetParent() || !node->GetParent()->IsVhdlNode()) continue;
+        char *path = node->GetHierarchicalPath();
+        if (path && root_paths.Get(path)) roots.Insert(node);
+        Strings::free(path);
+    }
+    // A node is made anew when it is a root, its parent is, or its parent's unit is printed as
+    // written, while its unit is a copy left out; a copy that any other node holds stays, and
+    // its children are then not made anew.
+    // Starting from every copy, the set only shrinks until it holds.
+    Set left(POINTER_HASH, 16);
+    for (unsigned i = 0; i < nodes.Size(); i++) {
+        VeriModule *unit = static_cast<const VeriPseudoTreeNode *>(nodes.At(i))->GetUnit();
+        if (IsStaticElabCopy(unit)) left.Insert(unit);
+    }
+    for (unsigned changed = 1; changed && left.Size();) {
+        changed = 0;
+        Set anew(POINTER_HASH, 16);
+        for (unsigned i = 0; i < nodes.Size(); i++) {
+            const VeriPseudoTreeNode *node = static_cast<const VeriPseudoTreeNode *>(nodes.At(i));
+            const VeriPseudoTreeNode *parent = node->GetParent();
+            const VeriModule *above = parent ? parent->GetUnit() : nullptr;
+            if (left.Get(node->GetUnit()) &&
+                (roots.Get(node) || (parent && anew.Get(parent)) || (above && as_written && as_written->Get(above))))
+                anew.Insert(node);
+        }
+        for (unsigned i = 0; i < nodes.Size(); i++) {
+            const VeriPseudoTreeNode *node = static_cast<const VeriPseudoTreeNode *>(nodes.At(i));
+            if (!anew.Get(node) && left.Remove(node->GetUnit())) changed = 1;
+        }
+    }
+    Set seen(POINTER_HASH, 16);
+    for (unsigned i = 0; i < nodes.Size(); i++) {
+        VeriModule *unit = static_cast<const VeriPseudoTreeNode *>(nodes.At(i))->GetUnit();
+        if (!left.Get(unit) || !seen.Insert(unit)) continue;
+        out->InsertLast(unit);
+        VeriModule *base = BaseOf(unit);
+        if (bases && base && base != unit && !left.Get(base)) bases->InsertLast(base);
+    }
+}
+
 // ---- The end of a run ----
 
 void VeriStaticElaborator::FinishCopies(unsigned ok)

@@ -102,6 +102,19 @@ public:
     const Array *GetUsedUnits() const { return _used_units; }
     // The units of the finished tree, each once: the tops' first, then in instantiation order.
     void GetDesignUnits(Array *out) const;
+    // The copies the elaborator made that only the subtrees of the nodes below VHDL nodes
+    // with the paths given (roots; STRING_HASH) hold, through nodes of such copies and of the
+    // units printed as written (those children are made anew from the units' text too):
+    // elaborating those roots' instantiations again as written makes them anew, so a print of
+    // the design leaves them out. Each once, in tree order; bases (when given) gets the unit
+    // each was copied from (which the print then needs).
+    void GetCopiesOnlyBelow(const Set &root_paths, const Set *as_written, Array *out, Array *bases) const;
+    // While set (a VHDL library holds units: statements there may name units as written),
+    // each library unit with parameters is copied as it is before its first walk of a run.
+    static void KeepUnitsAsWritten(unsigned on);
+    // That copy of the unit (the caller owns it from now on), or null when the run did not walk
+    // the unit or kept none.
+    VeriModule *TakeUnitAsWritten(const VeriModule *unit);
     // The packages the units use (imports, names declared in a package), and those these
     // packages use in turn, each once, in the order found.
     static void GetUsedPackages(const Array *units, Array *out);
@@ -497,6 +510,7 @@ private:
     char *_vhdl_top_arch_name = nullptr;
     const char *_vhdl_instance_label = nullptr;
     Map *_before_walk = nullptr;     // library unit -> its copy before the run changed it (owned)
+    Map *_as_written = nullptr;      // library unit -> its copy before its first walk (owned)
     unsigned _unit_below_vhdl = 0;   // UnitForTop chooses the unit of an instance made by VHDL
     StaticConfigScope *_config_scope = nullptr;  // the rules in force at the walk's point
     Map *_config_values = nullptr;    // the use clause's values for the instance being bound

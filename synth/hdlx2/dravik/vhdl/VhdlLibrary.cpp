@@ -3,6 +3,7 @@
 #include "Map.h"
 #include "Message.h"
 #include "Strings.h"
+#include "VeriStaticElaborator.h"
 #include "VhdlIdDef.h"
 #include "VhdlUnits.h"
 #include "vhdl_file.h"
@@ -27,6 +28,9 @@ VhdlLibrary::~VhdlLibrary()
 unsigned VhdlLibrary::AddPrimUnit(VhdlPrimaryUnit *unit, unsigned refuse_after_errors)
 {
     if (!unit) return 0;
+    // A statement of an entity's architecture may name a Verilog unit as written, whose copies
+    // the print of a static elaboration leaves to be made anew from the unit's text.
+    if (unit->Id() && unit->Id()->IsEntity()) VeriStaticElaborator::KeepUnitsAsWritten(1);
     const char *name = unit->Name();
     if (refuse_after_errors && MessagePrinter::ErrorCount()) {
         unit->Error("unit '%s' is ignored due to previous errors", name);

@@ -2491,6 +2491,93 @@ Map &PathDependentStatements()
     return statements;
 }
 
+// A Verilog unit a statement got on one path: the unit the statement names as written, the
+// unit it got and the path of the node made for it (a tree built again makes other nodes).
+// Kept from the walks until the elaboration that made the nodes ends.
+struct WalkInstance {
+    const void *statement;
+    VeriModule *written;
+    const VeriModule *unit;
+    std::string path;
+};
+
+std::vector<WalkInstance> &WalkInstances()
+{
+    static std::vector<WalkInstance> instances;
+    return instances;
+}
+
+// The copies the print of the design leaves out, and the units they were made from that it
+// holds in their place (see vhdl_file::GetStaticElabLeftOutUnits).
+Array &LeftOutUnits()
+{
+    static Array units(4);
+    return units;
+}
+
+Array &PrintedBases()
+{
+    static Array units(4);
+    return units;
+}
+
+// Those the print holds in the units' places (see vhdl_file::TakeStaticElabUnitsAsWritten).
+Map &UnitsAsWritten()
+{
+    static Map *units = new Map(POINTER_HASH, 4);
+    return *units;
+}
+
+void DeleteUnitCopies(Map &units)
+{
+    MapIterator items;
+    for (items.First(&units); MapItem *item = items.Item(); items.Next()) delete static_cast<VeriModule *>(item->Value());
+    units.Reset();
+}
+
+
+// A statement that keeps its binding as written makes its units anew when the print is read
+// again. Another statement that got one of those copies keeps its binding as written too:
+// named in the print, the copy would take the name from the one made anew.
+void SettleWrittenBindings()
+{
+    Map &written = PathDependentStatements();
+    if (!written.Size()) return;
+    Set units(POINTER_HASH, 8);
+    for (const WalkInstance &instance : WalkInstances())
+        if (written.GetValue(instance.statement) && instance.unit != instance.written) units.Insert(instance.unit);
+    for (const WalkInstance &instance : WalkInstances())
+        if (instance.written && !written.GetValue(instance.statement) && units.Get(instance.unit))
+            written.Insert(instance.statement, instance.written);
+}
+
+// The elaboration that made the nodes ends well: the copies only the statements kept as
+// written reach, below their nodes, are left out of the print.
+void NoteCopiesLeftOut()
+{
+    VeriStaticElaborator *elaborator = VeriStaticElaborator::GetCurrent();
+    const Map &written = PathDependentStatements();
+    Set roots(STRING_HASH, 8);
+    for (const WalkInstance &instance : WalkInstances())
+        if (!instance.path.empty() && written.GetValue(instance.statement)) roots.Insert(instance.path.c_str());
+    // A unit a statement kept as written names, elaborated in place, is printed as it was
+    // before: its copies for other values are made from that text.
+    Set as_written(POINTER_HASH, 4);
+    for (const WalkInstance &instance : WalkInstances()) {
+        VeriModule *unit = instance.written;
+        if (!unit || !elaborator || as_written.Get(unit) || !written.GetValue(instance.statement)) continue;
+        VeriModule *before = elaborator->TakeUnitAsWritten(unit);
+        if (!before) continue;
+        as_written.Insert(unit);
+        if (VeriModule *older = static_cast<VeriModule *>(UnitsAsWritten().GetValue(unit))) delete older;
+        UnitsAsWritten().Insert(unit, before, 1);
+    }
+    Array copies(4), bases(4);
+    if (elaborator) elaborator->GetCopiesOnlyBelow(roots, &as_written, &copies, &bases);
+    for (unsigned i = 0; i < copies.Size(); i++) AppendOnce(LeftOutUnits(), copies.At(i));
+    for (unsigned i = 0; i < bases.Size(); i++) AppendOnce(PrintedBases(), bases.At(i));
+}
+
 // Opens a record set for the span of its walks.
 class OpenRecords {
 public:
@@ -3109,10 +3196,15 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
     // unit it got, and the unit the statement names stays in the design.
     if (earlier && earlier != unit) PathDependentStatements().Insert(&node, module);
     if (!_chosen.GetValue(&node)) _chosen.Insert(&node, unit);
+    const VeriPseudoTreeNode *made = saved ? saved->FindChild(label_name) : nullptr;
+    char *path = made ? made->GetHierarchicalPath() : nullptr;
+    WalkInstances().push_back({&node, module, unit, path ? path : ""});
+    Strings::free(path);
 }
 
 void StaticWalk::Rebind()
 {
+    SettleWrittenBindings();
     MapIterator items;
     for (items.First(&_chosen); MapItem *item = items.Item(); items.Next()) {
         VhdlComponentInstantiationStatement *statement =
@@ -3465,6 +3557,20 @@ const Array *vhdl_file::GetStaticElabVerilogUnits() { return &DesignVerilogUnits
 
 const Array *vhdl_file::GetStaticElabVhdlUnits() { return &DesignVhdlUnits(); }
 
+const Array *vhdl_file::GetStaticElabLeftOutUnits() { return &LeftOutUnits(); }
+
+const Array *vhdl_file::GetStaticElabPrintedBases() { return &PrintedBases(); }
+
+void vhdl_file::TakeStaticElabUnitsAsWritten(Map *out)
+{
+    MapIterator items;
+    for (items.First(&UnitsAsWritten()); MapItem *item = items.Item(); items.Next()) {
+        if (out) out->Insert(item->Key(), item->Value(), 1);
+        else delete static_cast<VeriModule *>(item->Value());
+    }
+    UnitsAsWritten().Reset();
+}
+
 const Array *vhdl_file::GetStaticElabTopValues()
 {
     static Array texts(8);
@@ -3502,6 +3608,10 @@ void vhdl_file::ClearStaticElabDesign()
     DesignVhdlUnits().Reset();
     DesignTopValues().clear();
     PathDependentStatements().Reset();
+    WalkInstances().clear();
+    LeftOutUnits().Reset();
+    PrintedBases().Reset();
+    DeleteUnitCopies(UnitsAsWritten());
 }
 
 // ---- Entities instantiated by Verilog units ----
@@ -3546,8 +3656,9 @@ unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, co
     const VhdlIdDef *base = BaseTypeOf(generic->Type());
     // A subtype of its own name (subtype word is std_logic_vector(7 downto 0)) reads as the
     // type of the standard packages it is a subtype of.
-    static const char *const kKnown[] = {"real", "bit_vector", "std_logic_vector", "std_ulogic_vector", "string", "bit", "std_logic",
-                                         "std_ulogic", "boolean", "integer", "natural", "positive"};
+    static const char *const kKnown[] = {"real",    "bit_vector", "std_logic_vector", "std_ulogic_vector", "unsigned", "signed", "string",
+                                         "bit",     "std_logic",  "std_ulogic",       "boolean",           "integer",  "natural",
+                                         "positive"};
     const auto known = [](const std::string &name) {
         return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const char *k) { return name == k; });
     };
@@ -3599,7 +3710,8 @@ unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, co
         out->real = value->Real();
         return 1;
     }
-    if (type == "bit_vector" || type == "std_logic_vector" || type == "std_ulogic_vector") {
+    // The vectors of bits or logic values, the numeric packages' too (unsigned, signed).
+    if (type == "bit_vector" || type == "std_logic_vector" || type == "std_ulogic_vector" || type == "unsigned" || type == "signed") {
         long long count = 0;
         // The value at the generic's width: zero-filled or cut on the left.
         const Array *list = subtype_constraint ? subtype_constraint->GetAssocList() : nullptr;
@@ -3793,11 +3905,14 @@ unsigned WalkEntityFromVerilog(VhdlPrimaryUnit *entity, const VeriVhdlNode::Enti
 void FinishEntityWalksFromVerilog(unsigned ok)
 {
     WalkRecords &records = VerilogWalkRecords();
+    SettleWrittenBindings();
     if (ok && records.chosen.Size()) {
         StaticWalk walk(nullptr, &records);
         walk.Rebind();
     }
     records.Reset();
+    if (ok) NoteCopiesLeftOut();
+    WalkInstances().clear();
 }
 
 [[maybe_unused]] const bool kEntityWalkInstalled = (VeriVhdlNode::SetEntityWalk(WalkEntityFromVerilog, FinishEntityWalksFromVerilog), true);

@@ -158,6 +158,16 @@ public:
     // once, in the library's order).
     static const Array *GetStaticElabVerilogUnits();
     static const Array *GetStaticElabVhdlUnits();
+    // The copies among those Verilog units that only instantiations bound as written reach
+    // (statements that got different units on different paths): elaborating the design's
+    // print again makes them anew under the same names, so the print leaves them out.
+    static const Array *GetStaticElabLeftOutUnits();
+    // The units those copies were made from: the print holds them (the design may use none).
+    static const Array *GetStaticElabPrintedBases();
+    // Units those instantiations name that the elaborations changed in place, each with a
+    // copy of it as it was before (what the print holds in its place): moved into out (unit ->
+    // copy; the caller deletes the copies; null: they are deleted).
+    static void TakeStaticElabUnitsAsWritten(Map *out);
     // The generic values of those VHDL tops, in elaboration order, as lines (the texts live
     // until the next clear or the next call): for
     // each top "unit NAME", then for each generic "param NAME string \"TEXT\"" (a string),
