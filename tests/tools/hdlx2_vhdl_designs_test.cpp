@@ -242,6 +242,18 @@ const std::vector<Design> &Designs()
          {"processing 'tap_delay(rtl)'", "param SLOW value 1000000 Hz"}},
         {"ivec_taps", "2008", {"units_pkg.vhd", "tap_delay.vhd", "delay_top.vhd"}, "delay_top", {"SLOW=100 MHz"}, {},
          "tap_delay.vhd(27): ERROR: value 0 is out of target constraint range 0 to -1 (VHDL-1291)"},
+        // Two architectures of one entity chosen by the instances; shift and rotate functions and
+        // operators, std_match, to_01, maximum and minimum; a function call in a port map.
+        {"shift_arch", "2008", {"shifter.vhd", "shift_pair.vhd"}, "shift_pair", {"W=20"},
+         {"processing 'shifter(funcs)'", "processing 'shifter(ops)'", "param W value 20"}},
+        // Deferred constants, port defaults, inout and buffer ports (a buffer on an out port),
+        // a width from a while loop of a package function.
+        {"deferred_io", "2008", {"board_pkg.vhd", "io_port.vhd", "io_board.vhd"}, "io_board", {"ENTRIES=40"},
+         {"processing 'io_port(rtl)'", "param ENTRIES value 40"}},
+        // A ROM constant of an array of unconstrained vectors filled by a package function; a
+        // two-dimensional array of vectors set by others; literals for ports of mode in.
+        {"rom_init", "2008", {"rom_pkg.vhd", "wave_gen.vhd", "dual_wave.vhd"}, "dual_wave", {}, {"processing 'wave_gen(rtl)'"}},
+        {"rom_init", "2008", {"rom_pkg.vhd", "wave_gen.vhd"}, "wave_gen", {"AW=16", "DW=4"}, {"param AW value 16", "param DW value 4"}},
     };
     return designs;
 }
