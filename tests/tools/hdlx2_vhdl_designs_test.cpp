@@ -189,6 +189,71 @@ const std::vector<Design> &Designs()
          {"processing 'down_counter(rtl)'", "processing 'down_counter(lfsr)'"}},
         {"seg_mux", "93", {"hex_decode.vhd", "scan_mux.v", "seg_board.vhd"}, "seg_board", {"N_DIGITS=3", "COMMON_ANODE=false"},
          {"|---- scan_mux(DIGITS=3,REFRESH_BITS=14,ANODE_LOW=0)(Verilog:work) : seg_board.u_scan", "|---- hex_decode(VHDL:work) : seg_board.u_dec"}},
+        // A record of registers with a combinational process on a variable copy of it and a
+        // clocked one; a generic of a range subtype.
+        {"two_proc", "93", {"gpt_pkg.vhd", "gptimer.vhd", "leon_sys.vhd"}, "leon_sys", {"timers=7"},
+         {"processing 'gptimer(rtl)'", "param timers value 7"}},
+        {"two_proc", "93", {"gpt_pkg.vhd", "gptimer.vhd", "leon_sys.vhd"}, "leon_sys", {"timers=8"}, {},
+         "leon_sys.vhd(12): ERROR: value 8 is out of target constraint range 1 to 7 (VHDL-1291)"},
+        // A bus slave whose state is a field of a record signal; a generic array of registers'
+        // reset values.
+        {"axil_slave", "2008", {"axil_pkg.vhd", "axil_regs.vhd", "axil_top.vhd"}, "axil_top", {"REGS=3"},
+         {"processing 'axil_regs(rtl)'", "param REGS value 3"}},
+        // A string generic choosing an if/elsif/else generate; time generics divided into a
+        // value of an integer type of its own range.
+        {"mode_gen", "2008", {"debounce.vhd", "buttons.vhd"}, "buttons", {"MODE=\"fast\"", "CLK_PERIOD=10 ns"},
+         {"processing 'debounce(rtl)'", "param MODE string \"fast\"", "param CLK_PERIOD value 10 ns"}},
+        {"mode_gen", "2008", {"debounce.vhd", "buttons.vhd"}, "buttons", {"CLK_PERIOD=1 ns"}, {},
+         "debounce.vhd(17): ERROR: value 5000 is out of target constraint range 0 to 1023 (VHDL-1291)"},
+        // Arrays of records of arrays, a two-dimensional array type, functions shaped by their
+        // unconstrained parameters, a generate over the range of a generic vector.
+        {"lane_map", "93", {"lane_pkg.vhd", "lane_mux.vhd", "lane_top.vhd"}, "lane_top", {"SEL=\"011110\""},
+         {"processing 'lane_mux(rtl)'", "param SEL 6 011110"}},
+        {"lane_map", "2008", {"lane_pkg.vhd", "lane_mux.vhd", "lane_top.vhd"}, "lane_top", {}, {"processing 'lane_mux(rtl)'"}},
+        // Conversions and operators in the actuals of port maps; an index by a conversion to
+        // integer; sign extension by resize.
+        {"pm_exprs", "2008", {"mac.vhd", "coef_rom.vhd", "fir_mac.vhd"}, "fir_mac", {"DW=6"},
+         {"processing 'mac(rtl)'", "processing 'coef_rom(rtl)'", "param DW value 6"}},
+        // process(all), case?, conditional assignments to variables and signals in processes,
+        // 'subtype and 'element, unaffected.
+        {"dec_all", "2008", {"op_decode.vhd", "core_front.vhd"}, "core_front", {"RESET_PC=16#FFF0#"},
+         {"processing 'op_decode(rtl)'", "param RESET_PC value 65520"}},
+        // String, vector and integer parameters of Verilog modules computed by concatenation,
+        // 'image of integer, enumeration, boolean and character values and conversions in a
+        // generate.
+        {"vlog_params", "93", {"mem_cells.v", "mem_sys.vhd"}, "mem_sys", {},
+         {"|---- bram_init(INIT_FILE=\"boot_0.mem\",FILL=8'b00000001,AW=5,MAGIC=32'b11001010111111100000000000000000)(Verilog:work) : "
+          "mem_sys.banks_g(0).u_ram",
+          "|---- bram_init(INIT_FILE=\"boot_1.mem\",MODE=\"READ_FIRST_\",FILL=8'b00010001,AW=5,MAGIC=32'b11001010111111100000000000000001)",
+          "|---- tag_reg(TAG=16'b0000000000001010,NAME=\"even_true't'\")(Verilog:work) : mem_sys.banks_g(0).u_tag",
+          "|---- tag_reg(TAG=16'b0000000000001011,NAME=\"odd_false't'\")(Verilog:work) : mem_sys.banks_g(1).u_tag"}},
+        {"vlog_params", "93", {"mem_cells.v", "mem_sys.vhd"}, "mem_sys", {"NAME=\"rom\"", "BANKS=3"},
+         {"|---- bram_init(INIT_FILE=\"rom_2.mem\",FILL=8'b00100001,AW=5,MAGIC=32'b11001010111111100000000000000010)(Verilog:work) : "
+          "mem_sys.banks_g(2).u_ram"}},
+        // A generic package with a type generic and a constant of it, instantiated in an
+        // architecture.
+        {"gpkg_fn", "2008", {"sat_gpkg.vhd", "acc_bank.vhd", "acc_top.vhd"}, "acc_top", {}, {"processing 'acc_bank(rtl)'"}},
+        // Aliases of instruction fields and of a record element; a function returning a record
+        // and a procedure with a signal parameter in a package.
+        {"alias_dec", "93", {"isa_pkg.vhd", "decoder.vhd", "cpu_id.vhd"}, "cpu_id", {}, {"processing 'decoder(rtl)'"}},
+        // integer_vector and boolean_vector generics over a generate; a physical type of its own
+        // in generics, divided into a counter's range (empty past the clock's frequency).
+        {"ivec_taps", "2008", {"units_pkg.vhd", "tap_delay.vhd", "delay_top.vhd"}, "delay_top", {"SLOW=1 MHz"},
+         {"processing 'tap_delay(rtl)'", "param SLOW value 1000000 Hz"}},
+        {"ivec_taps", "2008", {"units_pkg.vhd", "tap_delay.vhd", "delay_top.vhd"}, "delay_top", {"SLOW=100 MHz"}, {},
+         "tap_delay.vhd(27): ERROR: value 0 is out of target constraint range 0 to -1 (VHDL-1291)"},
+        // Two architectures of one entity chosen by the instances; shift and rotate functions and
+        // operators, std_match, to_01, maximum and minimum; a function call in a port map.
+        {"shift_arch", "2008", {"shifter.vhd", "shift_pair.vhd"}, "shift_pair", {"W=20"},
+         {"processing 'shifter(funcs)'", "processing 'shifter(ops)'", "param W value 20"}},
+        // Deferred constants, port defaults, inout and buffer ports (a buffer on an out port),
+        // a width from a while loop of a package function.
+        {"deferred_io", "2008", {"board_pkg.vhd", "io_port.vhd", "io_board.vhd"}, "io_board", {"ENTRIES=40"},
+         {"processing 'io_port(rtl)'", "param ENTRIES value 40"}},
+        // A ROM constant of an array of unconstrained vectors filled by a package function; a
+        // two-dimensional array of vectors set by others; literals for ports of mode in.
+        {"rom_init", "2008", {"rom_pkg.vhd", "wave_gen.vhd", "dual_wave.vhd"}, "dual_wave", {}, {"processing 'wave_gen(rtl)'"}},
+        {"rom_init", "2008", {"rom_pkg.vhd", "wave_gen.vhd"}, "wave_gen", {"AW=16", "DW=4"}, {"param AW value 16", "param DW value 4"}},
     };
     return designs;
 }

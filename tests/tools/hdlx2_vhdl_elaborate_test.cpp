@@ -2601,6 +2601,14 @@ begin end;
          sub + top("  component c generic (w : integer := 1); end component;\n  for u : c use entity work.sub generic map (w => w + 6);\n",
                    "  u : c generic map (w => g + 2);\n"),
          {}, "value 9 is out of target constraint range 1 to 8 (VHDL-1291)"},
+        // A component's value outside the ranges of its generic and of the entity's is one error;
+        // outside the entity's only, it is still found.
+        {"component_and_entity_range",
+         sub + top("  component sub generic (n : natural := 2; w : integer range 1 to 8 := 4); end component;\n", "  u : sub generic map (w => g + 8);\n"),
+         {}, "value 9 is out of target constraint range 1 to 8 (VHDL-1291)"},
+        {"component_wider_than_entity",
+         sub + top("  component sub generic (n : natural := 2; w : integer := 4); end component;\n", "  u : sub generic map (w => g + 8);\n"),
+         {}, "value 9 is out of target constraint range 1 to 8 (VHDL-1291)"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

@@ -445,6 +445,7 @@ unsigned CombineValues(unsigned token, const GenericValue &left, const GenericVa
         out->kind = left.kind == GenericValue::kString || right.kind == GenericValue::kString ? GenericValue::kString
                                                                                               : GenericValue::kBits;
         out->text = left.text + right.text;
+        out->of_string_type = left.of_string_type | right.of_string_type;
         return 1;
     }
     const unsigned logical = token == VHDL_AND || token == VHDL_OR || token == VHDL_XOR || token == VHDL_NAND ||
@@ -2429,6 +2430,24 @@ unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &fram
         }
         return 0;
     }
+    // The image of an integer, boolean, enumeration or character value: a string (never bits).
+    if (discrete && (discrete->IsType() || discrete->IsSubtype()) && which == "image") {
+        GenericValue argument;
+        if (!Evaluate(attribute->GetExpression(), frame, &argument, depth + 1)) return 0;
+        std::string text;
+        switch (argument.kind) {
+        case GenericValue::kInteger: text = std::to_string(argument.integer); break;
+        case GenericValue::kBoolean: text = argument.integer ? "true" : "false"; break;
+        case GenericValue::kEnumeration: text = argument.text; break;
+        case GenericValue::kCharacter: text = "'" + argument.text + "'"; break;
+        default: return 0;
+        }
+        *out = GenericValue();
+        out->kind = GenericValue::kString;
+        out->text = text;
+        out->of_string_type = 1;
+        return 1;
+    }
     if (which != "length" || attribute->GetExpression()) return 0;
     GenericValue value;
     if (Evaluate(prefix, frame, &value, depth + 1) && (value.kind == GenericValue::kBits || value.kind == GenericValue::kString)) {
@@ -3020,8 +3039,17 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
             else if (value) own = *value;
             else if (generic && generic->GetDefaultValue()) Evaluate(given = generic->GetDefaultValue(), frame, &own, 0);
             ApplyType(generic, &own);
-            // A value the component's generic passes on is reported at the instance.
-            CheckValueInSubtype(generic, own, given ? static_cast<const VhdlTreeNode *>(given) : &node, frame);
+            // A value the component's generic passes on is reported at the instance, unless
+            // it is outside the component generic's range too (reported there already).
+            const Array *component_generics = binding.component->GetGenerics();
+            const VhdlIdDef *passed_by = nullptr;
+            for (unsigned j = 0; value && component_generics && j < component_generics->Size() && !passed_by; j++) {
+                const VhdlIdDef *candidate = static_cast<const VhdlIdDef *>(component_generics->At(j));
+                if (candidate && SameName(candidate->Name(), generic->Name())) passed_by = candidate;
+            }
+            std::string image;
+            if (!passed_by || ValueInSubtype(passed_by, *value, values, &image))
+                CheckValueInSubtype(generic, own, given ? static_cast<const VhdlTreeNode *>(given) : &node, frame);
             frame.values.push_back(own);
         }
     } else {
