@@ -3453,6 +3453,23 @@ TEST_F(VhdlCorpusTest, AmbiguousCallsElementsOfArraysOfArraysAndCaseSubtypesAreJ
                "  signal bv : bit_vector(1 downto 0);\nbegin\n  process\n    variable v : integer;\n  begin\n" + statements +
                "    wait;\n  end process;\nend;\n";
     };
+    // An alias of one of two overloads of a package's function, named by an expanded name.
+    auto Expanded = [](const std::string &signature, const std::string &statements) {
+        return "package p is\n  function g (b : bit) return bit;\n  function g (b : boolean) return bit;\nend;\n"
+               "package body p is\n  function g (b : bit) return bit is begin return b; end;\n"
+               "  function g (b : boolean) return bit is begin return '0'; end;\nend;\nentity e is end;\n"
+               "architecture a of e is\n  alias h is work.p.g [" + signature + "];\n  signal s : bit;\nbegin\n" + statements +
+               "end;\n";
+    };
+    // A generic function, the generics of an instance of its package and of an entity.
+    auto GenericFunction = [](const std::string &package_map, const std::string &entity_map) {
+        return "package q is\n  function f1 return integer;\nend;\npackage body q is\n"
+               "  function f1 return integer is begin return 1; end;\nend;\npackage gp is\n"
+               "  generic (n : integer; function f return integer);\nend;\nuse work.q.all;\n"
+               "package pi is new work.gp generic map (" + package_map + ");\n"
+               "entity l is generic (function f return integer); end;\narchitecture a of l is begin end;\n"
+               "use work.q.all;\nentity t is end;\narchitecture a of t is\nbegin\n  u : entity work.l" + entity_map + ";\nend;\n";
+    };
     const std::string kCase = "ERROR: array type case expression must be of a locally static subtype (VHDL-1544)";
     const struct {
         const char *what;
@@ -3470,6 +3487,18 @@ TEST_F(VhdlCorpusTest, AmbiguousCallsElementsOfArraysOfArraysAndCaseSubtypesAreJ
         {"an actual that no overload of an aliased name takes", Overloads("  x <= h(5);\n"),
          Overloads("  x <= h(bit_vector'(\"1\"));\n"), "vhd(23): ERROR: type error near '5'; expected type 'bit_vector' (VHDL-1272)",
          "08", "2008"},
+        {"a call through an alias, by an expanded name, of one overload", Expanded("bit return bit", "  s <= h(true);\n"),
+         Expanded("boolean return bit", "  s <= h(true);\n"),
+         "vhd(14): ERROR: type error near 'true'; expected type 'bit' (VHDL-1272)", "08", "2008"},
+        {"an alias, by an expanded name, of a profile no overload has", Expanded("integer return bit", ""),
+         Expanded("bit return bit", "  s <= h('1');\n"), "vhd(11): ERROR: 'g' has 0 possible matching identifiers (VHDL-1146)",
+         "08", "2008"},
+        {"a generic function of a package instance given no actual", GenericFunction("n => 1", " generic map (f => f1)"),
+         GenericFunction("n => 1, f => f1", " generic map (f => f1)"),
+         "vhd(11): ERROR: formal generic 'f' has no actual or default value (VHDL-1769)", "08", "2008"},
+        {"a generic function of an entity instance given no actual", GenericFunction("n => 1, f => f1", ""),
+         GenericFunction("n => 1, f => f1", " generic map (f => f1)"),
+         "vhd(18): ERROR: formal generic 'f' has no actual or default value (VHDL-1769)", "08", "2008"},
         {"elements of positional literals of another length than the element subtype's",
          Arrays("  r <= (('0', '1', '1'), ('1', '0'));\n  s <= (others => ('1', '0', '0'));\n"),
          Arrays("  r <= (('0', '1'), ('1', '0'));\n  s <= (others => ('1', '0'));\n"),

@@ -555,6 +555,28 @@ struct SignatureTypes {
 
 // The signature of an aliased subprogram or enumeration literal named by a simple name, a
 // character literal or an operator symbol is the profile of one of those visible.
+// The identifiers a designator with a signature may denote: those visible under a simple name, a
+// character literal or an operator symbol, or those a package declares under the suffix of an
+// expanded name. 0 for a designator of another form.
+unsigned SignatureCandidates(const VhdlName *designator, const VhdlScope *scope, Set &found)
+{
+    const unsigned tag = designator ? designator->GetClassId() : 0;
+    auto Simple = [](const VhdlName *name) {
+        const unsigned kind = name ? name->GetClassId() : 0;
+        return (kind == 0xc0000080u || kind == 0xc0000038u || kind == 0xc000009cu) && name->Name() && *name->Name() != '\\';
+    };
+    if (Simple(designator)) {
+        scope->FindAllVisible(designator->Name(), found, 0);
+        return 1;
+    }
+    if (tag != 0xc000002eu) return 0;
+    const VhdlName *prefix = designator->GetPrefix(), *suffix = designator->GetSuffix();
+    const VhdlIdDef *owner = prefix ? prefix->FindByName(scope) : nullptr;
+    if (!owner || !owner->IsPackage() || owner->IsAlias() || !owner->LocalScope() || !Simple(suffix)) return 0;
+    owner->LocalScope()->FindAllLocal(suffix->Name(), found);
+    return 1;
+}
+
 void CheckSignatureMatches(const VhdlName *aliased)
 {
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
@@ -562,6 +584,20 @@ void CheckSignatureMatches(const VhdlName *aliased)
     const VhdlName *designator = static_cast<const VhdlSignaturedName *>(aliased)->GetPrefix();
     const VhdlSignature *signature = static_cast<const VhdlSignaturedName *>(aliased)->GetSignature();
     const unsigned tag = designator ? designator->GetClassId() : 0;
+    if (tag == 0xc000002eu && signature) {
+        // Of a package by an expanded name: the package's declarations of the suffix.
+        Set declared(POINTER_HASH, 8);
+        SignatureTypes types;
+        if (!SignatureCandidates(designator, scope, declared) || !declared.Size() || !types.Read(signature, scope)) return;
+        SetIterator iter;
+        for (iter.First(&declared); iter.Item(); iter.Next()) {
+            const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+            if (NotJudgedBySignature(id) || HasProfile(id, types.params, types.count, types.result, types.has_result)) return;
+        }
+        const char *suffix = designator->GetSuffix() ? designator->GetSuffix()->Name() : nullptr;
+        if (suffix && scope->SeesEveryName()) aliased->Error("'%s' has %d possible matching identifiers", suffix, 0);
+        return;
+    }
     const char *name = (tag == 0xc0000080u || tag == 0xc0000038u || tag == 0xc000009cu) ? designator->Name() : nullptr;
     if (!name || *name == '\\' || !signature) return;
     SignatureTypes types;
@@ -644,27 +680,9 @@ VhdlIdDef *VhdlSignatureTarget(const VhdlName *signatured)
 {
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
     if (!signatured || signatured->GetClassId() != 0xc000000cu || !scope) return nullptr;
-    const VhdlName *designator = signatured->GetPrefix();
     const VhdlSignature *signature = static_cast<const VhdlSignaturedName *>(signatured)->GetSignature();
-    const unsigned tag = designator ? designator->GetClassId() : 0;
     Set visible(POINTER_HASH, 8);
-    if (tag == 0xc0000080u || tag == 0xc0000038u || tag == 0xc000009cu) {
-        const char *name = designator->Name();
-        if (!name || *name == '\\') return nullptr;
-        scope->FindAllVisible(name, visible, 0);
-    } else if (tag == 0xc000002eu) {
-        // A subprogram or literal of a package, by an expanded name.
-        const VhdlName *prefix = designator->GetPrefix(), *suffix = designator->GetSuffix();
-        const VhdlIdDef *owner = prefix ? prefix->GetAliasTargetId() : nullptr;
-        const unsigned simple = suffix && (suffix->GetClassId() == 0xc0000080u || suffix->GetClassId() == 0xc0000038u ||
-                                           suffix->GetClassId() == 0xc000009cu);
-        if (!owner || !owner->IsPackage() || owner->IsAlias() || !owner->LocalScope() || !simple || !suffix->Name() ||
-            *suffix->Name() == '\\')
-            return nullptr;
-        owner->LocalScope()->FindAllLocal(suffix->Name(), visible);
-    } else {
-        return nullptr;
-    }
+    if (!SignatureCandidates(signatured->GetPrefix(), scope, visible)) return nullptr;
     SignatureTypes types;
     if (!signature || !types.Read(signature, scope)) return nullptr;
     // The one declaration of the profile (an explicit one hides a predefined operator); what an
