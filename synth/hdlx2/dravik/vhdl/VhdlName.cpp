@@ -287,6 +287,9 @@ void VhdlName::CheckScalarTypeAttribute(const VhdlTreeNode *designator, const ch
         designator->Error("attribute %s does not take a parameter when prefix is not an array type", name);
     else if (Is({"left", "right", "high", "low", "ascending"}) && !kind->IsScalarType() && !kind->IsArrayType())
         designator->Error("prefix of attribute '%s' should denote a scalar or array type", name);
+    // The attributes that map a value of a scalar type take one of it.
+    else if (argument && kind->IsScalarType() && Is({"image", "pos", "succ", "pred", "leftof", "rightof"}))
+        CheckExpressionTypes(argument, prefix, 0);
 }
 
 unsigned VhdlName::IsPredefinedAttributeName(const char *name)

@@ -454,6 +454,13 @@ void CheckAggregateTarget(const VhdlExpression *target)
                 pending.InsertLast(element);
                 continue;
             }
+            // A literal or an operator names nothing to assign.
+            const unsigned tag = element ? element->GetClassId() : 0;
+            if (tag == 0xc0000038u || tag == 0xc000007du || tag == 0xc0000078u || tag == 0xc000009cu || tag == 0xc000008eu ||
+                tag == 0xc0000016u || tag == 0xc0000032u || tag == 0xc000002du) {
+                element->Error("aggregate targets in an assignment must all be locally static names");
+                continue;
+            }
             const VhdlName *name = element ? element->AsName() : nullptr;
             unsigned dynamic = 0;
             for (unsigned depth = 0; name && !dynamic && depth < 10000; depth++) {
