@@ -3410,6 +3410,140 @@ TEST_F(VhdlCorpusTest, MultiDimensionalAggregateAndInstanceRecordFaultsAreRefuse
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
 
+// Overloads that a call's actuals cannot tell apart, also when aliases with signatures make them
+// visible (an alias of one of several overloads denotes the one of its profile); elements of an
+// aggregate of an array of arrays, which from VHDL-2008 may be slices of it; rows of two
+// dimensions given as calls or operators; and before VHDL-2008 case expressions of array types
+// whose subtypes are not locally static. Each fault and its twin are judged by GHDL too.
+TEST_F(VhdlCorpusTest, AmbiguousCallsElementsOfArraysOfArraysAndCaseSubtypesAreJudged)
+{
+    // Overloads of g, two aliases h of them and one h declared beside their use.
+    auto Overloads = [](const std::string &statements) {
+        return "package p is\n  type ulv is array (natural range <>) of bit;\n"
+               "  function g (b : bit_vector) return bit_vector;\n  function g (b : ulv) return bit_vector;\n"
+               "  alias h is g [bit_vector return bit_vector];\n  alias h is g [ulv return bit_vector];\nend;\n"
+               "package body p is\n  function g (b : bit_vector) return bit_vector is begin return b; end;\n"
+               "  function g (b : ulv) return bit_vector is begin return \"0\"; end;\nend;\n"
+               "use work.p.all;\nentity e is end;\narchitecture a of e is\n"
+               "  function h (s : string) return bit_vector is begin return \"0\"; end;\n"
+               "  function conv (s : string) return integer is begin return 1; end;\n"
+               "  function conv (s : string) return boolean is begin return true; end;\n"
+               "  function \"and\" (l, r : bit_vector) return bit_vector is begin return l; end;\n"
+               "  signal x : bit_vector(0 downto 0);\n  signal i : integer;\n  signal t : boolean;\nbegin\n" +
+               statements + "end;\n";
+    };
+    // Objects of arrays of bit vectors, and of two dimensions.
+    auto Arrays = [](const std::string &statements) {
+        return "entity e is end;\narchitecture a of e is\n  type arr_t is array (natural range <>) of bit_vector(1 downto 0);\n"
+               "  type row_t is array (0 to 1) of bit_vector(1 downto 0);\n  type m_t is array (0 to 1, 0 to 1) of bit;\n"
+               "  constant c2 : m_t := (\"01\", \"10\");\n  constant p : arr_t(0 to 1) := (\"00\", \"11\");\n  function f (k : integer) return bit_vector is begin return \"01\"; end;\n"
+               "  signal s : arr_t(0 to 3);\n  signal r : row_t;\n  signal m : m_t;\nbegin\n" + statements + "end;\n";
+    };
+    // A case statement on an expression of an array type, declared as given.
+    auto Case = [](const std::string &decls, const std::string &expression) {
+        return "entity e is\n  generic (n : natural := 3);\n  port (s : in bit_vector(7 downto 0); q : out bit);\nend;\n"
+               "architecture a of e is\n  subtype t2 is bit_vector(1 downto 0);\n"
+               "  type arr is array (0 to 7) of bit_vector(1 downto 0);\n  signal m : arr;\n" + decls +
+               "begin\n  process (s, m)\n    variable k : integer := 1;\n  begin\n    case " + expression +
+               " is\n      when \"00\" => q <= '0';\n      when others => q <= '1';\n    end case;\n  end process;\nend;\n";
+    };
+    // Statements of a process.
+    auto Process = [](const std::string &statements) {
+        return "entity e is end;\narchitecture a of e is\n  subtype s2 is string(1 to 2);\n"
+               "  signal bv : bit_vector(1 downto 0);\nbegin\n  process\n    variable v : integer;\n  begin\n" + statements +
+               "    wait;\n  end process;\nend;\n";
+    };
+    // An alias of one of two overloads of a package's function, named by an expanded name.
+    auto Expanded = [](const std::string &signature, const std::string &statements) {
+        return "package p is\n  function g (b : bit) return bit;\n  function g (b : boolean) return bit;\nend;\n"
+               "package body p is\n  function g (b : bit) return bit is begin return b; end;\n"
+               "  function g (b : boolean) return bit is begin return '0'; end;\nend;\nentity e is end;\n"
+               "architecture a of e is\n  alias h is work.p.g [" + signature + "];\n  signal s : bit;\nbegin\n" + statements +
+               "end;\n";
+    };
+    // A generic function, the generics of an instance of its package and of an entity.
+    auto GenericFunction = [](const std::string &package_map, const std::string &entity_map) {
+        return "package q is\n  function f1 return integer;\nend;\npackage body q is\n"
+               "  function f1 return integer is begin return 1; end;\nend;\npackage gp is\n"
+               "  generic (n : integer; function f return integer);\nend;\nuse work.q.all;\n"
+               "package pi is new work.gp generic map (" + package_map + ");\n"
+               "entity l is generic (function f return integer); end;\narchitecture a of l is begin end;\n"
+               "use work.q.all;\nentity t is end;\narchitecture a of t is\nbegin\n  u : entity work.l" + entity_map + ";\nend;\n";
+    };
+    const std::string kCase = "ERROR: array type case expression must be of a locally static subtype (VHDL-1544)";
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        std::string message;
+        const char *ghdl_std = "93", *hdlx2_std = "93";
+        bool kernel = false;  // the host road takes the case subtype rule as a warning
+    } rows[] = {
+        {"a string that the aliased overloads and the one beside them all take",
+         Overloads("  x <= h(\"1\");\n"),
+         Overloads("  x <= h(string'(\"1\"));\n  x <= h(ulv'(\"1\")) and h(bit_vector'(\"1\"));\n"
+                   "  i <= conv(\"ab\");\n  t <= conv(\"ab\");\n"),
+         "vhd(23): ERROR: 'h' has 3 possible matching identifiers (VHDL-1146)\n"
+         "vhd(3): INFO: first match for 'g' found here (VHDL-1412)"},
+        {"an actual that no overload of an aliased name takes", Overloads("  x <= h(5);\n"),
+         Overloads("  x <= h(bit_vector'(\"1\"));\n"), "vhd(23): ERROR: type error near '5'; expected type 'bit_vector' (VHDL-1272)",
+         "08", "2008"},
+        {"a call through an alias, by an expanded name, of one overload", Expanded("bit return bit", "  s <= h(true);\n"),
+         Expanded("boolean return bit", "  s <= h(true);\n"),
+         "vhd(14): ERROR: type error near 'true'; expected type 'bit' (VHDL-1272)", "08", "2008"},
+        {"an alias, by an expanded name, of a profile no overload has", Expanded("integer return bit", ""),
+         Expanded("bit return bit", "  s <= h('1');\n"), "vhd(11): ERROR: 'g' has 0 possible matching identifiers (VHDL-1146)",
+         "08", "2008"},
+        {"a generic function of a package instance given no actual", GenericFunction("n => 1", " generic map (f => f1)"),
+         GenericFunction("n => 1, f => f1", " generic map (f => f1)"),
+         "vhd(11): ERROR: formal generic 'f' has no actual or default value (VHDL-1769)", "08", "2008"},
+        {"a generic function of an entity instance given no actual", GenericFunction("n => 1, f => f1", ""),
+         GenericFunction("n => 1, f => f1", " generic map (f => f1)"),
+         "vhd(18): ERROR: formal generic 'f' has no actual or default value (VHDL-1769)", "08", "2008"},
+        {"elements of positional literals of another length than the element subtype's",
+         Arrays("  r <= (('0', '1', '1'), ('1', '0'));\n  s <= (others => ('1', '0', '0'));\n"),
+         Arrays("  r <= (('0', '1'), ('1', '0'));\n  s <= (others => ('1', '0'));\n"),
+         "vhd(13): ERROR: expression has 3 elements; expected 2 (VHDL-1077)\n"
+         "vhd(14): ERROR: expression has 3 elements; expected 2 (VHDL-1077)"},
+        {"an element and a slice of an array of arrays, of the wrong length and type",
+         Arrays("  s <= (p, ('1', '0', '1'), \"01\");\n  s <= (p, (\"01\", 3));\n  s <= (p, ('1', 2), \"01\");\n"),
+         Arrays("  s <= (p, ('1', '0'), \"01\");\n  s <= (\"00\", (others => '1'), p);\n  r <= (('0', '1'), \"10\");\n"),
+         "vhd(13): ERROR: expression has 3 elements; expected 2 (VHDL-1077)\n"
+         "vhd(14): ERROR: type error near '3'; expected type 'bit_vector' (VHDL-1272)\n"
+         "vhd(15): ERROR: type error near '2'; expected type 'bit' (VHDL-1272)",
+         "08", "2008"},
+        {"rows of two dimensions given as an operator and a call",
+         Arrays("  m <= (c2(0, 0) & \"1\", \"10\");\n  m <= (f(1), \"10\");\n"),
+         Arrays("  m <= ((c2(0, 0), '1'), \"10\");\n  m <= (\"01\", (f(1)(0), '0'));\n"),
+         "vhd(13): ERROR: 0 definitions of operator \"&\" match here (VHDL-1052)\n"
+         "vhd(14): ERROR: type error near 'f'; expected type 'm_t' (VHDL-1272)"},
+        {"an alias of a slice by a generic range as a case expression",
+         Case("  alias y : bit_vector(n - 2 downto 0) is s(n - 2 downto 0);\n", "y"),
+         Case("  alias y : bit_vector(1 downto 0) is s(3 downto 2);\n", "y"), "vhd(17): " + kCase, "93", "93", true},
+        {"an alias without a subtype of such a slice",
+         Case("  alias y is s(n - 2 downto 0);\n", "y"), Case("  alias y is m(5);\n", "y"), "vhd(17): " + kCase, "93", "93", true},
+        {"a slice by a range of a generic", Case("", "s(n - 2 downto 0)"), Case("", "s(1 downto 0)"), "vhd(16): " + kCase, "93", "93", true},
+        {"a slice by a range of a variable", Case("", "s(k downto k - 1)"), Case("", "m(3)"), "vhd(16): " + kCase, "93", "93", true},
+        {"a conversion to an unconstrained type", Case("", "bit_vector(s(1 downto 0))"), Case("", "t2(s(1 downto 0))"),
+         "vhd(16): " + kCase, "93", "93", true},
+        {"a signal of a subtype bounded by a generic", Case("  subtype tn is bit_vector(n - 2 downto 0);\n  signal w : tn;\n", "w"),
+         Case("  subtype tn is bit_vector(1 downto 0);\n  subtype tm is tn;\n  signal w : tm;\n", "w"), "vhd(18): " + kCase, "93", "93", true},
+        {"an index chosen twice in an aggregate", Process("    bv <= (0 => '1', 0 => '0', 1 => '0');\n"),
+         Process("    bv <= (0 => '1', 1 => '0');\n"), "vhd(9): ERROR: aggregate already has a choice in this range (VHDL-1004)"},
+        {"the position of a real", Process("    v := real'pos(1.0);\n"), Process("    v := integer'pos(1) + time'pos(1 ns);\n"),
+         "vhd(9): ERROR: prefix of 'pos' should denote a discrete type, physical type, or subtype (VHDL-1547)"},
+        {"a literal among the elements of an aggregate target", Process("    (bv(1), '1') <= bit_vector'(\"01\");\n"),
+         Process("    (bv(1), bv(0)) <= bit_vector'(\"01\");\n"),
+         "vhd(9): ERROR: aggregate targets in an assignment must all be locally static names (VHDL-1442)"},
+        {"a value of another type given to 'image", Process("    report integer'image(true);\n"),
+         Process("    report integer'image(v) & bit'image('1') & time'image(2 ns);\n"),
+         "vhd(9): ERROR: type error near 'true'; expected type 'integer' (VHDL-1272)"},
+        {"others in an aggregate qualified by an unconstrained type", Process("    report string'(others => 'a');\n"),
+         Process("    report s2'(others => 'a') & string'(\"ab\");\n"),
+         "vhd(9): ERROR: illegal aggregate choice 'others' for an unconstrained target (VHDL-1174)", "08", "2008"},
+    };
+    JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
+}
+
 // Before VHDL-2008 the actual of a port is a static name or a globally static expression, and
 // the actual of a signal parameter a static signal name in every edition: an index, a slice
 // bound or an expression that reads a signal, a variable or a loop parameter is warned of, an
@@ -3800,6 +3934,12 @@ TEST_F(VhdlCorpusTest, TheValidCorpusPassesWithTheIeeeLibrary)
                "library ieee;\nuse ieee.std_logic_1164.all;\npackage dflt is constant init_default : std_ulogic := '0'; end;\n" +
                context + "package p is new work.gp generic map (" + map + ");\n";
     };
+    auto ToSlv = [](const std::string &value) {
+        return "library ieee;\nuse ieee.std_logic_1164.all;\nentity w is port (b : in bit_vector(0 downto 0); "
+               "y : out std_logic_vector(0 downto 0)); end;\narchitecture rtl of w is\n"
+               "  function to_slv (s : string) return std_logic_vector is begin return \"0\"; end;\nbegin\n  y <= " +
+               value + ";\nend;\n";
+    };
     const struct {
         const char *what, *hdlx2_std, *ghdl_std, *ieee;
         std::string text;
@@ -3821,6 +3961,12 @@ TEST_F(VhdlCorpusTest, TheValidCorpusPassesWithTheIeeeLibrary)
          "type error near '\"01\"'; expected type 'std_ulogic_vector' (VHDL-1272)"},
         {"the literals with the context", "2008", "08", "ieee2008",
          Instantiated("library ieee;\nuse ieee.std_logic_1164.all;\n", "init => 'Z', v => \"01\""), ""},
+        // std_logic_1164's to_slv aliases denote the to_stdlogicvector of their signatures: with a
+        // to_slv of one's own, a string is taken by all three.
+        {"a string given to to_slv beside one of one's own", "2008", "08", "ieee2008", ToSlv("to_slv(\"1\")"),
+         "'to_slv' has 3 possible matching identifiers (VHDL-1146)"},
+        {"to_slv of a bit vector, and of a qualified string", "2008", "08", "ieee2008",
+         ToSlv("to_slv(b) and to_slv(string'(\"1\"))"), ""},
         {"a std_ulogic literal in the generic map of an entity instance without the context", "93", "93", "ieee/v93",
          "library ieee;\nuse ieee.std_logic_1164.all;\nentity leaf is generic (init : std_ulogic); end;\n"
          "architecture a of leaf is begin end;\nentity top is end;\narchitecture a of top is\nbegin\n"

@@ -393,11 +393,11 @@ const VhdlIdDef *SignatureMarkType(const VhdlTreeNode *mark, const VhdlScope *sc
 // Whether a subprogram or an enumeration literal has the profile of a signature: the parameter
 // types and the result type given (a type not known here fits any).
 unsigned HasProfile(const VhdlIdDef *id, const VhdlIdDef *const *params, unsigned count, const VhdlIdDef *result,
-                    unsigned has_result)
+                    unsigned has_result, unsigned exact = 0)
 {
-    auto Fits = [](const VhdlIdDef *type, const VhdlIdDef *wanted) {
+    auto Fits = [exact](const VhdlIdDef *type, const VhdlIdDef *wanted) {
         const VhdlIdDef *known = VhdlName::KnownType(type);
-        return !known || known == wanted;
+        return known ? known == wanted : !exact;
     };
     if (id->IsEnumerationLiteral()) return !count && has_result && Fits(id->Type(), result);
     if (id->NumOfArgs() != count || has_result != (id->IsFunction() ? 1u : 0u)) return 0;
@@ -534,8 +534,49 @@ const SignatureProfiles *ProfilesOf(const VhdlScope *scope, const char *name)
     return &kept;
 }
 
+// The base types a signature names, when each of them is known.
+struct SignatureTypes {
+    const VhdlIdDef *params[16];
+    const VhdlIdDef *result = nullptr;
+    unsigned count = 0, has_result = 0;
+
+    unsigned Read(const VhdlSignature *signature, const VhdlScope *scope)
+    {
+        const Array *marks = signature->GetTypeMarks();
+        count = marks ? marks->Size() : 0;
+        if (count > 16) return 0;
+        for (unsigned i = 0; i < count; i++)
+            if (!(params[i] = SignatureMarkType((const VhdlTreeNode *)marks->At(i), scope))) return 0;
+        has_result = signature->GetReturnType() ? 1 : 0;
+        result = has_result ? SignatureMarkType(signature->GetReturnType(), scope) : nullptr;
+        return !has_result || result;
+    }
+};
+
 // The signature of an aliased subprogram or enumeration literal named by a simple name, a
 // character literal or an operator symbol is the profile of one of those visible.
+// The identifiers a designator with a signature may denote: those visible under a simple name, a
+// character literal or an operator symbol, or those a package declares under the suffix of an
+// expanded name. 0 for a designator of another form.
+unsigned SignatureCandidates(const VhdlName *designator, const VhdlScope *scope, Set &found)
+{
+    const unsigned tag = designator ? designator->GetClassId() : 0;
+    auto Simple = [](const VhdlName *name) {
+        const unsigned kind = name ? name->GetClassId() : 0;
+        return (kind == 0xc0000080u || kind == 0xc0000038u || kind == 0xc000009cu) && name->Name() && *name->Name() != '\\';
+    };
+    if (Simple(designator)) {
+        scope->FindAllVisible(designator->Name(), found, 0);
+        return 1;
+    }
+    if (tag != 0xc000002eu) return 0;
+    const VhdlName *prefix = designator->GetPrefix(), *suffix = designator->GetSuffix();
+    const VhdlIdDef *owner = prefix ? prefix->FindByName(scope) : nullptr;
+    if (!owner || !owner->IsPackage() || owner->IsAlias() || !owner->LocalScope() || !Simple(suffix)) return 0;
+    owner->LocalScope()->FindAllLocal(suffix->Name(), found);
+    return 1;
+}
+
 void CheckSignatureMatches(const VhdlName *aliased)
 {
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
@@ -543,17 +584,27 @@ void CheckSignatureMatches(const VhdlName *aliased)
     const VhdlName *designator = static_cast<const VhdlSignaturedName *>(aliased)->GetPrefix();
     const VhdlSignature *signature = static_cast<const VhdlSignaturedName *>(aliased)->GetSignature();
     const unsigned tag = designator ? designator->GetClassId() : 0;
+    if (tag == 0xc000002eu && signature) {
+        // Of a package by an expanded name: the package's declarations of the suffix.
+        Set declared(POINTER_HASH, 8);
+        SignatureTypes types;
+        if (!SignatureCandidates(designator, scope, declared) || !declared.Size() || !types.Read(signature, scope)) return;
+        SetIterator iter;
+        for (iter.First(&declared); iter.Item(); iter.Next()) {
+            const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+            if (NotJudgedBySignature(id) || HasProfile(id, types.params, types.count, types.result, types.has_result)) return;
+        }
+        const char *suffix = designator->GetSuffix() ? designator->GetSuffix()->Name() : nullptr;
+        if (suffix && scope->SeesEveryName()) aliased->Error("'%s' has %d possible matching identifiers", suffix, 0);
+        return;
+    }
     const char *name = (tag == 0xc0000080u || tag == 0xc0000038u || tag == 0xc000009cu) ? designator->Name() : nullptr;
     if (!name || *name == '\\' || !signature) return;
-    const Array *marks = signature->GetTypeMarks();
-    const unsigned count = marks ? marks->Size() : 0;
-    const VhdlIdDef *params[16];
-    if (count > 16) return;
-    for (unsigned i = 0; i < count; i++)
-        if (!(params[i] = SignatureMarkType((const VhdlTreeNode *)marks->At(i), scope))) return;
-    const unsigned has_result = signature->GetReturnType() ? 1 : 0;
-    const VhdlIdDef *result = has_result ? SignatureMarkType(signature->GetReturnType(), scope) : nullptr;
-    if (has_result && !result) return;
+    SignatureTypes types;
+    if (!types.Read(signature, scope)) return;
+    const unsigned count = types.count, has_result = types.has_result;
+    const VhdlIdDef *const *params = types.params;
+    const VhdlIdDef *result = types.result;
     const SignatureProfiles *profiles = ProfilesOf(scope, name);
     if (profiles && (profiles->passes || !profiles->seen->Size())) return;
     if (profiles && profiles->keys) {
@@ -573,6 +624,16 @@ void CheckSignatureMatches(const VhdlName *aliased)
     }
     if (scope->SeesEveryName()) aliased->Error("'%s' has %d possible matching identifiers", name, 0);
 }
+
+// What an alias or a package-instance element of a subprogram or literal stands for; null when
+// that is not known.
+const VhdlIdDef *SignedFor(const VhdlIdDef *id)
+{
+    for (unsigned depth = 0; id && depth < 1000 && (id->IsAlias() || id->IsPackageInstElement()); depth++)
+        id = id->IsAlias() ? id->GetAliasTarget() : id->GetInstanceElement();
+    return (id && !id->IsAlias() && !id->IsPackageInstElement()) ? id : nullptr;
+}
+
 
 // The questions VhdlName::CheckUseClauseConflict answered with no conflict for a type mark,
 // kept by the scope the name's look-up is first added to (the scopes below it declare none of
@@ -614,6 +675,38 @@ unsigned UseClauseConflict(const VhdlName *mark, const VhdlIdDef *found)
 }
 
 } // namespace
+
+VhdlIdDef *VhdlSignatureTarget(const VhdlName *signatured)
+{
+    const VhdlScope *scope = VhdlTreeNode::_present_scope;
+    if (!signatured || signatured->GetClassId() != 0xc000000cu || !scope) return nullptr;
+    const VhdlSignature *signature = static_cast<const VhdlSignaturedName *>(signatured)->GetSignature();
+    Set visible(POINTER_HASH, 8);
+    if (!SignatureCandidates(signatured->GetPrefix(), scope, visible)) return nullptr;
+    SignatureTypes types;
+    if (!signature || !types.Read(signature, scope)) return nullptr;
+    // The one declaration of the profile (an explicit one hides a predefined operator); what an
+    // alias or instance element stands for answers for it.
+    VhdlIdDef *match = nullptr;
+    unsigned matches = 0, explicit_matches = 0;
+    SetIterator iter;
+    for (iter.First(&visible); iter.Item(); iter.Next()) {
+        VhdlIdDef *id = (VhdlIdDef *)iter.Item()->Key();
+        const VhdlIdDef *stands_for = SignedFor(id);
+        if (!id || (id->IsGeneric() && !id->IsEnumerationLiteral()) || (!stands_for && (id->IsAlias() || id->IsPackageInstElement())))
+            return nullptr;
+        if (!stands_for->IsSubprogram() && !stands_for->IsEnumerationLiteral()) continue;
+        if (!HasProfile(stands_for, types.params, types.count, types.result, types.has_result, 1)) continue;
+        matches++;
+        if (stands_for->IsPredefinedOperator()) {
+            if (!explicit_matches && !match) match = id;
+            continue;
+        }
+        if (!explicit_matches++) match = id;
+    }
+    if (explicit_matches > 1 || (!explicit_matches && matches > 1)) return nullptr;
+    return match;
+}
 
 // ==== The base ====
 

@@ -796,4 +796,9 @@ private:
     VhdlPhysicalLiteral *_value;
 };
 
+// The subprogram or enumeration literal that a name with a signature (f[bit return bit])
+// denotes: the one visible under its designator whose profile is the signature's; null when none
+// or several are.
+VhdlIdDef *VhdlSignatureTarget(const VhdlName *signatured);
+
 #endif

@@ -4,6 +4,7 @@
 #include "KernelAssert.h"
 #include "Message.h"
 #include "Set.h"
+#include "VhdlDeclaration.h"
 #include "VhdlIdDef.h"
 #include "VhdlName.h"
 #include "VhdlScope.h"
@@ -51,9 +52,12 @@ VhdlIdDef *VhdlName::GetAliasTargetId() const
             // An overloadable name needs its signature resolved.
             return (found && !found->IsSubprogram() && !found->IsEnumerationLiteral()) ? found : nullptr;
         }
+        case 0xc000000cu: {  // a signatured name: an overloaded designator by its profile
+            if (VhdlIdDef *found = name->GetPrefix() ? name->GetPrefix()->GetAliasTargetId() : nullptr) return found;
+            return VhdlSignatureTarget(name);
+        }
         case 0xc0000009u:  // an index, a slice
         case 0xc00000a5u:  // an attribute
-        case 0xc000000cu:  // a signatured name
             name = name->GetPrefix();
             continue;
         default:

@@ -714,6 +714,17 @@ void ReportMissingActuals(const VhdlIdDef *callee, unsigned kind, const FormalNa
             continue;
         }
         if (formal->HasDefaultValue()) continue;
+        // A generic subprogram without a default subprogram (is name, is <>) takes one only
+        // from its actual.
+        if (kind == 313 && formal->IsSubprogram() && !formal->IsAlias() && !formal->IsPackageInstElement()) {
+            const VhdlDeclaration *source = formal->GetSourceDecl();
+            if (!source || !source->IsInterfaceSubprogDecl()) continue;
+            if (!static_cast<const VhdlInterfaceSubprogDecl *>(source)->GetDefaultSubprogram()) {
+                anchor->Error("formal generic '%s' has no actual or default value", formal->Name());
+                formal->Info("'%s' is declared here", formal->Name());
+            }
+            continue;
+        }
         if (!formal->IsInput()) {
             // An out or inout parameter needs a variable or signal to write.
             if (kind != 313 && kind != 342 && (formal->IsOutput() || formal->IsInout())) {

@@ -277,7 +277,7 @@ void VhdlName::CheckScalarTypeAttribute(const VhdlTreeNode *designator, const ch
     const unsigned discrete = kind->IsDiscreteType() || kind->IsPhysicalType();
     if (Is({"image", "value"}) && !kind->IsScalarType())
         designator->Error("prefix of '%s' should denote a scalar type", name);
-    else if (Is({"val"}) && !discrete)
+    else if (Is({"val", "pos"}) && !discrete)
         designator->Error("prefix of '%s' should denote a discrete type, physical type, or subtype", name);
     else if (Is({"succ", "pred", "leftof", "rightof"}) && !discrete)
         designator->Error("prefix of attribute %s should be a discrete or physical type or subtype", name);
@@ -287,6 +287,9 @@ void VhdlName::CheckScalarTypeAttribute(const VhdlTreeNode *designator, const ch
         designator->Error("attribute %s does not take a parameter when prefix is not an array type", name);
     else if (Is({"left", "right", "high", "low", "ascending"}) && !kind->IsScalarType() && !kind->IsArrayType())
         designator->Error("prefix of attribute '%s' should denote a scalar or array type", name);
+    // The attributes that map a value of a scalar type take one of it.
+    else if (argument && kind->IsScalarType() && Is({"image", "pos", "succ", "pred", "leftof", "rightof"}))
+        CheckExpressionTypes(argument, prefix, 0);
 }
 
 unsigned VhdlName::IsPredefinedAttributeName(const char *name)
@@ -939,6 +942,21 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
         for (unsigned i = 0; list && i < list->Size(); i++)
             if (list->At(i)) pending.InsertLast(list->At(i));
     };
+    // The choice others of an aggregate that no context gives an index range.
+    auto ReportOthers = [](const VhdlExpression *operand) {
+        const Array *elements = (operand && operand->GetClassId() == 0xc0000098u)
+                                    ? static_cast<const VhdlAggregate *>(operand)->GetElementAssocList() : nullptr;
+        for (unsigned i = 0; elements && i < elements->Size(); i++) {
+            const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
+            const Array *choices = (element && element->GetClassId() == 0xc000009bu)
+                                       ? static_cast<const VhdlElementAssoc *>(element)->GetChoices() : nullptr;
+            for (unsigned j = 0; choices && j < choices->Size(); j++) {
+                const VhdlTreeNode *choice = (const VhdlTreeNode *)choices->At(j);
+                if (choice && choice->GetClassId() == 0xc00000a4u)
+                    choice->Error("illegal aggregate choice 'others' for an unconstrained target");
+            }
+        }
+    };
     while (pending.Size()) {
         const VhdlTreeNode *item = (const VhdlTreeNode *)pending.RemoveLast();
         switch (item->GetClassId()) {
@@ -1214,29 +1232,24 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
         case 0xc0000016u: {
             const VhdlOperator *op = static_cast<const VhdlOperator *>(item);
             // An operand of "&" gives an aggregate no index range for its choice others.
-            if (op->GetOperatorToken() == VHDL_AMPERSAND) {
-                for (const VhdlExpression *operand : {op->GetLeftExpression(), op->GetRightExpression()}) {
-                    const Array *elements = (operand && operand->GetClassId() == 0xc0000098u)
-                                                ? static_cast<const VhdlAggregate *>(operand)->GetElementAssocList() : nullptr;
-                    for (unsigned i = 0; elements && i < elements->Size(); i++) {
-                        const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
-                        const Array *choices = (element && element->GetClassId() == 0xc000009bu)
-                                                   ? static_cast<const VhdlElementAssoc *>(element)->GetChoices() : nullptr;
-                        for (unsigned j = 0; choices && j < choices->Size(); j++) {
-                            const VhdlTreeNode *choice = (const VhdlTreeNode *)choices->At(j);
-                            if (choice && choice->GetClassId() == 0xc00000a4u)
-                                choice->Error("illegal aggregate choice 'others' for an unconstrained target");
-                        }
-                    }
-                }
-            }
+            if (op->GetOperatorToken() == VHDL_AMPERSAND)
+                for (const VhdlExpression *operand : {op->GetLeftExpression(), op->GetRightExpression()}) ReportOthers(operand);
             PushValue(op->GetLeftExpression());
             PushValue(op->GetRightExpression());
             break;
         }
         case 0xc0000098u: PushList(static_cast<const VhdlAggregate *>(item)->GetElementAssocList()); break;
         case 0xc000009bu: Push(static_cast<const VhdlElementAssoc *>(item)->GetExpression()); break;
-        case 0xc0000022u: Push(static_cast<const VhdlQualifiedExpression *>(item)->GetAggregate()); break;
+        case 0xc0000022u: {
+            // Nor does the mark of an unconstrained array type that qualifies it.
+            const VhdlName *mark = static_cast<const VhdlQualifiedExpression *>(item)->GetPrefix();
+            const char *name = (mark && mark->GetClassId() == 0xc0000080u) ? mark->Name() : nullptr;
+            const VhdlIdDef *type = (name && *name != '\\') ? Find(name) : nullptr;
+            if (type && type->IsType() && !type->IsAlias() && !type->IsPackageInstElement() && type->IsUnconstrainedArrayType())
+                ReportOthers(static_cast<const VhdlQualifiedExpression *>(item)->GetAggregate());
+            Push(static_cast<const VhdlQualifiedExpression *>(item)->GetAggregate());
+            break;
+        }
         case 0xc0000063u:
             PushValue(static_cast<const VhdlRange *>(item)->GetLeftExpression());
             PushValue(static_cast<const VhdlRange *>(item)->GetRightExpression());
@@ -1567,9 +1580,16 @@ void CheckMultiDimensionalAggregate(const VhdlExpression *value, const VhdlIdDef
                 node->Error("expression has %d elements; expected %d", (int)length, (int)lengths[d]);
             continue;
         }
-        // A row is a subaggregate: an object or a character literal is no value of it.
-        if (d && (tag == 0xc0000080u || tag == 0xc0000038u) && node->Name()) {
+        // A row is a subaggregate: an object, a character literal, a call or an operator gives
+        // no value of it.
+        if (d && (tag == 0xc0000080u || tag == 0xc0000038u || tag == 0xc0000009u || tag == 0xc000002eu) && node->Name()) {
             node->Error("type error near '%s'; expected type '%s'", node->Name(), array->Name());
+            continue;
+        }
+        const char *designator =
+            (d && tag == 0xc0000016u) ? VhdlNode::OperatorDesignator(static_cast<const VhdlOperator *>(node)->GetOperatorToken()) : nullptr;
+        if (designator) {
+            node->Error("%d definitions of operator %s match here", 0, designator);
             continue;
         }
         const Array *elements = tag == 0xc0000098u ? static_cast<const VhdlAggregate *>(node)->GetElementAssocList() : nullptr;
@@ -1604,7 +1624,7 @@ void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, 
         high - low >= 4096)
         return;
     unsigned char covered[4096] = {0};
-    const VhdlTreeNode *outside = nullptr;
+    const VhdlTreeNode *outside = nullptr, *again = nullptr;
     for (unsigned i = 0; i < elements->Size(); i++) {
         const VhdlTreeNode *element = (const VhdlTreeNode *)elements->At(i);
         if (!element || element->GetClassId() != 0xc000009bu) return;
@@ -1623,8 +1643,15 @@ void CheckNamedChoicesCover(const VhdlExpression *value, const Array *elements, 
                 if (!outside) outside = choice;
                 continue;
             }
-            for (long long k = from; k <= to; k++) covered[k - low] = 1;
+            for (long long k = from; k <= to; k++) {
+                if (covered[k - low] && !again) again = choice;
+                covered[k - low] = 1;
+            }
         }
+    }
+    if (again && !outside) {
+        again->Error("aggregate already has a choice in this range");
+        return;
     }
     if (outside) {
         char choice[64], range[64];

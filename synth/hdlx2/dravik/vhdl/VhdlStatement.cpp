@@ -454,6 +454,13 @@ void CheckAggregateTarget(const VhdlExpression *target)
                 pending.InsertLast(element);
                 continue;
             }
+            // A literal or an operator names nothing to assign.
+            const unsigned tag = element ? element->GetClassId() : 0;
+            if (tag == 0xc0000038u || tag == 0xc000007du || tag == 0xc0000078u || tag == 0xc000009cu || tag == 0xc000008eu ||
+                tag == 0xc0000016u || tag == 0xc0000032u || tag == 0xc000002du) {
+                element->Error("aggregate targets in an assignment must all be locally static names");
+                continue;
+            }
             const VhdlName *name = element ? element->AsName() : nullptr;
             unsigned dynamic = 0;
             for (unsigned depth = 0; name && !dynamic && depth < 10000; depth++) {
@@ -1242,26 +1249,68 @@ unsigned CaseLeavesValues(const VhdlExpression *selector, const Array *alternati
     return leaves;
 }
 
+// Whether a subtype indication gives an array subtype that is not locally static: an
+// unconstrained type, or an index constraint naming an object that is not locally static (also
+// through the declarations of the subtypes it names).
+unsigned NonStaticIndication(const VhdlTreeNode *indication, const VhdlScope *scope)
+{
+    for (unsigned depth = 0; indication && scope && depth < 64; depth++) {
+        const unsigned tag = indication->GetClassId();
+        if (tag == 0xc0000009u) return VhdlName::NamesNonStaticObject(indication);
+        const char *name = tag == 0xc0000080u ? static_cast<const VhdlName *>(indication)->Name() : nullptr;
+        const VhdlIdDef *mark = (name && *name != '\\') ? scope->Find(name) : nullptr;
+        if (!mark || mark->IsAlias() || mark->IsPackageInstElement()) return 0;
+        if (!mark->IsSubtype()) return mark->IsType() && mark->IsUnconstrainedArrayType();
+        const VhdlDeclaration *decl = mark->GetDecl();
+        indication = decl ? decl->GetSubtypeIndication() : nullptr;
+        if (mark->DeclaringScope()) scope = mark->DeclaringScope();
+    }
+    return 0;
+}
+
+// Before VHDL-2008 a case expression of an array type has a locally static subtype. Whether the
+// text tells it has not: an object (or an alias of one) of such a subtype indication, a slice
+// by a range naming an object that is not locally static, or a conversion to an unconstrained
+// type or to a subtype of such an indication.
+unsigned NonStaticCaseSubtype(const VhdlTreeNode *expr, const VhdlScope *scope)
+{
+    for (unsigned depth = 0; expr && depth < 64; depth++) {
+        const unsigned tag = expr->GetClassId();
+        if (tag == 0xc0000009u) {
+            const VhdlName *prefix = static_cast<const VhdlIndexedName *>(expr)->GetPrefix();
+            const Array *assocs = static_cast<const VhdlIndexedName *>(expr)->GetAssocList();
+            if (!prefix || !assocs || assocs->Size() != 1) return 0;
+            const VhdlTreeNode *argument = (const VhdlTreeNode *)assocs->At(0);
+            const char *name = prefix->GetClassId() == 0xc0000080u ? prefix->Name() : nullptr;
+            const VhdlIdDef *mark = (name && *name != '\\') ? scope->Find(name) : nullptr;
+            if (mark && !mark->IsAlias() && !mark->IsPackageInstElement() && (mark->IsType() || mark->IsSubtype()))
+                return VhdlName::KnownType(mark) && VhdlName::KnownType(mark)->IsArrayType() && NonStaticIndication(prefix, scope);
+            return argument && argument->GetClassId() == 0xc0000063u && VhdlName::NamesNonStaticObject(argument);
+        }
+        const char *name = tag == 0xc0000080u ? static_cast<const VhdlName *>(expr)->Name() : nullptr;
+        const VhdlIdDef *object = (name && *name != '\\') ? scope->Find(name) : nullptr;
+        if (!object || object->IsPackageInstElement()) return 0;
+        if (object->IsAlias()) {
+            // An alias without a subtype indication has the subtype of the name it aliases.
+            if (object->GetSubtypeIndication()) return NonStaticIndication(object->GetSubtypeIndication(), scope);
+            expr = object->GetAliasTargetName();
+            continue;
+        }
+        const VhdlIdDef *type = VhdlName::KnownType(object->Type());
+        if (!(object->IsSignal() || object->IsVariable()) || !type || !type->IsArrayType()) return 0;
+        return NonStaticIndication(object->GetSubtypeIndication(), scope);
+    }
+    return 0;
+}
+
 } // namespace
 
 VhdlCaseStatement::VhdlCaseStatement(VhdlExpression *expr, Array *alternatives, unsigned matching)
     : _expr(expr), _alternatives(alternatives), _matching(matching)
 {
     VhdlName::CheckNamesDeclared(_expr);
-    // Before VHDL-2008 an object of an array type given as the case expression has a locally
-    // static subtype: not an unconstrained one, nor one constrained by a non-static range.
-    const char *name = (_expr && _expr->GetClassId() == 0xc0000080u && !IsVhdl2008()) ? _expr->Name() : nullptr;
-    const VhdlIdDef *object = (name && _present_scope) ? _present_scope->Find(name) : nullptr;
-    if (object && !object->IsAlias() && !object->IsPackageInstElement() && (object->IsSignal() || object->IsVariable()) &&
-        object->Type() && object->Type()->IsArrayType()) {
-        const VhdlTreeNode *indication = object->GetSubtypeIndication();
-        const unsigned tag = indication ? indication->GetClassId() : 0;
-        const VhdlIdDef *mark = (tag == 0xc0000080u && static_cast<const VhdlName *>(indication)->Name())
-                                    ? _present_scope->Find(static_cast<const VhdlName *>(indication)->Name()) : nullptr;
-        if ((mark && mark->IsType() && mark->IsUnconstrainedArrayType()) ||
-            (tag == 0xc0000009u && VhdlName::NamesNonStaticObject(indication)))
-            Error("array type case expression must be of a locally static subtype");
-    }
+    if (!IsVhdl2008() && _present_scope && NonStaticCaseSubtype(_expr, _present_scope))
+        Error("array type case expression must be of a locally static subtype");
     const unsigned errors = MessagePrinter::ErrorCount();
     if (!_matching) CheckSelectorType(this, _expr);
     if (MessagePrinter::ErrorCount() != errors) return;

@@ -1475,6 +1475,43 @@ void CheckChoiceTypes(TypeChecker &checker, TypeChecker &root, const Array *choi
     }
 }
 
+// The elements of an aggregate given as an element of an array of arrays, unless it is a
+// parenthesized expression; null for any other node.
+const Array *NestedElements(const VhdlTreeNode *value)
+{
+    const Array *elements =
+        (value && value->GetClassId() == 0xc0000098u) ? static_cast<const VhdlAggregate *>(value)->GetElementAssocList() : nullptr;
+    if (!elements || !elements->Size() ||
+        (elements->Size() == 1 && elements->At(0) && ((const VhdlTreeNode *)elements->At(0))->GetClassId() != 0xc000009bu))
+        return nullptr;
+    return elements;
+}
+
+// What a positional element of an aggregate of an array of arrays that is itself an aggregate
+// stands for from VHDL-2008: an element of the array (its values are of the element's element
+// type) or a slice of it (its values are of the element type). The first of them is answered
+// by the element type, the second by the array type; null when its values do not tell.
+const VhdlIdDef *ElementOrSlice(TypeChecker &checker, const Array *elements, const VhdlIdDef *array,
+                                const VhdlIdDef *element_type)
+{
+    const VhdlIdDef *element_base = VhdlName::KnownType(element_type);
+    const VhdlIdDef *inner = VhdlName::KnownType(element_base->ElementType());
+    if (!inner || element_base->NumOfDimensions() != 1) return nullptr;
+    unsigned element = 0, slice = 0;
+    for (unsigned i = 0; i < elements->Size(); i++) {
+        const VhdlTreeNode *item = (const VhdlTreeNode *)elements->At(i);
+        if (item && item->GetClassId() == 0xc000009bu) item = static_cast<const VhdlElementAssoc *>(item)->GetExpression();
+        if (!item || item->GetClassId() == 0xc0000098u) continue;
+        const Types types = checker.Infer(item, 0);
+        if (types.Unknown()) continue;
+        const unsigned of_inner = types.FitsBase(inner), of_element = types.FitsBase(element_base);
+        element |= of_inner && !of_element;
+        slice |= of_element && !of_inner;
+    }
+    if (element == slice) return nullptr;
+    return element ? element_type : array;
+}
+
 } // namespace
 
 void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const VhdlIdDef *array_type)
@@ -1510,13 +1547,28 @@ void VhdlName::CheckAggregateElements(const VhdlExpression *aggregate, const Vhd
             }
             if (!value) continue;
             if (value->GetClassId() == 0xc0000098u) {
-                // A nested aggregate is an element of an array element type (a slice of the
-                // array itself is left alone).
-                if (element_base->IsArrayType() && (others || !IsVhdl2008())) {
-                    CheckMixedAssociations((const VhdlExpression *)value);
-                    pending.InsertLast(value);
-                    pending.InsertLast(element_type);
+                // A nested aggregate is an element of an array element type; from VHDL-2008 a
+                // positional one may be a slice of the array itself, which its values tell.
+                const Array *inner = element_base->IsArrayType() ? NestedElements(value) : nullptr;
+                const VhdlIdDef *as = !inner ? nullptr : (others || !IsVhdl2008()) ? element_type
+                                                                                   : ElementOrSlice(checker, inner, array, element_type);
+                if (!as) continue;
+                CheckMixedAssociations((const VhdlExpression *)value);
+                // An element of positional literals has as many as the element subtype's
+                // literal bounds give.
+                unsigned literals = as == element_type;
+                for (unsigned k = 0; k < inner->Size() && literals; k++) {
+                    const VhdlTreeNode *item = (const VhdlTreeNode *)inner->At(k);
+                    literals = item && (item->GetClassId() == 0xc0000038u || item->GetClassId() == 0xc000007du);
                 }
+                const long long length =
+                    literals ? VhdlName::IndicationLength(VhdlName::ElementIndication(array), element_type) : -1;
+                if (length >= 0 && length != (long long)inner->Size() && root.MayReport()) {
+                    value->Error("expression has %d elements; expected %d", (int)inner->Size(), (int)length);
+                    continue;
+                }
+                pending.InsertLast(value);
+                pending.InsertLast(as);
                 continue;
             }
             const Types types = checker.Infer(value, 0);
