@@ -1438,4 +1438,167 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
     }
 }
 
+// A name into the blocks of if and case generates inside loops and blocks names the first
+// step no block declares, on both roads: the scope around a branch does not declare its
+// label, so the search goes on into the branches (it once stopped at the label). The valid
+// twin reads every such block.
+TEST(Hdlx2ElaborateHierNames, UndeclaredNamesUnderGenerateBranches)
+{
+    struct Case {
+        const char *name;
+        const char *source;
+        const char *expect;  // with the line: "(N): ERROR: ..."
+    };
+    const Case cases[] = {
+        {"if_branch_in_a_loop",
+         "module top(input [3:0] a, output y);\n"
+         "  for (genvar i = 0; i < 2; i++) begin : g\n"
+         "    if (i == 1) begin : next\n"
+         "      wire [3:0] here = a;\n"
+         "    end\n"
+         "  end\n"
+         "  assign y = g[1].next.nothere[0];\n"
+         "endmodule\n",
+         "(7): ERROR: 'nothere' is not declared under prefix 'next' (VERI-1187)"},
+        {"if_branch_read_before_the_loop",
+         "module top(input [3:0] a, output y);\n"
+         "  assign y = g[1].next.nothere[0];\n"
+         "  for (genvar i = 0; i < 2; i++) begin : g\n"
+         "    if (i == 1) begin : next\n"
+         "      wire [3:0] here = a;\n"
+         "    end\n"
+         "  end\n"
+         "endmodule\n",
+         "(2): ERROR: 'nothere' is not declared under prefix 'next' (VERI-1187)"},
+        {"case_branch_in_a_loop",
+         "module top(input [3:0] a, output y);\n"
+         "  for (genvar i = 0; i < 2; i++) begin : g\n"
+         "    case (i)\n"
+         "      1: begin : next\n"
+         "        wire [3:0] here = a;\n"
+         "      end\n"
+         "      default: begin : next\n"
+         "        wire [3:0] other = ~a;\n"
+         "      end\n"
+         "    endcase\n"
+         "  end\n"
+         "  assign y = g[1].next.nothere[0];\n"
+         "endmodule\n",
+         "(12): ERROR: 'nothere' is not declared under prefix 'next' (VERI-1187)"},
+        {"nested_loop",
+         "module top(input [3:0] a, output y);\n"
+         "  for (genvar i = 0; i < 2; i++) begin : g\n"
+         "    for (genvar j = 0; j < 2; j++) begin : h\n"
+         "      wire [3:0] here = a;\n"
+         "    end\n"
+         "  end\n"
+         "  assign y = g[1].h[0].nothere[0];\n"
+         "endmodule\n",
+         "(7): ERROR: 'nothere' is not declared under prefix 'h' (VERI-1187)"},
+        {"named_block_in_a_branch",
+         "module top(input [3:0] a, output y);\n"
+         "  for (genvar i = 0; i < 2; i++) begin : g\n"
+         "    if (i == 1) begin : next\n"
+         "      begin : inner\n"
+         "        wire [3:0] here = a;\n"
+         "      end\n"
+         "    end\n"
+         "  end\n"
+         "  assign y = g[1].next.inner.nothere[0];\n"
+         "endmodule\n",
+         "(9): ERROR: 'nothere' is not declared under prefix 'inner' (VERI-1187)"},
+        {"branch_in_a_block_of_a_loop",
+         "module top(input [3:0] a, output y);\n"
+         "  for (genvar i = 0; i < 2; i++) begin : g\n"
+         "    begin : blk\n"
+         "      if (i == 1) begin : next\n"
+         "        wire [3:0] here = a;\n"
+         "      end\n"
+         "    end\n"
+         "  end\n"
+         "  assign y = g[1].blk.next.nothere[0];\n"
+         "endmodule\n",
+         "(9): ERROR: 'nothere' is not declared under prefix 'next' (VERI-1187)"},
+        {"branch_in_a_branch_of_the_unit",
+         "module top #(parameter K = 1) (input [3:0] a, output y);\n"
+         "  if (K == 1) begin : b\n"
+         "    if (K > 0) begin : c\n"
+         "      wire [3:0] here = a;\n"
+         "    end\n"
+         "  end\n"
+         "  assign y = b.c.nothere[0];\n"
+         "endmodule\n",
+         "(7): ERROR: 'nothere' is not declared under prefix 'c' (VERI-1187)"},
+        // No branch of that label: the label is what is missing.
+        {"no_branch_of_that_label",
+         "module top(input [3:0] a, output y);\n"
+         "  for (genvar i = 0; i < 2; i++) begin : g\n"
+         "    if (i == 1) begin : next\n"
+         "      wire [3:0] here = a;\n"
+         "    end\n"
+         "  end\n"
+         "  assign y = g[1].other.here[0];\n"
+         "endmodule\n",
+         "(7): ERROR: 'other' is not declared under prefix 'g' (VERI-1187)"},
+    };
+    ToolDir dir;
+    const std::vector<std::vector<std::string>> roads = {{}, {"--set", "hierarchy_tree_based_elaboration=0"}};
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, c.source);
+        for (size_t r = 0; r < roads.size(); r++) {
+            const std::string net = dir.File(std::string(c.name) + "_" + std::to_string(r) + "_net.v");
+            const ToolRun run = RunElaborate(source, "top", net, roads[r]);
+            const std::string said = run.out + run.err;
+            EXPECT_NE(run.status, 0) << c.name << " road " << r << "\n" << said;
+            EXPECT_NE(said.find(c.expect), std::string::npos) << c.name << " road " << r << "\n" << said;
+            EXPECT_EQ(CountOf(said, "ERROR:"), 1u) << c.name << " road " << r << "\n" << said;
+            EXPECT_TRUE(ReadFile(net).empty()) << c.name << " road " << r;
+        }
+    }
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    const char twin[] =
+        "module top(input [3:0] a, output [3:0] y, output [3:0] z, output [3:0] w, output [3:0] v);\n"
+        "  assign y = g[1].next.here;\n"
+        "  for (genvar i = 0; i < 2; i++) begin : g\n"
+        "    if (i == 1) begin : next\n"
+        "      wire [3:0] here = a + 4'd1;\n"
+        "      begin : inner\n"
+        "        wire [3:0] deep = a ^ 4'h5;\n"
+        "      end\n"
+        "    end\n"
+        "    case (i)\n"
+        "      0: begin : pick\n"
+        "        wire [3:0] m = ~a;\n"
+        "      end\n"
+        "      default: begin : pick\n"
+        "        wire [3:0] m = a - 4'd2;\n"
+        "      end\n"
+        "    endcase\n"
+        "    begin : blk\n"
+        "      if (i == 0) begin : sub\n"
+        "        wire [3:0] s = a & 4'h3;\n"
+        "      end\n"
+        "    end\n"
+        "  end\n"
+        "  assign z = g[1].next.inner.deep;\n"
+        "  assign w = g[0].pick.m ^ g[1].pick.m;\n"
+        "  assign v = g[0].blk.sub.s;\n"
+        "endmodule\n";
+    const char reference[] =
+        "module top(input [3:0] a, output [3:0] y, output [3:0] z, output [3:0] w, output [3:0] v);\n"
+        "  assign y = a + 4'd1;\n"
+        "  assign z = a ^ 4'h5;\n"
+        "  assign w = ~a ^ (a - 4'd2);\n"
+        "  assign v = a & 4'h3;\n"
+        "endmodule\n";
+    std::vector<ProofDesign> designs;
+    std::vector<ReferenceChange> changes;
+    for (size_t r = 0; r < roads.size(); r++) {
+        designs.push_back({"branch_names_" + std::to_string(r), twin, reference, false, roads[r]});
+        changes.push_back({"a ^ 4'h5", "a ^ 4'h4"});
+    }
+    ExpectProvenAndChangesRefuted(designs, changes);
+}
+
 } // namespace

@@ -1721,6 +1721,15 @@ VeriScope *BranchBlockScope(const Array *items, const char *label, const char *m
     return nullptr;
 }
 
+// The scope of a block labelled label of an if or case generate among items: the branch that
+// declares member, else any branch of that label (none declares it); its label in *label_id;
+// null for none.
+VeriScope *LabelledBranchScope(const Array *items, const char *label, const char *member, VeriIdDef **label_id)
+{
+    if (VeriScope *inner = BranchBlockScope(items, label, member, label_id, 0, 1)) return inner;
+    return BranchBlockScope(items, label, "", label_id, 0, 2);
+}
+
 // The scope of a block labelled label of an if or case generate in the generate loop of
 // loop_label (the b of g[1].b.x) that declares member; its label in *label_id; null for none.
 VeriScope *LoopBranchScope(const VeriIdDef *loop_label, const char *label, const char *member, VeriIdDef **label_id)
@@ -1809,14 +1818,12 @@ unsigned elab_interface::ReportUndeclaredInScope(const VeriExpression *name)
     const VeriIdDef *id = scope->Find(base->GetName());
     const VeriScope *inner = GeneratedScopeOf(id);
     if (!inner && (!id || id->IsBlockId())) {
-        // The label of blocks of if and case generates: the branch that declares the next name,
-        // else any branch of that label (none declares the name).
+        // The label of blocks of if and case generates of the unit.
         const VeriIdDef *unit_id = scope->GetContainingModule();
         const VeriModule *unit = unit_id ? unit_id->GetModule() : nullptr;
         const VeriExpression *step = static_cast<const VeriExpression *>(chain.At(chain.Size() - 1));
         VeriIdDef *label = nullptr;
-        inner = unit ? BranchBlockScope(unit->GetItems(), base->GetName(), step->GetSuffix(), &label, 0, 1) : nullptr;
-        if (!inner && unit) inner = BranchBlockScope(unit->GetItems(), base->GetName(), "", &label, 0, 2);
+        inner = unit ? LabelledBranchScope(unit->GetItems(), base->GetName(), step->GetSuffix(), &label) : nullptr;
         if (inner) id = label;
     }
     for (unsigned k = chain.Size(); inner && k-- > 0;) {
@@ -1824,13 +1831,25 @@ unsigned elab_interface::ReportUndeclaredInScope(const VeriExpression *name)
         const char *suffix = step->GetSuffix();
         if (!suffix) return 0;
         const VeriIdDef *next = inner->FindLocal(suffix);
+        const VeriScope *branch = nullptr;
+        if (!next && k) {
+            // The label of blocks of if and case generates in a loop or a block (g[1].b.x): the
+            // scope they sit in does not declare it.
+            const VeriModuleItem *owner = id->GetModuleItem();
+            const unsigned cls = owner ? owner->GetClassId() : 0;
+            VeriIdDef *label = nullptr;
+            if (cls == ID_VeriGenerateFor || cls == ID_VeriGenerateBlock)
+                branch = LabelledBranchScope(owner->GetItems(), suffix,
+                                             static_cast<const VeriExpression *>(chain.At(k - 1))->GetSuffix(), &label);
+            if (branch) next = label;
+        }
         if (!next) {
             const char *owner = id->GetOriginalName() ? id->GetOriginalName() : id->Name();
             name->Error("'%s' is not declared under prefix '%s'", suffix, owner);
             return 1;
         }
         id = next;
-        inner = GeneratedScopeOf(id);
+        inner = branch ? branch : GeneratedScopeOf(id);
     }
     return 0;
 }
