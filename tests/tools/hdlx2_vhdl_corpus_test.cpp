@@ -669,6 +669,14 @@ TEST_F(VhdlCorpusTest, DeclarationFaultsAreRefusedByBothAndTheirTwinsPass)
          "entity e is\n  generic (n : integer := 4; m : integer := n * 2);\nend;\n",
          "entity e is\n  generic (n : integer := 4);\n  port (p : in bit_vector(n - 1 downto 0) := (others => '0'));\nend;\n",
          "'n' cannot be used within its own interface list (VHDL-1316)", false, "93", "93"},
+        // A generic's own default sees what is outside the generic: a package constant of its
+        // name (any case); a generic before it is of its own list.
+        {"a generic named like a used constant, in the default of the next generic in VHDL-93",
+         "package p is\n  constant W : integer := 4;\nend;\nuse work.p.all;\n"
+         "entity e is\n  generic (w : integer := 2; m : integer := w);\nend;\n",
+         "package p is\n  constant W : integer := 4;\nend;\nuse work.p.all;\n"
+         "entity e is\n  generic (w : integer := W; m : integer := work.p.W);\nend;\n",
+         "'w' cannot be used within its own interface list (VHDL-1316)", false, "93", "93"},
         {"a port in the subtype of the next port",
          "entity e is\n  generic (n : integer := 4; m : integer := n * 2);\n"
          "  port (a : in bit_vector(m downto 0); b : in bit_vector(a'range));\nend;\n",

@@ -1475,11 +1475,19 @@ begin
   end block;
 end;
 use work.cfg.all;
-entity top is port (a : in bit_vector(14 downto 0); y : out bit_vector(14 downto 0)); end;
+entity dflt is generic (n : natural := N - 1; m : natural := work.cfg.N - 5); port (a : in bit_vector(7 downto 0); y : out bit_vector(7 downto 0)); end;
+architecture rtl of dflt is
+begin
+  u6 : entity work.sub generic map (W => n) port map (a => a(5 downto 0), y => y(5 downto 0));
+  u7 : entity work.sub generic map (W => m) port map (a => a(7 downto 6), y => y(7 downto 6));
+end;
+use work.cfg.all;
+entity top is port (a : in bit_vector(22 downto 0); y : out bit_vector(22 downto 0)); end;
 architecture rtl of top is
   constant DOUBLE : natural := BASE * 2;
 begin
-  m : entity work.mid generic map (N => DOUBLE) port map (a, y);
+  m : entity work.mid generic map (N => DOUBLE) port map (a(14 downto 0), y(14 downto 0));
+  d : entity work.dflt port map (a(22 downto 15), y(22 downto 15));
 end;
 )");
     const std::string print = dir + "/constants_print.txt";
@@ -1489,7 +1497,9 @@ end;
     const struct {
         const char *label;
         const char *width;  // the value of W in the copy u is bound to
-    } rows[] = {{"u1", "2"}, {"u2", "3"}, {"u3", "3"}, {"u4", "1"}, {"u5", "5"}};
+    } rows[] = {{"u1", "2"}, {"u2", "3"}, {"u3", "3"}, {"u4", "1"}, {"u5", "5"},
+                // A generic's default names the package's N, not the generic itself.
+                {"u6", "6"}, {"u7", "2"}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.label);
         EXPECT_EQ(CountOf(text, std::string(row.label) + " : entity work.\\sub(W=" + row.width + ")\\ port map"), 1u) << text;

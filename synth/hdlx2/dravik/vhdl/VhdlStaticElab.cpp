@@ -153,7 +153,25 @@ struct Frame {
         }
         return nullptr;
     }
+    // Whether the identifier is a generic of the frame with no value yet: the one whose default
+    // is being evaluated, or one after it.
+    unsigned Unvalued(const VhdlIdDef *id) const
+    {
+        for (unsigned i = values.size(); ids && id && i < ids->Size(); i++)
+            if (ids->At(i) == id) return 1;
+        return 0;
+    }
 };
+
+// What a simple name denotes outside the scope's own declarations: through its use clauses,
+// then along the enclosing scopes.
+const VhdlIdDef *FindOutside(const VhdlScope *scope, const char *name)
+{
+    if (!scope || !name) return nullptr;
+    VhdlScope *found_in = nullptr;
+    if (const VhdlIdDef *used = scope->FindInUseClauses(name, &found_in)) return used;
+    return scope->Upper() ? scope->Upper()->Find(name) : nullptr;
+}
 
 constexpr unsigned kEvaluationDepth = 64;
 
@@ -943,6 +961,9 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
         // A constant: its initial value.
         const VhdlName *written = dynamic_cast<const VhdlName *>(expr);
         const VhdlIdDef *constant = id ? id : frame.scope && written ? written->FindByName(frame.scope) : nullptr;
+        // A generic's default does not see that generic (nor later ones): `n : integer := N`
+        // names an N declared outside.
+        if (!id && simple && frame.Unvalued(constant)) constant = FindOutside(frame.scope, expr->Name());
         // A unit of the predefined type TIME: its femtoseconds; of another physical type: its
         // count of the type's base unit.
         if (constant && constant->IsPhysicalUnit()) {

@@ -15,6 +15,7 @@ class VhdlDiscreteRange;
 class VhdlExpression;
 class VhdlIdDef;
 class VhdlIdRef;
+class VhdlInterfaceDecl;
 class VhdlIterScheme;
 class VhdlName;
 class VhdlPrimaryUnit;
@@ -190,6 +191,8 @@ public:
     static VhdlDeclaration *AliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subtype, VhdlName *name,
                                       VhdlTreeNode *signature);
     static VhdlIdDef *InterfaceIdDef(char *name);
+    // The identifiers of a generic declaration just read are declared, at its end.
+    static VhdlInterfaceDecl *DeclareGenerics(VhdlInterfaceDecl *decl);
     static unsigned InterfaceSubprogramStart(VhdlIdDef *id, unsigned procedure);
     static VhdlSpecification *InterfaceProcedureSpec(VhdlIdDef *id, unsigned saved, unsigned parameter,
                                                      Array *formals, const VHDL_YYLTYPE &location);

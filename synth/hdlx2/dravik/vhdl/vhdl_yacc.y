@@ -1406,9 +1406,9 @@ plain_interface_decl
 
 interface_object_decl
     : opt_interface_kind interface_id_def_list ":" opt_mode interface_type_indication opt_signal_kind opt_init_assign
-      { $$ = new VhdlInterfaceDecl($1, $2, $4, $5, $6, $7); }
+      { $$ = Y::DeclareGenerics(new VhdlInterfaceDecl($1, $2, $4, $5, $6, $7)); }
     | opt_interface_kind interface_id_def_list ":" mode_view_indication
-      { $$ = new VhdlInterfaceDecl($1, $2, 582, $4, 0, nullptr); }
+      { $$ = Y::DeclareGenerics(new VhdlInterfaceDecl($1, $2, 582, $4, 0, nullptr)); }
     ;
 
 opt_interface_kind

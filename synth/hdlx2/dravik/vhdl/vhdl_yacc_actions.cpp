@@ -1184,11 +1184,19 @@ VhdlDeclaration *vhdl_yacc::AliasDecl(VhdlIdDef *id, VhdlSubtypeIndication *subt
     return decl;
 }
 
+VhdlInterfaceDecl *vhdl_yacc::DeclareGenerics(VhdlInterfaceDecl *decl)
+{
+    const Array *ids = _in_generic_clause ? decl->GetIds() : nullptr;
+    for (unsigned i = 0; ids && i < ids->Size(); i++) Declared(static_cast<VhdlIdDef *>(ids->At(i)));
+    return decl;
+}
+
 VhdlIdDef *vhdl_yacc::InterfaceIdDef(char *name)
 {
     VhdlIdDef *id = new VhdlInterfaceId(name);
     if (_in_generic_clause) {
-        Declared(id);
+        // Declared once its declaration ends (DeclareGenerics): a generic's own subtype and
+        // default see what is outside it, `generic (n : integer := N)` the outer N.
         if (VhdlNode::IsVhdl2008()) id->DeclareInterfaceChecks(313);
     } else if (Present()) {
         Present()->AddPendingId(id);
