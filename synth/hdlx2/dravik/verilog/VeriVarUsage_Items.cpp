@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Map.h"
+#include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriConstraint.h"
@@ -223,11 +224,29 @@ void NetAssign(VeriNetRegAssign *assign, Ctx *context)
     if (!assign) return;
     VeriVarUsage::Expr(assign->GetRValue(), context, VAR_USAGE_CONTINUOUS_READ);
     VeriVarUsage::Expr(assign->GetLValue(), context, VAR_USAGE_CONCURRENT_WRITE);
+    VeriVarUsage::CheckStreamWidths(assign->GetLValue(), assign->GetRValue());
 }
 
 } // namespace
 
 void VeriVarUsageNetAssign(VeriNetRegAssign *assign, VeriVarUsageContext *context) { NetAssign(assign, context); }
+
+void VeriVarUsage::CheckStreamWidths(const VeriExpression *target, const VeriExpression *value)
+{
+    if (!VeriNode::IsStaticElabMode() || !target || !value) return;
+    if (!target->IsStreamingConcat() && !value->IsStreamingConcat()) return;
+    const unsigned before = MessagePrinter::ErrorCount();
+    VeriNode::CheckStreamingWidths(target, value);
+    VeriVarUsageState::errors += MessagePrinter::ErrorCount() - before;
+}
+
+void VeriVarUsage::CheckStreamWidths(VeriIdDef *id, const VeriExpression *value)
+{
+    if (!VeriNode::IsStaticElabMode() || !id || !value || !value->IsStreamingConcat()) return;
+    VeriIdRef ref(id);
+    ref.SetLinefile(id->GetLinefile());
+    CheckStreamWidths(&ref, value);
+}
 
 // ==== Processes ====
 
@@ -298,6 +317,7 @@ unsigned VeriDataDecl::VarUsage(VeriVarUsageContext *context, unsigned state)
         if (id->IsVar() && !IsTypedefDecl()) DecideRamCandidacy(id, this, context);
         VeriExpression *value = id->GetInitialValue();
         if (!value || id->IsParam() || IsTypedefDecl()) continue;
+        VeriVarUsage::CheckStreamWidths(id, value);
         if (context && context->IsProcedural() && VeriVarUsage::HasVariableType(id)) {
             id->VarUsage(context, VAR_USAGE_BLOCKING_WRITE, nullptr);
             VeriVarUsage::Expr(value, context, VAR_USAGE_READ);
@@ -326,6 +346,7 @@ unsigned VeriNetDecl::VarUsage(VeriVarUsageContext *context, unsigned state)
         if (value) {
             VeriVarUsage::Expr(value, context, VAR_USAGE_CONTINUOUS_READ);
             id->VarUsage(context, VAR_USAGE_CONCURRENT_WRITE, nullptr);
+            VeriVarUsage::CheckStreamWidths(id, value);
         }
         // The net's own dimensions; its data type is not looked at.
         if (id && VeriNode::IsStaticElabMode()) CheckDeclaredRanges(id->GetDimensions());
