@@ -14,6 +14,7 @@
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriConstraint.h"
+#include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
@@ -636,7 +637,9 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
                     VeriVarUsageState::Error(inst, "port '%s' is not connected to this instance", formal->Name());
                 continue;
             }
-            if (formal->IsInterfacePort()) {
+            // A port of an interface type written first in the list has no direction yet: its
+            // type names the interface.
+            if (elab_interface::IsInterfacePort(formal)) {
                 // An interface port has no value of its own to float: it needs an interface.
                 VeriVarUsageState::Error(inst, "formal port '%s' expects a modport or interface instance actual",
                                          formal->Name());
