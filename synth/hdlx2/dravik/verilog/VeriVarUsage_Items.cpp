@@ -638,8 +638,9 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
                 continue;
             }
             // A port of an interface type written first in the list has no direction yet: its
-            // type names the interface.
-            if (elab_interface::IsInterfacePort(formal)) {
+            // type names the interface (a name no unit declares is left to elaboration).
+            VeriIdDef *modport = nullptr;
+            if (formal->IsInterfacePort() || elab_interface::DeclaredInterface(formal, &modport)) {
                 // An interface port has no value of its own to float: it needs an interface.
                 VeriVarUsageState::Error(inst, "formal port '%s' expects a modport or interface instance actual",
                                          formal->Name());
