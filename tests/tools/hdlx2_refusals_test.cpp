@@ -392,6 +392,13 @@ const std::vector<Refusal> &Refusals()
         {"a port connected twice", "sv2017", true,
          "module s(input a); endmodule\nmodule m; wire x, y; s u(.a(x), .a(y)); endmodule",
          "port 'a' is already connected (VERI-1265)"},
+        {"an interface port, first in its list, left unconnected", "sv2017", true,
+         "interface i; endinterface\nmodule s(i p, input a); endmodule\nmodule m; wire x; s u(.a(x)); endmodule",
+         "formal port 'p' expects a modport or interface instance actual (VERI-1274)"},
+        {"a modport port left unconnected", "sv2017", true,
+         "interface i; logic a; modport mp(input a); endinterface\nmodule s(input b, i.mp p); endmodule\n"
+         "module m; wire x; s u(x); endmodule",
+         "formal port 'p' expects a modport or interface instance actual (VERI-1274)"},
         {"a module instance in an interface", "sv2017", true,
          "module s; endmodule\ninterface i; s u(); endinterface", "module instantiation of 's' is not allowed in interface 'i' (VERI-1681)"},
         {"a modport naming what the interface lacks", "sv2017", false,

@@ -1,7 +1,7 @@
 // The variable-usage pass on analysed units: the unit's error mark, the driver tables
 // across a nested unit, long let chains, deep else-if chains and what their branches
 // assign, the type checks of their conditions, cycle-delayed drives and the reads and
-// writes of $cast.
+// writes of $cast, streams wider than the other side of their assignment.
 #include <string>
 
 #include "VeriId.h"
@@ -423,5 +423,52 @@ TEST_F(VarUsage, AnalogAndDigitalWritesAndReadsAreMarked)
         EXPECT_EQ(id->IsAssignedInDigital(), c.digital_write);
         EXPECT_EQ(id->IsUsedInAnalog(), c.analog_read);
         EXPECT_EQ(id->IsUsedInDigital(), c.digital_read);
+    }
+}
+
+// A streaming concatenation wider than the other side of its assignment is refused in
+// static mode (the RTL elaboration refuses it when it builds the stream): in a procedural
+// assignment on either side, a continuous assignment, a variable's and a net's initial
+// value. A narrower stream into a packed target is padded and passes, as does an operator
+// assignment, which does not stream.
+TEST_F(VarUsage, StreamsWiderThanTheirOtherSideInStaticMode)
+{
+    const char *const target = "width of stream is larger than width of target";
+    const char *const value = "width of stream is larger than width of value";
+    const struct {
+        const char *item;
+        const char *error;  // null: clean
+    } cases[] = {
+        {"initial n = {>>{w}};", target},
+        {"initial n = {<<2{w}};", target},
+        {"initial {>>{w}} = n;", value},
+        {"initial {<<{n, w}} = w;", value},
+        {"assign wn = {<<{w}};", target},
+        {"logic [3:0] d = {>>{w}};", target},
+        {"wire [3:0] e = {>>{w, n}};", target},
+        {"initial w = {>>{n}};", nullptr},
+        {"initial w = {<<4{w}};", nullptr},
+        {"initial {>>{n, n}} = w;", nullptr},
+        {"initial {>>{n}} = w;", nullptr},
+        {"wire [11:0] f = {>>{w}};", nullptr},
+        {"initial w += {>>{n}};", nullptr},
+    };
+    for (const auto &c : cases) {
+        for (int mode = 0; mode < 2; mode++) {
+            SCOPED_TRACE(std::string(c.item) + (mode ? " static" : " rtl"));
+            ResetReader();
+            const std::string text = std::string("module s;\n  logic [3:0] n;\n  logic [7:0] w;\n  wire [3:0] wn;\n  ") +
+                                     c.item + "\nendmodule\n";
+            ASSERT_EQ(Errors(Analyse(text, SYSTEM_VERILOG)), 0u) << text;
+            if (mode) VeriNode::SetStaticElabMode();
+            else VeriNode::SetRtlElabMode();
+            VeriModule *unit = Unit("s");
+            ASSERT_NE(unit, nullptr);
+            const std::vector<std::string> messages = Pass(unit);
+            const std::string expected = mode && c.error ? std::string("VERI-1467 ") + c.error : std::string();
+            EXPECT_EQ(Errors(messages), expected.empty() ? 0u : 1u) << Join(messages);
+            EXPECT_NE(Join(messages).find(expected), std::string::npos) << Join(messages);
+            EXPECT_EQ(unit->HasVarUsageErrors(), expected.empty() ? 0u : 1u);
+        }
     }
 }

@@ -291,6 +291,11 @@ void DeleteBodyRecords();
 // declaration is analysed; the previous bindings are put back afterwards.
 void CallOfDeclaration(VeriIdDef *callee, const Array *args, const VeriTreeNode *node, VeriVarUsageContext *context,
                        unsigned kind);
+// A streaming concatenation on either side of an assignment wider than the other side
+// (static elaboration); the errors count as the pass's.
+void CheckStreamWidths(const VeriExpression *target, const VeriExpression *value);
+// The same for the initial value of a declared variable or net.
+void CheckStreamWidths(VeriIdDef *id, const VeriExpression *value);
 // The repetition count or range of an SVA repetition (static elaboration).
 void CheckSvaRepetition(const VeriExpression *count);
 // The integer value of a constant expression without x or z bits; 0 when it has none.

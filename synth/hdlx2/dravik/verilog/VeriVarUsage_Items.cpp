@@ -10,9 +10,11 @@
 #include <memory>
 
 #include "Map.h"
+#include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriConstraint.h"
+#include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
@@ -223,11 +225,29 @@ void NetAssign(VeriNetRegAssign *assign, Ctx *context)
     if (!assign) return;
     VeriVarUsage::Expr(assign->GetRValue(), context, VAR_USAGE_CONTINUOUS_READ);
     VeriVarUsage::Expr(assign->GetLValue(), context, VAR_USAGE_CONCURRENT_WRITE);
+    VeriVarUsage::CheckStreamWidths(assign->GetLValue(), assign->GetRValue());
 }
 
 } // namespace
 
 void VeriVarUsageNetAssign(VeriNetRegAssign *assign, VeriVarUsageContext *context) { NetAssign(assign, context); }
+
+void VeriVarUsage::CheckStreamWidths(const VeriExpression *target, const VeriExpression *value)
+{
+    if (!VeriNode::IsStaticElabMode() || !target || !value) return;
+    if (!target->IsStreamingConcat() && !value->IsStreamingConcat()) return;
+    const unsigned before = MessagePrinter::ErrorCount();
+    VeriNode::CheckStreamingWidths(target, value);
+    VeriVarUsageState::errors += MessagePrinter::ErrorCount() - before;
+}
+
+void VeriVarUsage::CheckStreamWidths(VeriIdDef *id, const VeriExpression *value)
+{
+    if (!VeriNode::IsStaticElabMode() || !id || !value || !value->IsStreamingConcat()) return;
+    VeriIdRef ref(id);
+    ref.SetLinefile(id->GetLinefile());
+    CheckStreamWidths(&ref, value);
+}
 
 // ==== Processes ====
 
@@ -298,6 +318,7 @@ unsigned VeriDataDecl::VarUsage(VeriVarUsageContext *context, unsigned state)
         if (id->IsVar() && !IsTypedefDecl()) DecideRamCandidacy(id, this, context);
         VeriExpression *value = id->GetInitialValue();
         if (!value || id->IsParam() || IsTypedefDecl()) continue;
+        VeriVarUsage::CheckStreamWidths(id, value);
         if (context && context->IsProcedural() && VeriVarUsage::HasVariableType(id)) {
             id->VarUsage(context, VAR_USAGE_BLOCKING_WRITE, nullptr);
             VeriVarUsage::Expr(value, context, VAR_USAGE_READ);
@@ -326,6 +347,7 @@ unsigned VeriNetDecl::VarUsage(VeriVarUsageContext *context, unsigned state)
         if (value) {
             VeriVarUsage::Expr(value, context, VAR_USAGE_CONTINUOUS_READ);
             id->VarUsage(context, VAR_USAGE_CONCURRENT_WRITE, nullptr);
+            VeriVarUsage::CheckStreamWidths(id, value);
         }
         // The net's own dimensions; its data type is not looked at.
         if (id && VeriNode::IsStaticElabMode()) CheckDeclaredRanges(id->GetDimensions());
@@ -615,7 +637,10 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
                     VeriVarUsageState::Error(inst, "port '%s' is not connected to this instance", formal->Name());
                 continue;
             }
-            if (formal->IsInterfacePort()) {
+            // A port of an interface type written first in the list has no direction yet: its
+            // type names the interface (a name no unit declares is left to elaboration).
+            VeriIdDef *modport = nullptr;
+            if (formal->IsInterfacePort() || elab_interface::DeclaredInterface(formal, &modport)) {
                 // An interface port has no value of its own to float: it needs an interface.
                 VeriVarUsageState::Error(inst, "formal port '%s' expects a modport or interface instance actual",
                                          formal->Name());

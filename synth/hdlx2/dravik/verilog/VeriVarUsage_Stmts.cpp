@@ -118,6 +118,7 @@ unsigned VeriBlockingAssign::VarUsage(VeriVarUsageContext *context, unsigned sta
     VeriVarUsage::Expr(_val, context, VAR_USAGE_READ);
     if (_oper_type && _oper_type != VERI_EQUAL_ASSIGN) VeriVarUsage::Expr(_lval, context, VAR_USAGE_READ);
     Target(_lval, _val, context, state == VAR_USAGE_ANALOG_WRITE ? VAR_USAGE_ANALOG_WRITE : VAR_USAGE_BLOCKING_WRITE);
+    if (!_oper_type || _oper_type == VERI_EQUAL_ASSIGN) VeriVarUsage::CheckStreamWidths(_lval, _val);
     if (VeriNode::IsAms() && _control) _control->VarUsage(context, VAR_USAGE_READ);
     return VAR_FLOW_COMPLETED;
 }

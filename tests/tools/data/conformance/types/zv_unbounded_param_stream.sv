@@ -7,6 +7,7 @@ module zv_ups_top #(parameter int P = $, parameter type T = int);
   int q[$:P];
   logic [3:0] v;
   bit [7:0] bb;
+  bit [15:0] bh;
   initial begin
     bb = 8'(s_t'(4'h3));
     {>>{sa}} = 8'h12;
@@ -15,6 +16,6 @@ module zv_ups_top #(parameter int P = $, parameter type T = int);
     sa[0].a = 1;
     $display("%0d %b", U, $isunbounded(P));
     v = 4'(int'(shortint'(-1)));
-    bb = {<<byte{16'h1234}};
+    bh = {<<byte{16'h1234}};
   end
 endmodule
