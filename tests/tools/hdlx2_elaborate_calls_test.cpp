@@ -466,7 +466,8 @@ TEST(Hdlx2ElaborateCalls, UndeclaredSubprogramsUnresolved)
 // A function or task that the compilation unit declares after the module calling it: the call
 // binds at the end of the compilation unit and is computed, in a continuous assignment, a
 // process, a task enable, a constant (parameter) value and an initial block; a name that nothing
-// declares stays an unresolved external reference.
+// declares, and one called from a package (which sees nothing of the compilation unit), stay
+// unresolved external references.
 const char kLaterUnitSubprograms[] =
     "\nfunction automatic int later_triple(int v);\n"
     "  return 3 * v;\n"
@@ -479,6 +480,7 @@ TEST(Hdlx2ElaborateCalls, UnitSubprogramsDeclaredAfterUse)
 {
     struct Case {
         const char *name;
+        const char *before;     // text before the module
         const char *item;
         const char *message;    // a message the run must show
         unsigned fails;         // 1: refused with that message
@@ -487,22 +489,25 @@ TEST(Hdlx2ElaborateCalls, UnitSubprogramsDeclaredAfterUse)
         const char *mutate_to;
     };
     const Case cases[] = {
-        {"continuous_assign", "assign y = later_triple(a);", nullptr, 0, "assign y = 3 * a;", "3 * a", "2 * a"},
-        {"process", "always_comb y = later_triple(a) + 8'd1;", nullptr, 0, "assign y = 3 * a + 8'd1;", "8'd1", "8'd2"},
-        {"task_enable", "always_comb later_bump(a, y);", nullptr, 0, "assign y = a + 8'd9;", "8'd9", "8'd8"},
-        {"parameter_value", "localparam int P = later_triple(5);\n  logic [P-1:0] wide;\n  assign wide = '1;\n  assign y = wide;",
+        {"continuous_assign", "", "assign y = later_triple(a);", nullptr, 0, "assign y = 3 * a;", "3 * a", "2 * a"},
+        {"process", "", "always_comb y = later_triple(a) + 8'd1;", nullptr, 0, "assign y = 3 * a + 8'd1;", "8'd1", "8'd2"},
+        {"task_enable", "", "always_comb later_bump(a, y);", nullptr, 0, "assign y = a + 8'd9;", "8'd9", "8'd8"},
+        {"parameter_value", "", "localparam int P = later_triple(5);\n  logic [P-1:0] wide;\n  assign wide = '1;\n  assign y = wide;",
          nullptr, 0, "assign y = 8'd255;", "8'd255", "8'd127"},
-        {"initial_block", "initial $display(\"tripled %0d\", later_triple(7));\n  assign y = a;", "INFO: tripled 21 (VERI-2124)", 0,
+        {"initial_block", "", "initial $display(\"tripled %0d\", later_triple(7));\n  assign y = a;", "INFO: tripled 21 (VERI-2124)", 0,
          nullptr, nullptr, nullptr},
-        {"undeclared", "assign y = later_nowhere(a);", "ERROR: external reference 'later_nowhere' remains unresolved (VERI-1172)", 1,
+        {"undeclared", "", "assign y = later_nowhere(a);", "ERROR: external reference 'later_nowhere' remains unresolved (VERI-1172)", 1,
          nullptr, nullptr, nullptr},
+        {"from_package", "package pk;\n  function automatic int use_it(int v); return later_triple(v); endfunction\nendpackage\n",
+         "assign y = pk::use_it(a);", "ERROR: external reference 'later_triple' remains unresolved (VERI-1172)", 1, nullptr, nullptr,
+         nullptr},
     };
     const std::string ports = "module top(input logic [3:0] a, output logic [7:0] y);\n  ";
     ToolDir dir;
     std::vector<ProofDesign> designs;
     std::vector<ReferenceChange> changes;
     for (const Case &c : cases) {
-        const std::string source_text = ports + c.item + "\nendmodule\n" + kLaterUnitSubprograms;
+        const std::string source_text = c.before + ports + c.item + "\nendmodule\n" + kLaterUnitSubprograms;
         const std::string source = dir.File(std::string(c.name) + ".sv");
         WriteFile(source, source_text);
         const ToolRun run = RunElaborate(source, "top", dir.File(std::string(c.name) + "_net.v"));

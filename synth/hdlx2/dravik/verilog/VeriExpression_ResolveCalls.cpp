@@ -912,6 +912,8 @@ void VeriResolve::BindLaterUnitSubprograms(VeriScope *unit_scope)
         VeriScope *child = static_cast<VeriScope *>(item->Key());
         VeriIdDef *owner = child ? child->Owner() : nullptr;
         VeriModule *module = owner ? owner->GetModule() : nullptr;
-        if (module && module->LocalScope() == child && !module->IsCompilationUnit()) module->Accept(visit);
+        // A package sees nothing of the compilation unit.
+        if (module && module->LocalScope() == child && !module->IsCompilationUnit() && !module->IsPackage())
+            module->Accept(visit);
     }
 }

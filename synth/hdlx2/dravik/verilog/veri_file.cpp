@@ -364,7 +364,8 @@ void veri_file::EndCompilationUnit()
     VeriScope *unit_scope = unit && unit->IsCompilationUnit() ? unit->LocalScope() : nullptr;
     // The root region is complete.
     if (unit_scope) unit_scope->CheckIncompleteDeclarations();
-    VeriResolve::BindLaterUnitSubprograms(unit_scope);
+    // Only a unit a library keeps outlives the units that would bind to its subprograms.
+    VeriResolve::BindLaterUnitSubprograms(unit && unit->GetLibrary() ? unit_scope : nullptr);
     // A unit that no library took is deleted with the end of its compilation unit; the
     // units that used it only forget it (they are not dropped for re-analysis).
     if (unit && unit->IsCompilationUnit() && !unit->GetLibrary()) {
