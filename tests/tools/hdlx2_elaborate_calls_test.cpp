@@ -463,4 +463,67 @@ TEST(Hdlx2ElaborateCalls, UndeclaredSubprogramsUnresolved)
     }
 }
 
+// A function or task that the compilation unit declares after the module calling it: the call
+// binds at the end of the compilation unit and is computed, in a continuous assignment, a
+// process, a task enable, a constant (parameter) value and an initial block; a name that nothing
+// declares, and one called from a package (which sees nothing of the compilation unit), stay
+// unresolved external references.
+const char kLaterUnitSubprograms[] =
+    "\nfunction automatic int later_triple(int v);\n"
+    "  return 3 * v;\n"
+    "endfunction\n"
+    "task automatic later_bump(input logic [3:0] v, output logic [7:0] r);\n"
+    "  r = v + 8'd9;\n"
+    "endtask\n";
+
+TEST(Hdlx2ElaborateCalls, UnitSubprogramsDeclaredAfterUse)
+{
+    struct Case {
+        const char *name;
+        const char *before;     // text before the module
+        const char *item;
+        const char *message;    // a message the run must show
+        unsigned fails;         // 1: refused with that message
+        const char *reference;  // the items of the reference proven equal to the netlist, or null
+        const char *mutate_from;
+        const char *mutate_to;
+    };
+    const Case cases[] = {
+        {"continuous_assign", "", "assign y = later_triple(a);", nullptr, 0, "assign y = 3 * a;", "3 * a", "2 * a"},
+        {"process", "", "always_comb y = later_triple(a) + 8'd1;", nullptr, 0, "assign y = 3 * a + 8'd1;", "8'd1", "8'd2"},
+        {"task_enable", "", "always_comb later_bump(a, y);", nullptr, 0, "assign y = a + 8'd9;", "8'd9", "8'd8"},
+        {"parameter_value", "", "localparam int P = later_triple(5);\n  logic [P-1:0] wide;\n  assign wide = '1;\n  assign y = wide;",
+         nullptr, 0, "assign y = 8'd255;", "8'd255", "8'd127"},
+        {"initial_block", "", "initial $display(\"tripled %0d\", later_triple(7));\n  assign y = a;", "INFO: tripled 21 (VERI-2124)", 0,
+         nullptr, nullptr, nullptr},
+        {"undeclared", "", "assign y = later_nowhere(a);", "ERROR: external reference 'later_nowhere' remains unresolved (VERI-1172)", 1,
+         nullptr, nullptr, nullptr},
+        {"from_package", "package pk;\n  function automatic int use_it(int v); return later_triple(v); endfunction\nendpackage\n",
+         "assign y = pk::use_it(a);", "ERROR: external reference 'later_triple' remains unresolved (VERI-1172)", 1, nullptr, nullptr,
+         nullptr},
+    };
+    const std::string ports = "module top(input logic [3:0] a, output logic [7:0] y);\n  ";
+    ToolDir dir;
+    std::vector<ProofDesign> designs;
+    std::vector<ReferenceChange> changes;
+    for (const Case &c : cases) {
+        const std::string source_text = c.before + ports + c.item + "\nendmodule\n" + kLaterUnitSubprograms;
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, source_text);
+        const ToolRun run = RunElaborate(source, "top", dir.File(std::string(c.name) + "_net.v"));
+        const std::string text = run.out + run.err;
+        EXPECT_EQ(run.status, c.fails ? 1 : 0) << c.name << "\n" << text;
+        EXPECT_EQ(CountOf(text, "ERROR"), c.fails ? 1u : 0u) << c.name << "\n" << text;
+        if (c.message) {
+            EXPECT_EQ(CountOf(text, c.message), 1u) << c.name << "\n" << text;
+        }
+        if (c.reference) {
+            designs.push_back({c.name, source_text, ports + c.reference + "\nendmodule\n", false});
+            changes.push_back({c.mutate_from, c.mutate_to});
+        }
+    }
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ExpectProvenAndChangesRefuted(designs, changes);
+}
+
 } // namespace

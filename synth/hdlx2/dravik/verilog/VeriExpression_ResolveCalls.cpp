@@ -549,6 +549,7 @@ void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
     _func_name->Resolve(scope, 23);
     _function_type = _func_name->GetFunctionType();
     VeriIdDef *id = _func_name->GetId();
+    if (!id) VeriResolve::NoteUnboundCall(_func_name);
     if (id && (id->IsFunction() || id->IsTask()) && !id->GetModuleItem()) id = nullptr;
     if (id && id->IsLetId() && scope && scope->GetContainingLet() == id) {
         Error("'let' construct '%s' must be defined before it is used", id->Name());
@@ -862,4 +863,57 @@ void VeriNew::Resolve(VeriScope *scope, unsigned context)
     const unsigned arg_context = context == 60 ? 9 : InCodes<9, 10, 11>(context) ? context : 8;
     VeriResolve::Exprs(_args, scope, arg_context);
     ResolveAttributes(scope);
+}
+
+namespace {
+
+unsigned s_unbound_calls = 0;
+
+class LaterUnitSubprograms : public VeriVisitor {
+public:
+    explicit LaterUnitSubprograms(const VeriScope *unit_scope) : _unit_scope(unit_scope) {}
+    void VisitFunctionCall(VeriFunctionCall &node) override
+    {
+        Bind(node.GetPrefix(), 0);
+        VeriVisitor::VisitFunctionCall(node);
+    }
+    void VisitTaskEnable(VeriTaskEnable &node) override
+    {
+        Bind(node.GetTaskName(), 1);
+        VeriVisitor::VisitTaskEnable(node);
+    }
+
+private:
+    void Bind(VeriExpression *name, unsigned statement) const
+    {
+        if (!name || name->GetClassId() != ID_VeriIdRef || name->GetId() || !name->GetName()) return;
+        VeriIdDef *id = _unit_scope->FindLocal(name->GetName());
+        if (!id || !id->GetModuleItem() || !(id->IsFunction() || (statement && id->IsTask()))) return;
+        name->SetReferencedVariable(id);
+    }
+    const VeriScope *_unit_scope;
+};
+
+} // namespace
+
+void VeriResolve::NoteUnboundCall(const VeriExpression *name)
+{
+    if (name && name->GetClassId() == ID_VeriIdRef) s_unbound_calls = 1;
+}
+
+void VeriResolve::BindLaterUnitSubprograms(VeriScope *unit_scope)
+{
+    const Set *children = unit_scope && s_unbound_calls ? unit_scope->GetChildren() : nullptr;
+    s_unbound_calls = 0;
+    if (!children) return;
+    LaterUnitSubprograms visit(unit_scope);
+    SetIterator iter;
+    for (iter.First(children); SetItem *item = iter.Item(); iter.Next()) {
+        VeriScope *child = static_cast<VeriScope *>(item->Key());
+        VeriIdDef *owner = child ? child->Owner() : nullptr;
+        VeriModule *module = owner ? owner->GetModule() : nullptr;
+        // A package sees nothing of the compilation unit.
+        if (module && module->LocalScope() == child && !module->IsCompilationUnit() && !module->IsPackage())
+            module->Accept(visit);
+    }
 }

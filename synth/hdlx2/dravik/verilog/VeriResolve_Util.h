@@ -276,6 +276,14 @@ void CheckFormatArguments(const VeriTreeNode &call, const char *name, const Arra
 // non-constant whatever the design around it (VeriExpression_ResolveOps.cpp).
 unsigned IsSettledNonConstant(VeriExpression *expr);
 
+// At the end of a compilation unit: a call in one of its design units whose plain name no scope
+// declared when the unit was resolved binds to a function or task the compilation unit
+// declared later (subprogram names may be used before their declaration); walks the units only
+// when a call was left unbound since the last time (VeriExpression_ResolveCalls.cpp).
+void BindLaterUnitSubprograms(VeriScope *unit_scope);
+// A call's plain name found nothing when it was resolved.
+void NoteUnboundCall(const VeriExpression *name);
+
 } // namespace VeriResolve
 
 // Ports without a kind of their own take the default net type (VeriModuleItem_Resolve.cpp).

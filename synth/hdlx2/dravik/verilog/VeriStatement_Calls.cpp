@@ -144,6 +144,7 @@ void VeriTaskEnable::Resolve(VeriScope *scope, unsigned context)
     const unsigned errors = MessagePrinter::ErrorCount();
     _task_name->Resolve(scope, 23);
     VeriIdDef *id = _task_name->GetId();
+    if (!id) VeriResolve::NoteUnboundCall(_task_name);
     // Only 'super.new(...)' calls a constructor as a statement.
     const VeriExpression *prefix = _task_name->GetPrefix();
     if (_task_name->GetName() && !strcmp(_task_name->GetName(), "new") && prefix && prefix->GetKeywordToken() != VERI_SUPER)

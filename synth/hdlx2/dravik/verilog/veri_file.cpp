@@ -19,6 +19,7 @@
 #include "VeriId.h"
 #include "VeriLibrary.h"
 #include "VeriModule.h"
+#include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTreeNode.h"
 #include "VeriTokens.h"
@@ -363,6 +364,8 @@ void veri_file::EndCompilationUnit()
     VeriScope *unit_scope = unit && unit->IsCompilationUnit() ? unit->LocalScope() : nullptr;
     // The root region is complete.
     if (unit_scope) unit_scope->CheckIncompleteDeclarations();
+    // Only a unit a library keeps outlives the units that would bind to its subprograms.
+    VeriResolve::BindLaterUnitSubprograms(unit && unit->GetLibrary() ? unit_scope : nullptr);
     // A unit that no library took is deleted with the end of its compilation unit; the
     // units that used it only forget it (they are not dropped for re-analysis).
     if (unit && unit->IsCompilationUnit() && !unit->GetLibrary()) {
