@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 
 #include <functional>
@@ -672,6 +673,96 @@ TEST_F(ResolveUnits, TypedefChainsAnswerWithinTheDepthGuard)
             EXPECT_EQ(packed, 1u);
             EXPECT_EQ(unpacked, 1u);
         }
+    }
+}
+
+// The size, sign and unpacked dimensions of a typedef chain's last type, each typedef answering
+// for the links below it: the first link's sign and width carry up, a link with unpacked
+// dimensions makes every type above it unpacked and unsigned (its size all elements' bits),
+// packed dimensions on a link multiply the width and drop the sign. A deep chain on a worker
+// stack answers alike or, where the stack's frames are large (sanitizers), is refused with the
+// stack's error; past the depth guard the chain is refused with the guard's or the stack's error.
+TEST_F(ResolveUnits, TypedefChainsKeepSizeSignAndUnpackedDimensions)
+{
+    // Link i (1-based) is "typedef t<i-1> t<i>;" unless the row gives it a form: <p> stands for
+    // the type below.
+    struct Case {
+        const char *name;
+        const char *first;
+        unsigned levels;
+        std::vector<std::pair<unsigned, std::string>> links;
+        int64_t size_sign;  // SizeSign of the last type: bits, negative when signed
+        unsigned is_signed, unpacked, unpacked_count;
+        unsigned refused;  // 0 never, 1 by the depth guard, 2 the stack may refuse it
+    };
+    const std::vector<Case> cases = {
+        {"unsigned", "logic [7:0]", 5, {}, 8, 0, 0, 0, 0},
+        {"signed", "logic signed [7:0]", 5, {}, -8, 1, 0, 0, 0},
+        {"int", "int", 4, {}, -32, 1, 0, 0, 0},
+        {"signed_below_unpacked", "logic signed [7:0]", 6, {{3, "typedef <p> t3 [3:0];"}}, 32, 0, 1, 1, 0},
+        {"two_unpacked_links", "logic [7:0]", 6, {{2, "typedef <p> t2 [1:0];"}, {5, "typedef <p> t5 [2:0];"}}, 48, 0, 1, 2, 0},
+        {"packed_above_signed", "logic signed [3:0]", 5, {{4, "typedef <p> [1:0] t4;"}}, 8, 0, 0, 0, 0},
+        {"long_signed", "logic signed [7:0]", 500, {}, -8, 1, 0, 0, 0},
+        {"long_unpacked", "logic signed [7:0]", 500, {{250, "typedef <p> t250 [3:0];"}}, 32, 0, 1, 1, 0},
+        {"deep_signed", "logic signed [7:0]", 3000, {}, -8, 1, 0, 0, 2},
+        {"deep_unpacked", "logic signed [7:0]", 3000, {{1500, "typedef <p> t1500 [3:0];"}}, 32, 0, 1, 1, 2},
+        {"past_the_guard", "logic signed [7:0]", 12000, {}, 0, 0, 0, 0, 1},
+    };
+    const char *refusal = "VERI-1244 stack overflow on recursion of 'expression'; limit of 10000 was exceeded";
+    const char *stack_refusal = "VERI-2616 stack overflow on recursion of 'expression'; the stack of 1024 KB";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "package p;\n  typedef " + std::string(c.first) + " t0;\n";
+        for (unsigned i = 1; i <= c.levels; i++) {
+            std::string link = "typedef <p> t" + std::to_string(i) + ";";
+            for (const auto &l : c.links)
+                if (l.first == i) link = l.second;
+            link.replace(link.find("<p>"), 3, "t" + std::to_string(i - 1));
+            text += "  " + link + "\n";
+        }
+        const std::string last = "p::t" + std::to_string(c.levels);
+        text += "endpackage\nmodule m(input " + last + " a);\n  " + last + " v;\nendmodule\n";
+        std::vector<std::string> messages;
+        int64_t size_sign[2] = {0, 0};
+        unsigned is_signed[2] = {0, 0}, unpacked[2] = {0, 0}, unpacked_count = 0;
+        OnStackOf(1u << 20, [&] {
+            ResetReader();
+            messages = Analyse(text, SYSTEM_VERILOG);
+            VeriModule *m = Unit("m");
+            VeriScope *scope = m ? m->LocalScope() : nullptr;
+            unsigned k = 0;
+            // The port and the variable, each asking the chain; the second reads kept answers.
+            for (const char *name : {"a", "v"}) {
+                VeriIdDef *id = scope ? scope->FindLocal(name) : nullptr;
+                VeriDataType *type = id ? id->GetDataType() : nullptr;
+                if (!type) continue;
+                size_sign[k] = type->SizeSign(nullptr, nullptr);
+                is_signed[k] = type->IsSignedExpr();
+                unpacked[k] = type->IsUnpackedDimension();
+                unpacked_count = type->UnpackedDimensionCount();
+                k++;
+            }
+        });
+        // Refused: one of the two errors, and no other but the module left out.
+        const unsigned refusals = Count(messages, refusal) + Count(messages, stack_refusal);
+        if (c.refused == 1 || (c.refused == 2 && refusals)) {
+            EXPECT_EQ(refusals, 1u) << Join(messages);
+            for (const std::string &m : messages) {
+                if (m.rfind("E ", 0) != 0) continue;
+                EXPECT_TRUE(m.find(refusal) != std::string::npos || m.find(stack_refusal) != std::string::npos ||
+                            m.find("VERI-1072") != std::string::npos)
+                    << m;
+            }
+            continue;
+        }
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        for (unsigned k = 0; k < 2; k++) {
+            SCOPED_TRACE(k ? "variable" : "port");
+            EXPECT_EQ(size_sign[k], c.size_sign);
+            EXPECT_EQ(is_signed[k], c.is_signed);
+            EXPECT_EQ(unpacked[k], c.unpacked);
+        }
+        EXPECT_EQ(unpacked_count, c.unpacked_count);
     }
 }
 

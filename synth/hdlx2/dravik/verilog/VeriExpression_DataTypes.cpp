@@ -334,9 +334,20 @@ Result AskReferenced(const VeriTypeRef *ref, Result none, Query query, unsigned 
     return result;
 }
 
+unsigned AskSigned(const VeriTypeRef *ref)
+{
+    return AskReferenced(ref, 0u, [](VeriDataType *type) { return type->IsSignedExpr(); });
+}
+
 } // namespace
 
-unsigned VeriTypeRef::IsUnpackedDimension() const { return _id ? _id->HasUnpackedDimensions() : 0; }
+// A typedef keeps the answer, so that each link of a chain asks the one below it once.
+unsigned VeriTypeRef::IsUnpackedDimension() const
+{
+    if (!_id) return 0;
+    return _id->GetClassId() == ID_VeriTypeId ? static_cast<const VeriTypeId *>(_id)->KeptUnpackedDimensions()
+                                              : _id->HasUnpackedDimensions();
+}
 
 unsigned VeriTypeRef::GetType() const { return _id ? _id->GetType() : 0; }
 
@@ -387,7 +398,10 @@ unsigned VeriTypeRef::IsSignedExpr() const
         return _dimensions ? 0 : given->IsSigned();
     // A type of an interface port or instance being elaborated (b.data_t).
     if (!_id && _type_name && elab_interface::TypeOf(_type_name)) return _dimensions ? 0 : _type_name->IsSignedExpr();
-    return AskReferenced(this, 0u, [](VeriDataType *type) { return type->IsSignedExpr(); });
+    // A typedef keeps the sign of the type it declares (one named with parameter values asks).
+    if (!_id || _id->GetClassId() != ID_VeriTypeId || VeriParamBindings::Specialises(_type_name))
+        return AskSigned(this);
+    return static_cast<const VeriTypeId *>(_id)->KeptSigned(this, AskSigned);
 }
 
 void VeriTypeRef::SetReferencedVariable(VeriIdDef *id)

@@ -1034,7 +1034,7 @@ int64_t VeriTypeRef::SizeSign(VeriConstEvalFrame *frame, const VeriConstraint *c
         base = _type_name->SizeSign(frame, context);
     else if (_id) base = _id->SizeSign(frame, nullptr);
     else if (const VeriIdDef *type = elab_interface::TypeOf(_type_name)) base = type->SizeSign(frame, nullptr);
-    if (_id && _id->HasUnpackedDimensions())
+    if (IsUnpackedDimension())
         return (int64_t)Magnitude(WithPackedDimensions(base, _dimensions, frame, 0));
     const unsigned is_signed = IsSignedExpr();
     return Signed(Magnitude(WithPackedDimensions(base, _dimensions, frame, is_signed)), is_signed);

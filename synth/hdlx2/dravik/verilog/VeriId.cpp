@@ -8,6 +8,7 @@
 #include "Map.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriBaseValue.h"
 #include "VeriExpression.h"
 #include "VeriId_Util.h"
 #include "VeriLibrary.h"
@@ -448,15 +449,22 @@ VeriTypeId::VeriTypeId(char *name, VeriRange *dimensions)
 // the depth limit) or asked while some value changed is not kept.
 namespace {
 
+// With 'table' the answer also follows the table of given parameter values: bits 'table_bits'
+// are dropped when its generation moves on.
+constexpr unsigned table_bits = 16u | 32u;
+
 template <class Result, class Query>
-Result KeepAnswer(unsigned &epoch, unsigned &kept, unsigned bit, Result &slot, Query query)
+Result KeepAnswer(unsigned &epoch, unsigned &kept, unsigned bit, Result &slot, Query query, unsigned long *table = nullptr)
 {
     const unsigned now = VeriParamId::ValuesEpoch();
     if (epoch != now) epoch = now, kept = 0;
+    const unsigned long given = table ? VeriParamValueTable::Generation() : 0;
+    if (table && *table != given) *table = given, kept &= ~table_bits;
     if (kept & bit) return slot;
     const unsigned refusals = VeriIdUtil::guard_refusals;
     Result result = query();
     if (refusals != VeriIdUtil::guard_refusals || now != VeriParamId::ValuesEpoch()) return result;
+    if (table && given != VeriParamValueTable::Generation()) return result;
     slot = result;
     kept |= bit;
     return result;
@@ -478,6 +486,16 @@ VeriDataType *VeriTypeId::KeptActualDataType() const
 unsigned VeriTypeId::KeptVirtualInterface(const VeriTypeRef *ref, unsigned (*ask)(const VeriTypeRef *)) const
 {
     return KeepAnswer(_kept_epoch, _kept, 8u, _virtual_interface, [ref, ask] { return ask(ref); });
+}
+
+unsigned VeriTypeId::KeptUnpackedDimensions() const
+{
+    return KeepAnswer(_kept_epoch, _kept, 16u, _has_unpacked, [this] { return HasUnpackedDimensions(); }, &_kept_table);
+}
+
+unsigned VeriTypeId::KeptSigned(const VeriTypeRef *ref, unsigned (*ask)(const VeriTypeRef *)) const
+{
+    return KeepAnswer(_kept_epoch, _kept, 32u, _signed, [ref, ask] { return ask(ref); }, &_kept_table);
 }
 
 VeriTypeId::~VeriTypeId()

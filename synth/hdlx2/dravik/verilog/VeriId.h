@@ -923,17 +923,26 @@ public:
     // IsVirtualInterface of the type it declares, asked through a reference by ask and kept
     // as the answers above.
     unsigned KeptVirtualInterface(const VeriTypeRef *ref, unsigned (*ask)(const VeriTypeRef *)) const;
+    // HasUnpackedDimensions, and the sign of the type it declares asked through a reference by
+    // ask: kept as the answers above and, since a type parameter's given type decides them,
+    // also only while the table of given parameter values is unchanged.
+    unsigned KeptUnpackedDimensions() const;
+    unsigned KeptSigned(const VeriTypeRef *ref, unsigned (*ask)(const VeriTypeRef *)) const;
 
 protected:
     VeriScope *_scope;
     VeriModuleItem *_decl;
     unsigned _type_flags;
     mutable unsigned _kept_epoch = 0;  // VeriParamId::ValuesEpoch() of the kept answers
-    mutable unsigned _kept = 0;        // kept answers: 1 packed, 2 unpacked, 4 actual type, 8 virtual interface
+    mutable unsigned _kept = 0;        // kept answers: 1 packed, 2 unpacked, 4 actual type, 8 virtual interface,
+                                       // 16 has unpacked dimensions, 32 signed
+    mutable unsigned long _kept_table = 0; // VeriParamValueTable::Generation() of answers 16 and 32
     mutable unsigned _unpacked_count = 0;
     mutable unsigned _packed_count = 0;
     mutable VeriDataType *_actual_type = nullptr;
     mutable unsigned _virtual_interface = 0;
+    mutable unsigned _has_unpacked = 0;
+    mutable unsigned _signed = 0;
     // Where the last walk of the type began when the depth guard refused it (the walk went
     // too deep) after the unit's refusal was reported: the guard's depth plus one (0: no such
     // walk), the frame and the thread. A walk that begins no higher on the same thread is
