@@ -553,8 +553,6 @@ struct SignatureTypes {
     }
 };
 
-// The signature of an aliased subprogram or enumeration literal named by a simple name, a
-// character literal or an operator symbol is the profile of one of those visible.
 // The identifiers a designator with a signature may denote: those visible under a simple name, a
 // character literal or an operator symbol, or those a package declares under the suffix of an
 // expanded name. 0 for a designator of another form.
@@ -577,6 +575,9 @@ unsigned SignatureCandidates(const VhdlName *designator, const VhdlScope *scope,
     return 1;
 }
 
+// The signature of an aliased subprogram or enumeration literal named by a simple name, a
+// character literal or an operator symbol is the profile of one of those visible; by an expanded
+// name, of one the package declares.
 void CheckSignatureMatches(const VhdlName *aliased)
 {
     const VhdlScope *scope = VhdlTreeNode::_present_scope;
@@ -633,7 +634,6 @@ const VhdlIdDef *SignedFor(const VhdlIdDef *id)
         id = id->IsAlias() ? id->GetAliasTarget() : id->GetInstanceElement();
     return (id && !id->IsAlias() && !id->IsPackageInstElement()) ? id : nullptr;
 }
-
 
 // The questions VhdlName::CheckUseClauseConflict answered with no conflict for a type mark,
 // kept by the scope the name's look-up is first added to (the scopes below it declare none of

@@ -3253,7 +3253,6 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
 
 void StaticWalk::Rebind()
 {
-    SettleWrittenBindings();
     MapIterator items;
     for (items.First(&_chosen); MapItem *item = items.Item(); items.Next()) {
         VhdlComponentInstantiationStatement *statement =
@@ -3581,6 +3580,7 @@ void VhdlPrimaryUnit::StaticElaborate(const char *architecture, const Array *gen
     unsigned ok = MessagePrinter::ErrorCount() ? 0 : 1;
     if (own && ok) ok = own->RunFromVhdl();
     if (ok) {
+        SettleWrittenBindings();
         walk.Rebind();
         for (unsigned i = 0; generic_associations && i < generic_associations->Size(); i++) {
             VhdlAssocElement *association = dynamic_cast<VhdlAssocElement *>(static_cast<VhdlDiscreteRange *>(generic_associations->At(i)));
