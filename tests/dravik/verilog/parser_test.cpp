@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -634,6 +635,68 @@ TEST_F(Parser, DiscardedValuesAreFreedByKind)
         VeriParserEngine::DestroySymbolValue("Cleanup: popping", symbol, &none);
     }
     delete kept;   // still whole: neither the identifier array nor the kept kinds freed it
+}
+
+// The scanner as token source hands each token its value by the token's kind: the text of a
+// name, a based number or a string (owned, freed here), the integer of a number, the double
+// of a real, the character of a table entry, and for a keyword or an operator its own code;
+// the second word stays empty.
+TEST_F(Parser, ScannerTokensCarryTheValueOfTheirKind)
+{
+    struct Row {
+        int code;
+        const char *text;   // of a token carrying a string
+        long number;        // of a number, a table character or a code
+        double real;        // of a real number
+    };
+    auto code = [](int c) { return Row{c, nullptr, c, 0}; };
+    auto name = [](int c, const char *text) { return Row{c, text, 0, 0}; };
+    auto number = [](int c, long n) { return Row{c, nullptr, n, 0}; };
+    const std::vector<Row> rows = {
+        code(VERI_PRIMITIVE), name(VERI_IDENTIFIER, "p"), code(VERI_LPAREN), name(VERI_IDENTIFIER, "o"),
+        code(VERI_COMMA), name(VERI_IDENTIFIER, "a"), code(VERI_RPAREN), code(VERI_SEMI), code(VERI_OUTPUT),
+        name(VERI_IDENTIFIER, "o"), code(VERI_SEMI), code(VERI_INPUT), name(VERI_IDENTIFIER, "a"), code(VERI_SEMI),
+        code(VERI_TABLE), number(VERI_UDP_VALUE, '0'), code(VERI_UDP_IO_SEPARATOR), number(VERI_UDP_VALUE, '1'),
+        code(VERI_UDP_LINE_SEPARATOR), code(VERI_ENDTABLE), code(VERI_ENDPRIMITIVE),
+        code(VERI_MODULE), name(VERI_IDENTIFIER, "m"), code(VERI_SEMI), code(VERI_WIRE), name(VERI_IDENTIFIER, "w"),
+        code(VERI_EQUAL), number(VERI_NUM, 42), code(VERI_PLUS), Row{VERI_REAL_NUM, nullptr, 0, 1.5}, code(VERI_PLUS),
+        number(VERI_NUM, 8), name(VERI_BASE, "'h"), name(VERI_BASED_NUM, "ff"), code(VERI_SEMI), code(VERI_INITIAL),
+        name(VERI_SYSTEM_TASK, "display"), code(VERI_LPAREN), name(VERI_STRING_LITERAL, "s"), code(VERI_RPAREN),
+        code(VERI_SEMI), code(VERI_ENDMODULE),
+    };
+    const std::string path = WriteTempFile("tokens.v", "primitive p(o, a); output o; input a;\n"
+                                                       "table 0 : 1 ; endtable endprimitive\n"
+                                                       "module m; wire w = 42 + 1.5 + 8'hff; initial $display(\"s\"); endmodule\n");
+    MessageCollector collector;
+    veri_file::SetAnalysisMode(VERILOG_2K);
+    ASSERT_TRUE(veri_lex::OpenFile(path.c_str()));
+    size_t at = 0;
+    for (;; ++at) {
+        // A value full of stale bits, as the parser's own may be.
+        VeriParseValue value;
+        std::memset(static_cast<void *>(&value), 0xa5, sizeof value);
+        VeriParseLocation location;
+        const int got = VeriParserEngine::ScannerToken(&value, &location);
+        if (got <= 0) break;
+        if (at >= rows.size()) {
+            ADD_FAILURE() << "token " << got << " past the expected ones";
+            if (veri_lex::TokenHasString(got)) Strings::free(value.word.str);
+            continue;
+        }
+        const Row &row = rows[at];
+        EXPECT_EQ(got, row.code) << "token " << at;
+        EXPECT_EQ(value.second, nullptr) << "token " << at;
+        if (veri_lex::TokenHasString(got)) {
+            EXPECT_STREQ(value.word.str, row.text ? row.text : "") << "token " << at;
+            Strings::free(value.word.str);
+        } else if (row.code == VERI_REAL_NUM) {
+            EXPECT_EQ(value.word.real, row.real) << "token " << at;
+        } else {
+            EXPECT_EQ(value.word.num, row.number) << "token " << at;
+        }
+    }
+    veri_file::EndScan();
+    EXPECT_EQ(at, rows.size());
 }
 
 // Labels of constructs thrown away by recovery or an abort do not outlive the parse.

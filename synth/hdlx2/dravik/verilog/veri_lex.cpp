@@ -2465,23 +2465,3 @@ int veri_lex::Directive()
     veri_preproc::Directive(veritext);
     return 0;
 }
-
-unsigned veri_lex::TokenHasString(int token)
-{
-    switch (token) {
-    case VERI_IDENTIFIER:
-    case VERI_SYSTEM_TASK:
-    case VERI_STRING_LITERAL:
-    case VERI_BASE:
-    case VERI_BASED_NUM:
-    case VERI_UNSIZED_LITERAL:
-    case VERI_TIME_LITERAL:
-    case VERI_EDGE_DESCRIPTOR:
-    case VERI_LIBRARY:
-    case VERI_AMS_REAL_NUM:
-    case VERI_DOT_IDENTIFIER:
-        return 1;
-    default:
-        return 0;
-    }
-}

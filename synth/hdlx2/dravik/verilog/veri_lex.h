@@ -10,6 +10,7 @@
 
 #include "LineFile.h"
 #include "Message.h"
+#include "VeriTokens.h"
 
 class Array;
 class Map;
@@ -275,7 +276,25 @@ public:
     static void EndPragmaWords();
     static void UnmoveColumns(int count);
     // Strings carried by a token's value (the receiver frees them).
-    static unsigned TokenHasString(int token);
+    static constexpr unsigned TokenHasString(int token)
+    {
+        switch (token) {
+        case VERI_IDENTIFIER:
+        case VERI_SYSTEM_TASK:
+        case VERI_STRING_LITERAL:
+        case VERI_BASE:
+        case VERI_BASED_NUM:
+        case VERI_UNSIZED_LITERAL:
+        case VERI_TIME_LITERAL:
+        case VERI_EDGE_DESCRIPTOR:
+        case VERI_LIBRARY:
+        case VERI_AMS_REAL_NUM:
+        case VERI_DOT_IDENTIFIER:
+            return 1;
+        default:
+            return 0;
+        }
+    }
 
     // ---- Common tokens of the language modes, read without the matcher (veri_lex.cpp) ----
     enum CommonKind : unsigned { COMMON_NONE, COMMON_WORD, COMMON_NUMBER, COMMON_OPERATOR, COMMON_BASE };

@@ -16,6 +16,7 @@
 #include "veri_yacc_parser.hh"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 static_assert(sizeof(VeriTokenLocation) == sizeof(VeriParseLocation) &&
@@ -65,10 +66,53 @@ bool StartsAnsiPortType(int last, int before_last)
     return last == VERI_LPAREN && before_last != VERI_POUND && before_last != VERI_TYPE;
 }
 
+// What a token's value carries, by its code: one read of a table for every token instead of
+// the comparisons of a switch over the codes.
+enum TokenValueKind : uint8_t {
+    TOKEN_CODE_VALUE,    // a keyword or an operator: its own code
+    TOKEN_STRING_VALUE,  // an owned kernel string (veri_lex::TokenHasString)
+    TOKEN_INTEGER_VALUE, // a 32-bit integer
+    TOKEN_REAL_VALUE,    // a double
+    TOKEN_CHAR_VALUE     // a character of a table entry
+};
+
+constexpr TokenValueKind ValueKindOfToken(int code)
+{
+    if (veri_lex::TokenHasString(code)) return TOKEN_STRING_VALUE;
+    switch (code) {
+    case VERI_NUM: return TOKEN_INTEGER_VALUE;
+    case VERI_REAL_NUM: return TOKEN_REAL_VALUE;
+    case VERI_UDP_VALUE:
+    case VERI_UDP_EDGE:
+    case VERI_UDP_WILD_EDGE: return TOKEN_CHAR_VALUE;
+    default: return TOKEN_CODE_VALUE;
+    }
+}
+
+struct TokenValueKinds {
+    uint8_t at[VERI_LAST_TOKEN_CODE + 1];
+};
+
+constexpr TokenValueKinds MakeTokenValueKinds()
+{
+    TokenValueKinds kinds{};
+    for (unsigned code = 0; code <= VERI_LAST_TOKEN_CODE; ++code) kinds.at[code] = ValueKindOfToken(static_cast<int>(code));
+    return kinds;
+}
+
+constexpr TokenValueKinds kTokenValueKinds = MakeTokenValueKinds();
+static_assert(kTokenValueKinds.at[VERI_IDENTIFIER] == TOKEN_STRING_VALUE && kTokenValueKinds.at[VERI_NUM] == TOKEN_INTEGER_VALUE &&
+                  kTokenValueKinds.at[VERI_UDP_EDGE] == TOKEN_CHAR_VALUE && kTokenValueKinds.at[VERI_MODULE] == TOKEN_CODE_VALUE,
+              "the value kinds follow the token codes");
+
 } // namespace
 
 int veri_yylex()
 {
+    // The scanner, the source of every parse of a file or fragment, is called directly and
+    // taken in here.
+    if (token_source == VeriParserEngine::ScannerToken) [[likely]]
+        return VeriParserEngine::ScannerToken(&veri_yylval, &veri_yylloc);
     if (!token_source) return 0;
     return token_source(&veri_yylval, &veri_yylloc);
 }
@@ -111,7 +155,8 @@ void VeriParserEngine::StartLocations(unsigned use_starting)
 
 // ---- The scanner as token source ----
 
-int VeriParserEngine::ScannerToken(VeriParseValue *value, VeriParseLocation *location)
+// Taken into veri_yylex, which calls it directly (its address is the token source).
+[[gnu::always_inline]] inline int VeriParserEngine::ScannerToken(VeriParseValue *value, VeriParseLocation *location)
 {
     int code = verilex();
     // "virtual" ["interface"] where a unit header's ANSI port type starts (after its
@@ -129,18 +174,19 @@ int VeriParserEngine::ScannerToken(VeriParseValue *value, VeriParseLocation *loc
     // aside and stored whole, so that the parser's copy of it reads whole words.
     VeriParseValue token_value = VeriParseValue();
     if (code > 0) {
-        if (veri_lex::TokenHasString(code)) {
-            token_value.word.str = verilval.str;
-        } else {
-            switch (code) {
-            case VERI_NUM: token_value.word.ival = verilval.ival; break;
-            case VERI_REAL_NUM: token_value.word.real = verilval.dval; break;
-            case VERI_UDP_VALUE:
-            case VERI_UDP_EDGE:
-            case VERI_UDP_WILD_EDGE: token_value.word.ch = verilval.cval; break;
+        const unsigned kind =
+            static_cast<unsigned>(code) <= VERI_LAST_TOKEN_CODE ? kTokenValueKinds.at[code] : unsigned{TOKEN_CODE_VALUE};
+        if (kind == TOKEN_CODE_VALUE) [[likely]] {
             // A keyword or operator stands for its own token code.
-            default: token_value.word.num = code; break;
-            }
+            token_value.word.num = code;
+        } else if (kind == TOKEN_STRING_VALUE) {
+            token_value.word.str = verilval.str;
+        } else if (kind == TOKEN_INTEGER_VALUE) {
+            token_value.word.ival = verilval.ival;
+        } else if (kind == TOKEN_REAL_VALUE) {
+            token_value.word.real = verilval.dval;
+        } else {
+            token_value.word.ch = verilval.cval;
         }
     }
     *value = token_value;
