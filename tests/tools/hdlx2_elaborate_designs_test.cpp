@@ -3871,7 +3871,12 @@ endmodule
 // localparam encodings and _zz_ wires; register bypass multiplexers; lint pragmas in
 // comments; an ifdef/elsif option lattice with macros; generate case with shared items;
 // CRC and LFSR cells from polynomial parameters; instance and gate arrays with sliced
-// ports; delays that synthesis ignores; mask functions with loops.
+// ports; delays that synthesis ignores; mask functions with loops; enumeration and structure
+// parameters from a package in generate conditions and port widths; a tri-state bus driven
+// from instances and wired nets driven in overlapping parts; a descending generate loop with
+// a localparam per iteration and an indexed part-select past the end; registers with
+// asynchronous set and reset, asynchronous load and falling edges; a register block over
+// package offsets and an unpacked permission table.
 const WholeDesign kGeneratorStyles[] = {
     {"prim_cells_sv", R"v(package prim_util_pkg;
   function automatic integer vbits(integer value);
@@ -6037,6 +6042,223 @@ endmodule
 )v",
      false, "", "if (v[i]) prio_enc = i[$clog2(W)-1:0];",
      "if (v[i]) prio_enc = i[$clog2(W)-1:0] + 1'b1;"},
+    {"pkg_enum_struct_params", R"v(package prim_pkg;
+  typedef enum integer { ImplGeneric, ImplXilinx, ImplAsic } impl_e;
+  typedef struct packed { logic [7:0] w; logic [3:0] d; } cfg_t;
+  localparam cfg_t DefaultCfg = '{w: 8'd6, d: 4'd3};
+  function automatic int unsigned scale(int unsigned x, int unsigned f = 2);
+    return x * f;
+  endfunction
+endpackage
+module prim_buf #(parameter prim_pkg::impl_e Impl = prim_pkg::ImplGeneric, parameter int W = 4) (input [W-1:0] in_i, output [W-1:0] out_o);
+  if (Impl == prim_pkg::ImplGeneric) begin : gen_generic
+    assign out_o = in_i;
+  end else if (Impl == prim_pkg::ImplXilinx) begin : gen_xilinx
+    assign out_o = ~in_i;
+  end else begin : gen_asic
+    assign out_o = {in_i[0 +: W/2], in_i[W/2 +: W-W/2]};
+  end
+endmodule
+module top import prim_pkg::*; #(parameter cfg_t Cfg = DefaultCfg, parameter impl_e Impl = ImplAsic) (
+  input  logic [Cfg.w-1:0] a,
+  input  logic [Cfg.d-1:0] b,
+  output logic [Cfg.w-1:0] y0, y1, y2,
+  output logic [scale(Cfg.d)-1:0] wide,
+  output logic [31:0] k0, k1
+);
+  localparam int unsigned A = 3;
+  localparam int B = A - 5;
+  localparam logic [7:0] TBL [3] = '{8'd7, 8'd9, 8'd11};
+  localparam impl_e Alt = impl_e'(1);
+  prim_buf #(.Impl(ImplGeneric), .W(Cfg.w)) u0 (.in_i(a), .out_o(y0));
+  prim_buf #(.Impl(Alt), .W(Cfg.w)) u1 (.in_i(a), .out_o(y1));
+  prim_buf #(.Impl(Impl), .W(Cfg.w)) u2 (.in_i(a), .out_o(y2));
+  assign wide = {b, b};
+  assign k0 = B;
+  assign k1 = TBL[2] + scale(5, 3) + $bits(cfg_t);
+endmodule
+)v",
+     R"v(module top (input [5:0] a, input [2:0] b, output [5:0] y0, y1, y2, output [5:0] wide, output [31:0] k0, k1);
+  assign y0 = a;
+  assign y1 = ~a;
+  assign y2 = {a[2:0], a[5:3]};
+  assign wide = {b, b};
+  assign k0 = -32'sd2;
+  assign k1 = 11 + 15 + 12;
+endmodule
+)v",
+     false, "", "assign y1 = ~a;",
+     "assign y1 = a;"},
+    {"tristate_wired_parts", R"v(module drv #(parameter W = 4) (input en, input [W-1:0] d, output [W-1:0] y);
+  assign y = en ? d : {W{1'bz}};
+endmodule
+module top (input [1:0] sel, input [3:0] d0, d1, d2, output [3:0] bus, output [3:0] wo, output [3:0] wa);
+  wire [3:0] b;
+  drv u0 (.en(sel == 2'd0), .d(d0), .y(b));
+  drv u1 (.en(sel == 2'd1), .d(d1), .y(b));
+  drv u2 (.en(sel == 2'd2), .d(d2), .y(b));
+  assign bus = b;
+  wor [3:0] w;
+  assign w[1:0] = d0[1:0];
+  assign w[3:1] = d1[2:0];
+  assign wo = w;
+  wand [3:0] x;
+  assign x = d0;
+  assign x[2:0] = d2[3:1];
+  assign wa = x;
+endmodule
+)v",
+     R"v(module top (input [1:0] sel, input [3:0] d0, d1, d2, output [3:0] bus, output [3:0] wo, output [3:0] wa);
+  assign bus = sel == 2'd0 ? d0 : sel == 2'd1 ? d1 : sel == 2'd2 ? d2 : 4'bzzzz;
+  assign wo = {d1[2], d1[1], d0[1] | d1[0], d0[0]};
+  assign wa = {d0[3], d0[2:0] & d2[3:1]};
+endmodule
+)v",
+     false, "", "d0[1] | d1[0]",
+     "d0[1] & d1[0]"},
+    {"descending_generate", R"v(module top #(parameter int N = 4, parameter int W = 3) (input logic [N*W-1:0] d, input logic [N-1:0] en, input logic [1:0] idx, output logic [N*W-1:0] q, output logic [3:0] sel4, output logic [N-1:0] rev_en, output logic found);
+  for (genvar i = N - 1; i >= 0; i--) begin : g_desc
+    localparam int Offs = i * W;
+    assign q[Offs +: W] = en[i] ? d[Offs +: W] : '0;
+    assign rev_en[N-1-i] = en[i];
+  end
+  assign sel4 = d[idx * 3 +: 4];
+  always_comb begin
+    found = 1'b0;
+    priority if (en[0] && en[1]) found = 1'b1;
+    else if (en[2]) found = d[0];
+    else found = 1'b0;
+  end
+endmodule
+)v",
+     R"v(module top (input [11:0] d, input [3:0] en, input [1:0] idx, output [11:0] q, output [3:0] sel4, output [3:0] rev_en, output found);
+  assign q = {en[3] ? d[11:9] : 3'b0, en[2] ? d[8:6] : 3'b0, en[1] ? d[5:3] : 3'b0, en[0] ? d[2:0] : 3'b0};
+  assign rev_en = {en[0], en[1], en[2], en[3]};
+  wire [14:0] dx = {3'bxxx, d};
+  assign sel4 = dx[idx*3 +: 4];
+  assign found = (en[0] && en[1]) ? 1'b1 : en[2] ? d[0] : 1'b0;
+endmodule
+)v",
+     false, "", "assign rev_en = {en[0], en[1], en[2], en[3]};",
+     "assign rev_en = {en[1], en[0], en[2], en[3]};"},
+    {"async_set_load", R"v(module top (input clk, input rst, input set, input rst_n, input [3:0] init_val, input [3:0] d, input en, output reg q_sr, output reg [3:0] q_al, output reg [3:0] q_c, output reg q_neg);
+  always @(posedge clk or posedge set or posedge rst)
+    if (rst) q_sr <= 1'b0;
+    else if (set) q_sr <= 1'b1;
+    else q_sr <= d[0];
+  always @(posedge clk or negedge rst_n)
+    if (!rst_n) q_al <= init_val;
+    else if (en) q_al <= d;
+  always @(posedge clk or posedge rst)
+    if (rst) q_c <= {2'b10, init_val[1:0]};
+    else q_c <= q_c + 1'b1;
+  always @(negedge clk or negedge rst_n)
+    if (~rst_n) q_neg <= 1'b1;
+    else q_neg <= ^d;
+endmodule
+)v",
+     nullptr,
+     true, "rst_n 0", "if (!rst_n) q_al <= init_val;",
+     "if (!rst_n) q_al <= ~init_val;"},
+    {"register_block", R"v(package gpio_reg_pkg;
+  parameter int BlockAw = 4;
+  parameter logic [BlockAw-1:0] GPIO_INTR_STATE_OFFSET = 4'h0;
+  parameter logic [BlockAw-1:0] GPIO_INTR_ENABLE_OFFSET = 4'h4;
+  parameter logic [BlockAw-1:0] GPIO_DATA_IN_OFFSET = 4'h8;
+  parameter logic [BlockAw-1:0] GPIO_DIRECT_OUT_OFFSET = 4'hc;
+  typedef enum int { GPIO_INTR_STATE = 0, GPIO_INTR_ENABLE = 1, GPIO_DATA_IN = 2, GPIO_DIRECT_OUT = 3 } gpio_id_e;
+  parameter logic [3:0] GPIO_PERMIT [4] = '{
+    4'b 1111, // index[0] GPIO_INTR_STATE
+    4'b 0011, // index[1] GPIO_INTR_ENABLE
+    4'b 1111, // index[2] GPIO_DATA_IN
+    4'b 0001  // index[3] GPIO_DIRECT_OUT
+  };
+  typedef struct packed { logic [15:0] q; } gpio_reg2hw_intr_enable_reg_t;
+  typedef struct packed { logic [7:0] q; logic qe; } gpio_reg2hw_direct_out_reg_t;
+  typedef struct packed {
+    gpio_reg2hw_intr_enable_reg_t intr_enable;
+    gpio_reg2hw_direct_out_reg_t direct_out;
+  } gpio_reg2hw_t;
+endpackage
+module top import gpio_reg_pkg::*; (
+  input  logic clk_i, rst_ni,
+  input  logic reg_we, reg_re,
+  input  logic [BlockAw-1:0] reg_addr,
+  input  logic [31:0] reg_wdata,
+  input  logic [3:0] reg_be,
+  input  logic [31:0] data_in,
+  output logic [31:0] reg_rdata,
+  output logic wr_err,
+  output gpio_reg2hw_t reg2hw
+);
+  logic [3:0] addr_hit;
+  always_comb begin
+    addr_hit = '0;
+    addr_hit[0] = (reg_addr == GPIO_INTR_STATE_OFFSET);
+    addr_hit[1] = (reg_addr == GPIO_INTR_ENABLE_OFFSET);
+    addr_hit[2] = (reg_addr == GPIO_DATA_IN_OFFSET);
+    addr_hit[3] = (reg_addr == GPIO_DIRECT_OUT_OFFSET);
+  end
+  assign wr_err = (reg_we &
+                  ((addr_hit[0] & (|(GPIO_PERMIT[0] & ~reg_be))) |
+                   (addr_hit[1] & (|(GPIO_PERMIT[1] & ~reg_be))) |
+                   (addr_hit[2] & (|(GPIO_PERMIT[2] & ~reg_be))) |
+                   (addr_hit[3] & (|(GPIO_PERMIT[3] & ~reg_be)))));
+  logic intr_enable_we, direct_out_we;
+  logic [31:0] intr_state_q;
+  assign intr_enable_we = addr_hit[1] & reg_we & !wr_err;
+  assign direct_out_we = addr_hit[3] & reg_we & !wr_err;
+  always_ff @(posedge clk_i or negedge rst_ni) begin
+    if (!rst_ni) begin
+      reg2hw <= '0;
+      intr_state_q <= '0;
+    end else begin
+      reg2hw.direct_out.qe <= direct_out_we;
+      if (intr_enable_we) reg2hw.intr_enable.q <= reg_wdata[15:0];
+      if (direct_out_we) reg2hw.direct_out.q <= reg_wdata[7:0];
+      intr_state_q <= (addr_hit[0] & reg_we & !wr_err) ? intr_state_q & ~reg_wdata : intr_state_q | (data_in & {16'h0, reg2hw.intr_enable.q});
+    end
+  end
+  always_comb begin
+    reg_rdata = '0;
+    unique case (1'b1)
+      addr_hit[GPIO_INTR_STATE]: reg_rdata[31:0] = intr_state_q;
+      addr_hit[GPIO_INTR_ENABLE]: reg_rdata[15:0] = reg2hw.intr_enable.q;
+      addr_hit[GPIO_DATA_IN]: reg_rdata[31:0] = data_in;
+      addr_hit[GPIO_DIRECT_OUT]: reg_rdata[7:0] = reg2hw.direct_out.q;
+      default: reg_rdata = '1;
+    endcase
+  end
+endmodule
+)v",
+     R"v(module top (input clk_i, rst_ni, reg_we, reg_re, input [3:0] reg_addr, input [31:0] reg_wdata, input [3:0] reg_be, input [31:0] data_in,
+  output reg [31:0] reg_rdata, output wr_err, output [24:0] reg2hw);
+  wire [3:0] addr_hit = {reg_addr == 4'hc, reg_addr == 4'h8, reg_addr == 4'h4, reg_addr == 4'h0};
+  assign wr_err = reg_we & ((addr_hit[0] & |(4'b1111 & ~reg_be)) | (addr_hit[1] & |(4'b0011 & ~reg_be)) | (addr_hit[2] & |(4'b1111 & ~reg_be)) | (addr_hit[3] & |(4'b0001 & ~reg_be)));
+  wire ie_we = addr_hit[1] & reg_we & !wr_err;
+  wire do_we = addr_hit[3] & reg_we & !wr_err;
+  reg [15:0] ie; reg [7:0] dout; reg qe; reg [31:0] st;
+  always @(posedge clk_i or negedge rst_ni)
+    if (!rst_ni) begin ie <= 0; dout <= 0; qe <= 0; st <= 0; end
+    else begin
+      qe <= do_we;
+      if (ie_we) ie <= reg_wdata[15:0];
+      if (do_we) dout <= reg_wdata[7:0];
+      st <= (addr_hit[0] & reg_we & !wr_err) ? st & ~reg_wdata : st | (data_in & {16'h0, ie});
+    end
+  assign reg2hw = {ie, dout, qe};
+  always @* begin
+    reg_rdata = 0;
+    if (addr_hit[0]) reg_rdata = st;
+    else if (addr_hit[1]) reg_rdata[15:0] = ie;
+    else if (addr_hit[2]) reg_rdata = data_in;
+    else if (addr_hit[3]) reg_rdata[7:0] = dout;
+    else reg_rdata = 32'hffffffff;
+  end
+endmodule
+)v",
+     true, "rst_ni 0", "else reg_rdata = 32'hffffffff;",
+     "else reg_rdata = 32'hfffffffe;"},
 };
 
 // The ROM contents the flat generated SoC block reads.
