@@ -5036,8 +5036,8 @@ endmodule
   integer initvar;
 `endif
 `ifndef SYNTHESIS
-`ifdef FIRRTL_BEFORE_INITIAL
-`FIRRTL_BEFORE_INITIAL
+`ifdef GEN_BEFORE_INITIAL
+`GEN_BEFORE_INITIAL
 `endif
 initial begin
   `ifdef RANDOMIZE
@@ -5057,8 +5057,8 @@ initial begin
 `endif // RANDOMIZE_REG_INIT
   `endif // RANDOMIZE
 end // initial
-`ifdef FIRRTL_AFTER_INITIAL
-`FIRRTL_AFTER_INITIAL
+`ifdef GEN_AFTER_INITIAL
+`GEN_AFTER_INITIAL
 `endif
 `endif // SYNTHESIS
 endmodule
@@ -5887,8 +5887,8 @@ endmodule
   integer initvar;
 `endif
 `ifndef SYNTHESIS
-`ifdef FIRRTL_BEFORE_INITIAL
-`FIRRTL_BEFORE_INITIAL
+`ifdef GEN_BEFORE_INITIAL
+`GEN_BEFORE_INITIAL
 `endif
 initial begin
   `ifdef RANDOMIZE
@@ -5910,8 +5910,8 @@ initial begin
 `endif // RANDOMIZE_REG_INIT
   `endif // RANDOMIZE
 end // initial
-`ifdef FIRRTL_AFTER_INITIAL
-`FIRRTL_AFTER_INITIAL
+`ifdef GEN_AFTER_INITIAL
+`GEN_AFTER_INITIAL
 `endif
 `endif // SYNTHESIS
 endmodule
