@@ -3861,11 +3861,2659 @@ endmodule
      "xcell #(W, 1) inv0"},
 };
 
+// Further project and generator styles: primitive cells with bit and int unsigned parameters,
+// string-selected access kinds and assertions outside synthesis; a decoder and ALU over
+// package enumerations with casts into them; a pipeline of packed structures reset by
+// default patterns; a flat generated SoC block (non-blocking writes in combinational blocks,
+// reg [0:0], declaration initial values, a ROM from $readmemh, attributes); generated
+// registers with _GEN_ wires, <<< on signed values, sign extension by replication and
+// randomisation and check blocks outside synthesis; a generated state machine with
+// localparam encodings and _zz_ wires; register bypass multiplexers; lint pragmas in
+// comments; an ifdef/elsif option lattice with macros; generate case with shared items;
+// CRC and LFSR cells from polynomial parameters; instance and gate arrays with sliced
+// ports; delays that synthesis ignores; mask functions with loops; enumeration and structure
+// parameters from a package in generate conditions and port widths; a tri-state bus driven
+// from instances and wired nets driven in overlapping parts; a descending generate loop with
+// a localparam per iteration and an indexed part-select past the end; registers with
+// asynchronous set and reset, asynchronous load and falling edges; a register block over
+// package offsets and an unpacked permission table; an unpacked table of structures written
+// by member with a state machine over case inside and enumeration casts, $countones and
+// $onehot0; a high-level-synthesis state machine (one-hot parameters, bit selects by 32'd
+// constants, a power-on initial with a delay, 'bx defaults).
+const WholeDesign kGeneratorStyles[] = {
+    {"prim_cells_sv", R"v(package prim_util_pkg;
+  function automatic integer vbits(integer value);
+    return (value == 1) ? 1 : $clog2(value);
+  endfunction
+endpackage
+
+module prim_flop_en #(
+  parameter int unsigned Width = 32,
+  parameter bit EnSecBuf = 1'b0,
+  parameter logic [Width-1:0] ResetValue = '0
+) (
+  input  logic             clk_i,
+  input  logic             rst_ni,
+  input  logic             en_i,
+  input  logic [Width-1:0] d_i,
+  output logic [Width-1:0] q_o
+);
+  logic en;
+  if (EnSecBuf) begin : gen_en_sec_buf
+    assign en = en_i;
+  end else begin : gen_en_no_sec_buf
+    assign en = en_i;
+  end
+  always_ff @(posedge clk_i or negedge rst_ni) begin
+    if (!rst_ni) begin
+      q_o <= ResetValue;
+    end else if (en) begin
+      q_o <= d_i;
+    end
+  end
+endmodule
+
+module prim_count #(
+  parameter int Width = 4,
+  parameter logic [Width-1:0] ResetValue = '0
+) (
+  input  logic clk_i,
+  input  logic rst_ni,
+  input  logic clr_i,
+  input  logic set_i,
+  input  logic [Width-1:0] set_cnt_i,
+  input  logic incr_en_i,
+  input  logic decr_en_i,
+  input  logic [Width-1:0] step_i,
+  output logic [Width-1:0] cnt_o,
+  output logic err_o
+);
+  localparam int unsigned MaxVal = {Width{1'b1}};
+  logic [Width-1:0] cnt_d, cnt_q;
+  logic [Width:0] ext_sum;
+  always_comb begin
+    cnt_d = cnt_q;
+    ext_sum = '0;
+    unique case (1'b1)
+      clr_i: cnt_d = ResetValue;
+      set_i: cnt_d = set_cnt_i;
+      incr_en_i && !decr_en_i: begin
+        ext_sum = {1'b0, cnt_q} + {1'b0, step_i};
+        cnt_d = ext_sum > MaxVal ? {Width{1'b1}} : ext_sum[Width-1:0];
+      end
+      decr_en_i && !incr_en_i: cnt_d = (cnt_q < step_i) ? '0 : cnt_q - step_i;
+      default: ;
+    endcase
+  end
+  prim_flop_en #(.Width(Width), .ResetValue(ResetValue)) u_cnt_flop (
+    .clk_i, .rst_ni, .en_i(1'b1), .d_i(cnt_d), .q_o(cnt_q)
+  );
+  assign cnt_o = cnt_q;
+  assign err_o = 1'b0;
+`ifndef SYNTHESIS
+  IncrDecrExclusive_A: assert property (@(posedge clk_i) disable iff (!rst_ni) !(incr_en_i && decr_en_i && !clr_i && !set_i) || 1'b1);
+`endif
+endmodule
+
+module prim_subreg #(
+  parameter int DW = 8,
+  parameter string SwAccess = "RW",
+  parameter logic [DW-1:0] RESVAL = '0
+) (
+  input  logic clk_i,
+  input  logic rst_ni,
+  input  logic we,
+  input  logic [DW-1:0] wd,
+  input  logic de,
+  input  logic [DW-1:0] d,
+  output logic qe,
+  output logic [DW-1:0] q,
+  output logic [DW-1:0] qs
+);
+  logic wr_en;
+  logic [DW-1:0] wr_data;
+  if (SwAccess == "RW" || SwAccess == "WO") begin : gen_w
+    assign wr_en = we | de;
+    assign wr_data = we ? wd : d;
+  end else if (SwAccess == "W1C") begin : gen_w1c
+    assign wr_en = we | de;
+    assign wr_data = (de ? d : q) & (we ? ~wd : '1);
+  end else if (SwAccess == "W1S") begin : gen_w1s
+    assign wr_en = we | de;
+    assign wr_data = (de ? d : q) | (we ? wd : '0);
+  end else begin : gen_ro
+    assign wr_en = de;
+    assign wr_data = d;
+  end
+  always_ff @(posedge clk_i or negedge rst_ni) begin
+    if (!rst_ni) q <= RESVAL;
+    else if (wr_en) q <= wr_data;
+  end
+  always_ff @(posedge clk_i or negedge rst_ni) begin
+    if (!rst_ni) qe <= 1'b0;
+    else qe <= we;
+  end
+  assign qs = q;
+endmodule
+
+module top #(
+  parameter int unsigned Width = 4,
+  parameter logic [7:0] ResetValue = 8'h3c
+) (
+  input  logic clk_i,
+  input  logic rst_ni,
+  input  logic en_i,
+  input  logic [Width-1:0] d_i,
+  output logic [Width-1:0] q_o,
+  input  logic clr_i, set_i, incr_i, decr_i,
+  input  logic [3:0] step_i,
+  output logic [3:0] cnt_o,
+  input  logic we, de,
+  input  logic [7:0] wd, d,
+  output logic [7:0] q_rw, q_w1c, q_w1s, q_ro,
+  output logic [3:0] qe
+);
+  localparam int unsigned CntW = prim_util_pkg::vbits(16);
+  logic unused_err;
+  prim_flop_en #(.Width(Width)) u_flop (.clk_i, .rst_ni, .en_i, .d_i, .q_o);
+  prim_count #(.Width(CntW)) u_count (.clk_i, .rst_ni, .clr_i, .set_i, .set_cnt_i(d[3:0]),
+    .incr_en_i(incr_i), .decr_en_i(decr_i), .step_i, .cnt_o, .err_o(unused_err));
+  prim_subreg #(.DW(8), .SwAccess("RW"), .RESVAL(ResetValue)) u_rw (.clk_i, .rst_ni, .we, .wd, .de, .d, .qe(qe[0]), .q(q_rw), .qs());
+  prim_subreg #(.DW(8), .SwAccess("W1C"), .RESVAL(8'hff)) u_w1c (.clk_i, .rst_ni, .we, .wd, .de, .d, .qe(qe[1]), .q(q_w1c), .qs());
+  prim_subreg #(.DW(8), .SwAccess("W1S")) u_w1s (.clk_i, .rst_ni, .we, .wd, .de, .d, .qe(qe[2]), .q(q_w1s), .qs());
+  prim_subreg #(.DW(8), .SwAccess("RO")) u_ro (.clk_i, .rst_ni, .we, .wd, .de, .d, .qe(qe[3]), .q(q_ro), .qs());
+endmodule
+)v",
+     R"v(package prim_util_pkg;
+  function automatic integer vbits(integer value);
+    vbits = (value == 1) ? 1 : $clog2(value);
+  endfunction
+endpackage
+
+module prim_flop_en #(
+  parameter int unsigned Width = 32,
+  parameter bit EnSecBuf = 1'b0,
+  parameter logic [Width-1:0] ResetValue = '0
+) (
+  input  logic             clk_i,
+  input  logic             rst_ni,
+  input  logic             en_i,
+  input  logic [Width-1:0] d_i,
+  output logic [Width-1:0] q_o
+);
+  logic en;
+  if (EnSecBuf) begin : gen_en_sec_buf
+    assign en = en_i;
+  end else begin : gen_en_no_sec_buf
+    assign en = en_i;
+  end
+  always_ff @(posedge clk_i or negedge rst_ni) begin
+    if (!rst_ni) begin
+      q_o <= ResetValue;
+    end else if (en) begin
+      q_o <= d_i;
+    end
+  end
+endmodule
+
+module prim_count #(
+  parameter int Width = 4,
+  parameter logic [Width-1:0] ResetValue = '0
+) (
+  input  logic clk_i,
+  input  logic rst_ni,
+  input  logic clr_i,
+  input  logic set_i,
+  input  logic [Width-1:0] set_cnt_i,
+  input  logic incr_en_i,
+  input  logic decr_en_i,
+  input  logic [Width-1:0] step_i,
+  output logic [Width-1:0] cnt_o,
+  output logic err_o
+);
+  localparam int unsigned MaxVal = {Width{1'b1}};
+  logic [Width-1:0] cnt_d, cnt_q;
+  logic [Width:0] ext_sum;
+  always_comb begin
+    cnt_d = cnt_q;
+    ext_sum = '0;
+    unique case (1'b1)
+      clr_i: cnt_d = ResetValue;
+      set_i: cnt_d = set_cnt_i;
+      incr_en_i && !decr_en_i: begin
+        ext_sum = {1'b0, cnt_q} + {1'b0, step_i};
+        cnt_d = ext_sum > MaxVal ? {Width{1'b1}} : ext_sum[Width-1:0];
+      end
+      decr_en_i && !incr_en_i: cnt_d = (cnt_q < step_i) ? '0 : cnt_q - step_i;
+      default: ;
+    endcase
+  end
+  prim_flop_en #(.Width(Width), .ResetValue(ResetValue)) u_cnt_flop (
+    .clk_i, .rst_ni, .en_i(1'b1), .d_i(cnt_d), .q_o(cnt_q)
+  );
+  assign cnt_o = cnt_q;
+  assign err_o = 1'b0;
+`ifndef SYNTHESIS
+  IncrDecrExclusive_A: assert property (@(posedge clk_i) disable iff (!rst_ni) !(incr_en_i && decr_en_i && !clr_i && !set_i) || 1'b1);
+`endif
+endmodule
+
+module prim_subreg #(
+  parameter int DW = 8,
+  parameter SwAccess = "RW",
+  parameter logic [DW-1:0] RESVAL = '0
+) (
+  input  logic clk_i,
+  input  logic rst_ni,
+  input  logic we,
+  input  logic [DW-1:0] wd,
+  input  logic de,
+  input  logic [DW-1:0] d,
+  output logic qe,
+  output logic [DW-1:0] q,
+  output logic [DW-1:0] qs
+);
+  logic wr_en;
+  logic [DW-1:0] wr_data;
+  if (SwAccess == "RW" || SwAccess == "WO") begin : gen_w
+    assign wr_en = we | de;
+    assign wr_data = we ? wd : d;
+  end else if (SwAccess == "W1C") begin : gen_w1c
+    assign wr_en = we | de;
+    assign wr_data = (de ? d : q) & (we ? ~wd : '1);
+  end else if (SwAccess == "W1S") begin : gen_w1s
+    assign wr_en = we | de;
+    assign wr_data = (de ? d : q) | (we ? wd : '0);
+  end else begin : gen_ro
+    assign wr_en = de;
+    assign wr_data = d;
+  end
+  always_ff @(posedge clk_i or negedge rst_ni) begin
+    if (!rst_ni) q <= RESVAL;
+    else if (wr_en) q <= wr_data;
+  end
+  always_ff @(posedge clk_i or negedge rst_ni) begin
+    if (!rst_ni) qe <= 1'b0;
+    else qe <= we;
+  end
+  assign qs = q;
+endmodule
+
+module top #(
+  parameter int unsigned Width = 4,
+  parameter logic [7:0] ResetValue = 8'h3c
+) (
+  input  logic clk_i,
+  input  logic rst_ni,
+  input  logic en_i,
+  input  logic [Width-1:0] d_i,
+  output logic [Width-1:0] q_o,
+  input  logic clr_i, set_i, incr_i, decr_i,
+  input  logic [3:0] step_i,
+  output logic [3:0] cnt_o,
+  input  logic we, de,
+  input  logic [7:0] wd, d,
+  output logic [7:0] q_rw, q_w1c, q_w1s, q_ro,
+  output logic [3:0] qe
+);
+  localparam int unsigned CntW = prim_util_pkg::vbits(16);
+  logic unused_err;
+  prim_flop_en #(.Width(Width)) u_flop (.clk_i, .rst_ni, .en_i, .d_i, .q_o);
+  prim_count #(.Width(CntW)) u_count (.clk_i, .rst_ni, .clr_i, .set_i, .set_cnt_i(d[3:0]),
+    .incr_en_i(incr_i), .decr_en_i(decr_i), .step_i, .cnt_o, .err_o(unused_err));
+  prim_subreg #(.DW(8), .SwAccess("RW"), .RESVAL(ResetValue)) u_rw (.clk_i, .rst_ni, .we, .wd, .de, .d, .qe(qe[0]), .q(q_rw), .qs());
+  prim_subreg #(.DW(8), .SwAccess("W1C"), .RESVAL(8'hff)) u_w1c (.clk_i, .rst_ni, .we, .wd, .de, .d, .qe(qe[1]), .q(q_w1c), .qs());
+  prim_subreg #(.DW(8), .SwAccess("W1S")) u_w1s (.clk_i, .rst_ni, .we, .wd, .de, .d, .qe(qe[2]), .q(q_w1s), .qs());
+  prim_subreg #(.DW(8), .SwAccess("RO")) u_ro (.clk_i, .rst_ni, .we, .wd, .de, .d, .qe(qe[3]), .q(q_ro), .qs());
+endmodule
+)v",
+     true, "rst_ni 0", "set_i: cnt_d = set_cnt_i;",
+     "set_i: cnt_d = ~set_cnt_i;"},
+    {"enum_decoder_alu", R"v(package core_isa_pkg;
+  typedef enum logic [6:0] {
+    OPCODE_LOAD     = 7'h03,
+    OPCODE_MISC_MEM = 7'h0f,
+    OPCODE_OP_IMM   = 7'h13,
+    OPCODE_AUIPC    = 7'h17,
+    OPCODE_STORE    = 7'h23,
+    OPCODE_OP       = 7'h33,
+    OPCODE_LUI      = 7'h37,
+    OPCODE_BRANCH   = 7'h63,
+    OPCODE_JALR     = 7'h67,
+    OPCODE_JAL      = 7'h6f,
+    OPCODE_SYSTEM   = 7'h73
+  } opcode_e;
+  typedef enum logic [4:0] {
+    ALU_ADD, ALU_SUB, ALU_XOR, ALU_OR, ALU_AND, ALU_SRA, ALU_SRL, ALU_SLL,
+    ALU_LT, ALU_LTU, ALU_GE, ALU_GEU, ALU_EQ, ALU_NE, ALU_SLT, ALU_SLTU
+  } alu_op_e;
+  typedef enum logic [1:0] { OP_A_REG_A, OP_A_FWD, OP_A_CURRPC, OP_A_IMM } op_a_sel_e;
+  typedef enum logic { OP_B_REG_B, OP_B_IMM } op_b_sel_e;
+  typedef enum logic [2:0] { IMM_B_I, IMM_B_S, IMM_B_B, IMM_B_U, IMM_B_J, IMM_B_INCR_PC } imm_b_sel_e;
+  parameter logic [31:0] PC_INCR = 32'd4;
+endpackage
+
+module id_decoder import core_isa_pkg::*; #(
+  parameter bit RV32E = 1'b0
+) (
+  input  logic [31:0] instr_rdata_i,
+  output logic        illegal_insn_o,
+  output alu_op_e     alu_operator_o,
+  output op_a_sel_e   alu_op_a_mux_sel_o,
+  output op_b_sel_e   alu_op_b_mux_sel_o,
+  output imm_b_sel_e  imm_b_mux_sel_o,
+  output logic        rf_we_o,
+  output logic [4:0]  rf_raddr_a_o, rf_raddr_b_o, rf_waddr_o,
+  output logic        data_req_o, data_we_o,
+  output logic [1:0]  data_type_o,
+  output logic        jump_o, branch_o
+);
+  logic [31:0] instr;
+  opcode_e     opcode;
+  logic [2:0]  funct3;
+  logic [6:0]  funct7;
+  assign instr  = instr_rdata_i;
+  assign opcode = opcode_e'(instr[6:0]);
+  assign funct3 = instr[14:12];
+  assign funct7 = instr[31:25];
+  assign rf_raddr_a_o = instr[19:15];
+  assign rf_raddr_b_o = instr[24:20];
+  assign rf_waddr_o   = instr[11:7];
+
+  always_comb begin
+    illegal_insn_o     = 1'b0;
+    alu_operator_o     = ALU_SLTU;
+    alu_op_a_mux_sel_o = OP_A_IMM;
+    alu_op_b_mux_sel_o = OP_B_IMM;
+    imm_b_mux_sel_o    = IMM_B_I;
+    rf_we_o            = 1'b0;
+    data_req_o         = 1'b0;
+    data_we_o          = 1'b0;
+    data_type_o        = 2'b00;
+    jump_o             = 1'b0;
+    branch_o           = 1'b0;
+    unique case (opcode)
+      OPCODE_JAL: begin
+        jump_o = 1'b1; rf_we_o = 1'b1;
+        alu_op_a_mux_sel_o = OP_A_CURRPC; imm_b_mux_sel_o = IMM_B_J; alu_operator_o = ALU_ADD;
+      end
+      OPCODE_JALR: begin
+        jump_o = 1'b1; rf_we_o = 1'b1;
+        alu_op_a_mux_sel_o = OP_A_REG_A; alu_operator_o = ALU_ADD;
+        if (funct3 != 3'b0) illegal_insn_o = 1'b1;
+      end
+      OPCODE_BRANCH: begin
+        branch_o = 1'b1;
+        alu_op_a_mux_sel_o = OP_A_REG_A; alu_op_b_mux_sel_o = OP_B_REG_B;
+        unique case (funct3)
+          3'b000: alu_operator_o = ALU_EQ;
+          3'b001: alu_operator_o = ALU_NE;
+          3'b100: alu_operator_o = ALU_LT;
+          3'b101: alu_operator_o = ALU_GE;
+          3'b110: alu_operator_o = ALU_LTU;
+          3'b111: alu_operator_o = ALU_GEU;
+          default: illegal_insn_o = 1'b1;
+        endcase
+      end
+      OPCODE_STORE: begin
+        data_req_o = 1'b1; data_we_o = 1'b1; imm_b_mux_sel_o = IMM_B_S;
+        alu_op_a_mux_sel_o = OP_A_REG_A; alu_operator_o = ALU_ADD;
+        unique case (funct3)
+          3'b000: data_type_o = 2'b10;
+          3'b001: data_type_o = 2'b01;
+          3'b010: data_type_o = 2'b00;
+          default: illegal_insn_o = 1'b1;
+        endcase
+      end
+      OPCODE_LOAD: begin
+        data_req_o = 1'b1; rf_we_o = 1'b1;
+        alu_op_a_mux_sel_o = OP_A_REG_A; alu_operator_o = ALU_ADD;
+        data_type_o = funct3[1:0] == 2'b00 ? 2'b10 : funct3[1:0] == 2'b01 ? 2'b01 : 2'b00;
+        if (funct3 == 3'b011 || funct3[2:1] == 2'b11) illegal_insn_o = 1'b1;
+      end
+      OPCODE_LUI: begin
+        rf_we_o = 1'b1; imm_b_mux_sel_o = IMM_B_U; alu_operator_o = ALU_ADD;
+      end
+      OPCODE_AUIPC: begin
+        rf_we_o = 1'b1; alu_op_a_mux_sel_o = OP_A_CURRPC; imm_b_mux_sel_o = IMM_B_U; alu_operator_o = ALU_ADD;
+      end
+      OPCODE_OP_IMM: begin
+        rf_we_o = 1'b1; alu_op_a_mux_sel_o = OP_A_REG_A;
+        unique case (funct3)
+          3'b000: alu_operator_o = ALU_ADD;
+          3'b010: alu_operator_o = ALU_SLT;
+          3'b011: alu_operator_o = ALU_SLTU;
+          3'b100: alu_operator_o = ALU_XOR;
+          3'b110: alu_operator_o = ALU_OR;
+          3'b111: alu_operator_o = ALU_AND;
+          3'b001: begin
+            alu_operator_o = ALU_SLL;
+            if (funct7 != 7'b0) illegal_insn_o = 1'b1;
+          end
+          3'b101: begin
+            if (funct7 == 7'b0) alu_operator_o = ALU_SRL;
+            else if (funct7 == 7'b0100000) alu_operator_o = ALU_SRA;
+            else illegal_insn_o = 1'b1;
+          end
+          default: ;
+        endcase
+      end
+      OPCODE_OP: begin
+        rf_we_o = 1'b1; alu_op_a_mux_sel_o = OP_A_REG_A; alu_op_b_mux_sel_o = OP_B_REG_B;
+        unique case ({funct7, funct3})
+          {7'b000_0000, 3'b000}: alu_operator_o = ALU_ADD;
+          {7'b010_0000, 3'b000}: alu_operator_o = ALU_SUB;
+          {7'b000_0000, 3'b010}: alu_operator_o = ALU_SLT;
+          {7'b000_0000, 3'b011}: alu_operator_o = ALU_SLTU;
+          {7'b000_0000, 3'b100}: alu_operator_o = ALU_XOR;
+          {7'b000_0000, 3'b110}: alu_operator_o = ALU_OR;
+          {7'b000_0000, 3'b111}: alu_operator_o = ALU_AND;
+          {7'b000_0000, 3'b001}: alu_operator_o = ALU_SLL;
+          {7'b000_0000, 3'b101}: alu_operator_o = ALU_SRL;
+          {7'b010_0000, 3'b101}: alu_operator_o = ALU_SRA;
+          default: illegal_insn_o = 1'b1;
+        endcase
+      end
+      OPCODE_MISC_MEM, OPCODE_SYSTEM: begin
+        alu_op_a_mux_sel_o = OP_A_REG_A;
+      end
+      default: illegal_insn_o = 1'b1;
+    endcase
+    if (RV32E && (instr[19] | instr[24] | instr[11])) illegal_insn_o = 1'b1;
+    if (illegal_insn_o) begin
+      rf_we_o = 1'b0; data_req_o = 1'b0; jump_o = 1'b0; branch_o = 1'b0;
+    end
+  end
+endmodule
+
+module ex_alu import core_isa_pkg::*; (
+  input  alu_op_e     operator_i,
+  input  logic [31:0] operand_a_i,
+  input  logic [31:0] operand_b_i,
+  output logic [31:0] result_o,
+  output logic        comparison_result_o
+);
+  logic [32:0] adder_in_a, adder_in_b, adder_result_ext;
+  logic        adder_op_b_negate;
+  logic        is_equal, is_greater_equal, cmp_signed;
+  logic [4:0]  shift_amt;
+  logic [32:0] shift_op;
+  logic [31:0] shift_result;
+  always_comb begin
+    adder_op_b_negate = 1'b0;
+    unique case (operator_i)
+      ALU_SUB, ALU_EQ, ALU_NE, ALU_GE, ALU_GEU, ALU_LT, ALU_LTU, ALU_SLT, ALU_SLTU: adder_op_b_negate = 1'b1;
+      default: ;
+    endcase
+  end
+  assign adder_in_a = {operand_a_i, 1'b1};
+  assign adder_in_b = adder_op_b_negate ? {~operand_b_i, 1'b1} : {operand_b_i, 1'b0};
+  assign adder_result_ext = $unsigned(adder_in_a) + $unsigned(adder_in_b);
+  assign is_equal = operand_a_i == operand_b_i;
+  always_comb begin
+    cmp_signed = 1'b0;
+    unique case (operator_i)
+      ALU_GE, ALU_LT, ALU_SLT: cmp_signed = 1'b1;
+      default: ;
+    endcase
+  end
+  always_comb begin
+    if ((operand_a_i[31] ^ operand_b_i[31]) == 1'b0) is_greater_equal = adder_result_ext[32] == 1'b0;
+    else is_greater_equal = operand_a_i[31] ^ cmp_signed;
+  end
+  always_comb begin
+    unique case (operator_i)
+      ALU_EQ: comparison_result_o = is_equal;
+      ALU_NE: comparison_result_o = ~is_equal;
+      ALU_GE, ALU_GEU: comparison_result_o = is_greater_equal;
+      ALU_LT, ALU_LTU, ALU_SLT, ALU_SLTU: comparison_result_o = ~is_greater_equal;
+      default: comparison_result_o = is_equal;
+    endcase
+  end
+  assign shift_amt = operand_b_i[4:0];
+  assign shift_op = {operator_i == ALU_SRA & operand_a_i[31], operator_i == ALU_SLL ? {<<{operand_a_i}} : operand_a_i};
+  logic [32:0] shift_result_ext;
+  assign shift_result_ext = $unsigned($signed(shift_op) >>> shift_amt);
+  assign shift_result = operator_i == ALU_SLL ? {<<{shift_result_ext[31:0]}} : shift_result_ext[31:0];
+  always_comb begin
+    result_o = '0;
+    unique case (operator_i)
+      ALU_AND:  result_o = operand_a_i & operand_b_i;
+      ALU_OR:   result_o = operand_a_i | operand_b_i;
+      ALU_XOR:  result_o = operand_a_i ^ operand_b_i;
+      ALU_ADD, ALU_SUB: result_o = adder_result_ext[32:1];
+      ALU_SLL, ALU_SRL, ALU_SRA: result_o = shift_result;
+      ALU_EQ, ALU_NE, ALU_GE, ALU_GEU, ALU_LT, ALU_LTU, ALU_SLTU: result_o = {31'h0, comparison_result_o};
+      ALU_SLT:  result_o = {31'b0, $signed(operand_a_i) < $signed(operand_b_i)};
+      default: ;
+    endcase
+  end
+endmodule
+
+module top import core_isa_pkg::*; (
+  input  logic [31:0] instr,
+  input  logic [31:0] rs1, rs2, pc,
+  output logic [31:0] result,
+  output logic illegal, we, req, dwe, jmp, br, taken,
+  output logic [4:0] wa
+);
+  alu_op_e op;
+  op_a_sel_e asel;
+  op_b_sel_e bsel;
+  imm_b_sel_e isel;
+  logic [31:0] imm, opa, opb;
+  logic [4:0] ra, rb;
+  logic [1:0] dtype;
+  id_decoder #(.RV32E(1'b0)) u_dec (
+    .instr_rdata_i(instr), .illegal_insn_o(illegal), .alu_operator_o(op), .alu_op_a_mux_sel_o(asel),
+    .alu_op_b_mux_sel_o(bsel), .imm_b_mux_sel_o(isel), .rf_we_o(we), .rf_raddr_a_o(ra), .rf_raddr_b_o(rb),
+    .rf_waddr_o(wa), .data_req_o(req), .data_we_o(dwe), .data_type_o(dtype), .jump_o(jmp), .branch_o(br));
+  always_comb begin
+    unique case (isel)
+      IMM_B_I: imm = {{20{instr[31]}}, instr[31:20]};
+      IMM_B_S: imm = {{20{instr[31]}}, instr[31:25], instr[11:7]};
+      IMM_B_B: imm = {{19{instr[31]}}, instr[31], instr[7], instr[30:25], instr[11:8], 1'b0};
+      IMM_B_U: imm = {instr[31:12], 12'b0};
+      IMM_B_J: imm = {{12{instr[31]}}, instr[19:12], instr[20], instr[30:21], 1'b0};
+      default: imm = PC_INCR;
+    endcase
+    case (asel)
+      OP_A_REG_A: opa = rs1;
+      OP_A_CURRPC: opa = pc;
+      default: opa = '0;
+    endcase
+    opb = bsel == OP_B_REG_B ? rs2 : imm;
+  end
+  ex_alu u_alu (.operator_i(op), .operand_a_i(opa), .operand_b_i(opb), .result_o(result), .comparison_result_o(taken));
+endmodule
+)v",
+     R"v(  typedef enum logic [6:0] {
+    OPCODE_LOAD     = 7'h03,
+    OPCODE_MISC_MEM = 7'h0f,
+    OPCODE_OP_IMM   = 7'h13,
+    OPCODE_AUIPC    = 7'h17,
+    OPCODE_STORE    = 7'h23,
+    OPCODE_OP       = 7'h33,
+    OPCODE_LUI      = 7'h37,
+    OPCODE_BRANCH   = 7'h63,
+    OPCODE_JALR     = 7'h67,
+    OPCODE_JAL      = 7'h6f,
+    OPCODE_SYSTEM   = 7'h73
+  } opcode_e;
+  typedef enum logic [4:0] {
+    ALU_ADD, ALU_SUB, ALU_XOR, ALU_OR, ALU_AND, ALU_SRA, ALU_SRL, ALU_SLL,
+    ALU_LT, ALU_LTU, ALU_GE, ALU_GEU, ALU_EQ, ALU_NE, ALU_SLT, ALU_SLTU
+  } alu_op_e;
+  typedef enum logic [1:0] { OP_A_REG_A, OP_A_FWD, OP_A_CURRPC, OP_A_IMM } op_a_sel_e;
+  typedef enum logic { OP_B_REG_B, OP_B_IMM } op_b_sel_e;
+  typedef enum logic [2:0] { IMM_B_I, IMM_B_S, IMM_B_B, IMM_B_U, IMM_B_J, IMM_B_INCR_PC } imm_b_sel_e;
+  parameter logic [31:0] PC_INCR = 32'd4;
+
+
+module id_decoder  #(
+  parameter bit RV32E = 1'b0
+) (
+  input  logic [31:0] instr_rdata_i,
+  output logic        illegal_insn_o,
+  output alu_op_e     alu_operator_o,
+  output op_a_sel_e   alu_op_a_mux_sel_o,
+  output op_b_sel_e   alu_op_b_mux_sel_o,
+  output imm_b_sel_e  imm_b_mux_sel_o,
+  output logic        rf_we_o,
+  output logic [4:0]  rf_raddr_a_o, rf_raddr_b_o, rf_waddr_o,
+  output logic        data_req_o, data_we_o,
+  output logic [1:0]  data_type_o,
+  output logic        jump_o, branch_o
+);
+  logic [31:0] instr;
+    logic [6:0] opcode;
+  logic [2:0]  funct3;
+  logic [6:0]  funct7;
+  assign instr  = instr_rdata_i;
+  assign opcode = instr[6:0];
+  assign funct3 = instr[14:12];
+  assign funct7 = instr[31:25];
+  assign rf_raddr_a_o = instr[19:15];
+  assign rf_raddr_b_o = instr[24:20];
+  assign rf_waddr_o   = instr[11:7];
+
+  always_comb begin
+    illegal_insn_o     = 1'b0;
+    alu_operator_o     = ALU_SLTU;
+    alu_op_a_mux_sel_o = OP_A_IMM;
+    alu_op_b_mux_sel_o = OP_B_IMM;
+    imm_b_mux_sel_o    = IMM_B_I;
+    rf_we_o            = 1'b0;
+    data_req_o         = 1'b0;
+    data_we_o          = 1'b0;
+    data_type_o        = 2'b00;
+    jump_o             = 1'b0;
+    branch_o           = 1'b0;
+    unique case (opcode)
+      OPCODE_JAL: begin
+        jump_o = 1'b1; rf_we_o = 1'b1;
+        alu_op_a_mux_sel_o = OP_A_CURRPC; imm_b_mux_sel_o = IMM_B_J; alu_operator_o = ALU_ADD;
+      end
+      OPCODE_JALR: begin
+        jump_o = 1'b1; rf_we_o = 1'b1;
+        alu_op_a_mux_sel_o = OP_A_REG_A; alu_operator_o = ALU_ADD;
+        if (funct3 != 3'b0) illegal_insn_o = 1'b1;
+      end
+      OPCODE_BRANCH: begin
+        branch_o = 1'b1;
+        alu_op_a_mux_sel_o = OP_A_REG_A; alu_op_b_mux_sel_o = OP_B_REG_B;
+        unique case (funct3)
+          3'b000: alu_operator_o = ALU_EQ;
+          3'b001: alu_operator_o = ALU_NE;
+          3'b100: alu_operator_o = ALU_LT;
+          3'b101: alu_operator_o = ALU_GE;
+          3'b110: alu_operator_o = ALU_LTU;
+          3'b111: alu_operator_o = ALU_GEU;
+          default: illegal_insn_o = 1'b1;
+        endcase
+      end
+      OPCODE_STORE: begin
+        data_req_o = 1'b1; data_we_o = 1'b1; imm_b_mux_sel_o = IMM_B_S;
+        alu_op_a_mux_sel_o = OP_A_REG_A; alu_operator_o = ALU_ADD;
+        unique case (funct3)
+          3'b000: data_type_o = 2'b10;
+          3'b001: data_type_o = 2'b01;
+          3'b010: data_type_o = 2'b00;
+          default: illegal_insn_o = 1'b1;
+        endcase
+      end
+      OPCODE_LOAD: begin
+        data_req_o = 1'b1; rf_we_o = 1'b1;
+        alu_op_a_mux_sel_o = OP_A_REG_A; alu_operator_o = ALU_ADD;
+        data_type_o = funct3[1:0] == 2'b00 ? 2'b10 : funct3[1:0] == 2'b01 ? 2'b01 : 2'b00;
+        if (funct3 == 3'b011 || funct3[2:1] == 2'b11) illegal_insn_o = 1'b1;
+      end
+      OPCODE_LUI: begin
+        rf_we_o = 1'b1; imm_b_mux_sel_o = IMM_B_U; alu_operator_o = ALU_ADD;
+      end
+      OPCODE_AUIPC: begin
+        rf_we_o = 1'b1; alu_op_a_mux_sel_o = OP_A_CURRPC; imm_b_mux_sel_o = IMM_B_U; alu_operator_o = ALU_ADD;
+      end
+      OPCODE_OP_IMM: begin
+        rf_we_o = 1'b1; alu_op_a_mux_sel_o = OP_A_REG_A;
+        unique case (funct3)
+          3'b000: alu_operator_o = ALU_ADD;
+          3'b010: alu_operator_o = ALU_SLT;
+          3'b011: alu_operator_o = ALU_SLTU;
+          3'b100: alu_operator_o = ALU_XOR;
+          3'b110: alu_operator_o = ALU_OR;
+          3'b111: alu_operator_o = ALU_AND;
+          3'b001: begin
+            alu_operator_o = ALU_SLL;
+            if (funct7 != 7'b0) illegal_insn_o = 1'b1;
+          end
+          3'b101: begin
+            if (funct7 == 7'b0) alu_operator_o = ALU_SRL;
+            else if (funct7 == 7'b0100000) alu_operator_o = ALU_SRA;
+            else illegal_insn_o = 1'b1;
+          end
+          default: ;
+        endcase
+      end
+      OPCODE_OP: begin
+        rf_we_o = 1'b1; alu_op_a_mux_sel_o = OP_A_REG_A; alu_op_b_mux_sel_o = OP_B_REG_B;
+        unique case ({funct7, funct3})
+          {7'b000_0000, 3'b000}: alu_operator_o = ALU_ADD;
+          {7'b010_0000, 3'b000}: alu_operator_o = ALU_SUB;
+          {7'b000_0000, 3'b010}: alu_operator_o = ALU_SLT;
+          {7'b000_0000, 3'b011}: alu_operator_o = ALU_SLTU;
+          {7'b000_0000, 3'b100}: alu_operator_o = ALU_XOR;
+          {7'b000_0000, 3'b110}: alu_operator_o = ALU_OR;
+          {7'b000_0000, 3'b111}: alu_operator_o = ALU_AND;
+          {7'b000_0000, 3'b001}: alu_operator_o = ALU_SLL;
+          {7'b000_0000, 3'b101}: alu_operator_o = ALU_SRL;
+          {7'b010_0000, 3'b101}: alu_operator_o = ALU_SRA;
+          default: illegal_insn_o = 1'b1;
+        endcase
+      end
+      OPCODE_MISC_MEM, OPCODE_SYSTEM: begin
+        alu_op_a_mux_sel_o = OP_A_REG_A;
+      end
+      default: illegal_insn_o = 1'b1;
+    endcase
+    if (RV32E && (instr[19] | instr[24] | instr[11])) illegal_insn_o = 1'b1;
+    if (illegal_insn_o) begin
+      rf_we_o = 1'b0; data_req_o = 1'b0; jump_o = 1'b0; branch_o = 1'b0;
+    end
+  end
+endmodule
+
+module ex_alu  (
+  input  alu_op_e     operator_i,
+  input  logic [31:0] operand_a_i,
+  input  logic [31:0] operand_b_i,
+  output logic [31:0] result_o,
+  output logic        comparison_result_o
+);
+    function automatic [31:0] rev(input [31:0] v); for (int i = 0; i < 32; i++) rev[i] = v[31-i]; endfunction
+  logic [32:0] adder_in_a, adder_in_b, adder_result_ext;
+  logic        adder_op_b_negate;
+  logic        is_equal, is_greater_equal, cmp_signed;
+  logic [4:0]  shift_amt;
+  logic [32:0] shift_op;
+  logic [31:0] shift_result;
+  always_comb begin
+    adder_op_b_negate = 1'b0;
+    unique case (operator_i)
+      ALU_SUB, ALU_EQ, ALU_NE, ALU_GE, ALU_GEU, ALU_LT, ALU_LTU, ALU_SLT, ALU_SLTU: adder_op_b_negate = 1'b1;
+      default: ;
+    endcase
+  end
+  assign adder_in_a = {operand_a_i, 1'b1};
+  assign adder_in_b = adder_op_b_negate ? {~operand_b_i, 1'b1} : {operand_b_i, 1'b0};
+  assign adder_result_ext = $unsigned(adder_in_a) + $unsigned(adder_in_b);
+  assign is_equal = operand_a_i == operand_b_i;
+  always_comb begin
+    cmp_signed = 1'b0;
+    unique case (operator_i)
+      ALU_GE, ALU_LT, ALU_SLT: cmp_signed = 1'b1;
+      default: ;
+    endcase
+  end
+  always_comb begin
+    if ((operand_a_i[31] ^ operand_b_i[31]) == 1'b0) is_greater_equal = adder_result_ext[32] == 1'b0;
+    else is_greater_equal = operand_a_i[31] ^ cmp_signed;
+  end
+  always_comb begin
+    unique case (operator_i)
+      ALU_EQ: comparison_result_o = is_equal;
+      ALU_NE: comparison_result_o = ~is_equal;
+      ALU_GE, ALU_GEU: comparison_result_o = is_greater_equal;
+      ALU_LT, ALU_LTU, ALU_SLT, ALU_SLTU: comparison_result_o = ~is_greater_equal;
+      default: comparison_result_o = is_equal;
+    endcase
+  end
+  assign shift_amt = operand_b_i[4:0];
+  assign shift_op = {operator_i == ALU_SRA & operand_a_i[31], operator_i == ALU_SLL ? rev(operand_a_i) : operand_a_i};
+  logic [32:0] shift_result_ext;
+  assign shift_result_ext = $unsigned($signed(shift_op) >>> shift_amt);
+  assign shift_result = operator_i == ALU_SLL ? rev(shift_result_ext[31:0]) : shift_result_ext[31:0];
+  always_comb begin
+    result_o = '0;
+    unique case (operator_i)
+      ALU_AND:  result_o = operand_a_i & operand_b_i;
+      ALU_OR:   result_o = operand_a_i | operand_b_i;
+      ALU_XOR:  result_o = operand_a_i ^ operand_b_i;
+      ALU_ADD, ALU_SUB: result_o = adder_result_ext[32:1];
+      ALU_SLL, ALU_SRL, ALU_SRA: result_o = shift_result;
+      ALU_EQ, ALU_NE, ALU_GE, ALU_GEU, ALU_LT, ALU_LTU, ALU_SLTU: result_o = {31'h0, comparison_result_o};
+      ALU_SLT:  result_o = {31'b0, $signed(operand_a_i) < $signed(operand_b_i)};
+      default: ;
+    endcase
+  end
+endmodule
+
+module top  (
+  input  logic [31:0] instr,
+  input  logic [31:0] rs1, rs2, pc,
+  output logic [31:0] result,
+  output logic illegal, we, req, dwe, jmp, br, taken,
+  output logic [4:0] wa
+);
+  alu_op_e op;
+  op_a_sel_e asel;
+  op_b_sel_e bsel;
+  imm_b_sel_e isel;
+  logic [31:0] imm, opa, opb;
+  logic [4:0] ra, rb;
+  logic [1:0] dtype;
+  id_decoder #(.RV32E(1'b0)) u_dec (
+    .instr_rdata_i(instr), .illegal_insn_o(illegal), .alu_operator_o(op), .alu_op_a_mux_sel_o(asel),
+    .alu_op_b_mux_sel_o(bsel), .imm_b_mux_sel_o(isel), .rf_we_o(we), .rf_raddr_a_o(ra), .rf_raddr_b_o(rb),
+    .rf_waddr_o(wa), .data_req_o(req), .data_we_o(dwe), .data_type_o(dtype), .jump_o(jmp), .branch_o(br));
+  always_comb begin
+    unique case (isel)
+      IMM_B_I: imm = {{20{instr[31]}}, instr[31:20]};
+      IMM_B_S: imm = {{20{instr[31]}}, instr[31:25], instr[11:7]};
+      IMM_B_B: imm = {{19{instr[31]}}, instr[31], instr[7], instr[30:25], instr[11:8], 1'b0};
+      IMM_B_U: imm = {instr[31:12], 12'b0};
+      IMM_B_J: imm = {{12{instr[31]}}, instr[19:12], instr[20], instr[30:21], 1'b0};
+      default: imm = PC_INCR;
+    endcase
+    case (asel)
+      OP_A_REG_A: opa = rs1;
+      OP_A_CURRPC: opa = pc;
+      default: opa = '0;
+    endcase
+    opb = bsel == OP_B_REG_B ? rs2 : imm;
+  end
+  ex_alu u_alu (.operator_i(op), .operand_a_i(opa), .operand_b_i(opb), .result_o(result), .comparison_result_o(taken));
+endmodule
+)v",
+     false, "", "ALU_SLT:  result_o = {31'b0, $signed(operand_a_i) < $signed(operand_b_i)};",
+     "ALU_SLT:  result_o = {31'b0, operand_a_i < operand_b_i};"},
+    {"struct_pipeline", R"v(package pipe_pkg;
+  typedef struct packed {
+    logic        valid;
+    logic [4:0]  rd;
+    logic [7:0]  a;
+    logic [7:0]  b;
+    logic [1:0]  op;
+  } id_ex_t;
+  typedef struct packed {
+    logic        valid;
+    logic [4:0]  rd;
+    logic [8:0]  rd_data;
+  } ex_wb_t;
+endpackage
+
+module top import pipe_pkg::*; (
+  input  logic       clk_i,
+  input  logic       rst_ni,
+  input  logic       stall_i,
+  input  logic       flush_i,
+  input  logic       in_valid_i,
+  input  logic [4:0] in_rd_i,
+  input  logic [7:0] in_a_i,
+  input  logic [7:0] in_b_i,
+  input  logic [1:0] in_op_i,
+  output logic       wb_valid_o,
+  output logic [4:0] wb_rd_o,
+  output logic [8:0] wb_data_o,
+  output id_ex_t     id_o
+);
+  id_ex_t id_d, id_q;
+  ex_wb_t ex_q, wb_q;
+  always_comb begin
+    id_d = '{valid: in_valid_i, rd: in_rd_i, a: in_a_i, b: in_b_i, op: in_op_i};
+    if (flush_i) id_d.valid = 1'b0;
+  end
+  always_ff @(posedge clk_i or negedge rst_ni) begin
+    if (!rst_ni) id_q <= '{default: '0};
+    else if (!stall_i) id_q <= id_d;
+  end
+  always_ff @(posedge clk_i or negedge rst_ni) begin
+    if (!rst_ni) begin
+      ex_q <= '{default: '0};
+    end else if (!stall_i) begin
+      ex_q.valid <= id_q.valid & ~flush_i;
+      ex_q.rd <= id_q.rd;
+      unique case (id_q.op)
+        2'd0: ex_q.rd_data <= id_q.a + id_q.b;
+        2'd1: ex_q.rd_data <= {1'b0, id_q.a & id_q.b};
+        2'd2: ex_q.rd_data <= {1'b0, id_q.a ^ id_q.b};
+        default: ex_q.rd_data <= {id_q.a, 1'b0};
+      endcase
+    end
+  end
+  always_ff @(posedge clk_i or negedge rst_ni) begin
+    if (!rst_ni) wb_q <= '0;
+    else wb_q <= stall_i ? '{valid: 1'b0, default: '0} : ex_q;
+  end
+  assign wb_valid_o = wb_q.valid;
+  assign wb_rd_o = wb_q.rd;
+  assign wb_data_o = wb_q.rd_data;
+  assign id_o = id_q;
+endmodule
+)v",
+     R"v(  typedef struct packed {
+    logic        valid;
+    logic [4:0]  rd;
+    logic [7:0]  a;
+    logic [7:0]  b;
+    logic [1:0]  op;
+  } id_ex_t;
+  typedef struct packed {
+    logic        valid;
+    logic [4:0]  rd;
+    logic [8:0]  rd_data;
+  } ex_wb_t;
+
+
+module top  (
+  input  logic       clk_i,
+  input  logic       rst_ni,
+  input  logic       stall_i,
+  input  logic       flush_i,
+  input  logic       in_valid_i,
+  input  logic [4:0] in_rd_i,
+  input  logic [7:0] in_a_i,
+  input  logic [7:0] in_b_i,
+  input  logic [1:0] in_op_i,
+  output logic       wb_valid_o,
+  output logic [4:0] wb_rd_o,
+  output logic [8:0] wb_data_o,
+  output id_ex_t     id_o
+);
+  id_ex_t id_d, id_q;
+  ex_wb_t ex_q, wb_q;
+  always_comb begin
+    id_d = {in_valid_i, in_rd_i, in_a_i, in_b_i, in_op_i};
+    if (flush_i) id_d.valid = 1'b0;
+  end
+  always_ff @(posedge clk_i or negedge rst_ni) begin
+    if (!rst_ni) id_q <= '0;
+    else if (!stall_i) id_q <= id_d;
+  end
+  always_ff @(posedge clk_i or negedge rst_ni) begin
+    if (!rst_ni) begin
+      ex_q <= '0;
+    end else if (!stall_i) begin
+      ex_q.valid <= id_q.valid & ~flush_i;
+      ex_q.rd <= id_q.rd;
+      unique case (id_q.op)
+        2'd0: ex_q.rd_data <= id_q.a + id_q.b;
+        2'd1: ex_q.rd_data <= {1'b0, id_q.a & id_q.b};
+        2'd2: ex_q.rd_data <= {1'b0, id_q.a ^ id_q.b};
+        default: ex_q.rd_data <= {id_q.a, 1'b0};
+      endcase
+    end
+  end
+  always_ff @(posedge clk_i or negedge rst_ni) begin
+    if (!rst_ni) wb_q <= '0;
+    else wb_q <= stall_i ? '0 : ex_q;
+  end
+  assign wb_valid_o = wb_q.valid;
+  assign wb_rd_o = wb_q.rd;
+  assign wb_data_o = wb_q.rd_data;
+  assign id_o = id_q;
+endmodule
+)v",
+     true, "rst_ni 0", "ex_q.rd_data <= id_q.a + id_q.b;",
+     "ex_q.rd_data <= id_q.a - id_q.b;"},
+    {"soc_builder_flat", R"v(// --------------------------------------------------------------------------------
+// Auto-generated by a Python SoC builder
+// --------------------------------------------------------------------------------
+module top (
+	input  wire sys_clk,
+	input  wire sys_rst,
+	output reg  serial_tx,
+	input  wire [7:0] csr_dat_w,
+	input  wire [2:0] csr_adr,
+	input  wire csr_we,
+	output reg  [7:0] csr_dat_r,
+	input  wire [3:0] rom_adr,
+	output reg  [7:0] rom_dat_r
+);
+
+//------------------------------------------------------------------------------
+// Signals
+//------------------------------------------------------------------------------
+
+(* dont_touch = "true" *)
+wire sys_clk_1;
+reg  [0:0] uart_tx_tick = 1'd0;
+reg  [15:0] uart_tx_phase_accumulator = 16'd0;
+reg  [7:0] uart_tx_data = 8'd0;
+reg  [3:0] uart_tx_count = 4'd0;
+reg  [0:0] uart_tx_fsm_state = 1'd0;
+reg  [0:0] uart_tx_fsm_next_state;
+reg  [7:0] uart_tx_data_fsm_next_value0;
+reg  [0:0] uart_tx_data_fsm_next_value_ce0;
+reg  [3:0] uart_tx_count_fsm_next_value1;
+reg  [0:0] uart_tx_count_fsm_next_value_ce1;
+reg  [0:0] serial_tx_fsm_next_value2;
+reg  [0:0] serial_tx_fsm_next_value_ce2;
+reg  [0:0] uart_tx_enable = 1'd0;
+reg  [7:0] scratch_storage = 8'd18;
+reg  [0:0] scratch_re = 1'd0;
+reg  [1:0] leds_storage = 2'd0;
+reg  [0:0] csr_we_r = 1'd0;
+reg  [7:0] uart_tx_sink_data;
+reg  [0:0] uart_tx_sink_valid;
+
+//------------------------------------------------------------------------------
+// Combinatorial Logic
+//------------------------------------------------------------------------------
+
+assign sys_clk_1 = sys_clk;
+
+always @(*) begin
+	uart_tx_sink_valid <= 1'd0;
+	uart_tx_sink_data <= 8'd0;
+	if ((csr_we & (csr_adr == 3'd3))) begin
+		uart_tx_sink_valid <= 1'd1;
+		uart_tx_sink_data <= csr_dat_w;
+	end
+end
+always @(*) begin
+	uart_tx_fsm_next_state <= 1'd0;
+	uart_tx_data_fsm_next_value0 <= 8'd0;
+	uart_tx_data_fsm_next_value_ce0 <= 1'd0;
+	uart_tx_count_fsm_next_value1 <= 4'd0;
+	uart_tx_count_fsm_next_value_ce1 <= 1'd0;
+	serial_tx_fsm_next_value2 <= 1'd0;
+	serial_tx_fsm_next_value_ce2 <= 1'd0;
+	uart_tx_enable <= 1'd0;
+	uart_tx_fsm_next_state <= uart_tx_fsm_state;
+	case (uart_tx_fsm_state)
+		1'd1: begin
+			uart_tx_enable <= 1'd1;
+			if (uart_tx_tick) begin
+				serial_tx_fsm_next_value2 <= uart_tx_data;
+				serial_tx_fsm_next_value_ce2 <= 1'd1;
+				uart_tx_count_fsm_next_value1 <= (uart_tx_count + 1'd1);
+				uart_tx_count_fsm_next_value_ce1 <= 1'd1;
+				uart_tx_data_fsm_next_value0 <= {1'd1, uart_tx_data[7:1]};
+				uart_tx_data_fsm_next_value_ce0 <= 1'd1;
+				if ((uart_tx_count == 4'd9)) begin
+					uart_tx_fsm_next_state <= 1'd0;
+				end
+			end
+		end
+		default: begin
+			uart_tx_count_fsm_next_value1 <= 1'd0;
+			uart_tx_count_fsm_next_value_ce1 <= 1'd1;
+			serial_tx_fsm_next_value2 <= 1'd1;
+			serial_tx_fsm_next_value_ce2 <= 1'd1;
+			if (uart_tx_sink_valid) begin
+				serial_tx_fsm_next_value2 <= 1'd0;
+				serial_tx_fsm_next_value_ce2 <= 1'd1;
+				uart_tx_data_fsm_next_value0 <= uart_tx_sink_data;
+				uart_tx_data_fsm_next_value_ce0 <= 1'd1;
+				uart_tx_fsm_next_state <= 1'd1;
+			end
+		end
+	endcase
+end
+always @(*) begin
+	csr_dat_r <= 8'd0;
+	case (csr_adr)
+		1'd0: begin
+			csr_dat_r <= scratch_storage;
+		end
+		1'd1: begin
+			csr_dat_r <= leds_storage;
+		end
+		2'd2: begin
+			csr_dat_r <= {uart_tx_fsm_state, uart_tx_count};
+		end
+		default: begin
+			csr_dat_r <= 8'd0;
+		end
+	endcase
+end
+
+//------------------------------------------------------------------------------
+// Synchronous Logic
+//------------------------------------------------------------------------------
+
+always @(posedge sys_clk_1) begin
+	{uart_tx_tick, uart_tx_phase_accumulator} <= (uart_tx_phase_accumulator + 16'd4123);
+	uart_tx_fsm_state <= uart_tx_fsm_next_state;
+	if (uart_tx_data_fsm_next_value_ce0) begin
+		uart_tx_data <= uart_tx_data_fsm_next_value0;
+	end
+	if (uart_tx_count_fsm_next_value_ce1) begin
+		uart_tx_count <= uart_tx_count_fsm_next_value1;
+	end
+	if (serial_tx_fsm_next_value_ce2) begin
+		serial_tx <= serial_tx_fsm_next_value2;
+	end
+	csr_we_r <= csr_we;
+	if ((csr_we & (csr_adr == 1'd0))) begin
+		scratch_storage <= csr_dat_w;
+	end
+	scratch_re <= (csr_we & (csr_adr == 1'd0));
+	if ((csr_we & (csr_adr == 1'd1))) begin
+		leds_storage <= csr_dat_w[1:0];
+	end
+	if (sys_rst) begin
+		serial_tx <= 1'd1;
+		uart_tx_tick <= 1'd0;
+		uart_tx_phase_accumulator <= 16'd0;
+		uart_tx_data <= 8'd0;
+		uart_tx_count <= 4'd0;
+		uart_tx_fsm_state <= 1'd0;
+		scratch_storage <= 8'd18;
+		scratch_re <= 1'd0;
+		leds_storage <= 2'd0;
+		csr_we_r <= 1'd0;
+	end
+end
+
+//------------------------------------------------------------------------------
+// Specialized Logic
+//------------------------------------------------------------------------------
+
+reg [7:0] rom[0:15];
+initial begin
+	$readmemh("rom.init", rom);
+end
+always @(posedge sys_clk_1) begin
+	rom_dat_r <= rom[rom_adr];
+end
+
+endmodule
+
+// -----------------------------------------------------------------------------
+//  Auto-Generated on 2027-01-03 00:00:00.
+//------------------------------------------------------------------------------
+)v",
+     nullptr,
+     true, "sys_rst 1", "leds_storage <= csr_dat_w[1:0];",
+     "leds_storage <= csr_dat_w[2:1];"},
+    {"scala_gen_regs", R"v(module Accum(
+  input         clock,
+  input         reset,
+  input         io_in_valid,
+  input  [31:0] io_in_bits,
+  output [63:0] io_sext,
+  output [7:0]  io_cnt
+);
+`ifdef RANDOMIZE_REG_INIT
+  reg [31:0] _RAND_0;
+`endif // RANDOMIZE_REG_INIT
+  reg [7:0] cnt; // @[Accum.sc 12:20]
+  wire  _T_3 = cnt == 8'hff; // @[Accum.sc 14:14]
+  wire [7:0] _T_5 = cnt + 8'h1; // @[Accum.sc 15:16]
+  wire [7:0] _GEN_0 = io_in_valid ? _T_5 : cnt; // @[Accum.sc 14:23]
+  wire [7:0] _GEN_1;
+  assign _GEN_1 = _T_3 ? 8'h0 : cnt;
+  assign io_sext = {{32{io_in_bits[31]}},io_in_bits}; // @[Accum.sc 18:11]
+  assign io_cnt = cnt; // @[Accum.sc 19:10]
+  always @(posedge clock) begin
+    if (reset) begin // @[Accum.sc 12:20]
+      cnt <= 8'h0; // @[Accum.sc 12:20]
+    end else if (_T_3 & io_in_valid) begin
+      cnt <= _GEN_1;
+    end else begin
+      cnt <= _GEN_0;
+    end
+  end
+// Register and memory initialization
+`ifdef RANDOMIZE_GARBAGE_ASSIGN
+`define RANDOMIZE
+`endif
+`ifdef RANDOMIZE_INVALID_ASSIGN
+`define RANDOMIZE
+`endif
+`ifdef RANDOMIZE_REG_INIT
+`define RANDOMIZE
+`endif
+`ifdef RANDOMIZE_MEM_INIT
+`define RANDOMIZE
+`endif
+`ifndef RANDOM
+`define RANDOM $random
+`endif
+`ifdef RANDOMIZE_MEM_INIT
+  integer initvar;
+`endif
+`ifndef SYNTHESIS
+`ifdef GEN_BEFORE_INITIAL
+`GEN_BEFORE_INITIAL
+`endif
+initial begin
+  `ifdef RANDOMIZE
+    `ifdef INIT_RANDOM
+      `INIT_RANDOM
+    `endif
+    `ifndef VERILATOR
+      `ifdef RANDOMIZE_DELAY
+        #`RANDOMIZE_DELAY begin end
+      `else
+        #0.002 begin end
+      `endif
+    `endif
+`ifdef RANDOMIZE_REG_INIT
+  _RAND_0 = {1{`RANDOM}};
+  cnt = _RAND_0[7:0];
+`endif // RANDOMIZE_REG_INIT
+  `endif // RANDOMIZE
+end // initial
+`ifdef GEN_AFTER_INITIAL
+`GEN_AFTER_INITIAL
+`endif
+`endif // SYNTHESIS
+endmodule
+module ShiftUnit(
+  input  [7:0]  io_in_a,
+  input  [2:0]  io_amt,
+  input         io_arith,
+  output [15:0] io_out_shl,
+  output [7:0]  io_out_shr,
+  output [10:0] io_out_fixed
+);
+  wire [14:0] _T_1 = {{7'd0}, io_in_a} << io_amt; // @[Shift.sc 10:24]
+  wire [7:0] _T_2 = $signed(io_in_a) >>> io_amt; // @[Shift.sc 11:33]
+  wire [7:0] _T_4 = io_in_a >> io_amt; // @[Shift.sc 11:55]
+  wire [10:0] _T_12 = $signed(io_in_a) <<< 2'h3; // @[Shift.sc 12:38]
+  assign io_out_shl = {{1'd0}, _T_1}; // @[Shift.sc 10:14]
+  assign io_out_shr = io_arith ? _T_2 : _T_4; // @[Shift.sc 11:14]
+  assign io_out_fixed = _T_12; // @[Shift.sc 12:16]
+endmodule
+module top(
+  input         clock,
+  input         reset,
+  input         io_in_valid,
+  input  [31:0] io_in_bits,
+  input  [7:0]  io_in_a,
+  input  [2:0]  io_amt,
+  input         io_arith,
+  output [63:0] io_sext,
+  output [7:0]  io_cnt,
+  output [15:0] io_out_shl,
+  output [7:0]  io_out_shr,
+  output [10:0] io_out_fixed,
+  output [7:0]  io_mem_rdata,
+  input  [1:0]  io_mem_addr,
+  input         io_mem_wen,
+  input  [7:0]  io_mem_wdata
+);
+  wire  acc_clock; // @[Top.sc 8:19]
+  wire  acc_reset; // @[Top.sc 8:19]
+  wire  acc_io_in_valid; // @[Top.sc 8:19]
+  wire [31:0] acc_io_in_bits; // @[Top.sc 8:19]
+  wire [63:0] acc_io_sext; // @[Top.sc 8:19]
+  wire [7:0] acc_io_cnt; // @[Top.sc 8:19]
+  wire [7:0] sh_io_in_a; // @[Top.sc 9:18]
+  wire [2:0] sh_io_amt; // @[Top.sc 9:18]
+  wire  sh_io_arith; // @[Top.sc 9:18]
+  wire [15:0] sh_io_out_shl; // @[Top.sc 9:18]
+  wire [7:0] sh_io_out_shr; // @[Top.sc 9:18]
+  wire [10:0] sh_io_out_fixed; // @[Top.sc 9:18]
+  reg [7:0] mem [0:3]; // @[Top.sc 12:16]
+  wire  mem_rdata_en;
+  wire [1:0] mem_rdata_addr;
+  wire [7:0] mem_rdata_data;
+  wire [7:0] mem_wr_data;
+  wire [1:0] mem_wr_addr;
+  wire  mem_wr_mask;
+  wire  mem_wr_en;
+  reg [1:0] mem_rdata_addr_pipe_0;
+  Accum acc ( // @[Top.sc 8:19]
+    .clock(acc_clock),
+    .reset(acc_reset),
+    .io_in_valid(acc_io_in_valid),
+    .io_in_bits(acc_io_in_bits),
+    .io_sext(acc_io_sext),
+    .io_cnt(acc_io_cnt)
+  );
+  ShiftUnit sh ( // @[Top.sc 9:18]
+    .io_in_a(sh_io_in_a),
+    .io_amt(sh_io_amt),
+    .io_arith(sh_io_arith),
+    .io_out_shl(sh_io_out_shl),
+    .io_out_shr(sh_io_out_shr),
+    .io_out_fixed(sh_io_out_fixed)
+  );
+  assign mem_rdata_en = 1'h1;
+  assign mem_rdata_addr = mem_rdata_addr_pipe_0;
+  assign mem_rdata_data = mem[mem_rdata_addr]; // @[Top.sc 12:16]
+  assign mem_wr_data = io_mem_wdata;
+  assign mem_wr_addr = io_mem_addr;
+  assign mem_wr_mask = 1'h1;
+  assign mem_wr_en = io_mem_wen;
+  assign io_sext = acc_io_sext; // @[Top.sc 14:11]
+  assign io_cnt = acc_io_cnt; // @[Top.sc 15:10]
+  assign io_out_shl = sh_io_out_shl; // @[Top.sc 16:14]
+  assign io_out_shr = sh_io_out_shr; // @[Top.sc 17:14]
+  assign io_out_fixed = sh_io_out_fixed; // @[Top.sc 18:16]
+  assign io_mem_rdata = mem_rdata_data; // @[Top.sc 19:16]
+  assign acc_clock = clock;
+  assign acc_reset = reset;
+  assign acc_io_in_valid = io_in_valid; // @[Top.sc 20:23]
+  assign acc_io_in_bits = io_in_bits; // @[Top.sc 21:22]
+  assign sh_io_in_a = io_in_a; // @[Top.sc 22:15]
+  assign sh_io_amt = io_amt; // @[Top.sc 23:14]
+  assign sh_io_arith = io_arith; // @[Top.sc 24:16]
+  always @(posedge clock) begin
+    if (mem_wr_en & mem_wr_mask) begin
+      mem[mem_wr_addr] <= mem_wr_data; // @[Top.sc 12:16]
+    end
+    if (mem_rdata_en) begin
+      mem_rdata_addr_pipe_0 <= io_mem_addr;
+    end
+  end
+endmodule
+)v",
+     nullptr,
+     true, "reset 1", "_T_12 = $signed(io_in_a) <<< 2'h3",
+     "_T_12 = $signed(io_in_a) <<< 2'h2"},
+    {"scala_gen_fsm", R"v(// Generator : a Scala HDL
+// Component : top
+
+`timescale 1ns/1ps
+
+module top (
+  input               io_cmd_valid,
+  output              io_cmd_ready,
+  input      [1:0]    io_cmd_payload_op,
+  input      [7:0]    io_cmd_payload_data,
+  output              io_rsp_valid,
+  output     [7:0]    io_rsp_payload,
+  output     [1:0]    io_state,
+  input      [3:0]    io_raddr,
+  output     [7:0]    io_rdata,
+  input               clk,
+  input               reset
+);
+  localparam fsm_enumDef_BOOT = 2'd0;
+  localparam fsm_enumDef_IDLE = 2'd1;
+  localparam fsm_enumDef_RUN = 2'd2;
+  localparam fsm_enumDef_DONE = 2'd3;
+
+  reg        [7:0]    _zz_mem_port0;
+  wire       [7:0]    _zz_acc_1;
+  wire       [3:0]    _zz_acc_2;
+  wire                _zz_1;
+  reg                 _zz_2;
+  reg        [7:0]    acc;
+  reg        [3:0]    wptr;
+  reg                 rsp_valid;
+  wire                fsm_wantExit;
+  reg                 fsm_wantStart;
+  wire                fsm_wantKill;
+  reg        [1:0]    fsm_stateReg;
+  reg        [1:0]    fsm_stateNext;
+  reg        [2:0]    fsm_counter;
+  wire                when_top_l45;
+  `ifndef SYNTHESIS
+  reg [31:0] fsm_stateReg_string;
+  reg [31:0] fsm_stateNext_string;
+  `endif
+
+  (* ram_style = "distributed" *) reg [7:0] mem [0:15];
+
+  assign _zz_acc_2 = io_cmd_payload_data[3:0];
+  assign _zz_acc_1 = {{4{_zz_acc_2[3]}}, _zz_acc_2};
+  always @(posedge clk) begin
+    if(_zz_2) begin
+      mem[wptr] <= acc;
+    end
+  end
+
+  always @(posedge clk) begin
+    _zz_mem_port0 <= mem[io_raddr];
+  end
+
+  `ifndef SYNTHESIS
+  always @(*) begin
+    case(fsm_stateReg)
+      fsm_enumDef_BOOT : fsm_stateReg_string = "BOOT";
+      fsm_enumDef_IDLE : fsm_stateReg_string = "IDLE";
+      fsm_enumDef_RUN : fsm_stateReg_string = "RUN ";
+      fsm_enumDef_DONE : fsm_stateReg_string = "DONE";
+      default : fsm_stateReg_string = "????";
+    endcase
+  end
+  `endif
+
+  assign _zz_1 = (io_cmd_valid && (io_cmd_payload_op == 2'b01));
+  assign io_cmd_ready = (fsm_stateReg == fsm_enumDef_IDLE);
+  assign fsm_wantExit = 1'b0;
+  always @(*) begin
+    fsm_wantStart = 1'b0;
+    case(fsm_stateReg)
+      fsm_enumDef_IDLE : begin
+      end
+      fsm_enumDef_RUN : begin
+      end
+      fsm_enumDef_DONE : begin
+      end
+      default : begin
+        fsm_wantStart = 1'b1;
+      end
+    endcase
+  end
+
+  assign fsm_wantKill = 1'b0;
+  always @(*) begin
+    _zz_2 = 1'b0;
+    case(fsm_stateReg)
+      fsm_enumDef_IDLE : begin
+      end
+      fsm_enumDef_RUN : begin
+        if(when_top_l45) begin
+          _zz_2 = 1'b1;
+        end
+      end
+      fsm_enumDef_DONE : begin
+      end
+      default : begin
+      end
+    endcase
+  end
+
+  always @(*) begin
+    fsm_stateNext = fsm_stateReg;
+    case(fsm_stateReg)
+      fsm_enumDef_IDLE : begin
+        if(_zz_1) begin
+          fsm_stateNext = fsm_enumDef_RUN;
+        end
+      end
+      fsm_enumDef_RUN : begin
+        if(when_top_l45) begin
+          fsm_stateNext = fsm_enumDef_DONE;
+        end
+      end
+      fsm_enumDef_DONE : begin
+        fsm_stateNext = fsm_enumDef_IDLE;
+      end
+      default : begin
+      end
+    endcase
+    if(fsm_wantStart) begin
+      fsm_stateNext = fsm_enumDef_IDLE;
+    end
+    if(fsm_wantKill) begin
+      fsm_stateNext = fsm_enumDef_BOOT;
+    end
+  end
+
+  assign when_top_l45 = (fsm_counter == 3'b011);
+  assign io_rsp_valid = rsp_valid;
+  assign io_rsp_payload = acc;
+  assign io_state = fsm_stateReg;
+  assign io_rdata = _zz_mem_port0;
+  always @(posedge clk or posedge reset) begin
+    if(reset) begin
+      acc <= 8'h0;
+      wptr <= 4'b0000;
+      rsp_valid <= 1'b0;
+      fsm_stateReg <= fsm_enumDef_BOOT;
+      fsm_counter <= 3'b000;
+    end else begin
+      rsp_valid <= 1'b0;
+      fsm_stateReg <= fsm_stateNext;
+      case(fsm_stateReg)
+        fsm_enumDef_IDLE : begin
+          if(_zz_1) begin
+            acc <= io_cmd_payload_data;
+            fsm_counter <= 3'b000;
+          end
+        end
+        fsm_enumDef_RUN : begin
+          acc <= ($signed(acc) + $signed(_zz_acc_1));
+          fsm_counter <= (fsm_counter + 3'b001);
+          if(when_top_l45) begin
+            wptr <= (wptr + 4'b0001);
+          end
+        end
+        fsm_enumDef_DONE : begin
+          rsp_valid <= 1'b1;
+        end
+        default : begin
+        end
+      endcase
+    end
+  end
+
+endmodule
+)v",
+     nullptr,
+     true, "reset 1", "fsm_stateNext = fsm_enumDef_RUN;",
+     "fsm_stateNext = fsm_enumDef_DONE;"},
+    {"bypass_muxes", R"v(module top (
+  input         clk,
+  input         reset,
+  input  [4:0]  decode_INSTRUCTION_rs1,
+  input  [4:0]  decode_INSTRUCTION_rs2,
+  input  [31:0] decode_RegFilePlugin_rs1Data,
+  input  [31:0] decode_RegFilePlugin_rs2Data,
+  input         execute_arbitration_isValid,
+  input         execute_BYPASSABLE_EXECUTE_STAGE,
+  input         execute_REGFILE_WRITE_VALID,
+  input  [4:0]  execute_INSTRUCTION_rd,
+  input  [31:0] execute_REGFILE_WRITE_DATA,
+  input         memory_arbitration_isValid,
+  input         memory_BYPASSABLE_MEMORY_STAGE,
+  input         memory_REGFILE_WRITE_VALID,
+  input  [4:0]  memory_INSTRUCTION_rd,
+  input  [31:0] memory_REGFILE_WRITE_DATA,
+  input         lastStageRegFileWrite_valid,
+  input  [4:0]  lastStageRegFileWrite_payload_address,
+  input  [31:0] lastStageRegFileWrite_payload_data,
+  output reg [31:0] decode_RS1,
+  output reg [31:0] decode_RS2,
+  output        HazardSimplePlugin_src0Hazard,
+  output        HazardSimplePlugin_src1Hazard,
+  output reg [31:0] writeBack_delay
+);
+  reg  [31:0] _zz_decode_RS1;
+  reg  [31:0] _zz_decode_RS2;
+  reg         HazardSimplePlugin_writeBackWrites_valid;
+  reg  [4:0]  HazardSimplePlugin_writeBackWrites_payload_address;
+  reg  [31:0] HazardSimplePlugin_writeBackWrites_payload_data;
+  reg         _zz_1;
+  wire        _zz_2;
+  wire        _zz_3;
+  wire        when_HazardSimplePlugin_l47;
+  wire        when_HazardSimplePlugin_l48;
+  wire        when_HazardSimplePlugin_l51;
+  wire        when_HazardSimplePlugin_l45;
+  wire        when_HazardSimplePlugin_l57;
+  wire        when_HazardSimplePlugin_l58;
+  reg         _zz_src0;
+  reg         _zz_src1;
+
+  assign _zz_2 = (decode_INSTRUCTION_rs1 == execute_INSTRUCTION_rd) && execute_REGFILE_WRITE_VALID && execute_arbitration_isValid;
+  assign _zz_3 = (decode_INSTRUCTION_rs2 == execute_INSTRUCTION_rd) && execute_REGFILE_WRITE_VALID && execute_arbitration_isValid;
+  assign when_HazardSimplePlugin_l47 = (decode_INSTRUCTION_rs1 == memory_INSTRUCTION_rd);
+  assign when_HazardSimplePlugin_l48 = (decode_INSTRUCTION_rs2 == memory_INSTRUCTION_rd);
+  assign when_HazardSimplePlugin_l51 = memory_REGFILE_WRITE_VALID && memory_arbitration_isValid;
+  assign when_HazardSimplePlugin_l45 = 1'b1;
+  assign when_HazardSimplePlugin_l57 = (HazardSimplePlugin_writeBackWrites_payload_address == decode_INSTRUCTION_rs1);
+  assign when_HazardSimplePlugin_l58 = (HazardSimplePlugin_writeBackWrites_payload_address == decode_INSTRUCTION_rs2);
+
+  always @(*) begin
+    _zz_decode_RS1 = decode_RegFilePlugin_rs1Data;
+    if(HazardSimplePlugin_writeBackWrites_valid) begin
+      if(when_HazardSimplePlugin_l57) begin
+        _zz_decode_RS1 = HazardSimplePlugin_writeBackWrites_payload_data;
+      end
+    end
+    if(lastStageRegFileWrite_valid) begin
+      if(lastStageRegFileWrite_payload_address == decode_INSTRUCTION_rs1) begin
+        _zz_decode_RS1 = lastStageRegFileWrite_payload_data;
+      end
+    end
+    if(when_HazardSimplePlugin_l51) begin
+      if(when_HazardSimplePlugin_l47) begin
+        _zz_decode_RS1 = memory_REGFILE_WRITE_DATA;
+      end
+    end
+    if(_zz_2) begin
+      if(execute_BYPASSABLE_EXECUTE_STAGE) begin
+        _zz_decode_RS1 = execute_REGFILE_WRITE_DATA;
+      end
+    end
+  end
+
+  always @(*) begin
+    _zz_decode_RS2 = decode_RegFilePlugin_rs2Data;
+    if(HazardSimplePlugin_writeBackWrites_valid) begin
+      if(when_HazardSimplePlugin_l58) begin
+        _zz_decode_RS2 = HazardSimplePlugin_writeBackWrites_payload_data;
+      end
+    end
+    if(lastStageRegFileWrite_valid) begin
+      if(lastStageRegFileWrite_payload_address == decode_INSTRUCTION_rs2) begin
+        _zz_decode_RS2 = lastStageRegFileWrite_payload_data;
+      end
+    end
+    if(when_HazardSimplePlugin_l51) begin
+      if(when_HazardSimplePlugin_l48) begin
+        _zz_decode_RS2 = memory_REGFILE_WRITE_DATA;
+      end
+    end
+    if(_zz_3) begin
+      if(execute_BYPASSABLE_EXECUTE_STAGE) begin
+        _zz_decode_RS2 = execute_REGFILE_WRITE_DATA;
+      end
+    end
+  end
+
+  always @(*) begin
+    _zz_src0 = 1'b0;
+    if(_zz_2 && !execute_BYPASSABLE_EXECUTE_STAGE) _zz_src0 = 1'b1;
+    if(when_HazardSimplePlugin_l51 && when_HazardSimplePlugin_l47 && !memory_BYPASSABLE_MEMORY_STAGE) _zz_src0 = 1'b1;
+  end
+  always @(*) begin
+    _zz_src1 = 1'b0;
+    if(_zz_3 && !execute_BYPASSABLE_EXECUTE_STAGE) _zz_src1 = 1'b1;
+    if(when_HazardSimplePlugin_l51 && when_HazardSimplePlugin_l48 && !memory_BYPASSABLE_MEMORY_STAGE) _zz_src1 = 1'b1;
+  end
+  assign HazardSimplePlugin_src0Hazard = _zz_src0 && (decode_INSTRUCTION_rs1 != 5'h0);
+  assign HazardSimplePlugin_src1Hazard = _zz_src1 && (decode_INSTRUCTION_rs2 != 5'h0);
+
+  always @(*) begin
+    decode_RS1 = _zz_decode_RS1;
+    decode_RS2 = _zz_decode_RS2;
+  end
+
+  always @(posedge clk) begin
+    HazardSimplePlugin_writeBackWrites_valid <= (lastStageRegFileWrite_valid && when_HazardSimplePlugin_l45);
+    HazardSimplePlugin_writeBackWrites_payload_address <= lastStageRegFileWrite_payload_address;
+    HazardSimplePlugin_writeBackWrites_payload_data <= lastStageRegFileWrite_payload_data;
+  end
+  always @(posedge clk or posedge reset) begin
+    if(reset) begin
+      writeBack_delay <= 32'h0;
+      _zz_1 <= 1'b0;
+    end else begin
+      _zz_1 <= lastStageRegFileWrite_valid;
+      if(_zz_1) writeBack_delay <= HazardSimplePlugin_writeBackWrites_payload_data;
+    end
+  end
+endmodule
+)v",
+     nullptr,
+     true, "reset 1", "if(_zz_2) begin",
+     "if(!_zz_2) begin"},
+    {"lint_pragmas", R"v(/* verilator lint_off WIDTH */
+/* verilator lint_off UNUSED */
+// verilator lint_off DECLFILENAME
+module top (
+  input  wire       clk /*verilator clocker*/,
+  input  wire       rst,
+  input  wire [7:0] a, /* verilator lint_off UNUSEDSIGNAL */
+  input  wire [7:0] b,
+  input  wire [3:0] unused_in, // verilator lint_off UNUSED
+  output wire [7:0] sum,
+  output reg  [3:0] cnt /*verilator public_flat_rw*/,
+  output wire [8:0] wide
+);
+  // synopsys translate_off
+  initial $display("simulation only");
+  // synopsys translate_on
+  wire [3:0] keep_me /* synthesis syn_keep = 1 */;
+  /* verilator lint_off WIDTHTRUNC */
+  assign sum = a + b;         // truncated on purpose
+  /* verilator lint_on WIDTHTRUNC */
+  assign wide = a + b;        /* verilator lint_off WIDTHEXPAND */
+  assign keep_me = unused_in ^ 4'hA; /*verilator split_var*/
+  always @(posedge clk) begin /* verilator public */
+    if (rst) cnt <= 0;      // 32-bit constant into 4 bits
+    else cnt <= cnt + 1;    // verilator lint_off WIDTH
+  end
+  // verilator coverage_off
+  // verilator lint_on WIDTH
+  // verilator coverage_on
+endmodule
+/* verilator lint_on UNUSED */
+)v",
+     nullptr,
+     true, "rst 1", "assign sum = a + b;",
+     "assign sum = a - b;"},
+    {"ifdef_lattice", R"v(`define FAMILY_B
+`ifdef FAMILY_A
+  `define DATA_W 16
+  `define HAS_MUL
+`elsif FAMILY_B
+  `define DATA_W 8
+  `ifdef NO_MUL
+  `elsif SMALL
+    `define HAS_MUL
+  `else
+    `define HAS_MUL
+    `define HAS_DIV_BY_CONST
+  `endif
+`elsif FAMILY_C
+  `define DATA_W 4
+`else
+  `define DATA_W 32
+`endif
+`define OP_SEL(x, y) ((x) ? (y) : ~(y))
+`define MAX(a,b) (((a) > (b)) ? (a) : (b))
+`ifndef OP_SEL
+  `error "OP_SEL must be defined"
+`endif
+module top (
+  input  [`DATA_W-1:0] a, b,
+  input  sel,
+  output [`DATA_W-1:0] y_sel,
+  output reg [`DATA_W-1:0] y,
+  output [`DATA_W*2-1:0] prod,
+  output [`DATA_W-1:0] mx,
+  output [`DATA_W-1:0] third
+);
+  assign y_sel = `OP_SEL(sel, a);
+  assign mx = `MAX(a, b);
+`ifdef HAS_MUL
+  assign prod = a * b;
+`else
+  assign prod = {a, b};
+`endif
+`ifdef HAS_DIV_BY_CONST
+  assign third = a / 3;
+`elsif HAS_MUL
+  assign third = (a * 85) >> 8;
+`else
+  assign third = '0;
+`endif
+  always @* begin
+`ifdef FAMILY_A
+    y = a & b;
+`elsif FAMILY_B
+  `ifdef SMALL
+    y = a | b;
+  `else
+    y = a ^ b;
+  `endif
+`else
+    y = a + b;
+`endif
+  end
+`undef MAX
+`ifdef MAX
+  initial $error("MAX still defined");
+`endif
+endmodule
+)v",
+     nullptr,
+     false, "", "`define DATA_W 8",
+     "`define DATA_W 7"},
+    {"generate_case", R"v(module unit #(parameter MODE = 0, parameter W = 4) (input [W-1:0] a, b, output [W-1:0] y);
+  generate
+    case (MODE)
+      0: begin : g_and
+        assign y = a & b;
+      end
+      1, 2: begin : g_xor
+        wire [W-1:0] t = a ^ b;
+        assign y = MODE == 2 ? ~t : t;
+      end
+      3: assign y = (a << 1) | b[0];
+      default: begin : g_def
+        assign y = a + b;
+      end
+    endcase
+  endgenerate
+endmodule
+module top #(parameter MODE = 1, parameter W = 4) (input [W-1:0] a, b, output [W-1:0] y, output [W-1:0] y0, y3, y9, output [7:0] yk);
+  unit #(.MODE(MODE), .W(W)) u (.a(a), .b(b), .y(y));
+  unit #(.MODE(0), .W(W)) u0 (.a(a), .b(b), .y(y0));
+  unit #(.MODE(3), .W(W)) u3 (.a(a), .b(b), .y(y3));
+  unit #(.MODE(9), .W(W)) u9 (.a(a), .b(b), .y(y9));
+  genvar k;
+  generate
+    for (k = 0; k < 4; k = k + 1) begin : g_k
+      case (k % 2)
+        0: begin : even
+          assign yk[2*k+1:2*k] = a[1:0] + k;
+        end
+        default: begin : odd
+          assign yk[2*k+1:2*k] = b[1:0] ^ k[1:0];
+        end
+      endcase
+    end
+  endgenerate
+endmodule
+)v",
+     nullptr,
+     false, "", "assign y = (a << 1) | b[0];",
+     "assign y = (a << 1) | b[1];"},
+    {"crc_lfsr_params", R"v(module crc_step #(parameter int W = 16, parameter logic [W-1:0] POLY = 16'h1021, parameter bit REFIN = 1'b0, parameter int DW = 8) (
+  input  logic [W-1:0] crc_in,
+  input  logic [DW-1:0] data,
+  output logic [W-1:0] crc_out
+);
+  always_comb begin
+    logic [W-1:0] crc_next;
+    logic fb;
+    logic [DW-1:0] d;
+    d = REFIN ? {<<{data}} : data;
+    crc_next = crc_in;
+    for (int b = DW - 1; b >= 0; b--) begin
+      fb = crc_next[W-1] ^ d[b];
+      crc_next = crc_next << 1;
+      for (int i = 0; i < W; i++) begin
+        crc_next[i] = crc_next[i] ^ (fb & POLY[i]);
+      end
+    end
+    crc_out = crc_next;
+  end
+endmodule
+module lfsr_galois #(parameter int N = 8, parameter logic [N-1:0] TAPS = 8'hB8, parameter logic [N-1:0] SEED = 8'h01) (
+  input logic clk, input logic init, input logic step, output logic [N-1:0] q
+);
+  always_ff @(posedge clk) begin
+    if (init) q <= SEED;
+    else if (step) q <= q[0] ? (q >> 1) ^ TAPS : q >> 1;
+  end
+endmodule
+module top #(parameter logic [15:0] POLY = 16'h1021, parameter logic [15:0] INIT = 16'hFFFF) (
+  input logic clk, input logic init, input logic en, input logic [7:0] data,
+  output logic [15:0] crc, output logic [15:0] crc_refl, output logic [7:0] lfsr_out, output logic [6:0] prbs
+);
+  logic [15:0] nxt, nxt_r;
+  crc_step #(.W(16), .POLY(POLY)) u_crc (.crc_in(crc), .data(data), .crc_out(nxt));
+  crc_step #(.W(16), .POLY(16'h8005), .REFIN(1'b1)) u_crc_r (.crc_in(crc_refl), .data(data), .crc_out(nxt_r));
+  always_ff @(posedge clk) begin
+    if (init) begin crc <= INIT; crc_refl <= 16'h0; end
+    else if (en) begin crc <= nxt; crc_refl <= nxt_r; end
+  end
+  logic [7:0] lfsr;
+  lfsr_galois #(.N(8), .TAPS(8'hB8), .SEED(8'h5A)) u_lfsr (.clk(clk), .init(init), .step(en), .q(lfsr));
+  assign lfsr_out = lfsr;
+  // PRBS7: x^7 + x^6 + 1, Fibonacci form
+  always_ff @(posedge clk) begin
+    if (init) prbs <= 7'h7F;
+    else prbs <= {prbs[5:0], prbs[6] ^ prbs[5]};
+  end
+endmodule
+)v",
+     R"v(module crc_step #(parameter int W = 16, parameter logic [W-1:0] POLY = 16'h1021, parameter bit REFIN = 1'b0, parameter int DW = 8) (
+  input  logic [W-1:0] crc_in,
+  input  logic [DW-1:0] data,
+  output logic [W-1:0] crc_out
+);
+  always_comb begin
+    logic [W-1:0] crc_next;
+    logic fb;
+    logic [DW-1:0] d;
+    for (int k = 0; k < DW; k++) d[k] = REFIN ? data[DW-1-k] : data[k];
+    crc_next = crc_in;
+    for (int b = DW - 1; b >= 0; b--) begin
+      fb = crc_next[W-1] ^ d[b];
+      crc_next = crc_next << 1;
+      for (int i = 0; i < W; i++) begin
+        crc_next[i] = crc_next[i] ^ (fb & POLY[i]);
+      end
+    end
+    crc_out = crc_next;
+  end
+endmodule
+module lfsr_galois #(parameter int N = 8, parameter logic [N-1:0] TAPS = 8'hB8, parameter logic [N-1:0] SEED = 8'h01) (
+  input logic clk, input logic init, input logic step, output logic [N-1:0] q
+);
+  always_ff @(posedge clk) begin
+    if (init) q <= SEED;
+    else if (step) q <= q[0] ? (q >> 1) ^ TAPS : q >> 1;
+  end
+endmodule
+module top #(parameter logic [15:0] POLY = 16'h1021, parameter logic [15:0] INIT = 16'hFFFF) (
+  input logic clk, input logic init, input logic en, input logic [7:0] data,
+  output logic [15:0] crc, output logic [15:0] crc_refl, output logic [7:0] lfsr_out, output logic [6:0] prbs
+);
+  logic [15:0] nxt, nxt_r;
+  crc_step #(.W(16), .POLY(POLY)) u_crc (.crc_in(crc), .data(data), .crc_out(nxt));
+  crc_step #(.W(16), .POLY(16'h8005), .REFIN(1'b1)) u_crc_r (.crc_in(crc_refl), .data(data), .crc_out(nxt_r));
+  always_ff @(posedge clk) begin
+    if (init) begin crc <= INIT; crc_refl <= 16'h0; end
+    else if (en) begin crc <= nxt; crc_refl <= nxt_r; end
+  end
+  logic [7:0] lfsr;
+  lfsr_galois #(.N(8), .TAPS(8'hB8), .SEED(8'h5A)) u_lfsr (.clk(clk), .init(init), .step(en), .q(lfsr));
+  assign lfsr_out = lfsr;
+  // PRBS7: x^7 + x^6 + 1, Fibonacci form
+  always_ff @(posedge clk) begin
+    if (init) prbs <= 7'h7F;
+    else prbs <= {prbs[5:0], prbs[6] ^ prbs[5]};
+  end
+endmodule
+)v",
+     true, "init 1", "crc_next[i] = crc_next[i] ^ (fb & POLY[i]);",
+     "crc_next[i] = crc_next[i] | (fb & POLY[i]);"},
+    {"instance_array_slices", R"v(module fa (input a, b, ci, output s, co);
+  assign {co, s} = a + b + ci;
+endmodule
+module dffr (input clk, rst, d, output reg q);
+  always @(posedge clk) q <= rst ? 1'b0 : d;
+endmodule
+module nib_add (input [3:0] a, b, input ci, output [3:0] s, output co);
+  wire [4:0] c;
+  assign c[0] = ci;
+  fa bit_fa [3:0] (.a(a), .b(b), .ci(c[3:0]), .s(s), .co(c[4:1]));
+  assign co = c[4];
+endmodule
+module top #(parameter N = 8) (input clk, rst, input [N-1:0] a, b, input [4*N-1:0] wa, wb, output [N-1:0] q, output [N-1:0] x, output [4*N-1:0] ws, output [N-1:0] wc);
+  wire [N-1:0] sum, carry;
+  fa u_fa [N-1:0] (a, b, {carry[N-2:0], 1'b0}, sum, carry);
+  dffr u_q [N-1:0] (.clk(clk), .rst(rst), .d(sum), .q(q));
+  xor g_x [N-1:0] (x, a, b);
+  nib_add u_nib [N-1:0] (.a(wa), .b(wb), .ci(1'b0), .s(ws), .co(wc));
+endmodule
+)v",
+     R"v(module fa (input a, b, ci, output s, co);
+  assign {co, s} = a + b + ci;
+endmodule
+module dffr (input clk, rst, d, output reg q);
+  always @(posedge clk) q <= rst ? 1'b0 : d;
+endmodule
+module nib_add (input [3:0] a, b, input ci, output [3:0] s, output co);
+  wire [4:0] c;
+  assign c[0] = ci;
+  fa bit_fa [3:0] (.a(a), .b(b), .ci(c[3:0]), .s(s), .co(c[4:1]));
+  assign co = c[4];
+endmodule
+module top #(parameter N = 8) (input clk, rst, input [N-1:0] a, b, input [4*N-1:0] wa, wb, output [N-1:0] q, output [N-1:0] x, output [4*N-1:0] ws, output [N-1:0] wc);
+  wire [N-1:0] sum, carry;
+  fa u_fa [N-1:0] (a, b, {carry[N-2:0], 1'b0}, sum, carry);
+  dffr u_q [N-1:0] (.clk(clk), .rst(rst), .d(sum), .q(q));
+    assign x = a ^ b;
+  nib_add u_nib [N-1:0] (.a(wa), .b(wb), .ci(1'b0), .s(ws), .co(wc));
+endmodule
+)v",
+     true, "rst 1", "assign {co, s} = a + b + ci;",
+     "assign {co, s} = a + b;"},
+    {"ignored_delays", R"v(`timescale 1ns / 100ps
+`define FF_DLY #1
+module top #(parameter TCQ = 1) (input clk, input rst, input a, b, input [3:0] d, output n2, output reg q1, output reg q2, output [3:0] dq, output wire w3);
+  wire n1;
+  assign #1 n1 = a & b;
+  assign #(2, 3) n2 = ~n1;
+  wire #5 w2 = a ^ b;
+  assign #(1:2:3) w3 = w2 | n1;
+  reg [3:0] r;
+  always @(posedge clk) begin
+    if (rst) begin
+      q1 <= `FF_DLY 1'b0;
+      q2 <= #TCQ 1'b0;
+      r <= #0.5 4'h0;
+    end else begin
+      q1 <= `FF_DLY n2;
+      q2 <= #(TCQ) q1;
+      r <= #(TCQ) d;
+    end
+  end
+  buf #(1) b0 (dq[0], r[0]);
+  not #(1, 2) n0 (dq[1], ~r[1]);
+  and #2 a0 (dq[2], r[2], 1'b1);
+  assign #0 dq[3] = r[3];
+endmodule
+)v",
+     nullptr,
+     true, "rst 1", "assign #1 n1 = a & b;",
+     "assign #1 n1 = a | b;"},
+    {"scala_gen_checks", R"v(module top(
+  input        clock,
+  input        reset,
+  input  [7:0] io_a,
+  input  [7:0] io_b,
+  input  [1:0] io_sel,
+  output [7:0] io_out,
+  output       io_gt,
+  output [15:0] io_prod,
+  output [7:0] io_q
+);
+`ifdef RANDOMIZE_REG_INIT
+  reg [31:0] _RAND_0;
+  reg [31:0] _RAND_1;
+`endif // RANDOMIZE_REG_INIT
+  reg [7:0] q; // @[Top.sc 20:18]
+  reg  started; // @[Top.sc 21:24]
+  wire  _T_5;
+  assign _T_5 = io_a > io_b; // @[Top.sc 12:14]
+  wire [7:0] _GEN_0 = 2'h0 == io_sel ? io_a : 8'h0; // @[Top.sc 14:{20,20}]
+  wire [7:0] _GEN_1 = 2'h1 == io_sel ? $signed(io_a) + $signed(io_b) : _GEN_0; // @[Top.sc 14:{20,20}]
+  wire [7:0] _GEN_2;
+  assign _GEN_2 = 2'h2 == io_sel ? io_b : _GEN_1; // @[Top.sc 14:{20,20}]
+  wire [15:0] _T_9 = $signed(io_a) - $signed(io_b); // @[Top.sc 16:24]
+  assign io_out = 2'h3 == io_sel ? io_a ^ io_b : _GEN_2; // @[Top.sc 14:{20,20}]
+  assign io_gt = _T_5; // @[Top.sc 12:9]
+  assign io_prod = _T_9; // @[Top.sc 16:11]
+  assign io_q = q; // @[Top.sc 22:8]
+  always @(posedge clock) begin
+    if (reset) begin // @[Top.sc 20:18]
+      q <= 8'h0; // @[Top.sc 20:18]
+    end else if (started) begin // @[Top.sc 23:17]
+      q <= io_out; // @[Top.sc 23:21]
+    end
+    if (reset) begin // @[Top.sc 21:24]
+      started <= 1'h0; // @[Top.sc 21:24]
+    end else begin
+      started <= 1'h1;
+    end
+    `ifndef SYNTHESIS
+    `ifdef PRINTF_COND
+      if (`PRINTF_COND) begin
+    `endif
+        if (~reset & ~(io_sel != 2'h3 | io_a != 8'hff)) begin
+          $fwrite(32'h80000002,"Assertion failed: sel 3 with a=ff\n    at Top.sc:25 assert(cond)\n"); // @[Top.sc 25:9]
+        end
+    `ifdef PRINTF_COND
+      end
+    `endif
+    `endif // SYNTHESIS
+    `ifndef SYNTHESIS
+    `ifdef STOP_COND
+      if (`STOP_COND) begin
+    `endif
+        if (~reset & ~(io_sel != 2'h3 | io_a != 8'hff)) begin
+          $fatal; // @[Top.sc 25:9]
+        end
+    `ifdef STOP_COND
+      end
+    `endif
+    `endif // SYNTHESIS
+    `ifndef SYNTHESIS
+    `ifdef PRINTF_COND
+      if (`PRINTF_COND) begin
+    `endif
+        if (started & ~reset) begin
+          $fwrite(32'h80000002,"q=%x out=%d\n",q,io_out); // @[Top.sc 27:9]
+        end
+    `ifdef PRINTF_COND
+      end
+    `endif
+    `endif // SYNTHESIS
+  end
+// Register and memory initialization
+`ifdef RANDOMIZE_GARBAGE_ASSIGN
+`define RANDOMIZE
+`endif
+`ifdef RANDOMIZE_INVALID_ASSIGN
+`define RANDOMIZE
+`endif
+`ifdef RANDOMIZE_REG_INIT
+`define RANDOMIZE
+`endif
+`ifdef RANDOMIZE_MEM_INIT
+`define RANDOMIZE
+`endif
+`ifndef RANDOM
+`define RANDOM $random
+`endif
+`ifdef RANDOMIZE_MEM_INIT
+  integer initvar;
+`endif
+`ifndef SYNTHESIS
+`ifdef GEN_BEFORE_INITIAL
+`GEN_BEFORE_INITIAL
+`endif
+initial begin
+  `ifdef RANDOMIZE
+    `ifdef INIT_RANDOM
+      `INIT_RANDOM
+    `endif
+    `ifndef VERILATOR
+      `ifdef RANDOMIZE_DELAY
+        #`RANDOMIZE_DELAY begin end
+      `else
+        #0.002 begin end
+      `endif
+    `endif
+`ifdef RANDOMIZE_REG_INIT
+  _RAND_0 = {1{`RANDOM}};
+  q = _RAND_0[7:0];
+  _RAND_1 = {1{`RANDOM}};
+  started = _RAND_1[0:0];
+`endif // RANDOMIZE_REG_INIT
+  `endif // RANDOMIZE
+end // initial
+`ifdef GEN_AFTER_INITIAL
+`GEN_AFTER_INITIAL
+`endif
+`endif // SYNTHESIS
+endmodule
+)v",
+     nullptr,
+     true, "reset 1", "assign _T_5 = io_a > io_b;",
+     "assign _T_5 = io_a >= io_b;"},
+    {"mask_functions", R"v(module top #(parameter int W = 16) (
+  input  logic [W-1:0] v,
+  input  logic [W-1:0] oh,
+  input  logic [$clog2(W)-1:0] n,
+  output logic [$clog2(W):0] pop,
+  output logic [$clog2(W):0] lzc,
+  output logic [$clog2(W)-1:0] prio,
+  output logic prio_valid,
+  output logic [$clog2(W)-1:0] bin,
+  output logic [W-1:0] thermo,
+  output logic [W-1:0] lowest,
+  output logic [W-1:0] fill_right,
+  output logic [W-1:0] rev
+);
+  function automatic logic [$clog2(W):0] popcount(input logic [W-1:0] v);
+    logic [$clog2(W):0] cnt;
+    cnt = '0;
+    for (int i = 0; i < W; i++) cnt += v[i];
+    return cnt;
+  endfunction
+  function automatic logic [$clog2(W):0] count_leading_zeros(input logic [W-1:0] v);
+    count_leading_zeros = W[$clog2(W):0];
+    for (int i = 0; i < W; i++) begin
+      if (v[i]) count_leading_zeros = W - 1 - i;
+    end
+  endfunction
+  function automatic logic [$clog2(W)-1:0] prio_enc(input logic [W-1:0] v);
+    for (int i = W - 1; i >= 0; i--) begin
+      if (v[i]) return i[$clog2(W)-1:0];
+    end
+    return '0;
+  endfunction
+  function automatic logic [$clog2(W)-1:0] onehot2bin(input logic [W-1:0] oh);
+    logic [$clog2(W)-1:0] b;
+    b = '0;
+    for (int j = 0; j < $clog2(W); j++)
+      for (int i = 0; i < W; i++)
+        if (i[j]) b[j] = b[j] | oh[i];
+    return b;
+  endfunction
+  function automatic logic [W-1:0] thermometer(input logic [$clog2(W)-1:0] n);
+    logic [W-1:0] m;
+    for (int i = 0; i < W; i++) m[i] = (i < n);
+    return m;
+  endfunction
+  function automatic logic [W-1:0] reverse(input logic [W-1:0] x);
+    for (int i = 0; i < W; i++) reverse[i] = x[W-1-i];
+  endfunction
+  assign pop = popcount(v);
+  assign lzc = count_leading_zeros(v);
+  assign prio = prio_enc(v);
+  assign prio_valid = |v;
+  assign bin = onehot2bin(oh);
+  assign thermo = thermometer(n);
+  assign lowest = v & (~v + 1'b1);
+  always_comb begin
+    fill_right = v;
+    for (int s = 1; s < W; s = s * 2) fill_right = fill_right | (fill_right >> s);
+  end
+  assign rev = reverse(v);
+endmodule
+)v",
+     R"v(module top #(parameter int W = 16) (
+  input  logic [W-1:0] v,
+  input  logic [W-1:0] oh,
+  input  logic [$clog2(W)-1:0] n,
+  output logic [$clog2(W):0] pop,
+  output logic [$clog2(W):0] lzc,
+  output logic [$clog2(W)-1:0] prio,
+  output logic prio_valid,
+  output logic [$clog2(W)-1:0] bin,
+  output logic [W-1:0] thermo,
+  output logic [W-1:0] lowest,
+  output logic [W-1:0] fill_right,
+  output logic [W-1:0] rev
+);
+  function automatic logic [$clog2(W):0] popcount(input logic [W-1:0] v);
+    logic [$clog2(W):0] cnt;
+    cnt = '0;
+    for (int i = 0; i < W; i++) cnt = cnt + v[i];
+    popcount = cnt;
+  endfunction
+  function automatic logic [$clog2(W):0] count_leading_zeros(input logic [W-1:0] v);
+    count_leading_zeros = W[$clog2(W):0];
+    for (int i = 0; i < W; i++) begin
+      if (v[i]) count_leading_zeros = W - 1 - i;
+    end
+  endfunction
+  function automatic logic [$clog2(W)-1:0] prio_enc(input logic [W-1:0] v);
+    prio_enc = '0;
+    for (int i = 0; i < W; i++) begin
+      if (v[i]) prio_enc = i[$clog2(W)-1:0];
+    end
+  endfunction
+  function automatic logic [$clog2(W)-1:0] onehot2bin(input logic [W-1:0] oh);
+    logic [$clog2(W)-1:0] b;
+    b = '0;
+    for (int j = 0; j < $clog2(W); j++)
+      for (int i = 0; i < W; i++)
+        if (i[j]) b[j] = b[j] | oh[i];
+    onehot2bin = b;
+  endfunction
+  function automatic logic [W-1:0] thermometer(input logic [$clog2(W)-1:0] n);
+    logic [W-1:0] m;
+    for (int i = 0; i < W; i++) m[i] = (i < n);
+    thermometer = m;
+  endfunction
+  function automatic logic [W-1:0] reverse(input logic [W-1:0] x);
+    for (int i = 0; i < W; i++) reverse[i] = x[W-1-i];
+  endfunction
+  assign pop = popcount(v);
+  assign lzc = count_leading_zeros(v);
+  assign prio = prio_enc(v);
+  assign prio_valid = |v;
+  assign bin = onehot2bin(oh);
+  assign thermo = thermometer(n);
+  assign lowest = v & (~v + 1'b1);
+  always_comb begin
+    fill_right = v;
+    for (int s = 1; s < W; s = s * 2) fill_right = fill_right | (fill_right >> s);
+  end
+  assign rev = reverse(v);
+endmodule
+)v",
+     false, "", "if (v[i]) prio_enc = i[$clog2(W)-1:0];",
+     "if (v[i]) prio_enc = i[$clog2(W)-1:0] + 1'b1;"},
+    {"pkg_enum_struct_params", R"v(package prim_pkg;
+  typedef enum integer { ImplGeneric, ImplXilinx, ImplAsic } impl_e;
+  typedef struct packed { logic [7:0] w; logic [3:0] d; } cfg_t;
+  localparam cfg_t DefaultCfg = '{w: 8'd6, d: 4'd3};
+  function automatic int unsigned scale(int unsigned x, int unsigned f = 2);
+    return x * f;
+  endfunction
+endpackage
+module prim_buf #(parameter prim_pkg::impl_e Impl = prim_pkg::ImplGeneric, parameter int W = 4) (input [W-1:0] in_i, output [W-1:0] out_o);
+  if (Impl == prim_pkg::ImplGeneric) begin : gen_generic
+    assign out_o = in_i;
+  end else if (Impl == prim_pkg::ImplXilinx) begin : gen_xilinx
+    assign out_o = ~in_i;
+  end else begin : gen_asic
+    assign out_o = {in_i[0 +: W/2], in_i[W/2 +: W-W/2]};
+  end
+endmodule
+module top import prim_pkg::*; #(parameter cfg_t Cfg = DefaultCfg, parameter impl_e Impl = ImplAsic) (
+  input  logic [Cfg.w-1:0] a,
+  input  logic [Cfg.d-1:0] b,
+  output logic [Cfg.w-1:0] y0, y1, y2,
+  output logic [scale(Cfg.d)-1:0] wide,
+  output logic [31:0] k0, k1
+);
+  localparam int unsigned A = 3;
+  localparam int B = A - 5;
+  localparam logic [7:0] TBL [3] = '{8'd7, 8'd9, 8'd11};
+  localparam impl_e Alt = impl_e'(1);
+  prim_buf #(.Impl(ImplGeneric), .W(Cfg.w)) u0 (.in_i(a), .out_o(y0));
+  prim_buf #(.Impl(Alt), .W(Cfg.w)) u1 (.in_i(a), .out_o(y1));
+  prim_buf #(.Impl(Impl), .W(Cfg.w)) u2 (.in_i(a), .out_o(y2));
+  assign wide = {b, b};
+  assign k0 = B;
+  assign k1 = TBL[2] + scale(5, 3) + $bits(cfg_t);
+endmodule
+)v",
+     R"v(module top (input [5:0] a, input [2:0] b, output [5:0] y0, y1, y2, output [5:0] wide, output [31:0] k0, k1);
+  assign y0 = a;
+  assign y1 = ~a;
+  assign y2 = {a[2:0], a[5:3]};
+  assign wide = {b, b};
+  assign k0 = -32'sd2;
+  assign k1 = 11 + 15 + 12;
+endmodule
+)v",
+     false, "", "assign y1 = ~a;",
+     "assign y1 = a;"},
+    {"tristate_wired_parts", R"v(module drv #(parameter W = 4) (input en, input [W-1:0] d, output [W-1:0] y);
+  assign y = en ? d : {W{1'bz}};
+endmodule
+module top (input [1:0] sel, input [3:0] d0, d1, d2, output [3:0] bus, output [3:0] wo, output [3:0] wa);
+  wire [3:0] b;
+  drv u0 (.en(sel == 2'd0), .d(d0), .y(b));
+  drv u1 (.en(sel == 2'd1), .d(d1), .y(b));
+  drv u2 (.en(sel == 2'd2), .d(d2), .y(b));
+  assign bus = b;
+  wor [3:0] w;
+  assign w[1:0] = d0[1:0];
+  assign w[3:1] = d1[2:0];
+  assign wo = w;
+  wand [3:0] x;
+  assign x = d0;
+  assign x[2:0] = d2[3:1];
+  assign wa = x;
+endmodule
+)v",
+     R"v(module top (input [1:0] sel, input [3:0] d0, d1, d2, output [3:0] bus, output [3:0] wo, output [3:0] wa);
+  assign bus = sel == 2'd0 ? d0 : sel == 2'd1 ? d1 : sel == 2'd2 ? d2 : 4'bzzzz;
+  assign wo = {d1[2], d1[1], d0[1] | d1[0], d0[0]};
+  assign wa = {d0[3], d0[2:0] & d2[3:1]};
+endmodule
+)v",
+     false, "", "d0[1] | d1[0]",
+     "d0[1] & d1[0]"},
+    {"descending_generate", R"v(module top #(parameter int N = 4, parameter int W = 3) (input logic [N*W-1:0] d, input logic [N-1:0] en, input logic [1:0] idx, output logic [N*W-1:0] q, output logic [3:0] sel4, output logic [N-1:0] rev_en, output logic found);
+  for (genvar i = N - 1; i >= 0; i--) begin : g_desc
+    localparam int Offs = i * W;
+    assign q[Offs +: W] = en[i] ? d[Offs +: W] : '0;
+    assign rev_en[N-1-i] = en[i];
+  end
+  assign sel4 = d[idx * 3 +: 4];
+  always_comb begin
+    found = 1'b0;
+    priority if (en[0] && en[1]) found = 1'b1;
+    else if (en[2]) found = d[0];
+    else found = 1'b0;
+  end
+endmodule
+)v",
+     R"v(module top (input [11:0] d, input [3:0] en, input [1:0] idx, output [11:0] q, output [3:0] sel4, output [3:0] rev_en, output found);
+  assign q = {en[3] ? d[11:9] : 3'b0, en[2] ? d[8:6] : 3'b0, en[1] ? d[5:3] : 3'b0, en[0] ? d[2:0] : 3'b0};
+  assign rev_en = {en[0], en[1], en[2], en[3]};
+  wire [14:0] dx = {3'bxxx, d};
+  assign sel4 = dx[idx*3 +: 4];
+  assign found = (en[0] && en[1]) ? 1'b1 : en[2] ? d[0] : 1'b0;
+endmodule
+)v",
+     false, "", "assign rev_en = {en[0], en[1], en[2], en[3]};",
+     "assign rev_en = {en[1], en[0], en[2], en[3]};"},
+    {"async_set_load", R"v(module top (input clk, input rst, input set, input rst_n, input [3:0] init_val, input [3:0] d, input en, output reg q_sr, output reg [3:0] q_al, output reg [3:0] q_c, output reg q_neg);
+  always @(posedge clk or posedge set or posedge rst)
+    if (rst) q_sr <= 1'b0;
+    else if (set) q_sr <= 1'b1;
+    else q_sr <= d[0];
+  always @(posedge clk or negedge rst_n)
+    if (!rst_n) q_al <= init_val;
+    else if (en) q_al <= d;
+  always @(posedge clk or posedge rst)
+    if (rst) q_c <= {2'b10, init_val[1:0]};
+    else q_c <= q_c + 1'b1;
+  always @(negedge clk or negedge rst_n)
+    if (~rst_n) q_neg <= 1'b1;
+    else q_neg <= ^d;
+endmodule
+)v",
+     nullptr,
+     true, "rst_n 0", "if (!rst_n) q_al <= init_val;",
+     "if (!rst_n) q_al <= ~init_val;"},
+    {"register_block", R"v(package gpio_reg_pkg;
+  parameter int BlockAw = 4;
+  parameter logic [BlockAw-1:0] GPIO_INTR_STATE_OFFSET = 4'h0;
+  parameter logic [BlockAw-1:0] GPIO_INTR_ENABLE_OFFSET = 4'h4;
+  parameter logic [BlockAw-1:0] GPIO_DATA_IN_OFFSET = 4'h8;
+  parameter logic [BlockAw-1:0] GPIO_DIRECT_OUT_OFFSET = 4'hc;
+  typedef enum int { GPIO_INTR_STATE = 0, GPIO_INTR_ENABLE = 1, GPIO_DATA_IN = 2, GPIO_DIRECT_OUT = 3 } gpio_id_e;
+  parameter logic [3:0] GPIO_PERMIT [4] = '{
+    4'b 1111, // index[0] GPIO_INTR_STATE
+    4'b 0011, // index[1] GPIO_INTR_ENABLE
+    4'b 1111, // index[2] GPIO_DATA_IN
+    4'b 0001  // index[3] GPIO_DIRECT_OUT
+  };
+  typedef struct packed { logic [15:0] q; } gpio_reg2hw_intr_enable_reg_t;
+  typedef struct packed { logic [7:0] q; logic qe; } gpio_reg2hw_direct_out_reg_t;
+  typedef struct packed {
+    gpio_reg2hw_intr_enable_reg_t intr_enable;
+    gpio_reg2hw_direct_out_reg_t direct_out;
+  } gpio_reg2hw_t;
+endpackage
+module top import gpio_reg_pkg::*; (
+  input  logic clk_i, rst_ni,
+  input  logic reg_we, reg_re,
+  input  logic [BlockAw-1:0] reg_addr,
+  input  logic [31:0] reg_wdata,
+  input  logic [3:0] reg_be,
+  input  logic [31:0] data_in,
+  output logic [31:0] reg_rdata,
+  output logic wr_err,
+  output gpio_reg2hw_t reg2hw
+);
+  logic [3:0] addr_hit;
+  always_comb begin
+    addr_hit = '0;
+    addr_hit[0] = (reg_addr == GPIO_INTR_STATE_OFFSET);
+    addr_hit[1] = (reg_addr == GPIO_INTR_ENABLE_OFFSET);
+    addr_hit[2] = (reg_addr == GPIO_DATA_IN_OFFSET);
+    addr_hit[3] = (reg_addr == GPIO_DIRECT_OUT_OFFSET);
+  end
+  assign wr_err = (reg_we &
+                  ((addr_hit[0] & (|(GPIO_PERMIT[0] & ~reg_be))) |
+                   (addr_hit[1] & (|(GPIO_PERMIT[1] & ~reg_be))) |
+                   (addr_hit[2] & (|(GPIO_PERMIT[2] & ~reg_be))) |
+                   (addr_hit[3] & (|(GPIO_PERMIT[3] & ~reg_be)))));
+  logic intr_enable_we, direct_out_we;
+  logic [31:0] intr_state_q;
+  assign intr_enable_we = addr_hit[1] & reg_we & !wr_err;
+  assign direct_out_we = addr_hit[3] & reg_we & !wr_err;
+  always_ff @(posedge clk_i or negedge rst_ni) begin
+    if (!rst_ni) begin
+      reg2hw <= '0;
+      intr_state_q <= '0;
+    end else begin
+      reg2hw.direct_out.qe <= direct_out_we;
+      if (intr_enable_we) reg2hw.intr_enable.q <= reg_wdata[15:0];
+      if (direct_out_we) reg2hw.direct_out.q <= reg_wdata[7:0];
+      intr_state_q <= (addr_hit[0] & reg_we & !wr_err) ? intr_state_q & ~reg_wdata : intr_state_q | (data_in & {16'h0, reg2hw.intr_enable.q});
+    end
+  end
+  always_comb begin
+    reg_rdata = '0;
+    unique case (1'b1)
+      addr_hit[GPIO_INTR_STATE]: reg_rdata[31:0] = intr_state_q;
+      addr_hit[GPIO_INTR_ENABLE]: reg_rdata[15:0] = reg2hw.intr_enable.q;
+      addr_hit[GPIO_DATA_IN]: reg_rdata[31:0] = data_in;
+      addr_hit[GPIO_DIRECT_OUT]: reg_rdata[7:0] = reg2hw.direct_out.q;
+      default: reg_rdata = '1;
+    endcase
+  end
+endmodule
+)v",
+     R"v(module top (input clk_i, rst_ni, reg_we, reg_re, input [3:0] reg_addr, input [31:0] reg_wdata, input [3:0] reg_be, input [31:0] data_in,
+  output reg [31:0] reg_rdata, output wr_err, output [24:0] reg2hw);
+  wire [3:0] addr_hit = {reg_addr == 4'hc, reg_addr == 4'h8, reg_addr == 4'h4, reg_addr == 4'h0};
+  assign wr_err = reg_we & ((addr_hit[0] & |(4'b1111 & ~reg_be)) | (addr_hit[1] & |(4'b0011 & ~reg_be)) | (addr_hit[2] & |(4'b1111 & ~reg_be)) | (addr_hit[3] & |(4'b0001 & ~reg_be)));
+  wire ie_we = addr_hit[1] & reg_we & !wr_err;
+  wire do_we = addr_hit[3] & reg_we & !wr_err;
+  reg [15:0] ie; reg [7:0] dout; reg qe; reg [31:0] st;
+  always @(posedge clk_i or negedge rst_ni)
+    if (!rst_ni) begin ie <= 0; dout <= 0; qe <= 0; st <= 0; end
+    else begin
+      qe <= do_we;
+      if (ie_we) ie <= reg_wdata[15:0];
+      if (do_we) dout <= reg_wdata[7:0];
+      st <= (addr_hit[0] & reg_we & !wr_err) ? st & ~reg_wdata : st | (data_in & {16'h0, ie});
+    end
+  assign reg2hw = {ie, dout, qe};
+  always @* begin
+    reg_rdata = 0;
+    if (addr_hit[0]) reg_rdata = st;
+    else if (addr_hit[1]) reg_rdata[15:0] = ie;
+    else if (addr_hit[2]) reg_rdata = data_in;
+    else if (addr_hit[3]) reg_rdata[7:0] = dout;
+    else reg_rdata = 32'hffffffff;
+  end
+endmodule
+)v",
+     true, "rst_ni 0", "else reg_rdata = 32'hffffffff;",
+     "else reg_rdata = 32'hfffffffe;"},
+    {"struct_table_enum_fsm", R"v(typedef struct packed { logic v; logic [2:0] tag; logic [7:0] data; } ent_t;
+typedef enum logic [1:0] {S_IDLE, S_RUN, S_WAIT, S_DONE} state_e;
+module top (input logic clk, rst_n, we, input logic [1:0] wa, ra, input logic [7:0] wd, input logic [2:0] wt, input logic go, input logic [3:0] oh,
+  output ent_t rd, output logic [7:0] rdata, output state_e st, output logic [2:0] ones, output logic is1, output state_e [1:0] hist);
+  ent_t tab [4];
+  always_ff @(posedge clk or negedge rst_n) begin
+    if (!rst_n) tab <= '{default: '0};
+    else if (we) begin
+      tab[wa].v <= 1'b1;
+      tab[wa].tag <= wt;
+      tab[wa].data <= wd;
+    end
+  end
+  assign rd = tab[ra];
+  typedef logic [7:0] byte_t;
+  byte_t mem [4];
+  always_ff @(posedge clk) if (we) mem[wa] <= wd;
+  assign rdata = mem[ra];
+  state_e st_d;
+  always_comb begin
+    st_d = st;
+    case (st) inside
+      S_IDLE: if (go) st_d = S_RUN;
+      S_RUN, S_WAIT: st_d = state_e'(st + 1);
+      default: st_d = S_IDLE;
+    endcase
+  end
+  always_ff @(posedge clk or negedge rst_n)
+    if (!rst_n) begin st <= S_IDLE; hist <= {S_IDLE, S_IDLE}; end
+    else begin st <= st_d; hist <= {hist[0], st}; end
+  assign ones = $countones(oh);
+  assign is1 = $onehot0(oh);
+endmodule
+)v",
+     R"v(module top (input clk, rst_n, we, input [1:0] wa, ra, input [7:0] wd, input [2:0] wt, input go, input [3:0] oh,
+  output [11:0] rd, output [7:0] rdata, output reg [1:0] st, output [2:0] ones, output is1, output reg [3:0] hist);
+  reg [11:0] t0, t1, t2, t3;
+  always @(posedge clk or negedge rst_n)
+    if (!rst_n) begin t0 <= 0; t1 <= 0; t2 <= 0; t3 <= 0; end
+    else if (we) case (wa) 0: t0 <= {1'b1, wt, wd}; 1: t1 <= {1'b1, wt, wd}; 2: t2 <= {1'b1, wt, wd}; 3: t3 <= {1'b1, wt, wd}; endcase
+  assign rd = ra == 0 ? t0 : ra == 1 ? t1 : ra == 2 ? t2 : t3;
+  reg [7:0] m [0:3];
+  always @(posedge clk) if (we) m[wa] <= wd;
+  assign rdata = m[ra];
+  reg [1:0] st_d;
+  always @* begin
+    st_d = st;
+    if (st == 0) begin if (go) st_d = 1; end
+    else if (st == 1 || st == 2) st_d = st + 1;
+    else st_d = 0;
+  end
+  always @(posedge clk or negedge rst_n)
+    if (!rst_n) begin st <= 0; hist <= 0; end
+    else begin st <= st_d; hist <= {hist[1:0], st}; end
+  assign ones = oh[0] + oh[1] + oh[2] + oh[3];
+  assign is1 = (oh & (oh - 1)) == 0;
+endmodule
+)v",
+     true, "rst_n 0", "st_d = st + 1;",
+     "st_d = st + 2;"},
+    {"hls_fsm", R"v(// ==============================================================
+// Generated by a high-level synthesis tool
+// ==============================================================
+`timescale 1 ns / 1 ps
+(* CORE_GENERATION_INFO="accum,hls_ip_2020_1,{HLS_INPUT_TYPE=cxx}" *)
+module top (
+        ap_clk,
+        ap_rst,
+        ap_start,
+        ap_done,
+        ap_idle,
+        ap_ready,
+        x,
+        n,
+        ap_return
+);
+parameter    ap_ST_fsm_state1 = 3'd1;
+parameter    ap_ST_fsm_state2 = 3'd2;
+parameter    ap_ST_fsm_state3 = 3'd4;
+input   ap_clk;
+input   ap_rst;
+input   ap_start;
+output   ap_done;
+output   ap_idle;
+output   ap_ready;
+input  [7:0] x;
+input  [3:0] n;
+output  [15:0] ap_return;
+reg ap_done;
+reg ap_idle;
+reg ap_ready;
+(* fsm_encoding = "none" *) reg   [2:0] ap_CS_fsm;
+wire    ap_CS_fsm_state1;
+reg   [15:0] acc_reg_60;
+reg   [3:0] i_0_reg_71;
+wire   [3:0] i_fu_88_p2;
+wire    ap_CS_fsm_state2;
+wire   [0:0] icmp_ln8_fu_82_p2;
+wire   [15:0] zext_ln9_fu_94_p1;
+(* use_dsp48 = "no" *) wire   [15:0] add_ln9_fu_98_p2;
+reg   [2:0] ap_NS_fsm;
+// power-on initialization
+initial begin
+#0 ap_CS_fsm = 3'd1;
+end
+always @ (posedge ap_clk) begin
+    if (ap_rst == 1'b1) begin
+        ap_CS_fsm <= ap_ST_fsm_state1;
+    end else begin
+        ap_CS_fsm <= ap_NS_fsm;
+    end
+end
+always @ (posedge ap_clk) begin
+    if (((1'b1 == ap_CS_fsm_state1) & (ap_start == 1'b1))) begin
+        acc_reg_60 <= 16'd0;
+    end else if (((icmp_ln8_fu_82_p2 == 1'd0) & (1'b1 == ap_CS_fsm_state2))) begin
+        acc_reg_60 <= add_ln9_fu_98_p2;
+    end
+end
+always @ (posedge ap_clk) begin
+    if (((1'b1 == ap_CS_fsm_state1) & (ap_start == 1'b1))) begin
+        i_0_reg_71 <= 4'd0;
+    end else if (((icmp_ln8_fu_82_p2 == 1'd0) & (1'b1 == ap_CS_fsm_state2))) begin
+        i_0_reg_71 <= i_fu_88_p2;
+    end
+end
+always @ (*) begin
+    if (((icmp_ln8_fu_82_p2 == 1'd1) & (1'b1 == ap_CS_fsm_state2))) begin
+        ap_done = 1'b1;
+    end else begin
+        ap_done = 1'b0;
+    end
+end
+always @ (*) begin
+    if (((ap_start == 1'b0) & (1'b1 == ap_CS_fsm_state1))) begin
+        ap_idle = 1'b1;
+    end else begin
+        ap_idle = 1'b0;
+    end
+end
+always @ (*) begin
+    if (((icmp_ln8_fu_82_p2 == 1'd1) & (1'b1 == ap_CS_fsm_state2))) begin
+        ap_ready = 1'b1;
+    end else begin
+        ap_ready = 1'b0;
+    end
+end
+always @ (*) begin
+    case (ap_CS_fsm)
+        ap_ST_fsm_state1 : begin
+            if (((ap_start == 1'b1) & (1'b1 == ap_CS_fsm_state1))) begin
+                ap_NS_fsm = ap_ST_fsm_state2;
+            end else begin
+                ap_NS_fsm = ap_ST_fsm_state1;
+            end
+        end
+        ap_ST_fsm_state2 : begin
+            if (((icmp_ln8_fu_82_p2 == 1'd1) & (1'b1 == ap_CS_fsm_state2))) begin
+                ap_NS_fsm = ap_ST_fsm_state1;
+            end else begin
+                ap_NS_fsm = ap_ST_fsm_state2;
+            end
+        end
+        default : begin
+            ap_NS_fsm = 'bx;
+        end
+    endcase
+end
+assign ap_CS_fsm_state1 = ap_CS_fsm[32'd0];
+assign ap_CS_fsm_state2 = ap_CS_fsm[32'd1];
+assign ap_return = acc_reg_60;
+assign add_ln9_fu_98_p2 = (zext_ln9_fu_94_p1 + acc_reg_60);
+assign i_fu_88_p2 = (i_0_reg_71 + 4'd1);
+assign icmp_ln8_fu_82_p2 = ((i_0_reg_71 == n) ? 1'b1 : 1'b0);
+assign zext_ln9_fu_94_p1 = x;
+endmodule //top
+)v",
+     nullptr,
+     true, "ap_rst 1", "assign i_fu_88_p2 = (i_0_reg_71 + 4'd1);",
+     "assign i_fu_88_p2 = (i_0_reg_71 + 4'd2);"},
+    {"python_converter_ram", R"v(// File: top.v
+// Generated by a Python HDL converter
+`timescale 1ns/10ps
+module top (
+    clk,
+    reset,
+    din,
+    we,
+    addr,
+    dout,
+    cnt,
+    sat
+);
+input clk;
+input reset;
+input [7:0] din;
+input we;
+input [1:0] addr;
+output [7:0] dout;
+reg [7:0] dout;
+output [4:0] cnt;
+reg [4:0] cnt;
+output signed [7:0] sat;
+wire signed [7:0] sat;
+reg [7:0] mem [0:4-1];
+wire signed [8:0] sum;
+assign sum = $signed({1'b0, din}) - $signed({1'b0, 8'd100});
+assign sat = ((sum > 127) ? 127 : ((sum < (-128)) ? (-128) : sum));
+always @(posedge clk, negedge reset) begin: TOP_COUNTER
+    if (reset == 0) begin
+        cnt <= 0;
+    end
+    else begin
+        if ((cnt == (20 - 1))) begin
+            cnt <= 0;
+        end
+        else begin
+            cnt <= (cnt + 1);
+        end
+    end
+end
+always @(posedge clk) begin: TOP_RAM_WRITE
+    if (we) begin
+        mem[addr] <= din;
+    end
+end
+always @(addr) begin: TOP_RAM_READ
+    dout = mem[addr];
+end
+initial begin: INITIALIZE_MEM
+    integer i;
+    for (i=0; i<4; i=i+1) begin
+        mem[i] = 0;
+    end
+end
+endmodule
+)v",
+     nullptr,
+     true, "reset 0", "8'd100",
+     "8'd99"},
+};
+
+// The ROM contents the flat generated SoC block reads.
+const char *const kGeneratedRomInit = "00\n11\n22\n33\nde\nad\nbe\nef\n01\n02\n03\n04\n05\n06\n07\n08\n";
+
 // Designs with state are checked over 6 cycles from the first (the RAMs and the multiplier
 // make longer bounded checks slow).
-void ProveDesignsAndRefuteChanges(const WholeDesign *designs, size_t count)
+void ProveDesignsAndRefuteChanges(const WholeDesign *designs, size_t count, const char *rom_init = nullptr)
 {
     ToolDir dir;
+    // A ROM file beside the sources for the designs that read one.
+    if (rom_init) WriteFile(dir.File("rom.init"), rom_init);
     std::vector<ToolRun> runs(count);
     RunOnThreads(count, 4, [&](size_t i) {
         const std::string source = dir.File(std::string(designs[i].name) + ".sv");
@@ -3952,6 +6600,22 @@ TEST(Hdlx2ElaborateDesigns, MoreStylesProvenAndChangesRefuted)
 {
     if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
     ProveDesignsAndRefuteChanges(kStyles + kStylesHalf, sizeof kStyles / sizeof kStyles[0] - kStylesHalf);
+}
+
+// In two halves, proven on their own.
+constexpr size_t kGeneratorStylesHalf = sizeof kGeneratorStyles / sizeof kGeneratorStyles[0] / 2;
+
+TEST(Hdlx2ElaborateDesigns, GeneratorStylesProvenAndChangesRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ProveDesignsAndRefuteChanges(kGeneratorStyles, kGeneratorStylesHalf, kGeneratedRomInit);
+}
+
+TEST(Hdlx2ElaborateDesigns, MoreGeneratorStylesProvenAndChangesRefuted)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    ProveDesignsAndRefuteChanges(kGeneratorStyles + kGeneratorStylesHalf,
+                                 sizeof kGeneratorStyles / sizeof kGeneratorStyles[0] - kGeneratorStylesHalf);
 }
 
 } // namespace
