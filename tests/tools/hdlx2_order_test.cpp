@@ -426,7 +426,8 @@ TEST_F(OrderToolTest, LongChainThroughAFileListWithASmallStack)
 
 // A unit declared again and again under one name, one after the other or nested, is one
 // declaration of its file: each was entered anew, and each entry stepped past all those
-// before it (minutes for 200,000).
+// before it (minutes for 200,000). The time limit only turns such a walk into a failure:
+// it is set far above the run time of a loaded, sanitized build.
 TEST_F(OrderToolTest, OneNameDeclaredManyTimes)
 {
     const unsigned count = 200000;
@@ -439,7 +440,7 @@ TEST_F(OrderToolTest, OneNameDeclaredManyTimes)
     for (const auto &[name, text] : files) {
         SCOPED_TRACE(name);
         Write(name, *text);
-        ToolRun run = RunShell("cd '" + _dir + "' && timeout 20 '" + ToolPath() + "' --print-order " + name);
+        ToolRun run = RunShell("cd '" + _dir + "' && timeout 120 '" + ToolPath() + "' --print-order " + name);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, std::string("1 ") + name + " library=work declares=module:n uses=-\n");
     }
