@@ -4,7 +4,8 @@
 #                                  tables (constexpr, so that the driver can repack them at
 #                                  compile time), the destructors, the syntax-error texts and
 #                                  the lookahead's variables
-#   OUT_DIR/veri_yacc_actions.inc  the cases of the action switch, one per rule with an action
+#   OUT_DIR/veri_yacc_actions.inc  the cases of the action switch, one per rule with an action,
+#                                  each as LR_ACTION_BEGIN(rule) its code LR_ACTION_END
 #   OUT_DIR/veri_yacc_epilogue.inc what follows the loop
 #   cmake -DPARSER=veri_yacc_parser.cpp -DOUT_DIR=dir [-DPREFIX=veri] -P ParserSplit.cmake
 # PREFIX names the pieces (PREFIX_yacc_tables.inc, ...); the VHDL parser passes vhdl.
@@ -57,6 +58,18 @@ foreach(table yytranslate yypact yydefact yypgoto yydefgoto yytable yycheck yyst
   string(REPLACE "\nstatic const " "\nstatic constexpr " constexpr_decl "${decl}")
   string(REPLACE "${decl}" "${constexpr_decl}" prologue "${prologue}")
 endforeach()
+
+# Each case of the switch becomes LR_ACTION_BEGIN(rule) body LR_ACTION_END, so that the
+# driver can make each action a function of its own.
+string(REGEX REPLACE "(^|\n)  case ([0-9]+):" "\\1LR_ACTION_BEGIN(\\2)" cases "${cases}")
+string(REPLACE "\n    break;\n" "\nLR_ACTION_END\n" cases "${cases}")
+string(REGEX MATCHALL "LR_ACTION_BEGIN\\(" begins "${cases}")
+string(REGEX MATCHALL "\nLR_ACTION_END\n" ends "${cases}")
+list(LENGTH begins n_begins)
+list(LENGTH ends n_ends)
+if(n_begins EQUAL 0 OR NOT n_begins EQUAL n_ends OR cases MATCHES "\n  case [0-9]+:")
+  message(FATAL_ERROR "ParserSplit: the action cases of ${PARSER} do not each end in one break")
+endif()
 
 foreach(part tables actions epilogue)
   if(part STREQUAL "tables")
