@@ -169,9 +169,10 @@ constexpr int kUntranslated = -1;
 #define LR_TOKEN_YYerror YYTOKEN_VHDL_YYerror
 #define LR_TOKEN_YYUNDEF YYTOKEN_VHDL_YYUNDEF
 #define LR_ACTIONS "vhdl_yacc_actions.inc"
-// Each action a function of its own: the loop keeps its state in registers (1,247.7 against
-// 1,249.4 M instructions on 5 MB of generated VHDL; the Verilog actions, smaller and more
-// often empty-valued, lose more to the calls than the loop gains, so they stay inline).
+// Each action a function of its own: the loop keeps its state in registers, and the small
+// functions take in the node constructors and list appends they call (1,232.9 against 1,249.4 M
+// instructions on 5 MB of generated VHDL). The Verilog actions, smaller and many of them only
+// starting an empty value, lose more to the calls than the loop gains: they stay inline.
 #define LR_ACTIONS_OUT_OF_LINE
 #define LR_ACTIONS_ABANDON
 #define LR_RULE_LOCATION(to, locations, n) \
