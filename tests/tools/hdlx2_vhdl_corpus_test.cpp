@@ -3552,6 +3552,71 @@ TEST_F(VhdlCorpusTest, AmbiguousCallsElementsOfArraysOfArraysAndCaseSubtypesAreJ
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
 
+// Operations declared with file and access types given objects of other types, index
+// constraints of arrays constrained already, ranges where values stand, delays of 'delayed read
+// from signals, and context references of what is no context declaration.
+TEST_F(VhdlCorpusTest, OperationsConstraintsRangesDelaysAndContextsOfTheWrongKindAreRefused)
+{
+    // A process beside a file type, an access type and their objects (or without them).
+    auto Files = [](const std::string &statements, bool types = true) {
+        return "entity e is end;\narchitecture a of e is\n" +
+               std::string(types ? "  type ft is file of integer;\n  type ptr is access integer;\n  file f : ft;\n" : "") +
+               "begin\n  process\n    variable v : integer;\n    variable p : " + (types ? "ptr" : "integer") +
+               ";\n    variable b : boolean;\n  begin\n" + statements + "    wait;\n  end process;\nend;\n";
+    };
+    auto Package = [](const std::string &decls) { return "package p is\n" + decls + "end;\n"; };
+    // Concurrent statements beside signals of arrays and times.
+    auto Signals = [](const std::string &statements) {
+        return "entity e is end;\narchitecture a of e is\n  signal v : bit_vector(3 downto 0);\n"
+               "  signal w : bit_vector(v'reverse_range);\n  signal i : integer;\n  signal b : boolean;\n  signal s : bit;\n"
+               "  signal d : time := 1 ns;\n  constant c : time := 1 ns;\nbegin\n" + statements + "end;\n";
+    };
+    const std::string kContext = "context c is\n  library ieee;\nend context;\n";
+    const std::string kConstrained = "already imposes an index constraint (VHDL-1214)";
+    const std::string kNoContext = "in the context reference does not denote a context declaration (VHDL-1567)";
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        std::string message;
+        const char *ghdl_std = "93", *hdlx2_std = "93";
+    } rows[] = {
+        {"endfile, file_close and deallocate of an integer",
+         Files("    b := endfile(v);\n    file_close(v);\n    deallocate(v);\n"),
+         Files("    b := endfile(f);\n    file_close(f);\n    deallocate(p);\n"),
+         "vhd(12): ERROR: type error near 'v'; expected type 'ft' (VHDL-1272)\n"
+         "vhd(13): ERROR: type error near 'v'; expected type 'ft' (VHDL-1272)\n"
+         "vhd(14): ERROR: type error near 'v'; expected type 'ptr' (VHDL-1272)", "08", "2008"},
+        {"endfile and deallocate where no file or access type is declared",
+         Files("    b := endfile(v);\n    deallocate(v);\n", false), Files("    b := v = 1;\n", false),
+         "vhd(9): ERROR: 'endfile' is not declared (VHDL-1241)\nvhd(10): ERROR: 'deallocate' is not declared (VHDL-1241)"},
+        {"an index constraint of a constrained subtype",
+         Package("  subtype word is bit_vector(7 downto 0);\n  subtype s is word(3 downto 0);\n"),
+         Package("  subtype word is bit_vector;\n  subtype s is word(3 downto 0);\n  subtype t is s;\n"),
+         "vhd(3): ERROR: 'word' " + kConstrained},
+        {"an index constraint of a constrained array type for a signal",
+         Package("  type arr is array (0 to 3) of bit;\n  signal x : arr(0 to 1);\n"),
+         Package("  type arr is array (natural range <>) of bit;\n  signal x : arr(0 to 1);\n"), "vhd(3): ERROR: 'arr' " + kConstrained},
+        {"the index of a constrained subtype constrained again with its elements",
+         Package("  type mem is array (natural range <>) of bit_vector;\n  subtype m1 is mem(0 to 3);\n"
+                 "  subtype m2 is m1(0 to 1)(7 downto 0);\n"),
+         Package("  type mem is array (natural range <>) of bit_vector;\n  subtype m1 is mem(0 to 3);\n"
+                 "  subtype m2 is m1(open)(7 downto 0);\n  subtype m3 is mem(open)(7 downto 0);\n  subtype m4 is m3(0 to 3);\n"),
+         "vhd(4): ERROR: 'm1' " + kConstrained, "08", "2008"},
+        {"'range and 'reverse_range as values", Signals("  i <= v'range;\n  b <= v'reverse_range = 3;\n"),
+         Signals("  g : for k in v'reverse_range generate\n  end generate;\n  w <= v(v'range);\n  b <= (v'range => '1') = w;\n"),
+         "vhd(11): ERROR: illegal range in expression (VHDL-1108)\nvhd(12): ERROR: illegal range in expression (VHDL-1108)"},
+        {"a delay of 'delayed read from a signal", Signals("  b <= s'delayed(d) = s;\n"),
+         Signals("  b <= s'delayed(c) = s and s'delayed(2 * c) = s'delayed;\n"),
+         "vhd(11): ERROR: parameter in attribute `delayed() must be a globally static expression (VHDL-1440)"},
+        {"a context reference of a unit the library lacks", "context work.nothere;\nentity e is end;\n",
+         kContext + "context work.c;\nentity e is end;\n", "vhd(1): ERROR: suffix 'nothere' " + kNoContext, "08", "2008"},
+        {"a context reference of a package", kContext + "package p is end;\ncontext work.c, work.p;\nentity e is end;\n",
+         kContext + "package p is end;\ncontext work.c;\nuse work.p.all;\nentity e is end;\n", "vhd(5): ERROR: suffix 'p' " + kNoContext,
+         "08", "2008"},
+    };
+    JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
+}
+
 // Before VHDL-2008 the actual of a port is a static name or a globally static expression, and
 // the actual of a signal parameter a static signal name in every edition: an index, a slice
 // bound or an expression that reads a signal, a variable or a loop parameter is warned of, an

@@ -1975,12 +1975,15 @@ VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entit
             if (id && id->GetEntityClass() == entity_class) matching.Insert(id);
         }
         if (!matching.Size() && named.Size() && (entity_class == 358 || entity_class == 373 || entity_class == 301)) {
-            // Objects or types of another class only: the designator names nothing of its class.
+            // Objects, types, subprograms, literals or components only: the designator names
+            // nothing of its class.
             unsigned other = 1;
             for (iter.First(&named); iter.Item(); iter.Next()) {
                 const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
                 const unsigned kind = (id && !id->IsAlias()) ? id->GetEntityClass() : 0;
-                if (!(kind == 358 || kind == 373 || kind == 301 || kind == 309 || kind == 368 || kind == 364)) other = 0;
+                if (!(kind == 358 || kind == 373 || kind == 301 || kind == 309 || kind == 368 || kind == 364 || kind == 311 ||
+                      kind == 344 || kind == 325 || kind == 299))
+                    other = 0;
             }
             if (other) name->Error("'%s' is not a %s", name->Name(), KeywordName(entity_class));
         }

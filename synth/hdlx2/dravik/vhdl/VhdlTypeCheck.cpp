@@ -1674,16 +1674,19 @@ void VhdlName::CheckProcedureCall(const VhdlName *call)
         if (name->GetClassId() != 0xc0000080u) return;
         _present_scope->FindAllVisible(name->Name(), visible, 0);
     }
-    const VhdlIdDef *function = nullptr;
+    // Functions, objects, types, units and the rest are no procedures.
+    const VhdlIdDef *declared = nullptr;
     SetIterator iter;
     for (iter.First(&visible); iter.Item(); iter.Next()) {
         const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
-        if (!id || !id->IsFunction() || id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric()) return;
-        function = id;
+        if (!id || id->IsProcedure() || id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric() || id->IsLibrary() ||
+            (!id->IsFunction() && visible.Size() > 1))
+            return;
+        declared = id;
     }
-    if (!function || !_present_scope->SeesEveryName()) return;
+    if (!declared || !_present_scope->SeesEveryName()) return;
     name->Error("'%s' is not a subprogram", name->Name());
-    function->Info("'%s' is declared here", name->Name());
+    declared->Info("'%s' is declared here", name->Name());
 }
 
 void VhdlName::CheckRangeBounds(const VhdlTreeNode *range)
