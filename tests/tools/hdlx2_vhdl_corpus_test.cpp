@@ -3617,6 +3617,51 @@ TEST_F(VhdlCorpusTest, OperationsConstraintsRangesDelaysAndContextsOfTheWrongKin
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
 
+// Names of the wrong kind: a procedure call of what is no procedure, an attribute of a signal
+// given to a function, a qualifier or an allocator that names an object, a component
+// instantiation of an entity and a type given to a port.
+TEST_F(VhdlCorpusTest, NamesOfTheWrongKindAreRefusedByBothAndTheirTwinsPass)
+{
+    auto Design = [](const std::string &decls, const std::string &statements) {
+        return "entity e is port (pi : in bit; po : out bit); end;\narchitecture a of e is\n  signal s : bit;\n"
+               "  signal v : bit_vector(3 downto 0);\n  constant k : integer := 1;\n"
+               "  function fn (x : bit) return bit is begin return x; end;\n  procedure pr (x : bit) is begin end;\n"
+               "  component c port (x : in bit); end component;\n  type pt is access integer;\n" + decls + "begin\n" +
+               statements + "end;\n";
+    };
+    auto Process = [&](const std::string &statements) {
+        return Design("", "  process\n    variable p : pt;\n    variable x : bit_vector(3 downto 0);\n  begin\n" + statements +
+                              "    wait;\n  end process;\n");
+    };
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        std::string message;
+        const char *ghdl_std = "93", *hdlx2_std = "93";
+    } rows[] = {
+        {"a constant, a signal and the entity called as procedures", Process("    k;\n    s;\n    e;\n"),
+         Process("    pr(s);\n    pr('1');\n"),
+         "vhd(15): ERROR: 'k' is not a subprogram (VHDL-1237)\nvhd(5): INFO: 'k' is declared here (VHDL-1259)\n"
+         "vhd(16): ERROR: 's' is not a subprogram (VHDL-1237)\nvhd(17): ERROR: 'e' is not a subprogram (VHDL-1237)",
+         "08", "2008"},
+        {"a signal as a concurrent procedure call", Design("", "  u : s;\n"), Design("", "  u : pr(s);\n"),
+         "vhd(11): ERROR: 's' is not a subprogram (VHDL-1237)"},
+        {"an attribute of a signal given to a function",
+         Design("  attribute foo : integer;\n  attribute foo of fn : signal is 1;\n", ""),
+         Design("  attribute foo : integer;\n  attribute foo of fn : function is 1;\n  attribute foo of s : signal is 2;\n", ""),
+         "vhd(11): ERROR: 'fn' is not a signal (VHDL-1235)"},
+        {"an object as a qualifier and after new", Process("    x := v'(\"0011\");\n    p := new k;\n"),
+         Process("    x := bit_vector'(\"0011\");\n    p := new integer;\n"),
+         "vhd(15): ERROR: 'v' is not a type (VHDL-1238)\nvhd(16): ERROR: 'k' is not a type (VHDL-1238)"},
+        {"an entity instantiated as a component", Design("", "  u : e port map (pi => s, po => open);\n"),
+         Design("", "  u : entity work.e port map (pi => s, po => open);\n  w : c port map (x => s);\n"),
+         "vhd(11): ERROR: 'e' is not a component (VHDL-1225)"},
+        {"a type given to a port", Design("", "  u : c port map (x => bit);\n"), Design("", "  u : c port map (x => s);\n"),
+         "vhd(11): ERROR: 'bit' is illegal in an expression (VHDL-1312)", "08", "2008"},
+    };
+    JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
+}
+
 // Before VHDL-2008 the actual of a port is a static name or a globally static expression, and
 // the actual of a signal parameter a static signal name in every edition: an index, a slice
 // bound or an expression that reads a signal, a variable or a loop parameter is warned of, an

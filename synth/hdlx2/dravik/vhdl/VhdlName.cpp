@@ -886,13 +886,6 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
     // taken, it is not looked up again (nothing is declared during the walk).
     const VhdlTreeNode *found_for = nullptr;
     const VhdlIdDef *found_id = nullptr;
-    // A function named alone is called without actuals, which its parameters must not need.
-    auto CheckCalledAlone = [](const VhdlTreeNode *operand, const char *name, const VhdlIdDef *id) {
-        const VhdlIdDef *callee = (id && id->IsFunction()) ? SoleCallee(static_cast<const VhdlName *>(operand)) : nullptr;
-        unsigned needed = 0;
-        for (unsigned i = 0; callee && i < callee->NumOfArgs(); i++) needed += callee->GetArg(i) && !callee->GetArg(i)->HasDefaultValue();
-        if (needed) operand->Error("'%s' expects %d arguments", name, (int)callee->NumOfArgs());
-    };
     // An operand, a bound or a value that a simple name gives: a type, a package, a component, a
     // library, a design unit or a label is no value.
     auto PushValue = [&](const VhdlTreeNode *operand, unsigned bound = 0) {
@@ -937,7 +930,14 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 return;
             }
         }
-        CheckCalledAlone(operand, name, id);
+        // A function named alone is called without actuals, which its parameters must not need.
+        if (id && id->IsFunction()) {
+            if (const VhdlIdDef *callee = SoleCallee(static_cast<const VhdlName *>(operand))) {
+                unsigned needed = 0;
+                for (unsigned i = 0; i < callee->NumOfArgs(); i++) needed += callee->GetArg(i) && !callee->GetArg(i)->HasDefaultValue();
+                if (needed) operand->Error("'%s' expects %d arguments", name, (int)callee->NumOfArgs());
+            }
+        }
         pending.InsertLast(operand);
     };
     auto PushValues = [&](const Array *list) {
@@ -1041,32 +1041,10 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
             break;
         }
-        case 0xc0000009u: {
+        case 0xc0000009u:
             Push(static_cast<const VhdlIndexedName *>(item)->GetPrefix());
-            const Array *assocs = static_cast<const VhdlIndexedName *>(item)->GetAssocList();
-            PushList(assocs);
-            // An actual or an index that names a function alone calls it; the actual of a call
-            // is a value.
-            const VhdlName *prefix = static_cast<const VhdlIndexedName *>(item)->GetPrefix();
-            const char *callee_name = (prefix && prefix->GetClassId() == 0xc0000080u) ? prefix->Name() : nullptr;
-            const VhdlIdDef *callee = (callee_name && *callee_name != '\\' && assocs) ? Find(callee_name) : nullptr;
-            const unsigned call = callee && callee->IsSubprogram() && !callee->IsAlias();
-            for (unsigned i = 0; assocs && i < assocs->Size(); i++) {
-                const VhdlDiscreteRange *assoc = (const VhdlDiscreteRange *)assocs->At(i);
-                const VhdlTreeNode *actual = (assoc && assoc->IsNamedAssociation()) ? const_cast<VhdlDiscreteRange *>(assoc)->ActualPart() : assoc;
-                const char *name = (actual && actual->GetClassId() == 0xc0000080u) ? static_cast<const VhdlIdRef *>(actual)->Name() : nullptr;
-                if (!name || *name == '\\') continue;
-                const VhdlIdDef *id = Find(name);
-                CheckCalledAlone(actual, name, id);
-                if (call) ReportNonValue(actual, id);
-                // (The last one pushed is the next one taken: not looked up again.)
-                if (actual == assoc && i + 1 == assocs->Size()) {
-                    found_for = actual;
-                    found_id = id;
-                }
-            }
+            PushList(static_cast<const VhdlIndexedName *>(item)->GetAssocList());
             break;
-        }
         case 0xc000001cu: Push(const_cast<VhdlDiscreteRange *>(static_cast<const VhdlDiscreteRange *>(item))->ActualPart()); break;
         case 0xc00000a5u: {
             Push(static_cast<const VhdlAttributeName *>(item)->GetExpression());
