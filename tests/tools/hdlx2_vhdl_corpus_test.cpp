@@ -3552,6 +3552,116 @@ TEST_F(VhdlCorpusTest, AmbiguousCallsElementsOfArraysOfArraysAndCaseSubtypesAreJ
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
 
+// Operations declared with file and access types given objects of other types, index
+// constraints of arrays constrained already, ranges where values stand, delays of 'delayed read
+// from signals, and context references of what is no context declaration.
+TEST_F(VhdlCorpusTest, OperationsConstraintsRangesDelaysAndContextsOfTheWrongKindAreRefused)
+{
+    // A process beside a file type, an access type and their objects (or without them).
+    auto Files = [](const std::string &statements, bool types = true) {
+        return "entity e is end;\narchitecture a of e is\n" +
+               std::string(types ? "  type ft is file of integer;\n  type ptr is access integer;\n  file f : ft;\n" : "") +
+               "begin\n  process\n    variable v : integer;\n    variable p : " + (types ? "ptr" : "integer") +
+               ";\n    variable b : boolean;\n  begin\n" + statements + "    wait;\n  end process;\nend;\n";
+    };
+    auto Package = [](const std::string &decls) { return "package p is\n" + decls + "end;\n"; };
+    // Concurrent statements beside signals of arrays and times.
+    auto Signals = [](const std::string &statements) {
+        return "entity e is end;\narchitecture a of e is\n  signal v : bit_vector(3 downto 0);\n"
+               "  signal w : bit_vector(v'reverse_range);\n  signal i : integer;\n  signal b : boolean;\n  signal s : bit;\n"
+               "  signal d : time := 1 ns;\n  constant c : time := 1 ns;\nbegin\n" + statements + "end;\n";
+    };
+    const std::string kContext = "context c is\n  library ieee;\nend context;\n";
+    const std::string kConstrained = "already imposes an index constraint (VHDL-1214)";
+    const std::string kNoContext = "in the context reference does not denote a context declaration (VHDL-1567)";
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        std::string message;
+        const char *ghdl_std = "93", *hdlx2_std = "93";
+    } rows[] = {
+        {"endfile, file_close and deallocate of an integer",
+         Files("    b := endfile(v);\n    file_close(v);\n    deallocate(v);\n"),
+         Files("    b := endfile(f);\n    file_close(f);\n    deallocate(p);\n"),
+         "vhd(12): ERROR: type error near 'v'; expected type 'ft' (VHDL-1272)\n"
+         "vhd(13): ERROR: type error near 'v'; expected type 'ft' (VHDL-1272)\n"
+         "vhd(14): ERROR: type error near 'v'; expected type 'ptr' (VHDL-1272)", "08", "2008"},
+        {"endfile and deallocate where no file or access type is declared",
+         Files("    b := endfile(v);\n    deallocate(v);\n", false), Files("    b := v = 1;\n", false),
+         "vhd(9): ERROR: 'endfile' is not declared (VHDL-1241)\nvhd(10): ERROR: 'deallocate' is not declared (VHDL-1241)"},
+        {"an index constraint of a constrained subtype",
+         Package("  subtype word is bit_vector(7 downto 0);\n  subtype s is word(3 downto 0);\n"),
+         Package("  subtype word is bit_vector;\n  subtype s is word(3 downto 0);\n  subtype t is s;\n"),
+         "vhd(3): ERROR: 'word' " + kConstrained},
+        {"an index constraint of a constrained array type for a signal",
+         Package("  type arr is array (0 to 3) of bit;\n  signal x : arr(0 to 1);\n"),
+         Package("  type arr is array (natural range <>) of bit;\n  signal x : arr(0 to 1);\n"), "vhd(3): ERROR: 'arr' " + kConstrained},
+        {"the index of a constrained subtype constrained again with its elements",
+         Package("  type mem is array (natural range <>) of bit_vector;\n  subtype m1 is mem(0 to 3);\n"
+                 "  subtype m2 is m1(0 to 1)(7 downto 0);\n"),
+         Package("  type mem is array (natural range <>) of bit_vector;\n  subtype m1 is mem(0 to 3);\n"
+                 "  subtype m2 is m1(open)(7 downto 0);\n  subtype m3 is mem(open)(7 downto 0);\n  subtype m4 is m3(0 to 3);\n"),
+         "vhd(4): ERROR: 'm1' " + kConstrained, "08", "2008"},
+        {"'range and 'reverse_range as values", Signals("  i <= v'range;\n  b <= v'reverse_range = 3;\n"),
+         Signals("  g : for k in v'reverse_range generate\n  end generate;\n  w <= v(v'range);\n  b <= (v'range => '1') = w;\n"),
+         "vhd(11): ERROR: illegal range in expression (VHDL-1108)\nvhd(12): ERROR: illegal range in expression (VHDL-1108)"},
+        {"a delay of 'delayed read from a signal", Signals("  b <= s'delayed(d) = s;\n"),
+         Signals("  b <= s'delayed(c) = s and s'delayed(2 * c) = s'delayed;\n"),
+         "vhd(11): ERROR: parameter in attribute `delayed() must be a globally static expression (VHDL-1440)"},
+        {"a context reference of a unit the library lacks", "context work.nothere;\nentity e is end;\n",
+         kContext + "context work.c;\nentity e is end;\n", "vhd(1): ERROR: suffix 'nothere' " + kNoContext, "08", "2008"},
+        {"a context reference of a package", kContext + "package p is end;\ncontext work.c, work.p;\nentity e is end;\n",
+         kContext + "package p is end;\ncontext work.c;\nuse work.p.all;\nentity e is end;\n", "vhd(5): ERROR: suffix 'p' " + kNoContext,
+         "08", "2008"},
+    };
+    JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
+}
+
+// Names of the wrong kind: a procedure call of what is no procedure, an attribute of a signal
+// given to a function, a qualifier or an allocator that names an object, a component
+// instantiation of an entity and a type given to a port.
+TEST_F(VhdlCorpusTest, NamesOfTheWrongKindAreRefusedByBothAndTheirTwinsPass)
+{
+    auto Design = [](const std::string &decls, const std::string &statements) {
+        return "entity e is port (pi : in bit; po : out bit); end;\narchitecture a of e is\n  signal s : bit;\n"
+               "  signal v : bit_vector(3 downto 0);\n  constant k : integer := 1;\n"
+               "  function fn (x : bit) return bit is begin return x; end;\n  procedure pr (x : bit) is begin end;\n"
+               "  component c port (x : in bit); end component;\n  type pt is access integer;\n" + decls + "begin\n" +
+               statements + "end;\n";
+    };
+    auto Process = [&](const std::string &statements) {
+        return Design("", "  process\n    variable p : pt;\n    variable x : bit_vector(3 downto 0);\n  begin\n" + statements +
+                              "    wait;\n  end process;\n");
+    };
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        std::string message;
+        const char *ghdl_std = "93", *hdlx2_std = "93";
+    } rows[] = {
+        {"a constant, a signal and the entity called as procedures", Process("    k;\n    s;\n    e;\n"),
+         Process("    pr(s);\n    pr('1');\n"),
+         "vhd(15): ERROR: 'k' is not a subprogram (VHDL-1237)\nvhd(5): INFO: 'k' is declared here (VHDL-1259)\n"
+         "vhd(16): ERROR: 's' is not a subprogram (VHDL-1237)\nvhd(17): ERROR: 'e' is not a subprogram (VHDL-1237)",
+         "08", "2008"},
+        {"a signal as a concurrent procedure call", Design("", "  u : s;\n"), Design("", "  u : pr(s);\n"),
+         "vhd(11): ERROR: 's' is not a subprogram (VHDL-1237)"},
+        {"an attribute of a signal given to a function",
+         Design("  attribute foo : integer;\n  attribute foo of fn : signal is 1;\n", ""),
+         Design("  attribute foo : integer;\n  attribute foo of fn : function is 1;\n  attribute foo of s : signal is 2;\n", ""),
+         "vhd(11): ERROR: 'fn' is not a signal (VHDL-1235)"},
+        {"an object as a qualifier and after new", Process("    x := v'(\"0011\");\n    p := new k;\n"),
+         Process("    x := bit_vector'(\"0011\");\n    p := new integer;\n"),
+         "vhd(15): ERROR: 'v' is not a type (VHDL-1238)\nvhd(16): ERROR: 'k' is not a type (VHDL-1238)"},
+        {"an entity instantiated as a component", Design("", "  u : e port map (pi => s, po => open);\n"),
+         Design("", "  u : entity work.e port map (pi => s, po => open);\n  w : c port map (x => s);\n"),
+         "vhd(11): ERROR: 'e' is not a component (VHDL-1225)"},
+        {"a type given to a port", Design("", "  u : c port map (x => bit);\n"), Design("", "  u : c port map (x => s);\n"),
+         "vhd(11): ERROR: 'bit' is illegal in an expression (VHDL-1312)", "08", "2008"},
+    };
+    JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
+}
+
 // Before VHDL-2008 the actual of a port is a static name or a globally static expression, and
 // the actual of a signal parameter a static signal name in every edition: an index, a slice
 // bound or an expression that reads a signal, a variable or a loop parameter is warned of, an

@@ -1159,6 +1159,9 @@ TEST_F(VhdlIdentifiersTest, ActualsAreCheckedAgainstTheirFormals)
          "u : entity work.sub port map (a => x, c => y, d => o, e => y, k => x);",
          "VHDL-1336 formal port 'd' of mode 'inout' cannot be associated with actual port 'o' of mode 'out'\n"
          "VHDL-1359 'o' with mode 'out' cannot be read\n"},
+        {"an output port given to a buffer one in VHDL-93", 0,
+         "u : entity work.sub port map (a => x, c => y, d => z, e => o, k => x);",
+         "VHDL-1336 formal port 'e' of mode 'buffer' cannot be associated with actual port 'o' of mode 'out'\n"},
         {"an input port updated by a signal parameter", 3, "process begin ds(i); wait; end process;",
          "VHDL-1358 'i' with mode 'in' cannot be updated\n"},
         {"a signal for a file parameter", 3, "process begin fv(x); wait; end process;",
@@ -1166,6 +1169,8 @@ TEST_F(VhdlIdentifiersTest, ActualsAreCheckedAgainstTheirFormals)
         // Neighbours that pass.
         {"an output port read from VHDL-2008", 3, "u : entity work.sub port map (a => o, c => y, d => o, e => y, k => x);",
          ""},
+        {"an output port given to a buffer one from VHDL-2008", 3,
+         "u : entity work.sub port map (a => x, c => y, d => z, e => o, k => x);", ""},
         {"a conversion for an inout port, record elements and slices", 3,
          "u : entity work.sub port map (a => r.a, c => r.b, d => f(z), e => v(0), k => l);", ""},
         {"an input port given a call of an overloaded or unknown name", 3,

@@ -12,7 +12,9 @@
 #include "VhdlScope.h"
 #include "VhdlSpecification.h"
 #include "VhdlTokens.h"
+#include "VhdlLibrary.h"
 #include "VhdlUnits.h"
+#include "vhdl_file.h"
 #include "vhdl_yacc.h"
 
 namespace {
@@ -710,6 +712,49 @@ VhdlIdDef *VhdlSignatureTarget(const VhdlName *signatured)
 
 // ==== The base ====
 
+namespace {
+
+// The index constraint that a subtype indication writes for the first level of its type mark
+// (T(r)(e) constrains T's index by r), with the name of that mark; null when it writes none.
+const Array *OuterIndexConstraint(const VhdlSubtypeIndication *indication, const VhdlName *&mark)
+{
+    const VhdlName *name = indication ? indication->TypeMark() : nullptr;
+    for (unsigned depth = 0; name && name->GetClassId() == 0xc0000009u && depth < 10000; depth++) {
+        const VhdlName *prefix = name->GetPrefix();
+        if (!prefix || prefix->GetClassId() != 0xc0000009u) {
+            mark = prefix;
+            return static_cast<const VhdlIndexedName *>(name)->GetAssocList();
+        }
+        name = prefix;
+    }
+    mark = name;
+    return nullptr;
+}
+
+// Whether the index of an array type or subtype is constrained already: a constrained array
+// type, or a subtype whose indication (or that of a subtype it names) gives the index a range.
+// An open range leaves it unconstrained; what is not known for certain counts as unconstrained.
+unsigned IndexConstrained(const VhdlIdDef *id)
+{
+    for (unsigned depth = 0; id && depth < 1000; depth++) {
+        const VhdlIdDef *type = VhdlName::KnownType(id);
+        if (id->IsAlias() || id->IsPackageInstElement() || !type || !type->IsArrayType() || type->IsAccessType()) return 0;
+        if (!id->IsSubtype()) return id->IsConstrainedArrayType();
+        const VhdlDeclaration *decl = id->GetDecl();
+        const VhdlName *mark = nullptr;
+        const Array *constraint = OuterIndexConstraint(decl ? decl->GetSubtypeIndication() : nullptr, mark);
+        if (constraint) {
+            const VhdlDiscreteRange *first = constraint->Size() ? (const VhdlDiscreteRange *)constraint->At(0) : nullptr;
+            return first && !first->IsOpen();
+        }
+        if (!decl || !mark || id->Type() == id) return 0;
+        id = id->Type();
+    }
+    return 0;
+}
+
+} // namespace
+
 void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
 {
     if (!indication || !_present_scope) return;
@@ -765,6 +810,12 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
     if (kind && kind->IsRecordType() && indication->GetClassId() == 0xc0000009u &&
         static_cast<const VhdlIndexedName *>(indication)->GetPrefix() == mark)
         VhdlName::CheckRecordConstraint(indication, kind);
+    // An index constraint of an array whose index is constrained already.
+    const VhdlName *constrained = nullptr;
+    const Array *constraint = (kind && kind->IsArrayType()) ? OuterIndexConstraint(indication, constrained) : nullptr;
+    const VhdlDiscreteRange *first = (constraint && constraint->Size()) ? (const VhdlDiscreteRange *)constraint->At(0) : nullptr;
+    if (first && constrained == mark && !first->IsOpen() && IndexConstrained(id))
+        indication->Error("'%s' already imposes an index constraint", mark->Name());
     switch (id->GetEntityClass()) {
     case 358: case 373: case 301: case 309:            // signal, variable, constant, file
     case 311: case 344: case 325: case 322:            // function, procedure, literal, label
@@ -909,6 +960,7 @@ VhdlContextReference::VhdlContextReference(Array *selected_names) : _selected_na
         VhdlIdDef *context = name ? name->FindByName(scope) : nullptr;
         VhdlPrimaryUnit *unit = (context && context->IsContext()) ? context->GetPrimaryUnit() : nullptr;
         if (!unit) scope->SetFlags(VHDL_SCOPE_UNKNOWN_USE);
+        if (!unit) CheckContextName(name, context);
         const Array *items = unit ? unit->GetContextClause() : nullptr;
         for (unsigned j = 0; items && j < items->Size(); j++) {
             const VhdlDeclaration *item = (const VhdlDeclaration *)items->At(j);
@@ -927,6 +979,26 @@ VhdlContextReference::VhdlContextReference(Array *selected_names) : _selected_na
         }
         if (unit && unit->LocalScope()) scope->DependsOn(unit->LocalScope(), name);
     }
+}
+
+// A context reference names a context declaration: a unit of another kind is refused, and so is
+// a unit that the work library lacks (other libraries may not all be at hand).
+void VhdlContextReference::CheckContextName(const VhdlName *name, const VhdlIdDef *found)
+{
+    const VhdlName *prefix = (name && name->GetClassId() == 0xc000002eu) ? name->GetPrefix() : nullptr;
+    const VhdlName *suffix = prefix ? name->GetSuffix() : nullptr;
+    if (!suffix || suffix->GetClassId() != 0xc0000080u || !suffix->Name() || !_present_scope) return;
+    if (found) {
+        if (!found->IsAlias() && !found->IsContext() && found->IsDesignUnit())
+            Error("suffix '%s' in the context reference does not denote a context declaration", suffix->Name());
+        return;
+    }
+    const VhdlIdDef *owner = (prefix->GetClassId() == 0xc0000080u && prefix->Name()) ? _present_scope->Find(prefix->Name()) : nullptr;
+    if (!owner || !owner->IsLibrary() || owner->IsAlias() || !owner->Name()) return;
+    VhdlLibrary *work = vhdl_file::GetWorkLib();
+    VhdlLibrary *library = Strings::equal(owner->Name(), "work") ? work : vhdl_file::GetLibrary(owner->Name(), 0);
+    if (library && library == work && !library->GetPrimUnit(suffix->Name(), 1, 1))
+        Error("suffix '%s' in the context reference does not denote a context declaration", suffix->Name());
 }
 
 VhdlContextReference::~VhdlContextReference()
@@ -1903,12 +1975,15 @@ VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entit
             if (id && id->GetEntityClass() == entity_class) matching.Insert(id);
         }
         if (!matching.Size() && named.Size() && (entity_class == 358 || entity_class == 373 || entity_class == 301)) {
-            // Objects or types of another class only: the designator names nothing of its class.
+            // Objects, types, subprograms, literals or components only: the designator names
+            // nothing of its class.
             unsigned other = 1;
             for (iter.First(&named); iter.Item(); iter.Next()) {
                 const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
                 const unsigned kind = (id && !id->IsAlias()) ? id->GetEntityClass() : 0;
-                if (!(kind == 358 || kind == 373 || kind == 301 || kind == 309 || kind == 368 || kind == 364)) other = 0;
+                if (!(kind == 358 || kind == 373 || kind == 301 || kind == 309 || kind == 368 || kind == 364 || kind == 311 ||
+                      kind == 344 || kind == 325 || kind == 299))
+                    other = 0;
             }
             if (other) name->Error("'%s' is not a %s", name->Name(), KeywordName(entity_class));
         }

@@ -143,6 +143,8 @@ public:
     Array *GetSelectedNames() const { return _selected_names; }
 
 private:
+    void CheckContextName(const VhdlName *name, const VhdlIdDef *found);
+
     Array *_selected_names;
     Set *_visible_ids = nullptr;  // the library identifiers the contexts make visible
 };

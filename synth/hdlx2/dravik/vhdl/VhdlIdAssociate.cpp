@@ -203,12 +203,14 @@ ActualObject ObjectOfActual(const VhdlDiscreteRange *actual, const VhdlScope *sc
     return result;
 }
 
+} // namespace
+
 // Whether the expression reads a signal, a variable or a loop parameter, which no globally
 // static expression does: the simple names of the expression, the prefixes of its selected
 // names and the prefixes and arguments of its indexed names; attributes are passed over (most
 // of an object's attributes are static). A loop over a stack of pending nodes: deep
 // expressions are no recursion.
-unsigned ReadsObjectValue(const VhdlTreeNode *expression, const VhdlScope *scope)
+unsigned VhdlName::ReadsObjectValue(const VhdlTreeNode *expression, const VhdlScope *scope)
 {
     Array pending(8);
     if (expression) pending.InsertLast(expression);
@@ -255,6 +257,8 @@ unsigned ReadsObjectValue(const VhdlTreeNode *expression, const VhdlScope *scope
     return 0;
 }
 
+namespace {
+
 // Whether an actual that names an object, or is an expression, is neither a static name nor
 // a globally static expression: an index or slice of the name, or the expression, reads a
 // signal or a variable. The object a name starts from may be a signal.
@@ -262,13 +266,13 @@ unsigned IsNonStaticActual(const VhdlDiscreteRange *actual, const VhdlScope *sco
 {
     if (!actual || !scope) return 0;
     const VhdlName *name = actual->AsName();
-    if (!name) return ReadsObjectValue(actual, scope);
+    if (!name) return VhdlName::ReadsObjectValue(actual, scope);
     for (unsigned depth = 0; name && depth < 10000; depth++) {
         const unsigned tag = name->GetClassId();
         if (tag == 0xc0000009u) {
             const Array *indices = static_cast<const VhdlIndexedName *>(name)->GetAssocList();
             for (unsigned i = 0; indices && i < indices->Size(); i++)
-                if (ReadsObjectValue((const VhdlTreeNode *)indices->At(i), scope)) return 1;
+                if (VhdlName::ReadsObjectValue((const VhdlTreeNode *)indices->At(i), scope)) return 1;
         } else if (tag != 0xc000002eu) {
             return 0;
         }
@@ -299,7 +303,7 @@ unsigned IsNonStaticPortActual(const VhdlDiscreteRange *actual, unsigned call, c
 {
     if (call) {
         if (const VhdlName *converted = ConvertedName(actual, scope)) return IsNonStaticActual(converted, scope);
-        return expressions && ReadsObjectValue(actual, scope);
+        return expressions && VhdlName::ReadsObjectValue(actual, scope);
     }
     if (!expressions && !(actual && actual->AsName())) return 0;
     return IsNonStaticActual(actual, scope);

@@ -888,7 +888,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
     const VhdlIdDef *found_id = nullptr;
     // An operand, a bound or a value that a simple name gives: a type, a package, a component, a
     // library, a design unit or a label is no value.
-    auto PushValue = [&](const VhdlTreeNode *operand) {
+    auto PushValue = [&](const VhdlTreeNode *operand, unsigned bound = 0) {
         if (!operand) return;
         const char *name = operand->GetClassId() == 0xc0000080u ? static_cast<const VhdlIdRef *>(operand)->Name() : nullptr;
         const VhdlIdDef *id = (name && *name != '\\') ? Find(name) : nullptr;
@@ -905,6 +905,13 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 (Strings::equal_nocase(attribute, "base") ||
                  (IsVhdl2008() && (Strings::equal_nocase(attribute, "element") || Strings::equal_nocase(attribute, "subtype"))))) {
                 designator->Error("attribute %s is illegal in an expression", attribute);
+                return;
+            }
+            // A range that 'range or 'reverse_range gives stands only where a range may.
+            if (!bound && attribute && *attribute != '\\' &&
+                (Strings::equal_nocase(attribute, "range") || Strings::equal_nocase(attribute, "reverse_range")) &&
+                !Find(attribute)) {
+                operand->Error("illegal range in expression");
                 return;
             }
         }
@@ -1062,6 +1069,10 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 ReportLabelPrefix(designator, name);
             // The position attributes of an enumeration type take a value of that type.
             const VhdlExpression *argument = static_cast<const VhdlAttributeName *>(item)->GetExpression();
+            // The delay of 'delayed is known when the signal is elaborated.
+            if (argument && name && Strings::equal_nocase(name, "delayed") && !scope->Find(name) &&
+                ReadsObjectValue(argument, scope))
+                argument->Error("parameter in attribute `delayed() must be a globally static expression");
             if (object && argument && (object->IsType() || object->IsSubtype()) && !object->IsAlias() &&
                 !object->IsPackageInstElement() && *name != '\\' && !scope->Find(name) &&
                 (Strings::equal_nocase(name, "succ") || Strings::equal_nocase(name, "pred") ||
@@ -1247,12 +1258,16 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             const VhdlIdDef *type = (name && *name != '\\') ? Find(name) : nullptr;
             if (type && type->IsType() && !type->IsAlias() && !type->IsPackageInstElement() && type->IsUnconstrainedArrayType())
                 ReportOthers(static_cast<const VhdlQualifiedExpression *>(item)->GetAggregate());
+            // Only a type mark qualifies (an object's name followed by ' names an attribute).
+            if (type && !type->IsType() && !type->IsSubtype() && !type->IsAlias() && !type->IsPackageInstElement() &&
+                !type->IsGeneric())
+                mark->Error("'%s' is not a type", name);
             Push(static_cast<const VhdlQualifiedExpression *>(item)->GetAggregate());
             break;
         }
         case 0xc0000063u:
-            PushValue(static_cast<const VhdlRange *>(item)->GetLeftExpression());
-            PushValue(static_cast<const VhdlRange *>(item)->GetRightExpression());
+            PushValue(static_cast<const VhdlRange *>(item)->GetLeftExpression(), 1);
+            PushValue(static_cast<const VhdlRange *>(item)->GetRightExpression(), 1);
             break;
         case 0xc00000d9u: PushList(static_cast<const VhdlConditionalExpressions *>(item)->GetConditionalExpressions()); break;
         case 0xc00000b5u:
@@ -1271,6 +1286,16 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
         case 0xc000006fu: PushValues(static_cast<const VhdlSelectedWaveform *>(item)->GetWaveform()); break;
         case 0xc00000b4u: PushValue(static_cast<const VhdlSelectedExpression *>(item)->GetValue()); break;
         case 0xc000002du: Push(static_cast<const VhdlPhysicalLiteral *>(item)->GetUnit()); break;  // a unit is declared
+        case 0xc000007bu: {
+            // new T: T is a type mark.
+            const VhdlTreeNode *subtype = static_cast<const VhdlAllocator *>(item)->GetSubtype();
+            const char *name = (subtype && subtype->GetClassId() == 0xc0000080u) ? static_cast<const VhdlIdRef *>(subtype)->Name() : nullptr;
+            const VhdlIdDef *type = (name && *name != '\\') ? Find(name) : nullptr;
+            if (type && !type->IsType() && !type->IsSubtype() && !type->IsAlias() && !type->IsPackageInstElement() &&
+                !type->IsGeneric())
+                subtype->Error("'%s' is not a type", name);
+            break;
+        }
         default: break;  // literals, external names, allocators, open and the rest
         }
     }

@@ -94,6 +94,8 @@ public:
     static const VhdlIdDef *InstanceKnownType(const VhdlIdDef *type);
     // Whether it is that of a predefined attribute of signals ('event, 'stable, ...).
     static unsigned IsSignalAttributeName(const char *name);
+    // Whether an expression reads a signal, a variable or a loop parameter (is not globally static).
+    static unsigned ReadsObjectValue(const VhdlTreeNode *expression, const VhdlScope *scope);
     // Whether it is that of a predefined attribute an object prefix has when it is an array
     // ('length, 'range, 'high, ...).
     static unsigned IsArrayObjectAttributeName(const char *name);

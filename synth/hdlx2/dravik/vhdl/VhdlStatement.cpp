@@ -185,6 +185,13 @@ VhdlComponentInstantiationStatement::VhdlComponentInstantiationStatement(VhdlNam
 {
     VhdlName::CheckNamesDeclared(_generic_map, 0);
     VhdlName::CheckNamesDeclared(_port_map, 0);
+    // The actual of a port is a value (a type, a unit or a label is none).
+    for (unsigned i = 0; _port_map && _present_scope && i < _port_map->Size(); i++) {
+        VhdlDiscreteRange *element = (VhdlDiscreteRange *)_port_map->At(i);
+        const VhdlTreeNode *actual = (element && element->IsNamedAssociation()) ? element->ActualPart() : element;
+        const char *name = (actual && actual->GetClassId() == 0xc0000080u) ? static_cast<const VhdlName *>(actual)->Name() : nullptr;
+        if (name && *name != '\\') VhdlName::ReportNonValue(actual, _present_scope->Find(name));
+    }
     VhdlIdDef *unit = _instantiated_unit ? _instantiated_unit->ResolveUnitName() : nullptr;
     // A component named by a simple name (with or without the keyword) must be declared.
     const VhdlName *component = _instantiated_unit;
@@ -195,6 +202,12 @@ VhdlComponentInstantiationStatement::VhdlComponentInstantiationStatement(VhdlNam
     if (!unit && component && component->GetClassId() == 0xc0000080u && component->Name() && _present_scope &&
         _present_scope->SeesEveryName())
         component->Error("'%s' is not declared", component->Name());
+    // Without the keyword entity or configuration the unit instantiated is a component.
+    if (unit && component && component->GetClassId() == 0xc0000080u && component->Name() && !unit->IsComponent() &&
+        !unit->IsAlias() && !unit->IsPackageInstElement()) {
+        component->Error("'%s' is not a component", component->Name());
+        return;
+    }
     if (!unit || !(unit->IsEntity() || unit->IsComponent() || unit->IsConfiguration())) return;
     unit->AssociateActuals(_generic_map, 313, 0, this);
     unit->AssociateActuals(_port_map, 342, 0, this);

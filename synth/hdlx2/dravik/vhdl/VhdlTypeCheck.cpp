@@ -218,6 +218,7 @@ public:
         if (_sees_every_name < 0) _sees_every_name = SeesEveryName(_scope) ? 1 : 0;
         return (unsigned)_sees_every_name;
     }
+    unsigned NotOfItsKind(const char *name, const Array *assocs) const;
 
 private:
     static constexpr unsigned kMaxDepth = 48;
@@ -949,6 +950,29 @@ unsigned TypeChecker::OfFileObject(const Array *assocs) const
     return type && type->IsFileType();
 }
 
+// A call of endfile, file_close or flush (declared with file types alone) or of deallocate
+// (with access types alone) whose first actual names an object of another type, where every
+// declaration of the name visible is implicit: none of them takes it.
+unsigned TypeChecker::NotOfItsKind(const char *name, const Array *assocs) const
+{
+    if (!name || (*name != 'e' && *name != 'f' && *name != 'd')) return 0;
+    const unsigned access = Strings::equal(name, "deallocate");
+    if (!access && !Strings::equal(name, "endfile") && !Strings::equal(name, "file_close") &&
+        !(Strings::equal(name, "flush") && VhdlNode::IsVhdl2008()))
+        return 0;
+    const VhdlDiscreteRange *first = (assocs && assocs->Size() == 1) ? (const VhdlDiscreteRange *)assocs->At(0) : nullptr;
+    if (!first || first->GetClassId() != 0xc0000080u || !first->Name()) return 0;
+    const VhdlIdDef *object = _scope->Find(first->Name());
+    const VhdlIdDef *type = IsPlainObject(object) ? VhdlName::KnownType(object->Type()) : nullptr;
+    if (!type || (access ? type->IsAccessType() : type->IsFileType())) return 0;
+    Set visible(POINTER_HASH, 8);
+    _scope->FindAllVisible(name, visible, 0);
+    SetIterator iter;
+    for (iter.First(&visible); iter.Item(); iter.Next())
+        if (!((const VhdlIdDef *)iter.Item()->Key())->IsPredefinedOperator()) return 0;
+    return 1;
+}
+
 // A slice by a range runs in the direction of the one range an index constraint written in the
 // subtype indication of its object gives.
 void TypeChecker::CheckSliceDirection(const VhdlDiscreteRange *slice, const VhdlTreeNode *object_indication)
@@ -1028,6 +1052,7 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     if (Strings::equal(prefix->Name(), "to_string") && VhdlName::IsImplicitOperationName("to_string"))
         return ToStringCall(node, depth);
     const VhdlIdDef *id = named;
+    if (!id && NotOfItsKind(prefix->Name(), assocs) && MayReport()) prefix->Error("'%s' is not declared", prefix->Name());
     if (!id || ((id->IsAlias() || id->IsPackageInstElement()) && !CalledSubprogram(id))) return Types::Any();
     if (id->IsSubprogram()) {
         // Operations a textual STANDARD may declare for fewer types than the language does
@@ -1038,7 +1063,7 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
                                  !Strings::equal(name, "falling_edge") && !Strings::equal(name, "minimum") &&
                                  !Strings::equal(name, "maximum") && !NoFileFirst(name, assocs, depth) &&
                                  !ScalarToBitString(name, assocs, depth) &&
-                                 !OfFileObject(assocs);
+                                 !OfFileObject(assocs) && !NotOfItsKind(name, assocs);
         Set found(POINTER_HASH, 8), candidates(POINTER_HASH, 8);
         _scope->FindAllVisible(prefix->Name(), found, 0);
         if (!CalledSubprograms(found, candidates)) return Types::Any();
@@ -1635,6 +1660,10 @@ void VhdlName::CheckProcedureCall(const VhdlName *call)
 {
     const VhdlName *name = (call && call->GetClassId() == 0xc0000009u) ? call->GetPrefix() : call;
     if (!name || !name->Name() || !_present_scope) return;
+    if (name != call && name->GetClassId() == 0xc0000080u) {
+        TypeChecker root(_present_scope, 1);
+        if (root.NotOfItsKind(name->Name(), static_cast<const VhdlIndexedName *>(call)->GetAssocList())) root.Infer(call, 0);
+    }
     Set visible(POINTER_HASH, 8);
     if (const VhdlScope *owner = CalleeScopeOf(name, _present_scope)) {
         // A function of a package or of a protected object, named by its suffix.
@@ -1645,16 +1674,19 @@ void VhdlName::CheckProcedureCall(const VhdlName *call)
         if (name->GetClassId() != 0xc0000080u) return;
         _present_scope->FindAllVisible(name->Name(), visible, 0);
     }
-    const VhdlIdDef *function = nullptr;
+    // Functions, objects, types, units and the rest are no procedures.
+    const VhdlIdDef *declared = nullptr;
     SetIterator iter;
     for (iter.First(&visible); iter.Item(); iter.Next()) {
         const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
-        if (!id || !id->IsFunction() || id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric()) return;
-        function = id;
+        if (!id || id->IsProcedure() || id->IsAlias() || id->IsPackageInstElement() || id->IsGeneric() || id->IsLibrary() ||
+            (!id->IsFunction() && visible.Size() > 1))
+            return;
+        declared = id;
     }
-    if (!function || !_present_scope->SeesEveryName()) return;
+    if (!declared || !_present_scope->SeesEveryName()) return;
     name->Error("'%s' is not a subprogram", name->Name());
-    function->Info("'%s' is declared here", name->Name());
+    declared->Info("'%s' is declared here", name->Name());
 }
 
 void VhdlName::CheckRangeBounds(const VhdlTreeNode *range)
