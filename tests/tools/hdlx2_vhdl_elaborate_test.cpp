@@ -868,6 +868,11 @@ endmodule
         {"P", "integer", "20 ns / 4 ns", "5"},
         {"P", "boolean", "K * 1 ns > 2 ns", "1"},
         {"P", "integer", "integer'pos(K)", "3"},
+        // Images of reals and physical values: 15 significant digits, a count of the base unit.
+        {"S", "string", "real'image(real(K) / 2.0)", "\"1.5\""},
+        {"S", "string", "real'image(1.0e20) & real'image(-0.125)", "\"1.0E+20-0.125\""},
+        {"S", "string", "time'image(K * 1 ns)", "\"3000000 fs\""},
+        {"S", "string", "time'image(-2 ps)", "\"-2000 fs\""},
         {"P", "boolean", "boolean'val(K - 2)", "1"},
         {"P", "integer", "boolean'pos(not F) + character'pos('a')", "98"},
         {"V", "std_logic_vector(3 downto 0)", "(2 => '0', others => '1')", "4'b1011"},
@@ -1132,7 +1137,8 @@ end;
 
 // Verilog values for generics of the numeric packages' vectors (unsigned, signed) are bits at
 // the generic's width, as for std_logic_vector: they choose alternatives and pass on to the
-// Verilog units below. A generic of an array of integers takes no Verilog value yet.
+// Verilog units below. A generic of an array of integers takes an assignment pattern, not a
+// packed value.
 TEST_F(VhdlElaborateTool, VerilogValuesForNumericVectorGenerics)
 {
     const std::string vhdl = Write("nv.vhd", R"(library ieee;
@@ -1171,7 +1177,11 @@ end;
          {"t", "     |---- nv(VHDL:work) : t.u1  ", "         |---- g(VHDL:block-node) : t.u1.g  ",
           "             |---- nleaf(P=4'b0011)(Verilog:work) : t.u1.g.k  "},
          "param P 4 0011"},
-        {"array_of_integers", "  nv #(.A('{1, 2, 3})) u1 (.y(y));\n", {}, nullptr},
+        {"array_of_integers", "  nv #(.U(8'hA5), .S(4'b0001), .A('{1, 2, 3})) u1 (.y(y));\n",
+         {"t", "     |---- nv(VHDL:work) : t.u1  ", "         |---- g(VHDL:block-node) : t.u1.g  ",
+          "             |---- nleaf(P=4'b0001)(Verilog:work) : t.u1.g.k  "},
+         "param P 4 0001"},
+        {"packed_for_array", "  nv #(.A(96'h1)) u1 (.y(y));\n", {}, nullptr},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -1190,6 +1200,153 @@ end;
         EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
         EXPECT_EQ(HierarchyLines(all), row.tree) << all;
         EXPECT_EQ(CountOf(run.out, std::string(row.param) + "\n"), 1u) << all;
+    }
+}
+
+// Calls of the numeric package's to_integer on generics of its vector types are computed
+// where the package is not analysed: the generate conditions and case choices they make
+// choose the alternatives, and the values they give pass on to the Verilog units inside,
+// from the defaults, from -G and from a Verilog top's parameter values.
+TEST_F(VhdlElaborateTool, NumericCallsOfVectorGenericsChooseAlternatives)
+{
+    const std::string vhdl = Write("nc.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+entity nc is
+  generic (U : unsigned(3 downto 0) := "0101"; S : signed(3 downto 0) := "1110");
+  port (y : out std_logic_vector(1 to 2));
+end;
+architecture rtl of nc is
+  component leaf generic (P : integer := 0); port (y : out std_logic); end component;
+begin
+  a : if to_integer(U) = 5 generate
+    k : leaf generic map (P => to_integer(S)) port map (y => y(1));
+  end generate;
+  b : case to_integer(S) generate
+    when -2 => m : leaf generic map (P => 20) port map (y => y(2));
+    when others => m : leaf generic map (P => to_integer(U) + 30) port map (y => y(2));
+  end generate;
+end;
+)");
+    const std::string leaf = Write("leaf.v", "module leaf #(parameter P = 0) (output y);\n  assign y = P[0];\nendmodule\n");
+    const std::string top = Write("top.v", "module top (output [1:0] y);\n  nc #(.S(4'b1111)) n (.y(y));\nendmodule\n");
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+        std::vector<std::string> tree;
+    } rows[] = {
+        {"defaults", {"--top", "nc"},
+         {"nc", "     |---- a(VHDL:block-node) : nc.a  ", "         |---- leaf(P=(-2))(Verilog:work) : nc.a.k  ",
+          "     |---- b(VHDL:block-node) : nc.b  ", "         |---- leaf(P=20)(Verilog:work) : nc.b.m  "}},
+        {"unsigned_override", {"--top", "nc", "-G", "U=\"0110\""},
+         {"nc", "     |---- b(VHDL:block-node) : nc.b  ", "         |---- leaf(P=20)(Verilog:work) : nc.b.m  "}},
+        {"signed_override", {"--top", "nc", "-G", "S=\"0001\""},
+         {"nc", "     |---- a(VHDL:block-node) : nc.a  ", "         |---- leaf(P=1)(Verilog:work) : nc.a.k  ",
+          "     |---- b(VHDL:block-node) : nc.b  ", "         |---- leaf(P=35)(Verilog:work) : nc.b.m  "}},
+        {"verilog_top", {"--top", "top", top},
+         {"top", "     |---- nc(VHDL:work) : top.n  ", "         |---- a(VHDL:block-node) : top.n.a  ",
+          "             |---- leaf(P=(-1))(Verilog:work) : top.n.a.k  ", "         |---- b(VHDL:block-node) : top.n.b  ",
+          "             |---- leaf(P=35)(Verilog:work) : top.n.b.m  "}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args = {"--vhdl-std", "2008", "--elaborate-static", "--hier"};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        args.push_back(vhdl);
+        args.push_back(leaf);
+        const ToolRun run = RunTool(args);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        EXPECT_EQ(HierarchyLines(all), row.tree) << all;
+    }
+}
+
+// Generics of arrays of integers and of records cross the language boundary: a VHDL value
+// reaches a Verilog parameter as the concatenation of its elements (a packed parameter) or as
+// their assignment pattern (an unpacked array or structure), elements and record elements
+// read from it choose and compute; an assignment pattern from Verilog gives such a generic
+// one element each, and one of another element count is refused. --param-values shows the
+// VHDL values as aggregates.
+TEST_F(VhdlElaborateTool, CompositeGenericsCrossTheLanguageBoundary)
+{
+    const std::string vhdl = Write("cv.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+package cp is
+  type int_arr is array (0 to 2) of integer;
+  type rec is record w : integer; v : std_logic_vector(3 downto 0); f : boolean; end record;
+  constant TAPS : int_arr := (2 => 30, others => 7);
+end;
+library ieee;
+use ieee.std_logic_1164.all;
+use work.cp.all;
+entity cv is
+  generic (A : int_arr := (1, 2, 3); R : rec := (w => 5, v => "1010", f => true); IV : integer_vector := (4, 5));
+  port (y : out std_logic_vector(1 to 4));
+end;
+architecture rtl of cv is
+  component sl generic (A : int_arr; R : rec); port (y : out std_logic); end component;
+begin
+  i1 : sl generic map (A => A, R => R) port map (y => y(1));
+  i2 : sl generic map (A => (others => A(1)), R => (R.w + 1, "0001", false)) port map (y => y(2));
+  i3 : entity work.pk generic map (R => R, IV => IV) port map (y => y(3));
+  g : if A(2) = 3 generate i4 : entity work.pk generic map (R => R, IV => TAPS) port map (y => y(4)); end generate;
+end;
+)");
+    const std::string sl = Write("sl.sv", R"(typedef struct { int w; logic [3:0] v; bit f; } rec_t;
+module sl #(parameter int A [3] = '{0, 0, 0}, parameter rec_t R = '{0, 4'b0, 1'b0}) (output y);
+  assign y = A[0];
+endmodule
+module pk #(parameter [36:0] R = 0, parameter IV = 0) (output y);
+  assign y = R[0];
+endmodule
+)");
+    const std::string top = Write("vt.sv", "module vt (output [1:4] y);\n"
+                                           "  cv #(.A('{4, 3, 3}), .R('{9, 4'b0110, 1'b0}), .IV('{7, 8, 9})) c (.y(y));\nendmodule\n");
+    const std::string shorter = Write("vs.sv", "module vs (output [1:4] y);\n  cv #(.A('{1, 2})) c (.y(y));\nendmodule\n");
+    const std::string r5 = "param R 37 0000000000000000000000000000010110101";   // {5,4'b1010,1'b1}
+    const std::string r9 = "param R 37 0000000000000000000000000000100101100";   // {9,4'b0110,1'b0}
+    const struct {
+        const char *name;
+        const char *top;
+        std::vector<std::string> files;
+        std::vector<std::string> tree;  // empty: refused
+        std::vector<std::string> params;
+    } rows[] = {
+        {"vhdl_top", "cv", {},
+         {"cv", "     |---- sl(A='{1,2,3},R='{5,4'b1010,1'b1})(Verilog:work) : cv.i1  ",
+          "     |---- sl(A='{2,2,2},R='{6,4'b0001,1'b0})(Verilog:work) : cv.i2  ",
+          "     |---- pk(R=37'b0000000000000000000000000000010110101,IV=64'b0000000000000000000000000000010000000000000000000000000000000101)"
+          "(Verilog:work) : cv.i3  ",
+          "     |---- g(VHDL:block-node) : cv.g  "},
+         {"param A value (1,2,3)", "param R value (5,\"1010\",true)", "param IV value (4,5)", "param A value '{2,2,2}", r5,
+          "param IV 96 000000000000000000000000000001110000000000000000000000000000011100000000000000000000000000011110"}},
+        {"verilog_top", "vt", {top},
+         {"     |---- cv(VHDL:work) : vt.c  ", "         |---- sl(A='{4,3,3},R='{9,4'b0110,1'b0})(Verilog:work) : vt.c.i1  ",
+          "         |---- sl(A='{3,3,3},R='{10,4'b0001,1'b0})(Verilog:work) : vt.c.i2  "},
+         {r9, "param IV 96 000000000000000000000000000001110000000000000000000000000000100000000000000000000000000000001001"}},
+        {"other_count", "vs", {shorter}, {}, {}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args = {"--vhdl-std", "2008", "-m", "sv2017", "--elaborate-static", "--hier", "--param-values",
+                                         "--top", row.top, vhdl, sl};
+        args.insert(args.end(), row.files.begin(), row.files.end());
+        const ToolRun run = RunTool(args);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.tree.empty() ? 1 : 0) << all;
+        if (row.tree.empty()) {
+            EXPECT_EQ(CountOf(all, "ERROR: a Verilog value for generic 'A' of type 'int_arr' is not supported for static elaboration "
+                                   "(VERI-1269)"),
+                      1u)
+                << all;
+            EXPECT_EQ(CountOf(all, "ERROR"), 1u) << all;
+            continue;
+        }
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        const std::vector<std::string> lines = HierarchyLines(all);
+        for (const std::string &line : row.tree) EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line << "\n" << all;
+        for (const std::string &line : row.params) EXPECT_GE(CountOf(run.out, line + "\n"), 1u) << line << "\n" << all;
     }
 }
 
