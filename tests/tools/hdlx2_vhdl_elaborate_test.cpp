@@ -1350,6 +1350,45 @@ endmodule
     }
 }
 
+// A Verilog unit instantiated as an entity takes computed actuals for its parameters: calls,
+// concatenations of strings and bits, slices of constants, qualified and converted values,
+// and an aggregate with others, which fills the parameter's packed range.
+TEST_F(VhdlElaborateTool, DirectInstancesOfVerilogUnitsTakeComputedActuals)
+{
+    const std::string verilog = Write("vw.v", "module vw #(parameter [7:0] V = 8'h0, parameter S = \"ab\", parameter integer N = 1,\n"
+                                              "  parameter real R = 1.0, parameter B = 1'b0) (input a, output y);\n  assign y = a;\nendmodule\n");
+    const std::string vhdl = Write("tv.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+entity tv is generic (K : integer := 3; T : string := "x"); port (a : in std_logic; y : out std_logic_vector(1 to 6)); end;
+architecture rtl of tv is
+  constant C : std_logic_vector(7 downto 0) := x"3C";
+begin
+  u1 : entity work.vw generic map (V => std_logic_vector(to_unsigned(K, 8)), S => T & "yz", N => K * 2, R => real(K) / 2.0, B => '1')
+    port map (a => a, y => y(1));
+  u2 : entity work.vw generic map (V => C, S => "q", N => K) port map (a, y(2));
+  u3 : entity work.vw generic map (V => C(3 downto 0) & "0101") port map (a, y(3));
+  u4 : entity work.vw generic map (V => (others => '1')) port map (a, y(4));
+  u5 : entity work.vw generic map (V => (7 => '1', 0 => '1', others => '0'), N => integer'(7)) port map (a, y(5));
+  u6 : entity work.vw generic map (V => x"A" & C(7 downto 4)) port map (a, y(6));
+end;
+)");
+    const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "tv", verilog, vhdl});
+    const std::string all = run.out + run.err;
+    ASSERT_EQ(run.status, 0) << all;
+    EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+    const std::vector<std::string> expected = {
+        "tv",
+        "     |---- vw(V=8'b00000011,S=\"xyz\",N=6,R=1.5,B=1'b1)(Verilog:work) : tv.u1  ",
+        "     |---- vw(V=8'b00111100,S=\"q\",N=3)(Verilog:work) : tv.u2  ",
+        "     |---- vw(V=8'b11000101)(Verilog:work) : tv.u3  ",
+        "     |---- vw(V=8'b11111111)(Verilog:work) : tv.u4  ",
+        "     |---- vw(V=8'b10000001,N=7)(Verilog:work) : tv.u5  ",
+        "     |---- vw(V=8'b10100011)(Verilog:work) : tv.u6  ",
+    };
+    EXPECT_EQ(HierarchyLines(all), expected) << all;
+}
+
 // A Verilog value for a generic of an integer subtype lies in the subtype's range, as a VHDL
 // actual must: one outside it is refused at the Verilog instance on the static road and at
 // the generic on the tree's. On the static road the bounds may be the entity's other

@@ -743,14 +743,26 @@ unsigned ChoiceBounds(const Array *list, const Frame &frame, unsigned depth, lon
     return 1;
 }
 
+// The index range of a formal that is no VHDL object (a Verilog parameter's packed range).
+struct IndexBounds {
+    long long left = 0, count = 0;
+    unsigned ascending = 0;
+};
+
 unsigned EvaluateBitAggregate(const VhdlAggregate *aggregate, const VhdlIdDef *object, const Frame &frame, const Frame &own,
-                              GenericValue *out, unsigned depth)
+                              GenericValue *out, unsigned depth, const IndexBounds *bounds = nullptr)
 {
     const Array *list = aggregate ? aggregate->GetElementAssocList() : nullptr;
     if (!list || !list->Size() || depth > kEvaluationDepth) return 0;
     long long count = -1, left = 0;
     unsigned ascending = 1;
-    const unsigned sized = object && ElementCount(object, own, &count) && IndexStart(object, own, &left, &ascending);
+    unsigned sized = object && ElementCount(object, own, &count) && IndexStart(object, own, &left, &ascending);
+    if (!sized && bounds) {
+        count = bounds->count;
+        left = bounds->left;
+        ascending = bounds->ascending;
+        sized = 1;
+    }
     if (!sized) count = -1;
     // Without a subtype of known bounds, named choices alone (no others) give the bounds: from
     // the smallest choice to the largest, ascending as the index subtype natural is.
@@ -1902,24 +1914,35 @@ void SizeOpenPorts(const VhdlIdDef *entity_id, const Array *map, const VhdlIdDef
 
 // The bits of a port of a statically elaborated Verilog unit with one packed range, its bounds
 // evaluated in the unit (a copy's parameters hold its values); 0 when not known.
-long long VerilogPortWidth(const VeriIdDef *port)
+// The one packed range of a Verilog object, its bounds evaluated in its unit (literals only,
+// as the unit's VHDL view takes them, when literal_only is set); 0 when not known.
+unsigned VerilogPackedRange(const VeriIdDef *id, IndexBounds *bounds, unsigned literal_only = 0)
 {
-    const VeriDataType *type = port && !port->GetDimensions() ? port->GetDataType() : nullptr;
+    const VeriDataType *type = id && !id->GetDimensions() ? id->GetDataType() : nullptr;
     const VeriRange *packed = type && type->GetClassId() == ID_VeriDataType ? type->GetDimensions() : nullptr;
     if (!packed || packed->GetNext() || !packed->GetLeft() || !packed->GetRight()) return 0;
+    if (literal_only && (!packed->GetLeft()->IsConst() || !packed->GetRight()->IsConst())) return 0;
     VeriBaseValue *left = packed->GetLeft()->StaticEvaluate(0, nullptr, nullptr, 1);
     VeriBaseValue *right = left ? packed->GetRight()->StaticEvaluate(0, nullptr, nullptr, 1) : nullptr;
-    long long bits = 0;
     const auto number = [](const VeriBaseValue *v) {
         return v && (v->Type() == VeriBaseValue::INTEGER || v->Type() == VeriBaseValue::BASED_NUMBER) && !v->HasXZ();
     };
-    if (number(left) && number(right)) {
+    const unsigned known = number(left) && number(right) ? 1 : 0;
+    if (known) {
         const long long l = left->Long(), r = right->Long();
-        bits = (l > r ? l - r : r - l) + 1;
+        bounds->left = l;
+        bounds->ascending = l <= r ? 1 : 0;
+        bounds->count = (l > r ? l - r : r - l) + 1;
     }
     delete left;
     delete right;
-    return bits;
+    return known;
+}
+
+long long VerilogPortWidth(const VeriIdDef *port)
+{
+    IndexBounds bounds;
+    return VerilogPackedRange(port, &bounds) ? bounds.count : 0;
 }
 
 // The bits of a VHDL port of one-bit elements (bit, boolean, std_ulogic and std_logic, and
@@ -2476,6 +2499,35 @@ unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericVa
     VhdlIdDef *function = prefix ? prefix->GetId() : nullptr;
     if (!function && prefix && frame.scope) function = prefix->FindByName(frame.scope);
     const Array *assocs = call->GetAssocList();
+    // A slice of an array value (bits, a string, a composite) whose index range is known.
+    const VhdlRange *slice = assocs && assocs->Size() == 1 ? dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(assocs->At(0))) : nullptr;
+    if (slice && prefix && (dynamic_cast<const VhdlIdRef *>(prefix) || dynamic_cast<const VhdlSelectedName *>(prefix))) {
+        const VhdlIdDef *object = function;
+        for (unsigned i = 0; !object && frame.ids && i < frame.ids->Size(); i++) {
+            const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(frame.ids->At(i));
+            if (generic && SameName(generic->Name(), prefix->Name())) object = generic;
+        }
+        GenericValue whole, from, to;
+        long long left = 0;
+        unsigned ascending = 1;
+        if (!object || !Evaluate(prefix, frame, &whole, depth + 1) || !IndexStart(object, frame, &left, &ascending) ||
+            !Evaluate(slice->GetLeftExpression(), frame, &from, depth + 1) || !Evaluate(slice->GetRightExpression(), frame, &to, depth + 1) ||
+            from.kind != GenericValue::kInteger || to.kind != GenericValue::kInteger || (slice->GetDir() == VHDL_TO) != (ascending != 0))
+            return 0;
+        const size_t size = whole.kind == GenericValue::kComposite ? whole.elements.size()
+                            : whole.kind == GenericValue::kBits || whole.kind == GenericValue::kString ? whole.text.size()
+                                                                                                        : 0;
+        const long long first = ascending ? from.integer - left : left - from.integer;
+        const long long last = ascending ? to.integer - left : left - to.integer;
+        if (!size || first < 0 || last >= static_cast<long long>(size) || last < first - 1) return 0;  // a null slice: none
+        *out = whole;
+        const size_t at = static_cast<size_t>(first), count = static_cast<size_t>(last - first + 1);
+        if (whole.kind == GenericValue::kComposite)
+            out->elements.assign(whole.elements.begin() + static_cast<long>(at), whole.elements.begin() + static_cast<long>(at + count));
+        else
+            out->text = whole.text.substr(at, count);
+        return count ? 1 : 0;
+    }
     // An element of a composite value of the frame.
     const VhdlIdDef *element_type = nullptr;
     if (const GenericValue *element = FrameElement(call, frame, &element_type, depth + 1)) {
@@ -3350,7 +3402,19 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
                 formal = param && param->Name() ? param->Name() : "";
             }
             GenericValue value;
-            if (!Evaluate(element->ActualPart(), frame, &value, 0)) {
+            // An aggregate of bits fills the parameter's packed range (its index range as a
+            // generic of the unit's VHDL view).
+            const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(element->ActualPart());
+            const VeriIdDef *param = nullptr;
+            for (unsigned j = 0; aggregate && params && j < params->Size() && !param; j++) {
+                const VeriIdDef *candidate = static_cast<const VeriIdDef *>(params->At(j));
+                if (candidate && SameName(candidate->Name(), formal.c_str())) param = candidate;
+            }
+            IndexBounds bounds;
+            const unsigned ok = param && VerilogPackedRange(param, &bounds, 1)
+                                    ? EvaluateBitAggregate(aggregate, nullptr, frame, frame, &value, 0, &bounds)
+                                    : Evaluate(element->ActualPart(), frame, &value, 0);
+            if (!ok) {
                 node.Error("value for generic '%s' is not constant", formal.c_str());
                 return 0;
             }
