@@ -1266,8 +1266,8 @@ end;
 // reaches a Verilog parameter as the concatenation of its elements (a packed parameter) or as
 // their assignment pattern (an unpacked array or structure), elements and record elements
 // read from it choose and compute; an assignment pattern from Verilog gives such a generic
-// one element each, and one of another element count is refused. --param-values shows the
-// VHDL values as aggregates.
+// one element each, and one of another element count is refused, as is a -G value that is no
+// aggregate of the generic's elements. --param-values shows the VHDL values as aggregates.
 TEST_F(VhdlElaborateTool, CompositeGenericsCrossTheLanguageBoundary)
 {
     const std::string vhdl = Write("cv.vhd", R"(library ieee;
@@ -1312,6 +1312,7 @@ endmodule
         std::vector<std::string> files;
         std::vector<std::string> tree;  // empty: refused
         std::vector<std::string> params;
+        const char *error = "ERROR: a Verilog value for generic 'A' of type 'int_arr' is not supported for static elaboration (VERI-1269)";
     } rows[] = {
         {"vhdl_top", "cv", {},
          {"cv", "     |---- sl(A='{1,2,3},R='{5,4'b1010,1'b1})(Verilog:work) : cv.i1  ",
@@ -1326,6 +1327,12 @@ endmodule
           "         |---- sl(A='{3,3,3},R='{10,4'b0001,1'b0})(Verilog:work) : vt.c.i2  "},
          {r9, "param IV 96 000000000000000000000000000001110000000000000000000000000000100000000000000000000000000000001001"}},
         {"other_count", "vs", {shorter}, {}, {}},
+        {"override", "cv", {"-G", "A=(others => 8)", "-G", "R=(1, \"0011\", false)"},
+         {"     |---- sl(A='{8,8,8},R='{1,4'b0011,1'b0})(Verilog:work) : cv.i1  "},
+         {"param A value (8,8,8)", "param R value (1,\"0011\",false)"}},
+        {"override_count", "cv", {"-G", "A=(1,2,3,4)"}, {}, {},
+         "ERROR: ignoring unknown actual generic literal value (1,2,3,4) for generic 'A' (VHDL-1363)"},
+        {"override_no_aggregate", "cv", {"-G", "R=5"}, {}, {}, "ERROR: ignoring unknown actual generic literal value 5 for generic 'R' (VHDL-1363)"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -1336,10 +1343,7 @@ endmodule
         const std::string all = run.out + run.err;
         EXPECT_EQ(run.status, row.tree.empty() ? 1 : 0) << all;
         if (row.tree.empty()) {
-            EXPECT_EQ(CountOf(all, "ERROR: a Verilog value for generic 'A' of type 'int_arr' is not supported for static elaboration "
-                                   "(VERI-1269)"),
-                      1u)
-                << all;
+            EXPECT_EQ(CountOf(all, row.error), 1u) << all;
             EXPECT_EQ(CountOf(all, "ERROR"), 1u) << all;
             continue;
         }

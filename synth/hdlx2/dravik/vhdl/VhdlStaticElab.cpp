@@ -217,6 +217,8 @@ std::string TypeMarkName(const VhdlIdDef *object);
 void ApplyTypeOf(const VhdlIdDef *type, GenericValue *value, const std::string &mark);
 const VhdlIdDef *BaseTypeOf(const VhdlIdDef *type);
 unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth);
+unsigned IsBitVectorType(const VhdlIdDef *base);
+unsigned IsCompositeType(const VhdlIdDef *base);
 unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &frame, GenericValue *out, unsigned depth);
 Frame FrameOfDeclaration(const VhdlIdDef *declared, const Frame &frame);
 unsigned ElementCount(const VhdlIdDef *object, const Frame &frame, long long *count);
@@ -862,6 +864,17 @@ unsigned EvaluateComposite(const VhdlAggregate *aggregate, const VhdlIdDef *obje
     const VhdlIdDef *type = object ? BaseTypeOf(object->Type()) : nullptr;
     GenericValue composite;
     composite.kind = GenericValue::kComposite;
+    // Positional elements beyond the last element, or too few without others, give no value.
+    long long positional = 0;
+    unsigned others = 0;
+    for (unsigned i = 0; i < list->Size(); i++) {
+        const VhdlElementAssoc *named = dynamic_cast<const VhdlElementAssoc *>(static_cast<const VhdlExpression *>(list->At(i)));
+        const Array *choices = named ? named->GetChoices() : nullptr;
+        if (!named) positional++;
+        for (unsigned j = 0; choices && j < choices->Size(); j++)
+            if (dynamic_cast<const VhdlOthers *>(static_cast<const VhdlDiscreteRange *>(choices->At(j)))) others = 1;
+    }
+    const auto fits = [&](long long count) { return positional <= count && (others || positional == count || positional == 0); };
     const auto add = [&](const VhdlExpression *expr, const VhdlIdDef *element, const VhdlIdDef *element_type) {
         GenericValue value;
         const VhdlAggregate *inner = dynamic_cast<const VhdlAggregate *>(expr);
@@ -875,6 +888,7 @@ unsigned EvaluateComposite(const VhdlAggregate *aggregate, const VhdlIdDef *obje
         return 1;
     };
     if (type && type->IsRecordType()) {
+        if (!fits(static_cast<long long>(type->NumOfElements()))) return 0;
         for (unsigned i = 0; i < type->NumOfElements(); i++) {
             const VhdlIdDef *element = type->GetElementAt(i);
             if (!element || !add(AggregateElement(aggregate, element->Name(), i, frame, 0, 0), element, element->Type())) return 0;
@@ -891,7 +905,7 @@ unsigned EvaluateComposite(const VhdlAggregate *aggregate, const VhdlIdDef *obje
             if (positional) left = 0, count = list->Size();
             else if (!ChoiceBounds(list, frame, depth, &left, &count)) return 0;
         }
-        if (count < 0 || count > kMaxElements) return 0;
+        if (count < 0 || count > kMaxElements || !fits(count)) return 0;
         const VhdlIdDef *element_type = type ? type->ElementType() : nullptr;
         for (long long position = 0; position < count; position++) {
             const long long index = ascending ? left + position : left - position;
@@ -3729,7 +3743,14 @@ Array *VhdlDesignUnit::CreateGenericAssociations(const Map *overrides)
         Frame frame;
         frame.scope = LocalScope();
         GenericValue given;
-        if (!Evaluate(value, frame, &given, 0) ||
+        // An aggregate has the generic's elements; a generic of a record type, or of an array of
+        // other elements than bits and characters, takes an aggregate.
+        const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(value);
+        const VhdlIdDef *base_type = BaseTypeOf(generic->Type());
+        const unsigned composite = IsCompositeType(base_type);
+        if (!(aggregate ? EvaluateAggregate(aggregate, generic, frame, FrameOfDeclaration(generic, frame), &given, 0)
+                        : Evaluate(value, frame, &given, 0)) ||
+            (composite && given.kind != GenericValue::kComposite) ||
             (type && type->IsPhysicalType() && (given.kind != GenericValue::kPhysical || given.text != Lowered(type->Name())))) {
             // At the generic the value is for.
             generic->Error("ignoring unknown actual generic literal value %s for generic '%s'", text, WrittenName(generic));
@@ -3992,6 +4013,22 @@ unsigned IsBitVectorType(const VhdlIdDef *base)
     return base && base->NumOfDimensions() == 1 && (name == "bit" || name == "std_ulogic" || name == "std_logic") ? 1 : 0;
 }
 
+// Whether the type is a record, or an array whose elements are no bits nor characters (a
+// generic of it has a composite value).
+unsigned IsCompositeType(const VhdlIdDef *base)
+{
+    if (!base) return 0;
+    if (base->IsRecordType()) return 1;
+    const VhdlIdDef *element = base->IsArrayType() ? BaseTypeOf(base->ElementType()) : nullptr;
+    if (!element) return 0;
+    if (element->HasCharacterLiterals()) return 0;
+    for (unsigned i = 0; element->IsEnumerationType() && i < element->NumOfEnums(); i++) {
+        const VhdlIdDef *literal = element->GetEnumAt(i);
+        if (literal && literal->Name() && literal->Name()[0] == '\'') return 0;
+    }
+    return 1;
+}
+
 // A Verilog value for an object of a composite type (a record, a one-dimensional array of
 // elements other than bits and characters): an assignment pattern (an unpacked value) with
 // one element each, in order, of the element's type; 0 for another value. A record element
@@ -4016,8 +4053,7 @@ unsigned CompositeValueOf(const VhdlIdDef *object, const VhdlIdDef *base, const 
         GenericValue own;
         // A record element of a type not resolved (the packages not analysed) is told by its mark.
         if (!element || (record && !member) || (!member && !member_base)) return 0;
-        if (member_base && (member_base->IsRecordType() ||
-                            (member_base->IsArrayType() && !IsBitVectorType(member_base) && !member_base->IsStringType()))) {
+        if (IsCompositeType(member_base)) {
             if (!CompositeValueOf(member, member_base, element, frame, time_unit, &own, depth + 1)) return 0;
         } else if (member) {
             if (!GenericValueOf(member, element, frame, time_unit, &own)) return 0;
@@ -4099,7 +4135,7 @@ unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, co
         return ScaledCount(number, time_unit, &out->integer);
     }
     // A record, an array of other elements than bits: the elements of an unpacked value.
-    if (base && !known(type) && (base->IsRecordType() || (base->IsArrayType() && !IsBitVectorType(base) && !base->IsStringType())))
+    if (!known(type) && IsCompositeType(base))
         return CompositeValueOf(generic, base, value, frame, time_unit, out, 0);
     char *bits = value->GetBinaryString();
     std::string text = bits ? bits : "";
