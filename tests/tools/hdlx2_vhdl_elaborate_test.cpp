@@ -1352,6 +1352,19 @@ endmodule
         for (const std::string &line : row.tree) EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line << "\n" << all;
         for (const std::string &line : row.params) EXPECT_GE(CountOf(run.out, line + "\n"), 1u) << line << "\n" << all;
     }
+    // The print names the copies the instances got: the VHDL view of such a copy has no text for
+    // its unpacked parameters, which keep their Verilog defaults, so the print elaborates to
+    // the same tree.
+    const std::string print = dir + "/print.txt";
+    const ToolRun first = RunTool({"--vhdl-std", "2008", "-m", "sv2017", "--elaborate-static", "--hier", "--print", print, "--top", "cv", vhdl, sl});
+    ASSERT_EQ(first.status, 0) << first.out << first.err;
+    const std::string text = ReadAll(print);
+    const size_t split = text.find("\nlibrary ");
+    ASSERT_NE(split, std::string::npos) << text;
+    const ToolRun second = RunTool({"--vhdl-std", "2008", "-m", "sv2017", "--elaborate-static", "--hier", "--top", "cv",
+                                    Write("print.sv", text.substr(0, split)), Write("print.vhd", text.substr(split))});
+    EXPECT_EQ(second.status, 0) << text << second.out << second.err;
+    EXPECT_EQ(HierarchyLines(second.out + second.err), HierarchyLines(first.out + first.err)) << text << second.out << second.err;
 }
 
 // A Verilog unit instantiated as an entity takes computed actuals for its parameters: calls,
@@ -1391,6 +1404,14 @@ end;
         "     |---- vw(V=8'b10100011)(Verilog:work) : tv.u6  ",
     };
     EXPECT_EQ(HierarchyLines(all), expected) << all;
+    // A parameter without a default of its own needs an actual.
+    const ToolRun open = RunTool({"--vhdl-std", "2008", "-m", "sv2017", "--elaborate-static", "--top", "tn",
+                                  Write("nd.sv", "module nd #(parameter P) (output y);\n  assign y = P;\nendmodule\n"),
+                                  Write("tn.vhd", "entity tn is port (y : out bit); end;\narchitecture rtl of tn is begin\n"
+                                                  "  u : entity work.nd port map (y => y);\nend;\n")});
+    EXPECT_EQ(open.status, 1) << open.out << open.err;
+    EXPECT_EQ(CountOf(open.out + open.err, "ERROR: formal generic '\\P\\' has no actual or default value (VHDL-1769)"), 1u)
+        << open.out << open.err;
 }
 
 // A Verilog value for a generic of an integer subtype lies in the subtype's range, as a VHDL
