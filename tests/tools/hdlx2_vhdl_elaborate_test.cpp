@@ -868,6 +868,11 @@ endmodule
         {"P", "integer", "20 ns / 4 ns", "5"},
         {"P", "boolean", "K * 1 ns > 2 ns", "1"},
         {"P", "integer", "integer'pos(K)", "3"},
+        // Images of reals and physical values: 15 significant digits, a count of the base unit.
+        {"S", "string", "real'image(real(K) / 2.0)", "\"1.5\""},
+        {"S", "string", "real'image(1.0e20) & real'image(-0.125)", "\"1.0E+20-0.125\""},
+        {"S", "string", "time'image(K * 1 ns)", "\"3000000 fs\""},
+        {"S", "string", "time'image(-2 ps)", "\"-2000 fs\""},
         {"P", "boolean", "boolean'val(K - 2)", "1"},
         {"P", "integer", "boolean'pos(not F) + character'pos('a')", "98"},
         {"V", "std_logic_vector(3 downto 0)", "(2 => '0', others => '1')", "4'b1011"},
@@ -1132,7 +1137,8 @@ end;
 
 // Verilog values for generics of the numeric packages' vectors (unsigned, signed) are bits at
 // the generic's width, as for std_logic_vector: they choose alternatives and pass on to the
-// Verilog units below. A generic of an array of integers takes no Verilog value yet.
+// Verilog units below. A generic of an array of integers takes an assignment pattern, not a
+// packed value.
 TEST_F(VhdlElaborateTool, VerilogValuesForNumericVectorGenerics)
 {
     const std::string vhdl = Write("nv.vhd", R"(library ieee;
@@ -1171,7 +1177,11 @@ end;
          {"t", "     |---- nv(VHDL:work) : t.u1  ", "         |---- g(VHDL:block-node) : t.u1.g  ",
           "             |---- nleaf(P=4'b0011)(Verilog:work) : t.u1.g.k  "},
          "param P 4 0011"},
-        {"array_of_integers", "  nv #(.A('{1, 2, 3})) u1 (.y(y));\n", {}, nullptr},
+        {"array_of_integers", "  nv #(.U(8'hA5), .S(4'b0001), .A('{1, 2, 3})) u1 (.y(y));\n",
+         {"t", "     |---- nv(VHDL:work) : t.u1  ", "         |---- g(VHDL:block-node) : t.u1.g  ",
+          "             |---- nleaf(P=4'b0001)(Verilog:work) : t.u1.g.k  "},
+         "param P 4 0001"},
+        {"packed_for_array", "  nv #(.A(96'h1)) u1 (.y(y));\n", {}, nullptr},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -1191,6 +1201,217 @@ end;
         EXPECT_EQ(HierarchyLines(all), row.tree) << all;
         EXPECT_EQ(CountOf(run.out, std::string(row.param) + "\n"), 1u) << all;
     }
+}
+
+// Calls of the numeric package's to_integer on generics of its vector types are computed
+// where the package is not analysed: the generate conditions and case choices they make
+// choose the alternatives, and the values they give pass on to the Verilog units inside,
+// from the defaults, from -G and from a Verilog top's parameter values.
+TEST_F(VhdlElaborateTool, NumericCallsOfVectorGenericsChooseAlternatives)
+{
+    const std::string vhdl = Write("nc.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+entity nc is
+  generic (U : unsigned(3 downto 0) := "0101"; S : signed(3 downto 0) := "1110");
+  port (y : out std_logic_vector(1 to 2));
+end;
+architecture rtl of nc is
+  component leaf generic (P : integer := 0); port (y : out std_logic); end component;
+begin
+  a : if to_integer(U) = 5 generate
+    k : leaf generic map (P => to_integer(S)) port map (y => y(1));
+  end generate;
+  b : case to_integer(S) generate
+    when -2 => m : leaf generic map (P => 20) port map (y => y(2));
+    when others => m : leaf generic map (P => to_integer(U) + 30) port map (y => y(2));
+  end generate;
+end;
+)");
+    const std::string leaf = Write("leaf.v", "module leaf #(parameter P = 0) (output y);\n  assign y = P[0];\nendmodule\n");
+    const std::string top = Write("top.v", "module top (output [1:0] y);\n  nc #(.S(4'b1111)) n (.y(y));\nendmodule\n");
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+        std::vector<std::string> tree;
+    } rows[] = {
+        {"defaults", {"--top", "nc"},
+         {"nc", "     |---- a(VHDL:block-node) : nc.a  ", "         |---- leaf(P=(-2))(Verilog:work) : nc.a.k  ",
+          "     |---- b(VHDL:block-node) : nc.b  ", "         |---- leaf(P=20)(Verilog:work) : nc.b.m  "}},
+        {"unsigned_override", {"--top", "nc", "-G", "U=\"0110\""},
+         {"nc", "     |---- b(VHDL:block-node) : nc.b  ", "         |---- leaf(P=20)(Verilog:work) : nc.b.m  "}},
+        {"signed_override", {"--top", "nc", "-G", "S=\"0001\""},
+         {"nc", "     |---- a(VHDL:block-node) : nc.a  ", "         |---- leaf(P=1)(Verilog:work) : nc.a.k  ",
+          "     |---- b(VHDL:block-node) : nc.b  ", "         |---- leaf(P=35)(Verilog:work) : nc.b.m  "}},
+        {"verilog_top", {"--top", "top", top},
+         {"top", "     |---- nc(VHDL:work) : top.n  ", "         |---- a(VHDL:block-node) : top.n.a  ",
+          "             |---- leaf(P=(-1))(Verilog:work) : top.n.a.k  ", "         |---- b(VHDL:block-node) : top.n.b  ",
+          "             |---- leaf(P=35)(Verilog:work) : top.n.b.m  "}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args = {"--vhdl-std", "2008", "--elaborate-static", "--hier"};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        args.push_back(vhdl);
+        args.push_back(leaf);
+        const ToolRun run = RunTool(args);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        EXPECT_EQ(HierarchyLines(all), row.tree) << all;
+    }
+}
+
+// Generics of arrays of integers and of records cross the language boundary: a VHDL value
+// reaches a Verilog parameter as the concatenation of its elements (a packed parameter) or as
+// their assignment pattern (an unpacked array or structure), elements and record elements
+// read from it choose and compute; an assignment pattern from Verilog gives such a generic
+// one element each, and one of another element count is refused, as is a -G value that is no
+// aggregate of the generic's elements. --param-values shows the VHDL values as aggregates.
+TEST_F(VhdlElaborateTool, CompositeGenericsCrossTheLanguageBoundary)
+{
+    const std::string vhdl = Write("cv.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+package cp is
+  type int_arr is array (0 to 2) of integer;
+  type rec is record w : integer; v : std_logic_vector(3 downto 0); f : boolean; end record;
+  constant TAPS : int_arr := (2 => 30, others => 7);
+end;
+library ieee;
+use ieee.std_logic_1164.all;
+use work.cp.all;
+entity cv is
+  generic (A : int_arr := (1, 2, 3); R : rec := (w => 5, v => "1010", f => true); IV : integer_vector := (4, 5));
+  port (y : out std_logic_vector(1 to 4));
+end;
+architecture rtl of cv is
+  component sl generic (A : int_arr; R : rec); port (y : out std_logic); end component;
+begin
+  i1 : sl generic map (A => A, R => R) port map (y => y(1));
+  i2 : sl generic map (A => (others => A(1)), R => (R.w + 1, "0001", false)) port map (y => y(2));
+  i3 : entity work.pk generic map (R => R, IV => IV) port map (y => y(3));
+  g : if A(2) = 3 generate i4 : entity work.pk generic map (R => R, IV => TAPS) port map (y => y(4)); end generate;
+end;
+)");
+    const std::string sl = Write("sl.sv", R"(typedef struct { int w; logic [3:0] v; bit f; } rec_t;
+module sl #(parameter int A [3] = '{0, 0, 0}, parameter rec_t R = '{0, 4'b0, 1'b0}) (output y);
+  assign y = A[0];
+endmodule
+module pk #(parameter [36:0] R = 0, parameter IV = 0) (output y);
+  assign y = R[0];
+endmodule
+)");
+    const std::string top = Write("vt.sv", "module vt (output [1:4] y);\n"
+                                           "  cv #(.A('{4, 3, 3}), .R('{9, 4'b0110, 1'b0}), .IV('{7, 8, 9})) c (.y(y));\nendmodule\n");
+    const std::string shorter = Write("vs.sv", "module vs (output [1:4] y);\n  cv #(.A('{1, 2})) c (.y(y));\nendmodule\n");
+    const std::string r5 = "param R 37 0000000000000000000000000000010110101";   // {5,4'b1010,1'b1}
+    const std::string r9 = "param R 37 0000000000000000000000000000100101100";   // {9,4'b0110,1'b0}
+    const struct {
+        const char *name;
+        const char *top;
+        std::vector<std::string> files;
+        std::vector<std::string> tree;  // empty: refused
+        std::vector<std::string> params;
+        const char *error = "ERROR: a Verilog value for generic 'A' of type 'int_arr' is not supported for static elaboration (VERI-1269)";
+    } rows[] = {
+        {"vhdl_top", "cv", {},
+         {"cv", "     |---- sl(A='{1,2,3},R='{5,4'b1010,1'b1})(Verilog:work) : cv.i1  ",
+          "     |---- sl(A='{2,2,2},R='{6,4'b0001,1'b0})(Verilog:work) : cv.i2  ",
+          "     |---- pk(R=37'b0000000000000000000000000000010110101,IV=64'b0000000000000000000000000000010000000000000000000000000000000101)"
+          "(Verilog:work) : cv.i3  ",
+          "     |---- g(VHDL:block-node) : cv.g  "},
+         {"param A value (1,2,3)", "param R value (5,\"1010\",true)", "param IV value (4,5)", "param A value '{2,2,2}", r5,
+          "param IV 96 000000000000000000000000000001110000000000000000000000000000011100000000000000000000000000011110"}},
+        {"verilog_top", "vt", {top},
+         {"     |---- cv(VHDL:work) : vt.c  ", "         |---- sl(A='{4,3,3},R='{9,4'b0110,1'b0})(Verilog:work) : vt.c.i1  ",
+          "         |---- sl(A='{3,3,3},R='{10,4'b0001,1'b0})(Verilog:work) : vt.c.i2  "},
+         {r9, "param IV 96 000000000000000000000000000001110000000000000000000000000000100000000000000000000000000000001001"}},
+        {"other_count", "vs", {shorter}, {}, {}},
+        {"override", "cv", {"-G", "A=(others => 8)", "-G", "R=(1, \"0011\", false)"},
+         {"     |---- sl(A='{8,8,8},R='{1,4'b0011,1'b0})(Verilog:work) : cv.i1  "},
+         {"param A value (8,8,8)", "param R value (1,\"0011\",false)"}},
+        {"override_count", "cv", {"-G", "A=(1,2,3,4)"}, {}, {},
+         "ERROR: ignoring unknown actual generic literal value (1,2,3,4) for generic 'A' (VHDL-1363)"},
+        {"override_no_aggregate", "cv", {"-G", "R=5"}, {}, {}, "ERROR: ignoring unknown actual generic literal value 5 for generic 'R' (VHDL-1363)"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args = {"--vhdl-std", "2008", "-m", "sv2017", "--elaborate-static", "--hier", "--param-values",
+                                         "--top", row.top, vhdl, sl};
+        args.insert(args.end(), row.files.begin(), row.files.end());
+        const ToolRun run = RunTool(args);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.tree.empty() ? 1 : 0) << all;
+        if (row.tree.empty()) {
+            EXPECT_EQ(CountOf(all, row.error), 1u) << all;
+            EXPECT_EQ(CountOf(all, "ERROR"), 1u) << all;
+            continue;
+        }
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        const std::vector<std::string> lines = HierarchyLines(all);
+        for (const std::string &line : row.tree) EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line << "\n" << all;
+        for (const std::string &line : row.params) EXPECT_GE(CountOf(run.out, line + "\n"), 1u) << line << "\n" << all;
+    }
+    // The print names the copies the instances got: the VHDL view of such a copy has no text for
+    // its unpacked parameters, which keep their Verilog defaults, so the print elaborates to
+    // the same tree.
+    const std::string print = dir + "/print.txt";
+    const ToolRun first = RunTool({"--vhdl-std", "2008", "-m", "sv2017", "--elaborate-static", "--hier", "--print", print, "--top", "cv", vhdl, sl});
+    ASSERT_EQ(first.status, 0) << first.out << first.err;
+    const std::string text = ReadAll(print);
+    const size_t split = text.find("\nlibrary ");
+    ASSERT_NE(split, std::string::npos) << text;
+    const ToolRun second = RunTool({"--vhdl-std", "2008", "-m", "sv2017", "--elaborate-static", "--hier", "--top", "cv",
+                                    Write("print.sv", text.substr(0, split)), Write("print.vhd", text.substr(split))});
+    EXPECT_EQ(second.status, 0) << text << second.out << second.err;
+    EXPECT_EQ(HierarchyLines(second.out + second.err), HierarchyLines(first.out + first.err)) << text << second.out << second.err;
+}
+
+// A Verilog unit instantiated as an entity takes computed actuals for its parameters: calls,
+// concatenations of strings and bits, slices of constants, qualified and converted values,
+// and an aggregate with others, which fills the parameter's packed range.
+TEST_F(VhdlElaborateTool, DirectInstancesOfVerilogUnitsTakeComputedActuals)
+{
+    const std::string verilog = Write("vw.v", "module vw #(parameter [7:0] V = 8'h0, parameter S = \"ab\", parameter integer N = 1,\n"
+                                              "  parameter real R = 1.0, parameter B = 1'b0) (input a, output y);\n  assign y = a;\nendmodule\n");
+    const std::string vhdl = Write("tv.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+entity tv is generic (K : integer := 3; T : string := "x"); port (a : in std_logic; y : out std_logic_vector(1 to 6)); end;
+architecture rtl of tv is
+  constant C : std_logic_vector(7 downto 0) := x"3C";
+begin
+  u1 : entity work.vw generic map (V => std_logic_vector(to_unsigned(K, 8)), S => T & "yz", N => K * 2, R => real(K) / 2.0, B => '1')
+    port map (a => a, y => y(1));
+  u2 : entity work.vw generic map (V => C, S => "q", N => K) port map (a, y(2));
+  u3 : entity work.vw generic map (V => C(3 downto 0) & "0101") port map (a, y(3));
+  u4 : entity work.vw generic map (V => (others => '1')) port map (a, y(4));
+  u5 : entity work.vw generic map (V => (7 => '1', 0 => '1', others => '0'), N => integer'(7)) port map (a, y(5));
+  u6 : entity work.vw generic map (V => x"A" & C(7 downto 4)) port map (a, y(6));
+end;
+)");
+    const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "tv", verilog, vhdl});
+    const std::string all = run.out + run.err;
+    ASSERT_EQ(run.status, 0) << all;
+    EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+    const std::vector<std::string> expected = {
+        "tv",
+        "     |---- vw(V=8'b00000011,S=\"xyz\",N=6,R=1.5,B=1'b1)(Verilog:work) : tv.u1  ",
+        "     |---- vw(V=8'b00111100,S=\"q\",N=3)(Verilog:work) : tv.u2  ",
+        "     |---- vw(V=8'b11000101)(Verilog:work) : tv.u3  ",
+        "     |---- vw(V=8'b11111111)(Verilog:work) : tv.u4  ",
+        "     |---- vw(V=8'b10000001,N=7)(Verilog:work) : tv.u5  ",
+        "     |---- vw(V=8'b10100011)(Verilog:work) : tv.u6  ",
+    };
+    EXPECT_EQ(HierarchyLines(all), expected) << all;
+    // A parameter without a default of its own needs an actual.
+    const ToolRun open = RunTool({"--vhdl-std", "2008", "-m", "sv2017", "--elaborate-static", "--top", "tn",
+                                  Write("nd.sv", "module nd #(parameter P) (output y);\n  assign y = P;\nendmodule\n"),
+                                  Write("tn.vhd", "entity tn is port (y : out bit); end;\narchitecture rtl of tn is begin\n"
+                                                  "  u : entity work.nd port map (y => y);\nend;\n")});
+    EXPECT_EQ(open.status, 1) << open.out << open.err;
+    EXPECT_EQ(CountOf(open.out + open.err, "ERROR: formal generic '\\P\\' has no actual or default value (VHDL-1769)"), 1u)
+        << open.out << open.err;
 }
 
 // A Verilog value for a generic of an integer subtype lies in the subtype's range, as a VHDL

@@ -19,6 +19,7 @@
 #include "VhdlMisc.h"
 #include "VhdlName.h"
 #include "VhdlScope.h"
+#include "vhdl_file.h"
 
 namespace {
 
@@ -718,6 +719,9 @@ void ReportMissingActuals(const VhdlIdDef *callee, unsigned kind, const FormalNa
             continue;
         }
         if (formal->HasDefaultValue()) continue;
+        // A Verilog parameter keeps its default where the VHDL view has no text for it (an
+        // unpacked array, a structure).
+        if (kind == 313 && FromVerilog(callee) && vhdl_file::VerilogParameterHasDefault(callee->GetDesignUnit(), formal->Name())) continue;
         // A generic subprogram without a default subprogram (is name, is <>) takes one only
         // from its actual.
         if (kind == 313 && formal->IsSubprogram() && !formal->IsAlias() && !formal->IsPackageInstElement()) {

@@ -37,6 +37,7 @@
 #include "VeriStaticElaborator.h"
 #include "VeriTokens.h"
 #include "VeriTreeNode.h"
+#include "VeriTypeInfo.h"
 #include "VhdlDeclaration.h"
 #include "VhdlExpression.h"
 #include "VhdlIdDef.h"
@@ -118,13 +119,15 @@ const char *WrittenName(const VhdlIdDef *id)
 // ---- Constant values of generics ----
 
 struct GenericValue {
-    enum Kind { kUnknown, kInteger, kReal, kBoolean, kCharacter, kBits, kString, kEnumeration, kPhysical } kind = kUnknown;
+    enum Kind { kUnknown, kInteger, kReal, kBoolean, kCharacter, kBits, kString, kEnumeration, kPhysical, kComposite } kind = kUnknown;
     long long integer = 0;  // also an enumeration literal's position, a physical value's count of base units
     double real = 0;
     // The character, the bits (one character each), the string, the literal's name or the
     // physical type's name (lower-cased).
     std::string text;
     unsigned of_string_type = 0;  // a string given to a generic of a string type: never bits
+    // The elements of an array that is neither bits nor a string, or of a record, in order.
+    std::vector<GenericValue> elements;
 };
 
 // The generic values of one entity instance: the generics' identifiers and their values.
@@ -210,7 +213,12 @@ unsigned BitsOfLiteral(const char *text, std::string *bits)
 }
 
 unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValue *out, unsigned depth);
+std::string TypeMarkName(const VhdlIdDef *object);
+void ApplyTypeOf(const VhdlIdDef *type, GenericValue *value, const std::string &mark);
+const VhdlIdDef *BaseTypeOf(const VhdlIdDef *type);
 unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth);
+unsigned IsBitVectorType(const VhdlIdDef *base);
+unsigned IsCompositeType(const VhdlIdDef *base);
 unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &frame, GenericValue *out, unsigned depth);
 Frame FrameOfDeclaration(const VhdlIdDef *declared, const Frame &frame);
 unsigned ElementCount(const VhdlIdDef *object, const Frame &frame, long long *count);
@@ -737,14 +745,26 @@ unsigned ChoiceBounds(const Array *list, const Frame &frame, unsigned depth, lon
     return 1;
 }
 
-unsigned EvaluateAggregate(const VhdlAggregate *aggregate, const VhdlIdDef *object, const Frame &frame, const Frame &own,
-                           GenericValue *out, unsigned depth)
+// The index range of a formal that is no VHDL object (a Verilog parameter's packed range).
+struct IndexBounds {
+    long long left = 0, count = 0;
+    unsigned ascending = 0;
+};
+
+unsigned EvaluateBitAggregate(const VhdlAggregate *aggregate, const VhdlIdDef *object, const Frame &frame, const Frame &own,
+                              GenericValue *out, unsigned depth, const IndexBounds *bounds = nullptr)
 {
     const Array *list = aggregate ? aggregate->GetElementAssocList() : nullptr;
     if (!list || !list->Size() || depth > kEvaluationDepth) return 0;
     long long count = -1, left = 0;
     unsigned ascending = 1;
-    const unsigned sized = object && ElementCount(object, own, &count) && IndexStart(object, own, &left, &ascending);
+    unsigned sized = object && ElementCount(object, own, &count) && IndexStart(object, own, &left, &ascending);
+    if (!sized && bounds) {
+        count = bounds->count;
+        left = bounds->left;
+        ascending = bounds->ascending;
+        sized = 1;
+    }
     if (!sized) count = -1;
     // Without a subtype of known bounds, named choices alone (no others) give the bounds: from
     // the smallest choice to the largest, ascending as the index subtype natural is.
@@ -826,6 +846,148 @@ unsigned EvaluateAggregate(const VhdlAggregate *aggregate, const VhdlIdDef *obje
     out->kind = GenericValue::kBits;
     out->text = bits;
     return 1;
+}
+
+unsigned EvaluateAggregate(const VhdlAggregate *aggregate, const VhdlIdDef *object, const Frame &frame, const Frame &own,
+                           GenericValue *out, unsigned depth);
+
+// The elements of a record aggregate in the record type's order, or of a one-dimensional
+// array aggregate in index order, as a composite: the object's index range, else positional
+// elements alone or named choices alone give the elements (elements that are aggregates take
+// the record element's subtype, else none). A composite of characters is a string. 0 when an
+// element has no value.
+unsigned EvaluateComposite(const VhdlAggregate *aggregate, const VhdlIdDef *object, const Frame &frame, const Frame &own,
+                           GenericValue *out, unsigned depth)
+{
+    constexpr long long kMaxElements = 1 << 16;
+    const Array *list = aggregate->GetElementAssocList();
+    const VhdlIdDef *type = object ? BaseTypeOf(object->Type()) : nullptr;
+    GenericValue composite;
+    composite.kind = GenericValue::kComposite;
+    // Positional elements beyond the last element, or too few without others, give no value.
+    long long positional = 0;
+    unsigned others = 0;
+    for (unsigned i = 0; i < list->Size(); i++) {
+        const VhdlElementAssoc *named = dynamic_cast<const VhdlElementAssoc *>(static_cast<const VhdlExpression *>(list->At(i)));
+        const Array *choices = named ? named->GetChoices() : nullptr;
+        if (!named) positional++;
+        for (unsigned j = 0; choices && j < choices->Size(); j++)
+            if (dynamic_cast<const VhdlOthers *>(static_cast<const VhdlDiscreteRange *>(choices->At(j)))) others = 1;
+    }
+    const auto fits = [&](long long count) { return positional <= count && (others || positional == count || positional == 0); };
+    const auto add = [&](const VhdlExpression *expr, const VhdlIdDef *element, const VhdlIdDef *element_type) {
+        GenericValue value;
+        const VhdlAggregate *inner = dynamic_cast<const VhdlAggregate *>(expr);
+        if (!expr || !(inner ? EvaluateAggregate(inner, element, frame, FrameOfDeclaration(element, own), &value, depth + 1)
+                             : Evaluate(expr, frame, &value, depth + 1)) ||
+            value.kind == GenericValue::kUnknown)
+            return 0;
+        // An element's subtype may be anonymous; without the packages analysed its mark tells.
+        ApplyTypeOf(BaseTypeOf(element_type), &value, element ? TypeMarkName(element) : std::string());
+        composite.elements.push_back(std::move(value));
+        return 1;
+    };
+    if (type && type->IsRecordType()) {
+        if (!fits(static_cast<long long>(type->NumOfElements()))) return 0;
+        for (unsigned i = 0; i < type->NumOfElements(); i++) {
+            const VhdlIdDef *element = type->GetElementAt(i);
+            if (!element || !add(AggregateElement(aggregate, element->Name(), i, frame, 0, 0), element, element->Type())) return 0;
+        }
+    } else {
+        if (type && (!type->IsArrayType() || type->NumOfDimensions() != 1)) return 0;
+        long long count = -1, left = 0;
+        unsigned ascending = 1;
+        if (!object || !ElementCount(object, own, &count) || !IndexStart(object, own, &left, &ascending)) {
+            unsigned positional = 1;
+            for (unsigned i = 0; i < list->Size() && positional; i++)
+                positional = dynamic_cast<const VhdlElementAssoc *>(static_cast<const VhdlExpression *>(list->At(i))) ? 0 : 1;
+            ascending = 1;
+            if (positional) left = 0, count = list->Size();
+            else if (!ChoiceBounds(list, frame, depth, &left, &count)) return 0;
+        }
+        if (count < 0 || count > kMaxElements || !fits(count)) return 0;
+        const VhdlIdDef *element_type = type ? type->ElementType() : nullptr;
+        for (long long position = 0; position < count; position++) {
+            const long long index = ascending ? left + position : left - position;
+            if (!add(AggregateElement(aggregate, nullptr, position, frame, index, 1), nullptr, element_type)) return 0;
+        }
+    }
+    const auto character = [](const GenericValue &value) { return value.kind == GenericValue::kCharacter; };
+    if (!composite.elements.empty() && std::all_of(composite.elements.begin(), composite.elements.end(), character)) {
+        GenericValue text;
+        text.kind = GenericValue::kString;
+        for (const GenericValue &c : composite.elements) text.text += c.text;
+        composite = std::move(text);
+    }
+    *out = std::move(composite);
+    return 1;
+}
+
+// An aggregate of bit characters is bits; any other is a composite.
+unsigned EvaluateAggregate(const VhdlAggregate *aggregate, const VhdlIdDef *object, const Frame &frame, const Frame &own,
+                           GenericValue *out, unsigned depth)
+{
+    if (EvaluateBitAggregate(aggregate, object, frame, own, out, depth)) return 1;
+    const Array *list = aggregate ? aggregate->GetElementAssocList() : nullptr;
+    if (!list || !list->Size() || depth > kEvaluationDepth) return 0;
+    return EvaluateComposite(aggregate, object, frame, own, out, depth);
+}
+
+// An element of a composite value the frame holds (a generic's, a generate parameter's): a
+// record element by name (R.f), an array element by index (A(i)), through nested elements;
+// null when the name is none of them. *type is the element's type.
+const GenericValue *FrameElement(const VhdlName *name, const Frame &frame, const VhdlIdDef **type, unsigned depth)
+{
+    if (!name || depth > kEvaluationDepth) return nullptr;
+    if (dynamic_cast<const VhdlIdRef *>(name)) {
+        const VhdlIdDef *id = name->GetId();
+        const GenericValue *value = frame.Find(id, name->Name());
+        if (!value || value->kind != GenericValue::kComposite) return nullptr;
+        for (unsigned i = 0; !id && frame.ids && i < frame.ids->Size(); i++) {
+            const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(frame.ids->At(i));
+            if (generic && SameName(generic->Name(), name->Name())) id = generic;
+        }
+        *type = id;  // the object itself: its own index constraint gives the first index
+        return value;
+    }
+    const VhdlSelectedName *selected = dynamic_cast<const VhdlSelectedName *>(name);
+    const VhdlIndexedName *indexed = dynamic_cast<const VhdlIndexedName *>(name);
+    const VhdlName *prefix = selected ? selected->GetPrefix() : indexed ? indexed->GetPrefix() : nullptr;
+    const VhdlIdDef *of = nullptr;
+    const GenericValue *whole = prefix ? FrameElement(prefix, frame, &of, depth + 1) : nullptr;
+    const VhdlIdDef *base = whole ? BaseTypeOf(of && (of->IsType() || of->IsSubtype()) ? of : of ? of->Type() : nullptr) : nullptr;
+    if (!base) return nullptr;
+    if (selected) {
+        const VhdlName *suffix = selected->GetSuffix();
+        for (unsigned i = 0; suffix && base->IsRecordType() && i < base->NumOfElements() && i < whole->elements.size(); i++) {
+            const VhdlIdDef *element = base->GetElementAt(i);
+            if (!element || !SameName(element->Name(), suffix->Name())) continue;
+            *type = element;
+            return &whole->elements[i];
+        }
+        return nullptr;
+    }
+    const Array *list = indexed->GetAssocList();
+    long long left = 0;
+    unsigned ascending = 1;
+    GenericValue index;
+    if (!base->IsArrayType() || !list || list->Size() != 1 ||
+        !Evaluate(static_cast<const VhdlDiscreteRange *>(list->At(0)), frame, &index, depth + 1) || index.kind != GenericValue::kInteger)
+        return nullptr;
+    // The first index: the object's own constraint, else its type's (an element of an array
+    // counts from its type's index range).
+    if (!(of && !of->IsType() && !of->IsSubtype() ? IndexStart(of, frame, &left, &ascending) : 0)) {
+        const VhdlIdDef *index_type = base->IndexSubtypeAt(0);
+        const std::string index_name = Lowered(index_type ? index_type->Name() : nullptr);
+        if (index_name == "natural" || index_name == "integer") left = 0;
+        else if (index_name == "positive") left = 1;
+        else return nullptr;
+        ascending = 1;
+    }
+    const long long position = ascending ? index.integer - left : left - index.integer;
+    if (position < 0 || position >= static_cast<long long>(whole->elements.size())) return nullptr;
+    *type = base->ElementType();
+    return &whole->elements[static_cast<size_t>(position)];
 }
 
 // The value of an element of a composite constant (see WrittenValue); 0 when it has none.
@@ -1003,17 +1165,24 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
                 return EvaluateAggregate(aggregate, constant, where, FrameOfDeclaration(constant, where), out, depth + 1);
             return Evaluate(value, where, out, depth + 1);
         }
-        if (!simple) return EvaluateElement(static_cast<const VhdlName *>(expr), frame, out, depth);
+        if (!simple) {
+            const VhdlIdDef *type = nullptr;
+            if (const GenericValue *element = FrameElement(static_cast<const VhdlName *>(expr), frame, &type, depth + 1)) {
+                *out = *element;
+                return 1;
+            }
+            return EvaluateElement(static_cast<const VhdlName *>(expr), frame, out, depth);
+        }
     }
     return 0;
 }
 
-// A string value given to a generic whose type is no string type stands for bits.
-void ApplyType(const VhdlIdDef *generic, GenericValue *value)
+// A string value given to an object whose type is no string type stands for bits; the type
+// is told by its name, or by the mark given when it is not resolved.
+void ApplyTypeOf(const VhdlIdDef *type, GenericValue *value, const std::string &mark)
 {
-    if (!generic || value->kind != GenericValue::kString || value->text.empty()) return;
-    const VhdlIdDef *type = generic->Type();
-    const std::string type_name = Lowered(type ? type->Name() : nullptr);
+    if (value->kind != GenericValue::kString || value->text.empty()) return;
+    const std::string type_name = type && type->Name() ? Lowered(type->Name()) : mark;
     if (type_name.empty()) return;
     if (type_name.find("string") != std::string::npos) {
         value->of_string_type = 1;
@@ -1022,6 +1191,11 @@ void ApplyType(const VhdlIdDef *generic, GenericValue *value)
     for (char c : value->text)
         if (!IsBitCharacter(c)) return;
     value->kind = GenericValue::kBits;
+}
+
+void ApplyType(const VhdlIdDef *generic, GenericValue *value)
+{
+    if (generic) ApplyTypeOf(generic->Type(), value, "");
 }
 
 // ---- Values against the ranges of their integer subtypes ----
@@ -1163,10 +1337,24 @@ double FemtosecondsPer(char letter)
 }
 
 // The value as Verilog text; a time in the time unit (its first letter) of the unit it is for.
-std::string VerilogText(const GenericValue &value, char time_unit = 'n')
+// A composite is the concatenation of its elements, or their assignment pattern for an
+// unpacked parameter (pattern set); empty when an element has no text.
+std::string VerilogText(const GenericValue &value, char time_unit = 'n', unsigned pattern = 0)
 {
     char buffer[64];
     switch (value.kind) {
+    case GenericValue::kComposite: {
+        std::string text = pattern ? "'{" : "{";
+        for (size_t i = 0; i < value.elements.size(); i++) {
+            // In a concatenation a boolean is one bit (an integer counts 32).
+            const GenericValue &of = value.elements[i];
+            const std::string element = !pattern && of.kind == GenericValue::kBoolean ? (of.integer ? "1'b1" : "1'b0")
+                                                                                     : VerilogText(of, time_unit, pattern);
+            if (element.empty()) return "";
+            text += (i ? "," : "") + element;
+        }
+        return value.elements.empty() ? "" : text + "}";
+    }
     case GenericValue::kPhysical: {
         const long long per = value.text == "time" ? static_cast<long long>(FemtosecondsPer(time_unit)) : 1;
         if (value.integer % per == 0) return std::to_string(value.integer / per);
@@ -1241,9 +1429,24 @@ std::string RealLiteral(double real)
 
 // The value as a VHDL literal of its generic's type: a time in `unit_name` units of
 // `unit_femtoseconds`; empty for a kind that has none.
+std::string TimeLiteral(long long femtoseconds);
+
 std::string VhdlLiteral(const GenericValue &value, double unit_femtoseconds, const char *unit_name)
 {
     switch (value.kind) {
+    case GenericValue::kComposite: {
+        // A positional aggregate of the elements' literals (a time in its largest whole unit).
+        std::string text = "(";
+        for (size_t i = 0; i < value.elements.size(); i++) {
+            const GenericValue &element = value.elements[i];
+            const std::string literal = element.kind == GenericValue::kPhysical && element.text == "time"
+                                            ? TimeLiteral(element.integer)
+                                            : VhdlLiteral(element, unit_femtoseconds, unit_name);
+            if (literal.empty()) return "";
+            text += (i ? "," : "") + literal;
+        }
+        return text + ")";
+    }
     case GenericValue::kInteger:
         return std::to_string(value.integer);
     case GenericValue::kReal:
@@ -1725,24 +1928,35 @@ void SizeOpenPorts(const VhdlIdDef *entity_id, const Array *map, const VhdlIdDef
 
 // The bits of a port of a statically elaborated Verilog unit with one packed range, its bounds
 // evaluated in the unit (a copy's parameters hold its values); 0 when not known.
-long long VerilogPortWidth(const VeriIdDef *port)
+// The one packed range of a Verilog object, its bounds evaluated in its unit (literals only,
+// as the unit's VHDL view takes them, when literal_only is set); 0 when not known.
+unsigned VerilogPackedRange(const VeriIdDef *id, IndexBounds *bounds, unsigned literal_only = 0)
 {
-    const VeriDataType *type = port && !port->GetDimensions() ? port->GetDataType() : nullptr;
+    const VeriDataType *type = id && !id->GetDimensions() ? id->GetDataType() : nullptr;
     const VeriRange *packed = type && type->GetClassId() == ID_VeriDataType ? type->GetDimensions() : nullptr;
     if (!packed || packed->GetNext() || !packed->GetLeft() || !packed->GetRight()) return 0;
+    if (literal_only && (!packed->GetLeft()->IsConst() || !packed->GetRight()->IsConst())) return 0;
     VeriBaseValue *left = packed->GetLeft()->StaticEvaluate(0, nullptr, nullptr, 1);
     VeriBaseValue *right = left ? packed->GetRight()->StaticEvaluate(0, nullptr, nullptr, 1) : nullptr;
-    long long bits = 0;
     const auto number = [](const VeriBaseValue *v) {
         return v && (v->Type() == VeriBaseValue::INTEGER || v->Type() == VeriBaseValue::BASED_NUMBER) && !v->HasXZ();
     };
-    if (number(left) && number(right)) {
+    const unsigned known = number(left) && number(right) ? 1 : 0;
+    if (known) {
         const long long l = left->Long(), r = right->Long();
-        bits = (l > r ? l - r : r - l) + 1;
+        bounds->left = l;
+        bounds->ascending = l <= r ? 1 : 0;
+        bounds->count = (l > r ? l - r : r - l) + 1;
     }
     delete left;
     delete right;
-    return bits;
+    return known;
+}
+
+long long VerilogPortWidth(const VeriIdDef *port)
+{
+    IndexBounds bounds;
+    return VerilogPackedRange(port, &bounds) ? bounds.count : 0;
 }
 
 // The bits of a VHDL port of one-bit elements (bit, boolean, std_ulogic and std_logic, and
@@ -1779,7 +1993,11 @@ long long VerilogPortBits(const VeriIdDef *port)
 
 unsigned SameValue(const GenericValue &a, const GenericValue &b)
 {
-    return a.kind == b.kind && a.integer == b.integer && a.real == b.real && a.text == b.text ? 1 : 0;
+    if (a.kind != b.kind || a.integer != b.integer || a.real != b.real || a.text != b.text || a.elements.size() != b.elements.size())
+        return 0;
+    for (size_t i = 0; i < a.elements.size(); i++)
+        if (!SameValue(a.elements[i], b.elements[i])) return 0;
+    return 1;
 }
 
 // Whether two frames of one entity give its generics the same values (unknown ones alike).
@@ -2216,7 +2434,7 @@ unsigned IsVectorTypeName(const std::string &name)
 
 // Whether an operand of resize or to_integer is of type SIGNED (1) or UNSIGNED (0), as its
 // conversion, qualification, producing call or declared object shows; -1 when nothing shows it.
-int SignednessOf(const VhdlDiscreteRange *operand, unsigned depth)
+int SignednessOf(const VhdlDiscreteRange *operand, const Frame &frame, unsigned depth)
 {
     if (!operand || depth > kEvaluationDepth) return -1;
     const VhdlName *mark = nullptr;
@@ -2227,12 +2445,21 @@ int SignednessOf(const VhdlDiscreteRange *operand, unsigned depth)
     if (name == "signed" || name == "to_signed") return 1;
     if (name == "unsigned" || name == "to_unsigned") return 0;
     if (name == "resize" && call && call->GetAssocList() && call->GetAssocList()->Size())
-        return SignednessOf(static_cast<const VhdlDiscreteRange *>(call->GetAssocList()->At(0)), depth + 1);
+        return SignednessOf(static_cast<const VhdlDiscreteRange *>(call->GetAssocList()->At(0)), frame, depth + 1);
     const VhdlIdDef *object = mark ? nullptr : operand->GetId();
+    // A name the analysis left unresolved (its call was not resolved): a generic of the frame
+    // or what the scope declares.
+    const VhdlName *name_of = dynamic_cast<const VhdlIdRef *>(operand);
+    for (unsigned i = 0; !mark && !object && name_of && frame.ids && i < frame.ids->Size(); i++) {
+        const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(frame.ids->At(i));
+        if (generic && SameName(generic->Name(), name_of->Name())) object = generic;
+    }
+    if (!mark && !object && name_of && frame.scope) object = name_of->FindByName(frame.scope);
     const VhdlIdDef *type = object && !object->IsSubprogram() ? object->Type() : nullptr;
     for (unsigned i = 0; i < kEvaluationDepth && type && type->IsSubtype() && type->Type() && type->Type() != type; i++)
         type = type->Type();
-    const std::string type_name = Lowered(type ? type->Name() : nullptr);
+    // Without the numeric package analysed the type is not resolved: the declared mark tells.
+    const std::string type_name = type ? Lowered(type->Name()) : object && !object->IsSubprogram() ? TypeMarkName(object) : "";
     return type_name == "signed" ? 1 : type_name == "unsigned" ? 0 : -1;
 }
 
@@ -2286,6 +2513,41 @@ unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericVa
     VhdlIdDef *function = prefix ? prefix->GetId() : nullptr;
     if (!function && prefix && frame.scope) function = prefix->FindByName(frame.scope);
     const Array *assocs = call->GetAssocList();
+    // A slice of an array value (bits, a string, a composite) whose index range is known.
+    const VhdlRange *slice = assocs && assocs->Size() == 1 ? dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(assocs->At(0))) : nullptr;
+    if (slice && prefix && (dynamic_cast<const VhdlIdRef *>(prefix) || dynamic_cast<const VhdlSelectedName *>(prefix))) {
+        const VhdlIdDef *object = function;
+        for (unsigned i = 0; !object && frame.ids && i < frame.ids->Size(); i++) {
+            const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(frame.ids->At(i));
+            if (generic && SameName(generic->Name(), prefix->Name())) object = generic;
+        }
+        GenericValue whole, from, to;
+        long long left = 0;
+        unsigned ascending = 1;
+        if (!object || !Evaluate(prefix, frame, &whole, depth + 1) || !IndexStart(object, frame, &left, &ascending) ||
+            !Evaluate(slice->GetLeftExpression(), frame, &from, depth + 1) || !Evaluate(slice->GetRightExpression(), frame, &to, depth + 1) ||
+            from.kind != GenericValue::kInteger || to.kind != GenericValue::kInteger || (slice->GetDir() == VHDL_TO) != (ascending != 0))
+            return 0;
+        const size_t size = whole.kind == GenericValue::kComposite ? whole.elements.size()
+                            : whole.kind == GenericValue::kBits || whole.kind == GenericValue::kString ? whole.text.size()
+                                                                                                        : 0;
+        const long long first = ascending ? from.integer - left : left - from.integer;
+        const long long last = ascending ? to.integer - left : left - to.integer;
+        if (!size || first < 0 || last >= static_cast<long long>(size) || last < first - 1) return 0;  // a null slice: none
+        *out = whole;
+        const size_t at = static_cast<size_t>(first), count = static_cast<size_t>(last - first + 1);
+        if (whole.kind == GenericValue::kComposite)
+            out->elements.assign(whole.elements.begin() + static_cast<long>(at), whole.elements.begin() + static_cast<long>(at + count));
+        else
+            out->text = whole.text.substr(at, count);
+        return count ? 1 : 0;
+    }
+    // An element of a composite value of the frame.
+    const VhdlIdDef *element_type = nullptr;
+    if (const GenericValue *element = FrameElement(call, frame, &element_type, depth + 1)) {
+        *out = *element;
+        return 1;
+    }
     // An element of an array constant.
     if ((function && function->IsConstant() && !function->IsSubprogram()) ||
         ((!function || function->IsRecordElement()) && dynamic_cast<const VhdlSelectedName *>(prefix)))
@@ -2329,7 +2591,7 @@ unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericVa
             ok = actual && Evaluate(actual, frame, &args[i], depth + 1);
             if (!i) first = actual;
         }
-        const int sign = function ? static_cast<int>(OfSignedType(function, 0)) : SignednessOf(first, 0);
+        const int sign = function ? static_cast<int>(OfSignedType(function, 0)) : SignednessOf(first, frame, 0);
         const std::string name = Lowered(function ? function->Name() : prefix->Name());
         const unsigned of_bits = name == "resize" || name == "to_integer";
         if (ok && (sign >= 0 || !of_bits) && EvaluateNumeric(name, sign > 0, args, assocs->Size(), out)) return 1;
@@ -2461,6 +2723,24 @@ unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &fram
         case GenericValue::kBoolean: text = argument.integer ? "true" : "false"; break;
         case GenericValue::kEnumeration: text = argument.text; break;
         case GenericValue::kCharacter: text = "'" + argument.text + "'"; break;
+        case GenericValue::kReal: {
+            char *image = Strings::dtoa(argument.real, 15, 1);
+            text = image ? image : "";
+            Strings::free(image);
+            break;
+        }
+        case GenericValue::kPhysical: {
+            // The count of base units and the base unit: fs for TIME, the primary unit else.
+            text = std::to_string(argument.integer);
+            if (argument.text == "time") {
+                text += " fs";
+                break;
+            }
+            const Array *units = PhysicalUnitDecls(BaseTypeOf(discrete));
+            const VhdlDeclaration *primary = units && units->Size() ? static_cast<const VhdlDeclaration *>(units->At(0)) : nullptr;
+            if (primary && primary->GetId() && primary->GetId()->Name()) text += std::string(" ") + primary->GetId()->Name();
+            break;
+        }
         default: return 0;
         }
         *out = GenericValue();
@@ -3136,7 +3416,19 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
                 formal = param && param->Name() ? param->Name() : "";
             }
             GenericValue value;
-            if (!Evaluate(element->ActualPart(), frame, &value, 0)) {
+            // An aggregate of bits fills the parameter's packed range (its index range as a
+            // generic of the unit's VHDL view).
+            const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(element->ActualPart());
+            const VeriIdDef *param = nullptr;
+            for (unsigned j = 0; aggregate && params && j < params->Size() && !param; j++) {
+                const VeriIdDef *candidate = static_cast<const VeriIdDef *>(params->At(j));
+                if (candidate && SameName(candidate->Name(), formal.c_str())) param = candidate;
+            }
+            IndexBounds bounds;
+            const unsigned ok = param && VerilogPackedRange(param, &bounds, 1)
+                                    ? EvaluateBitAggregate(aggregate, nullptr, frame, frame, &value, 0, &bounds)
+                                    : Evaluate(element->ActualPart(), frame, &value, 0);
+            if (!ok) {
                 node.Error("value for generic '%s' is not constant", formal.c_str());
                 return 0;
             }
@@ -3184,7 +3476,15 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
         if (own.kind == GenericValue::kString && !own.of_string_type && param->HasPackedDimensions() && !own.text.empty() &&
             std::all_of(own.text.begin(), own.text.end(), [](char c) { return IsBitCharacter(c) != 0; }))
             own.kind = GenericValue::kBits;
-        const std::string text = VerilogText(own, module->GetTimeUnitLetter());
+        // A composite is a concatenation, as for a packed parameter; an unpacked parameter (an
+        // array, a structure) takes the elements as an assignment pattern.
+        unsigned pattern = 0;
+        if (own.kind == GenericValue::kComposite) {
+            VeriTypeInfo *info = param->CreateTypeInfo();
+            pattern = info && (info->IsUnpackedArray() || (param->IsStructType() && info->IsNonIntegral())) ? 1 : 0;
+            delete info;
+        }
+        const std::string text = VerilogText(own, module->GetTimeUnitLetter(), pattern);
         VeriExpression *expr = text.empty() ? nullptr : veri_file::AnalyzeExpr(text.c_str(), veri_file::GetAnalysisMode(), node.Linefile());
         if (!expr) {
             node.Error("value for generic '%s' is not constant", formal.c_str());
@@ -3323,8 +3623,6 @@ void NoteDesignVhdlUnits(const Array &used, const VhdlLibrary *library)
     }
 }
 
-std::string TypeMarkName(const VhdlIdDef *object);
-
 // A time as a literal in the largest unit that holds it a whole number of times.
 std::string TimeLiteral(long long femtoseconds)
 {
@@ -3379,9 +3677,11 @@ void AppendGenericLines(const Frame &frame, std::vector<std::string> &lines)
         case GenericValue::kUnknown:
             line += "none";
             break;
-        default:
-            line += "value " + VhdlLiteral(value, 1e6, "ns");
+        default: {
+            const std::string literal = VhdlLiteral(value, 1e6, "ns");
+            line += literal.empty() ? "none" : "value " + literal;
             break;
+        }
         }
         lines.push_back(line);
     }
@@ -3443,7 +3743,14 @@ Array *VhdlDesignUnit::CreateGenericAssociations(const Map *overrides)
         Frame frame;
         frame.scope = LocalScope();
         GenericValue given;
-        if (!Evaluate(value, frame, &given, 0) ||
+        // An aggregate has the generic's elements; a generic of a record type, or of an array of
+        // other elements than bits and characters, takes an aggregate.
+        const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(value);
+        const VhdlIdDef *base_type = BaseTypeOf(generic->Type());
+        const unsigned composite = IsCompositeType(base_type);
+        if (!(aggregate ? EvaluateAggregate(aggregate, generic, frame, FrameOfDeclaration(generic, frame), &given, 0)
+                        : Evaluate(value, frame, &given, 0)) ||
+            (composite && given.kind != GenericValue::kComposite) ||
             (type && type->IsPhysicalType() && (given.kind != GenericValue::kPhysical || given.text != Lowered(type->Name())))) {
             // At the generic the value is for.
             generic->Error("ignoring unknown actual generic literal value %s for generic '%s'", text, WrittenName(generic));
@@ -3695,9 +4002,105 @@ std::string TypeMarkName(const VhdlIdDef *object)
     return Lowered(mark && mark->Name() ? mark->Name() : type ? type->Name() : nullptr);
 }
 
+unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, const Frame &frame, double time_unit,
+                        GenericValue *out);
+
+// Whether the type is an array of one-bit elements (bit, std_ulogic and their subtypes).
+unsigned IsBitVectorType(const VhdlIdDef *base)
+{
+    const VhdlIdDef *element = base && base->IsArrayType() ? BaseTypeOf(base->ElementType()) : nullptr;
+    const std::string name = Lowered(element ? element->Name() : nullptr);
+    return base && base->NumOfDimensions() == 1 && (name == "bit" || name == "std_ulogic" || name == "std_logic") ? 1 : 0;
+}
+
+// Whether the type is a record, or an array whose elements are no bits nor characters (a
+// generic of it has a composite value).
+unsigned IsCompositeType(const VhdlIdDef *base)
+{
+    if (!base) return 0;
+    if (base->IsRecordType()) return 1;
+    const VhdlIdDef *element = base->IsArrayType() ? BaseTypeOf(base->ElementType()) : nullptr;
+    if (!element) return 0;
+    if (element->HasCharacterLiterals()) return 0;
+    for (unsigned i = 0; element->IsEnumerationType() && i < element->NumOfEnums(); i++) {
+        const VhdlIdDef *literal = element->GetEnumAt(i);
+        if (literal && literal->Name() && literal->Name()[0] == '\'') return 0;
+    }
+    return 1;
+}
+
+// A Verilog value for an object of a composite type (a record, a one-dimensional array of
+// elements other than bits and characters): an assignment pattern (an unpacked value) with
+// one element each, in order, of the element's type; 0 for another value. A record element
+// is a value as for a generic of its subtype; an array element one of the element type.
+unsigned CompositeValueOf(const VhdlIdDef *object, const VhdlIdDef *base, const VeriBaseValue *value, const Frame &frame,
+                          double time_unit, GenericValue *out, unsigned depth)
+{
+    const Array *elements = value && value->Type() == VeriBaseValue::ARRAY && !value->IsPacked() ? value->GetElements() : nullptr;
+    if (!elements || depth > kEvaluationDepth) return 0;
+    const unsigned record = base->IsRecordType();
+    long long count = record ? static_cast<long long>(base->NumOfElements()) : -1;
+    if (!record && object && !ElementCount(object, frame, &count)) count = -1;
+    if (count >= 0 && count != static_cast<long long>(elements->Size())) return 0;
+    const VhdlIdDef *element_type = record ? nullptr : base->ElementType();
+    const VhdlIdDef *element_base = BaseTypeOf(element_type);
+    *out = GenericValue();
+    out->kind = GenericValue::kComposite;
+    for (unsigned i = 0; i < elements->Size(); i++) {
+        const VeriBaseValue *element = static_cast<const VeriBaseValue *>(elements->At(i));
+        const VhdlIdDef *member = record ? base->GetElementAt(i) : nullptr;
+        const VhdlIdDef *member_base = record ? (member ? BaseTypeOf(member->Type()) : nullptr) : element_base;
+        GenericValue own;
+        // A record element of a type not resolved (the packages not analysed) is told by its mark.
+        if (!element || (record && !member) || (!member && !member_base)) return 0;
+        if (IsCompositeType(member_base)) {
+            if (!CompositeValueOf(member, member_base, element, frame, time_unit, &own, depth + 1)) return 0;
+        } else if (member) {
+            if (!GenericValueOf(member, element, frame, time_unit, &own)) return 0;
+        } else {
+            // An element of the array type: its base type's name decides as a type mark would.
+            const std::string name = Lowered(member_base->Name());
+            char *bits = element->GetBinaryString();
+            const std::string text = bits ? bits : "";
+            Strings::free(bits);
+            if (member_base->IsIntegerType() && !element->HasXZ()) {
+                own.kind = GenericValue::kInteger;
+                own.integer = element->Long();
+            } else if (member_base->IsRealType()) {
+                own.kind = GenericValue::kReal;
+                own.real = element->Real();
+            } else if (name == "boolean" && !element->HasXZ()) {
+                own.kind = GenericValue::kBoolean;
+                own.integer = element->Long() ? 1 : 0;
+            } else if (IsBitVectorType(member_base) && !text.empty()) {
+                own.kind = GenericValue::kBits;
+                for (char c : text) own.text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                if (name == "bit_vector" && own.text.find_first_not_of("01") != std::string::npos) return 0;
+            } else if ((name == "bit" || name == "std_ulogic") && !text.empty()) {
+                own.kind = GenericValue::kCharacter;
+                own.text = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text.back()))));
+                if (name == "bit" && own.text != "0" && own.text != "1") return 0;
+            } else if (member_base->IsEnumerationType() && !element->HasXZ()) {
+                const long long position = element->Long();
+                const VhdlIdDef *literal =
+                    position >= 0 && position < member_base->NumOfEnums() ? member_base->GetEnumAt(static_cast<unsigned>(position)) : nullptr;
+                if (!literal || !literal->Name()) return 0;
+                own.kind = GenericValue::kEnumeration;
+                own.integer = position;
+                own.text = literal->Name();
+            } else {
+                return 0;
+            }
+        }
+        out->elements.push_back(std::move(own));
+    }
+    return 1;
+}
+
 // A Verilog parameter value as the value of a generic of the type its mark names (a time
 // generic counts `time_unit` femtoseconds per unit of the value); 0 when the type is none of
-// the scalar, integer, real, time and one-bit vector types of the standard packages.
+// the scalar, integer, real, time and one-bit vector types of the standard packages, or of
+// the composite types whose elements are.
 unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, const Frame &frame, double time_unit,
                         GenericValue *out)
 {
@@ -3731,6 +4134,9 @@ unsigned GenericValueOf(const VhdlIdDef *generic, const VeriBaseValue *value, co
         const double number = value->Type() == VeriBaseValue::REAL ? value->Real() : static_cast<double>(value->Long());
         return ScaledCount(number, time_unit, &out->integer);
     }
+    // A record, an array of other elements than bits: the elements of an unpacked value.
+    if (!known(type) && IsCompositeType(base))
+        return CompositeValueOf(generic, base, value, frame, time_unit, out, 0);
     char *bits = value->GetBinaryString();
     std::string text = bits ? bits : "";
     Strings::free(bits);

@@ -167,6 +167,21 @@ VhdlPrimaryUnit *vhdl_file::GetConvertedVerilogModule(const char *library_name, 
     return library->AddPrimUnit(unit, 1) ? unit : nullptr;
 }
 
+unsigned vhdl_file::VerilogParameterHasDefault(const VhdlDesignUnit *unit, const char *generic)
+{
+    const VhdlLibrary *library = unit ? unit->GetOwningLibrary() : nullptr;
+    const VeriModule *module = library && unit->Name() ? GetVerilogModule(library->Name(), unit->Name(), 1) : nullptr;
+    const Array *parameters = module && generic ? module->GetParameters() : nullptr;
+    for (unsigned i = 0; parameters && i < parameters->Size(); i++) {
+        const VeriIdDef *parameter = (const VeriIdDef *)parameters->At(i);
+        char *name = parameter ? ConvertVerilogIdentifier(parameter->Name()) : nullptr;
+        const bool same = name && Lowered(name) == Lowered(generic);
+        Strings::free(name);
+        if (same) return parameter->GetInitialValue() ? 1 : 0;
+    }
+    return 0;
+}
+
 // ---- The VHDL entity of a Verilog module ----
 
 namespace {

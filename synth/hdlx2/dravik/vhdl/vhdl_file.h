@@ -17,6 +17,7 @@ class Set;
 class VeriModule;
 class VhdlExpression;
 class VhdlLibrary;
+class VhdlDesignUnit;
 class VhdlPrimaryUnit;
 struct VhdlTokenLocation;
 union VhdlTokenValue;
@@ -97,6 +98,9 @@ public:
     // warning) or without the module.
     static VhdlPrimaryUnit *GetConvertedVerilogModule(const char *library, const char *module, unsigned keep_work,
                                                       unsigned find_only);
+    // Whether the parameter of the Verilog module a converted unit stands for that the
+    // generic of this VHDL name stands for has a default of its own.
+    static unsigned VerilogParameterHasDefault(const VhdlDesignUnit *unit, const char *generic);
 
     // ---- Files of file_open ----
     static void AddFileSearchPath(const char *directory);
