@@ -128,9 +128,9 @@ TEST_F(OperLayoutTest, SizesAndFlagsByClass)
     EXPECT_STREQ(wsel.GetDataBit(1, 2)->Name(), "data[0]");
 }
 
-// Operator instances take shared counted names ("add_<n>") whose texts are written only when
-// read. Scripts of steps run on a netlist of such instances and on a model netlist whose
-// operator instances of the same view are given the same names as plain texts: user instances
+// Operator instances take shared counted names ("add_<n>"), unnamed ones "i<n>", whose texts
+// are written only when read. Scripts of steps run on a netlist of such instances and on a
+// model netlist whose instances of the same views are given the same names as plain texts: user instances
 // of a generated name before and after it, renames onto such names, deletions and names asked.
 // After every step both walk the same names in the same order; an untouched name held stays
 // unwritten (its hash found from its number), also through the writer, whose text is the
@@ -138,12 +138,12 @@ TEST_F(OperLayoutTest, SizesAndFlagsByClass)
 // finds its own instance.
 TEST_F(OperLayoutTest, CountedOperatorNamesAnswerAsTheirTextsWould)
 {
-    enum Kind { kOp, kUser, kRename, kDelete, kAsk };
+    enum Kind { kOp, kUnnamed, kUser, kRename, kDelete, kAsk };
     struct Step {
         Kind kind;
         unsigned index;   // kRename, kDelete, kAsk: the script's index of the instance
         const char *name; // kUser, kRename
-        unsigned repeat;  // kOp: how many
+        unsigned repeat;  // kOp, kUnnamed: how many
     };
     struct Script {
         const char *title;
@@ -151,6 +151,14 @@ TEST_F(OperLayoutTest, CountedOperatorNamesAnswerAsTheirTextsWould)
     } scripts[] = {
         {"user name after the operator's", {{kOp, 0, nullptr, 3}, {kUser, 0, "add_1", 1}, {kOp, 0, nullptr, 1}}},
         {"user name before the operator's", {{kUser, 0, "add_2", 1}, {kOp, 0, nullptr, 4}}},
+        {"unnamed instances",
+         {{kUnnamed, 0, nullptr, 3},
+          {kOp, 0, nullptr, 2},
+          {kUser, 0, "i3", 1},
+          {kUnnamed, 0, nullptr, 4},
+          {kRename, 1, "add_1", 1},
+          {kDelete, 0, nullptr, 1},
+          {kUnnamed, 0, nullptr, 1}}},
         {"renames and deletions",
          {{kOp, 0, nullptr, 3},
           {kRename, 0, "x", 1},
@@ -210,6 +218,12 @@ TEST_F(OperLayoutTest, CountedOperatorNamesAnswerAsTheirTextsWould)
                     untouched.push_back(CountedNames::Unwritten(op->HeldName()) != 0);
                     const std::string name = "add_" + std::to_string(ops++);
                     insts[1].push_back(model->AddInst(new Instance(name.c_str(), op->View(), 0)));
+                } else if (step.kind == kUnnamed) {
+                    // The model is given the name the instance took ("i<n>").
+                    Instance *inst = lazy->AddInst(new Instance(nullptr, sub, 0));
+                    insts[0].push_back(inst);
+                    untouched.push_back(CountedNames::Unwritten(inst->HeldName()) != 0);
+                    insts[1].push_back(model->AddInst(new Instance(spelled(inst).c_str(), sub, 0)));
                 } else if (step.kind == kUser) {
                     for (unsigned m = 0; m < 2; m++) insts[m].push_back((m ? model : lazy)->AddInst(new Instance(step.name, sub, 0)));
                     untouched.push_back(false);

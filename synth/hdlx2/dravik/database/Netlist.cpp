@@ -227,13 +227,9 @@ char *SharedCountedName(char prefix, unsigned *counter, IsFree is_free)
         candidate[1 + length] = 0;
         DRAVIK_COSTLY_ASSERT(hash == StringKeyHash(candidate));
     } while (!is_free(candidate, hash));
-    // A net's text is written when its name is first read. An instance's is written now: the
-    // instance table keeps the name's address as its key and reads the text through it.
-    if (prefix == 'n') {
-        if (char *shared = CountedNames::Place(prefix, *counter, length)) return shared;
-    } else if (const char *shared = CountedNames::Text(prefix, *counter, candidate + 1, length)) {
-        return const_cast<char *>(shared);
-    }
+    // The text is written when the name is first read: the net and instance tables read
+    // their keys through their objects' names.
+    if (char *shared = CountedNames::Place(prefix, *counter, length)) return shared;
     char *name = Strings::allocate(1 + length);
     memcpy(name, candidate, length + 2);
     return name;
