@@ -53,8 +53,8 @@ void PrintRams(Netlist *netlist)
         unsigned reads = 0, writes = 0, blocking = 0;
     };
     std::map<const Net *, Ports> ports;
-    MapIterator iter;
-    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(netlist->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         const Instance *inst = static_cast<const Instance *>(item->Value());
         const unsigned type = inst ? inst->Type() : 0;
         if (type == OPER_READ_PORT) {
@@ -90,8 +90,8 @@ void PrintFsms(const Netlist *netlist)
 void PrintStats(Netlist *netlist)
 {
     std::map<unsigned, unsigned> counts;
-    MapIterator iter;
-    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next())
+    InstTableIterator inst_iter;
+    for (inst_iter.First(netlist->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next())
         counts[static_cast<Instance *>(const_cast<void *>(item->Value()))->Type()]++;
     const char *name = netlist->Owner() && netlist->Owner()->Name() ? netlist->Owner()->Name() : "";
     fmt::print("netlist {}\n", name);
@@ -119,8 +119,8 @@ void WalkInstances(const std::vector<std::pair<std::string, Netlist *>> &tops, V
             stack.pop_back();
             visit(level.path, level.netlist);
             std::vector<Level> children;
-            MapIterator iter;
-            for (iter.First(level.netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+            InstTableIterator inst_iter;
+            for (inst_iter.First(level.netlist->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
                 Instance *inst = static_cast<Instance *>(const_cast<void *>(item->Value()));
                 Netlist *view = inst ? inst->View() : nullptr;
                 if (IsUnitNetlist(view)) children.push_back({level.path + "." + (inst->Name() ? inst->Name() : ""), view});

@@ -117,8 +117,8 @@ TEST_F(DeepLogicTest, LongChainOfBusStagesForWideInference)
         n->PostElaborationOptimize();
         // Each stage's two gates became one wide operator of the bus: a wide AND or OR.
         std::map<unsigned, unsigned> counts;
-        MapIterator iter;
-        for (iter.First(n->GetInsts()); MapItem *item = iter.Item(); iter.Next())
+        InstTableIterator inst_iter;
+        for (inst_iter.First(n->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next())
             counts[static_cast<Instance *>(item->Value())->Type()]++;
         const std::map<unsigned, unsigned> expected = {{(unsigned)OPER_WIDE_AND, stages / 2}, {(unsigned)OPER_WIDE_OR, stages / 2}};
         EXPECT_EQ(counts, expected) << iterative;

@@ -732,9 +732,9 @@ TEST_F(DumpTest, RoundTripIntoAProcessThatHasTheCells)
     Netlist *leaf = back->GetCell("leaf", 1)->GetFirstNetlist();
     Netlist *old_leaf = lib->GetCell("leaf", 1)->GetFirstNetlist();
     EXPECT_EQ(leaf->GetInst("check", 0)->View(), PrimHdlAssertion::Get());
-    MapIterator iter;
     unsigned shared = 0;
-    for (iter.First(old_leaf->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(old_leaf->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         Instance *old_inst = static_cast<Instance *>(item->Value());
         Instance *inst = leaf->GetInst(old_inst->Name(), 0);
         ASSERT_NE(inst, nullptr) << old_inst->Name();

@@ -68,8 +68,8 @@ Hierarchy Build()
 unsigned UserInstances(const Netlist *n)
 {
     unsigned count = 0;
-    MapIterator iter;
-    for (iter.First(n->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(n->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         if (static_cast<Instance *>(item->Value())->IsUserDeclared()) count++;
     }
     return count;

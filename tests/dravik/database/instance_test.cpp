@@ -520,10 +520,12 @@ TEST_F(InstanceTest, ViewInstancesWalkAsTheirSetWouldThroughChanges)
             std::vector<Instance *> order;
             MapIterator iter;
             if (last_first) {
-                for (iter.Last(owner->GetInsts()); MapItem *item = iter.Item(); iter.Previous())
+                InstTableIterator inst_iter;
+                for (inst_iter.Last(owner->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Previous())
                     order.push_back(static_cast<Instance *>(item->Value()));
             } else {
-                for (iter.First(owner->GetInsts()); MapItem *item = iter.Item(); iter.Next())
+                InstTableIterator inst_iter;
+                for (inst_iter.First(owner->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next())
                     order.push_back(static_cast<Instance *>(item->Value()));
             }
             for (Instance *inst : order) {
@@ -591,8 +593,8 @@ TEST_F(InstanceTest, ViewInstancesWalkAsTheirSetWouldThroughChanges)
         check_walks();
         for (Netlist *owner : owners) {
             unsigned connected = 0;
-            MapIterator iter;
-            for (iter.First(owner->GetInsts()); MapItem *item = iter.Item(); iter.Next())
+            InstTableIterator inst_iter;
+            for (inst_iter.First(owner->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next())
                 connected += static_cast<Instance *>(item->Value())->ViewIfAny() ? 1 : 0;
             EXPECT_EQ(connected, owner->GetNet("n")->NumOfPortRefs());
         }

@@ -33,11 +33,12 @@ std::vector<std::string> Names(const Map *table)
     return names;
 }
 
-std::vector<std::string> Names(const NetTable *table)
+template <class T>
+std::vector<std::string> Names(const NameTable<T> *table)
 {
     std::vector<std::string> names;
-    NetTableIterator iter;
-    for (iter.First(table); NetTableItem *item = iter.Item(); iter.Next()) {
+    NameTableIterator<T> iter;
+    for (iter.First(table); NameSlot<T> *item = iter.Item(); iter.Next()) {
         names.push_back(static_cast<DesignObj *>(item->Value())->Name());
     }
     return names;
@@ -403,6 +404,62 @@ TEST_F(NetlistTest, CountedNamePlacesWrittenWhenRead)
     EXPECT_STREQ("i87654321", CountedNames::Read(fresh));
     EXPECT_EQ(nullptr, CountedNames::Place('n', 123456789, 9));
     EXPECT_EQ(nullptr, CountedNames::Read(nullptr));
+}
+
+// The places of operators' counted names, "<word>_<number>": each word has a part of its own
+// (words of other lengths and letters keep apart), the hash from the place is the text's,
+// spelling leaves the place unwritten and reading writes the text; numbers of more than
+// seven digits and words of more than sixteen characters get none.
+TEST_F(NetlistTest, WordCountedNamePlaces)
+{
+    struct {
+        const char *word;
+        unsigned long number;
+        const char *text; // null: no place
+    } rows[] = {
+        {"add", 0, "add_0"},
+        {"add", 9, "add_9"},
+        {"add", 10, "add_10"},
+        {"sub", 10, "sub_10"},
+        {"mult", 987654, "mult_987654"},
+        {"prio_select", 1234567, "prio_select_1234567"},
+        {"add", 9999999, "add_9999999"},
+        {"sixteen_letters_", 5, "sixteen_letters__5"},
+        {"add", 10000000, nullptr},
+        {"seventeen_letters", 5, nullptr},
+    };
+    std::vector<const char *> places;
+    for (auto &row : rows) {
+        SCOPED_TRACE(row.word + std::string("_") + std::to_string(row.number));
+        char *place = CountedNames::WordPlace(row.word, row.number);
+        if (!row.text) {
+            EXPECT_EQ(nullptr, place);
+            continue;
+        }
+        ASSERT_NE(nullptr, place);
+        EXPECT_EQ(1u, CountedNames::Holds(place));
+        EXPECT_EQ(place, CountedNames::WordPlace(row.word, row.number));
+        // A copy of the word finds the same part.
+        const std::string word = row.word;
+        EXPECT_EQ(place, CountedNames::WordPlace(word.c_str(), row.number));
+        char spelling[CountedNames::SPELL_BYTES];
+        const unsigned was_unwritten = CountedNames::Unwritten(place);
+        EXPECT_EQ(strlen(row.text), CountedNames::Spell(place, spelling));
+        EXPECT_STREQ(row.text, spelling);
+        EXPECT_EQ(was_unwritten, CountedNames::Unwritten(place));
+        EXPECT_EQ(StringKeyHash(row.text), CountedNames::HashOf(place));
+        EXPECT_STREQ(row.text, CountedNames::Read(place));
+        EXPECT_EQ(0u, CountedNames::Unwritten(place));
+        EXPECT_EQ(StringKeyHash(row.text), CountedNames::HashOf(place));
+        places.push_back(place);
+    }
+    // Every text in a place of its own, none overlapping another.
+    for (unsigned i = 0; i < places.size(); i++) {
+        for (unsigned j = 0; j < places.size(); j++) {
+            if (i == j) continue;
+            EXPECT_FALSE(places[i] <= places[j] && places[j] <= places[i] + strlen(places[i])) << i << " " << j;
+        }
+    }
 }
 
 // Spelling a place gives its text and length and leaves the place as it was: unwritten where

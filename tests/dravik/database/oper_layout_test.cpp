@@ -1,6 +1,7 @@
 // Operator cell layout and the creation helpers: port order, accessors, sizes, cell and
 // instance names, shared cells, the size limits and the operand filtering of equality.
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "../util/message_recorder.h"
 #include "Array.h"
 #include "Cell.h"
+#include "CountedNames.h"
+#include "HashKinds.h"
 #include "Instance.h"
 #include "Library.h"
 #include "Map.h"
@@ -18,6 +21,7 @@
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "TypeRange.h"
+#include "VeriWrite.h"
 #include "netlist_equiv_helpers.h"
 
 namespace {
@@ -122,6 +126,181 @@ TEST_F(OperLayoutTest, SizesAndFlagsByClass)
     // The data slice of the most significant branch comes first.
     EXPECT_STREQ(wsel.GetDataBit(0, 0)->Name(), "data[5]");
     EXPECT_STREQ(wsel.GetDataBit(1, 2)->Name(), "data[0]");
+}
+
+// Operator instances take shared counted names ("add_<n>"), unnamed ones "i<n>", whose texts
+// are written only when read. Scripts of steps run on a netlist of such instances and on a
+// model netlist whose instances of the same views are given the same names as plain texts: user instances
+// of a generated name before and after it, renames onto such names, deletions and names asked.
+// After every step both walk the same names in the same order; an untouched name held stays
+// unwritten (its hash found from its number), also through the writer, whose text is the
+// same once every name is written (one renamed for a net of its name); at the end every name
+// finds its own instance.
+TEST_F(OperLayoutTest, CountedOperatorNamesAnswerAsTheirTextsWould)
+{
+    enum Kind { kOp, kUnnamed, kUser, kRename, kDelete, kAsk };
+    struct Step {
+        Kind kind;
+        unsigned index;   // kRename, kDelete, kAsk: the script's index of the instance
+        const char *name; // kUser, kRename
+        unsigned repeat;  // kOp, kUnnamed: how many
+    };
+    struct Script {
+        const char *title;
+        std::vector<Step> steps;
+    } scripts[] = {
+        {"user name after the operator's", {{kOp, 0, nullptr, 3}, {kUser, 0, "add_1", 1}, {kOp, 0, nullptr, 1}}},
+        {"user name before the operator's", {{kUser, 0, "add_2", 1}, {kOp, 0, nullptr, 4}}},
+        {"unnamed instances",
+         {{kUnnamed, 0, nullptr, 3},
+          {kOp, 0, nullptr, 2},
+          {kUser, 0, "i3", 1},
+          {kUnnamed, 0, nullptr, 4},
+          {kRename, 1, "add_1", 1},
+          {kDelete, 0, nullptr, 1},
+          {kUnnamed, 0, nullptr, 1}}},
+        {"renames and deletions",
+         {{kOp, 0, nullptr, 3},
+          {kRename, 0, "x", 1},
+          {kOp, 0, nullptr, 1},
+          {kRename, 1, "add_0", 1},
+          {kDelete, 2, nullptr, 1},
+          {kOp, 0, nullptr, 1},
+          {kUser, 0, "add_4", 1},
+          {kOp, 0, nullptr, 2}}},
+        {"chains from six slots on",
+         {{kOp, 0, nullptr, 8},
+          {kDelete, 3, nullptr, 1},
+          {kAsk, 5, nullptr, 1},
+          {kUser, 0, "add_8", 1},
+          {kOp, 0, nullptr, 2},
+          {kRename, 8, "add_9", 1},
+          {kOp, 0, nullptr, 1}}},
+        {"a large table",
+         {{kOp, 0, nullptr, 300},
+          {kUser, 0, "add_150", 1},
+          {kDelete, 7, nullptr, 1},
+          {kRename, 200, "add_7", 1},
+          {kUser, 0, "add_200", 1},
+          {kOp, 0, nullptr, 5},
+          {kRename, 302, "add_299", 1}}},
+    };
+    // The name as held, spelled without writing its text.
+    auto spelled = [](const Instance *inst) {
+        char spelling[CountedNames::SPELL_BYTES];
+        const char *held = inst->HeldName();
+        if (!CountedNames::Unwritten(held)) return std::string(held);
+        CountedNames::Spell(held, spelling);
+        return std::string(spelling);
+    };
+    for (const Script &script : scripts) {
+        SCOPED_TRACE(script.title);
+        ResetDatabaseForTest();
+        Netlist *sub = NewUserNetlist("sub");
+        AddScalarPort(sub, "x", DIR_IN);
+        Netlist *lazy = NewUserNetlist("lazy");
+        Netlist *model = NewUserNetlist("model");
+        // The operators' carry input: the ground cell first in both.
+        lazy->Gnd();
+        model->Gnd();
+        std::vector<Instance *> insts[2]; // lazy, model; null once deleted
+        std::vector<bool> untouched;      // a lazy operator's name unwritten and not read since
+        unsigned ops = 0;
+        for (const Step &step : script.steps) {
+            // A user name meeting a counted one reads its text.
+            for (unsigned k = 0; step.name && k < insts[0].size(); k++)
+                if (insts[0][k] && spelled(insts[0][k]) == step.name) untouched[k] = false;
+            for (unsigned r = 0; r < step.repeat; r++) {
+                if (step.kind == kOp) {
+                    Instance *op = lazy->AddAdder(lazy->Gnd(), Nets(lazy, 2), Nets(lazy, 2), nullptr, nullptr, 0);
+                    ASSERT_TRUE(op);
+                    insts[0].push_back(op);
+                    untouched.push_back(CountedNames::Unwritten(op->HeldName()) != 0);
+                    const std::string name = "add_" + std::to_string(ops++);
+                    insts[1].push_back(model->AddInst(new Instance(name.c_str(), op->View(), 0)));
+                } else if (step.kind == kUnnamed) {
+                    // The model is given the name the instance took ("i<n>").
+                    Instance *inst = lazy->AddInst(new Instance(nullptr, sub, 0));
+                    insts[0].push_back(inst);
+                    untouched.push_back(CountedNames::Unwritten(inst->HeldName()) != 0);
+                    insts[1].push_back(model->AddInst(new Instance(spelled(inst).c_str(), sub, 0)));
+                } else if (step.kind == kUser) {
+                    for (unsigned m = 0; m < 2; m++) insts[m].push_back((m ? model : lazy)->AddInst(new Instance(step.name, sub, 0)));
+                    untouched.push_back(false);
+                } else {
+                    ASSERT_LT(step.index, insts[0].size());
+                    untouched[step.index] = false;
+                    for (unsigned m = 0; m < 2; m++) {
+                        Instance *&inst = insts[m][step.index];
+                        ASSERT_TRUE(inst);
+                        if (step.kind == kRename) inst->SetName(step.name);
+                        if (step.kind == kAsk) {
+                            EXPECT_EQ(std::string(inst->Name()), spelled(insts[1][step.index]));
+                        }
+                        if (step.kind == kDelete) {
+                            delete inst;
+                            inst = nullptr;
+                        }
+                    }
+                }
+            }
+            // Both walk the same names; every model instance has its twin at its place.
+            std::vector<std::string> walked[2];
+            for (unsigned m = 0; m < 2; m++) {
+                InstTableIterator iter;
+                for (iter.First((m ? model : lazy)->GetInsts()); InstTableItem *item = iter.Item(); iter.Next())
+                    walked[m].push_back(spelled(static_cast<Instance *>(item->Value())));
+            }
+            EXPECT_EQ(walked[0], walked[1]);
+            for (unsigned k = 0; k < insts[0].size(); k++) {
+                if (!insts[1][k]) continue;
+                EXPECT_EQ(spelled(insts[0][k]), spelled(insts[1][k])) << k;
+            }
+        }
+        // The untouched names stay unwritten; their hashes are those of their texts.
+        auto check_untouched = [&](const char *when) {
+            for (unsigned k = 0; k < insts[0].size(); k++) {
+                if (!insts[0][k] || !untouched[k]) continue;
+                // (A name taken over by a user instance was replaced.)
+                const char *held = insts[0][k]->HeldName();
+                if (!CountedNames::Holds(held)) continue;
+                EXPECT_TRUE(CountedNames::Unwritten(held)) << when << " " << spelled(insts[0][k]);
+                EXPECT_EQ(CountedNames::HashOf(held), StringKeyHash(spelled(insts[0][k]).c_str())) << k;
+            }
+        };
+        check_untouched("after the steps");
+        // A net of an operator's name: the writer renames the instance, reading its text.
+        lazy->AddNet(new Net("add_3", 0));
+        bool renamed_by_net = false;
+        for (unsigned k = 0; k < insts[0].size(); k++) {
+            if (!insts[0][k] || spelled(insts[0][k]) != "add_3") continue;
+            untouched[k] = false;
+            renamed_by_net = true;
+        }
+        auto write = [&] {
+            std::ostringstream os;
+            VeriWrite writer;
+            EXPECT_EQ(writer.WriteNetlist(os, lazy), 1u);
+            return os.str();
+        };
+        const std::string spelled_text = write();
+        check_untouched("after the writer");
+        for (Instance *inst : insts[0]) {
+            if (!inst) continue;
+            EXPECT_TRUE(inst->Name());
+        }
+        EXPECT_EQ(spelled_text, write());
+        EXPECT_EQ(spelled_text.find(" add_3_c (") != std::string::npos, renamed_by_net) << spelled_text;
+        for (unsigned k = 0; k < insts[0].size(); k++) {
+            if (!insts[0][k]) continue;
+            EXPECT_EQ(lazy->GetInst(insts[1][k]->Name()), insts[0][k]) << insts[1][k]->Name();
+            const std::string written = insts[0][k]->Name() + std::string(renamed_by_net && Strings::equal(insts[0][k]->Name(), "add_3") ? "_c" : "");
+            EXPECT_NE(spelled_text.find(" " + written + " ("), std::string::npos)
+                << insts[0][k]->Name() << "\n" << spelled_text;
+        }
+        delete lazy;
+        delete model;
+    }
 }
 
 TEST_F(OperLayoutTest, NoBodyWhenOperatorsAreNotElaborated)
@@ -592,8 +771,8 @@ TEST_F(OperLayoutTest, SvaOperatorNamesAndBody)
     Netlist *cell = sva->View();
     Net *shared = cell->GetInput2Bit(0)->GetNet();
     unsigned prims = 0;
-    MapIterator iter;
-    for (iter.First(cell->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(cell->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         if (inst->Type() != 113) continue;
         prims++;

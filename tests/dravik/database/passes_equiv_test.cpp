@@ -136,8 +136,8 @@ TEST_F(PassesEquivTest, ChangedGateOfAnOptimisedResultIsNotEquivalent)
     top->PostElaborationOptimize();
     // A two-input gate that drives an output port directly.
     Instance *victim = nullptr;
-    MapIterator iter;
-    for (iter.First(top->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(top->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         unsigned type = inst->Type();
         if ((type == PRIM_AND || type == PRIM_OR) && inst->GetOutput() && inst->GetOutput()->NumOfPorts()) {

@@ -22,8 +22,8 @@ using PassesShapesTest = DatabaseTest;
 std::map<unsigned, unsigned> CountTypes(const Netlist *netlist)
 {
     std::map<unsigned, unsigned> counts;
-    MapIterator iter;
-    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(netlist->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         counts[static_cast<Instance *>(item->Value())->Type()]++;
     }
     return counts;

@@ -68,8 +68,8 @@ void InlinePorts()
 unsigned CountOfType(const Netlist *n, unsigned type)
 {
     unsigned count = 0;
-    MapIterator iter;
-    for (iter.First(n->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(n->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         count += static_cast<Instance *>(item->Value())->Type() == type;
     }
     return count;

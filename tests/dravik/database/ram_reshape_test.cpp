@@ -84,8 +84,8 @@ TEST_F(RamReshapeTest, ThreeLevelsBecomeOneRamPerOuterIndex)
         }
         Strings::free(image);
         // Nothing of the old ports is left behind.
-        MapIterator iter;
-        for (iter.First(rc.Top()->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+        InstTableIterator inst_iter;
+        for (inst_iter.First(rc.Top()->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
             Instance *inst = static_cast<Instance *>(item->Value());
             if (inst->Type() < OPER_READ_PORT || inst->Type() > OPER_CLOCKED_WRITE_PORT) continue;
             Net *ram = inst->Type() == OPER_READ_PORT ? inst->GetCinNet() : inst->GetOutput();

@@ -31,8 +31,8 @@ void PassesOneByOne(Netlist *n)
         unsigned preserve_x = RuntimeVariables::GetInt("db_preserve_x") ? 1 : 0;
         Net *gnd = nullptr;
         Net *pwr = nullptr;
-        MapIterator iter;
-        for (iter.First(n->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+        InstTableIterator inst_iter;
+        for (inst_iter.First(n->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
             static_cast<Instance *>(item->Value())->InferSetResetRegister(preserve_x, &gnd, &pwr);
         }
     }

@@ -47,8 +47,8 @@ NetBus *UserBus(Netlist *n, const char *name, int left, int right, std::vector<N
 std::map<unsigned, unsigned> CountTypes(const Netlist *n)
 {
     std::map<unsigned, unsigned> counts;
-    MapIterator iter;
-    for (iter.First(n->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(n->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         counts[static_cast<Instance *>(item->Value())->Type()]++;
     }
     return counts;
@@ -56,8 +56,8 @@ std::map<unsigned, unsigned> CountTypes(const Netlist *n)
 
 Instance *FirstOfType(const Netlist *n, unsigned type)
 {
-    MapIterator iter;
-    for (iter.First(n->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(n->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         if (inst->Type() == type) return inst;
     }
@@ -198,8 +198,8 @@ TEST_F(WideInferenceTest, FlipFlopsOnABusAreNamedAfterIt)
             Set done(POINTER_HASH);
             bus->InferWideOperators(&done);
             std::vector<std::string> names;
-            MapIterator iter;
-            for (iter.First(n->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+            InstTableIterator inst_iter;
+            for (inst_iter.First(n->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
                 Instance *inst = static_cast<Instance *>(item->Value());
                 if (inst->Type() == OPER_WIDE_DFF) names.push_back(inst->Name());
                 EXPECT_NE((unsigned)PRIM_DFF, inst->Type()) << c.from << ":" << c.to;

@@ -32,8 +32,8 @@ protected:
 std::map<unsigned, unsigned> CountTypes(const Netlist *netlist)
 {
     std::map<unsigned, unsigned> counts;
-    MapIterator iter;
-    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(netlist->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         unsigned type = static_cast<Instance *>(item->Value())->Type();
         if (type != PRIM_GND && type != PRIM_PWR) counts[type]++;
     }

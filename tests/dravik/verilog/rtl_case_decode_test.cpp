@@ -140,8 +140,8 @@ TEST(RtlCaseMatches, ItemsShareTheInvertersOfTheSelectBits)
         names[r] = input->Name();
         if (row.cse && r == 0) {
             unsigned left = 0;
-            MapIterator iter;
-            for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next())
+            InstTableIterator inst_iter;
+            for (inst_iter.First(netlist->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next())
                 left += static_cast<Instance *>(item->Value())->Type() == PRIM_INV;
             EXPECT_EQ(left, 11u);
         }
@@ -185,8 +185,8 @@ TEST(RtlCaseMatches, ItemsShareTheAndsOfTheirLowBits)
             ASSERT_TRUE(ok && netlist);
             if (cse) {
                 unsigned left = 0;
-                MapIterator iter;
-                for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next())
+                InstTableIterator inst_iter;
+                for (inst_iter.First(netlist->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next())
                     left += static_cast<Instance *>(item->Value())->Type() == PRIM_AND;
                 EXPECT_EQ(made, left);
             }

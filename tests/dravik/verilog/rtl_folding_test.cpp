@@ -161,8 +161,8 @@ TEST_F(RtlFoldingTest, MultiplicationDivisionByConstantsAndAdderRuns)
     }
     RuntimeVariables::SetInt("veri_minimize_incrementor", 0);
     std::vector<unsigned> adder_widths;
-    MapIterator iter;
-    for (iter.First(Top()->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(Top()->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         const Instance *inst = static_cast<Instance *>(item->Value());
         if (inst->Type() == OPER_ADDER) adder_widths.push_back(inst->View()->Input1Size());
     }
@@ -278,8 +278,8 @@ TEST_F(RtlFoldingTest, SubtractionsTakeOnlyInvertersThatStillInvertTheirNet)
         Net *other = Signal("other");
         delete Apply(a, VERI_MINUS, static_cast<VeriNonConstVal *>(b->Copy()));
         std::vector<Instance *> inverters;
-        MapIterator iter;
-        for (iter.First(Top()->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+        InstTableIterator inst_iter;
+        for (inst_iter.First(Top()->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
             Instance *inst = static_cast<Instance *>(item->Value());
             if (inst->Type() == PRIM_INV) inverters.push_back(inst);
         }

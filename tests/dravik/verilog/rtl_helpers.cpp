@@ -80,8 +80,8 @@ void RtlFixture::Output(VeriValue *value, const std::string &name)
 unsigned RtlFixture::Count(unsigned type) const
 {
     unsigned count = 0;
-    MapIterator iter;
-    for (iter.First(_top->GetInsts()); MapItem *item = iter.Item(); iter.Next())
+    InstTableIterator inst_iter;
+    for (inst_iter.First(_top->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next())
         count += static_cast<Instance *>(item->Value())->Type() == type;
     return count;
 }
@@ -89,8 +89,8 @@ unsigned RtlFixture::Count(unsigned type) const
 unsigned RtlFixture::Cells() const
 {
     unsigned count = 0;
-    MapIterator iter;
-    for (iter.First(_top->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(_top->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         const unsigned type = static_cast<Instance *>(item->Value())->Type();
         count += type != PRIM_GND && type != PRIM_PWR && type != PRIM_X && type != PRIM_Z;
     }

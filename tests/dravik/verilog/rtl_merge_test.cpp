@@ -90,8 +90,8 @@ TEST_F(RtlMergeTest, SelectionsThatBuildNothing)
     VeriValue *prefixed = VeriValue::MergeUnderCondition(s, high_v, high_a, Op(VERI_QUESTION));
     EXPECT_EQ(Text(prefixed).substr(0, 2), "10");
     EXPECT_EQ(Count(OPER_WIDE_MUX), 1u);
-    MapIterator iter;
-    for (iter.First(Top()->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(Top()->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         const Instance *inst = static_cast<Instance *>(item->Value());
         if (inst->Type() == OPER_WIDE_MUX) {
             EXPECT_EQ(inst->View()->Input1Size(), 4u);

@@ -82,8 +82,8 @@ protected:
 std::vector<Instance *> CellsOfType(const Netlist *netlist, unsigned type)
 {
     std::vector<Instance *> cells;
-    MapIterator iter;
-    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(netlist->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         if (inst->Type() == type) cells.push_back(inst);
     }

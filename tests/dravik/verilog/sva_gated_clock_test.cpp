@@ -55,8 +55,8 @@ protected:
     static std::vector<Instance *> Instances(const Netlist *netlist)
     {
         std::vector<Instance *> all;
-        MapIterator iter;
-        for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next())
+        InstTableIterator inst_iter;
+        for (inst_iter.First(netlist->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next())
             all.push_back(static_cast<Instance *>(const_cast<void *>(item->Value())));
         return all;
     }

@@ -112,6 +112,14 @@ public:
     // Room for extra more entries without growing, as Map::Reserve.
     void Reserve(unsigned extra) { Slots::Reserve(extra); }
     unsigned Size() const { return this->_size; }
+    // The object at a walk position (idx < Size()), as Map::GetValueAt.
+    T *GetValueAt(unsigned idx) const
+    {
+        NameSlot<T> *slot = idx < this->_size ? Slots::LiveSlotAt(idx) : nullptr;
+        return slot ? static_cast<T *>(slot->_value) : nullptr;
+    }
+    // Whether freed slots wait for reuse (the next entry then takes one of them, not the end).
+    unsigned HasGarbage() const { return this->_garbage ? 1 : 0; }
     unsigned long MemoryUsage() const { return Slots::SlotBytes() + sizeof(NameTable); }
 };
 

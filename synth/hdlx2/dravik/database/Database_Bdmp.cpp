@@ -56,7 +56,11 @@ void *Word(uint64_t n) { return (void *)(uintptr_t)n; }
 // ---- Writing ----
 
 unsigned NumOf(const Map *map) { return map ? map->Size() : 0; }
-unsigned NumOf(const NetTable *table) { return table ? table->Size() : 0; }
+template <class T>
+unsigned NumOf(const NameTable<T> *table)
+{
+    return table ? table->Size() : 0;
+}
 
 // Integer fields of a cell class after its netlist record: 'i' integer, 'b' byte, 'T' a
 // type field, 'O' the structure offsets, 'C' the case items. Null for an unknown class.
@@ -329,11 +333,16 @@ void UnregisterContents(SaveRestore &s, Netlist *n)
 {
     NetTableIterator net_iter;
     for (net_iter.First(n->GetNets()); NetTableItem *item = net_iter.Item(); net_iter.Next()) Unregister(s, item->Value());
-    const Map *tables[] = {n->GetPorts(), n->GetPortBuses(), n->GetNetBuses(), n->GetInsts(), n->GetFsms()};
-    for (const Map *table : tables) {
+    auto unregister_all = [&s](const Map *table) {
         MapIterator iter;
         for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) Unregister(s, item->Value());
-    }
+    };
+    unregister_all(n->GetPorts());
+    unregister_all(n->GetPortBuses());
+    unregister_all(n->GetNetBuses());
+    InstTableIterator inst_iter;
+    for (inst_iter.First(n->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) Unregister(s, item->Value());
+    unregister_all(n->GetFsms());
     Unregister(s, n);
 }
 
@@ -988,7 +997,8 @@ void DatabaseDump::SaveNetlistRecord(SaveRestore &s, const Netlist *n)
         static_cast<const PortBus *>(item->Value())->Save(s);
     }
     s.SaveInteger((int32_t)NumOf(n->_insts));
-    for (iter.First(n->_insts); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(n->_insts); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         if (!s.IsOk()) break;
         const Instance *inst = static_cast<const Instance *>(item->Value());
         s.SaveByte(0);

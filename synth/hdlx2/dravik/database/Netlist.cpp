@@ -26,6 +26,7 @@
 #include "TypeRange.h"
 
 template class HashSlotTable<NameSlot<Net>, true>;
+template class HashSlotTable<NameSlot<Instance>, true>;
 
 Netlist *Netlist::_present_design = nullptr;
 int Netlist::_indexed_expression_depth = 0;
@@ -98,14 +99,15 @@ T *Lookup(const Map *table, const char *name, unsigned case_insensitive)
     return nullptr;
 }
 
-Net *Lookup(const NetTable *table, const char *name, unsigned case_insensitive)
+template <class T>
+T *Lookup(const NameTable<T> *table, const char *name, unsigned case_insensitive)
 {
     if (!table || !name) return nullptr;
-    Net *found = table->GetValue(name);
+    T *found = table->GetValue(name);
     if (found || !case_insensitive) return found;
-    NetTableIterator iter;
-    for (iter.First(table); NetTableItem *item = iter.Item(); iter.Next()) {
-        if (Strings::equal_nocase(static_cast<const char *>(item->Key()), name)) return static_cast<Net *>(item->Value());
+    NameTableIterator<T> iter;
+    for (iter.First(table); NameSlot<T> *item = iter.Item(); iter.Next()) {
+        if (Strings::equal_nocase(static_cast<const char *>(item->Key()), name)) return static_cast<T *>(item->Value());
     }
     return nullptr;
 }
@@ -225,13 +227,9 @@ char *SharedCountedName(char prefix, unsigned *counter, IsFree is_free)
         candidate[1 + length] = 0;
         DRAVIK_COSTLY_ASSERT(hash == StringKeyHash(candidate));
     } while (!is_free(candidate, hash));
-    // A net's text is written when its name is first read. An instance's is written now: the
-    // instance table keeps the name's address as its key and reads the text through it.
-    if (prefix == 'n') {
-        if (char *shared = CountedNames::Place(prefix, *counter, length)) return shared;
-    } else if (const char *shared = CountedNames::Text(prefix, *counter, candidate + 1, length)) {
-        return const_cast<char *>(shared);
-    }
+    // The text is written when the name is first read: the net and instance tables read
+    // their keys through their objects' names.
+    if (char *shared = CountedNames::Place(prefix, *counter, length)) return shared;
     char *name = Strings::allocate(1 + length);
     memcpy(name, candidate, length + 2);
     return name;
@@ -276,26 +274,29 @@ unsigned Holds(const Map *table, const char *name, unsigned hash)
     return item && item->Value() ? 1 : 0;
 }
 
-unsigned Holds(const NetTable *table, const char *name, unsigned hash)
+template <class T>
+unsigned Holds(const NameTable<T> *table, const char *name, unsigned hash)
 {
     return table && table->GetItemWithHash(name, hash) ? 1 : 0;
 }
 
-Net *Register(NetTable *&table, Net *net, Netlist *owner)
+template <class T>
+T *Register(NameTable<T> *&table, T *object, Netlist *owner)
 {
-    if (!table) table = new NetTable(2);
-    unsigned inserted = table->Insert(net);
+    if (!table) table = new NameTable<T>(2);
+    unsigned inserted = table->Insert(object);
     DRAVIK_ASSERT(inserted && "0");
-    if (inserted) net->SetOwner(owner);
-    return net;
+    if (inserted) object->SetOwner(owner);
+    return object;
 }
 
-Net *RegisterFree(NetTable *&table, Net *net, Netlist *owner, unsigned hash)
+template <class T>
+T *RegisterFree(NameTable<T> *&table, T *object, Netlist *owner, unsigned hash)
 {
-    if (!table) table = new NetTable(2);
-    table->InsertAbsent(net, hash);
-    net->SetOwner(owner);
-    return net;
+    if (!table) table = new NameTable<T>(2);
+    table->InsertAbsent(object, hash);
+    object->SetOwner(owner);
+    return object;
 }
 
 // Register of an object whose name the caller has found free, with the name's hash.
@@ -396,7 +397,8 @@ Netlist::Netlist(const Netlist &source, Map *old_to_new)
         }
     }
     if (source._insts) {
-        for (iter.First(source._insts); MapItem *item = iter.Item(); iter.Next()) {
+        InstTableIterator inst_iter;
+        for (inst_iter.First(source._insts); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
             const Instance *inst = static_cast<const Instance *>(item->Value());
             Instance *new_inst = AddInst(inst->Copy());
             PortRefIterator ref_iter;
@@ -513,7 +515,8 @@ unsigned long Netlist::MemSize() const
 {
     unsigned long size = DesignObj::MemSize() + sizeof(*this);
     if (_nets) size += _nets->MemoryUsage() + MemSizeOfAll<Net>(_nets);
-    const Map *owned[] = {_ports, _port_buses, _net_buses, _insts, _fsms};
+    if (_insts) size += _insts->MemoryUsage() + MemSizeOfAll<Instance>(_insts);
+    const Map *owned[] = {_ports, _port_buses, _net_buses, _fsms};
     for (const Map *table : owned) {
         if (!table) continue;
         size += table->MemoryUsage() + MemSizeOfAll<DesignObj>(table);
@@ -1007,7 +1010,14 @@ Instance *Netlist::AddInst(Instance *inst)
     DRAVIK_ASSERT(!inst->Owner());
     if (inst->Owner()) return inst;
     if (_indexed_expression_depth && !IsOperator()) inst->AddAtt(new Att("indexed_expression", "1"));
-    const char *name = inst->Name();
+    // A counted name whose text is not written yet is looked up by its spelling, the text
+    // left unwritten.
+    const char *name = inst->HeldName();
+    char spelling[CountedNames::SPELL_BYTES];
+    if (CountedNames::Unwritten(name)) {
+        CountedNames::Spell(name, spelling);
+        name = spelling;
+    }
     const unsigned hash = name ? StringKeyHash(name) : 0;
     // Whether the entry made next goes after every other one in walks.
     auto appends = [this] { return !_insts || !_insts->HasGarbage(); };
@@ -1053,7 +1063,10 @@ void Netlist::RemoveInst(Instance *inst)
     // The view's set is made first, with the instance where it stands: the instance stays
     // with its view outside this table, or leaves the set where it stood.
     if (Netlist *view = inst->ViewIfAny()) view->GetRefs();
-    unsigned ret = _insts->Remove(inst->Name());
+    // A counted name is found by its hash, its text neither written nor read.
+    const char *held = inst->HeldName();
+    unsigned ret = CountedNames::Holds(held) ? _insts->RemoveObject(inst, CountedNames::HashOf(held))
+                                             : _insts->Remove(inst->Name());
     DRAVIK_ASSERT(ret);
     inst->SetOwner(nullptr);
 }
@@ -1422,8 +1435,8 @@ void Netlist::FileOwnedRefs(const Instance *skip)
         Netlist *view = static_cast<Netlist *>(views->At(i));
         view->_refs = new Set(POINTER_HASH, view->_ref_count + 2);
     }
-    MapIterator iter;
-    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(_insts); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         Netlist *view = inst->ViewIfAny();
         if (inst != skip && view && view->_ref_owner == this) view->_refs->InsertAbsent(inst);

@@ -22,6 +22,10 @@ class Net;
 typedef NameTable<Net> NetTable;
 typedef NameTableIterator<Net> NetTableIterator;
 typedef NameSlot<Net> NetTableItem;
+// The instances of a netlist, keyed by their names.
+typedef NameTable<Instance> InstTable;
+typedef NameTableIterator<Instance> InstTableIterator;
+typedef NameSlot<Instance> InstTableItem;
 class NetBus;
 class Port;
 class PortBus;
@@ -117,9 +121,9 @@ public:
     Map *GetTypeRanges() const { return _type_ranges; }
     // These two also answer for a null netlist (no table).
     static NetTable *GetNets(const Netlist *netlist) { return netlist ? netlist->_nets : nullptr; }
-    static Map *GetInsts(const Netlist *netlist) { return netlist ? netlist->_insts : nullptr; }
+    static InstTable *GetInsts(const Netlist *netlist) { return netlist ? netlist->_insts : nullptr; }
     NetTable *GetNets() const { return _nets; }
-    Map *GetInsts() const { return _insts; }
+    InstTable *GetInsts() const { return _insts; }
 
     // ---- Contents (each Add takes an unowned object, names it and returns it) ----
     Port *AddPort(Port *port);
@@ -384,7 +388,7 @@ private:
     Map *_port_buses;
     NetTable *_nets;
     Map *_net_buses;
-    Map *_insts;
+    InstTable *_insts;
     Map *_fsms;
     mutable Set *_refs;
     // Without a set: the owner of every instance counted, their count, and the instance

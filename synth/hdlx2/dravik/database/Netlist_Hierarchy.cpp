@@ -78,8 +78,8 @@ void UniquifyBelow(Netlist *netlist, Map *old_to_new, Set *path, Map *origin)
     if (!path->Insert(Original(origin, netlist))) return;
     // A snapshot: copies made below add instances to other netlists only.
     Array insts(netlist->NumOfInsts() + 1);
-    MapIterator iter;
-    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) insts.InsertLast(item->Value());
+    InstTableIterator inst_iter;
+    for (inst_iter.First(netlist->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) insts.InsertLast(item->Value());
     for (unsigned i = 0; i < insts.Size(); i++) {
         Instance *inst = static_cast<Instance *>(insts.At(i));
         Netlist *view = inst->View();
@@ -218,7 +218,8 @@ unsigned Instance::Flatten(Array *new_instances, const char *separator)
     }
     // Step 4: copies of the instances.
     unsigned allow_external = RuntimeVariables::GetInt("db_allow_external_nets");
-    for (iter.First(view->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(view->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         Instance *inner = static_cast<Instance *>(item->Value());
         Instance *copy = inner->Copy();
         char *name = FlatName(this, separator, inner->Name());
@@ -359,8 +360,8 @@ unsigned Netlist::Flatten(const char *separator)
     FlattenPaths paths;
     for (;;) {
         unsigned pass = 0;
-        MapIterator iter;
-        for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+        InstTableIterator inst_iter;
+        for (inst_iter.First(_insts); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
             Instance *inst = static_cast<Instance *>(item->Value());
             if (!inst->View() || paths.OnPath(inst, this)) continue;
             pass += FlattenOne(inst, separator, &paths);
@@ -379,8 +380,8 @@ unsigned FlattenTypeBelow(Netlist *netlist, unsigned type, unsigned this_level_o
     if (!path->Insert(netlist)) return 0;
     unsigned count = 0;
     FlattenPaths paths;
-    MapIterator iter;
-    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(netlist->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         Netlist *view = inst->View();
         if (!view) continue;
@@ -435,7 +436,8 @@ void Netlist::CollectNetlists(Set *set, unsigned parent_first)
             // Children are pushed in reverse, so that they are taken in instance order.
             Array children(8);
             MapIterator iter;
-            for (iter.First(n->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+            InstTableIterator inst_iter;
+            for (inst_iter.First(n->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
                 children.InsertLast(static_cast<Instance *>(item->Value())->View());
             }
             if (allow_external) {
@@ -443,7 +445,8 @@ void Netlist::CollectNetlists(Set *set, unsigned parent_first)
                     Net *net = static_cast<Port *>(item->Value())->GetNet();
                     if (net && net->Owner() != n) children.InsertLast(net->Owner());
                 }
-                for (iter.First(n->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+                InstTableIterator inst_iter;
+                for (inst_iter.First(n->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
                     PortRefIterator ref_iter;
                     for (ref_iter.First(static_cast<Instance *>(item->Value())->GetPortRefs()); PortRefEntry *ref = ref_iter.Item();
                          ref_iter.Next()) {
@@ -495,17 +498,29 @@ namespace {
 // entry out. The walk steps back from the slot just emptied: looking up the last entry
 // afresh passes every slot emptied before it, quadratic in the table's size. A deletion
 // that adds or removes further entries is caught by walking again until the table is empty.
-template <class Object, class BeforeDelete>
-void DeleteLastFirst(const Map *table, BeforeDelete before_delete)
+template <class Object, class Iterator, class Table, class BeforeDelete>
+void DeleteLastFirstOf(const Table *table, BeforeDelete before_delete)
 {
     while (table && table->Size()) {
-        MapIterator iter;
-        for (iter.Last(table); MapItem *item = iter.Item(); iter.Previous()) {
+        Iterator iter;
+        for (iter.Last(table); auto *item = iter.Item(); iter.Previous()) {
             Object *object = static_cast<Object *>(item->Value());
             before_delete(object);
             delete object;
         }
     }
+}
+
+template <class Object, class BeforeDelete>
+void DeleteLastFirst(const Map *table, BeforeDelete before_delete)
+{
+    DeleteLastFirstOf<Object, MapIterator>(table, before_delete);
+}
+
+template <class Object, class BeforeDelete>
+void DeleteLastFirst(const NameTable<Object> *table, BeforeDelete before_delete)
+{
+    DeleteLastFirstOf<Object, NameTableIterator<Object>>(table, before_delete);
 }
 
 } // namespace

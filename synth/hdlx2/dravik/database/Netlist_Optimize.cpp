@@ -268,7 +268,8 @@ void Netlist::PostElaborationOptimize()
         Net *gnd = nullptr;
         Net *pwr = nullptr;
         MapIterator iter;
-        for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+        InstTableIterator inst_iter;
+        for (inst_iter.First(_insts); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
             static_cast<Instance *>(item->Value())->InferSetResetRegister(preserve_x, &gnd, &pwr);
         }
     }
@@ -296,8 +297,8 @@ void Netlist::PostElaborationOptimize()
         // Reads of a process that writes part of a RAM word blocking (marked by elaboration)
         // take those writes' data here: the writer forwards whole words only.
         Array marked(2);
-        MapIterator iter;
-        for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+        InstTableIterator inst_iter;
+        for (inst_iter.First(_insts); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
             Instance *inst = static_cast<Instance *>(item->Value());
             if (inst->GetAtt(" forward_blocking_writes")) marked.InsertLast(inst);
         }
@@ -344,8 +345,8 @@ void Netlist::ConvertSelfLoadingAsyncDffs()
 {
     Net *gnd = nullptr;
     Net *x = nullptr;
-    MapIterator iter;
-    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(_insts); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         if (inst->Type() != PRIM_DFF) continue;
         Net *q = inst->GetOutput();
@@ -386,11 +387,12 @@ void Netlist::OptimizeInstances()
     };
     for (unsigned sweep = 0; sweep < kMaxFullSweeps; sweep++) {
         unsigned sum = 0;
-        MapIterator iter;
         if (sweep % 2 == 0) {
-            for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) sum += visit(static_cast<Instance *>(item->Value()));
+            InstTableIterator inst_iter;
+            for (inst_iter.First(_insts); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) sum += visit(static_cast<Instance *>(item->Value()));
         } else {
-            for (iter.Last(_insts); MapItem *item = iter.Item(); iter.Previous()) sum += visit(static_cast<Instance *>(item->Value()));
+            InstTableIterator inst_iter;
+            for (inst_iter.Last(_insts); InstTableItem *item = inst_iter.Item(); inst_iter.Previous()) sum += visit(static_cast<Instance *>(item->Value()));
         }
         if (candidates) candidates->SetComplete();
         if (!sum) break;
@@ -407,12 +409,12 @@ void Netlist::ChangeInplaceRamBlockingWrites()
     // Writes that a read or a later write could not take over keep their mark, so that
     // the writer and blasting still see them as blocking.
     Set unresolved(POINTER_HASH, 2);
-    MapIterator iter;
-    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(_insts); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         static_cast<Instance *>(item->Value())->ForwardBlockingWrites(&unresolved);
     }
     Array writes(4);
-    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+    for (inst_iter.First(_insts); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         unsigned type = inst->Type();
         if (type != OPER_WRITE_PORT && type != OPER_CLOCKED_WRITE_PORT) continue;
@@ -462,7 +464,6 @@ void Netlist::CheckWritePortBlockingMix()
 unsigned Netlist::CheckConnectivity(unsigned silent)
 {
     unsigned result = 0;
-    MapIterator iter;
     NetTableIterator net_iter;
     for (net_iter.First(_nets); NetTableItem *item = net_iter.Item(); net_iter.Next()) {
         if (static_cast<Net *>(item->Value())->CheckDrivers(silent)) {
@@ -470,7 +471,8 @@ unsigned Netlist::CheckConnectivity(unsigned silent)
             break;
         }
     }
-    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(_insts); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         Netlist *view = inst->View();
         DRAVIK_ASSERT(view && "_view");
@@ -514,8 +516,8 @@ unsigned IsBufferLike(unsigned type) { return type == OPER_WIDE_BUFFER || type =
 
 void Netlist::MarkFlopsDrivingUserNets()
 {
-    MapIterator iter;
-    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(_insts); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         unsigned type = inst->Type();
         const char *mark = nullptr;
@@ -682,7 +684,8 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
             visit_inst(inst);
         }
         inst_queue.Reset();
-        for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+        InstTableIterator inst_iter;
+        for (inst_iter.First(_insts); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
             Instance *inst = static_cast<Instance *>(item->Value());
             if (inst->PassMark() != handled) visit_inst(inst);
         }
@@ -737,7 +740,8 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
         if (root) MarkFaninCone(net, marked);
         else unmarked_nets.InsertLast(net);
     }
-    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(_insts); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         if (inst->PassMark() == marked) continue;
         Netlist *view = inst->View();
@@ -861,7 +865,6 @@ unsigned Netlist::Cse()
     unsigned may_strand = 0;
     unsigned ram_ports = RuntimeVariables::GetInt("db_stop_cse_on_ram_ports") ? 0 : 1;
     const Instance::CseSettings settings = Instance::CseSettings::Current();
-    MapIterator iter;
     // Visited instances carry a stamp of the round; each knows its own entry in the key map.
     // The map keeps its entries from round to round: a later round visits every instance as
     // the first does, but an instance untouched since the round before, whose key no other
@@ -887,7 +890,8 @@ unsigned Netlist::Cse()
                                                &entered, entered_bits - 1};
             InstanceQueue work(this);
             entry_watch.SetRound(&visits);
-            for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+            InstTableIterator inst_iter;
+            for (inst_iter.First(_insts); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
                 sum += static_cast<Instance *>(item->Value())->Cse(visits, settings);
             }
             while (Instance *inst = work.Pop()) sum += inst->Cse(visits, settings, 1);

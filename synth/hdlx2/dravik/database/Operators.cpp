@@ -1104,10 +1104,19 @@ Netlist *KeptOperatorView(unsigned type, unsigned a, unsigned b, unsigned c, Nam
 Instance *NewInstance(Netlist *netlist, Netlist *view, const char *prefix, unsigned type, LineFileWord linefile)
 {
     if (!view) return nullptr;
-    NameText name;
-    name.Add(prefix).Add('_').Add(netlist->CellTypeCount(type));
+    const unsigned long count = netlist->CellTypeCount(type);
     netlist->NextCellTypeCount(type);
-    Instance *inst = netlist->AddInst(new Instance(name.Text(), view, linefile));
+    // "<prefix>_<count>": a shared text, written only when the name is read, where one is kept.
+    Instance *inst;
+    if (char *shared = CountedNames::WordPlace(prefix, count)) {
+        inst = new Instance(nullptr, view, linefile);
+        inst->AdoptName(shared);
+        inst = netlist->AddInst(inst);
+    } else {
+        NameText name;
+        name.Add(prefix).Add('_').Add(count);
+        inst = netlist->AddInst(new Instance(name.Text(), view, linefile));
+    }
     DRAVIK_ASSERT(inst);
     return inst;
 }

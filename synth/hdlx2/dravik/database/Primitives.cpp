@@ -331,7 +331,8 @@ Net *Netlist::ReuseConstant(unsigned type, Netlist *singleton)
 {
     if (NumOfInsts() < singleton->NumOfRefs()) {
         MapIterator iter;
-        for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+        InstTableIterator inst_iter;
+        for (inst_iter.First(_insts); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
             Instance *inst = static_cast<Instance *>(item->Value());
             if (inst->Type() != type) continue;
             Net *net = inst->GetOutput();

@@ -82,23 +82,37 @@ constexpr bool IsCountedForm(const char *word)
         if (*p < '0' || *p > '9') return false;
     return true;
 }
+// Whether a word has the form of an operator's counted name: a lower-case letter, then
+// lower-case letters, digits and '_', ending in '_' and decimal digits ("add_5").
+constexpr bool IsWordCountedForm(const char *word)
+{
+    if (word[0] < 'a' || word[0] > 'z') return false;
+    const char *p = word + 1;
+    for (; *p; p++)
+        if ((*p < 'a' || *p > 'z') && (*p < '0' || *p > '9') && *p != '_') return false;
+    const char *digits = p;
+    while (digits > word && digits[-1] >= '0' && digits[-1] <= '9') digits--;
+    return digits < p && digits > word && digits[-1] == '_';
+}
 template <unsigned long N>
 constexpr bool NoneCounted(const char *const (&words)[N])
 {
     for (const char *word : words)
-        if (IsCountedForm(word)) return false;
+        if (IsCountedForm(word) || IsWordCountedForm(word)) return false;
     return true;
 }
 constexpr bool CountedNamesAreLegal()
 {
-    for (char c : {'n', 'i', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'})
+    for (char c : {'n', 'i', '_', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'})
         if (Within(c, kIllegalChars)) return false;
-    return !Within('n', kIllegalFirstChars) && !Within('i', kIllegalFirstChars) && NoneCounted(kReservedGroup1) &&
-           NoneCounted(kReservedGroup2) && NoneCounted(kReservedGroup3);
+    for (char c = 'a'; c <= 'z'; c++)
+        if (Within(c, kIllegalChars) || Within(c, kIllegalFirstChars)) return false;
+    return NoneCounted(kReservedGroup1) && NoneCounted(kReservedGroup2) && NoneCounted(kReservedGroup3);
 }
 // A counted name stands for itself wherever no other name has taken it (the net names'
 // registration leans on it).
 static_assert(CountedNamesAreLegal(), "counted names need no renaming");
+static_assert(CountedNames::SPELL_BYTES == 32, "the writer's room for a spelled instance name");
 
 // The settings the writer reads, some per object written: each is looked up again only after a
 // setting changed.
@@ -303,8 +317,8 @@ namespace {
 struct HeldNames {
     const Netlist *netlist;
     unsigned stamp;
-    // Set while a net space is asked whether a net's own name is free before the net is
-    // registered: the net of that name is that net, not held yet, so none is looked up.
+    // Set while a space is asked whether a net's or instance's own name is free before it is
+    // registered: the object of that name is that one, not held yet, so none is looked up.
     unsigned asking_own = 0;
 };
 
@@ -322,8 +336,9 @@ unsigned HeldNet(const void *context, const char *name, unsigned hash)
 unsigned HeldInst(const void *context, const char *name, unsigned hash)
 {
     const HeldNames *held = static_cast<const HeldNames *>(context);
-    const Map *insts = held->netlist->GetInsts();
-    const MapItem *item = insts ? insts->GetItemWithHash(name, hash) : nullptr;
+    if (held->asking_own) return 0;
+    const InstTable *insts = held->netlist->GetInsts();
+    const InstTableItem *item = insts ? insts->GetItemWithHash(name, hash) : nullptr;
     return item && static_cast<const Instance *>(item->Value())->WorkMark() == held->stamp;
 }
 
@@ -332,6 +347,13 @@ unsigned IsHeldNet(const NameSpace *space, const Net *net)
 {
     const HeldNames *held = static_cast<const HeldNames *>(space->HeldContext());
     return held && net->WorkMark() == held->stamp;
+}
+
+// Whether the instance stands for its own name in space, the instance space of its netlist.
+unsigned IsHeldInst(const NameSpace *space, const Instance *inst)
+{
+    const HeldNames *held = static_cast<const HeldNames *>(space->HeldContext());
+    return held && inst->WorkMark() == held->stamp;
 }
 
 // Deletes a name space and its record of held objects, if any.
@@ -850,9 +872,27 @@ NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
     HeldNames *held_insts = new HeldNames{netlist, DesignObj::NewWorkStamp()};
     inst_space->SetHeldNames(HeldInst, held_insts);
     port_space->Join(inst_space);
-    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(netlist->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         if (!named(inst)) continue;
+        // An operator's counted name not written yet stands for itself where no other name
+        // took it (see CountedNamesAreLegal), known from its spelling as a net's is.
+        if (CountedNames::Unwritten(inst->HeldName())) {
+            char spelling[CountedNames::SPELL_BYTES];
+            CountedNames::Spell(inst->HeldName(), spelling);
+            char *taken = nullptr;
+            if (IsWordCountedForm(spelling) || IsCountedForm(spelling)) {
+                held_insts->asking_own = 1;
+                taken = inst_space->MakeUnique(spelling, nullptr);
+                held_insts->asking_own = 0;
+                if (!taken) {
+                    inst->SetWorkMark(held_insts->stamp);
+                    continue;
+                }
+            }
+            Strings::free(taken);
+        }
         const char *name = inst_space->InsertHeld(inst->Name());
         if (name == inst->Name()) inst->SetWorkMark(held_insts->stamp);
     }
@@ -1020,6 +1060,12 @@ const char *VeriWrite::InstanceName(const Instance *inst)
     Netlist *owner = inst->Owner();
     if (owner && !_inst_spaces->GetValue(owner)) NameSpacesOf(owner, 0);
     NameSpace *space = owner ? static_cast<NameSpace *>(_inst_spaces->GetValue(owner)) : nullptr;
+    // A held counted name is spelled out, its text not written.
+    const char *held = inst->HeldName();
+    if (space && CountedNames::Unwritten(held) && IsHeldInst(space, inst)) {
+        CountedNames::Spell(held, _inst_spelling);
+        return _inst_spelling;
+    }
     return space ? space->Lookup(inst->Name()) : inst->Name();
 }
 
@@ -1037,8 +1083,8 @@ unsigned AllPortsConnected(const Instance *inst);
 void VeriWrite::DeclareOpenNets(Netlist *netlist)
 {
     unsigned list_open = rtv_write_open_port_connections.Get();
-    MapIterator iter;
-    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(netlist->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         Netlist *view = inst ? inst->View() : nullptr;
         // An instance with every port connected has no open port (the usual case).
@@ -1678,7 +1724,7 @@ namespace {
         if (owner && owner != netlist && (!owners->Size() || owners->At(owners->Size() - 1) != owner))
             owners->InsertLast(owner);
     };
-    MapIterator iter;
+    InstTableIterator iter;
     iter.First(netlist->GetInsts());
     // Ports are counted until an instance is found with one open (fewer references than ports
     // leave one open without a look) or of a primitive or operator cell (which mostly leave
@@ -1708,7 +1754,7 @@ namespace {
         if (connected != ports) all_connected = 0;
     }
     // The rest only for the owners (from the instance that ended the count, when one did).
-    for (; MapItem *item = iter.Item(); iter.Next()) {
+    for (; InstTableItem *item = iter.Item(); iter.Next()) {
         const Instance *inst = static_cast<const Instance *>(item->Value());
         if (!inst) continue;
         inst->GetPortRefs()->EachRef([&](const PortRef *ref) {
@@ -1732,7 +1778,8 @@ void VeriWrite::CollectNetlists(Set *netlists, Netlist *netlist, unsigned parent
         MapIterator iter;
         // Instances of one view mostly follow each other: a view just collected is in the set.
         Netlist *last_view = nullptr;
-        for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+        InstTableIterator inst_iter;
+        for (inst_iter.First(netlist->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
             Instance *inst = static_cast<Instance *>(item->Value());
             Netlist *view = inst ? inst->View() : nullptr;
             if (!view || view == last_view) continue;
@@ -2100,7 +2147,8 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
     Map write_counts(POINTER_HASH);
     Set uninlinable(POINTER_HASH);
     MapIterator iter;
-    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    InstTableIterator inst_iter;
+    for (inst_iter.First(netlist->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         if (!inst || !IsWritePortType(inst->Type())) continue;
         Net *ram = inst->GetOutput();
@@ -2247,7 +2295,8 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
     // (Not when the netlists' collection found every port of every instance connected.)
     if (!_all_connected->Get(netlist)) DeclareOpenNets(netlist);
     if (rtv_operator_inline.Get()) {
-        for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+        InstTableIterator inst_iter;
+        for (inst_iter.First(netlist->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
             Instance *inst = static_cast<Instance *>(item->Value());
             unsigned type = inst ? inst->Type() : 0;
             if (type != OPER_NTO1_MUX && type != OPER_WIDE_NTO1_MUX) continue;
@@ -2290,7 +2339,7 @@ void VeriWrite::WriteStructuralBody(Netlist *netlist)
     // RAM nets whose read ports come after all other instances: the module's RAM nets in
     // net order (listed above), then those met on read ports.
     Array unattached_reads;
-    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+    for (inst_iter.First(netlist->GetInsts()); InstTableItem *item = inst_iter.Item(); inst_iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         if (!inst || !inst->View()) continue;
         Netlist *view = inst->View();

@@ -217,6 +217,9 @@ private:
     // The whole comment of that file and line (_comment_length 0: not made).
     char _comment_text[128];
     unsigned long _comment_length = 0;
+    // The spelling of the instance name InstanceName answered last, when it spelled a
+    // counted name (CountedNames::SPELL_BYTES).
+    char _inst_spelling[32];
     unsigned _no_comments;  // db_verilog_writer_no_comments, read once per writing call
     unsigned _column;
     unsigned _indent;
