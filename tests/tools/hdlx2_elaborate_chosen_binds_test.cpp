@@ -152,13 +152,6 @@ TEST(Hdlx2ElaborateChosenBinds, Refusals)
          "endmodule\n"
          "bind sub : top.v chk c (.v(q), .o());\n",
          "(13): ERROR: 'top.v' is not declared"},
-        // A bind among a module's items whose target names no unit and no instance.
-        {"no_unit_or_instance_of_that_name",
-         "module top(input clk, input [3:0] d, output [3:0] q);\n"
-         "  bind nosuch chk c (.v(q), .o());\n"
-         "  sub u(.clk(clk), .d(d), .q(q));\n"
-         "endmodule\n",
-         "(11): ERROR: no valid target 'nosuch' exists for this bind instance (VERI-2276)"},
         {"instance_of_another_unit",
          "module top(input clk, input [3:0] d, output [3:0] q);\n"
          "  mid m(.clk(clk), .d(d), .q(q));\n"

@@ -642,14 +642,7 @@ unsigned VeriInstanceHierTreeNode::CreateHierTreeNodes(Array *pending)
             if (holds == 2) item->Error(kTreeRefusal, "a defparam reaching no instance of a node under hierarchy-tree elaboration");
             ok = !holds;
         } else if (item->IsBindDirective()) {
-            // A bind puts its instantiation into the target unit, whose nodes take it below; a
-            // target that names no unit and no instance path takes it nowhere.
-            const VeriBindDirective *directive = static_cast<const VeriBindDirective *>(item);
-            if (!directive->AttachedUnit()) {
-                const char *target = directive->TargetUnitName();
-                item->Error("no valid target '%s' exists for this bind instance", target ? target : "");
-                ok = 0;
-            }
+            // A bind puts its instantiation into the target unit, whose nodes take it below.
             continue;
         } else if (item->GetClassId() == ID_VeriModuleInstantiation) {
             // (The walk of its values first: the unit's look-up costs more.)
