@@ -463,6 +463,46 @@ TEST(Hdlx2ElaborateCalls, UndeclaredSubprogramsUnresolved)
     }
 }
 
+// A parameter whose constant function recursed past its depth has no value: its uses say
+// nothing more than the depth error, in an assignment, a process, a declaration's range and
+// a generate condition, on both roads; with a depth it can reach, the same uses elaborate.
+TEST(Hdlx2ElaborateCalls, ParameterOfARefusedRecursionReportedOnce)
+{
+    struct Case {
+        const char *name;
+        const char *uses;
+    };
+    const Case cases[] = {
+        {"assign", "assign y = D; assign z = D + 1;"},
+        {"process", "always_comb begin y = D; z = y + D; end"},
+        {"range", "logic [D-1:0] w; assign w = '0; assign y = w[0]; assign z = 8'd0;"},
+        {"generate_condition", "if (D > 3) begin : g assign y = 8'd1; end else begin : h assign y = 8'd2; end assign z = 8'd0;"},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        for (const char *depth : {"2000", "20"}) {
+            const bool refused = std::string(depth) == "2000";
+            const std::string stem = std::string(c.name) + "_" + depth;
+            const std::string source = dir.File(stem + ".sv");
+            WriteFile(source, std::string("module top(output logic [7:0] y, z);\n"
+                                          "  function automatic int f(int n); return n <= 0 ? 0 : 1 + f(n - 1); endfunction\n"
+                                          "  localparam int D = f(") +
+                                  depth + ");\n  " + c.uses + "\nendmodule\n");
+            const ToolRun runs[] = {RunElaborate(source, "top", dir.File(stem + "_net.v")),
+                                    RunKernel({"--elaborate-static", source})};
+            for (const ToolRun &run : runs) {
+                const std::string text = run.out + run.err;
+                EXPECT_EQ(run.status, refused ? 1 : 0) << stem << "\n" << text;
+                EXPECT_EQ(CountOf(text, "ERROR"), refused ? 1u : 0u) << stem << "\n" << text;
+                if (refused) {
+                    EXPECT_EQ(CountOf(text, "ERROR: stack overflow on recursion of 'f'; limit of 900 was exceeded (VERI-1244)"), 1u)
+                        << stem << "\n" << text;
+                }
+            }
+        }
+    }
+}
+
 // A function or task that the compilation unit declares after the module calling it: the call
 // binds at the end of the compilation unit and is computed, in a continuous assignment, a
 // process, a task enable, a constant (parameter) value and an initial block; a name that nothing

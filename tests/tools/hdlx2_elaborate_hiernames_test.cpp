@@ -1438,6 +1438,50 @@ TEST(Hdlx2ElaborateHierNames, Refusals)
     }
 }
 
+// A member named through a generate block of a net or variable of a plain vector type names
+// nothing: the same one error on both elaboration roads and in static elaboration; the twin
+// reads a member of a packed structure and a select of the net through the same blocks.
+TEST(Hdlx2ElaborateHierNames, MembersOfPlainNetsThroughGenerateBlocks)
+{
+    const char kHead[] =
+        "module top(input logic [3:0] a, output logic [1:0] y);\n"
+        "  typedef struct packed { logic [1:0] hi; logic [1:0] lo; } pair_t;\n"
+        "  for (genvar k = 0; k < 2; k++) begin : g\n"
+        "    if (k > 0) begin : next\n"
+        "      pair_t s; wire [3:0] here; logic [3:0] v;\n"
+        "      assign s = a; assign here = ~a; assign v = a + 4'd1;\n"
+        "    end\n"
+        "  end\n";
+    struct Case {
+        const char *name;
+        const char *read;  // line 9
+        const char *error;  // null: elaborates
+    };
+    const Case cases[] = {
+        {"member_of_a_wire", "assign y = g[1].next.here.nothere[1:0];",
+         "(9): ERROR: 'nothere' is not declared under prefix 'here' (VERI-1187)"},
+        {"member_of_a_variable", "assign y = g[1].next.v.lo;", "(9): ERROR: 'lo' is not declared under prefix 'v' (VERI-1187)"},
+        {"member_of_a_structure_and_a_select", "assign y = g[1].next.s.lo ^ g[1].next.here[1:0] ^ g[1].next.v[3:2];", nullptr},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, std::string(kHead) + c.read + "\nendmodule\n");
+        const ToolRun runs[] = {RunElaborate(source, "top", dir.File(std::string(c.name) + "_0.v")),
+                                RunElaborate(source, "top", dir.File(std::string(c.name) + "_1.v"),
+                                             {"--set", "hierarchy_tree_based_elaboration=0"}),
+                                RunKernel({"--elaborate-static", source})};
+        for (size_t r = 0; r < 3; r++) {
+            const std::string said = runs[r].out + runs[r].err;
+            EXPECT_EQ(runs[r].status, c.error ? 1 : 0) << c.name << " road " << r << "\n" << said;
+            EXPECT_EQ(CountOf(said, "ERROR:"), c.error ? 1u : 0u) << c.name << " road " << r << "\n" << said;
+            if (c.error) {
+                EXPECT_NE(said.find(c.error), std::string::npos) << c.name << " road " << r << "\n" << said;
+            }
+        }
+    }
+}
+
 // A name into the blocks of if and case generates inside loops and blocks names the first
 // step no block declares, on both roads: the scope around a branch does not declare its
 // label, so the search goes on into the branches (it once stopped at the label). The valid

@@ -679,3 +679,100 @@ TEST(Hdlx2ElaborateInterfacePorts, InterfaceArrayElementCountErrors)
 }
 
 } // namespace
+
+// An interface port has nothing of its own to float: left out, open or in an empty position
+// it is refused on every road (variable usage leaves an instance inside a generate block,
+// and '.*', to elaboration), each design once; connected it is clean. A port written after a
+// ref port without a direction is an interface port, not a ref port.
+TEST(Hdlx2ElaborateInterfacePorts, InterfaceFormalsNeedAnActualOnEveryRoad)
+{
+    const char kUnits[] =
+        "interface pi_if; logic x; modport rd (input x); endinterface\n"
+        "module pi_sink (input logic a, pi_if p, output logic o); assign o = a ^ p.x; endmodule\n"
+        "module pi_first (pi_if p, input logic a, output logic o); assign o = a & p.x; endmodule\n"
+        "module pi_after_ref (ref int r, pi_if.rd p, output logic o); assign o = p.x; endmodule\n";
+    struct Case {
+        const char *name;
+        const char *top;  // the body of "module top (input logic a, output logic o);"
+        const char *error;  // empty: clean on every road
+        bool var_usage_silent;  // the variable-usage pass leaves it to elaboration
+    };
+    const Case cases[] = {
+        {"left_out", "pi_sink u (.a(a), .o(o));", "formal port 'p' expects a modport or interface instance actual (VERI-1274)",
+         false},
+        {"open", "pi_if b (); pi_sink u (.a(a), .p(), .o(o));",
+         "formal port 'p' expects a modport or interface instance actual (VERI-1274)", false},
+        {"empty_position", "pi_sink u (a, , o);", "formal port 'p' expects a modport or interface instance actual (VERI-1274)",
+         false},
+        {"first_in_its_list_left_out", "pi_first u (.a(a), .o(o));",
+         "formal port 'p' expects a modport or interface instance actual (VERI-1274)", false},
+        {"after_a_ref_port_left_out", "int r; pi_after_ref u (.r(r), .o(o));",
+         "formal port 'p' expects a modport or interface instance actual (VERI-1274)", false},
+        {"left_out_inside_a_generate_block", "if (1) begin : g pi_sink u (.a(a), .o(o)); end",
+         "formal port 'p' expects a modport or interface instance actual (VERI-1274)", true},
+        {"dot_star_finding_no_interface", "pi_sink u (.*);", "'p' is not found for implicit .* port connection (VERI-2367)",
+         true},
+        {"by_name", "pi_if b (); assign b.x = a; pi_sink u (.a(a), .p(b), .o(o));", "", false},
+        {"by_position", "pi_if b (); assign b.x = a; pi_sink u (a, b, o);", "", false},
+        {"dot_name", "pi_if p (); assign p.x = a; pi_sink u (.a, .p, .o);", "", false},
+        {"dot_star", "pi_if p (); assign p.x = a; pi_sink u (.*);", "", false},
+        {"inside_a_generate_block", "pi_if b (); assign b.x = a; if (1) begin : g pi_first u (.p(b), .a(a), .o(o)); end", "",
+         false},
+        {"after_a_ref_port", "int r; pi_if b (); assign b.x = a; pi_after_ref u (.r(r), .p(b.rd), .o(o));", "", false},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, std::string(kUnits) + "module top (input logic a, output logic o);\n  " + c.top + "\nendmodule\n");
+        const bool refused = *c.error != 0;
+        const ToolRun runs[] = {RunKernel({"--var-usage", source}), RunKernel({"--elaborate-static", source}),
+                                RunElaborate(source, "top", dir.File(std::string(c.name) + ".v")),
+                                RunElaborate(source, "top", dir.File(std::string(c.name) + "_units.v"),
+                                             {"--set", "hierarchy_tree_based_elaboration=0"})};
+        const char *roads[] = {"var-usage", "elaborate-static", "elaborate", "elaborate unit by unit"};
+        for (size_t r = 0; r < 4; r++) {
+            const std::string text = runs[r].out + runs[r].err;
+            const bool silent = !refused || (r == 0 && c.var_usage_silent);
+            EXPECT_EQ(runs[r].status, silent ? 0 : 1) << roads[r] << "\n" << text;
+            if (silent) {
+                EXPECT_EQ(text.find("ERROR"), std::string::npos) << roads[r] << "\n" << text;
+                continue;
+            }
+            EXPECT_EQ(CountOf(text, c.error), 1u) << roads[r] << "\n" << text;
+            EXPECT_EQ(CountOf(text, "ERROR"), 1u) << roads[r] << "\n" << text;
+        }
+    }
+}
+
+// Ports written without a direction after an interface port take the direction of the last
+// port that had one (the interface port has none), with their own type; the interface port
+// itself takes no direction from the ports before it.
+TEST(Hdlx2ElaborateInterfacePorts, PortsAroundAnInterfacePortKeepTheirDirections)
+{
+    const char kSource[] =
+        "module dir_sink (output logic [3:0] a, dir_if.rd p, logic [3:0] d, input logic e, dir_if q, logic [1:0] f,\n"
+        "                 inout wire w, dir_if.rd r, wire v);\n"
+        "  assign a = {4{p.x}}; assign d = {f, q.x, e};\n"
+        "endmodule\n"
+        "module top (input logic e, input logic [1:0] f, output logic [3:0] a, d, inout wire w, v);\n"
+        "  dir_if b (); dir_if c ();\n"
+        "  assign b.x = e; assign c.x = ~e;\n"
+        "  dir_sink u (.a, .p(b.rd), .d, .e, .q(c), .f, .w, .r(b.rd), .v);\n"
+        "endmodule\n"
+        // Declared after its users: an unbound type name of a port without a direction is an
+        // interface yet to come.
+        "interface dir_if; logic x; modport rd (input x); endinterface\n";
+    ToolDir dir;
+    const std::string source = dir.File("dirs.sv");
+    WriteFile(source, kSource);
+    const std::string net = dir.File("dirs.v");
+    const ToolRun run = RunElaborate(source, "top", net);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::string text = ReadFile(net);
+    for (const char *line : {"output [3:0]a;", "input \\p.x ;", "output [3:0]d;", "input e;", "input [1:0]f;", "inout w;",
+                             "input \\r.x ;", "inout v;"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    for (const char *line : {"output \\p.x", "inout \\r.x", "inout \\q.x", "output \\q.x"})
+        EXPECT_EQ(text.find(line), std::string::npos) << line << "\n" << text;
+}

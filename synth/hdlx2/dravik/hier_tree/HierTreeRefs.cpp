@@ -6,6 +6,7 @@
 #include "Array.h"
 #include "HierTreeNode.h"
 #include "Message.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
@@ -122,13 +123,20 @@ unsigned HierTreeRefs::CheckInterfaceActuals(const VeriModule *unit, const VeriI
     const unsigned long long elements = inst_dims ? DimensionElements(inst_dims) : 1;
     unsigned ok = 1;
     unsigned position = 0;
+    // The interface formals given an actual; '.*' and '.name' connect by names of the
+    // instantiating scope, so with them no formal is said to be left out.
+    Set given(POINTER_HASH, 4);
+    unsigned by_name = 0;
     for (unsigned i = 0; connects && i < connects->Size(); i++) {
         const VeriExpression *element = static_cast<const VeriExpression *>(connects->At(i));
         if (!element) {
             position++;
             continue;
         }
-        if (element->IsDotStar() || element->IsDotName()) continue;
+        if (element->IsDotStar() || element->IsDotName()) {
+            by_name = 1;
+            continue;
+        }
         const char *name = element->GetNamedFormal();
         const VeriIdDef *formal = nullptr;
         const VeriExpression *actual = nullptr;
@@ -143,8 +151,19 @@ unsigned HierTreeRefs::CheckInterfaceActuals(const VeriModule *unit, const VeriI
             formal = ports && at < ports->Size() ? static_cast<const VeriIdDef *>(ports->At(at)) : nullptr;
             actual = element;
         }
+        // A named connection without an actual is '.name' written out.
+        if (formal && name && !actual) given.Insert(formal);
         if (!formal || !actual || actual->IsPortOpen() || !elab_interface::IsInterfacePort(formal)) continue;
+        given.Insert(formal);
         if (!CheckInterfaceActual(formal, actual, elements, inst_dims != nullptr)) ok = 0;
+    }
+    // An interface formal left out or open has no interface to stand for.
+    for (unsigned k = 0; !by_name && ports && k < ports->Size(); k++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(ports->At(k));
+        // (A port of an interface no unit is gets its unknown-type error.)
+        if (!port || given.Get(port) || !elab_interface::IsInterfacePort(port) || elab_interface::UnknownInterface(port)) continue;
+        inst->Error("formal port '%s' expects a modport or interface instance actual", NameOf(port));
+        ok = 0;
     }
     return ok;
 }

@@ -19,6 +19,7 @@ unsigned error_count = 0;
 unsigned total_error_count = 0;
 unsigned long emit_attempts = 0;
 unsigned long duplicate_attempts = 0;
+unsigned long error_attempts = 0;
 unsigned console_output = 1;
 unsigned console_to_stderr = 0;  // every console line on the standard error stream
 // The infos right after an error or warning are its notes. When it was dropped (1), they
@@ -178,6 +179,7 @@ MessageType MessagePrinter::EmitV(MessageType type, const char *id, LineFileWord
         if (item) format = (const char *)item->Value();
     }
 
+    if (type == MESSAGE_ERROR) error_attempts++;
     if (location && id && (type == MESSAGE_ERROR || type == MESSAGE_WARNING)) {
         if (SeenBefore(duplicates, id, location)) {
             duplicate_attempts++;
@@ -354,6 +356,7 @@ unsigned MessagePrinter::TotalErrorCount() { return total_error_count; }
 
 unsigned long MessagePrinter::EmitAttempts() { return emit_attempts; }
 unsigned long MessagePrinter::NewMessageAttempts() { return emit_attempts - duplicate_attempts; }
+unsigned long MessagePrinter::ErrorAttempts() { return error_attempts; }
 
 void MessagePrinter::ResetErrorCount()
 {

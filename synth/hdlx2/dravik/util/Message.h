@@ -89,6 +89,9 @@ public:
     // location): a computation during which it did not change would report nothing new if
     // run again.
     static unsigned long NewMessageAttempts();
+    // Errors asked for since start and not suppressed, duplicates of one reported before
+    // among them: a computation during which it did not change was refused by no error.
+    static unsigned long ErrorAttempts();
     static void ResetErrorCount();       // also clears the duplicate table
     static void ClearDuplicateTable();
     // The infos that follow are a report of their own, not notes of the last error or

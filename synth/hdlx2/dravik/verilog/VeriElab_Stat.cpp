@@ -108,6 +108,7 @@ void VeriStaticElaborator::Init(Map *)
     _leaf_units = new Set(POINTER_HASH, 16);
     _unknown_units = new Set(STRING_HASH, 4);
     _reported = new Set(POINTER_HASH, 4);
+    _unconnected_checked = new Set(POINTER_HASH, 4);
     _vhdl_unit_nodes = new Map(POINTER_HASH, 4);
     _vhdl_scope_nodes = new Map(POINTER_HASH, 4);
 }
@@ -132,6 +133,7 @@ VeriStaticElaborator::~VeriStaticElaborator()
     delete _leaf_units;
     delete _unknown_units;
     delete _reported;
+    delete _unconnected_checked;
     delete _without_generates;
     delete _formal_widths;
     delete _copy_traits;

@@ -532,6 +532,14 @@ private:
             // Through an instance into the unit it uses; other names (members, modports)
             // keep the rest as written.
             VeriModule *next = id->IsInst() ? id->GetInstantiatedUnit() : nullptr;
+            if (!next && !quiet && elab_util::HasNoMembers(id)) {
+                char *member = Strings::dup(static_cast<const char *>(parts.At(at)));
+                if (char *open = strchr(member, '[')) *open = 0;
+                node.Error("'%s' is not declared under prefix '%s'", member, static_cast<const char *>(parts.At(last)));
+                Strings::free(member);
+                ok = false;
+                break;
+            }
             if (!next) {
                 for (; at < count; at++) name = KeptPart(name, static_cast<const char *>(parts.At(at)));
                 break;

@@ -679,4 +679,35 @@ void VeriStaticElaborator::CheckPortConnections(const VeriPseudoTreeNode *parent
             actual->Warning("actual bit length %d differs from formal bit length %d", (int)w, (int)f);
     }
     delete long_formals;
+    CheckUnconnectedInterfaceFormals(instance, unit);
+}
+
+void VeriStaticElaborator::CheckUnconnectedInterfaceFormals(const VeriIdDef *instance, const VeriModule *unit)
+{
+    const Array *ports = unit->GetPorts();
+    if (!ports || !elab_interface::HasInterfaceFormals(unit) || !_unconnected_checked->Insert(instance)) return;
+    const Array *connects = instance->GetPortConnects();
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(i));
+        if (connection && connection->IsDotStar()) return;  // not written out: the connections are not known
+    }
+    for (unsigned i = 0; i < ports->Size(); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(ports->At(i));
+        // (A port of an interface no unit is gets its unknown-type error.)
+        if (!formal || !formal->Name() || !elab_interface::IsInterfacePort(formal) || elab_interface::UnknownInterface(formal))
+            continue;
+        unsigned given = 0;
+        for (unsigned k = 0; connects && k < connects->Size() && !given; k++) {
+            const VeriExpression *connection = static_cast<const VeriExpression *>(connects->At(k));
+            if (!connection) continue;
+            const char *named = connection->GetNamedFormal();
+            if (named ? !Strings::equal(named, formal->Name()) : k != i) continue;
+            // A named connection without an actual is '.name', which finds its own actual.
+            const VeriExpression *actual = named ? connection->GetConnection() : connection;
+            given = named && !actual ? 1 : actual && !actual->IsPortOpen();
+            if (!given) break;
+        }
+        if (!given)
+            instance->Error("formal port '%s' expects a modport or interface instance actual", formal->Name());
+    }
 }

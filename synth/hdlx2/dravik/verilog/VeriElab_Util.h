@@ -215,6 +215,12 @@ const VeriIdDef *BaseIdOfName(const VeriExpression *name);
 // Whether the name (an identifier, or a select or member of one) names a net or variable of
 // the unit whose declaration was refused (reported there): its uses report nothing more.
 unsigned NamesRefusedDeclaration(const VeriExpression *name);
+// Notes a parameter of the unit being elaborated whose value was refused with an error (a
+// constant function past its depth): its uses then report nothing more.
+void NoteRefusedParameter(const VeriIdDef *param);
+// Whether the identifier is a net or variable of a built-in integral type without unpacked
+// dimensions: it has neither members nor methods, so a name through it names nothing.
+unsigned HasNoMembers(const VeriIdDef *id);
 // A called subprogram name that names nothing (a simple name analysis left unresolved) is
 // reported as an unresolved external reference: 1 when reported.
 unsigned ReportUnresolvedCall(const VeriExpression *name);

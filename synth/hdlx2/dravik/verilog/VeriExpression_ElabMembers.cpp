@@ -176,6 +176,19 @@ void IndexShape(const VeriConstraint *type, unsigned width, IdShape *shape)
 unsigned MemberStep(const VeriExpression *at, const char *name, Part *part)
 {
     const VeriConstraint *type = part->type;
+    // A net or variable of a plain vector type has no members at all (a name the analysis
+    // left to elaboration, into a generate block, tells by its value's type).
+    const VeriExpression *prefix = at->GetPrefix();
+    const unsigned named = prefix && (prefix->GetClassId() == ID_VeriIdRef || prefix->GetClassId() == ID_VeriSelectedName);
+    const VeriIdDef *prefix_id = named ? prefix->GetId() : nullptr;
+    const unsigned plain = prefix_id ? elab_util::HasNoMembers(prefix_id)
+                                     : type && !type->IsRecordOrHasRecordElement() && !type->IsEnumConstraint() &&
+                                           (type->IsScalarType() || (type->IsArrayConstraint() && type->IsPacked()));
+    if (name && named && plain) {
+        const char *shown = prefix->GetClassId() == ID_VeriSelectedName ? prefix->GetSuffix() : prefix->GetName();
+        at->Error("'%s' is not declared under prefix '%s'", name, shown ? shown : "");
+        return 0;
+    }
     const VeriConstraint *member = type && type->IsRecordConstraint() && name ? type->GetMemberConstraintByName(name) : nullptr;
     // A member of an unpacked structure may be an unpacked array of packed elements.
     const VeriConstraint *base = member;

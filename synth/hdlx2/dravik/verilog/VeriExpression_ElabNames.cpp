@@ -22,6 +22,7 @@
 #include "VeriValue_Elab.h"
 #include "VeriVisitor.h"
 #include "Map.h"
+#include "Message.h"
 #include "Netlist.h"
 
 using elab_util::IdShape;
@@ -128,7 +129,7 @@ VeriIdDef *SelectedId(const VeriExpression *name, IdShape *shape)
     if (!id || !elab_util::MemoryShapeOf(id, shape) || !shape->has_range || !shape->width ||
         (shape->is_memory && index && index->IsRange()) || (shape->is_memory && shape->dims > 1)) {
         if (elab_util::RefuseDynamicArray(id)) return nullptr;
-        name->Error("%s is not yet supported for synthesis", "this select");
+        if (!elab_util::NamesRefusedDeclaration(name)) name->Error("%s is not yet supported for synthesis", "this select");
         return nullptr;
     }
     return id;
@@ -565,7 +566,14 @@ VeriValue *VeriIdRef::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *conte
     VeriIdDef *id = Id();
     if (!id) return nullptr;
     if (id->IsParam()) {
+        const unsigned long errors = MessagePrinter::ErrorAttempts();
         if (VeriValue *value = id->EvaluateRead(flow)) return value;
+        // A value refused with an error where it was worked out: that error says it.
+        if (MessagePrinter::ErrorAttempts() != errors) {
+            elab_util::NoteRefusedParameter(id);
+            return nullptr;
+        }
+        if (elab_util::NamesRefusedDeclaration(this)) return nullptr;
         return VeriExpression::Evaluate(context, flow, context_id, target);
     }
     if (id->IsLetId()) return elab_util::EvaluateLetCall(this, id, nullptr, context, flow);

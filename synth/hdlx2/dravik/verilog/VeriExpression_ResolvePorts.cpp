@@ -54,6 +54,23 @@ unsigned NamesInterface(const VeriIdDef *id, const VeriDataType *type)
     return unit && unit->IsInterface() ? 1 : 0;
 }
 
+// The type of a port written without a direction that makes it an interface port: the
+// interface keyword, or a plain name (or name.modport) that binds to an interface or a
+// modport, or to nothing yet (an interface analysed later; no other type can be named
+// before its declaration).
+unsigned NamesInterfaceType(const VeriDataType *type)
+{
+    if (!type || !type->IsTypeRef() || type->IsVirtualInterface() || type->GetDimensions()) return 0;
+    if (type->GetTypeKeyword() == VERI_INTERFACE) return 1;
+    const VeriName *name = type->GetTypeName();
+    if (!name || name->IsScopeName() || name->GetParamValues()) return 0;
+    const VeriIdDef *type_id = name->GetId();
+    if (type_id) return type_id->IsInterfaceId() || type_id->IsModportId() ? 1 : 0;
+    const VeriExpression *first = name;
+    while (first->GetPrefix()) first = first->GetPrefix();
+    return first->GetClassId() == ID_VeriIdRef && !first->GetId() ? 1 : 0;
+}
+
 // A port with a direction, or a subprogram formal, whose type is a simple name that stays
 // unbound and is no interface of library "work" (that one is an interface port given a
 // direction): the name is not declared.
@@ -115,8 +132,13 @@ void VeriAnsiPortDecl::ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, uns
             else if (!kind) kind = default_net_type;
         }
     }
-    unsigned dir = _dir ? _dir : (prev_dir ? *prev_dir : 0);
     VeriModule *unit = in_unit ? owner->GetModule() : nullptr;
+    // An interface port has no direction: written without one after ports that have one, it
+    // takes none of theirs (nor passes one on). First in its list it has none to take.
+    const unsigned inherited = prev_dir ? *prev_dir : 0;
+    const unsigned interface_port =
+        !_dir && inherited && unit && !unit->IsChecker() && _qualifier != VERI_VAR && NamesInterfaceType(_data_type);
+    unsigned dir = _dir ? _dir : interface_port ? (unsigned)VERI_INTERFACE : inherited;
     // A unit's first port written without a direction is an inout. A virtual interface
     // handle cannot read as an interface port instead, and a port of kind var is a variable,
     // so each takes that direction and with it the checks of a unit's ports (an inout

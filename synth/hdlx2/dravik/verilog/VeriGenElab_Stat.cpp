@@ -971,12 +971,14 @@ void VeriGenerateConditional::StaticElaborateGenerate(VeriGenerateElaborator *el
     if (!elaborator) return;
     const VeriGenerateConditional *at = this;
     for (;;) {
+        // A condition whose constant function recursed past its depth says no more.
+        const unsigned long refusals = VeriNode::FuncStackRefusals();
         VeriBaseValue *value = elaborator->StaticEvaluate(at->_if_expr, 0, nullptr, nullptr);
         unsigned truth = 0;
         if (value) {
             truth = IsTrue(value);
             delete value;
-        } else if (at->_if_expr) {
+        } else if (at->_if_expr && VeriNode::FuncStackRefusals() == refusals) {
             at->_if_expr->Error("constant expression is required here");
         }
         VeriModuleItem *item = truth ? at->_then_item : at->_else_item;

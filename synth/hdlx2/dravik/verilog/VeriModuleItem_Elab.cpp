@@ -600,6 +600,17 @@ unsigned NamesOwnObjects(const VeriExpression *expr, const VeriModule *unit)
     return walk._found;
 }
 
+// Whether the instance's connections hold '.*'.
+unsigned HasDotStar(const VeriIdDef *inst)
+{
+    const Array *connects = inst->GetPortConnects();
+    for (unsigned i = 0; connects && i < connects->Size(); i++) {
+        const VeriExpression *c = static_cast<const VeriExpression *>(connects->At(i));
+        if (c && c->IsDotStar()) return 1;
+    }
+    return 0;
+}
+
 void MapActuals(const VeriModule *unit, const VeriIdDef *inst, const Array *formals, Array *actuals, Array *made)
 {
     const Array *connects = inst->GetPortConnects();
@@ -643,6 +654,9 @@ void MapActuals(const VeriModule *unit, const VeriIdDef *inst, const Array *form
         const VeriExpression *fallback = omitted && formal && formal->IsInput() && !formal->IsInout()
                                              ? formal->GetInitialValue()
                                              : nullptr;
+        // '.*' connects a formal only to a declaration of its name (or to its default).
+        if (!found && star && formal && formal->Name() && !actual && !fallback)
+            star->Error("'%s' is not found for implicit %s port connection", formal->Name(), ".*");
         if (fallback && !NamesOwnObjects(fallback, unit)) {
             actual = fallback;
         } else if (fallback) {
@@ -974,6 +988,11 @@ void VeriModuleInstantiation::ElaborateGenerate(Map * /*defparams*/, Map * /*spl
         for (unsigned k = 0; k < actuals.Size(); k++) {
             const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(k));
             const VeriExpression *actual = static_cast<const VeriExpression *>(actuals.At(k));
+            // An interface formal left out or open has no interface to stand for ('.*' that
+            // found none said so, a port of an interface no unit is gets its unknown-type error).
+            if (formal && !actual && interface_formals && elab_interface::IsInterfacePort(formal) && !HasDotStar(inst) &&
+                !elab_interface::UnknownInterface(formal))
+                inst->Error("formal port '%s' expects a modport or interface instance actual", formal->Name());
             if (formal && actual && interface_formals && elab_interface::IsInterfacePort(formal)) {
                 if (repeated && repeated->At(k)) continue;  // refused in the unit
                 const unsigned long long n = elements.Size();

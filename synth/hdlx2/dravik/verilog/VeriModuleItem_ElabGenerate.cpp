@@ -109,9 +109,11 @@ char *BitsOf(const VeriBaseValue *value)
 // -1 when it is not constant (reported).
 int ConditionTruth(const VeriExpression *condition)
 {
+    const unsigned long refusals = VeriNode::FuncStackRefusals();
     VeriBaseValue *value = condition ? condition->StaticEvaluateSized(0, nullptr, nullptr, 1) : nullptr;
     if (!value) {
-        if (condition) condition->Error("generate condition is not constant");
+        // A condition whose constant function recursed past its depth says no more.
+        if (condition && VeriNode::FuncStackRefusals() == refusals) condition->Error("generate condition is not constant");
         return -1;
     }
     int truth = 0;

@@ -253,6 +253,26 @@ unsigned elab_util::NamesRefusedDeclaration(const VeriExpression *name)
     return id && s_refused->Get(id) ? 1 : 0;
 }
 
+void elab_util::NoteRefusedParameter(const VeriIdDef *param)
+{
+    if (s_refused && param) s_refused->Insert(param);
+}
+
+unsigned elab_util::HasNoMembers(const VeriIdDef *id)
+{
+    if (!id || id->IsParam() || !(id->IsNet() || id->IsVar()) || id->HasUnpackedDimensions()) return 0;
+    const VeriDataType *type = id->GetDataType();
+    if (!type) return 1;
+    if (type->GetClassId() != ID_VeriDataType) return 0;
+    switch (type->GetType()) {
+    case VERI_WIRE: case VERI_TRI: case VERI_LOGIC: case VERI_REG: case VERI_BIT: case VERI_INT: case VERI_INTEGER:
+    case VERI_BYTE: case VERI_SHORTINT: case VERI_LONGINT:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 unsigned elab_util::RefuseDynamicArray(const VeriIdDef *id)
 {
     for (unsigned i = 0; id && s_dynamic && i < s_dynamic->Size(); i++) {
@@ -405,6 +425,7 @@ unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, un
     // array over its values) has no fixed words to build: it gets no nets, and one that is
     // used is refused at its first read or select, else after the unit's items (so that the
     // messages of other uses, a foreach over it, come first).
+    const unsigned long errors = MessagePrinter::ErrorAttempts();
     const unsigned shaped = elab_util::DeclShapeOf(id, &shape, &dynamic);
     if (dynamic) {
         if (!as_port && !id->IsUsed() && !id->IsAssigned()) return 1;
@@ -425,7 +446,9 @@ unsigned ElaborateDeclOnce(Netlist *netlist, VeriIdDef *id, unsigned as_port, un
         if (elab_util::IsRealScalar(id)) return ElaborateRealDecl(id, as_port);
         if (ReportScopeNameInType(id)) return 0;
         if (!as_port && ReportOversizedMemory(id)) return 0;
-        id->Error("%s is not yet supported for synthesis", "a declaration of this type");
+        // A bound refused with an error (a parameter's constant function past its depth)
+        // was reported where it was worked out.
+        if (MessagePrinter::ErrorAttempts() == errors) id->Error("%s is not yet supported for synthesis", "a declaration of this type");
         return 0;
     }
     if (as_port && !shape.has_range && shape.width > 1) {
@@ -502,9 +525,9 @@ unsigned ElaborateDecl(Netlist *netlist, VeriIdDef *id, unsigned as_port, unsign
         if (s_refused) s_refused->Insert(id);
         return 0;
     }
-    const unsigned errors = MessagePrinter::ErrorCount();
+    const unsigned long errors = MessagePrinter::ErrorAttempts();
     const unsigned made = ElaborateDeclOnce(netlist, id, as_port, direction);
-    if (!made && s_refused && MessagePrinter::ErrorCount() != errors) s_refused->Insert(id);
+    if (!made && s_refused && MessagePrinter::ErrorAttempts() != errors) s_refused->Insert(id);
     return made;
 }
 

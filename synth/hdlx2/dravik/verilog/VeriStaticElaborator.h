@@ -307,6 +307,9 @@ public:
     // caller knows that none of them was checked before: they are not recorded.
     void CheckPortConnections(const VeriPseudoTreeNode *parent, VeriIdDef *instance, VeriModule *unit,
                               unsigned first_check = 0);
+    // An interface formal of the unit that the instance leaves unconnected or open is refused
+    // (once an instance a run): an interface port has no value of its own.
+    void CheckUnconnectedInterfaceFormals(const VeriIdDef *instance, const VeriModule *unit);
     // Ports of the unit typed with an interface no unit is known by (each port once a run).
     void CheckInterfacePortTypes(const VeriModule *unit);
     // A generic interconnect port or declaration of the unit is refused (asked on the unit's
@@ -466,6 +469,7 @@ private:
     Set *_unknown_units = nullptr;  // names of unknown units with a node in this tree (owned copies)
     Set *_reported = nullptr;       // instantiations, connections and units already reported on
     unsigned _connections_checked = 0;  // CheckPortConnections recorded connections in _reported
+    Set *_unconnected_checked = nullptr;  // instances whose interface formals were checked for actuals
     VeriPseudoTreeNode *_current_node = nullptr;
     unsigned _stopped = 0;          // a recursion or depth error unwinds the walk
     VeriStaticElaborator *_previous = nullptr;

@@ -292,6 +292,9 @@ public:
     // more than veri_max_stack_depth active, or a repeating stack past the push budget).
     static unsigned PushFuncStack(VeriIdDef *subprogram);
     static void PopFuncStack();
+    // The pushes refused so far: a constant that did not change while it was computed was
+    // not refused for its recursion.
+    static unsigned long FuncStackRefusals() { return _func_stack_refusals; }
     // The subprograms whose calls RTL elaboration inlines, innermost last: a walk refused
     // inside a recursion of them names the recursing subprogram.
     static void PushElaboratedCall(const VeriIdDef *subprogram);
@@ -390,6 +393,7 @@ private:
     static inline uintptr_t _stack_bound = 0;
     static inline uintptr_t _item_margin = 0;  // kept above the bound by the levels of generate constructs
     static inline unsigned _deep_walk_reported = 0;
+    static inline unsigned long _func_stack_refusals = 0;
     static inline unsigned _deep_walk_refusals = 0;
     static inline unsigned _deep_walk_printed = 0;
     // Reads the calling thread's stack; answers StackHasRoom for the frame.

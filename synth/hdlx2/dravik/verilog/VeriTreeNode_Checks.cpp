@@ -219,6 +219,7 @@ unsigned VeriNode::PushFuncStack(VeriIdDef *subprogram)
     if (_func_stack->Size() > limit || !room) {
         if (subprogram) subprogram->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", name,
                                           static_cast<int>(limit));
+        _func_stack_refusals++;
         return 0;
     }
     _func_stack->InsertLast(subprogram);
@@ -244,6 +245,7 @@ unsigned VeriNode::PushFuncStack(VeriIdDef *subprogram)
     Strings::free(joined);
     _func_stack->RemoveLast();
     func_frames->RemoveLast();
+    _func_stack_refusals++;
     return 0;
 }
 

@@ -473,14 +473,23 @@ VeriIdDef *NamedFormal(const VeriModule *unit, FormalsByName &formals, const cha
     return nullptr;
 }
 
-// A ref formal needs something to refer to: an open connection leaves it nothing.
+// A ref formal needs something to refer to, an interface formal an interface: an open
+// connection leaves either nothing.
 void CheckConnectedActual(const VeriIdDef &formal, const VeriExpression *actual, VeriTreeNode *at, unsigned in_generate)
 {
-    if (!(formal.IsRef() || formal.IsConstRef()) || !actual || !actual->IsPortOpen()) return;
-    if (in_generate)
-        at->Warning("ref type port '%s' cannot be left unconnected", formal.Name());
-    else
-        VeriVarUsageState::Error(at, "ref type port '%s' cannot be left unconnected", formal.Name());
+    if (!actual || !actual->IsPortOpen()) return;
+    VeriIdDef *modport = nullptr;
+    if (formal.IsRef() || formal.IsConstRef()) {
+        if (in_generate)
+            at->Warning("ref type port '%s' cannot be left unconnected", formal.Name());
+        else
+            VeriVarUsageState::Error(at, "ref type port '%s' cannot be left unconnected", formal.Name());
+    } else if (formal.IsInterfacePort() || elab_interface::DeclaredInterface(&formal, &modport)) {
+        if (in_generate)
+            at->Warning("formal port '%s' expects a modport or interface instance actual", formal.Name());
+        else
+            VeriVarUsageState::Error(at, "formal port '%s' expects a modport or interface instance actual", formal.Name());
+    }
 }
 
 // A set of identifiers, mostly a few ports: the first ones in a list searched as it is (no

@@ -1,7 +1,7 @@
 // hdlx2: -m sv2017 --var-usage
 // A generic interface port left without an actual is refused, whether the instance names
-// its other connections or names none; connected by name, by position, with .* for the
-// rest or inside a generate block, it stays clean.
+// its other connections or names none; connected by name, by position or with .* for the
+// rest, it stays clean (one left out inside a generate block is left to elaboration).
 interface s42_bus;
   logic req;
 endinterface

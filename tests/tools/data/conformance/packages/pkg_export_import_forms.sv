@@ -1,5 +1,5 @@
 // Package imports in module headers before the parameter list, explicit and wildcard imports in
-// packages re-exported with export p::name and export *::*, std:: names, and $unit names.
+// packages re-exported (export p::name; export *::* of what pk_ei_c refers to, not inc), std:: names.
 package pk_ei_a;
   typedef logic [3:0] nib_t;
   localparam int A_W = 4;

@@ -1,6 +1,6 @@
-// Export chains: a package re-exports one name, every name it imports from another
-// (export p::*), and all it imports (export *::*); users see the names through the last link
-// only, and an item reached by two routes is one declaration, not an ambiguity.
+// Export chains: a package re-exports one name, every name it imports from another (export
+// p::*) and all it imports (export *::*), a wildcard candidate only once the package refers to
+// it (zr_ex_all never refers to inc: the call of zr_ex_user stays unresolved); two routes, one item.
 package zr_ex_base;
   typedef logic [7:0] byte_t;
   localparam int LIMIT = 12;
