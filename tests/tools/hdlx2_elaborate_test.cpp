@@ -126,6 +126,9 @@ const Corpus kCorpus[] = {
      "assign y = {a inside {[16'd31:64'hffff_ffff_ffff_ffff]}, a inside {[5:70'h20_0000_0000_0000_0001]}, "
      "a inside {[16'd31:64'h8000_0000_0000_0000]}, a inside {[16'd31:-1]}, b inside {[8'sd3:-1]}};",
      "assign y = {a >= 31, a >= 5, a >= 31, a >= 31, 1'b0};"},
+    // A bit of a parameter of a one-bit value without a type reads that bit.
+    {"param_one_bit_select", "input a, output [2:0] y", 3,
+     "localparam p = 1'b1; localparam q = 2'd1 > 2'd0; assign y = {p[0], q[0] & a, a};", "assign y = {1'b1, a, a};"},
     {"inside_wider_items", "input [1:0] a, output [3:0] y", 4,
      "assign y = {(a + a) inside {4'd6}, (a[0] << 2) inside {4, [5:7]}, (a + 2'd3) inside {[4'd4:4'd5]}, "
      "~a inside {2'b10}};",

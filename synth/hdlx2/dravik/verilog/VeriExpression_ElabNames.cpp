@@ -655,11 +655,12 @@ VeriValue *VeriIndexedId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *c
     const VeriExpression *prefix = GetPrefix();
     VeriIdDef *formal = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
     if (elab_util::IsLetFormal(formal)) return LetFormalSelect(this, formal, flow);
-    // A constant select of a parameter that has no bit shape (an array of reals, `G[1]`) is
-    // a constant.
+    // A constant select of a parameter that has no bit shape (an array of reals, `G[1]`) or
+    // no range (a one-bit value, `P[0]`, read on after a warning) is a constant.
     if (formal && formal->IsParam() && IsConstExpr()) {
         IdShape probe;
-        if (!elab_util::MemoryShapeOf(formal, &probe)) return VeriExpression::Evaluate(context, flow, context_id, target);
+        if (!elab_util::MemoryShapeOf(formal, &probe) || !probe.has_range)
+            return VeriExpression::Evaluate(context, flow, context_id, target);
     }
     if (elab_hier::IsThroughInstance(this)) return elab_hier::Read(this);
     if (elab_members::IsPartName(this)) return elab_members::EvaluatePart(this, flow);
