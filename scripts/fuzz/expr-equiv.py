@@ -840,11 +840,16 @@ class Module:
         items = []  # (source labels, judge condition)
         if form == "priority":
             head = "%scase (1'b1)\n" % pad
+            groups = []
             for _ in range(r.randint(1, 4)):
                 labels = [self.expr(1) for _ in range(r.randint(1, 2))]
-                # A label wider than one bit matches when it equals 1.
+                groups.append([e if e.width else self.operand_sized() for e in labels])
+            # Every label is evaluated at the widest label's width (unsigned, as 1'b1 is), and
+            # matches when it equals 1 there.
+            wmax = max(e.width for labels in groups for e in labels)
+            for labels in groups:
                 items.append((", ".join(e.src for e in labels),
-                              " || ".join("((%s) == 1'b1)" % e.gold for e in labels)))
+                              " || ".join("(({%d{1'b0}} | (%s)) == 1'b1)" % (wmax, e.gold) for e in labels)))
         else:
             head = "%s%s (%s)%s\n" % (pad, "case" if form == "inside" else "casez", sel,
                                        " inside" if form == "inside" else "")
