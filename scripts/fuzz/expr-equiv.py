@@ -442,7 +442,9 @@ class Module:
                 lhs = "%s[%s]" % (name, self.inputs[-1][0])
             e = self.expr(2)
             if loop_var and r.random() < 0.4:
-                e = Expr(e.src + " + " + loop_var, e.gold + " + " + loop_var)
+                # In parentheses: "a <<< b + k" shifts by b + k, which the judge's unsigned
+                # reading of the amount would split.
+                e = Expr("(%s) + %s" % (e.src, loop_var), "(%s) + %s" % (e.gold, loop_var))
             return Expr("%s%s = %s;\n" % (pad, lhs, e.src), "%s%s = %s;\n" % (pad, lhs, e.gold))
         if p < 0.55:
             c = self.expr(2)
