@@ -18,7 +18,7 @@ proven once with one output of the source inverted, which the proof must refute:
 that cannot fail proves nothing.
 
 Usage: python3 scripts/fuzz/expr-equiv.py [--tool BINARY] [--seed S] [--count N] [--jobs J]
-                                          [--kinds expr,wide,arith,proc,seq] [--out DIR]
+                                          [--kinds wide,arith,proc,seq,stream,func,case,gen] [--out DIR]
                                           [--timeout SECONDS] [--mutant-every K] [--case K]
 """
 
@@ -33,7 +33,7 @@ import sys
 import tempfile
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-KINDS = ("wide", "arith", "proc", "seq")
+KINDS = ("wide", "arith", "proc", "seq", "stream", "func", "case", "gen")
 
 
 class Expr:
@@ -75,6 +75,7 @@ class Module:
         self.items = []         # (source text, judge text)
         self.functions = []     # (name, argument width, argument signed)
         self.flags = []         # the judge's break flags of the process being written
+        self.no_calls = False
         # No x anywhere: indices in range, no division by a variable (half the cases).
         self.xfree = rng.random() < 0.5
         self.count = 0
@@ -273,7 +274,8 @@ class Module:
             f = r.choice(["signed", "unsigned"])
             return Expr("%s'(%s)" % (f, a.src), "$%s(%s)" % (f, a.gold), a.width, f == "signed", a.unsized)
         if p < 0.9:
-            return self.call(depth)
+            # No functions in a module of its own (their declarations are the top's).
+            return self.operand() if self.no_calls else self.call(depth)
         if p < 0.95 and self.sv:
             return self.inside(depth)
         if self.sv:
@@ -440,7 +442,9 @@ class Module:
                 lhs = "%s[%s]" % (name, self.inputs[-1][0])
             e = self.expr(2)
             if loop_var and r.random() < 0.4:
-                e = Expr(e.src + " + " + loop_var, e.gold + " + " + loop_var)
+                # In parentheses: "a <<< b + k" shifts by b + k, which the judge's unsigned
+                # reading of the amount would split.
+                e = Expr("(%s) + %s" % (e.src, loop_var), "(%s) + %s" % (e.gold, loop_var))
             return Expr("%s%s = %s;\n" % (pad, lhs, e.src), "%s%s = %s;\n" % (pad, lhs, e.gold))
         if p < 0.55:
             c = self.expr(2)
@@ -453,6 +457,8 @@ class Module:
                 text.gold = text.gold[:-1] + " else begin\n%s%send\n" % (b.gold, pad)
             return text
         if p < 0.8:
+            if self.kind == "case":
+                return self.case_priority(depth, targets, indent, loop_var)
             return self.case(depth, targets, indent, loop_var)
         if p < 0.92 and not loop_var:
             v = self.name("k")
@@ -622,6 +628,330 @@ class Module:
             if [x for x in self.inputs if x[0] == ra][0][1] > 1 else ra
         self.items.append(("  assign %s = %s[%s];\n" % (o, m, ridx),) * 2)
 
+    # ---- Streams into other widths ----
+
+    def stream_bits(self):
+        """Inputs and selects of them as the elements of a stream: (source texts, the bits most
+        significant first as (name, bit))."""
+        r = self.rng
+        parts, bits = [], []
+        for _ in range(r.randint(1, 3)):
+            name, width, _ = r.choice(self.inputs)
+            hi, lo = width - 1, 0
+            text = name
+            if width > 1 and r.random() < 0.3:
+                hi = r.randint(0, width - 1)
+                lo = r.randint(0, hi)
+                text = "%s[%d:%d]" % (name, hi, lo)
+            parts.append(text)
+            bits += [(name, b) for b in range(hi, lo - 1, -1)]
+        return parts, bits
+
+    def slice_size(self):
+        """A slice size as the source writes it and its value: a number, a type or a
+        localparam expression (which the judge does not need)."""
+        r = self.rng
+        c = r.random()
+        if c < 0.2:
+            return "", 1
+        if c < 0.35:
+            t, n = r.choice([("byte", 8), ("shortint", 16), ("int", 32), ("bit", 1), ("logic [2:0]", 3)])
+            if " " in t:
+                n_ = self.name("t")
+                self.decls.append(("  typedef %s %s;\n" % (t, n_), ""))
+                t = n_
+            return t, n
+        if c < 0.45:
+            n = r.randint(1, 9)
+            p = self.name("P")
+            self.decls.append(("  localparam int %s = %d;\n" % (p, n - 1), ""))
+            return "(%s + 1)" % p, n
+        n = r.choice([1, 2, 3, 4, 5, 8, 16, 70])
+        return str(n), n
+
+    def stream_body(self):
+        """Streams packed into targets at least as wide (the stream fills the most significant
+        bits, zeros the rest) and unpacked from sources at least as wide (the stream takes the
+        source's most significant bits, the rest is dropped)."""
+        r = self.rng
+        self.sv = True
+        for _ in range(r.randint(2, 4)):
+            parts, bits = self.stream_bits()
+            total = len(bits)
+            size_text, size = self.slice_size()
+            op = r.choice([">>", "<<"])
+            stream = "{%s%s{%s}}" % (op, size_text, ", ".join(parts))
+            # Slices of the stream: from the right end for <<, each keeping its bit order.
+            if op == ">>":
+                packed = bits
+            else:
+                packed, end = [], total
+                while end > 0:
+                    packed += bits[max(0, end - size):end]
+                    end = max(0, end - size)
+            if r.random() < 0.6:
+                extra = r.choice([0, 0, r.randint(1, 4), r.randint(1, 40)])
+                w = total + extra
+                o = self.add_output(w, r.random() < 0.2, True)
+                gold = "{" + ", ".join("%s[%d]" % b for b in packed) + (", %d'b0" % extra if extra else "") + "}"
+                c = r.random()
+                if c < 0.3:
+                    src = "  assign %s = %s;\n" % (o, stream)
+                elif c < 0.5 and extra:
+                    # Through a cast to a width between the stream's and the target's.
+                    cw = r.randint(total, w)
+                    src = "  assign %s = %d'(%s);\n" % (o, cw, stream)
+                    gold = "{%s%s%s}" % ("%d'b0, " % (w - cw) if w > cw else "",
+                                         ", ".join("%s[%d]" % b for b in packed),
+                                         ", %d'b0" % (cw - total) if cw > total else "")
+                else:
+                    src = "  always_comb %s = %s;\n" % (o, stream)
+                self.items.append((src, "  assign %s = %s;\n" % (o, gold)))
+                continue
+            # Unpacked into new outputs from a source of at least the stream's width: the
+            # stream's slices of the source's top bits, read back in reverse order for <<.
+            targets = []
+            left = total
+            while left > 0:
+                w = min(left, r.randint(1, max(1, left)))
+                targets.append((self.add_output(w, False, True), w))
+                left -= w
+            ws = total + r.choice([0, 0, r.randint(1, 5)])
+            u = self.name("u")
+            terms, have = [], 0
+            while have < ws:
+                name, width, _ = r.choice(self.inputs)
+                terms.append(name)
+                have += width
+            source = "{%s}" % ", ".join(terms)
+            self.decls.append(("  logic [%d:0] %s;\n" % (ws - 1, u), "  wire [%d:0] %s;\n" % (ws - 1, u)))
+            self.items.append(("  assign %s = %s;\n" % (u, source),) * 2)
+            top = [(u, ws - 1 - k) for k in range(total)]
+            if op == "<<":
+                chunks = [top[k:k + size] for k in range(0, total, size)]
+                top = [b for chunk in reversed(chunks) for b in chunk]
+            lhs = "{%s}" % ", ".join(t for t, _ in targets)
+            gold = "  assign %s = {%s};\n" % (lhs, ", ".join("%s[%d]" % b for b in top))
+            src = "  always_comb {%s%s{%s}} = %s;\n" % (op, size_text, ", ".join(t for t, _ in targets), u)
+            self.items.append((src, gold))
+        if r.random() < 0.5:
+            e = self.expr(3)
+            o = self.add_output(self.width(), r.random() < 0.4, False)
+            self.items.append(("  assign %s = %s;\n" % (o, e.src), "  assign %s = %s;\n" % (o, e.gold)))
+
+    # ---- Functions with loops and early returns ----
+
+    def function_body(self):
+        """Functions of two arguments whose loops return early, break and continue: the judge
+        reads flags for them (done, stop, skip) and the function's name for return."""
+        r = self.rng
+        self.sv = True
+        # Arguments folded to constants make a select out of range, which is refused.
+        self.xfree = True
+        outer = self.inputs
+        functions = []
+        for _ in range(r.randint(1, 3)):
+            n = self.name("fn")
+            xw, yw, rw = self.width(), r.randint(1, 6), self.width()
+            xs, rs, accs = r.random() < 0.4, r.random() < 0.4, r.random() < 0.3
+            sg = lambda s: "signed " if s else ""
+            self.inputs = [("x", xw, xs), ("acc", rw, accs), ("y", yw, False)]
+            k = r.randint(1, 5)
+            steps = []
+            for _ in range(r.randint(2, 4)):
+                c = r.random()
+                if c < 0.3:
+                    steps.append(("ret", self.expr(1), self.expr(2)))
+                elif c < 0.45:
+                    steps.append(("brk", self.expr(1)))
+                elif c < 0.55:
+                    steps.append(("cont", self.expr(1)))
+                else:
+                    e = self.expr(2)
+                    if r.random() < 0.5:
+                        e = Expr("(%s) + j" % e.src, "(%s) + j" % e.gold)
+                    steps.append(("set", e))
+            final = self.expr(2)
+            # The accumulator starts from the arguments alone.
+            self.inputs = [("x", xw, xs), ("y", yw, False)]
+            init = self.expr(2)
+            self.inputs = outer
+            src = "  function automatic logic %s[%d:0] %s(input logic %s[%d:0] x, input logic [%d:0] y);\n" % (
+                sg(rs), rw - 1, n, sg(xs), xw - 1, yw - 1)
+            src += "    logic %s[%d:0] acc;\n    acc = %s;\n" % (sg(accs), rw - 1, init.src)
+            src += "    for (int j = 0; j < %d; j++) begin\n" % k
+            gold = "  function %s[%d:0] %s(input %s[%d:0] x, input [%d:0] y);\n" % (
+                sg(rs), rw - 1, n, sg(xs), xw - 1, yw - 1)
+            gold += "    reg %s[%d:0] acc;\n    reg done, stop, skip;\n    integer j;\n    begin\n" % (sg(accs), rw - 1)
+            gold += "      done = 0; stop = 0; %s = 0;\n      acc = %s;\n" % (n, init.gold)
+            gold += "      for (j = 0; j < %d; j = j + 1) begin\n        skip = 0;\n" % k
+            live = "if (!done && !stop && !skip) "
+            for step in steps:
+                if step[0] == "ret":
+                    src += "      if (%s) return %s;\n" % (step[1].src, step[2].src)
+                    gold += "        %sif (%s) begin %s = %s; done = 1; end\n" % (live, step[1].gold, n, step[2].gold)
+                elif step[0] == "brk":
+                    src += "      if (%s) break;\n" % step[1].src
+                    gold += "        %sif (%s) stop = 1;\n" % (live, step[1].gold)
+                elif step[0] == "cont":
+                    src += "      if (%s) continue;\n" % step[1].src
+                    gold += "        %sif (%s) skip = 1;\n" % (live, step[1].gold)
+                else:
+                    src += "      acc = %s;\n" % step[1].src
+                    gold += "        %sacc = %s;\n" % (live, step[1].gold)
+            src += "    end\n"
+            gold += "      end\n"
+            if r.random() < 0.5:
+                src += "    return %s;\n" % final.src
+            else:
+                src += "    %s = %s;\n" % (n, final.src)
+            gold += "      if (!done) %s = %s;\n    end\n" % (n, final.gold)
+            self.decls.append((src + "  endfunction\n", gold + "  endfunction\n"))
+            functions.append((n, rw, rs))
+        for _ in range(r.randint(1, 3)):
+            calls = []
+            for _ in range(r.randint(1, 2)):
+                n, rw, rs = r.choice(functions)
+                a, b = self.expr(2), self.expr(1)
+                calls.append(Expr("%s(%s, %s)" % (n, a.src, b.src), "%s(%s, %s)" % (n, a.gold, b.gold), rw, rs))
+            e = calls[0] if len(calls) == 1 else join([calls[0], r.choice([" + ", " ^ ", " < ", " - "]), calls[1]], "")
+            o = self.add_output(self.width(), r.random() < 0.4, False)
+            self.items.append(("  assign %s = %s;\n" % (o, e.src), "  assign %s = %s;\n" % (o, e.gold)))
+
+    # ---- case inside, overlapping casez items, priority on expressions ----
+
+    def case_priority(self, depth, targets, indent, loop_var):
+        """A case whose items overlap, the first matching one taken: case inside with values,
+        ranges (some empty) and wildcard patterns, casez of overlapping patterns, or case (1'b1)
+        of expressions. The judge reads an if chain."""
+        r = self.rng
+        pad = "  " * indent
+        name, width, _ = r.choice(self.inputs)
+        w = min(width, 6)
+        sel = "%s[%d:0]" % (name, w - 1) if width > 1 else name
+        form = r.choice(["inside", "casez", "priority"]) if self.sv else r.choice(["casez", "priority"])
+
+        def pattern(digits):
+            return "".join(r.choice(digits) if r.random() < 0.5 else r.choice("01") for _ in range(w))
+
+        def wild(p):
+            care = "".join("0" if d in "01" else "1" for d in p)
+            value = "".join(d if d in "01" else "0" for d in p)
+            return "((%s | %d'b%s) == (%d'b%s | %d'b%s))" % (sel, w, care, w, value, w, care)
+
+        items = []  # (source labels, judge condition)
+        if form == "priority":
+            head = "%scase (1'b1)\n" % pad
+            groups = []
+            for _ in range(r.randint(1, 4)):
+                labels = [self.expr(1) for _ in range(r.randint(1, 2))]
+                groups.append([e if e.width else self.operand_sized() for e in labels])
+            # Every label is evaluated at the widest label's width (unsigned, as 1'b1 is), and
+            # matches when it equals 1 there.
+            wmax = max(e.width for labels in groups for e in labels)
+            for labels in groups:
+                items.append((", ".join(e.src for e in labels),
+                              " || ".join("(({%d{1'b0}} | (%s)) == 1'b1)" % (wmax, e.gold) for e in labels)))
+        else:
+            head = "%s%s (%s)%s\n" % (pad, "case" if form == "inside" else "casez", sel,
+                                       " inside" if form == "inside" else "")
+            base = pattern("01?")
+            for _ in range(r.randint(1, 5)):
+                labels, conds = [], []
+                for _ in range(r.randint(1, 2)):
+                    c = r.random()
+                    if form == "casez" or c < 0.35:
+                        # Overlapping the base pattern: more or fewer of its bits fixed.
+                        p = "".join(d if r.random() < 0.6 else r.choice("01?") for d in base)
+                        if form == "casez" and r.random() < 0.3:
+                            p = p.replace("?", "z")
+                        labels.append("%d'b%s" % (w, p))
+                        conds.append(wild(p.replace("z", "?")))
+                    elif c < 0.7:
+                        lo, hi = r.randint(0, 2 ** w - 1), r.randint(0, 2 ** w - 1)
+                        if r.random() < 0.8 and lo > hi:
+                            lo, hi = hi, lo
+                        labels.append("[%d'd%d:%d'd%d]" % (w, lo, w, hi))
+                        conds.append("(%s >= %d'd%d && %s <= %d'd%d)" % (sel, w, lo, sel, w, hi) if lo <= hi else "1'b0")
+                    else:
+                        v = r.randint(0, 2 ** w - 1)
+                        labels.append("%d'd%d" % (w, v))
+                        conds.append("(%s == %d'd%d)" % (sel, w, v))
+                items.append((", ".join(labels), " || ".join(conds)))
+        src, gold = head, ""
+        default = None
+        if r.random() < 0.6:
+            default = self.block(depth - 1, targets, indent + 2, loop_var)
+        at = r.randint(0, len(items))
+        for k, (labels, cond) in enumerate(items):
+            if default is not None and k == at:
+                src += "%s  default: begin\n%s%s  end\n" % (pad, default.src, pad)
+            s = self.block(depth - 1, targets, indent + 2, loop_var)
+            src += "%s  %s: begin\n%s%s  end\n" % (pad, labels, s.src, pad)
+            gold += "%s%sif (%s) begin\n%s%s  end\n" % (pad, "else " if k else "", cond, s.gold, pad)
+        if default is not None:
+            if at == len(items):
+                src += "%s  default: begin\n%s%s  end\n" % (pad, default.src, pad)
+            gold += "%selse begin\n%s%s  end\n" % (pad, default.gold, pad) if items else default.gold
+        return Expr(src + pad + "endcase\n", gold)
+
+    # ---- Generate loops of parameter-dependent widths ----
+
+    def generate_body(self):
+        """A generate loop whose blocks take widths and offsets from constant functions of the
+        module's parameters and the genvar, with a generate if inside and a parameterised
+        module instantiated in each block; the judge reads the loop unrolled."""
+        r = self.rng
+        self.sv = True
+        p, q = r.randint(1, 6), r.randint(0, 4)
+        count = r.randint(1, 5)
+        a, b, m = r.randint(0, 2), r.randint(0, 3), r.randint(2, 3)
+        wid = lambda g: p + (a * g + b * (g % m)) % (q + 2)
+        off = lambda g: sum(wid(k) for k in range(g))
+        total = off(count)
+        o = self.add_output(total, False, False)
+        o2 = self.add_output(total, False, False)
+        self.params = "#(parameter int P = %d, parameter int Q = %d) " % (p, q)
+        src = "  function automatic int wid(int g);\n    return P + (%d * g + %d * (g %% %d)) %% (Q + 2);\n  endfunction\n" % (a, b, m)
+        src += "  function automatic int off(int g);\n    off = 0;\n    for (int k = 0; k < g; k++) off += wid(k);\n  endfunction\n"
+        self.decls.append((src, ""))
+        limit = r.randint(1, 8)
+        ew = r.randint(1, 8)
+        # The module instantiated in every block: an expression of its inputs at width W.
+        outer = self.inputs
+        self.inputs = [("a", ew, False), ("s", 3, False)]
+        self.no_calls, mark = True, len(self.decls)
+        sub_expr = self.expr(2)
+        # The judge's literal wires of the expression belong to the module that reads them.
+        sub_wires = "".join(d[1] for d in self.decls[mark:])
+        del self.decls[mark:]
+        self.inputs, self.no_calls = outer, False
+        self.sub = ("module sub #(parameter int W = 1, parameter int S = 0) (input [%d:0] a, input [2:0] s, output [W-1:0] y);\n"
+                    "  assign y = (%s) + S;\nendmodule\n") % (ew - 1, sub_expr.src)
+        self.sub_gold = ("module sub #(parameter integer W = 1, parameter integer S = 0) (input [%d:0] a, input [2:0] s, output [W-1:0] y);\n"
+                         "%s  assign y = (%s) + S;\nendmodule\n") % (ew - 1, sub_wires, sub_expr.gold)
+        e = self.expr(3)
+        xa = self.operand_sized()
+        name, iw, _ = r.choice(self.inputs)
+        body = "  for (genvar g = 0; g < %d; g++) begin : blk\n" % count
+        body += "    localparam int W = wid(g);\n    wire [W-1:0] t = %s;\n" % e.src
+        body += "    if (W > %d) begin : wide\n      assign %s[off(g) +: W] = t ^ g;\n" % (limit, o)
+        body += "    end else begin : narrow\n      assign %s[off(g) +: W] = ~t;\n    end\n" % o
+        a_port = "%s[%d:0]" % (xa.src, ew - 1) if xa.width >= ew else xa.src
+        s_port = "%s[2:0]" % name if iw >= 3 else name
+        body += "    sub #(.W(W), .S(g)) u (.a(%s + g), .s(%s), .y(%s[off(g) +: W]));\n  end\n" % (a_port, s_port, o2)
+        gold = ""
+        for g in range(count):
+            w, f = wid(g), off(g)
+            gold += "  wire [%d:0] t_%d = %s;\n" % (w - 1, g, e.gold)
+            if w > limit:
+                gold += "  assign %s[%d:%d] = t_%d ^ %d;\n" % (o, f + w - 1, f, g, g)
+            else:
+                gold += "  assign %s[%d:%d] = ~t_%d;\n" % (o, f + w - 1, f, g)
+            gold += "  sub #(.W(%d), .S(%d)) u_%d (.a(%s + %d), .s(%s), .y(%s[%d:%d]));\n" % (
+                w, g, g, a_port, g, s_port, o2, f + w - 1, f)
+        self.items.append((body, gold))
+
     def text(self, gold):
         ports = []
         if self.kind == "seq":
@@ -634,12 +964,13 @@ class Module:
             kw = "output " + ("reg " if v and (gold or not self.sv) else "logic " if v else "")
             ports.append("%s%s[%d:0] %s" % (kw, "signed " if s else "", w - 1, n))
         k = 1 if gold else 0
-        out = "module top(%s);\n" % ", ".join(ports)
+        out = "module top %s(%s);\n" % (getattr(self, "params", "") if not gold else "", ", ".join(ports))
         if gold:
             out += "  wire fill0 = 1'b0;\n"
         out += "".join(d[k] for d in self.decls)
         out += "".join(i[k] for i in self.items)
-        return out + "endmodule\n"
+        sub = getattr(self, "sub_gold" if gold else "sub", "")
+        return out + "endmodule\n" + sub
 
 
 def generate(seed, kind):
@@ -649,8 +980,14 @@ def generate(seed, kind):
     m.latch = False
     if kind in ("wide", "arith"):
         m.comb_body()
-    elif kind == "proc":
+    elif kind in ("proc", "case"):
         m.proc_body()
+    elif kind == "stream":
+        m.stream_body()
+    elif kind == "func":
+        m.function_body()
+    elif kind == "gen":
+        m.generate_body()
     else:
         m.seq_body()
     return m

@@ -381,6 +381,9 @@ TEST(Hdlx2ConstEval, ExpressionMessages)
   localparam M = 8'd7 % 0;
   localparam C = $clog2(4'b1x00);
   localparam O = {{0{1'b1}}, 2'b11};
+  localparam I1 = 16'd40 inside {[31:64'hffff_ffff_ffff_ffff], [50:70'h20_0000_0000_0000_0001]};
+  localparam I2 = 16'd40 inside {[31:-1]};
+  localparam I3 = 8'sd5 inside {[8'sd3:-1]};
 endmodule
 )",
                                     "top");
@@ -413,6 +416,17 @@ endmodule
     EXPECT_EQ(Line(lines, "M"), "param M 32 " + std::string(32, 'x'));
     EXPECT_EQ(Line(lines, "C"), "param C 32 " + std::string(32, 'x'));
     EXPECT_EQ(Line(lines, "O"), "param O 2 11");
+    // Bounds past the signed 64-bit range, and a negative bound against an unsigned operand,
+    // are compared; only the all-signed [3:-1] is an empty range.
+    EXPECT_EQ(Line(lines, "I1"), "param I1 1 1");
+    EXPECT_EQ(Line(lines, "I2"), "param I2 1 1");
+    EXPECT_EQ(Line(lines, "I3"), "param I3 1 0");
+    EXPECT_TRUE(HasLine(run.out, "F(17): WARNING: empty range with constant bounds; low-bound and high-bound may be reversed (VERI-2024)"))
+        << run.out;
+    EXPECT_FALSE(HasLine(run.out, "F(16): WARNING: empty range with constant bounds; low-bound and high-bound may be reversed (VERI-2024)"))
+        << run.out;
+    EXPECT_FALSE(HasLine(run.out, "F(15): WARNING: empty range with constant bounds; low-bound and high-bound may be reversed (VERI-2024)"))
+        << run.out;
 }
 
 // Formats of the other kinds of values, enumerations, strings and reals included, and the

@@ -120,6 +120,15 @@ const Corpus kCorpus[] = {
     {"inside_items", "input [3:0] a, input [3:0] b, output [2:0] y", 3,
      "assign y = {a inside {4'd1, [4'd5:4'd7], b}, b inside {[a:4'd12]}, a inside {4'b1?0?}};",
      "assign y = {a == 1 || (a >= 5 && a <= 7) || a == b, b >= a && b <= 12, a[3] == 1 && a[1] == 0};"},
+    // Range bounds past the signed 64-bit range, and a negative bound against an unsigned
+    // operand, are compared, not taken for an empty range; all signed, [3:-1] is empty.
+    {"inside_bounds_past_int64", "input [15:0] a, input signed [7:0] b, output [4:0] y", 5,
+     "assign y = {a inside {[16'd31:64'hffff_ffff_ffff_ffff]}, a inside {[5:70'h20_0000_0000_0000_0001]}, "
+     "a inside {[16'd31:64'h8000_0000_0000_0000]}, a inside {[16'd31:-1]}, b inside {[8'sd3:-1]}};",
+     "assign y = {a >= 31, a >= 5, a >= 31, a >= 31, 1'b0};"},
+    // A bit of a parameter of a one-bit value without a type reads that bit.
+    {"param_one_bit_select", "input a, output [2:0] y", 3,
+     "localparam p = 1'b1; localparam q = 2'd1 > 2'd0; assign y = {p[0], q[0] & a, a};", "assign y = {1'b1, a, a};"},
     {"inside_wider_items", "input [1:0] a, output [3:0] y", 4,
      "assign y = {(a + a) inside {4'd6}, (a[0] << 2) inside {4, [5:7]}, (a + 2'd3) inside {[4'd4:4'd5]}, "
      "~a inside {2'b10}};",

@@ -141,6 +141,9 @@ long long OffsetOf(const IdShape &shape, long long index);
 // A constant integer of an expression, reported nothing; 0 when it is not constant or has
 // x or z bits.
 unsigned ConstantInteger(const VeriExpression *expr, long long *out);
+// A constant integer as ConstantInteger gives it, only when its value lies in the signed
+// 64-bit range (as its own sign reads it).
+unsigned ConstantInt64(const VeriExpression *expr, long long *out);
 // A constant index (a bit's or word's, the base of a +:/-: part) as ConstantInteger gives
 // it, read as a 32-bit integer when its value is wider.
 unsigned ConstantIndex(const VeriExpression *expr, long long *out);

@@ -73,6 +73,31 @@ unsigned EvaluateInteger(const VeriExpression *expr, VeriConstEvalFrame *frame, 
     return ok;
 }
 
+unsigned FitsInt64(const VeriBaseValue *value)
+{
+    if (!value || value->HasXZ()) return 0;
+    unsigned is_signed = 0;
+    char *bits = value->GetBinaryString(&is_signed);
+    if (!bits) return 0;
+    const size_t n = std::strlen(bits);
+    // Every bit above the low 63 repeats the sign bit (signed) or is 0 (unsigned).
+    const char fill = is_signed && n ? bits[0] : '0';
+    unsigned fits = 1;
+    for (size_t k = 0; k + 63 < n && fits; k++) fits = bits[k] == fill;
+    Strings::free(bits);
+    return fits;
+}
+
+unsigned EvaluateInt64(const VeriExpression *expr, VeriConstEvalFrame *frame, int64_t *result)
+{
+    if (!expr) return 0;
+    if (expr->GetClassId() == ID_VeriIntVal) return EvaluateInteger(expr, frame, result);
+    VeriBaseValue *value = expr->StaticEvaluate(0, frame, nullptr, 1);
+    const unsigned ok = FitsInt64(value) && KnownInteger(value, result);
+    delete value;
+    return ok;
+}
+
 VeriBaseValue *Bit(unsigned one) { return new VeriBasedNumber(Strings::dup(one ? "1'b1" : "1'b0"), Strings::dup(one ? "1" : "0"), 0); }
 
 VeriBaseValue *Unknown(uint64_t width, unsigned zero)

@@ -918,8 +918,11 @@ VeriBaseValue *VeriBinaryOperator::StaticEvaluateInside(int size, VeriConstEvalF
                 break;
             }
             if (!lo->HasDollar() && !hi->HasDollar()) {
+                // Empty only where the comparisons agree: bounds past the signed 64-bit
+                // range, and a negative bound against an unsigned operand, are compared.
                 int64_t l = 0, h = 0;
-                if (item->EvaluateBounds(&l, &h, f) && l > h) {
+                if (eval_util::EvaluateInt64(lo, f, &l) && eval_util::EvaluateInt64(hi, f, &h) && l > h &&
+                    (h >= 0 || (_left->IsSignedExpr() && lo->IsSignedExpr() && hi->IsSignedExpr()))) {
                     item->Warning("empty range with constant bounds; low-bound and high-bound may be reversed");
                     results.InsertLast(new VeriInteger(0));
                     continue;

@@ -52,6 +52,14 @@ unsigned KnownInteger(const VeriBaseValue *value, int64_t *result);
 // The constant integer of an expression evaluated quietly in the frame; 0 when it has none.
 unsigned EvaluateInteger(const VeriExpression *expr, VeriConstEvalFrame *frame, int64_t *result);
 
+// Whether a value free of x and z lies in the signed 64-bit range, read with its own sign
+// (64'hffff_ffff_ffff_ffff does not, 64'shffff_ffff_ffff_ffff does).
+unsigned FitsInt64(const VeriBaseValue *value);
+
+// The constant integer of an expression as EvaluateInteger gives it, only when its value
+// lies in the signed 64-bit range.
+unsigned EvaluateInt64(const VeriExpression *expr, VeriConstEvalFrame *frame, int64_t *result);
+
 // A one-bit number "1'b1" or "1'b0".
 VeriBaseValue *Bit(unsigned one);
 

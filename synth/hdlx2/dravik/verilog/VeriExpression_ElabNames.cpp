@@ -16,6 +16,7 @@
 #include "VeriDataFlow.h"
 #include "VeriElab_Ram.h"
 #include "VeriElab_Util.h"
+#include "VeriExprEval_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriTokens.h"
@@ -55,17 +56,19 @@ public:
     unsigned other = 0;
 };
 
-// The value of such an expression, evaluated with the instances' parameter values.
+// The value of such an expression, evaluated with the instances' parameter values (as_index:
+// 1 an index, 2 only a value in the signed 64-bit range).
 unsigned InterfaceParameterValue(const VeriExpression *expr, long long *out, unsigned as_index)
 {
     InterfaceParameterReads names;
     const_cast<VeriExpression *>(expr)->Accept(names);
     if (!names.reads || names.other) return 0;
     VeriValue *value = expr->Evaluate(0, nullptr, nullptr, nullptr);
-    const unsigned ok = value && value->IsConstant() && !value->IsReal() && !value->HasXZ();
+    const unsigned ok = value && value->IsConstant() && !value->IsReal() && !value->HasXZ() &&
+                        (as_index != 2 || value->Size() < 64 || (value->Size() == 64 && value->IsSigned()));
     if (ok) {
         const int64_t v = value->LongInteger();
-        *out = as_index && value->Size() > 32 ? (long long)(int32_t)(uint32_t)(uint64_t)v
+        *out = as_index == 1 && value->Size() > 32 ? (long long)(int32_t)(uint32_t)(uint64_t)v
                : value->IsSigned()                 ? (long long)v
                                                    : (long long)(uint64_t)v;
     }
@@ -73,8 +76,9 @@ unsigned InterfaceParameterValue(const VeriExpression *expr, long long *out, uns
     return ok;
 }
 
-// The constant integer of an expression; as an index, a value wider than 32 bits gives its
-// low 32 bits as a signed integer.
+// The constant integer of an expression; as an index (as_index 1), a value wider than 32 bits
+// gives its low 32 bits as a signed integer; as_index 2 takes only a value in the signed
+// 64-bit range.
 unsigned ConstantValue(const VeriExpression *expr, long long *out, unsigned as_index)
 {
     if (!expr) return 0;
@@ -82,8 +86,8 @@ unsigned ConstantValue(const VeriExpression *expr, long long *out, unsigned as_i
     VeriBaseValue *value = expr->StaticEvaluateSized(0, nullptr, nullptr, 1);
     if (!value) return 0;
     unsigned ok = 0;
-    if (value->Type() != VeriBaseValue::REAL && !value->HasXZ()) {
-        *out = as_index && value->NumOfBits() > 32 ? (long long)(int32_t)(uint32_t)value->UnsignedLong()
+    if (value->Type() != VeriBaseValue::REAL && !value->HasXZ() && (as_index != 2 || eval_util::FitsInt64(value))) {
+        *out = as_index == 1 && value->NumOfBits() > 32 ? (long long)(int32_t)(uint32_t)value->UnsignedLong()
                                                    : (long long)value->Long();
         ok = 1;
     }
@@ -96,6 +100,8 @@ unsigned ConstantValue(const VeriExpression *expr, long long *out, unsigned as_i
 unsigned elab_util::ConstantInteger(const VeriExpression *expr, long long *out) { return ConstantValue(expr, out, 0); }
 
 unsigned elab_util::ConstantIndex(const VeriExpression *expr, long long *out) { return ConstantValue(expr, out, 1); }
+
+unsigned elab_util::ConstantInt64(const VeriExpression *expr, long long *out) { return ConstantValue(expr, out, 2); }
 
 void elab_util::CutIndexToInteger(VeriNonConstVal *index)
 {
@@ -657,11 +663,12 @@ VeriValue *VeriIndexedId::Evaluate(int context, VeriDataFlow *flow, VeriIdDef *c
     const VeriExpression *prefix = GetPrefix();
     VeriIdDef *formal = prefix && prefix->GetClassId() == ID_VeriIdRef ? prefix->GetReferencedId() : nullptr;
     if (elab_util::IsLetFormal(formal)) return LetFormalSelect(this, formal, flow);
-    // A constant select of a parameter that has no bit shape (an array of reals, `G[1]`) is
-    // a constant.
+    // A constant select of a parameter that has no bit shape (an array of reals, `G[1]`) or
+    // no range (a one-bit value, `P[0]`, read on after a warning) is a constant.
     if (formal && formal->IsParam() && IsConstExpr()) {
         IdShape probe;
-        if (!elab_util::MemoryShapeOf(formal, &probe)) return VeriExpression::Evaluate(context, flow, context_id, target);
+        if (!elab_util::MemoryShapeOf(formal, &probe) || !probe.has_range)
+            return VeriExpression::Evaluate(context, flow, context_id, target);
     }
     if (elab_hier::IsThroughInstance(this)) return elab_hier::Read(this);
     if (elab_members::IsPartName(this)) return elab_members::EvaluatePart(this, flow);

@@ -828,7 +828,10 @@ VeriValue *RangeTruthOf(const VeriExpression *range, const VeriValue *left, unsi
     if (!lo || !hi) return nullptr;
     const unsigned lo_any = lo->HasDollar(), hi_any = hi->HasDollar();
     long long l = 0, h = 0;
-    if (!lo_any && !hi_any && elab_util::ConstantInteger(lo, &l) && elab_util::ConstantInteger(hi, &h) && h < l) {
+    // Empty only where the comparisons agree: bounds past the signed 64-bit range, and a
+    // negative bound against an unsigned operand (read as a large value), are compared.
+    if (!lo_any && !hi_any && elab_util::ConstantInt64(lo, &l) && elab_util::ConstantInt64(hi, &h) && h < l &&
+        (h >= 0 || (left_signed && lo->IsSignedExpr() && hi->IsSignedExpr()))) {
         range->Warning("empty range with constant bounds; low-bound and high-bound may be reversed");
         return new VeriNonConstVal(VeriNode::Gnd());
     }
