@@ -356,16 +356,16 @@ VeriName *veri_yacc::MakeIdRef(char *name, unsigned scanned)
     VeriIdRef *ref;
     if (VeriNode::IsSystemVerilog() && name && VeriNode::GetClassMethodId(name)) ref = new VeriBuiltInMethodName(name);
     else ref = new VeriIdRef(name);
+    // The reference holds the text it was given, so its name is the text itself.
     VeriScope *scope = GetPresentScope();
-    if (scope && _resolve_references && ref->GetName()) {
+    if (scope && _resolve_references && name) {
         VeriScope *from = scope;
         VeriIdDef *owner = scope->Owner();
         if ((_in_bins || (owner && owner->IsModportId())) && scope->Upper()) from = scope->Upper();
         // The scanner's hash of the token's text, when it made one, saves hashing it again.
-        const char *text = ref->GetName();
         unsigned hash = 0;
-        if (!(scanned && text == name && veri_lex::NameHashOf(name, &hash))) hash = StringKeyHash(text);
-        VeriIdDef *id = from->FindHashed(text, hash, ref, nullptr);
+        if (!(scanned && veri_lex::NameHashOf(name, &hash))) hash = StringKeyHash(name);
+        VeriIdDef *id = from->FindHashed(name, hash, ref, nullptr);
         if (id && !id->IsModuleId()) ref->BindParsed(id);
     }
     return ref;
