@@ -1569,8 +1569,8 @@ end;
         SCOPED_TRACE(row.label);
         EXPECT_EQ(CountOf(run.out, std::string("|---- ") + row.copy + "(Verilog:work) : t." + row.label + "  "), 1u) << run.out;
     }
-    // An index outside the constant's range, on either side and in either direction, has no
-    // value.
+    // An index outside the constant's range, on either side and in either direction, is
+    // refused at the index.
     for (const char *actual : {"D => WIDTHS(4)", "D => DOWN(4)", "D => WIDTHS(K - 3)"}) {
         SCOPED_TRACE(actual);
         std::string text = ReadAll(vhdl);
@@ -1578,7 +1578,8 @@ end;
         text.replace(at, std::strlen("D => CFG.depth"), actual);
         const ToolRun refused = RunTool({"--elaborate-static", "--top", "t", verilog, Write("refused.vhd", text)});
         EXPECT_EQ(refused.status, 1) << refused.out << refused.err;
-        EXPECT_EQ(CountOf(refused.out + refused.err, "is not constant (VHDL-1368)"), 1u) << refused.out << refused.err;
+        EXPECT_EQ(CountOf(refused.out + refused.err, "ERROR:"), 1u) << refused.out << refused.err;
+        EXPECT_EQ(CountOf(refused.out + refused.err, "refused.vhd(18): ERROR: index value "), 1u) << refused.out << refused.err;
     }
 }
 
