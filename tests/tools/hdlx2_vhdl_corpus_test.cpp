@@ -3254,6 +3254,24 @@ TEST_F(VhdlCorpusTest, ValuesNamesAndEndNamesAreJudgedAsGhdlJudgesThem)
          Pkg("  constant c : bit_vector := (1 => '1', others => '0');\n"),
          Pkg("  constant c : bit_vector := (0 => '1', 1 => '0');\n  constant d : bit_vector(3 downto 0) := (1 => '1', others => '0');\n"),
          "illegal aggregate choice 'others' for an unconstrained target (VHDL-1174)"},
+        {"others given to unconstrained formals of instances",
+         "entity leaf is\n  generic (v : bit_vector);\n  port (a : in bit_vector; y : out bit);\nend;\n"
+         "architecture rtl of leaf is\nbegin\n  y <= a(a'left) and v(v'left);\nend;\n"
+         "entity top is\n  port (y, z : out bit);\nend;\narchitecture rtl of top is\n"
+         "  component leaf is\n    generic (v : bit_vector);\n    port (a : in bit_vector; y : out bit);\n  end component;\n"
+         "  signal s : bit_vector(3 downto 0);\nbegin\n"
+         "  u : entity work.leaf generic map (v => (others => '1')) port map (a => s, y => y);\n"
+         "  w : leaf generic map (v => (0 => '1', others => '0')) port map (a => s, y => z);\nend;\n",
+         "package sp is\n  subtype word is bit_vector(3 downto 0);\nend;\nuse work.sp.all;\n"
+         "entity leaf is\n  generic (v : bit_vector(1 downto 0); w : word);\n  port (a : in word; y : out bit);\nend;\n"
+         "architecture rtl of leaf is\nbegin\n  y <= a(a'left) and v(v'left) and w(0);\nend;\n"
+         "use work.sp.all;\nentity top is\n  port (y, z : out bit);\nend;\narchitecture rtl of top is\n"
+         "  component leaf is\n    generic (v : bit_vector(1 downto 0); w : word);\n    port (a : in word; y : out bit);\n  end component;\n"
+         "  signal s : word;\nbegin\n"
+         "  u : entity work.leaf generic map (v => (others => '1'), w => (others => '0')) port map (a => s, y => y);\n"
+         "  w : leaf generic map (v => (0 => '1', others => '0'), w => \"0101\") port map (a => s, y => z);\nend;\n",
+         "vhd(19): ERROR: illegal aggregate choice 'others' for an unconstrained target (VHDL-1174)\n"
+         "vhd(20): ERROR: illegal aggregate choice 'others' for an unconstrained target (VHDL-1174)"},
         {"an allocator of another designated type", InProcess("    type ip is access integer;\n    variable x : ip;\n", "    x := new bit'('1');\n"),
          InProcess("    type ip is access integer;\n    variable x : ip;\n", "    x := new integer'(1);\n    x := new natural;\n"),
          "type error near 'new'; expected type 'ip' (VHDL-1272)"},

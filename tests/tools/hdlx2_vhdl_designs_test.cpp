@@ -254,6 +254,60 @@ const std::vector<Design> &Designs()
         // two-dimensional array of vectors set by others; literals for ports of mode in.
         {"rom_init", "2008", {"rom_pkg.vhd", "wave_gen.vhd", "dual_wave.vhd"}, "dual_wave", {}, {"processing 'wave_gen(rtl)'"}},
         {"rom_init", "2008", {"rom_pkg.vhd", "wave_gen.vhd"}, "wave_gen", {"AW=16", "DW=4"}, {"param AW value 16", "param DW value 4"}},
+        // A package of sizing functions (log2ceil, max, choose overloads) and deferred
+        // constants used in generic defaults, port widths and generic actuals; open outputs.
+        {"olo_math", "2008", {"olo_math_pkg.vhd", "olo_fifo_sync.vhd", "olo_fifo_pair.vhd"}, "olo_fifo_pair", {"Wide_g=true", "Depth_g=300"},
+         {"processing 'olo_fifo_sync(rtl)'", "param Wide_g value true", "param Depth_g value 300"}},
+        {"olo_math", "2008", {"olo_math_pkg.vhd", "olo_fifo_sync.vhd", "olo_fifo_pair.vhd"}, "olo_fifo_pair", {"Depth_g=0"}, {},
+         "olo_fifo_pair.vhd(22): ERROR: value 0 is out of target constraint range 1 to 2147483647 (VHDL-1291)"},
+        // A decoder over a record of many control fields, instruction fields by index
+        // constants, case on a record field against vector constants.
+        {"nrv_ctrl", "93", {"cpu_pkg.vhd", "cpu_control.vhd", "cpu_top.vhd"}, "cpu_top", {"BOOT_ADDR=x\"00001000\"", "EXT_M=false"},
+         {"processing 'cpu_control(cpu_control_rtl)'", "param BOOT_ADDR 32 00000000000000000001000000000000", "param EXT_M value false"}},
+        {"nrv_ctrl", "93", {"cpu_pkg.vhd", "cpu_control.vhd", "cpu_top.vhd"}, "cpu_top", {"BOOT_ADDR=x\"1000\""}, {},
+         "cpu_top.vhd(9): ERROR: expression has 16 elements; expected 32 (VHDL-1077)"},
+        // Generated code: flat signals, deep slices, resize of signed, qualified concatenation,
+        // SHIFT_RIGHT, a clock edge and an enable in one condition.
+        {"hls_gen", "93", {"mul_add_hls.vhd", "kernel_top.vhd"}, "kernel_top", {}, {"processing 'mul_add_hls(behav)'"}},
+        // Records of unconstrained elements constrained by a subtype and by an array's element
+        // constraint; if/elsif/else generate with alternative labels choosing by a generic.
+        {"urec_stream", "2008", {"stream_pkg.vhd", "stream_stage.vhd", "stream_chain.vhd"}, "stream_chain", {"STAGES=5", "FIRST_MODE=2"},
+         {"processing 'stream_stage(rtl)'", "param STAGES value 5", "param FIRST_MODE value 2"}},
+        {"urec_stream", "2008", {"stream_pkg.vhd", "stream_stage.vhd", "stream_chain.vhd"}, "stream_chain", {"STAGES=0"}, {},
+         "stream_chain.vhd(18): ERROR: value 0 is out of target constraint range 1 to 2147483647 (VHDL-1291)"},
+        // Configurations using the configurations of a lower entity, with a generic map.
+        {"cfg_nest", "93", {"cells.vhd", "poly.vhd", "poly_cfgs.vhd"}, "poly_mixed", {"W=5"},
+         {"processing 'sq_unit(struct)'", "processing 'mult(shift_add)'", "processing 'mult(direct)'", "param W value 5"}},
+        // A shared variable of a protected type with impure functions; aliases of record
+        // elements, of a slice of one and of a port's slice.
+        {"prot_alias", "2008", {"sb_pkg.vhd", "hdr_check.vhd", "hdr_pair.vhd"}, "hdr_pair", {}, {"processing 'hdr_check(rtl)'"}},
+        // Verilog modules with integer, vector, real, string, signed and bit parameters from
+        // components; an element of a vector generic indexed by a generate parameter.
+        {"vlog_kinds", "93", {"periph.v", "periph_top.vhd"}, "periph_top", {},
+         {"|---- pwm_core(DUTY_INIT=8'b00000001,DIV=125.0,NAME=\"ch0\",OFFSET=4'sb1111)(Verilog:work) : periph_top.g_ch(0).u_pwm",
+          "|---- pwm_core(DUTY_INIT=8'b00010001,DIV=125.0,NAME=\"ch1\",OFFSET=4'sb0000,INVERT=1'b1)(Verilog:work) : periph_top.g_ch(1).u_pwm",
+          "|---- irq_ctrl(EDGE=4'b1010,LEVEL_HI=0)(Verilog:work) : periph_top.u_irq"}},
+        {"vlog_kinds", "93", {"periph.v", "periph_top.vhd"}, "periph_top", {"EDGES=\"0110\"", "CHANNELS=2", "PWM_HZ=1000000"},
+         {"|---- pwm_core(CNT_W=6,DUTY_INIT=8'b00000001,DIV=25.0,NAME=\"ch0\",OFFSET=4'sb1111)(Verilog:work) : periph_top.g_ch(0).u_pwm",
+          "|---- pwm_core(CNT_W=6,DUTY_INIT=8'b00010001,DIV=25.0,NAME=\"ch1\",OFFSET=4'sb0000,INVERT=1'b1)(Verilog:work)",
+          "|---- irq_ctrl(EDGE=4'b0110,LEVEL_HI=0)(Verilog:work) : periph_top.u_irq"}},
+        // A context declaration; operators overloaded on a record; reduction and matching
+        // operators; to_string and to_hstring in a report.
+        {"ctx_ops", "2008", {"fix_ctx.vhd", "q_mac.vhd", "q_bank.vhd"}, "q_bank", {}, {"processing 'q_mac(rtl)'"}},
+        // Blocks with generics and ports, guarded blocks, a configuration of instances inside
+        // blocks and generate iterations.
+        {"blk_cfg", "93", {"cells.vhd", "pipe.vhd", "pipe_cfg.vhd"}, "pipe_mixed", {"W=6"},
+         {"processing 'reg_cell(guarded_latch)'", "processing 'reg_cell(plain)'", "param W value 6"}},
+        // Assertions in an entity's statement part, in functions and processes with 'image of
+        // enumerations; a component with fewer generics than its entity; an enumeration generic.
+        {"chk_core", "93", {"chk_pkg.vhd", "burst_ctrl.vhd", "burst_sys.vhd"}, "burst_sys", {}, {"processing 'burst_ctrl(rtl)'"}},
+        {"chk_core", "93", {"chk_pkg.vhd", "burst_ctrl.vhd"}, "burst_ctrl", {"MODE=mode_stream", "DEPTH=64"},
+         {"param MODE value mode_stream", "param DEPTH value 64"}},
+        {"chk_core", "93", {"chk_pkg.vhd", "burst_ctrl.vhd"}, "burst_ctrl", {"MODE=mode_x"}, {},
+         "burst_ctrl.vhd(9): ERROR: ignoring unknown actual generic literal value mode_x for generic 'MODE' (VHDL-1363)"},
+        // Generics of arrays of naturals and booleans sizing ports through package functions and
+        // choosing registers per generate iteration.
+        {"poc_vec", "93", {"poc_utils.vhd", "bus_mux.vhd", "bus_top.vhd"}, "bus_top", {}, {"processing 'bus_mux(rtl)'"}},
     };
     return designs;
 }

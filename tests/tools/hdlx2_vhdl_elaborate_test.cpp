@@ -905,6 +905,16 @@ endmodule
         {"V", "std_logic_vector", "(3 => '1', 2 downto 0 => '0')", "4'b0001"},
         {"V", "std_logic_vector", "std_logic_vector(to_unsigned(-1, 4))", nullptr},
         {"V", "std_logic_vector", "\"01\" and \"011\"", nullptr},
+        // Elements and slices of a vector generic, placed by its own index range (G is
+        // "100110" of 6 downto 1, R "1100" of 0 to 3).
+        {"P", "std_logic", "G(2)", "1'b1"},
+        {"P", "std_logic", "G(K - 2)", "1'b0"},
+        {"P", "std_logic", "R(1)", "1'b1"},
+        {"V", "std_logic_vector(3 downto 0)", "G(6 downto 3)", "4'b1001"},
+        {"V", "std_logic_vector(3 downto 0)", "G(4 downto 3) & R(2 to 3)", "4'b0100"},
+        {"P", "std_logic", "G(7)", nullptr},
+        {"P", "std_logic", "G(0)", nullptr},
+        {"V", "std_logic_vector(3 downto 0)", "R(3 downto 0)", nullptr},
     };
     unsigned n = 0;
     for (const auto &row : rows) {
@@ -914,7 +924,8 @@ use ieee.std_logic_1164.all;
 use ieee.math_real.all;
 use ieee.numeric_std.all;
 entity t is
-  generic (K : integer := 3; F : boolean := false);
+  generic (K : integer := 3; F : boolean := false; G : std_logic_vector(6 downto 1) := "100110";
+           R : std_logic_vector(0 to 3) := "1100");
   port (a : in std_logic; y : out std_logic);
 end;
 architecture rtl of t is
@@ -1779,8 +1790,8 @@ end;
         SCOPED_TRACE(row.label);
         EXPECT_EQ(CountOf(run.out, std::string("|---- ") + row.copy + "(Verilog:work) : t." + row.label + "  "), 1u) << run.out;
     }
-    // An index outside the constant's range, on either side and in either direction, has no
-    // value.
+    // An index outside the constant's range, on either side and in either direction, is
+    // refused at the index.
     for (const char *actual : {"D => WIDTHS(4)", "D => DOWN(4)", "D => WIDTHS(K - 3)"}) {
         SCOPED_TRACE(actual);
         std::string text = ReadAll(vhdl);
@@ -1788,7 +1799,8 @@ end;
         text.replace(at, std::strlen("D => CFG.depth"), actual);
         const ToolRun refused = RunTool({"--elaborate-static", "--top", "t", verilog, Write("refused.vhd", text)});
         EXPECT_EQ(refused.status, 1) << refused.out << refused.err;
-        EXPECT_EQ(CountOf(refused.out + refused.err, "is not constant (VHDL-1368)"), 1u) << refused.out << refused.err;
+        EXPECT_EQ(CountOf(refused.out + refused.err, "ERROR:"), 1u) << refused.out << refused.err;
+        EXPECT_EQ(CountOf(refused.out + refused.err, "refused.vhd(18): ERROR: index value "), 1u) << refused.out << refused.err;
     }
 }
 

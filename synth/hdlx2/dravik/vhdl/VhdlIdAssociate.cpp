@@ -478,6 +478,12 @@ void VhdlIdDef::CheckActual(const VhdlDiscreteRange *element, unsigned kind, con
     if (!element || !formal || !actual || actual->IsOpen() || !formal->Name()) return;
     // Generic types, subprograms and packages are matched by resolution.
     if (formal->GetInterfaceKind() == ~0u || actual->IsInertial()) return;
+    // A formal of an instance that leaves an index range open gives others no bounds.
+    if ((kind == 313 || kind == 342) && !FromVerilog(this) && HasUnconstrainedIndex(formal) &&
+        VhdlName::ChoosesOthers(dynamic_cast<const VhdlExpression *>(actual))) {
+        actual->Error("illegal aggregate choice 'others' for an unconstrained target");
+        return;
+    }
     const ActualObject found = ObjectOfActual(actual, _present_scope);
     VhdlIdDef *object = found.object;
     const char *object_name = (object && object->Name()) ? object->Name() : "";

@@ -2507,12 +2507,56 @@ unsigned EvaluateNumeric(const std::string &name, unsigned sign, const GenericVa
     return 0;
 }
 
+// An element (a character) or a slice (of the same kind) of a value of bits or a string of an
+// array generic of one dimension, the indices placed by the generic's own index constraint;
+// 0 when it has none or an index lies outside the value.
+unsigned PartOfValue(const VhdlIdDef *generic, const GenericValue &value, const Array *assocs, const Frame &frame, GenericValue *out,
+                     unsigned depth)
+{
+    long long left = 0;
+    unsigned ascending = 1;
+    if ((value.kind != GenericValue::kBits && value.kind != GenericValue::kString) || !assocs || assocs->Size() != 1 ||
+        !VhdlName::IndexConstraintOf(generic->GetSubtypeIndication()) || !IndexStart(generic, frame, &left, &ascending))
+        return 0;
+    const VhdlDiscreteRange *index = static_cast<const VhdlDiscreteRange *>(assocs->At(0));
+    const VhdlRange *slice = dynamic_cast<const VhdlRange *>(index);
+    GenericValue from, to;
+    if (!(slice ? Evaluate(slice->GetLeftExpression(), frame, &from, depth + 1) && Evaluate(slice->GetRightExpression(), frame, &to, depth + 1)
+                : Evaluate(index, frame, &from, depth + 1)) ||
+        from.kind != GenericValue::kInteger || (slice && to.kind != GenericValue::kInteger))
+        return 0;
+    if (!slice) to = from;
+    const long long first = ascending ? from.integer - left : left - from.integer;
+    const long long last = ascending ? to.integer - left : left - to.integer;
+    const long long size = static_cast<long long>(value.text.size());
+    if (slice && (slice->GetDir() == VHDL_TO) != (ascending != 0)) return 0;
+    if (slice && last < first) {  // a null slice
+        *out = value;
+        out->text.clear();
+        return 1;
+    }
+    if (first < 0 || last >= size) return 0;
+    *out = value;
+    out->text = value.text.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1));
+    if (!slice) out->kind = GenericValue::kCharacter;
+    return 1;
+}
+
 unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericValue *out, unsigned depth)
 {
     const VhdlName *prefix = call->GetPrefix();
     VhdlIdDef *function = prefix ? prefix->GetId() : nullptr;
     if (!function && prefix && frame.scope) function = prefix->FindByName(frame.scope);
     const Array *assocs = call->GetAssocList();
+    // An element or a slice of a generic of the instance whose value is bits or a string,
+    // placed by the generic's own index constraint (composite values: below).
+    for (unsigned i = 0; frame.ids && dynamic_cast<const VhdlIdRef *>(prefix) && i < frame.ids->Size() && i < frame.values.size(); i++) {
+        const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(frame.ids->At(i));
+        const GenericValue &value = frame.values[i];
+        if (generic && (value.kind == GenericValue::kBits || value.kind == GenericValue::kString) &&
+            (function ? generic == function : SameName(generic->Name(), prefix->Name())))
+            return PartOfValue(generic, value, assocs, frame, out, depth);
+    }
     // A slice of an array value (bits, a string, a composite) whose index range is known.
     const VhdlRange *slice = assocs && assocs->Size() == 1 ? dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(assocs->At(0))) : nullptr;
     if (slice && prefix && (dynamic_cast<const VhdlIdRef *>(prefix) || dynamic_cast<const VhdlSelectedName *>(prefix))) {
@@ -3229,13 +3273,14 @@ void StaticWalk::VisitComponentInstantiationStatement(VhdlComponentInstantiation
 {
     // After the first error of a unit body its later instances are left alone.
     if (MessagePrinter::ErrorCount() || !_frame) return;
-    // Constant indices and slice bounds of the port actuals lie in their objects' ranges.
-    const Array *actuals = node.GetPortMapAspect();
-    for (unsigned i = 0; actuals && i < actuals->Size(); i++) {
-        VhdlDiscreteRange *element = static_cast<VhdlDiscreteRange *>(actuals->At(i));
-        const VhdlDiscreteRange *actual = element && element->IsNamedAssociation() ? element->ActualPart() : element;
-        if (actual) CheckIndices(actual, *_frame);
-    }
+    // Constant indices and slice bounds of the generic and port actuals lie in their objects'
+    // ranges.
+    for (const Array *actuals : {node.GetGenericMapAspect(), node.GetPortMapAspect()})
+        for (unsigned i = 0; actuals && i < actuals->Size(); i++) {
+            VhdlDiscreteRange *element = static_cast<VhdlDiscreteRange *>(actuals->At(i));
+            const VhdlDiscreteRange *actual = element && element->IsNamedAssociation() ? element->ActualPart() : element;
+            if (actual) CheckIndices(actual, *_frame);
+        }
     if (MessagePrinter::ErrorCount()) return;
     // A component is looked up from the innermost region: a block or generate may declare it.
     Binding binding = BindingOf(&node, _frame->scope ? _frame->scope : _scope);
