@@ -2507,6 +2507,33 @@ unsigned EvaluateNumeric(const std::string &name, unsigned sign, const GenericVa
     return 0;
 }
 
+// The slice from .. to (in the direction to_dir) of an array value (bits, a string, a composite)
+// whose first index is left, counting up when ascending; 0 when the value is no array, the
+// direction differs from the value's or a bound lies outside it. A null slice is an empty value.
+unsigned SliceOfValue(const GenericValue &whole, long long left, unsigned ascending, bool to_dir, long long from, long long to,
+                      GenericValue *out)
+{
+    const bool composite = whole.kind == GenericValue::kComposite;
+    if ((!composite && whole.kind != GenericValue::kBits && whole.kind != GenericValue::kString) || to_dir != (ascending != 0)) return 0;
+    const long long size = static_cast<long long>(composite ? whole.elements.size() : whole.text.size());
+    const long long first = ascending ? from - left : left - from;
+    const long long last = ascending ? to - left : left - to;
+    if (last < first) {  // a null slice
+        *out = whole;
+        out->elements.clear();
+        out->text.clear();
+        return 1;
+    }
+    if (first < 0 || last >= size) return 0;
+    *out = whole;
+    const size_t at = static_cast<size_t>(first), count = static_cast<size_t>(last - first + 1);
+    if (composite)
+        out->elements.assign(whole.elements.begin() + static_cast<long>(at), whole.elements.begin() + static_cast<long>(at + count));
+    else
+        out->text = whole.text.substr(at, count);
+    return 1;
+}
+
 // An element (a character) or a slice (of the same kind) of a value of bits or a string of an
 // array generic of one dimension, the indices placed by the generic's own index constraint;
 // 0 when it has none or an index lies outside the value.
@@ -2525,20 +2552,12 @@ unsigned PartOfValue(const VhdlIdDef *generic, const GenericValue &value, const 
                 : Evaluate(index, frame, &from, depth + 1)) ||
         from.kind != GenericValue::kInteger || (slice && to.kind != GenericValue::kInteger))
         return 0;
-    if (!slice) to = from;
-    const long long first = ascending ? from.integer - left : left - from.integer;
-    const long long last = ascending ? to.integer - left : left - to.integer;
-    const long long size = static_cast<long long>(value.text.size());
-    if (slice && (slice->GetDir() == VHDL_TO) != (ascending != 0)) return 0;
-    if (slice && last < first) {  // a null slice
-        *out = value;
-        out->text.clear();
-        return 1;
-    }
-    if (first < 0 || last >= size) return 0;
+    if (slice) return SliceOfValue(value, left, ascending, slice->GetDir() == VHDL_TO, from.integer, to.integer, out);
+    const long long position = ascending ? from.integer - left : left - from.integer;
+    if (position < 0 || position >= static_cast<long long>(value.text.size())) return 0;
     *out = value;
-    out->text = value.text.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1));
-    if (!slice) out->kind = GenericValue::kCharacter;
+    out->text = value.text.substr(static_cast<size_t>(position), 1);
+    out->kind = GenericValue::kCharacter;
     return 1;
 }
 
@@ -2570,21 +2589,11 @@ unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericVa
         unsigned ascending = 1;
         if (!object || !Evaluate(prefix, frame, &whole, depth + 1) || !IndexStart(object, frame, &left, &ascending) ||
             !Evaluate(slice->GetLeftExpression(), frame, &from, depth + 1) || !Evaluate(slice->GetRightExpression(), frame, &to, depth + 1) ||
-            from.kind != GenericValue::kInteger || to.kind != GenericValue::kInteger || (slice->GetDir() == VHDL_TO) != (ascending != 0))
+            from.kind != GenericValue::kInteger || to.kind != GenericValue::kInteger)
             return 0;
-        const size_t size = whole.kind == GenericValue::kComposite ? whole.elements.size()
-                            : whole.kind == GenericValue::kBits || whole.kind == GenericValue::kString ? whole.text.size()
-                                                                                                        : 0;
-        const long long first = ascending ? from.integer - left : left - from.integer;
-        const long long last = ascending ? to.integer - left : left - to.integer;
-        if (!size || first < 0 || last >= static_cast<long long>(size) || last < first - 1) return 0;  // a null slice: none
-        *out = whole;
-        const size_t at = static_cast<size_t>(first), count = static_cast<size_t>(last - first + 1);
-        if (whole.kind == GenericValue::kComposite)
-            out->elements.assign(whole.elements.begin() + static_cast<long>(at), whole.elements.begin() + static_cast<long>(at + count));
-        else
-            out->text = whole.text.substr(at, count);
-        return count ? 1 : 0;
+        // A null slice of such a name gives no value.
+        return SliceOfValue(whole, left, ascending, slice->GetDir() == VHDL_TO, from.integer, to.integer, out) &&
+               (out->kind == GenericValue::kComposite ? !out->elements.empty() : !out->text.empty());
     }
     // An element of a composite value of the frame.
     const VhdlIdDef *element_type = nullptr;
