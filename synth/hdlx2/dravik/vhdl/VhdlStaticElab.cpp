@@ -1926,8 +1926,6 @@ void SizeOpenPorts(const VhdlIdDef *entity_id, const Array *map, const VhdlIdDef
     }
 }
 
-// The bits of a port of a statically elaborated Verilog unit with one packed range, its bounds
-// evaluated in the unit (a copy's parameters hold its values); 0 when not known.
 // The one packed range of a Verilog object, its bounds evaluated in its unit (literals only,
 // as the unit's VHDL view takes them, when literal_only is set); 0 when not known.
 unsigned VerilogPackedRange(const VeriIdDef *id, IndexBounds *bounds, unsigned literal_only = 0)
@@ -1953,6 +1951,8 @@ unsigned VerilogPackedRange(const VeriIdDef *id, IndexBounds *bounds, unsigned l
     return known;
 }
 
+// The bits of a port of a statically elaborated Verilog unit with one packed range, its bounds
+// evaluated in the unit (a copy's parameters hold its values); 0 when not known.
 long long VerilogPortWidth(const VeriIdDef *port)
 {
     IndexBounds bounds;
