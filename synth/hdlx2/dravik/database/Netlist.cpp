@@ -370,9 +370,8 @@ Netlist::Netlist(const Netlist &source, Map *old_to_new)
         for (iter.First(source._net_buses); MapItem *item = iter.Item(); iter.Next()) {
             const NetBus *bus = static_cast<const NetBus *>(item->Value());
             NetBus *new_bus = AddNetBus(bus->Copy());
-            MapIterator member_iter;
-            for (member_iter.First(bus->GetElements()); MapItem *member = member_iter.Item(); member_iter.Next()) {
-                Net *net = static_cast<Net *>(member->Key());
+            for (unsigned position = 0; position < bus->NumOfPositions(); position++) {
+                Net *net = bus->GetNetAt(position);
                 if (net) new_bus->SetNet(resolve(net), bus->IndexOf(net));
             }
         }
