@@ -910,7 +910,11 @@ NetBus *Netlist::AddNetBus(NetBus *net_bus)
     if (!net_bus->Name()) {
         return RegisterFree(_net_buses, net_bus, this, NameCountedNet(net_bus));
     }
-    if (HasCountedForm(net_bus->Name(), 'n')) _net_names_like_counted = 1;
+    const char *name = net_bus->Name();
+    if (HasCountedForm(name, 'n')) _net_names_like_counted = 1;
+    // A name free in both tables (the usual case) is hashed once for the look-ups and the entry.
+    const unsigned hash = StringKeyHash(name);
+    if (!Holds(_nets, name, hash) && !Holds(_net_buses, name, hash)) return RegisterFree(_net_buses, net_bus, this, hash);
     NameInNetSpace(net_bus, 0);
     return Register(_net_buses, net_bus, this);
 }
