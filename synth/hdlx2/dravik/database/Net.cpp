@@ -1153,9 +1153,17 @@ void NetBus::Place(Net *net, unsigned position)
 unsigned NetBus::AddNet(Net *net)
 {
     if (net && net->Bus()) return 0;
-    DRAVIK_ASSERT(_filled != Size());
-    if (_filled >= Size()) return 0;
-    Place(net, _filled);
+    const unsigned position = _filled;
+    DRAVIK_ASSERT(position != Size());
+    if (position >= Size()) return 0;
+    // The first member makes the places and a bus with an index updates it: Place does both.
+    if (!_members || _index) {
+        Place(net, position);
+        return 1;
+    }
+    _members[position] = net;
+    _filled = position + 1;
+    if (net) net->SetBusInternal(this);
     return 1;
 }
 
