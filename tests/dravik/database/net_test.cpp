@@ -462,7 +462,7 @@ TEST_F(NetTest, NetBuses)
     EXPECT_EQ(0u, down->IsUp());
     Net *n5 = top.AddNet(new Net("d[5]", 0));
     EXPECT_EQ(1u, down->SetNet(n5, 5));
-    EXPECT_EQ(3u, down->GetElements()->Size());  // positions 0 and 1 padded
+    EXPECT_EQ(3u, down->NumOfPositions());  // positions 0 and 1 padded
     EXPECT_EQ(nullptr, down->GetNetAt(0));
     EXPECT_EQ(n5, down->GetNetAt(2));
     EXPECT_EQ(5, down->IndexOf(n5));
@@ -475,7 +475,7 @@ TEST_F(NetTest, NetBuses)
 
     // Deleting a member leaves its position empty; the others keep theirs.
     delete n7;
-    EXPECT_EQ(3u, down->GetElements()->Size());
+    EXPECT_EQ(3u, down->NumOfPositions());
     EXPECT_EQ(nullptr, down->GetNetAt(0));
     EXPECT_EQ(5, down->IndexOf(n5));
     delete n5;
@@ -625,16 +625,20 @@ TEST_F(NetTest, LocationBusAndRingThroughChanges)
     EXPECT_EQ(nullptr, b->WiredNext());
 }
 
-// Buses on both sides of the width where a bus stops scanning its members and hashes them:
-// members appended in order, with empty positions, then deleted and put back at their indexes.
+// Buses on both sides of the width where a bus stops scanning its members and indexes them:
+// members appended in order, with empty positions, then deleted and put back at their indexes;
+// a bus asked for a member's index while it fills, and the copy of the netlist.
 TEST_F(NetTest, NetBusMembersKeepTheirPositions)
 {
     struct Case {
         int left;
         int right;
         unsigned empty_every;  // every such position is appended empty (0: none)
+        unsigned asked_at;     // the first member's index is asked once this many are placed (0: never)
     };
-    const Case cases[] = {{0, 0, 0}, {3, 0, 0}, {0, 5, 2}, {28, 0, 3}, {0, 29, 0}, {30, 0, 4}, {0, 31, 5}, {39, 0, 3}};
+    const Case cases[] = {{0, 0, 0, 0},  {3, 0, 0, 2},  {0, 5, 2, 0},  {28, 0, 3, 0},  {0, 29, 0, 0},
+                          {30, 0, 4, 0}, {0, 31, 5, 0}, {0, 32, 0, 33}, {39, 0, 3, 0}, {39, 0, 0, 34},
+                          {0, 99, 7, 50}, {-5, 40, 0, 40}};
     for (const Case &k : cases) {
         Netlist top("top", 0);
         NetBus *bus = top.AddNetBus(new NetBus("b", k.left, k.right, 0));
@@ -648,7 +652,11 @@ TEST_F(NetTest, NetBusMembersKeepTheirPositions)
             }
             members[position] = top.AddNet(new Net(("b[" + std::to_string(position) + "]").c_str(), 0));
             EXPECT_EQ(1u, bus->AddNet(members[position])) << k.left << ", " << position;
+            if (position + 1 == k.asked_at && members[0]) {
+                EXPECT_EQ(k.left, bus->IndexOf(members[0])) << k.left;
+            }
         }
+        EXPECT_EQ(bus->Size(), bus->NumOfPositions()) << k.left;
         Net *other = top.AddNet(new Net("other", 0));
         NetBus *second = top.AddNetBus(new NetBus("c", 1, 0, 0));
         if (members[0]) {
@@ -682,6 +690,24 @@ TEST_F(NetTest, NetBusMembersKeepTheirPositions)
         }
         check("refilled");
         EXPECT_EQ(1, second->IndexOf(other));
+
+        // A copy of the netlist has the same members at the same indexes, by name.
+        Netlist *copy = top.Copy(nullptr);
+        NetBus *copied = copy->GetNetBus("b");
+        ASSERT_NE(nullptr, copied) << k.left;
+        for (unsigned position = 0; position < bus->Size(); position++) {
+            const Net *net = copied->GetNetAt(position);
+            EXPECT_EQ(members[position] != nullptr, net != nullptr) << "copy, " << k.left << ", " << position;
+            if (!net || !members[position]) continue;
+            EXPECT_STREQ(members[position]->Name(), net->Name()) << "copy, " << k.left << ", " << position;
+            EXPECT_EQ(k.left + step * (int)position, copied->IndexOf(net)) << "copy, " << k.left << ", " << position;
+        }
+        delete copy;
+        // Members deleted with their bus in place leave it empty, and a deleted bus frees its members.
+        for (unsigned position = 0; position < bus->Size(); position++) delete members[position];
+        EXPECT_EQ(1u, bus->IsEmpty()) << k.left;
+        delete second;
+        EXPECT_EQ(nullptr, other->Bus()) << k.left;
     }
 }
 

@@ -156,6 +156,46 @@ TEST_F(NetlistTest, NetAndNetBusShareNames)
     EXPECT_NE(nullptr, nl.GetTypeRange("t_2"));
 }
 
+// A net bus added after a net or a bus of its name: one of the two is renamed, each is found
+// by its name after.
+TEST_F(NetlistTest, NetBusAddedAfterANameTakenRenamesOneOfThem)
+{
+    enum Earlier { kUserNet, kUndeclaredNet, kBus, kOtherName };
+    struct {
+        Earlier earlier;
+        const char *earlier_after;
+        const char *bus_after;
+        const char *original_on_renamed;  // " original_name" of the renamed one, or null
+    } rows[] = {
+        {kUserNet, "d", "d_2", "d"},
+        {kUndeclaredNet, "d_2", "d", nullptr},
+        {kBus, "d_2", "d", "d"},
+        {kOtherName, "e", "d", nullptr},
+    };
+    for (auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.earlier);
+        Netlist nl("top", 0);
+        const char *earlier_name = row.earlier == kOtherName ? "e" : "d";
+        DesignObj *earlier = row.earlier == kBus ? static_cast<DesignObj *>(nl.AddNetBus(new NetBus("d", 1, 0, Loc(1))))
+                                                 : nl.AddNet(new Net(earlier_name, row.earlier == kUndeclaredNet ? 0 : Loc(1)));
+        NetBus *bus = nl.AddNetBus(new NetBus("d", 3, 0, Loc(2)));
+        EXPECT_STREQ(row.earlier_after, earlier->Name());
+        EXPECT_STREQ(row.bus_after, bus->Name());
+        EXPECT_EQ(bus, nl.GetNetBus(bus->Name()));
+        if (row.earlier == kBus) {
+            EXPECT_EQ(earlier, nl.GetNetBus(earlier->Name()));
+        } else {
+            EXPECT_EQ(earlier, nl.GetNet(earlier->Name()));
+        }
+        DesignObj *renamed = Strings::equal(earlier->Name(), earlier_name) ? static_cast<DesignObj *>(bus) : earlier;
+        if (row.original_on_renamed) {
+            EXPECT_STREQ(row.original_on_renamed, renamed->GetAttValue(" original_name"));
+        } else if (row.earlier != kOtherName) {
+            EXPECT_EQ(nullptr, renamed->GetAtt(" original_name"));
+        }
+    }
+}
+
 TEST_F(NetlistTest, InstanceNames)
 {
     Netlist sub("sub", 0);

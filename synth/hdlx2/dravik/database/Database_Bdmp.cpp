@@ -744,16 +744,15 @@ void NetBus::Save(SaveRestore &s) const
     s.SaveInteger(_left);
     s.SaveInteger(_right);
     unsigned members = 0;
-    MapIterator iter;
-    for (iter.First(_elements); MapItem *item = iter.Item(); iter.Next()) {
-        if (item->Key()) members++;
+    for (unsigned position = 0; position < _filled; position++) {
+        if (_members[position]) members++;
     }
     s.SaveInteger((int32_t)members);
-    for (iter.First(_elements); MapItem *item = iter.Item(); iter.Next()) {
-        const Net *net = static_cast<const Net *>(item->Key());
+    for (unsigned position = 0; position < _filled; position++) {
+        const Net *net = _members[position];
         if (!net) continue;
         s.SavePointer(net);
-        s.SaveInteger(IndexOf(net));
+        s.SaveInteger(IsUp() ? _left + (int)position : _left - (int)position);
     }
 }
 

@@ -1078,19 +1078,14 @@ Net *RamNet::Copy() const { return new RamNet(*this); }
 // ---- NetBus ----
 
 NetBus::NetBus(const char *name, int left, int right, LineFileWord linefile)
-    : DesignObj(name, linefile), _left(left), _right(right), _the_owner(nullptr),
-      _elements(new Map(POINTER_HASH, (unsigned)(left > right ? left - right : right - left) + 2))
+    : DesignObj(name, linefile), _left(left), _right(right), _the_owner(nullptr)
 {
-    // Members are distinct nets (empty positions are only counted, never looked up), so a
-    // small bus scans its slots instead of hashing and linking each member.
-    _elements->ScanSmall();
 }
 
 NetBus::~NetBus()
 {
-    MapIterator iter;
-    for (iter.First(_elements); MapItem *item = iter.Item(); iter.Next()) {
-        Net *net = static_cast<Net *>(item->Key());
+    for (unsigned position = 0; position < _filled; position++) {
+        Net *net = _members[position];
         if (!net) continue;
         DRAVIK_ASSERT(net->Bus() == this);
         net->SetBusInternal(nullptr);
@@ -1100,7 +1095,8 @@ NetBus::~NetBus()
         owner->RemoveNetBus(this);
         owner->ForgetIdVsNetBusObject(this);  // also when the bus has lost its location
     }
-    delete _elements;
+    if (_members) BlockPool::Free(_members, Size() * sizeof(Net *));
+    delete _index;
 }
 
 const char *NetBus::SetName(const char *name)
@@ -1113,7 +1109,13 @@ const char *NetBus::SetName(const char *name)
     return Name();
 }
 
-unsigned long NetBus::MemSize() const { return sizeof(*this) + DesignObj::MemSize() + _elements->MemoryUsage(); }
+unsigned long NetBus::MemSize() const
+{
+    unsigned long size = sizeof(*this) + DesignObj::MemSize();
+    if (_members) size += Size() * sizeof(Net *);
+    if (_index) size += _index->MemoryUsage();
+    return size;
+}
 
 NetBus *NetBus::Copy() const
 {
@@ -1136,17 +1138,32 @@ unsigned NetBus::SetUpDirection()
     return AddAtt(new Att(" is_up_dir", "1"));
 }
 
+void NetBus::Place(Net *net, unsigned position)
+{
+    DRAVIK_ASSERT(position < Size());
+    if (!_members) _members = static_cast<Net **>(BlockPool::Allocate(Size() * sizeof(Net *)));
+    while (_filled < position) _members[_filled++] = nullptr;
+    if (position == _filled) _filled++;
+    _members[position] = net;
+    if (!net) return;
+    net->SetBusInternal(this);
+    if (_index) _index->Insert(net, reinterpret_cast<void *>((uintptr_t)position + 1));
+}
+
 unsigned NetBus::AddNet(Net *net)
 {
     if (net && net->Bus()) return 0;
-    DRAVIK_ASSERT(_elements->Size() != Size());
-    DRAVIK_ASSERT(!_elements->HasGarbage());
-    if (_elements->Size() >= Size()) return 0;
-    // Empty positions share the null key, so they are inserted as further entries.
-    if (!net) return _elements->Insert(nullptr, this, 0, 1);
-    // A net without a bus is no member of any bus: append it without looking it up.
-    net->SetBusInternal(this);
-    _elements->InsertAbsent(net, this);
+    const unsigned position = _filled;
+    DRAVIK_ASSERT(position != Size());
+    if (position >= Size()) return 0;
+    // The first member makes the places and a bus with an index updates it: Place does both.
+    if (!_members || _index) {
+        Place(net, position);
+        return 1;
+    }
+    _members[position] = net;
+    _filled = position + 1;
+    if (net) net->SetBusInternal(this);
     return 1;
 }
 
@@ -1155,36 +1172,41 @@ unsigned NetBus::SetNet(Net *net, int index)
     if (!net || net->Bus()) return 0;
     int position = IsUp() ? index - _left : _left - index;
     DRAVIK_ASSERT(position >= 0 && position < (int)Size());
-    DRAVIK_ASSERT(!_elements->HasGarbage());
     if (position < 0 || position >= (int)Size()) return 0;
-    if ((unsigned)position < _elements->Size()) {
-        MapItem *item = _elements->GetItemAt((unsigned)position);
-        DRAVIK_ASSERT(!item->Key());
-        if (item->Key()) return 0;
-        // Replace the empty position in place: removing frees its slot, which the insertion takes.
-        _elements->RemoveItem(item);
-        _elements->Insert(net, this);
-    } else {
-        while (_elements->Size() < (unsigned)position) _elements->Insert(nullptr, this, 0, 1);
-        _elements->Insert(net, this);
-    }
-    net->SetBusInternal(this);
+    DRAVIK_ASSERT((unsigned)position >= _filled || !_members[position]);
+    if ((unsigned)position < _filled && _members[position]) return 0;
+    Place(net, (unsigned)position);
     return 1;
+}
+
+unsigned NetBus::PositionOf(const Net *net) const
+{
+    if (_filled <= SCAN_POSITIONS) {
+        for (unsigned position = 0; position < _filled; position++)
+            if (_members[position] == net) return position;
+        return 0;
+    }
+    if (!_index) {
+        _index = new Map(POINTER_HASH, _filled);
+        for (unsigned position = 0; position < _filled; position++)
+            if (_members[position]) _index->Insert(_members[position], reinterpret_cast<void *>((uintptr_t)position + 1));
+    }
+    const uintptr_t found = reinterpret_cast<uintptr_t>(_index->GetValue(net));
+    return found ? (unsigned)(found - 1) : 0;
 }
 
 int NetBus::IndexOf(const Net *net) const
 {
     DRAVIK_ASSERT(net && net->Bus() == this);
-    DRAVIK_ASSERT(!_elements->HasGarbage());
     if (!net || net->Bus() != this) return 0;
-    int position = (int)_elements->IndexOf(net);
+    const int position = (int)PositionOf(net);
     return IsUp() ? _left + position : _left - position;
 }
 
 Net *NetBus::GetNetAt(unsigned position) const
 {
-    if (position >= _elements->Size()) return nullptr;
-    return static_cast<Net *>(_elements->GetKeyAt(position));
+    if (position >= _filled) return nullptr;
+    return _members[position];
 }
 
 Net *NetBus::GetNetAtIndex(int index) const
@@ -1196,17 +1218,16 @@ Net *NetBus::GetNetAtIndex(int index) const
 
 unsigned NetBus::IsEmpty() const
 {
-    MapIterator iter;
-    for (iter.First(_elements); MapItem *item = iter.Item(); iter.Next()) {
-        if (item->Key()) return 0;
-    }
+    for (unsigned position = 0; position < _filled; position++)
+        if (_members[position]) return 0;
     return 1;
 }
 
 void NetBus::ForgetNet(Net *net)
 {
-    DRAVIK_ASSERT(!_elements->HasGarbage());
-    unsigned success = _elements->Remove(net);
-    DRAVIK_ASSERT(success);
-    if (success) _elements->Insert(nullptr, this, 0, 1);
+    const unsigned position = PositionOf(net);
+    DRAVIK_ASSERT(position < _filled && _members[position] == net);
+    if (position >= _filled || _members[position] != net) return;
+    _members[position] = nullptr;
+    if (_index) _index->Remove(net);
 }

@@ -372,8 +372,9 @@ public:
     // The member at an HDL index, null outside or empty.
     Net *GetNetAtIndex(int index) const;
     unsigned IsEmpty() const;
-    // Member nets in position order (net -> bus; empty positions have a null key).
-    Map *GetElements() const { return _elements; }
+    // The positions filled so far from the left bound, members and empty ones: GetNetAt
+    // answers each of them in position order (null for an empty one).
+    unsigned NumOfPositions() const { return _filled; }
 
     // Removes a member when it is deleted; its position stays, empty.
     void ForgetNet(Net *net);
@@ -382,10 +383,23 @@ public:
     void InferWideOperators(Set *done);
 
 private:
+    // A bus of at most this many positions finds a member's position by a scan of its
+    // places; a larger one keeps an index, made at the first such question.
+    static constexpr unsigned SCAN_POSITIONS = 32;
+    // The position of a member (Bus() is this bus).
+    unsigned PositionOf(const Net *net) const;
+    // Puts a net (null: an empty position) at a position below Size(), padding the positions
+    // between the filled ones and it with empty ones.
+    void Place(Net *net, unsigned position);
+
     int _left;
     int _right;
     Netlist *_the_owner;
-    Map *_elements;
+    // The members by position, _filled of the Size() places used (made with the first).
+    Net **_members = nullptr;
+    unsigned _filled = 0;
+    // Member -> position + 1, while a bus of more than SCAN_POSITIONS positions has been asked.
+    mutable Map *_index = nullptr;
 };
 
 #endif

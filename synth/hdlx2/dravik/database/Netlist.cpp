@@ -370,9 +370,8 @@ Netlist::Netlist(const Netlist &source, Map *old_to_new)
         for (iter.First(source._net_buses); MapItem *item = iter.Item(); iter.Next()) {
             const NetBus *bus = static_cast<const NetBus *>(item->Value());
             NetBus *new_bus = AddNetBus(bus->Copy());
-            MapIterator member_iter;
-            for (member_iter.First(bus->GetElements()); MapItem *member = member_iter.Item(); member_iter.Next()) {
-                Net *net = static_cast<Net *>(member->Key());
+            for (unsigned position = 0; position < bus->NumOfPositions(); position++) {
+                Net *net = bus->GetNetAt(position);
                 if (net) new_bus->SetNet(resolve(net), bus->IndexOf(net));
             }
         }
@@ -911,7 +910,11 @@ NetBus *Netlist::AddNetBus(NetBus *net_bus)
     if (!net_bus->Name()) {
         return RegisterFree(_net_buses, net_bus, this, NameCountedNet(net_bus));
     }
-    if (HasCountedForm(net_bus->Name(), 'n')) _net_names_like_counted = 1;
+    const char *name = net_bus->Name();
+    if (HasCountedForm(name, 'n')) _net_names_like_counted = 1;
+    // A name free in both tables (the usual case) is hashed once for the look-ups and the entry.
+    const unsigned hash = StringKeyHash(name);
+    if (!Holds(_nets, name, hash) && !Holds(_net_buses, name, hash)) return RegisterFree(_net_buses, net_bus, this, hash);
     NameInNetSpace(net_bus, 0);
     return Register(_net_buses, net_bus, this);
 }

@@ -276,9 +276,8 @@ unsigned Instance::Flatten(Array *new_instances, const char *separator)
         copy->SetName(name);
         Strings::free(name);
         owner->AddNetBus(copy);
-        MapIterator member;
-        for (member.First(bus->GetElements()); MapItem *m = member.Item(); member.Next()) {
-            Net *net = static_cast<Net *>(m->Key());
+        for (unsigned position = 0; position < bus->NumOfPositions(); position++) {
+            Net *net = bus->GetNetAt(position);
             Net *copy_net = net ? static_cast<Net *>(objects.GetValue(net)) : nullptr;
             if (copy_net && !copy_net->Bus()) copy->SetNet(copy_net, bus->IndexOf(net));
         }
