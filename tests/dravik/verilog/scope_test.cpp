@@ -383,6 +383,76 @@ TEST_F(ScopeTest, FindThroughEnclosingScopes)
     delete top;
 }
 
+class ConvertedPackage : public VeriPackage {
+public:
+    ConvertedPackage(VeriIdDef *id, VeriScope *scope) : VeriPackage(id, nullptr, scope) {}
+    unsigned IsConvertedPackage() const override { return 1; }
+};
+
+// A look-up reports when the asked scope's own entry under the name answered, so that the
+// parser may take the identifier's name for the text of the reference; an answer from any
+// other route (an upper scope, an import, a with clause, a unit of the name, a converted
+// package ignoring case) is not reported so, whatever scope declares it.
+TEST_F(ScopeTest, FindTellsWhenTheScopesOwnEntryAnswered)
+{
+    VeriScope root(nullptr, nullptr);
+    VeriModuleId *top = new VeriModuleId(Strings::dup("top"));
+    VeriScope unit(&root, top);
+    VeriScope block(&unit, nullptr);
+    VeriVariable *outer = Var("outer"), *own = Var("own");
+    unit.Declare(outer);
+    block.Declare(own);
+    Package p("p"), q("q");
+    VeriVariable *px = Var("x"), *qy = Var("y");
+    p.scope.Declare(px);
+    q.scope.Declare(qy);
+    VeriScope importer(&unit, nullptr);
+    VeriVariable *local = Var("local");
+    importer.Declare(local);
+    importer.AddImport(&p.scope, "x", nullptr);
+    importer.AddImport(&q.scope, nullptr, nullptr);
+    // A with clause's scope answers before the scope's own entry of the name.
+    VeriScope with(nullptr, nullptr), constrained(nullptr, nullptr);
+    VeriVariable *member = Var("v"), *shadowed = Var("v");
+    with.Declare(member);
+    constrained.Declare(shadowed);
+    constrained.SetWithScope(&with);
+    VeriModuleId *vhdl_id = new VeriModuleId(Strings::dup("vhdl_pkg"));
+    VeriScope *converted_scope = new VeriScope(nullptr, vhdl_id);
+    ConvertedPackage converted(vhdl_id, converted_scope);
+    VeriVariable *width = Var("width");
+    converted_scope->Declare(width);
+    RuntimeVariables::SetInt("veri_ignore_case_in_converted_veri_package", 1);
+    struct Case {
+        const char *what;
+        VeriScope *from;
+        const char *name;
+        VeriIdDef *expected;
+        unsigned keyed;
+    } cases[] = {
+        {"own entry", &block, "own", own, 1},
+        {"upper scope", &block, "outer", outer, 0},
+        {"unit of the name", &block, "top", top, 0},
+        {"explicit import", &importer, "x", px, 0},
+        {"wildcard import", &importer, "y", qy, 0},
+        {"beside imports", &importer, "local", local, 1},
+        {"with clause", &constrained, "v", member, 0},
+        {"converted package, own case", converted_scope, "width", width, 1},
+        {"converted package, other case", converted_scope, "WIDTH", width, 0},
+        {"nowhere", &block, "none", nullptr, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        unsigned keyed = 0;
+        VeriIdDef *found = c.from->FindHashed(c.name, StringKeyHash(c.name), nullptr, nullptr, &keyed);
+        EXPECT_EQ(found, c.expected);
+        EXPECT_EQ(keyed, c.keyed);
+        if (keyed) EXPECT_EQ(found->GetDeclaringScope(), c.from);
+        EXPECT_EQ(c.from->Find(c.name), found);   // the same answer without the report
+    }
+    delete top;
+}
+
 TEST_F(ScopeTest, FindThroughVeryDeepNesting)
 {
     // Far more nested regions than a call per region could take on the stack.
@@ -897,12 +967,6 @@ TEST_F(ScopeTest, RemovingAPackageDropsTheUnitsThatUseIt)
 }
 
 // A package converted from VHDL.
-class ConvertedPackage : public VeriPackage {
-public:
-    ConvertedPackage(VeriIdDef *id, VeriScope *scope) : VeriPackage(id, nullptr, scope) {}
-    unsigned IsConvertedPackage() const override { return 1; }
-};
-
 TEST_F(ScopeTest, ConvertedPackagesIgnoreCaseWhenAsked)
 {
     VeriModuleId *id = new VeriModuleId(Strings::dup("vhdl_pkg"));

@@ -1229,7 +1229,8 @@ VeriIdDef *VeriScope::Find(const char *name, const VeriTreeNode *from, const Ver
     return name ? FindHashed(name, StringKeyHash(name), from, from_scope) : nullptr;
 }
 
-VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTreeNode *from, const VeriScope *from_scope)
+VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTreeNode *from, const VeriScope *from_scope,
+                                  unsigned *keyed)
 {
     // Walks the enclosing scopes in a loop, so that deeply nested regions do not nest calls.
     // When no scope declares or imports the name, the outermost design unit of that name
@@ -1240,6 +1241,26 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
     if (!VeriIdDef::MayBeNamed(hash) &&
         (Strings::is_lower(name) || !s_ignore_case_in_converted_package.Get()))
         return nullptr;
+    // The commonest question first: a name this scope declares, where no other route of
+    // FindLocalExactHashed comes before its own entry (no rare parts such as a with clause,
+    // no owner answering its own name, no instances of binds, no unit declaration hidden
+    // until later) and the entry is no unit (whose full definition the walk picks). When the
+    // scope holds no entry, has no imports and no label to reach through it, its local
+    // question would answer nothing too: the walk leaves it out.
+    unsigned first_misses = 0;
+    if (!_rare && _declarations && !(_flags & (1u | 1u << 9)) && (!from_scope || from_scope == this) &&
+        !VeriNode::IsRtlElabMode()) {
+        const MapItem *item = MayHoldName(hash) ? _declarations->GetItemWithHash(name, hash) : nullptr;
+        if (item) {
+            VeriIdDef *d = static_cast<VeriIdDef *>(item->Value());
+            if (!d->IsModuleId()) {
+                if (keyed) *keyed = 1;
+                return d;
+            }
+        } else {
+            first_misses = !_imports;
+        }
+    }
     VeriIdDef *unit_of_name = nullptr;
     struct LabelLookup {
         unsigned long long outer = label_lookup;
@@ -1255,7 +1276,9 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
         next = scope->NextAsked();
         // FindLocalHashed, the owner's kind asked once for this step and the last one. A
         // passed scope (the first one may be) could only answer a label of a scope above.
-        if (!scope->SurelyMisses(hash) && !scope->PassedByLookUp())
+        const unsigned misses = first_misses;
+        first_misses = 0;
+        if (!misses && !scope->SurelyMisses(hash) && !scope->PassedByLookUp())
             if (VeriIdDef *d = scope->FindLocalExactHashed(name, hash, from, from_scope, 0)) {
                 if (memo_from) KeepMemo(memo_from, name, hash, scope);
                 return d;

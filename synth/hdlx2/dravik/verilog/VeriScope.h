@@ -153,8 +153,11 @@ public:
     VeriIdDef *Find(const char *name, const VeriTreeNode *from = nullptr,
                     const VeriScope *from_scope = nullptr);
     // Find of a non-null name with its hash (StringKeyHash), so that a look-up through many
-    // scopes hashes the name once (or not at all, when the scanner hashed it).
-    VeriIdDef *FindHashed(const char *name, unsigned hash, const VeriTreeNode *from, const VeriScope *from_scope);
+    // scopes hashes the name once (or not at all, when the scanner hashed it). *keyed, when
+    // given, is set to 1 when the answer is this scope's own entry under the name (its name is
+    // then the text asked); it is left as it is otherwise.
+    VeriIdDef *FindHashed(const char *name, unsigned hash, const VeriTreeNode *from, const VeriScope *from_scope,
+                          unsigned *keyed = nullptr);
     VeriIdDef *FindWithImportCheck(const char *name, const VeriTreeNode *from,
                                    const VeriIdDef *expected);
     // The import checks of FindWithImportCheck (without expected) for a name whose binding is

@@ -365,8 +365,9 @@ VeriName *veri_yacc::MakeIdRef(char *name, unsigned scanned)
         // The scanner's hash of the token's text, when it made one, saves hashing it again.
         unsigned hash = 0;
         if (!(scanned && veri_lex::NameHashOf(name, &hash))) hash = StringKeyHash(name);
-        VeriIdDef *id = from->FindHashed(name, hash, ref, nullptr);
-        if (id && !id->IsModuleId()) ref->BindParsed(id);
+        unsigned keyed = 0;
+        VeriIdDef *id = from->FindHashed(name, hash, ref, nullptr, &keyed);
+        if (id && !id->IsModuleId()) ref->BindParsed(id, keyed);
     }
     return ref;
 }
