@@ -352,6 +352,69 @@ TEST_F(ScopeTest, RenamingReKeysTheDeclaration)
     delete user.Owner();
 }
 
+// A declaration enters the name under the hash worked out when the identifier was named,
+// whichever identifier was named last and however this one got its name: each is found
+// by its text afterwards.
+TEST_F(ScopeTest, DeclaredNameIsFoundHoweverTheIdentifierWasNamed)
+{
+    // others: identifiers named after this one, kept alive through the checks.
+    struct Case {
+        const char *what;
+        std::function<VeriIdDef *(std::vector<std::unique_ptr<VeriIdDef>> &others)> make;
+        const char *text;
+    } cases[] = {
+        {"named last", [](auto &) { return Var("n1"); }, "n1"},
+        {"another named after it",
+         [](auto &others) {
+             VeriVariable *id = Var("n2");
+             others.emplace_back(Var("other2"));
+             return id;
+         },
+         "n2"},
+        {"renamed", [](auto &) {
+             VeriVariable *id = Var("n3");
+             id->SetName("renamed3");
+             return id;
+         },
+         "renamed3"},
+        {"renamed, then another named",
+         [](auto &others) {
+             VeriVariable *id = Var("n4");
+             id->SetName("renamed4");
+             others.emplace_back(Var("x4"));
+             return id;
+         },
+         "renamed4"},
+        {"another renamed after it",
+         [](auto &others) {
+             others.emplace_back(Var("a5"));
+             VeriVariable *id = Var("n5");
+             others.back()->SetName("b5");
+             return id;
+         },
+         "n5"},
+        {"named after one of another name was deleted",
+         [](auto &) {
+             delete Var("gone6");
+             return Var("n6");
+         },
+         "n6"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        VeriScope scope(nullptr, nullptr);
+        std::vector<std::unique_ptr<VeriIdDef>> others;
+        VeriIdDef *id = c.make(others);
+        EXPECT_EQ(VeriIdDef::NameHash(id), StringKeyHash(c.text));
+        ASSERT_EQ(scope.Declare(id), 1u);
+        EXPECT_EQ(scope.FindLocal(c.text), id);
+        EXPECT_EQ(scope.Find(c.text), id);
+        VeriIdDef *again = Var(c.text);
+        EXPECT_EQ(scope.Declare(again), 0u);   // the second declaration meets the first
+        delete again;
+    }
+}
+
 TEST_F(ScopeTest, FindThroughEnclosingScopes)
 {
     VeriScope root(nullptr, nullptr);
@@ -447,7 +510,9 @@ TEST_F(ScopeTest, FindTellsWhenTheScopesOwnEntryAnswered)
         VeriIdDef *found = c.from->FindHashed(c.name, StringKeyHash(c.name), nullptr, nullptr, &keyed);
         EXPECT_EQ(found, c.expected);
         EXPECT_EQ(keyed, c.keyed);
-        if (keyed) EXPECT_EQ(found->GetDeclaringScope(), c.from);
+        if (keyed) {
+            EXPECT_EQ(found->GetDeclaringScope(), c.from);
+        }
         EXPECT_EQ(c.from->Find(c.name), found);   // the same answer without the report
     }
     delete top;
