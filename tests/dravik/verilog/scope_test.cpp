@@ -352,6 +352,69 @@ TEST_F(ScopeTest, RenamingReKeysTheDeclaration)
     delete user.Owner();
 }
 
+// A declaration enters the name under the hash worked out when the identifier was named,
+// whichever identifier was named last and however this one got its name: each is found
+// by its text afterwards.
+TEST_F(ScopeTest, DeclaredNameIsFoundHoweverTheIdentifierWasNamed)
+{
+    // others: identifiers named after this one, kept alive through the checks.
+    struct Case {
+        const char *what;
+        std::function<VeriIdDef *(std::vector<std::unique_ptr<VeriIdDef>> &others)> make;
+        const char *text;
+    } cases[] = {
+        {"named last", [](auto &) { return Var("n1"); }, "n1"},
+        {"another named after it",
+         [](auto &others) {
+             VeriVariable *id = Var("n2");
+             others.emplace_back(Var("other2"));
+             return id;
+         },
+         "n2"},
+        {"renamed", [](auto &) {
+             VeriVariable *id = Var("n3");
+             id->SetName("renamed3");
+             return id;
+         },
+         "renamed3"},
+        {"renamed, then another named",
+         [](auto &others) {
+             VeriVariable *id = Var("n4");
+             id->SetName("renamed4");
+             others.emplace_back(Var("x4"));
+             return id;
+         },
+         "renamed4"},
+        {"another renamed after it",
+         [](auto &others) {
+             others.emplace_back(Var("a5"));
+             VeriVariable *id = Var("n5");
+             others.back()->SetName("b5");
+             return id;
+         },
+         "n5"},
+        {"named after one of another name was deleted",
+         [](auto &) {
+             delete Var("gone6");
+             return Var("n6");
+         },
+         "n6"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        VeriScope scope(nullptr, nullptr);
+        std::vector<std::unique_ptr<VeriIdDef>> others;
+        VeriIdDef *id = c.make(others);
+        EXPECT_EQ(VeriIdDef::NameHash(id), StringKeyHash(c.text));
+        ASSERT_EQ(scope.Declare(id), 1u);
+        EXPECT_EQ(scope.FindLocal(c.text), id);
+        EXPECT_EQ(scope.Find(c.text), id);
+        VeriIdDef *again = Var(c.text);
+        EXPECT_EQ(scope.Declare(again), 0u);   // the second declaration meets the first
+        delete again;
+    }
+}
+
 TEST_F(ScopeTest, FindThroughEnclosingScopes)
 {
     VeriScope root(nullptr, nullptr);
@@ -380,6 +443,78 @@ TEST_F(ScopeTest, FindThroughEnclosingScopes)
     EXPECT_EQ(block.GetContainingModule(), top);
     EXPECT_EQ(block.GetContainingModuleScope(), &unit);
     EXPECT_EQ(block.GetRootScope(), &root);
+    delete top;
+}
+
+class ConvertedPackage : public VeriPackage {
+public:
+    ConvertedPackage(VeriIdDef *id, VeriScope *scope) : VeriPackage(id, nullptr, scope) {}
+    unsigned IsConvertedPackage() const override { return 1; }
+};
+
+// A look-up reports when the asked scope's own entry under the name answered, so that the
+// parser may take the identifier's name for the text of the reference; an answer from any
+// other route (an upper scope, an import, a with clause, a unit of the name, a converted
+// package ignoring case) is not reported so, whatever scope declares it.
+TEST_F(ScopeTest, FindTellsWhenTheScopesOwnEntryAnswered)
+{
+    VeriScope root(nullptr, nullptr);
+    VeriModuleId *top = new VeriModuleId(Strings::dup("top"));
+    VeriScope unit(&root, top);
+    VeriScope block(&unit, nullptr);
+    VeriVariable *outer = Var("outer"), *own = Var("own");
+    unit.Declare(outer);
+    block.Declare(own);
+    Package p("p"), q("q");
+    VeriVariable *px = Var("x"), *qy = Var("y");
+    p.scope.Declare(px);
+    q.scope.Declare(qy);
+    VeriScope importer(&unit, nullptr);
+    VeriVariable *local = Var("local");
+    importer.Declare(local);
+    importer.AddImport(&p.scope, "x", nullptr);
+    importer.AddImport(&q.scope, nullptr, nullptr);
+    // A with clause's scope answers before the scope's own entry of the name.
+    VeriScope with(nullptr, nullptr), constrained(nullptr, nullptr);
+    VeriVariable *member = Var("v"), *shadowed = Var("v");
+    with.Declare(member);
+    constrained.Declare(shadowed);
+    constrained.SetWithScope(&with);
+    VeriModuleId *vhdl_id = new VeriModuleId(Strings::dup("vhdl_pkg"));
+    VeriScope *converted_scope = new VeriScope(nullptr, vhdl_id);
+    ConvertedPackage converted(vhdl_id, converted_scope);
+    VeriVariable *width = Var("width");
+    converted_scope->Declare(width);
+    RuntimeVariables::SetInt("veri_ignore_case_in_converted_veri_package", 1);
+    struct Case {
+        const char *what;
+        VeriScope *from;
+        const char *name;
+        VeriIdDef *expected;
+        unsigned keyed;
+    } cases[] = {
+        {"own entry", &block, "own", own, 1},
+        {"upper scope", &block, "outer", outer, 0},
+        {"unit of the name", &block, "top", top, 0},
+        {"explicit import", &importer, "x", px, 0},
+        {"wildcard import", &importer, "y", qy, 0},
+        {"beside imports", &importer, "local", local, 1},
+        {"with clause", &constrained, "v", member, 0},
+        {"converted package, own case", converted_scope, "width", width, 1},
+        {"converted package, other case", converted_scope, "WIDTH", width, 0},
+        {"nowhere", &block, "none", nullptr, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        unsigned keyed = 0;
+        VeriIdDef *found = c.from->FindHashed(c.name, StringKeyHash(c.name), nullptr, nullptr, &keyed);
+        EXPECT_EQ(found, c.expected);
+        EXPECT_EQ(keyed, c.keyed);
+        if (keyed) {
+            EXPECT_EQ(found->GetDeclaringScope(), c.from);
+        }
+        EXPECT_EQ(c.from->Find(c.name), found);   // the same answer without the report
+    }
     delete top;
 }
 
@@ -897,12 +1032,6 @@ TEST_F(ScopeTest, RemovingAPackageDropsTheUnitsThatUseIt)
 }
 
 // A package converted from VHDL.
-class ConvertedPackage : public VeriPackage {
-public:
-    ConvertedPackage(VeriIdDef *id, VeriScope *scope) : VeriPackage(id, nullptr, scope) {}
-    unsigned IsConvertedPackage() const override { return 1; }
-};
-
 TEST_F(ScopeTest, ConvertedPackagesIgnoreCaseWhenAsked)
 {
     VeriModuleId *id = new VeriModuleId(Strings::dup("vhdl_pkg"));

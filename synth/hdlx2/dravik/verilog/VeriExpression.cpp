@@ -240,10 +240,11 @@ void VeriIdRef::DropOwnNameHeld()
     delete both;
 }
 
-void VeriIdRef::BindParsed(VeriIdDef *id)
+void VeriIdRef::BindParsed(VeriIdDef *id, unsigned same_text)
 {
     const char *name = OwnName();
-    if (id && name && Strings::equal(name, id->Name()) && !(id->IsBlockId() && id->HasGeneratedName())) DropOwnName();
+    if (id && name && (same_text || Strings::equal(name, id->Name())) && !(id->IsBlockId() && id->HasGeneratedName()))
+        DropOwnName();
     SetId(id);
 }
 

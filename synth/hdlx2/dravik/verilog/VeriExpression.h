@@ -684,8 +684,9 @@ public:
         else _ref = reinterpret_cast<uintptr_t>(id);
     }
     // Binds the reference as it is parsed; the text written is dropped when the identifier's
-    // name answers for it (same text, printed as it is).
-    void BindParsed(VeriIdDef *id);
+    // name answers for it (same text, printed as it is). same_text: the caller knows the
+    // identifier's name is the text.
+    void BindParsed(VeriIdDef *id, unsigned same_text = 0);
     // Hands over the text the reference holds of its own (null when the identifier's name
     // answers for it); the identifier is kept.
     char *ReleaseOwnName();

@@ -194,12 +194,21 @@ unsigned SecondNameGroup(const char *name)
     return h >> (32 - kNameHashBits);
 }
 
+// The name string last given to an identifier and its StringKeyHash (NameHash). Every
+// string an identifier holds as its name went through NoteName when it was given, so the
+// string of a live identifier equal to the one kept is the one that was hashed.
+const char *s_noted_name = nullptr;
+unsigned s_noted_hash = 0;
+
 } // namespace
 
 void VeriIdDef::NoteName(const char *name)
 {
     if (!name) return;
-    const unsigned group = NameGroup(StringKeyHash(name));
+    const unsigned hash = StringKeyHash(name);
+    s_noted_name = name;
+    s_noted_hash = hash;
+    const unsigned group = NameGroup(hash);
     s_names_given[group / 64] |= uint64_t(1) << (group % 64);
     const unsigned second = SecondNameGroup(name);
     s_names_given_fnv[second / 64] |= uint64_t(1) << (second % 64);
@@ -210,6 +219,11 @@ unsigned VeriIdDef::WasEverNamed(const char *name)
     if (!name || !MayBeNamed(StringKeyHash(name))) return 0;
     const unsigned second = SecondNameGroup(name);
     return (unsigned)(s_names_given_fnv[second / 64] >> (second % 64)) & 1u;
+}
+
+unsigned VeriIdDef::NameHash(const VeriIdDef *id)
+{
+    return id->_name == s_noted_name ? s_noted_hash : StringKeyHash(id->_name);
 }
 
 unsigned VeriIdDef::MayBeNamed(unsigned name_hash)
@@ -232,6 +246,7 @@ VeriIdDef::~VeriIdDef()
     }
     // Users of scopes it was undeclared from may still key on its name.
     VeriScope::RekeyUndeclared(this, _name, nullptr);
+    if (_name == s_noted_name) s_noted_name = nullptr;
     Strings::free(_name);
     _name = nullptr;
 }

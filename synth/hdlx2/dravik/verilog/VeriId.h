@@ -56,6 +56,9 @@ public:
     // whose groups in two tables of independent hashes are both taken by other names:
     // stricter than MayBeNamed, for walks as long as the design.
     static unsigned WasEverNamed(const char *name);
+    // StringKeyHash of the identifier's (non-null) name: the hash worked out when the name
+    // was given, when this identifier was the last one named, else made again.
+    static unsigned NameHash(const VeriIdDef *id);
     ~VeriIdDef() override;
 
     unsigned GetClassId() const override { return ID_VeriIdDef; }

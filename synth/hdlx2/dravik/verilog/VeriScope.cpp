@@ -841,19 +841,34 @@ unsigned VeriScope::DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef 
 {
     if (existing) *existing = nullptr;
     if (!_declarations || !id || !id->Name()) return 0;
+    return DeclareHashed(id, force_insert, existing, VeriIdDef::NameHash(id), 0);
+}
+
+unsigned VeriScope::DeclareAbsent(VeriIdDef *id, unsigned hash, VeriIdDef **existing)
+{
+    if (existing) *existing = nullptr;
+    if (!_declarations || !id || !id->Name()) return 0;
+    // Through an import the answer may depend on where the name was asked: asked again.
+    if (_imports) return DeclareHashed(id, 0, existing, hash, 0);
+    DRAVIK_COSTLY_ASSERT(!FindLocalHashed(id->Name(), hash, nullptr, nullptr));
+    return DeclareHashed(id, 0, existing, hash, 1);
+}
+
+unsigned VeriScope::DeclareHashed(VeriIdDef *id, unsigned force_insert, VeriIdDef **existing, unsigned hash,
+                                  unsigned absent)
+{
     // An identifier belongs to one scope only: entering it twice would delete it twice.
     if (id->_declaring_scope) {
         if (existing) *existing = id;
         return 0;
     }
     if (!id->IsGenVar()) _flags &= ~1u;
-    const unsigned hash = StringKeyHash(id->Name());
     if (_declarations == NoDeclarations()) {
         _declarations = new Map(STRING_HASH, 2);
         pass_epoch++;
     }
     if (!force_insert) {
-        if (VeriIdDef *found = FindLocalHashed(id->Name(), hash, nullptr, nullptr)) {
+        if (VeriIdDef *found = absent ? nullptr : FindLocalHashed(id->Name(), hash, nullptr, nullptr)) {
             if (existing) *existing = found;
             return 0;
         }
@@ -1084,7 +1099,8 @@ VeriIdDef *VeriScope::FindLocalHashed(const char *name, unsigned hash, const Ver
                                       const VeriScope *from_scope) const
 {
     if (VeriIdDef *d = FindLocalExactHashed(name, hash, from, from_scope, 0)) return d;
-    return IsDesignUnitId(_owner) ? FindInConvertedPackage(name) : nullptr;
+    // The case-blind step is asked only while it is enabled (rarely): the call is left out.
+    return IsDesignUnitId(_owner) && s_ignore_case_in_converted_package.Get() ? FindInConvertedPackage(name) : nullptr;
 }
 
 VeriIdDef *VeriScope::FindInConvertedPackage(const char *name) const
@@ -1229,7 +1245,8 @@ VeriIdDef *VeriScope::Find(const char *name, const VeriTreeNode *from, const Ver
     return name ? FindHashed(name, StringKeyHash(name), from, from_scope) : nullptr;
 }
 
-VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTreeNode *from, const VeriScope *from_scope)
+VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTreeNode *from, const VeriScope *from_scope,
+                                  unsigned *keyed)
 {
     // Walks the enclosing scopes in a loop, so that deeply nested regions do not nest calls.
     // When no scope declares or imports the name, the outermost design unit of that name
@@ -1238,8 +1255,28 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
     // new name looked up before it is declared) is found nowhere and the walk is left out,
     // unless a converted package could answer it in another case.
     if (!VeriIdDef::MayBeNamed(hash) &&
-        (Strings::is_lower(name) || !s_ignore_case_in_converted_package.Get()))
+        (!s_ignore_case_in_converted_package.Get() || Strings::is_lower(name)))
         return nullptr;
+    // The commonest question first: a name this scope declares, where no other route of
+    // FindLocalExactHashed comes before its own entry (no rare parts such as a with clause,
+    // no owner answering its own name, no instances of binds, no unit declaration hidden
+    // until later) and the entry is no unit (whose full definition the walk picks). When the
+    // scope holds no entry, has no imports and no label to reach through it, its local
+    // question would answer nothing too: the walk leaves it out.
+    unsigned first_misses = 0;
+    if (!_rare && _declarations && !(_flags & (1u | 1u << 9)) && (!from_scope || from_scope == this) &&
+        !VeriNode::IsRtlElabMode()) {
+        const MapItem *item = MayHoldName(hash) ? _declarations->GetItemWithHash(name, hash) : nullptr;
+        if (item) {
+            VeriIdDef *d = static_cast<VeriIdDef *>(item->Value());
+            if (!d->IsModuleId()) {
+                if (keyed) *keyed = 1;
+                return d;
+            }
+        } else {
+            first_misses = !_imports;
+        }
+    }
     VeriIdDef *unit_of_name = nullptr;
     struct LabelLookup {
         unsigned long long outer = label_lookup;
@@ -1255,13 +1292,15 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
         next = scope->NextAsked();
         // FindLocalHashed, the owner's kind asked once for this step and the last one. A
         // passed scope (the first one may be) could only answer a label of a scope above.
-        if (!scope->SurelyMisses(hash) && !scope->PassedByLookUp())
+        const unsigned misses = first_misses;
+        first_misses = 0;
+        if (!misses && !scope->SurelyMisses(hash) && !scope->PassedByLookUp())
             if (VeriIdDef *d = scope->FindLocalExactHashed(name, hash, from, from_scope, 0)) {
                 if (memo_from) KeepMemo(memo_from, name, hash, scope);
                 return d;
             }
         const unsigned unit = IsDesignUnitId(scope->_owner);
-        if (unit)
+        if (unit && s_ignore_case_in_converted_package.Get())
             if (VeriIdDef *d = scope->FindInConvertedPackage(name)) return d;
         const unsigned hierarchy = scope->SearchesClassHierarchy();
         if (hierarchy)

@@ -124,6 +124,10 @@ public:
     // 1 when the id was entered; 0 otherwise, with 'existing' set to what the name
     // already denotes here (or null).
     unsigned Declare(VeriIdDef *id, unsigned force_insert = 0, VeriIdDef **existing = nullptr);
+    // Declare of an identifier whose name, of the given StringKeyHash, FindLocal has just
+    // found nothing for here (asked of this scope, nothing changed since): without imports,
+    // whose answers may depend on where they are asked, it is not looked up again.
+    unsigned DeclareAbsent(VeriIdDef *id, unsigned hash, VeriIdDef **existing);
     // As Declare, into the first enclosing scope that takes block labels.
     unsigned DeclareBlockId(VeriIdDef *id, unsigned force_insert = 0, VeriIdDef **existing = nullptr);
     // 1 when the entry of exactly this id was removed; the id is not deleted.
@@ -133,6 +137,9 @@ public:
     // ---- Lookup ----
     VeriIdDef *FindLocal(const char *name, const VeriTreeNode *from = nullptr,
                          const VeriScope *from_scope = nullptr) const;
+    // FindLocal of a non-null name with its hash (StringKeyHash), as FindHashed.
+    VeriIdDef *FindLocalHashed(const char *name, unsigned hash, const VeriTreeNode *from,
+                               const VeriScope *from_scope) const;
     VeriIdDef *FindLocalExact(const char *name, const VeriTreeNode *from,
                               const VeriScope *from_scope, unsigned no_label_fallback) const;
     VeriIdDef *FindLocalIgnoreCase(const char *name) const;
@@ -153,8 +160,11 @@ public:
     VeriIdDef *Find(const char *name, const VeriTreeNode *from = nullptr,
                     const VeriScope *from_scope = nullptr);
     // Find of a non-null name with its hash (StringKeyHash), so that a look-up through many
-    // scopes hashes the name once (or not at all, when the scanner hashed it).
-    VeriIdDef *FindHashed(const char *name, unsigned hash, const VeriTreeNode *from, const VeriScope *from_scope);
+    // scopes hashes the name once (or not at all, when the scanner hashed it). *keyed, when
+    // given, is set to 1 when the answer is this scope's own entry under the name (its name is
+    // then the text asked); it is left as it is otherwise.
+    VeriIdDef *FindHashed(const char *name, unsigned hash, const VeriTreeNode *from, const VeriScope *from_scope,
+                          unsigned *keyed = nullptr);
     VeriIdDef *FindWithImportCheck(const char *name, const VeriTreeNode *from,
                                    const VeriIdDef *expected);
     // The import checks of FindWithImportCheck (without expected) for a name whose binding is
@@ -291,9 +301,7 @@ private:
                                     const VeriTreeNode *from) const;
 
     void InitFields(VeriScope *upper, VeriIdDef *owner);
-    // FindLocal and FindLocalExact of a non-null name with its hash, as FindHashed.
-    VeriIdDef *FindLocalHashed(const char *name, unsigned hash, const VeriTreeNode *from,
-                               const VeriScope *from_scope) const;
+    // FindLocalExact of a non-null name with its hash, as FindHashed.
     VeriIdDef *FindLocalExactHashed(const char *name, unsigned hash, const VeriTreeNode *from,
                                     const VeriScope *from_scope, unsigned no_label_fallback) const;
     inline unsigned SurelyMisses(unsigned hash) const;
@@ -330,6 +338,10 @@ private:
     // the scope).
     static void ForgetUndeclaredKeys(const VeriIdDef *id, const VeriScope *scope);
     unsigned DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef **existing);
+    // DeclareHere of a non-null name of the given hash (absent: FindLocalHashed is known to
+    // answer nothing for it).
+    unsigned DeclareHashed(VeriIdDef *id, unsigned force_insert, VeriIdDef **existing, unsigned hash,
+                           unsigned absent);
     VeriScope *DesignUnitScope();
     VeriIdDef *FindInImportsOf(VeriScope *package_scope, const char *name) const;
     void DropDependants();

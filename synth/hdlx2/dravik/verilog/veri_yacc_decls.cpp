@@ -18,15 +18,20 @@
 
 namespace {
 
-// The identifier already holding the name in the present scope, after the withdrawal of a
-// name that only a wildcard import made visible (it is then hidden by the new declaration).
-VeriIdDef *FindClash(const char *name, const VeriTreeNode *from)
+// The identifier already holding the name (of StringKeyHash hash) in the present scope,
+// after the withdrawal of a name that only a wildcard import made visible (it is then hidden
+// by the new declaration). *absent, when given, is set to 1 when the scope answers nothing
+// for the name (VeriScope::DeclareAbsent).
+VeriIdDef *FindClash(const char *name, unsigned hash, const VeriTreeNode *from, unsigned *absent)
 {
     VeriScope *scope = veri_yacc::GetPresentScope();
     if (!scope || !name) return nullptr;
     veri_yacc::WithdrawImplicitImport(name, from);
-    VeriIdDef *found = scope->FindLocal(name, from);
-    if (!found) return nullptr;
+    VeriIdDef *found = scope->FindLocalHashed(name, hash, from, nullptr);
+    if (!found) {
+        if (absent) *absent = 1;
+        return nullptr;
+    }
     // A name found only through an import is not a local declaration: it is hidden.
     if (found->GetDeclaringScope() != scope) return nullptr;
     return found;
@@ -134,7 +139,11 @@ VeriIdDef *veri_yacc::DeclareVariable(VeriIdDef *n, VeriExpression *init, unsign
         delete init;
         return nullptr;
     }
-    VeriIdDef *e = FindClash(n->Name(), from);
+    // The name's hash and whether the present scope answers anything for it serve the
+    // declaration below as well.
+    const unsigned hash = n->Name() ? VeriIdDef::NameHash(n) : 0;
+    unsigned absent = 0;
+    VeriIdDef *e = FindClash(n->Name(), hash, from, &absent);
     if (e) {
         unsigned merged = 0, refused = 0;
         VeriIdDef *result = e;
@@ -221,7 +230,7 @@ VeriIdDef *veri_yacc::DeclareVariable(VeriIdDef *n, VeriExpression *init, unsign
     // What is left to clash with is an imported name: an explicit import, or one a
     // wildcard import made visible by an earlier reference.
     VeriIdDef *existing = nullptr;
-    if (!scope->Declare(n, 0, &existing)) {
+    if (!(absent ? scope->DeclareAbsent(n, hash, &existing) : scope->Declare(n, 0, &existing))) {
         n->Error("'%s' is already declared", n->Name());
         if (existing) existing->Info("previous declaration of '%s' is from here", existing->Name());
         delete n;
@@ -310,7 +319,7 @@ VeriIdDef *veri_yacc::DeclareTypeId(VeriName *name, VeriRange *dims)
         delete dims;
         return nullptr;
     }
-    VeriIdDef *e = FindClash(name->GetName(), name);
+    VeriIdDef *e = FindClash(name->GetName(), name->GetName() ? StringKeyHash(name->GetName()) : 0, name, nullptr);
     if (e) {
         if (!(e->IsTypeParam() && !e->IsParam())) {
             name->Error("'%s' is already declared", name->GetName());
@@ -365,8 +374,9 @@ VeriName *veri_yacc::MakeIdRef(char *name, unsigned scanned)
         // The scanner's hash of the token's text, when it made one, saves hashing it again.
         unsigned hash = 0;
         if (!(scanned && veri_lex::NameHashOf(name, &hash))) hash = StringKeyHash(name);
-        VeriIdDef *id = from->FindHashed(name, hash, ref, nullptr);
-        if (id && !id->IsModuleId()) ref->BindParsed(id);
+        unsigned keyed = 0;
+        VeriIdDef *id = from->FindHashed(name, hash, ref, nullptr, &keyed);
+        if (id && !id->IsModuleId()) ref->BindParsed(id, keyed);
     }
     return ref;
 }

@@ -228,7 +228,7 @@ void veri_yacc::BeginNetAssignTarget()
 
 VeriIdDef *veri_yacc::MakeInstId(VeriName *name, VeriRange *dims, Array *connections)
 {
-    char *text = CopySimpleName(name);
+    char *text = TakeSimpleName(name);
     if (name) {
         // The instance's name hides a package item of the name a wildcard import showed.
         WithdrawImplicitImport(text, name);
