@@ -1318,7 +1318,10 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
         Error("stack overflow on recursion of '%s'; limit of %d was exceeded", Name(), (int)depth > limit ? limit : (int)depth);
         return nullptr;
     }
-    if (!IsVarUsageDone()) AnalyzeVarUsage();
+    if (!IsVarUsageDone()) {
+        AnalyzeVarUsage();
+        VeriBindDirective::ReportDirectivesNamingNothing(this);
+    }
     if (HasVarUsageErrors()) return nullptr;
     MapIterator overrides;
     const unsigned local_overwrite = actual_params && RuntimeVariables::GetInt("allow_local_param_overwrite");
