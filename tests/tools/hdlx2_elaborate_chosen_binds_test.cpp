@@ -194,4 +194,97 @@ TEST(Hdlx2ElaborateChosenBinds, Refusals)
     }
 }
 
+// A directive whose one plain target names no unit of any library and no instance of the
+// unit around it binds nowhere: refused once on both elaboration roads, wherever it stands
+// (a unit holding it instantiated twice reports it once). Twins: a target unit analysed
+// after the directive, a holder the design does not instantiate, a VHDL entity as target.
+TEST(Hdlx2ElaborateChosenBinds, TargetsNamingNothing)
+{
+    struct Case {
+        const char *name;
+        const char *top;      // after kUnits (9 lines)
+        const char *expect;   // null: elaborates
+    };
+    const Case cases[] = {
+        {"among_the_items_of_the_top",
+         "module top(input clk, input [3:0] d, output [3:0] q);\n"
+         "  bind nosuch chk c (.v(q), .o());\n"
+         "  sub u(.clk(clk), .d(d), .q(q));\n"
+         "endmodule\n",
+         "(11): ERROR: no valid target 'nosuch' exists for this bind instance (VERI-2276)"},
+        {"in_the_compilation_unit",
+         "module top(input clk, input [3:0] d, output [3:0] q);\n"
+         "  sub u(.clk(clk), .d(d), .q(q));\n"
+         "endmodule\n"
+         "bind nosuch chk c (.v(q), .o());\n",
+         "(13): ERROR: no valid target 'nosuch' exists for this bind instance (VERI-2276)"},
+        {"with_instances_of_the_unit_named",
+         "module top(input clk, input [3:0] d, output [3:0] q);\n"
+         "  bind nosuch : u chk c (.v(q), .o());\n"
+         "  sub u(.clk(clk), .d(d), .q(q));\n"
+         "endmodule\n",
+         "(11): ERROR: no valid target 'nosuch' exists for this bind instance (VERI-2276)"},
+        {"in_a_unit_instantiated_twice",
+         "module holder(input clk, input [3:0] d, output [3:0] q);\n"
+         "  bind nosuch chk c (.v(q), .o());\n"
+         "  sub u(.clk(clk), .d(d), .q(q));\n"
+         "endmodule\n"
+         "module top(input clk, input [3:0] d, output [3:0] q, r);\n"
+         "  holder h1(.clk(clk), .d(d), .q(q));\n"
+         "  holder h2(.clk(clk), .d(~d), .q(r));\n"
+         "endmodule\n",
+         "(11): ERROR: no valid target 'nosuch' exists for this bind instance (VERI-2276)"},
+        {"target_unit_analysed_later",
+         "bind later chk c (.v(q), .o());\n"
+         "module later(input clk, input [3:0] d, output [3:0] q);\n"
+         "  sub u(.clk(clk), .d(d), .q(q));\n"
+         "endmodule\n"
+         "module top(input clk, input [3:0] d, output [3:0] q);\n"
+         "  later l(.clk(clk), .d(d), .q(q));\n"
+         "endmodule\n",
+         nullptr},
+        {"holder_not_in_the_design",
+         "module other(input [3:0] d, output [3:0] q);\n"
+         "  bind nosuch chk c (.v(q), .o());\n"
+         "  assign q = d;\n"
+         "endmodule\n"
+         "module top(input clk, input [3:0] d, output [3:0] q);\n"
+         "  sub u(.clk(clk), .d(d), .q(q));\n"
+         "endmodule\n",
+         nullptr},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string file = dir.File(std::string(c.name) + ".sv");
+        WriteFile(file, std::string(kUnits) + c.top);
+        for (const char *tree : {"0", "1"}) {
+            const std::string net = dir.File(std::string(c.name) + "_" + tree + "_net.v");
+            const ToolRun run =
+                RunElaborate(file, "top", net, {"--set", std::string("hierarchy_tree_based_elaboration=") + tree});
+            const std::string out = run.out + run.err;
+            EXPECT_EQ(run.status, c.expect ? 1 : 0) << c.name << " tree=" << tree << "\n" << out;
+            EXPECT_EQ(CountOf(out, "ERROR:"), c.expect ? 1u : 0u) << c.name << " tree=" << tree << "\n" << out;
+            if (c.expect) {
+                EXPECT_EQ(CountOf(out, c.expect), 1u) << c.name << " tree=" << tree << "\n" << out;
+            }
+        }
+    }
+    // A VHDL entity as the target is a unit: not refused (it takes no bind here).
+    const std::string vhdl = dir.File("vsub.vhd");
+    WriteFile(vhdl, "entity vsub is port (d : in bit_vector(3 downto 0); q : out bit_vector(3 downto 0)); end;\n"
+                    "architecture a of vsub is begin q <= d; end;\n");
+    const std::string file = dir.File("vhdl_target.sv");
+    WriteFile(file, std::string(kUnits) +
+                        "module top(input [3:0] d, output [3:0] q);\n"
+                        "  bind vsub chk c (.v(q), .o());\n"
+                        "  vsub u(.d(d), .q(q));\n"
+                        "endmodule\n");
+    for (const char *tree : {"0", "1"}) {
+        const ToolRun run = RunTool({"--elaborate", "--top", "top", "--set", std::string("hierarchy_tree_based_elaboration=") + tree,
+                                     "-o", dir.File(std::string("vhdl_target_") + tree + ".v"), vhdl, file});
+        EXPECT_EQ(run.status, 0) << "tree=" << tree << "\n" << run.out << run.err;
+        EXPECT_EQ(CountOf(run.out + run.err, "ERROR:"), 0u) << "tree=" << tree << "\n" << run.out << run.err;
+    }
+}
+
 } // namespace

@@ -1645,4 +1645,49 @@ TEST(Hdlx2ElaborateHierNames, UndeclaredNamesUnderGenerateBranches)
     ExpectProvenAndChangesRefuted(designs, changes);
 }
 
+// A function reached through `export *::*` of a package that never refers to it is not
+// exported (a wildcard candidate, never imported there): the call, which analysis leaves to
+// be searched upward, is refused once on both elaboration roads and by static elaboration.
+// Twins: the package refers to the function, or exports it by name.
+TEST(Hdlx2ElaborateHierNames, FunctionsThroughWildcardExports)
+{
+    const char kBase[] = "package pa;\n"
+                         "  function automatic int inc(int v); return v + 1; endfunction\n"
+                         "endpackage\n";
+    const char kUser[] = "module top(input int a, output int y);\n"  // line 9
+                         "  import pm::*;\n"
+                         "  assign y = inc(a);\n"
+                         "endmodule\n";
+    struct Case {
+        const char *name;
+        const char *middle;  // package pm, lines 4 to 8
+        bool refused;
+    };
+    const Case cases[] = {
+        {"never_referred_to", "package pm;\n  import pa::*;\n  export *::*;\n  localparam int K = 1;\nendpackage\n", true},
+        {"referred_to", "package pm;\n  import pa::*;\n  export *::*;\n  localparam int K = inc(1);\nendpackage\n", false},
+        {"exported_by_name", "package pm;\n  import pa::*;\n  export pa::inc;\n  localparam int K = 1;\nendpackage\n", false},
+    };
+    ToolDir dir;
+    for (const Case &c : cases) {
+        const std::string source = dir.File(std::string(c.name) + ".sv");
+        WriteFile(source, std::string(kBase) + c.middle + kUser);
+        const ToolRun runs[] = {RunElaborate(source, "top", dir.File(std::string(c.name) + "_0.v")),
+                                RunElaborate(source, "top", dir.File(std::string(c.name) + "_1.v"),
+                                             {"--set", "hierarchy_tree_based_elaboration=0"}),
+                                RunKernel({"--elaborate-static", source})};
+        const char *const expected[] = {"(11): ERROR: external reference 'inc' remains unresolved (VERI-1172)",
+                                        "(11): ERROR: external reference 'inc' remains unresolved (VERI-1172)",
+                                        "(11): ERROR: 'inc' is not declared (VERI-1128)"};
+        for (size_t r = 0; r < 3; r++) {
+            const std::string said = runs[r].out + runs[r].err;
+            EXPECT_EQ(runs[r].status, c.refused ? 1 : 0) << c.name << " road " << r << "\n" << said;
+            EXPECT_EQ(CountOf(said, "ERROR:"), c.refused ? 1u : 0u) << c.name << " road " << r << "\n" << said;
+            if (c.refused) {
+                EXPECT_EQ(CountOf(said, expected[r]), 1u) << c.name << " road " << r << "\n" << said;
+            }
+        }
+    }
+}
+
 } // namespace

@@ -2612,15 +2612,20 @@ TEST(ElaborateStatic, TaskNamesSearchedUpward)
         // Simple names in system task arguments: a wildcard import, a chain of exports, an
         // import of the unit's extern header, a unit's name, an instance of a unit above and a
         // function above are found; a name nothing declares, a variable of a unit above (unless
-        // asked for), or a name only a unit below declares, is refused.
+        // asked for), a name only a unit below declares, or a wildcard candidate of a package
+        // that never refers to it (`export *::*` does not pass it on), is refused.
         {"argument_found",
          top + "endmodule\npackage p; int pv; endpackage\nmodule sub;\n  import p::*;\n"
                "  initial begin $display(pv, u); $dumpvars(0, top); $display(fv2()); end\nendmodule\n",
          {}, 0},
         {"argument_export_chain",
-         top + "endmodule\npackage pb; int v; endpackage\npackage pc; export *::*; import pb::*; endpackage\n"
+         top + "endmodule\npackage pb; int v; endpackage\npackage pc; export *::*; import pb::*; int w = v; endpackage\n"
                "module sub;\n  import pc::*;\n  initial $display(v);\nendmodule\n",
          {}, 0},
+        {"argument_export_of_an_unused_candidate",
+         top + "endmodule\npackage pb; int v; endpackage\npackage pc; export *::*; import pb::*; endpackage\n"
+               "module sub;\n  import pc::*;\n  initial $display(v);\nendmodule\n",
+         {"F(11): ERROR: 'v' is not declared (VERI-1128)"}, 1},
         {"argument_extern_header",
          top + "endmodule\npackage p; int pv; endpackage\nextern module sub import p::*; ();\nmodule sub(.*);\n"
                "  initial $display(pv);\nendmodule\n",

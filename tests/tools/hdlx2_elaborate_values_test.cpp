@@ -7,8 +7,9 @@
 // refutes a changed reference of each; Icarus simulates the memories filled from files
 // against their sources. -G values of every literal form set the top's parameters; one
 // naming nothing constant is an error, and so is a real one an untyped parameter takes into
-// a shift. Enumeration literals counted on from a parameter take each run's values, a long
-// list of them in linear time.
+// a shift. Concatenations given to unpacked parameters are their elements. Enumeration
+// literals counted on from a parameter take each run's values, a long list of them in
+// linear time.
 #include <cstdio>
 #include <iterator>
 #include <sstream>
@@ -399,6 +400,72 @@ TEST(Hdlx2ElaborateValues, OverrideValuesOfEveryLiteralForm)
             EXPECT_TRUE(ReadFile(net).empty()) << road << " " << refusal.override;
         }
     }
+}
+
+// A concatenation given to a parameter of unpacked dimensions is an unpacked one: its items
+// are the elements ({1, 2, 3} for `logic [3:0] P [3]` was taken as 96 bits cut to 12, so the
+// elements were 0, 0, 3). Through an instance on both roads and as a -G value of the top,
+// proven equal to the elements written out; static elaboration gives both instances the
+// copy of the pattern '{1, 2, 3}.
+TEST(Hdlx2ElaborateValues, ConcatenationsGivenToUnpackedParameters)
+{
+    if (!HasProgram("yosys")) GTEST_SKIP() << "yosys is not installed";
+    const char *const kSub = "module sub #(parameter logic [3:0] P [3] = '{0, 0, 0}) (input [3:0] a, output [3:0] y0, y1, y2);\n"
+                             "  assign y0 = a ^ P[0]; assign y1 = a + P[1]; assign y2 = P[2];\n"
+                             "endmodule\n";
+    const std::string source = std::string(kSub) +
+                               "module top(input [3:0] a, output [3:0] p0, p1, p2, q0, q1, q2, r0, r1, r2);\n"
+                               "  sub #(.P({1, 2, 3})) u1(a, p0, p1, p2);\n"
+                               "  sub #(.P({4'd5, 4'd6 + 4'd1, 4'd7})) u2(a, q0, q1, q2);\n"
+                               "  sub #(.P('{1, 2, 3})) u3(a, r0, r1, r2);\n"
+                               "endmodule\n";
+    const std::string reference = "module top(input [3:0] a, output [3:0] p0, p1, p2, q0, q1, q2, r0, r1, r2);\n"
+                                  "  assign p0 = a ^ 4'd1; assign p1 = a + 4'd2; assign p2 = 4'd3;\n"
+                                  "  assign q0 = a ^ 4'd5; assign q1 = a + 4'd7; assign q2 = 4'd7;\n"
+                                  "  assign r0 = a ^ 4'd1; assign r1 = a + 4'd2; assign r2 = 4'd3;\n"
+                                  "endmodule\n";
+    std::vector<ProofDesign> designs;
+    std::vector<ReferenceChange> changes;
+    for (const char *tree : {"0", "1"}) {
+        designs.push_back({std::string("instances_") + tree, source, reference, false,
+                           {"--set", std::string("hierarchy_tree_based_elaboration=") + tree}});
+        changes.push_back({"assign p0 = a ^ 4'd1; assign p1 = a + 4'd2;", "assign p0 = a ^ 4'd0; assign p1 = a + 4'd0;"});
+    }
+    ExpectProvenAndChangesRefuted(designs, changes);
+
+    ToolDir dir;
+    const std::string top = dir.File("top.sv");
+    WriteFile(top, "module top #(parameter logic [3:0] P [3] = '{0, 0, 0}) (input [3:0] a, output [3:0] y0, y1, y2);\n"
+                   "  assign y0 = a ^ P[0]; assign y1 = a + P[1]; assign y2 = P[2];\n"
+                   "endmodule\n");
+    const std::string gold = dir.File("top_gold.sv");
+    WriteFile(gold, "module top(input [3:0] a, output [3:0] y0, y1, y2);\n"
+                    "  assign y0 = a ^ 4'd1; assign y1 = a + 4'd2; assign y2 = 4'd3;\n"
+                    "endmodule\n");
+    std::vector<EquivCase> proofs;
+    for (const char *tree : {"0", "1"}) {
+        EquivCase c;
+        c.name = std::string("given_") + tree;
+        c.gold = gold;
+        c.gate = dir.File(c.name + "_net.v");
+        c.top = "top";
+        c.gate_top = "\\top(P={1,2,3})";
+        c.sv = true;
+        const ToolRun run = RunElaborate(top, "top", c.gate, {"-G", "P={1,2,3}", "--set", std::string("hierarchy_tree_based_elaboration=") + tree});
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.out << run.err;
+        proofs.push_back(c);
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, proofs, &log)) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+
+    const std::string file = dir.File("instances.sv");
+    WriteFile(file, source);
+    const std::string printed = dir.File("instances_print.sv");
+    const ToolRun run = RunKernel({"--elaborate-static", file, "--print", printed});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    const std::string text = ReadFile(printed);
+    EXPECT_EQ(CountOf(text, "\\sub(P='{4'b0001,4'b0010,4'b0011})  u"), 2u) << text;
+    EXPECT_EQ(CountOf(text, "\\sub(P='{4'b0101,4'b0111,4'b0111})  u2"), 1u) << text;
 }
 
 // A real value given to an untyped parameter makes a shift of it illegal, as a real typed one

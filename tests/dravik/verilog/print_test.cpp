@@ -818,6 +818,36 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         EXPECT_EQ(p2.text, p1.text) << c.what;
     }
 
+    // A system task enable's pragma specs (a pragma comment among its arguments, before its
+    // semicolon, or before the task, all of which the reader gives to the statement) print in
+    // Verilog 95 as a comment after its name, which reads back to the same statement: the
+    // Verilog 2000 print of the Verilog 95 print is that of the source (they were left out).
+    {
+        struct TaskCase {
+            const char *statement;  // inside `initial begin ... end` of m(a, b)
+            const char *printed;    // in the Verilog 95 print
+        };
+        const TaskCase tasks[] = {
+            {"$display(\"%b\", a /* synthesis keep */, b);", "$display /* dravik keep=1 */ (\"%b\",a,b) ;"},
+            {"$finish /* dravik foo=1, bar=\"x\" */ ;", "$finish /* dravik foo=1, bar=\"x\" */  ;"},
+            {"#1 /* synopsys lead */ $display(a);", "$display /* dravik lead=1 */ (a) ;"},
+            {"$write(a, // pragma one\n b, /* pragma two */ a);", "$write /* dravik one=1, two=1 */ (a,b,a) ;"},
+        };
+        for (const TaskCase &t : tasks) {
+            const std::string source = std::string("module m(a, b);\ninput a, b;\ninitial begin\n") + t.statement + "\nend\nendmodule\n";
+            Printed p95 = AnalyzeAndPrint(source, VERILOG_95, "task95.v");
+            ASSERT_TRUE(p95.ok) << p95.errors << t.statement;
+            EXPECT_NE(p95.text.find(t.printed), std::string::npos) << t.statement << "\n" << p95.text;
+            Printed again = AnalyzeAndPrint(p95.text, VERILOG_95, "task95_p1.v");
+            ASSERT_TRUE(again.ok) << again.errors << p95.text;
+            EXPECT_EQ(again.text, p95.text) << t.statement;
+            Printed from_source = AnalyzeAndPrint(source, VERILOG_2K, "task2k.v");
+            Printed from_print = AnalyzeAndPrint(p95.text, VERILOG_2K, "task2k_p1.v");
+            ASSERT_TRUE(from_source.ok && from_print.ok) << from_source.errors << from_print.errors;
+            EXPECT_EQ(from_print.text, from_source.text) << t.statement;
+        }
+    }
+
     // Attributes off drops the group, not the pragma comment.
     VeriTreeNode::_print_attributes_off = 1;
     Printed quiet = AnalyzeAndPrint("module m;\n(* keep *) wire a;\n(* keep = 1 *) wire b;\nendmodule\n", VERILOG_2K);

@@ -329,6 +329,7 @@ unsigned hier_tree::ReportChosenBindTargets()
     VeriBindDirective::UnitLevelScopeDirectives(&lost, 0);
     for (unsigned i = 0; i < lost.Size(); i++)
         static_cast<const VeriBindDirective *>(lost.At(i))->Warning("only simple module names as bind targets are supported for synthesis");
+    VeriBindDirective::ReportDirectivesNamingNothing(nullptr);
     Set missing_reported(POINTER_HASH);
     for (unsigned i = 0; _chosen_binds && i < _chosen_binds->Size(); i++) {
         ChosenBindTarget *target = static_cast<ChosenBindTarget *>(_chosen_binds->At(i));

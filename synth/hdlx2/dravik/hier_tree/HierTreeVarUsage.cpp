@@ -12,6 +12,7 @@
 #include "VeriId.h"
 #include "VeriMisc.h"
 #include "VeriModule.h"
+#include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriVisitor.h"
@@ -143,7 +144,11 @@ unsigned hier_tree::RunVarUsage(const Map *top_nodes)
         info->SetFlags(SynthesisInfo::kVarUsageRecorded);
         // An interface is elaborated as part of the unit holding its instance, which never
         // asks for the interface's own analysis: its identifiers keep the marks they have.
-        if (!unit->IsInterface()) unit->AnalyzeVarUsage();
+        // The binds among its items whose target names nothing are refused with it, once.
+        if (!unit->IsInterface() && !unit->IsVarUsageDone()) {
+            unit->AnalyzeVarUsage();
+            VeriBindDirective::ReportDirectivesNamingNothing(unit);
+        }
         runs++;
         const VeriScope *scope = unit->LocalScope();
         const Map *declarations = scope ? scope->GetDeclarations() : nullptr;

@@ -1051,15 +1051,18 @@ const VeriIdDef *DeclaredWithin(const VeriScope *scope, const char *name, unsign
     return nullptr;
 }
 
-// Whether a package the scope imports declares the name, or one that package imports in
-// turn (a chain of exports).
-bool ImportedFrom(const VeriScope *scope, const char *name, unsigned depth)
+// Whether an import of the scope (of the name, or by wildcard) takes the name from a package
+// that makes it available: declares it or exports it (a chain of exports; a wildcard
+// candidate the package never refers to is not exported by `export *::*`).
+bool ImportedFrom(const VeriScope *scope, const char *name)
 {
-    if (!scope || depth > 16) return false;
+    if (!scope) return false;
     MapIterator iter;
     for (iter.First(scope->GetImports()); MapItem *item = iter.Item(); iter.Next()) {
-        const VeriScope *package = static_cast<const VeriScope *>(item->Key());
-        if (package && package != scope && (package->FindLocal(name) || ImportedFrom(package, name, depth + 1))) return true;
+        VeriScope *package = static_cast<VeriScope *>(const_cast<void *>(item->Key()));
+        const Map *names = static_cast<const Map *>(item->Value());
+        if (!package || package == scope || !names || (!names->GetItem(name) && !names->GetItem("*"))) continue;
+        if (package->FindForImport(name, nullptr, 0)) return true;
     }
     return false;
 }
@@ -1071,11 +1074,11 @@ bool DeclaredInUnit(VeriScope *scope, const VeriModule *base, const char *name)
     if (!scope) return false;
     if (scope->Find(name)) return true;
     for (const VeriScope *s = scope; s; s = s->Upper())
-        if (ImportedFrom(s, name, 0)) return true;
+        if (ImportedFrom(s, name)) return true;
     const VeriIdDef *id = base ? base->GetId() : nullptr;
     const VeriModule *header = id ? id->FindExternDeclaration() : nullptr;
     VeriScope *outer = header && header != base ? header->LocalScope() : nullptr;
-    return outer && (outer->Find(name) || ImportedFrom(outer, name, 0));
+    return outer && (outer->Find(name) || ImportedFrom(outer, name));
 }
 
 } // namespace

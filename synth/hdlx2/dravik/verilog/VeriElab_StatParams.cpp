@@ -904,9 +904,12 @@ VeriBaseValue *EvaluateFor(const VeriExpression *expression, VeriIdDef *param, c
                                           : expression->SizeSign(nullptr, nullptr));
     // A pattern with keys (`'{default: 0}`, `'{1: a, default: b}`, member keys) is shaped by
     // the parameter's declared type; a type parameter naming that type stands for the type
-    // registered for it (the instance's type value), else for its default.
+    // registered for it (the instance's type value), else for its default. So is a
+    // concatenation: for an unpacked type its items are the elements ({1, 2, 3} for a
+    // `logic [3:0] P [3]` is three elements, not 96 bits cut to 12).
     VeriConstraint *target = nullptr;
-    if (typed && (expression->IsAssignmentPattern() || expression->IsMultiAssignmentPattern())) {
+    if (typed && (expression->IsAssignmentPattern() || expression->IsMultiAssignmentPattern() || expression->IsConcat() ||
+                  expression->IsMultiConcat())) {
         MessagePrinter::BeginSuppression();
         target = param->CreateConstraintDispatch(nullptr, nullptr, 0);
         MessagePrinter::EndSuppression();

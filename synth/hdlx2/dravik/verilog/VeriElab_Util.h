@@ -162,6 +162,10 @@ unsigned PatternTargetSize(const VeriExpression *target, class VeriDataFlow *flo
 // Whether a continuous assignment's right side takes its target's type: an assignment
 // pattern, or a '?:' chain with one among its values.
 unsigned NeedsTargetType(const VeriExpression *source);
+// Whether a parameter's value takes the parameter's declared type: a pattern (as above), or a
+// concatenation given to a parameter of fixed unpacked dimensions, whose items are its
+// elements.
+unsigned NeedsParameterType(const VeriExpression *value, const class VeriIdDef *param);
 // The type an assignment's right side takes from its target (a new constraint, or null): the
 // target's for a pattern, and for a concatenation into an unpacked array (whose items are
 // elements or arrays of elements, not bits), also as a value of a '?:' chain.

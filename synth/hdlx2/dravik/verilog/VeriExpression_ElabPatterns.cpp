@@ -521,6 +521,14 @@ unsigned elab_util::NeedsTargetType(const VeriExpression *source)
     return at && IsPatternKind(at);
 }
 
+unsigned elab_util::NeedsParameterType(const VeriExpression *value, const VeriIdDef *param)
+{
+    if (!value || !param || !param->GetDataType()) return 0;
+    if (NeedsTargetType(value)) return 1;
+    const VeriRange *dims = param->GetDimensions();
+    return (value->IsConcat() || value->IsMultiConcat()) && dims && (dims->GetLeft() || dims->GetRight());
+}
+
 namespace {
 
 unsigned IsUnpackedArray(const VeriConstraint *type) { return type && type->IsArrayConstraint() && !type->IsPacked(); }

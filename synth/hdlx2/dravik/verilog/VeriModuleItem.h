@@ -1313,6 +1313,12 @@ public:
     // The directives of compilation units naming a target scope (no unit name) that are
     // attached to a target (attached 1) or not (0), in no particular order.
     static void UnitLevelScopeDirectives(Array *out, unsigned attached);
+    // Whether the directive's plain target names no unit of a library (Verilog or VHDL, a
+    // black box included) and no instance of the unit around it: it binds nowhere.
+    unsigned NamesNoTarget() const;
+    // Reports, in source order, the directives whose target names nothing (NamesNoTarget)
+    // among the items of the holder, or (null) of the compilation units: no valid target.
+    static void ReportDirectivesNamingNothing(const VeriModule *holder);
     // The design unit the directive stands in (a module, or a compilation unit).
     const VeriModule *HolderUnit() const;
     // Takes the bound instantiation out of the target unit it was attached to.

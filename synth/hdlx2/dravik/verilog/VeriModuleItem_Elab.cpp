@@ -201,9 +201,9 @@ Map *ParameterValues(const VeriTreeNode *at, const Array *entries, const VeriMod
             continue;
         }
         // A pattern is evaluated against the parameter's declared type (its elements and
-        // members come from the type).
+        // members come from the type), so is a concatenation of an unpacked parameter's elements.
         const VeriRange *dims = param->GetDimensions();
-        if (!elab_util::NeedsTargetType(actual) || !param->GetDataType()) {
+        if (!elab_util::NeedsParameterType(actual, param)) {
             insert_value(param, actual, nullptr);
         } else if (dims && !dims->GetLeft() && !dims->GetRight()) {
             // A dynamic dimension takes its size from the pattern.

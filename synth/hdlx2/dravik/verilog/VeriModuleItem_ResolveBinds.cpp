@@ -135,6 +135,23 @@ VeriModule *PathUnit(const VeriExpression *name, const VeriScope *scope)
 
 // The name of the unit the directive targets: the written unit name, or the single target
 // when it is a plain name that does not stand for an instance of the unit around it.
+namespace {
+
+// Directives in source order (the registry is keyed by address).
+void SortBySource(Array *directives)
+{
+    for (unsigned i = 1; i < directives->Size(); i++)
+        for (unsigned k = i; k > 0; k--) {
+            const VeriBindDirective *a = static_cast<const VeriBindDirective *>(directives->At(k - 1));
+            const VeriBindDirective *b = static_cast<const VeriBindDirective *>(directives->At(k));
+            if (a->GetLinefile() <= b->GetLinefile()) break;
+            directives->Insert(k - 1, b);
+            directives->Insert(k, a);
+        }
+}
+
+} // namespace
+
 const char *VeriBindDirective::TargetUnitName() const
 {
     if (_target_mod_name) return _target_mod_name;
@@ -171,15 +188,7 @@ void VeriBindDirective::ChosenInstanceDirectives(Array *out, unsigned with_scope
         if (directive && item->Value() && !directive->BindsEveryInstance() && (with_scopes || directive->TargetUnitName()))
             out->InsertLast(const_cast<VeriBindDirective *>(directive));
     }
-    // In source order: the registry is keyed by address.
-    for (unsigned i = 1; i < out->Size(); i++)
-        for (unsigned k = i; k > 0; k--) {
-            const VeriBindDirective *a = static_cast<const VeriBindDirective *>(out->At(k - 1));
-            const VeriBindDirective *b = static_cast<const VeriBindDirective *>(out->At(k));
-            if (a->GetLinefile() <= b->GetLinefile()) break;
-            out->Insert(k - 1, b);
-            out->Insert(k, a);
-        }
+    SortBySource(out);
 }
 
 namespace {
@@ -239,6 +248,34 @@ void VeriBindDirective::UnitLevelScopeDirectives(Array *out, unsigned attached)
         const VeriModule *holder = directive ? directive->HolderUnit() : nullptr;
         if (!holder || !holder->IsCompilationUnit() || directive->TargetUnitName() || !directive->_instantiation) continue;
         if ((item->Value() ? 1u : 0u) == attached) out->InsertLast(const_cast<VeriBindDirective *>(directive));
+    }
+}
+
+unsigned VeriBindDirective::NamesNoTarget() const
+{
+    const char *name = TargetUnitName();
+    if (!name || !_instantiation || AttachedUnit() || FindUnit(name) || veri_file::IsUserBlackBox(name)) return 0;
+    // A VHDL unit, of the holder's library or of the search order (it takes no bind here).
+    const VeriModule *holder = HolderUnit();
+    const VeriLibrary *library = holder ? holder->GetLibrary() : nullptr;
+    if (library && veri_file::GetVhdlUnit(library->GetName(), name, 0)) return 0;
+    return veri_file::GetVhdlUnit(nullptr, name, 0) ? 0 : 1;
+}
+
+void VeriBindDirective::ReportDirectivesNamingNothing(const VeriModule *holder)
+{
+    Array nowhere(2);
+    MapIterator iter;
+    for (iter.First(s_directives); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriBindDirective *directive = static_cast<const VeriBindDirective *>(item->Key());
+        const VeriModule *around = directive ? directive->HolderUnit() : nullptr;
+        if (around && (holder ? around == holder : around->IsCompilationUnit()) && directive->NamesNoTarget())
+            nowhere.InsertLast(const_cast<VeriBindDirective *>(directive));
+    }
+    SortBySource(&nowhere);
+    for (unsigned i = 0; i < nowhere.Size(); i++) {
+        const VeriBindDirective *directive = static_cast<const VeriBindDirective *>(nowhere.At(i));
+        directive->Error("no valid target '%s' exists for this bind instance", directive->TargetUnitName());
     }
 }
 

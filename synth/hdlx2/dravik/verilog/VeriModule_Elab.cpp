@@ -872,10 +872,10 @@ void RegisterParameters(const VeriModule *unit, const Map *overrides, Array *val
         const int size = own > 0x7fffffff ? 0x7fffffff : own < -0x7fffffff ? -0x7fffffff : (int)own;
         VeriBaseValue *value = nullptr;
         const VeriRange *dims = id->GetDimensions();
-        if (actual && ((dims && !dims->GetLeft() && !dims->GetRight()) ||
-                       (elab_util::NeedsTargetType(actual) && id->GetDataType()))) {
-            // A pattern takes its elements and members from the declared type; a dynamic
-            // dimension takes its size from the value given.
+        if (actual && ((dims && !dims->GetLeft() && !dims->GetRight()) || elab_util::NeedsParameterType(actual, id))) {
+            // A pattern (or a concatenation of an unpacked parameter's elements) takes its
+            // elements and members from the declared type; a dynamic dimension takes its size
+            // from the value given.
             VeriConstraint *type = id->CreateConstraintForValue(actual);
             value = actual->StaticEvaluateSized(0, nullptr, type, 0);
             value = type ? ref.FitValueToId(value, id, 0, nullptr, type) : value;
@@ -1318,7 +1318,10 @@ Netlist *VeriModule::Elaborate(const Map *actual_params, const Array *port_conne
         Error("stack overflow on recursion of '%s'; limit of %d was exceeded", Name(), (int)depth > limit ? limit : (int)depth);
         return nullptr;
     }
-    if (!IsVarUsageDone()) AnalyzeVarUsage();
+    if (!IsVarUsageDone()) {
+        AnalyzeVarUsage();
+        VeriBindDirective::ReportDirectivesNamingNothing(this);
+    }
     if (HasVarUsageErrors()) return nullptr;
     MapIterator overrides;
     const unsigned local_overwrite = actual_params && RuntimeVariables::GetInt("allow_local_param_overwrite");

@@ -75,12 +75,14 @@ unsigned StartsWithName(const char *text, const char *name)
 void CollectTargets(Run *run, const VeriModule *top)
 {
     // A target scope is bound only through the hierarchy tree; in a module the analysis of
-    // the directive says so, in a compilation unit (not analysed with a top) this does.
+    // the directive says so, in a compilation unit (not analysed with a top) this does, and
+    // reports a target there that names nothing.
     if (!hier_tree::IsElaborating()) {
         Array scopes(2);
         for (unsigned attached = 0; attached < 2; attached++) VeriBindDirective::UnitLevelScopeDirectives(&scopes, attached);
         for (unsigned i = 0; i < scopes.Size(); i++)
             static_cast<const VeriBindDirective *>(scopes.At(i))->Warning("only simple module names as bind targets are supported for synthesis");
+        VeriBindDirective::ReportDirectivesNamingNothing(nullptr);
     }
     Array directives(4);
     VeriBindDirective::ChosenInstanceDirectives(&directives);

@@ -688,8 +688,9 @@ void VeriTreeNode::PrettyPrintAttributes(const VeriTreeNode *node, std::ostream 
 {
     if (_print_attributes_off || !node || !node->GetAttributes()) return;
     // Verilog 95 has no attribute group. Processes and specify blocks, which a pragma comment
-    // after them does not reach, take theirs before their keyword; what else a group would
-    // hold has no form there and is left out, so the text reads back.
+    // after them does not reach, take theirs before their keyword, a system task enable after
+    // its name; what else a group would hold has no form there and is left out, so the text
+    // reads back.
     if (VeriNode::IsVerilog95()) {
         if (TakesLeadingPragmaComment(node)) WritePragmaComment(node, f, level, 1, 1);
         return;
@@ -721,6 +722,12 @@ void VeriTreeNode::PrettyPrintPragmaAttributes(const VeriTreeNode *node, std::os
     // The group takes the pragma specs of such a node, unless groups are off.
     if (!PragmaReadsBack(node) && !_print_attributes_off) return;
     WritePragmaComment(node, f, level, 0, _print_attributes_off || VeriNode::IsVerilog95());
+}
+
+void VeriTreeNode::PrettyPrintInnerPragmaComment(const VeriTreeNode *node, std::ostream &f, unsigned level)
+{
+    if (_print_attributes_off || !node || !node->GetAttributes() || !VeriNode::IsVerilog95()) return;
+    WritePragmaComment(node, f, level, 1, 1);
 }
 
 veri_print::GroupOnlyScope::GroupOnlyScope(const VeriTreeNode *node) : _saved(s_group_only) { s_group_only = node; }

@@ -200,6 +200,7 @@ void VeriSystemTaskEnable::PrettyPrintWithoutComments(std::ostream &f, unsigned 
     const unsigned is_void = GetQualifier(VERI_VOID);
     if (is_void) f << PrintToken(VERI_VOID) << "'(";
     f << "$" << (_name ? _name : "") << " ";
+    PrettyPrintInnerPragmaComment(this, f, level);
     Args(f, _args, level + 1);
     CloseVoidCast(f, this, is_void, level);
 }

@@ -638,6 +638,9 @@ public:
     // The attribute group "(* ... *) " and the pragma comment " /* dravik ... */ ".
     static void PrettyPrintAttributes(const VeriTreeNode *node, std::ostream &f, unsigned level);
     static void PrettyPrintPragmaAttributes(const VeriTreeNode *node, std::ostream &f, unsigned level);
+    // In Verilog 95 (no group), the pragma specs of a system task enable as a comment after
+    // its name ("/* dravik ... */ "), which the reader gives back to it.
+    static void PrettyPrintInnerPragmaComment(const VeriTreeNode *node, std::ostream &f, unsigned level);
     // Nodes separated by the separator (null: ", "); expressions separated by ",".
     static void PrettyPrintList(const Array *nodes, std::ostream &f, unsigned level, const char *separator);
     static void PrettyPrintExprList(const Array *exprs, std::ostream &f, unsigned level);
