@@ -360,8 +360,10 @@ public:
     static unsigned IsDrivenByFlipFlop(const Net *net);
     // What net carries where select is side (0 or 1): through the multiplexers that drive it
     // under select itself or under its complement (a gate of the complementary kind reading
-    // the same values), each of which passes one fixed input there.
-    static Net *PassedUnderSelect(Net *net, const Net *select, unsigned side);
+    // the same values), each of which passes one fixed input there. *settled (when given) is
+    // set where a further walk from the result would stop at once (it did not end at its
+    // step bound).
+    static Net *PassedUnderSelect(Net *net, const Net *select, unsigned side, unsigned *settled = nullptr);
     // a and b carry the same signal (inverted 0) or complementary ones (inverted 1), looking
     // through inverters, buffers, comparisons with constants and OR gates.
     static unsigned NetsMatch(const Net *a, const Net *b, unsigned inverted);
@@ -625,8 +627,9 @@ public:
     Net *InvertNet(Net *a) const;
     // A new buffer's output (no folding).
     Net *BufNet(Net *a) const;
-    // select ? d1 : d0.
-    Net *MuxNets(Net *d0, Net *d1, Net *select) const;
+    // select ? d1 : d0; settled: both inputs are already passed under select (settled, see
+    // PassedUnderSelect), which is then not asked again.
+    Net *MuxNets(Net *d0, Net *d1, Net *select, unsigned settled = 0) const;
 
 private:
     Net *FoldAndOr(Net *a, Net *b, unsigned is_and) const;

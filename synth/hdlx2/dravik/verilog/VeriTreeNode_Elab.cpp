@@ -123,42 +123,48 @@ unsigned ReadTheSameNets(const Instance *ga, const Instance *gb, unsigned deeper
 
 // a and b are the one-bit outputs of complementary gates reading the same values in the
 // same order (c == d beside c != d, an OR beside a NOR), or one inverts the other or a gate
-// that does what the other does.
+// that does what the other does. The drivers are read once: only an inverter's output has
+// an inverter input, so gates of no complementary types and no inverter answer at once.
 unsigned AreComplementGates(const Net *a, const Net *b)
 {
     if (!a || !b) return 0;
-    if (AreComplements(a, b)) return 1;
-    // An inverter of a gate made again for the same operands (!(p && q) beside p && q).
-    const Net *not_a = a->InverterInput(), *not_b = b->InverterInput();
-    if ((not_a && SameNet(not_a, b, 1)) || (not_b && SameNet(not_b, a, 1))) return 1;
     const Instance *ga = a->Driver(), *gb = b->Driver();
-    if (!ga || !gb || ga == gb || !ComplementType(ga->Type()) || ComplementType(ga->Type()) != gb->Type()) return 0;
+    const unsigned ta = ga ? ga->Type() : 0, tb = gb ? gb->Type() : 0;
+    if (ta == PRIM_INV || ta == OPER_WIDE_INV || tb == PRIM_INV || tb == OPER_WIDE_INV) {
+        const Net *not_a = a->InverterInput(), *not_b = b->InverterInput();
+        if (not_a == b || not_b == a) return 1;
+        // An inverter of a gate made again for the same operands (!(p && q) beside p && q).
+        if ((not_a && SameNet(not_a, b, 1)) || (not_b && SameNet(not_b, a, 1))) return 1;
+    }
+    if (!ga || !gb || ga == gb || !ComplementType(ta) || ComplementType(ta) != tb) return 0;
     return ReadTheSameNets(ga, gb, 1);
 }
 
-// The data inputs and select of the multiplexer (bit-level or one bit of a word-level
-// one) that drives net; 0 when none does.
-unsigned MuxInputsOf(const Net *net, Net **d0, Net **d1, const Net **select)
+// The select of the multiplexer (bit-level, or one bit of a word-level one) that drives
+// net, with the multiplexer and the bit; null when none does.
+const Net *MuxSelectOf(const Net *net, const Instance **mux, unsigned *bit)
 {
     const PortRef *ref = net ? net->DriverRef() : nullptr;
     const Instance *inst = ref ? ref->GetInst() : nullptr;
-    if (!inst) return 0;
-    if (inst->Type() == PRIM_MUX) {
-        *d0 = inst->GetInput1();
-        *d1 = inst->GetInput2();
-        *select = inst->GetControl();
-        return 1;
-    }
-    if (inst->Type() != OPER_WIDE_MUX) return 0;
+    if (!inst) return nullptr;
+    *mux = inst;
+    *bit = 0;
+    if (inst->Type() == PRIM_MUX) return inst->GetControl();
+    if (inst->Type() != OPER_WIDE_MUX) return nullptr;
     // The outputs are the view's last ports.
     const Netlist *view = inst->View();
     const unsigned p = view->IndexOfPort(ref->GetPort()), n = view->NumOfPorts(), w = view->OutputSize();
-    if (p + w < n || p >= n) return 0;
-    const unsigned bit = p + w - n;
-    *d0 = inst->GetInput1Bit(bit);
-    *d1 = inst->GetInput2Net(bit);
-    *select = inst->GetControl();
-    return 1;
+    if (p + w < n || p >= n) return nullptr;
+    *bit = p + w - n;
+    return inst->GetControl();
+}
+
+// The data input of side (0: the one taken where the select is 0) of the bit of a
+// multiplexer that MuxSelectOf found.
+Net *MuxDataOf(const Instance *mux, unsigned bit, unsigned side)
+{
+    if (mux->Type() == PRIM_MUX) return side ? mux->GetInput2() : mux->GetInput1();
+    return side ? mux->GetInput2Net(bit) : mux->GetInput1Bit(bit);
 }
 
 } // namespace
@@ -215,7 +221,7 @@ Net *VeriTreeNode::InvertNet(Net *a) const
 
 Net *VeriTreeNode::BufNet(Net *a) const { return _present_netlist->Buf(a, Linefile()); }
 
-Net *VeriTreeNode::MuxNets(Net *d0, Net *d1, Net *s) const
+Net *VeriTreeNode::MuxNets(Net *d0, Net *d1, Net *s, unsigned settled) const
 {
     if (d0 == d1) return d0;
     if (s == _x) return _x;
@@ -228,36 +234,54 @@ Net *VeriTreeNode::MuxNets(Net *d0, Net *d1, Net *s) const
         // An input made by a multiplexer under this select (or its complement) passes the
         // one input that side of the select reaches: code that writes a value under c and
         // again under !c keeps nothing from before.
-        Net *t0 = PassedUnderSelect(d0, s, 0), *t1 = PassedUnderSelect(d1, s, 1);
-        if (t0 != d0 || t1 != d1) return MuxNets(t0, t1, s);
+        if (!settled) {
+            unsigned settled0 = 0, settled1 = 0;
+            Net *t0 = PassedUnderSelect(d0, s, 0, &settled0), *t1 = PassedUnderSelect(d1, s, 1, &settled1);
+            if (t0 != d0 || t1 != d1) return MuxNets(t0, t1, s, settled0 && settled1);
+        }
         if (d0 == _gnd && d1 == _pwr) return s;
         if (d0 == _pwr && d1 == _gnd) return InvertNet(s);
-        const unsigned d0_is_not_s = AreComplements(d0, s);
-        const unsigned d1_is_not_s = AreComplements(d1, s);
-        if (d1 == _pwr && d0 == s) return s;
-        if (d1 == _pwr && d0_is_not_s) return _pwr;
-        if (d1 == _gnd && d0 == s) return _gnd;
-        if (d1 == _gnd && d0_is_not_s) return d0;
-        if (d1_is_not_s && d0 == _gnd) return _gnd;
-        if (d1 == s && d0 == _gnd) return s;
-        if (d1_is_not_s && d0 == _pwr) return d1;
-        if (d1 == s && d0 == _pwr) return _pwr;
+        // A constant input with the select or its complement on the other: the complements
+        // are asked only then.
+        if (d1 == _pwr || d1 == _gnd) {
+            const unsigned d0_is_not_s = d0 != s && AreComplements(d0, s);
+            if (d1 == _pwr && d0 == s) return s;
+            if (d1 == _pwr && d0_is_not_s) return _pwr;
+            if (d1 == _gnd && d0 == s) return _gnd;
+            if (d1 == _gnd && d0_is_not_s) return d0;
+        }
+        if (d0 == _gnd || d0 == _pwr) {
+            const unsigned d1_is_not_s = d1 != s && AreComplements(d1, s);
+            if (d1_is_not_s && d0 == _gnd) return _gnd;
+            if (d1 == s && d0 == _gnd) return s;
+            if (d1_is_not_s && d0 == _pwr) return d1;
+            if (d1 == s && d0 == _pwr) return _pwr;
+        }
     }
     return _present_netlist->Mux(d0, d1, s, Linefile());
 }
 
 // ---- Classification and matching ----
 
-Net *VeriNode::PassedUnderSelect(Net *net, const Net *select, unsigned side)
+Net *VeriNode::PassedUnderSelect(Net *net, const Net *select, unsigned side, unsigned *settled)
 {
+    if (settled) *settled = 1;
     if (!select || IsConstantNet(select)) return net;
-    for (unsigned step = 0; net && step < 64; step++) {
-        Net *d0 = nullptr, *d1 = nullptr;
-        const Net *t = nullptr;
-        if (!MuxInputsOf(net, &d0, &d1, &t) || !t) break;
-        Net *next = nullptr;
-        if (t == select) next = side ? d1 : d0;
-        else if (AreComplementGates(t, select)) next = side ? d0 : d1;
+    for (unsigned step = 0; net; step++) {
+        if (step == 64) {
+            if (settled) *settled = 0;
+            break;
+        }
+        const Instance *mux = nullptr;
+        unsigned bit = 0;
+        const Net *t = MuxSelectOf(net, &mux, &bit);
+        if (!t) break;
+        unsigned taken = side;
+        if (t != select) {
+            if (!AreComplementGates(t, select)) break;
+            taken = !side;
+        }
+        Net *next = MuxDataOf(mux, bit, taken);
         if (!next || next == net) break;
         net = next;
     }

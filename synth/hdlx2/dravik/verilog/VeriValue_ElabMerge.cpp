@@ -192,11 +192,16 @@ VeriNonConstVal *VeriNonConstVal::MergeNetsUnderCondition(VeriNonConstVal *one, 
     // A bit made by a multiplexer under this select (or its complement) takes the input that
     // side of the select reaches: a value written under c and again under !c keeps nothing
     // from before.
+    // Where every bit is settled so, the multiplexers below do not walk them again.
     static RuntimeInt preserve_user_nets("veri_preserve_user_nets");
+    unsigned settled = 0;
     if (!preserve_user_nets.Get()) {
+        settled = 1;
         for (unsigned i = 0; i < one->Size(); i++) {
-            one->GetNets()->Insert(i, PassedUnderSelect(NetAt(one, i), select, 1));
-            zero->GetNets()->Insert(i, PassedUnderSelect(NetAt(zero, i), select, 0));
+            unsigned settled1 = 0, settled0 = 0;
+            one->GetNets()->Insert(i, PassedUnderSelect(NetAt(one, i), select, 1, &settled1));
+            zero->GetNets()->Insert(i, PassedUnderSelect(NetAt(zero, i), select, 0, &settled0));
+            settled = settled && settled1 && settled0;
         }
     }
     VeriNonConstVal *result = nullptr;
@@ -238,7 +243,7 @@ VeriNonConstVal *VeriNonConstVal::MergeNetsUnderCondition(VeriNonConstVal *one, 
             if (cond) Rewire(ff1.inst, AsyncCondPort(ff1), from->AndNets(cond, select));
             bit = b1;
         } else {
-            bit = from->MuxNets(b0, b1, select);
+            bit = from->MuxNets(b0, b1, select, settled);
         }
         nets->Insert(i, bit);
     }
