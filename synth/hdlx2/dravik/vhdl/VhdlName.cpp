@@ -449,6 +449,17 @@ const VhdlScope *VhdlName::CalleeScopeOf(const VhdlName *name, const VhdlScope *
     return (type && type->IsProtectedType()) ? type->LocalScope() : nullptr;
 }
 
+unsigned VhdlName::ReportCallWithoutActuals(const VhdlName *name)
+{
+    const VhdlIdDef *callee = SoleCallee(name);
+    if (!callee || !callee->IsFunction()) return 0;
+    unsigned needed = 0;
+    for (unsigned i = 0; i < callee->NumOfArgs(); i++) needed += callee->GetArg(i) && !callee->GetArg(i)->HasDefaultValue();
+    if (!needed) return 0;
+    name->Error("'%s' expects %d arguments", name->Name(), (int)callee->NumOfArgs());
+    return 1;
+}
+
 VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name, unsigned *overloaded)
 {
     if (overloaded) *overloaded = 0;
@@ -931,13 +942,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             }
         }
         // A function named alone is called without actuals, which its parameters must not need.
-        if (id && id->IsFunction()) {
-            if (const VhdlIdDef *callee = SoleCallee(static_cast<const VhdlName *>(operand))) {
-                unsigned needed = 0;
-                for (unsigned i = 0; i < callee->NumOfArgs(); i++) needed += callee->GetArg(i) && !callee->GetArg(i)->HasDefaultValue();
-                if (needed) operand->Error("'%s' expects %d arguments", name, (int)callee->NumOfArgs());
-            }
-        }
+        if (id && id->IsFunction()) ReportCallWithoutActuals(static_cast<const VhdlName *>(operand));
         pending.InsertLast(operand);
     };
     auto PushValues = [&](const Array *list) {
@@ -965,7 +970,11 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
         }
     };
     while (pending.Size()) {
-        const VhdlTreeNode *item = (const VhdlTreeNode *)pending.RemoveLast();
+        // A simple name among the actuals or indices of an indexed name is pushed with the low
+        // bit set (nodes are aligned).
+        const uintptr_t taken = (uintptr_t)pending.RemoveLast();
+        const unsigned listed = taken & 1u;
+        const VhdlTreeNode *item = (const VhdlTreeNode *)(taken & ~(uintptr_t)1u);
         switch (item->GetClassId()) {
         case 0xc0000080u: {  // a simple name
             const char *name = static_cast<const VhdlIdRef *>(item)->Name();
@@ -990,9 +999,13 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                     item->Warning("cannot access '%s' from inside pure function '%s'.", name, function->Name());
             } else if (id->IsFunction() && PureFunction() && OnlyImpureFunctions(scope, name)) {
                 item->Error("cannot call impure function '%s' from within pure function '%s'", name, function->Name());
+            } else if (listed && id->IsFunction() && ReportCallWithoutActuals(static_cast<const VhdlName *>(item))) {
+                // an actual or index that calls a function without the actuals it needs: reported
             } else if (reads && id->IsOutput() && (id->IsSignal() || id->IsVariable()) && !id->IsAlias() &&
                        !id->IsPackageInstElement()) {
                 item->Error("'%s' with mode 'out' cannot be read", name);
+            } else if (reads && id->IsLinkage() && id->IsSignal() && !id->IsAlias() && !id->IsPackageInstElement()) {
+                item->Error("cannot read or update 'linkage' object '%s'", name);
             }
             break;
         }
@@ -1041,10 +1054,17 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
             break;
         }
-        case 0xc0000009u:
+        case 0xc0000009u: {
             Push(static_cast<const VhdlIndexedName *>(item)->GetPrefix());
-            PushList(static_cast<const VhdlIndexedName *>(item)->GetAssocList());
+            const Array *list = static_cast<const VhdlIndexedName *>(item)->GetAssocList();
+            for (unsigned i = 0; list && i < list->Size(); i++) {
+                const VhdlTreeNode *listed_item = (const VhdlTreeNode *)list->At(i);
+                if (!listed_item) continue;
+                const uintptr_t mark = listed_item->GetClassId() == 0xc0000080u ? 1u : 0u;
+                pending.InsertLast((const void *)((uintptr_t)listed_item | mark));
+            }
             break;
+        }
         case 0xc000001cu: Push(const_cast<VhdlDiscreteRange *>(static_cast<const VhdlDiscreteRange *>(item))->ActualPart()); break;
         case 0xc00000a5u: {
             Push(static_cast<const VhdlAttributeName *>(item)->GetExpression());
@@ -1243,8 +1263,24 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
         case 0xc0000016u: {
             const VhdlOperator *op = static_cast<const VhdlOperator *>(item);
             // An operand of "&" gives an aggregate no index range for its choice others.
-            if (op->GetOperatorToken() == VHDL_AMPERSAND)
+            if (op->GetOperatorToken() == VHDL_AMPERSAND) {
                 for (const VhdlExpression *operand : {op->GetLeftExpression(), op->GetRightExpression()}) ReportOthers(operand);
+            } else if (op->GetRightExpression()) {
+                // Nor does the other operand of another operator, an object of an array type: the
+                // operators of an array type are declared with its base type, of any bounds.
+                const VhdlExpression *sides[2] = {op->GetLeftExpression(), op->GetRightExpression()};
+                for (unsigned k = 0; k < 2; k++) {
+                    const VhdlExpression *other = sides[1 - k];
+                    if (!sides[k] || sides[k]->GetClassId() != 0xc0000098u || !other || other->GetClassId() != 0xc0000080u ||
+                        !other->Name() || *other->Name() == '\\')
+                        continue;
+                    const VhdlIdDef *object = Find(other->Name());
+                    const VhdlIdDef *type = (object && !object->IsAlias() && !object->IsPackageInstElement() &&
+                                             (object->IsSignal() || object->IsVariable() || object->IsConstant()))
+                                                ? KnownType(object->Type()) : nullptr;
+                    if (type && type->IsArrayType()) ReportOthers(sides[k]);
+                }
+            }
             PushValue(op->GetLeftExpression());
             PushValue(op->GetRightExpression());
             break;
@@ -1294,6 +1330,9 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             if (type && !type->IsType() && !type->IsSubtype() && !type->IsAlias() && !type->IsPackageInstElement() &&
                 !type->IsGeneric())
                 subtype->Error("'%s' is not a type", name);
+            // The object it makes takes its bounds from the type mark alone.
+            else if (type && !type->IsAlias() && !type->IsPackageInstElement() && type->IsUnconstrainedArrayType())
+                subtype->Error("allocator subtype indication cannot be an unconstrained array");
             break;
         }
         default: break;  // literals, external names, allocators, open and the rest
