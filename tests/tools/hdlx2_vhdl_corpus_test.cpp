@@ -3750,7 +3750,8 @@ TEST_F(VhdlCorpusTest, ConstraintsActualsTargetsAndSpecificationsOfTheWrongKindA
 
 // Allocators of unconstrained arrays, aggregates with others beside array operands, linkage
 // ports read or updated, conversions of two operands, file-typed variable parameters, constants
-// of processes without a value and case expressions of concatenations before VHDL-2008.
+// of processes without a value, and case expressions of concatenations and aggregates as case
+// choices before VHDL-2008.
 TEST_F(VhdlCorpusTest, AllocatorsOperandsPortsConversionsAndParametersOfTheWrongKindAreRefused)
 {
     auto Design = [](const std::string &decls, const std::string &statements) {
@@ -3804,6 +3805,10 @@ TEST_F(VhdlCorpusTest, AllocatorsOperandsPortsConversionsAndParametersOfTheWrong
          Process("", "    case v & u is when \"00000000\" => null; when others => null; end case;\n"),
          Process("", "    case v is when \"0000\" => null; when others => null; end case;\n"),
          "vhd(12): ERROR: array type case expression must be of a locally static subtype (VHDL-1544)", "93", "93", true},
+        {"aggregates as case choices before VHDL-2008",
+         Process("", "    case v is when ('0', '1', '1', '0') => null; when (others => '1') => null; when others => null; end case;\n"),
+         Process("", "    case v is when (\"0110\") => null; when \"1111\" => null; when others => null; end case;\n"),
+         "vhd(12): ERROR: case choice must be a locally static expression (VHDL-1438)"},
     };
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }

@@ -970,8 +970,8 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
         }
     };
     while (pending.Size()) {
-        // A simple name among the actuals or indices of an indexed name is pushed with the low
-        // bit set (nodes are aligned).
+        // The actuals and indices of an indexed name are pushed with the low bit set (nodes are
+        // aligned).
         const uintptr_t taken = (uintptr_t)pending.RemoveLast();
         const unsigned listed = taken & 1u;
         const VhdlTreeNode *item = (const VhdlTreeNode *)(taken & ~(uintptr_t)1u);
@@ -1057,12 +1057,8 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
         case 0xc0000009u: {
             Push(static_cast<const VhdlIndexedName *>(item)->GetPrefix());
             const Array *list = static_cast<const VhdlIndexedName *>(item)->GetAssocList();
-            for (unsigned i = 0; list && i < list->Size(); i++) {
-                const VhdlTreeNode *listed_item = (const VhdlTreeNode *)list->At(i);
-                if (!listed_item) continue;
-                const uintptr_t mark = listed_item->GetClassId() == 0xc0000080u ? 1u : 0u;
-                pending.InsertLast((const void *)((uintptr_t)listed_item | mark));
-            }
+            for (unsigned i = 0; list && i < list->Size(); i++)
+                if (const void *listed_item = list->At(i)) pending.InsertLast((const void *)((uintptr_t)listed_item | 1u));
             break;
         }
         case 0xc000001cu: Push(const_cast<VhdlDiscreteRange *>(static_cast<const VhdlDiscreteRange *>(item))->ActualPart()); break;
@@ -1263,24 +1259,8 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
         case 0xc0000016u: {
             const VhdlOperator *op = static_cast<const VhdlOperator *>(item);
             // An operand of "&" gives an aggregate no index range for its choice others.
-            if (op->GetOperatorToken() == VHDL_AMPERSAND) {
+            if (op->GetOperatorToken() == VHDL_AMPERSAND)
                 for (const VhdlExpression *operand : {op->GetLeftExpression(), op->GetRightExpression()}) ReportOthers(operand);
-            } else if (op->GetRightExpression()) {
-                // Nor does the other operand of another operator, an object of an array type: the
-                // operators of an array type are declared with its base type, of any bounds.
-                const VhdlExpression *sides[2] = {op->GetLeftExpression(), op->GetRightExpression()};
-                for (unsigned k = 0; k < 2; k++) {
-                    const VhdlExpression *other = sides[1 - k];
-                    if (!sides[k] || sides[k]->GetClassId() != 0xc0000098u || !other || other->GetClassId() != 0xc0000080u ||
-                        !other->Name() || *other->Name() == '\\')
-                        continue;
-                    const VhdlIdDef *object = Find(other->Name());
-                    const VhdlIdDef *type = (object && !object->IsAlias() && !object->IsPackageInstElement() &&
-                                             (object->IsSignal() || object->IsVariable() || object->IsConstant()))
-                                                ? KnownType(object->Type()) : nullptr;
-                    if (type && type->IsArrayType()) ReportOthers(sides[k]);
-                }
-            }
             PushValue(op->GetLeftExpression());
             PushValue(op->GetRightExpression());
             break;

@@ -1086,6 +1086,16 @@ void CheckChoicesStatic(const Array *alternatives)
         for (unsigned j = 0; list && j < list->Size(); j++) {
             const VhdlTreeNode *choice = (const VhdlTreeNode *)list->At(j);
             if (!choice || choice->GetClassId() == 0xc00000a4u) continue;
+            // Before VHDL-2008 no aggregate is locally static (one positional element in
+            // parentheses is an expression).
+            if (choice->GetClassId() == 0xc0000098u && !VhdlNode::IsVhdl2008()) {
+                const Array *elements = static_cast<const VhdlAggregate *>(choice)->GetElementAssocList();
+                const VhdlTreeNode *first = (elements && elements->Size()) ? (const VhdlTreeNode *)elements->At(0) : nullptr;
+                if (elements && (elements->Size() > 1 || (first && first->GetClassId() == 0xc000009bu))) {
+                    choice->Error("case choice must be a locally static expression");
+                    continue;
+                }
+            }
             // An alias of a signal or a variable named alone is not locally static either.
             const char *name = choice->GetClassId() == 0xc0000080u ? static_cast<const VhdlName *>(choice)->Name() : nullptr;
             const VhdlIdDef *id = (name && *name != '\\') ? scope->Find(name) : nullptr;

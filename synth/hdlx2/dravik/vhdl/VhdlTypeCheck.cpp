@@ -600,6 +600,18 @@ Types TypeChecker::Operator(const VhdlOperator *node, unsigned depth)
     const int aggregate_side = !right ? -1
                                : (l.flags == kAnyComposite && !l.count && r.count && !r.flags) ? 0
                                : (r.flags == kAnyComposite && !r.count && l.count && !l.flags) ? 1 : -1;
+    // Nor does it give it an index range for others: the operators of an array type are
+    // declared with its base type, of any bounds ("&" is judged with the names).
+    if (aggregate_side >= 0 && !Strings::equal(designator, "\"&\"") && MayReport()) {
+        const Types &other = aggregate_side ? l : r;
+        unsigned arrays = 1;
+        for (unsigned i = 0; i < other.count; i++) arrays &= other.types[i]->IsArrayType();
+        const VhdlExpression *aggregate = aggregate_side ? right : left;
+        if (arrays && VhdlName::ChoosesOthers(aggregate)) {
+            aggregate->Error("illegal aggregate choice 'others' for an unconstrained target");
+            return Types::Any();
+        }
+    }
     const VhdlIdDef *aggregate_types[2] = {nullptr, nullptr};
     const VhdlIdDef *aggregate_result = nullptr;
     unsigned num_aggregate_types = 0, aggregate_same_result = 1;
