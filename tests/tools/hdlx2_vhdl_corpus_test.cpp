@@ -3680,6 +3680,139 @@ TEST_F(VhdlCorpusTest, NamesOfTheWrongKindAreRefusedByBothAndTheirTwinsPass)
     JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
 }
 
+// Constraints given twice, a range, a type or a function that needs actuals given as a value, a
+// function call as a target, an aggregate whose type only its elements would tell, and
+// attribute specifications of labels and functions the region does not declare.
+TEST_F(VhdlCorpusTest, ConstraintsActualsTargetsAndSpecificationsOfTheWrongKindAreRefused)
+{
+    auto Package = [](const std::string &decls) { return "package p is\n" + decls + "end;\n"; };
+    // Concurrent statements beside a function, a procedure and signals of arrays and records.
+    auto Design = [](const std::string &decls, const std::string &statements) {
+        return "entity e is end;\narchitecture a of e is\n  type q_t is record value : integer; sat : bit; end record;\n"
+               "  type q_array_t is array (natural range <>) of q_t;\n  signal taps : q_array_t(0 to 2);\n"
+               "  signal r : q_array_t(0 to 3);\n  signal v : bit_vector(3 downto 0);\n  signal i : integer;\n  signal b : bit;\n"
+               "  function fn (x : integer) return integer is begin return x; end;\n"
+               "  function f0 return integer is begin return 1; end;\n  procedure pr (x : integer) is begin end;\n" +
+               decls + "begin\n" + statements + "end;\n";
+    };
+    auto Process = [&](const std::string &statements) {
+        return Design("", "  process\n    variable t : bit_vector(3 downto 0);\n  begin\n" + statements + "    wait;\n  end process;\n");
+    };
+    const std::string kConstrained = "already imposes an index constraint (VHDL-1214)";
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        std::string message;
+        const char *ghdl_std = "93", *hdlx2_std = "93";
+    } rows[] = {
+        {"an aggregate beside an array of its type and of its elements' type",
+         Design("", "  r <= (value => i, sat => '0') & taps;\n"),
+         Design("", "  r <= q_t'(value => i, sat => '0') & taps;\n  r <= taps & q_t'(value => i, sat => '1');\n"),
+         "vhd(14): ERROR: 2 definitions of operator \"&\" match here (VHDL-1052)"},
+        {"elements constrained by a subtype, by the element subtype and for an object",
+         Package("  type mem is array (natural range <>) of bit_vector;\n  subtype m3 is mem(open)(7 downto 0);\n"
+                 "  subtype m4 is m3(0 to 3)(3 downto 0);\n"
+                 "  type mem2 is array (natural range <>) of bit_vector(7 downto 0);\n  subtype m5 is mem2(0 to 1)(3 downto 0);\n"
+                 "  signal s : m3(0 to 3)(3 downto 0);\n"),
+         Package("  type mem is array (natural range <>) of bit_vector;\n  subtype m3 is mem(open)(7 downto 0);\n"
+                 "  subtype m4 is m3(0 to 3);\n  type mem2 is array (natural range <>) of mem;\n"
+                 "  subtype m5 is mem2(0 to 1)(open)(7 downto 0);\n  subtype word is bit_vector;\n"
+                 "  type mem3 is array (natural range <>) of word;\n  signal s : m3(0 to 3);\n"
+                 "  signal t : mem(0 to 3)(7 downto 0);\n  signal u : m5(open)(0 to 3);\n  signal w : mem3(0 to 1)(3 downto 0);\n"),
+         "vhd(4): ERROR: 'm3' " + kConstrained + "\nvhd(6): ERROR: 'mem2' " + kConstrained + "\nvhd(7): ERROR: 'm3' " + kConstrained,
+         "08", "2008"},
+        {"a record element constrained again through a subtype",
+         Package("  type r is record a : bit_vector; b : bit_vector; end record;\n  subtype r8 is r(a(7 downto 0));\n"
+                 "  subtype r4 is r8(a(3 downto 0));\n"),
+         Package("  type r is record a : bit_vector; b : bit_vector; end record;\n  subtype r8 is r(a(7 downto 0));\n"
+                 "  subtype r9 is r8(b(1 downto 0));\n  signal z : r9;\n"),
+         "vhd(4): ERROR: record element 'a' is already constrained (VHDL-1629)", "08", "2008"},
+        {"a range as a call's actual", Design("", "  i <= fn(v'range);\n  i <= fn(v'reverse_range);\n"),
+         Design("", "  i <= fn(v'length);\n  v <= v(v'range);\n  b <= v(v'low);\n"),
+         "vhd(14): ERROR: illegal range in expression (VHDL-1108)\nvhd(15): ERROR: illegal range in expression (VHDL-1108)"},
+        {"a function that needs actuals named alone as an actual and an index, and a type as an actual",
+         Process("    pr(fn);\n    b <= v(fn);\n    i <= fn(bit);\n"),
+         Process("    pr(fn(1));\n    pr(f0);\n    b <= v(f0);\n    i <= fn(bit'pos('1'));\n    t := bit_vector(v);\n"),
+         "vhd(17): ERROR: 'fn' expects 1 arguments (VHDL-1311)\nvhd(18): ERROR: 'fn' expects 1 arguments (VHDL-1311)\n"
+         "vhd(19): ERROR: 'bit' is illegal in an expression (VHDL-1312)"},
+        {"function calls as targets", Design("", "  fn(1) <= 2;\n  process begin\n    fn(i) := 1;\n    wait;\n  end process;\n"),
+         Design("", "  v(f0) <= '1';\n  process\n    variable w : bit_vector(0 to 1);\n  begin\n    w(fn(0)) := '1';\n"
+                    "    wait;\n  end process;\n"),
+         "vhd(14): ERROR: illegal target for assignment (VHDL-1111)\nvhd(16): ERROR: illegal target for assignment (VHDL-1111)"},
+        {"attributes of a label and a function the region does not declare",
+         Design("  attribute at : integer;\n  attribute at of nolabel : label is 1;\n  attribute at of nofn : function is 2;\n", ""),
+         Design("  attribute at : integer;\n  attribute at of lab : label is 1;\n  attribute at of fn : function is 2;\n",
+                "  lab : process begin wait; end process;\n"),
+         "vhd(14): ERROR: 'nolabel' is not declared (VHDL-1241)\nvhd(15): ERROR: 'nofn' is not declared (VHDL-1241)"},
+    };
+    JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
+}
+
+// Allocators of unconstrained arrays, aggregates with others beside array operands, linkage
+// ports read or updated, conversions of two operands, file-typed variable parameters, constants
+// of processes without a value, and case expressions of concatenations and aggregates as case
+// choices before VHDL-2008.
+TEST_F(VhdlCorpusTest, AllocatorsOperandsPortsConversionsAndParametersOfTheWrongKindAreRefused)
+{
+    auto Design = [](const std::string &decls, const std::string &statements) {
+        return "entity e is end;\narchitecture a of e is\n  type word is array (0 to 3) of bit;\n  signal w : word;\n"
+               "  signal v, u : bit_vector(3 downto 0);\n  signal b : boolean;\n  signal i : integer;\n  signal r : real;\n" +
+               decls + "begin\n" + statements + "end;\n";
+    };
+    auto Process = [&](const std::string &decls, const std::string &statements) {
+        return Design("", "  process (v)\n" + decls + "  begin\n" + statements + "  end process;\n");
+    };
+    auto Linkage = [](const std::string &statements) {
+        return "entity l is port (a : linkage bit); end;\narchitecture r of l is begin end;\n"
+               "entity e is port (k : linkage bit; o : out bit); end;\narchitecture a of e is\nbegin\n" + statements + "end;\n";
+    };
+    const std::string kLinkage = "cannot read or update 'linkage' object 'k' (VHDL-1326)";
+    const std::string kOthers = "illegal aggregate choice 'others' for an unconstrained target (VHDL-1174)";
+    const struct {
+        const char *what;
+        std::string faulty, corrected;
+        std::string message;
+        const char *ghdl_std = "93", *hdlx2_std = "93";
+        bool kernel = false;  // the host road takes the case subtype rule as a warning
+    } rows[] = {
+        {"an allocator of an unconstrained array type",
+         Process("    type pt is access bit_vector;\n    variable p : pt;\n", "    p := new bit_vector;\n"),
+         Process("    type pt is access bit_vector;\n    subtype nib is bit_vector(3 downto 0);\n    variable p : pt;\n",
+                 "    p := new bit_vector'(\"01\");\n    p := new nib;\n"),
+         "vhd(14): ERROR: allocator subtype indication cannot be an unconstrained array (VHDL-1452)"},
+        {"others beside array operands of relational operators",
+         Design("", "  b <= v = (others => '0');\n  b <= (others => '1') /= w;\n"),
+         Design("", "  b <= w = word'(others => '0');\n  b <= v = (v'range => '0');\n  b <= (3 downto 0 => '1') /= v;\n"),
+         "vhd(10): ERROR: " + kOthers + "\nvhd(11): ERROR: " + kOthers},
+        {"a linkage port read and updated", Linkage("  o <= k;\n  k <= '1';\n"),
+         Linkage("  u : entity work.l port map (a => k);\n  o <= '1';\n"), "vhd(6): ERROR: " + kLinkage + "\nvhd(7): ERROR: " + kLinkage},
+        {"a conversion of two operands", Design("", "  r <= real(i, i);\n  i <= integer(r, 1);\n"),
+         Design("", "  r <= real(i);\n  i <= integer(r);\n"),
+         "vhd(10): ERROR: type conversion of 'real' expects one single argument (VHDL-1154)\n"
+         "vhd(11): ERROR: type conversion of 'integer' expects one single argument (VHDL-1154)"},
+        {"a variable parameter of a file type",
+         Design("  type ft is file of integer;\n  procedure pf (variable f : ft) is begin end;\n", ""),
+         Design("  type ft is file of integer;\n  type pt is access integer;\n  procedure pf (file f : ft; variable p : pt) is begin end;\n", ""),
+         "vhd(10): ERROR: formal variable 'f' cannot be of a file type or access type (VHDL-1337)", "08", "2008"},
+        {"constants of a process and a subprogram without a value",
+         Design("  procedure pc is\n    constant c : integer;\n  begin end;\n",
+                "  process\n    constant d : bit_vector;\n  begin\n    wait;\n  end process;\n"),
+         Design("  procedure pc is\n    constant c : integer := 1;\n  begin end;\n",
+                "  process\n    constant d : bit_vector := \"01\";\n  begin\n    wait;\n  end process;\n"),
+         "vhd(10): ERROR: deferred constant 'c' is only allowed inside a package declaration (VHDL-1434)\n"
+         "vhd(14): ERROR: deferred constant 'd' is only allowed inside a package declaration (VHDL-1434)"},
+        {"a case expression that concatenates arrays",
+         Process("", "    case v & u is when \"00000000\" => null; when others => null; end case;\n"),
+         Process("", "    case v is when \"0000\" => null; when others => null; end case;\n"),
+         "vhd(12): ERROR: array type case expression must be of a locally static subtype (VHDL-1544)", "93", "93", true},
+        {"aggregates as case choices before VHDL-2008",
+         Process("", "    case v is when ('0', '1', '1', '0') => null; when (others => '1') => null; when others => null; end case;\n"),
+         Process("", "    case v is when (\"0110\") => null; when \"1111\" => null; when others => null; end case;\n"),
+         "vhd(12): ERROR: case choice must be a locally static expression (VHDL-1438)"},
+    };
+    JudgeFaultsAndTwins(rows, sizeof rows / sizeof rows[0]);
+}
+
 // Before VHDL-2008 the actual of a port is a static name or a globally static expression, and
 // the actual of a signal parameter a static signal name in every edition: an index, a slice
 // bound or an expression that reads a signal, a variable or a loop parameter is warned of, an

@@ -753,6 +753,99 @@ unsigned IndexConstrained(const VhdlIdDef *id)
     return 0;
 }
 
+// The constraint lists that a subtype indication writes after its type mark, first level first
+// (T(r)(e): r, then e), at most max of them; their number. mark is the type mark itself.
+unsigned ConstraintLevels(const VhdlTreeNode *indication, const Array **levels, unsigned max, const VhdlName *&mark)
+{
+    const VhdlName *name = indication ? static_cast<const VhdlSubtypeIndication *>(indication)->TypeMark() : nullptr;
+    unsigned count = 0;
+    for (unsigned depth = 0; name && name->GetClassId() == 0xc0000009u && depth < 10000; depth++) {
+        if (count < max) {
+            for (unsigned i = count; i > 0; i--) levels[i] = levels[i - 1];
+            levels[0] = static_cast<const VhdlIndexedName *>(name)->GetAssocList();
+            count++;
+        } else {
+            return 0;  // deeper than judged: nothing known
+        }
+        name = name->GetPrefix();
+    }
+    mark = name;
+    return count;
+}
+
+// Whether a constraint list gives an index a range: its first item is a range or a subtype, not
+// open (2008) and not the constraint of a record element.
+unsigned GivesIndexRange(const Array *constraint)
+{
+    const VhdlTreeNode *first = (constraint && constraint->Size()) ? (const VhdlTreeNode *)constraint->At(0) : nullptr;
+    return first && first->GetClassId() != 0xc0000009u && !static_cast<const VhdlDiscreteRange *>(first)->IsOpen();
+}
+
+// Whether level k (0: the index, 1: the index of the element, ...) of the array type or subtype
+// named by id is constrained already, by the indication of a subtype in its chain or by the
+// element subtype of an array type; what is not known for certain counts as unconstrained.
+// Each mark is looked up where the subtype being judged is declared, and followed only when it
+// names a subtype of the same base type as the one it came from.
+unsigned LevelConstrained(const VhdlIdDef *id, unsigned k)
+{
+    const unsigned kMaxLevels = 16;
+    const Array *levels[kMaxLevels];
+    for (unsigned depth = 0; id && depth < 1000; depth++) {
+        const VhdlIdDef *type = VhdlName::KnownType(id);
+        if (id->IsAlias() || id->IsPackageInstElement() || !type || !type->IsArrayType() || type->IsAccessType()) return 0;
+        const VhdlTreeNode *indication = nullptr;
+        const VhdlIdDef *base = type;  // the base type the next mark names
+        if (!id->IsSubtype()) {
+            if (k == 0) return id->IsConstrainedArrayType();
+            indication = VhdlName::ElementIndication(id);  // the element's levels follow
+            base = VhdlName::KnownType(type->ElementType());
+            k--;
+        } else {
+            const VhdlDeclaration *decl = id->GetDecl();
+            indication = decl ? decl->GetSubtypeIndication() : nullptr;
+        }
+        const VhdlName *mark = nullptr;
+        const unsigned count = ConstraintLevels(indication, levels, kMaxLevels, mark);
+        if (k < count) return GivesIndexRange(levels[k]);
+        if (!base || !mark || mark->GetClassId() != 0xc0000080u || !mark->Name() || !VhdlNode::_present_scope) return 0;
+        const VhdlIdDef *next = VhdlNode::_present_scope->Find(mark->Name());
+        if (!next || next == id || !next->IsType() || VhdlName::KnownType(next) != base) return 0;
+        k -= count;
+        id = next;
+    }
+    return 0;
+}
+
+// Whether a subtype of a record type, or a subtype in its chain, constrains the record element
+// of this name already.
+unsigned RecordElementConstrained(const VhdlIdDef *id, const char *element)
+{
+    for (unsigned depth = 0; id && element && id->IsSubtype() && depth < 1000; depth++) {
+        if (id->IsAlias() || id->IsPackageInstElement()) return 0;
+        const VhdlDeclaration *decl = id->GetDecl();
+        const VhdlTreeNode *indication = decl ? decl->GetSubtypeIndication() : nullptr;
+        const VhdlName *name = indication ? static_cast<const VhdlSubtypeIndication *>(indication)->TypeMark() : nullptr;
+        const VhdlName *mark = name;
+        if (name && name->GetClassId() == 0xc0000009u) {
+            mark = name->GetPrefix();
+            const Array *constraints = static_cast<const VhdlIndexedName *>(name)->GetAssocList();
+            for (unsigned i = 0; constraints && i < constraints->Size(); i++) {
+                const VhdlTreeNode *constraint = (const VhdlTreeNode *)constraints->At(i);
+                const VhdlName *named = (constraint && constraint->GetClassId() == 0xc0000009u)
+                                            ? static_cast<const VhdlName *>(constraint)->GetPrefix() : nullptr;
+                for (unsigned d = 0; named && named->GetClassId() == 0xc0000009u && d < 64; d++) named = named->GetPrefix();
+                if (named && named->GetClassId() == 0xc0000080u && named->Name() && Strings::equal(named->Name(), element))
+                    return 1;
+            }
+        }
+        if (!mark || mark->GetClassId() != 0xc0000080u || !mark->Name() || !VhdlNode::_present_scope) return 0;
+        const VhdlIdDef *next = VhdlNode::_present_scope->Find(mark->Name());
+        if (!next || next == id || !next->IsType() || VhdlName::KnownType(next) != VhdlName::KnownType(id)) return 0;
+        id = next;
+    }
+    return 0;
+}
+
 } // namespace
 
 void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
@@ -809,13 +902,39 @@ void VhdlDeclaration::CheckTypeMark(const VhdlSubtypeIndication *indication)
         indication->Error("index constraint cannot be applied to non-array type '%s'", mark->Name());
     if (kind && kind->IsRecordType() && indication->GetClassId() == 0xc0000009u &&
         static_cast<const VhdlIndexedName *>(indication)->GetPrefix() == mark)
+    {
         VhdlName::CheckRecordConstraint(indication, kind);
+        // An element that a subtype named as the mark constrains already.
+        const Array *constraints = static_cast<const VhdlIndexedName *>(indication)->GetAssocList();
+        for (unsigned i = 0; id->IsSubtype() && constraints && i < constraints->Size(); i++) {
+            const VhdlTreeNode *constraint = (const VhdlTreeNode *)constraints->At(i);
+            const VhdlName *element = (constraint && constraint->GetClassId() == 0xc0000009u)
+                                          ? static_cast<const VhdlName *>(constraint)->GetPrefix() : nullptr;
+            if (!element || element->GetClassId() != 0xc0000080u || !element->Name() ||
+                !GivesIndexRange(static_cast<const VhdlIndexedName *>(constraint)->GetAssocList()))
+                continue;
+            if (RecordElementConstrained(id, element->Name()))
+                constraint->Error("record element '%s' is already constrained", element->Name());
+        }
+    }
     // An index constraint of an array whose index is constrained already.
     const VhdlName *constrained = nullptr;
     const Array *constraint = (kind && kind->IsArrayType()) ? OuterIndexConstraint(indication, constrained) : nullptr;
     const VhdlDiscreteRange *first = (constraint && constraint->Size()) ? (const VhdlDiscreteRange *)constraint->At(0) : nullptr;
-    if (first && constrained == mark && !first->IsOpen() && IndexConstrained(id))
+    if (first && constrained == mark && !first->IsOpen() && IndexConstrained(id)) {
         indication->Error("'%s' already imposes an index constraint", mark->Name());
+    } else if (constraint && constrained == mark) {
+        // The levels below the index (VHDL-2008 element constraints) constrained already.
+        const unsigned kMaxLevels = 16;
+        const Array *levels[kMaxLevels];
+        const VhdlName *own_mark = nullptr;
+        const unsigned count = ConstraintLevels(indication, levels, kMaxLevels, own_mark);
+        for (unsigned k = 1; k < count; k++) {
+            if (!GivesIndexRange(levels[k]) || !LevelConstrained(id, k)) continue;
+            indication->Error("'%s' already imposes an index constraint", mark->Name());
+            break;
+        }
+    }
     switch (id->GetEntityClass()) {
     case 358: case 373: case 301: case 309:            // signal, variable, constant, file
     case 311: case 344: case 325: case 322:            // function, procedure, literal, label
@@ -1736,7 +1855,10 @@ VhdlConstantDecl::VhdlConstantDecl(Array *ids, VhdlSubtypeIndication *subtype, V
     // Only a package declaration defers the value of a constant.
     const VhdlIdDef *region = _present_scope ? _present_scope->GetOwner() : nullptr;
     const VhdlIdDef *first = (_ids && _ids->Size()) ? (const VhdlIdDef *)_ids->At(0) : nullptr;
-    if (!init && region && first && first->Name() && !(region->IsPackage() && !region->IsPackageBody()))
+    // (A process or a subprogram may have no owner of its own.)
+    const unsigned in_body = !region && _present_scope &&
+                             (_present_scope->GetContainingProcessScope() || _present_scope->GetContainingSubprogram());
+    if (!init && first && first->Name() && ((region && !(region->IsPackage() && !region->IsPackageBody())) || in_body))
         Error("deferred constant '%s' is only allowed inside a package declaration", first->Name());
 }
 
@@ -1996,6 +2118,39 @@ VhdlAttributeSpec::VhdlAttributeSpec(VhdlName *designator, VhdlEntitySpec *entit
             _entity_spec->AddDecorated(id);
         else if (_present_scope->Contains(id, 0))
             Error("attribute '%s' has already been set on '%s'", _attribute->Name(), id->Name());
+    }
+}
+
+void VhdlAttributeSpec::CheckDeferredEntities(const Array *decls, const VhdlScope *scope)
+{
+    for (unsigned i = 0; scope && decls && i < decls->Size(); i++) {
+        const VhdlTreeNode *decl = (const VhdlTreeNode *)decls->At(i);
+        if (!decl || decl->GetClassId() != 0xc0000055u) continue;
+        const VhdlAttributeSpec *spec = static_cast<const VhdlAttributeSpec *>(decl);
+        const VhdlEntitySpec *entity_spec = spec->_entity_spec;
+        const unsigned entity_class = entity_spec ? entity_spec->GetEntityClass() : 0;
+        // (The other classes were judged when the specification was read.)
+        if (!spec->_attribute || !(entity_class == 322 || entity_class == 311 || entity_class == 344 ||
+                                   entity_class == 325 || entity_class == 370))
+            continue;
+        const Array *designators = entity_spec->GetEntityDesignators();
+        for (unsigned j = 0; designators && j < designators->Size(); j++) {
+            const VhdlTreeNode *designator = (const VhdlTreeNode *)designators->At(j);
+            const VhdlName *name = designator ? designator->AsName() : nullptr;
+            if (!name || name->GetClassId() != 0xc0000080u || !name->Name() || *name->Name() == '\\') continue;
+            unsigned found = 0;
+            const VhdlScope *regions[2] = {scope, scope->GetExtendedScope()};
+            for (const VhdlScope *region : regions) {
+                Set named(POINTER_HASH, 2);
+                if (region) region->FindAllLocal(name->Name(), named);
+                SetIterator iter;
+                for (iter.First(&named); iter.Item() && !found; iter.Next()) {
+                    const VhdlIdDef *id = (const VhdlIdDef *)iter.Item()->Key();
+                    found = id && (id->IsAlias() || id->IsPackageInstElement() || id->GetEntityClass() == entity_class);
+                }
+            }
+            if (!found) name->Error("'%s' is not declared", name->Name());
+        }
     }
 }
 

@@ -596,6 +596,10 @@ public:
     // The attribute is being deleted: the decorated identifiers drop it.
     void ForgetAttribute();
     VhdlIdDef *GetAttribute() const { return _attribute; }
+    // At the end of a region (the scope, and the scope it extends): each simple name that an
+    // attribute specification of its declarative part gives for a label, a subprogram, a
+    // literal or units names a declaration of that class in the region.
+    static void CheckDeferredEntities(const Array *decls, const VhdlScope *scope);
 
 private:
     VhdlName *_designator;

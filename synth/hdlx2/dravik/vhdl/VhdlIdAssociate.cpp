@@ -144,6 +144,7 @@ struct ActualObject {
     VhdlIdDef *object = nullptr;  // the object the actual names (or indexes, slices, selects)
     unsigned expression = 0;      // no object name: a literal, an operator, an aggregate, a call
     unsigned call = 0;            // a function call or a type conversion (also an expression)
+    const VhdlIdDef *named = nullptr;  // what a simple name alone denotes
 };
 
 unsigned IsObject(const VhdlIdDef *id)
@@ -190,6 +191,7 @@ ActualObject ObjectOfActual(const VhdlDiscreteRange *actual, const VhdlScope *sc
             id = name->FindByName(scope);
         } else if (tag == 0xc0000080u) {
             id = name->FindByName(scope);
+            if (!indexed && !selected) result.named = id;
         }
         if (!id) return result;
         if (IsObject(id)) {
@@ -523,6 +525,23 @@ void VhdlIdDef::CheckActual(const VhdlDiscreteRange *element, unsigned kind, con
             element->Warning("actual for formal port '%s' is neither a static name nor a globally static expression",
                              formal->Name());
     } else {
+        // A parameter's actual is a value: no type, no range, no call that lacks actuals.
+        const VhdlIdDef *named = found.named;
+        if (named && (named->IsType() || named->IsSubtype()) && !named->IsAlias() && !named->IsPackageInstElement()) {
+            actual->Error("'%s' is illegal in an expression", named->Name());
+            return;
+        }
+        if (named && named->IsFunction() && VhdlName::ReportCallWithoutActuals(actual->AsName())) return;
+        if (!object && !found.expression && !IsVhdl2019() && actual->GetClassId() == 0xc00000a5u) {
+            const VhdlName *designator = static_cast<const VhdlAttributeName *>(actual)->GetDesignator();
+            const char *attribute = (designator && designator->GetClassId() == 0xc0000080u) ? designator->Name() : nullptr;
+            if (attribute && *attribute != '\\' &&
+                (Strings::equal_nocase(attribute, "range") || Strings::equal_nocase(attribute, "reverse_range")) &&
+                !_present_scope->Find(attribute)) {
+                actual->Error("illegal range in expression");
+                return;
+            }
+        }
         const VhdlIdDef *formal_type = formal->Type();
         if (formal->IsFile() || (formal_type && formal_type->IsFileType())) {
             // Before VHDL-93 a file parameter is a variable of the file type.

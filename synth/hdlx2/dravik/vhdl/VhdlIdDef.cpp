@@ -827,8 +827,10 @@ void VhdlInterfaceId::DeclareInterfaceChecks(unsigned kind)
     if (_object_class == 301 && _mode && _mode != 318) Error("constant '%s' can only be of mode 'in'", name);
     if (_signal_kind && _object_class != 358) Error("%s is only allowed on signals", KeywordName(_signal_kind));
     const VhdlIdDef *type = TypeBehind(_type);
-    if (type && !IsVhdl87() && (_object_class == 301 || _object_class == 358) &&
-        (type->IsAccessType() || type->IsFileType()))
+    // (A variable may be of an access type; a file is given as a file from VHDL-93 on.)
+    if (type && !IsVhdl87() &&
+        (((_object_class == 301 || _object_class == 358) && type->IsAccessType()) ||
+         ((_object_class == 301 || _object_class == 358 || _object_class == 373) && type->IsFileType())))
         Error("formal %s '%s' cannot be of a file type or access type", KeywordName(_object_class), name);
     if (type && _object_class == 309 && !type->IsFileType()) Error("formal file '%s' should be of a file type", name);
     if (_default_value && _mode == 324) Error("linkage interface object '%s' cannot have a default expression", name);

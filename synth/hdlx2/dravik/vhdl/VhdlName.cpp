@@ -449,6 +449,17 @@ const VhdlScope *VhdlName::CalleeScopeOf(const VhdlName *name, const VhdlScope *
     return (type && type->IsProtectedType()) ? type->LocalScope() : nullptr;
 }
 
+unsigned VhdlName::ReportCallWithoutActuals(const VhdlName *name)
+{
+    const VhdlIdDef *callee = SoleCallee(name);
+    if (!callee || !callee->IsFunction()) return 0;
+    unsigned needed = 0;
+    for (unsigned i = 0; i < callee->NumOfArgs(); i++) needed += callee->GetArg(i) && !callee->GetArg(i)->HasDefaultValue();
+    if (!needed) return 0;
+    name->Error("'%s' expects %d arguments", name->Name(), (int)callee->NumOfArgs());
+    return 1;
+}
+
 VhdlIdDef *VhdlName::SoleCallee(const VhdlName *name, unsigned *overloaded)
 {
     if (overloaded) *overloaded = 0;
@@ -931,13 +942,7 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             }
         }
         // A function named alone is called without actuals, which its parameters must not need.
-        if (id && id->IsFunction()) {
-            if (const VhdlIdDef *callee = SoleCallee(static_cast<const VhdlName *>(operand))) {
-                unsigned needed = 0;
-                for (unsigned i = 0; i < callee->NumOfArgs(); i++) needed += callee->GetArg(i) && !callee->GetArg(i)->HasDefaultValue();
-                if (needed) operand->Error("'%s' expects %d arguments", name, (int)callee->NumOfArgs());
-            }
-        }
+        if (id && id->IsFunction()) ReportCallWithoutActuals(static_cast<const VhdlName *>(operand));
         pending.InsertLast(operand);
     };
     auto PushValues = [&](const Array *list) {
@@ -965,7 +970,11 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
         }
     };
     while (pending.Size()) {
-        const VhdlTreeNode *item = (const VhdlTreeNode *)pending.RemoveLast();
+        // The actuals and indices of an indexed name are pushed with the low bit set (nodes are
+        // aligned).
+        const uintptr_t taken = (uintptr_t)pending.RemoveLast();
+        const unsigned listed = taken & 1u;
+        const VhdlTreeNode *item = (const VhdlTreeNode *)(taken & ~(uintptr_t)1u);
         switch (item->GetClassId()) {
         case 0xc0000080u: {  // a simple name
             const char *name = static_cast<const VhdlIdRef *>(item)->Name();
@@ -990,9 +999,13 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                     item->Warning("cannot access '%s' from inside pure function '%s'.", name, function->Name());
             } else if (id->IsFunction() && PureFunction() && OnlyImpureFunctions(scope, name)) {
                 item->Error("cannot call impure function '%s' from within pure function '%s'", name, function->Name());
+            } else if (listed && id->IsFunction() && ReportCallWithoutActuals(static_cast<const VhdlName *>(item))) {
+                // an actual or index that calls a function without the actuals it needs: reported
             } else if (reads && id->IsOutput() && (id->IsSignal() || id->IsVariable()) && !id->IsAlias() &&
                        !id->IsPackageInstElement()) {
                 item->Error("'%s' with mode 'out' cannot be read", name);
+            } else if (reads && id->IsLinkage() && id->IsSignal() && !id->IsAlias() && !id->IsPackageInstElement()) {
+                item->Error("cannot read or update 'linkage' object '%s'", name);
             }
             break;
         }
@@ -1041,10 +1054,13 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
                 suffix->Error("'%s' is not declared in '%s'", suffix->Name(), prefix->Name());
             break;
         }
-        case 0xc0000009u:
+        case 0xc0000009u: {
             Push(static_cast<const VhdlIndexedName *>(item)->GetPrefix());
-            PushList(static_cast<const VhdlIndexedName *>(item)->GetAssocList());
+            const Array *list = static_cast<const VhdlIndexedName *>(item)->GetAssocList();
+            for (unsigned i = 0; list && i < list->Size(); i++)
+                if (const void *listed_item = list->At(i)) pending.InsertLast((const void *)((uintptr_t)listed_item | 1u));
             break;
+        }
         case 0xc000001cu: Push(const_cast<VhdlDiscreteRange *>(static_cast<const VhdlDiscreteRange *>(item))->ActualPart()); break;
         case 0xc00000a5u: {
             Push(static_cast<const VhdlAttributeName *>(item)->GetExpression());
@@ -1294,6 +1310,9 @@ void VhdlName::CheckNamesOf(const VhdlTreeNode *node, unsigned reads, unsigned v
             if (type && !type->IsType() && !type->IsSubtype() && !type->IsAlias() && !type->IsPackageInstElement() &&
                 !type->IsGeneric())
                 subtype->Error("'%s' is not a type", name);
+            // The object it makes takes its bounds from the type mark alone.
+            else if (type && !type->IsAlias() && !type->IsPackageInstElement() && type->IsUnconstrainedArrayType())
+                subtype->Error("allocator subtype indication cannot be an unconstrained array");
             break;
         }
         default: break;  // literals, external names, allocators, open and the rest

@@ -53,6 +53,9 @@ public:
     // resolution).
     // With overloaded given, it is set to whether a simple name denotes several subprograms.
     static VhdlIdDef *SoleCallee(const VhdlName *name, unsigned *overloaded = nullptr);
+    // A function named alone (called without actuals) whose one visible declaration has a
+    // parameter without a default: reported at the name; 1 when reported.
+    static unsigned ReportCallWithoutActuals(const VhdlName *name);
     // The scope whose declarations the suffix of a selected name may call: a package's or a
     // package instance's (not an uninstantiated generic package's), or the protected type's of
     // a variable; null otherwise.

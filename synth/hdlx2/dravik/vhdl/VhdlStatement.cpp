@@ -1,6 +1,7 @@
 #include "VhdlStatement.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 #include "Array.h"
 #include "HashKinds.h"
@@ -11,6 +12,7 @@
 #include "VhdlMisc.h"
 #include "VhdlName.h"
 #include "VhdlScope.h"
+#include "VhdlTokens.h"
 
 namespace {
 
@@ -492,6 +494,23 @@ void CheckAggregateTarget(const VhdlExpression *target)
     }
 }
 
+// A target names an object: a function call names none (an indexed name whose prefix denotes a
+// function; an object of that name would hide the function). The elements of an aggregate
+// target are judged as above.
+void CheckTarget(const VhdlExpression *target)
+{
+    if (!target || target->GetClassId() != 0xc0000009u) {
+        CheckAggregateTarget(target);
+        return;
+    }
+    const VhdlName *prefix = static_cast<const VhdlIndexedName *>(target)->GetPrefix();
+    const char *name = (prefix && prefix->GetClassId() == 0xc0000080u) ? prefix->Name() : nullptr;
+    const VhdlIdDef *id = (name && *name != '\\' && VhdlNode::_present_scope) ? VhdlNode::_present_scope->Find(name) : nullptr;
+    // (The index of the value of an access type names the object it designates.)
+    const VhdlIdDef *result = (id && id->IsFunction()) ? VhdlName::KnownType(id->Type()) : nullptr;
+    if (id && id->IsFunction() && !(result && result->IsAccessType())) target->Error("illegal target for assignment");
+}
+
 // Every waveform element after the first is given its time by an after clause: without one it
 // would fall at the same time as the element before it. The message names the token that ends
 // the element, where a time was due.
@@ -522,7 +541,7 @@ VhdlConditionalSignalAssignment::VhdlConditionalSignalAssignment(VhdlExpression 
         }
     CheckConditionsOf(_conditional_waveforms, errors);
     CheckGuardedTarget(_target, _options);
-    CheckAggregateTarget(_target);
+    CheckTarget(_target);
 }
 
 VhdlConditionalSignalAssignment::~VhdlConditionalSignalAssignment()
@@ -569,7 +588,7 @@ VhdlSelectedSignalAssignment::VhdlSelectedSignalAssignment(VhdlExpression *expr,
     const unsigned selector_typed = MessagePrinter::ErrorCount() == errors;
     if (selector_typed) CheckChoiceLiterals(_expr, ChoicesOf(_selected_waveforms, 1));
     CheckGuardedTarget(_target, _options);
-    CheckAggregateTarget(_target);
+    CheckTarget(_target);
     if (!_matching && selector_typed && CaseLeavesValues(_expr, ChoicesOf(_selected_waveforms, 1)))
         Error("%s statement does not cover all choices; 'others' clause is needed", "selected signal assignment");
 }
@@ -692,7 +711,7 @@ VhdlSignalAssignmentStatement::VhdlSignalAssignmentStatement(VhdlExpression *tar
     VhdlName::CheckValuesOfTarget(_target, _waveform);
     CheckNullWaveform(_target, _waveform);
     CheckWaveformDelays(_waveform, ";");
-    CheckAggregateTarget(_target);
+    CheckTarget(_target);
 }
 
 VhdlSignalAssignmentStatement::~VhdlSignalAssignmentStatement()
@@ -819,7 +838,7 @@ VhdlVariableAssignmentStatement::VhdlVariableAssignmentStatement(VhdlExpression 
     Array values(1);
     values.InsertLast(_value);
     VhdlName::CheckValuesOfTarget(_target, &values);
-    CheckAggregateTarget(_target);
+    CheckTarget(_target);
 }
 
 VhdlVariableAssignmentStatement::~VhdlVariableAssignmentStatement()
@@ -843,6 +862,7 @@ VhdlConditionalVariableAssignmentStatement::VhdlConditionalVariableAssignmentSta
     VhdlName::CheckNamesDeclared(_target, 0);
     VhdlName::CheckNamesDeclared(_conditional_expressions);
     VhdlName::CheckValuesOfTarget(_target, _conditional_expressions);
+    CheckTarget(_target);
     CheckConditionsOf(_conditional_expressions, errors);
 }
 
@@ -870,7 +890,7 @@ VhdlSelectedVariableAssignmentStatement::VhdlSelectedVariableAssignmentStatement
     VhdlName::CheckNamesDeclared(_selected_expressions);
     VhdlName::CheckValuesOfTarget(_target, _selected_expressions);
     CheckChoiceLiterals(_expr, ChoicesOf(_selected_expressions, 1));
-    CheckAggregateTarget(_target);
+    CheckTarget(_target);
     if (!_matching && CaseLeavesValues(_expr, ChoicesOf(_selected_expressions, 1)))
         Error("%s statement does not cover all choices; 'others' clause is needed", "selected assignment");
 }
@@ -1066,6 +1086,16 @@ void CheckChoicesStatic(const Array *alternatives)
         for (unsigned j = 0; list && j < list->Size(); j++) {
             const VhdlTreeNode *choice = (const VhdlTreeNode *)list->At(j);
             if (!choice || choice->GetClassId() == 0xc00000a4u) continue;
+            // Before VHDL-2008 no aggregate is locally static (one positional element in
+            // parentheses is an expression).
+            if (choice->GetClassId() == 0xc0000098u && !VhdlNode::IsVhdl2008()) {
+                const Array *elements = static_cast<const VhdlAggregate *>(choice)->GetElementAssocList();
+                const VhdlTreeNode *first = (elements && elements->Size()) ? (const VhdlTreeNode *)elements->At(0) : nullptr;
+                if (elements && (elements->Size() > 1 || (first && first->GetClassId() == 0xc000009bu))) {
+                    choice->Error("case choice must be a locally static expression");
+                    continue;
+                }
+            }
             // An alias of a signal or a variable named alone is not locally static either.
             const char *name = choice->GetClassId() == 0xc0000080u ? static_cast<const VhdlName *>(choice)->Name() : nullptr;
             const VhdlIdDef *id = (name && *name != '\\') ? scope->Find(name) : nullptr;
@@ -1283,12 +1313,25 @@ unsigned NonStaticIndication(const VhdlTreeNode *indication, const VhdlScope *sc
 
 // Before VHDL-2008 a case expression of an array type has a locally static subtype. Whether the
 // text tells it has not: an object (or an alias of one) of such a subtype indication, a slice
-// by a range naming an object that is not locally static, or a conversion to an unconstrained
-// type or to a subtype of such an indication.
+// by a range naming an object that is not locally static, a conversion to an unconstrained type
+// or to a subtype of such an indication, or a concatenation with an array object.
 unsigned NonStaticCaseSubtype(const VhdlTreeNode *expr, const VhdlScope *scope)
 {
     for (unsigned depth = 0; expr && depth < 64; depth++) {
         const unsigned tag = expr->GetClassId();
+        // A concatenation with an array object is of its array type, of no static bounds.
+        if (tag == 0xc0000016u && static_cast<const VhdlOperator *>(expr)->GetOperatorToken() == VHDL_AMPERSAND) {
+            const VhdlOperator *op = static_cast<const VhdlOperator *>(expr);
+            for (const VhdlExpression *operand : {op->GetLeftExpression(), op->GetRightExpression()}) {
+                const char *name = (operand && operand->GetClassId() == 0xc0000080u) ? operand->Name() : nullptr;
+                const VhdlIdDef *object = (name && *name != '\\') ? scope->Find(name) : nullptr;
+                const VhdlIdDef *type = (object && !object->IsAlias() && !object->IsPackageInstElement() &&
+                                         (object->IsSignal() || object->IsVariable() || object->IsConstant()))
+                                            ? VhdlName::KnownType(object->Type()) : nullptr;
+                if (type && type->IsArrayType()) return 1;
+            }
+            return 0;
+        }
         if (tag == 0xc0000009u) {
             const VhdlName *prefix = static_cast<const VhdlIndexedName *>(expr)->GetPrefix();
             const Array *assocs = static_cast<const VhdlIndexedName *>(expr)->GetAssocList();

@@ -594,6 +594,27 @@ Types TypeChecker::Operator(const VhdlOperator *node, unsigned depth)
     const unsigned literals = right && ContextTyped(left, l) && ContextTyped(right, r);
     Candidate profiles[8];
     unsigned num_profiles = 0, same_result = 1;
+    // An aggregate beside an operand of known types: its type comes from the context alone, not
+    // from its elements, so operators that take composites of different types in its place
+    // (an element and an array of them) all fit it.
+    const int aggregate_side = !right ? -1
+                               : (l.flags == kAnyComposite && !l.count && r.count && !r.flags) ? 0
+                               : (r.flags == kAnyComposite && !r.count && l.count && !l.flags) ? 1 : -1;
+    // Nor does it give it an index range for others: the operators of an array type are
+    // declared with its base type, of any bounds ("&" is judged with the names).
+    if (aggregate_side >= 0 && !Strings::equal(designator, "\"&\"") && MayReport()) {
+        const Types &other = aggregate_side ? l : r;
+        unsigned arrays = 1;
+        for (unsigned i = 0; i < other.count; i++) arrays &= other.types[i]->IsArrayType();
+        const VhdlExpression *aggregate = aggregate_side ? right : left;
+        if (arrays && VhdlName::ChoosesOthers(aggregate)) {
+            aggregate->Error("illegal aggregate choice 'others' for an unconstrained target");
+            return Types::Any();
+        }
+    }
+    const VhdlIdDef *aggregate_types[2] = {nullptr, nullptr};
+    const VhdlIdDef *aggregate_result = nullptr;
+    unsigned num_aggregate_types = 0, aggregate_same_result = 1;
     // The operators visible here, and those declared with the operands' types whether or not
     // a use clause shows them.
     auto Match = [&](const CandidateList &list) {
@@ -603,6 +624,12 @@ Types TypeChecker::Operator(const VhdlOperator *node, unsigned depth)
             if (c.arity != arity || !l.FitsBase(c.args[0]) || (right && !r.FitsBase(c.args[1]))) continue;
             matched++;
             result.Add(c.result);
+            if (aggregate_side >= 0) {
+                const VhdlIdDef *taken = c.args[aggregate_side];
+                if (!taken || !c.result || (aggregate_result && aggregate_result != c.result)) aggregate_same_result = 0;
+                aggregate_result = c.result;
+                if (taken && taken != aggregate_types[0] && num_aggregate_types < 2) aggregate_types[num_aggregate_types++] = taken;
+            }
             if (!literals) continue;
             if (!c.args[0] || !c.args[1]) same_result = 0;
             if (!LiteralFits(left, c.args[0]) || !LiteralFits(right, c.args[1])) continue;
@@ -622,6 +649,10 @@ Types TypeChecker::Operator(const VhdlOperator *node, unsigned depth)
     // Operators of one result type on literals of several types: no context can choose.
     if (literals && num_profiles > 1 && same_result && MayReport()) {
         node->Error("%d definitions of operator %s match here", (int)num_profiles, designator);
+        return Types::Any();
+    }
+    if (num_aggregate_types > 1 && aggregate_same_result && MayReport()) {
+        node->Error("%d definitions of operator %s match here", (int)num_aggregate_types, designator);
         return Types::Any();
     }
     if (matched) return result;
@@ -1075,6 +1106,11 @@ Types TypeChecker::IndexedName(const VhdlIndexedName *node, unsigned depth)
     if (id->IsType() || id->IsSubtype()) {
         // A type conversion: one operand of a closely related type.
         const VhdlIdDef *target = VhdlName::KnownType(id);
+        // (A scalar type takes no index constraint: its operands are one too many.)
+        if (target && target->IsScalarType() && assocs->Size() > 1 && MayReport() && id->Name()) {
+            node->Error("type conversion of '%s' expects one single argument", id->Name());
+            return Types::Any();
+        }
         if (!target || assocs->Size() != 1 || first->IsRange() || first->GetClassId() == 0xc0000063u) return Types::Any();
         const Types operand = Infer(first, depth + 1);
         if (!operand.Unknown() && !operand.flags && operand.count) {

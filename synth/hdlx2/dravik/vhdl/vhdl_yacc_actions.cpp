@@ -220,10 +220,12 @@ void CheckSpecifiedLabels(const VhdlComponentSpec *spec, const VhdlScope *scope)
 }
 
 // At the end of an architecture or a block: the configuration specifications of its
-// declarative part name instances of the region.
+// declarative part name instances of the region, and its attribute specifications of labels,
+// subprograms, literals and units name declarations of the region.
 void CheckConfiguredLabels(const Array *decls, const VhdlScope *scope)
 {
     if (!scope) return;
+    VhdlAttributeSpec::CheckDeferredEntities(decls, scope);
     for (unsigned i = 0; decls && i < decls->Size(); i++) {
         const VhdlTreeNode *decl = (const VhdlTreeNode *)decls->At(i);
         if (!decl || decl->GetClassId() != 0xc0000020u) continue;
@@ -1620,6 +1622,8 @@ VhdlStatement *vhdl_yacc::Assignment(VhdlStatement *statement, VhdlExpression *t
         statement->Error(signal ? "'%s' is not a signal" : "'%s' is not a variable", name);
     else if (object->IsInput() && (object->IsSignal() || object->IsVariable()))
         statement->Error("'%s' with mode 'in' cannot be updated", name);
+    else if (object->IsLinkage() && object->IsSignal() && !object->IsAlias())
+        statement->Error("cannot read or update 'linkage' object '%s'", name);
     return statement;
 }
 
