@@ -228,8 +228,9 @@ void vhdl_yacc::ProductionLocation(VHDL_YYLTYPE &current, const VHDL_YYLTYPE &be
         current.first_line = first.first_line;
         current.last_line = last.last_line;
     } else {
-        // From the start of the lookahead to the end of the symbol below.
-        current.first_line = vhdl_yylloc.first_line;
+        // From the start of the lookahead (the token the scanner read last) to the end of the
+        // symbol below.
+        current.first_line = vhdl_lex::TokenLocation().first_line;
         current.last_line = after_a_reduction ? below.last_line : 1;
     }
     // Every reduction sets them, few read them: the lines are bounded when read.
