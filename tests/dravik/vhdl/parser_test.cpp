@@ -164,7 +164,8 @@ TEST_F(VhdlParserTest, NodesTakeTheLineOfTheirProduction)
 
 // A node of an empty production (the iteration scheme of a plain loop) spans from the start of
 // the lookahead to the end of the symbol below it: under vhdl_use_starting_linefile_info it
-// takes the line of the "loop" read after it, else the last line of the statement before.
+// takes the line of the "loop" read after it, else the last line of the statement before. A
+// loop without a label starts with an empty symbol, so it starts at that "loop" too.
 TEST_F(VhdlParserTest, EmptyProductionsTakeTheLineOfTheLookahead)
 {
     const std::string text = "entity e is end;\n"
@@ -192,6 +193,7 @@ TEST_F(VhdlParserTest, EmptyProductionsTakeTheLineOfTheLookahead)
         const VhdlIterScheme *scheme = static_cast<const VhdlLoopStatement *>(statements->At(1))->GetScheme();
         ASSERT_NE(scheme, nullptr);
         EXPECT_EQ(scheme->LineNumber(), starting ? 8u : 6u);
+        EXPECT_EQ(((const VhdlStatement *)statements->At(1))->LineNumber(), starting ? 8u : 10u);
     }
 }
 
