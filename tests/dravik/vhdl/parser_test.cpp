@@ -162,6 +162,41 @@ TEST_F(VhdlParserTest, NodesTakeTheLineOfTheirProduction)
     }
 }
 
+// A node of an empty production (the iteration scheme of a plain loop) spans from the start of
+// the lookahead to the end of the symbol below it: under vhdl_use_starting_linefile_info it
+// takes the line of the "loop" read after it, else the last line of the statement before. A
+// loop without a label starts with an empty symbol, so it starts at that "loop" too.
+TEST_F(VhdlParserTest, EmptyProductionsTakeTheLineOfTheLookahead)
+{
+    const std::string text = "entity e is end;\n"
+                             "architecture a of e is\n"
+                             "begin\n"
+                             "  process\n"
+                             "  begin\n"
+                             "    wait for 1 ns;\n"
+                             "\n"
+                             "    loop\n"
+                             "      exit;\n"
+                             "    end loop;\n"
+                             "  end process;\n"
+                             "end;\n";
+    for (unsigned starting : {0u, 1u, 0u, 1u}) {
+        SCOPED_TRACE(starting);
+        vhdl_file::Reset();
+        RuntimeVariables::SetInt("vhdl_use_starting_linefile_info", starting);
+        ASSERT_EQ(AnalyzeText("empty.vhd", text), 1u);
+        const VhdlSecondaryUnit *architecture = Unit("e")->GetSecondaryUnit("a");
+        ASSERT_NE(architecture, nullptr);
+        const VhdlStatement *process = (const VhdlStatement *)architecture->GetStmtPart()->At(0);
+        const Array *statements = static_cast<const VhdlProcessStatement *>(process)->GetStatementPart();
+        ASSERT_EQ(statements->Size(), 2u);
+        const VhdlIterScheme *scheme = static_cast<const VhdlLoopStatement *>(statements->At(1))->GetScheme();
+        ASSERT_NE(scheme, nullptr);
+        EXPECT_EQ(scheme->LineNumber(), starting ? 8u : 6u);
+        EXPECT_EQ(((const VhdlStatement *)statements->At(1))->LineNumber(), starting ? 8u : 10u);
+    }
+}
+
 // With vhdl_create_implicit_labels an architecture numbers its statements after its entity's,
 // a block numbers its own from 0, and the loops of a process are _l0, _l1.
 TEST_F(VhdlParserTest, ImplicitLabels)

@@ -755,6 +755,9 @@ void VhdlVariableId::DeclareVariable(VhdlIdDef *type, unsigned shared, unsigned 
              ((subtype_globally_static & 1) << 7);
 }
 
+// Generics, ports and parameters are among the commonest identifiers: the pool's 128-byte class.
+static_assert(sizeof(VhdlInterfaceId) <= 128, "an interface identifier takes a 128-byte block");
+
 unsigned VhdlInterfaceId::GetEntityClass() const
 {
     return (_object_class == 373 || _object_class == 358 || _object_class == 301) ? _object_class : 0;

@@ -543,10 +543,13 @@ public:
     unsigned IsPassedByReference() const override { return _by_reference; }
 
 private:
+    // The flags share one word, so that the identifier fills the pool's 128-byte blocks.
     unsigned _used : 1 = 0;
     unsigned _assigned : 1 = 0;
     unsigned _multiport : 1 = 0;
     unsigned _by_reference : 1 = 0;
+    unsigned _declared : 1 = 0;  // DeclareInterfaceObject has run
+    unsigned _checked : 1 = 0;   // the rules of the declaration have been checked
     VhdlIdDef *_resolution_function = nullptr;
     VhdlExpression *_default_value = nullptr;  // not owned: the declaration's
     VhdlModeViewIndication *_mode_view = nullptr;
@@ -554,8 +557,6 @@ private:
     unsigned _mode = 0;          // mode token
     unsigned _object_class = 0;  // object class token
     unsigned _signal_kind = 0;   // signal kind token
-    unsigned _declared : 1 = 0;  // DeclareInterfaceObject has run
-    unsigned _checked : 1 = 0;   // the rules of the declaration have been checked
 };
 
 // ==== Subprograms ====

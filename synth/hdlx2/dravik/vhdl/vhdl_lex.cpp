@@ -400,7 +400,8 @@ void vhdl_lex::CodeNewline()
 unsigned vhdl_lex::IsInProtectedText(unsigned clear)
 {
     const unsigned answer = s_protected_text;
-    if (clear && !_protected_count) s_protected_text = 0;
+    // Every node asks: outside protected text the answer is 0, with nothing to forget.
+    if (answer && clear && !_protected_count) s_protected_text = 0;
     return answer;
 }
 

@@ -228,8 +228,9 @@ void vhdl_yacc::ProductionLocation(VHDL_YYLTYPE &current, const VHDL_YYLTYPE &be
         current.first_line = first.first_line;
         current.last_line = last.last_line;
     } else {
-        // From the start of the lookahead to the end of the symbol below.
-        current.first_line = vhdl_yylloc.first_line;
+        // From the start of the lookahead (the token the scanner read last) to the end of the
+        // symbol below.
+        current.first_line = vhdl_lex::TokenLocation().first_line;
         current.last_line = after_a_reduction ? below.last_line : 1;
     }
     // Every reduction sets them, few read them: the lines are bounded when read.
@@ -271,25 +272,18 @@ void vhdl_yacc::ReportSyntaxError(const char *message)
 int vhdl_yylex()
 {
     const int token = vhdl_lex::NextToken();
-    // The parser's location is the token's lines. The scanner has just written them field by
-    // field: read so, not by one wider load that would wait for those stores to complete (the
-    // empty asm keeps the loads apart). The parse loop copies the location whole when it shifts
-    // the token, often at once: written whole.
+    return token > 0 ? token : 0;
+}
+
+void vhdl_yacc::LookaheadToParser()
+{
     const VhdlTokenLocation &at = vhdl_lex::TokenLocation();
-    int32_t first_line = at.first_line, last_line = at.last_line;
-#ifdef __GNUC__
-    asm("" : "+r"(first_line), "+r"(last_line));
-#endif
-    static_assert(sizeof vhdl_yylloc == sizeof(uint64_t) && offsetof(VHDL_YYLTYPE, last_line) == 4,
-                  "a location is two 32-bit lines in this order");
-    const uint64_t lines = static_cast<uint32_t>(first_line) | static_cast<uint64_t>(static_cast<uint32_t>(last_line)) << 32;
-    std::memcpy(&vhdl_yylloc, &lines, sizeof lines);
-    // The scanner's value and the parser's are both one word: it is copied whole for every
-    // token. A token without a value carries whatever the scanner held last, which no action or
+    vhdl_yylloc.first_line = at.first_line;
+    vhdl_yylloc.last_line = at.last_line;
+    // A token without a value carries whatever the scanner held last, which no action or
     // destructor reads (those tokens have no value type).
     static_assert(sizeof vhdl_yylval == sizeof vhdllval, "the scanner's value is the parser's word");
     std::memcpy(&vhdl_yylval, &vhdllval, sizeof vhdllval);
-    return token > 0 ? token : 0;
 }
 
 void vhdl_yyerror(const char *message) { vhdl_yacc::ReportSyntaxError(message); }

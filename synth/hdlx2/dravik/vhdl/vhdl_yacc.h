@@ -80,6 +80,9 @@ public:
     static std::ptrdiff_t TokenNameForMessage(char *result, const char *name);
     // Reports a syntax error (through the scanner), also while messages are suppressed.
     static void ReportSyntaxError(const char *message);
+    // Copies the scanner's value and lines of the token read last into the parser's yylval
+    // and yylloc (the parse loop shifts tokens straight from the scanner's).
+    static void LookaheadToParser();
     // The entries the parser stacks grow to: nesting deeper fills them ("memory exhausted"),
     // reported as a stack overflow at the token read last.
     static constexpr int kStackLimit = 100000;

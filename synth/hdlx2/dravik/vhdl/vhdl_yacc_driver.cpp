@@ -9,6 +9,8 @@
 // has read every value before the store.
 #include "vhdl_yacc_tables.inc"
 
+#include "vhdl_lex.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -151,10 +153,14 @@ inline int ReduceUnit(const RuleInfo &, int state, int token, StackEntry *top)
     return ReduceUnitChain(state, token, top);
 }
 
+// The lookahead's value and lines are taken from the scanner as it left them: yylval and
+// yylloc are written only for the error paths and the cleanup, and at the end of a parse.
+static_assert(sizeof(YYSTYPE) == sizeof vhdllval, "the scanner's value is the parser's word");
 inline void ShiftLookahead(StackEntry &entry)
 {
-    entry.value = yylval;
-    entry.loc = yylloc;
+    std::memcpy(&entry.value, &vhdllval, sizeof entry.value);
+    entry.loc.first_line = vhdllloc.first_line;
+    entry.loc.last_line = vhdllloc.last_line;
 }
 
 inline void StartValue(YYSTYPE &to, const YYSTYPE &from) { CopyValue(to, from); }
@@ -177,6 +183,7 @@ constexpr int kUntranslated = -1;
 #define LR_ACTIONS_ABANDON
 #define LR_RULE_LOCATION(to, locations, n) \
     vhdl_yacc::ProductionLocation(to, (locations)[0], (locations)[1], (locations)[n], n, reduced)
+#define LR_LOOKAHEAD_TO_YYLVAL() vhdl_yacc::LookaheadToParser()
 #define LR_REDUCED(rule, n) ((void)0)
 #define LR_PARSE_END() ((void)0)
 #include "LrParserLoop.inc"
