@@ -1115,9 +1115,10 @@ def counterexample(work):
     try:
         with open(os.path.join(work, "yosys.log")) as f:
             for line in f:
-                m = re.match(r"\s+(\d+) \\in_(\w+) +\S+ +\S+ +([01]+)$", line)
+                # A sequential proof's rows begin with the step; a combinational one's have none.
+                m = re.match(r"\s+(?:(\d+) +)?\\in_(\w+) +\S+ +\S+ +([01]+)$", line)
                 if m:
-                    steps.setdefault(int(m.group(1)), {})[m.group(2)] = m.group(3)
+                    steps.setdefault(int(m.group(1) or 1), {})[m.group(2)] = m.group(3)
     except OSError:
         pass
     return [steps[k] for k in sorted(steps)]
