@@ -937,7 +937,7 @@ class Module:
         self.sub = ("module sub #(parameter int W = 1, parameter int S = 0) (input [%d:0] a, input [2:0] s, output [W-1:0] y);\n"
                     "  assign y = (%s) + S;\nendmodule\n") % (ew - 1, sub_expr.src)
         self.sub_gold = ("module sub #(parameter integer W = 1, parameter integer S = 0) (input [%d:0] a, input [2:0] s, output [W-1:0] y);\n"
-                         "%s  assign y = (%s) + S;\nendmodule\n") % (ew - 1, sub_wires, sub_expr.gold)
+                         "  wire fill0 = 1'b0;\n%s  assign y = (%s) + S;\nendmodule\n") % (ew - 1, sub_wires, sub_expr.gold)
         e = self.expr(3)
         xa = self.operand_sized()
         name, iw, _ = r.choice(self.inputs)
