@@ -14,11 +14,13 @@ designs with state). Yosys reads the source itself; the few constructs it cannot
 
 A case is proven, failed (the proof refuted: the files are kept under --out), refused
 (hdlx2 or Yosys rejected the input; kept too) or timed out. Every --mutant-every-th case is also
-proven once with one output of the source inverted, which the proof must refute: a harness
-that cannot fail proves nothing.
+proven once with the judge's outputs inverted, and every case whose netlist has latches once
+with its latches made transparent; the proof must refute both: a harness that cannot fail
+proves nothing.
 
 Usage: python3 scripts/fuzz/expr-equiv.py [--tool BINARY] [--seed S] [--count N] [--jobs J]
-                                          [--kinds wide,arith,proc,seq,stream,func,case,gen] [--out DIR]
+                                          [--kinds wide,arith,proc,seq,stream,func,case,gen,latch]
+                                          [--out DIR]
                                           [--timeout SECONDS] [--mutant-every K] [--case K]
 """
 
@@ -33,7 +35,7 @@ import sys
 import tempfile
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-KINDS = ("wide", "arith", "proc", "seq", "stream", "func", "case", "gen")
+KINDS = ("wide", "arith", "proc", "seq", "stream", "func", "case", "gen", "latch")
 
 
 class Expr:
@@ -457,7 +459,7 @@ class Module:
                 text.gold = text.gold[:-1] + " else begin\n%s%send\n" % (b.gold, pad)
             return text
         if p < 0.8:
-            if self.kind == "case":
+            if self.kind == "case" or self.kind == "latch" and r.random() < 0.5:
                 return self.case_priority(depth, targets, indent, loop_var)
             return self.case(depth, targets, indent, loop_var)
         if p < 0.92 and not loop_var:
@@ -529,9 +531,11 @@ class Module:
 
     def proc_body(self):
         """always_comb/always @* processes; outputs without a default in some runs become
-        latches (the proof is then sequential)."""
+        latches (the proof is then sequential). The latch kind leaves more outputs without a
+        default and writes always_latch for some of its processes."""
         r = self.rng
         self.latch = False
+        latch_kind = self.kind == "latch"
         for _ in range(r.randint(1, 2)):
             targets = []
             for _ in range(r.randint(1, 3)):
@@ -539,20 +543,24 @@ class Module:
                 o = self.add_output(w, r.random() < 0.3, True)
                 targets.append((o, w))
             defaults = Expr("", "")
+            held = False
             for o, w in targets:
-                if r.random() < 0.85:
+                if r.random() < (0.4 if latch_kind else 0.85):
                     e = self.expr(2)
                     defaults.src += "    %s = %s;\n" % (o, e.src)
                     defaults.gold += "    %s = %s;\n" % (o, e.gold)
                 else:
-                    self.latch = True
+                    self.latch = held = True
             self.flags = []
             body = self.block(3, targets, 2)
             head = "  always_comb begin\n" if self.sv and r.random() < 0.5 else "  always @* begin\n"
             if self.latch and self.sv:
                 head = "  always @* begin\n"
+            src_head = head
+            if latch_kind and held and self.sv and r.random() < 0.5:
+                src_head = "  always_latch begin\n"
             flags = "".join("    %s = 1'b0;\n" % f for f in self.flags)
-            self.items.append((head + defaults.src + body.src + "  end\n",
+            self.items.append((src_head + defaults.src + body.src + "  end\n",
                                head + flags + defaults.gold + body.gold + "  end\n"))
 
     def seq_body(self):
@@ -929,7 +937,7 @@ class Module:
         self.sub = ("module sub #(parameter int W = 1, parameter int S = 0) (input [%d:0] a, input [2:0] s, output [W-1:0] y);\n"
                     "  assign y = (%s) + S;\nendmodule\n") % (ew - 1, sub_expr.src)
         self.sub_gold = ("module sub #(parameter integer W = 1, parameter integer S = 0) (input [%d:0] a, input [2:0] s, output [W-1:0] y);\n"
-                         "%s  assign y = (%s) + S;\nendmodule\n") % (ew - 1, sub_wires, sub_expr.gold)
+                         "  wire fill0 = 1'b0;\n%s  assign y = (%s) + S;\nendmodule\n") % (ew - 1, sub_wires, sub_expr.gold)
         e = self.expr(3)
         xa = self.operand_sized()
         name, iw, _ = r.choice(self.inputs)
@@ -980,7 +988,7 @@ def generate(seed, kind):
     m.latch = False
     if kind in ("wide", "arith"):
         m.comb_body()
-    elif kind in ("proc", "case"):
+    elif kind in ("proc", "case", "latch"):
         m.proc_body()
     elif kind == "stream":
         m.stream_body()
@@ -997,8 +1005,10 @@ def yosys_script(gold, gate, steps):
     read = "read_verilog -sv "
     s = ""
     for name, f in (("gold", gold), ("gate", gate)):
-        s += read + f + "\nprep -flatten -top top\nmemory\nopt_clean\nasync2sync\nrename top %s\ndesign -stash %s\n" % (
-            name, name)
+        # Latches become state before any optimisation: opt_dff rewrites a latch of constant
+        # data into one that async2sync models as never storing the data.
+        s += read + f + "\nproc\nasync2sync\nprep -flatten -top top\nmemory\nopt_clean\nasync2sync\nrename top %s\n" \
+            "design -stash %s\n" % (name, name)
     s += "design -copy-from gold -as gold gold\ndesign -copy-from gate -as gate gate\n"
     s += "miter -equiv -flatten -make_assert -ignore_gold_x gold gate miter\n"
     if steps:
@@ -1033,6 +1043,37 @@ def judge_powers(netlist):
     return re.sub(r"module (pow_(\d+)([us])_(\d+)([us])_(\d+)\w*) \(a, b, o\);\n(?:.*\n){3}(.*\n)", rewrite, netlist)
 
 
+# The netlist's latch cell: always @(gate or s or r or d) if (s) q <= 1; else if (r) q <= 0;
+# else if (gate) q <= d.
+LATCH_CELL = re.compile(r"always @\((\w+) or (\w+) or (\w+) or (\w+)\) begin\n\s*if \(\2\) (\w+) <= 1'b1;\n"
+                        r"\s*else if \(\3\) \5 <= 1'b0;\n\s*else if \(\1\) \5 <= \4;\n\s*end")
+
+
+def rewrite_latches(netlist, held):
+    """The netlist's latch cells with q written as a function of its inputs; held(q, d) gives
+    the declarations before it and the value while the gate is closed."""
+    def cell(m):
+        gate, s, r, d, q = m.groups()
+        decls, value = held(q, d)
+        return "%salways @* %s = %s ? 1'b1 : %s ? 1'b0 : %s ? %s : %s;" % (decls, q, s, r, gate, d, value)
+    return LATCH_CELL.sub(cell, netlist)
+
+
+def sampled_latches(netlist):
+    """The latch cells as the simulation judge reads them: transparent while the gate is open,
+    holding the value of the last settled input vector (sampled on tb.step) while it is
+    closed, as the source's process does; a zero-delay latch of gate and data nets races when
+    both change with one input."""
+    return rewrite_latches(netlist, lambda q, d: ("reg held_%s ;\n    always @(posedge tb.step) held_%s <= %s;\n    " % (
+        q, q, q), "held_" + q))
+
+
+def transparent_latches(netlist):
+    """The latch cells made transparent (a latch that never holds), which the sequential proof
+    must refute: a judge that never reads a held value proves it."""
+    return rewrite_latches(netlist, lambda q, d: ("", d))
+
+
 def run(cmd, cwd, timeout):
     try:
         p = subprocess.run(cmd, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout)
@@ -1041,7 +1082,7 @@ def run(cmd, cwd, timeout):
         return None, "timeout"
 
 
-def prove(tool, work, gold_text, src_text, sv, steps, timeout, mutant=False):
+def prove(tool, work, gold_text, src_text, sv, steps, timeout, gate_edit=None):
     ext = ".sv" if sv else ".v"
     with open(os.path.join(work, "src" + ext), "w") as f:
         f.write(src_text)
@@ -1055,10 +1096,10 @@ def prove(tool, work, gold_text, src_text, sv, steps, timeout, mutant=False):
     with open(os.path.join(work, "net.v")) as f:
         net = f.read()
     with open(os.path.join(work, "judged.v"), "w") as f:
-        f.write(judge_powers(net))
+        f.write((gate_edit or (lambda t: t))(judge_powers(net)))
     with open(os.path.join(work, "prove.ys"), "w") as f:
         f.write(yosys_script("gold.sv", "judged.v", steps))
-    rc, ylog = run(["yosys", "-q", "-s", "prove.ys"], work, timeout)
+    rc, ylog = run(["yosys", "-q", "-l", "yosys.log", "-s", "prove.ys"], work, timeout)
     if rc is None:
         return "timeout", ylog
     if rc == 0:
@@ -1068,18 +1109,35 @@ def prove(tool, work, gold_text, src_text, sv, steps, timeout, mutant=False):
     return "refused", ylog
 
 
+def counterexample(work):
+    """The input values of each step of the refuting trace in the proof's log, in order."""
+    steps = {}
+    try:
+        with open(os.path.join(work, "yosys.log")) as f:
+            for line in f:
+                # A sequential proof's rows begin with the step; a combinational one's have none.
+                m = re.match(r"\s+(?:(\d+) +)?\\in_(\w+) +\S+ +\S+ +([01]+)$", line)
+                if m:
+                    steps.setdefault(int(m.group(1) or 1), {})[m.group(2)] = m.group(3)
+    except OSError:
+        pass
+    return [steps[k] for k in sorted(steps)]
+
+
 def simulate(work, gold_text, ports, sequential, timeout, vectors=300):
-    """Icarus, the second judge: the judge text and the netlist under the same random
-    inputs; true when an output bit that the judge text gives as 0 or 1 differs."""
+    """Icarus, the second judge: the judge text and the netlist under the refuting trace of
+    the proof, then under random inputs; true when an output bit that the judge text gives as
+    0 or 1 differs."""
+    trace = counterexample(work)
     with open(os.path.join(work, "net.v")) as f:
-        net = re.sub(r"\bmodule top\b", "module top_gate", f.read())
+        net = sampled_latches(re.sub(r"\bmodule top\b", "module top_gate", f.read()))
     with open(os.path.join(work, "sim_gate.v"), "w") as f:
         f.write(net)
     with open(os.path.join(work, "sim_gold.sv"), "w") as f:
         f.write(gold_text)
     ins = [(n, w) for n, w, io in ports if io == "input" and n != "clk"]
     outs = [(n, w) for n, w, io in ports if io == "output"]
-    tb = "module tb;\n  reg clk = 0;\n  integer i, b, bad = 0, defined = 0;\n"
+    tb = "module tb;\n  reg clk = 0, step = 0;\n  integer i, b, bad = 0, defined = 0;\n"
     tb += "".join("  reg [%d:0] %s;\n" % (w - 1, n) for n, w in ins)
     tb += "".join("  wire [%d:0] %s_g, %s_n;\n" % (w - 1, n, n) for n, w in outs)
     conn = lambda suffix: ", ".join([".clk(clk)"] * sequential + [".%s(%s)" % (n, n) for n, _ in ins] +
@@ -1088,6 +1146,9 @@ def simulate(work, gold_text, ports, sequential, timeout, vectors=300):
     tb += "  initial begin\n    for (i = 0; i < %d; i = i + 1) begin\n" % vectors
     for n, w in ins:
         tb += "      %s = {%s};\n" % (n, ", ".join(["$random"] * ((w + 31) // 32)))
+    for k, values in enumerate(trace):
+        tb += "      if (i == %d) begin%s end\n" % (k, "".join(
+            " %s = %d'b%s;" % (n, w, values[n]) for n, w in ins if n in values))
         if n == "rst":
             tb += "      if (i < 2) rst = 1;\n"
     tb += "      #1;\n"
@@ -1095,6 +1156,7 @@ def simulate(work, gold_text, ports, sequential, timeout, vectors=300):
         tb += ("      for (b = 0; b < %d; b = b + 1) if ((%s_g[b] === 1'b0 || %s_g[b] === 1'b1) && %s_g[b] !== %s_n[b]) begin\n"
                "        if (bad < 4) $display(\"DIFF %s at %%0d: %%b %%b\", i, %s_g, %s_n);\n        bad = bad + 1;\n"
                "        if (^%s_g !== 1'bx) defined = defined + 1;\n      end\n") % (w, n, n, n, n, n, n, n, n)
+    tb += "      step = 1; #1; step = 0;\n"
     if sequential:
         tb += "      clk = 1; #1; clk = 0; #1;\n"
     tb += "    end\n    if (defined) $display(\"FAIL\");\n    else if (bad) $display(\"X-ONLY\");\n"
@@ -1114,14 +1176,15 @@ def ports_of(m):
     return ports + [(n, w, "output") for n, w, _, _ in m.outputs]
 
 
-def mutate(gold_text):
-    """The judge's text with the first output assignment inverted."""
-    at = gold_text.find("  assign o")
-    if at < 0:
-        return None
-    eq = gold_text.find("=", at)
-    end = gold_text.find(";\n", eq)
-    return gold_text[:eq + 1] + " ~(" + gold_text[eq + 1:end] + ")" + gold_text[end:]
+def mutate(gold_text, ports):
+    """The judge's text behind a wrapper that inverts its outputs (an output that no process
+    writes is x, which the proof ignores): a judge that accepts every netlist proves it."""
+    wrapper = gold_text[:gold_text.index(");\n") + 3].replace("output reg ", "output ")
+    outs = [(n, w) for n, w, io in ports if io == "output"]
+    wrapper += "".join("  wire [%d:0] %s_judge;\n  assign %s = ~%s_judge;\n" % (w - 1, n, n, n) for n, w in outs)
+    wrapper += "  top_judge j(%s);\nendmodule\n" % ", ".join(
+        ".%s(%s%s)" % (n, n, "_judge" if io == "output" else "") for n, _, io in ports)
+    return wrapper + re.sub(r"\bmodule top\b", "module top_judge", gold_text)
 
 
 def one_case(job):
@@ -1132,33 +1195,33 @@ def one_case(job):
     work = tempfile.mkdtemp(prefix="expr_equiv_")
     try:
         result, log = prove(tool, work, gold, src, m.sv, steps, timeout)
+        latches = result != "refused" and os.path.exists(os.path.join(work, "net.v")) and \
+            "DRAVIK_DLATCH" in open(os.path.join(work, "net.v")).read()
         if result == "failed":
             # Yosys refutes; Icarus decides whether the netlist differs from the source (a
-            # netlist fault) or only from Yosys's reading of it.
+            # netlist fault) or only from Yosys's reading of it. A difference only where the
+            # source's output holds an x bit (an index out of range, a division by zero) is
+            # the netlist's choice for the x.
             differs, slog = simulate(work, gold, ports_of(m), m.kind == "seq", timeout)
             log += "\n--- simulation\n" + slog
-            # A difference only where the source's output holds an x bit (an index out of
-            # range, a division by zero) is the netlist's choice for the x; latches race in
-            # a zero-delay simulation of the netlist, so there Yosys alone decides.
             if differs is None:
                 result = "failed-unsimulated"
-            elif "DRAVIK_DLATCH" in open(os.path.join(work, "net.v")).read():
-                result = "failed-latch" if differs else "disputed"
             elif not differs:
                 result = "x-only" if "X-ONLY" in slog else "disputed"
-        mutant_result = None
-        if mutant and result == "proven":
-            changed = mutate(gold)
-            if changed:
-                mutant_result, _ = prove(tool, work, changed, src, m.sv, steps, timeout)
-        if result != "proven" or mutant_result == "proven":
-            keep = os.path.join(out, "%s-%s-%d%s" % (result if result != "proven" else "mutant-proven", kind, seed,
-                                                     "-xfree" if m.xfree else ""))
+        mutants = {}
+        if result == "proven":
+            if mutant:
+                mutants["mutant"], _ = prove(tool, work, mutate(gold, ports_of(m)), src, m.sv, steps, timeout)
+            if latches:
+                mutants["hold"], _ = prove(tool, work, gold, src, m.sv, steps, timeout, transparent_latches)
+        if result != "proven" or "proven" in mutants.values():
+            tag = result if result != "proven" else "-".join(k for k, v in mutants.items() if v == "proven") + "-proven"
+            keep = os.path.join(out, "%s-%s-%d%s" % (tag, kind, seed, "-xfree" if m.xfree else ""))
             shutil.rmtree(keep, ignore_errors=True)
             shutil.copytree(work, keep)
             with open(os.path.join(keep, "log.txt"), "w") as f:
                 f.write(log)
-        return seed, kind, result, mutant_result
+        return seed, kind, result + ("-latch" if latches else ""), mutants
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -1191,16 +1254,16 @@ def main():
              k % args.mutant_every == 0) for kind in kinds for k in range(args.count)]
     counts = {}
     with multiprocessing.Pool(args.jobs) as pool:
-        for seed, kind, result, mutant_result in pool.imap_unordered(one_case, jobs):
+        for seed, kind, result, mutants in pool.imap_unordered(one_case, jobs):
             counts.setdefault(kind, {}).setdefault(result, 0)
             counts[kind][result] += 1
-            if mutant_result:
-                key = "mutant-" + ("refuted" if mutant_result == "failed" else mutant_result)
+            for name, mutant_result in mutants.items():
+                key = name + "-" + ("refuted" if mutant_result == "failed" else mutant_result)
                 counts[kind].setdefault(key, 0)
                 counts[kind][key] += 1
-            if result not in ("proven",) or mutant_result == "proven":
-                print("%s %s seed %d%s" % (result, kind, seed, " (mutant proven)" if mutant_result == "proven" else ""),
-                      flush=True)
+            proven = [name for name, v in mutants.items() if v == "proven"]
+            if not result.startswith("proven") or proven:
+                print("%s %s seed %d%s" % (result, kind, seed, "".join(" (%s proven)" % n for n in proven)), flush=True)
     for kind in kinds:
         c = counts.get(kind, {})
         print("%-6s " % kind + " ".join("%s=%d" % (k, v) for k, v in sorted(c.items())))

@@ -133,6 +133,14 @@ const Corpus kCorpus[] = {
      "assign y = {(a + a) inside {4'd6}, (a[0] << 2) inside {4, [5:7]}, (a + 2'd3) inside {[4'd4:4'd5]}, "
      "~a inside {2'b10}};",
      "assign y = {a == 2'd3, a[0], a == 2'd1 || a == 2'd2, a == 2'd1};"},
+    // A one-bit truth value left of inside is not evaluated again per item (nested twelve deep,
+    // that was 4^12 evaluations).
+    {"inside_nested_truth_values", "input [1:0] a, input [1:0] b, output [2:0] y", 3,
+     "assign y = {((((((((((((a inside {1, [2:3]}) inside {1, [2:3]}) inside {1, [2:3]}) "
+     "inside {1, [2:3]}) inside {1, [2:3]}) inside {1, [2:3]}) inside {1, [2:3]}) inside {1, [2:3]}) "
+     "inside {1, [2:3]}) inside {1, [2:3]}) inside {1, [2:3]}) inside {1, [2:3]}), "
+     "((a == b) inside {[1:1]}) inside {1}, (&a inside {2'd1}) inside {[1:1]}};",
+     "assign y = {|a, a == b, &a};"},
     // Patterns into memories (the word of the left bound first) and inside over a memory's words.
     {"pattern_memory_positional", "input [3:0] a, input [3:0] b, input [1:0] i, output [15:0] y", 16,
      "logic [3:0] m [0:2]; assign m = '{a, b, a ^ b}; assign y = {m[2], m[1], m[0], m[i]};",

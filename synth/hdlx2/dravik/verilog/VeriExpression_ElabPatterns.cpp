@@ -726,11 +726,39 @@ VeriNonConstVal *elab_util::UnstreamBits(const VeriStreamingConcat *target, Veri
 namespace {
 
 // Whether the expression's value depends on the width it is evaluated at (an operator's
-// carries and shifted-out bits); a name, select, call or concatenation only extends.
+// carries and shifted-out bits); a name, select, call or concatenation only extends, and so
+// does a one-bit truth value (a comparison, a logical operator, a reduction, inside), which
+// is not evaluated again: a nested inside would be evaluated once per item of every level.
 unsigned SizedByContext(const VeriExpression *expr)
 {
     const unsigned id = expr ? expr->GetClassId() : 0;
-    return id == ID_VeriBinaryOperator || id == ID_VeriUnaryOperator || id == ID_VeriQuestionColon;
+    if (id == ID_VeriQuestionColon) return 1;
+    if (id != ID_VeriBinaryOperator && id != ID_VeriUnaryOperator) return 0;
+    switch (expr->OperType() & 0xfffu) {
+    case VERI_GT:
+    case VERI_LT:
+    case VERI_GEQ:
+    case VERI_LEQ:
+    case VERI_CASEEQ:
+    case VERI_CASENEQ:
+    case VERI_LOGEQ:
+    case VERI_LOGNEQ:
+    case VERI_WILDEQUALITY:
+    case VERI_WILDINEQUALITY:
+    case VERI_LOGAND:
+    case VERI_LOGOR:
+    case VERI_RIGHTARROW:
+    case VERI_LOG_EQUIVALENCE:
+    case VERI_INSIDE: return 0;
+    case VERI_LOGNOT:
+    case VERI_REDAND:
+    case VERI_REDOR:
+    case VERI_REDXOR:
+    case VERI_REDNAND:
+    case VERI_REDNOR:
+    case VERI_REDXNOR: return id != ID_VeriUnaryOperator;
+    default: return 1;
+    }
 }
 
 // A comparison of a copy of the left value and the right value (consumed) at the context
