@@ -2702,6 +2702,26 @@ end;
             EXPECT_EQ(CountOf(all, row.error), 1u) << all;
         }
     }
+    // A Verilog parent's unpacked values size the ports the same way: actuals of other widths
+    // are warned about at their instances.
+    for (const unsigned fits : {1u, 0u}) {
+        SCOPED_TRACE(fits);
+        const std::string top = Write("vt" + std::to_string(fits) + ".sv",
+                                      std::string("module vt(input [15:0] a, input [") + (fits ? "14" : "13") +
+                                          ":0] b, output [" + (fits ? "7" : "6") + ":0] y, output [7:0] z);\n"
+                                          "  mux #(.WIDTHS('{8, 8})) u(.d(a), .q(y));\n"
+                                          "  mux #(.WIDTHS('{4, 8, 3})) v(.d(b), .q(z));\nendmodule\n");
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "-m", "sv2017", "--elaborate-static", "--top", "vt", package, mux, top});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, "WARNING"), fits ? 0u : 2u) << all;
+        EXPECT_EQ(CountOf(all, "(2): WARNING: size mismatch in mixed-language port association of VHDL port 'q' (VERI-1397)"),
+                  fits ? 0u : 1u)
+            << all;
+        EXPECT_EQ(CountOf(all, "(3): WARNING: size mismatch in mixed-language port association of VHDL port 'd' (VERI-1397)"),
+                  fits ? 0u : 1u)
+            << all;
+    }
     const ToolRun values = RunTool({"--vhdl-std", "2008", "--top", "mux", "--param-values", package, mux});
     EXPECT_EQ(values.status, 0) << values.err;
     EXPECT_EQ(CountOf(values.out, "\nparam WIDTHS value (8,4,12)\nparam TOTAL value 24\n"), 1u) << values.out;

@@ -4340,6 +4340,14 @@ unsigned CompositeValueOf(const VhdlIdDef *object, const VhdlIdDef *base, const 
     const unsigned bounded = !record && ElementBounds(base, frame, &element_bounds) && element_bounds.count < (1 << 20);
     *out = GenericValue();
     out->kind = GenericValue::kComposite;
+    // An array's index range is the object's (its index subtype's first value when open).
+    long long left = 0;
+    unsigned ascending = 1;
+    if (!record && object && IndexStart(object, frame, &left, &ascending)) {
+        out->first = left;
+        out->ascending = ascending;
+        out->ranged = 1;
+    }
     for (unsigned i = 0; i < elements->Size(); i++) {
         const VeriBaseValue *element = static_cast<const VeriBaseValue *>(elements->At(i));
         const VhdlIdDef *member = record ? base->GetElementAt(i) : nullptr;
