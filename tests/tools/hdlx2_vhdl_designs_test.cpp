@@ -308,6 +308,29 @@ const std::vector<Design> &Designs()
         // Generics of arrays of naturals and booleans sizing ports through package functions and
         // choosing registers per generate iteration.
         {"poc_vec", "93", {"poc_utils.vhd", "bus_mux.vhd", "bus_top.vhd"}, "bus_top", {}, {"processing 'bus_mux(rtl)'"}},
+        // A record of an array of bytes and flags through ports, built by element in a
+        // for-generate and reset from a constant aggregate with nested others.
+        {"lane_rec", "2008", {"lane_pkg.vhd", "lane_swap.vhd", "lane_chain.vhd"}, "lane_chain", {}, {"processing 'lane_swap(rtl)'"}},
+        // Field widths as an array of naturals: package functions over it size the ports (also
+        // of a constant indexed from 1, and of an array a function returns), so other widths
+        // from -G are refused at the port.
+        {"natvec_bus", "2008", {"bus_pkg.vhd", "field_split.vhd", "split_top.vhd"}, "split_top", {},
+         {"processing 'field_split(rtl)'", "param BASE value (2,3,3)"}},
+        {"natvec_bus", "2008", {"bus_pkg.vhd", "field_split.vhd", "split_top.vhd"}, "split_top", {"BASE=(2,3,4)"}, {},
+         "split_top.vhd(23): ERROR: expression has 16 elements; formal 'packed' expects 18 (VHDL-1549)"},
+        // A for-generate with if-generates inside choosing a Verilog processing element or a
+        // VHDL delay per coefficient of an integer_vector generic.
+        {"gen_grid", "2008", {"pe_mac.v", "pass_cell.vhd", "fir_grid.vhd"}, "fir_grid", {},
+         {"|---- pe(Verilog:work) : fir_grid.stages(0).mac.u", "|---- pass_cell(VHDL:work) : fir_grid.stages(1).delay.u",
+          "|---- pe(COEF=8'sb11111110)(Verilog:work) : fir_grid.stages(2).mac.u",
+          "|---- pe(COEF=8'sb00000011)(Verilog:work) : fir_grid.stages(4).mac.u"}},
+        {"gen_grid", "2008", {"pe_mac.v", "pass_cell.vhd", "fir_grid.vhd"}, "fir_grid", {"W=12", "COEFS=(0, 5, 0)"},
+         {"|---- pass_cell(VHDL:work) : fir_grid.stages(0).delay.u",
+          "|---- pe(W=12,COEF=12'sb000000000101)(Verilog:work) : fir_grid.stages(1).mac.u"}},
+        // A shift-and-add multiplier (resize, shift_left, shift_right, an enumerated state
+        // machine) below a Verilog top that gives it two widths.
+        {"shift_acc", "2008", {"serial_mul.vhd", "mul_pair.v"}, "mul_pair", {},
+         {"|---- serial_mul(VHDL:work) : mul_pair.m0", "|---- serial_mul(VHDL:work) : mul_pair.m1", "processing 'serial_mul(rtl)'"}},
     };
     return designs;
 }

@@ -1378,6 +1378,172 @@ endmodule
     EXPECT_EQ(HierarchyLines(second.out + second.err), HierarchyLines(first.out + first.err)) << text << second.out << second.err;
 }
 
+// Elements of arrays of vectors take the width their element subtype gives (written in the
+// array type or through a subtype): an aggregate element with others fills it, and a Verilog
+// parent's unpacked value gives each element at that width, as it gives a vector generic.
+TEST_F(VhdlElaborateTool, ArrayElementsTakeTheirElementSubtype)
+{
+    const std::string vhdl = Write("leaf.vhd", R"(package pk is
+  subtype nib is bit_vector(3 downto 0);
+  type byte_arr is array (natural range <>) of bit_vector(7 downto 0);
+  type nib_arr is array (natural range <>) of nib;
+end;
+use work.pk.all;
+entity leaf is
+  generic (T : byte_arr(0 to 1) := (others => (others => '0')); N : nib_arr := (0 => x"0", 1 => (others => '1')));
+  port (a : in bit; y : out bit);
+end;
+architecture rtl of leaf is
+  component vl generic (V : bit_vector(11 downto 0)); port (a : in bit; y : out bit); end component;
+begin
+  g : if T(1) = x"02" and N(1) = "0101" generate u : vl generic map (V => T(1) & N(1)) port map (a, y); end generate;
+  h : if T(0) = x"00" generate u : vl generic map (V => T(0) & N(1)) port map (a, y); end generate;
+end;
+)");
+    const std::string verilog = Write("vl.v", "module vl #(parameter [11:0] V = 0) (input a, output y); assign y = a; endmodule\n");
+    const struct {
+        const char *actuals;  // of the Verilog top's instance, or null for leaf as the top
+        const char *tree;     // the line of the Verilog unit
+    } rows[] = {
+        {nullptr, "         |---- vl(V=12'b000000001111)(Verilog:work) : leaf.h.u  "},
+        {".T('{1, 2}), .N('{4, 5})", "             |---- vl(V=12'b000000100101)(Verilog:work) : top.u.g.u  "},
+        {".T('{0, 9'h102}), .N('{4, 5'h15})", "             |---- vl(V=12'b000000000101)(Verilog:work) : top.u.h.u  "},
+    };
+    unsigned n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.actuals ? row.actuals : "leaf");
+        std::vector<std::string> args = {"--elaborate-static", "--hier", "--top", row.actuals ? "top" : "leaf", verilog, vhdl};
+        if (row.actuals)
+            args.push_back(Write("top" + std::to_string(n++) + ".sv", std::string("module top(input a, output y);\n  leaf #(") +
+                                                                          row.actuals + ") u(.a(a), .y(y));\nendmodule\n"));
+        const ToolRun run = RunTool(args);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), 0u) << all;
+        const std::vector<std::string> lines = HierarchyLines(all);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(row.tree)), 1) << all;
+    }
+    const ToolRun values = RunTool({"--top", "leaf", "--param-values", verilog, vhdl});
+    EXPECT_EQ(values.status, 0) << values.err;
+    EXPECT_EQ(CountOf(values.out, "\nparam T value (\"00000000\",\"00000000\")\nparam N value (\"0000\",\"1111\")\n"), 1u) << values.out;
+}
+
+// A generic whose subtype fixes its element count takes actuals of that many elements only:
+// an entity's, a component's (also one that stands for a Verilog module, typed with the
+// vl_logic types of library vl) and a Verilog module's parameter of a literal packed range
+// instantiated as an entity. vl_logic generics pass their bits and logic values on.
+TEST_F(VhdlElaborateTool, GenericActualsHaveTheirSubtypesLengths)
+{
+    const std::string verilog = Write("vm.v", "module vm #(parameter [7:0] P = 8'h0, parameter B = 1'b0, parameter integer N = 1)\n"
+                                              "  (input [7:0] a, output y);\n  assign y = ^(a & P) ^ B;\nendmodule\n");
+    const struct {
+        const char *k;         // the type and default of the top's generic K
+        const char *instance;  // the instance of the architecture
+        const char *result;    // a line of the instance's elaboration, or the error
+    } rows[] = {
+        {"vl_logic_vector(7 downto 0) := x\"A5\"", "u : vm generic map (P => K, B => BIT0) port map (a, y);",
+         "|---- vm(P=8'b10100101,B=1'b1)(Verilog:work) : top.u"},
+        {"vl_logic_vector(7 downto 0) := \"01XZ0101\"", "u : vm generic map (P => K, B => 'X') port map (a, y);",
+         "|---- vm(P=8'b01xz0101,B=1'bx)(Verilog:work) : top.u"},
+        {"vl_logic_vector(11 downto 0) := x\"A5B\"", "u : vm generic map (P => K) port map (a, y);",
+         "top.vhd(18): ERROR: expression has 12 elements; formal 'P' expects 8 (VHDL-1549)"},
+        {"vl_logic_vector(7 downto 0) := x\"A5\"", "u : entity work.vm generic map (P => K, N => 3) port map (a => a, y => y);",
+         "|---- vm(P=8'b10100101,N=3)(Verilog:work) : top.u"},
+        {"vl_logic_vector(6 downto 0) := \"0000111\"", "u : entity work.vm generic map (P => K) port map (a => a, y => y);",
+         "top.vhd(18): ERROR: expression has 7 elements; formal 'P' expects 8 (VHDL-1549)"},
+        {"bit_vector(11 downto 0) := x\"A5B\"", "u : entity work.sub generic map (G => K);",
+         "top.vhd(18): ERROR: expression has 12 elements; formal 'G' expects 8 (VHDL-1549)"},
+        {"bit_vector(11 downto 0) := x\"A5B\"", "u : sub generic map (G => K(7 downto 0));", "INFO: processing 'sub(a)' (VHDL-1067)"},
+        {"string := \"abc\"", "u : entity work.sub generic map (S => K);", "INFO: processing 'sub(a)' (VHDL-1067)"},
+        {"string := \"abcd\"", "u : entity work.sub generic map (S => K);",
+         "top.vhd(18): ERROR: expression has 4 elements; formal 'S' expects 3 (VHDL-1549)"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.instance);
+        const std::string top = Write("top.vhd", std::string(R"(entity sub is generic (G : bit_vector(7 downto 0) := x"00"; S : string(1 to 3) := "xyz"); end;
+architecture a of sub is begin end;
+library ieee;
+use ieee.std_logic_1164.all;
+library vl;
+use vl.vl_types.all;
+entity top is
+  generic (K : )") + row.k + R"(; BIT0 : vl_logic := '1');
+  port (a : in std_logic_vector(7 downto 0); y : out std_logic);
+end;
+architecture rtl of top is
+  component vm
+    generic (P : vl_logic_vector(7 downto 0) := x"00"; B : vl_logic := '0'; N : integer := 1);
+    port (a : in std_logic_vector(7 downto 0); y : out std_logic);
+  end component;
+  component sub generic (G : bit_vector(7 downto 0) := x"00"); end component;
+begin
+  )" + row.instance + R"(
+end;
+)");
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "top", verilog, top});
+        const std::string all = run.out + run.err;
+        const bool refused = std::strstr(row.result, "ERROR") != nullptr;
+        EXPECT_EQ(run.status, refused ? 1 : 0) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), refused ? 1u : 0u) << all;
+        EXPECT_EQ(CountOf(all, row.result), 1u) << all;
+    }
+}
+
+// A port map may convert an actual (to_integer(...) for an in port) and a formal (f(q) for an
+// out port); the conversion of a formal converts one name of a formal, else it is refused.
+TEST_F(VhdlElaborateTool, ConversionsInPortMaps)
+{
+    const std::string units = R"(library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+package cv is
+  function to_slv4(i : integer) return std_logic_vector;
+end;
+package body cv is
+  function to_slv4(i : integer) return std_logic_vector is begin return std_logic_vector(to_unsigned(i, 4)); end;
+end;
+library ieee;
+use ieee.std_logic_1164.all;
+entity cnt is
+  port (n : in integer range 0 to 15; q : out integer range 0 to 15);
+end;
+architecture rtl of cnt is begin q <= 15 - n; end;
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use work.cv.all;
+entity ctop is
+  port (s : in std_logic_vector(3 downto 0); y : out std_logic_vector(3 downto 0); z : out unsigned(3 downto 0));
+end;
+architecture rtl of ctop is
+begin
+)";
+    const struct {
+        const char *map;
+        unsigned refused;
+    } rows[] = {
+        {"n => to_integer(unsigned(s)), to_slv4(q) => y", 0},
+        {"to_integer(unsigned(s)), to_slv4(q) => y", 0},
+        {"n => to_integer(unsigned(s)), unsigned(to_slv4(q)) => z", 1},
+        {"n => to_integer(unsigned(s)), std_logic_vector(to_unsigned(q, 4)) => y", 1},
+        {"n => to_integer(unsigned(s)), to_slv4(qq) => y", 1},
+    };
+    unsigned n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.map);
+        const std::string vhdl =
+            Write("c" + std::to_string(n++) + ".vhd", units + "  u : entity work.cnt port map (" + row.map + ");\nend;\n");
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--hier", "--top", "ctop", vhdl});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.refused ? 1 : 0) << all;
+        EXPECT_EQ(CountOf(all, "ERROR: formal part of a function-call or type-conversion must have a formal designator as its "
+                               "argument (VHDL-1720)"),
+                  row.refused)
+            << all;
+        EXPECT_EQ(CountOf(all, "INFO: processing 'cnt(rtl)' (VHDL-1067)"), row.refused ? 0u : 1u) << all;
+    }
+}
+
 // A Verilog unit instantiated as an entity takes computed actuals for its parameters: calls,
 // concatenations of strings and bits, slices of constants, qualified and converted values,
 // and an aggregate with others, which fills the parameter's packed range.
@@ -2373,6 +2539,192 @@ end;
         EXPECT_EQ(run.status, 0) << all;
         EXPECT_EQ(CountOf(all, std::string("|---- vl(W=") + row.width + ")(Verilog:work) : top.u "), 1u) << all;
     }
+}
+
+// Generics and constants of integer arrays have values with index ranges of their own (a
+// positional aggregate's from the index subtype, a named one's from its choices, a slice's,
+// a constrained object's): their elements, attributes and package functions that loop over
+// 'range, 'reverse_range or 'low, or return arrays they fill by element, give widths (an
+// element never set gives none), and the ports they size check their actuals.
+TEST_F(VhdlElaborateTool, IntegerArrayGenericsGiveValues)
+{
+    const std::string verilog = Write("vl.v", "module vl #(parameter W = 1) (input a, output y); assign y = a; endmodule\n");
+    const std::string package = Write("ivec.vhd", R"(package ivec is
+  type T_NATVEC is array (natural range <>) of natural;
+  function isum(vec : T_NATVEC) return natural;
+  function imax(vec : T_NATVEC) return natural;
+  function slice_low(vec : T_NATVEC; index : natural) return natural;
+  function first(vec : T_NATVEC) return natural;
+  function last(vec : T_NATVEC) return natural;
+  function ivsum(v : integer_vector) return integer;
+  function doubled(vec : T_NATVEC) return T_NATVEC;
+  function sparse(vec : T_NATVEC) return T_NATVEC;
+end;
+package body ivec is
+  function isum(vec : T_NATVEC) return natural is
+    variable res : natural := 0;
+  begin
+    for i in vec'range loop res := res + vec(i); end loop;
+    return res;
+  end;
+  function imax(vec : T_NATVEC) return natural is
+    variable res : natural := 0;
+  begin
+    for i in vec'range loop
+      if vec(i) > res then res := vec(i); end if;
+    end loop;
+    return res;
+  end;
+  function slice_low(vec : T_NATVEC; index : natural) return natural is
+    variable res : natural := 0;
+  begin
+    for i in vec'low to index - 1 loop res := res + vec(i); end loop;
+    return res;
+  end;
+  function first(vec : T_NATVEC) return natural is
+  begin
+    return vec(vec'left);
+  end;
+  function last(vec : T_NATVEC) return natural is
+  begin
+    for i in vec'reverse_range loop return vec(i); end loop;
+    return 0;
+  end;
+  function ivsum(v : integer_vector) return integer is
+    variable res : integer := 0;
+  begin
+    for i in v'range loop res := res + v(i); end loop;
+    return res;
+  end;
+  function doubled(vec : T_NATVEC) return T_NATVEC is
+    variable res : T_NATVEC(vec'range);
+  begin
+    for i in vec'range loop res(i) := 2 * vec(i); end loop;
+    return res;
+  end;
+  -- Its other elements are never set.
+  function sparse(vec : T_NATVEC) return T_NATVEC is
+    variable res : T_NATVEC(0 to vec'length - 1);
+  begin
+    res(0) := vec(vec'left);
+    return res;
+  end;
+end;
+)");
+    const struct {
+        const char *actual;
+        const char *width;  // W of the copy, or null when refused as not constant
+    } rows[] = {
+        {"isum(WIDTHS)", "24"},
+        {"imax(WIDTHS)", "12"},
+        {"slice_low(WIDTHS, 2)", "12"},
+        {"WIDTHS'length * 100 + WIDTHS'left * 10 + WIDTHS'right", "302"},
+        {"NAMED'low * 10 + NAMED'high", "57"},
+        {"isum(NAMED) * 10 + first(NAMED)", "61"},
+        {"DOWN(3) * 100 + DOWN'low * 10 + first(DOWN)", "717"},
+        {"last(DOWN) * 10 + last(WIDTHS)", "102"},
+        {"isum(WIDTHS(1 to 2)) * 10 + first(WIDTHS(1 to 2))", "164"},
+        {"ivsum(IV) * 10 + IV'high", "81"},
+        {"isum(doubled(WIDTHS)) * 100 + isum(doubled(NAMED))", "4812"},
+        {"isum(sparse(WIDTHS(2 to 2)))", "12"},
+        {"isum(sparse(WIDTHS))", nullptr},
+        {"WIDTHS(3)", nullptr},
+        {"slice_low(WIDTHS, 4)", nullptr},
+    };
+    unsigned n = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.actual);
+        const std::string vhdl = Write("top" + std::to_string(n++) + ".vhd", std::string(R"(use work.ivec.all;
+entity top is generic (WIDTHS : T_NATVEC := (8, 4, 12); IV : integer_vector := (3, 5)); port (a : in bit; y : out bit); end;
+architecture rtl of top is
+  constant NAMED : T_NATVEC := (5 => 1, 6 => 2, 7 => 3);
+  constant DOWN : T_NATVEC(3 downto 1) := (7, 8, 9);
+  component vl generic (W : integer := 1); port (a : in bit; y : out bit); end component;
+begin
+  u : vl generic map (W => )") + row.actual + R"() port map (a, y);
+end;
+)");
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--top", "top", "--hier", verilog, package, vhdl});
+        const std::string all = run.out + run.err;
+        if (!row.width) {
+            EXPECT_EQ(run.status, 1) << all;
+            EXPECT_EQ(CountOf(all, "value for generic 'W' is not constant (VHDL-1368)"), 1u) << all;
+            continue;
+        }
+        EXPECT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, std::string("|---- vl(W=") + row.width + ")(Verilog:work) : top.u "), 1u) << all;
+    }
+
+    // A port sized by a function of the widths takes an actual of that many elements only;
+    // the generics' values are those --param-values prints.
+    const std::string mux = Write("mux.vhd", R"(library ieee;
+use ieee.std_logic_1164.all;
+use work.ivec.all;
+entity mux is
+  generic (WIDTHS : T_NATVEC := (8, 4, 12); TOTAL : natural := isum(WIDTHS));
+  port (d : in std_logic_vector(isum(WIDTHS) - 1 downto 0); q : out std_logic_vector(imax(WIDTHS) - 1 downto 0));
+end;
+architecture rtl of mux is begin q <= (others => '0'); end;
+)");
+    const struct {
+        const char *widths;  // the actual of WIDTHS
+        unsigned d, q;       // the widths of the actuals
+        const char *error;   // null when it elaborates
+    } ports[] = {
+        {"(8, 8)", 16, 8, nullptr},
+        {"(8, 8)", 15, 8, "expression has 15 elements; formal 'd' expects 16 (VHDL-1549)"},
+        {"(8, 8)", 16, 7, "expression has 7 elements; formal 'q' expects 8 (VHDL-1549)"},
+        {"B_WIDTHS", 10, 6, nullptr},
+        {"B_WIDTHS", 9, 6, "expression has 9 elements; formal 'd' expects 10 (VHDL-1549)"},
+        {"B_WIDTHS(1 to 2)", 8, 6, nullptr},
+        {"(1 => 3, 2 => 4)", 7, 3, "expression has 3 elements; formal 'q' expects 4 (VHDL-1549)"},
+    };
+    for (const auto &row : ports) {
+        SCOPED_TRACE(std::string(row.widths) + " " + std::to_string(row.d) + " " + std::to_string(row.q));
+        const std::string top = Write("bus" + std::to_string(n++) + ".vhd", std::string(R"(library ieee;
+use ieee.std_logic_1164.all;
+use work.ivec.all;
+entity bus_top is
+  port (a : in std_logic_vector()") + std::to_string(row.d - 1) + R"( downto 0); y : out std_logic_vector()" +
+                                                                           std::to_string(row.q - 1) + R"( downto 0));
+end;
+architecture rtl of bus_top is
+  constant B_WIDTHS : T_NATVEC(0 to 2) := (0 => 2, 1 => 6, 2 => 2);
+begin
+  u : entity work.mux generic map (WIDTHS => )" + row.widths + R"() port map (d => a, q => y);
+end;
+)");
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "--elaborate-static", "--top", "bus_top", package, mux, top});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, row.error ? 1 : 0) << all;
+        EXPECT_EQ(CountOf(all, "ERROR"), row.error ? 1u : 0u) << all;
+        if (row.error) {
+            EXPECT_EQ(CountOf(all, row.error), 1u) << all;
+        }
+    }
+    // A Verilog parent's unpacked values size the ports the same way: actuals of other widths
+    // are warned about at their instances.
+    for (const unsigned fits : {1u, 0u}) {
+        SCOPED_TRACE(fits);
+        const std::string top = Write("vt" + std::to_string(fits) + ".sv",
+                                      std::string("module vt(input [15:0] a, input [") + (fits ? "14" : "13") +
+                                          ":0] b, output [" + (fits ? "7" : "6") + ":0] y, output [7:0] z);\n"
+                                          "  mux #(.WIDTHS('{8, 8})) u(.d(a), .q(y));\n"
+                                          "  mux #(.WIDTHS('{4, 8, 3})) v(.d(b), .q(z));\nendmodule\n");
+        const ToolRun run = RunTool({"--vhdl-std", "2008", "-m", "sv2017", "--elaborate-static", "--top", "vt", package, mux, top});
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(run.status, 0) << all;
+        EXPECT_EQ(CountOf(all, "WARNING"), fits ? 0u : 2u) << all;
+        EXPECT_EQ(CountOf(all, "(2): WARNING: size mismatch in mixed-language port association of VHDL port 'q' (VERI-1397)"),
+                  fits ? 0u : 1u)
+            << all;
+        EXPECT_EQ(CountOf(all, "(3): WARNING: size mismatch in mixed-language port association of VHDL port 'd' (VERI-1397)"),
+                  fits ? 0u : 1u)
+            << all;
+    }
+    const ToolRun values = RunTool({"--vhdl-std", "2008", "--top", "mux", "--param-values", package, mux});
+    EXPECT_EQ(values.status, 0) << values.err;
+    EXPECT_EQ(CountOf(values.out, "\nparam WIDTHS value (8,4,12)\nparam TOTAL value 24\n"), 1u) << values.out;
 }
 
 // What static elaboration of VHDL does not build is refused with a clear error and the exit

@@ -622,6 +622,16 @@ unsigned VhdlIdDef::AssociateActuals(Array *actuals, unsigned kind, unsigned con
                 // function, which this analysis does not resolve.
                 if (designator == formal_part && scope && designator->Name())
                     element->Error("formal %s is not declared", designator->Name());
+                // A conversion of a formal (f(x) => actual) converts one name of a formal.
+                const Array *arguments = formal_part->GetClassId() == 0xc0000009u
+                                             ? static_cast<const VhdlIndexedName *>(formal_part)->GetAssocList()
+                                             : nullptr;
+                const VhdlName *argument = arguments && arguments->Size() == 1
+                                               ? dynamic_cast<const VhdlName *>(static_cast<VhdlDiscreteRange *>(arguments->At(0)))
+                                               : nullptr;
+                const VhdlName *converted = argument ? FormalDesignator(argument) : nullptr;
+                if (arguments && designator != formal_part && (!converted || !FormalNamed(callee, scope, converted->Name())))
+                    element->Error("formal part of a function-call or type-conversion must have a formal designator as its argument");
                 complete = 0;
                 break;
             }

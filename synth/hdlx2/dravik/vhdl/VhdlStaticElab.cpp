@@ -128,6 +128,10 @@ struct GenericValue {
     unsigned of_string_type = 0;  // a string given to a generic of a string type: never bits
     // The elements of an array that is neither bits nor a string, or of a record, in order.
     std::vector<GenericValue> elements;
+    // The index range of such an array when the value tells it (an aggregate's, a slice's):
+    // its first index and direction.
+    long long first = 0;
+    unsigned ascending = 1, ranged = 0;
 };
 
 // The generic values of one entity instance: the generics' identifiers and their values.
@@ -220,6 +224,9 @@ unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericVa
 unsigned IsBitVectorType(const VhdlIdDef *base);
 unsigned IsCompositeType(const VhdlIdDef *base);
 unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &frame, GenericValue *out, unsigned depth);
+unsigned ArrayValueRange(const VhdlName *name, const GenericValue &value, const Frame &frame, long long *left, long long *right,
+                         unsigned *ascending);
+unsigned RangeLength(const VhdlRange *range, const Frame &frame, long long *count);
 Frame FrameOfDeclaration(const VhdlIdDef *declared, const Frame &frame);
 unsigned ElementCount(const VhdlIdDef *object, const Frame &frame, long long *count);
 
@@ -477,6 +484,12 @@ unsigned CombineValues(unsigned token, const GenericValue &left, const GenericVa
     const unsigned logical = token == VHDL_AND || token == VHDL_OR || token == VHDL_XOR || token == VHDL_NAND ||
                              token == VHDL_NOR || token == VHDL_XNOR;
     if (logical && IsBits(left) && IsBits(right)) return BitwiseOperation(token, left, right, out);
+    // A string literal of bit characters compared with bits is of their vector type.
+    if ((token == VHDL_EQUAL || token == VHDL_NEQUAL) && left.kind != right.kind && IsBits(left) && IsBits(right)) {
+        out->kind = GenericValue::kBoolean;
+        out->integer = (left.text == right.text) == (token == VHDL_EQUAL);
+        return 1;
+    }
     if (left.kind != right.kind) return 0;
     if (token == VHDL_EQUAL || token == VHDL_NEQUAL || token == VHDL_LT || token == VHDL_SEQUAL || token == VHDL_GT ||
         token == VHDL_GTE) {
@@ -595,6 +608,31 @@ unsigned IndexStart(const VhdlIdDef *object, const Frame &frame, long long *left
     else if (name == "integer") *left = -2147483647LL - 1;
     else return 0;
     return 1;
+}
+
+// The first index and direction of an array value of an object: the ones the value carries,
+// else the object's (see IndexStart).
+unsigned ValueIndexStart(const GenericValue &value, const VhdlIdDef *object, const Frame &frame, long long *left, unsigned *ascending)
+{
+    if (value.ranged) {
+        *left = value.first;
+        *ascending = value.ascending;
+        return 1;
+    }
+    return IndexStart(object, frame, left, ascending);
+}
+
+// An array value given to an object whose own subtype constrains its index takes that index
+// range (the element count is the value's).
+void FitIndexRange(const VhdlIdDef *object, const Frame &frame, GenericValue *value)
+{
+    long long left = 0;
+    unsigned ascending = 1;
+    if (value->kind != GenericValue::kComposite || !value->ranged || !object ||
+        !VhdlName::IndexConstraintOf(object->GetSubtypeIndication()) || !IndexStart(object, frame, &left, &ascending))
+        return;
+    value->first = left;
+    value->ascending = ascending;
 }
 
 // The element of an aggregate that a record element (position and name) or an array index
@@ -751,6 +789,43 @@ struct IndexBounds {
     unsigned ascending = 0;
 };
 
+// The index range that the element subtype of an array type constrains (array (...) of
+// bit_vector(7 downto 0), or of a subtype that constrains it), its bounds evaluated where the
+// declarations stand; 0 when the element subtype leaves it open or it is not known.
+unsigned ElementBounds(const VhdlIdDef *array_type, const Frame &frame, IndexBounds *bounds)
+{
+    const VhdlIdDef *type = BaseTypeOf(array_type);
+    const VhdlFullTypeDecl *full = type ? dynamic_cast<const VhdlFullTypeDecl *>(type->GetDecl()) : nullptr;
+    const VhdlArrayTypeDef *array = full ? dynamic_cast<const VhdlArrayTypeDef *>(full->GetTypeDef()) : nullptr;
+    const VhdlTreeNode *indication = array ? array->GetElementSubtypeIndication() : nullptr;
+    const VhdlIdDef *declared = type;
+    for (unsigned step = 0; indication && step < 16; step++) {
+        if (const VhdlIndexedName *constraint = VhdlName::IndexConstraintOf(indication)) {
+            const Array *list = constraint->GetAssocList();
+            const VhdlRange *range =
+                list && list->Size() == 1 ? dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(list->At(0))) : nullptr;
+            const Frame where = FrameOfDeclaration(declared, frame);
+            GenericValue left;
+            long long count = 0;
+            if (!range || !RangeLength(range, where, &count) || !Evaluate(range->GetLeftExpression(), where, &left, 0) ||
+                left.kind != GenericValue::kInteger)
+                return 0;
+            bounds->left = left.integer;
+            bounds->count = count;
+            bounds->ascending = range->GetDir() == VHDL_TO;
+            return 1;
+        }
+        // A subtype by its name: its own indication.
+        const VhdlName *mark = dynamic_cast<const VhdlName *>(indication);
+        const VhdlIdDef *subtype = mark ? mark->GetId() : nullptr;
+        if (!subtype && mark && declared->DeclaringScope()) subtype = mark->FindByName(declared->DeclaringScope());
+        if (!subtype || !subtype->IsSubtype() || !subtype->GetDecl()) return 0;
+        indication = subtype->GetDecl()->GetSubtypeIndication();
+        declared = subtype;
+    }
+    return 0;
+}
+
 unsigned EvaluateBitAggregate(const VhdlAggregate *aggregate, const VhdlIdDef *object, const Frame &frame, const Frame &own,
                               GenericValue *out, unsigned depth, const IndexBounds *bounds = nullptr)
 {
@@ -849,7 +924,7 @@ unsigned EvaluateBitAggregate(const VhdlAggregate *aggregate, const VhdlIdDef *o
 }
 
 unsigned EvaluateAggregate(const VhdlAggregate *aggregate, const VhdlIdDef *object, const Frame &frame, const Frame &own,
-                           GenericValue *out, unsigned depth);
+                           GenericValue *out, unsigned depth, const IndexBounds *bounds = nullptr);
 
 // The elements of a record aggregate in the record type's order, or of a one-dimensional
 // array aggregate in index order, as a composite: the object's index range, else positional
@@ -857,7 +932,7 @@ unsigned EvaluateAggregate(const VhdlAggregate *aggregate, const VhdlIdDef *obje
 // the record element's subtype, else none). A composite of characters is a string. 0 when an
 // element has no value.
 unsigned EvaluateComposite(const VhdlAggregate *aggregate, const VhdlIdDef *object, const Frame &frame, const Frame &own,
-                           GenericValue *out, unsigned depth)
+                           GenericValue *out, unsigned depth, const IndexBounds *bounds)
 {
     constexpr long long kMaxElements = 1 << 16;
     const Array *list = aggregate->GetElementAssocList();
@@ -875,11 +950,16 @@ unsigned EvaluateComposite(const VhdlAggregate *aggregate, const VhdlIdDef *obje
             if (dynamic_cast<const VhdlOthers *>(static_cast<const VhdlDiscreteRange *>(choices->At(j)))) others = 1;
     }
     const auto fits = [&](long long count) { return positional <= count && (others || positional == count || positional == 0); };
+    // The elements of an array whose element subtype constrains its index fill that range.
+    IndexBounds element_bounds;
+    const unsigned bounded = type && type->IsArrayType() && ElementBounds(type, own, &element_bounds);
     const auto add = [&](const VhdlExpression *expr, const VhdlIdDef *element, const VhdlIdDef *element_type) {
         GenericValue value;
         const VhdlAggregate *inner = dynamic_cast<const VhdlAggregate *>(expr);
-        if (!expr || !(inner ? EvaluateAggregate(inner, element, frame, FrameOfDeclaration(element, own), &value, depth + 1)
-                             : Evaluate(expr, frame, &value, depth + 1)) ||
+        if (!expr ||
+            !(inner ? EvaluateAggregate(inner, element, frame, FrameOfDeclaration(element, own), &value, depth + 1,
+                                        bounded ? &element_bounds : nullptr)
+                    : Evaluate(expr, frame, &value, depth + 1)) ||
             value.kind == GenericValue::kUnknown)
             return 0;
         // An element's subtype may be anonymous; without the packages analysed its mark tells.
@@ -897,7 +977,11 @@ unsigned EvaluateComposite(const VhdlAggregate *aggregate, const VhdlIdDef *obje
         if (type && (!type->IsArrayType() || type->NumOfDimensions() != 1)) return 0;
         long long count = -1, left = 0;
         unsigned ascending = 1;
-        if (!object || !ElementCount(object, own, &count) || !IndexStart(object, own, &left, &ascending)) {
+        if (bounds && !(object && ElementCount(object, own, &count) && IndexStart(object, own, &left, &ascending))) {
+            count = bounds->count;
+            left = bounds->left;
+            ascending = bounds->ascending;
+        } else if (!object || !ElementCount(object, own, &count) || !IndexStart(object, own, &left, &ascending)) {
             unsigned positional = 1;
             for (unsigned i = 0; i < list->Size() && positional; i++)
                 positional = dynamic_cast<const VhdlElementAssoc *>(static_cast<const VhdlExpression *>(list->At(i))) ? 0 : 1;
@@ -907,6 +991,9 @@ unsigned EvaluateComposite(const VhdlAggregate *aggregate, const VhdlIdDef *obje
         }
         if (count < 0 || count > kMaxElements || !fits(count)) return 0;
         const VhdlIdDef *element_type = type ? type->ElementType() : nullptr;
+        composite.first = left;
+        composite.ascending = ascending;
+        composite.ranged = 1;
         for (long long position = 0; position < count; position++) {
             const long long index = ascending ? left + position : left - position;
             if (!add(AggregateElement(aggregate, nullptr, position, frame, index, 1), nullptr, element_type)) return 0;
@@ -925,12 +1012,12 @@ unsigned EvaluateComposite(const VhdlAggregate *aggregate, const VhdlIdDef *obje
 
 // An aggregate of bit characters is bits; any other is a composite.
 unsigned EvaluateAggregate(const VhdlAggregate *aggregate, const VhdlIdDef *object, const Frame &frame, const Frame &own,
-                           GenericValue *out, unsigned depth)
+                           GenericValue *out, unsigned depth, const IndexBounds *bounds)
 {
-    if (EvaluateBitAggregate(aggregate, object, frame, own, out, depth)) return 1;
+    if (EvaluateBitAggregate(aggregate, object, frame, own, out, depth, bounds)) return 1;
     const Array *list = aggregate ? aggregate->GetElementAssocList() : nullptr;
     if (!list || !list->Size() || depth > kEvaluationDepth) return 0;
-    return EvaluateComposite(aggregate, object, frame, own, out, depth);
+    return EvaluateComposite(aggregate, object, frame, own, out, depth, bounds);
 }
 
 // An element of a composite value the frame holds (a generic's, a generate parameter's): a
@@ -976,7 +1063,8 @@ const GenericValue *FrameElement(const VhdlName *name, const Frame &frame, const
         return nullptr;
     // The first index: the object's own constraint, else its type's (an element of an array
     // counts from its type's index range).
-    if (!(of && !of->IsType() && !of->IsSubtype() ? IndexStart(of, frame, &left, &ascending) : 0)) {
+    if (!(of && !of->IsType() && !of->IsSubtype() ? ValueIndexStart(*whole, of, frame, &left, &ascending)
+                                                  : ValueIndexStart(*whole, nullptr, frame, &left, &ascending))) {
         const VhdlIdDef *index_type = base->IndexSubtypeAt(0);
         const std::string index_name = Lowered(index_type ? index_type->Name() : nullptr);
         if (index_name == "natural" || index_name == "integer") left = 0;
@@ -1163,7 +1251,9 @@ unsigned Evaluate(const VhdlDiscreteRange *expr, const Frame &frame, GenericValu
             // An aggregate with others or named elements fills the constant's index range.
             if (const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(value))
                 return EvaluateAggregate(aggregate, constant, where, FrameOfDeclaration(constant, where), out, depth + 1);
-            return Evaluate(value, where, out, depth + 1);
+            if (!Evaluate(value, where, out, depth + 1)) return 0;
+            FitIndexRange(constant, FrameOfDeclaration(constant, where), out);
+            return 1;
         }
         if (!simple) {
             const VhdlIdDef *type = nullptr;
@@ -1302,6 +1392,25 @@ void CheckValueInSubtype(const VhdlIdDef *object, const GenericValue &value, con
     std::string image;
     if (!ValueInSubtype(object, value, frame, &image))
         at->Error(kOutOfRange, std::to_string(value.integer).c_str(), image.c_str());
+}
+
+// The element count of an array value: bits, a string, an array composite; -1 for another.
+long long ValueLength(const GenericValue &value)
+{
+    if (value.kind == GenericValue::kBits || value.kind == GenericValue::kString) return static_cast<long long>(value.text.size());
+    return value.kind == GenericValue::kComposite && value.ranged ? static_cast<long long>(value.elements.size()) : -1;
+}
+
+// An array actual of a generic whose subtype fixes its element count must have as many
+// elements (reported at the actual); 0 when it has not.
+unsigned CheckGenericLength(const VhdlIdDef *generic, const GenericValue &value, const VhdlTreeNode *actual, const Frame &frame)
+{
+    const long long given = ValueLength(value);
+    long long expected = 0;
+    if (!actual || given < 0 || UncertainAlternatives() || !ElementCount(generic, frame, &expected) || expected == given) return 1;
+    actual->Error("expression has %d elements; formal '%s' expects %d", static_cast<int>(given), WrittenName(generic),
+                  static_cast<int>(expected));
+    return 0;
 }
 
 char VerilogBit(char c)
@@ -1746,7 +1855,9 @@ Frame GenericValues(const Array *generics, const Array *map, const Frame &frame,
         else if (given)
             Evaluate(given, where, &value, 0);
         ApplyType(generic, &value);
+        FitIndexRange(generic, own, &value);
         if (!quiet) CheckValueInSubtype(generic, value, given, own);
+        if (!quiet && actual) CheckGenericLength(generic, value, actual, own);
         own.values.push_back(value);
     }
     return own;
@@ -1993,7 +2104,8 @@ long long VerilogPortBits(const VeriIdDef *port)
 
 unsigned SameValue(const GenericValue &a, const GenericValue &b)
 {
-    if (a.kind != b.kind || a.integer != b.integer || a.real != b.real || a.text != b.text || a.elements.size() != b.elements.size())
+    if (a.kind != b.kind || a.integer != b.integer || a.real != b.real || a.text != b.text || a.elements.size() != b.elements.size() ||
+        a.ranged != b.ranged || (a.ranged && (a.first != b.first || a.ascending != b.ascending)))
         return 0;
     for (size_t i = 0; i < a.elements.size(); i++)
         if (!SameValue(a.elements[i], b.elements[i])) return 0;
@@ -2074,6 +2186,17 @@ unsigned ForRange(const VhdlForScheme *loop, const Frame &frame, long long *left
             reverse = which == "reverse_range" ? 1 : 0;
             const VhdlIndexedName *constraint = VhdlName::IndexConstraintOf(id->GetSubtypeIndication());
             const Array *list = constraint ? constraint->GetAssocList() : nullptr;
+            if (!constraint) {
+                // An unconstrained object: the index range of its value.
+                GenericValue value;
+                long long low = 0, high = 0;
+                unsigned up = 1;
+                if (!Evaluate(named, frame, &value, 0) || !ArrayValueRange(named, value, frame, &low, &high, &up)) return 0;
+                *left = reverse ? high : low;
+                *right = reverse ? low : high;
+                *ascending = up != reverse ? 1 : 0;
+                return 1;
+            }
             if (!list || list->Size() != 1) return 0;
             range = dynamic_cast<const VhdlRange *>(static_cast<const VhdlDiscreteRange *>(list->At(0)));
             bounds = FrameOfDeclaration(id, frame);
@@ -2227,9 +2350,30 @@ Flow RunStatement(const VhdlStatement *statement, Locals &locals, GenericValue *
     }
     if (const VhdlVariableAssignmentStatement *assign = dynamic_cast<const VhdlVariableAssignmentStatement *>(statement)) {
         const VhdlExpression *target = assign->GetTarget();
-        GenericValue *slot = dynamic_cast<const VhdlIdRef *>(target) ? locals.Find(target->GetId(), target->Name()) : nullptr;
+        // An element of an array variable by one index: v(i) := value.
+        const VhdlIndexedName *element = dynamic_cast<const VhdlIndexedName *>(target);
+        const VhdlName *whole = element ? element->GetPrefix() : dynamic_cast<const VhdlIdRef *>(target);
+        GenericValue *slot = dynamic_cast<const VhdlIdRef *>(whole) ? locals.Find(whole->GetId(), whole->Name()) : nullptr;
         GenericValue value;
         if (!slot || !assign->GetValue() || !Evaluate(assign->GetValue(), locals.frame, &value, 0)) return Flow::kFail;
+        if (element) {
+            const Array *list = element->GetAssocList();
+            GenericValue index;
+            if (slot->kind != GenericValue::kComposite || !slot->ranged || !list || list->Size() != 1 ||
+                !Evaluate(static_cast<const VhdlDiscreteRange *>(list->At(0)), locals.frame, &index, 0) ||
+                index.kind != GenericValue::kInteger)
+                return Flow::kFail;
+            const long long position = slot->ascending ? index.integer - slot->first : slot->first - index.integer;
+            if (position < 0 || position >= static_cast<long long>(slot->elements.size())) return Flow::kFail;
+            slot->elements[static_cast<size_t>(position)] = value;
+            return Flow::kNormal;
+        }
+        // An array variable keeps its index range.
+        if (slot->ranged && value.kind == GenericValue::kComposite) {
+            value.first = slot->first;
+            value.ascending = slot->ascending;
+            value.ranged = 1;
+        }
         *slot = value;
         return Flow::kNormal;
     }
@@ -2279,15 +2423,9 @@ Flow RunStatement(const VhdlStatement *statement, Locals &locals, GenericValue *
     int step = 1;
     size_t parameter = 0;  // the loop parameter's place among the locals, plus 1
     if (fors) {
-        const VhdlRange *range = dynamic_cast<const VhdlRange *>(fors->GetRange());
-        GenericValue left, right;
-        if (!range || !Evaluate(range->GetLeftExpression(), locals.frame, &left, 0) ||
-            !Evaluate(range->GetRightExpression(), locals.frame, &right, 0) || left.kind != GenericValue::kInteger ||
-            right.kind != GenericValue::kInteger)
-            return Flow::kFail;
-        index = left.integer;
-        last = right.integer;
-        step = range->GetDir() == VHDL_TO ? 1 : -1;
+        unsigned ascending = 1;
+        if (!ForRange(fors, locals.frame, &index, &last, &ascending)) return Flow::kFail;
+        step = ascending ? 1 : -1;
         if (step > 0 ? index > last : index < last) return Flow::kNormal;
         GenericValue start;
         start.kind = GenericValue::kInteger;
@@ -2342,6 +2480,47 @@ Flow Run(const Array *statements, Locals &locals, GenericValue *result, const Vh
         if (flow != Flow::kNormal) return flow;
     }
     return Flow::kNormal;
+}
+
+// A variable of an array type that is neither bits nor a string, its index constrained by a
+// range or by another array's 'range: its elements, none of them set yet. Nothing for others.
+void UnsetArray(const VhdlIdDef *variable, const Frame &frame, GenericValue *out)
+{
+    constexpr long long kMaxElements = 1 << 16;
+    const VhdlIdDef *type = BaseTypeOf(variable ? variable->Type() : nullptr);
+    const VhdlIndexedName *constraint = variable ? VhdlName::IndexConstraintOf(variable->GetSubtypeIndication()) : nullptr;
+    const Array *list = constraint ? constraint->GetAssocList() : nullptr;
+    if (!type || !type->IsArrayType() || type->NumOfDimensions() != 1 || IsBitVectorType(type) || !IsCompositeType(type) || !list ||
+        list->Size() != 1)
+        return;
+    const VhdlDiscreteRange *index = static_cast<const VhdlDiscreteRange *>(list->At(0));
+    long long left = 0, right = 0;
+    unsigned ascending = 1;
+    GenericValue bound;
+    if (const VhdlRange *range = dynamic_cast<const VhdlRange *>(index)) {
+        GenericValue high;
+        if (!Evaluate(range->GetLeftExpression(), frame, &bound, 0) || !Evaluate(range->GetRightExpression(), frame, &high, 0) ||
+            bound.kind != GenericValue::kInteger || high.kind != GenericValue::kInteger)
+            return;
+        left = bound.integer;
+        right = high.integer;
+        ascending = range->GetDir() == VHDL_TO;
+    } else {
+        const VhdlAttributeName *attribute = dynamic_cast<const VhdlAttributeName *>(index);
+        const VhdlName *prefix = attribute ? attribute->GetPrefix() : nullptr;
+        const std::string which = Lowered(attribute && attribute->GetDesignator() ? attribute->GetDesignator()->Name() : nullptr);
+        if (!prefix || which != "range" || !Evaluate(prefix, frame, &bound, 0) ||
+            !ArrayValueRange(prefix, bound, frame, &left, &right, &ascending))
+            return;
+    }
+    const long long count = ascending ? right - left + 1 : left - right + 1;
+    if (count > kMaxElements) return;
+    *out = GenericValue();
+    out->kind = GenericValue::kComposite;
+    out->elements.resize(static_cast<size_t>(count > 0 ? count : 0));
+    out->first = left;
+    out->ascending = ascending;
+    out->ranged = 1;
 }
 
 // The value of a call of a pure function with a body, run on the values of its actuals (by
@@ -2522,14 +2701,20 @@ unsigned SliceOfValue(const GenericValue &whole, long long left, unsigned ascend
         *out = whole;
         out->elements.clear();
         out->text.clear();
+        out->first = from;
+        out->ascending = ascending;
+        out->ranged = composite ? 1 : 0;
         return 1;
     }
     if (first < 0 || last >= size) return 0;
     *out = whole;
     const size_t at = static_cast<size_t>(first), count = static_cast<size_t>(last - first + 1);
-    if (composite)
+    if (composite) {
         out->elements.assign(whole.elements.begin() + static_cast<long>(at), whole.elements.begin() + static_cast<long>(at + count));
-    else
+        out->first = from;
+        out->ascending = ascending;
+        out->ranged = 1;
+    } else
         out->text = whole.text.substr(at, count);
     return 1;
 }
@@ -2587,7 +2772,7 @@ unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericVa
         GenericValue whole, from, to;
         long long left = 0;
         unsigned ascending = 1;
-        if (!object || !Evaluate(prefix, frame, &whole, depth + 1) || !IndexStart(object, frame, &left, &ascending) ||
+        if (!object || !Evaluate(prefix, frame, &whole, depth + 1) || !ValueIndexStart(whole, object, frame, &left, &ascending) ||
             !Evaluate(slice->GetLeftExpression(), frame, &from, depth + 1) || !Evaluate(slice->GetRightExpression(), frame, &to, depth + 1) ||
             from.kind != GenericValue::kInteger || to.kind != GenericValue::kInteger)
             return 0;
@@ -2674,6 +2859,7 @@ unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericVa
         if (actual ? !Evaluate(actual, frame, &value, depth + 1)
                    : !formal || !formal->GetDefaultValue() || !Evaluate(formal->GetDefaultValue(), locals.frame, &value, depth + 1))
             return 0;
+        FitIndexRange(formal, locals.frame, &value);
         locals.Add(formal, value);
     }
     if (!budget.depth++) budget.steps = 0;
@@ -2686,21 +2872,49 @@ unsigned EvaluateCall(const VhdlIndexedName *call, const Frame &frame, GenericVa
         const Array *ids = object->GetIds();
         for (unsigned j = 0; ids && j < ids->Size(); j++) {
             GenericValue value;
+            const VhdlIdDef *local = static_cast<const VhdlIdDef *>(ids->At(j));
             if (object->GetInitialValue() && !Evaluate(object->GetInitialValue(), locals.frame, &value, 0)) ok = 0;
-            locals.Add(static_cast<const VhdlIdDef *>(ids->At(j)), value);
+            if (!object->GetInitialValue()) UnsetArray(local, locals.frame, &value);
+            FitIndexRange(local, locals.frame, &value);
+            locals.Add(local, value);
         }
     }
     const VhdlLoopControlStatement *control = nullptr;
     GenericValue result;
     if (ok && Run(body->GetStatementPart(), locals, &result, &control) != Flow::kReturn) ok = 0;
     if (!--budget.depth) budget.failed = 0;
-    if (!ok || result.kind == GenericValue::kUnknown) return 0;
+    // An array result with an element never set has no value.
+    const auto unset = [](const GenericValue &element) { return element.kind == GenericValue::kUnknown; };
+    if (!ok || result.kind == GenericValue::kUnknown || std::any_of(result.elements.begin(), result.elements.end(), unset)) return 0;
     *out = result;
     return 1;
 }
 
 // The length of a vector or string value ('length), and the bounds of the predefined
 // integer subtypes ('high, 'low, 'left, 'right of integer, natural and positive).
+// The index range of an array value that a name gives (a composite's own, else the named
+// object's): the left and right bounds, direction; 0 when not known or the value is no array.
+unsigned ArrayValueRange(const VhdlName *name, const GenericValue &value, const Frame &frame, long long *left, long long *right,
+                         unsigned *ascending)
+{
+    const unsigned composite = value.kind == GenericValue::kComposite;
+    if (!composite && value.kind != GenericValue::kBits && value.kind != GenericValue::kString) return 0;
+    const VhdlIdDef *object = value.ranged || !dynamic_cast<const VhdlIdRef *>(name) ? nullptr : name->GetId();
+    for (unsigned i = 0; !value.ranged && !object && frame.ids && i < frame.ids->Size(); i++) {
+        const VhdlIdDef *generic = static_cast<const VhdlIdDef *>(frame.ids->At(i));
+        if (generic && SameName(generic->Name(), name->Name())) object = generic;
+    }
+    if (!value.ranged) {
+        // A record is no array.
+        const VhdlIdDef *type = object ? BaseTypeOf(object->Type()) : nullptr;
+        if (!type || !type->IsArrayType() || type->NumOfDimensions() != 1) return 0;
+    }
+    if (!ValueIndexStart(value, object, frame, left, ascending)) return 0;
+    const long long count = static_cast<long long>(composite ? value.elements.size() : value.text.size());
+    *right = *ascending ? *left + count - 1 : *left - count + 1;
+    return 1;
+}
+
 unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &frame, GenericValue *out, unsigned depth)
 {
     const VhdlName *designator = attribute->GetDesignator();
@@ -2802,9 +3016,21 @@ unsigned EvaluateAttribute(const VhdlAttributeName *attribute, const Frame &fram
         out->of_string_type = 1;
         return 1;
     }
-    if (which != "length" || attribute->GetExpression()) return 0;
+    const unsigned bound = which == "left" || which == "right" || which == "low" || which == "high";
+    if ((!bound && which != "length") || attribute->GetExpression()) return 0;
     GenericValue value;
-    if (Evaluate(prefix, frame, &value, depth + 1) && (value.kind == GenericValue::kBits || value.kind == GenericValue::kString)) {
+    long long left = 0, right = 0;
+    unsigned ascending = 1;
+    if (Evaluate(prefix, frame, &value, depth + 1) && ArrayValueRange(prefix, value, frame, &left, &right, &ascending)) {
+        const long long low = ascending ? left : right, high = ascending ? right : left;
+        *out = GenericValue();
+        out->kind = GenericValue::kInteger;
+        out->integer = which == "left" ? left : which == "right" ? right : which == "low" ? low : which == "high" ? high
+                                                                                                            : high - low + 1;
+        return 1;
+    }
+    if (bound) return 0;
+    if (value.kind == GenericValue::kBits || value.kind == GenericValue::kString) {
         out->kind = GenericValue::kInteger;
         out->integer = static_cast<long long>(value.text.size());
         return 1;
@@ -3023,9 +3249,13 @@ private:
             const VhdlObjectDecl *decl = dynamic_cast<const VhdlObjectDecl *>(static_cast<VhdlDeclaration *>(decls->At(i)));
             const VhdlExpression *init = decl && !dynamic_cast<const VhdlFileDecl *>(decl) ? decl->GetInitialValue() : nullptr;
             GenericValue value;
-            if (init) CheckIndices(init, *_frame);
-            if (!init || !Evaluate(init, *_frame, &value, 0)) continue;
+            if (!init) continue;
+            CheckIndices(init, *_frame);
+            // Only scalar values have ranges to lie in: arrays and records are not computed.
             const Array *ids = decl->GetIds();
+            const VhdlIdDef *first = ids && ids->Size() ? static_cast<const VhdlIdDef *>(ids->At(0)) : nullptr;
+            const VhdlIdDef *base = first ? BaseTypeOf(first->Type()) : nullptr;
+            if ((base && (base->IsArrayType() || base->IsRecordType())) || !Evaluate(init, *_frame, &value, 0)) continue;
             for (unsigned j = 0; ids && j < ids->Size(); j++)
                 CheckValueInSubtype(static_cast<const VhdlIdDef *>(ids->At(j)), value, init, *_frame);
         }
@@ -3474,16 +3704,23 @@ void StaticWalk::ElaborateModule(VhdlComponentInstantiationStatement &node, cons
             // generic of the unit's VHDL view).
             const VhdlAggregate *aggregate = dynamic_cast<const VhdlAggregate *>(element->ActualPart());
             const VeriIdDef *param = nullptr;
-            for (unsigned j = 0; aggregate && params && j < params->Size() && !param; j++) {
+            for (unsigned j = 0; params && j < params->Size() && !param; j++) {
                 const VeriIdDef *candidate = static_cast<const VeriIdDef *>(params->At(j));
                 if (candidate && SameName(candidate->Name(), formal.c_str())) param = candidate;
             }
             IndexBounds bounds;
-            const unsigned ok = param && VerilogPackedRange(param, &bounds, 1)
-                                    ? EvaluateBitAggregate(aggregate, nullptr, frame, frame, &value, 0, &bounds)
-                                    : Evaluate(element->ActualPart(), frame, &value, 0);
+            const unsigned ranged = param && VerilogPackedRange(param, &bounds, 1);
+            const unsigned ok = aggregate && ranged ? EvaluateBitAggregate(aggregate, nullptr, frame, frame, &value, 0, &bounds)
+                                                    : Evaluate(element->ActualPart(), frame, &value, 0);
             if (!ok) {
                 node.Error("value for generic '%s' is not constant", formal.c_str());
+                return 0;
+            }
+            // Bits for a parameter of a literal packed range (a generic of that index range in
+            // the unit's VHDL view) must be as many.
+            if (ranged && IsBits(value) && !UncertainAlternatives() && static_cast<long long>(value.text.size()) != bounds.count) {
+                element->ActualPart()->Error("expression has %d elements; formal '%s' expects %d", static_cast<int>(value.text.size()),
+                                             param->Name(), static_cast<int>(bounds.count));
                 return 0;
             }
             given.emplace_back(formal, value);
@@ -4098,8 +4335,19 @@ unsigned CompositeValueOf(const VhdlIdDef *object, const VhdlIdDef *base, const 
     if (count >= 0 && count != static_cast<long long>(elements->Size())) return 0;
     const VhdlIdDef *element_type = record ? nullptr : base->ElementType();
     const VhdlIdDef *element_base = BaseTypeOf(element_type);
+    // Vector elements take the width the element subtype gives, as a generic of it would.
+    IndexBounds element_bounds;
+    const unsigned bounded = !record && ElementBounds(base, frame, &element_bounds) && element_bounds.count < (1 << 20);
     *out = GenericValue();
     out->kind = GenericValue::kComposite;
+    // An array's index range is the object's (its index subtype's first value when open).
+    long long left = 0;
+    unsigned ascending = 1;
+    if (!record && object && IndexStart(object, frame, &left, &ascending)) {
+        out->first = left;
+        out->ascending = ascending;
+        out->ranged = 1;
+    }
     for (unsigned i = 0; i < elements->Size(); i++) {
         const VeriBaseValue *element = static_cast<const VeriBaseValue *>(elements->At(i));
         const VhdlIdDef *member = record ? base->GetElementAt(i) : nullptr;
@@ -4128,7 +4376,12 @@ unsigned CompositeValueOf(const VhdlIdDef *object, const VhdlIdDef *base, const 
                 own.integer = element->Long() ? 1 : 0;
             } else if (IsBitVectorType(member_base) && !text.empty()) {
                 own.kind = GenericValue::kBits;
-                for (char c : text) own.text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                std::string fitted = text;
+                if (bounded) {
+                    const size_t width = static_cast<size_t>(element_bounds.count);
+                    fitted = text.size() >= width ? text.substr(text.size() - width) : std::string(width - text.size(), '0') + text;
+                }
+                for (char c : fitted) own.text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
                 if (name == "bit_vector" && own.text.find_first_not_of("01") != std::string::npos) return 0;
             } else if ((name == "bit" || name == "std_ulogic") && !text.empty()) {
                 own.kind = GenericValue::kCharacter;
