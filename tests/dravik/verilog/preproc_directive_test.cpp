@@ -154,6 +154,8 @@ TEST(PreprocDirective, LineDirective)
         // The largest line numbers are cut so that the lines after them count on (the next
         // line overflowed the location's line).
         {"`line 2147483647 \"a.v\" 0\nb\n\nc\n", {"b@a.v:1073741823", "c@a.v:1073741825"}, ""},
+        // `__FILE__ answers the name the directive set.
+        {"`line 100 \"z.v\" 0\n`__FILE__ b\n", {"z.v@z.v:100", "b@z.v:100"}, ""},
     };
     for (const Case &c : cases) {
         ResetReader();

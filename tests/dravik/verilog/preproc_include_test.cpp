@@ -89,6 +89,20 @@ TEST(PreprocInclude, MessagesAndRestOfLine)
     EXPECT_EQ(result.tokens[3].first_line, 4);
 }
 
+// `__FILE__ and `__LINE__ name the place of their use: in a header its own name and line, in
+// a macro defined by a header the includer's; an `include in a macro body reads the file.
+TEST(PreprocInclude, PlacesOfPredefinedMacros)
+{
+    std::string dir = FreshTempDir("places");
+    WriteFileAt(dir + "/h.vh", "\n`__LINE__ `__FILE__\n`define HERE `__LINE__ `__FILE__\n");
+    WriteFileAt(dir + "/v.vh", "`define HV 9\n");
+    WriteFileAt(dir + "/top.v", "`include \"h.vh\"\n`HERE\n`define INC `include \"v.vh\"\n`INC\n`HV\n");
+    ResetReader();
+    LexResult result = LexFile(dir + "/top.v", V2K);
+    EXPECT_EQ(CompactTokens(result), "2 \"" + dir + "/h.vh\" 2 \"" + dir + "/top.v\" 9") << result.Messages();
+    EXPECT_TRUE(MessagesWith(result, "E ").empty()) << result.Messages();
+}
+
 TEST(PreprocInclude, SelfIncludeRefused)
 {
     ResetReader();

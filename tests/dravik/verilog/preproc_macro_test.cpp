@@ -117,6 +117,25 @@ TEST(PreprocMacro, ExpansionTable)
         {V2K, "`define W(x) x``_`__LINE__\n`W(n)", "n_2", ""},
         {V2K, "`define V v\nx`V", "x v", ""},
         {V2K, "`define V v\n`define G2 x`V\n`G2", "xv", ""},
+        {V2K, "`undef __LINE__\n`__LINE__", "2", "E VERI-1016 cannot undefine predefined macro '__LINE__'"},
+        {V2K, "`define M(a 1\nx", "x", "E VERI-1688 poorly formed formal for macro definition 'M'"},
+        {V2K, "`undef NEVER_DEFINED\nx", "x", ""},
+        // A default is text put in place as it stands: a formal's name in it is not replaced.
+        {SV05, "`define M(a, b=a) a+b\n`M(1)", "1 + a", ""},
+        {SV05, "`define M(a=1,b=2,c=3) a+b+c\n`M(,,) `M(4,,6)", "1 + 2 + 3 4 + 2 + 6", ""},
+        // Directives in a body take effect where the macro is used, not where it is defined.
+        {V2K, "`define M `ifdef X 1 `else 2 `endif\n`M `define X\n`M", "2 1", ""},
+        {V2K, "`define D `define INNER 5\n`D\n`INNER", "5", ""},
+        {V2K, "`define M(a) \\\n `ifdef X \\\n a \\\n `else \\\n a+1 \\\n `endif\n`M(1)", "1 + 1", ""},
+        {V2K, "`define M(a) a\n`M(\n`ifdef X 1 `else 2 `endif\n)", "2", ""},
+        {V2K, "`define M(a) a\n`M (1)", "1", ""},
+        // `__LINE__ counts from the line a `line directive sets; a directive without its file
+        // name or its line number is refused and its words are read as source.
+        {V2K, "`line 100 \"z.v\" 0\n`__LINE__", "100", ""},
+        {V2K, "`line 10\nb", "10 b",
+         "E VERI-1055 incorrect use of predefined macro 'line'; expected '<number> \"<filename>\" <level>'"},
+        {V2K, "`line \"a.v\" 1\nb", "\"a.v\" 1 b",
+         "E VERI-1055 incorrect use of predefined macro 'line'; expected '<number> \"<filename>\" <level>'"},
     };
     CheckMacroCases(cases);
 }
