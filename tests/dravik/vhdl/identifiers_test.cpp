@@ -1262,22 +1262,32 @@ TEST_F(VhdlIdentifiersTest, AliasesAnswerThroughWhatTheyStandFor)
     EXPECT_TRUE(word->GetAliasTarget() && word->GetAliasTarget()->IsArrayType());
     EXPECT_EQ(s2->GetEntityClass(), s->GetEntityClass());
     EXPECT_EQ(Problems(), "");
-    // Chains of 1,000 links answer; one more link gives the program error and 0, no crash.
-    for (const unsigned links : {1000u, 1001u}) {
-        SCOPED_TRACE(links);
+    // Chains of 1,000 links answer; a longer chain is refused once at its first alias past the
+    // bound, however long it goes on (questions would otherwise pass 1,000 links at each alias).
+    const struct {
+        unsigned links;
+        const char *problems;
+    } chains[] = {
+        {1000, ""},
+        {1001, "VHDL-1252 stack overflow from recursion of 'a1001'; limit of 1000 was exceeded\n"},
+        {20000, "VHDL-1252 stack overflow from recursion of 'a1001'; limit of 1000 was exceeded\n"},
+    };
+    for (const auto &chain : chains) {
+        SCOPED_TRACE(chain.links);
         vhdl_file::Reset();
         ResetMessagePrinterForTest();
         std::string text = "package q is\n  signal s : bit;\n  alias a1 is s;\n";
-        for (unsigned i = 2; i <= links; i++)
+        for (unsigned i = 2; i <= chain.links; i++)
             text += "  alias a" + std::to_string(i) + " is a" + std::to_string(i - 1) + ";\n";
-        ASSERT_EQ(AnalyzeText("q.vhd", text + "end;\n", 3), 1u) << Problems();
-        const VhdlIdDef *last = Declared("q", ("a" + std::to_string(links)).c_str());
+        const unsigned units = AnalyzeText("q.vhd", text + "end;\n", 3);
+        EXPECT_EQ(Problems(), chain.problems);
+        if (*chain.problems) continue;
+        ASSERT_EQ(units, 1u);
+        const VhdlIdDef *last = Declared("q", ("a" + std::to_string(chain.links)).c_str());
         ASSERT_TRUE(last);
-        EXPECT_EQ(Problems(), "");
-        EXPECT_EQ(last->IsSignal(), links == 1000u ? 1u : 0u);
-        EXPECT_EQ(Problems(), links == 1000u ? "" : " 'a1001' stands for an identifier more than 1000 links away\n");
-        // The bound resets once the question is answered.
+        EXPECT_EQ(last->IsSignal(), 1u);
         EXPECT_EQ(Declared("q", "a2")->IsSignal(), 1u);
+        EXPECT_EQ(Problems(), "");
     }
 }
 

@@ -69,12 +69,33 @@ VhdlIdDef *VhdlName::GetAliasTargetId() const
 
 // ==== The alias ====
 
+// Questions pass along a chain of aliases link by link, at most kVhdlMaxForwardDepth links: an
+// alias that ends a longer chain is refused at its declaration, once for the chain (aliases of
+// a refused alias are refused silently), and stands for nothing.
+void VhdlAliasId::RefuseOverlongChain()
+{
+    unsigned links = 1;
+    for (const VhdlIdDef *id = _target; id && id->GetClassId() == 0xc000005du; links++) {
+        const VhdlAliasId *alias = static_cast<const VhdlAliasId *>(id);
+        if ((alias->_flags & kRefusedChain) || links >= kVhdlMaxForwardDepth) {
+            if (!(alias->_flags & kRefusedChain))
+                Error("stack overflow from recursion of '%s'; limit of %d was exceeded", Name() ? Name() : "",
+                      static_cast<int>(kVhdlMaxForwardDepth));
+            _target = nullptr;
+            _flags |= kRefusedChain;
+            return;
+        }
+        id = alias->_target;
+    }
+}
+
 void VhdlAliasId::DeclareAlias(VhdlIdDef *type, VhdlName *target_name, unsigned locally_static,
                                unsigned globally_static, unsigned object_class)
 {
     _type = type;
     _target_name = target_name;
     if (target_name) _target = target_name->GetAliasTargetId();
+    RefuseOverlongChain();
     if (locally_static >= 2) locally_static = _target ? _target->IsLocallyStaticType() : 1;
     if (globally_static >= 2) globally_static = _target ? _target->IsGloballyStaticType() : 1;
     unsigned code = 0;

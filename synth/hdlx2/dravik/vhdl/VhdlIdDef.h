@@ -1025,8 +1025,11 @@ private:
     VhdlName *_target_name = nullptr;  // not owned: the declaration's
     VhdlIdDef *_target = nullptr;
     // Bit 0 locally static subtype, bit 1 globally static, bits 2-4 the object class (1
-    // constant, 2 signal, 3 variable, 4 file), bit 5 the hierarchy-tree mark.
+    // constant, 2 signal, 3 variable, 4 file), bit 5 the hierarchy-tree mark, bit 6 a chain of
+    // aliases too long to follow.
     unsigned _flags = 0;
+    static constexpr unsigned kRefusedChain = 1u << 6;
+    void RefuseOverlongChain();
 };
 
 class VhdlAttributeId : public VhdlIdDef {
