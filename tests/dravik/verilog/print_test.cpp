@@ -46,7 +46,8 @@ protected:
     void SetUp() override { ResetReader(); }
     void TearDown() override
     {
-        for (const char *name : {"veri_preserve_literals", "veri_print_max_comma_list_count", "veri_preserve_comments"})
+        for (const char *name : {"veri_preserve_literals", "veri_print_max_comma_list_count", "veri_preserve_comments",
+                                 "veri_uwire_is_keyword_under_verilog_2k"})
             RuntimeVariables::SetInt(name, Default(name));
         VeriTreeNode::_print_comments_off = 0;
         VeriTreeNode::_print_attributes_off = 0;
@@ -1033,6 +1034,43 @@ TEST_F(PrintTest, DirectiveStateOfEveryUnitReadsBackFromThePrint)
     ASSERT_TRUE(veri_file::Analyze(WriteTempFile("state_both.sv", both.str()).c_str(), SYSTEM_VERILOG, "work", 1));
     veri_file::EndCompilationUnit();
     EXPECT_EQ(UnitStates({"work"}), states) << both.str();
+}
+
+// A unit read under `begin_keywords prints under the version text it was read under (two
+// texts give one keyword set), so that printing and reading back is a fixed point; the words
+// that only later versions reserve read back as the names they were.
+TEST_F(PrintTest, EveryBeginKeywordsVersionPrintsAsWritten)
+{
+    struct Case {
+        const char *version;
+        unsigned uwire_keyword;  // veri_uwire_is_keyword_under_verilog_2k
+        const char *items;
+    };
+    const Case cases[] = {
+        {"1364-1995", 0, "wire logic, uwire, config, interconnect, generate, signed ;"},
+        {"1364-2001", 0, "wire logic, uwire, interconnect ; generate endgenerate"},
+        {"1364-2001", 1, "uwire logic, interconnect ;"},
+        {"1364-2001-noconfig", 0, "wire logic, uwire, config, interconnect ;"},
+        {"1364-2005", 0, "wire logic, interconnect ;"},
+        {"1364-2005", 1, "uwire logic, interconnect ;"},
+        {"1800-2005", 0, "logic interconnect, checker, nettype ; uwire w ;"},
+        {"1800-2009", 0, "logic interconnect, nettype ; checker c ; endchecker"},
+        {"1800-2012", 0, "interconnect w ; logic x ;"},
+        {"1800-2017", 0, "interconnect w ; logic x ;"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.version) + (c.uwire_keyword ? ", uwire a keyword" : ""));
+        RuntimeVariables::SetInt("veri_uwire_is_keyword_under_verilog_2k", c.uwire_keyword);
+        const std::string directive = std::string("`begin_keywords \"") + c.version + "\"\n";
+        const std::string source = directive + "module a ;\n" + c.items + "\nendmodule\n`end_keywords\nmodule b ;\nlogic x ;\nendmodule\n";
+        Printed first = AnalyzeAndPrint(source, SYSTEM_VERILOG, "kw.sv");
+        ASSERT_TRUE(first.ok) << first.errors << source;
+        EXPECT_NE(first.text.find(directive + "\nmodule a"), std::string::npos) << first.text;
+        EXPECT_EQ(first.text.find("`begin_keywords", first.text.find("module b")), std::string::npos) << first.text;
+        Printed again = AnalyzeAndPrint(first.text, SYSTEM_VERILOG, "kw_p1.sv");
+        EXPECT_TRUE(again.ok) << again.errors << first.text;
+        EXPECT_EQ(again.text, first.text);
+    }
 }
 
 // ---- Decisions ----

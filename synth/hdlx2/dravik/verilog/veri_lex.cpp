@@ -89,6 +89,10 @@ Map *s_macro_marks = nullptr;                // NUMBER_HASH multimap: pushed-bac
 unsigned s_keyword_flags = 0;
 Array *s_keyword_sets = nullptr;
 Array *s_keyword_locations = nullptr;
+// Beside each entry of the keyword-set stack: the code of the begin_keywords version text that
+// pushed it (0 for the sets pushed by extends and config), as "1364-2001" and "1364-2005" share
+// a set but print back as written.
+Array *s_keyword_codes = nullptr;
 unsigned s_open_begin_keywords = 0;
 
 // ---- Token flags ----
@@ -1205,13 +1209,15 @@ void veri_lex::ComputeKeywordFlags()
 
 unsigned veri_lex::KeywordFlags() { return s_keyword_flags; }
 
-void veri_lex::BeginKeywords(unsigned set, LineFileWord location)
+void veri_lex::BeginKeywords(unsigned set, LineFileWord location, unsigned version_code)
 {
     unsigned mode = veri_file::GetAnalysisMode();
     unsigned edition_mode = set == 2 || set == 512 ? 1 : set == 4 ? 2 : set == 8 ? 3 : set == 16 ? 4 : set == 32 ? 5 : 0;
     if (edition_mode && mode < edition_mode) Report(MESSAGE_INFO, "`begin_keywords used to upgrade the language mode");
     if (!s_keyword_sets) s_keyword_sets = new Array(2);
     s_keyword_sets->InsertLast((void *)(uintptr_t)set);
+    if (!s_keyword_codes) s_keyword_codes = new Array(2);
+    s_keyword_codes->InsertLast((void *)(uintptr_t)version_code);
     ComputeKeywordFlags();
     if (location) {
         if (!s_keyword_locations) s_keyword_locations = new Array(2);
@@ -1228,6 +1234,13 @@ void veri_lex::EndKeywords(unsigned pop_location)
             s_keyword_sets = nullptr;
         }
     }
+    if (s_keyword_codes) {
+        if (s_keyword_codes->Size()) s_keyword_codes->RemoveLast();
+        if (!s_keyword_codes->Size()) {
+            delete s_keyword_codes;
+            s_keyword_codes = nullptr;
+        }
+    }
     ComputeKeywordFlags();
     if (pop_location && s_keyword_locations) {
         if (s_keyword_locations->Size()) s_keyword_locations->RemoveLast();
@@ -1242,7 +1255,7 @@ namespace {
 
 // The version texts of begin_keywords, their keyword sets (the sets the keywords extends
 // and config push are not among them) and the analysis modes whose keywords they are, indexed
-// by code - 1. A set's code is its first entry: "1364-2001" reads as the set of "1364-2005".
+// by code - 1. "1364-2001" reads as the set of "1364-2005" under a code of its own.
 const struct {
     unsigned set;
     const char *version;
@@ -1262,14 +1275,8 @@ const struct {
 unsigned veri_lex::BeginKeywordsVersions()
 {
     unsigned codes = 0;
-    for (unsigned i = 0; s_keyword_sets && i < s_keyword_sets->Size(); i++) {
-        const unsigned set = (unsigned)(uintptr_t)s_keyword_sets->At(i);
-        for (unsigned code = 1; code <= sizeof(kKeywordVersions) / sizeof(kKeywordVersions[0]); code++) {
-            if (kKeywordVersions[code - 1].set != set) continue;
-            codes = (codes << 4) | code;
-            break;
-        }
-    }
+    for (unsigned i = 0; s_keyword_codes && i < s_keyword_codes->Size(); i++)
+        if (const unsigned code = (unsigned)(uintptr_t)s_keyword_codes->At(i)) codes = (codes << 4) | code;
     // Shifted in innermost last: put the outermost of the kept ones into the low bits.
     unsigned packed = 0;
     for (; codes; codes >>= 4) packed = (packed << 4) | (codes & 0xf);
@@ -1278,8 +1285,14 @@ unsigned veri_lex::BeginKeywordsVersions()
 
 unsigned veri_lex::KeywordSetOfVersion(const char *version)
 {
-    for (const auto &entry : kKeywordVersions)
-        if (Strings::equal(entry.version, version)) return entry.set;
+    const unsigned code = KeywordsCodeOfVersion(version);
+    return code ? kKeywordVersions[code - 1].set : 0;
+}
+
+unsigned veri_lex::KeywordsCodeOfVersion(const char *version)
+{
+    for (unsigned code = 1; code <= sizeof(kKeywordVersions) / sizeof(kKeywordVersions[0]); code++)
+        if (Strings::equal(kKeywordVersions[code - 1].version, version)) return code;
     return 0;
 }
 

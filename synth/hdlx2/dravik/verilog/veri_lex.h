@@ -182,7 +182,8 @@ public:
     static unsigned EnclosingKeywordSet();
     // The keyword set in force: top of the stack when non-zero, else the mode's.
     static unsigned CurrentKeywordSet();
-    static void BeginKeywords(unsigned set, LineFileWord location);
+    // version_code: that of the begin_keywords version text pushing the set, 0 for none.
+    static void BeginKeywords(unsigned set, LineFileWord location, unsigned version_code = 0);
     static void EndKeywords(unsigned pop_location);
     static unsigned OpenBeginKeywordsCount();
     // Kept by the begin_keywords and end_keywords directives.
@@ -197,6 +198,8 @@ public:
     static unsigned KeywordsVersionMode(unsigned code);
     // The keyword set of a begin_keywords version text ("1800-2017"), 0 for an unknown one.
     static unsigned KeywordSetOfVersion(const char *version);
+    // The code of a begin_keywords version text (as BeginKeywordsVersions packs), 0 for an unknown one.
+    static unsigned KeywordsCodeOfVersion(const char *version);
 
     // ---- Syntax errors, comments and pragma attributes (veri_lex.cpp) ----
     static void SyntaxErrorHook(const char *parser_message);

@@ -2067,7 +2067,7 @@ void veri_preproc::BeginKeywords(const char *text)
     } else if (InDesignUnit()) {
         veri_lex::Report(MESSAGE_ERROR, "`begin_keywords directives cannot be specified inside a design unit");
     } else {
-        veri_lex::BeginKeywords(set, Here());
+        veri_lex::BeginKeywords(set, Here(), veri_lex::KeywordsCodeOfVersion(version));
         veri_lex::SetOpenBeginKeywordsCount(veri_lex::OpenBeginKeywordsCount() + 1);
     }
     Strings::free(version);
