@@ -736,7 +736,7 @@ VeriValue *AssignmentValue(const VeriBinaryOperator *node, unsigned oper, int co
 
 // One comparison, shift or other operator of neither class at its context; `below` is the value
 // of its left operand when a chain walk evaluated it already (taken over), null for none.
-VeriValue *ChainStep(const VeriBinaryOperator *node, OperClass kind, VeriValue *below, int context, VeriDataFlow *flow)
+[[gnu::always_inline]] inline VeriValue *ChainStep(const VeriBinaryOperator *node, OperClass kind, VeriValue *below, int context, VeriDataFlow *flow)
 {
     const unsigned n = Magnitude(context);
     if (kind == COMPARISON) {
@@ -921,27 +921,25 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
         return value;
     }
 
-    if (kind == SHIFT || kind == COMPARISON) {
-        // A left-deep chain of comparisons (`a == b == c`) or of shifts (`a << b << c`), walked
-        // in a loop: each step takes the value of the steps below it as its left operand. A
-        // comparison below is one bit by itself, a shift below takes this one's context.
-        if (!ChainsBelow(this, kind)) return ChainStep(this, kind, nullptr, context, flow);
-        std::vector<const VeriBinaryOperator *> chain;
-        const VeriExpression *left = this;
-        while (left == this || ChainsBelow(left, kind)) {
-            chain.push_back(static_cast<const VeriBinaryOperator *>(left));
-            left = left->GetLeft();
+    // A left-deep chain of comparisons (`a == b == c`) or of shifts (`a << b << c`), walked in
+    // a loop: each step takes the value of the steps below it as its left operand. A
+    // comparison below is one bit by itself, a shift below takes this one's context. One call
+    // of the step, so that it is built into this frame (a right-deep chain of powers recurses
+    // through here).
+    std::vector<const VeriBinaryOperator *> chain;
+    if ((kind == SHIFT || kind == COMPARISON) && ChainsBelow(this, kind)) {
+        for (const VeriExpression *below = _left;; below = below->GetLeft()) {
+            chain.push_back(static_cast<const VeriBinaryOperator *>(below));
+            if (!ChainsBelow(below, kind)) break;
         }
-        chain.push_back(static_cast<const VeriBinaryOperator *>(left));
-        const int below_context = kind == SHIFT ? context : 1;
-        VeriValue *value = nullptr;
-        for (size_t i = chain.size(); i-- > 0;) {
-            value = ChainStep(chain[i], kind, value, i ? below_context : context, flow);
-            if (!value) return nullptr;
-        }
-        return value;
     }
-    return ChainStep(this, kind, nullptr, context, flow);
+    const int below_context = kind == SHIFT ? context : 1;
+    VeriValue *value = nullptr;
+    for (size_t i = chain.size() + 1; i-- > 0;) {
+        value = ChainStep(i ? chain[i - 1] : this, kind, value, i ? below_context : context, flow);
+        if (!value) return nullptr;
+    }
+    return value;
 }
 
 // ---- Unary operators ----
