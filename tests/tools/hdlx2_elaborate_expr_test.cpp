@@ -497,6 +497,92 @@ TEST(Hdlx2ElaborateExpr, LongLogicalChainsOnASmallStack)
     EXPECT_TRUE(ProveEquivalent(dir, {c}, &log)) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
 }
 
+// Left-deep chains of comparisons and of shifts elaborate in a loop within a 1 MB stack (4,000
+// links overflowed it): 50 links of operands of mixed widths and signs equal what Yosys reads
+// of the source, and 4,000 links over every input equal the chain's value worked out here
+// (a comparison below is one unsigned bit, sized against the next operand; a shift keeps the
+// 4-bit context and takes the operand's bits as its amount).
+TEST(Hdlx2ElaborateExpr, ComparisonAndShiftChainsOnASmallStack)
+{
+    if (!HasProgram("yosys") || !HasProgram("iverilog")) GTEST_SKIP() << "yosys or iverilog is not installed";
+    struct Row {
+        const char *name;
+        std::vector<const char *> ops; // taken in turn along the chain
+    };
+    const Row rows[] = {
+        {"eq", {"=="}}, {"ne", {"!="}}, {"lt", {"<"}}, {"le", {"<="}}, {"gt", {">"}}, {"ge", {">="}},
+        {"case_eq", {"==="}}, {"case_ne", {"!=="}}, {"shl", {"<<"}}, {"shr", {">>"}}, {"ashl", {"<<<"}},
+        {"ashr", {">>>"}}, {"equalities", {"==", "!==", "!=", "==="}}, {"relations", {"<", ">=", "<=", ">"}}, {"shifts", {"<<", ">>>", ">>", "<<<"}},
+    };
+    const char *const operands[] = {"b", "c", "d"};
+    auto chain = [&operands](const Row &row, int n) {
+        std::string text = "a";
+        for (int i = 0; i < n; ++i) text += std::string(" ") + row.ops[(size_t)i % row.ops.size()] + " " + operands[i % 3];
+        return text;
+    };
+    const std::string ports = "(input [2:0] a, input signed [1:0] b, input c, input signed [2:0] d, output [" +
+                              std::to_string(4 * std::size(rows) - 1) + ":0] z);\n";
+    auto module = [&](const char *name, int n) {
+        std::string text = std::string("module ") + name + ports;
+        for (size_t k = 0; k < std::size(rows); ++k)
+            text += "  assign z[" + std::to_string(4 * k + 3) + ":" + std::to_string(4 * k) + "] = " + chain(rows[k], n) + ";\n";
+        return text + "endmodule\n";
+    };
+    ToolDir dir;
+    auto elaborate = [&dir](const std::string &source, const std::string &net) {
+        return RunShell("ulimit -s 1024 && '" + ToolPath() + "' --elaborate --top top -o '" + net + "' '" + source + "'");
+    };
+    const std::string short_source = dir.File("short.v"), short_net = dir.File("short_net.v");
+    WriteText(short_source, module("top", 50));
+    const ToolRun short_run = elaborate(short_source, short_net);
+    ASSERT_EQ(short_run.status, 0) << short_run.err.substr(0, 2000);
+    EquivCase c;
+    c.name = "short";
+    c.gold = short_source;
+    c.gate = short_net;
+    c.top = "top";
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, {c}, &log)) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+
+    const int n = 4000;
+    const std::string long_source = dir.File("long.v"), long_net = dir.File("long_net.v"), bench = dir.File("long_tb.v");
+    WriteText(long_source, module("top", n));
+    const ToolRun long_run = elaborate(long_source, long_net);
+    ASSERT_EQ(long_run.status, 0) << long_run.err.substr(0, 2000);
+    EXPECT_EQ(long_run.err.find("ERROR"), std::string::npos) << long_run.err.substr(0, 2000);
+    // Inputs v: a = v[2:0], b = v[4:3], c = v[5], d = v[8:6]; the expected z of each, in hex.
+    std::string table;
+    for (unsigned v = 0; v < 512; ++v) {
+        const unsigned value[] = {(v >> 3) & 3, (v >> 5) & 1, (v >> 6) & 7};
+        std::string word(std::size(rows), '0');
+        for (size_t k = 0; k < std::size(rows); ++k) {
+            unsigned x = v & 7;
+            for (int i = 0; i < n; ++i) {
+                const std::string op = rows[k].ops[(size_t)i % rows[k].ops.size()];
+                const unsigned y = value[i % 3];
+                if (op == "==" || op == "===") x = x == y;
+                else if (op == "!=" || op == "!==") x = x != y;
+                else if (op == "<") x = x < y;
+                else if (op == "<=") x = x <= y;
+                else if (op == ">") x = x > y;
+                else if (op == ">=") x = x >= y;
+                else if (op == "<<" || op == "<<<") x = (x << y) & 15;
+                else x = x >> y;
+            }
+            word[std::size(rows) - 1 - k] = "0123456789abcdef"[x];
+        }
+        table += "    z_of[" + std::to_string(v) + "] = 'h" + word + ";\n";
+    }
+    WriteText(bench, "module tb;\n  reg [8:0] v;\n  wire [" + std::to_string(4 * std::size(rows) - 1) +
+                         ":0] z;\n  reg [63:0] z_of [0:511];\n"
+                         "  top u(.a(v[2:0]), .b(v[4:3]), .c(v[5]), .d(v[8:6]), .z(z));\n  integer i;\n  initial begin\n" +
+                         table +
+                         "    for (i = 0; i < 512; i = i + 1) begin\n      v = i;\n      #1;\n"
+                         "      if (z !== z_of[i][" + std::to_string(4 * std::size(rows) - 1) +
+                         ":0]) $display(\"FAIL %0d: %h %h\", i, z, z_of[i]);\n    end\n  end\nendmodule\n");
+    EXPECT_TRUE(IcarusSimulates(dir, {bench, long_net}, &log)) << log.substr(0, 3000);
+}
+
 // Parameters and enumeration literals each naming the one before several times elaborate in
 // time linear in the chain (each was evaluated, sized and typed again along every path
 // through the chain: 16 took minutes), with the values the chain spells; a literal list

@@ -734,6 +734,71 @@ VeriValue *AssignmentValue(const VeriBinaryOperator *node, unsigned oper, int co
     return before ? before : Operand(target, context, flow);
 }
 
+// One comparison, shift or other operator of neither class at its context; `below` is the value
+// of its left operand when a chain walk evaluated it already (taken over), null for none.
+[[gnu::always_inline]] inline VeriValue *ChainStep(const VeriBinaryOperator *node, OperClass kind, VeriValue *below, int context, VeriDataFlow *flow)
+{
+    const unsigned n = Magnitude(context);
+    if (kind == COMPARISON) {
+        if (VeriValue *truth = elab_fsm::Compare(node, flow)) {
+            delete below;
+            if (n) truth->Resize(n);
+            return truth;
+        }
+    }
+    int left_context = 0, right_context = 0;
+    if (kind == COMPARISON) {
+        const VeriExpression *l = node->GetLeft(), *r = node->GetRight();
+        const unsigned ls = l ? l->ElaboratedSize(flow) : 0, rs = r ? r->ElaboratedSize(flow) : 0;
+        const unsigned both_signed = l && r && l->IsSignedExpr() && r->IsSignedExpr();
+        if (ls && rs) left_context = right_context = Context(ls > rs ? ls : rs, both_signed);
+    } else if (kind == SHIFT) {
+        left_context = context;
+    }
+    VeriValue *left = below ? Fit(below, left_context) : Operand(node->GetLeft(), left_context, flow);
+    if (!left) return nullptr;
+    VeriValue *right = Operand(node->GetRight(), right_context, flow);
+    if (!right) {
+        delete left;
+        return nullptr;
+    }
+    if (kind == COMPARISON && !left_context) {
+        // Sized from the values: the larger size, signed only when both are.
+        const unsigned size = left->Size() > right->Size() ? left->Size() : right->Size();
+        const unsigned both_signed = left->IsSigned() && right->IsSigned();
+        left = Fit(left, Context(size, both_signed));
+        right = Fit(right, Context(size, both_signed));
+    }
+    if (kind == SHIFT) left = elab_util::Nets(left);
+    VeriValue *result = left ? left->BinaryOperation(node, right) : (delete right, nullptr);
+    if (!result) return nullptr;
+    if (kind == COMPARISON) {
+        // A comparison gives one sized bit, of fill literals too (`a >= '1`): zero-extended.
+        result->ClearUnsized();
+        result->ClearUnbasedUnsized();
+    }
+    if (result->Size() != n && n) {
+        if (kind == COMPARISON) result->ClearSigned();
+        result->Resize(n);
+    }
+    return result;
+}
+
+// Whether the left operand of a comparison or shift is one of the same kind that a chain walk
+// evaluates in its loop: a plain integral operator with both operands.
+unsigned ChainsBelow(const VeriExpression *node, OperClass kind)
+{
+    const VeriExpression *left = node->GetLeft();
+    if (!left || left->GetClassId() != ID_VeriBinaryOperator) return 0;
+    const unsigned oper = left->OperType() & 0xfffu;
+    if (ClassOf(oper) != kind || oper == VERI_POWER || !left->GetLeft() || !left->GetRight()) return 0;
+    const auto type_operand = [](const VeriExpression *e) {
+        return e->IsTypeOperator() || (e->IsSystemFunctionCall() && e->GetFunctionType() == VERI_SYS_CALL_TYPEOF);
+    };
+    if (type_operand(left->GetLeft()) || type_operand(left->GetRight())) return 0;
+    return !VeriExpression::HasRealOperand(left, nullptr);
+}
+
 } // namespace
 
 // ---- Binary operators ----
@@ -856,47 +921,25 @@ VeriValue *VeriBinaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdD
         return value;
     }
 
-    if (kind == COMPARISON) {
-        if (VeriValue *truth = elab_fsm::Compare(this, flow)) {
-            if (n) truth->Resize(n);
-            return truth;
+    // A left-deep chain of comparisons (`a == b == c`) or of shifts (`a << b << c`), walked in
+    // a loop: each step takes the value of the steps below it as its left operand. A
+    // comparison below is one bit by itself, a shift below takes this one's context. One call
+    // of the step, so that it is built into this frame (a right-deep chain of powers recurses
+    // through here).
+    std::vector<const VeriBinaryOperator *> chain;
+    if ((kind == SHIFT || kind == COMPARISON) && ChainsBelow(this, kind)) {
+        for (const VeriExpression *below = _left;; below = below->GetLeft()) {
+            chain.push_back(static_cast<const VeriBinaryOperator *>(below));
+            if (!ChainsBelow(below, kind)) break;
         }
     }
-    int left_context = 0, right_context = 0;
-    if (kind == COMPARISON) {
-        const unsigned ls = _left ? _left->ElaboratedSize(flow) : 0, rs = _right ? _right->ElaboratedSize(flow) : 0;
-        const unsigned both_signed = _left && _right && _left->IsSignedExpr() && _right->IsSignedExpr();
-        if (ls && rs) left_context = right_context = Context(ls > rs ? ls : rs, both_signed);
-    } else if (kind == SHIFT) {
-        left_context = context;
+    const int below_context = kind == SHIFT ? context : 1;
+    VeriValue *value = nullptr;
+    for (size_t i = chain.size() + 1; i-- > 0;) {
+        value = ChainStep(i ? chain[i - 1] : this, kind, value, i ? below_context : context, flow);
+        if (!value) return nullptr;
     }
-    VeriValue *left = Operand(_left, left_context, flow);
-    if (!left) return nullptr;
-    VeriValue *right = Operand(_right, right_context, flow);
-    if (!right) {
-        delete left;
-        return nullptr;
-    }
-    if (kind == COMPARISON && !left_context) {
-        // Sized from the values: the larger size, signed only when both are.
-        const unsigned size = left->Size() > right->Size() ? left->Size() : right->Size();
-        const unsigned both_signed = left->IsSigned() && right->IsSigned();
-        left = Fit(left, Context(size, both_signed));
-        right = Fit(right, Context(size, both_signed));
-    }
-    if (kind == SHIFT) left = elab_util::Nets(left);
-    VeriValue *result = left ? left->BinaryOperation(this, right) : (delete right, nullptr);
-    if (!result) return nullptr;
-    if (kind == COMPARISON) {
-        // A comparison gives one sized bit, of fill literals too (`a >= '1`): zero-extended.
-        result->ClearUnsized();
-        result->ClearUnbasedUnsized();
-    }
-    if (result->Size() != n && n) {
-        if (kind == COMPARISON) result->ClearSigned();
-        result->Resize(n);
-    }
-    return result;
+    return value;
 }
 
 // ---- Unary operators ----
