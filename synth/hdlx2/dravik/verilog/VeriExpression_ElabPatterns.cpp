@@ -19,6 +19,7 @@
 #include "VeriElab_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriTokenGroups.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 
@@ -733,30 +734,16 @@ unsigned SizedByContext(const VeriExpression *expr)
 {
     const unsigned id = expr ? expr->GetClassId() : 0;
     if (id == ID_VeriQuestionColon) return 1;
-    if (id != ID_VeriBinaryOperator && id != ID_VeriUnaryOperator) return 0;
+    if (id == ID_VeriBinaryOperator) return !IsOneBitBinaryToken(expr->OperType() & 0xfffu);
+    if (id != ID_VeriUnaryOperator) return 0;
     switch (expr->OperType() & 0xfffu) {
-    case VERI_GT:
-    case VERI_LT:
-    case VERI_GEQ:
-    case VERI_LEQ:
-    case VERI_CASEEQ:
-    case VERI_CASENEQ:
-    case VERI_LOGEQ:
-    case VERI_LOGNEQ:
-    case VERI_WILDEQUALITY:
-    case VERI_WILDINEQUALITY:
-    case VERI_LOGAND:
-    case VERI_LOGOR:
-    case VERI_RIGHTARROW:
-    case VERI_LOG_EQUIVALENCE:
-    case VERI_INSIDE: return 0;
     case VERI_LOGNOT:
     case VERI_REDAND:
     case VERI_REDOR:
     case VERI_REDXOR:
     case VERI_REDNAND:
     case VERI_REDNOR:
-    case VERI_REDXNOR: return id != ID_VeriUnaryOperator;
+    case VERI_REDXNOR: return 0;
     default: return 1;
     }
 }
