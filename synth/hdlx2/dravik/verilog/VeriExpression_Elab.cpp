@@ -21,6 +21,7 @@
 #include "VeriExprEval_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriTokenGroups.h"
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 
@@ -952,18 +953,11 @@ VeriValue *VeriUnaryOperator::Evaluate(int context, VeriDataFlow *flow, VeriIdDe
     if (!level.Entered()) return nullptr;
     const unsigned oper = OperType() & 0xfffu;
     int size = 0;
-    switch (oper) {
-    case VERI_PLUS:
-    case VERI_MINUS:
-    case VERI_REDNOT: size = context ? context : Context(_arg->ElaboratedSize(flow), _arg->IsSignedExpr()); break;
-    case VERI_LOGNOT:
-    case VERI_REDAND:
-    case VERI_REDOR:
-    case VERI_REDXOR:
-    case VERI_REDNAND:
-    case VERI_REDNOR:
-    case VERI_REDXNOR: size = 0; break;
-    default: Error("operator '%s' is not yet supported for synthesis", PrintToken(oper)); return nullptr;
+    if (oper == VERI_PLUS || oper == VERI_MINUS || oper == VERI_REDNOT) {
+        size = context ? context : Context(_arg->ElaboratedSize(flow), _arg->IsSignedExpr());
+    } else if (!IsOneBitUnaryToken(oper)) {
+        Error("operator '%s' is not yet supported for synthesis", PrintToken(oper));
+        return nullptr;
     }
     if (HasRealOperand(_arg, nullptr)) {
         if (IsConstExpr()) return VeriExpression::Evaluate(context, flow, nullptr, nullptr);

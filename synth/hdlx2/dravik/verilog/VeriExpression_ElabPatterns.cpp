@@ -735,17 +735,7 @@ unsigned SizedByContext(const VeriExpression *expr)
     const unsigned id = expr ? expr->GetClassId() : 0;
     if (id == ID_VeriQuestionColon) return 1;
     if (id == ID_VeriBinaryOperator) return !IsOneBitBinaryToken(expr->OperType() & 0xfffu);
-    if (id != ID_VeriUnaryOperator) return 0;
-    switch (expr->OperType() & 0xfffu) {
-    case VERI_LOGNOT:
-    case VERI_REDAND:
-    case VERI_REDOR:
-    case VERI_REDXOR:
-    case VERI_REDNAND:
-    case VERI_REDNOR:
-    case VERI_REDXNOR: return 0;
-    default: return 1;
-    }
+    return id == ID_VeriUnaryOperator && !IsOneBitUnaryToken(expr->OperType() & 0xfffu);
 }
 
 // A comparison of a copy of the left value and the right value (consumed) at the context

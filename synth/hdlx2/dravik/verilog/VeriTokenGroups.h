@@ -31,6 +31,17 @@ inline unsigned IsOneBitBinaryToken(unsigned token)
     }
 }
 
+// The unary operators whose result is one bit: the logical negation and the reductions.
+inline unsigned IsOneBitUnaryToken(unsigned token)
+{
+    switch (token) {
+    case VERI_LOGNOT: case VERI_REDAND: case VERI_REDOR: case VERI_REDXOR: case VERI_REDNAND: case VERI_REDNOR:
+    case VERI_REDXNOR:
+        return 1;
+    default: return 0;
+    }
+}
+
 // The binary operator an operator assignment applies (`+=` is `+`, `&=` the reduction-coded
 // `&`); any other token as it is.
 inline unsigned AssignmentBaseToken(unsigned token)
